@@ -8,8 +8,8 @@
 // generator, so every run builds the same file.
 #include "core/OptStore.h"
 #include "mainwin/StartPaths.h"
-#include "platform/DbDatabase.h"
-#include "platform/DbRecordset.h"
+#include "platform/db/DbDatabase.h"
+#include "platform/db/DbRecordset.h"
 #include "platform/Dialogs.h"
 #include "render/Styles.h"
 #include "users/UserRec.h"

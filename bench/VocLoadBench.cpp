@@ -8,9 +8,9 @@
 // writers, the personal data made by the first load) in a temporary program folder.
 #include "core/OptStore.h"
 #include "mainwin/StartPaths.h"
-#include "platform/DbDatabase.h"
-#include "platform/DbEngine.h"
-#include "platform/DbNames.h"
+#include "platform/db/DbDatabase.h"
+#include "platform/db/DbEngine.h"
+#include "platform/db/DbNames.h"
 #include "platform/Dialogs.h"
 #include "render/StyleFiles.h"
 #include "render/Styles.h"

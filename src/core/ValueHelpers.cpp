@@ -1,7 +1,7 @@
 #include "core/ValueHelpers.h"
 
 #include "core/NumberRules.h"
-#include "platform/DbValue.h"
+#include "platform/db/DbValue.h"
 #include "platform/RunTimeError.h"
 #include "platform/Win1252.h"
 #include "render/SysColors.h"

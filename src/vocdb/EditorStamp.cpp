@@ -1,8 +1,8 @@
 #include "vocdb/EditorStamp.h"
 
 #include "core/ValueHelpers.h"
-#include "platform/DbDatabase.h"
-#include "platform/DbRecordset.h"
+#include "platform/db/DbDatabase.h"
+#include "platform/db/DbRecordset.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocSchema.h"

@@ -2,8 +2,8 @@
 
 #include "core/OptStore.h"
 #include "core/ValueHelpers.h"
-#include "platform/DbDatabase.h"
-#include "platform/DbNames.h"
+#include "platform/db/DbDatabase.h"
+#include "platform/db/DbNames.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocSchema.h"
 

@@ -7,7 +7,7 @@
 #include "core/PathConfig.h"
 #include "core/ValueHelpers.h"
 #include "mainwin/StatusLine.h"
-#include "platform/DbDatabase.h"
+#include "platform/db/DbDatabase.h"
 #include "platform/RunTimeError.h"
 #include "selection/SelectionGlobals.h"
 #include "vocdb/FieldNames.h"

@@ -3,7 +3,7 @@
 #include "vocdb/SortEngine.h"
 
 #include "core/ValueHelpers.h"
-#include "platform/DbRecordset.h"
+#include "platform/db/DbRecordset.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocDb.h"
 

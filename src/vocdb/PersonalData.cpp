@@ -5,7 +5,7 @@
 #include "core/NumberRules.h"
 #include "core/OptStore.h"
 #include "core/PathHelpers.h"
-#include "platform/DbDatabase.h"
+#include "platform/db/DbDatabase.h"
 #include "platform/RunTimeError.h"
 #include "selection/SelectionGlobals.h"
 #include "users/UserRec.h"

@@ -9,7 +9,7 @@
 #include "core/Random.h"
 #include "core/TextHelpers.h"
 #include "core/ValueHelpers.h"
-#include "platform/DbRecordset.h"
+#include "platform/db/DbRecordset.h"
 #include "platform/RunTimeError.h"
 #include "selection/SelectionGlobals.h"
 #include "selection/SortString.h"

@@ -1,6 +1,6 @@
 #include "vocdb/SortWork.h"
 
-#include "platform/DbCollation.h"
+#include "platform/db/DbCollation.h"
 
 #include <QHash>
 

@@ -4,7 +4,7 @@
 #include "core/ControlHelpers.h"
 #include "core/ErrorReport.h"
 #include "core/LocText.h"
-#include "platform/DbEngine.h"
+#include "platform/db/DbEngine.h"
 #include "platform/FsPath.h"
 #include "platform/RunTimeError.h"
 

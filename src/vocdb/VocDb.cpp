@@ -1,7 +1,7 @@
 #include "vocdb/VocDb.h"
 
 #include "core/OptStore.h"
-#include "platform/DbEngine.h"
+#include "platform/db/DbEngine.h"
 
 const QString kVocExt = QStringLiteral(".vt2");
 const QString kVocTempExt = QStringLiteral(".vtt");

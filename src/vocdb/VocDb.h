@@ -7,8 +7,8 @@
 // A file is normally held open read-only. Code that changes the file closes it,
 // reopens it for writing (exclusively), changes it, closes it and reopens it
 // read-only. A refused write open falls back to read-only (gOpenResult -2).
-#include "platform/DbDatabase.h"
-#include "platform/DbRecordset.h"
+#include "platform/db/DbDatabase.h"
+#include "platform/db/DbRecordset.h"
 #include "vocdb/VocCount.h"
 
 #include <QString>

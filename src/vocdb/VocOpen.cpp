@@ -5,7 +5,7 @@
 #include "core/ControlHelpers.h"
 #include "core/LocText.h"
 #include "mainwin/StartPaths.h"
-#include "platform/DbEngine.h"
+#include "platform/db/DbEngine.h"
 #include "platform/Dialogs.h"
 #include "platform/FsPath.h"
 #include "platform/RunTimeError.h"

@@ -4,7 +4,7 @@
 #include "core/ValueHelpers.h"
 #include "core/WaitUntil.h"
 #include "platform/CurrentPrinter.h"
-#include "platform/DbValue.h"
+#include "platform/db/DbValue.h"
 #include "platform/RunTimeError.h"
 #include "render/SysColors.h"
 

@@ -4,8 +4,8 @@
 #include "render/StylesDb.h"
 
 #include "StylesTestTable.h"
-#include "platform/DbDatabase.h"
-#include "platform/DbEngine.h"
+#include "platform/db/DbDatabase.h"
+#include "platform/db/DbEngine.h"
 #include "platform/Dialogs.h"
 #include "render/Styles.h"
 #include "support/TempProgramFolder.h"

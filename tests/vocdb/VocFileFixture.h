@@ -3,7 +3,7 @@
 // no user, in which tests make vocabulary files with NewDatabase and open them.
 // Every global these touch is reset around a test.
 #include "core/OptStore.h"
-#include "platform/DbEngine.h"
+#include "platform/db/DbEngine.h"
 #include "platform/Dialogs.h"
 #include "render/StyleFiles.h"
 #include "support/TempProgramFolder.h"

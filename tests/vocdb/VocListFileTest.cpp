@@ -3,7 +3,7 @@
 #include "vocdb/VocList.h"
 
 #include "core/SeqFile.h"
-#include "platform/DbEngine.h"
+#include "platform/db/DbEngine.h"
 #include "platform/Dialogs.h"
 #include "support/TempProgramFolder.h"
 #include "users/UserRec.h"

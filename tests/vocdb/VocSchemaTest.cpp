@@ -3,7 +3,7 @@
 #include "VocFileFixture.h"
 
 #include "core/NumberRules.h"
-#include "platform/DbNames.h"
+#include "platform/db/DbNames.h"
 #include "render/Styles.h"
 #include "vocdb/FieldNames.h"
 

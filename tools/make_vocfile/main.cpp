@@ -12,7 +12,7 @@
 #include "core/NumberRules.h"
 #include "core/OptStore.h"
 #include "mainwin/StartPaths.h"
-#include "platform/DbDatabase.h"
+#include "platform/db/DbDatabase.h"
 #include "platform/Dialogs.h"
 #include "platform/RunTimeError.h"
 #include "render/StyleFiles.h"

@@ -1,0 +1,473 @@
+#include "platform/db/DbConnection.h"
+
+#include "platform/db/DbCollation.h"
+#include "platform/db/DbCursor.h"
+#include "platform/db/DbError.h"
+#include "platform/db/DbFileForm.h"
+#include "platform/db/DbNames.h"
+#include "platform/db/DbSchema.h"
+#include "platform/RunTimeError.h"
+
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::vector<std::weak_ptr<DbConnection>>& Registry() {
+    static std::vector<std::weak_ptr<DbConnection>> connections;
+    return connections;
+}
+
+void Unlist(const DbConnection* c) {
+    auto& r = Registry();
+    r.erase(std::remove_if(r.begin(), r.end(),
+                           [c](const std::weak_ptr<DbConnection>& w) {
+                               auto s = w.lock();
+                               return !s || s.get() == c;
+                           }),
+            r.end());
+}
+
+QByteArray Native(const QString& path) { return QFile::encodeName(path); }
+
+// The SQLite header of the file carries the engine's application id (bytes 68 to 71,
+// big-endian): only files of the engine are ever repaired by it.
+bool HasEngineHeader(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray head = f.read(100);
+    if (head.size() < 100 || !head.startsWith(QByteArrayLiteral("SQLite format 3"))) return false;
+    const auto b = [&](int i) { return uint32_t(uint8_t(head[i])); };
+    return int32_t(b(68) << 24 | b(69) << 16 | b(70) << 8 | b(71)) == kDbApplicationId;
+}
+
+// Files of the original Windows engine begin with this signature after four bytes.
+bool IsOldEngineFile(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray head = f.read(32);
+    return head.mid(4, 15) == QByteArrayLiteral("Standard Jet DB");
+}
+
+// The header of a file that a writer left in write-ahead-log mode (bytes 18 and 19 are
+// 2), while no log lies beside it: everything it holds is in the file. SQLite would
+// make an empty log beside it even for a read-only open (and fail in a folder without
+// write access), and the next open would turn the file back: a read-only open reads
+// such a file as it stands instead. Writers of the engine hold the file's lock, so the
+// file does not change meanwhile.
+bool InLogModeWithoutLog(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray head = f.read(20);
+    return head.size() == 20 && head.startsWith(QByteArrayLiteral("SQLite format 3")) && head[18] == 2 &&
+           head[19] == 2 && !QFileInfo::exists(path + QStringLiteral("-wal"));
+}
+
+// The name under which SQLite opens a file as unchanging.
+QByteArray ImmutableUri(const QString& path) {
+    return "file:" + Native(QFileInfo(path).absoluteFilePath()).toPercentEncoding("/") + "?immutable=1";
+}
+
+// A file that may be opened: a regular file (a pipe or device would block or mislead).
+void CheckRegularFile(const QString& path) {
+    struct stat st {};
+    if (path.isEmpty() || ::stat(Native(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        RaiseError(errDbCannotOpen, path);
+}
+
+// Writing needs the file to be writable and not write-protected (no write permission
+// bit at all, which holds even for a privileged user), and the folder to take the
+// engine's journal.
+void CheckWritableFile(const QString& path) {
+    struct stat st {};
+    const QByteArray name = Native(path);
+    if (::stat(name.constData(), &st) != 0) RaiseError(errDbCannotOpen, path);
+    if (::access(name.constData(), W_OK) != 0 || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        RaiseError(errDbExclusiveLocked, QStringLiteral("write-protected: ") + path);
+    const QByteArray folder = Native(QFileInfo(path).absolutePath());
+    if (::access(folder.constData(), W_OK | X_OK) != 0)
+        RaiseError(errDbExclusiveLocked, QStringLiteral("folder not writable: ") + path);
+}
+
+// A writer that ended without closing (a crash) leaves its log or journal beside the
+// file. While nobody else has the file open, a short writable connection takes the
+// log back into the file (or rolls an unfinished change back), so that the file opens
+// in every mode again, read-only ones included. Without the right to write, the file
+// is left as it is.
+void RecoverCrashRemnants(const QString& path, DbFileLock& lock, bool exclusive) {
+    const QString wal = path + QStringLiteral("-wal"), journal = path + QStringLiteral("-journal");
+    if (!QFileInfo::exists(wal) && !(QFileInfo::exists(journal) && QFileInfo(journal).size() > 0)) return;
+    const QByteArray name = Native(path);
+    struct stat st {};
+    const bool mayWrite = ::stat(name.constData(), &st) == 0 && ::access(name.constData(), W_OK) == 0 &&
+                          (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
+                          ::access(Native(QFileInfo(path).absolutePath()).constData(), W_OK | X_OK) == 0;
+    if (!HasEngineHeader(path)) return;
+    // Without the right to write, the log can neither be taken back nor read through
+    // (SQLite would need to write beside the file): the user lacks the permission.
+    if (!mayWrite) {
+        if (QFileInfo::exists(wal))
+            RaiseError(errDbExclusiveLocked, QStringLiteral("log of an unfinished write, no write access: ") + path);
+        return;
+    }
+    if (!exclusive && !lock.TryExclusive()) return;  // another open keeps its log in use
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
+        sqlite3_exec(db, "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close_v2(db);
+    if (!QFileInfo::exists(wal)) QFile::remove(path + QStringLiteral("-shm"));
+    if (!exclusive) lock.BackToShared();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Opening and closing.
+
+std::shared_ptr<DbConnection> DbConnection::Open(const QString& path, bool exclusive, bool readOnly) {
+    CheckRegularFile(path);
+    if (!readOnly) CheckWritableFile(path);
+    DbFileLock lock = DbFileLock::Take(path, exclusive);
+    RecoverCrashRemnants(path, lock, exclusive);
+
+    std::shared_ptr<DbConnection> c(new DbConnection);
+    c->path_ = path;
+    c->readOnly_ = readOnly;
+    c->exclusive_ = exclusive;
+    c->lock_ = std::move(lock);
+    const bool asItStands = readOnly && InLogModeWithoutLog(path);
+    const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX |
+                      SQLITE_OPEN_EXRESCODE | (asItStands ? SQLITE_OPEN_URI : 0);
+    int rc = sqlite3_open_v2((asItStands ? ImmutableUri(path) : Native(path)).constData(), &c->db_, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close_v2(c->db_);
+        c->db_ = nullptr;
+        RaiseError(errDbCannotOpen, path);
+    }
+    try {
+        // SQLite quietly falls back to read-only when it cannot write; callers must
+        // learn that writing was refused.
+        if (!readOnly && sqlite3_db_readonly(c->db_, "main") == 1)
+            RaiseError(errDbExclusiveLocked, QStringLiteral("write-protected: ") + path);
+        c->Configure(exclusive);
+        c->Validate();
+        if (!readOnly) c->EnterWriteMode();
+    } catch (const RunTimeError& e) {
+        c->Close();
+        int number = e.number() == errDbLocked ? int(errDbFileInUse) : e.number();
+        // A read-only open that SQLite could only make by writing (an unfinished change
+        // to take back) lacks the permission.
+        if (number == errDbReadOnly) number = errDbExclusiveLocked;
+        if (number == errDbNotADatabase && IsOldEngineFile(path))
+            RaiseError(number, QStringLiteral("file of the original Windows database engine: ") + path);
+        RaiseError(number, e.detail());
+    }
+    Registry().push_back(c);
+    return c;
+}
+
+std::shared_ptr<DbConnection> DbConnection::Create(const QString& path) {
+    struct stat st {};
+    if (::lstat(Native(path).constData(), &st) == 0) RaiseError(errDbDatabaseExists, path);
+    if (!QFileInfo(QFileInfo(path).absolutePath()).isDir()) RaiseError(errDbInvalidPath, path);
+
+    std::shared_ptr<DbConnection> c(new DbConnection);
+    c->path_ = path;
+    c->readOnly_ = false;
+    c->exclusive_ = true;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
+    const int rc = sqlite3_open_v2(Native(path).constData(), &c->db_, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close_v2(c->db_);
+        c->db_ = nullptr;
+        QFile::remove(path);
+        RaiseError(rc == SQLITE_CANTOPEN ? errDbInvalidPath : DbErrorNumber(rc, QString()), path);
+    }
+    try {
+        c->lock_ = DbFileLock::Take(path, true);
+        c->Configure(true);
+        c->EnterWriteMode();
+        Internal in(*c);
+        Savepoint sp(*c);
+        c->Exec(QStringLiteral("PRAGMA application_id = %1").arg(kDbApplicationId));
+        c->Exec(QStringLiteral("PRAGMA user_version = %1").arg(kDbFormatVersion));
+        c->Exec(DbPropertiesTableSql());
+        sp.Commit();
+    } catch (...) {
+        c->Close();
+        QFile::remove(path);
+        throw;
+    }
+    Registry().push_back(c);
+    return c;
+}
+
+void DbConnection::Configure(bool exclusiveLocking) {
+    sqlite3_extended_result_codes(db_, 1);
+    // "x" is always a name, never a text: a misspelt column must fail, not read as text.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    // The engine makes neither triggers nor views; a file that has them is refused, and
+    // none may ever run.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    DbRegisterCollation(db_);
+    sqlite3_set_authorizer(db_, &DbConnection::Authorize, this);
+    // An exclusive open keeps its locks for as long as it is open; a shared one waits
+    // a moment for a writer of another program.
+    sqlite3_busy_timeout(db_, exclusiveLocking ? 0 : 2000);
+    Internal in(*this);
+    if (exclusiveLocking) Exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+}
+
+// Refuses a file that is not a vocabulary database: random bytes, an empty file, a
+// file of another program (SQLite or not), a file of a later layout, a file of the
+// engine changed outside it or cut short.
+void DbConnection::Validate() {
+    DbCheckWholePages(path_);
+    Internal in(*this);
+    const DbValue appId = Scalar(QStringLiteral("PRAGMA application_id"));
+    if (!appId.isInteger() || appId.asInteger() != kDbApplicationId)
+        RaiseError(errDbNotADatabase, QStringLiteral("not a vocabulary database: ") + path_);
+    const DbValue version = Scalar(QStringLiteral("PRAGMA user_version"));
+    if (!version.isInteger() || version.asInteger() < 1 || version.asInteger() > kDbFormatVersion)
+        RaiseError(errDbNotADatabase, QStringLiteral("unknown layout version: ") + path_);
+    // A damaged page structure (a page reached twice, a cell out of its page) would
+    // make reads fail late, or walk the same pages over and over for ever; a check of
+    // the structure costs about a millisecond per megabyte.
+    const DbValue check = Scalar(QStringLiteral("PRAGMA quick_check(1)"));
+    if (!check.isText() || check.asText() != QLatin1String("ok"))
+        RaiseError(errDbCorrupt, QStringLiteral("damaged: ") + path_);
+    DbCheckFileForm(*this);
+}
+
+// Writing uses a write-ahead log with the lock held for the whole open: each change
+// is safe against a crash of the program without waiting for the disk each time. An
+// exclusive open takes the file's write lock at once, so a second open fails now.
+void DbConnection::EnterWriteMode() {
+    Internal in(*this);
+    if (exclusive_) {
+        const DbValue mode = Scalar(QStringLiteral("PRAGMA journal_mode = WAL"));
+        walMode_ = mode.isText() && mode.asText().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
+        // With the log, a commit need not wait for the disk; without one (a file system
+        // that cannot keep it) every commit does.
+        Exec(walMode_ ? QStringLiteral("PRAGMA synchronous = NORMAL") : QStringLiteral("PRAGMA synchronous = FULL"));
+        Exec(QStringLiteral("BEGIN EXCLUSIVE"));
+        Exec(QStringLiteral("COMMIT"));
+    }
+}
+
+DbConnection::~DbConnection() { Close(); }
+
+void DbConnection::Close() {
+    if (!db_) {
+        lock_.Release();
+        return;
+    }
+    const std::vector<DbCursor*> cursors = cursors_;
+    for (DbCursor* cur : cursors) cur->Invalidate();
+    cursors_.clear();
+    cache_.clear();
+    {
+        Internal in(*this);
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        // Leave one self-contained file behind: the log goes back into the file.
+        if (walMode_) sqlite3_exec(db_, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    transDepth_ = 0;
+    tables_.clear();
+    lock_.Release();
+    Unlist(this);
+}
+
+DbFileLock DbConnection::CloseKeepingLock() {
+    DbFileLock lock = std::move(lock_);
+    Close();
+    return lock;
+}
+
+void DbConnection::CheckOpen() const {
+    if (!db_) RaiseError(errDbObjectInvalid, QStringLiteral("database is closed"));
+}
+
+void DbConnection::CheckWritable() const {
+    CheckOpen();
+    if (readOnly_) RaiseError(errDbReadOnly, path_);
+}
+
+std::vector<std::shared_ptr<DbConnection>> DbConnection::OpenConnections() {
+    std::vector<std::shared_ptr<DbConnection>> out;
+    for (const auto& w : Registry())
+        if (auto c = w.lock(); c && c->IsOpen()) out.push_back(c);
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+// The guard of the engine's tables.
+
+int DbConnection::Authorize(void* self, int action, const char* a1, const char*, const char*, const char*) {
+    auto* c = static_cast<DbConnection*>(self);
+    if (c->internal_ > 0) return SQLITE_OK;
+    // Callers read and change rows. Tables and indexes change through the engine (which
+    // parses the table statements of callers and writes them in its own form), and so
+    // do transactions; pragmas, attached files, views and triggers are not for callers.
+    switch (action) {
+    case SQLITE_SELECT:
+    case SQLITE_FUNCTION:
+    case SQLITE_RECURSIVE: return SQLITE_OK;
+    case SQLITE_READ:
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE: break;
+    default: return SQLITE_DENY;
+    }
+    // The engine's properties and SQLite's own tables (table list, counters: entry
+    // numbers must never come back) are out of reach.
+    if (!a1) return SQLITE_OK;
+    const QString table = QString::fromUtf8(a1);
+    return DbIsReservedTableName(table) ? SQLITE_DENY : SQLITE_OK;
+}
+
+// ---------------------------------------------------------------------------
+// Statements of the engine.
+
+DbConnection::Cached::Cached(DbConnection& c, const QString& sql) {
+    c.CheckOpen();
+    CacheEntry& e = c.cache_[sql];
+    if (!e.st) e.st = std::make_unique<DbStatement>(c.db_, sql, true);
+    if (e.busy) {
+        own_ = DbStatement(c.db_, sql);
+        st_ = &own_;
+    } else {
+        e.busy = true;
+        busy_ = &e.busy;
+        st_ = e.st.get();
+    }
+}
+
+DbConnection::Cached::~Cached() {
+    if (st_->IsValid()) st_->Reset();
+    if (busy_) *busy_ = false;
+}
+
+void DbConnection::Exec(const QString& sql, const std::vector<DbValue>& params) {
+    CheckOpen();
+    DbStatement st(db_, sql);
+    st.BindAll(params);
+    st.Run();
+}
+
+DbValue DbConnection::Scalar(const QString& sql, const std::vector<DbValue>& params) {
+    Cached st(*this, sql);
+    st->BindAll(params);
+    return st->Step() ? st->Column(0) : DbValue();
+}
+
+void DbConnection::BeforeWrite() {
+    CheckWritable();
+    const std::vector<DbCursor*> cursors = cursors_;
+    for (DbCursor* cur : cursors) cur->Detach();
+}
+
+// ---------------------------------------------------------------------------
+// Transactions.
+
+void DbConnection::BeginTrans() {
+    CheckOpen();
+    Internal in(*this);
+    Exec(QStringLiteral("SAVEPOINT \"trans%1\"").arg(transDepth_ + 1));
+    ++transDepth_;
+}
+
+void DbConnection::CommitTrans() {
+    CheckOpen();
+    if (transDepth_ == 0) RaiseError(errDbNoTransaction);
+    Internal in(*this);
+    Exec(QStringLiteral("RELEASE \"trans%1\"").arg(transDepth_));
+    --transDepth_;
+}
+
+void DbConnection::Rollback() {
+    CheckOpen();
+    if (transDepth_ == 0) RaiseError(errDbNoTransaction);
+    for (DbCursor* cur : std::vector<DbCursor*>(cursors_)) cur->Detach();
+    Internal in(*this);
+    Exec(QStringLiteral("ROLLBACK TO \"trans%1\"").arg(transDepth_));
+    Exec(QStringLiteral("RELEASE \"trans%1\"").arg(transDepth_));
+    --transDepth_;
+    ForgetSchema();
+}
+
+DbConnection::Savepoint::Savepoint(DbConnection& c) : c_(c) {
+    name_ = QStringLiteral("\"engine%1\"").arg(++c.savepointSeq_);
+    Internal in(c_);
+    c_.Exec(QStringLiteral("SAVEPOINT ") + name_);
+}
+
+void DbConnection::Savepoint::Commit() {
+    Internal in(c_);
+    c_.Exec(QStringLiteral("RELEASE ") + name_);
+    done_ = true;
+}
+
+DbConnection::Savepoint::~Savepoint() {
+    if (done_ || !c_.IsOpen()) return;
+    Internal in(c_);
+    for (DbCursor* cur : std::vector<DbCursor*>(c_.cursors_)) cur->Detach();
+    const QByteArray rollback =
+        (QStringLiteral("ROLLBACK TO ") + name_ + QStringLiteral("; RELEASE ") + name_).toUtf8();
+    sqlite3_exec(c_.db_, rollback.constData(), nullptr, nullptr, nullptr);
+    c_.ForgetSchema();
+}
+
+// ---------------------------------------------------------------------------
+// Table definitions.
+
+const DbTableDef* DbConnection::FindTableDef(const QString& name) {
+    CheckOpen();
+    int64_t version;
+    {
+        Internal in(*this);
+        version = Scalar(QStringLiteral("PRAGMA schema_version")).asInteger();
+    }
+    if (version != schemaVersion_) {
+        tables_.clear();
+        schemaVersion_ = version;
+    }
+    const QString key = name.toLower();
+    auto it = tables_.find(key);
+    if (it == tables_.end()) {
+        DbTableDef def;
+        if (!DbLoadTableDef(*this, name, def)) return nullptr;
+        it = tables_.emplace(key, std::move(def)).first;
+    }
+    return &it->second;
+}
+
+const DbTableDef& DbConnection::TableDef(const QString& name) {
+    const DbTableDef* def = FindTableDef(name);
+    if (!def) RaiseError(errDbItemNotFound, name);
+    return *def;
+}
+
+void DbConnection::ForgetSchema() {
+    tables_.clear();
+    schemaVersion_ = -1;
+}
+
+void DbConnection::Register(DbCursor* cursor) { cursors_.push_back(cursor); }
+
+void DbConnection::Unregister(DbCursor* cursor) {
+    cursors_.erase(std::remove(cursors_.begin(), cursors_.end(), cursor), cursors_.end());
+}

@@ -1,0 +1,139 @@
+#pragma once
+// One open database file: the SQLite connection with the engine's settings, the lock
+// that says the file is open, the prepared statements the engine reuses, the open
+// recordsets, transactions and the cache of table definitions. Used by the engine's
+// own classes; callers use DbDatabase.
+#include "platform/db/DbFileLock.h"
+#include "platform/db/DbStatement.h"
+#include "platform/db/DbTypes.h"
+#include "platform/db/DbValue.h"
+
+#include <QString>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+struct sqlite3;
+class DbCursor;
+
+// Marks of a vocabulary file: the application id in the SQLite header and the
+// version of the engine's layout (the properties table).
+constexpr int32_t kDbApplicationId = 0x56543230;
+constexpr int32_t kDbFormatVersion = 1;
+
+class DbConnection : public std::enable_shared_from_this<DbConnection> {
+public:
+    // Opens an existing file. Raises the engine's open failures.
+    static std::shared_ptr<DbConnection> Open(const QString& path, bool exclusive, bool readOnly);
+    // Makes a new file with the engine's marks; it is open exclusive and writable.
+    static std::shared_ptr<DbConnection> Create(const QString& path);
+    ~DbConnection();
+    DbConnection(const DbConnection&) = delete;
+    DbConnection& operator=(const DbConnection&) = delete;
+
+    // Closes the recordsets, rolls back what is not committed, closes the file. Never raises.
+    void Close();
+    // Closes, but hands the file lock over instead of releasing it.
+    DbFileLock CloseKeepingLock();
+    bool IsOpen() const { return db_ != nullptr; }
+    // Raises errDbObjectInvalid when closed.
+    void CheckOpen() const;
+    // Raises errDbReadOnly when opened read-only.
+    void CheckWritable() const;
+
+    sqlite3* Handle() const { return db_; }
+    const QString& Path() const { return path_; }
+    bool ReadOnly() const { return readOnly_; }
+    bool Exclusive() const { return exclusive_; }
+
+    // Statements of the engine itself may reach the engine's tables and pragmas; the
+    // statements of callers may not. Hold an Internal while preparing and stepping them.
+    class Internal {
+    public:
+        explicit Internal(const DbConnection& c) : c_(c) { ++c_.internal_; }
+        ~Internal() { --c_.internal_; }
+
+    private:
+        const DbConnection& c_;
+    };
+
+    // A reused prepared statement of the engine, reset when the use ends.
+    class Cached {
+    public:
+        Cached(DbConnection& c, const QString& sql);
+        ~Cached();
+        DbStatement& operator*() { return *st_; }
+        DbStatement* operator->() { return st_; }
+
+    private:
+        DbStatement* st_;
+        bool* busy_ = nullptr;
+        DbStatement own_;  // when the reused one is busy
+    };
+
+    // Runs one statement of the engine to its end.
+    void Exec(const QString& sql, const std::vector<DbValue>& params = {});
+    // The first column of the first row, or Null.
+    DbValue Scalar(const QString& sql, const std::vector<DbValue>& params = {});
+
+    // Before anything is written: open queries read their rows to the end, so that
+    // they keep what they showed and no statement reads while the file changes.
+    void BeforeWrite();
+
+    // Transactions of callers (nested) and of the engine (savepoints).
+    void BeginTrans();
+    void CommitTrans();
+    void Rollback();
+    int TransactionDepth() const { return transDepth_; }
+    class Savepoint {
+    public:
+        explicit Savepoint(DbConnection& c);
+        ~Savepoint();
+        void Commit();
+
+    private:
+        DbConnection& c_;
+        QString name_;
+        bool done_ = false;
+    };
+
+    // Table definitions read from the file, kept until the schema changes.
+    const DbTableDef* FindTableDef(const QString& name);
+    const DbTableDef& TableDef(const QString& name);  // errDbItemNotFound when missing
+    void ForgetSchema();
+
+    void Register(DbCursor* cursor);
+    void Unregister(DbCursor* cursor);
+
+    // Every open connection of the process (the engine's workspace).
+    static std::vector<std::shared_ptr<DbConnection>> OpenConnections();
+
+    // Rows changed by the last statement of a caller.
+    int64_t recordsAffected = 0;
+
+private:
+    DbConnection() = default;
+    void Configure(bool exclusiveLocking);
+    void Validate();
+    void EnterWriteMode();
+    static int Authorize(void* self, int action, const char* a1, const char* a2, const char*, const char*);
+
+    sqlite3* db_ = nullptr;
+    QString path_;
+    bool readOnly_ = true;
+    bool exclusive_ = false;
+    bool walMode_ = false;
+    DbFileLock lock_;
+    mutable int internal_ = 0;
+    int transDepth_ = 0;
+    int savepointSeq_ = 0;
+    struct CacheEntry {
+        std::unique_ptr<DbStatement> st;
+        bool busy = false;
+    };
+    std::unordered_map<QString, CacheEntry> cache_;
+    std::vector<DbCursor*> cursors_;
+    int64_t schemaVersion_ = -1;
+    std::map<QString, DbTableDef> tables_;  // key: name in lower case
+};

@@ -1,0 +1,109 @@
+#include "platform/db/DbDatabase.h"
+
+#include "platform/db/DbConnection.h"
+#include "platform/db/DbDdl.h"
+#include "platform/db/DbSchema.h"
+#include "platform/RunTimeError.h"
+
+#include <sqlite3.h>
+
+DbConnection& DbDatabase::Conn() const {
+    if (!c_) RaiseError(errDbObjectInvalid, QStringLiteral("no database"));
+    c_->CheckOpen();
+    return *c_;
+}
+
+bool DbDatabase::IsOpen() const { return c_ && c_->IsOpen(); }
+
+void DbDatabase::Close() {
+    if (c_) c_->Close();
+}
+
+QString DbDatabase::Name() const { return Conn().Path(); }
+bool DbDatabase::ReadOnly() const { return Conn().ReadOnly(); }
+bool DbDatabase::Exclusive() const { return Conn().Exclusive(); }
+
+void DbDatabase::Execute(const QString& sql, const std::vector<DbValue>& params) {
+    DbConnection& c = Conn();
+    const DbDdlStatement ddl = DbParseDdl(sql);
+    // Compaction goes through DbCompactDatabase; VACUUM INTO could write a file anywhere.
+    if (ddl.kind == DbDdlStatement::Vacuum) RaiseError(errDbNotSupported, sql);
+    if (ddl.kind != DbDdlStatement::Other && !params.empty()) RaiseError(errDbTooFewParameters, sql);
+    switch (ddl.kind) {
+    case DbDdlStatement::CreateTable:
+        DbCreateTable(c, ddl.table);
+        c.recordsAffected = 0;
+        return;
+    case DbDdlStatement::AddColumn: {
+        DbConnection::Savepoint sp(c);
+        DbAppendField(c, ddl.table.name, ddl.table.fields.front());
+        for (const DbIndexDef& ix : ddl.table.indexes) DbCreateIndex(c, ddl.table.name, ix);
+        sp.Commit();
+        c.recordsAffected = 0;
+        return;
+    }
+    case DbDdlStatement::CreateIndex:
+        DbCreateIndex(c, ddl.table.name, ddl.index);
+        c.recordsAffected = 0;
+        return;
+    case DbDdlStatement::DropTable:
+        if (!c.FindTableDef(ddl.table.name)) RaiseError(errDbTableNotFound, ddl.table.name);
+        DbDeleteTable(c, ddl.table.name);
+        c.recordsAffected = 0;
+        return;
+    case DbDdlStatement::Vacuum:
+    case DbDdlStatement::Other: break;
+    }
+    DbStatement st(c.Handle(), sql);  // a caller's statement: the engine's tables stay out of reach
+    if (st.IsReadOnly() && st.ColumnCount() > 0)
+        RaiseError(errDbNotSupported, QStringLiteral("a query cannot be executed"));
+    st.BindAll(params);
+    if (!st.IsReadOnly()) c.BeforeWrite();
+    st.Run();
+    c.recordsAffected = sqlite3_changes64(c.Handle());
+}
+
+int64_t DbDatabase::RecordsAffected() const { return Conn().recordsAffected; }
+
+DbRecordset DbDatabase::OpenTable(const QString& table) {
+    Conn();
+    return DbRecordset::OpenTable(c_, table);
+}
+
+DbRecordset DbDatabase::OpenRecordset(const QString& sql, const std::vector<DbValue>& params) {
+    Conn();
+    return DbRecordset::OpenQuery(c_, sql, params);
+}
+
+QStringList DbDatabase::TableNames() const { return DbTableNames(Conn()); }
+
+bool DbDatabase::TableExists(const QString& name) const { return TableNames().contains(name, Qt::CaseSensitive); }
+
+DbTableDef DbDatabase::TableDef(const QString& name) const { return Conn().TableDef(name); }
+
+QStringList DbDatabase::FieldNames(const QString& table) const {
+    QStringList names;
+    for (const DbFieldDef& f : Conn().TableDef(table).fields) names << f.name;
+    return names;
+}
+
+void DbDatabase::CreateTable(const DbTableDef& def) { DbCreateTable(Conn(), def); }
+void DbDatabase::AppendField(const QString& table, const DbFieldDef& field) { DbAppendField(Conn(), table, field); }
+void DbDatabase::CreateIndex(const QString& table, const DbIndexDef& index) { DbCreateIndex(Conn(), table, index); }
+void DbDatabase::DeleteTable(const QString& table) { DbDeleteTable(Conn(), table); }
+
+DbProperties DbDatabase::Properties() const {
+    Conn();
+    return DbProperties(c_, QString(), QString());
+}
+
+DbProperties DbDatabase::FieldProperties(const QString& table, const QString& field) const {
+    const DbTableDef& def = Conn().TableDef(table);
+    const int i = def.FieldIndex(field);
+    if (i < 0) RaiseError(errDbItemNotFound, field);
+    return DbProperties(c_, def.name, def.fields[size_t(i)].name);
+}
+
+void DbDatabase::BeginTrans() { Conn().BeginTrans(); }
+void DbDatabase::CommitTrans() { Conn().CommitTrans(); }
+void DbDatabase::Rollback() { Conn().Rollback(); }

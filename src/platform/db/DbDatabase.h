@@ -1,0 +1,82 @@
+#pragma once
+// An open database (a ".vt2" file): statements, recordsets, table definitions,
+// properties and transactions. Made by DbCreateDatabase and DbOpenDatabase
+// (DbEngine.h). Copies of a DbDatabase are the same open database; it is closed by
+// Close, by DbCloseWorkspace, or when the last copy and the last of its recordsets
+// are gone. Closing it closes its recordsets. Every failure raises RunTimeError with
+// the original engine's numbers.
+//
+// SQL is SQLite's dialect. Values are always bound to "?" parameters, never pasted
+// into the text; names from files or the user are checked against the tables
+// (TableNames, TableDef) and quoted with DbQuoteName (DbNames.h). Table statements may
+// use the original engine's words (CREATE TABLE ... MEMO, TEXT(n), BYTE, BIT, SINGLE,
+// DATETIME, COUNTER, CONSTRAINT name PRIMARY KEY; ALTER TABLE ... ADD COLUMN; CREATE
+// INDEX ... WITH PRIMARY); they are turned into the engine's stored form.
+#include "platform/db/DbProperties.h"
+#include "platform/db/DbRecordset.h"
+#include "platform/db/DbTypes.h"
+#include "platform/db/DbValue.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+class DbConnection;
+
+class DbDatabase {
+public:
+    DbDatabase() = default;  // not open
+
+    bool IsOpen() const;
+    // Closes the database and its recordsets; what a transaction left open is rolled
+    // back. Never raises; closing a closed database does nothing.
+    void Close();
+    // The path of the file.
+    QString Name() const;
+    bool ReadOnly() const;
+    bool Exclusive() const;
+
+    // Runs one statement that returns no rows (errDbNotSupported for a query).
+    void Execute(const QString& sql, const std::vector<DbValue>& params = {});
+    // Rows changed by the last Execute.
+    int64_t RecordsAffected() const;
+
+    // A table-type recordset (errDbTableNotFound when there is no such table).
+    DbRecordset OpenTable(const QString& table);
+    // A recordset on a query.
+    DbRecordset OpenRecordset(const QString& sql, const std::vector<DbValue>& params = {});
+
+    // The tables of callers (never the engine's own), alphabetically.
+    QStringList TableNames() const;
+    // True when a table of exactly that name (same case) exists.
+    bool TableExists(const QString& name) const;
+    // The definition of a table: fields in order with kind and size, indexes
+    // (errDbItemNotFound when missing; names compare without regard to ASCII case).
+    DbTableDef TableDef(const QString& name) const;
+    QStringList FieldNames(const QString& table) const;
+
+    // Table definitions.
+    void CreateTable(const DbTableDef& def);
+    void AppendField(const QString& table, const DbFieldDef& field);
+    void CreateIndex(const QString& table, const DbIndexDef& index);
+    void DeleteTable(const QString& table);
+
+    // User-defined properties of the database, and of a field of a table
+    // (errDbItemNotFound when the table or field does not exist).
+    DbProperties Properties() const;
+    DbProperties FieldProperties(const QString& table, const QString& field) const;
+
+    // Transactions, nested; closing the database rolls back what is still open.
+    // Many changes in one transaction are much faster than each on its own.
+    void BeginTrans();
+    void CommitTrans();
+    void Rollback();
+
+    // For the engine: the database of an open connection.
+    explicit DbDatabase(std::shared_ptr<DbConnection> c) : c_(std::move(c)) {}
+
+private:
+    DbConnection& Conn() const;
+    std::shared_ptr<DbConnection> c_;
+};

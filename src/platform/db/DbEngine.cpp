@@ -1,0 +1,149 @@
+#include "platform/db/DbEngine.h"
+
+#include "platform/db/DbConnection.h"
+#include "platform/RunTimeError.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+const QString dbLangGeneral = QStringLiteral(";LANGID=0x0409;CP=1252;COUNTRY=0");
+
+namespace {
+
+int gFailCompactionAt = 0;
+
+void FaultPoint(int step) {
+    if (gFailCompactionAt == step) {
+        gFailCompactionAt = 0;
+        RaiseError(errDbIoError, QStringLiteral("compaction made to fail at step %1").arg(step));
+    }
+}
+
+QByteArray Native(const QString& path) { return QFile::encodeName(path); }
+
+bool Exists(const QString& path) {
+    struct stat st {};
+    return ::lstat(Native(path).constData(), &st) == 0;
+}
+
+// Writes a file's contents (or a folder's entries) through to the disk.
+void SyncPath(const QString& path, bool folder) {
+    const int fd = ::open(Native(path).constData(), (folder ? O_RDONLY | O_DIRECTORY : O_RDWR) | O_CLOEXEC);
+    if (fd < 0) {
+        if (folder) return;  // not every file system lets a folder be opened
+        RaiseError(errDbIoError, path);
+    }
+    const int rc = ::fsync(fd);
+    ::close(fd);
+    if (rc != 0 && !folder) RaiseError(errDbIoError, path);
+}
+
+// A temporary name in the folder of path, not in use.
+QString TempBeside(const QString& path) {
+    const QFileInfo fi(path);
+    for (;;) {
+        const QString name =
+            fi.absolutePath() + QStringLiteral("/.") + fi.fileName() +
+            QStringLiteral(".%1.compact").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        if (!Exists(name)) return name;
+    }
+}
+
+// Writes the compacted copy of an open connection to temp and checks it. The copy
+// keeps the permission bits of the source.
+void WriteCheckedCopy(DbConnection& source, const QString& temp) {
+    {
+        DbConnection::Internal in(source);
+        source.Exec(QStringLiteral("VACUUM INTO ?"), {DbValue(temp)});
+    }
+    FaultPoint(1);
+    struct stat st {};
+    if (::stat(Native(source.Path()).constData(), &st) == 0) ::chmod(Native(temp).constData(), st.st_mode & 07777);
+    auto copy = DbConnection::Open(temp, true, true);
+    {
+        DbConnection::Internal in(*copy);
+        const DbValue check = copy->Scalar(QStringLiteral("PRAGMA quick_check"));
+        if (!check.isText() || check.asText() != QLatin1String("ok")) RaiseError(errDbCorrupt, temp);
+    }
+    copy->Close();
+    SyncPath(temp, false);
+    FaultPoint(2);
+}
+
+// Gives temp the name target; without replace, an existing target is kept and refused.
+void Rename(const QString& temp, const QString& target, bool replace) {
+    FaultPoint(3);
+    const QByteArray from = Native(temp), to = Native(target);
+    int rc;
+    if (replace) {
+        rc = ::rename(from.constData(), to.constData());
+    } else {
+        rc = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
+        if (rc != 0 && (errno == EINVAL || errno == ENOSYS)) {  // file system without no-replace renames
+            if (Exists(target)) RaiseError(errDbDatabaseExists, target);
+            rc = ::rename(from.constData(), to.constData());
+        } else if (rc != 0 && errno == EEXIST) {
+            RaiseError(errDbDatabaseExists, target);
+        }
+    }
+    if (rc != 0) RaiseError(errDbIoError, target);
+    SyncPath(QFileInfo(target).absolutePath(), true);
+}
+
+}  // namespace
+
+DbDatabase DbCreateDatabase(const QString& path, const QString& locale) {
+    if (QString(locale).remove(QLatin1Char(' ')).compare(dbLangGeneral, Qt::CaseInsensitive) != 0)
+        RaiseError(errInvalidProcCall, QStringLiteral("locale ") + locale);
+    return DbDatabase(DbConnection::Create(path));
+}
+
+DbDatabase DbOpenDatabase(const QString& path, bool exclusive, bool readOnly) {
+    return DbDatabase(DbConnection::Open(path, exclusive, readOnly));
+}
+
+void DbCompactDatabase(const QString& source, const QString& destination) {
+    if (Exists(destination)) RaiseError(errDbDatabaseExists, destination);
+    if (!QFileInfo(QFileInfo(destination).absolutePath()).isDir()) RaiseError(errDbInvalidPath, destination);
+    auto conn = DbConnection::Open(source, true, true);
+    const QString temp = TempBeside(destination);
+    try {
+        WriteCheckedCopy(*conn, temp);
+        conn->Close();
+        Rename(temp, destination, false);
+    } catch (...) {
+        conn->Close();
+        QFile::remove(temp);
+        throw;
+    }
+}
+
+void DbCompactDatabaseInPlace(const QString& path) {
+    auto conn = DbConnection::Open(path, true, true);
+    const QString temp = TempBeside(path);
+    try {
+        WriteCheckedCopy(*conn, temp);
+        // The file stays locked until the copy has replaced it: nobody writes to the
+        // old file in between.
+        DbFileLock lock = conn->CloseKeepingLock();
+        Rename(temp, path, true);
+    } catch (...) {
+        conn->Close();
+        QFile::remove(temp);
+        throw;
+    }
+}
+
+void DbCloseWorkspace() {
+    for (const auto& c : DbConnection::OpenConnections()) c->Close();
+}
+
+int DbOpenDatabaseCount() { return int(DbConnection::OpenConnections().size()); }
+
+void DbFailNextCompactionAt(int step) { gFailCompactionAt = step; }

@@ -1,0 +1,34 @@
+#pragma once
+// The tables of a database: listing them, reading their definitions, and changing
+// them (create, append a field, create an index, delete). The engine's own tables are
+// never listed and cannot be made, changed or deleted through these functions.
+#include "platform/db/DbTypes.h"
+
+#include <QString>
+#include <QStringList>
+
+class DbConnection;
+
+// Reads the definition of a table of that name (ASCII case ignored) into def, with the
+// name as stored. False when there is none (or it is one of the engine's tables).
+bool DbLoadTableDef(DbConnection& c, const QString& name, DbTableDef& def);
+// The names of the tables of callers, in alphabetical order.
+QStringList DbTableNames(DbConnection& c);
+
+// Creates a table with its fields and indexes (errDbTableExists when a table of that
+// name exists, errDbInvalidName for a name the engine keeps for itself).
+void DbCreateTable(DbConnection& c, const DbTableDef& def);
+// Appends a field to a table (errDbFieldExists when one of that name exists).
+void DbAppendField(DbConnection& c, const QString& table, const DbFieldDef& field);
+// Creates an index on a table (errDbIndexExists, errDbPrimaryKeyExists).
+void DbCreateIndex(DbConnection& c, const QString& table, const DbIndexDef& index);
+// Deletes a table with the properties of its fields (errDbItemNotFound when missing).
+void DbDeleteTable(DbConnection& c, const QString& table);
+// Removes properties left by a table or field of that name that no longer exists.
+void DbForgetProperties(DbConnection& c, const QString& table, const QString& field = QString());
+
+// The name by which the table's SQLite row id is reached in statements.
+QString DbRowIdName(const DbTableDef& def);
+// The number the table's auto-increment field gives the next new row: above every
+// number it ever gave, also of rows deleted since.
+int64_t DbNextCounter(DbConnection& c, const DbTableDef& def);

@@ -1,0 +1,367 @@
+// Vocabulary files come from outside: files of the engine that were changed by hand or
+// by another program, cut short, locked or lying in a folder without write access. Each
+// is refused at the open with the engine's error number or read without harm; a
+// read-only open never changes the file.
+#include "platform/db/DbEngine.h"
+#include "platform/db/DbNames.h"
+#include "platform/RunTimeError.h"
+
+#include "support/ErrorOf.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray ReadBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// Runs statements on the file through a plain SQLite connection that may also change
+// the table of tables, as a hand edit does.
+void RawEdit(const QString& path, const char* sql) {
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &raw), SQLITE_OK);
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_DEFENSIVE, 0, nullptr);
+    char* error = nullptr;
+    const int rc = sqlite3_exec(raw, (QByteArray("PRAGMA writable_schema = ON; PRAGMA ignore_check_constraints = ON; ") + sql).constData(), nullptr,
+                                nullptr, &error);
+    EXPECT_EQ(rc, SQLITE_OK) << sql << ": " << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(raw);
+}
+
+// Reads every table, index order and property of the database; only the engine's
+// run-time errors may come out.
+void ReadEverything(DbDatabase& db) {
+    auto guarded = [](const std::function<void()>& f) { ErrorOf(f); };
+    for (const QString& table : db.TableNames()) {
+        guarded([&] {
+            const DbTableDef def = db.TableDef(table);
+            DbRecordset rs = db.OpenTable(table);
+            for (; !rs.Eof(); rs.MoveNext())
+                for (int i = 0; i < rs.FieldCount(); ++i) (void)rs.Value(i);
+            for (const DbIndexDef& ix : def.indexes) {
+                rs.SetIndex(ix.name);
+                for (; !rs.Eof(); rs.MoveNext())
+                    for (int i = 0; i < rs.FieldCount(); ++i) (void)rs.Value(i);
+            }
+            for (const DbFieldDef& f : def.fields) {
+                DbProperties p = db.FieldProperties(table, f.name);
+                for (const QString& name : p.Names()) (void)p.Value(name);
+            }
+        });
+    }
+    guarded([&] {
+        DbProperties p = db.Properties();
+        for (const QString& name : p.Names()) (void)p.Value(name), (void)p.Type(name);
+    });
+}
+
+class DbHostileFile : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+    void TearDown() override {
+        DbCloseWorkspace();
+        ::chmod(QFile::encodeName(dir_.path()).constData(), 0755);
+    }
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+    // A file as the program makes them: a vocabulary table with a counter and a
+    // secondary index, a style table with Text fields, properties and a few rows.
+    QString MakeFile(const QString& name = QStringLiteral("Test.vt2")) {
+        const QString path = Path(name);
+        DbDatabase db = DbCreateDatabase(path);
+        db.Execute(QStringLiteral("CREATE TABLE Voc ([Latein] MEMO, [Deutsch] MEMO, Filter BYTE, Sort LONG)"));
+        DbFieldDef nr;
+        nr.name = QStringLiteral("Nr");
+        nr.type = dbLong;
+        nr.autoIncrement = true;
+        db.AppendField(QStringLiteral("Voc"), nr);
+        db.CreateIndex(QStringLiteral("Voc"), DbIndexDef{QStringLiteral("Nr"), {QStringLiteral("Nr")}, true, true});
+        db.CreateIndex(QStringLiteral("Voc"), DbIndexDef{QStringLiteral("Sort"), {QStringLiteral("Sort")}, false, false});
+        db.Execute(QStringLiteral("CREATE TABLE Style (Nr LONG CONSTRAINT Nr PRIMARY KEY, StyleName TEXT(8), "
+                                  "Size SINGLE)"));
+        for (int i = 1; i <= 40; ++i) {
+            db.Execute(QStringLiteral("INSERT INTO Voc (Latein, Deutsch, Filter, Sort) VALUES (?, ?, ?, ?)"),
+                       {DbValue(QStringLiteral("amare %1").arg(i)), DbValue(QString(200, QChar(0xE4))), DbValue(i % 7),
+                        DbValue(i)});
+            db.Execute(QStringLiteral("INSERT INTO Style (Nr, StyleName, Size) VALUES (?, ?, ?)"),
+                       {DbValue(i), DbValue(QStringLiteral("Stil%1").arg(i)), DbValue(10.5)});
+        }
+        db.Properties().Create(QStringLiteral("nSty"), dbInteger, DbValue(40));
+        db.FieldProperties(QStringLiteral("Voc"), QStringLiteral("Latein"))
+            .Create(QStringLiteral("Caption"), dbMemo, DbValue("Latein"));
+        db.Close();
+        return path;
+    }
+    QTemporaryDir dir_;
+};
+
+// Files of the engine changed outside it are no files of the engine any more: they are
+// refused at every open, read-only ones included, and stay as they were.
+TEST_F(DbHostileFile, FilesChangedByHandAreRefusedAtTheOpen) {
+    struct Case {
+        const char* what;
+        const char* sql;
+        int expected;
+    };
+    const Case cases[] = {
+        {"marks removed", "PRAGMA application_id = 0", errDbNotADatabase},
+        {"later layout", "PRAGMA user_version = 2", errDbNotADatabase},
+        {"properties table removed", "DROP TABLE _Properties", errDbNotADatabase},
+        {"properties table without its value",
+         "UPDATE sqlite_master SET sql = replace(sql, '\"Value\", ', '') WHERE name = '_Properties'",
+         errDbNotADatabase},
+        {"size check removed",
+         "UPDATE sqlite_master SET sql = replace(sql, 'CONSTRAINT \"StyleName:Size\" CHECK (length(\"StyleName\") <= 8)',"
+         " '') WHERE name = 'Style'",
+         errDbNotADatabase},
+        {"size check widened",
+         "UPDATE sqlite_master SET sql = replace(sql, '<= 8)', '<= 80)') WHERE name = 'Style'", errDbNotADatabase},
+        {"column of a kind the engine does not know",
+         "UPDATE sqlite_master SET sql = replace(sql, '\"Size\" SINGLE', '\"Size\" BLOB') WHERE name = 'Style'",
+         errDbNotADatabase},
+        {"text order removed",
+         "UPDATE sqlite_master SET sql = replace(sql, 'COLLATE GENERAL', '') WHERE name = 'Voc'", errDbNotADatabase},
+        {"table of another program", "CREATE TABLE Other (a, b)", errDbNotADatabase},
+        {"index on an expression", "CREATE INDEX \"Voc.Lower\" ON Voc (lower(Latein))", errDbNotADatabase},
+        {"index of another form", "CREATE INDEX \"Voc.Part\" ON Voc (Sort) WHERE Sort > 3", errDbNotADatabase},
+        {"trigger", "CREATE TRIGGER t AFTER INSERT ON Voc BEGIN DELETE FROM Style; END", errDbNotADatabase},
+        {"view", "CREATE VIEW v AS SELECT * FROM Voc", errDbNotADatabase},
+        {"table without a name", "UPDATE sqlite_master SET name = NULL WHERE name = 'Style'", errDbCorrupt},
+        {"table named by a number", "UPDATE sqlite_master SET name = 5 WHERE name = 'Style'", errDbCorrupt},
+        {"statistics of the query planner", "ANALYZE", errDbNotADatabase},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = MakeFile();
+        RawEdit(path, c.sql);
+        const QByteArray before = ReadBytes(path);
+        for (const bool readOnly : {true, false}) {
+            QString detail;
+            EXPECT_EQ(ErrorOf([&] { DbOpenDatabase(path, false, readOnly); }, &detail), c.expected);
+            EXPECT_FALSE(detail.isEmpty());
+        }
+        EXPECT_EQ(DbOpenDatabaseCount(), 0);
+        EXPECT_EQ(ReadBytes(path), before);
+        QFile::remove(path);
+    }
+}
+
+// Values that the engine never writes (a text in a Long field, bytes in a Memo field, a
+// number beyond the kind) are read in the field's kind or as Null, never as something
+// that makes a caller fail.
+TEST_F(DbHostileFile, ValuesOfTheWrongKindReadInTheFieldsKind) {
+    const QString path = MakeFile();
+    RawEdit(path,
+            "UPDATE Voc SET Sort = 'abc', Latein = x'616d6172ff', Filter = 1e300 WHERE Nr = 1;"
+            "UPDATE Voc SET Sort = 2.5e12, Latein = 42, Filter = -3 WHERE Nr = 2;"
+            "UPDATE Style SET Size = 'groß', StyleName = 'much longer than eight' WHERE Nr = 1;"
+            "UPDATE _Properties SET Value = x'00ff', Type = 'Memo' WHERE Name = 'nSty';"
+            "UPDATE _Properties SET Name = x'4361' WHERE Name = 'Caption';"
+            // A column given another kind of the engine is a table of the engine again.
+            "UPDATE sqlite_master SET sql = replace(sql, '\"Size\" SINGLE', '\"Size\" LONG') WHERE name = 'Style'");
+    DbDatabase db = DbOpenDatabase(path, false, true);
+    DbRecordset voc = db.OpenTable(QStringLiteral("Voc"));
+    EXPECT_EQ(voc.Value(QStringLiteral("Latein")), DbValue(QStringLiteral("amar\uFFFD")));
+    EXPECT_TRUE(voc.Value(QStringLiteral("Sort")).isNull());
+    EXPECT_TRUE(voc.Value(QStringLiteral("Filter")).isNull());
+    voc.MoveNext();
+    EXPECT_EQ(voc.Value(QStringLiteral("Latein")), DbValue("42"));
+    EXPECT_TRUE(voc.Value(QStringLiteral("Sort")).isNull());  // beyond a Long
+    EXPECT_TRUE(voc.Value(QStringLiteral("Filter")).isNull());  // beyond a Byte
+    DbRecordset style = db.OpenTable(QStringLiteral("Style"));
+    EXPECT_TRUE(style.Value(QStringLiteral("Size")).isNull());
+    EXPECT_EQ(style.Value(QStringLiteral("StyleName")), DbValue("much longer than eight"));
+    style.MoveNext();
+    EXPECT_EQ(style.Value(QStringLiteral("Size")), DbValue(10));  // 10.5 as a Long
+    ReadEverything(db);
+    EXPECT_EQ(db.Properties().Names(), QStringList{QStringLiteral("nSty")});
+    EXPECT_EQ(db.FieldProperties(QStringLiteral("Voc"), QStringLiteral("Latein")).Names(),
+              QStringList{QStringLiteral("Ca")});
+}
+
+// A counter that a changed file set to the end of the Long range, or to no number at
+// all, gives no new entry number: a new row is refused instead of numbered past it.
+TEST_F(DbHostileFile, CounterAtItsEndRefusesNewRows) {
+    const QString path = MakeFile();
+    for (const char* seq : {"2147483647", "'x'"}) {
+        SCOPED_TRACE(seq);
+        RawEdit(path, (QByteArray("UPDATE sqlite_sequence SET seq = ") + seq + " WHERE name = 'Voc'").constData());
+        DbDatabase db = DbOpenDatabase(path, true, false);
+        DbRecordset rs = db.OpenTable(QStringLiteral("Voc"));
+        EXPECT_EQ(ErrorOf([&] { rs.AddNew(); }), errDbNumericOverflow);
+        EXPECT_EQ(rs.RecordCount(), 40);
+        db.Close();
+    }
+}
+
+// A file cut short anywhere is refused at the open or fails where it is read, with the
+// engine's errors; it is never changed.
+TEST_F(DbHostileFile, TruncatedFilesFailWithTheEnginesErrors) {
+    const QByteArray whole = ReadBytes(MakeFile(QStringLiteral("whole.vt2")));
+    ASSERT_GT(whole.size(), 8 * 4096);
+    const QString path = Path(QStringLiteral("cut.vt2"));
+    for (qsizetype size = 0; size < whole.size(); size += 1531) {
+        SCOPED_TRACE(size);
+        WriteBytes(path, whole.left(size));
+        const int error = ErrorOf([&] {
+            DbDatabase db = DbOpenDatabase(path, false, true);
+            ReadEverything(db);
+        });
+        EXPECT_TRUE(error == 0 || error == errDbNotADatabase || error == errDbCorrupt) << error;
+        EXPECT_EQ(ReadBytes(path), whole.left(size));
+        EXPECT_EQ(DbOpenDatabaseCount(), 0);
+    }
+}
+
+// The inner page of the entry table made to point at one and the same page throughout:
+// every walk over the table would read that page again and again (with a few more
+// levels, for longer than anyone waits). The open refuses it.
+TEST_F(DbHostileFile, PageReachedTwiceIsRefusedAtTheOpen) {
+    const QString path = MakeFile();
+    int root = 0, pageSize = 0;
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &raw), SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(raw, "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master "
+                                "WHERE name = 'Voc'", -1, &st, nullptr);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+        root = sqlite3_column_int(st, 0);
+        pageSize = sqlite3_column_int(st, 1);
+        sqlite3_finalize(st);
+        sqlite3_close(raw);
+    }
+    QByteArray bytes = ReadBytes(path);
+    const qsizetype page = qsizetype(root - 1) * pageSize;
+    ASSERT_EQ(bytes[page], 0x05);  // an inner page of a table
+    const int cells = uint8_t(bytes[page + 3]) << 8 | uint8_t(bytes[page + 4]);
+    ASSERT_GT(cells, 1);
+    const QByteArray child = bytes.mid(page + 8, 4);  // the right-most child
+    for (int i = 0; i < cells; ++i) {
+        const int at = uint8_t(bytes[page + 12 + 2 * i]) << 8 | uint8_t(bytes[page + 13 + 2 * i]);
+        bytes.replace(page + at, 4, child);
+    }
+    WriteBytes(path, bytes);
+    for (const bool readOnly : {true, false})
+        EXPECT_EQ(ErrorOf([&] { DbOpenDatabase(path, false, readOnly); }), errDbCorrupt);
+    EXPECT_EQ(ReadBytes(path), bytes);
+}
+
+// The header of the file claims far more pages than it has.
+TEST_F(DbHostileFile, HugeDeclaredPageCountIsRefused) {
+    const QString path = MakeFile();
+    QByteArray bytes = ReadBytes(path);
+    for (const int at : {24, 92}) bytes.replace(at, 4, QByteArray("\x00\x00\x00\x07", 4));  // header valid for it
+    bytes.replace(28, 4, QByteArray("\x7f\xff\xff\xff", 4));
+    WriteBytes(path, bytes);
+    for (const bool readOnly : {true, false})
+        EXPECT_EQ(ErrorOf([&] { DbOpenDatabase(path, false, readOnly); }), errDbCorrupt);
+    EXPECT_EQ(ReadBytes(path), bytes);
+}
+
+TEST_F(DbHostileFile, EmptyFilesFoldersAndOtherKindsOfFile) {
+    WriteBytes(Path("empty.vt2"), QByteArray());
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("folder.vt2")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path("pipe.vt2")).constData(), 0644), 0);
+    const struct {
+        const char* name;
+        int expected;
+    } cases[] = {{"empty.vt2", errDbNotADatabase}, {"folder.vt2", errDbCannotOpen}, {"pipe.vt2", errDbCannotOpen}};
+    for (const auto& c : cases) {
+        for (const bool readOnly : {true, false})
+            EXPECT_EQ(ErrorOf([&] { DbOpenDatabase(Path(c.name), false, readOnly); }), c.expected) << c.name;
+    }
+    EXPECT_EQ(QFileInfo(Path("empty.vt2")).size(), 0);
+}
+
+// Another program holds the file with SQLite's own locks.
+TEST_F(DbHostileFile, FileLockedByAnotherProgramIsInUse) {
+    const QString path = MakeFile();
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    for (const bool readOnly : {true, false})
+        EXPECT_EQ(ErrorOf([&] { DbOpenDatabase(path, true, readOnly); }), errDbFileInUse);
+    sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(raw);
+    DbOpenDatabase(path, true, false).Close();
+}
+
+// A file that a writer left in write-ahead-log mode without its log opens read-only as
+// it stands: nothing is made beside it, and later opens find it unchanged.
+TEST_F(DbHostileFile, FileInLogModeWithoutItsLogOpensReadOnlyAsItStands) {
+    const QString path = MakeFile();
+    QByteArray bytes = ReadBytes(path);
+    bytes[18] = bytes[19] = 2;
+    WriteBytes(path, bytes);
+    for (const bool exclusive : {false, true, false}) {
+        DbDatabase db = DbOpenDatabase(path, exclusive, true);
+        EXPECT_EQ(db.OpenTable(QStringLiteral("Voc")).RecordCount(), 40);
+        db.Close();
+        EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{QStringLiteral("Test.vt2")});
+        EXPECT_EQ(ReadBytes(path), bytes);
+    }
+    // A writer leaves it one file in the usual mode.
+    DbOpenDatabase(path, true, false).Close();
+    EXPECT_EQ(ReadBytes(path).at(18), 1);
+}
+
+// In a folder without write access a file opens read-only as it stands and leaves
+// nothing beside it; writing is refused. A file that a writer left in its log mode
+// opens read-only there too; one whose writer died with its log unfinished cannot be
+// taken back there and is refused as lacking the permission.
+TEST_F(DbHostileFile, FolderWithoutWriteAccess) {
+    if (::geteuid() == 0) GTEST_SKIP() << "a privileged user writes everywhere";
+    const QString path = MakeFile();
+    const QString logMode = MakeFile(QStringLiteral("LogMode.vt2"));
+    QByteArray bytes = ReadBytes(logMode);
+    bytes[18] = bytes[19] = 2;  // the header of a file in write-ahead-log mode
+    WriteBytes(logMode, bytes);
+    const QString crashed = MakeFile(QStringLiteral("Crashed.vt2"));
+    fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        DbDatabase db = DbOpenDatabase(crashed, true, false);
+        db.Execute(QStringLiteral("DELETE FROM Voc WHERE Nr = 1"));
+        _exit(0);  // no close: the log stays beside the file
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const QStringList files = QDir(dir_.path()).entryList(QDir::Files);
+    ASSERT_TRUE(files.contains(QStringLiteral("Crashed.vt2-wal")));
+    ASSERT_EQ(::chmod(QFile::encodeName(dir_.path()).constData(), 0555), 0);
+    const QByteArray crashedBytes = ReadBytes(crashed);
+    for (const bool exclusive : {false, true})
+        EXPECT_EQ(ErrorOf([&] { DbOpenDatabase(crashed, exclusive, true); }), errDbExclusiveLocked);
+    EXPECT_EQ(ReadBytes(crashed), crashedBytes);
+    for (const QString& p : {path, logMode}) {
+        SCOPED_TRACE(p.toStdString());
+        const QByteArray before = ReadBytes(p);
+        EXPECT_EQ(ErrorOf([&] { DbOpenDatabase(p, true, false); }), errDbExclusiveLocked);
+        for (const bool exclusive : {false, true}) {
+            DbDatabase db = DbOpenDatabase(p, exclusive, true);
+            EXPECT_EQ(db.OpenTable(QStringLiteral("Voc")).RecordCount(), 40);
+            db.Close();
+        }
+        EXPECT_EQ(ReadBytes(p), before);
+    }
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), files);
+}
+
+}  // namespace
