@@ -1,0 +1,87 @@
+#pragma once
+// The composed text slots: the flat list of runs that the entry composer cuts an
+// entry into (one style, text kinds, place in the entry, media link, paragraph and
+// tab position per run), the media sets of each slot, and the gap table that the
+// composer fills and the training windows, the layout and the drawing read.
+// The composer writes every field but lay1-lay4, which belong to the layout.
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+constexpr int kTextSlots = 5;      // slots 0..4
+constexpr int kSlotMediaKinds = 6; // media kinds 0..5 of a media set (5 never filled)
+
+struct RunRec {
+    int16_t kind = 0;        // 1 part text, 2 template text, 3 media link, 4 hidden result, 5 end mark, -2 filler
+    QString text;
+    QString marks;           // per-character marks of a gap answer shown with marks
+    int16_t lineNo = 0;
+    int16_t partGroup = 0;   // 0 entry line, 1 result part, 2 gap, -1 item text around a media link
+    int16_t partNo = 0;
+    int16_t resultKind = -1; // 0 given .. 4 puzzle
+    int16_t resultNo = -1;
+    int16_t mediaSet = -1;   // index into gSlotMedia; -1 none, -2 media tag without media
+    int16_t mediaKind = -1;
+    int16_t style = 1;
+    int16_t charset = 0;
+    int16_t textKind1 = -1;
+    int16_t textKind2 = -1;
+    int16_t textKind3 = -1;
+    int16_t showMode = -1;
+    int32_t lay1 = 0;        // layout: a measured extent
+    int32_t lay2 = 0;        // layout: horizontal offset
+    int32_t lay3 = 0;        // layout: a vertical extent
+    int32_t gapIndex = 0;    // index into gGaps; 0 none
+    int16_t paraNo = 0;
+    int16_t tabCol = 0;
+    int16_t tabGroup = 0;
+    int32_t lay4 = 0;        // layout
+    int16_t visible = -1;    // -1 drawn, 0 takes its space but is not drawn
+};
+
+// Runs of each slot, numbered from 1 (index 0 unused). The capacity grows for all
+// five slots together and never shrinks, so records above a slot's count are stale.
+extern std::array<std::vector<RunRec>, kTextSlots> gRuns;
+extern std::array<int16_t, kTextSlots> gRunCount;
+// Per slot, per media kind 0..5, per media set (from 1): the stored media path.
+extern std::array<std::array<std::vector<QString>, kSlotMediaKinds>, kTextSlots> gSlotMedia;
+extern std::array<int16_t, kTextSlots> gSlotMediaCount;
+
+struct GapRec {
+    int16_t state = 0;       // -2 shown solved, -1 shown empty, 0 undecided, 1 typed, 2 choice, 3 cross-off
+    QString typedText;
+    QString displayText;
+    QString markText;
+    QString solution;
+    int16_t firstPiece = 0;
+    int16_t lastPiece = 0;
+    int16_t chosenPiece = 0;
+    int16_t firstAnswer = 0;
+    int16_t lastAnswer = 0;
+    std::array<int16_t, 10> trainInts{};   // owned by the training windows
+    std::array<int16_t, kTextSlots> listA{};
+    std::array<int16_t, kTextSlots> listB{};
+    bool generated = false;
+    int32_t solutionLen = 0;
+    int32_t layoutExtent = 0;               // written by the layout
+    int16_t elementNo = 0;
+    int16_t mediaSet = 0;
+    QString mediaTags;
+    bool marksValid = false;
+    int16_t result = -1;
+    int16_t spellResult = 0;
+    int16_t side = 0;
+    // Further fields owned by the training windows.
+    std::array<int16_t, 3> trainInts2{};
+    int32_t trainLong = 0;
+    QString trainText;
+    std::array<int16_t, 5> trainInts3{};
+};
+
+// The gap records (index 0 unused); gGapBase + 1 .. gGapBase + gGapCount are the
+// gaps of the entry being composed.
+extern std::vector<GapRec> gGaps;
+extern int32_t gGapBase;
+extern int32_t gGapCount;
