@@ -1,5 +1,8 @@
 #include "mainwin/frmTest.h"
 
+#include "media/Music.h"
+#include "platform/media/MMControl.h"
+
 namespace {
 frmTest* gFrmTest = nullptr;
 }
@@ -14,6 +17,10 @@ bool frmTest::Exists() { return gFrmTest != nullptr; }
 frmTest::frmTest(QWidget* parent) : QWidget(parent) {
     setObjectName("frmTest");
     setAttribute(Qt::WA_DontShowOnScreen, true);
+    mmcMed = new MMControl("mmcMed", this);
+    mmcAvi = new MMControl("mmcAvi", this);
+    mmcMid = new MMControl("mmcMid", this);
+    connect(mmcMid, &MMControl::Done, this, &mmcMid_Done);
 }
 
 frmTest::~frmTest() {

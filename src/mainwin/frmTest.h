@@ -5,6 +5,8 @@
 // Each module that needs one of them adds its control here as a member.
 #include <QWidget>
 
+class MMControl;
+
 class frmTest : public QWidget {
     Q_OBJECT
 public:
@@ -12,6 +14,11 @@ public:
     static frmTest& Default();
     static bool Exists();
     ~frmTest() override;
+
+    // The three media devices: sounds and recording, video in the media window, music.
+    MMControl* mmcMed = nullptr;
+    MMControl* mmcAvi = nullptr;
+    MMControl* mmcMid = nullptr;
 
 private:
     explicit frmTest(QWidget* parent = nullptr);

@@ -4,27 +4,14 @@
 #include "core/LocText.h"
 #include "core/PathHelpers.h"
 #include "mainwin/StartPaths.h"
-#include "platform/FsPath.h"
+#include "mainwin/frmTest.h"
+#include "media/MediaDevices.h"
 #include "platform/RunTimeError.h"
-
-#include <QSoundEffect>
-#include <QUrl>
+#include "platform/media/MMControl.h"
 
 namespace {
 bool gTestMode = false;
 QList<int16_t> gPlayed;
-QSoundEffect* gEffect = nullptr;  // kept alive while it plays
-QString gPath;                    // the file the effect was last given
-
-// The effect loads and plays after Sound has returned and tells of a file it
-// cannot play through its status: the effect is stopped and the failure reported
-// without showing anything.
-void OnStatusChanged() {
-    if (gEffect->status() != QSoundEffect::Error) return;
-    gEffect->stop();
-    ReportError(2, errDeviceIO, QStringLiteral("modMain.Sound"),
-                FormatMsg(QStringLiteral("Fehler beim Abspielen der Datei ~1"), {gPath}));
-}
 }  // namespace
 
 void Sound(int16_t n) {
@@ -39,16 +26,21 @@ void Sound(int16_t n) {
     // The sound folder and file are found whatever the case of their names.
     const QString path = gDataPath + "Wav/" + file;
     if (!FileExists(path)) return;
-    if (!gEffect) {
-        gEffect = new QSoundEffect;
-        QObject::connect(gEffect, &QSoundEffect::statusChanged, gEffect, &OnStatusChanged);
+    MMControl& dev = *frmTest::Default().mmcMed;
+    try {
+        dev.Command("Close");
+        dev.Notify = false;
+        dev.Wait = false;
+        dev.Shareable = false;
+        dev.DeviceType = GetMciDevType(path);
+        dev.FileName = path;
+        dev.Command("open");
+        dev.Command("play");
+    } catch (const RunTimeError& e) {
+        dev.Command("close");
+        ReportError(2, e.number(), QStringLiteral("modMain.Sound"),
+                    FormatMsg(QStringLiteral("Fehler beim Abspielen der Datei ~1"), {path}));
     }
-    // Whatever was open is closed first, so that the file is read anew.
-    gEffect->stop();
-    gEffect->setSource(QUrl());
-    gPath = path;
-    gEffect->setSource(QUrl::fromLocalFile(ToFsPath(path)));
-    gEffect->play();
 }
 
 namespace SoundSeam {

@@ -1,0 +1,131 @@
+#include "media/MediaDevices.h"
+
+#include "core/ErrorReport.h"
+#include "core/LocText.h"
+#include "core/PathHelpers.h"
+#include "core/Random.h"
+#include "mainwin/StartPaths.h"
+#include "mainwin/frmTest.h"
+#include "platform/FsPath.h"
+#include "platform/RunTimeError.h"
+#include "platform/media/MMControl.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+
+#include <cmath>
+
+namespace {
+constexpr int kMaxGongs = 100;
+// The file types of audio media.
+const QString kAudioTypes = QStringLiteral("*wav*mid*mp3*");
+
+MMControl& Med() { return *frmTest::Default().mmcMed; }
+
+void OpenOn(MMControl& dev, const QString& path, bool wait) {
+    dev.Command("close");
+    dev.Notify = false;
+    dev.Wait = wait;
+    dev.Shareable = false;
+    dev.DeviceType = GetMciDevType(path);
+    dev.FileName = path;
+    dev.Command("open");
+}
+}  // namespace
+
+QString GetMciDevType(const QString& path) {
+    const QString ext = GetFileExt(path).toLower();
+    return ext == "wav" || ext == "tmp" ? QStringLiteral("WaveAudio") : QString();
+}
+
+void PlayWave(const QString& path, int32_t from, int32_t to) {
+    if (!FileExists(path)) return;
+    try {
+        MMControl& dev = Med();
+        OpenOn(dev, path, true);
+        if (from >= 0) {
+            dev.TimeFormat = 0;
+            dev.Wait = true;
+            dev.From = from;
+            dev.To = to;
+        }
+        dev.Command("play");
+    } catch (const RunTimeError& e) {
+        ReportError(1, e.number(), QStringLiteral("modMain.PlayWave"),
+                    FormatMsg(QStringLiteral("Fehler beim Abspielen der Datei ~1"), {path}));
+    }
+}
+
+void StartRecord(const QString& path) {
+    MMControl& dev = Med();
+    try {
+        dev.Command("Close");
+        if (QFile::exists(ToFsPath(path))) QFile::remove(ToFsPath(path));
+        dev.Notify = false;
+        dev.Wait = true;
+        dev.Shareable = false;
+        dev.DeviceType = "WaveAudio";
+        dev.FileName = path;
+        dev.Command("Open");
+        dev.Notify = true;
+        dev.Wait = false;
+        dev.RecordMode = 1;
+        dev.Command("Record");
+    } catch (const RunTimeError&) {
+        dev.Notify = false;
+        dev.Wait = true;
+        dev.Command("Close");
+    }
+}
+
+void StopRecord(const QString& path) {
+    MMControl& dev = Med();
+    dev.Notify = false;
+    dev.Wait = true;
+    dev.Command("Stop");
+    dev.Notify = false;
+    dev.Wait = true;
+    dev.FileName = path;
+    dev.Command("Save");
+}
+
+QStringList GongCandidates() {
+    QStringList out;
+    const QDir dir(ToFsPath(gDataPath + "Wav/"));
+    for (const QString& name : dir.entryList({"Gong*.*"}, QDir::Files, QDir::Unsorted)) {
+        const QString ext = GetFileExt(name).toLower();
+        if (ext.isEmpty() || !kAudioTypes.contains("*" + ext + "*")) continue;
+        out << name;
+        if (out.size() >= kMaxGongs) break;
+    }
+    return out;
+}
+
+void PlayGong(MMControl& device) {
+    const QStringList gongs = GongCandidates();
+    if (gongs.isEmpty()) {
+        QApplication::beep();
+        return;
+    }
+    // Every gong has the same chance (the generator was seeded at start).
+    const int n = static_cast<int>(gongs.size());
+    const int k = std::clamp(static_cast<int>(std::floor(n * Rnd())), 0, n - 1);
+    const QString path = gDataPath + "Wav/" + gongs[k];
+    try {
+        OpenOn(device, path, true);
+        device.Wait = true;
+        device.Command("play");
+    } catch (const RunTimeError&) {
+        device.Command("close");
+    }
+}
+
+int16_t HapiLangIdx(const QString& code) {
+    static const char* const kCodes[] = {"GE", "UK", "US", "FR", "IT", "SP"};
+    for (int16_t i = 0; i < 6; ++i)
+        if (code == QLatin1String(kCodes[i])) return i;
+    return -1;
+}
+
+void HapiNoOp(const QString&) {}

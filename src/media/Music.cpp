@@ -1,0 +1,195 @@
+#include "media/Music.h"
+
+#include "core/ControlHelpers.h"
+#include "core/ErrorReport.h"
+#include "core/OptStore.h"
+#include "core/PathHelpers.h"
+#include "core/Random.h"
+#include "core/SeqFile.h"
+#include "mainwin/StartPaths.h"
+#include "mainwin/frmTest.h"
+#include "mainwin/mdiFrame.h"
+#include "media/MediaDevices.h"
+#include "platform/FsPath.h"
+#include "platform/RunTimeError.h"
+#include "platform/media/MMControl.h"
+#include "users/UserRec.h"
+
+#include <QAction>
+#include <QDir>
+
+#include <cmath>
+
+std::vector<MusicRec> gMusic(1);
+int32_t gMusicCount = 0;
+MusicRec gMusicCur;
+int32_t gMusicCurIdx = 0;
+int16_t gMusicSituation = 0;
+bool gMusicTrackEnded = false;
+
+namespace {
+constexpr int32_t Opt_MusicTrain = 71060;
+constexpr int32_t Opt_MusicBreak = 71061;
+constexpr int32_t Opt_MusicRest = 71063;
+constexpr int32_t Opt_MusicTrainType0 = 71064;  // + type 1..9
+constexpr int32_t Opt_MusicTitlesTrain = 75001;
+constexpr int32_t Opt_MusicTitlesBreak = 75002;
+
+void AddTrack(const MusicRec& rec) {
+    ++gMusicCount;
+    if (gMusicCount >= static_cast<int32_t>(gMusic.size())) gMusic.resize(gMusicCount + 10 + 1);
+    gMusic[gMusicCount] = rec;
+}
+
+bool MusicWanted(int16_t situation) {
+    if (situation == kMusicStop) return false;
+    if (situation == kMusicRest) return GetOptBool(Opt_MusicRest);
+    if (situation == kMusicBreak) return GetOptBool(Opt_MusicBreak);
+    const int type = std::clamp<int>(situation, 1, 9);
+    return GetOptBool(Opt_MusicTrain) && GetOptBool(Opt_MusicTrainType0 + type);
+}
+
+// The main window's menu item that names the track playing.
+void ShowMusicMenu(bool visible) {
+    if (!mdiFrame::Exists()) return;
+    if (auto* item = mdiFrame::Default().findChild<QAction*>("mnuInfoMusic")) item->setVisible(visible);
+}
+
+MMControl& Mid() { return *frmTest::Default().mmcMid; }
+}  // namespace
+
+void LoadMusic() {
+    gMusicCount = 0;
+    try {
+        const struct {
+            QString folder;
+            bool user;
+            int32_t option;
+        } folders[] = {{gDataPath + "Mid/", false, Opt_MusicTitlesTrain},
+                       {gUser.MidPath, true, Opt_MusicTitlesBreak}};
+        for (const auto& f : folders) {
+            if (f.folder.isEmpty() || !DirExists(f.folder)) continue;
+            const QString deselected = GetOptStr(f.option);
+            const QDir dir(ToFsPath(f.folder));
+            for (const QString& name : dir.entryList(QDir::Files, QDir::Unsorted)) {
+                MusicRec rec;
+                rec.FileName = name;
+                rec.UserFolder = f.user;
+                rec.Selected = !deselected.contains("*" + name + "*");
+                AddTrack(rec);
+            }
+        }
+    } catch (const RunTimeError& e) {
+        ReportError(0, e.number(), QStringLiteral("modMain.LoadMusic"), QString());
+        return;
+    }
+    LoadMusicInfo(1);
+    MakeMusicNames(1);
+}
+
+void LoadMusicInfo(int32_t from) {
+    const QString files[] = {gDefPath + "Music.dat", gUser.DefPath.isEmpty() ? QString() : gUser.DefPath + "Music.dat"};
+    try {
+        for (const QString& file : files) {
+            if (file.isEmpty() || !FileExists(file)) continue;
+            SeqReader in;
+            in.Open(ToFsPath(file));
+            in.Header();
+            while (!in.AtEnd()) {
+                MusicRec rec;
+                rec.FileName = in.Str();
+                rec.Composer = in.Str();
+                rec.Title = in.Str();
+                rec.Performer = in.Str();
+                rec.Duration = in.Long();
+                rec.Reserved = in.Long();
+                for (int32_t i = std::max(from, 1); i <= gMusicCount; ++i) {
+                    MusicRec& t = gMusic[i];
+                    if (t.FileName != rec.FileName) continue;
+                    t.Composer = rec.Composer;
+                    t.Title = rec.Title;
+                    t.Performer = rec.Performer;
+                    t.Duration = rec.Duration;
+                    t.Reserved = rec.Reserved;
+                }
+            }
+        }
+    } catch (const RunTimeError&) {
+        // What was read stays; a damaged description file is not worth a message.
+    }
+}
+
+void MakeMusicNames(int32_t from) {
+    for (int32_t i = std::max(from, 1); i <= gMusicCount; ++i) {
+        MusicRec& t = gMusic[i];
+        QString text = t.Composer;
+        if (!t.Title.isEmpty()) text = text.isEmpty() ? t.Title : text + " - " + t.Title;
+        t.DisplayName = text.isEmpty() ? t.FileName : text;
+    }
+}
+
+void ClearMusic() {
+    gMusicCur = MusicRec();
+    ShowMusicMenu(false);
+    gMusicCurIdx = 0;
+}
+
+void PlayMusic(int16_t situation) {
+    gMusicSituation = situation;
+    MMControl& dev = Mid();
+    try {
+        const bool playing = dev.Mode() == kMciModePlay;
+        if (!MusicWanted(situation)) {
+            if (playing) {
+                dev.Wait = true;
+                dev.Command("close");
+            }
+            ClearMusic();
+            return;
+        }
+        gMusicCurIdx = 0;
+        if (!playing) {
+            std::vector<int32_t> selected;
+            for (int32_t i = 1; i <= gMusicCount; ++i)
+                if (gMusic[i].Selected) selected.push_back(i);
+            const int n = static_cast<int>(selected.size());
+            if (n > 0) {
+                // Every selected track has the same chance (the generator was seeded at start).
+                const int k = std::clamp(static_cast<int>(std::floor(n * Rnd())), 0, n - 1);
+                gMusicCurIdx = selected[k];
+            }
+        }
+        if (gMusicCurIdx < 1) return;
+        MouseBusyScope busy;
+        gMusicCur = gMusic[gMusicCurIdx];
+        ShowMusicMenu(true);
+        const QString path = (gMusicCur.UserFolder ? gUser.MidPath : gDataPath + "Mid/") + gMusicCur.FileName;
+        if (!FileExists(path)) return;
+        dev.Command("close");
+        dev.Notify = false;
+        dev.Wait = true;
+        dev.Shareable = false;
+        dev.DeviceType = GetMciDevType(path);
+        dev.FileName = path;
+        dev.Command("open");
+        dev.Notify = true;
+        dev.Wait = false;
+        dev.Command("play");
+    } catch (const RunTimeError&) {
+        try {
+            dev.Command("close");
+        } catch (const RunTimeError&) {
+        }
+        ClearMusic();
+    }
+}
+
+void mmcMid_Done(int16_t notifyCode) {
+    if (notifyCode != kMciNotifySuccessful) return;
+    gMusicTrackEnded = true;
+    ClearMusic();
+    MMControl& dev = Mid();
+    dev.Wait = true;
+    dev.Command("close");
+    PlayMusic(gMusicSituation);
+}

@@ -1,0 +1,190 @@
+// The real back end: sound and video through Qt Multimedia, MIDI rendered by the
+// synthesizer into a temporary WAV file first, recording from the default
+// microphone into memory and saved as a 16-bit WAV file.
+#include "platform/media/MediaBackend.h"
+#include "platform/media/MidiRender.h"
+#include "platform/media/WavFile.h"
+
+#include <QAudioFormat>
+#include <QAudioOutput>
+#include <QAudioSource>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QMediaDevices>
+#include <QMediaPlayer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryFile>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QVideoWidget>
+
+namespace {
+constexpr int kLoadTimeoutMs = 10000;
+constexpr int kRecordRate = 22050;
+
+class QtMediaBackend final : public MediaBackend {
+public:
+    QtMediaBackend() {
+        audio_.setParent(this);
+        player_.setAudioOutput(&audio_);
+        connect(&player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus s) {
+            if (s == QMediaPlayer::EndOfMedia && playing_) {
+                playing_ = false;
+                emit PlayEnded();
+            }
+        });
+        connect(&player_, &QMediaPlayer::positionChanged, this, [this](qint64 pos) {
+            if (playing_ && stopAt_ >= 0 && pos >= stopAt_) {
+                player_.pause();
+                playing_ = false;
+                emit PlayEnded();
+            }
+        });
+        connect(&player_, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString& why) {
+            if (!playing_) return;
+            playing_ = false;
+            emit PlayFailed(why);
+        });
+    }
+    ~QtMediaBackend() override { Close(); }
+
+    bool Open(const QString& fsPath, bool video, QWidget* display, QString* error) override {
+        Close();
+        open_ = true;
+        if (fsPath.isEmpty()) return true;  // a new recording
+        QString source = fsPath;
+        const QString ext = QFileInfo(fsPath).suffix().toLower();
+        if (ext == "mid" || ext == "midi") {
+            rendered_ = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/glossa-midi-XXXXXX.wav");
+            if (!rendered_->open()) return Fail(error, rendered_->errorString());
+            rendered_->close();
+            if (!RenderMidiToWav(fsPath, rendered_->fileName(), error)) return Fail(error, QString());
+            source = rendered_->fileName();
+        } else if (ext == "wav" || ext == "tmp") {
+            // Qt plays only files it recognises by name; a recording kept as ".tmp" is a WAV file.
+            if (!ReadWavInfo(fsPath).valid) return Fail(error, QStringLiteral("not a WAV file"));
+            if (ext == "tmp") {
+                rendered_ = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/glossa-rec-XXXXXX.wav");
+                QFile in(fsPath);
+                if (!rendered_->open() || !in.open(QIODevice::ReadOnly) ||
+                    rendered_->write(in.readAll()) < 0)
+                    return Fail(error, rendered_->errorString());
+                rendered_->close();
+                source = rendered_->fileName();
+            }
+        }
+        if (video && display) {
+            videoWidget_ = new QVideoWidget(display);
+            videoWidget_->setGeometry(display->rect());
+            videoWidget_->show();
+            player_.setVideoOutput(videoWidget_);
+        }
+        player_.setSource(QUrl::fromLocalFile(source));
+        if (!WaitLoaded()) return Fail(error, player_.errorString().isEmpty() ? QStringLiteral("cannot be played")
+                                                                              : player_.errorString());
+        return true;
+    }
+    void Play(int32_t fromMs, int32_t toMs) override {
+        if (fromMs >= 0) player_.setPosition(fromMs);
+        stopAt_ = toMs;
+        playing_ = true;
+        player_.play();
+    }
+    void Stop() override {
+        playing_ = false;
+        player_.pause();
+    }
+    void Close() override {
+        playing_ = false;
+        if (source_) source_->stop();
+        source_.reset();
+        player_.stop();
+        player_.setSource(QUrl());
+        player_.setVideoOutput(static_cast<QObject*>(nullptr));
+        delete videoWidget_;
+        videoWidget_ = nullptr;
+        rendered_.reset();
+        open_ = false;
+    }
+    void Rewind() override {
+        if (!recorded_.isEmpty() && player_.source().isEmpty()) return;
+        player_.setPosition(0);
+    }
+    bool StartRecording(QString* error) override {
+        const QAudioDevice input = QMediaDevices::defaultAudioInput();
+        if (input.isNull()) return Fail(error, QStringLiteral("no microphone"));
+        QAudioFormat format;
+        format.setSampleRate(kRecordRate);
+        format.setChannelCount(1);
+        format.setSampleFormat(QAudioFormat::Int16);
+        if (!input.isFormatSupported(format)) return Fail(error, QStringLiteral("recording format not supported"));
+        recorded_.clear();
+        source_ = std::make_unique<QAudioSource>(input, format);
+        QIODevice* dev = source_->start();
+        if (!dev) return Fail(error, QStringLiteral("the microphone cannot be opened"));
+        connect(dev, &QIODevice::readyRead, this, [this, dev] { recorded_.append(dev->readAll()); });
+        return true;
+    }
+    void StopRecording() override {
+        if (!source_) return;
+        source_->stop();
+        source_.reset();
+    }
+    bool SaveRecording(const QString& fsPath, QString* error) override {
+        StopRecording();
+        if (!WriteWavFile(fsPath, recorded_, 1, kRecordRate, error)) return false;
+        // The device stays open on the recording, so that it can be replayed.
+        player_.setSource(QUrl::fromLocalFile(fsPath));
+        WaitLoaded();
+        return true;
+    }
+    bool IsOpen() const override { return open_; }
+    bool IsPlaying() const override { return playing_; }
+    bool IsRecording() const override { return source_ != nullptr; }
+    int32_t LengthMs() const override { return static_cast<int32_t>(player_.duration()); }
+
+private:
+    static bool Fail(QString* error, const QString& why) {
+        if (error && !why.isEmpty()) *error = why;
+        return false;
+    }
+    bool WaitLoaded() {
+        QEventLoop loop;
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
+        auto done = [this] {
+            const auto s = player_.mediaStatus();
+            return s == QMediaPlayer::LoadedMedia || s == QMediaPlayer::InvalidMedia ||
+                   s == QMediaPlayer::BufferedMedia || s == QMediaPlayer::EndOfMedia ||
+                   player_.error() != QMediaPlayer::NoError;
+        };
+        auto c = connect(&player_, &QMediaPlayer::mediaStatusChanged, &loop, [&] {
+            if (done()) loop.quit();
+        });
+        auto e = connect(&player_, &QMediaPlayer::errorOccurred, &loop, &QEventLoop::quit);
+        if (!done()) {
+            guard.start(kLoadTimeoutMs);
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+        }
+        disconnect(c);
+        disconnect(e);
+        return player_.error() == QMediaPlayer::NoError && player_.mediaStatus() != QMediaPlayer::InvalidMedia &&
+               player_.mediaStatus() != QMediaPlayer::LoadingMedia;
+    }
+
+    QMediaPlayer player_;
+    QAudioOutput audio_;
+    QVideoWidget* videoWidget_ = nullptr;
+    std::unique_ptr<QTemporaryFile> rendered_;
+    std::unique_ptr<QAudioSource> source_;
+    QByteArray recorded_;
+    bool open_ = false;
+    bool playing_ = false;
+    int32_t stopAt_ = -1;
+};
+}  // namespace
+
+std::unique_ptr<MediaBackend> MakeQtMediaBackend() { return std::make_unique<QtMediaBackend>(); }

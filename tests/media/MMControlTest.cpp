@@ -1,0 +1,205 @@
+// The multimedia device's command contract on the silent back end (timing kept,
+// nothing played), the WAV header checks, MIDI rendering, and one real play of a
+// short WAV through Qt Multimedia where the machine has an audio output.
+#include "platform/RunTimeError.h"
+#include "platform/media/MMControl.h"
+#include "platform/media/MidiRender.h"
+#include "platform/media/WavFile.h"
+#include "support/TempProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QAudioDevice>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMediaDevices>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+QByteArray Pcm(int ms, int rate = 8000) { return QByteArray(rate * ms / 1000 * 2, '\0'); }
+
+class MMControlTest : public testing::Test {
+protected:
+    void SetUp() override { MediaSeam::SetSilentDevices(true); }
+    void TearDown() override { MediaSeam::SetSilentDevices(false); }
+    QString Wav(const QString& name, int ms) {
+        const QString path = prg.file(name);
+        EXPECT_TRUE(WriteWavFile(path, Pcm(ms), 1, 8000));
+        return path;
+    }
+    void Open(MMControl& dev, const QString& path) {
+        dev.Command("close");
+        dev.Wait = true;
+        dev.DeviceType = "WaveAudio";
+        dev.FileName = path;
+        dev.Command("open");
+    }
+    TempProgramFolder prg{false};
+};
+
+}  // namespace
+
+TEST_F(MMControlTest, PlayWithNotifyEndsWithDoneOneAfterTheFilesLength) {
+    MMControl dev("mmcTest");
+    QSignalSpy done(&dev, &MMControl::Done);
+    Open(dev, Wav("a.wav", 300));
+    EXPECT_EQ(dev.Mode(), kMciModeStop);
+    EXPECT_EQ(dev.Length(), 300);
+    QElapsedTimer clock;
+    clock.start();
+    dev.Notify = true;
+    dev.Command("Play");
+    EXPECT_EQ(dev.Mode(), kMciModePlay);
+    EXPECT_FALSE(dev.Notify) << "Notify holds for one command only";
+    ASSERT_TRUE(done.wait(2000));
+    EXPECT_GE(clock.elapsed(), 280);
+    EXPECT_EQ(done.count(), 1);
+    EXPECT_EQ(done.at(0).at(0).value<int16_t>(), kMciNotifySuccessful);
+    EXPECT_EQ(dev.Mode(), kMciModeStop);
+}
+
+TEST_F(MMControlTest, WaitReturnsWhenThePartHasPlayed) {
+    MMControl dev("mmcTest");
+    Open(dev, Wav("a.wav", 1000));
+    QElapsedTimer clock;
+    clock.start();
+    dev.TimeFormat = 0;
+    dev.Wait = true;
+    dev.From = 200;
+    dev.To = 450;
+    dev.Command("play");
+    const qint64 took = clock.elapsed();
+    EXPECT_GE(took, 230);
+    EXPECT_LT(took, 800);
+    EXPECT_EQ(dev.Mode(), kMciModeStop);
+}
+
+TEST_F(MMControlTest, ClosingAPlayCutsItOffWithoutDoneOne) {
+    MMControl dev("mmcTest");
+    QSignalSpy done(&dev, &MMControl::Done);
+    Open(dev, Wav("a.wav", 400));
+    dev.Notify = true;
+    dev.Command("play");
+    dev.Command("close");
+    EXPECT_EQ(dev.Mode(), kMciModeNotOpen);
+    QTest::qWait(600);
+    ASSERT_EQ(done.count(), 1);
+    EXPECT_EQ(done.at(0).at(0).value<int16_t>(), kMciNotifyAborted);
+}
+
+TEST_F(MMControlTest, FailuresRaiseErrors) {
+    MMControl dev("mmcTest");
+    prg.write("broken.wav", "RIFF\x10\0\0\0WAVEfmt \xff\xff\xff\x7f");
+    prg.write("nomidi.mid", "this is text");
+    const struct {
+        const char* name;
+        int32_t error;
+    } cases[] = {{"missing.wav", errFileNotFound}, {"broken.wav", errDeviceIO}, {"nomidi.mid", errDeviceIO}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dev.FileName = prg.file(c.name);
+        dev.DeviceType = QString();
+        try {
+            dev.Command("open");
+            ADD_FAILURE() << "opened";
+        } catch (const RunTimeError& e) {
+            EXPECT_EQ(e.number(), c.error);
+        }
+        EXPECT_EQ(dev.Mode(), kMciModeNotOpen);
+    }
+    EXPECT_THROW(dev.Command("play"), RunTimeError);
+}
+
+TEST_F(MMControlTest, RecordingIsSavedAsAWavFileAndCanBeReplayed) {
+    MMControl dev("mmcTest");
+    const QString path = prg.file("RecUnit.tmp");
+    dev.Wait = true;
+    dev.DeviceType = "WaveAudio";
+    dev.FileName = path;
+    dev.Command("Open");
+    dev.RecordMode = 1;
+    dev.Command("Record");
+    EXPECT_EQ(dev.Mode(), kMciModeRecord);
+    QTest::qWait(250);
+    dev.Wait = true;
+    dev.Command("Stop");
+    dev.FileName = path;
+    dev.Command("Save");
+    const WavInfo info = ReadWavInfo(path);
+    ASSERT_TRUE(info.valid);
+    EXPECT_GE(info.durationMs(), 200);
+    dev.Command("Prev");
+    dev.Command("Play");
+    EXPECT_EQ(dev.Mode(), kMciModePlay);
+}
+
+TEST(WavHeader, OffsetsAndLengthsAreCheckedAgainstTheFile) {
+    QByteArray good;
+    {
+        TempProgramFolder prg(false);
+        ASSERT_TRUE(WriteWavFile(prg.file("g.wav"), Pcm(500), 1, 8000));
+        good = prg.read("g.wav");
+    }
+    WavInfo info = ParseWavHeader(good, good.size());
+    ASSERT_TRUE(info.valid);
+    EXPECT_EQ(info.durationMs(), 500);
+    // A data chunk that claims more than the file holds is cut to the file.
+    info = ParseWavHeader(good.left(44 + 800), 44 + 800);
+    ASSERT_TRUE(info.valid);
+    EXPECT_EQ(info.durationMs(), 50);
+    // Chunk lengths that lead past the end, and headers too short, are refused.
+    QByteArray huge = good;
+    huge[16] = '\xff', huge[17] = '\xff', huge[18] = '\xff', huge[19] = '\x7f';
+    EXPECT_FALSE(ParseWavHeader(huge, huge.size()).valid);
+    EXPECT_FALSE(ParseWavHeader(good.left(30), 30).valid);
+    EXPECT_FALSE(ParseWavHeader(QByteArray("RIFF....WAVE"), 12).valid);
+    QByteArray noRate = good;
+    noRate[28] = noRate[29] = noRate[30] = noRate[31] = '\0';
+    EXPECT_FALSE(ParseWavHeader(noRate, noRate.size()).valid);
+}
+
+TEST(MidiRender, AShippedPieceRendersToSound) {
+    if (MidiSoundFont().isEmpty()) GTEST_SKIP() << "no General MIDI sound font installed";
+    TempProgramFolder prg(false);
+    QString why;
+    ASSERT_TRUE(RenderMidiToWav(ShippedDataDir() + "Data/Mid/Spaziergang.mid", prg.file("out.wav"), &why))
+        << why.toStdString();
+    const WavInfo info = ReadWavInfo(prg.file("out.wav"));
+    ASSERT_TRUE(info.valid);
+    EXPECT_GT(info.durationMs(), 20000);
+    prg.write("text.mid", "not a midi file");
+    EXPECT_FALSE(RenderMidiToWav(prg.file("text.mid"), prg.file("bad.wav"), &why));
+}
+
+TEST(QtMediaDevice, PlaysAShortWavToItsEnd) {
+    if (QMediaDevices::audioOutputs().isEmpty()) GTEST_SKIP() << "this machine has no audio output";
+    MediaSeam::SetSilentDevices(false);
+    MMControl dev("mmcReal");
+    QSignalSpy done(&dev, &MMControl::Done);
+    dev.Wait = true;
+    dev.DeviceType = "WaveAudio";
+    dev.FileName = ShippedDataDir() + "Data/Wav/Sound_Exam.wav";
+    dev.Command("open");
+    dev.Notify = true;
+    dev.Command("play");
+    EXPECT_TRUE(done.wait(5000));
+}
+
+TEST(ShippedSounds, AreWhatTheGeneratorBuilds) {
+    TempProgramFolder out(false);
+    QProcess gen;
+    gen.start("python3", {QStringLiteral(GLOSSA_SOURCE_DIR) + "/tools/make_sounds/make_sounds.py", out.path()});
+    ASSERT_TRUE(gen.waitForFinished(120000)) << "the generator did not finish";
+    ASSERT_EQ(gen.exitCode(), 0) << gen.readAllStandardError().toStdString();
+    for (const char* rel : {"Wav/Sound_Error.wav", "Wav/Sound_Exam.wav", "Wav/Gong1.wav", "Wav/Gong2.wav",
+                            "Wav/Gong3.wav", "Mid/Morgenruhe.mid", "Mid/Spaziergang.mid", "Mid/Abendlied.mid",
+                            "Def/Music.dat"}) {
+        SCOPED_TRACE(rel);
+        QFile shipped(ShippedDataDir() + "Data/" + rel);
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(shipped.readAll() == out.read(rel)) << "run tools/make_sounds/make_sounds.py data/Data";
+    }
+}

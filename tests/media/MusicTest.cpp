@@ -1,0 +1,146 @@
+// Background music: the track list of both folders with its descriptions, the
+// situations that want music, the random choice among selected tracks and the
+// next track after Done (silent devices keep the timing).
+#include "core/OptStore.h"
+#include "mainwin/frmTest.h"
+#include "media/Music.h"
+#include "platform/media/MMControl.h"
+#include "platform/media/WavFile.h"
+#include "support/TempProgramFolder.h"
+#include "users/UserRec.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+class MusicTest : public testing::Test {
+protected:
+    void SetUp() override {
+        MediaSeam::SetSilentDevices(true);
+        gUser = gUserTemplate;
+        gUser.DefPath = prg.file("Anwender/ute/Data/Def/");
+        gUser.MidPath = prg.file("Anwender/ute/Data/Mid/");
+        for (int32_t key : {71060, 71061, 71063}) SetOptBool(key, false);
+        for (int t = 1; t <= 9; ++t) SetOptBool(71064 + t, false);
+        SetOptStr(75001, "*");
+        SetOptStr(75002, "*");
+    }
+    void TearDown() override {
+        PlayMusic(kMusicStop);
+        frmTest::Default().mmcMid->Command("close");
+        gUser = gUserTemplate;
+        MediaSeam::SetSilentDevices(false);
+    }
+    void Track(const QString& rel, int ms = 200) {
+        prg.write(rel, QByteArray());
+        ASSERT_TRUE(WriteWavFile(prg.file(rel), QByteArray(8000 * ms / 1000 * 2, '\0'), 1, 8000));
+    }
+    QStringList Names() const {
+        QStringList out;
+        for (int32_t i = 1; i <= gMusicCount; ++i) out << gMusic[i].DisplayName;
+        out.sort();
+        return out;
+    }
+    TempProgramFolder prg{false};
+};
+
+}  // namespace
+
+TEST_F(MusicTest, ListJoinsBothFoldersWithDescriptionsAndSelection) {
+    Track("Data/Mid/a.wav");
+    Track("Data/Mid/b.wav");
+    Track("Data/Mid/c.wav");
+    Track("Anwender/ute/Data/Mid/a.wav");
+    Track("Anwender/ute/Data/Mid/mine.wav");
+    prg.write("Data/Def/Music.dat",
+              "20000,20033\r\n\"a.wav\",\"Komponist\",\"Titel\",\"Spieler\",61,7\r\n"
+              "\"b.wav\",\"\",\"Nur Titel\",\"\",5,0\r\n\"c.wav\",\"Nur Komponist\",\"\",\"\",5,0\r\n"
+              "\"unknown.wav\",\"X\",\"Y\",\"Z\",1,0\r\n");
+    prg.write("Anwender/ute/Data/Def/Music.dat", "20000,20033\r\n\"a.wav\",\"Eigener\",\"Satz\",\"\",9,0\r\n");
+    SetOptStr(75001, "*b.wav*");
+    SetOptStr(75002, "*A.wav*");  // case matters: a.wav stays selected
+    LoadMusic();
+    ASSERT_EQ(gMusicCount, 5);
+    EXPECT_EQ(Names(), QStringList({"Eigener - Satz", "Eigener - Satz", "Nur Komponist", "Nur Titel", "mine.wav"}));
+    int selected = 0, user = 0;
+    for (int32_t i = 1; i <= gMusicCount; ++i) {
+        selected += gMusic[i].Selected;
+        user += gMusic[i].UserFolder;
+        if (gMusic[i].FileName == "b.wav") {
+            EXPECT_FALSE(gMusic[i].Selected);
+        }
+        if (gMusic[i].FileName == "a.wav") {
+            EXPECT_EQ(gMusic[i].Duration, 9);
+        }
+    }
+    EXPECT_EQ(selected, 4);
+    EXPECT_EQ(user, 2);
+}
+
+TEST_F(MusicTest, SituationsDecideWhetherMusicPlays) {
+    Track("Data/Mid/only.wav", 5000);
+    LoadMusic();
+    MMControl& mid = *frmTest::Default().mmcMid;
+    SetOptBool(71063, true);   // rest of the work
+    SetOptBool(71060, true);   // training ...
+    SetOptBool(71064 + 1, true);  // ... of type 1 only
+    const struct {
+        int16_t situation;
+        bool plays;
+    } cases[] = {{kMusicRest, true}, {kMusicBreak, false}, {1, true}, {0, true} /* type 1 */,
+                 {2, false},         {12, false} /* type 9 */, {kMusicStop, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.situation);
+        PlayMusic(kMusicStop);
+        PlayMusic(c.situation);
+        EXPECT_EQ(mid.Mode() == kMciModePlay, c.plays);
+        EXPECT_EQ(gMusicCurIdx, c.plays ? 1 : 0);
+        EXPECT_EQ(gMusicCur.FileName, c.plays ? "only.wav" : "");
+    }
+    // A track already playing goes on undisturbed; no new track is chosen.
+    PlayMusic(kMusicRest);
+    PlayMusic(1);
+    EXPECT_EQ(mid.Mode(), kMciModePlay);
+    EXPECT_EQ(gMusicCurIdx, 0);
+    EXPECT_EQ(gMusicCur.FileName, "only.wav");
+}
+
+TEST_F(MusicTest, NoSelectedTrackPlaysNothing) {
+    Track("Data/Mid/a.wav");
+    SetOptStr(75001, "*a.wav*");
+    SetOptBool(71063, true);
+    LoadMusic();
+    PlayMusic(kMusicRest);
+    EXPECT_EQ(gMusicCurIdx, 0);
+    EXPECT_NE(frmTest::Default().mmcMid->Mode(), kMciModePlay);
+}
+
+TEST_F(MusicTest, TheNextTrackStartsWhenOneHasPlayedToItsEnd) {
+    Track("Data/Mid/short.wav", 150);
+    SetOptBool(71063, true);
+    LoadMusic();
+    MMControl& mid = *frmTest::Default().mmcMid;
+    gMusicTrackEnded = false;
+    PlayMusic(kMusicRest);
+    ASSERT_TRUE(QTest::qWaitFor([] { return gMusicTrackEnded; }, 2000));
+    EXPECT_EQ(mid.Mode(), kMciModePlay) << "the next track was drawn";
+    // A track cut off by stopping starts nothing.
+    PlayMusic(kMusicStop);
+    QTest::qWait(300);
+    EXPECT_NE(mid.Mode(), kMciModePlay);
+}
+
+TEST_F(MusicTest, ShippedMusicIsDescribed) {
+    TempProgramFolder shipped(true);
+    gUser.MidPath.clear();
+    gUser.DefPath.clear();
+    LoadMusic();
+    ASSERT_EQ(gMusicCount, 3);
+    for (int32_t i = 1; i <= gMusicCount; ++i) {
+        EXPECT_FALSE(gMusic[i].Title.isEmpty()) << gMusic[i].FileName.toStdString();
+        EXPECT_GT(gMusic[i].Duration, 0);
+    }
+}
