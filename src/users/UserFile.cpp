@@ -174,9 +174,10 @@ void SaveUser(UserRec& rec) {
     QString path;
     try {
         if (!IsUserFolderInside(rec.ShortName)) RaiseError(errBadFileNameOrNumber, rec.ShortName);
+        // The user's folder first, so that it is made with the rights of a user folder.
+        CreateUserFolders(rec);
         if (&rec == &gUser && rec.ShortName == gSettingsUser) SaveOptWin(true);
         RollDayHistory(rec, static_cast<int32_t>(TodayDayNumber()));
-        CreateUserFolders(rec);
         path = UserFilePath(rec);
         if (rec.LoadedPartly) KeepBackupCopy(path);
         WriteUserFile(rec, path);
