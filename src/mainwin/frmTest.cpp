@@ -2,6 +2,9 @@
 
 #include "media/Music.h"
 #include "platform/media/MMControl.h"
+#include "core/ShortInfo.h"
+
+#include <QLabel>
 
 namespace {
 frmTest* gFrmTest = nullptr;
@@ -21,6 +24,10 @@ frmTest::frmTest(QWidget* parent) : QWidget(parent) {
     mmcAvi = new MMControl("mmcAvi", this);
     mmcMid = new MMControl("mmcMid", this);
     connect(mmcMid, &MMControl::Done, this, &mmcMid_Done);
+    imgHint = new QLabel(this);
+    imgHint->setObjectName("imgHint");
+    imgHint->setPixmap(DrawHintSymbol());
+    imgHint->resize(imgHint->pixmap().size());
 }
 
 frmTest::~frmTest() {

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class MMControl;
+class QLabel;
 
 class frmTest : public QWidget {
     Q_OBJECT
@@ -19,6 +20,8 @@ public:
     MMControl* mmcMed = nullptr;
     MMControl* mmcAvi = nullptr;
     MMControl* mmcMid = nullptr;
+    // The info symbol that dialogs show in their top right corner (PlaceHintImg).
+    QLabel* imgHint = nullptr;
 
 private:
     explicit frmTest(QWidget* parent = nullptr);
