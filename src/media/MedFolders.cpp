@@ -1,0 +1,78 @@
+#include "media/MedFolders.h"
+
+#include "core/OptStore.h"
+#include "core/PathHelpers.h"
+#include "mainwin/StartPaths.h"
+#include "users/UserRec.h"
+#include "vocdb/VocDb.h"
+
+QString gMissMedName;
+QString gMissMedFolder;
+int16_t gMissMedKind = 0;
+QString gMissMedFound;
+
+namespace {
+bool IsSep(QChar c) { return c == '\\' || c == '/'; }
+
+// The folder above a folder path that ends in a separator; the root stays.
+QString ParentFolder(const QString& folder) {
+    QString f = folder;
+    if (!f.isEmpty() && IsSep(f.back())) f.chop(1);
+    int cut = -1;
+    for (int i = f.size() - 1; i >= 0; --i)
+        if (IsSep(f[i])) {
+            cut = i;
+            break;
+        }
+    if (cut < 0) return folder;
+    return f.left(cut + 1);
+}
+}  // namespace
+
+QString ResolveMedFolder(const QString& setting, bool emptyMeansOwn, const QString& vocFolder,
+                         const QString& langFolder, const QString& fileName, bool isPrivate) {
+    QString s = setting;
+    if (s.isEmpty()) {
+        if (!emptyMeansOwn) return QString();
+        s = "*";
+    }
+    // A full path: a drive, a network path or (here) a path from the root.
+    if (s.contains(':') || s.startsWith("\\\\") || s.startsWith('/')) {
+        AddBackslash(s);
+        return s;
+    }
+    QString base;
+    if (s.startsWith('*')) {
+        base = (isPrivate ? gUser.MediaPath : gMediaPath) + langFolder + "/" + fileName + "/";
+        s.remove(0, 1);
+    } else if (s.startsWith('$')) {
+        base = gPrgPath;
+        AddBackslash(base);
+        s.remove(0, 1);
+    } else {
+        base = vocFolder;
+        AddBackslash(base);
+    }
+    while (s.startsWith("..")) {
+        s.remove(0, 2);
+        if (!s.isEmpty() && IsSep(s.front())) s.remove(0, 1);
+        base = ParentFolder(base);
+    }
+    if (!s.isEmpty() && IsSep(s.front())) s.remove(0, 1);
+    QString out = base + s;
+    AddBackslash(out);
+    return out;
+}
+
+QString ResolveFileMedFolder(const QString& setting, bool emptyMeansOwn) {
+    return ResolveMedFolder(setting, emptyMeansOwn, gOpenFile.Folder, gOpenFile.LangFolder, gOpenFile.Name,
+                            gOpenFile.Private);
+}
+
+QString MediaLinkPath(const QString& folder, const QString& name) {
+    if (name.contains(':') || name.startsWith("\\\\") || name.startsWith('/') || name.startsWith("//"))
+        return QString();
+    for (const QString& part : QString(name).replace('\\', '/').split('/'))
+        if (part == "..") return QString();
+    return JoinPath(folder, name);
+}

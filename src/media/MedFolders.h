@@ -1,0 +1,24 @@
+#pragma once
+// The media folders of a vocabulary file: each media kind's folder setting
+// (options 35020-35024) names a folder relative to the file's own media folder
+// ("*"), to the program folder ("$"), to the vocabulary file's folder, or a full
+// path. Also the exchange with the missing-media window.
+#include <QString>
+#include <cstdint>
+
+// The folder a setting names, ending in a separator; "" for an empty setting unless
+// emptyMeansOwn, which makes it the file's own media folder.
+QString ResolveMedFolder(const QString& setting, bool emptyMeansOwn, const QString& vocFolder,
+                         const QString& langFolder, const QString& fileName, bool isPrivate);
+// ResolveMedFolder with the data of the open vocabulary file.
+QString ResolveFileMedFolder(const QString& setting, bool emptyMeansOwn);
+// The file a media link names inside its folder; "" for a link that may not be
+// followed (a full path, a network path, or one that climbs out with "..").
+QString MediaLinkPath(const QString& folder, const QString& name);
+
+extern QString gMissMedName;    // the name as stored in the entry
+extern QString gMissMedFolder;  // the resolved folder that was searched
+extern int16_t gMissMedKind;    // 0..3
+extern QString gMissMedFound;   // full path of the file as the user found it, or ""
+// gMedNotFoundOff (the user asked not to see the missing-media window again) is in
+// vocdb/VocDb.h, since loading a file clears it.

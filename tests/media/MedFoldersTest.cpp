@@ -1,0 +1,67 @@
+// Media folder settings resolved for a public and a private vocabulary file, and
+// media links that may not be followed.
+#include "mainwin/StartPaths.h"
+#include "media/MedFolders.h"
+#include "users/UserRec.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MedFoldersTest : public testing::Test {
+protected:
+    void SetUp() override {
+        savedPrg = gPrgPath;
+        savedMedia = gMediaPath;
+        gPrgPath = "/prog/";
+        gMediaPath = "/prog/Media/";
+        gUser.MediaPath = "/prog/Anwender/anna/Media/";
+    }
+    void TearDown() override {
+        gPrgPath = savedPrg;
+        gMediaPath = savedMedia;
+        gUser = gUserTemplate;
+    }
+    static QString Public(const QString& setting, bool own = true) {
+        return ResolveMedFolder(setting, own, "/lernen/Latein/", "Latein", "Basis", false);
+    }
+    QString savedPrg, savedMedia;
+};
+
+}  // namespace
+
+TEST_F(MedFoldersTest, SettingsResolveAgainstTheirBase) {
+    const struct {
+        const char* setting;
+        bool own;
+        const char* folder;
+    } cases[] = {
+        {"", true, "/prog/Media/Latein/Basis/"},
+        {"", false, ""},
+        {"*", true, "/prog/Media/Latein/Basis/"},
+        {"*Audio", true, "/prog/Media/Latein/Basis/Audio/"},
+        {"*\\Audio", true, "/prog/Media/Latein/Basis/Audio/"},
+        {"$Sound", true, "/prog/Sound/"},
+        {"Audio", true, "/lernen/Latein/Audio/"},
+        {"\\Audio", true, "/lernen/Latein/Audio/"},
+        {"..\\Medien", true, "/lernen/Medien/"},
+        {"..\\..\\Medien", true, "/Medien/"},
+        {"..\\..\\..\\Medien", true, "/Medien/"},
+        {"*..\\Bilder", true, "/prog/Media/Latein/Bilder/"},
+        {"E:\\Medien", true, "E:\\Medien\\"},
+        {"E:\\Medien\\", true, "E:\\Medien\\"},
+        {"\\\\server\\share", true, "\\\\server\\share\\"},
+        {"/data/medien", true, "/data/medien/"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Public(c.setting, c.own), c.folder) << c.setting;
+    EXPECT_EQ(ResolveMedFolder("*", true, "/lernen/Latein/", "Latein", "Basis", true),
+              "/prog/Anwender/anna/Media/Latein/Basis/");
+}
+
+TEST(MediaLinks, ClimbingAndFullPathsAreNotFollowed) {
+    EXPECT_EQ(MediaLinkPath("/m/", "08\\En-0807-01.wav"), "/m/08\\En-0807-01.wav");
+    EXPECT_EQ(MediaLinkPath("/m/", "bild.jpg"), "/m/bild.jpg");
+    for (const char* bad : {"..\\x.wav", "a\\..\\..\\x.wav", "../x.wav", "/etc/passwd", "C:\\x.wav",
+                            "\\\\server\\x.wav"})
+        EXPECT_EQ(MediaLinkPath("/m/", bad), "") << bad;
+}
