@@ -1,12 +1,14 @@
 #include "users/frmAskUser.h"
 
 #include "core/ControlHelpers.h"
+#include "core/FormTracking.h"
 #include "core/LocText.h"
 #include "core/NumberRules.h"
 #include "core/OptStore.h"
 #include "core/WindowPlacement.h"
 #include "mainwin/mdiFrame.h"
 #include "platform/Dialogs.h"
+#include "render/ColorScheme.h"
 #include "users/Digest.h"
 #include "users/SignIn.h"
 
@@ -101,6 +103,7 @@ void frmAskUser::Form_Load() {
         const FormRect r = CalcFormPos(TwipsWidth(this), TwipsHeight(this), centerX, centerY);
         MoveTwips(this, r.left, r.top);
     }
+    ApplyColors(this);
     QPalette pal = cmdOK->palette();
     pal.setColor(QPalette::Button, pal.color(QPalette::Highlight));
     pal.setColor(QPalette::ButtonText, pal.color(QPalette::HighlightedText));
@@ -306,6 +309,7 @@ void frmAskUser::Form_KeyPressEscape() {
 void frmAskUser::CloseSignIn() {
     pending_ = UserLoad{};
     unloadByCode_ = true;
+    HideFormTracked(this);
     done(QDialog::Accepted);
     unloadByCode_ = false;
     QApplication::processEvents();

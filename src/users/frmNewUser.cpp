@@ -1,11 +1,14 @@
 #include "users/frmNewUser.h"
 
 #include "core/ControlHelpers.h"
+#include "core/FormTracking.h"
+#include "core/HelpTopics.h"
 #include "core/LocText.h"
 #include "core/NumberRules.h"
 #include "core/WindowPlacement.h"
 #include "mainwin/mdiFrame.h"
 #include "platform/Dialogs.h"
+#include "render/ColorScheme.h"
 #include "users/Digest.h"
 #include "users/SignIn.h"
 #include "users/UserFile.h"
@@ -149,7 +152,9 @@ void frmNewUser::Form_Load() {
         LocText(QStringLiteral("Wenn Sie Ihre Ergebnisse vor dem Zugriff anderer schützen wollen, geben Sie "
                                "außerdem ein Passwort ein und wiederholen Sie es im zweiten Feld zur "
                                "Bestätigung.§nu000B§")));
+    setProperty("HelpContextID", 16);
     if (mdiFrame::Exists()) CenterInMdi(this);
+    ApplyColors(this);
 }
 
 void frmNewUser::showEvent(QShowEvent* event) {
@@ -195,7 +200,7 @@ void frmNewUser::ClearBoxes() {
 
 void frmNewUser::Unload() {
     unloadByCode_ = true;
-    hide();
+    HideFormTracked(this);
     QApplication::processEvents();
     UnloadFormSafe(this);
     unloadByCode_ = false;
@@ -253,7 +258,6 @@ void frmNewUser::cmdOK_Click() {
         if (answer == vbNo) {
             TakeUserRec(gUser, std::move(load), true, true);
             StartUserSession();
-            hide();
             txtShortcut->clear();
             txtName->clear();
             Unload();
@@ -285,6 +289,7 @@ void frmNewUser::cmdOK_Click() {
     SetUserFolders(gUser);
     SaveUser(gUser);
     LoadUser(gUser, gUser.ShortName, false, true);
+    SetDlgHelpTopic(this);
     Unload();
 }
 

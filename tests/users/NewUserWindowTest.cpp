@@ -8,6 +8,7 @@
 #include "users/SignIn.h"
 #include "users/UserFile.h"
 #include "users/UserFileFormat.h"
+#include "users/frmHint.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +16,34 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
+
+// A new user is offered the short information of the window that follows: it is
+// closed with OK as soon as it is shown, and the showings are counted.
+class HintCloser {
+public:
+    HintCloser() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (!frmHint::Exists() || !frmHint::Default().isVisible()) return;
+            ++shown;
+            frmHint::Default().cmdOK->click();
+        });
+        timer_.start(0);
+    }
+    int shown = 0;
+
+private:
+    QTimer timer_;
+};
 
 class NewUserWindowTest : public testing::Test {
 protected:
     TempProgramFolder prg;
+    HintCloser hints;
     void SetUp() override {
         OptStore();
         gUser = gUserTemplate;
@@ -78,6 +100,8 @@ TEST_F(NewUserWindowTest, CreatesAUserWithoutPassword) {
     const UserRec stored = FileOf("anna");
     EXPECT_EQ(stored.FullName, "Anna Berg");
     EXPECT_TRUE(stored.PasswordDigest.isEmpty());
+    EXPECT_NE(stored.UserId, 0);
+    EXPECT_EQ(hints.shown, 1);
 }
 
 TEST_F(NewUserWindowTest, PasswordIsConfirmedAndWarnedAbout) {
