@@ -316,14 +316,22 @@ void frmAskUser::CloseSignIn() {
 }
 
 void frmAskUser::closeEvent(QCloseEvent* event) {
-    if (unloadByCode_) {
-        QDialog::closeEvent(event);
-        return;
-    }
-    if (gCoPlayerMode) {
-        CloseSignIn();
+    // A close by the program passes; only the user's close (from the window
+    // system) is a request to end the sign-in.
+    if (unloadByCode_ || !event->spontaneous()) {
+        pending_ = UserLoad{};
         event->accept();
         return;
     }
-    event->ignore();
+    if (Form_QueryUnload()) event->accept();
+    else event->ignore();
+}
+
+bool frmAskUser::Form_QueryUnload() {
+    if (gCoPlayerMode) {
+        CloseSignIn();
+        return true;
+    }
+    ExitProgram();
+    return false;
 }

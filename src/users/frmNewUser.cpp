@@ -159,6 +159,7 @@ void frmNewUser::Form_Load() {
 
 void frmNewUser::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->installEventFilter(this);
     Form_Activate();
 }
 
@@ -172,6 +173,12 @@ void frmNewUser::Form_Activate() {
 }
 
 bool frmNewUser::eventFilter(QObject* watched, QEvent* event) {
+    // The user's close of the child window's frame reaches the frame, not this window.
+    if (event->type() == QEvent::Close && watched == parentWidget() && event->spontaneous() && !unloadByCode_) {
+        event->ignore();
+        Form_QueryUnload();
+        return true;
+    }
     if (event->type() == QEvent::FocusIn) {
         // Each box selects its whole text when it gets the focus.
         if (auto* box = qobject_cast<QLineEdit*>(watched))
@@ -294,11 +301,11 @@ void frmNewUser::cmdOK_Click() {
 }
 
 void frmNewUser::closeEvent(QCloseEvent* event) {
-    if (unloadByCode_) {
-        QWidget::closeEvent(event);
-        return;
-    }
-    // Closing by the user acts as Back.
-    event->ignore();
+    if (unloadByCode_ || !event->spontaneous() || Form_QueryUnload()) QWidget::closeEvent(event);
+    else event->ignore();
+}
+
+bool frmNewUser::Form_QueryUnload() {
     cmdBack_Click();
+    return false;
 }

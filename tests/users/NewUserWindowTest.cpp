@@ -256,10 +256,10 @@ TEST_F(NewUserWindowTest, BackEmptiesTheBoxesAndClearsTheModes) {
     EXPECT_FALSE(gCoPlayerMode);
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(UserFolders().isEmpty());
-    // Closing by the user acts as Back.
+    // Closing by the user acts as Back and keeps the window from closing itself.
     frmNewUser& w2 = Show();
     Fill(w2, "Anna", "anna", "", "");
-    w2.close();
+    EXPECT_FALSE(w2.Form_QueryUnload());
     EXPECT_FALSE(w2.isVisible());
     EXPECT_TRUE(w2.txtShortcut->text().isEmpty());
 }

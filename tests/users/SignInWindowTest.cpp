@@ -263,6 +263,11 @@ TEST_F(SignInWindowTest, CoPlayerSignsInWithoutTouchingTheMainPlayer) {
     EXPECT_TRUE(gUser.ShortName.isEmpty());
     // Closing the window by its close box ends a co-player's sign-in.
     frmAskUser& w6 = Show();
-    w6.close();
+    EXPECT_TRUE(w6.Form_QueryUnload());
     EXPECT_FALSE(w6.isVisible());
+    // A close by the program passes whatever the mode.
+    gCoPlayerMode = false;
+    frmAskUser& w7 = Show();
+    w7.close();
+    EXPECT_FALSE(w7.isVisible());
 }
