@@ -712,7 +712,20 @@ void ComposeVocText(int32_t slot, const QString& tpl, int16_t gapMode, int16_t s
     gComp.language = GetOptStr(side == 1 ? Opt_LangName1 : Opt_LangName2);
     CurRun = CurRunState();
     try {
-        if (!ParseTemplate(tpl, slot)) throw ComposeFailure("malformed template");
+        // Windows compose entry after entry with one template: a parse without
+        // masks (which depend on the entry) is reused while nothing parsed since.
+        static QString lastTpl;
+        static uint64_t lastParse = 0;
+        static bool reusable = false;
+        if (!(reusable && lastParse == gTplParseCount && tpl == lastTpl)) {
+            reusable = false;
+            if (!ParseTemplate(tpl, slot)) throw ComposeFailure("malformed template");
+            lastTpl = tpl;
+            lastParse = gTplParseCount;
+            reusable = true;
+            for (int32_t i = 1; i <= gTplItemCount; ++i)
+                if (gTplItems[size_t(i)].masked) reusable = false;
+        }
         if (gapMode == 1) {
             ResetChoiceTables();
             CollectGaps();
