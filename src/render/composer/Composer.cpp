@@ -628,13 +628,23 @@ void ClosingPasses() {
 }  // namespace
 
 QString NumberMedTags(const QString& text, int level, bool medFirst) {
-    QString t = text;
+    QString withFront;
     if (medFirst) {
-        const qsizetype s = t.indexOf(QLatin1String("</sep>"));
-        t.insert(s < 0 ? 0 : s + 6, QLatin1String("</med>"));
+        withFront = text;
+        const qsizetype s = withFront.indexOf(QLatin1String("</sep>"));
+        withFront.insert(s < 0 ? 0 : s + 6, QLatin1String("</med>"));
     }
+    const QString& t = medFirst ? withFront : text;
     QString out;
-    out.reserve(t.size() + 16);
+    out.reserve(t.size() + 24);
+    auto addTag = [&out](int n) {
+        out += QLatin1String("</med");
+        if (n < 10)
+            out += QChar(u'0' + n);
+        else
+            out += QString::number(n);
+        out += QLatin1Char('>');
+    };
     int n = 1;
     qsizetype pos = 0;
     for (;;) {
@@ -654,11 +664,11 @@ QString NumberMedTags(const QString& text, int level, bool medFirst) {
         }
         if (q < 0) {
             out += QStringView(t).mid(pos);
-            out += QLatin1String("</med") + QString::number(n) + QLatin1Char('>');
+            addTag(n);
             return out;
         }
         out += QStringView(t).mid(pos, q - pos);
-        out += QLatin1String("</med") + QString::number(n++) + QLatin1Char('>');
+        addTag(n++);
         pos = q + 6;
         if (pos >= t.size()) return out;
     }
