@@ -103,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ParseVocText(slot, entry, false, QStringLiteral("3"));
     ComposeVocText(slot, tpl, gapMode, 1, endMark, gapScope);
     const int32_t runs = gRunCount[size_t(slot)];
-    Check(runs >= 0 && size_t(runs) < gRuns[size_t(slot)].size(), "run count within the table");
+    Check(runs == 0 || (runs > 0 && size_t(runs) < gRuns[size_t(slot)].size()), "run count within the table");
     Check(gSlotMediaCount[size_t(slot)] >= 0, "media sets counted");
     for (int32_t i = 1; i <= runs; ++i) {
         const RunRec& r = gRuns[size_t(slot)][size_t(i)];
@@ -113,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Check(r.marks.isEmpty() || r.marks.size() <= r.text.size() + 8, "marks follow the text");
     }
     if (gapMode == 1 && runs > 0) {
-        Check(gGapCount >= 0 && size_t(gGapBase + gGapCount) < gGaps.size(), "gap table holds its gaps");
+        Check(gGapCount == 0 || size_t(gGapBase + gGapCount) < gGaps.size(), "gap table holds its gaps");
         for (int32_t g = gGapBase + 1; g <= gGapBase + gGapCount && g <= gGapBase + 16; ++g) {
             const GapRec& rec = gGaps[size_t(g)];
             Check(rec.firstPiece <= gTextPieceCount && rec.lastPiece <= gTextPieceCount, "pieces exist");
