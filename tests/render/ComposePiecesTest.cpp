@@ -236,3 +236,33 @@ TEST_F(ComposeTest, CrossOffList) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ComposeTest, OpeningBracketGoesWithTheTextOnTheNextParagraph) {
+    Compose(Entry("<lin>Haus<add><inf>alt</inf></add></lin>"),
+            Tpl("0<p>01<a><=><b><=><c><e><wrd>1-9", "0<a> (<c>)<p>01<a><par><=><b><=><c><e><inf>1-9"));
+    ASSERT_EQ(Texts(), QStringList({"Haus", "(", "alt", ")"}));
+    EXPECT_EQ(R(2).paraNo, 2);  // " (" lost its blank and moved to the paragraph of "alt"
+    EXPECT_EQ(R(3).paraNo, 2);
+}
+
+TEST_F(ComposeTest, BlankRunsTakeTheAttributesOfTheirNeighbours) {
+    struct Case {
+        QString first;
+        int style;
+    } cases[] = {
+        {"<sty i>a", 2},   // both neighbours count: the previous one gives them
+        {"<sty i>a ", 1},  // the previous ends with a blank: only the next counts
+    };
+    for (const Case& c : cases) {
+        Compose(Entry("<lin>" + c.first + "</lin><lin>b</lin>"),
+                Tpl("0<a><b> <c><p>01<e><wrd>1-1<p>01<e><wrd>2-2"));
+        ASSERT_EQ(gRunCount[1], 3) << c.first.toStdString();
+        EXPECT_EQ(R(2).text, " ");
+        EXPECT_EQ(R(2).style, c.style) << c.first.toStdString();
+        EXPECT_EQ(R(2).textKind1, 0);
+    }
+}
+
+}  // namespace
