@@ -179,7 +179,7 @@ bool IsDefinedByte(int codePage, int byte) {
     const char16_t* high = HighTable(codePage);
     const char16_t u = high == nullptr ? Chr(byte).unicode() : high[byte - 0x80];
     // The tables give an unused byte as U+FFFD or as the control character of its number.
-    return u != 0xFFFD && u != byte;
+    return u != 0xFFFD && !(byte < 0xA0 && u == byte);
 }
 
 char16_t CodePageToUnicode(int codePage, int byte) {

@@ -12,8 +12,8 @@ int RegisterProgramFonts(const QString& programFolder);
 // string when that font is not loaded.
 QString ProgramFontFamily(const QString& legacyName);
 
-// The family name the generated font of a legacy font carries ("Glossa Legacy " +
-// the legacy name in lower case).
+// The family name the generated font of a legacy font carries (a neutral name of
+// our own such as "Glossa Hebrew A"); empty for other names.
 QString GeneratedFamilyName(const QString& legacyName);
 
 // Counts the changes to the application's fonts, so that caches of family lists

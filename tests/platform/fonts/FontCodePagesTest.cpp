@@ -21,6 +21,9 @@ TEST(FontCodePages, CharsetsAndKnownLetters) {
     EXPECT_EQ(CodePageToUnicode(1253, 0xAA), u'\uF7AA');  // unused byte: private use
     EXPECT_EQ(CodePageToUnicode(1255, 0x8A), u'\uF78A');
     EXPECT_EQ(CodePageToUnicode(1252, 0x80), u'\u20AC');
+    EXPECT_EQ(CodePageToUnicode(1252, 0xA0), u'\u00A0');  // bytes equal to their character are letters
+    EXPECT_EQ(CodePageToUnicode(1250, 0xFC), u'\u00FC');
+    EXPECT_EQ(CodePageToUnicode(1252, 0x81), u'\uF781');
     EXPECT_EQ(UnicodeToCodePage(1253, u'\u05D0'), -1);
 }
 
