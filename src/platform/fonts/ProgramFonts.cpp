@@ -58,4 +58,9 @@ QString ProgramFontFamily(const QString& legacyName) {
     return !family.isEmpty() && LoadedFamilies().contains(family) ? family : QString();
 }
 
+bool IsProgramFontFamily(const QString& family) {
+    return family.startsWith(QLatin1String("Glossa Hebrew "), Qt::CaseInsensitive) ||
+           family.startsWith(QLatin1String("Glossa Greek "), Qt::CaseInsensitive);
+}
+
 int ProgramFontsGeneration() { return gGeneration; }

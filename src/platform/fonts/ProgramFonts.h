@@ -16,6 +16,10 @@ QString ProgramFontFamily(const QString& legacyName);
 // our own such as "Glossa Hebrew A"); empty for other names.
 QString GeneratedFamilyName(const QString& legacyName);
 
+// True for the families of the generated fonts: lists of "every screen font" show
+// the legacy names instead of these.
+bool IsProgramFontFamily(const QString& family);
+
 // Counts the changes to the application's fonts, so that caches of family lists
 // know when to refresh.
 int ProgramFontsGeneration();

@@ -56,6 +56,7 @@ TEST(GeneratedFonts, AreLoadedAndHoldEveryCode) {
         const QString legacy = QString::fromLatin1(name);
         const QString family = ProgramFontFamily(legacy);
         ASSERT_FALSE(family.isEmpty());
+        EXPECT_TRUE(IsProgramFontFamily(family));
         EXPECT_EQ(ResolveFace(legacy, 0).family, family);
         EXPECT_EQ(ResolveFace(legacy.toUpper(), 177).family, family);
         QFont font(family);
@@ -99,6 +100,13 @@ TEST(GeneratedFonts, LettersTakeTheOutlineOfTheirSourceGlyph) {
         }
         EXPECT_GT(compared, 20);
     }
+}
+
+TEST(GeneratedFonts, OnlyTheirOwnFamiliesCountAsProgramFonts) {
+    EXPECT_FALSE(IsProgramFontFamily(QStringLiteral("Ezra SIL")));
+    EXPECT_FALSE(IsProgramFontFamily(QStringLiteral("Liberation Sans")));
+    EXPECT_TRUE(ProgramFontFamily(QStringLiteral("Arial")).isEmpty());
+    EXPECT_TRUE(ProgramFontFamily(QStringLiteral("sgfixed")).isEmpty());
 }
 
 }  // namespace
