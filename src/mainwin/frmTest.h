@@ -5,6 +5,11 @@
 // Each module that needs one of them adds its control here as a member.
 #include <QWidget>
 
+#include <array>
+
+class PictureBox;
+class QLabel;
+
 class frmTest : public QWidget {
     Q_OBJECT
 public:
@@ -12,6 +17,17 @@ public:
     static frmTest& Default();
     static bool Exists();
     ~frmTest() override;
+
+    // The screen measuring surface of the text layout (pixel scale).
+    PictureBox* picDummy = nullptr;
+    // The symbol pictures of laid-out text: 1 sound, 2 picture, 3 video, 4 text,
+    // 5 hidden result, 6 transcription, 7 end mark (0 unused); each box has the
+    // size of its picture.
+    std::array<PictureBox*, 8> picIcon{};
+    // The short-information picture.
+    QLabel* imgHint = nullptr;
+    // (Re)loads the symbol and short-information pictures from Data/Pic/.
+    void LoadPictures();
 
 private:
     explicit frmTest(QWidget* parent = nullptr);
