@@ -135,11 +135,33 @@ struct Placer {
 
     // Width of the unbroken sequence of runs from the present one that belong to
     // its gap.
+    // Runs of the gap in other fonts that are not measured yet are measured here
+    // (in their own fonts, restoring the present one), so the sum is the whole gap.
     int32_t GapSequenceWidth() {
         int64_t w = 0;
         const int32_t g = R().gapIndex;
-        for (int32_t r = p.run; r <= p.runCount && p.Run(r).gapIndex == g; ++r)
-            w += std::max<int32_t>(RunWidth(p.Run(r)), 0);
+        int32_t last = p.run;
+        while (last < p.runCount && p.Run(last + 1).gapIndex == g) ++last;
+        bool measuredOthers = false;
+        const FontRec font = gRunFont;
+        const int16_t style = p.curStyle, prevStyle = p.prevStyle, prevCharset = p.prevCharset;
+        const auto prevKind = p.prevKind;
+        for (int32_t r = p.run + 1; r <= last; ++r) {
+            UpdateRunFont(p, r);
+            if (RunWidth(p.Run(r)) >= 0) continue;
+            SetLayoutFont(p, r);
+            measuredOthers = true;
+        }
+        gRunFont = font;
+        p.curStyle = style;
+        p.prevStyle = prevStyle;
+        p.prevCharset = prevCharset;
+        p.prevKind = prevKind;
+        if (measuredOthers) {
+            p.fontSet = false;
+            EnsureMeasured();
+        }
+        for (int32_t r = p.run; r <= last; ++r) w += std::max<int32_t>(RunWidth(p.Run(r)), 0);
         return int32_t(std::min<int64_t>(w, INT32_MAX));
     }
 
@@ -193,6 +215,7 @@ struct Placer {
     // Fits and places a stretch (a part of the run's text, or a symbol) at (x, y).
     Fit FitAndPlace(QString text, QString marks, bool symbol) {
         RunRec& r = R();
+        EnsureMeasured();
         StartFragment(symbol ? QString() : text, symbol ? QString() : marks);
         const bool whole = symbol || (p.pos == 1 && text.size() == r.text.size());
         int32_t right;

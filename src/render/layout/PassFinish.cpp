@@ -39,8 +39,10 @@ void ReverseBackwardsGroups(OneBasedList<FragmentRec>& frags) {
             ++p;
             continue;
         }
+        // A group end that is itself right-to-left stands alone, so the blank
+        // between two elements stays between them.
         int32_t q = p;
-        while (q + 1 <= frags.Count() && frags[q + 1].Font.Backwards && frags[q + 1].Band == frags[p].Band &&
+        while (!GroupEnd(frags[p]) && q + 1 <= frags.Count() && frags[q + 1].Font.Backwards && frags[q + 1].Band == frags[p].Band &&
                !GroupEnd(frags[q + 1]))
             ++q;
         for (int32_t i = p; i <= q; ++i) {
