@@ -1,5 +1,6 @@
 #include "mainwin/frmTest.h"
 
+#include "core/ShortInfo.h"
 #include "mainwin/StartPaths.h"
 #include "platform/PictureBox.h"
 
@@ -21,6 +22,10 @@ bool frmTest::Exists() { return gFrmTest != nullptr; }
 frmTest::frmTest(QWidget* parent) : QWidget(parent) {
     setObjectName("frmTest");
     setAttribute(Qt::WA_DontShowOnScreen, true);
+    imgHint = new QLabel(this);
+    imgHint->setObjectName("imgHint");
+    imgHint->setPixmap(DrawHintSymbol());
+    imgHint->resize(imgHint->pixmap().size());
     picDummy = new PictureBox(this);
     picDummy->setObjectName("picDummy");
     picDummy->SetScaleMode(vbPixels);
@@ -30,8 +35,6 @@ frmTest::frmTest(QWidget* parent) : QWidget(parent) {
         picIcon[size_t(k)]->setObjectName(QString("picIcon%1").arg(k));
         picIcon[size_t(k)]->SetScaleMode(vbPixels);
     }
-    imgHint = new QLabel(this);
-    imgHint->setObjectName("imgHint");
     LoadPictures();
 }
 
@@ -48,8 +51,10 @@ void frmTest::LoadPictures() {
         }
     }
     const QPixmap hint(folder + "Hint.png");
-    imgHint->setPixmap(hint);
-    imgHint->resize(hint.size());
+    if (!hint.isNull()) {
+        imgHint->setPixmap(hint);
+        imgHint->resize(hint.size());
+    }
 }
 
 frmTest::~frmTest() {

@@ -18,15 +18,15 @@ public:
     static bool Exists();
     ~frmTest() override;
 
+    // The info symbol that dialogs show in their top right corner (PlaceHintImg).
+    QLabel* imgHint = nullptr;
     // The screen measuring surface of the text layout (pixel scale).
     PictureBox* picDummy = nullptr;
     // The symbol pictures of laid-out text: 1 sound, 2 picture, 3 video, 4 text,
     // 5 hidden result, 6 transcription, 7 end mark (0 unused); each box has the
     // size of its picture.
     std::array<PictureBox*, 8> picIcon{};
-    // The short-information picture.
-    QLabel* imgHint = nullptr;
-    // (Re)loads the symbol and short-information pictures from Data/Pic/.
+    // (Re)loads the symbol pictures and the shipped info symbol from Data/Pic/.
     void LoadPictures();
 
 private:

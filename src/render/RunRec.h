@@ -62,6 +62,13 @@ extern std::array<int16_t, kTextSlots> gRunCount;
 extern std::array<std::array<std::vector<QString>, kSlotMediaKinds>, kTextSlots> gSlotMedia;
 extern std::array<int16_t, kTextSlots> gSlotMediaCount;
 
+// Makes room for run number n in every slot: when n is above the last run number
+// the table holds, the last number becomes n + 20 for all five slots.
+void GrowRuns(int32_t n);
+// Makes room for media set n in every slot and kind: when n is above the last set
+// number, the last number becomes n + 10.
+void GrowSlotMedia(int32_t n);
+
 // The layout engine reads GapState = state, GapAnswers = solution,
 // AnswerLen = solutionLen and Solved, and writes GapWidth = layoutExtent and the
 // gap-box fields at the end of the record.
@@ -86,7 +93,7 @@ struct GapRec {
     int16_t mediaSet = 0;
     QString mediaTags;
     bool marksValid = false;
-    int16_t result = -1;
+    int16_t result = 0;      // the composer sets -1 (not answered)
     int16_t spellResult = 0;
     int16_t side = 0;
     // Further fields owned by the training windows.
@@ -113,7 +120,8 @@ struct GapRec {
 };
 
 // The gap records (index 0 unused); gGapBase + 1 .. gGapBase + gGapCount are the
-// gaps of the entry being composed.
+// gaps of the entry being composed. A new record is a copy of the empty record
+// (all texts "", all numbers 0). Grown by GrowGapTable (training services).
 extern std::vector<GapRec> gGaps;
 extern int32_t gGapBase;
 extern int32_t gGapCount;
