@@ -242,3 +242,14 @@ TEST_F(LayoutTest, AnAnswerLineReachesTheLineEnd) {
     gAnswerLineMode = false;
     EXPECT_EQ(Lay(1, 300).Fragments[2].Text, "_");
 }
+
+TEST_F(LayoutTest, AStyleOutsideTheTableEmptiesTheSlotSilently) {
+    SetRuns(1, {{"gut"}});
+    Lay(1, 1000);
+    SetRuns(1, {{"gut"}, {"schlecht", 99}});
+    const SlotLayout& l = Lay(1, 1000, 50);
+    EXPECT_TRUE(l.Fragments.Empty());
+    EXPECT_TRUE(l.Bands.Empty());
+    EXPECT_EQ(l.BoxHeight, 50);
+    EXPECT_EQ(l.SizeStep, 0);
+}
