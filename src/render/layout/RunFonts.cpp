@@ -86,6 +86,7 @@ void UpdateRunFont(LayoutPass& pass, int32_t run) {
     pass.prevStyle = r.style;
     pass.prevCharset = r.charset;
     pass.prevKind = {r.textKind1, r.textKind2, r.textKind3};
+    if (r.style < 0 || r.style > gStyleCount) RaiseError(9, "style " + QString::number(r.style));
     // A run of style 0 or of a text-kind number keeps the user style in force and
     // whatever earlier text kinds imposed.
     if (r.style > 0 && r.style < gStyAdd1) {
