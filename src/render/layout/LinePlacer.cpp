@@ -6,6 +6,7 @@
 #include "core/MarkupUtils.h"
 #include "core/NumberRules.h"
 #include "platform/RunTimeError.h"
+#include "render/composer/ChoicePieces.h"
 #include "render/layout/LayoutPass.h"
 #include "render/layout/LayoutRunFields.h"
 
@@ -165,12 +166,16 @@ struct Placer {
         return int32_t(std::min<int64_t>(w, INT32_MAX));
     }
 
-    // A gap's answers without tags hold no blank: breaking its placeholder is a
-    // bad break.
+    // A gap's answers (its solution and the other accepted answers) without tags
+    // hold no blank: breaking its placeholder is a bad break.
     bool GapAnswersHaveNoBlank() {
         const GapRec* g = LayoutGap(R().gapIndex);
         if (!g) return false;
-        return !RemoveEnclosed(g->solution, "<", ">").contains(' ');
+        QString answers = g->solution;
+        for (int32_t a = std::max<int32_t>(g->firstAnswer, 1);
+             a <= g->lastAnswer && a <= gAnswerItemCount && a < int32_t(gAnswerItems.size()); ++a)
+            answers += gAnswerItems[size_t(a)].text;
+        return !RemoveEnclosed(answers, "<", ">").contains(' ');
     }
 
     // The last fragment of the present band whose text holds a blank; 0 none.
