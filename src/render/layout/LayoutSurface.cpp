@@ -1,6 +1,7 @@
 #include "render/layout/LayoutSurface.h"
 
 #include "core/Units.h"
+#include "mainwin/StartPaths.h"
 #include "mainwin/frmTest.h"
 #include "platform/CurrentPrinter.h"
 #include "platform/PictureBox.h"
@@ -168,6 +169,12 @@ int32_t LayoutSurface::ColumnGap() const { return toPrinter_ ? PrnPixToTwipsX(2)
 
 double SymbolPictureProportion(int k) {
     if (k < 1 || k > 7) return 1;
+    // The holder window may have been made before the program folder was known.
+    static QString loadedFrom;
+    if (loadedFrom != gDataPath) {
+        frmTest::Default().LoadPictures();
+        loadedFrom = gDataPath;
+    }
     const PictureBox* box = frmTest::Default().picIcon[size_t(k)];
     if (!box || box->height() == 0) return 1;
     return double(box->width()) / box->height();

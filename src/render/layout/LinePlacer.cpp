@@ -130,7 +130,8 @@ struct Placer {
         cur.Text = text;
         cur.Marks = marks;
         cur.Run = int16_t(p.run);
-        cur.CharPos = int16_t(std::min<int32_t>(p.pos, kMaxNumber));
+        if (p.pos > kMaxNumber) RaiseError(6);
+        cur.CharPos = int16_t(p.pos);
         cur.Bottom = p.y + RunHeight(R());
     }
 
