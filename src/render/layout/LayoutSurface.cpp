@@ -7,8 +7,9 @@
 #include "platform/PictureBox.h"
 #include "platform/Printer.h"
 
+#include "platform/fonts/TextDraw.h"
+
 #include <QFont>
-#include <QFontMetricsF>
 #include <QHash>
 #include <QPrinter>
 
@@ -41,36 +42,32 @@ QString FaceKey(const FontRec& f, bool backwards) {
 
 QPaintDevice& ScreenDevice() { return frmTest::Default().picDummy->Image(); }
 
-// Twips per printer pixel: printer measures come in printer pixels.
-double PrinterScale() { return 1440.0 / CurrentPrinter().logicalDpiX(); }
-
-QFont ModuleFont(const FontRec& f) {
-    QFont font(f.Name);
-    font.setPointSizeF(f.Size > 0 ? f.Size : 1);
-    font.setBold(f.Bold);
-    font.setItalic(f.Italic);
-    font.setUnderline(f.Underline);
-    font.setStrikeOut(f.Strike);
-    return font;
+// The font module measures on the measuring box in its pixels, or on the printer
+// in twips.
+TextDevice Device(bool toPrinter) {
+    return toPrinter ? TextDevice{&CurrentPrinter(), 1440} : TextDevice{&ScreenDevice(), 0};
 }
 
+FontSpec Spec(const FontRec& f) {
+    FontSpec s;
+    s.Name = f.Name;
+    s.Charset = f.Charset;
+    s.Size = f.Size;
+    s.Bold = f.Bold;
+    s.Italic = f.Italic;
+    s.Underline = f.Underline;
+    s.Strike = f.Strike;
+    s.Backwards = f.Backwards;
+    return s;
+}
+
+// Runs are measured before the layout reverses right-to-left fragments: in
+// reading order, which the module measures on the string it will draw.
 double MeasureWidth(const FontRec& f, const QString& codes, bool toPrinter) {
-    if (toPrinter) {
-        QFontMetricsF m(ModuleFont(f), &CurrentPrinter());
-        return m.horizontalAdvance(codes) * PrinterScale();
-    }
-    QFontMetricsF m(ModuleFont(f), &ScreenDevice());
-    return m.horizontalAdvance(codes);
+    return TextWidth(Spec(f), codes, Device(toPrinter), CodeOrder::Reading);
 }
 
-double MeasureHeight(const FontRec& f, bool toPrinter) {
-    if (toPrinter) {
-        QFontMetricsF m(ModuleFont(f), &CurrentPrinter());
-        return (m.ascent() + m.descent()) * PrinterScale();
-    }
-    QFontMetricsF m(ModuleFont(f), &ScreenDevice());
-    return m.ascent() + m.descent();
-}
+double MeasureHeight(const FontRec& f, bool toPrinter) { return TextHeight(Spec(f), Device(toPrinter)); }
 
 }  // namespace
 
@@ -137,7 +134,8 @@ void LayoutSurface::ApplyFont(const FontRec& runFont) {
 void LayoutSurface::SelectCache() {
     auto& caches = toPrinter_ ? gPrinterCaches : gScreenCaches;
     if (caches.size() > 200) caches.clear();
-    cache_ = &caches[FaceKey(gSurfaceFont, backwards_)];
+    const QPaintDevice& device = toPrinter_ ? static_cast<QPaintDevice&>(CurrentPrinter()) : ScreenDevice();
+    cache_ = &caches[FaceKey(gSurfaceFont, backwards_) + QChar(0x1F) + QString::number(device.logicalDpiX())];
 }
 
 double LayoutSurface::TextWidth(const QString& codes) {
