@@ -1,0 +1,294 @@
+#include "media/PlayMed.h"
+
+#include "core/ErrorReport.h"
+#include "core/FormTracking.h"
+#include "core/LocText.h"
+#include "core/OptStore.h"
+#include "core/PathHelpers.h"
+#include "core/Units.h"
+#include "core/WaitUntil.h"
+#include "mainwin/frmTest.h"
+#include "media/MedFolders.h"
+#include "media/MediaDevices.h"
+#include "media/frmMedNotFound.h"
+#include "media/frmMedShow.h"
+#include "platform/FsPath.h"
+#include "platform/PictureBox.h"
+#include "platform/RunTimeError.h"
+#include "platform/media/MMControl.h"
+#include "platform/richtext/RichTextBox.h"
+#include "render/RunRec.h"
+#include "training/services/TimeStamps.h"
+#include "vocdb/ResultParts.h"
+#include "vocdb/VocDb.h"
+
+#include <QCoreApplication>
+#include <QImageReader>
+#include <QLabel>
+
+namespace {
+constexpr int32_t Opt_PlayMode0 = 72108;   // + kind
+constexpr int32_t Opt_PlayAudioDelayClick = 74008;
+constexpr int32_t Opt_ShowBox = 71001;
+constexpr int32_t Opt_FileFormat = 32008;
+constexpr int32_t Opt_FileId = 35090;
+constexpr int32_t Opt_MedFolder0 = 35020;  // + kind
+constexpr int32_t Opt_TrainingType = 22002;
+constexpr int16_t kDictation = 5;
+
+// The picture area of a window that shows media itself.
+struct PictureArea {
+    QWidget* picBox = nullptr;
+    QLabel* imgBitmap = nullptr;
+    PictureBox* picAvi = nullptr;
+    RichTextBox* rtfDisplay = nullptr;
+    bool complete() const { return imgBitmap && picAvi && rtfDisplay; }
+};
+
+PictureArea AreaOf(QWidget* window) {
+    PictureArea a;
+    if (!window) return a;
+    a.picBox = window->findChild<QWidget*>("picBox");
+    a.imgBitmap = window->findChild<QLabel*>("imgBitmap");
+    a.picAvi = window->findChild<PictureBox*>("picAvi");
+    a.rtfDisplay = window->findChild<RichTextBox*>("rtfDisplay");
+    return a;
+}
+
+// Remembered from one text display in a calling window to the next.
+bool gTextHidBitmap = false;
+bool gTextHidBox = false;
+
+QString CellName(int16_t box, int16_t kind, int16_t part, bool source) {
+    if (source) {
+        if (box < 0 || box >= kMediaBoxes || kind < 0 || kind >= kMediaKinds) return {};
+        const auto& layers = gMediaBoxes[box].File[kind];
+        return part >= 0 && part < static_cast<int>(layers.size()) ? layers[part] : QString();
+    }
+    if (box < 0 || box >= kTextSlots || kind < 0 || kind >= kSlotMediaKinds) return {};
+    const auto& sets = gSlotMedia[box][kind];
+    return part >= 0 && part < static_cast<int>(sets.size()) ? sets[part] : QString();
+}
+
+void ShowMediaWindow() {
+    gSkipEditActivate = true;
+    frmMedShow& w = frmMedShow::Default();
+    ShowFormTracked(&w, 0);
+    w.raise();
+}
+
+void RestoreCardBox(const PictureArea& a) {
+    if (!a.picBox) return;
+    a.picBox->setVisible(GetOptBool(Opt_ShowBox));
+    if (a.picBox->isVisible()) a.picBox->raise();
+}
+
+void PlaySound(const QString& path, const QString& name) {
+    MMControl& dev = *frmTest::Default().mmcMed;
+    try {
+        int32_t day = 0;
+        float seconds = 0;
+        GetStampNow(day, seconds);
+        AddToStamp(day, seconds, 0, GetOptSng(Opt_PlayAudioDelayClick));
+        WaitUntil(seconds, day, 1);
+        dev.Command("Close");
+        dev.Notify = false;
+        dev.Wait = false;
+        dev.Shareable = false;
+        dev.DeviceType = GetMciDevType(path);
+        dev.FileName = path;
+        dev.Command("open");
+        dev.Command("play");
+    } catch (const RunTimeError& e) {
+        try {
+            dev.Command("close");
+        } catch (const RunTimeError&) {
+        }
+        ReportError(1, e.number(), QStringLiteral("frmAbfrage.PlayMed"),
+                    FormatMsg(QStringLiteral("Fehler beim Abspielen der Datei ~1"), {name}));
+    }
+}
+
+void ShowPicture(const QString& path, bool inMediaWindow, const PictureArea& a) {
+    QImageReader reader(ToFsPath(path));
+    const QImage image = reader.read();
+    if (inMediaWindow) {
+        frmMedShow& w = frmMedShow::Default();
+        w.picAvi->Cls();
+        w.txtPreview->hide();
+        w.picAvi->hide();
+        w.rtfDisplay->hide();
+        w.imgBitmap->hide();
+        if (image.isNull()) {
+            w.setVisible(false);
+            return;
+        }
+        w.SetPicture(QPixmap::fromImage(image));
+        w.setProperty("Tag", image.width() > 0 ? QString::number(double(image.height()) / image.width(), 'g', 15)
+                                               : QString());
+        ShowMediaWindow();
+        w.Form_Activate();
+        return;
+    }
+    a.picAvi->hide();
+    a.rtfDisplay->hide();
+    a.imgBitmap->hide();
+    if (image.isNull()) {
+        RestoreCardBox(a);
+        return;
+    }
+    a.imgBitmap->setScaledContents(true);
+    a.imgBitmap->setPixmap(QPixmap::fromImage(image));
+    const QRect box = a.picBox ? a.picBox->geometry() : a.imgBitmap->parentWidget()->rect();
+    const double ratio = double(image.height()) / image.width();
+    double w = box.width();
+    double h = w * ratio;
+    if (h > box.height()) {
+        w = box.height() * (w / h);
+        h = box.height();
+    }
+    a.imgBitmap->setGeometry(qRound(box.left() + (box.width() - w) / 2), qRound(box.top() + (box.height() - h) / 2),
+                             qRound(w), qRound(h));
+    a.imgBitmap->show();
+    a.imgBitmap->raise();
+    if (a.picBox) a.picBox->hide();
+}
+
+void ShowVideo(const QString& path, bool inMediaWindow, const PictureArea& a) {
+    MMControl& dev = *frmTest::Default().mmcAvi;
+    PictureBox* target = inMediaWindow ? frmMedShow::Default().picAvi : a.picAvi;
+    try {
+        if (inMediaWindow) {
+            frmMedShow& w = frmMedShow::Default();
+            w.txtPreview->hide();
+            w.imgBitmap->hide();
+            w.rtfDisplay->hide();
+            target->Cls();
+            target->setGeometry(8, 8, w.width() - 16, w.height() - 16);
+            target->show();
+            w.setProperty("Tag", QString());
+            ShowMediaWindow();
+        } else {
+            a.imgBitmap->hide();
+            a.rtfDisplay->hide();
+            target->Cls();
+            if (a.picBox) {
+                a.picBox->hide();
+                target->setGeometry(a.picBox->geometry());
+            }
+            target->show();
+            target->raise();
+        }
+        dev.Command("close");
+        dev.hWndDisplay = target;
+        dev.Wait = true;
+        dev.Shareable = false;
+        dev.DeviceType = "AviVideo";
+        dev.FileName = path;
+        dev.Command("open");
+        dev.Notify = true;
+        dev.Wait = false;
+        dev.Command("play");
+        // The video plays to its end; other events, another media mark among them, run meanwhile.
+        while (dev.Mode() == kMciModePlay) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    } catch (const RunTimeError&) {
+        try {
+            dev.Command("Close");
+        } catch (const RunTimeError&) {
+        }
+    }
+    if (!inMediaWindow) {
+        RestoreCardBox(a);
+        target->hide();
+        target->Cls();
+    }
+}
+
+void ShowText(const QString& path, bool inMediaWindow, const PictureArea& a) {
+    RichTextBox* box = inMediaWindow ? frmMedShow::Default().rtfDisplay : a.rtfDisplay;
+    if (inMediaWindow) {
+        frmMedShow& w = frmMedShow::Default();
+        w.txtPreview->hide();
+        w.imgBitmap->hide();
+        w.picAvi->hide();
+        w.setProperty("Tag", QString());
+    } else {
+        gTextHidBitmap = a.imgBitmap->isVisible();
+        gTextHidBox = a.picBox && a.picBox->isVisible();
+        if (a.picBox) box->setGeometry(a.picBox->geometry());
+    }
+    const QString ending = path.right(4).toLower();
+    bool ok = true;
+    if (ending == ".txt") {
+        box->clear();
+        ok = box->LoadFile(ToFsPath(path), 1);
+    } else if (ending == ".rtf") {
+        ok = box->LoadFile(ToFsPath(path), 0);
+    }
+    if (!ok) {
+        if (!inMediaWindow) {
+            box->hide();
+            a.imgBitmap->setVisible(gTextHidBitmap);
+            if (a.picBox) {
+                a.picBox->setVisible(gTextHidBox);
+                if (gTextHidBox) a.picBox->raise();
+            }
+        }
+        return;
+    }
+    box->show();
+    if (inMediaWindow) {
+        ShowMediaWindow();
+    } else {
+        box->raise();
+        a.imgBitmap->hide();
+        a.picAvi->hide();
+    }
+}
+}  // namespace
+
+void PlayMed(int16_t box, int16_t kind, int16_t part, bool source, int16_t windowMode, int16_t soundMode,
+             int16_t pictureMode, QWidget* caller) {
+    if (kind == 0 && (soundMode == 0 || soundMode == 2)) return;
+    if (kind >= 1 && kind <= 3 &&
+        (pictureMode == 0 || (pictureMode == 2 && GetOptInt(Opt_PlayMode0 + kind) == 2)))
+        return;
+    bool inMediaWindow = windowMode == 1 || (windowMode == 2 && GetOptInt(Opt_PlayMode0 + kind) == 1);
+    const PictureArea area = AreaOf(caller);
+    // A window without a picture area of its own shows the media in the media window.
+    if (!inMediaWindow && !area.complete()) inMediaWindow = true;
+    if (kind < 0 || kind > 3) return;
+
+    QString name = CellName(box, kind, part, source).trimmed();
+    if (GetOptStr(Opt_FileId) == "Eng-Gru-20020202-020202-QBW" && GetOptLong(Opt_FileFormat) == 20000) {
+        if (name == "08\\En-0807-01.wav") name = "08\\En-0808-01.wav";
+        else if (name == "08\\En-0808-01.wav") name = "08\\En-0807-01.wav";
+    }
+    const QString folder = ResolveFileMedFolder(GetOptStr(Opt_MedFolder0 + kind), true);
+    QString path = MediaLinkPath(folder, name);
+    if (path.isEmpty() || !FileExists(path)) {
+        if (GetOptInt(Opt_TrainingType) != kDictation && gMedNotFoundOff) return;
+        gMissMedName = name;
+        gMissMedFolder = folder;
+        gMissMedKind = kind;
+        gMissMedFound.clear();
+        ShowMedNotFound();
+        path = gMissMedFound;
+        if (path.isEmpty()) return;
+    }
+    switch (kind) {
+    case 0: PlaySound(path, name); break;
+    case 1: ShowPicture(path, inMediaWindow, area); break;
+    case 2: ShowVideo(path, inMediaWindow, area); break;
+    case 3: ShowText(path, inMediaWindow, area); break;
+    default: break;
+    }
+}
+
+void ClearMedShow() {
+    frmMedShow& w = frmMedShow::Default();
+    w.rtfDisplay->clear();
+    w.SetPicture(QPixmap());
+    w.imgBitmap->clear();
+    w.picAvi->Cls();
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The missing-media window: tells that a media file of an entry was not found,
+// lets the user look for its folder with a drive and a folder list or type the
+// folders of the four media kinds, says when the file is found, and on OK stores
+// the folders in the open file's options 35020-35023.
+#include <QWidget>
+
+#include <array>
+
+class DriveList;
+class FolderList;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class frmMedNotFound : public QWidget {
+    Q_OBJECT
+public:
+    static frmMedNotFound& Default();
+    static bool Exists();
+    ~frmMedNotFound() override;
+
+    QLineEdit* txtPath = nullptr;
+    QLineEdit* txtFile = nullptr;
+    QLabel* lblMsg = nullptr;
+    DriveList* drvMed = nullptr;
+    FolderList* dirMed = nullptr;
+    std::array<QLineEdit*, 4> txtMedFolder{};
+    std::array<QPushButton*, 4> cmdMedFolder{};
+    QLabel* lblFound = nullptr;
+    QCheckBox* chkMedNotFoundDisabled = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QLabel* imgHint = nullptr;
+
+    void Form_Activate();
+    void cmdOK_Click();
+    void cmdCancel_Click();
+    void cmdMedFolder_Click(int kind);
+    void drvMed_Change();
+    void dirMed_Change();
+    void txtMedFolder_Validate(int kind);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit frmMedNotFound(QWidget* parent = nullptr);
+    void Form_Load();
+    void SetFound(const QString& path);
+    bool loading_ = false;
+};
+
+// Shows the missing-media window modally for gMissMedName, gMissMedFolder and
+// gMissMedKind; afterwards gMissMedFound holds the file the user found, or "".
+void ShowMedNotFound();

@@ -1,0 +1,241 @@
+#include "media/frmMedShow.h"
+
+#include "core/FormTracking.h"
+#include "core/HelpTopics.h"
+#include "core/LocText.h"
+#include "core/NumberRules.h"
+#include "core/OptStore.h"
+#include "core/Units.h"
+#include "core/WindowPlacement.h"
+#include "mainwin/mdiFrame.h"
+#include "platform/PictureBox.h"
+#include "platform/richtext/RichTextBox.h"
+#include "render/ColorScheme.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QScreen>
+
+#include <algorithm>
+
+bool gSkipEditActivate = false;
+
+namespace {
+frmMedShow* gMedShow = nullptr;
+
+constexpr int32_t Opt_MedShowState = 83003;
+constexpr int32_t Opt_MedShowLeft = 83004;
+constexpr int32_t Opt_MedShowTop = 83005;
+constexpr int32_t Opt_MedShowWidth = 83006;
+constexpr int32_t Opt_MedShowHeight = 83007;
+constexpr int32_t Opt_TrainingType = 22002;
+constexpr int32_t Opt_FrmMedShowMove = 71038;
+
+constexpr int kMargin = 8;     // pixels around the controls
+constexpr int kLeastInner = 24;  // pixels: a smaller window is not laid out
+constexpr int kDesignWidth = 5805;   // twips
+constexpr int kDesignHeight = 3840;  // twips
+
+int32_t WindowState(const QWidget* w) {
+    if (w->isMinimized()) return 1;
+    if (w->isMaximized()) return 2;
+    return 0;
+}
+}  // namespace
+
+frmMedShow& frmMedShow::Default() {
+    if (!gMedShow) {
+        QWidget* owner = mdiFrame::Exists() ? &mdiFrame::Default() : nullptr;
+        gMedShow = new frmMedShow(owner);
+        gMedShow->Form_Load();
+    }
+    return *gMedShow;
+}
+
+bool frmMedShow::Exists() { return gMedShow != nullptr; }
+
+frmMedShow::frmMedShow(QWidget* parent) : QWidget(parent, Qt::Tool) {
+    setObjectName("frmMedShow");
+    setWindowTitle(QStringLiteral("Media-Anzeige"));
+    txtPreview = new QPlainTextEdit(this);
+    txtPreview->setObjectName("txtPreview");
+    txtPreview->setReadOnly(true);
+    txtPreview->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtPreview->setFont(QFont(QStringLiteral("Liberation Mono"), 9));
+    txtPreview->hide();
+    picAvi = new PictureBox(this);
+    picAvi->setObjectName("picAvi");
+    picAvi->SetScaleMode(vbPixels);
+    rtfDisplay = new RichTextBox(this);
+    rtfDisplay->setObjectName("rtfDisplay");
+    rtfDisplay->setReadOnly(true);
+    imgBitmap = new QLabel(this);
+    imgBitmap->setObjectName("imgBitmap");
+    imgBitmap->setScaledContents(true);
+    imgBitmap->hide();
+}
+
+frmMedShow::~frmMedShow() {
+    if (gMedShow == this) gMedShow = nullptr;
+}
+
+void frmMedShow::SetPicture(const QPixmap& picture) {
+    picture_ = picture;
+    imgBitmap->setPixmap(picture);
+    if (!picture.isNull()) imgBitmap->resize(picture.size());
+}
+
+bool frmMedShow::HasPicture() const { return !picture_.isNull(); }
+int frmMedShow::PictureWidth() const { return picture_.width(); }
+int frmMedShow::PictureHeight() const { return picture_.height(); }
+
+// Loading: the window opens at its design size centred on the main window, unless
+// a place was stored (in this run or an earlier one), which it then keeps.
+void frmMedShow::Form_Load() {
+    loading_ = true;
+    LocForm(this);
+    const bool stored = GetOptLong(Opt_MedShowWidth) > 0 && GetOptLong(Opt_MedShowHeight) > 0;
+    resize(kDesignWidth / kTwipsPerPixel, kDesignHeight / kTwipsPerPixel);
+    if (!stored) {
+        CenterOnMain(this);
+        SaveWinPos();
+    }
+    Form_Resize();
+    ApplyColors(this);
+    if (mdiFrame::Exists()) setWindowIcon(mdiFrame::Default().windowIcon());
+    loading_ = false;
+}
+
+void frmMedShow::Form_Resize() {
+    if (width() < kLeastInner || height() < kLeastInner || isMinimized()) return;
+    const QRect inner(kMargin, kMargin, width() - 2 * kMargin, height() - 2 * kMargin);
+    for (QWidget* c : {static_cast<QWidget*>(picAvi), static_cast<QWidget*>(rtfDisplay),
+                       static_cast<QWidget*>(txtPreview)})
+        c->setGeometry(inner);
+    if (!loading_) SaveWinPos();
+    FitPicture();
+}
+
+void frmMedShow::Form_Activate() {
+    RestoreWinPos();
+    FitPicture();
+}
+
+// Fits the picture into the window inside the margins by the ratio in the Tag,
+// keeping its proportions, centred; small pictures are enlarged.
+void frmMedShow::FitPicture() {
+    const QString tag = property("Tag").toString();
+    const double ratio = tag.isEmpty() ? 0 : LeadingNumber(tag);
+    if (ratio <= 0) {
+        imgBitmap->hide();
+        return;
+    }
+    const double aw = width() - 2 * kMargin;
+    const double ah = height() - 2 * kMargin;
+    double w = aw;
+    double h = ratio * w;
+    if (ah < h) {
+        w = w / h * ah;
+        h = ah;
+    }
+    imgBitmap->setGeometry(qRound((width() - w) / 2), qRound((height() - h) / 2), qRound(w), qRound(h));
+    imgBitmap->show();
+    gSkipEditActivate = true;
+}
+
+void frmMedShow::SaveWinPos() {
+    SetOptLong(Opt_MedShowState, WindowState(this));
+    SetOptLong(Opt_MedShowLeft, TwipsLeft(this));
+    SetOptLong(Opt_MedShowTop, TwipsTop(this));
+    SetOptLong(Opt_MedShowWidth, TwipsWidth(this));
+    SetOptLong(Opt_MedShowHeight, TwipsHeight(this));
+}
+
+void frmMedShow::RestoreWinPos() {
+    const int32_t state = GetOptLong(Opt_MedShowState);
+    if (state == 1) {
+        showMinimized();
+        return;
+    }
+    if (state == 2) {
+        showMaximized();
+        return;
+    }
+    PlaceFormOnScreen(this, GetOptLong(Opt_MedShowLeft), GetOptLong(Opt_MedShowTop),
+                      GetOptLong(Opt_MedShowWidth), GetOptLong(Opt_MedShowHeight), true);
+}
+
+void frmMedShow::HideForm() {
+    int32_t left = TwipsLeft(this), top = TwipsTop(this);
+    int32_t right = left + TwipsWidth(this), bottom = top + TwipsHeight(this);
+    const bool haveMain = mdiFrame::Exists();
+    if (haveMain) {
+        const QWidget* m = &mdiFrame::Default();
+        left = std::min(left, TwipsLeft(m));
+        top = std::min(top, TwipsTop(m));
+        right = std::max(right, TwipsLeft(m) + TwipsWidth(m));
+        bottom = std::max(bottom, TwipsTop(m) + TwipsHeight(m));
+    }
+    SaveWinPos();
+    gSkipEditActivate = true;
+    HideFormTracked(this);
+    SetHelpTopic(0);
+    if (haveMain && GetOptInt(Opt_TrainingType) != 0 && GetOptBool(Opt_FrmMedShowMove) &&
+        WindowState(&mdiFrame::Default()) == 0)
+        MoveTwips(&mdiFrame::Default(), left, top, right - left, bottom - top);
+}
+
+void frmMedShow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void frmMedShow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    Form_Activate();
+}
+
+void frmMedShow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange) return;
+    if (isActiveWindow()) Form_Activate();
+    else if (isVisible()) SaveWinPos();
+}
+
+void frmMedShow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        HideForm();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// Closing by the user only hides the window; it keeps its content.
+void frmMedShow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    HideForm();
+}
+
+void PlaceFormOnScreen(QWidget* window, int32_t left, int32_t top, int32_t width, int32_t height,
+                       bool keepVisible) {
+    if (!window) return;
+    if (!(height > PixToTwipsY(8) && width > PixToTwipsX(8))) {
+        height = TwipsHeight(window);
+        width = TwipsWidth(window);
+        top = TwipsTop(window);
+    }
+    if (keepVisible) {
+        int32_t boundW = ScreenWidthTwips(), boundH = ScreenHeightTwips();
+        if (mdiFrame::Exists() && window->parentWidget() == mdiFrame::Default().mdiClient()) {
+            boundW = mdiFrame::Default().ScaleWidth();
+            boundH = mdiFrame::Default().ScaleHeight();
+        }
+        left = std::clamp(left, PixToTwipsX(8) - width, std::max(PixToTwipsX(8) - width, boundW - PixToTwipsX(8)));
+        top = std::clamp(top, PixToTwipsY(8) - height, std::max(PixToTwipsY(8) - height, boundH - PixToTwipsY(8)));
+    }
+    MoveTwips(window, left, top, width, height);
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The media window: the one free-floating display window. It shows the picture,
+// video or text of an entry part, and for other windows keyboard maps, file and
+// music descriptions and text previews. It is loaded once and afterwards only
+// hidden, keeps its place and size in the window options (83003-83007), and fits
+// a picture by the ratio kept in its Tag.
+#include <QWidget>
+
+#include <cstdint>
+
+class QLabel;
+class QPlainTextEdit;
+class PictureBox;
+class RichTextBox;
+
+class frmMedShow : public QWidget {
+    Q_OBJECT
+public:
+    // The one media window (loaded on first use, hidden).
+    static frmMedShow& Default();
+    static bool Exists();
+    ~frmMedShow() override;
+
+    QPlainTextEdit* txtPreview = nullptr;
+    PictureBox* picAvi = nullptr;
+    RichTextBox* rtfDisplay = nullptr;
+    QLabel* imgBitmap = nullptr;
+
+    // The picture shown in imgBitmap, stretched to the label's size when asked.
+    void SetPicture(const QPixmap& picture);
+    bool HasPicture() const;
+    int PictureWidth() const;
+    int PictureHeight() const;
+
+    // Restores the stored place and size, then fits the picture by the Tag.
+    void Form_Activate();
+    // Saves the place, hides the window and gives the area back to the main window.
+    void HideForm();
+    void RestoreWinPos();
+    void SaveWinPos();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    explicit frmMedShow(QWidget* parent = nullptr);
+    void Form_Load();
+    void Form_Resize();
+    void FitPicture();
+
+    QPixmap picture_;
+    bool loading_ = false;
+};
+
+// Moves a window to a stored place (twips); with keepVisible at least 8 pixels of
+// it stay inside the main window's client area (child windows) or the screen.
+void PlaceFormOnScreen(QWidget* window, int32_t left, int32_t top, int32_t width, int32_t height,
+                       bool keepVisible);
+
+// Set whenever the media window is shown, so that the editor skips its next activation.
+extern bool gSkipEditActivate;

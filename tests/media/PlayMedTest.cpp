@@ -1,0 +1,196 @@
+// Showing an entry's media: pictures fitted into a training window's picture area
+// or the media window, sounds after their delay, missing files offered to the
+// missing-media window; the media window's fitting and placement.
+#include "core/OptStore.h"
+#include "core/Units.h"
+#include "core/WindowPlacement.h"
+#include "mainwin/frmTest.h"
+#include "media/MedFolders.h"
+#include "media/PlayMed.h"
+#include "media/frmMedNotFound.h"
+#include "media/frmMedShow.h"
+#include "platform/PictureBox.h"
+#include "platform/media/MMControl.h"
+#include "platform/media/WavFile.h"
+#include "platform/richtext/RichTextBox.h"
+#include "render/RunRec.h"
+#include "support/TempProgramFolder.h"
+#include "vocdb/VocDb.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// A training window's picture area: the card-box picture and the three displays.
+struct TrainingWindow {
+    QWidget window;
+    QWidget* picBox = new QWidget(&window);
+    QLabel* imgBitmap = new QLabel(&window);
+    PictureBox* picAvi = new PictureBox(&window);
+    RichTextBox* rtfDisplay = new RichTextBox(&window);
+    TrainingWindow() {
+        picBox->setObjectName("picBox");
+        imgBitmap->setObjectName("imgBitmap");
+        picAvi->setObjectName("picAvi");
+        rtfDisplay->setObjectName("rtfDisplay");
+        window.resize(1200, 1200);
+        window.show();
+    }
+};
+
+class PlayMedTest : public testing::Test {
+protected:
+    void SetUp() override {
+        MediaSeam::SetSilentDevices(true);
+        gOpenFile = {"Basis", prg.file("Vokabeln/Latein/"), "Latein", false};
+        for (int k = 0; k < 4; ++k) SetOptStr(35020 + k, prg.file("Medien/"));
+        SetOptInt(72108 + 1, 0);
+        SetOptSng(74008, 0);
+        SetOptBool(71001, true);
+        gMedNotFoundOff = false;
+        gSlotMedia[1][1].assign(3, QString());
+        gSlotMedia[1][0].assign(3, QString());
+    }
+    void TearDown() override {
+        frmTest::Default().mmcMed->Command("close");
+        if (frmMedShow::Exists()) frmMedShow::Default().hide();
+        gOpenFile = OpenFileRec();
+        MediaSeam::SetSilentDevices(false);
+    }
+    void Picture(const QString& name, int w, int h) {
+        prg.write("Medien/" + name, QByteArray());
+        QImage img(w, h, QImage::Format_RGB32);
+        img.fill(Qt::darkGreen);
+        ASSERT_TRUE(img.save(prg.file("Medien/" + name), "PNG"));
+    }
+    TempProgramFolder prg{false};
+};
+
+}  // namespace
+
+TEST_F(PlayMedTest, APictureFillsThePictureAreaInOneDirectionCentredInTheOther) {
+    Picture("wide.png", 200, 100);
+    gSlotMedia[1][1][1] = "wide.png";
+    const struct {
+        int boxW, boxH;
+        QRect expected;
+    } cases[] = {{1000, 1000, QRect(0, 250, 1000, 500)}, {1000, 300, QRect(200, 0, 600, 300)}};
+    for (const auto& c : cases) {
+        TrainingWindow t;
+        t.picBox->setGeometry(0, 0, c.boxW, c.boxH);
+        t.picBox->show();
+        PlayMed(1, 1, 1, false, 0, 1, 1, &t.window);
+        EXPECT_EQ(t.imgBitmap->geometry(), c.expected);
+        EXPECT_TRUE(t.imgBitmap->isVisible());
+        EXPECT_FALSE(t.picBox->isVisible());
+    }
+}
+
+TEST_F(PlayMedTest, AnUnreadablePictureLeavesTheCardBoxByItsOption) {
+    prg.write("Medien/broken.png", "no picture");
+    gSlotMedia[1][1][1] = "broken.png";
+    for (bool showBox : {true, false}) {
+        SetOptBool(71001, showBox);
+        TrainingWindow t;
+        t.picBox->show();
+        PlayMed(1, 1, 1, false, 0, 1, 1, &t.window);
+        EXPECT_FALSE(t.imgBitmap->isVisible());
+        EXPECT_EQ(t.picBox->isVisible(), showBox);
+    }
+}
+
+TEST_F(PlayMedTest, APictureInTheMediaWindowIsFittedByItsRatio) {
+    Picture("wide.png", 200, 100);
+    gSlotMedia[1][1][1] = "wide.png";
+    PlayMed(1, 1, 1, false, 1, 1, 1, nullptr);
+    frmMedShow& w = frmMedShow::Default();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_EQ(w.property("Tag").toString(), "0.5");
+    w.resize(400, 267);
+    w.Form_Activate();
+    EXPECT_EQ(w.imgBitmap->geometry(), QRect(8, 38, 384, 192));
+    EXPECT_TRUE(gSkipEditActivate);
+}
+
+TEST_F(PlayMedTest, ASoundWaitsForItsShortDelay) {
+    prg.write("Medien/a.wav", QByteArray());
+    ASSERT_TRUE(WriteWavFile(prg.file("Medien/a.wav"), QByteArray(16000, '\0'), 1, 8000));
+    gSlotMedia[1][0][1] = "a.wav";
+    const struct {
+        float delay;
+        int atLeast, below;
+    } cases[] = {{0, 0, 300}, {0.5f, 400, 900}, {2, 0, 300}};
+    for (const auto& c : cases) {
+        SetOptSng(74008, c.delay);
+        QElapsedTimer clock;
+        clock.start();
+        PlayMed(1, 0, 1, false, 0, 1, 0, nullptr);
+        EXPECT_GE(clock.elapsed(), c.atLeast) << c.delay;
+        EXPECT_LT(clock.elapsed(), c.below) << c.delay;
+        EXPECT_EQ(frmTest::Default().mmcMed->Mode(), kMciModePlay);
+    }
+    // Sound mode 0 and 2 play nothing here.
+    frmTest::Default().mmcMed->Command("close");
+    PlayMed(1, 0, 1, false, 0, 2, 0, nullptr);
+    EXPECT_NE(frmTest::Default().mmcMed->Mode(), kMciModePlay);
+}
+
+TEST_F(PlayMedTest, AMissingFileIsOfferedOnceAndThenPassedOverWhenAsked) {
+    gSlotMedia[1][1][1] = "gone.png";
+    // The user ticks "not again" and cancels.
+    QTimer::singleShot(0, [] {
+        frmMedNotFound& w = frmMedNotFound::Default();
+        EXPECT_EQ(w.txtFile->text(), "gone.png");
+        w.chkMedNotFoundDisabled->setChecked(true);
+        w.cmdCancel->click();
+    });
+    PlayMed(1, 1, 1, false, 1, 1, 1, nullptr);
+    EXPECT_TRUE(gMedNotFoundOff);
+    EXPECT_FALSE(frmMedNotFound::Default().isVisible());
+    // Now passed over silently: no window comes (a modal one would block here).
+    PlayMed(1, 1, 1, false, 1, 1, 1, nullptr);
+    EXPECT_FALSE(frmMedNotFound::Default().isVisible());
+}
+
+TEST_F(PlayMedTest, LinksThatClimbOutOfTheMediaFolderCountAsMissing) {
+    Picture("inside.png", 10, 10);
+    gSlotMedia[1][1][1] = "..\\Medien\\inside.png";
+    gMedNotFoundOff = true;
+    TrainingWindow t;
+    PlayMed(1, 1, 1, false, 0, 1, 1, &t.window);
+    EXPECT_FALSE(t.imgBitmap->isVisible());
+}
+
+TEST_F(PlayMedTest, FoundInTheFolderListAndConfirmedStoresTheFolder) {
+    prg.write("Anderswo/gone.png", QByteArray());
+    QImage(4, 4, QImage::Format_RGB32).save(prg.file("Anderswo/gone.png"), "PNG");
+    gSlotMedia[1][1][1] = "gone.png";
+    QTimer::singleShot(0, [this] {
+        frmMedNotFound& w = frmMedNotFound::Default();
+        w.txtMedFolder[1]->setText(prg.file("Anderswo/"));
+        w.txtMedFolder_Validate(1);
+        EXPECT_TRUE(w.lblFound->isVisibleTo(&w));
+        w.cmdOK->click();
+    });
+    PlayMed(1, 1, 1, false, 1, 1, 1, nullptr);
+    EXPECT_EQ(GetOptStr(35021), prg.file("Anderswo/"));
+    EXPECT_TRUE(frmMedShow::Default().isVisible()) << "the found file is shown";
+}
+
+TEST(MediaWindowPlace, KeptAtLeastEightPixelsOnTheScreen) {
+    QWidget w(nullptr, Qt::Tool);
+    w.resize(400, 300);
+    const int32_t width = 6000;
+    PlaceFormOnScreen(&w, -20000, 0, width, 4500, true);
+    EXPECT_EQ(TwipsLeft(&w), 120 - width);
+    PlaceFormOnScreen(&w, 30000, 0, width, 4500, true);
+    EXPECT_EQ(TwipsLeft(&w), ScreenWidthTwips() - 120);
+}

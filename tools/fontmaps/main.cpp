@@ -1,0 +1,133 @@
+// Draws the keyboard maps that show which key of a German keyboard gives which
+// Greek or Hebrew letter: for the Greek and Hebrew character sets (the standard
+// Greek and Hebrew keyboard layouts, by key position) and for the legacy fonts
+// "bwhebb" and "bwgrkl" (the key's own character shown in that font, unshifted
+// and shifted). Every letter is drawn through the program's font module, as the
+// program itself draws such text.
+#include "platform/Win1252.h"
+#include "platform/fonts/FontCodePages.h"
+#include "platform/fonts/FontSpec.h"
+#include "platform/fonts/ProgramFonts.h"
+#include "platform/fonts/TextDraw.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <cstdio>
+
+namespace {
+
+// The keys of a German keyboard, row by row: unshifted and shifted characters.
+const QString kRows[4][2] = {
+    {QStringLiteral("^1234567890ß´"), QStringLiteral("°!\"§$%&/()=?`")},
+    {QStringLiteral("qwertzuiopü+"), QStringLiteral("QWERTZUIOPÜ*")},
+    {QStringLiteral("asdfghjklöä#"), QStringLiteral("ASDFGHJKLÖÄ'")},
+    {QStringLiteral("<yxcvbnm,.-"), QStringLiteral(">YXCVBNM;:_")},
+};
+const int kRowIndent[4] = {0, 30, 42, 18};
+
+// The standard layouts of the national keyboards, by key position on the German
+// rows above (the same physical keys); a blank where the key gives no letter.
+const QString kGreek[4] = {QStringLiteral("             "), QStringLiteral(";ςερτυθιοπ  "),
+                           QStringLiteral("ασδφγηξκλ΄  "), QStringLiteral(" ζχψωβνμ   ")};
+const QString kHebrew[4] = {QStringLiteral("             "), QStringLiteral("/'קראטוןםפ  "),
+                            QStringLiteral("שדגכעיחלךף, "), QStringLiteral(" זסבהנמצתץ.")};
+
+constexpr int kKey = 62;
+constexpr int kGap = 4;
+constexpr int kTop = 48;
+constexpr int kWidth = 13 * (kKey + kGap) + 60;
+constexpr int kHeight = kTop + 4 * (kKey + kGap) + 16;
+
+const FontSpec kLabelFont{QStringLiteral("Arial"), 0, 8};
+
+QString Code(QChar c) { return QString(c); }
+
+void DrawKeyFrame(QPainter& p, QRectF r) {
+    p.setPen(QPen(QColor(120, 130, 150), 1.2));
+    p.setBrush(QColor(250, 250, 246));
+    p.drawRoundedRect(r, 6, 6);
+}
+
+bool DrawMap(const QString& file, const QString& title, const std::function<QString(int, int, bool)>& glyphs,
+             const FontSpec& font) {
+    QImage img(kWidth, kHeight, QImage::Format_RGB32);
+    img.fill(QColor(232, 236, 242));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QColor(30, 40, 70));
+    DrawText(p, FontSpec{QStringLiteral("Arial"), 0, 14, true}, title, QPointF(16, 12));
+    FontSpec big = font;
+    big.Size = 20;
+    FontSpec small = font;
+    small.Size = 12;
+    for (int row = 0; row < 4; ++row) {
+        const QString& keys = kRows[row][0];
+        for (int i = 0; i < keys.size(); ++i) {
+            const QRectF r(16 + kRowIndent[row] + i * (kKey + kGap), kTop + row * (kKey + kGap), kKey, kKey);
+            DrawKeyFrame(p, r);
+            p.setPen(QColor(110, 110, 110));
+            DrawText(p, kLabelFont, Code(keys[i]), r.topLeft() + QPointF(5, 3));
+            p.setPen(QColor(10, 30, 110));
+            const QString lower = glyphs(row, i, false);
+            if (!lower.isEmpty()) {
+                const double w = TextWidth(big, lower, {&img, 0});
+                DrawText(p, big, lower, QPointF(r.center().x() - w / 2, r.top() + 22));
+            }
+            const QString upper = glyphs(row, i, true);
+            if (!upper.isEmpty()) {
+                p.setPen(QColor(140, 40, 40));
+                const double w = TextWidth(small, upper, {&img, 0});
+                DrawText(p, small, upper, QPointF(r.right() - w - 5, r.top() + 2));
+            }
+        }
+    }
+    p.end();
+    return img.save(file, "JPG", 92);
+}
+
+// A national layout: the letter of the key as the code of its code page.
+std::function<QString(int, int, bool)> Layout(const QString (&layout)[4], int codePage) {
+    return [&layout, codePage](int row, int i, bool shifted) -> QString {
+        if (i >= layout[row].size() || layout[row][i] == ' ') return {};
+        QChar letter = layout[row][i];
+        if (shifted) {
+            const QChar up = letter == QChar(0x03C2) ? QChar(0x03A3) : letter.toUpper();
+            if (up == letter) return {};
+            letter = up;
+        }
+        const int byte = UnicodeToCodePage(codePage, letter.unicode());
+        return byte < 0 ? QString() : QString(Chr(byte));
+    };
+}
+
+// A legacy font: the key's own character is the code of the letter.
+QString LegacyKey(int row, int i, bool shifted) {
+    const QString& keys = kRows[row][shifted ? 1 : 0];
+    return i < keys.size() ? QString(keys[i]) : QString();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_fontmaps <program folder>\n");
+        return 2;
+    }
+    const QString prg = QString::fromLocal8Bit(argv[1]);
+    RegisterProgramFonts(prg);
+    const QString pic = prg + "/Data/Pic/";
+    bool ok = true;
+    ok &= DrawMap(pic + "FontMap-161.jpg", QStringLiteral("Tastaturbelegung Griechisch (Zeichensatz 161)"),
+                  Layout(kGreek, 1253), FontSpec{QStringLiteral("Arial"), 161, 20});
+    ok &= DrawMap(pic + "FontMap-177.jpg", QStringLiteral("Tastaturbelegung Hebräisch (Zeichensatz 177)"),
+                  Layout(kHebrew, 1255), FontSpec{QStringLiteral("Arial"), 177, 20});
+    ok &= DrawMap(pic + "FontMap-BWHEBB.jpg", QStringLiteral("Tastaturbelegung der Schrift Bwhebb"), &LegacyKey,
+                  FontSpec{QStringLiteral("bwhebb"), 0, 20});
+    ok &= DrawMap(pic + "FontMap-BWGRKL.jpg", QStringLiteral("Tastaturbelegung der Schrift Bwgrkl"), &LegacyKey,
+                  FontSpec{QStringLiteral("bwgrkl"), 0, 20});
+    if (!ok) std::fprintf(stderr, "make_fontmaps: a picture could not be written\n");
+    return ok ? 0 : 1;
+}
