@@ -1,5 +1,7 @@
 #include "mainwin/frmTest.h"
 
+#include "platform/richtext/RichTextBox.h"
+
 namespace {
 frmTest* gFrmTest = nullptr;
 }
@@ -14,6 +16,8 @@ bool frmTest::Exists() { return gFrmTest != nullptr; }
 frmTest::frmTest(QWidget* parent) : QWidget(parent) {
     setObjectName("frmTest");
     setAttribute(Qt::WA_DontShowOnScreen, true);
+    rtfDummy = new RichTextBox(this);
+    rtfDummy->setObjectName("rtfDummy");
 }
 
 frmTest::~frmTest() {

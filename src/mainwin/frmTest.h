@@ -5,6 +5,8 @@
 // Each module that needs one of them adds its control here as a member.
 #include <QWidget>
 
+class RichTextBox;
+
 class frmTest : public QWidget {
     Q_OBJECT
 public:
@@ -12,6 +14,9 @@ public:
     static frmTest& Default();
     static bool Exists();
     ~frmTest() override;
+
+    // The scratch rich-text box for conversions through RTF.
+    RichTextBox* rtfDummy = nullptr;
 
 private:
     explicit frmTest(QWidget* parent = nullptr);
