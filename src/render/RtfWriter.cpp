@@ -30,11 +30,6 @@ struct ColourEntry {
 std::vector<FontEntry> gFontList;
 std::vector<ColourEntry> gColourList;
 
-void ResetLists() {
-    gFontList.clear();
-    gColourList.clear();
-}
-
 const QString kHexDigits = QStringLiteral("0123456789abcdef");
 
 QString HexEscape(int code) {
@@ -82,6 +77,11 @@ QString Assemble(const QString& fontTable, const QString& colourTable, const QSt
 }
 
 }  // namespace
+
+void ResetRtfLists() {
+    gFontList.clear();
+    gColourList.clear();
+}
 
 int32_t AddRtfFont(int32_t style, int32_t charset, int32_t code, QString& fontTable) {
     if (code > 0) {
@@ -177,7 +177,7 @@ void AddRtfStyledRun(float scale, int16_t steps, int32_t& style, int16_t& errorF
 
 QString MarkupToRtf(const QString& input, float scale, int16_t steps, bool useColumnStyle, int32_t column,
                     bool fontBrackets, QString& sepText) {
-    ResetLists();
+    ResetRtfLists();
     QString fontTable, colourTable, body, backBody, pending;
     int32_t style = 1;
     int16_t charset = 0, errorFlag = 0;
@@ -261,7 +261,7 @@ QString MarkupToRtf(const QString& input, float scale, int16_t steps, bool useCo
 }
 
 QString BufferToRtf(float scale, int16_t steps, const QString& spellMarks) {
-    ResetLists();
+    ResetRtfLists();
     RtfBuf& b = gRtfBuf;
     const qsizetype n = b.Text.size();
     if (b.StyleStr.size() < n) b.StyleStr += QString(n - b.StyleStr.size(), Chr(1));

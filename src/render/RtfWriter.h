@@ -14,6 +14,10 @@ class RichTextBox;
 // The text that makes VocTextToRtf write the styled-character buffer.
 inline const QString kUseReadRtfResults = QStringLiteral("{use ReadRTF results}");
 
+// Empties the font and colour lists of the document being written (every
+// document starts so).
+void ResetRtfLists();
+
 // The font number (from 1) of the (style, character set) pair in the document's
 // font list, adding "{\fN\fcharsetC Name;}" to fontTable when new. Mark runs
 // (code > 0) share one "{\fN Arial;}" entry.

@@ -220,6 +220,9 @@ void RichTextBox::InsertCodes(const QString& codes) {
     }
     c.beginEditBlock();
     c.removeSelectedText();
+    // The caret keeps the format for what is typed next, also in an emptied box.
+    c.setCharFormat(f);
+    if (c.block().length() == 1) c.setBlockCharFormat(f);
     const QStringList lines = WithParagraphs(codes).split(QChar::ParagraphSeparator);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0) c.insertBlock();
@@ -240,7 +243,7 @@ void RichTextBox::setText(const QString& codes) {
     c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
     setTextCursor(c);
     InsertCodes(codes);
-    setSelStart(0);
+    if (textCursor().position() != 0) setSelStart(0);
 }
 
 int32_t RichTextBox::SelStart() const { return ToBoxPos(textCursor().selectionStart()); }

@@ -118,9 +118,9 @@ private:
                     ++q;
                     ++n;
                 }
-                Byte(v, QChar());
+                Byte(v, QChar(), true);
             } else if (sym == u'\\' || sym == u'{' || sym == u'}') {
-                Byte(sym, QChar(sym));
+                Byte(sym, QChar(), true);
             } else if (sym == u'~') {
                 Byte(160, QChar());
             } else if (sym == u'_') {
@@ -264,16 +264,17 @@ private:
     }
 
     // One byte of text (code 0-255), or a literal character of the RTF text.
-    void Byte(int code, QChar literal) {
+    // An escaped byte never ends a font or colour entry.
+    void Byte(int code, QChar literal, bool escaped = false) {
         if (Skipping()) return;
         State& st = Cur();
         if (st.dest == Dest::FontTable) {
-            if (code == ';') FinishFontEntry();
+            if (code == ';' && !escaped) FinishFontEntry();
             else if (inFont_) fontName_ += Chr(code & 255);
             return;
         }
         if (st.dest == Dest::ColourTable) {
-            if (code == ';') {
+            if (code == ';' && !escaped) {
                 colours_.push_back(colourOpen_ ? red_ + 256 * green_ + 65536 * blue_ : -1);
                 red_ = green_ = blue_ = 0;
                 colourOpen_ = false;
