@@ -7,6 +7,7 @@
 #include "render/StyleFonts.h"
 #include "render/Styles.h"
 #include "render/SysColors.h"
+#include "training/services/SpellCheck.h"
 #include "vocdb/EntryMarkup.h"
 #include "vocdb/EntryParser.h"
 
@@ -303,9 +304,7 @@ QString BufferToRtf(float scale, int16_t steps, const QString& spellMarks) {
 void VocTextToRtf(const QString& text, QLineEdit* sepBox, RichTextBox* rtfBox, float scale, int16_t steps,
                   bool useColumnStyle, int32_t column, int32_t reserved, bool fontBrackets) {
     if (text == kUseReadRtfResults) {
-        // The answer's error marks come with the training services; until they are
-        // there the buffer is written without red marks.
-        const QString rtf = BufferToRtf(scale, steps, QString());
+        const QString rtf = BufferToRtf(scale, steps, gSpellMarks);
         if (rtfBox) rtfBox->setTextRTF(rtf);
         return;
     }

@@ -6,6 +6,10 @@
 #include "render/RtfBuffer.h"
 #include "render/RtfColourCode.h"
 #include "render/RtfWriter.h"
+#include "platform/richtext/RichTextBox.h"
+#include "training/services/SpellCheck.h"
+
+#include <QTextCursor>
 
 #include <gtest/gtest.h>
 
@@ -187,6 +191,26 @@ TEST_F(RtfWriterTest, BufferModeShowsErrorsInRed) {
     }
     gRtfBuf = RtfBuf{};
     EXPECT_EQ(BufferToRtf(0, 0, "x"), "");
+}
+
+TEST_F(RtfWriterTest, BufferModeTakesTheGradedAnswersMarks) {
+    RichTextBox box;
+    VocTextToRtf("old", nullptr, &box, 0, 0, false, 0, 0, false);
+    gRtfBuf = RtfBuf{};
+    gRtfBuf.Text = "ab c";
+    gSpellMarks = "  x";
+    VocTextToRtf(kUseReadRtfResults, nullptr, &box, 0, 0, false, 0, 0, false);
+    EXPECT_EQ(box.Text(), "ab_c");
+    const QTextCharFormat red = [&] {
+        QTextCursor c(box.document());
+        c.setPosition(3);
+        return c.charFormat();
+    }();
+    EXPECT_GE(red.foreground().color().red(), 248);
+    gRtfBuf = RtfBuf{};
+    VocTextToRtf(kUseReadRtfResults, nullptr, &box, 0, 0, false, 0, 0, false);
+    EXPECT_EQ(box.Text(), "");
+    gSpellMarks.clear();
 }
 
 TEST_F(RtfWriterTest, SameMedLinkComparesAllFourFields) {
