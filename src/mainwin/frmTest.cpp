@@ -1,6 +1,9 @@
 #include "mainwin/frmTest.h"
 
 #include "platform/richtext/RichTextBox.h"
+#include "core/ShortInfo.h"
+
+#include <QLabel>
 
 namespace {
 frmTest* gFrmTest = nullptr;
@@ -18,6 +21,10 @@ frmTest::frmTest(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_DontShowOnScreen, true);
     rtfDummy = new RichTextBox(this);
     rtfDummy->setObjectName("rtfDummy");
+    imgHint = new QLabel(this);
+    imgHint->setObjectName("imgHint");
+    imgHint->setPixmap(DrawHintSymbol());
+    imgHint->resize(imgHint->pixmap().size());
 }
 
 frmTest::~frmTest() {

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class RichTextBox;
+class QLabel;
 
 class frmTest : public QWidget {
     Q_OBJECT
@@ -17,6 +18,8 @@ public:
 
     // The scratch rich-text box for conversions through RTF.
     RichTextBox* rtfDummy = nullptr;
+    // The info symbol that dialogs show in their top right corner (PlaceHintImg).
+    QLabel* imgHint = nullptr;
 
 private:
     explicit frmTest(QWidget* parent = nullptr);

@@ -1,7 +1,8 @@
 #include "platform/richtext/RichTextBox.h"
 
 #include "media/Sound.h"
-#include "platform/FontCodePages.h"
+#include "platform/fonts/DisplayString.h"
+#include "platform/fonts/TypedCodes.h"
 #include "platform/Win1252.h"
 #include "platform/richtext/RtfDocument.h"
 
@@ -27,7 +28,7 @@ const QString kRtfMime = QStringLiteral("text/rtf");
 const QString kRtfMimeAlt = QStringLiteral("application/rtf");
 
 // The family that draws a run.
-QString FaceFamily(const QString& fontName, int /*charset*/) { return fontName; }
+QString FaceFamily(const QString& fontName, int charset) { return RunFace(fontName, charset).family; }
 
 QString FontNameOf(const QTextCharFormat& f) {
     if (f.hasProperty(kPropFontName)) return f.stringProperty(kPropFontName);
@@ -35,7 +36,14 @@ QString FontNameOf(const QTextCharFormat& f) {
     return families.isEmpty() ? QString() : families.first();
 }
 
-int CodePageOf(const QTextCharFormat& f) { return RunCodePage(FontNameOf(f), f.intProperty(kPropCharset)); }
+ResolvedFace FaceOf(const QTextCharFormat& f) { return RunFace(FontNameOf(f), f.intProperty(kPropCharset)); }
+
+FontSpec SpecOf(const QTextCharFormat& f) {
+    FontSpec spec;
+    spec.Name = FontNameOf(f);
+    spec.Charset = f.intProperty(kPropCharset);
+    return spec;
+}
 
 void SetOffsetTwips(QTextCharFormat& f, int32_t twips) {
     f.setProperty(kPropOffsetTwips, twips);
@@ -206,7 +214,7 @@ QString RichTextBox::CodesOf(int from, int to) const {
     QString out;
     ForEachPiece(
         document(), from, to, [&](const QTextBlock&) { out += QLatin1String("\r\n"); },
-        [&](const QTextCharFormat& f, const QString& text) { out += UnicodeToCodePageText(text, CodePageOf(f)); });
+        [&](const QTextCharFormat& f, const QString& text) { out += DisplayToCodes(FaceOf(f), text); });
     return out;
 }
 
@@ -226,7 +234,7 @@ void RichTextBox::InsertCodes(const QString& codes) {
     const QStringList lines = WithParagraphs(codes).split(QChar::ParagraphSeparator);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0) c.insertBlock();
-        c.insertText(CodePageTextToUnicode(lines[i], CodePageOf(f)), f);
+        c.insertText(CodesToDisplay(FaceOf(f), lines[i]), f);
     }
     c.endEditBlock();
     setTextCursor(c);
@@ -477,7 +485,7 @@ void RichTextBox::keyPressEvent(QKeyEvent* e) {
     const bool typed = key == 0 && t.size() == 1 && t[0] >= QLatin1Char(' ') && t[0] != QChar(127) &&
                        !(e->modifiers() & Qt::ControlModifier);
     if (typed) {
-        const int code = UnicodeToCodePage(CodePageOf(textCursor().charFormat()), t[0].unicode());
+        const int code = CodeForTyped(SpecOf(textCursor().charFormat()), t[0]);
         if (code < 0) {
             // A character the face at the caret has no code for.
             Sound(1);
@@ -525,7 +533,7 @@ void RichTextBox::insertFromMimeData(const QMimeData* source) {
     }
     if (!source->hasText()) return;
     // Plain text takes the face at the caret; characters it has no code for are left out.
-    const int cp = CodePageOf(textCursor().charFormat());
+    const FontSpec spec = SpecOf(textCursor().charFormat());
     QString codes;
     bool refused = false;
     for (const QChar ch : WithParagraphs(source->text())) {
@@ -533,7 +541,7 @@ void RichTextBox::insertFromMimeData(const QMimeData* source) {
             codes += QLatin1String("\r\n");
             continue;
         }
-        const int code = UnicodeToCodePage(cp, ch.unicode());
+        const int code = CodeForTyped(spec, ch);
         if (code < 0) refused = true;
         else codes += Chr(code);
     }

@@ -1,7 +1,6 @@
 #include "platform/richtext/RtfDocument.h"
 
-#include "platform/FontCodePages.h"
-#include "platform/FontPresence.h"
+#include "platform/fonts/DisplayString.h"
 #include "platform/Win1252.h"
 
 #include <QSet>
@@ -290,8 +289,13 @@ private:
             Text(literal);
             return;
         }
-        const int cp = RunCodePage(st.fmt.fontName, st.fmt.charset);
-        Text(QChar(CodePageToUnicode(cp, code & 255)));
+        if (!faceValid_ || faceName_ != st.fmt.fontName || faceCharset_ != st.fmt.charset) {
+            face_ = RunFace(st.fmt.fontName, st.fmt.charset);
+            faceName_ = st.fmt.fontName;
+            faceCharset_ = st.fmt.charset;
+            faceValid_ = true;
+        }
+        Text(CodeToDisplayChar(face_, Chr(code & 255)));
     }
 
     void Text(QChar c) {
@@ -321,6 +325,11 @@ private:
     int fontNo_ = 0, fontCharset_ = 0;
     QString fontName_;
     std::vector<int32_t> colours_;
+    // The face of the last run that took a byte (resolving is not free).
+    bool faceValid_ = false;
+    QString faceName_;
+    int faceCharset_ = 0;
+    ResolvedFace face_;
     bool colourOpen_ = false;
     int red_ = 0, green_ = 0, blue_ = 0;
 };
@@ -355,11 +364,7 @@ QString EscapeName(const QString& name) {
 
 }  // namespace
 
-int RunCodePage(const QString& fontName, int charset) {
-    if (IsModuleFont(fontName)) return 1252;
-    const int cp = CodePageOfCharset(charset);
-    return cp > 0 && HasCodePage(cp) ? cp : 1252;
-}
+ResolvedFace RunFace(const QString& fontName, int charset) { return ResolveFace(fontName, charset); }
 
 RtfDocument ParseRtfDocument(const QString& rtf) {
     qsizetype i = 0;
@@ -405,9 +410,9 @@ QString WriteRtfDocument(const RtfDocument& doc) {
             if (f.underline) body += QStringLiteral("\\ul");
             if (f.strike) body += QStringLiteral("\\strike");
             body += QStringLiteral("\\cf") + QString::number(colourIndex(f.colour)) + QLatin1Char(' ');
-            const int cp = RunCodePage(f.fontName, f.charset);
+            const ResolvedFace face = RunFace(f.fontName, f.charset);
             for (const QChar c : run.text) {
-                const int code = UnicodeToCodePage(cp, c.unicode());
+                const int code = DisplayCharToCode(face, c);
                 if (code < 0) body += QStringLiteral("\\u") + QString::number(int16_t(c.unicode())) + QLatin1Char('?');
                 else if (code < 32 || code > 127) body += Hex(code);
                 else if (c == QLatin1Char('{') || c == QLatin1Char('}') || c == QLatin1Char('\\')) body += QLatin1Char('\\') + QString(c);

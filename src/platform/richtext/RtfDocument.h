@@ -6,6 +6,8 @@
 // other destinations skipped. Run text is held as the box shows it: the Unicode of
 // each byte in the code page of its run (Windows-1252 for character set 0 and for
 // the legacy Greek and Hebrew fonts, whose bytes are their codes).
+#include "platform/fonts/FontResolver.h"
+
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -34,8 +36,9 @@ struct RtfDocument {
     std::vector<RtfParagraph> paragraphs;
 };
 
-// The code page whose bytes a run with this font and character set holds.
-int RunCodePage(const QString& fontName, int charset);
+// The face that draws a run with this font and character set (the font module's
+// resolver), which also says how the run's codes are shown.
+ResolvedFace RunFace(const QString& fontName, int charset);
 
 // Reads RTF text. Never fails: text that is not RTF becomes one plain run per
 // paragraph; broken RTF gives what could be read.
