@@ -53,7 +53,7 @@ const QString& Entry() {
             m += QStringLiteral("word <sty b>bold<sty 0> <sty h>$:lwm b'r'a<sty 0> <gap%1>gap</gap> <sty c-161>")
                      .arg(gap) +
                  Chr(0xE1) + Chr(0xE2) + Chr(0xE3) + QStringLiteral("<sty 0> x<lt>y<srt>z</med> ");
-            plain += 52;
+            plain += 39;  // characters the box shows per block
         }
         return m;
     }();
