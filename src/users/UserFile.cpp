@@ -1,6 +1,7 @@
 #include "users/UserFile.h"
 
 #include "core/ErrorReport.h"
+#include "core/Housekeeping.h"
 #include "core/LocText.h"
 #include "core/NumberRules.h"
 #include "core/PathHelpers.h"
@@ -199,6 +200,7 @@ void MakeUserRec(UserRec& rec, const QString& shortName, const QString& fullName
         rec.DayIndex = 1;
         rec.CreatedAt = NowDayNumber();
     }
+    rec.UserId = MakeRandomId();
     rec.ShortName = shortName;
     rec.StoredShortName = shortName;
     rec.FullName = fullName;

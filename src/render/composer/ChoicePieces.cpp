@@ -10,6 +10,8 @@
 #include "vocdb/EntryParser.h"
 #include "vocdb/ResultParts.h"
 
+#include <QStringList>
+
 #include <cmath>
 
 std::vector<TextPiece> gTextPieces;

@@ -16,6 +16,16 @@ namespace {
 
 // The leading number of a text, kept within the range of a Long.
 int32_t NumberIn(const QString& t) {
+    // The usual media number is a few plain digits.
+    if (!t.isEmpty() && t.size() <= 6) {
+        int32_t n = 0;
+        bool digits = true;
+        for (QChar c : t) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9')) digits = false;
+            n = n * 10 + (c.unicode() - '0');
+        }
+        if (digits) return n;
+    }
     const double v = LeadingNumber(t);
     return v > 2e9 ? 2000000000 : v < -2e9 ? -2000000000 : int32_t(v);
 }
@@ -66,7 +76,7 @@ void ApplySrtMarks(RunRec& r) {
         out += QStringView(r.text).mid(i);
         r.text = out;
     }
-    if (o.unescape != 0) UnescapeTags(r.text);
+    if (o.unescape != 0 && r.text.contains(QLatin1Char('<'))) UnescapeTags(r.text);
 }
 
 QString MediaRunText(const QString& path, int16_t kind) {
