@@ -2,6 +2,7 @@
 
 #include "media/Music.h"
 #include "platform/media/MMControl.h"
+#include "platform/richtext/RichTextBox.h"
 #include "core/ShortInfo.h"
 #include "mainwin/StartPaths.h"
 #include "platform/PictureBox.h"
@@ -28,6 +29,8 @@ frmTest::frmTest(QWidget* parent) : QWidget(parent) {
     mmcAvi = new MMControl("mmcAvi", this);
     mmcMid = new MMControl("mmcMid", this);
     connect(mmcMid, &MMControl::Done, this, &mmcMid_Done);
+    rtfDummy = new RichTextBox(this);
+    rtfDummy->setObjectName("rtfDummy");
     imgHint = new QLabel(this);
     imgHint->setObjectName("imgHint");
     imgHint->setPixmap(DrawHintSymbol());

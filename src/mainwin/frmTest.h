@@ -9,6 +9,7 @@
 
 class MMControl;
 class PictureBox;
+class RichTextBox;
 class QLabel;
 
 class frmTest : public QWidget {
@@ -23,6 +24,8 @@ public:
     MMControl* mmcMed = nullptr;
     MMControl* mmcAvi = nullptr;
     MMControl* mmcMid = nullptr;
+    // The scratch rich-text box for conversions through RTF.
+    RichTextBox* rtfDummy = nullptr;
     // The info symbol that dialogs show in their top right corner (PlaceHintImg).
     QLabel* imgHint = nullptr;
     // The screen measuring surface of the text layout (pixel scale).
