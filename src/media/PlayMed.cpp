@@ -25,14 +25,12 @@
 #include <QCoreApplication>
 #include <QImageReader>
 #include <QLabel>
+#include <QPlainTextEdit>
 
 namespace {
-constexpr int32_t Opt_PlayMode0 = 72108;   // + kind
+constexpr int32_t Opt_PlayModeBase = 72108;  // + kind: Opt_PlayMode1 .. Opt_PlayMode3
 constexpr int32_t Opt_PlayAudioDelayClick = 74008;
 constexpr int32_t Opt_ShowBox = 71001;
-constexpr int32_t Opt_FileFormat = 32008;
-constexpr int32_t Opt_FileId = 35090;
-constexpr int32_t Opt_MedFolder0 = 35020;  // + kind
 constexpr int32_t Opt_TrainingType = 22002;
 constexpr int16_t kDictation = 5;
 
@@ -251,9 +249,9 @@ void PlayMed(int16_t box, int16_t kind, int16_t part, bool source, int16_t windo
              int16_t pictureMode, QWidget* caller) {
     if (kind == 0 && (soundMode == 0 || soundMode == 2)) return;
     if (kind >= 1 && kind <= 3 &&
-        (pictureMode == 0 || (pictureMode == 2 && GetOptInt(Opt_PlayMode0 + kind) == 2)))
+        (pictureMode == 0 || (pictureMode == 2 && GetOptInt(Opt_PlayModeBase + kind) == 2)))
         return;
-    bool inMediaWindow = windowMode == 1 || (windowMode == 2 && GetOptInt(Opt_PlayMode0 + kind) == 1);
+    bool inMediaWindow = windowMode == 1 || (windowMode == 2 && GetOptInt(Opt_PlayModeBase + kind) == 1);
     const PictureArea area = AreaOf(caller);
     // A window without a picture area of its own shows the media in the media window.
     if (!inMediaWindow && !area.complete()) inMediaWindow = true;

@@ -25,13 +25,13 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
 frmMedNotFound* gMedNotFound = nullptr;
-constexpr int32_t Opt_MedFolder0 = 35020;  // + kind 0..3
 
 QColor ToQColor(int32_t colour) {
     const int32_t rgb = GetRgbColor(colour);

@@ -7,6 +7,7 @@
 // A file is normally held open read-only. Code that changes the file closes it,
 // reopens it for writing (exclusively), changes it, closes it and reopens it
 // read-only. A refused write open falls back to read-only (gOpenResult -2).
+#include "core/OptKeys.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/db/DbRecordset.h"
 #include "vocdb/VocCount.h"
@@ -81,11 +82,7 @@ constexpr int32_t Opt_IMESupport0 = 31002;     // Boolean, 31002 to 31004 for co
 constexpr int32_t Opt_IMESupport1 = 31003;
 constexpr int32_t Opt_IMESupport2 = 31004;
 constexpr int32_t Opt_AlignMirror0 = 31005;    // Boolean, 31005 to 31007
-constexpr int32_t Opt_AlignMirror1 = 31006;
-constexpr int32_t Opt_AlignMirror2 = 31007;
 constexpr int32_t Opt_EnterAuthor = 31008;     // Boolean: stamp the editor into "Bearbeiter"
-constexpr int32_t Opt_MainSty0 = 32001;        // Integer, 32001 to 32003
-constexpr int32_t Opt_CharSet0 = 32004;        // Integer, 32004 to 32006
 constexpr int32_t Opt_FileFormat = 32008;      // Integer: format number of the file
 constexpr int32_t Opt_FileTrainType = 32009;   // Integer: default training type, -1 none
 constexpr int32_t Opt_FilterSort = 32011;      // Integer: sort of the selection list
@@ -96,8 +93,6 @@ constexpr int32_t Opt_ChangeDate = 33004;      // Long: day number of the last c
 constexpr int32_t Opt_ChangeTime = 33005;      // Long: seconds since midnight of the last change
 constexpr int32_t Opt_SavedVersion = 33006;    // Long: program version of the last save
 constexpr int32_t Opt_StandardFolder = 35001;  // String: standard language folder
-constexpr int32_t Opt_LangName1 = 35003;       // String: column name of language 1
-constexpr int32_t Opt_LangName2 = 35004;       // String: column name of language 2
 constexpr int32_t Opt_HAPILang1 = 35006;
 constexpr int32_t Opt_HAPILang2 = 35007;
 constexpr int32_t Opt_Author = 35008;

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
@@ -42,6 +43,9 @@ struct TrainingWindow {
         picAvi->setObjectName("picAvi");
         rtfDisplay->setObjectName("rtfDisplay");
         window.resize(1200, 1200);
+        imgBitmap->hide();
+        picAvi->hide();
+        rtfDisplay->hide();
         window.show();
     }
 };
