@@ -152,7 +152,7 @@ def music_dat(pieces):
     for name, title, tempo, _, voices in pieces:
         beats = max(sum(b for _, b in notes) for _, notes in voices)
         seconds = int(round(beats * 60 / tempo))
-        lines.append('"%s","Glossamarunder","%s","Synthesizer",%d,0' % (name, title, seconds))
+        lines.append('"%s","Glossamarunder","%s","Glossamarunder",%d,0' % (name, title, seconds))
     return ("\r\n".join(lines) + "\r\n").encode("cp1252")
 
 
