@@ -1,5 +1,6 @@
 #include "platform/db/DbConnection.h"
 
+#include "platform/db/DbCheckedFiles.h"
 #include "platform/db/DbCollation.h"
 #include "platform/db/DbCursor.h"
 #include "platform/db/DbError.h"
@@ -200,6 +201,7 @@ std::shared_ptr<DbConnection> DbConnection::Create(const QString& path) {
         c->Exec(QStringLiteral("PRAGMA user_version = %1").arg(kDbFormatVersion));
         c->Exec(DbPropertiesTableSql());
         sp.Commit();
+        c->whole_ = true;
     } catch (...) {
         c->Close();
         QFile::remove(path);
@@ -242,12 +244,28 @@ void DbConnection::Validate() {
     if (!version.isInteger() || version.asInteger() < 1 || version.asInteger() > kDbFormatVersion)
         RaiseError(errDbNotADatabase, QStringLiteral("unknown layout version: ") + path_);
     // A damaged page structure (a page reached twice, a cell out of its page) would
-    // make reads fail late, or walk the same pages over and over for ever; a check of
-    // the structure costs about a millisecond per megabyte.
-    const DbValue check = Scalar(QStringLiteral("PRAGMA quick_check(1)"));
-    if (!check.isText() || check.asText() != QLatin1String("ok"))
-        RaiseError(errDbCorrupt, QStringLiteral("damaged: ") + path_);
+    // make reads fail late, or walk the same pages over and over for ever. The check
+    // of the structure is a pass over the whole file; a file this process checked or
+    // closed cleanly, unchanged since, is not checked again.
+    const bool known = DbKnownWhole(path_);
+    if (!known) {
+        const DbValue check = Scalar(QStringLiteral("PRAGMA quick_check(1)"));
+        if (!check.isText() || check.asText() != QLatin1String("ok"))
+            RaiseError(errDbCorrupt, QStringLiteral("damaged: ") + path_);
+    }
     DbCheckFileForm(*this);
+    if (!readOnly_)
+        DbForgetWhole(path_);  // until the writer closes cleanly
+    else if (!known)
+        DbRememberChecked(path_);
+    whole_ = true;
+    openDataVersion_ = Scalar(QStringLiteral("PRAGMA data_version")).asInteger();
+}
+
+bool DbConnection::UnchangedSinceOpen() {
+    if (!db_ || !readOnly_ || !whole_) return false;
+    Internal in(*this);
+    return Scalar(QStringLiteral("PRAGMA data_version")).asInteger() == openDataVersion_;
 }
 
 // Writing uses a write-ahead log with the lock held for the whole open: each change
@@ -283,10 +301,14 @@ void DbConnection::Close() {
         // Leave one self-contained file behind: the log goes back into the file.
         if (walMode_) sqlite3_exec(db_, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
     }
-    sqlite3_close_v2(db_);
+    const int rc = sqlite3_close_v2(db_);
     db_ = nullptr;
     transDepth_ = 0;
     tables_.clear();
+    // A writer that leaves one self-contained file behind leaves it whole.
+    if (whole_ && !readOnly_ && rc == SQLITE_OK && !QFileInfo::exists(path_ + QStringLiteral("-wal")) &&
+        QFileInfo(path_ + QStringLiteral("-journal")).size() == 0)
+        DbRememberClosed(path_);
     lock_.Release();
     Unlist(this);
 }
