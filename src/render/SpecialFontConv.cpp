@@ -74,14 +74,19 @@ void FoldSpecFontText(QString& text, bool maskFlag, QString& keyText, QString& m
                       int32_t style, bool noAccentFold, int32_t charset,
                       const QString& accentFrom, const QString& accentTo,
                       const QString& pairFrom, const QString& pairTo) {
-    // Runs of one style follow each other: its font name is lower-cased once.
-    static QString lastName, lastLower;
+    // The font name of each style is lower-cased once, not for every run of text.
+    struct LowerName {
+        QString name, lower;
+    };
+    static std::array<LowerName, 64> lowerNames;
+    static LowerName other;
     const QString name = CurrentStyles().FontName(style);
-    if (name.constData() != lastName.constData() && name != lastName) {
-        lastName = name;
-        lastLower = name.toLower();
+    LowerName& cached = style >= 0 && style < int32_t(lowerNames.size()) ? lowerNames[size_t(style)] : other;
+    if (name.constData() != cached.name.constData() && name != cached.name) {
+        cached.name = name;
+        cached.lower = name.toLower();
     }
-    const QString& f = lastLower;
+    const QString& f = cached.lower;
     if (charset == 161 || charset == 177) {
         const SpecFontTable* table = FindSpecFontTable(f);
         if (table && table->Charset == charset)
