@@ -12,7 +12,7 @@ PACKAGES=(
   libsqlite3-dev libsodium-dev
   libfluidsynth-dev fluid-soundfont-gm
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation2 fonts-dejavu-core fonts-sil-ezra fonts-sil-galatia
+  fonts-liberation2 fonts-dejavu-core fonts-sil-ezra fonts-sil-galatia python3-fonttools
   xvfb xauth locales
 )
 

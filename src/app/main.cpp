@@ -5,6 +5,7 @@
 #include "mainwin/StartPaths.h"
 #include "mainwin/mdiFrame.h"
 #include "platform/Dialogs.h"
+#include "platform/fonts/ProgramFonts.h"
 
 #include <QApplication>
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Randomize();
     InitFolderGlobals(QCoreApplication::applicationDirPath());
+    RegisterProgramFonts(QCoreApplication::applicationDirPath());
     const QString title = GetPrgTitle(true, 0);
     DialogSeam::SetDefaultTitle(GetPrgTitle(false, 0));
 

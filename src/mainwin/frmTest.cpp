@@ -1,5 +1,9 @@
 #include "mainwin/frmTest.h"
 
+#include "core/ShortInfo.h"
+
+#include <QLabel>
+
 namespace {
 frmTest* gFrmTest = nullptr;
 }
@@ -14,6 +18,10 @@ bool frmTest::Exists() { return gFrmTest != nullptr; }
 frmTest::frmTest(QWidget* parent) : QWidget(parent) {
     setObjectName("frmTest");
     setAttribute(Qt::WA_DontShowOnScreen, true);
+    imgHint = new QLabel(this);
+    imgHint->setObjectName("imgHint");
+    imgHint->setPixmap(DrawHintSymbol());
+    imgHint->resize(imgHint->pixmap().size());
 }
 
 frmTest::~frmTest() {

@@ -5,6 +5,8 @@
 // Each module that needs one of them adds its control here as a member.
 #include <QWidget>
 
+class QLabel;
+
 class frmTest : public QWidget {
     Q_OBJECT
 public:
@@ -12,6 +14,9 @@ public:
     static frmTest& Default();
     static bool Exists();
     ~frmTest() override;
+
+    // The info symbol that dialogs show in their top right corner (PlaceHintImg).
+    QLabel* imgHint = nullptr;
 
 private:
     explicit frmTest(QWidget* parent = nullptr);

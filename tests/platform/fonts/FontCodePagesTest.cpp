@@ -1,5 +1,5 @@
-#include "platform/FontCodePages.h"
-#include "platform/FontPresence.h"
+#include "platform/fonts/FontCodePages.h"
+#include "platform/fonts/FontPresence.h"
 
 #include "platform/Win1252.h"
 
@@ -18,8 +18,8 @@ TEST(FontCodePages, CharsetsAndKnownLetters) {
     EXPECT_EQ(CodePageToUnicode(1253, 242), u'\u03C2');  // final sigma
     EXPECT_EQ(CodePageToUnicode(1254, 240), u'\u011F');  // g with breve
     EXPECT_EQ(CodePageToUnicode(1251, 192), u'\u0410');
-    EXPECT_EQ(CodePageToUnicode(1253, 0xAA), u'\uFFFD');  // unused byte
-    EXPECT_EQ(CodePageToUnicode(1255, 0x8A), u'\u008A');
+    EXPECT_EQ(CodePageToUnicode(1253, 0xAA), u'\uF7AA');  // unused byte: private use
+    EXPECT_EQ(CodePageToUnicode(1255, 0x8A), u'\uF78A');
     EXPECT_EQ(CodePageToUnicode(1252, 0x80), u'\u20AC');
     EXPECT_EQ(UnicodeToCodePage(1253, u'\u05D0'), -1);
 }

@@ -1,4 +1,4 @@
-#include "platform/FontCodePages.h"
+#include "platform/fonts/FontCodePages.h"
 
 #include "platform/Win1252.h"
 
@@ -173,8 +173,18 @@ int CodePageOfCharset(int charset) {
 
 bool HasCodePage(int codePage) { return codePage == 1252 || HighTable(codePage) != nullptr; }
 
+bool IsDefinedByte(int codePage, int byte) {
+    byte &= 0xFF;
+    if (byte < 0x80) return true;
+    const char16_t* high = HighTable(codePage);
+    const char16_t u = high == nullptr ? Chr(byte).unicode() : high[byte - 0x80];
+    // The tables give an unused byte as U+FFFD or as the control character of its number.
+    return u != 0xFFFD && u != byte;
+}
+
 char16_t CodePageToUnicode(int codePage, int byte) {
     byte &= 0xFF;
+    if (!IsDefinedByte(codePage, byte)) return char16_t(kUndefinedByteBase + byte);
     const char16_t* high = HighTable(codePage);
     if (byte < 0x80 || high == nullptr) return Chr(byte).unicode();
     return high[byte - 0x80];
@@ -182,11 +192,20 @@ char16_t CodePageToUnicode(int codePage, int byte) {
 
 int UnicodeToCodePage(int codePage, char16_t u) {
     if (u < 0x80) return u;
+    if (u >= kUndefinedByteBase + 0x80 && u <= kUndefinedByteBase + 0xFF) {
+        const int byte = u - kUndefinedByteBase;
+        return IsDefinedByte(codePage, byte) ? -1 : byte;
+    }
     const char16_t* high = HighTable(codePage);
-    if (high == nullptr) return HasCode1252(QChar(u)) ? Asc(QChar(u)) : -1;
+    if (high == nullptr) {
+        if (!HasCode1252(QChar(u))) return -1;
+        return Asc(QChar(u));  // the unused codes' control characters still give their byte
+    }
     if (u == 0xFFFD) return -1;
     for (int i = 0; i < 128; ++i)
         if (high[i] == u) return 0x80 + i;
+    // The control character of an unused byte, as the Windows-1252 table keeps it.
+    if (u >= 0x80 && u < 0xA0 && !IsDefinedByte(codePage, u)) return u;
     return -1;
 }
 

@@ -14,12 +14,19 @@ int CodePageOfCharset(int charset);
 // True for the code pages this module has tables for (1250 to 1257).
 bool HasCodePage(int codePage);
 
-// The Unicode character of one byte (0 to 255) of a code page. Bytes 128 to 159
-// that the code page leaves unused give the control character of the same number,
-// other unused bytes U+FFFD. An unknown code page reads as 1252.
+// Bytes a code page leaves unused show as the private-use character
+// kUndefinedByteBase + byte, so that every byte survives the way to Unicode and back.
+constexpr char16_t kUndefinedByteBase = 0xF700;
+
+// True when the code page gives the byte a character of its own.
+bool IsDefinedByte(int codePage, int byte);
+
+// The Unicode character of one byte (0 to 255) of a code page; an unused byte gives
+// kUndefinedByteBase + byte. An unknown code page reads as 1252.
 char16_t CodePageToUnicode(int codePage, int byte);
 
-// The byte of a Unicode character in a code page, or -1 when it has none.
+// The byte of a Unicode character in a code page, or -1 when it has none (the
+// private-use character of an unused byte gives that byte).
 int UnicodeToCodePage(int codePage, char16_t u);
 
 // Code-page text (each character the Windows-1252 character of its byte) to
