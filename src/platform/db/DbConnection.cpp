@@ -7,6 +7,7 @@
 #include "platform/db/DbFileForm.h"
 #include "platform/db/DbNames.h"
 #include "platform/db/DbSchema.h"
+#include "platform/db/DbWorkFiles.h"
 #include "platform/RunTimeError.h"
 
 #include <sqlite3.h>
@@ -137,6 +138,9 @@ std::shared_ptr<DbConnection> DbConnection::Open(const QString& path, bool exclu
     if (!readOnly) CheckWritableFile(path);
     DbFileLock lock = DbFileLock::Take(path, exclusive);
     RecoverCrashRemnants(path, lock, exclusive);
+    // With the file held, no compaction of it runs anywhere: its work files are left
+    // over from one that was killed.
+    DbClearStaleWorkFiles(path);
 
     std::shared_ptr<DbConnection> c(new DbConnection);
     c->path_ = path;
