@@ -128,6 +128,25 @@ void RecoverCrashRemnants(const QString& path, DbFileLock& lock, bool exclusive)
     if (!exclusive) lock.BackToShared();
 }
 
+
+// length(x) of the connection: the characters of the whole text. SQLite's own stops
+// at the first NUL character, so a check of a text field's size would let a longer
+// text with a NUL in it pass. Blobs count their bytes, other values their text.
+void FullLength(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    sqlite3_value* v = argv[0];
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL: sqlite3_result_null(ctx); return;
+    case SQLITE_BLOB: sqlite3_result_int64(ctx, sqlite3_value_bytes(v)); return;
+    default: break;
+    }
+    const auto* p = sqlite3_value_text(v);
+    const int n = sqlite3_value_bytes(v);
+    int64_t chars = 0;
+    for (int i = 0; i < n; ++i)
+        if ((p[i] & 0xC0) != 0x80) ++chars;  // every byte but the continuation bytes of UTF-8
+    sqlite3_result_int64(ctx, chars);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -227,6 +246,8 @@ void DbConnection::Configure(bool exclusiveLocking) {
     sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
     DbRegisterCollation(db_);
+    sqlite3_create_function(db_, "length", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                            &FullLength, nullptr, nullptr);
     sqlite3_set_authorizer(db_, &DbConnection::Authorize, this);
     // An exclusive open keeps its locks for as long as it is open; a shared one waits
     // a moment for a writer of another program.
@@ -342,7 +363,7 @@ std::vector<std::shared_ptr<DbConnection>> DbConnection::OpenConnections() {
 // ---------------------------------------------------------------------------
 // The guard of the engine's tables.
 
-int DbConnection::Authorize(void* self, int action, const char* a1, const char*, const char*, const char*) {
+int DbConnection::Authorize(void* self, int action, const char* a1, const char* a2, const char*, const char*) {
     auto* c = static_cast<DbConnection*>(self);
     if (c->internal_ > 0) return SQLITE_OK;
     // Callers read and change rows. Tables and indexes change through the engine (which
@@ -362,8 +383,24 @@ int DbConnection::Authorize(void* self, int action, const char* a1, const char*,
     // numbers must never come back) are out of reach.
     if (!a1) return SQLITE_OK;
     const QString table = QString::fromUtf8(a1);
-    return DbIsReservedTableName(table) ? SQLITE_DENY : SQLITE_OK;
+    if (DbIsReservedTableName(table)) {
+        DbNoteDenial(0);
+        return SQLITE_DENY;
+    }
+    // A counter is given by the engine and never changed afterwards.
+    if (action == SQLITE_UPDATE && a2) {
+        int autoIncrement = 0;
+        if (sqlite3_table_column_metadata(c->db_, "main", a1, a2, nullptr, nullptr, nullptr, nullptr,
+                                          &autoIncrement) == SQLITE_OK &&
+            autoIncrement) {
+            DbNoteDenial(errDbFieldNotUpdatable);
+            return SQLITE_DENY;
+        }
+    }
+    return SQLITE_OK;
 }
+
+
 
 // ---------------------------------------------------------------------------
 // Statements of the engine.
