@@ -78,7 +78,9 @@ TEST_F(DbWorkFiles, CompactionKilledAtAnyMomentLeavesAWholeFile) {
                 }
             }
         }
-        ::usleep(useconds_t(gen() % 30000));
+        // Once the child is at work (its work file is there), a kill at a random moment.
+        for (int waited = 0; waited < 2000 && Hidden().isEmpty(); ++waited) ::usleep(1000);
+        ::usleep(useconds_t(gen() % 10000));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
         if (!Hidden().isEmpty()) ++leftBehind;
