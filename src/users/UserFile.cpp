@@ -1,5 +1,7 @@
 #include "users/UserFile.h"
 
+#include "media/Music.h"
+
 #include "core/ErrorReport.h"
 #include "core/Housekeeping.h"
 #include "core/NewVocFiles.h"
@@ -84,6 +86,8 @@ void LoadUserSettings() {
     LoadSys(true, 0);
     LoadSys(true, 1);
     if (gOpenFile.Name.isEmpty()) LoadStylesDat(true);
+    // The music list depends on the user's folder and the tracks deselected in the training options.
+    LoadMusic();
 }
 
 void ResetScores(UserRec& rec) {
