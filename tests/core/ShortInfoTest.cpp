@@ -207,3 +207,21 @@ TEST(ShortInfoTexts, EveryListedTopicHasItsText) {
         EXPECT_FALSE(text.contains(QChar(0xA7))) << topic;
     }
 }
+
+// Activating the query window with training type 3 sets topic 37 and shows
+// "Trainieren" the first time only; a topic without text shows nothing.
+TEST_F(ShortInfo, SetHelpTopicOffersTheTopicsTextOnce) {
+    HintCloser closer;
+    SetOptInt(22002, 3);
+    QWidget child;
+    child.setObjectName("frmAbfrage");
+    gHelpTopic = HelpTopicOfChild(&child, 0);
+    ShowShortInfo(true);
+    EXPECT_EQ(closer.shown, 1);
+    EXPECT_EQ(closer.title, "Trainieren");
+    SetHelpTopic(37);
+    EXPECT_EQ(closer.shown, 1);
+    SetHelpTopic(26);  // the title window at step 0: no short information
+    EXPECT_EQ(closer.shown, 1);
+    EXPECT_TRUE(DialogSeam::Shown().isEmpty());
+}

@@ -266,3 +266,28 @@ TEST_F(ComposeTest, BlankRunsTakeTheAttributesOfTheirNeighbours) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ComposeTest, ChoiceGapWithoutAnyAlternativeHasNoPieces) {
+    // The only rule eats the word boundary: every attempt yields nothing.
+    gSpellLangMax = 1;
+    gSpellGroupMax = 2;
+    gSpellLangNames = {"*standard*", "*unbenutzt*"};
+    gSpellRuleFrom = {"", " a"};
+    gSpellRuleTo = {"", "x"};
+    gSpellRuleFirst = {{1, 1, 1}, {0, 0, 0}};
+    gSpellRuleLast = {{1, 1, 1}, {0, 0, 0}};
+    gSpellRuleMax = 1;
+    EXPECT_EQ(MakeMisspelling("a", "x", 1, 1, 1), "");
+    SetOptInt(Opt_GapPercMC, 100);
+    SetOptInt(Opt_AltMisGen, 1);
+    SetOptInt(Opt_GapFixAltNum, 3);
+    Compose(Entry("<lin><gap>a</gap></lin>"), Tpl("0<p>01<e><wrd>Mx3"), 1, 0, 1);
+    ASSERT_EQ(gGapCount, 1);
+    EXPECT_EQ(gGaps[1].state, 2);
+    EXPECT_EQ(gGaps[1].firstPiece, 0);
+    EXPECT_EQ(gGaps[1].lastPiece, 0);
+}
+
+}  // namespace

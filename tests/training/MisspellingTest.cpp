@@ -118,6 +118,18 @@ TEST_F(Misspelling, ClassesBoundariesAndCapitals) {
     }
 }
 
+TEST_F(Misspelling, MaximumBelowMinimumWantsBetweenMaximumPlusOneAndMinimum) {
+    InstallRules({{"*standard*", {{{"a", "b"}}, {{"a", "b"}}, {{"a", "b"}}}}});
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        Randomize(seed);
+        const QString r = MakeMisspelling("aaaaaa", "x", 3, 1, 1);
+        EXPECT_GE(r.count('b'), 2) << r.toStdString();
+        EXPECT_LE(r.count('b'), 3) << r.toStdString();
+    }
+    // Minimum and maximum 0: the first pass still tries one rule.
+    EXPECT_EQ(MakeMisspelling("xa", "x", 0, 0, 1), "xb");
+}
+
 TEST_F(Misspelling, GreekModeNeedsTheSpecialFont) {
     InstallRules({{"*standard*", {{{"V", "e"}}, {}, {}}}, {"*griechisch*", {{{"VK", "kv"}}, {}, {}}}});
     // Without a user style in the Greek font the default entry is used, in Latin mode.

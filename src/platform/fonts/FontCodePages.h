@@ -7,11 +7,11 @@
 
 // The code page of a Windows character-set number (0 Western 1252, 161 Greek 1253,
 // 162 Turkish 1254, 177 Hebrew 1255, 178 Arabic 1256, 186 Baltic 1257,
-// 204 Cyrillic 1251, 238 Eastern European 1250); 0 for a character set without a
+// 204 Cyrillic 1251, 238 Eastern European 1250, 222 Thai 874); 0 for a character set without a
 // single-byte table here (symbol fonts, the east-asian sets, unknown numbers).
 int CodePageOfCharset(int charset);
 
-// True for the code pages this module has tables for (1250 to 1257).
+// True for the code pages this module has tables for (1250 to 1257, 874).
 bool HasCodePage(int codePage);
 
 // Bytes a code page leaves unused show as the private-use character

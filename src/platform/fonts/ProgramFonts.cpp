@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QHash>
 #include <QSet>
 
 namespace {
@@ -19,7 +20,16 @@ int gGeneration = 0;
 }  // namespace
 
 QString GeneratedFamilyName(const QString& legacyName) {
-    return QStringLiteral("Glossa Legacy ") + legacyName.trimmed().toLower();
+    // Neutral names of our own (the generator in tools/fonts gives the fonts these).
+    static const QHash<QString, QString> families = {
+        {QStringLiteral("bwhebb"), QStringLiteral("Glossa Hebrew A")},
+        {QStringLiteral("shebrew"), QStringLiteral("Glossa Hebrew B")},
+        {QStringLiteral("shalom old style"), QStringLiteral("Glossa Hebrew C")},
+        {QStringLiteral("bwgrkl"), QStringLiteral("Glossa Greek A")},
+        {QStringLiteral("sgreek"), QStringLiteral("Glossa Greek B")},
+        {QStringLiteral("greek"), QStringLiteral("Glossa Greek C")},
+    };
+    return families.value(legacyName.trimmed().toLower());
 }
 
 int RegisterProgramFonts(const QString& programFolder) {
@@ -45,7 +55,12 @@ int RegisterProgramFonts(const QString& programFolder) {
 
 QString ProgramFontFamily(const QString& legacyName) {
     const QString family = GeneratedFamilyName(legacyName);
-    return LoadedFamilies().contains(family) ? family : QString();
+    return !family.isEmpty() && LoadedFamilies().contains(family) ? family : QString();
+}
+
+bool IsProgramFontFamily(const QString& family) {
+    return family.startsWith(QLatin1String("Glossa Hebrew "), Qt::CaseInsensitive) ||
+           family.startsWith(QLatin1String("Glossa Greek "), Qt::CaseInsensitive);
 }
 
 int ProgramFontsGeneration() { return gGeneration; }

@@ -12,9 +12,13 @@ int RegisterProgramFonts(const QString& programFolder);
 // string when that font is not loaded.
 QString ProgramFontFamily(const QString& legacyName);
 
-// The family name the generated font of a legacy font carries ("Glossa Legacy " +
-// the legacy name in lower case).
+// The family name the generated font of a legacy font carries (a neutral name of
+// our own such as "Glossa Hebrew A"); empty for other names.
 QString GeneratedFamilyName(const QString& legacyName);
+
+// True for the families of the generated fonts: lists of "every screen font" show
+// the legacy names instead of these.
+bool IsProgramFontFamily(const QString& family);
 
 // Counts the changes to the application's fonts, so that caches of family lists
 // know when to refresh.

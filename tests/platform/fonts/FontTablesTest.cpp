@@ -33,7 +33,7 @@ QString AllBytes() {
 
 TEST(FontTables, EveryByteOfEveryCodePageSurvivesDisplay) {
     const QString all = AllBytes();
-    for (int charset : {0, 161, 162, 177, 178, 186, 204, 238}) {
+    for (int charset : {0, 161, 162, 177, 178, 186, 204, 222, 238}) {
         for (const char* name : {"Arial", "bwhebb", "davidy", "sgfixed", "publika"}) {
             SCOPED_TRACE(std::string(name) + " " + std::to_string(charset));
             const FontSpec font = Spec(name, charset);

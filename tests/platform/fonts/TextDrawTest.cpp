@@ -134,7 +134,7 @@ TEST(TextDraw, DrawnOrderRisesAndForwardHebrewFalls) {
     // Drawn-order Backwards runs are painted left to right as given.
     for (const FontSpec& f : {Spec("bwhebb", 0, true), Spec("Arial", 177, true), Spec("Arial", 0, true)}) {
         const QString codes = f.Charset == 177 ? Codes({0xFA, 0xE9, 0xF9, 0xE0, 0xF8, 0xE1})
-                                               : QStringLiteral("tyi$arb");
+                                               : QStringLiteral("twlk$rb");
         const auto xs = CodeXs(f, codes, CodeOrder::Drawn);
         for (size_t i = 1; i < xs.size(); ++i) EXPECT_GT(xs[i], xs[i - 1]) << f.Name.toStdString();
     }
