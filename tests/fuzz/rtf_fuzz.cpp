@@ -12,6 +12,9 @@
 #include "render/Styles.h"
 #include "editor/EditorState.h"
 #include "vocdb/EntryMarkup.h"
+#include "vocdb/EntryParser.h"
+
+#include <QGuiApplication>
 
 #include <cstdint>
 #include <cstdio>
@@ -44,7 +47,10 @@ void MakeStyles() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    // The box's reader asks the font module for faces, which needs the font database.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(*argc, *argv);
     DialogSeam::SetTestMode(true);
     DialogSeam::SetUnexpectedHandler([](const ShownDialog&) {});
     OptStore();

@@ -38,7 +38,7 @@ TEST(RtfShowTest, BoxShowsHebrewWithPoints) {
     const QTextBlock block = box.document()->firstBlock();
     const QTextFragment first = block.begin().fragment();
     const QFontMetrics metrics(first.charFormat().font());
-    for (const QChar c : first.text()) EXPECT_TRUE(metrics.inFont(c)) << std::hex << int(c.unicode());
+    for (const QChar c : first.text()) EXPECT_TRUE(metrics.inFont(c)) << int(c.unicode());
     EXPECT_EQ(box.Text().left(7), ShalomCp1255());
 
     const QImage picture = box.grab().toImage();

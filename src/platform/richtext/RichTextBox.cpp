@@ -14,6 +14,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
+#include <QTextOption>
 #include <cmath>
 #include <functional>
 
@@ -124,6 +125,11 @@ QString WithParagraphs(const QString& text) {
 RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
     setAcceptRichText(true);
     setTabChangesFocus(true);
+    // Paragraphs run left to right: right-to-left code-page text inside them keeps
+    // the platform's bidi, drawn-order text is shown as given.
+    QTextOption option = document()->defaultTextOption();
+    option.setTextDirection(Qt::LeftToRight);
+    document()->setDefaultTextOption(option);
 }
 
 // ---- positions: the box counts a paragraph break as two characters (CR LF)
