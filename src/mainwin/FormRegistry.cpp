@@ -64,6 +64,9 @@ bool CallFormMember(QWidget* form, const char* member, const QVariant& arg1, con
 bool CallFormMember(const QString& name, const char* member) {
     return Invoke(LoadedForm(name), member, {});
 }
+bool CallFormMember(const QString& name, const char* member, const QVariant& arg) {
+    return Invoke(LoadedForm(name), member, {arg});
+}
 
 bool IsControlVisible(QWidget* form, const QString& control) {
     if (!form) return false;

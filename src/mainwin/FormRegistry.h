@@ -33,6 +33,7 @@ bool CallFormMember(QWidget* form, const char* member, const QVariant& arg);
 bool CallFormMember(QWidget* form, const char* member, const QVariant& arg1, const QVariant& arg2);
 // The same by the window's name, only when the window has been created.
 bool CallFormMember(const QString& name, const char* member);
+bool CallFormMember(const QString& name, const char* member, const QVariant& arg);
 
 // True when the window has a control of that name that is visible within it.
 bool IsControlVisible(QWidget* form, const QString& control);

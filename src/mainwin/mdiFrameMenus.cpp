@@ -211,6 +211,7 @@ void mdiFrame::mnuClose_Click() {
 }
 
 void mdiFrame::mnuLoadLast_Click(int Index) {
+    MainSpy(QStringLiteral("mnuLoadLast_Click %1").arg(Index));
     bool isPrivate = false;
     QString language, name;
     GetLoadLastItem(int16_t(Index), isPrivate, language, name);
@@ -222,6 +223,7 @@ void mdiFrame::mnuLoadLast_Click(int Index) {
 }
 
 void mdiFrame::mnuPrintCards_Click() {
+    MainSpy("mnuPrintCards_Click");
     if (CheckVocFileReady()) return;
     if (gMenuStep == 3) {
         if (QWidget* filter = LoadedForm("frmFilter")) CallFormMember(filter, "cmdOK_Click");
@@ -231,6 +233,7 @@ void mdiFrame::mnuPrintCards_Click() {
 }
 
 void mdiFrame::mnuPrintList_Click() {
+    MainSpy("mnuPrintList_Click");
     if (CheckVocFileReady()) return;
     if (gMenuStep == 3) {
         if (QWidget* filter = LoadedForm("frmFilter")) CallFormMember(filter, "cmdOK_Click");

@@ -168,11 +168,13 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
         if (QWidget* unit = FormByName("frmUnit")) {
             MoveTwips(unit, TwipsLeft(unit), TwipsTop(unit), TwipsWidth(unit), ScaleHeight());
             ShowWithCmdGen(unit, "frmUnit");
-            if (!gNavRequest.isEmpty()) {
-                const int32_t t = RequestNumber(gNavRequest);
-                CallFormMember(unit, "SetTrain", int(t));
-                gNavRequest.clear();
-            }
+        }
+        if (!gNavRequest.isEmpty()) {
+            // Only a request "4 t" reaches this point: the lesson settings take type t.
+            const int32_t t = RequestNumber(gNavRequest);
+            MainSpy(QStringLiteral("SetTrain %1").arg(t));
+            CallFormMember(QStringLiteral("frmUnit"), "SetTrain", int(t));
+            gNavRequest.clear();
         }
         mdiClient_->setBackground(ButtonFaceColor());
         break;
@@ -222,6 +224,7 @@ bool mdiFrame::LeaveActiveWindow(const QString& request) {
 }
 
 void mdiFrame::OpenFileAt(int32_t n) {
+    MainSpy(QStringLiteral("OpenFileAt %1").arg(n));
     if (n < 1 || n > gFileListCount) return;
     if (LeaveActiveWindow(MakeRequest('3', n))) return;
     const FileListEntry& row = gFileList[size_t(n)];
