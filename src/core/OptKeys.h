@@ -47,3 +47,18 @@ constexpr int32_t Opt_MainSty0 = 32001;     // Integer: main style of column 0
 constexpr int32_t Opt_CharSet0 = 32004;     // Integer: character set of column 0
 constexpr int32_t Opt_LangName1 = 35003;    // String: name of language 1
 constexpr int32_t Opt_LangName2 = 35004;    // String: name of language 2
+
+// Group 2, lesson state: the gap tasks of exercises (percent shares and choice
+// alternatives) and group 7 training options read by the entry composer.
+constexpr int32_t Opt_GapFixAltNumUse = 21007;  // Boolean: fixed number of choice alternatives
+constexpr int32_t Opt_GapAddWrongUse = 21008;   // Boolean: add wrong terms to the cross-off list
+constexpr int32_t Opt_GapPercTyping = 22005;    // Integer: share of typed gaps (weight)
+constexpr int32_t Opt_GapPercMC = 22006;        // Integer: share of multiple-choice gaps in percent
+constexpr int32_t Opt_GapPercCross = 22007;     // Integer: share of cross-off gaps (weight)
+constexpr int32_t Opt_GapFixAltNum = 22008;     // Integer: number of choice alternatives
+constexpr int32_t Opt_GapAddWrong = 22009;      // Integer: percent of wrong terms added
+constexpr int32_t Opt_AltMisGen = 22010;        // Integer: nonzero: generated misspellings allowed
+constexpr int32_t Opt_GapMisGenIfNec = 22011;   // Integer: -1: generate only when needed
+constexpr int32_t Opt_MCSort = 71016;           // Boolean: choice alternatives in alphabetical order
+constexpr int32_t Opt_SpellMisMin = 72151;      // Integer: least changes per generated misspelling
+constexpr int32_t Opt_SpellMisMax = 72152;      // Integer: most changes per generated misspelling

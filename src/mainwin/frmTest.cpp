@@ -1,7 +1,10 @@
 #include "mainwin/frmTest.h"
 
 #include "core/LocText.h"
+#include "core/ShortInfo.h"
 #include "mainwin/StartPaths.h"
+
+#include <QLabel>
 
 namespace {
 frmTest* gFrmTest = nullptr;
@@ -20,6 +23,10 @@ bool frmTest::Exists() { return gFrmTest != nullptr; }
 frmTest::frmTest(QWidget* parent) : QWidget(parent) {
     setObjectName("frmTest");
     setAttribute(Qt::WA_DontShowOnScreen, true);
+    imgHint = new QLabel(this);
+    imgHint->setObjectName("imgHint");
+    imgHint->setPixmap(DrawHintSymbol());
+    imgHint->resize(imgHint->pixmap().size());
 }
 
 frmTest::~frmTest() {

@@ -8,6 +8,8 @@
 
 #include <array>
 
+class QLabel;
+
 class frmTest : public QWidget {
     Q_OBJECT
 public:
@@ -29,6 +31,9 @@ public:
     // Localises the window and reads the bar pictures from the Pic folder's "Bar"
     // subfolder; a missing picture stays empty.
     void Form_Load();
+
+    // The info symbol that dialogs show in their top right corner (PlaceHintImg).
+    QLabel* imgHint = nullptr;
 
 public slots:
     void imgDummy_Click() {}

@@ -8,3 +8,14 @@ std::array<int16_t, kTextSlots> gSlotMediaCount{};
 std::vector<GapRec> gGaps;
 int32_t gGapBase = 0;
 int32_t gGapCount = 0;
+
+void GrowRuns(int32_t n) {
+    if (n < 0 || size_t(n) < gRuns[0].size()) return;
+    for (auto& runs : gRuns) runs.resize(size_t(n) + 21);
+}
+
+void GrowSlotMedia(int32_t n) {
+    if (n < 0 || size_t(n) < gSlotMedia[0][0].size()) return;
+    for (auto& slot : gSlotMedia)
+        for (auto& kind : slot) kind.resize(size_t(n) + 11);
+}

@@ -13,6 +13,19 @@
 constexpr int kTextSlots = 5;      // slots 0..4
 constexpr int kSlotMediaKinds = 6; // media kinds 0..5 of a media set (5 never filled)
 
+// The layout engine reads the runs under names of its own; field by field:
+//   Kind = kind (4 hidden result and 5 end mark are laid out as symbols; -2 as text),
+//   Text = text, Marks = marks, the unnamed field = lineNo,
+//   Origin = derived from kind: -1 for part text (1), 0 for template text (2, -2),
+//     1 for the symbol and media runs of template sections (3, 4, 5),
+//   ItemNo = derived: in slot 4 (choice items, one entry line each) lineNo when
+//     above 0, elsewhere -1,
+//   Ref1 = resultKind, Ref2 = resultNo, Ref3 = mediaSet (carried unchanged),
+//   MedKind = mediaKind, Style = style, Charset = charset,
+//   TextKind(0-2) = textKind1-textKind3, MedMode = showMode,
+//   Width = lay1, NaturalWidth = lay2, Height = lay3, GapNo = gapIndex,
+//   ParaNo = paraNo, TabCol = tabCol, TableNo = tabGroup, CharEnd = lay4,
+//   ShowSymbol = visible.
 struct RunRec {
     int16_t kind = 0;        // 1 part text, 2 template text, 3 media link, 4 hidden result, 5 end mark, -2 filler
     QString text;
@@ -49,6 +62,16 @@ extern std::array<int16_t, kTextSlots> gRunCount;
 extern std::array<std::array<std::vector<QString>, kSlotMediaKinds>, kTextSlots> gSlotMedia;
 extern std::array<int16_t, kTextSlots> gSlotMediaCount;
 
+// Makes room for run number n in every slot: when n is above the last run number
+// the table holds, the last number becomes n + 20 for all five slots.
+void GrowRuns(int32_t n);
+// Makes room for media set n in every slot and kind: when n is above the last set
+// number, the last number becomes n + 10.
+void GrowSlotMedia(int32_t n);
+
+// The layout engine reads GapState = state, GapAnswers = solution,
+// AnswerLen = solutionLen and Solved, and writes GapWidth = layoutExtent and the
+// gap-box fields at the end of the record.
 struct GapRec {
     int16_t state = 0;       // -2 shown solved, -1 shown empty, 0 undecided, 1 typed, 2 choice, 3 cross-off
     QString typedText;
@@ -70,7 +93,7 @@ struct GapRec {
     int16_t mediaSet = 0;
     QString mediaTags;
     bool marksValid = false;
-    int16_t result = -1;
+    int16_t result = 0;      // the composer sets -1 (not answered)
     int16_t spellResult = 0;
     int16_t side = 0;
     // Further fields owned by the training windows.
@@ -78,10 +101,27 @@ struct GapRec {
     int32_t trainLong = 0;
     QString trainText;
     std::array<int16_t, 5> trainInts3{};
+    // Set by the query window for a gap it counts as solved (its Finished).
+    bool Solved = false;
+    // Written by the layout: the gap's boxes in the slot laid out last, the line
+    // and tab column of its last box, and how many places of the font-size list
+    // its text lies above its style's plain size (1000: no text fragment).
+    int16_t FirstGapBox = 0;
+    int16_t LastGapBox = 0;
+    int16_t GapLine = 0;
+    int16_t GapColumn = 0;
+    int16_t GapSizeDiff = 0;
+    // The same five values of the layout saved last for each slot 0..4.
+    std::array<int16_t, kTextSlots> SlotFirstGapBox{};
+    std::array<int16_t, kTextSlots> SlotLastGapBox{};
+    std::array<int16_t, kTextSlots> SlotGapLine{};
+    std::array<int16_t, kTextSlots> SlotGapColumn{};
+    std::array<int16_t, kTextSlots> SlotGapSizeDiff{};
 };
 
 // The gap records (index 0 unused); gGapBase + 1 .. gGapBase + gGapCount are the
-// gaps of the entry being composed.
+// gaps of the entry being composed. A new record is a copy of the empty record
+// (all texts "", all numbers 0). Grown by GrowGapTable (training services).
 extern std::vector<GapRec> gGaps;
 extern int32_t gGapBase;
 extern int32_t gGapCount;

@@ -1,11 +1,11 @@
 #include "render/SysColors.h"
 
+#include "render/ColorScheme.h"
+
 #include <QColor>
 #include <QGuiApplication>
 #include <QPalette>
 #include <iterator>
-
-SysColorSlots gSysColorSlots;
 
 namespace {
 
@@ -75,21 +75,20 @@ int32_t GetRgbColor(int32_t colour) {
 int32_t MapSysColor(int32_t colour, bool buttonMode) {
     if ((uint32_t(colour) & 0xFF000000u) == 0) return colour;
     const int index = int(uint32_t(colour) & 0xFFu);
-    const SysColorSlots& s = gSysColorSlots;
     if (buttonMode) {
         switch (index) {
-            case 13: return s.tabButtons;
-            case 15: return s.normalButtons;
+            case 13: return gColors[clrTabButtons];
+            case 15: return gColors[clrNormalButtons];
             default: return colour;
         }
     }
     switch (index) {
-        case 5: return s.inputBack;
-        case 8: return s.inputText;
-        case 13: return s.tabBack;
-        case 14: return s.tabText;
-        case 15: return s.normalBack;
-        case 18: return s.normalText;
+        case 5: return gColors[clrInputBack];
+        case 8: return gColors[clrInputText];
+        case 13: return gColors[clrTabBack];
+        case 14: return gColors[clrTabText];
+        case 15: return gColors[clrNormalBack];
+        case 18: return gColors[clrNormalText];
         default: return colour;
     }
 }

@@ -17,20 +17,6 @@ constexpr int32_t kSysButtonText = SysColor(18);
 
 constexpr int32_t RgbColor(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
 
-// The scheme's values for the system colours of the window designs. They start
-// with the built-in defaults; loading the scheme file may replace any of them,
-// also by a system colour reference.
-struct SysColorSlots {
-    int32_t normalBack = RgbColor(237, 232, 213);     // "normales fenster: hintergrund"
-    int32_t normalText = RgbColor(0, 0, 0);           // "normales fenster: textfarbe"
-    int32_t normalButtons = RgbColor(227, 220, 190);  // "normales fenster: schaltflächen"
-    int32_t tabBack = RgbColor(87, 132, 223);         // "registerkarten: hintergrund"
-    int32_t tabText = RgbColor(255, 255, 255);        // "registerkarten: textfarbe"
-    int32_t tabButtons = RgbColor(237, 232, 213);     // "registerkarten: schaltflächen"
-    int32_t inputBack = RgbColor(246, 243, 233);      // "eingabefelder: hintergrund"
-    int32_t inputText = RgbColor(0, 0, 0);            // "eingabefelder: textfarbe"
-};
-extern SysColorSlots gSysColorSlots;
 
 // A plain colour (0 to 0xFFFFFF) unchanged; a system colour as the plain colour
 // the desktop's colour scheme gives it now; anything else (no such system
@@ -39,7 +25,7 @@ int32_t GetRgbColor(int32_t colour);
 
 // A colour with top byte 0 unchanged; otherwise the low byte is a system colour
 // index: window, window text, highlight, highlight text, button face and button
-// text give the scheme's values. In button mode (the face of a command button)
+// text give the scheme's values (ColorScheme.h). In button mode (the face of a command button)
 // only highlight and button face are replaced, by the scheme's button colours.
 // Every other colour comes back unchanged. The scheme's value is returned as it
 // is, even when it is itself a system colour reference.

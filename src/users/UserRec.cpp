@@ -3,6 +3,8 @@
 #include "mainwin/StartPaths.h"
 #include "platform/RunTimeError.h"
 
+#include <QFileInfo>
+
 UserRec gUser;
 const UserRec gUserTemplate;
 
@@ -26,10 +28,25 @@ void ClearUserFolders(UserRec& rec) {
 }  // namespace
 
 bool IsSafeShortName(const QString& shortName) {
-    if (shortName.isEmpty() || shortName == "." || shortName == "..") return false;
-    for (QChar c : shortName)
-        if (c == '/' || c == '\\' || c.unicode() == 0) return false;
+    if (shortName.isEmpty() || shortName.size() > kShortNameMax) return false;
+    if (shortName == "." || shortName == "..") return false;
+    if (shortName.front().isSpace() || shortName.back().isSpace()) return false;
+    for (QChar c : shortName) {
+        if (c == '/' || c == '\\') return false;
+        if (c.unicode() < 32 || c.unicode() == 127 || c.category() == QChar::Other_Control) return false;
+    }
     return true;
+}
+
+bool IsUserFolderInside(const QString& shortName) {
+    if (!IsSafeShortName(shortName)) return false;
+    const QFileInfo folder(gUserRootPath + shortName);
+    if (!folder.exists() && !folder.isSymLink()) return true;
+    const QString root = QFileInfo(gUserRootPath).canonicalFilePath();
+    const QString target = folder.canonicalFilePath();
+    // A dangling link has no canonical path: it leads nowhere we may write.
+    if (root.isEmpty() || target.isEmpty()) return false;
+    return target.startsWith(root + '/') && target.indexOf('/', root.size() + 1) < 0;
 }
 
 void SetUserFolders(UserRec& rec) {

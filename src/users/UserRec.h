@@ -71,6 +71,11 @@ struct UserRec {
     int16_t LastSetupIndex = 0;
     std::array<QString, kLessonSetups + 1> LessonSetups;
     std::array<int32_t, kReservedLongs + 1> Reserved{};
+
+    // Not stored: the last load of this record stopped part-way through an
+    // existing user file, so the record holds less than the file. The next save
+    // keeps that file as a backup copy before it writes the record.
+    bool LoadedPartly = false;
 };
 
 // The current user; an empty ShortName means that no user is signed in.
@@ -88,9 +93,19 @@ extern bool gFirstTextSave;
 extern QString gFiPath;
 extern QString gVocListPath;
 
-// True when a short name can stand as one folder name under the users folder:
-// not empty, not "." or "..", and without separators or character 0.
+// The longest short name.
+constexpr int kShortNameMax = 8;
+
+// The one check of every short name, wherever it comes from (typed, pasted, a
+// folder listing, the automatic choice, a co-player): not empty, at most 8
+// characters, not "." or "..", no separator, no control character and no blank
+// at either end.
 bool IsSafeShortName(const QString& shortName);
+
+// True when the user folder of a short name that passes IsSafeShortName lies
+// inside the users folder also after links are followed (a folder that does
+// not exist yet lies inside by its name alone).
+bool IsUserFolderInside(const QString& shortName);
 
 // Fills the 15 folder fields from rec.ShortName under gUserRootPath. Creates no
 // folder. A short name that would leave the users folder raises error 52 and

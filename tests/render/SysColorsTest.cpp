@@ -1,5 +1,7 @@
 #include "render/SysColors.h"
 
+#include "render/ColorScheme.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -81,8 +83,8 @@ TEST(MapSysColor, SchemeDefaultsReplaceTheWindowColours) {
 }
 
 TEST(MapSysColor, SlotHoldingASystemColourIsNotMappedAgain) {
-    const SysColorSlots saved = gSysColorSlots;
-    gSysColorSlots.inputBack = kSysButtonFace;
+    const int32_t saved = gColors[clrInputBack];
+    gColors[clrInputBack] = kSysButtonFace;
     EXPECT_EQ(MapSysColor(kSysWindow, false), kSysButtonFace);
-    gSysColorSlots = saved;
+    gColors[clrInputBack] = saved;
 }

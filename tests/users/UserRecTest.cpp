@@ -39,10 +39,10 @@ TEST_F(UserRecTest, FolderTreeOfAUser) {
 
 TEST_F(UserRecTest, FoldersFollowTheUsersRoot) {
     gUserRootPath = "/srv/users/";  // as UserPath.dat may move it
-    gUser.ShortName = "Bernd Müller";
+    gUser.ShortName = "Jö Weiß";
     SetUserFolders(gUser);
-    EXPECT_EQ(gUser.DefPath, "/srv/users/Bernd Müller/Data/Def/");
-    EXPECT_EQ(gUser.TextsPath, "/srv/users/Bernd Müller/Texte/");
+    EXPECT_EQ(gUser.DefPath, "/srv/users/Jö Weiß/Data/Def/");
+    EXPECT_EQ(gUser.TextsPath, "/srv/users/Jö Weiß/Texte/");
 }
 
 TEST_F(UserRecTest, ShortNamesThatLeaveTheUsersFolderAreRefused) {

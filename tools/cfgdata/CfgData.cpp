@@ -14,7 +14,7 @@ struct FileWriter {
 };
 
 const FileWriter kFiles[] = {
-    {"Strings.dat", WriteStringsDat},   {"Tutor.dat", WriteTutorDat},
+    {"Colors-A.dat", WriteColorsDat},   {"Strings.dat", WriteStringsDat},   {"Tutor.dat", WriteTutorDat},
     {"DirStyle.dat", WriteDirStyleDat}, {"FontInst.dat", WriteFontInstDat},
     {"LangInfo.dat", WriteLangInfoDat}, {"Training.dat", WriteTrainingDat},
     {"PuzzleChar.dat", WritePuzzleCharDat}, {"SpellWrong.dat", WriteSpellWrongDat},

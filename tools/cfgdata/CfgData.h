@@ -17,6 +17,7 @@ void WriteCfgData(const QString& folder);
 void WriteCfgDataFile(const QString& folder, const QString& name);
 
 // One writer per file; each writes the whole file at path.
+void WriteColorsDat(const QString& path);
 void WriteDirStyleDat(const QString& path);
 void WriteStringsDat(const QString& path);
 void WriteTutorDat(const QString& path);

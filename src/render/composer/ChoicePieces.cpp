@@ -1,0 +1,294 @@
+#include "render/composer/ChoicePieces.h"
+
+#include "core/OptKeys.h"
+#include "core/OptStore.h"
+#include "core/Random.h"
+#include "core/ValueHelpers.h"
+#include "render/RunRec.h"
+#include "training/services/Misspelling.h"
+#include "training/services/PlainText.h"
+#include "vocdb/EntryParser.h"
+#include "vocdb/ResultParts.h"
+
+#include <cmath>
+
+std::vector<TextPiece> gTextPieces;
+int32_t gTextPieceCount = 0;
+std::vector<AnswerItem> gAnswerItems;
+int32_t gAnswerItemCount = 0;
+std::vector<WrongTerm> gWrongTerms;
+
+namespace {
+
+const char* const kMediaTags[5][2] = {{"<aud>", "</aud>"}, {"<pic>", "</pic>"}, {"<vid>", "</vid>"},
+                                      {"<txt>", "</txt>"}, {"<pho>", "</pho>"}};
+
+// The media texts of a result part: the non-empty texts of its media blocks.
+QString PartMediaTexts(const ResultPart& part) {
+    QString out;
+    const QString& m = part.MediaText;
+    for (qsizetype a = m.indexOf(QLatin1String("<med>")); a >= 0; a = m.indexOf(QLatin1String("<med>"), a + 1)) {
+        const qsizetype e = m.indexOf(QLatin1String("</med>"), a + 5);
+        if (e < 0) break;
+        if (e > a + 5) {
+            if (!out.isEmpty()) out += QLatin1String("</med>");
+            out += QStringView(m).mid(a + 5, e - a - 5);
+        }
+        a = e;
+    }
+    return out;
+}
+
+// The media-kind tags of every numbered media tag of the answer whose link the
+// part has (media box 0).
+QString AnswerMedia(const QString& answer) {
+    QString out;
+    const MediaBox& box = gMediaBoxes[0];
+    for (qsizetype q = answer.indexOf(QLatin1String("</med")); q >= 0;
+         q = answer.indexOf(QLatin1String("</med"), q + 1)) {
+        const qsizetype gt = answer.indexOf(QLatin1Char('>'), q);
+        if (gt < 0) break;
+        const int32_t n = answer.mid(q + 5, gt - q - 5).toInt();
+        if (n < 1 || n > box.LayerCount) continue;
+        for (int k = 0; k < kMediaKinds; ++k) {
+            if (size_t(n) >= box.File[size_t(k)].size()) continue;
+            const QString& path = box.File[size_t(k)][size_t(n)];
+            if (path.isEmpty()) continue;
+            out += QLatin1String(kMediaTags[k][0]) + path + QLatin1String(kMediaTags[k][1]);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+void GrowTextPieces(int32_t n) {
+    if (n >= 0 && size_t(n) + 1 > gTextPieces.size()) gTextPieces.resize(size_t(n) + 1);
+}
+
+void GrowAnswerItems(int32_t n) {
+    if (n >= 0 && size_t(n) + 1 > gAnswerItems.size()) gAnswerItems.resize(size_t(n) + 1);
+}
+
+TextPiece& AppendTextPiece() {
+    const int32_t n = ++gTextPieceCount;
+    if (size_t(n) >= gTextPieces.size()) GrowTextPieces(n + 10);
+    TextPiece& p = gTextPieces[size_t(n)];
+    p = TextPiece();
+    return p;
+}
+
+AnswerItem& AppendAnswerItem() {
+    const int32_t n = ++gAnswerItemCount;
+    if (size_t(n) >= gAnswerItems.size()) GrowAnswerItems(n + 10);
+    AnswerItem& a = gAnswerItems[size_t(n)];
+    a = AnswerItem();
+    return a;
+}
+
+int32_t VisibleLen(const QString& text) {
+    int32_t len = int32_t(text.size());
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype a = text.indexOf(QLatin1Char('<'), from);
+        if (a < 0) break;
+        const qsizetype b = text.indexOf(QLatin1Char('>'), a + 1);
+        if (b < 0) break;
+        len -= int32_t(b - a + 1);
+        from = b + 1;
+    }
+    return len;
+}
+
+QString CollectMedTexts(const QString& text) {
+    QString out;
+    bool any = false;
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype a = text.indexOf(QLatin1String("<med>"), from);
+        if (a < 0) break;
+        const qsizetype e = text.indexOf(QLatin1String("</med>"), a + 5);
+        if (e < 0) break;
+        if (any) out += QLatin1String("</med>");
+        out += QStringView(text).mid(a + 5, e - a - 5);
+        any = true;
+        from = e + 6;
+    }
+    return out;
+}
+
+void OrderChoicePieces(int32_t first, int32_t last) {
+    if (first <= 0 || first >= last || size_t(last) >= gTextPieces.size()) return;
+    if (GetOptBool(Opt_MCSort)) {
+        std::vector<QString> keys;
+        for (int32_t i = first; i <= last; ++i) keys.push_back(gTextPieces[size_t(i)].text.toLower());
+        for (bool swapped = true; swapped;) {
+            swapped = false;
+            for (int32_t i = first; i < last; ++i) {
+                QString& a = keys[size_t(i - first)];
+                QString& b = keys[size_t(i - first + 1)];
+                if (QString::compare(a, b, Qt::CaseSensitive) > 0) {
+                    std::swap(a, b);
+                    std::swap(gTextPieces[size_t(i)], gTextPieces[size_t(i + 1)]);
+                    swapped = true;
+                }
+            }
+        }
+        return;
+    }
+    for (int32_t i = first; i <= last; ++i) {
+        const int32_t j = ClampLong(int32_t(float(last - first + 1) * Rnd()) + first, first, last);
+        if (j != i) std::swap(gTextPieces[size_t(i)], gTextPieces[size_t(j)]);
+    }
+}
+
+void ResetChoiceTables() {
+    gTextPieceCount = 0;
+    gAnswerItemCount = 0;
+    gWrongTerms.clear();
+    if (gTextPieces.empty()) GrowTextPieces(20);
+    if (gAnswerItems.empty()) GrowAnswerItems(20);
+}
+
+void ComposeChoicePieces(const ChoiceSource& src) {
+    GapRec& g = gGaps[size_t(src.gap)];
+    const ResultBox& box = gResultBoxes[0];
+    QString answer = RemoveLeadSep(src.sourceText);
+    const QString media = AnswerMedia(answer);
+    answer = RemoveMedTags(answer);
+    g.elementNo = int16_t(src.elementNo);
+    g.mediaTags = media;
+
+    if (g.state == 1) {
+        g.displayText = g.typedText.isEmpty() ? src.stylePrefix : g.typedText;
+    } else {
+        g.displayText = src.stylePrefix;
+        g.typedText = src.stylePrefix;
+    }
+    g.solution = src.stylePrefix + answer;
+    g.solutionLen = VisibleLen(g.solution);
+    g.firstPiece = 0;
+    g.lastPiece = 0;
+
+    const int32_t wrongCount = src.hasResults ? box.Count[2] : 0;
+    const int16_t misGen = GetOptInt(Opt_AltMisGen), ifNec = GetOptInt(Opt_GapMisGenIfNec);
+    const int16_t altNum = GetOptInt(Opt_GapFixAltNum);
+    const bool fixNum = GetOptBool(Opt_GapFixAltNumUse);
+    if (g.state == 2) {
+        int32_t used = 0;
+        bool taken = false;
+        if (wrongCount > 0 && (ifNec == -1 || misGen == 0)) {
+            g.firstPiece = int16_t(gTextPieceCount + 1);
+            int32_t n = wrongCount;
+            if (fixNum) n = ClampInt(int16_t(n), 1, int16_t(altNum - 1));
+            for (int32_t k = 1; k <= n; ++k) {
+                const ResultPart& part = box.Parts[2][size_t(k)];
+                TextPiece& p = AppendTextPiece();
+                p.text = RemoveMedTags(RemoveLeadSep(part.Text));
+                p.mediaTags = PartMediaTexts(part);
+            }
+            g.lastPiece = int16_t(gTextPieceCount);
+            g.generated = false;
+            used = n;
+            taken = true;
+        }
+        if (misGen != 0 && (!(taken && ifNec != 0) || (fixNum && used + 1 < altNum))) {
+            if (g.firstPiece == 0) g.firstPiece = int16_t(gTextPieceCount + 1);
+            const int32_t wanted = altNum - 1;
+            const QString made = MakeMisspelling(answer, src.language, GetOptInt(Opt_SpellMisMin),
+                                                 GetOptInt(Opt_SpellMisMax), int16_t(wanted - used));
+            for (const QString& m : made.split(gMisspellSep)) {
+                if (m.isEmpty()) continue;
+                AppendTextPiece().text = src.stylePrefix + m;
+            }
+            g.lastPiece = int16_t(gTextPieceCount);
+            g.generated = true;
+            used = g.lastPiece - g.firstPiece + 1;
+        }
+        if (used > 0) {
+            TextPiece& right = AppendTextPiece();
+            right.text = g.solution;
+            right.mediaTags = media;
+            g.lastPiece = int16_t(gTextPieceCount);
+            int64_t sum = g.solutionLen;
+            for (int32_t i = g.firstPiece; i < g.lastPiece; ++i) sum += VisibleLen(gTextPieces[size_t(i)].text);
+            g.solutionLen = int32_t(std::nearbyint(double(sum) / (g.lastPiece - g.firstPiece + 1)));
+        }
+    }
+    g.chosenPiece = 0;
+    OrderChoicePieces(g.firstPiece, g.lastPiece);
+
+    if (g.state == 3 && GetOptBool(Opt_GapAddWrongUse) && (ifNec == -1 || misGen == 0) &&
+        GetOptInt(Opt_GapAddWrong) > 0 && wrongCount > 0) {
+        for (int32_t k = 1; k <= wrongCount; ++k) {
+            const ResultPart& part = box.Parts[2][size_t(k)];
+            gWrongTerms.push_back(WrongTerm{RemoveMedTags(RemoveLeadSep(part.Text)), PartMediaTexts(part)});
+        }
+    }
+
+    AnswerItem& first = AppendAnswerItem();
+    first.text = g.solution;
+    first.mediaTags = media;
+    g.firstAnswer = g.lastAnswer = int16_t(gAnswerItemCount);
+    g.marksValid = false;
+    g.result = -1;
+    g.spellResult = 0;
+    g.side = src.side;
+    g.mediaSet = 0;
+    if (src.hasResults) {
+        for (int32_t k = 1; k <= box.Count[1]; ++k) {
+            const ResultPart& part = box.Parts[1][size_t(k)];
+            AnswerItem& a = AppendAnswerItem();
+            a.text = RemoveMedTags(RemoveLeadSep(part.Text));
+            a.mediaTags = PartMediaTexts(part);
+        }
+        g.lastAnswer = int16_t(gAnswerItemCount);
+    }
+    for (int32_t k = g.firstAnswer; k <= g.lastAnswer; ++k) {
+        AnswerItem& a = gAnswerItems[size_t(k)];
+        a.compareText = MakePlainText(a.text, false);
+        a.checkValue = 0;
+    }
+}
+
+void BuildCrossOffList(const QString& language) {
+    const int32_t start = gTextPieceCount;
+    for (int32_t g = gGapBase + 1; g <= gGapBase + gGapCount; ++g)
+        if (gGaps[size_t(g)].state == 3) AppendTextPiece().text = gGaps[size_t(g)].solution;
+    const int32_t solutions = gTextPieceCount - start;
+    const int16_t addWrong = GetOptInt(Opt_GapAddWrong);
+    if (GetOptBool(Opt_GapAddWrongUse) && addWrong > 0) {
+        int32_t wrong = int32_t(std::floor(addWrong / 100.0 * solutions + 0.5));
+        const int16_t misGen = GetOptInt(Opt_AltMisGen), ifNec = GetOptInt(Opt_GapMisGenIfNec);
+        if (wrong > 0 && (ifNec == -1 || misGen == 0)) {
+            while (wrong >= 1 && !gWrongTerms.empty()) {
+                const int32_t n = int32_t(gWrongTerms.size());
+                const int32_t pos = ClampLong(int32_t(float(n) * Rnd()) + 1, 1, n) - 1;
+                TextPiece& p = AppendTextPiece();
+                p.text = RemoveMedTags(gWrongTerms[size_t(pos)].text);
+                p.mediaTags = gWrongTerms[size_t(pos)].mediaTags;
+                gWrongTerms[size_t(pos)] = gWrongTerms.back();
+                gWrongTerms.pop_back();
+                --wrong;
+            }
+        }
+        if (wrong > 0 && misGen != 0) {
+            const int32_t m = gTextPieceCount - start;
+            for (int32_t t = 0; t < wrong && m > 0; ++t) {
+                const int32_t pick = start + ClampLong(int32_t(float(m) * Rnd()) + 1, 1, m);
+                const TextPiece source = gTextPieces[size_t(pick)];
+                TextPiece& p = AppendTextPiece();
+                p.text = MakeMisspelling(source.text, language, GetOptInt(Opt_SpellMisMin),
+                                         GetOptInt(Opt_SpellMisMax), 1);
+                p.mediaTags = source.mediaTags;
+            }
+        }
+    }
+    OrderChoicePieces(start + 1, gTextPieceCount);
+    if (gTextPieceCount > start)
+        for (int32_t g = gGapBase + 1; g <= gGapBase + gGapCount; ++g)
+            if (gGaps[size_t(g)].state == 3) {
+                gGaps[size_t(g)].firstPiece = int16_t(start + 1);
+                gGaps[size_t(g)].lastPiece = int16_t(gTextPieceCount);
+            }
+}

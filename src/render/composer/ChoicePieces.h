@@ -1,0 +1,80 @@
+#pragma once
+// Choice exercise pieces: for every gap of an asked entry its solution, starting
+// texts, media, the alternatives of a multiple-choice gap (given by the entry or
+// made by the misspelling generator) and the accepted answers with their compare
+// forms; after the entry the one cross-off list that all cross-off gaps share.
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// One choice text: an alternative of a multiple-choice gap or an entry of the
+// cross-off list.
+struct TextPiece {
+    QString text;       // entry markup: the gap's style prefix and the text, no media tags
+    QString mediaTags;  // its media texts joined by "</med>", or the media-kind tags of a solution
+};
+
+// One accepted answer of a gap, with the work fields of the spelling check.
+struct AnswerItem {
+    QString text;         // entry markup without media tags
+    QString compareText;  // its plain form, compared with a typed answer
+    QString mediaTags;
+    // Spelling check, per n-gram size 1..3 (element 0 unused): the first and last
+    // entry of the item in that size's match list and how many of its n-grams the
+    // answer misses.
+    std::array<int16_t, 4> matchFirst{};
+    std::array<int16_t, 4> matchLast{};
+    std::array<int16_t, 4> missing{};
+    int16_t rank = 0;
+    int16_t checkValue = 0;  // 0 candidate, -1 weak candidate, 1 chosen, 2 chosen and found
+};
+
+// Both tables are 1-based (element 0 unused); the counts are reset by every
+// composition that builds a gap table.
+extern std::vector<TextPiece> gTextPieces;
+extern int32_t gTextPieceCount;
+extern std::vector<AnswerItem> gAnswerItems;
+extern int32_t gAnswerItemCount;
+
+// Capacity of at least n records, keeping the records.
+void GrowTextPieces(int32_t n);
+void GrowAnswerItems(int32_t n);
+// Appends a record (the table grows to count + 10 when full) and returns it.
+TextPiece& AppendTextPiece();
+AnswerItem& AppendAnswerItem();
+
+// Number of characters outside tags; "<lt>" and "<gt>" count as tags, a "<"
+// without a later ">" as visible.
+int32_t VisibleLen(const QString& text);
+// The texts inside all "<med>" ... "</med>" links of a text, joined by "</med>".
+QString CollectMedTexts(const QString& text);
+// Puts the choice texts first..last in alphabetical (option 71016) or random order.
+void OrderChoicePieces(int32_t first, int32_t last);
+
+// The inputs of ComposeChoicePieces besides the current gap record.
+struct ChoiceSource {
+    int32_t gap = 0;          // index of the record in gGaps
+    QString sourceText;       // the gap's content or the element's text (numbered media tags)
+    QString stylePrefix;      // "<sty X-N>" in force where an inline gap starts; "" for a whole element
+    bool hasResults = false;  // the result tables (box 0) hold the gap's result part
+    int32_t elementNo = 0;
+    int16_t side = 0;
+    QString language;         // language of generated misspellings
+};
+
+// Completes the gap record: solution, starting texts, media, alternatives,
+// accepted answers. Reads the result box 0 and the media box 0.
+void ComposeChoicePieces(const ChoiceSource& src);
+
+// The wrong alternatives of cross-off gaps, gathered while the gaps are completed.
+struct WrongTerm {
+    QString text;       // without leading separator and without media tags
+    QString mediaTags;  // its media texts
+};
+extern std::vector<WrongTerm> gWrongTerms;
+// Empties the choice texts, the accepted answers and the wrong-term pool.
+void ResetChoiceTables();
+// The shared cross-off list of all cross-off gaps of the composition.
+void BuildCrossOffList(const QString& language);

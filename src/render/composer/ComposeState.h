@@ -1,0 +1,85 @@
+#pragma once
+// The state of the one composition that runs at a time: the current-run values
+// that every new run copies, the counters of the slot being composed, the element
+// levels with their section marks, and the emission operations that cut text into
+// runs (at paragraph and tab tags, style tags and media tags).
+#include "render/RunRec.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+
+// Ends a composition at once (a malformed template, an element that does not
+// exist); the composer turns it into an empty slot.
+struct ComposeFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct CurRunState {
+    int16_t kind = 1;
+    int16_t lineNo = 0;
+    int16_t partGroup = 0;
+    int16_t partNo = -1;
+    int16_t resultKind = -1;
+    int16_t resultNo = -1;
+    int16_t mediaSet = -1;
+    int16_t mediaKind = -1;
+    int16_t style = 1;
+    int16_t charset = 0;
+    int16_t textKind1 = -1;
+    int16_t textKind2 = -1;
+    int16_t textKind3 = -1;
+    int16_t showMode = -1;
+    int32_t gapIndex = 0;
+    int16_t paraNo = 1;
+    int16_t tabCol = 0;
+    int16_t visible = -1;
+    QString text;      // the text to emit next
+    int16_t showDigit = 0;  // 4: every new run is invisible
+    QString itemText;  // text of AddPartRun and AddPlainRun
+    bool marksOn = false;
+    QString marksLeft;  // the remaining mark text while marks are on
+    bool runEmitted = false;
+};
+
+struct LevelState {
+    QString text;          // the element text of the level
+    int32_t firstEl = 0;   // first element of the item's range
+    int32_t curEl = 0;     // current element
+    int32_t contentStart = 0;
+    int32_t headStart = 0, headEnd = 0, betweenStart = 0, betweenEnd = 0;
+};
+
+struct CompState {
+    int32_t slot = 0;
+    int16_t gapMode = 0;
+    int16_t side = 0;
+    int16_t endMark = 0;
+    int16_t gapScope = 0;
+    QString language;
+    std::array<LevelState, 5> levels;  // 1..4 used
+    int32_t gapCursor = 0;
+    int32_t runCount = 0;
+    int32_t mediaSetCount = 0;
+};
+
+extern CurRunState CurRun;
+extern CompState gComp;
+
+// Adds a run to the slot being composed (growing the table) and returns it.
+RunRec& AddRun();
+// Emits CurRun.text of kind CurRun.kind, cutting template text at "<par>" and
+// "<tab>"; part text first reads the media of its part.
+void EmitTextParas();
+// Emits one text segment without paragraph or tab tags.
+void EmitStyledText();
+// Appends a template-text run with CurRun.itemText that frames a media link of
+// media kind `kind`, or that belongs to no part.
+void AddPartRun(int16_t kind);
+void AddPlainRun();
+// Emits text as template text (kind 2) with the current run values.
+void EmitTemplateText(const QString& text);
+// Emits text as part text (kind 1).
+void EmitPartText(const QString& text);

@@ -1,0 +1,169 @@
+#include "render/composer/GapTable.h"
+
+#include "core/NumberRules.h"
+#include "core/OptKeys.h"
+#include "core/OptStore.h"
+#include "core/Random.h"
+#include "core/ValueHelpers.h"
+#include "render/RunRec.h"
+#include "render/composer/ComposeState.h"
+#include "render/composer/Template.h"
+#include "training/services/GrowGapTable.h"
+#include "vocdb/EntryParser.h"
+
+#include <QString>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+GapRec& AddGapRecord(int32_t& count) {
+    ++count;
+    const int32_t n = gGapBase + count;
+    if (size_t(n) >= gGaps.size()) GrowGapTable(n + 10);
+    GapRec& g = gGaps[size_t(n)];
+    g = GapRec();
+    g.side = gComp.side;
+    return g;
+}
+
+bool HasWrong(const ParsedSlot& p, int32_t part) {
+    return part >= 1 && part <= p.GapCount && p.Gaps[size_t(part)].AddText.contains(QLatin1String("<wro>"));
+}
+
+void SetState(GapRec& g, int16_t d, bool hasWrong) {
+    if (d == 3)
+        g.state = hasWrong ? 2 : 0;
+    else if (d == 1)
+        g.state = -1;
+    else if (d == 2 || d == 4)
+        g.state = -2;
+}
+
+// A random position 0..n-1 of a list (Int(n × r) + 1, limited to 1..n).
+size_t RandomPos(size_t n) {
+    return size_t(ClampLong(int32_t(float(n) * Rnd()) + 1, 1, int32_t(n)) - 1);
+}
+
+// Picks `times` random entries of the list and gives them the state.
+void PickStates(std::vector<int32_t>& list, int32_t times, int16_t state) {
+    for (int32_t t = 0; t < times && !list.empty(); ++t) {
+        const size_t pos = RandomPos(list.size());
+        gGaps[size_t(list[pos])].state = state;
+        list[pos] = list.back();
+        list.pop_back();
+    }
+}
+
+}  // namespace
+
+int16_t ElementDigit(int32_t item, int32_t e) {
+    const TemplateItem& it = gTplItems[size_t(item)];
+    if (!it.masked) return 2;
+    return e >= 1 && e <= it.mask.size() ? DigitValue(it.mask[e - 1]) : int16_t(0);
+}
+
+void CollectGaps() {
+    const TemplateSection& sec = gTplSections[0];
+    const ParsedSlot& p = gParsed[size_t(gComp.slot)];
+    int32_t count = 0;
+    gGapCount = 0;
+    if (sec.firstItem > 0) {
+        for (int32_t i = sec.firstItem; i <= sec.lastItem; ++i) {
+            const TemplateItem& it = gTplItems[size_t(i)];
+            int32_t n, offset = 0;
+            if (it.selector == QLatin1String("<wrd>")) {
+                n = p.WordLineCount;
+            } else if (it.selector == QLatin1String("<phr>")) {
+                n = p.LineCount - p.WordLineCount;
+                offset = p.WordLineCount;
+            } else {
+                continue;
+            }
+            if (n < it.rangeFrom && !it.masked) continue;
+            const int32_t first = (it.masked ? 1 : it.rangeFrom) + offset;
+            const int32_t last = (it.masked ? n : ClampLong(it.rangeTo, it.rangeFrom, n)) + offset;
+            for (int32_t e = std::max(first, 1); e <= last && e <= p.LineCount; ++e) {
+                const int16_t d = ElementDigit(i, e);
+                const ParsedLine& line = p.Lines[size_t(e)];
+                if (d == 0 || line.Kind == 1 || line.Kind == 2) continue;
+                bool inline_ = false;
+                if (((gComp.gapScope == 0 && d != 3) || gComp.gapScope == 1) && gTplTrailer.gapActive == 1) {
+                    const QString& t = line.Text;
+                    qsizetype a = t.indexOf(QLatin1String("<gap"));
+                    while (a >= 0) {
+                        const qsizetype gt = t.indexOf(QLatin1Char('>'), a);
+                        const qsizetype end = gt < 0 ? -1 : t.indexOf(QLatin1String("</gap>"), gt);
+                        const int32_t num = end < 0 ? 0 : int32_t(LeadingNumber(t.mid(a + 4, gt - a - 4)));
+                        if (num >= 1) {
+                            GapRec& g = AddGapRecord(count);
+                            const int32_t part =
+                                num < int32_t(gGapNumbers.size()) && gGapNumbers[size_t(num)].Slot == gComp.slot
+                                    ? gGapNumbers[size_t(num)].Gap
+                                    : 0;
+                            SetState(g, d, d == 3 && HasWrong(p, part));
+                            inline_ = true;
+                            a = t.indexOf(QLatin1String("<gap"), end + 6);
+                        } else {
+                            a = t.indexOf(QLatin1String("<gap"), a + 1);
+                        }
+                    }
+                }
+                if (!inline_ && ((gComp.gapScope == 0 && line.Kind == 0 && d == 3) || line.Kind == 3)) {
+                    GapRec& g = AddGapRecord(count);
+                    SetState(g, d, d == 3 && HasWrong(p, line.OwnGap));
+                }
+                gGapCount = count;
+            }
+        }
+    }
+    gGapCount = count;
+}
+
+void SelectGapTasks() {
+    if (gGapCount <= 0) return;
+    const int32_t from = gGapBase + 1, to = gGapBase + gGapCount;
+    const int16_t percMC = GetOptInt(Opt_GapPercMC);
+    if (percMC != 0) {
+        std::vector<int32_t> forced, candidates;
+        for (int32_t g = from; g <= to; ++g) {
+            if (gGaps[size_t(g)].state == 2) forced.push_back(g);
+            if (gGaps[size_t(g)].state == 0) candidates.push_back(g);
+        }
+        const int32_t wanted = int32_t(std::floor(percMC / 100.0 * gGapCount + 0.5));
+        const int32_t nForced = int32_t(forced.size());
+        if (wanted < nForced)
+            PickStates(forced, nForced - wanted, 0);
+        else if (GetOptInt(Opt_AltMisGen) != 0 && nForced < wanted)
+            PickStates(candidates, ClampLong(wanted - nForced, 0, int32_t(candidates.size())), 2);
+    } else {
+        for (int32_t g = from; g <= to; ++g)
+            if (gGaps[size_t(g)].state > 0) gGaps[size_t(g)].state = 0;
+    }
+
+    const int16_t typing = GetOptInt(Opt_GapPercTyping), cross = GetOptInt(Opt_GapPercCross);
+    auto undecided = [&] {
+        std::vector<int32_t> list;
+        for (int32_t g = from; g <= to; ++g)
+            if (gGaps[size_t(g)].state >= 0 && gGaps[size_t(g)].state != 2) list.push_back(g);
+        return list;
+    };
+    if (cross != 0 && typing != 0) {
+        std::vector<int32_t> list = undecided();
+        if (!list.empty()) {
+            const int32_t wanted = int32_t(std::floor(double(cross) / (cross + typing) * list.size() + 0.5));
+            if (wanted >= 2) PickStates(list, wanted, 3);  // a single cross-off gap is never made
+        }
+        for (int32_t g = from; g <= to; ++g)
+            if (gGaps[size_t(g)].state == 0) gGaps[size_t(g)].state = 1;
+        return;
+    }
+    if (typing == 0) {
+        // All undecided gaps become cross-off gaps, but never a single one.
+        const std::vector<int32_t> list = undecided();
+        for (int32_t g : list) gGaps[size_t(g)].state = list.size() >= 2 ? 3 : 1;
+    }
+    if (cross == 0)
+        for (int32_t g : undecided()) gGaps[size_t(g)].state = 1;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The gap table of an exercise: collecting every gap of the selected elements of
+// an entry (one record per gap, or one for a whole element) and choosing each
+// gap's task, typed, multiple choice or cross-off, by the lesson's options.
+#include <cstdint>
+
+
+// Fills gGaps from gGapBase + 1 for the composition's slot, side and scope;
+// gGapCount becomes the number of records.
+void CollectGaps();
+// Chooses the task of every undecided gap (options 22005 to 22011).
+void SelectGapTasks();
+// The display digit of element e of a section-0 item (2 without mask).
+int16_t ElementDigit(int32_t item, int32_t e);

@@ -1,0 +1,18 @@
+#pragma once
+// Grading of typed answers: an overlap measure of letter n-grams (single letters,
+// pairs, triples) between the answer and the accepted answers it is taken to
+// cover, giving a score of 0 to 100 and per-character error marks.
+#include <QString>
+#include <cstdint>
+
+// Score of the last grading: -1 for an empty answer, else 0 to 100.
+extern float gSpellScore;
+// Error marks of the last graded answer: one character per character of the
+// prepared answer, a blank where it is right and "x" where it is wrong, and one
+// "x" beyond the end when something is missing at the end. The same text goes to
+// the gap record's markText. Read by the rich-text writer to colour errors.
+extern QString gSpellMarks;
+
+// Grades the answer typed into gap gapIndex of gGaps against the gap's accepted
+// answers (gAnswerItems firstAnswer..lastAnswer) for the language side.
+void SpellCheck(const QString& answer, int32_t gapIndex, int16_t side);

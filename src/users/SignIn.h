@@ -1,0 +1,29 @@
+#pragma once
+// State of the sign-in shared with other windows, and the hidden tester sign-in.
+#include <QString>
+#include <cstdint>
+
+// Set by the memory game while it signs in a co-player through the sign-in
+// window; cleared at program start, by the new-user window's Back and by a
+// change of user.
+extern bool gCoPlayerMode;
+// The tester level: 0, 20 or 100 after the tester sign-in; windows with test
+// aids show them at higher levels.
+extern int16_t gTesterLevel;
+
+// The tester sign-in: a name typed with one blank on each side asks for one of
+// two codes. Name and codes are a setting of the installation (Data/Cfg/
+// Tester.dat: header, then name, first code, second code); without that file the
+// tester sign-in is off. A tester sign-in signs in only a user without password.
+struct TesterCodes {
+    QString name;   // without the blanks
+    QString code1;  // gives level 20
+    QString code2;  // gives level 100
+};
+TesterCodes LoadTesterCodes();
+
+// True when the typed short name is the tester name framed by one blank on each
+// side, whatever the case of its letters.
+bool IsTesterName(const QString& typed);
+// The tester level of a typed code (exact comparison): 20, 100, or 0 for none.
+int16_t TesterCodeLevel(const QString& typed);

@@ -1,0 +1,260 @@
+#include "users/UserFile.h"
+
+#include "core/ErrorReport.h"
+#include "core/LocText.h"
+#include "core/NumberRules.h"
+#include "core/PathHelpers.h"
+#include "core/SettingsFileLoaders.h"
+#include "core/SysFiles.h"
+#include "core/TemplateTable.h"
+#include "mainwin/RecentMenu.h"
+#include "mainwin/StartPaths.h"
+#include "platform/Dialogs.h"
+#include "platform/RunTimeError.h"
+#include "render/StyleFiles.h"
+#include "users/Digest.h"
+#include "users/UserFileFormat.h"
+#include "vocdb/VocDb.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kUserFileName = "User.dat";
+const QString kAnonym = "anonym";
+
+// The short name of the user whose settings files are in the option store and
+// the other settings tables. Only that user's save writes the window options, so
+// a co-player loaded without settings never gets the main player's options.
+QString gSettingsUser;
+
+QString UserFilePath(const UserRec& rec) { return rec.DataPath + kUserFileName; }
+
+// Folders directly inside the users folder that are users by their names.
+QStringList UserFolderNames(int limit) {
+    QStringList names;
+    const QDir root(gUserRootPath);
+    if (!root.exists()) return names;
+    const QStringList entries = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& name : entries) {
+        if (!IsSafeShortName(name) || !IsUserFolderInside(name)) continue;
+        names << name;
+        if (names.size() >= limit) break;
+    }
+    return names;
+}
+
+// Creates the user's folder (owner only, where the users folder is the running
+// person's) and its Data folder.
+void CreateUserFolders(const UserRec& rec) {
+    const QString userFolder = gUserRootPath + rec.ShortName;
+    if (!QFileInfo(userFolder).isDir()) {
+        CreateFolderPath(gUserRootPath, false);
+        struct stat rootInfo {};
+        const bool ownRoot = ::stat(QFile::encodeName(gUserRootPath).constData(), &rootInfo) == 0 &&
+                             rootInfo.st_uid == ::geteuid();
+        ::mkdir(QFile::encodeName(userFolder).constData(), ownRoot ? 0700 : 0777);
+    }
+    CreateFolderPath(rec.DataPath, false);
+}
+
+// Keeps a user file that was not read whole beside itself before it is replaced;
+// a backup copy already there is never overwritten.
+void KeepBackupCopy(const QString& path) {
+    if (!QFileInfo(path).isFile()) return;
+    const QString folder = QFileInfo(path).path() + '/';
+    QString backup = folder + "User.bak";
+    for (int n = 2; QFileInfo::exists(backup); ++n) backup = folder + QString("User-%1.bak").arg(n);
+    if (!QFile::copy(path, backup)) RaiseError(errPathFileAccess, backup);
+}
+
+void LoadUserSettings() {
+    LoadOptTrain(true);
+    LoadOptWin(true);
+    LoadPrinter(true);
+    LoadTemplates(true);
+    LoadSys(true, 0);
+    LoadSys(true, 1);
+    if (gOpenFile.Name.isEmpty()) LoadStylesDat(true);
+}
+
+void ResetScores(UserRec& rec) {
+    rec.Sessions = 0;
+    for (auto* stat : {&rec.StatLessons, &rec.StatTime, &rec.StatEntries, &rec.StatRating, &rec.StatPoints})
+        stat->fill(0);
+    rec.LearnedCount = 0;
+    rec.EnteredCount = 0;
+    rec.EntryBonus = 0;
+}
+
+void ReadInto(UserLoad& load, const QString& shortName) {
+    load = UserLoad{};
+    UserRec& rec = load.rec;
+    if (!IsSafeShortName(shortName) || !IsUserFolderInside(shortName)) {
+        ReportError(0, errBadFileNameOrNumber, "modMain.LoadUser", shortName);
+        return;
+    }
+    rec.ShortName = shortName;
+    SetUserFolders(rec);
+    const QString path = UserFilePath(rec);
+    try {
+        ReadUserFile(rec, path, load.scoreDigest);
+        load.whole = true;
+    } catch (const RunTimeError& e) {
+        ReportError(0, e.number(), "modMain.LoadUser", path);
+        if (QFileInfo(path).isFile()) {
+            rec.LoadedPartly = true;
+            MsgBox(LocText(QStringLiteral("Die Anwenderdatei konnte nicht vollständig gelesen werden. Geladen ist, "
+                                          "was gelesen werden konnte; die bisherige Datei bleibt beim nächsten "
+                                          "Speichern als Sicherungskopie im selben Ordner erhalten.§xm2602§")),
+                   vbExclamation);
+        }
+    }
+}
+
+}  // namespace
+
+UserLoad ReadUserRec(const QString& shortName) {
+    UserLoad load;
+    ReadInto(load, shortName);
+    return load;
+}
+
+void TakeUserRec(UserRec& rec, UserLoad&& load, bool checkScores, bool loadSettings) {
+    rec = std::move(load.rec);
+    if (rec.ShortName.isEmpty()) return;
+    if (loadSettings) {
+        LoadUserSettings();
+        gSettingsUser = rec.ShortName;
+    }
+    if (checkScores && load.whole && MakeScoreDigest(rec) != load.scoreDigest) {
+        MsgBox(LocText(QStringLiteral("Die Daten dieses Anwenders wurden durch einen unerlaubten Eingriff "
+                                      "verändert. Sie werden auf 0 zurückgesetzt.§xm2601§")),
+               vbExclamation);
+        ResetScores(rec);
+        SaveUser(rec);
+    }
+}
+
+void LoadUser(UserRec& rec, const QString& shortName, bool checkScores, bool loadSettings) {
+    if (shortName.isEmpty()) return;
+    const QString name = shortName == "*" ? GetAutoUser() : shortName;
+    TakeUserRec(rec, ReadUserRec(name), checkScores, loadSettings);
+}
+
+void RollDayHistory(UserRec& rec, int32_t day) {
+    if (rec.DayIndex < 1 || rec.DayIndex > kDaySlots) {
+        rec.DayIndex = 1;
+    } else if (rec.DayDate[rec.DayIndex] != day && rec.DayDate[rec.DayIndex] != 0) {
+        rec.DayIndex = static_cast<int16_t>(rec.DayIndex % kDaySlots + 1);
+    }
+    const int k = rec.DayIndex;
+    auto to16 = [](int32_t v) { return static_cast<int16_t>(std::clamp<int32_t>(v, -32768, 32767)); };
+    rec.DayDate[k] = day;
+    rec.DaySessions[k] = to16(rec.Sessions);
+    rec.DayLessons[k] = to16(rec.StatLessons[0]);
+    rec.DayTime[k] = rec.StatTime[0];
+    rec.DayEntries[k] = rec.StatEntries[0];
+    rec.DayLearned[k] = rec.LearnedCount;
+    rec.DayRating[k] = rec.StatRating[0];
+    rec.DayPoints[k] = rec.StatPoints[0];
+    rec.DayEntered[k] = rec.EnteredCount;
+    rec.DayBonus[k] = rec.EntryBonus;
+}
+
+void SaveUser(UserRec& rec) {
+    // A guest co-player has a short name but no folder; an empty short name is no user.
+    if (rec.ShortName.isEmpty() || rec.DataPath.isEmpty()) return;
+    QString path;
+    try {
+        if (!IsUserFolderInside(rec.ShortName)) RaiseError(errBadFileNameOrNumber, rec.ShortName);
+        // The user's folder first, so that it is made with the rights of a user folder.
+        CreateUserFolders(rec);
+        if (&rec == &gUser && rec.ShortName == gSettingsUser) SaveOptWin(true);
+        RollDayHistory(rec, static_cast<int32_t>(TodayDayNumber()));
+        path = UserFilePath(rec);
+        if (rec.LoadedPartly) KeepBackupCopy(path);
+        WriteUserFile(rec, path);
+        rec.LoadedPartly = false;
+    } catch (const RunTimeError& e) {
+        ReportError(0, e.number(), "modMain.SaveUser", path);
+    }
+}
+
+void MakeUserRec(UserRec& rec, const QString& shortName, const QString& fullName, const QString& password,
+                 bool takeDefaults) {
+    if (takeDefaults) {
+        ResetUserDefaults(rec);
+        // The default options just loaded are this user's settings now.
+        gSettingsUser = shortName;
+    } else {
+        // The new record alone; the option store and the session count stay.
+        rec = gUserTemplate;
+        rec.DayIndex = 1;
+        rec.CreatedAt = NowDayNumber();
+    }
+    rec.ShortName = shortName;
+    rec.StoredShortName = shortName;
+    rec.FullName = fullName;
+    rec.PasswordDigest = MakePasswordDigest(password);
+    SetUserFolders(rec);
+}
+
+QString GetAutoUser() {
+    const QStringList names = UserFolderNames(3);
+    if (names.isEmpty()) return QString();
+    if (names.size() == 1) return names[0];
+    if (names.size() == 2) {
+        if (names[0].compare(kAnonym, Qt::CaseInsensitive) == 0) return names[1];
+        if (names[1].compare(kAnonym, Qt::CaseInsensitive) == 0) return names[0];
+    }
+    return kAnonym;
+}
+
+void StartUserSession() {
+    gSessionStartCount = gUser.Sessions;
+    ShowLoadLastMenu();
+    gUser.LoginAt = NowDayNumber();
+    gFirstPrintCard = true;
+    gFirstPrintList = true;
+    gFirstTextSave = true;
+}
+
+QString FindUserFolder(const QString& shortName) {
+    if (!IsSafeShortName(shortName)) return QString();
+    if (QFileInfo(gUserRootPath + shortName).isDir()) return IsUserFolderInside(shortName) ? shortName : QString();
+    QString found;
+    for (const QString& name : UserFolderNames(INT_MAX)) {
+        if (name.compare(shortName, Qt::CaseInsensitive) != 0) continue;
+        if (!found.isEmpty()) return QString();  // two folders differ in case only: none is meant
+        found = name;
+    }
+    return found;
+}
+
+bool UserFileExists(const QString& shortName) {
+    const QString folder = FindUserFolder(shortName);
+    return !folder.isEmpty() && QFileInfo(gUserRootPath + folder + "/Data/" + kUserFileName).isFile();
+}
+
+void StoreFailedLogin(const QString& shortName, double when) {
+    UserLoad load;
+    // Read quietly into a record of its own: the sign-in has reported any failure.
+    if (!IsSafeShortName(shortName) || !IsUserFolderInside(shortName)) return;
+    load.rec.ShortName = shortName;
+    SetUserFolders(load.rec);
+    const QString path = UserFilePath(load.rec);
+    try {
+        ReadUserFile(load.rec, path, load.scoreDigest);
+        load.rec.FailedLoginAt = when;
+        WriteUserFile(load.rec, path, &load.scoreDigest);
+    } catch (const RunTimeError&) {
+        // A file that cannot be read whole is left alone.
+    }
+}

@@ -1,0 +1,325 @@
+#include "users/frmAskUser.h"
+
+#include "core/ControlHelpers.h"
+#include "core/LocText.h"
+#include "core/NumberRules.h"
+#include "core/OptStore.h"
+#include "core/WindowPlacement.h"
+#include "mainwin/mdiFrame.h"
+#include "platform/Dialogs.h"
+#include "users/Digest.h"
+#include "users/SignIn.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+
+namespace {
+
+frmAskUser* gFrmAskUser = nullptr;
+
+constexpr int32_t kOptWindowMaximize = 72153;  // Integer: 2 maximises the main window at sign-in
+const QString kAnonym = "anonym";
+
+// Design size in twips.
+constexpr int kWidthTwips = 3825;
+constexpr int kHeightTwips = 1065;
+
+bool IsEnterKey(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+}  // namespace
+
+frmAskUser& frmAskUser::Default() {
+    if (!gFrmAskUser) gFrmAskUser = new frmAskUser(mdiFrame::Exists() ? &mdiFrame::Default() : nullptr);
+    return *gFrmAskUser;
+}
+
+bool frmAskUser::Exists() { return gFrmAskUser != nullptr; }
+
+frmAskUser::~frmAskUser() {
+    if (gFrmAskUser == this) gFrmAskUser = nullptr;
+}
+
+frmAskUser::frmAskUser(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setObjectName("frmAskUser");
+    setFixedSize(kWidthTwips / kTwipsPerPixel, kHeightTwips / kTwipsPerPixel);
+
+    lblUser = new QLabel(QStringLiteral("&Anwender:§au0001§"), this);
+    lblUser->setObjectName("lblUser");
+    lblUser->setGeometry(8, 11, 72, 17);
+    txtUser = new QLineEdit(this);
+    txtUser->setObjectName("txtUser");
+    txtUser->setGeometry(82, 8, 100, 22);
+    lblUser->setBuddy(txtUser);
+
+    lblPassword = new QLabel(QStringLiteral("&Passwort:§au0002§"), this);
+    lblPassword->setObjectName("lblPassword");
+    lblPassword->setGeometry(lblUser->geometry());
+    txtPassword = new QLineEdit(this);
+    txtPassword->setObjectName("txtPassword");
+    txtPassword->setEchoMode(QLineEdit::Password);
+    txtPassword->setGeometry(txtUser->geometry());  // same place and size as txtUser
+    lblPassword->setBuddy(txtPassword);
+    lblPassword->hide();
+    txtPassword->hide();
+
+    cmdOK = new QPushButton(QStringLiteral("&OK§au0003§"), this);
+    cmdOK->setObjectName("cmdOK");
+    cmdOK->setGeometry(190, 7, 57, 24);
+    cmdNewUser = new QPushButton(QStringLiteral("&Neue Anwender bitte hier klicken§au0004§"), this);
+    cmdNewUser->setObjectName("cmdNewUser");
+    cmdNewUser->setGeometry(8, 40, 239, 24);
+    // Enter belongs to the text boxes, not to a default button.
+    cmdOK->setAutoDefault(false);
+    cmdNewUser->setAutoDefault(false);
+
+    connect(cmdOK, &QPushButton::clicked, this, &frmAskUser::cmdOK_Click);
+    connect(cmdNewUser, &QPushButton::clicked, this, &frmAskUser::cmdNewUser_Click);
+    txtUser->installEventFilter(this);
+    txtPassword->installEventFilter(this);
+    LocForm(this);
+}
+
+void frmAskUser::Form_Load() {
+    LocForm(this);
+    // Centred at 500/800 of the title window's width and 12 pixels above its
+    // bottom; the title window fills the main window's client area.
+    if (mdiFrame::Exists()) {
+        const QWidget* area = mdiFrame::Default().mdiClient()->viewport();
+        const QPoint topLeft = area->mapToGlobal(QPoint(0, 0));
+        const int32_t centerX = (topLeft.x() + area->width() * 500 / 800) * kTwipsPerPixel;
+        const int32_t centerY = (topLeft.y() + area->height() - 12) * kTwipsPerPixel;
+        const FormRect r = CalcFormPos(TwipsWidth(this), TwipsHeight(this), centerX, centerY);
+        MoveTwips(this, r.left, r.top);
+    }
+    QPalette pal = cmdOK->palette();
+    pal.setColor(QPalette::Button, pal.color(QPalette::Highlight));
+    pal.setColor(QPalette::ButtonText, pal.color(QPalette::HighlightedText));
+    cmdOK->setPalette(pal);
+}
+
+void frmAskUser::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    Form_Activate();
+}
+
+void frmAskUser::Form_Activate() {
+    try {
+        setWindowTitle(QString());
+        Form_Load();
+        if (!gCoPlayerMode) SetMouseNormal();
+        cmdNewUser->setText(gCoPlayerMode ? LocText(QStringLiteral("&Mitspieler hat kein Kürzel§au0005§"))
+                                          : LocText(QStringLiteral("&Neue Anwender bitte hier klicken§au0004§")));
+        ShowNameEntry();
+        if (gCoPlayerMode) {
+            txtUser->clear();
+        } else {
+            const QString proposal = GetAutoUser();
+            txtUser->setText(proposal.isEmpty() ? kAnonym : proposal);
+        }
+        txtUser->selectAll();
+        SetFocusSafe(txtUser);
+    } catch (...) {
+    }
+}
+
+bool frmAskUser::eventFilter(QObject* watched, QEvent* event) {
+    if (IsEnterKey(event)) {
+        if (watched == txtUser) cmdOK_Click();
+        else if (watched == txtPassword) txtPassword_Enter();
+        else return QDialog::eventFilter(watched, event);
+        return true;  // the key is swallowed
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmAskUser::ShowNameEntry() {
+    lblUser->show();
+    txtUser->show();
+    lblPassword->hide();
+    txtPassword->hide();
+}
+
+void frmAskUser::StartPasswordEntry() {
+    txtUser->clear();
+    lblUser->hide();
+    txtUser->hide();
+    lblPassword->show();
+    txtPassword->show();
+    TriesLeft = 3;
+    SetFocusSafe(txtPassword);
+}
+
+void frmAskUser::cmdOK_Click() {
+    if (txtPassword->isVisible()) {
+        txtPassword_Enter();
+        return;
+    }
+    const QString n = txtUser->text();
+    if (IsTesterName(n)) {
+        TesterSignIn = true;
+        pending_ = UserLoad{};
+        StartPasswordEntry();
+        return;
+    }
+    // The short name is outside input: it must name one folder inside the users folder.
+    if (!n.isEmpty() && !IsSafeShortName(n)) {
+        MsgBox(LocText(QStringLiteral("Dieses Kürzel ist nicht zulässig. Ein Kürzel hat höchstens 8 Zeichen, "
+                                      "ohne Schrägstriche und Steuerzeichen und ohne Leerzeichen am Anfang oder "
+                                      "Ende, und es ist weder \".\" noch \"..\".§au0006§")),
+               vbExclamation);
+        SetFocusSafe(txtUser);
+        return;
+    }
+    if (!n.isEmpty() && UserFileExists(n)) {
+        // Read into a record of its own: gUser takes it only when the password passes.
+        pending_ = ReadUserRec(FindUserFolder(n));
+        if (pending_.rec.ShortName.isEmpty()) return;
+        if (!pending_.rec.PasswordDigest.isEmpty()) {
+            TesterSignIn = false;
+            StartPasswordEntry();
+            return;
+        }
+        TakeUserRec(gUser, std::move(pending_), true, !gCoPlayerMode);
+        pending_ = UserLoad{};
+        LoginDone();
+        return;
+    }
+    if (n == kAnonym) {
+        // A co-player's "anonym" leaves the main player's options in the store.
+        MakeUserRec(gUser, kAnonym, kAnonym, QString(), !gCoPlayerMode);
+        LoginDone();
+        return;
+    }
+    if (gCoPlayerMode && !n.isEmpty()) {
+        QString msg = LocText(QStringLiteral("Ein Anwender mit diesem Kürzel ist dem ~1 noch nicht bekannt.§au0007§"));
+        FormatMsg(msg, {GetPrgTitle(false, 0)});
+        msg += ' ' + LocText(QStringLiteral("Wenn Sie dennoch mitspielen möchten, klicken Sie bitte auf die "
+                                            "Schaltfläche 'Mitspieler hat kein Kürzel'!§au0008§"));
+        MsgBox(msg, vbOKOnly);
+        return;
+    }
+    CloseSignIn();
+    if (gCoPlayerMode) return;  // gUser stays empty: the memory game takes it as cancelled
+}
+
+void frmAskUser::txtPassword_Enter() {
+    const QString typed = txtPassword->text();
+    if (TesterSignIn) {
+        const int16_t level = TesterCodeLevel(typed);
+        if (level > 0) {
+            // The tester sign-in is no way past a password: it signs in only the
+            // automatically chosen user when that user has none.
+            const QString name = GetAutoUser();
+            UserLoad load = name.isEmpty() ? UserLoad{} : ReadUserRec(name);
+            if (!load.rec.ShortName.isEmpty() && load.rec.PasswordDigest.isEmpty()) {
+                if (!gCoPlayerMode) gTesterLevel = level;
+                txtPassword->clear();
+                txtPassword->hide();
+                TakeUserRec(gUser, std::move(load), false, !gCoPlayerMode);
+                QApplication::processEvents();
+                LoginDone();
+                return;
+            }
+        }
+    } else if (!pending_.rec.ShortName.isEmpty() && PasswordMatches(pending_.rec.PasswordDigest, typed)) {
+        txtPassword->clear();
+        txtPassword->hide();
+        TakeUserRec(gUser, std::move(pending_), true, !gCoPlayerMode);
+        pending_ = UserLoad{};
+        LoginDone();
+        return;
+    }
+    WrongPassword();
+}
+
+void frmAskUser::WrongPassword() {
+    if (!gCoPlayerMode) gTesterLevel = 0;
+    MsgBox(LocText(QStringLiteral("Falsches Passwort!§au0009§")), vbCritical);
+    txtPassword->clear();
+    --TriesLeft;
+    if (TriesLeft > 0) {
+        SetFocusSafe(txtPassword);
+        return;
+    }
+    txtUser->clear();
+    ShowNameEntry();
+    update();
+    // The refused user's file keeps the time of the refusal (the user information
+    // window reports it); nothing else of the account changes.
+    if (!TesterSignIn && !pending_.rec.ShortName.isEmpty())
+        StoreFailedLogin(pending_.rec.ShortName, NowDayNumber());
+    pending_ = UserLoad{};
+    SetFocusSafe(txtUser);
+}
+
+void frmAskUser::LoginDone() {
+    txtPassword->hide();
+    lblPassword->hide();
+    txtUser->hide();
+    lblUser->hide();
+    update();
+    if (gCoPlayerMode) gUser.LoginAt = NowDayNumber();
+    else StartUserSession();
+    CloseSignIn();
+    if (gCoPlayerMode) return;
+    if (GetOptInt(kOptWindowMaximize) == 2 && mdiFrame::Exists()) mdiFrame::Default().showMaximized();
+}
+
+void frmAskUser::cmdNewUser_Click() {
+    if (gCoPlayerMode) {
+        // A guest without a user folder: nothing is read or written for it.
+        gUser = gUserTemplate;
+        gUser.ShortName = '$' + txtUser->text();
+        LoginDone();
+        return;
+    }
+    CloseSignIn();
+}
+
+void frmAskUser::reject() { Form_KeyPressEscape(); }
+
+void frmAskUser::Form_KeyPressEscape() {
+    if (txtPassword->isVisible()) {
+        if (!gCoPlayerMode) gTesterLevel = 0;
+        txtUser->clear();
+        txtPassword->clear();
+        pending_ = UserLoad{};
+        ShowNameEntry();
+        update();
+        SetFocusSafe(txtUser);
+    } else if (gCoPlayerMode) {
+        gUser = gUserTemplate;
+        CloseSignIn();
+    }
+}
+
+void frmAskUser::CloseSignIn() {
+    pending_ = UserLoad{};
+    unloadByCode_ = true;
+    done(QDialog::Accepted);
+    unloadByCode_ = false;
+    QApplication::processEvents();
+}
+
+void frmAskUser::closeEvent(QCloseEvent* event) {
+    if (unloadByCode_) {
+        QDialog::closeEvent(event);
+        return;
+    }
+    if (gCoPlayerMode) {
+        CloseSignIn();
+        event->accept();
+        return;
+    }
+    event->ignore();
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The sign-in window: a user signs in by short name and, when the user has one,
+// password (three tries). It also signs in a co-player of the memory game while
+// gCoPlayerMode is set; then it only loads the co-player into gUser and closes.
+#include "users/UserFile.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class frmAskUser : public QDialog {
+    Q_OBJECT
+public:
+    // The one sign-in window of the program (created on first use).
+    static frmAskUser& Default();
+    static bool Exists();
+    ~frmAskUser() override;
+
+    QLabel* lblUser = nullptr;
+    QLineEdit* txtUser = nullptr;
+    QLabel* lblPassword = nullptr;
+    QLineEdit* txtPassword = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdNewUser = nullptr;
+
+    // Localises the window, places it over the title window and sets its colours;
+    // the main window calls it again after placing the title window.
+    void Form_Load();
+    void cmdOK_Click();
+    void cmdNewUser_Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;  // Escape
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit frmAskUser(QWidget* parent = nullptr);
+    void Form_Activate();
+    void Form_KeyPressEscape();
+    void txtPassword_Enter();
+    void StartPasswordEntry();
+    void ShowNameEntry();
+    void LoginDone();
+    void CloseSignIn();
+    void WrongPassword();
+
+    bool TesterSignIn = false;
+    int TriesLeft = 0;
+    UserLoad pending_;          // the user read for the password check, not yet gUser
+    bool unloadByCode_ = false;  // the window is closed by the program, not by the user
+};

@@ -1,0 +1,52 @@
+#pragma once
+// The new-user window: full name, short name and an optional password. A
+// borderless child of the main window that works with its command bar (Next runs
+// cmdOK_Click, Back cmdBack_Click). A short name that exists can be taken over
+// with its password, or overwritten.
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+
+class frmNewUser : public QWidget {
+    Q_OBJECT
+public:
+    // The one new-user window of the program (created on first use).
+    static frmNewUser& Default();
+    static bool Exists();
+    ~frmNewUser() override;
+
+    QLabel* lblNewUserWelcome = nullptr;
+    QLabel* lblInfo = nullptr;
+    QLabel* lblName = nullptr;
+    QLineEdit* txtName = nullptr;
+    QLabel* lblNameAsterisk = nullptr;
+    QLabel* lblShortcut = nullptr;
+    QLineEdit* txtShortcut = nullptr;
+    QLabel* lblShortcutAsterisk = nullptr;
+    QLabel* lblPassword = nullptr;
+    QLineEdit* txtPassword = nullptr;
+    QLabel* lblPassword2 = nullptr;
+    QLineEdit* txtPassword2 = nullptr;
+    QLabel* lblProceed = nullptr;
+
+    // Next: checks the input and creates, takes over or overwrites the user.
+    void cmdOK_Click();
+    // Back: abandons the input and returns to the sign-in.
+    void cmdBack_Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit frmNewUser(QWidget* parent = nullptr);
+    void Form_Load();
+    void Form_Activate();
+    void txt_Change();
+    void ClearBoxes();
+    void Unload();
+
+    bool unloadByCode_ = false;
+};

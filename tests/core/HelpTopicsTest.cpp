@@ -1,0 +1,242 @@
+#include "core/HelpTopics.h"
+
+#include "core/FormTracking.h"
+#include "core/OptStore.h"
+#include "core/ShortInfo.h"
+#include "lesson/SysRec.h"
+#include "mainwin/mdiFrame.h"
+#include "users/UserRec.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabWidget>
+
+namespace {
+
+constexpr int32_t kOptTrainingType = 22002;
+
+// A clean option store, user and topic state for each test.
+class HelpState : public testing::Test {
+protected:
+    void SetUp() override {
+        OptStore();
+        FillHelpIds();
+        gUser = gUserTemplate;
+        gHelpTopic = 0;
+        gSkipActivate = false;
+        gOpenForms.clear();
+        gHelpStateReaders = {};
+        TopicClockSeam::Reset();
+    }
+    void TearDown() override {
+        OptStore();
+        gHelpStateReaders = {};
+        gSysEditKind = 0;
+    }
+};
+
+QWidget* Named(QWidget& w, const char* name) {
+    w.setObjectName(name);
+    return &w;
+}
+
+}  // namespace
+
+TEST(HelpIds, TableHoldsTheContextNumbers) {
+    FillHelpIds();
+    const std::pair<int, int32_t> cases[] = {{0, 0},        {1, 1000},    {4, 3100},   {13, 0},     {16, 12000},
+                                             {37, 31040},  {49, 31320},  {50, 0},     {83, 59500}, {107, 0},
+                                             {119, 72200}, {128, 84000}, {132, 93000}};
+    for (auto [topic, id] : cases) EXPECT_EQ(gHelpIds[topic], id) << topic;
+    int listed = 0;
+    for (int32_t id : gHelpIds) listed += id != 0;
+    EXPECT_EQ(listed, 90);
+}
+
+TEST_F(HelpState, ChildWindowsGiveTheirTopics) {
+    struct Case {
+        const char* name;
+        int trainingType;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {"frmAbfrage", 2, 36}, {"frmAbfrage", 3, 37}, {"frmAbfrage", 5, 38}, {"frmAbfrage", 7, -1},
+        {"frmConnect", 1, 40}, {"frmConnect", 4, 41}, {"frmConnect", 6, 42}, {"frmConnect", 2, -1},
+        {"frmAskConvert", 0, 17}, {"frmAvi", 0, 53}, {"frmBreak", 0, 54}, {"frmCalendar", 0, 63},
+        {"frmConvert", 0, 18}, {"frmEvaluate", 0, 55}, {"frmExportDB", 0, 79}, {"frmFilter", 0, 29},
+        {"frmHallOfFame", 0, 127}, {"frmHint", 0, 0}, {"frmImportWeb", 0, 80}, {"frmInfoUser", 0, 126},
+        {"frmMedShow", 0, 52}, {"frmPrgInfo", 0, 131}, {"frmPrintCard", 0, 70}, {"frmPrintList", 0, 72},
+        {"frmStyle", 0, 91}, {"frmTest", 0, 0}, {"frmThanks", 0, 132}, {"frmTutEnd", 0, 66},
+        {"frmTutStart", 0, 62}, {"frmTutUnit", 0, 65}, {"frmUnit", 0, 30}, {"frmSonstwas", 0, 0},
+        {"", 0, 0},
+    };
+    const int32_t previous = 77;
+    for (const Case& c : cases) {
+        SetOptInt(kOptTrainingType, int16_t(c.trainingType));
+        QWidget w;
+        EXPECT_EQ(HelpTopicOfChild(Named(w, c.name), previous), c.expected < 0 ? previous : c.expected)
+            << c.name << " type " << c.trainingType;
+    }
+    EXPECT_EQ(HelpTopicOfChild(nullptr, previous), 0);
+}
+
+TEST_F(HelpState, ChildWindowStateChoosesTheTopic) {
+    // Crossword: setting up while the board is hidden, solving while it is shown.
+    QWidget cross;
+    cross.setObjectName("frmCrossword");
+    QWidget* board = new QWidget(&cross);
+    board->setObjectName("picCrossword");
+    for (auto [type, hidden, topic] : {std::tuple{8, true, 44}, {8, false, 45}, {9, true, 46}, {9, false, 47}}) {
+        SetOptInt(kOptTrainingType, int16_t(type));
+        board->setHidden(hidden);
+        EXPECT_EQ(HelpTopicOfChild(&cross, 5), topic) << type << hidden;
+    }
+    SetOptInt(kOptTrainingType, 3);
+    EXPECT_EQ(HelpTopicOfChild(&cross, 5), 5);
+
+    // Memory: the picture choice frame.
+    QWidget memo;
+    memo.setObjectName("frmMemory");
+    QWidget* choice = new QWidget(&memo);
+    choice->setObjectName("f3dChooseWmfs");
+    EXPECT_EQ(HelpTopicOfChild(&memo, 5), 49);
+    choice->hide();
+    EXPECT_EQ(HelpTopicOfChild(&memo, 5), 48);
+
+    // Entry editor: the tab shown.
+    QWidget edit;
+    edit.setObjectName("frmDBEdit");
+    auto* tab = new QTabWidget(&edit);
+    tab->setObjectName("tabEdit");
+    for (int i = 0; i < 4; ++i) tab->addTab(new QWidget, QString::number(i));
+    for (auto [index, topic] : {std::pair{0, 93}, {1, 94}, {2, 95}, {3, 5}}) {
+        tab->setCurrentIndex(index);
+        EXPECT_EQ(HelpTopicOfChild(&edit, 5), topic) << index;
+    }
+
+    // Systems editor by the kind it edits.
+    QWidget sys;
+    sys.setObjectName("frmSys");
+    gSysEditKind = 0;
+    EXPECT_EQ(HelpTopicOfChild(&sys, 5), 118);
+    gSysEditKind = 1;
+    EXPECT_EQ(HelpTopicOfChild(&sys, 5), 119);
+
+    // State kept by other subsystems: the topic stays until their reader is set.
+    QWidget title, info, text;
+    title.setObjectName("frmTitle");
+    info.setObjectName("frmFileInfo");
+    text.setObjectName("frmTextSave");
+    EXPECT_EQ(HelpTopicOfChild(&title, 5), 5);
+    EXPECT_EQ(HelpTopicOfChild(&info, 5), 5);
+    EXPECT_EQ(HelpTopicOfChild(&text, 5), 5);
+    int step = 0, mode = 0;
+    bool import = true;
+    gHelpStateReaders.menuStep = [&] { return step; };
+    gHelpStateReaders.fileInfoMode = [&] { return mode; };
+    gHelpStateReaders.textImportMode = [&] { return import; };
+    for (auto [s, topic] : {std::pair{0, 26}, {1, 27}, {2, 28}, {3, 26}}) {
+        step = s;
+        EXPECT_EQ(HelpTopicOfChild(&title, 5), topic) << s;
+    }
+    for (auto [m, topic] : {std::pair{0, 89}, {1, 90}, {2, 90}, {3, 88}, {-1, 88}}) {
+        mode = m;
+        EXPECT_EQ(HelpTopicOfChild(&info, 5), topic) << m;
+    }
+    EXPECT_EQ(HelpTopicOfChild(&text, 5), 78);
+    import = false;
+    EXPECT_EQ(HelpTopicOfChild(&text, 5), 77);
+}
+
+TEST_F(HelpState, DialogsGiveTheirTopics) {
+    const std::pair<const char*, int32_t> cases[] = {
+        {"", 0},              {"frmAccount", 129},     {"frmAskUser", 25},      {"frmContUnit", 56},
+        {"frmDBCat", 98},     {"frmDBTables", 97},     {"frmDBTwins", 107},     {"frmDBView", 96},
+        {"frmDict", 125},     {"frmExamResult", 57},   {"frmInternet", 130},    {"frmMedia", 99},
+        {"frmMedNotFound", 51}, {"frmMedShow", 52},    {"frmNewShortcut", 19},  {"frmNewUser", 16},
+        {"frmOptions", 110},  {"frmOutSimple", 74},    {"frmPause", 0},         {"frmPreview", 75},
+        {"frmPrintCardInfo", 71}, {"frmPrinter", 120}, {"frmPrintListInfo", 73}, {"frmSaveAs", 82},
+        {"frmSort", 81},      {"frmTutRemark", 64},    {"frmUnbekannt", 0},     {"frmAbfrage", 0},
+    };
+    for (auto [name, topic] : cases) EXPECT_EQ(HelpTopicOfDialog(name), topic) << name;
+    gSysEditKind = 0;
+    EXPECT_EQ(HelpTopicOfDialog("frmSys"), 118);
+    gSysEditKind = 1;
+    EXPECT_EQ(HelpTopicOfDialog("frmSys"), 119);
+}
+
+TEST_F(HelpState, SetDlgHelpTopicSetsContextSkipFlagAndTopic) {
+    SetOptBool(kOptHintOff, true);  // no automatic short information in this test
+    QWidget dlg;
+    dlg.setObjectName("frmSort");
+    SetDlgHelpTopic(&dlg);
+    EXPECT_EQ(gHelpTopic, 81);
+    EXPECT_EQ(HelpContextOf(&dlg), 58000);
+    EXPECT_TRUE(gSkipActivate);
+}
+
+TEST_F(HelpState, SetHelpTopicTakesTheActiveChildOfTheMainWindow) {
+    SetOptBool(kOptHintOff, true);
+    SetOptInt(kOptTrainingType, 3);
+    mdiFrame& main = mdiFrame::Default();
+    main.show();
+    auto* child = new QWidget;
+    child->setObjectName("frmAbfrage");
+    QMdiSubWindow* sub = main.mdiClient()->addSubWindow(child);
+    sub->show();
+    main.mdiClient()->setActiveSubWindow(sub);
+    QApplication::processEvents();
+    ASSERT_EQ(main.mdiClient()->activeSubWindow(), sub);
+    SetHelpTopic();
+    EXPECT_EQ(gHelpTopic, 37);
+    EXPECT_EQ(HelpContextOf(child), 31040);
+    main.mdiClient()->removeSubWindow(child);
+    delete child;
+    delete sub;
+    main.hide();
+}
+
+TEST_F(HelpState, CountTopicTimeBooksTimeFirstUseAndVisits) {
+    // The first call after start books nothing.
+    gHelpTopic = 37;
+    TopicClockSeam::Advance(100);
+    CountTopicTime();
+    EXPECT_EQ(gUser.TopicTime[37], 0);
+
+    // Same topic again: time but no visit.
+    TopicClockSeam::Advance(12.5);
+    CountTopicTime();
+    EXPECT_EQ(gUser.TopicTime[37], 1250);
+    EXPECT_EQ(gUser.TopicVisits[37], 0);
+    EXPECT_GT(gUser.TopicFirstUse[37], 0);
+    const int32_t firstUse = gUser.TopicFirstUse[37];
+
+    // Five hours count as three; leaving the topic counts a visit.
+    gHelpTopic = 28;
+    TopicClockSeam::Advance(5 * 3600);
+    CountTopicTime();
+    EXPECT_EQ(gUser.TopicTime[37], 1250 + 1080000);
+    EXPECT_EQ(gUser.TopicVisits[37], 1);
+    EXPECT_EQ(gUser.TopicFirstUse[37], firstUse);
+    EXPECT_EQ(gUser.TopicTime[28], 0);
+
+    // The time stops growing at 2,000,000,000; the visits at the 16-bit limit.
+    gUser.TopicTime[28] = 2000000000;
+    gUser.TopicVisits[28] = 32767;
+    gHelpTopic = 29;
+    TopicClockSeam::Advance(60);
+    CountTopicTime();
+    EXPECT_EQ(gUser.TopicTime[28], 2000000000);
+    EXPECT_EQ(gUser.TopicVisits[28], 32767);
+
+    // Topic 0 books nothing.
+    gHelpTopic = 0;
+    CountTopicTime();
+    TopicClockSeam::Advance(60);
+    gHelpTopic = 29;
+    CountTopicTime();
+    EXPECT_EQ(gUser.TopicTime[0], 0);
+}

@@ -1,0 +1,86 @@
+#include "core/Housekeeping.h"
+
+#include "core/Random.h"
+#include "mainwin/StartPaths.h"
+#include "support/TempProgramFolder.h"
+#include "users/UserRec.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <set>
+
+TEST(GetFileLen, LengthOrZero) {
+    TempProgramFolder prg(false);
+    prg.write("a.bin", QByteArray(2000, 'x'));
+    prg.write("empty.bin", QByteArray());
+    EXPECT_EQ(GetFileLen(prg.file("a.bin")), 2000);
+    EXPECT_EQ(GetFileLen(prg.file("empty.bin")), 0);
+    EXPECT_EQ(GetFileLen(prg.file("missing.bin")), 0);
+    EXPECT_EQ(GetFileLen(prg.path()), 0);  // a folder
+}
+
+TEST(CountUsers, CountsFoldersButNotTheAnonymousUser) {
+    TempProgramFolder prg(false);
+    for (const char* name : {"Anwender/Anonym", "Anwender/Maria", "Anwender/Paul"}) QDir().mkpath(prg.file(name));
+    prg.write("Anwender/readme.txt", "x");
+    EXPECT_EQ(CountUsers(), 2);
+    QDir(prg.file("Anwender/Anonym")).removeRecursively();
+    QDir().mkpath(prg.file("Anwender/anonym"));
+    EXPECT_EQ(CountUsers(), 2);
+}
+
+TEST(MakeRandomId, InRangeAndDifferentWithinOneSecond) {
+    std::set<int32_t> ids;
+    for (int i = 0; i < 200; ++i) {
+        const int32_t id = MakeRandomId();
+        EXPECT_GE(id, 0);
+        ids.insert(id);
+    }
+    EXPECT_EQ(ids.size(), 200u);
+}
+
+namespace {
+
+class TempFiles : public testing::Test {
+protected:
+    void SetUp() override {
+        gUser = gUserTemplate;
+        gUser.ShortName = "Maria";
+        SetUserFolders(gUser);
+        for (const char* name : {"a.tmp", "B.TMP", "tmp.x", "TMP.y", "keep.txt", "tmpfile", "x.tmp.bak"})
+            prg_.write("Anwender/Maria/Data/Temp/" + QString(name), "1");
+    }
+    void TearDown() override { gUser = gUserTemplate; }
+    QStringList Left() const { return QDir(prg_.file("Anwender/Maria/Data/Temp")).entryList(QDir::Files, QDir::Name); }
+    TempProgramFolder prg_{false};
+};
+
+}  // namespace
+
+TEST_F(TempFiles, DeletesTheWorkFilesOfTheUser) {
+    ASSERT_TRUE(gUser.TempPath.startsWith(gUserRootPath)) << gUser.TempPath.toStdString();
+    DeleteTempFiles();
+    EXPECT_EQ(Left(), QStringList({"keep.txt", "tmpfile", "x.tmp.bak"}));
+}
+
+TEST_F(TempFiles, NothingWithoutUserOrOutsideTheUsersFolder) {
+    const UserRec signedIn = gUser;
+    gUser.ShortName.clear();
+    DeleteTempFiles();
+    EXPECT_EQ(Left().size(), 7);
+
+    // A Temp folder that leads out of the users folder through "..".
+    gUser = signedIn;
+    prg_.write("Elsewhere/Temp/c.tmp", "1");
+    gUser.TempPath = gUserRootPath + "../Elsewhere/Temp/";
+    DeleteTempFiles();
+    EXPECT_TRUE(QFile::exists(prg_.file("Elsewhere/Temp/c.tmp")));
+
+    // A link inside the users folder that points outside it.
+    ASSERT_TRUE(QFile::link(prg_.file("Elsewhere/Temp"), prg_.file("Anwender/Maria/Data/Link")));
+    gUser.TempPath = gUserRootPath + "Maria/Data/Link/";
+    DeleteTempFiles();
+    EXPECT_TRUE(QFile::exists(prg_.file("Elsewhere/Temp/c.tmp")));
+}
