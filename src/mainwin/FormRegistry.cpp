@@ -16,9 +16,18 @@ QHash<QString, Entry>& Forms() {
     return forms;
 }
 
+QHash<QString, std::function<bool(QWidget*)>>& BoundMembers() {
+    static QHash<QString, std::function<bool(QWidget*)>> members;
+    return members;
+}
+
 // Finds the member by name and calls it with as many arguments as it takes.
 bool Invoke(QWidget* form, const char* member, const QVariantList& args) {
     if (!form) return false;
+    if (args.isEmpty()) {
+        auto bound = BoundMembers().find(form->objectName() + "." + QLatin1String(member));
+        if (bound != BoundMembers().end() && (*bound)(form)) return true;
+    }
     const QMetaObject* meta = form->metaObject();
     for (int i = 0; i < meta->methodCount(); ++i) {
         const QMetaMethod m = meta->method(i);
@@ -39,6 +48,10 @@ bool Invoke(QWidget* form, const char* member, const QVariantList& args) {
 void RegisterForm(const QString& name, FormAccessor accessor) { Forms()[name] = Entry{std::move(accessor), {}}; }
 
 void UnregisterForm(const QString& name) { Forms().remove(name); }
+
+void RegisterFormMember(const QString& form, const QString& member, std::function<bool(QWidget*)> call) {
+    BoundMembers()[form + "." + member] = std::move(call);
+}
 
 bool FormAvailable(const QString& name) { return Forms().contains(name); }
 

@@ -26,6 +26,11 @@ QWidget* FormByName(const QString& name);
 // The window when it has already been created, else nullptr (never creates it).
 QWidget* LoadedForm(const QString& name);
 
+// Binds a member of a window that is no slot (a plain public member) to its name,
+// so that calls by name reach it. The call gets the window and returns false
+// when the window is not of its class.
+void RegisterFormMember(const QString& form, const QString& member, std::function<bool(QWidget*)> call);
+
 // Calls a member of a window by its name; false when the window or the member is
 // missing. Up to two arguments.
 bool CallFormMember(QWidget* form, const char* member);

@@ -27,9 +27,6 @@ void OpenVFileHook(const QString& path, const QString& langFolder, const QString
 QString OpenFormsTrail();
 // Saves the current user's record (SaveUser).
 void SaveUserHook();
-// Opens the help file: 1 the active window's topic, 3 the contents, 257 the index.
-// True when the help was shown.
-bool ShowHelpHook(int command);
 // Shows the short information of the current topic on demand.
 void ShowShortInfoHook();
 // Plays signal sound n (1 the error signal).

@@ -2,6 +2,7 @@
 
 #include "core/ConfigTables.h"
 #include "core/ControlHelpers.h"
+#include "core/HelpTopics.h"
 #include "core/LocText.h"
 #include "core/OptStore.h"
 #include "core/PathConfig.h"
@@ -9,10 +10,13 @@
 #include "core/SettingsFileLoaders.h"
 #include "core/SysFiles.h"
 #include "mainwin/FormRegistry.h"
+#include "mainwin/MainGlobals.h"
 #include "mainwin/NeighbourCalls.h"
 #include "mainwin/StartPaths.h"
 #include "mainwin/StartTables.h"
 #include "mainwin/mdiFrame.h"
+#include "platform/help/HelpFile.h"
+#include "render/ColorScheme.h"
 #include "render/StyleFiles.h"
 #include "users/UserRec.h"
 #include "vocdb/EntryMarkup.h"
@@ -36,11 +40,15 @@ void StartPrepareFolders(const QString& prgPath) {
 
 void StartSetTables() {
     Step("OptStore", [] { OptStore(); });
+    Step("LoadColors", [] { LoadColors(); });
     Step("InitStartTables", [] {
         InitStartTables();
         InitEntryModel();
         gUser = gUserTemplate;
+        FillHelpIds();
+        gHelpStateReaders.menuStep = [] { return int(gMenuStep); };
     });
+    Step("SetHelpFile", [] { gHelpFile = gPrgPath + LocText(QStringLiteral("Marnoxe-V2-A.hlp")); });
 }
 
 void StartLoadSettings() {

@@ -3,6 +3,7 @@
 #include "core/LocText.h"
 #include "core/ShortInfo.h"
 #include "mainwin/StartPaths.h"
+#include "render/ColorScheme.h"
 
 #include <QLabel>
 
@@ -40,6 +41,7 @@ QString BarPictureName(const QString& kind, int index) {
 
 void frmTest::Form_Load() {
     LocForm(this);
+    ApplyColors(this);
     const QString folder = gPicPath + "Bar/";
     auto load = [&](const QString& kind, int index = 0) { return QPixmap(folder + BarPictureName(kind, index)); };
     for (int i = 1; i <= 10; ++i) {

@@ -2,6 +2,7 @@
 // A command that shows a window of a subsystem this build does not have yet stays
 // disabled (the window's name is kept on the menu entry as property "forms").
 #include "core/ControlHelpers.h"
+#include "core/HelpTopics.h"
 #include "core/LocText.h"
 #include "core/OptStore.h"
 #include "core/PathHelpers.h"
@@ -16,6 +17,7 @@
 #include "mainwin/frmTest.h"
 #include "mainwin/mdiFrame.h"
 #include "platform/Dialogs.h"
+#include "platform/help/HelpFile.h"
 #include "selection/SelectionGlobals.h"
 #include "users/UserRec.h"
 #include "vocdb/LoadFile.h"
@@ -350,15 +352,24 @@ void mdiFrame::mnuFiTabClear_Click() {
 }
 
 void mdiFrame::mnuHelpContext_Click() {
-    if (ShowHelpHook(ActiveForm() ? 1 : 3)) CountHelpCall();
+    // The active child window's page; without one the contents.
+    try {
+        if (ShowHelpContext(ActiveForm() ? HelpContextOf(ActiveForm()) : 0)) CountHelpCall();
+    } catch (...) {
+        MsgBox(LocText(QStringLiteral("Fehler beim Anzeigen des Hilfetextes!§xm5400§")), vbOKOnly);
+    }
 }
 
 void mdiFrame::mnuHelpContents_Click() {
-    if (ShowHelpHook(3)) CountHelpCall();
+    try {
+        if (ShowHelpContext(0)) CountHelpCall();
+    } catch (...) {
+    }
 }
 
 void mdiFrame::mnuHelpIndex_Click() {
-    if (ShowHelpHook(257)) CountHelpCall();
+    // The HTML form of the help file has its index on its first page.
+    mnuHelpContents_Click();
 }
 
 void mdiFrame::imgInfo_MouseUp() {

@@ -14,6 +14,7 @@ void MainWindowTest::SetUp() {
     prg = std::make_unique<TempProgramFolder>();
     OptStore();
     SetOptInt(Opt_UserLevel, 2);
+    SetOptBool(81135, true);  // no automatic short information (a modal window)
     gUser = gUserTemplate;
     gMenuStep = 0;
     gNavRequest.clear();
@@ -22,11 +23,14 @@ void MainWindowTest::SetUp() {
     gMainSpy = [this](const QString& step) { spy << step; };
     gEndProgram = [this] { ended = true; };
     RegisterProgramForms();
+    // The sign-in is modal; tests that need it show it themselves.
+    UnregisterForm("frmAskUser");
 }
 
 void MainWindowTest::TearDown() {
     gMainSpy = nullptr;
     for (const QString& name : registered) UnregisterForm(name);
+    UnregisterForm("frmAskUser");
     if (mdiFrame::Exists()) delete &mdiFrame::Default();
     if (frmTitle::Exists()) delete &frmTitle::Default();
     gNavRequest.clear();

@@ -92,7 +92,7 @@ TEST_F(StartTest, LoadersRunInTheirFixedOrder) {
     Main(prg->path());
     const QStringList expected = {
         "InitSortNames", "SetMouseBusy", "InitFolderGlobals", "LoadUserPath", "CreateDataFolders",
-        "OptStore", "InitStartTables", "LoadStrings", "LoadStylesDat", "LoadSys 0", "LoadSys 1",
+        "OptStore", "LoadColors", "InitStartTables", "SetHelpFile", "LoadStrings", "LoadStylesDat", "LoadSys 0", "LoadSys 1",
         "LoadTutor", "LoadOptTrain", "LoadOptWin", "LoadPrinter", "LoadDirStyle", "LoadFontInst",
         "LoadLangInfo", "LoadTrain", "LoadPuzzleChar", "LoadInstallPath", "SetPrinterOrient", "EnableDict"};
     QStringList order;
