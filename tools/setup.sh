@@ -12,8 +12,8 @@ PACKAGES=(
   libsqlite3-dev libsodium-dev
   libfluidsynth-dev fluid-soundfont-gm
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation2 fonts-dejavu-core fonts-sil-ezra fonts-sil-galatia
-  xvfb xauth locales
+  fonts-liberation2 fonts-dejavu-core fonts-sil-ezra fonts-sil-galatia python3-fonttools
+  xvfb xauth locales poppler-utils
 )
 
 missing=()

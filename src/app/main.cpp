@@ -5,12 +5,14 @@
 #include "core/Random.h"
 #include "mainwin/StartMain.h"
 #include "platform/Dialogs.h"
+#include "platform/fonts/ProgramFonts.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Randomize();
+    RegisterProgramFonts(QCoreApplication::applicationDirPath());
     DialogSeam::SetDefaultTitle(GetPrgTitle(false, 0));
     Main(QCoreApplication::applicationDirPath());
     return app.exec();

@@ -7,7 +7,12 @@ constexpr int32_t Opt_TutSysNr = 13019;     // Long: number of the Tutorium's tu
 constexpr int32_t Opt_TutSysOld = 15026;    // String: the tutor system in its form before 20030
 constexpr int32_t Opt_TutSysText = 15083;   // String: the tutor system's full text
 
+// Group 3, options of the open vocabulary file: right-to-left alignment of the languages.
+constexpr int32_t Opt_AlignMirror1 = 31006;  // Boolean: language 1 aligns from the right
+constexpr int32_t Opt_AlignMirror2 = 31007;  // Boolean: language 2 aligns from the right
+
 // Group 7, training options (OptTrain-A.dat): keys the file loader sets for older files.
+constexpr int32_t Opt_AlignSent = 71011;        // Boolean: align each sentence (band) by itself
 constexpr int32_t Opt_AnswerLinesShow = 71035;  // Boolean: show the number of terms asked for
 constexpr int32_t Opt_CrossSkipChars = 71037;   // Boolean: crossword typing skips filled cells
 constexpr int32_t Opt_FrmMedShowMove = 71038;   // Boolean: arrange the media window automatically

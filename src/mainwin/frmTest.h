@@ -8,6 +8,7 @@
 
 #include <array>
 
+class PictureBox;
 class QLabel;
 
 class frmTest : public QWidget {
@@ -34,6 +35,14 @@ public:
 
     // The info symbol that dialogs show in their top right corner (PlaceHintImg).
     QLabel* imgHint = nullptr;
+    // The screen measuring surface of the text layout (pixel scale).
+    PictureBox* picDummy = nullptr;
+    // The symbol pictures of laid-out text: 1 sound, 2 picture, 3 video, 4 text,
+    // 5 hidden result, 6 transcription, 7 end mark (0 unused); each box has the
+    // size of its picture.
+    std::array<PictureBox*, 8> picIcon{};
+    // (Re)loads the symbol pictures and the shipped info symbol from Data/Pic/.
+    void LoadPictures();
 
 public slots:
     void imgDummy_Click() {}

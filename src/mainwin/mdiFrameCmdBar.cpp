@@ -41,6 +41,8 @@ int Px(int twips) { return int(std::lround(double(twips) / kTwipsPerPixel)); }
 
 void mdiFrame::BuildCommandBar() {
     frmTest& pics = frmTest::Default();
+    // The holder may have been made before the program folder was known.
+    if (pics.imgGenUp[1].isNull()) pics.Form_Load();
     auto make = [&](const QString& name, const QPixmap& picture, const QString& tip) {
         auto* image = new ImageControl(name, picBottom);
         image->resize(32, 32);

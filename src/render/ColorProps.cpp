@@ -93,12 +93,15 @@ void Paint(QWidget* w, ColorProp prop, const QColor& c) {
             } else if (IsInputKind(w)) {
                 SetRoles(w, {QPalette::Base, QPalette::Window}, c);
             } else {
-                SetRoles(w, {QPalette::Window}, c);
+                // Check boxes and option buttons fill their background with their own role.
+                SetRoles(w, {QPalette::Window, w->backgroundRole()}, c);
                 w->setAutoFillBackground(true);
             }
             break;
         case ColorProp::ForeColor:
-            SetRoles(w, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, c);
+            // A window's fore colour is not the text colour of its command buttons.
+            if (IsButtonKind(w)) SetRoles(w, {QPalette::ButtonText}, c);
+            else SetRoles(w, {QPalette::WindowText, QPalette::Text}, c);
             break;
         case ColorProp::FillColor: break;  // shapes are painted by their owner from the property
         case ColorProp::BorderColor: SetRoles(w, {QPalette::WindowText}, c); break;

@@ -5,7 +5,7 @@
 #include "core/NumberRules.h"
 #include "mainwin/StartPaths.h"
 #include "platform/Dialogs.h"
-#include "platform/FontPresence.h"
+#include "platform/fonts/FontPresence.h"
 #include "platform/RunTimeError.h"
 #include "render/Styles.h"
 

@@ -1,6 +1,8 @@
 #include "users/UserFile.h"
 
 #include "core/ErrorReport.h"
+#include "core/Housekeeping.h"
+#include "core/NewVocFiles.h"
 #include "core/LocText.h"
 #include "core/NumberRules.h"
 #include "core/PathHelpers.h"
@@ -129,6 +131,8 @@ UserLoad ReadUserRec(const QString& shortName) {
 void TakeUserRec(UserRec& rec, UserLoad&& load, bool checkScores, bool loadSettings) {
     rec = std::move(load.rec);
     if (rec.ShortName.isEmpty()) return;
+    // Only now, with the password passed, the user's folder is touched.
+    AdoptNewVocFiles(rec.VocPath);
     if (loadSettings) {
         LoadUserSettings();
         gSettingsUser = rec.ShortName;
@@ -199,6 +203,7 @@ void MakeUserRec(UserRec& rec, const QString& shortName, const QString& fullName
         rec.DayIndex = 1;
         rec.CreatedAt = NowDayNumber();
     }
+    rec.UserId = MakeRandomId();
     rec.ShortName = shortName;
     rec.StoredShortName = shortName;
     rec.FullName = fullName;

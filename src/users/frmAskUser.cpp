@@ -1,12 +1,14 @@
 #include "users/frmAskUser.h"
 
 #include "core/ControlHelpers.h"
+#include "core/FormTracking.h"
 #include "core/LocText.h"
 #include "core/NumberRules.h"
 #include "core/OptStore.h"
 #include "core/WindowPlacement.h"
 #include "mainwin/mdiFrame.h"
 #include "platform/Dialogs.h"
+#include "render/ColorScheme.h"
 #include "users/Digest.h"
 #include "users/SignIn.h"
 
@@ -101,6 +103,7 @@ void frmAskUser::Form_Load() {
         const FormRect r = CalcFormPos(TwipsWidth(this), TwipsHeight(this), centerX, centerY);
         MoveTwips(this, r.left, r.top);
     }
+    ApplyColors(this);
     QPalette pal = cmdOK->palette();
     pal.setColor(QPalette::Button, pal.color(QPalette::Highlight));
     pal.setColor(QPalette::ButtonText, pal.color(QPalette::HighlightedText));
@@ -306,20 +309,29 @@ void frmAskUser::Form_KeyPressEscape() {
 void frmAskUser::CloseSignIn() {
     pending_ = UserLoad{};
     unloadByCode_ = true;
+    HideFormTracked(this);
     done(QDialog::Accepted);
     unloadByCode_ = false;
     QApplication::processEvents();
 }
 
 void frmAskUser::closeEvent(QCloseEvent* event) {
-    if (unloadByCode_) {
-        QDialog::closeEvent(event);
-        return;
-    }
-    if (gCoPlayerMode) {
-        CloseSignIn();
+    // A close by the program passes; only the user's close (from the window
+    // system) is a request to end the sign-in.
+    if (unloadByCode_ || !event->spontaneous()) {
+        pending_ = UserLoad{};
         event->accept();
         return;
     }
-    event->ignore();
+    if (Form_QueryUnload()) event->accept();
+    else event->ignore();
+}
+
+bool frmAskUser::Form_QueryUnload() {
+    if (gCoPlayerMode) {
+        CloseSignIn();
+        return true;
+    }
+    ExitProgram();
+    return false;
 }

@@ -30,6 +30,9 @@ public:
     void Form_Load();
     void cmdOK_Click();
     void cmdNewUser_Click();
+    // The user closes the window: ends a co-player's sign-in, else the whole
+    // program. True when the window may close.
+    bool Form_QueryUnload();
 
 protected:
     void showEvent(QShowEvent* event) override;

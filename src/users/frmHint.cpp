@@ -33,9 +33,9 @@ constexpr int kInnerWidth = 361; // 5415 twips
 constexpr int kHintTop = 40;     // 600 twips
 constexpr int kGap = 12;         // pixels between the text, the options and the bottom
 
-QFont DialogFont(bool bold) {
+QFont DialogFont(bool bold, double size = 9.75) {
     QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(9.75);
+    f.setPointSizeF(size);
     f.setBold(bold);
     return f;
 }
@@ -101,9 +101,6 @@ frmHint::frmHint(QWidget* parent)
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setText(QStringLiteral("&OK"));
     cmdOK->setGeometry(280, 48, 81, 25);
-    QFont bold = cmdOK->font();
-    bold.setBold(true);
-    cmdOK->setFont(bold);
     cmdOK->setDefault(true);
     cmdOK->setAutoDefault(true);
 
@@ -112,12 +109,20 @@ frmHint::frmHint(QWidget* parent)
     SetColorProp(this, ColorProp::ForeColor, kSysHighlightText);
     for (QWidget* w : {static_cast<QWidget*>(lblTitle), static_cast<QWidget*>(lblHint),
                        static_cast<QWidget*>(f3dOptions), static_cast<QWidget*>(chkHintAuto),
-                       static_cast<QWidget*>(chkHintOff), static_cast<QWidget*>(cmdShowHelp),
-                       static_cast<QWidget*>(cmdOK)}) {
+                       static_cast<QWidget*>(chkHintOff)}) {
         SetColorProp(w, ColorProp::BackColor, kSysHighlight);
         SetColorProp(w, ColorProp::ForeColor, kSysHighlightText);
     }
+    // Command buttons have a back colour only; their text keeps the button text colour.
+    SetColorProp(cmdShowHelp, ColorProp::BackColor, kSysHighlight);
+    SetColorProp(cmdOK, ColorProp::BackColor, kSysHighlight);
     SetColorProp(lblLinLine, ColorProp::BackColor, kSysHighlightText);
+
+    for (QWidget* w : {static_cast<QWidget*>(chkHintAuto), static_cast<QWidget*>(chkHintOff),
+                       static_cast<QWidget*>(cmdShowHelp)})
+        w->setFont(DialogFont(false, 8.25));
+    cmdOK->setFont(DialogFont(true, 8.25));
+    FitWidth();
 
     connect(cmdOK, &QPushButton::clicked, this, &frmHint::cmdOK_Click);
     connect(cmdShowHelp, &QPushButton::clicked, this, &frmHint::cmdShowHelp_Click);
@@ -131,9 +136,22 @@ void frmHint::Form_Load() {
     SetColorProp(lblLinLine, ColorProp::BackColor, MapSysColor(GetColorProp(lblLinLine, ColorProp::BackColor), false));
 }
 
-int frmHint::FrameHeight() const {
-    const int frame = frameGeometry().height() - geometry().height();
-    return frame > 0 ? frame : 0;
+// Our sans face is wider than the design's: the window grows so that the texts of
+// the switches and buttons are shown whole.
+void frmHint::FitWidth() {
+    int inner = kInnerWidth;
+    for (QWidget* w : {static_cast<QWidget*>(chkHintAuto), static_cast<QWidget*>(chkHintOff)})
+        inner = std::max(inner, w->sizeHint().width());
+    const int buttons = cmdShowHelp->sizeHint().width() + 15 + cmdOK->width();
+    inner = std::max(inner, buttons);
+    setFixedWidth(inner + 2 * kMargin);
+    lblTitle->setFixedWidth(inner);
+    f3dOptions->setFixedWidth(inner);
+    lblLinLine->setFixedWidth(inner);
+    chkHintAuto->setFixedWidth(inner);
+    chkHintOff->setFixedWidth(inner);
+    cmdShowHelp->setFixedWidth(std::max(cmdShowHelp->width(), cmdShowHelp->sizeHint().width()));
+    cmdOK->move(inner - cmdOK->width(), cmdOK->y());
 }
 
 void frmHint::showEvent(QShowEvent* event) {
@@ -153,6 +171,9 @@ void frmHint::Form_Activate() {
         lblTitle->clear();
         lblHint->setText(text);
     }
+    // The label's height follows its text; its last fixed height must not count.
+    lblHint->setMinimumHeight(0);
+    lblHint->setMaximumHeight(QWIDGETSIZE_MAX);
     lblHint->setFixedHeight(lblHint->heightForWidth(lblHint->width()));
     f3dOptions->move(f3dOptions->x(), lblHint->y() + lblHint->height() + kGap);
     setFixedHeight(f3dOptions->y() + f3dOptions->height() + kGap);

@@ -45,5 +45,5 @@ private:
     explicit frmHint(QWidget* parent = nullptr);
     void Form_Load();
     void Form_Activate();
-    int FrameHeight() const;
+    void FitWidth();
 };

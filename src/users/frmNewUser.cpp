@@ -1,11 +1,14 @@
 #include "users/frmNewUser.h"
 
 #include "core/ControlHelpers.h"
+#include "core/FormTracking.h"
+#include "core/HelpTopics.h"
 #include "core/LocText.h"
 #include "core/NumberRules.h"
 #include "core/WindowPlacement.h"
 #include "mainwin/mdiFrame.h"
 #include "platform/Dialogs.h"
+#include "render/ColorScheme.h"
 #include "users/Digest.h"
 #include "users/SignIn.h"
 #include "users/UserFile.h"
@@ -149,11 +152,14 @@ void frmNewUser::Form_Load() {
         LocText(QStringLiteral("Wenn Sie Ihre Ergebnisse vor dem Zugriff anderer schützen wollen, geben Sie "
                                "außerdem ein Passwort ein und wiederholen Sie es im zweiten Feld zur "
                                "Bestätigung.§nu000B§")));
+    setProperty("HelpContextID", 16);
     if (mdiFrame::Exists()) CenterInMdi(this);
+    ApplyColors(this);
 }
 
 void frmNewUser::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->installEventFilter(this);
     Form_Activate();
 }
 
@@ -167,6 +173,12 @@ void frmNewUser::Form_Activate() {
 }
 
 bool frmNewUser::eventFilter(QObject* watched, QEvent* event) {
+    // The user's close of the child window's frame reaches the frame, not this window.
+    if (event->type() == QEvent::Close && watched == parentWidget() && event->spontaneous() && !unloadByCode_) {
+        event->ignore();
+        Form_QueryUnload();
+        return true;
+    }
     if (event->type() == QEvent::FocusIn) {
         // Each box selects its whole text when it gets the focus.
         if (auto* box = qobject_cast<QLineEdit*>(watched))
@@ -195,7 +207,7 @@ void frmNewUser::ClearBoxes() {
 
 void frmNewUser::Unload() {
     unloadByCode_ = true;
-    hide();
+    HideFormTracked(this);
     QApplication::processEvents();
     UnloadFormSafe(this);
     unloadByCode_ = false;
@@ -253,7 +265,6 @@ void frmNewUser::cmdOK_Click() {
         if (answer == vbNo) {
             TakeUserRec(gUser, std::move(load), true, true);
             StartUserSession();
-            hide();
             txtShortcut->clear();
             txtName->clear();
             Unload();
@@ -285,15 +296,16 @@ void frmNewUser::cmdOK_Click() {
     SetUserFolders(gUser);
     SaveUser(gUser);
     LoadUser(gUser, gUser.ShortName, false, true);
+    SetDlgHelpTopic(this);
     Unload();
 }
 
 void frmNewUser::closeEvent(QCloseEvent* event) {
-    if (unloadByCode_) {
-        QWidget::closeEvent(event);
-        return;
-    }
-    // Closing by the user acts as Back.
-    event->ignore();
+    if (unloadByCode_ || !event->spontaneous() || Form_QueryUnload()) QWidget::closeEvent(event);
+    else event->ignore();
+}
+
+bool frmNewUser::Form_QueryUnload() {
     cmdBack_Click();
+    return false;
 }

@@ -34,6 +34,8 @@ public:
     void cmdOK_Click();
     // Back: abandons the input and returns to the sign-in.
     void cmdBack_Click();
+    // The user closes the window: acts as Back and keeps the window from closing.
+    bool Form_QueryUnload();
 
 protected:
     void showEvent(QShowEvent* event) override;

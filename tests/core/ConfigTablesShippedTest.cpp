@@ -7,7 +7,7 @@
 #include "core/OptStore.h"
 #include "core/SeqFile.h"
 #include "platform/Dialogs.h"
-#include "platform/FontPresence.h"
+#include "platform/fonts/FontPresence.h"
 #include "support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>

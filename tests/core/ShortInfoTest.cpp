@@ -14,6 +14,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTimer>
 
 namespace {
@@ -148,4 +150,78 @@ TEST_F(ShortInfo, WindowSwitchesWriteTheOptionsBack) {
     ShowShortInfo(false);
     EXPECT_EQ(GetOptStr(kOptHintAutoState), QString(27, Chr(1)) + Chr(1));
     EXPECT_FALSE(GetOptBool(kOptHintOff));
+}
+
+// Every topic of the list has its title, at least two sentences, and each
+// sentence a marker of its own in the range of the short information.
+TEST(ShortInfoTexts, EveryListedTopicHasItsText) {
+    const std::pair<int, const char*> topics[] = {
+        {16, "Kurzinformationen und Hilfetext"}, {17, "Daten aus Version 1 übertragen"},
+        {18, "Datenimport aus Version 1"}, {25, "Login"}, {27, "Sprachwahl"}, {28, "Sprachwahl"},
+        {29, "Vokabelauswahl"}, {30, "Trainingstyp wählen"}, {36, "Superlearning"}, {37, "Trainieren"},
+        {38, "Diktat"}, {40, "Vokabeln ansehen"}, {41, "Vokabeln zuordnen"}, {42, "Multiple Choice"},
+        {44, "Suchrätsel erstellen"}, {45, "Suchrätsel lösen"}, {46, "Kreuzworträtsel erstellen"},
+        {47, "Kreuzworträtsel lösen"}, {48, "Memo - Spielregeln"}, {49, "Memo - Bilder auswählen"},
+        {52, "Media-Anzeige"}, {54, "Entspannungspause"}, {55, "Auswertung des Vokabel-Trainings"},
+        {56, "Unterbrochene Lektion fortsetzen"}, {57, "Prüfungsergebnis"}, {62, "Tutorium beginnen"},
+        {63, "Zeitplan für das Tutorium"}, {64, "Ihr Tutor"}, {65, "Tutoriums-Lektion"},
+        {70, "Vokabelkärtchen drucken"}, {71, "Vokabelkärtchen drucken"}, {72, "Vokabelliste drucken"},
+        {73, "Vokabelliste drucken"}, {74, "Ausgabeformat einstellen"}, {75, "Druck-Vorschau"},
+        {77, "Textdatei speichern"}, {78, "Textdatei laden"}, {79, "Vokabeln exportieren"},
+        {80, "Vokabeldateien aus dem Internet laden"}, {81, "Sortierung einstellen"},
+        {89, "Einstellungen zur Vokabeldatei"}, {90, "Einstellungen zur Vokabeldatei"},
+        {91, "Schriftstile bearbeiten"}, {93, "Vokabeltabelle und Zusatzkategorien"}, {94, "Vokabeln eingeben"},
+        {95, "Einstellungen zur Vokabeleingabe"}, {96, "Ansicht"}, {97, "Zusatzkategorien erstellen / löschen"},
+        {98, "Zusatzkategorien bearbeiten"}, {99, "Media-Verweis erstellen"}, {106, "Eingabehilfen"},
+        {107, "Doppelte Vokabeleinträge suchen"}, {110, "Optionen"}, {118, "Lernsysteme bearbeiten"},
+        {119, "Tutorsysteme bearbeiten"}, {120, "Drucker-Einstellungen"}, {125, "Wörterbuch"},
+        {126, "Persönliche Lernstatistik"}, {127, "Bestenliste"}, {129, "Benutzerkonto exportieren und importieren"},
+        {130, "Glossamarunder im Internet"}, {131, "Informationen zum Programm"}, {132, "Danksagungen"},
+    };
+    EXPECT_EQ(ShortInfoTexts().size(), std::size(topics));
+    int withText = 0;
+    for (int t = -1; t <= 133; ++t) withText += !GetShortInfo(t).isEmpty();
+    EXPECT_EQ(withText, 63);
+
+    QSet<QString> markers;
+    for (auto [topic, title] : topics) {
+        const QString text = GetShortInfo(topic);
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8(title) + '#')) << topic;
+        const ShortInfoText* info = FindShortInfo(topic);
+        ASSERT_NE(info, nullptr) << topic;
+        int sentences = 0;
+        for (const auto& paragraph : info->paragraphs) {
+            for (const char* s : paragraph) {
+                ++sentences;
+                const QString raw = QString::fromUtf8(s);
+                const QRegularExpressionMatch m = QRegularExpression("§xm(13[0-9A-F]{2})§$").match(raw);
+                ASSERT_TRUE(m.hasMatch()) << topic << " " << raw.toStdString();
+                const int code = m.captured(1).toInt(nullptr, 16);
+                EXPECT_TRUE(code >= 0x1303 && code <= 0x13F6) << topic;
+                EXPECT_FALSE(markers.contains(m.captured(1))) << "marker used twice: " << m.captured(1).toStdString();
+                markers.insert(m.captured(1));
+                EXPECT_EQ(raw.count(QChar(0xA7)), 2) << topic;
+            }
+        }
+        EXPECT_GE(sentences, topic == 28 ? 1 : 2) << topic;
+        EXPECT_FALSE(text.contains(QChar(0xA7))) << topic;
+    }
+}
+
+// Activating the query window with training type 3 sets topic 37 and shows
+// "Trainieren" the first time only; a topic without text shows nothing.
+TEST_F(ShortInfo, SetHelpTopicOffersTheTopicsTextOnce) {
+    HintCloser closer;
+    SetOptInt(22002, 3);
+    QWidget child;
+    child.setObjectName("frmAbfrage");
+    gHelpTopic = HelpTopicOfChild(&child, 0);
+    ShowShortInfo(true);
+    EXPECT_EQ(closer.shown, 1);
+    EXPECT_EQ(closer.title, "Trainieren");
+    SetHelpTopic(37);
+    EXPECT_EQ(closer.shown, 1);
+    SetHelpTopic(26);  // the title window at step 0: no short information
+    EXPECT_EQ(closer.shown, 1);
+    EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 }

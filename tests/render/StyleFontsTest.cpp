@@ -5,7 +5,7 @@
 #include "core/LocText.h"
 #include "mainwin/StartPaths.h"
 #include "platform/Dialogs.h"
-#include "platform/FontPresence.h"
+#include "platform/fonts/FontPresence.h"
 #include "support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>

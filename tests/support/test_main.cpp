@@ -2,6 +2,7 @@
 // seam in test mode, so that no modal box ever blocks a test; a box that a test
 // did not queue an answer for fails that test.
 #include "platform/Dialogs.h"
+#include "platform/fonts/ProgramFonts.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@ class DialogCheck : public testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    RegisterProgramFonts(GLOSSA_DATA_DIR);
     testing::InitGoogleTest(&argc, argv);
     DialogSeam::SetTestMode(true);
     DialogSeam::SetUnexpectedHandler([](const ShownDialog& d) {

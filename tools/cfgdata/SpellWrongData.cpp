@@ -39,16 +39,19 @@ const Entry kEntries[] = {
        {"y", "i"}},
       {{"LL", "1"}, {"VLV", "1223"}, {"KV", "21"}, {"e ", "2"}, {"h", ""}}}},
 
-    // German: lengthening h and ie, umlauts, hardened final consonants, ß and ss,
-    // doubled consonants after short vowels.
+    // German: lengthening h and ie (left out, or written where they do not
+    // belong before l, m, n, r), umlauts, hardened final consonants, ß and ss,
+    // doubled consonants after short vowels, a final s doubled.
     {"*deutsch*",
      {{{"ie", "i"}, {"ih", "i"}, {"ah", "a"}, {"eh", "e"}, {"oh", "o"}, {"uh", "u"}, {"aa", "a"}, {"ee", "e"},
        {"oo", "o"}, {"iK", "ie2"}, {"ä", "e"}, {"eK", "ä2"}, {"äu", "eu"}, {"eu", "äu"}, {"ei", "ai"},
-       {"ai", "ei"}},
+       {"ai", "ei"}, {"al", "ahl"}, {"ol", "ohl"}, {"ul", "uhl"}, {"am", "ahm"}, {"om", "ohm"}, {"an", "ahn"},
+       {"on", "ohn"}, {"ar", "ahr"}, {"or", "ohr"}, {"ur", "uhr"}},
       {{"d ", "t2"}, {"t ", "d2"}, {"g ", "k2"}, {"b ", "p2"}, {"v", "f"}, {"ph", "f"}, {"th", "t"},
        {"ß", "ss"}, {"ss", "ß"}, {"tz", "z"}, {"Vz", "1tz"}, {"ck", "k"}, {"Vk", "1ck"}, {"chs", "x"},
        {"x", "chs"}, {"dt", "t"}, {"end ", "ent4"}, {" sp", " schp"}, {" st", " scht"}, {"qu", "kw"}},
-      {{"LL", "1"}, {"VLV", "1223"}, {"ie", "ei"}, {"ei", "ie"}, {"ng", "nk"}, {"nk", "ng"}}}},
+      {{"LL", "1"}, {"VLV", "1223"}, {"ie", "ei"}, {"ei", "ie"}, {"ng", "nk"}, {"nk", "ng"}, {"Vs ", "1ss3"},
+       {"Vs ", "1ß3"}}}},
 
     // Latin: medieval and late spellings (ae/oe as e, ti/ci, h dropped or
     // added), Greek loan letters, doubled consonants and confused endings.
@@ -74,12 +77,13 @@ const Entry kEntries[] = {
     // Hebrew in bwhebb: the gutturals (alef and ayin, het and kaf, he and alef at
     // the end), letters that sound alike (tet and tav, qof and kaf, samekh and
     // sin, bet and vav), final forms written as the middle forms, dagesh left out
-    // and the vowel letters of plene spelling dropped.
+    // or added. Vowel letters are not dropped: a literal rule cannot tell a vowel
+    // letter from a consonant, and short words lost their consonants.
     {"*hebräisch*althebräisch*neuhebräisch*",
      {{{"a", "["}, {"[", "a"}, {"x", "k"}, {"k", "x"}, {"x", "h"}, {"h ", "a2"}, {"a ", "h2"}},
       {{"j", "t"}, {"t", "j"}, {"q", "k"}, {"k", "q"}, {"s", "f"}, {"f", "s"}, {"b", "w"}, {"w", "b"}},
       {{"~ ", "m2"}, {"! ", "n2"}, {"$ ", "k2"}, {"@ ", "p2"}, {"# ", "c2"}, {"B", "b"}, {"K", "k"}, {"P", "p"},
-       {"T", "t"}, {"G", "g"}, {"D", "d"}, {"y", ""}, {"w", ""}}}},
+       {"T", "t"}, {"G", "g"}, {"D", "d"}, {"b", "B"}, {"k", "K"}, {"p", "P"}}}},
 };
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "vocdb/EntryParser.h"
 #include "vocdb/ResultParts.h"
 
+#include <QStringList>
+
 #include <cmath>
 
 std::vector<TextPiece> gTextPieces;
@@ -204,6 +206,9 @@ void ComposeChoicePieces(const ChoiceSource& src) {
             g.lastPiece = int16_t(gTextPieceCount);
             g.generated = true;
             used = g.lastPiece - g.firstPiece + 1;
+            // Nothing given and nothing made (a word no rule changes into something
+            // new): the gap has no choice texts, as when nothing was generated.
+            if (used <= 0) g.firstPiece = g.lastPiece = 0;
         }
         if (used > 0) {
             TextPiece& right = AppendTextPiece();

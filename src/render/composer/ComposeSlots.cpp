@@ -16,6 +16,16 @@ namespace {
 
 // The leading number of a text, kept within the range of a Long.
 int32_t NumberIn(const QString& t) {
+    // The usual media number is a few plain digits.
+    if (!t.isEmpty() && t.size() <= 6) {
+        int32_t n = 0;
+        bool digits = true;
+        for (QChar c : t) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9')) digits = false;
+            n = n * 10 + (c.unicode() - '0');
+        }
+        if (digits) return n;
+    }
     const double v = LeadingNumber(t);
     return v > 2e9 ? 2000000000 : v < -2e9 ? -2000000000 : int32_t(v);
 }
@@ -66,7 +76,7 @@ void ApplySrtMarks(RunRec& r) {
         out += QStringView(r.text).mid(i);
         r.text = out;
     }
-    if (o.unescape != 0) UnescapeTags(r.text);
+    if (o.unescape != 0 && r.text.contains(QLatin1Char('<'))) UnescapeTags(r.text);
 }
 
 QString MediaRunText(const QString& path, int16_t kind) {
@@ -182,22 +192,25 @@ int32_t NewMediaSet(int32_t n) {
     return set;
 }
 
-void EmitSegment(QString seg) {
+void EmitSegment(QStringView seg) {
     const TemplateOptions& o = gTplOptions;
     const int32_t slot = gComp.slot;
+    qsizetype pos = 0;  // the segment goes on from here
     for (;;) {
         RunRec* r = &AddRun();
         bool foundTag = false, setMade = false, skipFill = false;
+        const qsizetype start = pos;
         if (CurRun.kind == 1) {
-            const qsizetype q = seg.indexOf(QLatin1String("</med"));
+            const qsizetype q = seg.indexOf(QLatin1String("</med"), pos);
             if (q >= 0) {
                 foundTag = true;
-                r->text = seg.left(q);
-                r->marks = TakeMarks(q);
+                r->text = seg.mid(pos, q - pos).toString();
+                r->marks = TakeMarks(q - pos);
                 if (!(o.srtMode == 1 && o.unescape == 0)) ApplySrtMarks(*r);
                 const qsizetype gt = seg.indexOf(QLatin1Char('>'), q + 5);
-                const int32_t n = NumberIn(seg.mid(q + 5, (gt < 0 ? seg.size() : gt) - q - 5));
-                seg = gt < 0 ? QString() : seg.mid(gt + 1);
+                const qsizetype numEnd = gt < 0 ? seg.size() : gt;
+                const int32_t n = NumberIn(seg.mid(q + 5, numEnd - q - 5).toString());
+                pos = gt < 0 ? seg.size() : gt + 1;
                 const int32_t c = gMediaBoxes[0].LayerCount;
                 if (n <= c) {
                     CurRun.mediaSet = int16_t(NewMediaSet(n));
@@ -205,7 +218,7 @@ void EmitSegment(QString seg) {
                 } else if (!(n == c + 1 && o.medFirst)) {
                     CurRun.mediaSet = -2;
                 }
-                if (o.medFirst && q == 0) {
+                if (o.medFirst && q == start) {
                     --gComp.runCount;
                     skipFill = true;
                 } else if (!o.medFirst) {
@@ -220,15 +233,15 @@ void EmitSegment(QString seg) {
                     }
                 }
             } else {
-                r->text = seg;
-                r->marks = TakeMarks(seg.size());
+                r->text = seg.mid(pos).toString();
+                r->marks = TakeMarks(r->text.size());
                 if (o.unescape == 1 || o.srtMode != 1) ApplySrtMarks(*r);
-                seg.clear();
+                pos = seg.size();
             }
         } else {
-            r->text = seg;
-            r->marks = TakeMarks(seg.size());
-            seg.clear();
+            r->text = seg.mid(pos).toString();
+            r->marks = TakeMarks(r->text.size());
+            pos = seg.size();
         }
         if (!skipFill) {
             FillCommon(*r);
@@ -238,7 +251,7 @@ void EmitSegment(QString seg) {
                 gGaps[size_t(CurRun.gapIndex)].mediaSet = CurRun.mediaSet;
         }
         if (setMade && o.medSection == 1) EmitMediaSection(CurRun.mediaSet);
-        if (seg.isEmpty() || !foundTag) break;
+        if (pos >= seg.size() || !foundTag) break;
     }
 }
 
@@ -257,20 +270,18 @@ void EmitStyledText() {
     CurRun.style = 1;
     CurRun.charset = 0;
     CurRun.mediaSet = -1;
-    QString text = CurRun.text;
+    const QString text = CurRun.text;
+    qsizetype pos = 0;  // the text goes on from here
     for (;;) {
-        const qsizetype h = text.indexOf(QLatin1String("<sty "));
-        if (h != 0) {
-            EmitSegment(h < 0 ? text : text.left(h));
-            text = h < 0 ? QString() : text.mid(h);
-        }
+        const qsizetype h = text.indexOf(QLatin1String("<sty "), pos);
+        if (h != pos) EmitSegment(QStringView(text).mid(pos, (h < 0 ? text.size() : h) - pos));
         if (h < 0) break;
-        const qsizetype e = text.indexOf(QLatin1Char('>'));
+        const qsizetype e = text.indexOf(QLatin1Char('>'), h);
         if (e < 0) break;  // an unclosed style tag drops the rest
-        CurRun.style = int16_t(FindStyleByShortcut(text.mid(5, e - 5)));
+        CurRun.style = int16_t(FindStyleByShortcut(text.mid(h + 5, e - h - 5)));
         CurRun.charset = gLastCharset;
-        text = text.mid(e + 1);
-        if (text.isEmpty() && !(CurRun.gapIndex != 0 && !CurRun.runEmitted)) break;
+        pos = e + 1;
+        if (pos >= text.size() && !(CurRun.gapIndex != 0 && !CurRun.runEmitted)) break;
     }
     CurRun.marksOn = false;
     CurRun.marksLeft.clear();
@@ -286,35 +297,35 @@ void EmitTextParas() {
         EmitStyledText();
         return;
     }
-    QString rest = all;
-    while (!rest.isEmpty()) {
-        const qsizetype p = rest.indexOf(QLatin1String("<par>"));
-        const qsizetype t = CurRun.kind == 2 ? rest.indexOf(QLatin1String("<tab>")) : -1;
+    // Part text does not start a paragraph at "<par>": the tag is dropped and the
+    // text after it goes on in the style in force before it (carried as a tag).
+    QString carry;
+    qsizetype pos = 0;
+    auto emitPiece = [&](qsizetype end) {
+        if (end <= pos) return;
+        CurRun.text = carry;
+        CurRun.text += QStringView(all).mid(pos, end - pos);
+        EmitStyledText();
+    };
+    while (pos < all.size()) {
+        const qsizetype p = all.indexOf(QLatin1String("<par>"), pos);
+        const qsizetype t = CurRun.kind == 2 ? all.indexOf(QLatin1String("<tab>"), pos) : -1;
         if (t >= 0 && (p < 0 || t < p)) {
-            if (t > 0) {
-                CurRun.text = rest.left(t);
-                EmitStyledText();
-            }
-            rest = rest.mid(t + 5);
+            emitPiece(t);
+            pos = t + 5;
             ++CurRun.tabCol;
         } else if (p >= 0) {
-            if (p > 0) {
-                CurRun.text = rest.left(p);
-                EmitStyledText();
-            }
+            emitPiece(p);
             if (CurRun.kind == 2) {
                 ++CurRun.paraNo;
                 CurRun.tabCol = 0;
-                rest = rest.mid(p + 5);
             } else {
-                // Part text does not start a paragraph at "<par>": the tag is dropped
-                // and the text after it goes on in the style in force before it.
-                const QString sty = GetStyAt(rest, p + 1, QString());
-                rest = (sty.isEmpty() ? QString() : QLatin1String("<sty ") + sty + QLatin1Char('>')) + rest.mid(p + 5);
+                const QString sty = GetStyAt(all, p + 1, QString());
+                if (!sty.isEmpty()) carry = QLatin1String("<sty ") + sty + QLatin1Char('>');
             }
+            pos = p + 5;
         } else {
-            CurRun.text = rest;
-            EmitStyledText();
+            emitPiece(all.size());
             break;
         }
     }

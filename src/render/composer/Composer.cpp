@@ -232,7 +232,7 @@ struct ElementCtx {
     bool wordItem = true;
 };
 
-// Completes the gap record at the cursor (gap mode 1) and returns its index.
+// Completes gap record `rec` (gap mode 1): its typed text, media and choice pieces.
 void CompleteRecord(int32_t rec, const QString& source, const QString& prefix, int32_t resultPart, int32_t mediaGroup,
                     int32_t mediaIndex, int32_t element) {
     if (resultPart >= 1) ParseGapResults(gComp.slot, 0, resultPart, false);
@@ -628,13 +628,23 @@ void ClosingPasses() {
 }  // namespace
 
 QString NumberMedTags(const QString& text, int level, bool medFirst) {
-    QString t = text;
+    QString withFront;
     if (medFirst) {
-        const qsizetype s = t.indexOf(QLatin1String("</sep>"));
-        t.insert(s < 0 ? 0 : s + 6, QLatin1String("</med>"));
+        withFront = text;
+        const qsizetype s = withFront.indexOf(QLatin1String("</sep>"));
+        withFront.insert(s < 0 ? 0 : s + 6, QLatin1String("</med>"));
     }
+    const QString& t = medFirst ? withFront : text;
     QString out;
-    out.reserve(t.size() + 16);
+    out.reserve(t.size() + 24);
+    auto addTag = [&out](int n) {
+        out += QLatin1String("</med");
+        if (n < 10)
+            out += QChar(u'0' + n);
+        else
+            out += QString::number(n);
+        out += QLatin1Char('>');
+    };
     int n = 1;
     qsizetype pos = 0;
     for (;;) {
@@ -654,11 +664,11 @@ QString NumberMedTags(const QString& text, int level, bool medFirst) {
         }
         if (q < 0) {
             out += QStringView(t).mid(pos);
-            out += QLatin1String("</med") + QString::number(n) + QLatin1Char('>');
+            addTag(n);
             return out;
         }
         out += QStringView(t).mid(pos, q - pos);
-        out += QLatin1String("</med") + QString::number(n++) + QLatin1Char('>');
+        addTag(n++);
         pos = q + 6;
         if (pos >= t.size()) return out;
     }
@@ -712,7 +722,20 @@ void ComposeVocText(int32_t slot, const QString& tpl, int16_t gapMode, int16_t s
     gComp.language = GetOptStr(side == 1 ? Opt_LangName1 : Opt_LangName2);
     CurRun = CurRunState();
     try {
-        if (!ParseTemplate(tpl, slot)) throw ComposeFailure("malformed template");
+        // Windows compose entry after entry with one template: a parse without
+        // masks (which depend on the entry) is reused while nothing parsed since.
+        static QString lastTpl;
+        static uint64_t lastParse = 0;
+        static bool reusable = false;
+        if (!(reusable && lastParse == gTplParseCount && tpl == lastTpl)) {
+            reusable = false;
+            if (!ParseTemplate(tpl, slot)) throw ComposeFailure("malformed template");
+            lastTpl = tpl;
+            lastParse = gTplParseCount;
+            reusable = true;
+            for (int32_t i = 1; i <= gTplItemCount; ++i)
+                if (gTplItems[size_t(i)].masked) reusable = false;
+        }
         if (gapMode == 1) {
             ResetChoiceTables();
             CollectGaps();

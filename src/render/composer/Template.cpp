@@ -8,6 +8,7 @@ std::vector<TemplateItem> gTplItems;
 int32_t gTplItemCount = 0;
 GapTrailer gTplTrailer;
 TemplateOptions gTplOptions;
+uint64_t gTplParseCount = 0;
 
 namespace {
 
@@ -140,6 +141,7 @@ bool ParseTemplateItem(const QString& t, int section, int32_t slot) {
 }
 
 bool ParseTemplate(const QString& tpl, int32_t slot) {
+    ++gTplParseCount;
     gTplItemCount = 0;
     qsizetype seps[6];
     qsizetype from = 0;

@@ -56,6 +56,10 @@ extern int32_t gTplItemCount;
 extern GapTrailer gTplTrailer;
 extern TemplateOptions gTplOptions;
 
+// Raised by every ParseTemplate, so that a caller can tell whether the parsed
+// template it left is still the one in the tables.
+extern uint64_t gTplParseCount;
+
 // Parses a template; the "Mx" masks of section 0 are built for the entry column
 // of slot. False when the template holds fewer than six "<+>" or its markers
 // stand out of order (a text would run backwards).

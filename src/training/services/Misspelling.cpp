@@ -152,9 +152,13 @@ struct Generator {
         }
         QString fresh = text.left(p) + added;
         if (script == Script::Latin) {
-            if (fresh.size() > p && text.size() > p && text[p] == text[p].toUpper()) fresh[p] = fresh[p].toUpper();
+            // A capital (or a boundary character) stays a capital. A lower-case
+            // letter without a capital form ("ß") counts as lower case, so that it
+            // never turns the letters written in its place into capitals.
+            auto capital = [](QChar c) { return c == c.toUpper() && !c.isLower(); };
+            if (fresh.size() > p && text.size() > p && capital(text[p])) fresh[p] = fresh[p].toUpper();
             if (fresh.size() > p + 1 && P.startsWith(QLatin1Char(' ')) && R.startsWith(QLatin1Char(' ')) &&
-                text.size() > p + 1 && text[p + 1] == text[p + 1].toUpper())
+                text.size() > p + 1 && capital(text[p + 1]))
                 fresh[p + 1] = fresh[p + 1].toUpper();
         }
         text = fresh + text.mid(p + m);
@@ -214,10 +218,10 @@ void ChooseEntry(const QString& language, Generator& g) {
     for (int32_t i = 1; i <= gSpellLangMax && size_t(i) < gSpellLangNames.size(); ++i) {
         const QString names = gSpellLangNames[size_t(i)].toLower();
         if (!names.contains(key)) continue;
-        if (names.contains(QLatin1String("*griechisch*"))) {
+        if (names.contains(QStringLiteral("*griechisch*"))) {
             if (!UserStyleHasFont("bwgrkl")) continue;
             g.script = Script::Greek;
-        } else if (names.contains(QLatin1String("*hebräisch*"))) {
+        } else if (names.contains(QStringLiteral("*hebräisch*"))) {
             if (!UserStyleHasFont("bwhebb")) continue;
             g.script = Script::Hebrew;
         }

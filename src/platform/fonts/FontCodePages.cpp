@@ -1,4 +1,4 @@
-#include "platform/FontCodePages.h"
+#include "platform/fonts/FontCodePages.h"
 
 #include "platform/Win1252.h"
 
@@ -141,6 +141,25 @@ constexpr char16_t kCp1257[128] = {
     0x0161, 0x0144, 0x0146, 0x00F3, 0x014D, 0x00F5, 0x00F6, 0x00F7,
     0x0173, 0x0142, 0x015B, 0x016B, 0x00FC, 0x017C, 0x017E, 0x02D9,
 };
+// Code page 874 (Thai), bytes 128 to 255.
+constexpr char16_t kCp874[128] = {
+    0x20AC, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0x2026, 0xFFFD, 0xFFFD,
+    0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD,
+    0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD,
+    0x00A0, 0x0E01, 0x0E02, 0x0E03, 0x0E04, 0x0E05, 0x0E06, 0x0E07,
+    0x0E08, 0x0E09, 0x0E0A, 0x0E0B, 0x0E0C, 0x0E0D, 0x0E0E, 0x0E0F,
+    0x0E10, 0x0E11, 0x0E12, 0x0E13, 0x0E14, 0x0E15, 0x0E16, 0x0E17,
+    0x0E18, 0x0E19, 0x0E1A, 0x0E1B, 0x0E1C, 0x0E1D, 0x0E1E, 0x0E1F,
+    0x0E20, 0x0E21, 0x0E22, 0x0E23, 0x0E24, 0x0E25, 0x0E26, 0x0E27,
+    0x0E28, 0x0E29, 0x0E2A, 0x0E2B, 0x0E2C, 0x0E2D, 0x0E2E, 0x0E2F,
+    0x0E30, 0x0E31, 0x0E32, 0x0E33, 0x0E34, 0x0E35, 0x0E36, 0x0E37,
+    0x0E38, 0x0E39, 0x0E3A, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0x0E3F,
+    0x0E40, 0x0E41, 0x0E42, 0x0E43, 0x0E44, 0x0E45, 0x0E46, 0x0E47,
+    0x0E48, 0x0E49, 0x0E4A, 0x0E4B, 0x0E4C, 0x0E4D, 0x0E4E, 0x0E4F,
+    0x0E50, 0x0E51, 0x0E52, 0x0E53, 0x0E54, 0x0E55, 0x0E56, 0x0E57,
+    0x0E58, 0x0E59, 0x0E5A, 0x0E5B, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD,
+};
 
 const char16_t* HighTable(int codePage) {
     switch (codePage) {
@@ -151,6 +170,7 @@ const char16_t* HighTable(int codePage) {
     case 1255: return kCp1255;
     case 1256: return kCp1256;
     case 1257: return kCp1257;
+    case 874: return kCp874;
     default: return nullptr;  // 1252 and unknown pages: the Windows-1252 table
     }
 }
@@ -167,14 +187,25 @@ int CodePageOfCharset(int charset) {
     case 186: return 1257;
     case 204: return 1251;
     case 238: return 1250;
+    case 222: return 874;
     default: return 0;
     }
 }
 
 bool HasCodePage(int codePage) { return codePage == 1252 || HighTable(codePage) != nullptr; }
 
+bool IsDefinedByte(int codePage, int byte) {
+    byte &= 0xFF;
+    if (byte < 0x80) return true;
+    const char16_t* high = HighTable(codePage);
+    const char16_t u = high == nullptr ? Chr(byte).unicode() : high[byte - 0x80];
+    // The tables give an unused byte as U+FFFD or as the control character of its number.
+    return u != 0xFFFD && !(byte < 0xA0 && u == byte);
+}
+
 char16_t CodePageToUnicode(int codePage, int byte) {
     byte &= 0xFF;
+    if (!IsDefinedByte(codePage, byte)) return char16_t(kUndefinedByteBase + byte);
     const char16_t* high = HighTable(codePage);
     if (byte < 0x80 || high == nullptr) return Chr(byte).unicode();
     return high[byte - 0x80];
@@ -182,11 +213,20 @@ char16_t CodePageToUnicode(int codePage, int byte) {
 
 int UnicodeToCodePage(int codePage, char16_t u) {
     if (u < 0x80) return u;
+    if (u >= kUndefinedByteBase + 0x80 && u <= kUndefinedByteBase + 0xFF) {
+        const int byte = u - kUndefinedByteBase;
+        return IsDefinedByte(codePage, byte) ? -1 : byte;
+    }
     const char16_t* high = HighTable(codePage);
-    if (high == nullptr) return HasCode1252(QChar(u)) ? Asc(QChar(u)) : -1;
+    if (high == nullptr) {
+        if (!HasCode1252(QChar(u))) return -1;
+        return Asc(QChar(u));  // the unused codes' control characters still give their byte
+    }
     if (u == 0xFFFD) return -1;
     for (int i = 0; i < 128; ++i)
         if (high[i] == u) return 0x80 + i;
+    // The control character of an unused byte, as the Windows-1252 table keeps it.
+    if (u >= 0x80 && u < 0xA0 && !IsDefinedByte(codePage, u)) return u;
     return -1;
 }
 

@@ -7,19 +7,26 @@
 
 // The code page of a Windows character-set number (0 Western 1252, 161 Greek 1253,
 // 162 Turkish 1254, 177 Hebrew 1255, 178 Arabic 1256, 186 Baltic 1257,
-// 204 Cyrillic 1251, 238 Eastern European 1250); 0 for a character set without a
+// 204 Cyrillic 1251, 238 Eastern European 1250, 222 Thai 874); 0 for a character set without a
 // single-byte table here (symbol fonts, the east-asian sets, unknown numbers).
 int CodePageOfCharset(int charset);
 
-// True for the code pages this module has tables for (1250 to 1257).
+// True for the code pages this module has tables for (1250 to 1257, 874).
 bool HasCodePage(int codePage);
 
-// The Unicode character of one byte (0 to 255) of a code page. Bytes 128 to 159
-// that the code page leaves unused give the control character of the same number,
-// other unused bytes U+FFFD. An unknown code page reads as 1252.
+// Bytes a code page leaves unused show as the private-use character
+// kUndefinedByteBase + byte, so that every byte survives the way to Unicode and back.
+constexpr char16_t kUndefinedByteBase = 0xF700;
+
+// True when the code page gives the byte a character of its own.
+bool IsDefinedByte(int codePage, int byte);
+
+// The Unicode character of one byte (0 to 255) of a code page; an unused byte gives
+// kUndefinedByteBase + byte. An unknown code page reads as 1252.
 char16_t CodePageToUnicode(int codePage, int byte);
 
-// The byte of a Unicode character in a code page, or -1 when it has none.
+// The byte of a Unicode character in a code page, or -1 when it has none (the
+// private-use character of an unused byte gives that byte).
 int UnicodeToCodePage(int codePage, char16_t u);
 
 // Code-page text (each character the Windows-1252 character of its byte) to

@@ -1,4 +1,4 @@
-#include "platform/FontPresence.h"
+#include "platform/fonts/FontPresence.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

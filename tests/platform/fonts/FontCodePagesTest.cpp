@@ -1,5 +1,5 @@
-#include "platform/FontCodePages.h"
-#include "platform/FontPresence.h"
+#include "platform/fonts/FontCodePages.h"
+#include "platform/fonts/FontPresence.h"
 
 #include "platform/Win1252.h"
 
@@ -18,14 +18,19 @@ TEST(FontCodePages, CharsetsAndKnownLetters) {
     EXPECT_EQ(CodePageToUnicode(1253, 242), u'\u03C2');  // final sigma
     EXPECT_EQ(CodePageToUnicode(1254, 240), u'\u011F');  // g with breve
     EXPECT_EQ(CodePageToUnicode(1251, 192), u'\u0410');
-    EXPECT_EQ(CodePageToUnicode(1253, 0xAA), u'\uFFFD');  // unused byte
-    EXPECT_EQ(CodePageToUnicode(1255, 0x8A), u'\u008A');
+    EXPECT_EQ(CodePageOfCharset(222), 874);
+    EXPECT_EQ(CodePageToUnicode(874, 0xA1), u'\u0E01');  // ko kai
+    EXPECT_EQ(CodePageToUnicode(1253, 0xAA), u'\uF7AA');  // unused byte: private use
+    EXPECT_EQ(CodePageToUnicode(1255, 0x8A), u'\uF78A');
     EXPECT_EQ(CodePageToUnicode(1252, 0x80), u'\u20AC');
+    EXPECT_EQ(CodePageToUnicode(1252, 0xA0), u'\u00A0');  // bytes equal to their character are letters
+    EXPECT_EQ(CodePageToUnicode(1250, 0xFC), u'\u00FC');
+    EXPECT_EQ(CodePageToUnicode(1252, 0x81), u'\uF781');
     EXPECT_EQ(UnicodeToCodePage(1253, u'\u05D0'), -1);
 }
 
 TEST(FontCodePages, EveryDefinedByteRoundTrips) {
-    for (int cp : {1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257}) {
+    for (int cp : {874, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257}) {
         ASSERT_TRUE(HasCodePage(cp));
         for (int b = 0; b < 256; ++b) {
             const char16_t u = CodePageToUnicode(cp, b);

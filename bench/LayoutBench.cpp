@@ -1,0 +1,167 @@
+// The layout of entries as the training windows do it: a typical two-line entry
+// with a gap, and a long entry of 40 words, each laid out in a 400-pixel box (one
+// step, and with the size search between steps -3 and 6), beside one QTextLayout
+// that lays the same plain text out in the same width and font. The two are timed
+// in alternating rounds; the median of the per-round ratios is printed.
+#include "core/NumberRules.h"
+#include "core/OptStore.h"
+#include "mainwin/StartPaths.h"
+#include "mainwin/frmTest.h"
+#include "platform/PictureBox.h"
+#include "render/RunRec.h"
+#include "render/Styles.h"
+#include "render/layout/LayoutModel.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int32_t kWidth = 400;
+constexpr int32_t kHeight = 300;
+
+void Styles() {
+    GrowStyles(4);
+    gStyleCount = 3;
+    gStyAdd1 = 3;
+    gStyles[1].FontName = "Arial";
+    gStyles[1].Size = 12;
+    gStyles[2].FontName = "Arial";
+    gStyles[2].Bold = true;
+    gStyles[3].FontName = "Arial";
+    gStyles[3].Italic = true;
+}
+
+struct Run {
+    QString text;
+    int16_t style;
+    int16_t para;
+    int32_t gap;
+};
+
+// Puts the runs into slot 1 and returns their plain text.
+QString SetRuns(const std::vector<Run>& runs) {
+    gRuns[1].assign(runs.size() + 1, RunRec{});
+    QString plain;
+    int16_t para = 1;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        RunRec& r = gRuns[1][i + 1];
+        r.kind = 1;
+        r.text = runs[i].text;
+        r.style = runs[i].style;
+        r.paraNo = runs[i].para;
+        r.gapIndex = runs[i].gap;
+        if (runs[i].para != para) plain += QChar::LineSeparator;
+        para = runs[i].para;
+        plain += runs[i].text;
+    }
+    gRunCount[1] = int16_t(runs.size());
+    return plain;
+}
+
+QString TwoLineEntry() {
+    gGaps.assign(2, GapRec{});
+    gGapBase = 0;
+    gGapCount = 1;
+    gGaps[1].state = 1;
+    gGaps[1].solutionLen = 6;
+    return SetRuns({{"der ", 1, 1, 0}, {"Hund", 2, 1, 0}, {", des Hundes, die ", 1, 1, 0}, {"", 1, 1, 1},
+                    {"Hunde", 2, 1, 0}, {"der Hund bellt laut im Garten", 3, 2, 0}});
+}
+
+QString LongEntry() {
+    const QString words[] = {"ein", "Wort", "mit", "langer", "Bedeutung", "und", "vielen", "Beispielen", "aus",
+                             "der", "Sprache"};
+    std::vector<Run> runs;
+    QString text;
+    for (int i = 0; i < 40; ++i) {
+        text += words[i % 11] + " ";
+        if (i % 8 == 7) {
+            runs.push_back({text, int16_t(i % 16 == 7 ? 1 : 3), 1, 0});
+            text.clear();
+        }
+    }
+    return SetRuns(runs);
+}
+
+void Layout(int16_t minStep, int16_t maxStep) {
+    float spacing = 1.2f;
+    LayoutVocText(1, kWidth, kHeight, 0, 0, 0, minStep, maxStep, false, spacing, true);
+}
+
+void PlainLayout(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font, &frmTest::Default().picDummy->Image());
+    layout.beginLayout();
+    qreal y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(kWidth);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+}
+
+double Seconds(const std::function<void()>& work, int repeat) {
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < repeat; ++i) work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// Median over rounds of (time of a) / (time of b), a and b alternating.
+double MedianRatio(const std::function<void()>& a, const std::function<void()>& b, double& perA, double& perB) {
+    constexpr int kRounds = 15, kRepeat = 200;
+    a();
+    b();
+    std::vector<double> ratios;
+    double sumA = 0, sumB = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        const double ta = Seconds(a, kRepeat);
+        const double tb = Seconds(b, kRepeat);
+        sumA += ta;
+        sumB += tb;
+        ratios.push_back(ta / tb);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    perA = sumA / (kRounds * kRepeat) * 1e6;
+    perB = sumB / (kRounds * kRepeat) * 1e6;
+    return ratios[ratios.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    OptStore();
+    // The program folder of the build (the data tree beside the executables).
+    InitFolderGlobals(QCoreApplication::applicationDirPath() + "/../");
+    frmTest::Default().LoadPictures();
+    Styles();
+    QFont font("Arial");
+    font.setPointSizeF(12);
+
+    struct Entry {
+        const char* name;
+        std::function<QString()> make;
+    };
+    for (const Entry& e : {Entry{"two-line entry with a gap", TwoLineEntry}, Entry{"40-word entry", LongEntry}}) {
+        const QString plain = e.make();
+        Layout(0, 0);
+        std::printf("%s: %d fragments in %d bands\n", e.name, int(gSlotLayouts[1].Fragments.Count()),
+                    int(gSlotLayouts[1].Bands.Count()));
+        for (auto [label, minStep, maxStep] : {std::tuple{"one step", 0, 0}, {"size search -3..6", -3, 6}}) {
+            double us = 0, usPlain = 0;
+            const double ratio = MedianRatio([&] { Layout(int16_t(minStep), int16_t(maxStep)); },
+                                             [&] { PlainLayout(plain, font); }, us, usPlain);
+            std::printf("  %-18s %8.1f us   QTextLayout %8.1f us   median ratio %.2f\n", label, us, usPlain, ratio);
+        }
+    }
+    return 0;
+}

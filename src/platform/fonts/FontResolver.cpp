@@ -1,0 +1,157 @@
+#include "platform/fonts/FontResolver.h"
+
+#include "platform/fonts/FontCodePages.h"
+#include "platform/fonts/ProgramFonts.h"
+
+#include <QFontDatabase>
+#include <QHash>
+#include <QRawFont>
+
+#include <array>
+
+namespace {
+
+struct LegacyFont {
+    const char* name;
+    bool hebrew;
+};
+// The legacy glyph fonts: Latin codes stand for Hebrew or Greek glyphs.
+constexpr std::array kLegacyFonts = {
+    LegacyFont{"bwhebb", true},  LegacyFont{"shebrew", true}, LegacyFont{"shalom old style", true},
+    LegacyFont{"bwgrkl", false}, LegacyFont{"sgreek", false}, LegacyFont{"greek", false},
+};
+
+// Hebrew fonts whose codes are code page 1255, and the Greek one with code page 1253.
+constexpr std::array kHebrewCodePageFonts = {
+    "davidd__", "davidy", "elronm", "elronp", "globs3", "globsb3", "globsi3",
+    "globsbi3", "ntextmon", "ntxtpro", "wehad", "wehm",
+};
+
+const QString kHebrewFace = QStringLiteral("Ezra SIL");
+const QString kGreekFace = QStringLiteral("Galatia SIL");
+const QString kGeneralFace = QStringLiteral("DejaVu Sans");
+const QString kDefaultFace = QStringLiteral("Liberation Sans");
+
+// Fonts of the original platform drawn by their metric twins; "MS Sans Serif" by
+// one fixed sans face.
+QString TwinOf(const QString& lower) {
+    if (lower == QLatin1String("arial")) return QStringLiteral("Liberation Sans");
+    if (lower == QLatin1String("times new roman")) return QStringLiteral("Liberation Serif");
+    if (lower == QLatin1String("courier new")) return QStringLiteral("Liberation Mono");
+    if (lower == QLatin1String("ms sans serif")) return QStringLiteral("DejaVu Sans");
+    return {};
+}
+
+// Installed families by lower-case name, refreshed when the program adds fonts.
+QString InstalledFamily(const QString& lower) {
+    static QHash<QString, QString> families;
+    static int generation = -1;
+    if (generation != ProgramFontsGeneration()) {
+        families.clear();
+        for (const QString& f : QFontDatabase::families()) families.insert(f.toLower(), f);
+        generation = ProgramFontsGeneration();
+    }
+    return families.value(lower);
+}
+
+const LegacyFont* FindLegacy(const QString& lower) {
+    for (const LegacyFont& f : kLegacyFonts)
+        if (lower == QLatin1String(f.name)) return &f;
+    return nullptr;
+}
+
+bool FamilyHasCharacter(const QString& family, QChar c) {
+    static QHash<QString, QRawFont> raws;
+    auto it = raws.find(family);
+    if (it == raws.end()) {
+        QFont f(family);
+        f.setPixelSize(12);
+        it = raws.insert(family, QRawFont::fromFont(f));
+    }
+    return it->supportsCharacter(c);
+}
+
+// Characters that need no glyph of the face: controls, format characters and the
+// private-use characters of unused bytes.
+bool NeedsNoGlyph(QChar c) {
+    const auto cat = c.category();
+    return cat == QChar::Other_Control || cat == QChar::Other_Format ||
+           cat == QChar::Other_PrivateUse || c == u' ';
+}
+
+}  // namespace
+
+bool IsLegacyGlyphFont(const QString& fontName) {
+    return FindLegacy(fontName.trimmed().toLower()) != nullptr;
+}
+
+ResolvedFace ResolveFace(const QString& fontName, int charset) {
+    const QString lower = fontName.trimmed().toLower();
+    ResolvedFace face;
+    if (const LegacyFont* legacy = FindLegacy(lower)) {
+        // The legacy table holds whatever the run's character set says.
+        face.kind = FaceKind::Legacy;
+        face.legacyName = lower;
+        face.codePage = 1252;
+        face.family = ProgramFontFamily(lower);
+        if (face.family.isEmpty()) face.family = legacy->hebrew ? kHebrewFace : kGreekFace;
+        return face;
+    }
+    for (const char* name : kHebrewCodePageFonts) {
+        if (lower == QLatin1String(name)) {
+            face.kind = FaceKind::CodePageFont;
+            face.codePage = 1255;
+            face.family = kHebrewFace;
+            return face;
+        }
+    }
+    if (lower == QLatin1String("sgfixed")) {
+        face.kind = FaceKind::CodePageFont;
+        face.codePage = 1253;
+        face.family = kGreekFace;
+        return face;
+    }
+    if (lower == QLatin1String("ariel sudeuro") || lower == QLatin1String("publika") ||
+        lower == QLatin1String("times sudeuro")) {
+        face.kind = FaceKind::Esperanto;
+        face.codePage = 1252;
+        face.family = lower.startsWith(QLatin1String("times")) ? QStringLiteral("Liberation Serif")
+                                                               : QStringLiteral("Liberation Sans");
+        return face;
+    }
+    face.kind = FaceKind::Ordinary;
+    const int cp = CodePageOfCharset(charset);
+    face.codePage = cp == 0 ? 1252 : cp;
+    QString family = TwinOf(lower);
+    if (family.isEmpty()) family = InstalledFamily(lower);
+    face.family = family.isEmpty() ? kDefaultFace : family;
+    return face;
+}
+
+ResolvedFace ResolveFaceForText(const QString& fontName, int charset, const QString& display) {
+    ResolvedFace face = ResolveFace(fontName, charset);
+    if (face.kind == FaceKind::Legacy) return face;  // every code has a glyph there
+    bool missing = false, hebrew = false, greek = false;
+    for (QChar c : display) {
+        const char16_t u = c.unicode();
+        if (u >= 0x0590 && u <= 0x05FF) hebrew = true;
+        if ((u >= 0x0370 && u <= 0x03FF) || (u >= 0x1F00 && u <= 0x1FFF)) greek = true;
+        if (!missing && !NeedsNoGlyph(c) && !FamilyHasCharacter(face.family, c)) missing = true;
+    }
+    if (missing) face.family = hebrew ? kHebrewFace : greek ? kGreekFace : kGeneralFace;
+    return face;
+}
+
+QFont MakeQFont(const FontSpec& font, const QString& family) {
+    QFont f(family);
+    f.setPointSizeF(font.Size > 0 ? font.Size : 10);
+    f.setBold(font.Bold);
+    f.setItalic(font.Italic);
+    f.setUnderline(font.Underline);
+    f.setStrikeOut(font.Strike);
+    // Kerning would make a text's width depend on its neighbours, which the
+    // character-by-character measuring of the layout does not expect.
+    f.setKerning(false);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}

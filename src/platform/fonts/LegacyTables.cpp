@@ -1,0 +1,68 @@
+#include "platform/fonts/LegacyTables.h"
+
+#include <QHash>
+
+namespace {
+
+struct RawEntry {
+    const char* font;
+    int code;
+    int cls;
+    const char16_t* display;
+};
+
+constexpr RawEntry kEntries[] = {
+#include "platform/fonts/LegacyTablesData.inc"
+};
+
+struct FontTable {
+    LegacyEntry entries[256];
+    QHash<char16_t, int> codeOfLetter;
+};
+
+const QHash<QString, FontTable>& Tables() {
+    static const QHash<QString, FontTable> tables = [] {
+        QHash<QString, FontTable> t;
+        for (const RawEntry& e : kEntries) {
+            FontTable& table = t[QString::fromLatin1(e.font)];
+            LegacyEntry& entry = table.entries[e.code];
+            entry.cls = e.cls == 1 ? LegacyClass::Base : e.cls == 2 ? LegacyClass::Mark : LegacyClass::None;
+            entry.display = QString::fromUtf16(e.display);
+        }
+        // A letter typed on a Hebrew or Greek keyboard takes the plainest code that
+        // shows it: a small Latin letter first, then the other codes in order.
+        QList<int> order;
+        for (int c = 'a'; c <= 'z'; ++c) order.append(c);
+        for (int c = 32; c < 256; ++c)
+            if (c < 'a' || c > 'z') order.append(c);
+        for (FontTable& table : t) {
+            for (int c : order) {
+                const LegacyEntry& entry = table.entries[c];
+                if (entry.cls == LegacyClass::Base && entry.display.size() == 1 &&
+                    !table.codeOfLetter.contains(entry.display[0].unicode()))
+                    table.codeOfLetter.insert(entry.display[0].unicode(), c);
+            }
+        }
+        return t;
+    }();
+    return tables;
+}
+
+}  // namespace
+
+LegacyEntry LegacyTableEntry(const QString& legacyName, int code) {
+    const auto it = Tables().find(legacyName);
+    if (it == Tables().end() || code < 0 || code > 255) return {};
+    return it->entries[code];
+}
+
+int LegacyCodeOfLetter(const QString& legacyName, QChar letter) {
+    const auto it = Tables().find(legacyName);
+    if (it == Tables().end()) return -1;
+    // Only letters of the script: Latin characters are typed as codes themselves.
+    const char16_t u = letter.unicode();
+    const bool script = (u >= 0x0370 && u <= 0x03FF) || (u >= 0x1F00 && u <= 0x1FFF) ||
+                        (u >= 0x0590 && u <= 0x05FF);
+    if (!script) return -1;
+    return it->codeOfLetter.value(u, -1);
+}

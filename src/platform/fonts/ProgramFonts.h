@@ -1,0 +1,25 @@
+#pragma once
+// The program's own fonts: the generated legacy Greek and Hebrew fonts shipped in
+// the program folder (Data/Fonts/), loaded into the application at start without
+// installing anything into the system.
+#include <QString>
+
+// Loads every font file of <programFolder>/Data/Fonts/ into the application once;
+// returns the number of fonts loaded (0 when the folder is missing).
+int RegisterProgramFonts(const QString& programFolder);
+
+// The family of the generated font for a legacy font name (lower case), or an empty
+// string when that font is not loaded.
+QString ProgramFontFamily(const QString& legacyName);
+
+// The family name the generated font of a legacy font carries (a neutral name of
+// our own such as "Glossa Hebrew A"); empty for other names.
+QString GeneratedFamilyName(const QString& legacyName);
+
+// True for the families of the generated fonts: lists of "every screen font" show
+// the legacy names instead of these.
+bool IsProgramFontFamily(const QString& family);
+
+// Counts the changes to the application's fonts, so that caches of family lists
+// know when to refresh.
+int ProgramFontsGeneration();

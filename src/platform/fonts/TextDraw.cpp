@@ -1,0 +1,119 @@
+#include "platform/fonts/TextDraw.h"
+
+#include "platform/fonts/DisplayString.h"
+#include "platform/fonts/FontResolver.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPaintDevice>
+#include <QScreen>
+#include <QTextLayout>
+
+#include <cmath>
+
+namespace {
+
+double DeviceDpiX(const QPaintDevice* device) {
+    if (device != nullptr) return device->logicalDpiX();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->logicalDotsPerInchX() : 96.0;
+}
+
+// Device pixels to the caller's units.
+double ToUnits(double pixels, const TextDevice& device) {
+    if (device.unitsPerInch <= 0) return pixels;
+    return pixels * device.unitsPerInch / DeviceDpiX(device.device);
+}
+
+QFont DeviceFont(const QFont& font, const QPaintDevice* device) {
+    return device != nullptr ? QFont(font, device) : font;
+}
+
+// Lays out the display string as one line that is never wrapped, in a
+// left-to-right paragraph (the platform's automatic direction would turn a line
+// that starts with a Hebrew letter into a right-to-left paragraph).
+void LayOut(QTextLayout& layout, const DisplayString& ds, const FontSpec& font,
+            const QPaintDevice* device, const QList<QTextLayout::FormatRange>& formats) {
+    layout.setText(ds.text);
+    layout.setFont(DeviceFont(MakeQFont(font, ds.face.family), device));
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.setFormats(formats);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid()) line.setPosition(QPointF(0, 0));
+    layout.endLayout();
+}
+
+// Red format ranges of the display string for code ranges (each code is one unit;
+// a range whose codes are not neighbours on screen becomes several ranges).
+QList<QTextLayout::FormatRange> RedFormats(const DisplayString& ds, const QList<CodeRange>& red) {
+    QList<int> units;
+    const int n = int(ds.unitOfCode.size());
+    for (const CodeRange& r : red)
+        for (int i = std::max(0, r.start); i < std::min(n, r.start + r.length); ++i)
+            units.append(ds.unitOfCode[i]);
+    std::sort(units.begin(), units.end());
+    units.erase(std::unique(units.begin(), units.end()), units.end());
+    QList<QTextLayout::FormatRange> formats;
+    QTextCharFormat redFormat;
+    redFormat.setForeground(QColor(255, 0, 0));
+    for (int u : units) {
+        if (!formats.isEmpty() && formats.last().start + formats.last().length == u) {
+            ++formats.last().length;
+        } else {
+            formats.append({u, 1, redFormat});
+        }
+    }
+    return formats;
+}
+
+}  // namespace
+
+void BuildTextLayout(QTextLayout& layout, const FontSpec& font, const QString& codes,
+                     const QPaintDevice* device, CodeOrder order) {
+    LayOut(layout, BuildDisplayString(font, codes, order), font, device, {});
+}
+
+double TextWidth(const FontSpec& font, const QString& codes, const TextDevice& device,
+                 CodeOrder order) {
+    if (codes.isEmpty()) return 0;
+    QTextLayout layout;
+    BuildTextLayout(layout, font, codes, device.device, order);
+    return ToUnits(layout.lineAt(0).horizontalAdvance(), device);
+}
+
+double TextHeight(const FontSpec& font, const TextDevice& device) {
+    const ResolvedFace face = ResolveFace(font.Name, font.Charset);
+    const QFontMetricsF fm(DeviceFont(MakeQFont(font, face.family), device.device));
+    return ToUnits(fm.ascent() + fm.descent(), device);
+}
+
+double TextAscent(const FontSpec& font, const TextDevice& device) {
+    const ResolvedFace face = ResolveFace(font.Name, font.Charset);
+    const QFontMetricsF fm(DeviceFont(MakeQFont(font, face.family), device.device));
+    return ToUnits(fm.ascent(), device);
+}
+
+double DrawText(QPainter& painter, const FontSpec& font, const QString& codes, QPointF topLeft,
+                const QList<CodeRange>& red, CodeOrder order) {
+    if (codes.isEmpty()) return 0;
+    const DisplayString ds = BuildDisplayString(font, codes, order);
+    QTextLayout layout;
+    LayOut(layout, ds, font, painter.device(), RedFormats(ds, red));
+    // The layout is in device pixels; draw it unscaled at the painter's position,
+    // so that a painter scaled to twips draws exactly what was measured.
+    const QTransform t = painter.combinedTransform();
+    const double sx = std::hypot(t.m11(), t.m12());
+    const double sy = std::hypot(t.m21(), t.m22());
+    painter.save();
+    painter.translate(topLeft);
+    if (sx > 0 && sy > 0) painter.scale(1.0 / sx, 1.0 / sy);
+    layout.draw(&painter, QPointF(0, 0));
+    painter.restore();
+    const double advance = layout.lineAt(0).horizontalAdvance();
+    return sx > 0 ? advance / sx : advance;
+}

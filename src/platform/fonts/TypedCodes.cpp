@@ -1,0 +1,33 @@
+#include "platform/fonts/TypedCodes.h"
+
+#include "platform/Win1252.h"
+#include "platform/fonts/DisplayString.h"
+#include "platform/fonts/FontResolver.h"
+#include "platform/fonts/LegacyTables.h"
+
+int CodeForTyped(const FontSpec& font, QChar typed) {
+    const ResolvedFace face = ResolveFace(font.Name, font.Charset);
+    if (face.kind == FaceKind::Legacy) {
+        // Latin keyboards type the codes themselves, as with the original fonts;
+        // a Hebrew or Greek letter goes through the font's table.
+        const int code = DisplayCharToCode(face, typed);
+        if (code >= 0) return code;
+        return LegacyCodeOfLetter(face.legacyName, typed);
+    }
+    return DisplayCharToCode(face, typed);
+}
+
+QString CodesForTyped(const FontSpec& font, const QString& typed, bool* ok) {
+    QString codes;
+    codes.reserve(typed.size());
+    for (QChar c : typed) {
+        const int code = CodeForTyped(font, c);
+        if (code < 0) {
+            if (ok != nullptr) *ok = false;
+            return codes;
+        }
+        codes += Chr(code);
+    }
+    if (ok != nullptr) *ok = true;
+    return codes;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The font state of laid-out text: the resolved font of a run, the font last set
+// on the measuring surface, and the font every fragment is drawn with.
+#include <QString>
+#include <cstdint>
+
+struct FontRec {
+    QString Name;
+    int16_t Charset = 0;
+    float Size = 0;      // points
+    int32_t Color = 0;   // RGB, or a system colour as in the style
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+    bool Strike = false;
+    bool Superscript = false;
+    bool Subscript = false;
+    bool Hidden = false;
+    bool Backwards = false;  // right-to-left text, reversed for output
+
+    bool operator==(const FontRec&) const = default;
+};

@@ -1,0 +1,179 @@
+#include "render/layout/LayoutSurface.h"
+
+#include "core/Units.h"
+#include "mainwin/StartPaths.h"
+#include "mainwin/frmTest.h"
+#include "platform/CurrentPrinter.h"
+#include "platform/PictureBox.h"
+#include "platform/Printer.h"
+
+#include "platform/fonts/TextDraw.h"
+
+#include <QFont>
+#include <QHash>
+#include <QPrinter>
+
+FontRec gSurfaceFont;
+
+namespace {
+
+// The font each surface holds between calls (the surface keeps the font of the
+// last run measured), and whether it has been read from the surface yet.
+struct SurfaceState {
+    FontRec font;
+    bool known = false;
+};
+SurfaceState gScreenState;
+SurfaceState gPrinterState;
+
+// Advances by face and string, per surface. A layout measures the same runs and
+// prefixes on every pass and every entry, so the cache is kept for the session;
+// it is emptied when it grows large.
+using AdvanceCache = QHash<QString, double>;
+QHash<QString, AdvanceCache> gScreenCaches;
+QHash<QString, AdvanceCache> gPrinterCaches;
+constexpr int kMaxCachedStrings = 20000;
+
+QString FaceKey(const FontRec& f, bool backwards) {
+    return f.Name + QChar(0x1F) + QString::number(f.Charset) + QChar(0x1F) + QString::number(double(f.Size)) +
+           QChar(0x1F) + QChar('0' + f.Bold) + QChar('0' + f.Italic) + QChar('0' + f.Underline) +
+           QChar('0' + f.Strike) + QChar('0' + backwards);
+}
+
+QPaintDevice& ScreenDevice() { return frmTest::Default().picDummy->Image(); }
+
+// The font module measures on the measuring box in its pixels, or on the printer
+// in twips.
+TextDevice Device(bool toPrinter) {
+    return toPrinter ? TextDevice{&CurrentPrinter(), 1440} : TextDevice{&ScreenDevice(), 0};
+}
+
+FontSpec Spec(const FontRec& f) {
+    FontSpec s;
+    s.Name = f.Name;
+    s.Charset = f.Charset;
+    s.Size = f.Size;
+    s.Bold = f.Bold;
+    s.Italic = f.Italic;
+    s.Underline = f.Underline;
+    s.Strike = f.Strike;
+    s.Backwards = f.Backwards;
+    return s;
+}
+
+// Runs are measured before the layout reverses right-to-left fragments: in
+// reading order, which the module measures on the string it will draw.
+double MeasureWidth(const FontRec& f, const QString& codes, bool toPrinter) {
+    return TextWidth(Spec(f), codes, Device(toPrinter), CodeOrder::Reading);
+}
+
+double MeasureHeight(const FontRec& f, bool toPrinter) { return TextHeight(Spec(f), Device(toPrinter)); }
+
+}  // namespace
+
+LayoutSurface::LayoutSurface(bool toPrinter) : toPrinter_(toPrinter) {}
+
+void LayoutSurface::ReadFont() {
+    SurfaceState& s = toPrinter_ ? gPrinterState : gScreenState;
+    if (!s.known) {
+        // A surface nothing was set on yet holds its default font.
+        const QFont f = toPrinter_ ? QFont() : frmTest::Default().picDummy->font();
+        s.font.Name = f.family();
+        s.font.Charset = 0;
+        s.font.Size = float(f.pointSizeF());
+        s.font.Bold = f.bold();
+        s.font.Italic = f.italic();
+        s.font.Underline = f.underline();
+        s.font.Strike = f.strikeOut();
+        s.known = true;
+    }
+    gSurfaceFont = FontRec{};
+    gSurfaceFont.Name = s.font.Name;
+    gSurfaceFont.Charset = s.font.Charset;
+    gSurfaceFont.Size = s.font.Size;
+    gSurfaceFont.Color = toPrinter_ ? PrinterForeColor() : frmTest::Default().picDummy->ForeColor();
+    gSurfaceFont.Bold = s.font.Bold;
+    gSurfaceFont.Italic = s.font.Italic;
+    gSurfaceFont.Underline = s.font.Underline;
+    gSurfaceFont.Strike = s.font.Strike;
+    SelectCache();
+}
+
+void LayoutSurface::ApplyFont(const FontRec& runFont) {
+    bool changed = false;
+    if (runFont.Name != gSurfaceFont.Name) {
+        gSurfaceFont.Name = runFont.Name;
+        gSurfaceFont.Charset = runFont.Charset;
+        changed = true;
+    } else if (runFont.Charset != gSurfaceFont.Charset) {
+        gSurfaceFont.Charset = runFont.Charset;
+        changed = true;
+    }
+    auto take = [&changed](auto& surface, const auto& run) {
+        if (surface != run) {
+            surface = run;
+            changed = true;
+        }
+    };
+    take(gSurfaceFont.Size, runFont.Size);
+    take(gSurfaceFont.Bold, runFont.Bold);
+    take(gSurfaceFont.Italic, runFont.Italic);
+    take(gSurfaceFont.Underline, runFont.Underline);
+    take(gSurfaceFont.Strike, runFont.Strike);
+    if (changed) {
+        SurfaceState& s = toPrinter_ ? gPrinterState : gScreenState;
+        s.font = gSurfaceFont;
+        s.known = true;
+    }
+    if (changed || backwards_ != runFont.Backwards || !cache_) {
+        backwards_ = runFont.Backwards;
+        SelectCache();
+    }
+}
+
+void LayoutSurface::SelectCache() {
+    auto& caches = toPrinter_ ? gPrinterCaches : gScreenCaches;
+    if (caches.size() > 200) caches.clear();
+    const QPaintDevice& device = toPrinter_ ? static_cast<QPaintDevice&>(CurrentPrinter()) : ScreenDevice();
+    cache_ = &caches[FaceKey(gSurfaceFont, backwards_) + QChar(0x1F) + QString::number(device.logicalDpiX())];
+}
+
+double LayoutSurface::TextWidth(const QString& codes) {
+    auto& cache = *static_cast<AdvanceCache*>(cache_);
+    const auto hit = cache.constFind(codes);
+    if (hit != cache.constEnd()) return hit.value();
+    if (cache.size() > kMaxCachedStrings) cache.clear();
+    FontRec f = gSurfaceFont;
+    f.Backwards = backwards_;
+    const double w = MeasureWidth(f, codes, toPrinter_);
+    cache.insert(codes, w);
+    return w;
+}
+
+double LayoutSurface::TextHeight() {
+    auto& cache = *static_cast<AdvanceCache*>(cache_);
+    // The line height is kept under a key no text can have.
+    const QString key(QChar(0xFFFF));
+    const auto hit = cache.constFind(key);
+    if (hit != cache.constEnd()) return hit.value();
+    const double h = MeasureHeight(gSurfaceFont, toPrinter_);
+    cache.insert(key, h);
+    return h;
+}
+
+int32_t LayoutSurface::Inset() const { return toPrinter_ ? 60 : 3; }
+
+int32_t LayoutSurface::ColumnGap() const { return toPrinter_ ? PrnPixToTwipsX(2) : 2; }
+
+double SymbolPictureProportion(int k) {
+    if (k < 1 || k > 7) return 1;
+    // The holder window may have been made before the program folder was known.
+    static QString loadedFrom;
+    if (loadedFrom != gDataPath) {
+        frmTest::Default().LoadPictures();
+        loadedFrom = gDataPath;
+    }
+    const PictureBox* box = frmTest::Default().picIcon[size_t(k)];
+    if (!box || box->height() == 0) return 1;
+    return double(box->width()) / box->height();
+}

@@ -1,0 +1,180 @@
+#include "core/DataPacks.h"
+
+#include "media/BigEndian.h"
+#include "platform/Dialogs.h"
+#include "platform/Win1252.h"
+#include "support/ErrorOf.h"
+#include "support/TempProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+
+namespace {
+
+const char* const kFailure = "Fehler in modMain.InstallDataPackUnpack!";
+
+void PutNumber(QByteArray& b, int at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = char((v >> (24 - 8 * i)) & 0xFF);
+}
+
+class Packs : public testing::Test {
+protected:
+    void Drop(const QByteArray& pack) { prg_.write("Data/DemoPackDat-A.dat", pack); }
+    bool PackLeft() const { return QFile::exists(prg_.file("Data/DemoPackDat-A.dat")); }
+    // Every file of the program folder except the pack, relative.
+    QStringList Files() const {
+        QStringList out;
+        QDirIterator it(prg_.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString f = QDir(prg_.path()).relativeFilePath(it.next());
+            if (f != "Data/DemoPackDat-A.dat") out << f;
+        }
+        out.sort();
+        return out;
+    }
+    void ExpectRefused() {
+        ASSERT_EQ(DialogSeam::Shown().size(), 1);
+        EXPECT_EQ(DialogSeam::Shown()[0].text, kFailure);
+        EXPECT_EQ(DialogSeam::Shown()[0].icon, 0);
+        EXPECT_TRUE(PackLeft());
+    }
+    TempProgramFolder prg_{false};
+};
+
+}  // namespace
+
+TEST(Str4ToLongBE, ReadsBigEndianBytes) {
+    EXPECT_EQ(Str4ToLongBE(DecodeCp1252(QByteArray("\0\0\1\0", 4))), 256);
+    EXPECT_EQ(Str4ToLongBE(""), 0);
+    EXPECT_EQ(Str4ToLongBE(DecodeCp1252(QByteArray("\1\2", 2))), 0x01020000);
+    EXPECT_EQ(Str4ToLongBE(DecodeCp1252(QByteArray("\x7F\xFF\xFF\xFF", 4))), 0x7FFFFFFF);
+    EXPECT_EQ(ErrorOf([] { Str4ToLongBE(DecodeCp1252(QByteArray("\x80\0\0\0", 4))); }), errOverflow);
+    EXPECT_EQ(Str4ToLongBE(DecodeCp1252(QByteArray("\x01\x81\x8D\x9D", 4))), 0x01818D9D);  // the unused codes too
+}
+
+TEST_F(Packs, UnpacksEveryFileAndDeletesThePack) {
+    QDir().mkpath(prg_.file("Data"));
+    Drop(BuildDataPack({{"Data\\Cfg\\Neu.dat", "20000,20033\r\n"},
+                        {"Vokabeln/Latein/Caesar.vt2", QByteArray(300, 'v')},
+                        {"Data\\Leer.txt", QByteArray()}}));
+    InstallDataPacks();
+    EXPECT_TRUE(DialogSeam::Shown().isEmpty());
+    EXPECT_FALSE(PackLeft());
+    EXPECT_EQ(Files(), QStringList({"Data/Cfg/Neu.dat", "Data/Leer.txt", "Vokabeln/Latein/Caesar.vt2"}));
+    EXPECT_EQ(prg_.read("Vokabeln/Latein/Caesar.vt2"), QByteArray(300, 'v'));
+    EXPECT_EQ(prg_.read("Data/Leer.txt"), QByteArray());
+}
+
+TEST_F(Packs, ExistingTargetsFollowTheVersionRule) {
+    prg_.write("Data/Def/Alt.dat", "20000,20030\r\nalt\r\n");
+    prg_.write("Data/Def/Neu.dat", "20000,20033\r\nbleibt\r\n");
+    prg_.write("Data/Def/Fest.dat", "bleibt auch");
+    Drop(BuildDataPack({{"Data\\Def\\Alt.dat", "20000,20033\r\nneu\r\n", 20033},
+                        {"Data\\Def\\Neu.dat", "20000,20033\r\nneu\r\n", 20033},
+                        {"Data\\Def\\Fest.dat", "neu", 0}}));
+    InstallDataPacks();
+    EXPECT_TRUE(DialogSeam::Shown().isEmpty());
+    EXPECT_EQ(prg_.read("Data/Def/Alt.dat"), "20000,20033\r\nneu\r\n");
+    EXPECT_EQ(prg_.read("Data/Def/Neu.dat"), "20000,20033\r\nbleibt\r\n");
+    EXPECT_EQ(prg_.read("Data/Def/Fest.dat"), "bleibt auch");
+    EXPECT_FALSE(PackLeft());
+}
+
+TEST_F(Packs, HostilePacksAreRefusedWholeAndWriteNothing) {
+    const QByteArray good = BuildDataPack({{"Data\\Gut.txt", "gut"}, {"Data\\Auch.txt", "auch"}});
+    struct Case {
+        const char* what;
+        QByteArray pack;
+    };
+    auto withName = [](const QString& bad) { return BuildDataPack({{"Data\\Gut.txt", "gut"}, {bad, "böse"}}); };
+    auto patched = [&](int at, uint32_t v) {
+        QByteArray b = good;
+        PutNumber(b, at, v);
+        return b;
+    };
+    const int entry2 = 32 + (32 + 13);  // second directory entry (names of 12 and 13 bytes)
+    QByteArray longName = good;
+    PutNumber(longName, 32 + 12, 200);
+    const Case cases[] = {
+        {"parent folder", withName("..\\..\\boese.txt")},
+        {"parent inside", withName("Data\\..\\..\\boese.txt")},
+        {"absolute", withName("/tmp/boese.txt")},
+        {"absolute backslash", withName("\\boese.txt")},
+        {"drive", withName("C:\\boese.txt")},
+        {"star", withName("Data\\*.txt")},
+        {"nul", withName(QString("Data\\a") + QChar(0) + "b")},
+        {"N = 0", patched(12, 0)},
+        {"N = 513", patched(12, 513)},
+        {"count past 2^31", patched(12, 0x80000001u)},
+        {"directory size not N x S", patched(24, 44)},
+        {"directory past the end", patched(20, 5000)},
+        {"data past the end", patched(entry2 + 8, 5000)},
+        {"data start past the end", patched(entry2 + 4, 5000)},
+        {"name past its entry", longName},
+        {"truncated", good.left(good.size() - 3)},
+        {"head only", good.left(20)},
+    };
+    for (const Case& c : cases) {
+        DialogSeam::Clear();
+        DialogSeam::QueueButton(vbOK);
+        Drop(c.pack);
+        InstallDataPackUnpack(prg_.file("Data/DemoPackDat-A.dat"));
+        ExpectRefused();
+        EXPECT_EQ(Files(), QStringList()) << c.what;
+        EXPECT_FALSE(QFile::exists(prg_.file("../boese.txt"))) << c.what;
+    }
+}
+
+TEST_F(Packs, TargetWithoutReadableHeaderRefusesThePack) {
+    prg_.write("Data/Def/Kaputt.dat", "");
+    Drop(BuildDataPack({{"Data\\Def\\Neu.dat", "neu"}, {"Data\\Def\\Kaputt.dat", "20000,20033\r\n", 20033}}));
+    DialogSeam::QueueButton(vbOK);
+    InstallDataPacks();
+    ExpectRefused();
+    EXPECT_FALSE(QFile::exists(prg_.file("Data/Def/Neu.dat")));
+}
+
+TEST_F(Packs, LinkOutOfTheProgramFolderIsRefused) {
+    QTemporaryDir outside;
+    QDir().mkpath(prg_.file("Data"));
+    ASSERT_TRUE(QFile::link(outside.path(), prg_.file("Data/Aussen")));
+    Drop(BuildDataPack({{"Data\\Aussen\\boese.txt", "böse"}}));
+    DialogSeam::QueueButton(vbOK);
+    InstallDataPacks();
+    ExpectRefused();
+    EXPECT_FALSE(QFile::exists(outside.path() + "/boese.txt"));
+}
+
+TEST_F(Packs, MissingPackDoesNothing) {
+    InstallDataPacks();
+    EXPECT_TRUE(DialogSeam::Shown().isEmpty());
+}
+
+#ifdef GLOSSA_MAKE_DATA_PACK
+// The builder in tools/ makes a pack from a folder that unpacks to the same files.
+TEST_F(Packs, ToolBuildsAPackThatUnpacks) {
+    QTemporaryDir src;
+    auto put = [&](const QString& rel, const QByteArray& bytes) {
+        QDir().mkpath(QFileInfo(src.path() + '/' + rel).path());
+        QFile f(src.path() + '/' + rel);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    put("Data/Dic/Latein.txt", "amare lieben");
+    put("Vokabeln/Griechisch/Homer.vt2", QByteArray(1000, '\x81'));
+    QDir().mkpath(prg_.file("Data"));
+    QProcess tool;
+    tool.start(GLOSSA_MAKE_DATA_PACK, {src.path(), prg_.file("Data/DemoPackDic-A.dat")});
+    ASSERT_TRUE(tool.waitForFinished(30000));
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    InstallDataPacks();
+    EXPECT_TRUE(DialogSeam::Shown().isEmpty());
+    EXPECT_FALSE(QFile::exists(prg_.file("Data/DemoPackDic-A.dat")));
+    EXPECT_EQ(prg_.read("Data/Dic/Latein.txt"), "amare lieben");
+    EXPECT_EQ(prg_.read("Vokabeln/Griechisch/Homer.vt2"), QByteArray(1000, '\x81'));
+}
+#endif

@@ -1,0 +1,133 @@
+// Feeds arbitrary layout templates and entry markup to the template parser, the
+// entry composer (with and without a gap table, so the gap table, the choice
+// pieces and the misspelling generator run too) and the grading of answers. The
+// first byte chooses the composition's arguments, the second the gap options; the
+// rest is template, a byte 0, then the entry text, read as Windows-1252. Besides
+// crashes and memory faults it checks properties that must hold for every input.
+#include "core/ConfigTables.h"
+#include "core/OptKeys.h"
+#include "core/OptStore.h"
+#include "core/Random.h"
+#include "platform/Win1252.h"
+#include "render/RunRec.h"
+#include "render/Styles.h"
+#include "render/composer/ChoicePieces.h"
+#include "render/composer/Composer.h"
+#include "render/composer/Template.h"
+#include "training/services/Misspelling.h"
+#include "training/services/PlainText.h"
+#include "training/services/SpellCheck.h"
+#include "vocdb/EntryMarkup.h"
+#include "vocdb/EntryParser.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void Check(bool ok, const char* what) {
+    if (!ok) {
+        std::fprintf(stderr, "property failed: %s\n", what);
+        std::abort();
+    }
+}
+
+StyleRec Style(const char* shortcut, const char* font, bool italic, bool backwards) {
+    StyleRec s;
+    s.Shortcut = QString::fromLatin1(shortcut);
+    s.FontName = QString::fromLatin1(font);
+    s.Italic = italic;
+    s.Backwards = backwards;
+    return s;
+}
+
+// A small rule table of three groups with class, boundary and digit rules.
+void InstallRules() {
+    gSpellLangMax = 1;
+    gSpellGroupMax = 2;
+    gSpellLangNames = {QStringLiteral("*standard*"), QStringLiteral("*griechisch*")};
+    gSpellRuleFrom = {"", "VV", "LL", " KV", "e ", "<", "a", "s"};
+    gSpellRuleTo = {"", "21", "1", " 32", "9", "&", "", "ss2"};
+    gSpellRuleMax = 7;
+    gSpellRuleFirst = {{1, 3, 5}, {6, 7, 0}};
+    gSpellRuleLast = {{2, 4, 7}, {6, 7, 0}};
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    OptStore();
+    InitEntryModel();
+    gStyles.assign(7, StyleRec{});
+    gStyles[1] = Style("0", "Arial", false, false);
+    gStyles[2] = Style("i", "Arial", true, false);
+    gStyles[3] = Style("h", "bwhebb", false, true);
+    gStyles[4] = Style("g", "bwgrkl", false, false);
+    gStyles[5] = Style("A", "Arial", false, false);
+    gStyleCount = 5;
+    gStyAdd1 = 5;
+    gHasBackStyles = true;
+    InstallRules();
+    SetOptStr(Opt_LangName1, QStringLiteral("griechisch"));
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 3) return 0;
+    const uint8_t a = data[0], o = data[1];
+    const int32_t slot = a % kTextSlots;
+    const int16_t gapMode = int16_t((a / 5) % 3);
+    const int16_t gapScope = int16_t((a / 15) % 3);
+    const int16_t endMark = int16_t((a / 45) % 2);
+    SetOptInt(Opt_GapPercTyping, int16_t((o & 3) * 40));
+    SetOptInt(Opt_GapPercMC, int16_t(((o >> 2) & 3) * 40));
+    SetOptInt(Opt_GapPercCross, int16_t(((o >> 4) & 1) * 50));
+    SetOptInt(Opt_GapFixAltNum, int16_t(2 + ((o >> 5) & 3)));
+    SetOptInt(Opt_AltMisGen, int16_t((o >> 7) & 1));
+    SetOptInt(Opt_GapMisGenIfNec, -1);
+    SetOptBool(Opt_GapAddWrongUse, o & 1);
+    SetOptInt(Opt_GapAddWrong, 50);
+    SetOptInt(Opt_SpellMisMin, 1);
+    SetOptInt(Opt_SpellMisMax, 3);
+    SetOptBool(Opt_MCSort, o & 2);
+
+    const QString all = DecodeCp1252(reinterpret_cast<const char*>(data) + 2, qsizetype(size - 2));
+    const qsizetype cut = all.indexOf(QChar(0));
+    const QString tpl = cut < 0 ? all : all.left(cut);
+    const QString entry = cut < 0 ? QString() : all.mid(cut + 1);
+
+    Randomize(size);
+    gGapCounter = 0;
+    gGapBase = 0;
+    ParseVocText(slot, entry, false, QStringLiteral("3"));
+    ComposeVocText(slot, tpl, gapMode, 1, endMark, gapScope);
+    const int32_t runs = gRunCount[size_t(slot)];
+    Check(runs == 0 || (runs > 0 && size_t(runs) < gRuns[size_t(slot)].size()), "run count within the table");
+    Check(gSlotMediaCount[size_t(slot)] >= 0, "media sets counted");
+    for (int32_t i = 1; i <= runs; ++i) {
+        const RunRec& r = gRuns[size_t(slot)][size_t(i)];
+        Check(r.kind >= 1 && r.kind <= 5, "closing passes leave no filler");
+        Check(r.mediaSet <= gSlotMediaCount[size_t(slot)], "media set exists");
+        Check(r.gapIndex >= 0 && (r.gapIndex == 0 || size_t(r.gapIndex) < gGaps.size()), "gap index valid");
+        Check(r.marks.isEmpty() || r.marks.size() <= r.text.size() + 8, "marks follow the text");
+    }
+    if (gapMode == 1 && runs > 0) {
+        Check(gGapCount == 0 || size_t(gGapBase + gGapCount) < gGaps.size(), "gap table holds its gaps");
+        for (int32_t g = gGapBase + 1; g <= gGapBase + gGapCount && g <= gGapBase + 16; ++g) {
+            const GapRec& rec = gGaps[size_t(g)];
+            Check(rec.firstPiece <= gTextPieceCount && rec.lastPiece <= gTextPieceCount, "pieces exist");
+            SpellCheck(rec.solution.left(int(size % 40)), g, 1);
+            Check(gSpellScore == -1 || (gSpellScore >= 0 && gSpellScore <= 100), "score in range");
+        }
+        // Recomposing on the table just built reads it the same way.
+        ComposeVocText(slot, tpl, 2, 1, endMark, gapScope);
+    }
+    MakePlainText(entry, true);
+    Check(gPlainStyles.size() == gPlainCharsets.size(), "style and charset strings match");
+    const QString word = tpl.left(40);
+    const QString m = MakeMisspelling(word, (o & 1) ? QStringLiteral("griechisch") : QStringLiteral("x"), 0,
+                                      int16_t(o % 4), int16_t(1 + o % 3));
+    Check(word.isEmpty() || !m.isNull(), "misspelling returns a text");
+    return 0;
+}

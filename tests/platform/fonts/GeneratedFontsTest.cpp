@@ -1,0 +1,112 @@
+// The generated legacy fonts: up to date with their tables, loaded at start, a
+// glyph for every code, and each letter drawn with the outline of its source font.
+#include "platform/Win1252.h"
+#include "platform/fonts/FontCodePages.h"
+#include "platform/fonts/FontResolver.h"
+#include "platform/fonts/LegacyTables.h"
+#include "platform/fonts/ProgramFonts.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainterPath>
+#include <QProcess>
+#include <QRawFont>
+#include <QTemporaryDir>
+
+namespace {
+
+const char* const kLegacyNames[] = {"bwhebb", "shebrew", "shalom old style", "bwgrkl", "sgreek", "greek"};
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString Python() {
+    return QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                                  : QStringLiteral("python3");
+}
+
+TEST(GeneratedFonts, AreUpToDateWithTheirTables) {
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    const QString source = QStringLiteral(GLOSSA_SOURCE_DIR);
+    QProcess tool;
+    tool.start(Python(), {source + QStringLiteral("/tools/fonts/make_legacy_fonts.py"), source, out.path()});
+    ASSERT_TRUE(tool.waitForFinished(120000));
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    const QDir shipped(QStringLiteral(GLOSSA_DATA_DIR "/Data/Fonts"));
+    const QStringList made = QDir(out.path()).entryList(QDir::Files, QDir::Name);
+    ASSERT_GE(made.size(), 8);
+    for (const QString& name : made) {
+        const QString shippedPath = name.endsWith(QLatin1String(".inc"))
+                                        ? source + QStringLiteral("/src/platform/fonts/") + name
+                                        : shipped.filePath(name);
+        EXPECT_EQ(ReadAll(out.filePath(name)), ReadAll(shippedPath))
+            << name.toStdString() << " differs: run tools/fonts/make_legacy_fonts.py";
+    }
+}
+
+TEST(GeneratedFonts, AreLoadedAndHoldEveryCode) {
+    for (const char* name : kLegacyNames) {
+        SCOPED_TRACE(name);
+        const QString legacy = QString::fromLatin1(name);
+        const QString family = ProgramFontFamily(legacy);
+        ASSERT_FALSE(family.isEmpty());
+        EXPECT_TRUE(IsProgramFontFamily(family));
+        EXPECT_EQ(ResolveFace(legacy, 0).family, family);
+        EXPECT_EQ(ResolveFace(legacy.toUpper(), 177).family, family);
+        QFont font(family);
+        font.setPixelSize(40);
+        const QRawFont raw = QRawFont::fromFont(font);
+        ASSERT_EQ(raw.familyName(), family);
+        for (int code = 32; code < 256; ++code)
+            EXPECT_TRUE(raw.supportsCharacter(QChar(CodePageToUnicode(1252, code)))) << code;
+    }
+}
+
+TEST(GeneratedFonts, LettersTakeTheOutlineOfTheirSourceGlyph) {
+    for (const char* name : kLegacyNames) {
+        SCOPED_TRACE(name);
+        const QString legacy = QString::fromLatin1(name);
+        QFont font(ProgramFontFamily(legacy));
+        font.setPixelSize(2048);  // one pixel a font unit: hinting moves nothing
+        font.setHintingPreference(QFont::PreferNoHinting);
+        const QRawFont raw = QRawFont::fromFont(font);
+        const bool hebrew = legacy.contains(QLatin1String("heb")) || legacy.startsWith(QLatin1String("shalom"));
+        QFont sourceFont(hebrew ? QStringLiteral("Ezra SIL") : QStringLiteral("Galatia SIL"));
+        sourceFont.setPixelSize(2048);
+        sourceFont.setHintingPreference(QFont::PreferNoHinting);
+        const QRawFont source = QRawFont::fromFont(sourceFont);
+        int compared = 0;
+        for (int code = 33; code < 256; ++code) {
+            const LegacyEntry e = LegacyTableEntry(legacy, code);
+            if (e.cls != LegacyClass::Base || e.display.size() != 1) continue;
+            const QList<quint32> mine = raw.glyphIndexesForString(QString(QChar(CodePageToUnicode(1252, code))));
+            const QList<quint32> theirs = source.glyphIndexesForString(e.display);
+            ASSERT_EQ(mine.size(), 1);
+            ASSERT_EQ(theirs.size(), 1);
+            // Same outline, up to what the source font's hinting moves (it moves heights most).
+            const QRectF a = raw.pathForGlyph(mine[0]).boundingRect();
+            const QRectF b = source.pathForGlyph(theirs[0]).boundingRect();
+            EXPECT_NEAR(a.left(), b.left(), 16.0) << code;
+            EXPECT_NEAR(a.right(), b.right(), 16.0) << code;
+            EXPECT_NEAR(a.height(), b.height(), 0.05 * b.height() + 64) << code;
+            EXPECT_EQ(raw.advancesForGlyphIndexes(mine), source.advancesForGlyphIndexes(theirs)) << code;
+            ++compared;
+        }
+        EXPECT_GT(compared, 20);
+    }
+}
+
+TEST(GeneratedFonts, OnlyTheirOwnFamiliesCountAsProgramFonts) {
+    EXPECT_FALSE(IsProgramFontFamily(QStringLiteral("Ezra SIL")));
+    EXPECT_FALSE(IsProgramFontFamily(QStringLiteral("Liberation Sans")));
+    EXPECT_TRUE(ProgramFontFamily(QStringLiteral("Arial")).isEmpty());
+    EXPECT_TRUE(ProgramFontFamily(QStringLiteral("sgfixed")).isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,293 @@
+#include "ComposeFixture.h"
+
+#include "core/ConfigTables.h"
+#include "core/OptKeys.h"
+#include "render/composer/ComposeState.h"
+#include "render/composer/GapTable.h"
+#include "render/composer/Template.h"
+#include "training/services/Misspelling.h"
+
+using namespace composetest;
+
+namespace {
+
+TEST_F(ComposeTest, TextHelpers) {
+    struct MedCase {
+        QString in, out;
+        bool medFirst;
+    } med[] = {
+        {"a</med>b</med>", "a</med1>b</med2>", false},
+        {"a</med>b", "a</med1>b</med2>", false},
+        {"ab", "ab</med1>", false},
+        {"<sep>, </sep>ab", "<sep>, </sep></med1>ab</med2>", true},
+        {"x<gap1>a</med>b</gap>y</med>", "x<gap1>a</med>b</gap>y</med1>", false},  // tags inside gaps stay
+    };
+    for (const MedCase& c : med) EXPECT_EQ(NumberMedTags(c.in, 1, c.medFirst), c.out) << c.in.toStdString();
+    EXPECT_EQ(NumberMedTags("x<gap1>a</med>", 2, false), "x<gap1>a</med1>");
+
+    QString marks = "12345";
+    ReverseBackText("x<sty H-177>abc<sty 0-0>d", marks);
+    EXPECT_EQ(marks, "14325");
+    marks = "1234";
+    ReverseBackText("a<sty H>b<lt>c", marks);  // a backwards stretch up to the end; an escape is one character
+    EXPECT_EQ(marks, "1432");
+    marks = "123";
+    ReverseBackText("abc", marks);
+    EXPECT_EQ(marks, "123");
+
+    EXPECT_EQ(VisibleLen("<sty a-0>ab<lt>c"), 3);
+    EXPECT_EQ(VisibleLen("a<b"), 3);
+    EXPECT_EQ(CollectMedTexts("x<med>A</med>y<med>B</med>"), "A</med>B");
+    EXPECT_EQ(CollectMedTexts("x<med>A"), "");
+}
+
+TEST_F(ComposeTest, MalformedTemplatesGiveAnEmptySlot) {
+    const QString entry = Entry("<lin>a</lin>");
+    Compose(entry, Tpl("0<p>01<e><wrd>1-9"));
+    ASSERT_EQ(gRunCount[1], 1);
+    for (const QString& bad : {QString("<+><+>"), Tpl("0<b>x<a>y<p>01<e><wrd>1-9"), Tpl("0<p>01<e><wrd>0-9"),
+                               Tpl("0<p>01<e><wrd>"), Tpl("0<p>01<e><wrd>1-9", "0<p>01<e><inf>0-2")}) {
+        Compose(entry + "<add><inf>i</inf></add>", bad);
+        EXPECT_EQ(gRunCount[1], 0) << bad.toStdString();
+        EXPECT_EQ(gSlotMediaCount[1], 0);
+    }
+}
+
+TEST_F(ComposeTest, TaskSelection) {
+    struct Case {
+        int gaps, forced;  // undecided gaps, of which the first `forced` bring wrong alternatives
+        int typing, mc, cross, misGen;
+        int typed, choice, crossOff;
+    } cases[] = {
+        {5, 0, 100, 40, 0, 1, 3, 2, 0},   // wanted Int(0.4 × 5 + 0.5) = 2 choice gaps
+        {3, 3, 50, 0, 50, 0, 1, 0, 2},    // 22006 = 0 undoes the forced ones; 2 of 3 cross off
+        {4, 4, 100, 50, 0, 0, 2, 2, 0},   // four forced, wanted 2: two go back
+        {2, 0, 50, 0, 50, 0, 2, 0, 0},    // wanted 1: no single cross-off gap
+        {3, 0, 0, 0, 0, 0, 3, 0, 0},      // both 0: all typed
+        {3, 0, 0, 0, 100, 0, 0, 0, 3},    // typing 0: all cross off
+        {1, 0, 0, 0, 100, 0, 1, 0, 0},    // ... but never a single one
+    };
+    for (const Case& c : cases) {
+        SetOptInt(Opt_GapPercTyping, int16_t(c.typing));
+        SetOptInt(Opt_GapPercMC, int16_t(c.mc));
+        SetOptInt(Opt_GapPercCross, int16_t(c.cross));
+        SetOptInt(Opt_AltMisGen, int16_t(c.misGen));
+        QString line = "<lin>";
+        for (int g = 1; g <= c.gaps; ++g)
+            line += QString("w <gap>g%1%2</gap> ").arg(g).arg(g <= c.forced ? "<add><wro>x</wro></add>" : "");
+        Compose(Entry(line + "</lin>"), Tpl("0<p>01<e><wrd>Mx3"), 1, 0, 1);
+        ASSERT_EQ(gGapCount, c.gaps);
+        int typed = 0, choice = 0, crossOff = 0;
+        for (int g = 1; g <= gGapCount; ++g) {
+            typed += gGaps[g].state == 1;
+            choice += gGaps[g].state == 2;
+            crossOff += gGaps[g].state == 3;
+        }
+        EXPECT_EQ(typed, c.typed) << c.gaps << " " << c.mc << " " << c.cross;
+        EXPECT_EQ(choice, c.choice) << c.gaps << " " << c.mc << " " << c.cross;
+        EXPECT_EQ(crossOff, c.crossOff) << c.gaps << " " << c.mc << " " << c.cross;
+    }
+}
+
+TEST_F(ComposeTest, GapRecordsByDisplayDigitAndScope) {
+    const QString entry = Entry("<lin>a <gap>b</gap> c <gap>d</gap></lin><lin.f>form</lin>");
+    struct Case {
+        QString mask;
+        int scope;
+        QList<int> states;
+    } cases[] = {
+        {"12", 0, {-1, -1, -2}},  // digit 1: two inline gaps shown empty; the form with its solution
+        {"22", 0, {-2, -2, -2}},
+        {"00", 0, {}},
+        {"32", 1, {1, 1, -2}},     // scope 1: the inline gaps of the asked line are the tasks
+        {"32", 0, {1, -2}},        // scope 0: the asked line is one task as a whole
+    };
+    SetOptInt(Opt_GapPercTyping, 100);
+    for (const Case& c : cases) {
+        Compose(entry, Tpl("0<p>01<e><wrd>Mx" + c.mask), 1, 0, int16_t(c.scope));
+        QList<int> states;
+        for (int g = 1; g <= gGapCount; ++g) states << gGaps[g].state;
+        EXPECT_EQ(states, c.states) << c.mask.toStdString() << " " << c.scope;
+    }
+}
+
+TEST_F(ComposeTest, GapsShownFromTheTableAndRecomposed) {
+    SetOptInt(Opt_GapPercTyping, 100);
+    const QString entry = Entry("<lin>Der <gap>Hund<add><giv>Hu</giv></add></gap> bellt</lin>");
+    const QString tpl = Tpl("0<p>01<e><wrd>Mx3", "", "", "", "", "1013<a><b>");
+    Compose(entry, tpl, 1, 0, 1);
+    ASSERT_EQ(gGapCount, 1);
+    EXPECT_EQ(gGaps[1].state, 1);
+    EXPECT_EQ(gGaps[1].typedText, "Hu");
+    EXPECT_EQ(gGaps[1].displayText, "Hu");
+    EXPECT_EQ(Texts(), QStringList({"Der ", "Hu", " bellt"}));
+    EXPECT_EQ(R(2).gapIndex, 1);
+
+    // The training window changes the record; a recomposition shows it.
+    gGaps[1].displayText = "<sty i>Hun";
+    ComposeVocText(1, tpl, 2, 1, 0, 1);
+    EXPECT_EQ(Texts(), QStringList({"Der ", "Hun", " bellt"}));
+    EXPECT_EQ(R(2).style, 2);
+    EXPECT_EQ(R(2).gapIndex, 1);
+    gGaps[1].state = -2;
+    ComposeVocText(1, tpl, 2, 1, 0, 1);
+    EXPECT_EQ(Texts(), QStringList({"Der ", "Hund", " bellt"}));
+
+    // A typed whole element shows its display text with the marks of the last grading.
+    const QString form = Entry("<lin.f>geht</lin>");
+    Compose(form, Tpl("0<p>01<e><wrd>Mx3", "", "", "", "", "1013<a><b>"), 1);
+    ASSERT_EQ(gGapCount, 1);
+    gGaps[1].displayText = "gxht";
+    gGaps[1].markText = " x  ";
+    gGaps[1].marksValid = true;
+    ComposeVocText(1, Tpl("0<p>01<e><wrd>Mx3", "", "", "", "", "1013<a><b>"), 2, 1, 0, 0);
+    ASSERT_EQ(Texts(), QStringList({"gxht"}));
+    EXPECT_EQ(R(1).marks, " x  ");
+}
+
+TEST_F(ComposeTest, ChoicePieces) {
+    gSpellLangMax = 1;
+    gSpellGroupMax = 2;
+    gSpellLangNames = {"*standard*", "*unbenutzt*"};
+    gSpellRuleFrom = {"", "a", "u", "d"};
+    gSpellRuleTo = {"", "e", "o", "t"};
+    gSpellRuleFirst = {{1, 2, 3}, {0, 0, 0}};
+    gSpellRuleLast = {{1, 2, 3}, {0, 0, 0}};
+    gSpellRuleMax = 3;
+    SetOptInt(Opt_GapPercMC, 100);
+    SetOptInt(Opt_GapPercTyping, 100);
+    SetOptInt(Opt_SpellMisMin, 1);
+    SetOptInt(Opt_SpellMisMax, 1);
+    SetOptInt(Opt_GapMisGenIfNec, -1);
+    SetOptBool(Opt_MCSort, true);
+    auto pieces = [](const GapRec& g) {
+        QStringList out;
+        for (int i = g.firstPiece; i >= 1 && i <= g.lastPiece; ++i) out << gTextPieces[i].text;
+        return out;
+    };
+    const QString three = Entry(
+        "<lin><sty i>ein <gap>Hund<add><wro>Kater</wro><wro>Maus</wro><wro>Affe</wro></add></gap></lin>");
+    const QString tpl = Tpl("0<p>01<e><wrd>Mx3");
+    struct Case {
+        bool fixNum;
+        int altNum, misGen;
+        QStringList pieces;
+    } cases[] = {
+        {false, 4, 0, {"<sty i>hund", "affe", "kater", "maus"}},
+        {true, 3, 1, {"<sty i>hund", "kater", "maus"}},           // two given suffice: none generated
+        {true, 6, 1, {"<sty i>hund", "affe", "kater", "maus"}},   // a fourth would be generated ...
+    };
+    for (const Case& c : cases) {
+        SetOptBool(Opt_GapFixAltNumUse, c.fixNum);
+        SetOptInt(Opt_GapFixAltNum, int16_t(c.altNum));
+        SetOptInt(Opt_AltMisGen, int16_t(c.misGen));
+        Compose(three, tpl, 1, 0, 1);
+        ASSERT_EQ(gGapCount, 1);
+        const GapRec& g = gGaps[1];
+        EXPECT_EQ(g.state, 2);
+        QStringList got = pieces(g);
+        for (QString& p : got) p = p.toLower();
+        if (c.altNum == 6) {
+            ASSERT_EQ(got.size(), 6);  // ... two misspellings of "Hund" after the three given
+            EXPECT_TRUE(g.generated);
+            for (const QString& p : c.pieces) EXPECT_TRUE(got.contains(p)) << p.toStdString();
+        } else {
+            EXPECT_EQ(got, c.pieces);
+            EXPECT_FALSE(g.generated);
+        }
+        EXPECT_EQ(g.solution, "<sty i>Hund");
+    }
+
+    // Sorted by character code after lower-casing: "Äpfel" after "zebra".
+    gTextPieceCount = 0;
+    for (const char* t : {"<sty a-0>Zebra", "<sty a-0>apfel", "<sty a-0>Baum", "Äpfel", "zebra"})
+        AppendTextPiece().text = QString::fromUtf8(t);
+    OrderChoicePieces(1, 5);
+    QStringList order;
+    for (int i = 1; i <= 5; ++i) order << gTextPieces[i].text;
+    EXPECT_EQ(order, QStringList({"<sty a-0>apfel", "<sty a-0>Baum", "<sty a-0>Zebra", "zebra", "Äpfel"}));
+
+    // Without wrong alternatives and without the generator: no choice texts.
+    SetOptInt(Opt_AltMisGen, 0);
+    Compose(Entry("<lin>ein <gap>Hund</gap></lin>"), tpl, 1, 0, 1);
+    EXPECT_EQ(gGaps[1].firstPiece, 0);
+    EXPECT_EQ(gGaps[1].lastPiece, 0);
+    EXPECT_EQ(gGaps[1].solutionLen, 4);
+}
+
+TEST_F(ComposeTest, CrossOffList) {
+    SetOptInt(Opt_GapPercTyping, 0);
+    SetOptInt(Opt_GapPercCross, 100);
+    SetOptBool(Opt_GapAddWrongUse, true);
+    SetOptInt(Opt_GapAddWrong, 50);
+    SetOptInt(Opt_GapMisGenIfNec, -1);
+    Compose(Entry("<lin><gap>a<add><wro>x</wro></add></gap> <gap>b<add><wro>y</wro></add></gap> <gap>c</gap></lin>"),
+            Tpl("0<p>01<e><wrd>Mx3"), 1, 0, 1);
+    ASSERT_EQ(gGapCount, 3);
+    QStringList list;
+    for (int g = 1; g <= 3; ++g) {
+        EXPECT_EQ(gGaps[g].state, 3);
+        EXPECT_EQ(gGaps[g].firstPiece, 1);
+        EXPECT_EQ(gGaps[g].lastPiece, 5);  // three solutions and Int(1.5 + 0.5) = 2 wrong terms
+    }
+    for (int i = 1; i <= 5; ++i) list << gTextPieces[i].text;
+    list.sort();
+    EXPECT_EQ(list, QStringList({"<sty 0>a", "<sty 0>b", "<sty 0>c", "x", "y"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ComposeTest, OpeningBracketGoesWithTheTextOnTheNextParagraph) {
+    Compose(Entry("<lin>Haus<add><inf>alt</inf></add></lin>"),
+            Tpl("0<p>01<a><=><b><=><c><e><wrd>1-9", "0<a> (<c>)<p>01<a><par><=><b><=><c><e><inf>1-9"));
+    ASSERT_EQ(Texts(), QStringList({"Haus", "(", "alt", ")"}));
+    EXPECT_EQ(R(2).paraNo, 2);  // " (" lost its blank and moved to the paragraph of "alt"
+    EXPECT_EQ(R(3).paraNo, 2);
+}
+
+TEST_F(ComposeTest, BlankRunsTakeTheAttributesOfTheirNeighbours) {
+    struct Case {
+        QString first;
+        int style;
+    } cases[] = {
+        {"<sty i>a", 2},   // both neighbours count: the previous one gives them
+        {"<sty i>a ", 1},  // the previous ends with a blank: only the next counts
+    };
+    for (const Case& c : cases) {
+        Compose(Entry("<lin>" + c.first + "</lin><lin>b</lin>"),
+                Tpl("0<a><b> <c><p>01<e><wrd>1-1<p>01<e><wrd>2-2"));
+        ASSERT_EQ(gRunCount[1], 3) << c.first.toStdString();
+        EXPECT_EQ(R(2).text, " ");
+        EXPECT_EQ(R(2).style, c.style) << c.first.toStdString();
+        EXPECT_EQ(R(2).textKind1, 0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ComposeTest, ChoiceGapWithoutAnyAlternativeHasNoPieces) {
+    // The only rule eats the word boundary: every attempt yields nothing.
+    gSpellLangMax = 1;
+    gSpellGroupMax = 2;
+    gSpellLangNames = {"*standard*", "*unbenutzt*"};
+    gSpellRuleFrom = {"", " a"};
+    gSpellRuleTo = {"", "x"};
+    gSpellRuleFirst = {{1, 1, 1}, {0, 0, 0}};
+    gSpellRuleLast = {{1, 1, 1}, {0, 0, 0}};
+    gSpellRuleMax = 1;
+    EXPECT_EQ(MakeMisspelling("a", "x", 1, 1, 1), "");
+    SetOptInt(Opt_GapPercMC, 100);
+    SetOptInt(Opt_AltMisGen, 1);
+    SetOptInt(Opt_GapFixAltNum, 3);
+    Compose(Entry("<lin><gap>a</gap></lin>"), Tpl("0<p>01<e><wrd>Mx3"), 1, 0, 1);
+    ASSERT_EQ(gGapCount, 1);
+    EXPECT_EQ(gGaps[1].state, 2);
+    EXPECT_EQ(gGaps[1].firstPiece, 0);
+    EXPECT_EQ(gGaps[1].lastPiece, 0);
+}
+
+}  // namespace

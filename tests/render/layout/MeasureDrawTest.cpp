@@ -1,0 +1,50 @@
+// What the layout measures is what the font module draws: every text fragment's
+// extent equals the advance drawn for its text, also for right-to-left fragments
+// (measured in reading order, drawn reversed) and for a legacy Hebrew font.
+#include "LayoutFixture.h"
+
+#include "platform/PictureBox.h"
+#include "platform/fonts/ProgramFonts.h"
+#include "platform/fonts/TextDraw.h"
+
+#include <QPainter>
+
+using namespace layouttest;
+
+namespace {
+
+FontSpec Spec(const FontRec& f) {
+    FontSpec s;
+    s.Name = f.Name;
+    s.Charset = f.Charset;
+    s.Size = f.Size;
+    s.Bold = f.Bold;
+    s.Italic = f.Italic;
+    s.Underline = f.Underline;
+    s.Strike = f.Strike;
+    s.Backwards = f.Backwards;
+    return s;
+}
+
+}  // namespace
+
+TEST_F(LayoutTest, FragmentExtentsEqualTheAdvancesTheFontModuleDraws) {
+    RegisterProgramFonts(ShippedDataDir());
+    gStyles[4].FontName = "bwhebb";  // right-to-left, bold, in a legacy glyph font
+    for (int16_t step : {-2, 0, 3}) {
+        SetRuns(1, {{"Der Hund "}, {"bellt", 2}, {" laut und lange im Garten, "}, {"lwøf ;rEb", 4},
+                    {" yrIf$ ", 3}, {"kurz"}});
+        const SlotLayout& l = Lay(1, 260, 10000, 0, 0, 1, false, step);
+        ASSERT_GT(l.Bands.Count(), 1);
+        QImage& image = frmTest::Default().picDummy->Image();
+        QPainter painter(&image);
+        int backwards = 0;
+        for (const FragmentRec& f : l.Fragments) {
+            if (f.Text.isEmpty()) continue;
+            backwards += f.Font.Backwards;
+            const double drawn = DrawText(painter, Spec(f.Font), f.Text, QPointF(f.X, f.Y), {}, CodeOrder::Drawn);
+            EXPECT_EQ(f.Right - f.X, CLng(drawn)) << f.Text.toStdString() << " at step " << step;
+        }
+        EXPECT_GE(backwards, 2);
+    }
+}

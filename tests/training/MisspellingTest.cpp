@@ -1,0 +1,185 @@
+#include "core/ConfigTables.h"
+#include "core/OptStore.h"
+#include "core/Random.h"
+#include "render/Styles.h"
+#include "support/TempProgramFolder.h"
+#include "training/services/Misspelling.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace {
+
+const QString kSep = "<+>\r\n";
+
+struct RuleSet {
+    const char* names;
+    std::vector<std::pair<const char*, const char*>> groups[3];
+};
+
+// Installs a rule table as the loader would leave it; a table of the default
+// entry alone would be read again at every call, so an unused entry follows.
+void InstallRules(std::vector<RuleSet> sets) {
+    if (sets.size() < 2) sets.push_back({"*unbenutzt*", {}});
+    gSpellLangMax = int16_t(sets.size() - 1);
+    gSpellGroupMax = 2;
+    gSpellLangNames.assign(sets.size(), QString());
+    gSpellRuleFirst.assign(sets.size(), std::vector<int16_t>(3, 0));
+    gSpellRuleLast.assign(sets.size(), std::vector<int16_t>(3, 0));
+    gSpellRuleFrom.assign(1, QString());
+    gSpellRuleTo.assign(1, QString());
+    for (size_t i = 0; i < sets.size(); ++i) {
+        gSpellLangNames[i] = QString::fromUtf8(sets[i].names);
+        for (int g = 0; g < 3; ++g) {
+            if (sets[i].groups[g].empty()) continue;
+            gSpellRuleFirst[i][size_t(g)] = int16_t(gSpellRuleFrom.size());
+            for (const auto& r : sets[i].groups[g]) {
+                gSpellRuleFrom.push_back(QString::fromUtf8(r.first));
+                gSpellRuleTo.push_back(QString::fromUtf8(r.second));
+            }
+            gSpellRuleLast[i][size_t(g)] = int16_t(gSpellRuleFrom.size() - 1);
+        }
+    }
+    gSpellRuleMax = int32_t(gSpellRuleFrom.size() - 1);
+}
+
+class Misspelling : public testing::Test {
+protected:
+    void SetUp() override {
+        OptStore();
+        gStyles.assign(4, StyleRec{});
+        gStyles[1].Shortcut = "0";
+        gStyles[1].FontName = "Arial";
+        gStyles[2].Shortcut = "g";
+        gStyles[2].FontName = "Arial";
+        gStyleCount = 2;
+        gStyAdd1 = 3;
+        Randomize(7);
+    }
+};
+
+TEST_F(Misspelling, NothingWantedLoadsNothing) {
+    gSpellLangMax = 0;
+    EXPECT_EQ(MakeMisspelling("", "deutsch", 1, 1, 3), "");
+    EXPECT_EQ(MakeMisspelling("Haus", "deutsch", 1, 1, 0), "");
+    EXPECT_EQ(gSpellLangMax, 0);
+}
+
+TEST_F(Misspelling, RulesOfTheLanguageApply) {
+    InstallRules({{"*standard*", {{{"x", "y"}}, {}, {}}},
+                  {"*deutsch*", {{{"au", "ua"}}, {{"h", "k"}}, {{"s ", "ss2"}}}}});
+    struct Case {
+        QString word, language;
+        int min, max, count;
+        QString result;
+    } cases[] = {
+        {"Haus", "Deutsch ", 1, 1, 1, "Huas"},           // one change, language trimmed, any case
+        {"Haus", "deutsch", 3, 3, 1, "Kuass"},           // a change from every group, capital kept
+        {"box", "englisch", 1, 1, 1, "boy"},             // the default entry
+        {"Baum", "englisch", 1, 1, 1, "Baum"},           // no rule applies: the word itself
+        {"<sty g>haus", "deutsch", 1, 1, 1, "<sty g>huas"},  // style tags stay
+        {"a<lt>au<gt>", "deutsch", 1, 1, 1, "a<lt>ua<gt>"},   // escapes count as one character
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MakeMisspelling(c.word, c.language, int16_t(c.min), int16_t(c.max), int16_t(c.count)), c.result)
+            << c.word.toStdString() << " " << c.min;
+}
+
+TEST_F(Misspelling, SeveralResultsAreDistinctWhileRetriesLast) {
+    InstallRules({{"*standard*", {{{"a", "e"}, {"b", "p"}, {"c", "k"}}, {}, {}}}});
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        Randomize(seed);
+        const QString r = MakeMisspelling("abc", "x", 1, 1, 2);
+        const QStringList parts = r.split(kSep);
+        ASSERT_EQ(parts.size(), 2) << r.toStdString();
+        EXPECT_NE(parts[0], parts[1]) << seed;
+        for (const QString& p : parts) EXPECT_TRUE(QStringList({"abk", "apc", "ebc"}).contains(p)) << seed;
+    }
+
+    // Only one misspelling exists: after the retries it repeats.
+    InstallRules({{"*standard*", {{{"a", "e"}}, {}, {}}}});
+    EXPECT_EQ(MakeMisspelling("ab", "x", 1, 1, 2), "eb" + kSep + "eb");
+}
+
+TEST_F(Misspelling, ClassesBoundariesAndCapitals) {
+    InstallRules({{"*standard*", {{{"LL", "1"}, {" KV", " 32"}}, {}, {}}}});
+    struct Case {
+        QString word, result;
+    } cases[] = {
+        {"Sommer", "Somer"},     // a doubled consonant
+        {"Ball", "Bal"},
+        {"Ma", "Am"},            // capital at the boundary kept by the blank rule
+    };
+    for (const Case& c : cases) {
+        Randomize(1);
+        EXPECT_EQ(MakeMisspelling(c.word, "x", 1, 1, 1), c.result) << c.word.toStdString();
+    }
+}
+
+TEST_F(Misspelling, MaximumBelowMinimumWantsBetweenMaximumPlusOneAndMinimum) {
+    InstallRules({{"*standard*", {{{"a", "b"}}, {{"a", "b"}}, {{"a", "b"}}}}});
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        Randomize(seed);
+        const QString r = MakeMisspelling("aaaaaa", "x", 3, 1, 1);
+        EXPECT_GE(r.count('b'), 2) << r.toStdString();
+        EXPECT_LE(r.count('b'), 3) << r.toStdString();
+    }
+    // Minimum and maximum 0: the first pass still tries one rule.
+    EXPECT_EQ(MakeMisspelling("xa", "x", 0, 0, 1), "xb");
+}
+
+TEST_F(Misspelling, GreekModeNeedsTheSpecialFont) {
+    InstallRules({{"*standard*", {{{"V", "e"}}, {}, {}}}, {"*griechisch*", {{{"VK", "kv"}}, {}, {}}}});
+    // Without a user style in the Greek font the default entry is used, in Latin mode.
+    EXPECT_EQ(MakeMisspelling("aVKb", "griechisch", 1, 1, 1), "eVKb");
+    gStyles[2].FontName = "BWGRKL";
+    EXPECT_EQ(MakeMisspelling("aVKb", "griechisch", 1, 1, 1), "akvb");
+}
+
+TEST_F(Misspelling, NoUsableTableIsAFailure) {
+    InstallRules({{"*standard*", {{{"a", "e"}}, {}, {}}}});
+    gSpellGroupMax = 1;
+    EXPECT_THROW(MakeMisspelling("abc", "x", 1, 1, 1), std::exception);
+}
+
+TEST_F(Misspelling, StyleMask) {
+    QString mask;
+    MakeStyMask(mask, "a<sty b>c<sty d", 10);
+    EXPECT_EQ(mask, " sssssss  ");
+    MakeStyMask(mask, "<sty b>", 3);
+    EXPECT_EQ(mask, "sss");
+}
+
+// The shipped rules make wrong spellings of typical words of every language.
+TEST_F(Misspelling, ShippedRulesGiveSensibleMisspellings) {
+    TempProgramFolder folder;
+    gSpellLangMax = 0;
+    struct Case {
+        const char* language;
+        const char* font;  // a user style's font for the special scripts
+        QStringList words;
+    } cases[] = {
+        {"deutsch", "Arial", {"Haus", "Straße", "Fahrrad", "spielen", "Bäckerei", "Mond"}},
+        {"latein", "Arial", {"amicus", "puella", "philosophia", "laudare", "rex", "templum"}},
+        {"griechisch", "bwgrkl", {"logoj", "qeoj", "yuch", "a)nqrwpoj", "fwnh", "basileuj"}},
+        {"hebräisch", "bwhebb", {"$lwm", "bayt", "mlk", "Twrh", "ywm", "[yr"}},
+        {"englisch", "Arial", {"house", "weather", "knight", "letter", "queen"}},
+    };
+    for (const Case& c : cases) {
+        gStyles[2].FontName = c.font;
+        for (const QString& w : c.words) {
+            const QString r = MakeMisspelling(w, c.language, 1, 2, 3);
+            const QStringList parts = r.split(kSep);
+            EXPECT_EQ(parts.size(), 3) << c.language << " " << w.toStdString() << ": " << r.toStdString();
+            for (const QString& p : parts) {
+                EXPECT_NE(p, w) << c.language << " " << w.toStdString() << ": " << r.toStdString();
+                EXPECT_FALSE(p.trimmed().isEmpty());
+                EXPECT_LE(std::abs(p.size() - w.size()), 4);
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,291 @@
+// The sign-in window driven by keys and clicks, offscreen.
+#include "users/frmAskUser.h"
+
+#include "core/OptStore.h"
+#include "platform/Dialogs.h"
+#include "support/TempProgramFolder.h"
+#include "users/Digest.h"
+#include "users/SignIn.h"
+#include "users/UserFileFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class SignInWindowTest : public testing::Test {
+protected:
+    TempProgramFolder prg;
+    void SetUp() override {
+        OptStore();
+        gUser = gUserTemplate;
+        gCoPlayerMode = false;
+        gTesterLevel = 0;
+    }
+    void TearDown() override {
+        if (frmAskUser::Exists()) delete &frmAskUser::Default();
+        gUser = gUserTemplate;
+        gCoPlayerMode = false;
+        gTesterLevel = 0;
+    }
+    void MakeUser(const QString& name, const QString& password, int32_t sessions = 5) {
+        MakeUserRec(gUser, name, name + " Full", password);
+        gUser.Sessions = sessions;
+        SaveUser(gUser);
+        gUser = gUserTemplate;
+    }
+    frmAskUser& Show() {
+        frmAskUser& w = frmAskUser::Default();
+        w.show();
+        QApplication::processEvents();
+        return w;
+    }
+    static void Type(QLineEdit* box, const QString& text) {
+        box->clear();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    UserRec FileOf(const QString& name) const {
+        UserRec r;
+        QString digest;
+        ReadUserFile(r, prg.file("Anwender/" + name + "/Data/User.dat"), digest);
+        return r;
+    }
+    static QString LastMessage() {
+        return DialogSeam::Shown().isEmpty() ? QString() : DialogSeam::Shown().back().text;
+    }
+};
+
+}  // namespace
+
+TEST_F(SignInWindowTest, ProposesTheUserAndSignsInWithoutPassword) {
+    frmAskUser& empty = Show();
+    EXPECT_EQ(empty.txtUser->text(), "anonym");  // no user folder yet
+    EXPECT_EQ(empty.cmdNewUser->text(), "&Neue Anwender bitte hier klicken");
+    EXPECT_EQ(empty.size(), QSize(255, 71));
+    empty.hide();
+
+    MakeUser("anna", QString());
+    frmAskUser& w = Show();
+    EXPECT_EQ(w.txtUser->text(), "anna");
+    EXPECT_TRUE(w.txtUser->isVisible());
+    EXPECT_FALSE(w.txtPassword->isVisible());
+    QTest::keyClick(w.txtUser, Qt::Key_Return);
+    EXPECT_EQ(gUser.ShortName, "anna");
+    EXPECT_EQ(gUser.FullName, "anna Full");
+    EXPECT_GT(gUser.LoginAt, 0);
+    EXPECT_EQ(gSessionStartCount, 5);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(DialogSeam::Shown().isEmpty());
+}
+
+TEST_F(SignInWindowTest, ThreeWrongPasswordsLeadBackToTheNameAndChangeNothingButTheStamp) {
+    MakeUser("bernd", "Sesam", 7);
+    const QByteArray fileBefore = prg.read("Anwender/bernd/Data/User.dat");
+    frmAskUser& w = Show();
+    Type(w.txtUser, "bernd");
+    ASSERT_TRUE(w.txtPassword->isVisible());
+    EXPECT_FALSE(w.txtUser->isVisible());
+    EXPECT_TRUE(w.txtUser->text().isEmpty());
+    EXPECT_TRUE(gUser.ShortName.isEmpty());  // not taken before the password passes
+
+    // Two wrong tries, then Escape: back to the name, the next entry has three fresh tries.
+    for (int i = 0; i < 2; ++i) {
+        DialogSeam::QueueButton(vbOK);
+        Type(w.txtPassword, "falsch");
+        EXPECT_EQ(LastMessage(), "Falsches Passwort!");
+        EXPECT_EQ(DialogSeam::Shown().back().icon, vbCritical);
+        EXPECT_TRUE(w.txtPassword->isVisible());
+        EXPECT_TRUE(w.txtPassword->text().isEmpty());
+    }
+    QTest::keyClick(w.txtPassword, Qt::Key_Escape);
+    EXPECT_TRUE(w.txtUser->isVisible());
+    EXPECT_FALSE(w.txtPassword->isVisible());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(prg.read("Anwender/bernd/Data/User.dat"), fileBefore);
+
+    Type(w.txtUser, "bernd");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(w.txtPassword->isVisible()) << i;
+        DialogSeam::QueueButton(vbOK);
+        Type(w.txtPassword, "nochmal falsch");
+    }
+    EXPECT_TRUE(w.txtUser->isVisible());
+    EXPECT_TRUE(w.txtUser->text().isEmpty());
+    EXPECT_TRUE(gUser.ShortName.isEmpty());
+    const UserRec stored = FileOf("bernd");
+    EXPECT_GT(stored.FailedLoginAt, 0);  // reported at the user's next visit
+    EXPECT_EQ(stored.Sessions, 7);
+    EXPECT_EQ(stored.LoginAt, 0);
+
+    // The right password in other letter case signs in.
+    Type(w.txtUser, "Bernd");
+    Type(w.txtPassword, "SESAM");
+    EXPECT_EQ(gUser.ShortName, "bernd");
+    EXPECT_EQ(gUser.Sessions, 7);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(SignInWindowTest, AnonymWithoutFolderIsAUserInMemory) {
+    MakeUser("anna", QString());
+    frmAskUser& w = Show();
+    Type(w.txtUser, "Anonym");  // not exactly "anonym": a short name of no user, the new-user way
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(gUser.ShortName.isEmpty());
+
+    frmAskUser& again = Show();
+    Type(again.txtUser, "anonym");
+    EXPECT_EQ(gUser.ShortName, "anonym");
+    EXPECT_EQ(gUser.FullName, "anonym");
+    EXPECT_TRUE(gUser.PasswordDigest.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(prg.file("Anwender/anonym")));
+}
+
+TEST_F(SignInWindowTest, HostileShortNamesAreRefusedInTheBox) {
+    MakeUser("anna", QString());
+    const QStringList before = QDir(prg.file("Anwender")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    frmAskUser& w = Show();
+    for (const QString& name : {QString(".."), QString("../x"), QString("a/b"), QString("a\\b"), QString("."),
+                                QString("123456789"), QString(" anna"), QString("../anna")}) {
+        SCOPED_TRACE(name.toStdString());
+        w.txtUser->clear();
+        w.txtUser->insert(name);  // as pasted
+        DialogSeam::QueueButton(vbOK);
+        QTest::keyClick(w.txtUser, Qt::Key_Return);
+        EXPECT_TRUE(LastMessage().startsWith("Dieses Kürzel ist nicht zulässig."));
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(gUser.ShortName.isEmpty());
+    }
+    EXPECT_EQ(QDir(prg.file("Anwender")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    EXPECT_FALSE(QFileInfo::exists(prg.file("x")));
+}
+
+TEST_F(SignInWindowTest, TesterSignInOnlyForAUserWithoutPassword) {
+    MakeUser("anna", QString());
+    const struct {
+        const char* code;
+        int16_t level;
+    } cases[] = {{"Lev 24,3", 20}, {"3826qobar", 100}};
+    for (const auto& c : cases) {
+        gUser = gUserTemplate;
+        frmAskUser& w = Show();
+        Type(w.txtUser, " WPX ");
+        ASSERT_TRUE(w.txtPassword->isVisible());
+        Type(w.txtPassword, c.code);
+        EXPECT_EQ(gTesterLevel, c.level);
+        EXPECT_EQ(gUser.ShortName, "anna");
+        EXPECT_FALSE(w.isVisible());
+    }
+    // A code in other letter case is a wrong password.
+    gUser = gUserTemplate;
+    frmAskUser& w = Show();
+    Type(w.txtUser, " wpx ");
+    DialogSeam::QueueButton(vbOK);
+    Type(w.txtPassword, "lev 24,3");
+    EXPECT_EQ(LastMessage(), "Falsches Passwort!");
+    EXPECT_EQ(gTesterLevel, 0);
+    w.hide();
+
+    // The automatically chosen user has a password: no way past it.
+    QDir(prg.file("Anwender/anna")).removeRecursively();
+    MakeUser("bernd", "Sesam");
+    frmAskUser& w2 = Show();
+    Type(w2.txtUser, " wpx ");
+    DialogSeam::QueueButton(vbOK);
+    Type(w2.txtPassword, "3826qobar");
+    EXPECT_EQ(LastMessage(), "Falsches Passwort!");
+    EXPECT_EQ(gTesterLevel, 0);
+    EXPECT_TRUE(gUser.ShortName.isEmpty());
+    w2.hide();
+
+    // Without the setting the tester name is an ordinary (and here refused) short name.
+    QFile::remove(prg.file("Data/Cfg/Tester.dat"));
+    frmAskUser& w3 = Show();
+    DialogSeam::QueueButton(vbOK);
+    Type(w3.txtUser, " wpx ");
+    EXPECT_TRUE(LastMessage().startsWith("Dieses Kürzel ist nicht zulässig."));
+    EXPECT_FALSE(w3.txtPassword->isVisible());
+}
+
+TEST_F(SignInWindowTest, CoPlayerSignsInWithoutTouchingTheMainPlayer) {
+    MakeUser("anna", QString(), 3);
+    MakeUser("bernd", "Sesam", 9);
+    SetOptInt(72153, 1);  // a training option of the main player that must stay
+    gCoPlayerMode = true;
+
+    frmAskUser& w = Show();
+    EXPECT_TRUE(w.txtUser->text().isEmpty());
+    EXPECT_EQ(w.cmdNewUser->text(), "&Mitspieler hat kein Kürzel");
+
+    DialogSeam::QueueButton(vbOK);
+    Type(w.txtUser, "zoe");
+    EXPECT_EQ(LastMessage(), "Ein Anwender mit diesem Kürzel ist dem Glossamarunder noch nicht bekannt. Wenn Sie "
+                             "dennoch mitspielen möchten, klicken Sie bitte auf die Schaltfläche 'Mitspieler hat kein "
+                             "Kürzel'!");
+    EXPECT_TRUE(w.isVisible());
+    QTest::mouseClick(w.cmdNewUser, Qt::LeftButton);
+    EXPECT_EQ(gUser.ShortName, "$zoe");
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(QFileInfo::exists(prg.file("Anwender/$zoe")));
+    SaveUser(gUser);  // a guest is never written
+    EXPECT_FALSE(QFileInfo::exists(prg.file("Anwender/$zoe")));
+
+    // Escape in the name box cancels: gUser empty.
+    gUser.ShortName = "whatever";
+    frmAskUser& w2 = Show();
+    QTest::keyClick(w2.txtUser, Qt::Key_Escape);
+    EXPECT_TRUE(gUser.ShortName.isEmpty());
+    EXPECT_FALSE(w2.isVisible());
+
+    // A known co-player, with and without password; its settings are not loaded.
+    frmAskUser& w3 = Show();
+    Type(w3.txtUser, "bernd");
+    Type(w3.txtPassword, "sesam");
+    EXPECT_EQ(gUser.ShortName, "bernd");
+    EXPECT_EQ(gUser.Sessions, 9);
+    EXPECT_GT(gUser.LoginAt, 0);
+    EXPECT_EQ(GetOptInt(72153), 1);
+    frmAskUser& w4 = Show();
+    Type(w4.txtUser, "anna");
+    EXPECT_EQ(gUser.ShortName, "anna");
+    EXPECT_EQ(GetOptInt(72153), 1);
+    // An empty name ends the sign-in with gUser empty, as cancelled.
+    gUser = gUserTemplate;
+    frmAskUser& w5 = Show();
+    Type(w5.txtUser, "");
+    EXPECT_FALSE(w5.isVisible());
+    EXPECT_TRUE(gUser.ShortName.isEmpty());
+    // Closing the window by its close box ends a co-player's sign-in.
+    frmAskUser& w6 = Show();
+    EXPECT_TRUE(w6.Form_QueryUnload());
+    EXPECT_FALSE(w6.isVisible());
+    // A close by the program passes whatever the mode.
+    gCoPlayerMode = false;
+    frmAskUser& w7 = Show();
+    w7.close();
+    EXPECT_FALSE(w7.isVisible());
+}
+
+TEST_F(SignInWindowTest, NewVocabularyFilesAreAdoptedOnlyAfterThePassword) {
+    MakeUser("bernd", "Sesam");
+    prg.write("Anwender/bernd/Vokabeln/Latein_Caesar.vt2", "not opened here");
+    frmAskUser& w = Show();
+    Type(w.txtUser, "bernd");
+    DialogSeam::QueueButton(vbOK);
+    Type(w.txtPassword, "falsch");
+    QTest::keyClick(w.txtPassword, Qt::Key_Escape);
+    EXPECT_TRUE(QFileInfo::exists(prg.file("Anwender/bernd/Vokabeln/Latein_Caesar.vt2")));
+
+    Type(w.txtUser, "bernd");
+    DialogSeam::QueueButton(vbOK);  // the summary of the adopted files
+    Type(w.txtPassword, "sesam");
+    EXPECT_EQ(gUser.ShortName, "bernd");
+    EXPECT_FALSE(QFileInfo::exists(prg.file("Anwender/bernd/Vokabeln/Latein_Caesar.vt2")));
+    EXPECT_TRUE(QFileInfo::exists(prg.file("Anwender/bernd/Vokabeln/Latein/Caesar.vt2")));
+}

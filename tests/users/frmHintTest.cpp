@@ -1,0 +1,113 @@
+#include "users/frmHint.h"
+
+#include "core/FormTracking.h"
+#include "core/HelpTopics.h"
+#include "core/OptStore.h"
+#include "core/ShortInfo.h"
+#include "mainwin/StartPaths.h"
+#include "platform/Dialogs.h"
+#include "platform/help/HelpFile.h"
+#include "render/ColorProps.h"
+#include "render/ColorScheme.h"
+#include "support/TempProgramFolder.h"
+#include "users/UserRec.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+class HintWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        OptStore();
+        FillHelpIds();
+        ResetColors();
+        gUser = gUserTemplate;
+        gHelpFile = prg_.file("Marnoxe-V2-A.hlp");
+    }
+    void TearDown() override {
+        OptStore();
+        gHelpTopic = 0;
+        gHelpFile.clear();
+        HelpSeam::SetOpener(nullptr);
+    }
+    // Shows the window on request for the topic and runs check while it is open.
+    void ShowWith(int32_t topic, const std::function<void(frmHint&)>& check) {
+        gHelpTopic = topic;
+        QTimer::singleShot(0, [&] {
+            frmHint& h = frmHint::Default();
+            check(h);
+            if (h.isVisible()) h.cmdOK->click();
+        });
+        ShowShortInfo(false);
+    }
+    TempProgramFolder prg_{false};
+};
+
+}  // namespace
+
+TEST_F(HintWindow, ShowsTitleTextAndSchemeColoursAndGrowsWithTheText) {
+    int tallHeight = 0, shortHeight = 0;
+    ShowWith(16, [&](frmHint& h) {
+        EXPECT_EQ(h.lblTitle->text(), "Kurzinformationen und Hilfetext");
+        EXPECT_TRUE(h.lblHint->text().startsWith("Wenn Sie eine Funktion"));
+        EXPECT_EQ(h.cmdShowHelp->text(), "&Einführung ins Programm anzeigen");
+        EXPECT_EQ(h.palette().color(QPalette::Window), QColor(87, 132, 223));
+        EXPECT_EQ(h.lblHint->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+        EXPECT_EQ(GetColorProp(h.cmdOK, ColorProp::BackColor), gColors[clrTabButtons]);
+        tallHeight = h.height();
+        h.grab().save(qEnvironmentVariable("GLOSSA_SHOT_DIR", "/tmp") + "/frmHint-16.png");
+    });
+    ShowWith(28, [&](frmHint& h) {
+        EXPECT_EQ(h.lblTitle->text(), "Sprachwahl");
+        EXPECT_EQ(h.cmdShowHelp->text(), "Ausführliche &Hilfe zu diesem Kontext anzeigen");
+        shortHeight = h.height();
+        EXPECT_GE(h.f3dOptions->y(), h.lblHint->y() + h.lblHint->height() + 12);
+        h.grab().save(qEnvironmentVariable("GLOSSA_SHOT_DIR", "/tmp") + "/frmHint-28.png");
+    });
+    EXPECT_GT(tallHeight, shortHeight);
+    EXPECT_EQ(gOpenForms, "");
+}
+
+TEST_F(HintWindow, EscapeAndClosingKeepTheSwitches) {
+    ShowWith(64, [](frmHint& h) {
+        h.chkHintOff->setChecked(true);
+        h.close();  // the user closing the window
+        EXPECT_FALSE(h.isVisible());
+    });
+    EXPECT_TRUE(GetOptBool(kOptHintOff));
+}
+
+TEST_F(HintWindow, HelpButtonOpensTheTopicsPageOrSaysNoHelpIsInstalled) {
+    // No help file installed: one message, no help call counted.
+    DialogSeam::QueueButton(vbOK);
+    ShowWith(28, [](frmHint& h) { h.cmdShowHelp->click(); });
+    ASSERT_EQ(DialogSeam::Shown().size(), 1);
+    EXPECT_EQ(DialogSeam::Shown()[0].text, "Es ist keine Hilfedatei installiert.");
+    EXPECT_EQ(gUser.HelpCalls, 0);
+
+    // Installed: topic 16 opens the page of topic 3.
+    prg_.write("Marnoxe-V2-A.html", "<html></html>");
+    QUrl opened;
+    HelpSeam::SetOpener([&](const QUrl& url) {
+        opened = url;
+        return true;
+    });
+    DialogSeam::Clear();
+    ShowWith(16, [](frmHint& h) { h.cmdShowHelp->click(); });
+    EXPECT_EQ(opened.fragment(), "3000");
+    EXPECT_EQ(gUser.HelpCalls, 1);
+
+    // A help file that cannot be shown.
+    HelpSeam::SetOpener([](const QUrl&) { return false; });
+    DialogSeam::QueueButton(vbOK);
+    ShowWith(28, [](frmHint& h) { h.cmdShowHelp->click(); });
+    ASSERT_EQ(DialogSeam::Shown().size(), 1);
+    EXPECT_EQ(DialogSeam::Shown()[0].text, "Fehler beim Anzeigen des Hilfetextes!");
+    EXPECT_EQ(gUser.HelpCalls, 1);
+}
