@@ -1,5 +1,6 @@
 #include "mainwin/frmTest.h"
 
+#include "platform/richtext/RichTextBox.h"
 #include "core/ShortInfo.h"
 #include "mainwin/StartPaths.h"
 #include "platform/PictureBox.h"
@@ -22,6 +23,8 @@ bool frmTest::Exists() { return gFrmTest != nullptr; }
 frmTest::frmTest(QWidget* parent) : QWidget(parent) {
     setObjectName("frmTest");
     setAttribute(Qt::WA_DontShowOnScreen, true);
+    rtfDummy = new RichTextBox(this);
+    rtfDummy->setObjectName("rtfDummy");
     imgHint = new QLabel(this);
     imgHint->setObjectName("imgHint");
     imgHint->setPixmap(DrawHintSymbol());
@@ -39,6 +42,7 @@ frmTest::frmTest(QWidget* parent) : QWidget(parent) {
 }
 
 void frmTest::LoadPictures() {
+    if (gDataPath.isEmpty()) return;  // the program folder is not known yet
     const QString folder = gDataPath + "Pic/";
     for (int k = 1; k < int(picIcon.size()); ++k) {
         PictureBox* box = picIcon[size_t(k)];
