@@ -9,6 +9,7 @@
 #include <array>
 
 class PictureBox;
+class RichTextBox;
 class QLabel;
 
 class frmTest : public QWidget {
@@ -33,6 +34,8 @@ public:
     // subfolder; a missing picture stays empty.
     void Form_Load();
 
+    // The scratch rich-text box for conversions through RTF.
+    RichTextBox* rtfDummy = nullptr;
     // The info symbol that dialogs show in their top right corner (PlaceHintImg).
     QLabel* imgHint = nullptr;
     // The screen measuring surface of the text layout (pixel scale).
