@@ -1,9 +1,9 @@
-// Starts the program: the folder globals from the program folder, then the main
-// window titled with the program title; the program ends when it is closed.
+// Starts the program: the start procedure on the program folder (the folder of the
+// executable), which opens the main window with its first child window; the
+// program ends through the main window's exit command.
 #include "core/LocText.h"
 #include "core/Random.h"
-#include "mainwin/StartPaths.h"
-#include "mainwin/mdiFrame.h"
+#include "mainwin/StartMain.h"
 #include "platform/Dialogs.h"
 #include "platform/fonts/ProgramFonts.h"
 
@@ -12,15 +12,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Randomize();
-    InitFolderGlobals(QCoreApplication::applicationDirPath());
     RegisterProgramFonts(QCoreApplication::applicationDirPath());
-    const QString title = GetPrgTitle(true, 0);
     DialogSeam::SetDefaultTitle(GetPrgTitle(false, 0));
-
-    mdiFrame& frame = mdiFrame::Default();
-    frame.setWindowTitle(title);
-    frame.show();
-    const int rc = app.exec();
-    delete &frame;
-    return rc;
+    Main(QCoreApplication::applicationDirPath());
+    return app.exec();
 }

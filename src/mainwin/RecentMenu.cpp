@@ -50,8 +50,10 @@ void ShowLoadLastMenu() {
 }
 
 void CreateLoadLastMenu(mdiFrame& frame) {
-    frame.mnuFile = frame.menuBar()->addMenu(QStringLiteral("Vokabel&datei"));
-    frame.mnuFile->setObjectName("mnuFile");
+    if (!frame.mnuFile) {
+        frame.mnuFile = frame.menuBar()->addMenu(QStringLiteral("Vokabel&datei"));
+        frame.mnuFile->setObjectName("mnuFile");
+    }
     frame.mnuSepLoadLast = frame.mnuFile->addSeparator();
     frame.mnuSepLoadLast->setObjectName("mnuSepLoadLast");
     frame.mnuSepLoadLast->setVisible(false);

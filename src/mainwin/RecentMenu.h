@@ -26,6 +26,7 @@ QString LoadLastCaption(int16_t n);
 // the main window does not exist.
 void ShowLoadLastMenu();
 
-// Makes the file menu's recent-files entries and their separator, all hidden
-// (called once while the main window is built).
+// Makes the file menu's recent-files entries and their separator, all hidden, at
+// the end of the file menu (made first when missing); called once while the main
+// window is built.
 void CreateLoadLastMenu(mdiFrame& frame);

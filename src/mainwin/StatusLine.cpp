@@ -7,7 +7,6 @@
 #include "vocdb/VocCount.h"
 
 #include <QLabel>
-#include <QStatusBar>
 
 QString gCurLangRec;
 QString gStatusFile;
@@ -59,8 +58,11 @@ void UpdateStatusLine() {
 }
 
 void CreateStatusLine(mdiFrame& frame) {
-    frame.lblStatus = new QLabel(&frame);
+    // The line stands in the bottom panel above the command bar's band.
+    frame.lblStatus = new QLabel(frame.picBottom);
     frame.lblStatus->setObjectName("lblStatus");
     frame.lblStatus->setTextFormat(Qt::PlainText);
-    frame.statusBar()->addWidget(frame.lblStatus, 1);
+    frame.lblStatus->setAutoFillBackground(true);
+    frame.lblStatus->setGeometry(8, 2, 600, 18);
+    frame.lblStatus->hide();
 }

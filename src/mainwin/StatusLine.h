@@ -28,6 +28,6 @@ QString MainCaptionText();
 // main window does not exist.
 void UpdateStatusLine();
 
-// Puts the status line label lblStatus into the main window's status bar (called
-// once while the main window is built).
+// Puts the status line label lblStatus into the main window's bottom panel
+// (called once while the main window is built).
 void CreateStatusLine(mdiFrame& frame);

@@ -1,8 +1,9 @@
 #pragma once
 // The hidden holder window: it is never shown and holds the controls that other
 // modules borrow for measuring, converting and playing (the measuring box, the
-// scratch rich-text box, the media devices, the symbol and command pictures).
-// Each module that needs one of them adds its control here as a member.
+// scratch rich-text box, the media devices) and the pictures of the main window's
+// bars. Each module that needs one of them adds its control here as a member.
+#include <QPixmap>
 #include <QWidget>
 
 #include <array>
@@ -15,7 +16,7 @@ class QLabel;
 class frmTest : public QWidget {
     Q_OBJECT
 public:
-    // The one hidden holder window of the program (created on first use).
+    // The one hidden holder window of the program (created and loaded on first use).
     static frmTest& Default();
     static bool Exists();
     ~frmTest() override;
@@ -24,6 +25,20 @@ public:
     MMControl* mmcMed = nullptr;
     MMControl* mmcAvi = nullptr;
     MMControl* mmcMid = nullptr;
+    // Pictures of the command images 1..10, released and pressed.
+    std::array<QPixmap, 11> imgGenUp, imgGenDown;
+    // Pictures of the tool images, released and pressed.
+    QPixmap imgDictUp, imgDictDown, imgCorrectUp, imgCorrectDown, imgEditUp, imgEditDown,
+        imgInfoUp, imgInfoDown;
+    // The full-screen switch: item 0 panels hidden, item 1 panels shown.
+    std::array<QPixmap, 2> imgFullScreen;
+    // The program-level images 1..3, the current level's and the others'.
+    std::array<QPixmap, 4> imgUserLevelOn, imgUserLevelOff;
+
+    // Localises the window and reads the bar pictures from the Pic folder's "Bar"
+    // subfolder; a missing picture stays empty.
+    void Form_Load();
+
     // The scratch rich-text box for conversions through RTF.
     RichTextBox* rtfDummy = nullptr;
     // The info symbol that dialogs show in their top right corner (PlaceHintImg).
@@ -37,6 +52,12 @@ public:
     // (Re)loads the symbol pictures and the shipped info symbol from Data/Pic/.
     void LoadPictures();
 
+public slots:
+    void imgDummy_Click() {}
+
 private:
     explicit frmTest(QWidget* parent = nullptr);
 };
+
+// The names of the bar picture files (without folder), as the generator writes them.
+QString BarPictureName(const QString& kind, int index = 0);

@@ -2,6 +2,8 @@
 // status bar and caption of the main window.
 #include "mainwin/StatusLine.h"
 
+#include "core/OptStore.h"
+
 #include "mainwin/mdiFrame.h"
 #include "selection/SelectionGlobals.h"
 #include "users/UserRec.h"
@@ -84,6 +86,9 @@ TEST_F(StatusLineTest, MainWindowShowsTheLineAndTheCaption) {
     UpdateStatusLine();  // no main window yet: nothing happens
     EXPECT_FALSE(mdiFrame::Exists());
 
+    // The status line is shown while its menu entry is checked (option 81002).
+    OptStore();
+    SetOptBool(81002, true);
     mdiFrame& frame = mdiFrame::Default();
     frame.show();
     gCurLangRec = "Latein";

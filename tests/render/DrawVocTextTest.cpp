@@ -3,6 +3,7 @@
 // black print, the visible band, the scroll bar and the fade.
 #include "layout/LayoutFixture.h"
 
+#include "core/SettingsFileLoaders.h"
 #include "platform/PictureBox.h"
 #include "render/ColorScheme.h"
 #include "render/draw/DrawVocText.h"
@@ -42,7 +43,7 @@ protected:
         gDrawBusy = false;
         gCurGap = 0;
         gCurChoice = 0;
-        gPrintInColour = false;
+        gPrnInColor = false;
         box.SetScaleMode(vbPixels);
         box.resize(420, 160);
         box.SetBackColor(0xFFFFFF);
@@ -308,7 +309,7 @@ TEST_F(DrawTest, PrintedTextIsBlackUnlessPrintedInColour) {
     ASSERT_EQ(l.GapBoxes.Count(), 1);
     l.Fragments[l.GapBoxes[1].FirstFragment].MedMode = 3;  // printed as a grey block
     for (bool colour : {false, true}) {
-        gPrintInColour = colour;
+        gPrnInColor = colour;
         QImage page(420, 220, QImage::Format_RGB32);
         page.fill(Qt::white);
         {

@@ -14,7 +14,6 @@ int16_t gDrawOverflow = 0;
 bool gScrollUpdating = false;
 int32_t gCurGap = 0;
 int32_t gCurChoice = 0;
-bool gPrintInColour = false;
 
 namespace {
 

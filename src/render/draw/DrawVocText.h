@@ -40,8 +40,6 @@ extern bool gScrollUpdating;     // the scroll bar is being set up by the progra
 // The gap with the input focus and the alternative marked current (training windows).
 extern int32_t gCurGap;
 extern int32_t gCurChoice;
-// Text is printed in its colours (printer settings); otherwise printed text is black.
-extern bool gPrintInColour;
 
 // What DrawVocText and RenderVocText are told about one drawing.
 struct DrawVocArgs {

@@ -3,6 +3,7 @@
 #include "render/draw/DrawVocText.h"
 
 #include "core/OptStore.h"
+#include "core/SettingsFileLoaders.h"
 #include "mainwin/frmTest.h"
 #include "platform/PictureBox.h"
 #include "render/ColorScheme.h"
@@ -273,7 +274,7 @@ struct Pass {
         if (!f.Marks.isEmpty()) {
             t.Text(font, f.Text, X(xStart), top, C(f.Font.Color), RedStretches(f.Text, f.Marks));
         } else {
-            const int32_t colour = a.toPrinter && !gPrintInColour ? kBlack : f.Font.Color;
+            const int32_t colour = a.toPrinter && !gPrnInColor ? kBlack : f.Font.Color;
             t.Text(font, f.Text, X(xStart), top, C(colour));
         }
     }

@@ -1,0 +1,28 @@
+// The windows of this program by name (see FormRegistry.h). Each subsystem adds
+// its windows here as it comes, and binds the members that the main window calls
+// by name and that are no slots.
+#include "mainwin/FormRegistry.h"
+#include "mainwin/frmTitle.h"
+#include "users/frmAskUser.h"
+#include "users/frmNewUser.h"
+
+namespace {
+// Binds a plain member of window class W under its name.
+template <class W>
+void Bind(const char* form, const char* member, void (W::*call)()) {
+    RegisterFormMember(QString::fromLatin1(form), QString::fromLatin1(member), [call](QWidget* w) {
+        auto* window = qobject_cast<W*>(w);
+        if (window) (window->*call)();
+        return window != nullptr;
+    });
+}
+}  // namespace
+
+void RegisterProgramForms() {
+    RegisterForm("frmTitle", [] { return &frmTitle::Default(); });
+    RegisterForm("frmAskUser", [] { return &frmAskUser::Default(); });
+    RegisterForm("frmNewUser", [] { return &frmNewUser::Default(); });
+    Bind("frmNewUser", "cmdOK_Click", &frmNewUser::cmdOK_Click);
+    Bind("frmNewUser", "cmdBack_Click", &frmNewUser::cmdBack_Click);
+    Bind("frmAskUser", "Form_Load", &frmAskUser::Form_Load);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The start procedure: the folder set under the program folder (moved by
+// UserPath.dat), the missing folders, the option store, the constant tables, the
+// settings of the program in their fixed order, and the first window: the sign-in
+// over the title window when a user folder exists, else the new-user window.
+#include <QString>
+
+// Runs the start for the program folder; returns when the first window is shown
+// (a modal sign-in returns when it closes).
+void Main(const QString& prgPath);
+
+// The parts of the start, in their order (Main runs them one after the other).
+void StartPrepareFolders(const QString& prgPath);
+void StartSetTables();
+void StartLoadSettings();
+void StartOpenFirstWindow();

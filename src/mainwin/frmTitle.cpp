@@ -1,0 +1,140 @@
+#include "mainwin/frmTitle.h"
+
+#include "core/LocText.h"
+#include "core/WindowPlacement.h"
+#include "mainwin/FormRegistry.h"
+#include "mainwin/ImageControl.h"
+#include "mainwin/StartPaths.h"
+#include "mainwin/mdiFrame.h"
+
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiSubWindow>
+
+namespace {
+frmTitle* gFrmTitle = nullptr;
+
+QLabel* TitleLabel(const QString& name, int pointSize, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    QFont font(QStringLiteral("Liberation Serif"), pointSize, QFont::Bold);
+    label->setFont(font);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setAutoFillBackground(false);
+    return label;
+}
+}  // namespace
+
+frmTitle& frmTitle::Default() {
+    if (!gFrmTitle) {
+        gFrmTitle = new frmTitle();
+        gFrmTitle->Form_Load();
+    }
+    return *gFrmTitle;
+}
+
+bool frmTitle::Exists() { return gFrmTitle != nullptr; }
+
+frmTitle::~frmTitle() {
+    if (gFrmTitle == this) gFrmTitle = nullptr;
+}
+
+frmTitle::frmTitle(QWidget* parent) : QWidget(parent) {
+    setObjectName("frmTitle");
+    resize(628, 490);  // 9420 x 7350 twips
+    imgTitle = new ImageControl("imgTitle", this);
+    lblTitleShadow = TitleLabel("lblTitleShadow", 60, this);
+    lblTitle = TitleLabel("lblTitle", 48, this);
+    lblLinLogo = new QLabel(this);
+    lblLinLogo->setObjectName("lblLinLogo");
+    lblLinLogo->setAutoFillBackground(true);
+    lblLinLogo->resize(36, 1);
+    // A click on the picture or on the title (the labels pass clicks on to the
+    // window) brings the sign-in window to the front.
+    connect(imgTitle, &ImageControl::Click, this, &frmTitle::BringSignInToFront);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void frmTitle::Form_Load() {
+    LocForm(this);
+    if (mdiFrame::Exists()) FitToMdi(this);
+    mdiFrame::Default().ApplyTitleColors(*this);
+    lblTitle->setText(GetPrgTitle(false, 0));
+    lblTitleShadow->setText(GetPrgTitle(false, 0));
+    lblTitle->adjustSize();
+    lblTitleShadow->adjustSize();
+    Form_Resize();
+}
+
+void frmTitle::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Form_Activate: the picture is looked for once, at the first showing.
+    if (!pictureLoaded_) {
+        pictureLoaded_ = true;
+        LoadTitlePicture();
+    }
+}
+
+void frmTitle::LoadTitlePicture() {
+    try {
+        const QDir pic(gPicPath);
+        QStringList candidates = {"Title-A.jpg", "Title-A.gif", "Title-A.bmp"};
+        for (const QString& pattern : {QStringLiteral("Title-A.*"), QStringLiteral("Title*.*")}) {
+            const QStringList found = pic.entryList({pattern}, QDir::Files, QDir::Name);
+            if (!found.isEmpty()) candidates << found.first();
+        }
+        for (const QString& name : candidates) {
+            if (!QFileInfo::exists(pic.filePath(name))) continue;
+            QPixmap picture(pic.filePath(name));
+            if (!picture.isNull()) imgTitle->setPixmap(picture);
+            return;
+        }
+    } catch (...) {
+    }
+}
+
+void frmTitle::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void frmTitle::Form_Resize() {
+    // The line continues the logo line of the right panel to the panel's edge.
+    const int lineTop = mdiFrame::Exists() ? mdiFrame::Default().lblLinLogoHor->y() : height() - 130;
+    lblLinLogo->setGeometry(width() - 36, lineTop, 36, 1);
+    lblTitleShadow->move(lblLinLogo->x() - lblTitleShadow->width() - 8, lblLinLogo->y() - 45);
+    // The title keeps 40 pixels from the left edge even in a narrow window.
+    int left = std::min(lblTitleShadow->x() - 16, lblLinLogo->x() - lblTitle->width() - 8);
+    left = std::max(left, 40);
+    lblTitle->move(left, lblLinLogo->y() - 53);
+    lblTitle->raise();
+    lblLinLogo->raise();
+    imgTitle->setGeometry(0, 0, width(), height());
+    imgTitle->lower();
+}
+
+void frmTitle::keyPressEvent(QKeyEvent* event) {
+    int key = 0;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) key = 13;
+    else if (event->key() == Qt::Key_Escape) key = 27;
+    if (key != 0 && mdiFrame::Exists()) {
+        mdiFrame::Default().GenKey(key, false);
+        if (key == 0) return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void frmTitle::mousePressEvent(QMouseEvent* event) {
+    BringSignInToFront();
+    QWidget::mousePressEvent(event);
+}
+
+void frmTitle::BringSignInToFront() {
+    if (QWidget* signIn = LoadedForm("frmAskUser"); signIn && signIn->isVisible()) {
+        signIn->raise();
+        signIn->activateWindow();
+    }
+}
+
+void frmTitle::CloseForm() { mdiFrame::Default().HideTracked(this); }

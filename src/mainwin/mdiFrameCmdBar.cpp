@@ -1,0 +1,288 @@
+// The command bar and the showing of child windows: ShowWithCmdGen with its window
+// table, the layout of the bar, the full-screen switch, the program level, the
+// main window's options and the placement of the active child window.
+#include "core/ControlHelpers.h"
+#include "core/LocText.h"
+#include "core/NumberRules.h"
+#include "core/OptKeys.h"
+#include "core/OptStore.h"
+#include "core/Units.h"
+#include "core/WindowPlacement.h"
+#include "mainwin/CmdBarLayout.h"
+#include "mainwin/FormRegistry.h"
+#include "mainwin/ImageControl.h"
+#include "mainwin/MainGlobals.h"
+#include "mainwin/NeighbourCalls.h"
+#include "mainwin/StatusLine.h"
+#include "mainwin/WindowTable.h"
+#include "mainwin/frmTest.h"
+#include "mainwin/frmTitle.h"
+#include "mainwin/mdiFrame.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+#include <cmath>
+
+namespace {
+
+// Centres an image vertically in the band of the bottom strip 0.
+void CentreInBand(const mdiFrame& f, QWidget* image, int left) {
+    const QLabel* band = f.lblShpBottom[0];
+    image->move(left, band->y() + (band->height() - image->height()) / 2);
+}
+
+int Px(int twips) { return int(std::lround(double(twips) / kTwipsPerPixel)); }
+
+}  // namespace
+
+void mdiFrame::BuildCommandBar() {
+    frmTest& pics = frmTest::Default();
+    // The holder may have been made before the program folder was known.
+    if (pics.imgGenUp[1].isNull()) pics.Form_Load();
+    auto make = [&](const QString& name, const QPixmap& picture, const QString& tip) {
+        auto* image = new ImageControl(name, picBottom);
+        image->resize(32, 32);
+        image->SetPicture(picture);
+        image->setToolTip(LocText(tip));
+        image->hide();
+        return image;
+    };
+    for (int k = 1; k <= 10; ++k) {
+        imgGen[k] = make(QStringLiteral("imgGen(%1)").arg(k), pics.imgGenUp[k], kCmdTooltips[k]);
+        connect(imgGen[k], &ImageControl::MouseDown, this, [this, k] { imgGen_MouseDown(k); });
+        connect(imgGen[k], &ImageControl::MouseUp, this, [this, k] { imgGen_MouseUp(k); });
+        connect(imgGen[k], &ImageControl::Click, this, [this, k] { imgGen_Click(k); });
+    }
+    imgInfo = make("imgInfo", pics.imgInfoUp, QStringLiteral("Kurzinformation§xm5311§"));
+    imgDict = make("imgDict", pics.imgDictUp, QStringLiteral("Wörterbuch§xm5312§"));
+    imgEdit = make("imgEdit", pics.imgEditUp, QStringLiteral("Vokabeln eingeben / bearbeiten§xm5313§"));
+    imgFullScreen = make("imgFullScreen", pics.imgFullScreen[1],
+                         QStringLiteral("Arbeitsfläche größer / kleiner§xm5314§"));
+    imgFullScreen->Tag = "1";
+    imgBook = make("imgBook", QPixmap(), QStringLiteral("Lesezeichen (Klick = setzen)§xm5315§"));
+    imgCorrect = make("imgCorrect", pics.imgCorrectUp,
+                      QStringLiteral("Vokabeleintrag bearbeiten / korrigieren§xm5316§"));
+    const QString levelTips[4] = {
+        "", QStringLiteral("Programmstufe 1 (Einsteigermodus): nur die wichtigsten Funktionen sind sichtbar§xm5317§"),
+        QStringLiteral("Programmstufe 2 (Normalmodus)§xm5318§"),
+        QStringLiteral("Programmstufe 3 (Expertenmodus): alle Funktionen sind sichtbar§xm5319§")};
+    for (int i = 1; i <= 3; ++i) {
+        imgUserLevel[i] = make(QStringLiteral("imgUserLevel(%1)").arg(i), pics.imgUserLevelOff[i], levelTips[i]);
+        connect(imgUserLevel[i], &ImageControl::Click, this, [this, i] { imgUserLevel_Click(i); });
+    }
+    imgInfo->show();
+    imgDict->show();
+    connect(imgFullScreen, &ImageControl::Click, this, &mdiFrame::imgFullScreen_Click);
+    connect(imgInfo, &ImageControl::MouseDown, this, [this] { imgInfo->SetPicture(frmTest::Default().imgInfoDown); });
+    connect(imgInfo, &ImageControl::MouseUp, this, &mdiFrame::imgInfo_MouseUp);
+    connect(imgDict, &ImageControl::MouseDown, this, [this] { imgDict->SetPicture(frmTest::Default().imgDictDown); });
+    connect(imgDict, &ImageControl::MouseUp, this, &mdiFrame::imgDict_MouseUp);
+    connect(imgEdit, &ImageControl::MouseDown, this, [this] { imgEdit->SetPicture(frmTest::Default().imgEditDown); });
+    connect(imgEdit, &ImageControl::MouseUp, this, &mdiFrame::imgEdit_MouseUp);
+    connect(imgCorrect, &ImageControl::MouseDown, this,
+            [this] { imgCorrect->SetPicture(frmTest::Default().imgCorrectDown); });
+    connect(imgCorrect, &ImageControl::MouseUp, this, &mdiFrame::imgCorrect_MouseUp);
+    connect(imgBook, &ImageControl::Click, this, &mdiFrame::imgBook_Click);
+}
+
+bool mdiFrame::ShowFormByName(const QString& name) {
+    QWidget* form = FormByName(name);
+    if (!form) return false;
+    ShowWithCmdGen(form, name);
+    return true;
+}
+
+void mdiFrame::ShowWithCmdGen(QWidget* frm, QString FrmName) {
+    if (!frm) return;
+    if (FrmName.isEmpty()) FrmName = frm->objectName();
+    MainSpy("ShowWithCmdGen " + FrmName);
+    const bool dialog = IsDialogForm(FrmName);
+    if (!dialog) {
+        CloseStdWindows(FrmName);
+        if (!IsStandardStepForm(FrmName)) {
+            for (QMenu* menu : {mnuFile, mnuEdit, mnuUnit, mnuPref, mnuExtra, mnuInfo})
+                menu->menuAction()->setEnabled(false);
+            if (frmTitle::Exists()) {
+                // Hidden, but its entry stays on the trail.
+                if (QMdiSubWindow* sub = ChildOf(&frmTitle::Default())) sub->hide();
+            }
+        }
+    }
+
+    WindowTableContext context;
+    context.menuStep = gMenuStep;
+    context.trainingType = GetOptInt(Opt_TrainingType);
+    context.inputOn = GetOptBool(Opt_InputOn);
+    context.panelsSwitchShown = PanelsSwitchShown();
+    context.autoUserNamed = !AutoUserName().isEmpty();
+    context.filterCaller = FilterCaller();
+    context.coPlayerMode = CoPlayerMode();
+    const WindowTableRow row = WindowTableRowFor(FrmName, context);
+    if (row.step >= 0) gMenuStep = row.step;
+    if (row.trainMark > 0) SetTrainAvailHook(row.trainMark);
+    bool relayout = false;
+    for (auto [panel, mode] : {std::pair{picLeft, row.leftMode}, std::pair{picRight, row.rightMode}}) {
+        if (mode == kPanelKeep) continue;
+        relayout = relayout || panel->isHidden() == (mode == kPanelShow);
+        panel->setVisible(mode == kPanelShow);
+    }
+    if (relayout) LayoutDocked();
+    if (row.code != kNoChange) ShowCmdGen(row.code);
+    PlaceStatusLine();
+
+    if (dialog) {
+        ShowTracked(frm, true);
+        SetHelpTopicHook(0);
+        return;
+    }
+    // The editor and the media window arrive with their subsystems; they are shown as
+    // any other step window until then.
+    ShowTracked(frm, false);
+    if (FrmName != "frmTitle") QApplication::processEvents();
+    SetHelpTopicHook(0);
+    DisableMissingCommands();
+}
+
+void mdiFrame::ShowCmdGen(QString GenVis) {
+    const bool keepMarks = GenVis == kUseLastCode;
+    if (keepMarks) GenVis = LastGenVis;
+    if (!keepMarks) {
+        imgBook->hide();
+        imgCorrect->hide();
+    }
+    CmdBarInput in;
+    in.code = GenVis;
+    in.w = imgGen[1]->width() * kTwipsPerPixel;
+    in.gap = PixToTwipsX(2);
+    in.pixel = kTwipsPerPixel;
+    in.infoWidth = imgInfo->width() * kTwipsPerPixel;
+    in.dictWidth = imgDict->width() * kTwipsPerPixel;
+    in.infoVisible = !imgInfo->isHidden();
+    in.dictVisible = !imgDict->isHidden();
+    in.fullScreenWidth = imgFullScreen->width() * kTwipsPerPixel;
+    in.bookWidth = imgBook->width() * kTwipsPerPixel;
+    in.innerWidth = client_->width() * kTwipsPerPixel;
+    in.rightPanelVisible = !picRight->isHidden();
+    in.rightPanelRest = (picRight->width() - lblShpYellow->x() - lblShpYellow->width()) * kTwipsPerPixel;
+    for (int i = 1; i <= 3; ++i) in.levelWidth[i] = imgUserLevel[i]->width() * kTwipsPerPixel;
+    const CmdBarLayout out = ComputeCmdBar(in);
+
+    CentreInBand(*this, imgInfo, Px(out.infoLeft));
+    CentreInBand(*this, imgDict, Px(out.dictLeft));
+    CentreInBand(*this, imgEdit, Px(out.editLeft));
+    CentreInBand(*this, imgFullScreen, Px(out.fullScreenLeft));
+    imgFullScreen->setVisible(out.fullScreenVisible);
+    CentreInBand(*this, imgBook, Px(out.bookLeft));
+    CentreInBand(*this, imgCorrect, Px(out.correctLeft));
+    const int16_t level = GetOptInt(Opt_UserLevel);
+    for (int i = 1; i <= 3; ++i) {
+        CentreInBand(*this, imgUserLevel[i], Px(out.levelLeft[i]));
+        imgUserLevel[i]->setVisible(out.levelVisible);
+        imgUserLevel[i]->raise();
+        imgUserLevel[i]->SetPicture(i == level ? frmTest::Default().imgUserLevelOn[i]
+                                               : frmTest::Default().imgUserLevelOff[i]);
+    }
+    for (int k = 1; k <= 10; ++k) {
+        imgGen[k]->setVisible(out.genVisible[k]);
+        if (out.genVisible[k]) CentreInBand(*this, imgGen[k], Px(out.genLeft[k]));
+    }
+    for (int k = 10; k >= 1; --k)
+        if (out.genVisible[k]) imgGen[k]->raise();
+    PlaceStatusLine();
+    UpdateStatusLine();
+    LastGenVis = GenVis;
+}
+
+void mdiFrame::imgFullScreen_Click() {
+    const bool show = imgFullScreen->Tag == "0";
+    imgFullScreen->Tag = show ? "1" : "0";
+    imgFullScreen->SetPicture(frmTest::Default().imgFullScreen[show ? 1 : 0]);
+    picLeft->setVisible(show);
+    picRight->setVisible(show);
+    LayoutDocked();
+    PlaceStatusLine();
+    ArrangeActiveChild();
+}
+
+void mdiFrame::imgUserLevel_Click(int Index) {
+    try {
+        const int level = std::clamp(Index, 1, 3);
+        SetOptInt(Opt_UserLevel, int16_t(level));
+        for (int i = 1; i <= 3; ++i)
+            imgUserLevel[i]->SetPicture(i == level ? frmTest::Default().imgUserLevelOn[i]
+                                                   : frmTest::Default().imgUserLevelOff[i]);
+        const QString active = GetActiveFormName();
+        if (active == "frmFilter") CallFormMember(ActiveForm(), "SetLevel", false);
+        else if (active == "frmUnit") CallFormMember(ActiveForm(), "ShowElements");
+        else if (active == "frmTutStart") CallFormMember(ActiveForm(), "SetLevel");
+    } catch (...) {
+    }
+}
+
+void mdiFrame::OptionsSet() {
+    const bool shown = GetOptBool(Opt_MainPanelsShown);
+    imgFullScreen->Tag = shown ? "1" : "0";
+    imgFullScreen->SetPicture(frmTest::Default().imgFullScreen[shown ? 1 : 0]);
+    imgUserLevel_Click(std::clamp<int>(GetOptInt(Opt_UserLevel), 1, 3));
+    mnuStatusShow->setChecked(GetOptBool(Opt_MainStatusLine));
+}
+
+void mdiFrame::OptionsGet() {
+    SetOptBool(Opt_MainPanelsShown, imgFullScreen->Tag == "1");
+    SetOptBool(Opt_MainStatusLine, mnuStatusShow->isChecked());
+}
+
+void mdiFrame::MoveFrmIfChanging(QWidget* frm, int32_t NewL, int32_t NewT, int32_t NewW, int32_t NewH) {
+    QWidget* w = frm->parentWidget() && qobject_cast<QMdiSubWindow*>(frm->parentWidget()) ? frm->parentWidget() : frm;
+    if (w->isMinimized() || w->isMaximized()) w->showNormal();
+    if (TwipsLeft(frm) != NewL || TwipsTop(frm) != NewT || TwipsWidth(frm) != NewW || TwipsHeight(frm) != NewH)
+        MoveTwips(frm, NewL, NewT, NewW, NewH);
+}
+
+void mdiFrame::MoveMdiIfChanging(int32_t NewL, int32_t NewT, int32_t NewW, int32_t NewH) {
+    MoveFrmIfChanging(this, NewL, NewT, NewW, NewH);
+}
+
+void mdiFrame::ArrangeActiveChild() {
+    try {
+        QWidget* form = ActiveForm();
+        if (!form) return;
+        const QString name = form->objectName();
+        const int32_t H = std::max(TwipsHeight(lblShpYellow), PixToTwipsY(133));
+        const int32_t inner = ScaleWidth();
+        if (name == "frmFilter") {
+            if (FilterCaller() == "DBEdit")
+                MoveTwips(form, (inner - TwipsWidth(form)) / 2.0, 0, TwipsWidth(form), H);
+            else
+                PlaceRightPanel(form, PixToTwipsY(133));
+        } else if (name == "frmEvaluate" || name == "frmConvert" || name == "frmInfoUser") {
+            PlaceCenterFull(form);
+        } else if (name == "frmUnit" || name == "frmAbfrage" || name == "frmCrossword" || name == "frmConnect" ||
+                   name == "frmImportWeb" || name == "frmMemory" || name == "frmPrgInfo" || name == "frmTitle") {
+            MoveTwips(form, 0, 0, inner, H);
+        } else if (name == "frmAskUser") {
+            if (frmTitle::Exists() && frmTitle::Default().isVisible())
+                MoveTwips(&frmTitle::Default(), 0, 0, inner, H);
+            CallFormMember(form, "Form_Load");
+        } else if (name == "frmTutStart") {
+            PlaceRightPanel(form, PixToTwipsY(360));
+        } else if (name == "frmCalendar") {
+            PlaceRightPanel(form, PixToTwipsY(460));
+        } else if (name == "frmTutUnit") {
+            PlaceRightPanel(form, PixToTwipsY(133));
+        } else if (name == "frmDBEdit") {
+            FitToMdi(form);
+        } else if (name == "frmFileInfo") {
+            CallFormMember(form, "FramePos");
+        } else if (name == "frmPrintCard" || name == "frmPrintList") {
+            MoveTopLeft(form);
+        } else {
+            CenterInMdi(form);
+        }
+    } catch (...) {
+    }
+}

@@ -1,0 +1,106 @@
+// The end of the program and the change of user: closing the main window routed to
+// the active training window's cancel, the exit command and its sequence, the
+// change of user back to the sign-in.
+#include "core/ControlHelpers.h"
+#include "core/OptStore.h"
+#include "core/ValueHelpers.h"
+#include "mainwin/FormRegistry.h"
+#include "mainwin/MainGlobals.h"
+#include "mainwin/NeighbourCalls.h"
+#include "mainwin/mdiFrame.h"
+#include "users/UserRec.h"
+#include "vocdb/FieldNames.h"
+#include "vocdb/FileOptions.h"
+#include "vocdb/LoadFile.h"
+#include "vocdb/VocDb.h"
+
+#include <QDateTime>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+// The current time as a day number (day 0 is 30 December 1899, local time).
+double NowDays() {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime base(QDate(1899, 12, 30), QTime(0, 0));
+    return base.daysTo(now) + now.time().msecsSinceStartOfDay() / 86400000.0;
+}
+}  // namespace
+
+std::function<void()> gEndProgram = [] {
+    std::fflush(nullptr);
+    std::exit(0);
+};
+
+void mdiFrame::MDIForm_QueryUnload() {
+    gClosing = true;
+    QString active = GetActiveFormName();
+    MainSpy("QueryUnload " + active);
+    if (active == "frmBreak") {
+        // The relaxation break closes as the lesson's training window would.
+        switch (GetOptInt(Opt_TrainingType)) {
+        case 1: case 4: case 6: active = "frmConnect"; break;
+        case 7: active = "frmMemory"; break;
+        case 8: case 9: active = "frmCrossword"; break;
+        case 2: case 3: case 5: active = "frmAbfrage"; break;
+        default: active.clear(); break;
+        }
+        QWidget* training = LoadedForm(active);
+        if (active == "frmCrossword" && training && IsControlVisible(training, "f3dCreate")) training = nullptr;
+        if (training && CallFormMember(training, "mnuCancel_Click")) return;
+        mnuExit_Click();
+        return;
+    }
+    QWidget* form = ActiveForm();
+    if (active == "frmAbfrage" || active == "frmConnect" || active == "frmMemory" ||
+        (active == "frmCrossword" && !IsControlVisible(form, "f3dCreate"))) {
+        if (CallFormMember(form, "mnuCancel_Click")) return;
+    }
+    mnuExit_Click();
+}
+
+void mdiFrame::mnuExit_Click() {
+    try {
+        if (gOpenMode == 2) {
+            MainSpy("SavePropCount");
+            CountVocs();
+            SavePropCount();
+        }
+        MainSpy("CloseVocFile");
+        CloseVocFile();
+        if (!gUser.ShortName.isEmpty()) {
+            MainSpy("SaveUser");
+            gUser.LastUseAt = NowDays();
+            SaveUserHook();
+        }
+        MainSpy("PlayMusic -3");
+        PlayMusicHook(-3);
+        MainSpy("CloseMediaDevices");
+        CloseMediaDevicesHook();
+        MainSpy("DeleteTempFiles");
+        DeleteTempFilesHook();
+    } catch (...) {
+        // A failure skips the rest; the program ends all the same.
+    }
+    MainSpy("End");
+    gEndProgram();
+}
+
+void mdiFrame::mnuChangeUser_Click() {
+    MainSpy("mnuChangeUser_Click");
+    mnuClose_Click();
+    MainSpy("SaveUser");
+    gUser.LastUseAt = NowDays();
+    SaveUserHook();
+    MainSpy("DeleteTempFiles");
+    DeleteTempFilesHook();
+    MainSpy("PlayMusic -3");
+    PlayMusicHook(-3);
+    gUser.ShortName.clear();
+    ClearSignInNameHook();
+    ResetSignInModes();
+    SetMenuStep(true, 0);
+}
+
+void mdiFrame::CountHelpCall() { gUser.HelpCalls = CapCount(gUser.HelpCalls + 1); }

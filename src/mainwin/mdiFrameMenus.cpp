@@ -1,0 +1,424 @@
+// The menu tree of the main window and the commands of its menus and tool images.
+// A command that shows a window of a subsystem this build does not have yet stays
+// disabled (the window's name is kept on the menu entry as property "forms").
+#include "core/ControlHelpers.h"
+#include "core/HelpTopics.h"
+#include "core/LocText.h"
+#include "core/OptStore.h"
+#include "core/PathHelpers.h"
+#include "mainwin/FormRegistry.h"
+#include "mainwin/ImageControl.h"
+#include "mainwin/MainGlobals.h"
+#include "mainwin/NeighbourCalls.h"
+#include "mainwin/RecentMenu.h"
+#include "mainwin/StartPaths.h"
+#include "mainwin/StatusLine.h"
+#include "mainwin/WindowTable.h"
+#include "mainwin/frmTest.h"
+#include "mainwin/mdiFrame.h"
+#include "platform/Dialogs.h"
+#include "platform/help/HelpFile.h"
+#include "selection/SelectionGlobals.h"
+#include "users/UserRec.h"
+#include "vocdb/LoadFile.h"
+#include "vocdb/PersonalData.h"
+#include "vocdb/VocCount.h"
+#include "vocdb/VocDb.h"
+#include "vocdb/VocList.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+QAction* AddEntry(QMenu* menu, const char* name, const QString& caption, const QStringList& forms = {}) {
+    QAction* action = menu->addAction(LocText(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    if (!forms.isEmpty()) action->setProperty("forms", forms);
+    return action;
+}
+
+QAction* AddSeparator(QMenu* menu, const char* name, bool visible = true) {
+    QAction* sep = menu->addSeparator();
+    sep->setObjectName(QString::fromLatin1(name));
+    sep->setVisible(visible);
+    return sep;
+}
+
+QMenu* AddMenu(QMenuBar* bar, QMenu* parent, const char* name, const QString& caption) {
+    QMenu* menu = parent ? parent->addMenu(LocText(caption)) : bar->addMenu(LocText(caption));
+    menu->setObjectName(QString::fromLatin1(name));
+    menu->menuAction()->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+// The active window's name when it is one of the listed windows.
+bool ActiveIs(std::initializer_list<const char*> names) {
+    const QString active = GetActiveFormName();
+    for (const char* n : names)
+        if (active == QLatin1String(n)) return true;
+    return false;
+}
+
+}  // namespace
+
+void mdiFrame::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    mnuFile = AddMenu(bar, nullptr, "mnuFile", QStringLiteral("Vokabel&datei§xm5340§"));
+    mnuFileNew = AddEntry(mnuFile, "mnuFileNew", QStringLiteral("&Neu§xm5341§"), {"frmFileInfo"});
+    mnuLoad = AddEntry(mnuFile, "mnuLoad", QStringLiteral("Ö&ffnen§xm5342§"));
+    mnuLoad->setVisible(false);
+    mnuClose = AddEntry(mnuFile, "mnuClose", QStringLiteral("S&chließen§xm5343§"));
+    AddSeparator(mnuFile, "mnuSep1");
+    mnuSaveAs = AddEntry(mnuFile, "mnuSaveAs", QStringLiteral("K&opie anfertigen§xm5344§"), {"frmSaveAs"});
+    AddSeparator(mnuFile, "mnuSep5");
+    mnuPrintCards = AddEntry(mnuFile, "mnuPrintCards", QStringLiteral("Vokabel&kärtchen drucken§xm5345§"), {"frmPrintCard"});
+    mnuPrintList = AddEntry(mnuFile, "mnuPrintList", QStringLiteral("Vokabelliste &drucken§xm5346§"), {"frmPrintList"});
+    AddSeparator(mnuFile, "mnuSep3");
+    mnuImport = AddMenu(bar, mnuFile, "mnuImport", QStringLiteral("&Importieren§xm5347§"));
+    mnuImportWeb = AddEntry(mnuImport, "mnuImportWeb", QStringLiteral("Vokabeldateien aus dem &Internet§xm5348§"), {"frmImportWeb"});
+    AddSeparator(mnuImport, "mnuSepWeb");
+    mnuConvert = AddEntry(mnuImport, "mnuConvert", QStringLiteral("Vokabeldatei aus Version &1 (.voc)§xm5349§"), {"frmConvert"});
+    mnuAdopt = AddEntry(mnuImport, "mnuAdopt", QStringLiteral("Vokabeldatei aus Version &2 (.vt2)§xm5350§"), {"frmSaveAs"});
+    AddSeparator(mnuImport, "mnuSep4");
+    mnuTxtLoad = AddEntry(mnuImport, "mnuTxtLoad", QStringLiteral("&Textdatei einlesen (.txt)§xm5351§"), {"frmTextSave"});
+    mnuImportArchive = AddEntry(mnuImport, "mnuImportArchive", QStringLiteral("&Archivdatei auspacken (.var)§xm5352§"));
+    mnuImportArchive->setVisible(false);
+    mnuExport = AddMenu(bar, mnuFile, "mnuExport", QStringLiteral("&Exportieren§xm5353§"));
+    mnuExportDB = AddEntry(mnuExport, "mnuExportDB", QStringLiteral("In andere &Vokabeldatei (.vt2)§xm5354§"), {"frmExportDB"});
+    mnuTxtSave = AddEntry(mnuExport, "mnuTxtSave", QStringLiteral("&Textdatei herstellen (.txt)§xm5355§"), {"frmTextSave"});
+    mnuExportArchive = AddEntry(mnuExport, "mnuExportArchive", QStringLiteral("&Archivdatei herstellen (.var)§xm5356§"));
+    mnuExportArchive->setVisible(false);
+    CreateLoadLastMenu(*this);
+    AddSeparator(mnuFile, "mnuSepEnd");
+    mnuChangeUser = AddEntry(mnuFile, "mnuChangeUser", QStringLiteral("Anderer An&wender§xm5357§"), {"frmAskUser"});
+    mnuExit = AddEntry(mnuFile, "mnuExit", QStringLiteral("&Beenden§xm5358§"));
+
+    mnuEdit = AddMenu(bar, nullptr, "mnuEdit", QStringLiteral("&Bearbeiten§xm5359§"));
+    mnuEditVoc = AddEntry(mnuEdit, "mnuEditVoc", QStringLiteral("&Vokabelliste und Kapitel§xm5360§"), {"frmDBEdit"});
+    mnuFontPref = AddEntry(mnuEdit, "mnuFontPref", QStringLiteral("&Schriftstile§xm5361§"), {"frmStyle"});
+    mnuFileInfo = AddEntry(mnuEdit, "mnuFileInfo", QStringLiteral("&Einstellungen§xm5362§"), {"frmFileInfo"});
+
+    mnuUnit = AddMenu(bar, nullptr, "mnuUnit", QStringLiteral("&Trainieren§xm5363§"));
+    mnuLektion = AddEntry(mnuUnit, "mnuLektion", QStringLiteral("&Einzelne Lektion§xm5364§"), {"frmFilter", "frmUnit"});
+    mnuUnitContinue = AddEntry(mnuUnit, "mnuUnitContinue", QStringLiteral("Einzelne Lektion f&ortsetzen§xm5365§"), {"frmContUnit"});
+    AddSeparator(mnuUnit, "mnuSep7");
+    mnuTutNew = AddEntry(mnuUnit, "mnuTutNew", QStringLiteral("Tutorium &beginnen§xm5366§"), {"frmTutStart"});
+    mnuTutUnit = AddEntry(mnuUnit, "mnuTutUnit", QStringLiteral("Tutorium &fortsetzen§xm5367§"), {"frmTutUnit"});
+
+    mnuPref = AddMenu(bar, nullptr, "mnuPref", QStringLiteral("&Einstellungen§xm5368§"));
+    mnuOptions = AddEntry(mnuPref, "mnuOptions", QStringLiteral("&Optionen§xm5369§"), {"frmOptions"});
+    mnuPrinter = AddEntry(mnuPref, "mnuPrinter", QStringLiteral("&Drucker§xm5370§"), {"frmPrinter"});
+    AddSeparator(mnuPref, "mnuSep8");
+    mnuOutput = AddEntry(mnuPref, "mnuOutput", QStringLiteral("&Ausgabeformate§xm5371§"));
+    mnuOutput->setVisible(false);
+    mnuTemplates = AddEntry(mnuPref, "mnuTemplates", QStringLiteral("Tastatur-&Schablonen§xm5372§"));
+    mnuTemplates->setVisible(false);
+    AddSeparator(mnuPref, "mnuSep9", false);
+    mnuLearn = AddEntry(mnuPref, "mnuLearn", QStringLiteral("&Lernsysteme§xm5373§"), {"frmSys"});
+    mnuTutorials = AddEntry(mnuPref, "mnuTutorials", QStringLiteral("&Tutorsysteme§xm5374§"), {"frmSys"});
+    AddSeparator(mnuPref, "mnuSep16");
+    mnuStatusShow = AddEntry(mnuPref, "mnuStatusShow", QStringLiteral("Status&zeile anzeigen§xm5375§"));
+    mnuStatusShow->setCheckable(true);
+
+    mnuExtra = AddMenu(bar, nullptr, "mnuExtra", QStringLiteral("E&xtras§xm5376§"));
+    mnuDict = AddEntry(mnuExtra, "mnuDict", QStringLiteral("&Wörterbuch§xm5377§"), {"frmDict"});
+    AddSeparator(mnuExtra, "mnuSepDict");
+    mnuUserInfo = AddEntry(mnuExtra, "mnuUserInfo", QStringLiteral("Persönliche &Lernstatistik§xm5378§"), {"frmInfoUser"});
+    mnuHallOfFame = AddEntry(mnuExtra, "mnuHallOfFame", QStringLiteral("&Bestenliste aller Anwender§xm5379§"), {"frmHallOfFame"});
+    mnuAccount = AddEntry(mnuExtra, "mnuAccount", QStringLiteral("Benutzer&konto§xm5380§"), {"frmAccount"});
+    AddSeparator(mnuExtra, "mnuSep14");
+    mnuFiTabClear = AddEntry(mnuExtra, "mnuFiTabClear", QStringLiteral("Lernergebnisse l&öschen§xm5381§"));
+
+    mnuInfo = AddMenu(bar, nullptr, "mnuInfo", QStringLiteral("&?§xm5382§"));
+    mnuHelpContext = AddEntry(mnuInfo, "mnuHelpContext", QStringLiteral("Kontextbezogene &Hilfe§xm5383§"));
+    mnuHelpContext->setShortcut(QKeySequence(Qt::Key_F1));
+    mnuHelpContents = AddEntry(mnuInfo, "mnuHelpContents", QStringLiteral("&Inhalt§xm5384§"));
+    mnuHelpIndex = AddEntry(mnuInfo, "mnuHelpIndex", QStringLiteral("Index und &Suchen§xm5385§"));
+    mnuSepInfoFile = AddSeparator(mnuInfo, "mnuSepInfoFile", false);
+    mnuInfoFile = AddEntry(mnuInfo, "mnuInfoFile", QStringLiteral("Vokabeldatei - I&nfo§xm5386§"), {"frmMedShow"});
+    mnuInfoFile->setVisible(false);
+    mnuInfoAbbrev = AddEntry(mnuInfo, "mnuInfoAbbrev", QStringLiteral("Vokabeldatei - &Abkürzungen§xm5387§"), {"frmMedShow"});
+    mnuInfoAbbrev->setVisible(false);
+    mnuInfoMusic = AddEntry(mnuInfo, "mnuInfoMusic", QStringLiteral("&Musikstück§xm5388§"), {"frmMedShow"});
+    mnuInfoMusic->setVisible(false);
+    AddSeparator(mnuInfo, "mnuSep13");
+    mnuInternet = AddEntry(mnuInfo, "mnuInternet", QStringLiteral("&Glossamarunder im Internet§xm5389§"), {"frmInternet"});
+    mnuProgramInfo = AddEntry(mnuInfo, "mnuProgramInfo", QStringLiteral("Inf&o zum Glossamarunder§xm5390§"), {"frmPrgInfo"});
+    mnuGap = bar->addAction(QStringLiteral(" "));
+    mnuGap->setObjectName("mnuGap");
+    mnuGap->setEnabled(false);
+
+    // Commands that show one window, in one place.
+    const std::pair<QAction*, const char*> shows[] = {
+        {mnuSaveAs, "frmSaveAs"}, {mnuImportWeb, "frmImportWeb"}, {mnuOptions, "frmOptions"},
+        {mnuPrinter, "frmPrinter"}, {mnuHallOfFame, "frmHallOfFame"}, {mnuInternet, "frmInternet"},
+        {mnuProgramInfo, "frmPrgInfo"}};
+    for (auto [action, form] : shows) {
+        const QString name = QString::fromLatin1(form);
+        connect(action, &QAction::triggered, this, [this, name] { ShowFormByName(name); });
+    }
+    connect(mnuClose, &QAction::triggered, this, &mdiFrame::mnuClose_Click);
+    connect(mnuPrintCards, &QAction::triggered, this, &mdiFrame::mnuPrintCards_Click);
+    connect(mnuPrintList, &QAction::triggered, this, &mdiFrame::mnuPrintList_Click);
+    connect(mnuChangeUser, &QAction::triggered, this, &mdiFrame::mnuChangeUser_Click);
+    connect(mnuExit, &QAction::triggered, this, &mdiFrame::mnuExit_Click);
+    connect(mnuEditVoc, &QAction::triggered, this, &mdiFrame::mnuEditVoc_Click);
+    connect(mnuTutNew, &QAction::triggered, this, &mdiFrame::mnuTutNew_Click);
+    connect(mnuTutUnit, &QAction::triggered, this, &mdiFrame::mnuTutUnit_Click);
+    connect(mnuUnitContinue, &QAction::triggered, this, &mdiFrame::mnuUnitContinue_Click);
+    connect(mnuStatusShow, &QAction::triggered, this, &mdiFrame::mnuStatusShow_Click);
+    connect(mnuDict, &QAction::triggered, this, &mdiFrame::mnuDict_Click);
+    connect(mnuFiTabClear, &QAction::triggered, this, &mdiFrame::mnuFiTabClear_Click);
+    connect(mnuHelpContext, &QAction::triggered, this, &mdiFrame::mnuHelpContext_Click);
+    connect(mnuHelpContents, &QAction::triggered, this, &mdiFrame::mnuHelpContents_Click);
+    connect(mnuHelpIndex, &QAction::triggered, this, &mdiFrame::mnuHelpIndex_Click);
+    connect(mnuAccount, &QAction::triggered, this, &mdiFrame::mnuAccount_Click);
+    connect(mnuUserInfo, &QAction::triggered, this, [this] {
+        SaveUserHook();
+        ShowFormByName("frmInfoUser");
+    });
+    for (int n = 1; n <= 10; ++n)
+        connect(mnuLoadLast[n], &QAction::triggered, this, [this, n] { mnuLoadLast_Click(n); });
+}
+
+bool mdiFrame::CommandAvailable(QAction* action) const {
+    const QStringList forms = action->property("forms").toStringList();
+    for (const QString& form : forms)
+        if (!FormAvailable(form)) return false;
+    return true;
+}
+
+void mdiFrame::DisableMissingCommands() {
+    // The top menus are open while no child window or a standard step window is
+    // active; the menu states of each step refine this.
+    const QString active = GetActiveFormName();
+    const bool menusOpen = active.isEmpty() || IsStandardStepForm(active);
+    for (QMenu* menu : {mnuFile, mnuEdit, mnuUnit, mnuPref, mnuExtra, mnuInfo})
+        menu->menuAction()->setEnabled(menusOpen);
+    for (QAction* action : findChildren<QAction*>())
+        if (action->property("forms").isValid()) action->setEnabled(CommandAvailable(action));
+    imgDict->setEnabled(FormAvailable("frmDict"));
+    imgEdit->setEnabled(FormAvailable("frmDBEdit"));
+    // The hourglass of the start ends when the menus are first brought up to date.
+    SetMouseNormal();
+}
+
+void mdiFrame::mnuClose_Click() {
+    MainSpy("mnuClose_Click");
+    CloseStdWindows("frmTitle");
+    CloseVocFile();
+    ShowMenu(1, 2);
+}
+
+void mdiFrame::mnuLoadLast_Click(int Index) {
+    MainSpy(QStringLiteral("mnuLoadLast_Click %1").arg(Index));
+    bool isPrivate = false;
+    QString language, name;
+    GetLoadLastItem(int16_t(Index), isPrivate, language, name);
+    if (name.endsWith(kVocExt, Qt::CaseInsensitive)) name.chop(kVocExt.size());
+    if (name.isEmpty()) return;
+    const QString folder = (isPrivate ? gUser.VocPath : gVocPath) + language + "/";
+    if (LeaveActiveWindow(MakeRequest('3', -Index))) return;
+    OpenVFileHook(folder, language, name, isPrivate);
+}
+
+void mdiFrame::mnuPrintCards_Click() {
+    MainSpy("mnuPrintCards_Click");
+    if (CheckVocFileReady()) return;
+    if (gMenuStep == 3) {
+        if (QWidget* filter = LoadedForm("frmFilter")) CallFormMember(filter, "cmdOK_Click");
+    } else if (gMenuStep == 4) {
+        ShowFormByName("frmPrintCard");
+    }
+}
+
+void mdiFrame::mnuPrintList_Click() {
+    MainSpy("mnuPrintList_Click");
+    if (CheckVocFileReady()) return;
+    if (gMenuStep == 3) {
+        if (QWidget* filter = LoadedForm("frmFilter")) CallFormMember(filter, "cmdOK_Click");
+    } else if (gMenuStep == 4) {
+        ShowFormByName("frmPrintList");
+    }
+}
+
+void mdiFrame::mnuEditVoc_Click() {
+    if (gOpenFile.Name.isEmpty()) return;
+    ShowFormByName("frmDBEdit");
+}
+
+void mdiFrame::mnuTutNew_Click() {
+    if (CheckVocFileReady()) return;
+    if (gVocCount < 1) {
+        MsgBox(LocText(QStringLiteral("Zu wenige Vokabeln für ein Tutorium!§xm5391§")) + "\n\n" +
+                   LocText(QStringLiteral("Bitte laden Sie zuerst eine Vokabeldatei.§xm5392§")),
+               vbOKOnly);
+        return;
+    }
+    if (GetOptBool(Opt_FiTutRunning)) {
+        MsgBox(LocText(QStringLiteral("Sie haben bereits ein Tutorium zu dieser Vokabeldatei laufen, das Sie mit "
+                                      "der Funktion 'Trainieren / Tutorium fortsetzen' fortsetzen können.§xm5393§")) +
+                   " " +
+                   LocText(QStringLiteral(
+                       "Ein weiteres Tutorium können Sie nur unter einem anderen Anwendernamen beginnen!§xm5394§")),
+               vbOKOnly);
+        return;
+    }
+    if (gMenuStep == 3) {
+        if (QWidget* filter = LoadedForm("frmFilter")) CallFormMember(filter, "cmdOK_Click");
+    } else if (gMenuStep == 4) {
+        if (ShowFormByName("frmTutStart")) CallFormMember("frmTutStart", "Refresh");
+    }
+}
+
+void mdiFrame::mnuTutUnit_Click() {
+    if (CheckVocFileReady()) return;
+    if (QWidget* tut = FormByName("frmTutUnit")) {
+        ShowWithCmdGen(tut, "frmTutUnit");
+        DisableMissingCommands();
+    }
+}
+
+void mdiFrame::mnuUnitContinue_Click() {
+    // Saved lessons are continued through the saved-lesson window and the training
+    // windows; the entry is disabled while they are not part of the program.
+    OfferUnitContinue();
+}
+
+void mdiFrame::OfferUnitContinue() {
+    if (gOpenFile.Name.isEmpty()) return;
+    if (!FormAvailable("frmContUnit")) return;
+    ShowFormByName("frmContUnit");
+    DisableMissingCommands();
+}
+
+void mdiFrame::mnuStatusShow_Click() {
+    // The action has already inverted its check mark.
+    PlaceStatusLine();
+    UpdateStatusLine();
+}
+
+void mdiFrame::mnuDict_Click() {
+    imgDict->SetPicture(frmTest::Default().imgDictDown);
+    imgDict_MouseUp();
+}
+
+void mdiFrame::mnuAccount_Click() {
+    if (!gOpenFile.Name.isEmpty()) {
+        const int answer = MsgBox(
+            LocText(QStringLiteral("Diese Funktion kann nicht aufgerufen werden, während eine Vokabeldatei geöffnet "
+                                   "ist. Möchten Sie die Vokabeldatei jetzt schließen?§xm5395§")),
+            vbYesNoCancel, LocText(QStringLiteral("Benutzerkonto exportieren und importieren§xm5396§")));
+        if (answer != vbYes) return;
+        CloseVocFile();
+        ShowMenu(1, 2);
+    }
+    ShowFormByName("frmAccount");
+}
+
+void mdiFrame::mnuFiTabClear_Click() {
+    if (gOpenFile.Name.isEmpty()) return;
+    const QString question =
+        LocText(QStringLiteral("ACHTUNG: Mit dieser Funktion werden alle persönlichen Lernergebnisse der geladenen "
+                               "Vokabeldatei auf 0 zurückgesetzt (z.B. Wertung und Alter der Vokabeln).§xm5397§")) +
+        "\n\n" +
+        FormatMsg(LocText(QStringLiteral("Sind Sie sicher, dass Sie alle Ihre Lernergebnisse zur Vokabeldatei '~1' "
+                                         "unwiderruflich löschen möchten?§xm5398§")),
+                  {gOpenFile.LangFolder + " / " + gOpenFile.Name});
+    if (MsgBox(question, vbYesNoCancel | vbDefaultButton2 | vbExclamation,
+               LocText(QStringLiteral("Lernergebnisse löschen§xm5399§"))) != vbYes)
+        return;
+    const int32_t last = std::min<int32_t>(int32_t(gVocList.size()) - 1, std::max(gMaxVocNr, 0));
+    for (int32_t n = 1; n <= last; ++n) {
+        VocListEntry& e = gVocList[size_t(n)];
+        e.Selected = 0;
+        e.Value = 0;
+        e.RateCount = 0;
+        e.Rating = 0;
+        e.LastLearn = 0;
+    }
+    SaveVocList();
+    gChapDirValid = false;
+    if (gMenuStep == 3)
+        if (QWidget* filter = LoadedForm("frmFilter"); filter && filter->isVisible() &&
+                                                        IsControlVisible(filter, "f3dChapDir")) {
+            MouseBusyScope busy;
+            CallFormMember(filter, "ChapDirCallCreate");
+            CallFormMember(filter, "RefreshVsb");
+            CallFormMember(filter, "ChapDirShow");
+        }
+}
+
+void mdiFrame::mnuHelpContext_Click() {
+    // The active child window's page; without one the contents.
+    try {
+        if (ShowHelpContext(ActiveForm() ? HelpContextOf(ActiveForm()) : 0)) CountHelpCall();
+    } catch (...) {
+        MsgBox(LocText(QStringLiteral("Fehler beim Anzeigen des Hilfetextes!§xm5400§")), vbOKOnly);
+    }
+}
+
+void mdiFrame::mnuHelpContents_Click() {
+    try {
+        if (ShowHelpContext(0)) CountHelpCall();
+    } catch (...) {
+    }
+}
+
+void mdiFrame::mnuHelpIndex_Click() {
+    // The HTML form of the help file has its index on its first page.
+    mnuHelpContents_Click();
+}
+
+void mdiFrame::imgInfo_MouseUp() {
+    ShowShortInfoHook();
+    imgInfo->SetPicture(frmTest::Default().imgInfoUp);
+}
+
+void mdiFrame::imgDict_MouseUp() {
+    const bool fromEditor = GetActiveFormName() == "frmDBEdit";
+    if (fromEditor) CallFormMember(ActiveForm(), "DictPre");
+    ShowFormByName("frmDict");
+    imgDict->SetPicture(frmTest::Default().imgDictUp);
+    if (fromEditor && GetActiveFormName() == "frmDBEdit") CallFormMember(ActiveForm(), "DictPost");
+}
+
+void mdiFrame::imgEdit_MouseUp() {
+    imgEdit->SetPicture(frmTest::Default().imgEditUp);
+    if (ActiveIs({"frmFilter", "frmPrintCard", "frmPrintList", "frmTitle", "frmTutUnit", "frmUnit"}) &&
+        mnuEditVoc->isVisible() && mnuEditVoc->isEnabled())
+        mnuEditVoc_Click();
+}
+
+void mdiFrame::imgCorrect_MouseUp() {
+    imgCorrect->SetPicture(frmTest::Default().imgCorrectUp);
+    const int32_t n = CorrectEntryNr;
+    if (n < 1 || n > gMaxVocNr) {
+        SoundHook(1);
+        return;
+    }
+    SetOptLong(Opt_FiEdLastNr, n);
+    gNavRequest = "CorrectEntry";
+    const QString name = GetActiveFormName().mid(3);
+    if (name == "Abfrage" || name == "Connect" || name == "Crossword" || name == "Memory") {
+        CallFormMember(ActiveForm(), "mnuCancel_Click");
+    } else if (name == "Filter" || name == "PrintCard" || name == "PrintList" || name == "Title" ||
+               name == "TutUnit" || name == "Unit") {
+        if (mnuEditVoc->isVisible() && mnuEditVoc->isEnabled()) mnuEditVoc_Click();
+    } else {
+        gNavRequest.clear();
+    }
+}
+
+void mdiFrame::imgBook_Click() {
+    const int32_t n = BookEntryNr;
+    if (n < 1 || n > gMaxVocNr) {
+        SoundHook(1);
+        return;
+    }
+    SetVocBook(n, 1 - GetVocBook(n));
+    ShowBookmarkHook(n);
+    if (GetActiveFormName() == "frmDBEdit") SaveUserDataRow(n);
+}

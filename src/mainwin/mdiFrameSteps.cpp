@@ -1,0 +1,266 @@
+// The step machine of the main window: SetMenuStep with its element table and
+// status resets, the pending navigation requests, ShowMenu, the gate for
+// navigation from the panels, resuming a saved lesson, closing the standard step
+// windows and placing the status line.
+#include "core/ControlHelpers.h"
+#include "core/LocText.h"
+#include "core/NumberRules.h"
+#include "core/OptStore.h"
+#include "core/PathHelpers.h"
+#include "core/TextHelpers.h"
+#include "core/Units.h"
+#include "core/WindowPlacement.h"
+#include "mainwin/FileList.h"
+#include "mainwin/FormRegistry.h"
+#include "mainwin/ImageControl.h"
+#include "mainwin/MainGlobals.h"
+#include "mainwin/NeighbourCalls.h"
+#include "mainwin/StatusLine.h"
+#include "mainwin/frmTitle.h"
+#include "mainwin/mdiFrame.h"
+#include "platform/Dialogs.h"
+#include "render/SysColors.h"
+#include "selection/SelectionGlobals.h"
+#include "vocdb/LoadFile.h"
+#include "vocdb/VocDb.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+
+namespace {
+
+QColor ButtonFaceColor() {
+    const int32_t c = GetRgbColor(MapSysColor(kSysButtonFace, false));
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+bool IsTrainingWindow(const QString& name) {
+    return name == "frmAbfrage" || name == "frmConnect" || name == "frmMemory" || name == "frmCrossword";
+}
+
+}  // namespace
+
+void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int step) {
+    int16_t newStep = int16_t(step);
+    SetMenuStep(blnDoEventsFirst, newStep);
+}
+
+void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
+    MainSpy(QStringLiteral("SetMenuStep %1").arg(NewStep));
+    if (blnDoEventsFirst) QApplication::processEvents();
+    gMenuStep = NewStep;
+    if (gMenuStep != 3 && gNavRequest != "CorrectEntry") gNavRequest.clear();
+
+    if (!gNavRequest.isEmpty()) {
+        if (gNavRequest == "CorrectEntry") {
+            gNavRequest.clear();
+            QString folder = GetPathFolder(gCorrectUnitPath);
+            AddBackslash(folder);
+            ResumeUnit(folder, GetPathFileName(gCorrectUnitPath), gCorrectUnitIsTut);
+            return;
+        }
+        const QChar kind = gNavRequest.at(0);
+        if (kind == '1') {
+            gNavRequest.clear();
+            gMenuStep = 1;
+            if (!gOpenFile.Name.isEmpty()) CloseVocFile();
+            gOpenFile = OpenFileRec{};
+        } else if (kind == '3') {
+            const int32_t n = RequestNumber(gNavRequest);
+            gNavRequest.clear();
+            if (n >= 0) OpenFileAt(n);
+            else mnuLoadLast_Click(-n);
+            return;
+        } else if (kind == '4') {
+            gMenuStep = 4;
+        }
+    }
+
+    if (!isVisible()) {
+        show();
+        QApplication::processEvents();
+    }
+    DisableMissingCommands();
+    if (gMenuStep != 5 || PanelsSwitchShown()) picRight->show();
+
+    // What the new step does to the shared elements.
+    const int16_t s = gMenuStep;
+    f3dVPath->setVisible(s == 1);
+    vsbVPath->setVisible(s == 1 && vsbVPath->maximum() > 0);
+    if (s != 1) lblShpVPath->hide();
+    f3dVFile->setVisible(s >= 2);
+    if (s < 2) {
+        vsbVFile->hide();
+        lblShpVFile->hide();
+    }
+    f3dTopic->hide();
+    if (s < 3)
+        if (QWidget* filter = LoadedForm("frmFilter")) HideTracked(filter);
+    if (s < 4) {
+        picLeft->hide();
+        vsbTopic->hide();
+        if (QWidget* unit = LoadedForm("frmUnit")) HideTracked(unit);
+    }
+    LayoutDocked();
+    if (s < 2) gCurLangRec.clear();
+    if (s < 3) gStatusFile.clear();
+    if (s < 4) {
+        gStatusSel.clear();
+        gSelCount = 0;
+        gSelectionMade = false;
+    }
+    if (s < 5) {
+        gStatusTrain.clear();
+        gStatusTut = false;
+        SetOptInt(Opt_TrainingType, -1);
+    }
+
+    if (gMenuStep > 3 && frmTitle::Exists()) HideTracked(&frmTitle::Default());
+
+    if (gNavRequest.startsWith('4')) {
+        const int32_t t = RequestNumber(gNavRequest);
+        if (t == 10 || t == 11) {
+            gNavRequest.clear();
+            SetTrainAvailHook(t);
+            if (t == 10) mnuPrintCards_Click();
+            else mnuPrintList_Click();
+            return;
+        }
+    }
+
+    switch (NewStep) {
+    case 0:
+        mdiClient_->setBackground(ButtonFaceColor());
+        UpdateStatusLine();
+        ShowTitle();
+        QApplication::processEvents();
+        // The sign-in dialog returns when it closes; it switches to step 1 meanwhile.
+        ShowFormByName("frmAskUser");
+        break;
+    case 1:
+        mdiClient_->setBackground(ButtonFaceColor());
+        ShowTitle();
+        if (QWidget* filter = LoadedForm("frmFilter")) PlaceOffRightOuter(filter);
+        break;
+    case 2:
+        mdiClient_->setBackground(ButtonFaceColor());
+        ShowTitle();
+        break;
+    case 3:
+        mdiClient_->setBackground(ButtonFaceColor());
+        if (GetOptBool(Opt_FiTutRunning) && (GetOptInt(Opt_FiVal) & 2)) {
+            mnuTutUnit_Click();
+        } else if (QWidget* filter = FormByName("frmFilter")) {
+            MoveTwips(filter, TwipsLeft(filter), TwipsTop(filter), TwipsWidth(filter),
+                      std::max(TwipsHeight(lblShpYellow), 2000));
+            ShowWithCmdGen(filter, "frmFilter");
+        }
+        break;
+    case 4:
+        lblVFileLoaded->setText(gOpenFile.Name);
+        picLeft->show();
+        LayoutDocked();
+        lblShpTrain->hide();
+        if (QWidget* unit = FormByName("frmUnit")) {
+            MoveTwips(unit, TwipsLeft(unit), TwipsTop(unit), TwipsWidth(unit), ScaleHeight());
+            ShowWithCmdGen(unit, "frmUnit");
+        }
+        if (!gNavRequest.isEmpty()) {
+            // Only a request "4 t" reaches this point: the lesson settings take type t.
+            const int32_t t = RequestNumber(gNavRequest);
+            MainSpy(QStringLiteral("SetTrain %1").arg(t));
+            CallFormMember(QStringLiteral("frmUnit"), "SetTrain", int(t));
+            gNavRequest.clear();
+        }
+        mdiClient_->setBackground(ButtonFaceColor());
+        break;
+    case 5: {
+        mdiClient_->setBackground(ButtonFaceColor());
+        QApplication::processEvents();
+        const int16_t type = GetOptInt(Opt_TrainingType);
+        if (type == 7) {
+            picLeft->hide();
+            picRight->hide();
+        } else if (type != 8 && type != 9) {
+            picLeft->setVisible(PanelsSwitchShown());
+            picRight->setVisible(PanelsSwitchShown());
+            if (GetOptInt(Opt_WindowMaximize) > 0) showMaximized();
+        }
+        LayoutDocked();
+        break;
+    }
+    default:
+        break;
+    }
+    PlaceStatusLine();
+    UpdateStatusLine();
+}
+
+void mdiFrame::ShowMenu(int16_t MinMenuStep, int16_t MaxMenuStep) {
+    gMenuStep = std::min(std::max(gMenuStep, MinMenuStep), MaxMenuStep);
+    if (gOpenFile.LangFolder.isEmpty()) gMenuStep = 1;
+    if (gOpenFile.Name.isEmpty()) gMenuStep = std::min<int16_t>(gMenuStep, 2);
+    SetMenuStep(true, gMenuStep);
+}
+
+bool mdiFrame::LeaveActiveWindow(const QString& request) {
+    gNavRequest = request;
+    const QString active = GetActiveFormName();
+    if (IsTrainingWindow(active)) {
+        CallFormMember(ActiveForm(), "mnuCancel_Click");
+        return true;
+    }
+    gNavRequest.clear();
+    if (active == "frmTitle" || active == "frmFilter" || active == "frmTutUnit" || active == "frmUnit" ||
+        active == "frmPrintCard" || active == "frmPrintList") {
+        CloseStdWindows(QString());
+        return false;
+    }
+    return !active.isEmpty();
+}
+
+void mdiFrame::OpenFileAt(int32_t n) {
+    MainSpy(QStringLiteral("OpenFileAt %1").arg(n));
+    if (n < 1 || n > gFileListCount) return;
+    if (LeaveActiveWindow(MakeRequest('3', n))) return;
+    const FileListEntry& row = gFileList[size_t(n)];
+    OpenVFileHook(row.Path, gOpenFile.LangFolder, row.Name, row.Private != 0);
+}
+
+void mdiFrame::ResumeUnit(const QString& folder, const QString& fileName, bool isTut) {
+    MainSpy("ResumeUnit " + folder + fileName);
+    if (CheckVocFileReady()) return;
+    SetOptLong(Opt_UnitCount, 0);
+    // The lesson file reader comes with the lesson services; until then a saved
+    // lesson cannot be loaded and the failure path tells the user so.
+    SetMouseNormal();
+    MsgBox(LocText(QStringLiteral("Die unterbrochene Lektion konnte nicht geladen werden!§xm5330§")), vbOKOnly);
+    SetMenuStep(false, 3);
+}
+
+void mdiFrame::CloseStdWindows(const QString& name) {
+    auto onTrail = [](const QString& form) { return OpenFormsTrail().contains(form + "/"); };
+    if (onTrail("frmTitle") && name != "frmAskUser" && name != "frmFilter" && frmTitle::Exists())
+        frmTitle::Default().CloseForm();
+    for (const QString form : {QStringLiteral("frmFilter"), QStringLiteral("frmTutUnit")})
+        if (onTrail(form)) CallFormMember(form, "CloseForm");
+    for (const QString form : {QStringLiteral("frmUnit"), QStringLiteral("frmPrintCard"), QStringLiteral("frmPrintList")})
+        if (onTrail(form) && name != form) CallFormMember(form, "CloseForm");
+}
+
+void mdiFrame::PlaceStatusLine() {
+    const int left = 8 + (picLeft->isHidden() ? 0 : picLeft->width());
+    const int side = (picLeft->isHidden() ? 0 : picLeft->width()) + (picRight->isHidden() ? 0 : picRight->width());
+    const int width = client_->width() - 16 - side;
+    if (width > 16) {
+        lblStatus->setGeometry(left, lblStatus->y(), width, lblStatus->height());
+        lblStatus->setVisible(mnuStatusShow->isChecked());
+        lblStatus->raise();
+    } else {
+        lblStatus->hide();
+    }
+}

@@ -1,0 +1,62 @@
+#include "MainWindowFixture.h"
+
+#include "mainwin/StartPaths.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+void RecordingForm::CloseForm() {
+    Note("CloseForm");
+    mdiFrame::Default().HideTracked(this);
+}
+
+void MainWindowTest::SetUp() {
+    prg = std::make_unique<TempProgramFolder>();
+    OptStore();
+    SetOptInt(Opt_UserLevel, 2);
+    SetOptBool(81135, true);  // no automatic short information (a modal window)
+    gUser = gUserTemplate;
+    gMenuStep = 0;
+    gNavRequest.clear();
+    gClosing = false;
+    gOpenFile = OpenFileRec{};
+    gMainSpy = [this](const QString& step) { spy << step; };
+    gEndProgram = [this] { ended = true; };
+    RegisterProgramForms();
+    // The sign-in is modal; tests that need it show it themselves.
+    UnregisterForm("frmAskUser");
+}
+
+void MainWindowTest::TearDown() {
+    gMainSpy = nullptr;
+    for (const QString& name : registered) UnregisterForm(name);
+    UnregisterForm("frmAskUser");
+    if (mdiFrame::Exists()) delete &mdiFrame::Default();
+    if (frmTitle::Exists()) delete &frmTitle::Default();
+    gNavRequest.clear();
+    gMenuStep = 0;
+    gOpenFile = OpenFileRec{};
+    prg.reset();
+}
+
+RecordingForm* MainWindowTest::Register(const QString& name) {
+    auto* form = new RecordingForm(name, &calls);
+    RegisterForm(name, [form] { return form; });
+    registered << name;
+    FormByName(name);  // created, as the program creates a window on first use
+    return form;
+}
+
+void MainWindowTest::Activate(QWidget* form) {
+    mdiFrame& f = Frame();
+    QMdiSubWindow* sub = f.ChildOf(form);
+    form->show();
+    sub->show();
+    f.mdiClient()->setActiveSubWindow(sub);
+}
+
+mdiFrame& MainWindowTest::Frame() {
+    mdiFrame& f = mdiFrame::Default();
+    if (!f.isVisible()) f.show();
+    return f;
+}

@@ -1,0 +1,112 @@
+// The start procedure: the folder set on an empty program folder and with a user
+// path file, the option store's layout, the constant tables, the order of the
+// loaders and the first window.
+#include "MainWindowFixture.h"
+
+#include "core/InputKeys.h"
+#include "mainwin/StartPaths.h"
+#include "mainwin/StartTables.h"
+#include "platform/Dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+class StartTest : public MainWindowTest {};
+
+const char* const kDataFolders[] = {"Data", "Data/Dic", "Data/Pic", "Data/Wav", "Data/Mid",
+                                    "Data/Mrg", "Data/Cfg", "Data/Def", "Data/Prc", "Data/Prl",
+                                    "Data/Sty", "Data/Txl", "Data/Txs", "Data/Idx"};
+
+}  // namespace
+
+TEST_F(StartTest, EmptyProgramFolderGetsEveryFolderAndTheNewUserWindow) {
+    TempProgramFolder empty(false);
+    // Every loader whose file is missing says so and keeps its defaults.
+    QStringList reports;
+    DialogSeam::SetUnexpectedHandler([&](const ShownDialog& d) { reports << d.text; });
+    Main(empty.path());
+    DialogSeam::SetUnexpectedHandler([](const ShownDialog& d) {
+        ADD_FAILURE() << "unexpected dialog: " << d.text.toStdString();
+    });
+    for (const QString& r : reports) EXPECT_TRUE(r.startsWith("Datei nicht gefunden")) << r.toStdString();
+    for (const char* folder : kDataFolders) EXPECT_TRUE(QFileInfo(empty.file(folder)).isDir()) << folder;
+    for (const char* folder : {"Vokabeln", "Media", "Anwender"})
+        EXPECT_TRUE(QFileInfo(empty.file(folder)).isDir()) << folder;
+    EXPECT_TRUE(spy.contains("FirstWindow NewUser"));
+    EXPECT_FALSE(spy.contains("FirstWindow SignIn"));
+    // Missing settings files keep their loaders' defaults; only reports of loaders
+    // that speak up may appear, and the start goes on to the main window.
+    EXPECT_TRUE(mdiFrame::Default().isVisible());
+    DialogSeam::Clear();
+    InitFolderGlobals(prg->path());
+}
+
+TEST_F(StartTest, UsersFolderOfAUserPathFileIsMadeWithAllItsLevels) {
+    prg->write("Data/Cfg/UserPath.dat", "20000,20033\r\n\"*\\Daten\\Benutzer\"\r\n");
+    StartPrepareFolders(prg->path());
+    EXPECT_EQ(gUserRootPath, prg->path() + "Daten/Benutzer/");
+    EXPECT_TRUE(QFileInfo(prg->file("Daten/Benutzer")).isDir());
+    EXPECT_EQ(gVocPath, prg->path() + "Vokabeln/");
+    EXPECT_EQ(gMediaPath, prg->path() + "Media/");
+}
+
+TEST_F(StartTest, OptionStoreLayoutAndConstantTables) {
+    StartSetTables();
+    // Totals per type: Boolean, Integer, Long, Single, String.
+    const int32_t totals[6] = {0, 361, 559, 65, 46, 329};
+    for (int type = 1; type <= 5; ++type) {
+        EXPECT_EQ(gOptCount[0][type], totals[type]) << type;
+        int32_t start = 0;
+        for (int group = 1; group <= 10; ++group) {
+            EXPECT_EQ(gOptStart[group][type], start) << group << "/" << type;
+            start += gOptCount[group][type];
+        }
+    }
+    EXPECT_EQ(gOptSepFlag[4], gOptSepFlag[3]);
+    EXPECT_EQ(gOptSepFlag[10], gOptSepFlag[5]);
+    EXPECT_EQ(gOptSepFlag[5], 2);
+    EXPECT_EQ(gOptSepFlag[7], 1);
+
+    EXPECT_EQ(gCharsets[0].Name, "?????");
+    EXPECT_EQ(gCharsets[6].Name, QString::fromUtf8("Hebräisch"));
+    EXPECT_EQ(gCharsets[6].Number, 177);
+    EXPECT_EQ(gCharsets[13].Number, 0);
+    EXPECT_EQ(gMediaKinds[1].List, "*bmp*jpg*gif*wmf*emf*ico*");
+    EXPECT_EQ(gMediaKinds[1].Pattern, "*.bmp;*.jpg;*.gif;*.wmf;*.emf;*.ico");
+    EXPECT_EQ(gMediaKinds[0].List, "*wav*mid*mp3*");
+    EXPECT_EQ(gMediaKinds[4].Bit, 16);
+    EXPECT_EQ(gMediaKinds[4].Tag, "<pho>");
+    EXPECT_TRUE(gMediaKinds[5].Tag.isEmpty());
+    EXPECT_EQ(gMediaKinds[2].Message, "Video-Dateien müssen die Endung .avi haben!");
+    EXPECT_EQ(kFontSizeCount, 24);
+    EXPECT_EQ(gFontSizes[1], 6);
+    EXPECT_EQ(gFontSizes[24], 80);
+    EXPECT_EQ(gRtfMarks, QString("[]") + QChar(0xB0) + QChar(0x2022));
+    EXPECT_EQ(gAltSep, "<+>\r\n");
+}
+
+TEST_F(StartTest, LoadersRunInTheirFixedOrder) {
+    Main(prg->path());
+    const QStringList expected = {
+        "InitSortNames", "SetMouseBusy", "InitFolderGlobals", "LoadUserPath", "CreateDataFolders",
+        "OptStore", "LoadColors", "InitStartTables", "SetHelpFile", "LoadStrings", "LoadStylesDat", "LoadSys 0", "LoadSys 1",
+        "LoadTutor", "LoadOptTrain", "LoadOptWin", "LoadPrinter", "LoadDirStyle", "LoadFontInst",
+        "LoadLangInfo", "LoadTrain", "LoadPuzzleChar", "LoadInstallPath", "SetPrinterOrient", "EnableDict"};
+    QStringList order;
+    for (const QString& step : spy)
+        if (expected.contains(step)) order << step;
+    EXPECT_EQ(order, expected);
+    // The shipped settings load without a single message.
+    EXPECT_TRUE(DialogSeam::Shown().isEmpty());
+    // The main window opens at 800 by 600 pixels.
+    EXPECT_EQ(mdiFrame::Default().size(), QSize(800, 600));
+}
+
+TEST_F(StartTest, UsersFolderWithOnlyFilesOpensTheNewUserWindow) {
+    prg->write("Anwender/notiz.txt", "x");
+    Main(prg->path());
+    EXPECT_TRUE(spy.contains("FirstWindow NewUser"));
+}

@@ -1,0 +1,193 @@
+// The step machine: what each step shows and empties, the pending navigation
+// requests, ShowMenu's clamping and the gate for navigation from the panels.
+#include "MainWindowFixture.h"
+
+#include "mainwin/StatusLine.h"
+#include "platform/Dialogs.h"
+#include "selection/SelectionGlobals.h"
+
+#include <QApplication>
+
+#include <QFrame>
+#include <QLabel>
+
+namespace {
+class StepMachineTest : public MainWindowTest {};
+}  // namespace
+
+TEST_F(StepMachineTest, EachStepShowsItsPanelsAndEmptiesTheStatusOfHigherSteps) {
+    struct Case {
+        int step;
+        bool folders, files, trainPanel, title;
+        bool lang, file, sel, train;  // status items that survive
+    };
+    const Case cases[] = {
+        {0, false, false, false, true, false, false, false, false},
+        {1, true, false, false, true, false, false, false, false},
+        {2, false, true, false, true, true, false, false, false},
+        {3, false, true, false, false, true, true, false, false},
+        {4, false, true, true, false, true, true, true, false},
+        {5, false, true, true, false, true, true, true, true},
+    };
+    mdiFrame& f = Frame();
+    SetOptBool(Opt_MainPanelsShown, true);
+    f.OptionsSet();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        gCurLangRec = "Latein";
+        gStatusFile = "Cicero";
+        gStatusSel = "Kapitel 1";
+        gSelCount = 7;
+        gStatusTrain = "Trainieren";
+        SetOptInt(Opt_TrainingType, 3);
+        if (c.step == 3) {
+            // Step 3 shows the title window no more, but keeps one that step 2 showed.
+            f.SetMenuStep(false, 2);
+            gCurLangRec = "Latein";
+            gStatusFile = "Cicero";
+            gStatusSel = "Kapitel 1";
+            gSelCount = 7;
+            gStatusTrain = "Trainieren";
+            SetOptInt(Opt_TrainingType, 3);
+        }
+        f.SetMenuStep(false, c.step);
+        EXPECT_EQ(gMenuStep, c.step);
+        EXPECT_EQ(!f.f3dVPath->isHidden(), c.folders);
+        EXPECT_EQ(!f.f3dVFile->isHidden(), c.files);
+        EXPECT_EQ(!f.picLeft->isHidden(), c.trainPanel);
+        EXPECT_FALSE(f.picRight->isHidden());
+        EXPECT_TRUE(f.f3dTopic->isHidden());
+        if (c.step != 3) EXPECT_EQ(frmTitle::Exists() && frmTitle::Default().isVisible(), c.title);
+        EXPECT_EQ(!gCurLangRec.isEmpty(), c.lang);
+        EXPECT_EQ(!gStatusFile.isEmpty(), c.file);
+        EXPECT_EQ(!gStatusSel.isEmpty(), c.sel);
+        EXPECT_EQ(gSelCount != 0, c.sel);
+        EXPECT_EQ(!gStatusTrain.isEmpty(), c.train);
+        EXPECT_EQ(GetOptInt(Opt_TrainingType), c.train ? 3 : -1);
+    }
+}
+
+TEST_F(StepMachineTest, TitleIsShownWithItsTextBelowStepThree) {
+    mdiFrame& f = Frame();
+    f.SetMenuStep(false, 1);
+    ASSERT_TRUE(frmTitle::Exists());
+    frmTitle& t = frmTitle::Default();
+    EXPECT_TRUE(t.isVisible());
+    EXPECT_FALSE(t.lblTitle->isHidden());
+    EXPECT_EQ(t.lblTitle->text(), "Glossamarunder");
+    // The title keeps 40 pixels from the left edge even in a narrow window.
+    t.resize(120, t.height());
+    t.Form_Resize();
+    EXPECT_GE(t.lblTitle->x(), 40);
+    EXPECT_EQ(t.lblLinLogo->x(), 120 - 36);
+}
+
+TEST_F(StepMachineTest, RequestsAreCarriedOutAtStepThreeOnly) {
+    struct Case {
+        QString request;
+        int step;
+        QString expectSpy;  // a step the machine must take
+        int finalStep;
+        bool requestLeft;
+    };
+    const Case cases[] = {
+        {" 1", 3, "", 3, true},            // no request form: nothing happens, it stays pending
+        {"1", 3, "", 1, false},            // back to the folder list
+        {"1", 2, "", 2, false},            // discarded at any other step
+        {"3 5", 3, "OpenFileAt 5", 3, false},
+        {"3-2", 3, "mnuLoadLast_Click 2", 3, false},
+        {"3 5", 4, "", 4, false},
+        {"4 3", 3, "SetTrain 3", 4, false},
+        {"4 10", 3, "mnuPrintCards_Click", 4, false},
+        {"4 11", 3, "mnuPrintList_Click", 4, false},
+        {"CorrectEntry", 1, "ResumeUnit /L/Lektion.tru", 1, false},
+    };
+    mdiFrame& f = Frame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.request + " at step " + QString::number(c.step)).toStdString());
+        gOpenFile = OpenFileRec{"Cicero", "/L/", "Latein", false};
+        gCorrectUnitPath = "/L/Lektion.tru";
+        gNavRequest = c.request;
+        spy.clear();
+        // The file has no entries: resuming and printing stop after one message.
+        if (c.request == "CorrectEntry" || c.request == "4 10" || c.request == "4 11") DialogSeam::QueueButton(vbOK);
+        // As ShowMenu does: the step passed is the global, so a request's step decides the branch.
+        gMenuStep = int16_t(c.step);
+        f.SetMenuStep(false, gMenuStep);
+        if (!c.expectSpy.isEmpty()) EXPECT_TRUE(spy.contains(c.expectSpy)) << spy.join(", ").toStdString();
+        if (c.request == "1" && c.step == 3) EXPECT_TRUE(gOpenFile.Name.isEmpty());
+        if (c.request != "CorrectEntry") EXPECT_EQ(gMenuStep, c.finalStep);
+        EXPECT_EQ(!gNavRequest.isEmpty(), c.requestLeft);
+    }
+}
+
+TEST_F(StepMachineTest, CorrectEntrySurvivesAnyStepAndResumesOnce) {
+    mdiFrame& f = Frame();
+    gOpenFile = OpenFileRec{"Cicero", "/L/", "Latein", false};
+    gCorrectUnitPath = "/u/Training/ab12.tut";
+    gCorrectUnitIsTut = true;
+    gNavRequest = "CorrectEntry";
+    DialogSeam::QueueButton(vbOK);
+    f.SetMenuStep(false, 0);
+    EXPECT_EQ(spy.count("ResumeUnit /u/Training/ab12.tut"), 1);
+    EXPECT_TRUE(gNavRequest.isEmpty());
+    spy.clear();
+    f.SetMenuStep(false, 1);
+    EXPECT_FALSE(spy.join(",").contains("ResumeUnit"));
+}
+
+TEST_F(StepMachineTest, ShowMenuClampsByTheOpenFile) {
+    mdiFrame& f = Frame();
+    struct Case {
+        OpenFileRec file;
+        int step, lo, hi, expected;
+    };
+    const Case cases[] = {
+        {{"", "", "", false}, 4, 3, 3, 1},              // no language folder
+        {{"", "/L/", "Latein", false}, 4, 3, 3, 2},      // no file open
+        {{"Cicero", "/L/", "Latein", false}, 5, 3, 3, 3},
+        {{"Cicero", "/L/", "Latein", false}, 1, 2, 4, 2},
+    };
+    for (const Case& c : cases) {
+        gOpenFile = c.file;
+        gMenuStep = int16_t(c.step);
+        f.ShowMenu(int16_t(c.lo), int16_t(c.hi));
+        EXPECT_EQ(gMenuStep, c.expected) << c.step << " " << c.lo << "-" << c.hi;
+    }
+}
+
+TEST_F(StepMachineTest, LeaveActiveWindowCancelsATrainingAndKeepsTheRequest) {
+    mdiFrame& f = Frame();
+    EXPECT_FALSE(f.LeaveActiveWindow("1"));  // no child window
+    EXPECT_TRUE(gNavRequest.isEmpty());
+
+    RecordingForm* query = Register("frmAbfrage");
+    Activate(query);
+    EXPECT_TRUE(f.LeaveActiveWindow("1"));
+    EXPECT_EQ(gNavRequest, "1");
+    EXPECT_EQ(calls, QStringList{"frmAbfrage.mnuCancel_Click"});
+
+    RecordingForm* editor = Register("frmDBEdit");
+    Activate(editor);
+    EXPECT_TRUE(f.LeaveActiveWindow("3 2"));
+    EXPECT_TRUE(gNavRequest.isEmpty());
+
+    // Opening a row beyond the list does nothing at all.
+    spy.clear();
+    f.OpenFileAt(0);
+    f.OpenFileAt(99);
+    EXPECT_TRUE(gNavRequest.isEmpty());
+}
+
+TEST_F(StepMachineTest, StatusLineHiddenInANarrowWindow) {
+    mdiFrame& f = Frame();
+    f.mnuStatusShow->setChecked(true);
+    f.PlaceStatusLine();
+    EXPECT_FALSE(f.lblStatus->isHidden());
+    f.picLeft->show();
+    f.resize(340, 400);  // both panels take 320 pixels: 4 remain
+    QApplication::processEvents();
+    f.PlaceStatusLine();
+    EXPECT_LE(f.width(), 340);
+    EXPECT_TRUE(f.lblStatus->isHidden());
+}
