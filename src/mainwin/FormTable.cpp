@@ -2,6 +2,8 @@
 // its windows here as it comes, and binds the members that the main window calls
 // by name and that are no slots.
 #include "mainwin/FormRegistry.h"
+#include "media/frmMedNotFound.h"
+#include "media/frmMedShow.h"
 #include "mainwin/frmTitle.h"
 #include "users/frmAskUser.h"
 #include "users/frmNewUser.h"
@@ -22,6 +24,8 @@ void RegisterProgramForms() {
     RegisterForm("frmTitle", [] { return &frmTitle::Default(); });
     RegisterForm("frmAskUser", [] { return &frmAskUser::Default(); });
     RegisterForm("frmNewUser", [] { return &frmNewUser::Default(); });
+    RegisterForm("frmMedShow", [] { return &frmMedShow::Default(); });
+    RegisterForm("frmMedNotFound", [] { return &frmMedNotFound::Default(); });
     Bind("frmNewUser", "cmdOK_Click", &frmNewUser::cmdOK_Click);
     Bind("frmNewUser", "cmdBack_Click", &frmNewUser::cmdBack_Click);
     Bind("frmAskUser", "Form_Load", &frmAskUser::Form_Load);

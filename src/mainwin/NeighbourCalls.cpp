@@ -4,7 +4,10 @@
 #include "core/HelpTopics.h"
 #include "core/Housekeeping.h"
 #include "core/ShortInfo.h"
+#include "mainwin/frmTest.h"
+#include "media/Music.h"
 #include "media/Sound.h"
+#include "platform/media/MMControl.h"
 #include "users/SignIn.h"
 #include "users/UserFile.h"
 #include "users/frmAskUser.h"
@@ -13,7 +16,7 @@
 
 // Calls whose subsystem is not part of this build yet do nothing here: the
 // selection window's caller, the training-type panel, the file browser's opening
-// of a file, the bookmark image, the music and the media devices.
+// of a file and the bookmark image.
 
 QString AutoUserName() { return GetAutoUser(); }
 bool CoPlayerMode() { return gCoPlayerMode; }
@@ -30,8 +33,14 @@ void SaveUserHook() { SaveUser(gUser); }
 void ShowShortInfoHook() { ShowShortInfo(false); }
 void SoundHook(int n) { Sound(int16_t(n)); }
 void ShowBookmarkHook(int32_t) {}
-void PlayMusicHook(int) {}
-void CloseMediaDevicesHook() {}
+void PlayMusicHook(int type) { PlayMusic(int16_t(type)); }
+void CloseMediaDevicesHook() {
+    // Each device closes what it has open and waits until it is closed.
+    for (MMControl* device : {frmTest::Default().mmcMed, frmTest::Default().mmcAvi, frmTest::Default().mmcMid}) {
+        device->Wait = true;
+        device->Command("close");
+    }
+}
 void DeleteTempFilesHook() { DeleteTempFiles(); }
 void ClearSignInNameHook() {
     if (frmAskUser::Exists()) frmAskUser::Default().txtUser->clear();

@@ -17,6 +17,7 @@
 #include "mainwin/mdiFrame.h"
 #include "platform/help/HelpFile.h"
 #include "render/ColorScheme.h"
+#include "render/FontMaps.h"
 #include "render/StyleFiles.h"
 #include "users/UserRec.h"
 #include "vocdb/EntryMarkup.h"
@@ -66,6 +67,7 @@ void StartLoadSettings() {
     Step("LoadTrain", [] { LoadTrain(); });
     Step("LoadPuzzleChar", [] { LoadPuzzleChar(); });
     Step("LoadInstallPath", [] { LoadInstallPath(); });
+    Step("LoadFontMapList", [] { LoadFontMapList(); });
     Step("SetPrinterOrient", [] { SetPrinterOrient(1); });
     Step("EnableDict", [] { EnableDict(); });
 }

@@ -16,6 +16,8 @@
 #include "mainwin/WindowTable.h"
 #include "mainwin/frmTest.h"
 #include "mainwin/mdiFrame.h"
+
+#include "media/FileInfo.h"
 #include "platform/Dialogs.h"
 #include "platform/help/HelpFile.h"
 #include "selection/SelectionGlobals.h"
@@ -181,6 +183,12 @@ void mdiFrame::BuildMenus() {
     });
     for (int n = 1; n <= 10; ++n)
         connect(mnuLoadLast[n], &QAction::triggered, this, [this, n] { mnuLoadLast_Click(n); });
+    connect(mnuInfoMusic, &QAction::triggered, this, [] { ShowMusicInfo(); });
+    connect(mnuInfoFile, &QAction::triggered, this, [] {
+        ShowVFileInfo(gOpenFile.Name, gOpenFile.Folder, GetOptStr(35003), GetOptStr(35004), GetOptLong(33001),
+                      GetOptStr(35008), GetOptLong(33002), GetOptLong(33003), GetOptStr(35009), GetOptStr(35010),
+                      GetOptStr(35011));
+    });
 }
 
 bool mdiFrame::CommandAvailable(QAction* action) const {

@@ -94,7 +94,7 @@ TEST_F(StartTest, LoadersRunInTheirFixedOrder) {
         "InitSortNames", "SetMouseBusy", "InitFolderGlobals", "LoadUserPath", "CreateDataFolders",
         "OptStore", "LoadColors", "InitStartTables", "SetHelpFile", "LoadStrings", "LoadStylesDat", "LoadSys 0", "LoadSys 1",
         "LoadTutor", "LoadOptTrain", "LoadOptWin", "LoadPrinter", "LoadDirStyle", "LoadFontInst",
-        "LoadLangInfo", "LoadTrain", "LoadPuzzleChar", "LoadInstallPath", "SetPrinterOrient", "EnableDict"};
+        "LoadLangInfo", "LoadTrain", "LoadPuzzleChar", "LoadInstallPath", "LoadFontMapList", "SetPrinterOrient", "EnableDict"};
     QStringList order;
     for (const QString& step : spy)
         if (expected.contains(step)) order << step;

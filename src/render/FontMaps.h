@@ -1,0 +1,26 @@
+#pragma once
+// Keyboard maps: pictures or texts in Data/Pic/ ("FontMap-" + a character-set
+// number or a font name) that show which key gives which letter. The windows that
+// take Greek or Hebrew input offer up to five of them in their "?" menu, for the
+// character sets of the open file's two columns and the fonts of its styles, and
+// show a chosen one in the media window.
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+class QAction;
+
+extern QString gFontMapList;  // "*" + each map name in upper case + "*"
+extern int32_t gFontMapCount;  // items offered, 0..5
+extern std::array<QString, 6> gFontMapNames;     // 1..5
+extern std::array<QString, 6> gFontMapCaptions;  // 1..5
+
+// Lists the map files of Data/Pic/ (once, at start).
+void LoadFontMapList();
+// Decides the maps offered for the open file and its styles and sets the menu
+// items (separator and items 1..5; null items are skipped).
+void SetFontMapMenus(QAction* separator, const std::array<QAction*, 5>& items);
+// Shows the map of offered item n in the media window; signal sound 1 when its
+// file is gone or of no known kind.
+void ShowFontMap(int16_t n);

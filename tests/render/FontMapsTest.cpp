@@ -1,0 +1,119 @@
+// Keyboard maps: the list of map files, the items offered for a file's character
+// sets and style fonts, and showing a map in the media window.
+#include "core/OptStore.h"
+#include "mainwin/StartTables.h"
+#include "media/Sound.h"
+#include "media/frmMedShow.h"
+#include "render/FontMaps.h"
+#include "render/Styles.h"
+#include "support/TempProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QImage>
+#include <QLabel>
+
+namespace {
+
+class FontMapsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        InitStartTables();
+        SoundSeam::SetTestMode(true);
+        SoundSeam::Clear();
+        savedStyles = gStyles;
+        savedAdd1 = gStyAdd1;
+        for (auto*& a : items) a = new QAction(&owner);
+        sep = new QAction(&owner);
+    }
+    void TearDown() override {
+        gStyles = savedStyles;
+        gStyAdd1 = savedAdd1;
+        SoundSeam::SetTestMode(false);
+        if (frmMedShow::Exists()) frmMedShow::Default().hide();
+    }
+    void Styles(const QStringList& fonts) {
+        gStyles.assign(fonts.size() + 2, StyleRec());
+        for (int i = 0; i < fonts.size(); ++i) gStyles[i + 1].FontName = fonts[i];
+        gStyAdd1 = static_cast<int16_t>(fonts.size() + 1);
+    }
+    QStringList Captions() const {
+        QStringList out;
+        for (QAction* a : items)
+            if (a->isVisible()) out << a->text();
+        return out;
+    }
+    TempProgramFolder prg{false};
+    QObject owner;
+    std::array<QAction*, 5> items{};
+    QAction* sep = nullptr;
+    std::vector<StyleRec> savedStyles;
+    int16_t savedAdd1 = 0;
+};
+
+}  // namespace
+
+TEST_F(FontMapsTest, ListHoldsEveryNamedMapFile) {
+    for (const char* f : {"Data/Pic/FontMap-177.rtf", "Data/Pic/FontMap-BWHEBB.gif", "Data/Pic/FontMap-.txt",
+                          "Data/Pic/Other.gif"})
+        prg.write(f, "x");
+    LoadFontMapList();
+    EXPECT_TRUE(gFontMapList == "*177*BWHEBB*" || gFontMapList == "*BWHEBB*177*") << gFontMapList.toStdString();
+}
+
+TEST_F(FontMapsTest, OfferedItemsCharacterSetsFirstEachOnceAtMostFive) {
+    for (const char* f : {"177.rtf", "161.jpg", "BWHEBB.gif", "F1.gif", "F2.gif", "F3.gif", "F4.gif", "F5.gif"})
+        prg.write(QString("Data/Pic/FontMap-") + f, "x");
+    LoadFontMapList();
+    SetOptInt(32005, 177);
+    SetOptInt(32006, 0);
+    Styles({"Arial", "Bwhebb", "bwhebb"});
+    SetFontMapMenus(sep, items);
+    EXPECT_EQ(Captions(), QStringList({"&1 Tastaturbelegung Hebräisch", "&2 Tastaturbelegung Bwhebb"}));
+    EXPECT_TRUE(sep->isVisible());
+    SetOptInt(32006, 177);
+    SetFontMapMenus(sep, items);
+    EXPECT_EQ(gFontMapCount, 2) << "both columns on 177 give one item";
+    Styles({"F1", "F2", "F3", "F4", "F5", "Bwhebb"});
+    SetFontMapMenus(sep, items);
+    EXPECT_EQ(gFontMapCount, 5);
+    EXPECT_EQ(Captions().last(), "&5 Tastaturbelegung F4");
+    SetOptInt(32005, 0);
+    SetOptInt(32006, 0);
+    Styles({"Arial"});
+    SetFontMapMenus(sep, items);
+    EXPECT_EQ(gFontMapCount, 0);
+    EXPECT_FALSE(sep->isVisible());
+}
+
+TEST_F(FontMapsTest, ShowingAMapOrTheErrorSignal) {
+    prg.write("Data/Pic/FontMap-161.jpg", QByteArray());
+    QImage img(300, 100, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    ASSERT_TRUE(img.save(prg.file("Data/Pic/FontMap-161.jpg"), "JPG"));
+    prg.write("Data/Pic/FontMap-177.doc", "x");
+    LoadFontMapList();
+    SetOptInt(32005, 161);
+    SetOptInt(32006, 177);
+    Styles({"Arial"});
+    SetFontMapMenus(sep, items);
+    ASSERT_EQ(gFontMapCount, 2);
+    ShowFontMap(3);  // not offered: nothing
+    EXPECT_TRUE(SoundSeam::Played().isEmpty());
+    ShowFontMap(2);  // an extension of no known kind
+    EXPECT_EQ(SoundSeam::Played(), QList<int16_t>({1}));
+    ShowFontMap(1);
+    frmMedShow& w = frmMedShow::Default();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.property("Tag").toString().left(5), "0.333");
+    EXPECT_TRUE(w.imgBitmap->isVisible());
+}
+
+TEST(ShippedFontMaps, EveryMapLoads) {
+    for (const char* name : {"FontMap-161.jpg", "FontMap-177.jpg", "FontMap-BWHEBB.jpg", "FontMap-BWGRKL.jpg"}) {
+        const QImage img(ShippedDataDir() + "Data/Pic/" + name);
+        EXPECT_FALSE(img.isNull()) << name;
+        EXPECT_GT(img.width(), img.height()) << name;
+    }
+}
