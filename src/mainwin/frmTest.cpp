@@ -39,6 +39,7 @@ frmTest::frmTest(QWidget* parent) : QWidget(parent) {
 }
 
 void frmTest::LoadPictures() {
+    if (gDataPath.isEmpty()) return;  // the program folder is not known yet
     const QString folder = gDataPath + "Pic/";
     for (int k = 1; k < int(picIcon.size()); ++k) {
         PictureBox* box = picIcon[size_t(k)];

@@ -2,6 +2,7 @@
 
 #include "core/ErrorReport.h"
 #include "core/Housekeeping.h"
+#include "core/NewVocFiles.h"
 #include "core/LocText.h"
 #include "core/NumberRules.h"
 #include "core/PathHelpers.h"
@@ -130,6 +131,8 @@ UserLoad ReadUserRec(const QString& shortName) {
 void TakeUserRec(UserRec& rec, UserLoad&& load, bool checkScores, bool loadSettings) {
     rec = std::move(load.rec);
     if (rec.ShortName.isEmpty()) return;
+    // Only now, with the password passed, the user's folder is touched.
+    AdoptNewVocFiles(rec.VocPath);
     if (loadSettings) {
         LoadUserSettings();
         gSettingsUser = rec.ShortName;

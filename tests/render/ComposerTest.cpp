@@ -128,6 +128,11 @@ TEST_F(ComposeTest, EndMarkAndFixedSpaces) {
     EXPECT_EQ(Kinds(), QList<int>({1, 2, 5}));
     Compose(Entry("<lin>abc </lin>"), Tpl(kWords), 0, 1);
     EXPECT_EQ(Kinds(), QList<int>({1, 5}));
+    // After a tab of the template the end mark starts a paragraph of its own.
+    Compose(Entry("<lin>abc</lin>"), Tpl("0<c><tab><p>01<e><wrd>1-9"), 0, 1);
+    ASSERT_EQ(Kinds(), QList<int>({1, 5}));
+    EXPECT_EQ(R(2).paraNo, 2);
+    EXPECT_EQ(R(2).tabCol, 0);
 
     Compose(Entry("<lin>a <sty i>b</lin>"), Tpl(kWords));
     EXPECT_EQ(Texts(), QStringList({QString("a") + QChar(0xA0), "b"}));
@@ -157,6 +162,12 @@ TEST_F(ComposeTest, MediaLinksAndTheMediaSection) {
             Tpl(kWords, "", "", "", media, "1023<a><b>", "102110"));
     EXPECT_EQ(Texts(), QStringList({"[", "h.wav", "]", "Haus"}));
     EXPECT_EQ(R(4).mediaSet, 1);
+
+    // Text of the part after a paragraph tag is linked to the media in front by the closing pass.
+    Compose(Entry("<lin>a<par>b<med><aud>h.wav</aud></med></lin>"),
+            Tpl(kWords, "", "", "", media, "1023<a><b>", "102110"));
+    ASSERT_EQ(Texts(), QStringList({"[", "h.wav", "]", "a", "b"}));
+    EXPECT_EQ(R(5).mediaSet, 1);
 }
 
 TEST_F(ComposeTest, GapTableTasksAndChoicePieces) {

@@ -271,3 +271,21 @@ TEST_F(SignInWindowTest, CoPlayerSignsInWithoutTouchingTheMainPlayer) {
     w7.close();
     EXPECT_FALSE(w7.isVisible());
 }
+
+TEST_F(SignInWindowTest, NewVocabularyFilesAreAdoptedOnlyAfterThePassword) {
+    MakeUser("bernd", "Sesam");
+    prg.write("Anwender/bernd/Vokabeln/Latein_Caesar.vt2", "not opened here");
+    frmAskUser& w = Show();
+    Type(w.txtUser, "bernd");
+    DialogSeam::QueueButton(vbOK);
+    Type(w.txtPassword, "falsch");
+    QTest::keyClick(w.txtPassword, Qt::Key_Escape);
+    EXPECT_TRUE(QFileInfo::exists(prg.file("Anwender/bernd/Vokabeln/Latein_Caesar.vt2")));
+
+    Type(w.txtUser, "bernd");
+    DialogSeam::QueueButton(vbOK);  // the summary of the adopted files
+    Type(w.txtPassword, "sesam");
+    EXPECT_EQ(gUser.ShortName, "bernd");
+    EXPECT_FALSE(QFileInfo::exists(prg.file("Anwender/bernd/Vokabeln/Latein_Caesar.vt2")));
+    EXPECT_TRUE(QFileInfo::exists(prg.file("Anwender/bernd/Vokabeln/Latein/Caesar.vt2")));
+}

@@ -232,7 +232,7 @@ struct ElementCtx {
     bool wordItem = true;
 };
 
-// Completes the gap record at the cursor (gap mode 1) and returns its index.
+// Completes gap record `rec` (gap mode 1): its typed text, media and choice pieces.
 void CompleteRecord(int32_t rec, const QString& source, const QString& prefix, int32_t resultPart, int32_t mediaGroup,
                     int32_t mediaIndex, int32_t element) {
     if (resultPart >= 1) ParseGapResults(gComp.slot, 0, resultPart, false);

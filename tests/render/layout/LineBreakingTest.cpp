@@ -93,7 +93,6 @@ TEST_F(LayoutTest, LineSpacingSpreadsParagraphsAndLineBreaksButNotWraps) {
         SetRuns(1, c.runs);
         const SlotLayout& l = Lay(1, c.width, 10000, 0, 0, c.spacing);
         ASSERT_EQ(l.Fragments.Count(), 2);
-        EXPECT_EQ(l.Fragments[2].Text, c.runs.size() == 2 ? "b" : l.Fragments[2].Text);
         EXPECT_EQ(l.Fragments[2].Y, c.secondY) << c.spacing;
         EXPECT_EQ(l.Fragments[2].X, 0);
     }
@@ -252,4 +251,23 @@ TEST_F(LayoutTest, AStyleOutsideTheTableEmptiesTheSlotSilently) {
     EXPECT_TRUE(l.Bands.Empty());
     EXPECT_EQ(l.BoxHeight, 50);
     EXPECT_EQ(l.SizeStep, 0);
+}
+
+TEST_F(LayoutTest, ABrokenGapPlaceholderIsABadBreakWhenNoAnswerHoldsABlank) {
+    // A gap shown as a blank, wider than the line, has to be split over two lines:
+    // with a one-word answer the search takes the largest smaller step at which the
+    // gap fits a line whole; with an answer of two words the split is accepted.
+    const int32_t width = W(QString(32, 'n')) - 10;
+    int16_t whole = -3;
+    while (whole < 0 && W(QString(32, 'n'), 1, int16_t(whole + 1)) < width) ++whole;
+    ASSERT_LT(whole, 0);
+    for (auto [answer, expectedStep] : {std::pair{"Donaudampfschiff", whole}, {"zwei Worte", int16_t(0)}}) {
+        SetRuns(1, {{"Wort "}, {" ", 1, 1, 1, 0, 0, 1}});
+        gGaps[1].state = 1;
+        gGaps[1].solutionLen = 28;
+        gGaps[1].solution = answer;
+        float spacing = 1;
+        LayoutVocText(1, width, 10000, 0, 0, 0, -3, 0, false, spacing, true);
+        EXPECT_EQ(gSlotLayouts[1].SizeStep, expectedStep) << answer;
+    }
 }

@@ -1,0 +1,124 @@
+// A new user's way through both windows: created with a password, signed out,
+// signed in again after wrong tries, "anonym", and a co-player beside them.
+#include "core/OptStore.h"
+#include "core/NumberRules.h"
+#include "platform/Dialogs.h"
+#include "support/TempProgramFolder.h"
+#include "users/SignIn.h"
+#include "users/UserFileFormat.h"
+#include "users/frmAskUser.h"
+#include "users/frmHint.h"
+#include "users/frmNewUser.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class UserJourneyTest : public testing::Test {
+protected:
+    TempProgramFolder prg;
+    QTimer hintCloser;
+    void SetUp() override {
+        OptStore();
+        gUser = gUserTemplate;
+        gCoPlayerMode = false;
+        gTesterLevel = 0;
+        // The short information offered to a new user is closed as soon as it shows.
+        QObject::connect(&hintCloser, &QTimer::timeout, [] {
+            if (frmHint::Exists() && frmHint::Default().isVisible()) frmHint::Default().cmdOK->click();
+        });
+        hintCloser.start(0);
+    }
+    void TearDown() override {
+        if (frmAskUser::Exists()) delete &frmAskUser::Default();
+        if (frmNewUser::Exists()) delete &frmNewUser::Default();
+        gUser = gUserTemplate;
+        gCoPlayerMode = false;
+    }
+    // The change of user: the record stamped and saved, then no user signed in.
+    static void SignOut() {
+        gUser.LastUseAt = NowDayNumber();
+        SaveUser(gUser);
+        gUser.ShortName.clear();
+    }
+    static frmAskUser& ShowSignIn() {
+        frmAskUser& w = frmAskUser::Default();
+        w.show();
+        QApplication::processEvents();
+        return w;
+    }
+    static void Enter(QLineEdit* box, const QString& text) {
+        box->clear();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+};
+
+}  // namespace
+
+TEST_F(UserJourneyTest, NewUserSignsOutAndInAgainBesideAnonymAndACoPlayer) {
+    // Created with a password in the new-user window.
+    frmNewUser& create = frmNewUser::Default();
+    create.show();
+    QTest::keyClicks(create.txtName, "Carla Rossi");
+    QTest::keyClick(create.txtName, Qt::Key_Return);
+    QTest::keyClicks(create.txtShortcut, "carla");
+    QTest::keyClicks(create.txtPassword, "Tiber");
+    QTest::keyClicks(create.txtPassword2, "Tiber");
+    DialogSeam::QueueButton(vbYes);  // the password warning
+    QTest::keyClick(create.txtPassword2, Qt::Key_Return);
+    ASSERT_EQ(gUser.ShortName, "carla");
+    gUser.Sessions = 4;
+    SignOut();
+
+    // Signed in again: proposed, three wrong tries, back to the name, then the password.
+    frmAskUser& w = ShowSignIn();
+    EXPECT_EQ(w.txtUser->text(), "carla");
+    QTest::keyClick(w.txtUser, Qt::Key_Return);
+    for (int i = 0; i < 3; ++i) {
+        DialogSeam::QueueButton(vbOK);
+        Enter(w.txtPassword, "Rhein");
+    }
+    EXPECT_TRUE(w.txtUser->isVisible());
+    EXPECT_TRUE(gUser.ShortName.isEmpty());
+    Enter(w.txtUser, "carla");
+    Enter(w.txtPassword, "tiber");
+    EXPECT_EQ(gUser.ShortName, "carla");
+    EXPECT_EQ(gUser.Sessions, 4);
+    EXPECT_GT(gUser.FailedLoginAt, 0);  // the refusal waits for the user information window
+    SignOut();
+
+    // "anonym" beside her: a user in memory, written at its first save.
+    frmAskUser& a = ShowSignIn();
+    Enter(a.txtUser, "anonym");
+    EXPECT_EQ(gUser.ShortName, "anonym");
+    SignOut();
+    EXPECT_TRUE(QFileInfo::exists(prg.file("Anwender/anonym/Data/User.dat")));
+
+    // Two user folders, one of them "anonym": carla is proposed. She signs in and
+    // a co-player joins; the memory game keeps the main player's short name.
+    frmAskUser& again = ShowSignIn();
+    EXPECT_EQ(again.txtUser->text(), "carla");
+    Enter(again.txtUser, "carla");
+    Enter(again.txtPassword, "TIBER");
+    const QString mainPlayer = gUser.ShortName;
+    SaveUser(gUser);
+    gCoPlayerMode = true;
+    gUser = gUserTemplate;
+    frmAskUser& co = ShowSignIn();
+    Enter(co.txtUser, "anonym");
+    EXPECT_EQ(gUser.ShortName, "anonym");
+    gUser = gUserTemplate;
+    frmAskUser& guest = ShowSignIn();
+    QTest::keyClicks(guest.txtUser, "Gast");
+    QTest::mouseClick(guest.cmdNewUser, Qt::LeftButton);
+    EXPECT_EQ(gUser.ShortName, "$Gast");
+    LoadUser(gUser, mainPlayer, false, false);  // the main player comes back
+    EXPECT_EQ(gUser.FullName, "Carla Rossi");
+}
