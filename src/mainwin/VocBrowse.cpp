@@ -10,7 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-FolderList gFolderList;
+LangFolderList gFolderList;
 bool gOneLangFolder = false;
 QString gListedFolder;
 std::vector<int32_t> gFileSortIdx{0};
@@ -66,7 +66,7 @@ void NetworkSort(std::vector<int32_t>& idx, int32_t count,
 }
 
 void BuildFolderList(const QString& publicRoot, const QString& privateRoot, bool sort, QStringList* skipped) {
-    FolderList& fl = gFolderList;
+    LangFolderList& fl = gFolderList;
     fl.Count = 0;
     for (const QString& root : {publicRoot, privateRoot}) {
         for (const QString& name : ListDir(root, QDir::Dirs)) {

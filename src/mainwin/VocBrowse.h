@@ -12,12 +12,12 @@
 
 // The language folders, positions 1 to Count (element 0 unused); Index(p) is the
 // folder shown at sorted position p. The capacity never shrinks.
-struct FolderList {
+struct LangFolderList {
     std::vector<QString> Names{QString()};
     std::vector<int32_t> Index{0};
     int32_t Count = 0;
 };
-extern FolderList gFolderList;
+extern LangFolderList gFolderList;
 // True when exactly one language folder exists.
 extern bool gOneLangFolder;
 // The language folder for which the file list was last built; "" makes the next
