@@ -1,6 +1,7 @@
-// Parsing and building the key text of every entry of a 50,000-entry vocabulary
-// file (both halves: ParseVocText into its slot, MakeKeyText), beside the plainest
-// pass over the same texts: one deep copy of each. Prints the ratio.
+// Parsing and building the key text of every entry of a vocabulary file (both halves:
+// ParseVocText into its slot, MakeKeyText), beside the plainest pass over the same
+// texts: one deep copy of each. The two are timed in turns; the median ratio and the
+// time per entry are printed for files of 10,000, 50,000 and 100,000 entries.
 #include "VocBenchFile.h"
 
 #include "vocdb/EntryParser.h"
@@ -11,62 +12,44 @@
 
 #include <QApplication>
 
-#include <map>
-#include <string>
 #include <vector>
 
 namespace {
 
 // The stored halves of all entries, read once from the file.
-const std::vector<QString>& Halves() {
-    static const std::vector<QString> halves = [] {
-        bench::BenchFile();
-        std::vector<QString> out;
-        out.reserve(2 * bench::kEntries);
-        const QStringList cols = gVocDb.FieldNames(kVocTable);
-        DbRecordset rs = gVocDb.OpenTable(kVocTable);
-        for (; !rs.Eof(); rs.MoveNext()) {
-            out.push_back(rs.Value(cols[0]).asText());
-            out.push_back(rs.Value(cols[1]).asText());
-        }
-        rs.Close();
-        if (out.size() != size_t(2 * bench::kEntries)) bench::Fail("the entries do not read back");
-        return out;
-    }();
-    return halves;
+std::vector<QString> Halves(int entries) {
+    std::vector<QString> out;
+    out.reserve(2 * size_t(entries));
+    const QStringList cols = gVocDb.FieldNames(kVocTable);
+    DbRecordset rs = gVocDb.OpenTable(kVocTable);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        out.push_back(rs.Value(cols[0]).asText());
+        out.push_back(rs.Value(cols[1]).asText());
+    }
+    rs.Close();
+    if (out.size() != 2 * size_t(entries)) bench::Fail("the entries do not read back");
+    return out;
 }
 
-void BM_ParseAndKeyText(benchmark::State& state) {
-    const std::vector<QString>& halves = Halves();
+void ParseAll(const std::vector<QString>& halves) {
     int64_t lines = 0;
-    for (auto _ : state) {
-        for (size_t i = 0; i < halves.size(); i += 2) {
-            gGapCounter = 0;  // gaps are numbered across the halves of one entry
-            ParseVocText(1, halves[i], false, QString());
-            ParseVocText(2, halves[i + 1], false, QString());
-            lines += gParsed[1].LineCount + gParsed[2].LineCount;
-            benchmark::DoNotOptimize(MakeKeyText(halves[i]));
-            benchmark::DoNotOptimize(MakeKeyText(halves[i + 1]));
-        }
+    for (size_t i = 0; i < halves.size(); i += 2) {
+        gGapCounter = 0;  // gaps are numbered across the halves of one entry
+        ParseVocText(1, halves[i], false, QString());
+        ParseVocText(2, halves[i + 1], false, QString());
+        lines += gParsed[1].LineCount + gParsed[2].LineCount;
+        benchmark::DoNotOptimize(MakeKeyText(halves[i]));
+        benchmark::DoNotOptimize(MakeKeyText(halves[i + 1]));
     }
     benchmark::DoNotOptimize(lines);
-    state.SetItemsProcessed(state.iterations() * bench::kEntries);
 }
 
-// The plainest pass: a deep copy of every half.
-void BM_PlainCopy(benchmark::State& state) {
-    const std::vector<QString>& halves = Halves();
-    for (auto _ : state) {
-        for (const QString& h : halves) {
-            QString copy(h.constData(), h.size());
-            benchmark::DoNotOptimize(copy.constData());
-        }
+void CopyAll(const std::vector<QString>& halves) {
+    for (const QString& h : halves) {
+        QString copy(h.constData(), h.size());
+        benchmark::DoNotOptimize(copy.constData());
     }
-    state.SetItemsProcessed(state.iterations() * bench::kEntries);
 }
-
-BENCHMARK(BM_ParseAndKeyText)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -74,13 +57,13 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     bench::QuietDialogs("EntryParseBench");
-    benchmark::Initialize(&argc, argv);
-    Halves();  // the file is built and read before any timing
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (const double r = reporter.Ratio("BM_ParseAndKeyText", "BM_PlainCopy"); r > 0)
-        std::printf("Parse and key text / plain copy of %d entries: %.1f\n", bench::kEntries, r);
-    CloseVocDB(true);
-    benchmark::Shutdown();
+    for (const int entries : bench::EntryCounts(argc, argv)) {
+        bench::OpenAsTheUserDoes(bench::BenchFile(entries));
+        const std::vector<QString> halves = Halves(entries);
+        CloseVocFile();
+        const bench::RatioResult r =
+            bench::Interleave([&] { ParseAll(halves); }, [&] { CopyAll(halves); }, 9, 0.2);
+        bench::PrintRatio("Parse and key text", "deep copy", entries, "entries", "entry", r);
+    }
     return 0;
 }

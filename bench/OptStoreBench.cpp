@@ -1,5 +1,6 @@
 // The text form of the largest option group (group 8, window and program
-// options): GroupToStr and StrToGroup beside a plain copy of the same text.
+// options): GroupToStr and StrToGroup beside a plain copy of the same text, timed in
+// turns; the median ratio and the time per group are printed.
 #include "core/OptStore.h"
 #include "core/SeqFile.h"
 
@@ -8,8 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
-#include <string>
 
 namespace {
 
@@ -32,46 +31,27 @@ void FillGroup() {
     }
 }
 
-void BM_GroupToStr(benchmark::State& state) {
-    FillGroup();
-    for (auto _ : state) benchmark::DoNotOptimize(GroupToStr(kGroup));
-}
-
-void BM_StrToGroup(benchmark::State& state) {
-    FillGroup();
-    const QString text = GroupToStr(kGroup);
-    for (auto _ : state) {
-        StrToGroup(kGroup, text);
-        benchmark::ClobberMemory();
-    }
-}
-
 // The plainest work on the same text: one deep copy.
-void BM_PlainCopy(benchmark::State& state) {
-    FillGroup();
-    const QString text = GroupToStr(kGroup);
-    for (auto _ : state) {
-        QString copy(text.constData(), text.size());
-        benchmark::DoNotOptimize(copy.constData());
-    }
+void Copy(const QString& text) {
+    QString copy(text.constData(), text.size());
+    benchmark::DoNotOptimize(copy.constData());
 }
 
-BENCHMARK(BM_GroupToStr);
-BENCHMARK(BM_StrToGroup);
-BENCHMARK(BM_PlainCopy);
-
-// Keeps the time per iteration of every run so that the ratios can be printed.
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+int main() {
     FillGroup();
-    std::printf("group %d text: %lld characters\n", kGroup, static_cast<long long>(GroupToStr(kGroup).size()));
-    for (const char* name : {"BM_GroupToStr", "BM_StrToGroup"})
-        if (const double r = reporter.Ratio(name, "BM_PlainCopy"); r > 0)
-            std::printf("%s / plain copy: %.1f\n", name, r);
-    benchmark::Shutdown();
+    const QString text = GroupToStr(kGroup);
+    std::printf("group %d text: %lld characters\n", kGroup, static_cast<long long>(text.size()));
+    const bench::RatioResult write =
+        bench::Interleave([] { benchmark::DoNotOptimize(GroupToStr(kGroup)); }, [&] { Copy(text); });
+    bench::PrintRatio("GroupToStr, group 8", "deep copy", 1, "group", "group", write);
+    const bench::RatioResult read = bench::Interleave(
+        [&] {
+            StrToGroup(kGroup, text);
+            benchmark::ClobberMemory();
+        },
+        [&] { Copy(text); });
+    bench::PrintRatio("StrToGroup, group 8", "deep copy", 1, "group", "group", read);
     return 0;
 }

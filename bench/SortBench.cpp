@@ -1,21 +1,24 @@
-// Sorting a 50,000-entry vocabulary file by three keys (a category's text, the
-// input date descending, language 1): the whole SortVocs (one seek per entry to
-// read the keys, then the merging network), the network alone over the values read
-// once, and std::stable_sort over the same values. Prints the ratios.
+// Sorting all entries of a vocabulary file by three keys (a category's text, the
+// input date descending, language 1) with SortVocs, the file open read-only as the
+// user opens it, beside the plainest way to do the same work: one SQL query of the
+// same three key values on a bare SQLite connection, then std::stable_sort with the
+// same text order and the same order of equal keys. The two are timed in turns; the
+// median ratio is printed for files of 10,000, 50,000 and 100,000 entries, and the
+// two orders are compared once.
 #include "VocBenchFile.h"
 
+#include "platform/db/DbCollation.h"
 #include "selection/SelectionGlobals.h"
 #include "vocdb/SortEngine.h"
-#include "vocdb/SortWork.h"
 
 #include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <QApplication>
 
 #include <algorithm>
-#include <map>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -24,75 +27,64 @@ namespace {
 
 const QString kSort = QStringLiteral("{Wortart.[Wortart]}{Voc.[Edited] DESC}{Voc.[1]}");
 
-// The values of the three keys of every entry, read in one query, cut and ranked
-// as the engine does it.
-const SortWork& Work() {
-    static const SortWork work = [] {
-        bench::BenchFile();
-        SortWork w;
-        w.AddKey(SortGroup::Text, false);
-        w.AddKey(SortGroup::Number, true);
-        w.AddKey(SortGroup::Text, false);
-        w.Resize(bench::kEntries);
-        DbRecordset rs = gVocDb.OpenRecordset(
-            QStringLiteral("SELECT Wortart.Wortart, Voc.Edited, Voc.Latein FROM Voc LEFT JOIN Wortart "
-                           "ON Wortart.Nr = Voc.Wortart_Nr ORDER BY Voc.Nr"));
-        int32_t p = 0;
-        for (; !rs.Eof(); rs.MoveNext()) {
-            ++p;
-            w.SetText(0, p, rs.Value(0).isNull() ? QString() : rs.Value(0).asText().left(25));
-            w.SetNumber(1, p, float(rs.Value(1).asDouble()));
-            w.SetText(2, p, rs.Value(2).asText().left(25));
-        }
-        rs.Close();
-        if (p != bench::kEntries) bench::Fail("the entries do not read back");
-        w.RankTexts();  // as SortVocs does before it sorts
-        return w;
-    }();
-    return work;
+std::vector<int32_t> RunSortVocs(int entries) {
+    gSelList.Recreate(entries);
+    for (int32_t i = 1; i <= entries; ++i) gSelList[i] = i;
+    gSelCount = entries;
+    SortVocs(kSort, false);
+    std::vector<int32_t> out(static_cast<size_t>(gSelCount));
+    for (int32_t i = 1; i <= gSelCount; ++i) out[size_t(i - 1)] = gSelList[i];
+    return out;
 }
 
-std::vector<int32_t> Positions() {
-    std::vector<int32_t> order(size_t(bench::kEntries) + 1);
-    std::iota(order.begin(), order.end(), 0);
-    return order;
+struct Row {
+    int32_t nr;
+    std::string category;  // UTF-8, as SQLite gives it
+    float edited;
+    std::string word;
+};
+
+int Compare(const std::string& a, const std::string& b) {
+    return DbCollationCompare(a.data(), int(a.size()), b.data(), int(b.size()));
 }
 
-void BM_SortVocs(benchmark::State& state) {
-    bench::BenchFile();
-    for (auto _ : state) {
-        state.PauseTiming();
-        gSelList.Recreate(bench::kEntries);
-        for (int32_t i = 1; i <= bench::kEntries; ++i) gSelList[i] = i;
-        gSelCount = bench::kEntries;
-        state.ResumeTiming();
-        SortVocs(kSort, false);
+// The query of the three key values and the stable sort by them.
+std::vector<Row> Baseline(sqlite3* db) {
+    static const char* sql =
+        "SELECT Voc.Nr, Wortart.Wortart, Voc.Edited, substr(Voc.Latein, 1, 25) FROM Voc "
+        "LEFT JOIN Wortart ON Wortart.Nr = Voc.Wortart_Nr ORDER BY Voc.Nr";
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) bench::Fail(sqlite3_errmsg(db));
+    std::vector<Row> rows;
+    auto text = [&](int c) {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+        return p ? std::string(p, size_t(sqlite3_column_bytes(st, c))) : std::string();
+    };
+    while (sqlite3_step(st) == SQLITE_ROW)
+        rows.push_back({sqlite3_column_int(st, 0), text(1), float(sqlite3_column_double(st, 2)), text(3)});
+    sqlite3_finalize(st);
+    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+        if (const int c = Compare(a.category, b.category)) return c < 0;
+        if (a.edited != b.edited) return a.edited > b.edited;
+        return Compare(a.word, b.word) < 0;
+    });
+    return rows;
+}
+
+// True when both orders put entries with the same three key values at every place.
+bool SameKeyOrder(const std::vector<int32_t>& mine, const std::vector<Row>& plain) {
+    if (mine.size() != plain.size()) return false;
+    std::vector<const Row*> byNr(plain.size() + 1, nullptr);
+    for (const Row& r : plain)
+        if (r.nr >= 1 && size_t(r.nr) < byNr.size()) byNr[size_t(r.nr)] = &r;
+    for (size_t i = 0; i < mine.size(); ++i) {
+        const Row* a = mine[i] >= 1 && size_t(mine[i]) < byNr.size() ? byNr[size_t(mine[i])] : nullptr;
+        const Row& b = plain[i];
+        if (!a || Compare(a->category, b.category) != 0 || a->edited != b.edited || Compare(a->word, b.word) != 0)
+            return false;
     }
-    if (gSelCount != bench::kEntries || gSelList[1] == 1) state.SkipWithError("the sort did not run");
+    return true;
 }
-
-void BM_SortNetwork(benchmark::State& state) {
-    const SortWork& work = Work();
-    for (auto _ : state) {
-        std::vector<int32_t> order = Positions();
-        SortNetwork(order, work);
-        benchmark::DoNotOptimize(order.data());
-    }
-}
-
-void BM_StdStableSort(benchmark::State& state) {
-    const SortWork& work = Work();
-    for (auto _ : state) {
-        std::vector<int32_t> order = Positions();
-        std::stable_sort(order.begin() + 1, order.end(),
-                         [&](int32_t a, int32_t b) { return work.Compare(a, b) < 0; });
-        benchmark::DoNotOptimize(order.data());
-    }
-}
-
-BENCHMARK(BM_SortVocs)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SortNetwork)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StdStableSort)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -100,15 +92,22 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     bench::QuietDialogs("SortBench");
-    benchmark::Initialize(&argc, argv);
-    Work();  // the file is built and its values read before any timing
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (const double r = reporter.Ratio("BM_SortVocs", "BM_StdStableSort"); r > 0)
-        std::printf("SortVocs (reading included) / std::stable_sort of %d entries: %.1f\n", bench::kEntries, r);
-    if (const double r = reporter.Ratio("BM_SortNetwork", "BM_StdStableSort"); r > 0)
-        std::printf("Merging network / std::stable_sort over the same values: %.1f\n", r);
-    CloseVocDB(true);
-    benchmark::Shutdown();
+    for (const int entries : bench::EntryCounts(argc, argv)) {
+        const bench::File& f = bench::BenchFile(entries);
+        bench::OpenAsTheUserDoes(f);
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(QFile::encodeName(f.path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+            bench::Fail("open");
+        DbRegisterCollation(db);
+        // The network orders equal keys its own way; the key values must match place
+        // by place, which the stable order of equal keys shows for the numbers too
+        // wherever no two entries share all three keys.
+        if (!SameKeyOrder(RunSortVocs(entries), Baseline(db))) bench::Fail("the two sorts differ");
+        const bench::RatioResult r = bench::Interleave([&] { benchmark::DoNotOptimize(RunSortVocs(entries)); },
+                                                       [&] { benchmark::DoNotOptimize(Baseline(db)); });
+        bench::PrintRatio("SortVocs, three keys", "query + stable_sort", entries, "entries", "entry", r);
+        sqlite3_close(db);
+        CloseVocFile();
+    }
     return 0;
 }

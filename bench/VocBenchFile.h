@@ -1,11 +1,12 @@
 #pragma once
-// A vocabulary file of 50,000 entries for the benchmarks, built with the program's
-// own code (NewDatabase, NewTable, recordsets) in a temporary program folder and
-// left open for writing as the program's open file. Each half is written as the
-// editor stores it: key text, line break, markup with word, form and comment lines,
-// phrases with gaps and result parts, style changes and, in every fifth entry, a
-// sound link. Words, filters, dates and categories come from a fixed-seed
-// generator, so every run builds the same file.
+// A vocabulary file of any number of entries for the benchmarks, built with the
+// program's own code (NewDatabase, NewTable, recordsets, the file options) in a
+// temporary program folder, with the personal data of user "bench" made by a first
+// load, and left closed. Each half is written as the editor stores it: key text,
+// line break, markup with word, form and comment lines, phrases with gaps and result
+// parts, style changes and, in every fifth entry, a sound link (about 820 bytes per
+// entry). Words, filters, dates and categories come from a fixed-seed generator, so
+// every run builds the same file.
 #include "core/OptStore.h"
 #include "mainwin/StartPaths.h"
 #include "platform/db/DbDatabase.h"
@@ -14,21 +15,26 @@
 #include "render/Styles.h"
 #include "users/UserRec.h"
 #include "vocdb/EntryMarkup.h"
+#include "vocdb/FileOptions.h"
 #include "vocdb/KeyText.h"
+#include "vocdb/LoadFile.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocList.h"
 #include "vocdb/VocSchema.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <memory>
 #include <random>
 
 namespace bench {
 
-constexpr int kEntries = 50000;
 constexpr int kWortarten = 12;
 
 inline void Fail(const char* what) {
@@ -89,7 +95,11 @@ inline QString StoredHalf(const QString& markup) { return MakeKeyText(markup) + 
 
 struct File {
     QString folder;
+    QString name;  // with ".vt2"
     QString path;
+    QString trt;   // the user's personal list
+    QString tro;   // the user's per-file options
+    int entries = 0;
 };
 
 inline void FillWortart(DbDatabase& db) {
@@ -105,17 +115,20 @@ inline void FillWortart(DbDatabase& db) {
     rs.Close();
 }
 
-inline File Build(const QString& prg) {
+inline File Build(const QString& prg, int entries) {
     InitFolderGlobals(prg);
     OptStore();
     MakeStyleSet();
     InitEntryModel();
     gUser = gUserTemplate;
+    gUser.ShortName = QStringLiteral("bench");
+    SetUserFolders(gUser);
     File f;
+    f.entries = entries;
     f.folder = prg + "Vokabeln/Latein/";
-    f.path = f.folder + "Bench.vt2";
-    NewDatabase(f.folder, QStringLiteral("Bench.vt2"), QStringLiteral("Latein"), QStringLiteral("Latein"),
-                QStringLiteral("Deutsch"));
+    f.name = QStringLiteral("Bench.vt2");
+    f.path = f.folder + f.name;
+    NewDatabase(f.folder, f.name, QStringLiteral("Latein"), QStringLiteral("Latein"), QStringLiteral("Deutsch"));
     if (OpenVocDB(gVocDb, f.path, true) != kOpenOk) Fail("the new file does not open");
     gOpenFile.Folder = f.folder;
     gOpenFile.Name = QStringLiteral("Bench");
@@ -126,7 +139,7 @@ inline File Build(const QString& prg) {
     Words w(20240611);
     gVocDb.BeginTrans();
     DbRecordset rs = gVocDb.OpenTable(kVocTable);
-    for (int i = 1; i <= kEntries; ++i) {
+    for (int i = 1; i <= entries; ++i) {
         rs.AddNew();
         rs.SetValue(cols[0], DbValue(StoredHalf(Markup(w, i % 5 == 0))));
         rs.SetValue(cols[1], DbValue(StoredHalf(Markup(w, false))));
@@ -138,15 +151,40 @@ inline File Build(const QString& prg) {
     rs.Close();
     gVocDb.CommitTrans();
     LoadMaxVocNr();
-    if (gMaxVocNr != kEntries) Fail("the entries were not all written");
+    if (gMaxVocNr != entries) Fail("the entries were not all written");
+    SavePropCount();
+    CloseVocDB(true);
+
+    // The first load makes the personal list; the close writes the options file.
+    LoadFile(f.folder, f.name, false);
+    if (gLoadFailed || gVocCount != entries) Fail("the built file does not load");
+    for (int n = 1; n <= entries; n += 3) SetVocValue(n, n % 101);
+    f.trt = gVocListPath;
+    f.tro = gFiPath;
+    CloseVocFile();
+    if (!QFile::exists(f.trt) || !QFile::exists(f.tro)) Fail("the personal files were not written");
     return f;
 }
 
-// The file, built once per process before any timing.
-inline const File& BenchFile() {
-    static QTemporaryDir dir;
-    static const File file = Build(dir.path() + "/");
-    return file;
+// The file of that many entries, built once per process in a folder of its own.
+inline const File& BenchFile(int entries) {
+    static std::map<int, std::pair<std::unique_ptr<QTemporaryDir>, File>> files;
+    auto it = files.find(entries);
+    if (it == files.end()) {
+        auto dir = std::make_unique<QTemporaryDir>();
+        File f = Build(dir->path() + "/", entries);
+        it = files.emplace(entries, std::make_pair(std::move(dir), f)).first;
+    }
+    return it->second.second;
+}
+
+// Makes the file the program's open file, read-only, as the file menu opens it.
+inline void OpenAsTheUserDoes(const File& f) {
+    if (gVocDb.IsOpen()) CloseVocFile();
+    InitFolderGlobals(QFileInfo(f.folder + "../..").absoluteFilePath() + "/");
+    SetUserFolders(gUser);
+    LoadFile(f.folder, f.name, false);
+    if (gLoadFailed || gVocCount != f.entries) Fail("the file does not load");
 }
 
 // Messages go to the terminal: no dialog may stop a benchmark.

@@ -8,6 +8,8 @@
 #include "core/SeqFile.h"
 #include "platform/RunTimeError.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -17,32 +19,6 @@ constexpr char16_t kEsc = 4;
 QChar GroupSeparator(int group) {
     const int flag = gOptSepFlag[group];
     return QChar(char16_t(flag == 0 ? 1 : flag));
-}
-
-// Chr(1), Chr(2) and Chr(3) are all escaped, whatever the group's own separator,
-// so that a group text can stand as one field inside a text of either separator.
-void AppendEscaped(QString& out, const QString& value) {
-    const QChar* p = value.constData();
-    const qsizetype n = value.size();
-    qsizetype run = 0;  // start of the run of characters copied as they stand
-    for (qsizetype i = 0; i < n; ++i) {
-        char16_t code;
-        switch (p[i].unicode()) {
-            case 4: code = u'4'; break;
-            case 1: code = u'1'; break;
-            case 2: code = u'2'; break;
-            case 3: code = u'3'; break;
-            case 0: code = u'a'; break;
-            case 26: code = u'b'; break;
-            case 34: code = u'c'; break;
-            default: continue;
-        }
-        out.append(p + run, i - run);
-        out += kEsc;
-        out += code;
-        run = i + 1;
-    }
-    out.append(p + run, n - run);
 }
 
 // Chr(4) followed by an unknown character is dropped with that character, as is
@@ -129,54 +105,155 @@ double FieldNumber(QStringView field) {
 
 int32_t ReadLong(QStringView field) { return CLng(FieldNumber(field)); }
 
-// A Single by the number-text rule. Whole values below 10^7 are written as
-// their digits, which is what the rule gives for them, without its general cost.
-void AppendSng(QString& out, float v) {
-    if (v == std::trunc(v) && std::fabs(v) < 1e7f) out += LongToText(int32_t(v));
-    else out += SngToText(v);
+// A Single by the number-text rule (at most 7 significant digits, no zero before
+// the point of a fraction) into text; its length, or -1 for the exponent forms, which
+// settings hardly hold and SngToText writes.
+int SngChars(float v, char* text) {
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof buf, double(v), std::chars_format::scientific, 6);
+    // buf: [-]d.dddddde[+-]XX
+    const char* p = buf;
+    const bool negative = *p == '-';
+    if (negative) ++p;
+    char digits[8];
+    int count = 0;
+    for (; p < res.ptr && *p != 'e'; ++p)
+        if (*p != '.' && count < 8) digits[count++] = *p;
+    int exp = 0;
+    if (p < res.ptr) std::from_chars(p + 1 + (p[1] == '+'), res.ptr, exp);
+    while (count > 1 && digits[count - 1] == '0') --count;
+    if (exp >= 7 || (exp < 0 && (-exp - 1) + count > 7)) return -1;
+    int k = 0;
+    if (negative) text[k++] = '-';
+    if (exp >= 0) {
+        for (int i = 0; i <= exp; ++i) text[k++] = i < count ? digits[i] : '0';
+        if (count > exp + 1) {
+            text[k++] = '.';
+            for (int i = exp + 1; i < count; ++i) text[k++] = digits[i];
+        }
+    } else {
+        text[k++] = '.';
+        for (int i = 0; i < -exp - 1; ++i) text[k++] = '0';
+        for (int i = 0; i < count; ++i) text[k++] = digits[i];
+    }
+    return k;
 }
+
+// The text of a group, written character by character into a buffer made once for
+// its longest form: a group of several hundred values costs one allocation.
+class GroupText {
+public:
+    explicit GroupText(qsizetype capacity) {
+        out_.resize(capacity);
+        begin_ = p_ = reinterpret_cast<char16_t*>(out_.data());
+    }
+    void Put(char16_t c) { *p_++ = c; }
+    void Latin(const char* s, qsizetype n) {
+        for (qsizetype i = 0; i < n; ++i) *p_++ = uchar(s[i]);
+    }
+    void Long(int64_t v) {
+        char buf[24];
+        const auto res = std::to_chars(buf, buf + sizeof buf, v);
+        Latin(buf, res.ptr - buf);
+    }
+    // Whole values below 10^7 are their digits, which is what the rule gives for them.
+    void Sng(float v) {
+        if (v == std::trunc(v) && std::fabs(v) < 1e7f) {
+            Long(int64_t(v));
+            return;
+        }
+        char text[24];
+        const int n = std::isfinite(v) ? SngChars(v, text) : -1;
+        if (n >= 0) {
+            Latin(text, n);
+            return;
+        }
+        const QString t = SngToText(v);
+        for (const QChar c : t) Put(c.unicode());
+    }
+    // Chr(1), Chr(2) and Chr(3) are all escaped, whatever the group's own separator,
+    // so that a group text can stand as one field inside a text of either separator.
+    void Escaped(const QString& value) {
+        const auto* s = reinterpret_cast<const char16_t*>(value.constData());
+        const qsizetype n = value.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t c = s[i];
+            if (c > 34) {  // above every character that is escaped
+                *p_++ = c;
+                continue;
+            }
+            char16_t code;
+            switch (c) {
+                case 4: code = u'4'; break;
+                case 1: code = u'1'; break;
+                case 2: code = u'2'; break;
+                case 3: code = u'3'; break;
+                case 0: code = u'a'; break;
+                case 26: code = u'b'; break;
+                case 34: code = u'c'; break;
+                default: Put(c); continue;
+            }
+            Put(kEsc);
+            Put(code);
+        }
+    }
+    QString Take() {
+        out_.truncate(p_ - begin_);
+        return std::move(out_);
+    }
+
+private:
+    QString out_;
+    char16_t* begin_;
+    char16_t* p_;
+};
 
 }  // namespace
 
 QString GroupToStr(int group) {
     if (group < 1 || group > kOptGroups) return QString();
-    const QChar sep = GroupSeparator(group);
+    const char16_t sep = GroupSeparator(group).unicode();
     const auto& count = gOptCount[group];
     const auto& start = gOptStart[group];
-    QString out;
-    out.reserve(64 + count[optBool] + 4 * (count[optInt] + count[optLong]) + 10 * count[optSng] +
-                16 * count[optStr]);
+    // The longest text: header and counts, a character per Boolean, 20 per number, 16
+    // per Single (exponent forms included), every character of a text escaped, and a
+    // separator after each value.
+    qsizetype capacity = 64 + 24 * kOptTypes + std::max(count[optBool], int32_t(0)) +
+                         21 * std::max(count[optInt] + count[optLong], int32_t(0)) +
+                         17 * std::max(count[optSng], int32_t(0));
+    for (int32_t i = 1; i <= count[optStr]; ++i) capacity += 2 * gOptStr[start[optStr] + i].size() + 1;
+    GroupText out(capacity);
 
-    out += LongToText(gFileFormat);
-    out += sep;
-    out += u'5';
-    out += sep;
+    out.Long(gFileFormat);
+    out.Put(sep);
+    out.Put(u'5');
+    out.Put(sep);
     for (int type = 1; type <= kOptTypes; ++type) {
         const int32_t n = count[type];
-        out += LongToText(n);
-        out += sep;
+        out.Long(n);
+        out.Put(sep);
         if (n <= 0) continue;
         const int32_t s = start[type];
         switch (type) {
             case optBool:
-                for (int32_t i = 1; i <= n; ++i) out += gOptBool[s + i] ? u'1' : u'0';
-                out += sep;
+                for (int32_t i = 1; i <= n; ++i) out.Put(gOptBool[s + i] ? u'1' : u'0');
+                out.Put(sep);
                 break;
             case optInt:
-                for (int32_t i = 1; i <= n; ++i) { out += LongToText(gOptInt[s + i]); out += sep; }
+                for (int32_t i = 1; i <= n; ++i) { out.Long(gOptInt[s + i]); out.Put(sep); }
                 break;
             case optLong:
-                for (int32_t i = 1; i <= n; ++i) { out += LongToText(gOptLong[s + i]); out += sep; }
+                for (int32_t i = 1; i <= n; ++i) { out.Long(gOptLong[s + i]); out.Put(sep); }
                 break;
             case optSng:
-                for (int32_t i = 1; i <= n; ++i) { AppendSng(out, gOptSng[s + i]); out += sep; }
+                for (int32_t i = 1; i <= n; ++i) { out.Sng(gOptSng[s + i]); out.Put(sep); }
                 break;
             default:
-                for (int32_t i = 1; i <= n; ++i) { AppendEscaped(out, gOptStr[s + i]); out += sep; }
+                for (int32_t i = 1; i <= n; ++i) { out.Escaped(gOptStr[s + i]); out.Put(sep); }
                 break;
         }
     }
-    return out;
+    return out.Take();
 }
 
 void StrToGroup(int group, const QString& text) {

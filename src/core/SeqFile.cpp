@@ -4,12 +4,14 @@
 #include "platform/RunTimeError.h"
 #include "platform/Win1252.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +19,9 @@ namespace {
 
 constexpr char kEndOfData = 26;        // the original reader stopped at this byte
 constexpr qsizetype kFlushSize = 65536;
+// No file of records the program writes comes near this size; a larger one is no
+// file of the program and is refused before it fills the memory.
+constexpr qsizetype kMaxRecordFileSize = 64 * 1024 * 1024;
 
 QByteArray NativePath(const QString& path) { return QFile::encodeName(path); }
 
@@ -51,6 +56,44 @@ int32_t WriteError(int err) {
     case EFBIG: return errDiskFull;
     case EIO: return errDeviceIO;
     default: return errPathFileAccess;
+    }
+}
+
+// The file a path names in the end: the target of a symbolic link (or of a chain of
+// them), so that a save replaces the file the link points to and the link stays.
+QString FinalTarget(const QString& path) {
+    QString current = path;
+    for (int depth = 0; depth < 40; ++depth) {
+        const QFileInfo fi(current);
+        if (!fi.isSymLink()) return current;
+        const QString next = fi.symLinkTarget();
+        if (next.isEmpty()) return current;
+        current = next;
+    }
+    return current;
+}
+
+// Writes a folder's entries (a rename) through to the disk.
+void SyncFolder(const QString& folder) {
+    const int fd = ::open(NativePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;  // not every file system lets a folder be opened
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Removes the work files of saves of this file that ended without cleaning up (the
+// program was killed): ".name.xxxx.tmp" files that no running save holds locked.
+void ClearStaleTemps(const QFileInfo& target) {
+    const QDir folder(target.path());
+    const QString prefix = QStringLiteral(".") + target.fileName() + QLatin1Char('.');
+    const QStringList names = folder.entryList({prefix + QStringLiteral("*.tmp")},
+                                               QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString& name : names) {
+        const QByteArray path = NativePath(folder.filePath(name));
+        const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(path.constData());
+        ::close(fd);
     }
 }
 
@@ -118,10 +161,12 @@ SeqWriter::SeqWriter() : d(std::make_unique<Impl>()) {}
 
 SeqWriter::~SeqWriter() { d->Discard(); }
 
-void SeqWriter::Open(const QString& path) {
+void SeqWriter::Open(const QString& pathArg) {
     if (d->fd >= 0) RaiseError(errFileAlreadyOpen, d->target);
+    if (pathArg.isEmpty() || QFileInfo(pathArg).fileName().isEmpty()) RaiseError(errPathFileAccess, pathArg);
+    const QString path = FinalTarget(pathArg);
     const QFileInfo info(path);
-    if (path.isEmpty() || info.fileName().isEmpty()) RaiseError(errPathFileAccess, path);
+    if (info.fileName().isEmpty()) RaiseError(errPathFileAccess, pathArg);
     if (!FolderExists(info.path())) RaiseError(errPathNotFound, path);
 
     // The new file takes over the permissions of the file it replaces.
@@ -132,7 +177,10 @@ void SeqWriter::Open(const QString& path) {
         if (::access(NativePath(path).constData(), W_OK) != 0) RaiseError(errPermissionDenied, path);
     }
 
+    ClearStaleTemps(info);
     // A hidden file beside the target, so the rename in Close stays on one file system.
+    // It is held locked while it is written: a save that is killed leaves it unlocked,
+    // and the next save of the file removes it.
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString temp = info.path() + "/." + info.fileName() + '.' +
                              QString::number(QRandomGenerator::global()->generate() & 0xFFFFFF, 36) +
@@ -142,6 +190,7 @@ void SeqWriter::Open(const QString& path) {
             if (errno == EEXIST) continue;
             RaiseError(WriteError(errno), path);
         }
+        ::flock(fd, LOCK_EX | LOCK_NB);
         if (replaces) ::fchmod(fd, old.st_mode & 07777);
         d->fd = fd;
         d->temp = temp;
@@ -186,13 +235,15 @@ void SeqWriter::Close() {
     if (d->fd < 0) RaiseError(errBadFileNameOrNumber);
     if (d->recordOpen) EndRecord();
     d->Flush();
-    // The data must be on the disk before the new name points at it.
+    // The data must be on the disk before the new name points at it. The file is
+    // renamed while it is still held, so no cleaner takes it for a leftover.
     if (::fsync(d->fd) != 0) d->Fail(WriteError(errno));
-    const int fd = d->fd;
-    d->fd = -1;
-    if (::close(fd) != 0) d->Fail(WriteError(errno));
     if (::rename(NativePath(d->temp).constData(), NativePath(d->target).constData()) != 0)
         d->Fail(WriteError(errno));
+    ::close(d->fd);  // the data is on the disk already
+    d->fd = -1;
+    // The new name itself must survive a crash as well.
+    SyncFolder(QFileInfo(d->target).path());
     d->temp.clear();
     d->target.clear();
 }
@@ -239,10 +290,13 @@ SeqReader::~SeqReader() = default;
 
 void SeqReader::Open(const QString& path) {
     if (path.isEmpty()) RaiseError(errPathFileAccess, path);
-    const int fd = ::open(NativePath(path).constData(), O_RDONLY | O_CLOEXEC);
+    // Without waiting: a pipe put in the file's place must not stop the program.
+    const int fd = ::open(NativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) RaiseError(OpenReadError(errno, path), path);
+    // Only regular files: a device (a link to /dev/zero) would be read without end,
+    // and a file larger than any the program writes is no file of the program.
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxRecordFileSize) {
         ::close(fd);
         RaiseError(errPathFileAccess, path);
     }
@@ -251,6 +305,10 @@ void SeqReader::Open(const QString& path) {
     for (;;) {
         const ssize_t n = ::read(fd, chunk, sizeof chunk);
         if (n == 0) break;
+        if (n > 0 && bytes.size() + n > kMaxRecordFileSize) {  // it grew while being read
+            ::close(fd);
+            RaiseError(errPathFileAccess, path);
+        }
         if (n < 0) {
             if (errno == EINTR) continue;
             const int err = errno;

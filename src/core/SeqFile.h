@@ -20,7 +20,10 @@ extern int32_t gFileFormat;
 extern int32_t gFileVersion;
 
 // Writes a file of records. The file is written beside its target and moved over
-// it by Close(), so a failed write never leaves a half-written settings file.
+// it by Close(), so a failed write never leaves a half-written settings file; a
+// failed or abandoned write removes its work file, and the work files of a save that
+// was killed are removed by the next save of the file. A symbolic link is written
+// through: the new file takes the place of the file the link points to.
 class SeqWriter {
 public:
     SeqWriter();
@@ -38,8 +41,8 @@ public:
     void Sng(float value);            // number-text rule, 7 digits
     void Dbl(double value);           // number-text rule, 15 digits
     void Bool(bool value);            // -1 or 0
-    void BoolOne(bool value);         // 1 or 0, for files whose Part says so
-    void BoolWord(bool value);        // #TRUE# or #FALSE#, for files whose Part says so
+    void BoolOne(bool value);         // 1 or 0, for the files that keep flags so
+    void BoolWord(bool value);        // #TRUE# or #FALSE#, for the files that keep flags so
     void EndRecord();                 // CR LF
     void Header();                    // the record 20000,20033
     // Writes a whole line as it stands, followed by CR LF (Print # form).
@@ -58,7 +61,9 @@ private:
 // a text where a number is expected reads by the leading-number rule. Lines end
 // in CR LF, CR or LF. Character 26 ends the data, as it did for the original
 // reader (the escape of settings strings keeps it out of every value).
-// The whole file is read at Open, so the file itself is closed at once.
+// The whole file is read at Open, so the file itself is closed at once. Only a
+// regular file of at most 64 MB is read (error 75 otherwise): a pipe or a device in
+// the file's place never makes the program wait or read without end.
 class SeqReader {
 public:
     SeqReader();

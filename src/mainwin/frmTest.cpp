@@ -1,5 +1,6 @@
 #include "mainwin/frmTest.h"
 
+#include "platform/richtext/RichTextBox.h"
 #include "core/ShortInfo.h"
 #include "mainwin/StartPaths.h"
 #include "platform/PictureBox.h"
@@ -22,6 +23,8 @@ bool frmTest::Exists() { return gFrmTest != nullptr; }
 frmTest::frmTest(QWidget* parent) : QWidget(parent) {
     setObjectName("frmTest");
     setAttribute(Qt::WA_DontShowOnScreen, true);
+    rtfDummy = new RichTextBox(this);
+    rtfDummy->setObjectName("rtfDummy");
     imgHint = new QLabel(this);
     imgHint->setObjectName("imgHint");
     imgHint->setPixmap(DrawHintSymbol());

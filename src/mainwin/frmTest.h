@@ -8,6 +8,7 @@
 #include <array>
 
 class PictureBox;
+class RichTextBox;
 class QLabel;
 
 class frmTest : public QWidget {
@@ -18,6 +19,8 @@ public:
     static bool Exists();
     ~frmTest() override;
 
+    // The scratch rich-text box for conversions through RTF.
+    RichTextBox* rtfDummy = nullptr;
     // The info symbol that dialogs show in their top right corner (PlaceHintImg).
     QLabel* imgHint = nullptr;
     // The screen measuring surface of the text layout (pixel scale).

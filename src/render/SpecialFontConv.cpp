@@ -74,7 +74,19 @@ void FoldSpecFontText(QString& text, bool maskFlag, QString& keyText, QString& m
                       int32_t style, bool noAccentFold, int32_t charset,
                       const QString& accentFrom, const QString& accentTo,
                       const QString& pairFrom, const QString& pairTo) {
-    const QString f = CurrentStyles().FontName(style).toLower();
+    // The font name of each style is lower-cased once, not for every run of text.
+    struct LowerName {
+        QString name, lower;
+    };
+    static std::array<LowerName, 64> lowerNames;
+    static LowerName other;
+    const QString name = CurrentStyles().FontName(style);
+    LowerName& cached = style >= 0 && style < int32_t(lowerNames.size()) ? lowerNames[size_t(style)] : other;
+    if (name.constData() != cached.name.constData() && name != cached.name) {
+        cached.name = name;
+        cached.lower = name.toLower();
+    }
+    const QString& f = cached.lower;
     if (charset == 161 || charset == 177) {
         const SpecFontTable* table = FindSpecFontTable(f);
         if (table && table->Charset == charset)
@@ -90,22 +102,81 @@ void FoldSpecFontText(QString& text, bool maskFlag, QString& keyText, QString& m
     AppendFoldedRun(text, maskFlag, keyText, maskText);
 }
 
+namespace {
+
+// What accent folding does with each character below 256, made once per set of
+// lists: keep it, replace it by one character, drop it, or write a pair.
+struct FoldTable {
+    enum Action : uint8_t { Keep, One, Drop, Pair };
+    QString accentFrom, accentTo, pairFrom, pairTo;
+    std::array<Action, 256> action{};
+    std::array<char16_t, 256> to{};  // One: the character; Pair: the index into pairTo
+
+    bool Matches(const QString& af, const QString& at, const QString& pf, const QString& pt) const {
+        return af == accentFrom && at == accentTo && pf == pairFrom && pt == pairTo;
+    }
+    void Build(const QString& af, const QString& at, const QString& pf, const QString& pt) {
+        accentFrom = af;
+        accentTo = at;
+        pairFrom = pf;
+        pairTo = pt;
+        for (int c = 0; c < 256; ++c) {
+            action[size_t(c)] = Keep;
+            const qsizetype a = af.indexOf(QChar(char16_t(c)));
+            if (a >= 0) {
+                action[size_t(c)] = a < at.size() ? One : Drop;
+                if (a < at.size()) to[size_t(c)] = at[a].unicode();
+                continue;
+            }
+            const qsizetype n = c == ' ' ? -1 : pf.indexOf(QChar(char16_t(c)));
+            if (n >= 0) {
+                action[size_t(c)] = Pair;
+                to[size_t(c)] = char16_t(n);
+            }
+        }
+    }
+};
+
+}  // namespace
+
 void MapFontChars(QString& text, bool off, const QString& accentFrom, const QString& accentTo,
                   const QString& pairFrom, const QString& pairTo) {
     if (off) return;
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : std::as_const(text)) {
+    static FoldTable table;
+    if (!table.Matches(accentFrom, accentTo, pairFrom, pairTo)) table.Build(accentFrom, accentTo, pairFrom, pairTo);
+    // The action of one character; those above 255 are looked up in the lists.
+    auto actionOf = [&](QChar c, char16_t& to) -> FoldTable::Action {
+        if (c.unicode() < 256) {
+            to = table.to[c.unicode()];
+            return table.action[c.unicode()];
+        }
         const qsizetype a = accentFrom.indexOf(c);
         if (a >= 0) {
-            if (a < accentTo.size()) out.append(accentTo[a]);
-            continue;
+            if (a >= accentTo.size()) return FoldTable::Drop;
+            to = accentTo[a].unicode();
+            return FoldTable::One;
         }
-        const qsizetype n = c == QLatin1Char(' ') ? -1 : pairFrom.indexOf(c);
-        if (n >= 0)
-            out.append(pairTo.mid(n, 2));
-        else
-            out.append(c);
+        const qsizetype n = pairFrom.indexOf(c);
+        to = char16_t(n);
+        return n >= 0 ? FoldTable::Pair : FoldTable::Keep;
+    };
+    // Most runs hold nothing to fold and are left as they are.
+    const qsizetype size = text.size();
+    qsizetype first = 0;
+    char16_t to = 0;
+    while (first < size && actionOf(text[first], to) == FoldTable::Keep) ++first;
+    if (first == size) return;
+    QString out;
+    out.reserve(size + 8);
+    out.append(QStringView(text).left(first));
+    for (qsizetype i = first; i < size; ++i) {
+        const QChar c = text[i];
+        switch (actionOf(c, to)) {
+        case FoldTable::Keep: out.append(c); break;
+        case FoldTable::One: out.append(QChar(to)); break;
+        case FoldTable::Drop: break;
+        case FoldTable::Pair: out.append(QStringView(pairTo).mid(to, 2)); break;
+        }
     }
     text = out;
 }
@@ -125,5 +196,5 @@ void ReplaceCharsByPairs(QString& text, const QString& chars, const QString& pai
 
 void AppendFoldedRun(const QString& text, bool maskFlag, QString& keyText, QString& maskText) {
     keyText += text;
-    maskText += QString(text.size(), maskFlag ? QLatin1Char('x') : QLatin1Char(' '));
+    maskText.resize(maskText.size() + text.size(), maskFlag ? QLatin1Char('x') : QLatin1Char(' '));
 }

@@ -164,6 +164,8 @@ void frmNewUser::showEvent(QShowEvent* event) {
 }
 
 void frmNewUser::Form_Activate() {
+    // The child window's frame takes the window's own fixed size.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->resize(frame->sizeHint());
     if (mdiFrame::Exists()) CenterInMdi(this);
     QString welcome = LocText(QStringLiteral("Herzlich willkommen zum ~1 !§nu0002§"));
     lblNewUserWelcome->setText(FormatMsg(welcome, {GetPrgTitle(false, 0)}));

@@ -7,6 +7,7 @@
 // next ">".
 #include <QLatin1String>
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 
 // The tag texts, read everywhere.
@@ -53,6 +54,25 @@ inline constexpr QLatin1String MediaEnd[5] = {QLatin1String("</aud>"), QLatin1St
                                               QLatin1String("</vid>"), QLatin1String("</txt>"),
                                               QLatin1String("</pho>")};
 }  // namespace MarkupTag
+
+// The first place at or after from where the tag (or any Latin-1 text) stands in
+// text, or -1 (from >= 0); the same answer as QString::indexOf. The search runs
+// from one first character to the next instead of widening the tag for every call,
+// which the parser and the key text do many times per entry.
+inline qsizetype MarkupFind(QStringView text, QLatin1String tag, qsizetype from = 0) {
+    const qsizetype n = text.size(), m = tag.size();
+    if (m == 0) return from <= n ? from : -1;
+    const char* t = tag.data();
+    const char16_t first = uchar(t[0]);
+    const char16_t* s = text.utf16();
+    for (qsizetype p = from < 0 ? 0 : from; p + m <= n; ++p) {
+        if (s[p] != first) continue;
+        qsizetype k = 1;
+        while (k < m && s[p + k] == uchar(t[k])) ++k;
+        if (k == m) return p;
+    }
+    return -1;
+}
 
 constexpr int kResultKinds = 5;
 constexpr int kMediaKinds = 5;

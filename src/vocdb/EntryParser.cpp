@@ -15,6 +15,33 @@ namespace {
 
 bool ValidSlot(int32_t s) { return s >= 0 && s < kParsedSlots; }
 
+// The last place where the tag stands in text, or -1.
+qsizetype FindLast(QStringView text, QLatin1String tag) {
+    const char16_t last = uchar(tag.data()[tag.size() - 1]);
+    for (qsizetype end = text.size(); end >= tag.size(); --end) {
+        if (text[end - 1].unicode() != last) continue;
+        if (text.mid(end - tag.size(), tag.size()) == tag) return end - tag.size();
+    }
+    return -1;
+}
+
+// Appends the decimal digits of a number of 0 or more.
+void AppendNumber(QString& out, int32_t n) {
+    char digits[12];
+    int k = 12;
+    do {
+        digits[--k] = char('0' + n % 10);
+        n /= 10;
+    } while (n > 0 && k > 0);
+    out += QLatin1String(digits + k, 12 - k);
+}
+
+// Makes lists 0..n empty, keeping what they hold in memory.
+void ClearLists(std::vector<std::vector<int32_t>>& lists, int32_t n) {
+    if (lists.size() < size_t(n) + 1) lists.resize(size_t(n) + 1);
+    for (int32_t i = 0; i <= n; ++i) lists[size_t(i)].clear();
+}
+
 // A new line at the end of the slot, all fields cleared (tables grow when full).
 ParsedLine& AppendLine(ParsedSlot& slot) {
     ++slot.LineCount;
@@ -41,10 +68,10 @@ void AppendLink(ParsedSlot& slot, const MediaLink& link) {
 // "<sep>" + the text between the first "<sep>" and the next "</sep>" + "</sep>",
 // or "" when the text has no complete separator.
 QString CopySep(const QString& text) {
-    const qsizetype a = text.indexOf(MarkupTag::Sep);
+    const qsizetype a = MarkupFind(text, MarkupTag::Sep);
     if (a < 0) return QString();
     const qsizetype from = a + MarkupTag::Sep.size();
-    const qsizetype b = text.indexOf(MarkupTag::SepEnd, from);
+    const qsizetype b = MarkupFind(text, MarkupTag::SepEnd, from);
     if (b < 0) return QString();
     return MarkupTag::Sep + text.mid(from, b - from) + MarkupTag::SepEnd;
 }
@@ -62,13 +89,13 @@ void AppendEmptyInputLine(int32_t s, bool phrasePart) {
 // Steps 2 to 4: the lines of the half.
 void ReadLines(int32_t s, const QString& text, bool addEmptyLines) {
     ParsedSlot& slot = gParsed[s];
-    const qsizetype ent = text.indexOf(MarkupTag::Ent);
+    const qsizetype ent = MarkupFind(text, MarkupTag::Ent);
     if (ent < 0) return;
     qsizetype p = ent + MarkupTag::Ent.size() - 1;  // the ">" of "<ent>"
-    qsizetype ph = text.indexOf(MarkupTag::Phr, p + 1);
+    qsizetype ph = MarkupFind(text, MarkupTag::Phr, p + 1);
     if (ph < 0) ph = text.size();
     for (;;) {
-        const qsizetype q = text.indexOf(MarkupTag::LinStart, p + 1);
+        const qsizetype q = MarkupFind(text, MarkupTag::LinStart, p + 1);
         if (q < 0) break;
         const bool isPhrase = q > ph;
         if (addEmptyLines && isPhrase && slot.WordLineCount == slot.LineCount) {
@@ -86,7 +113,7 @@ void ReadLines(int32_t s, const QString& text, bool addEmptyLines) {
             contentStart = gt + 1;
             // Content that begins with an unclosed "<sty " has no ">" behind it,
             // so it has no "</lin>" either.
-            lineEnd = text.indexOf(MarkupTag::LinEnd, contentStart);
+            lineEnd = MarkupFind(text, MarkupTag::LinEnd, contentStart);
         }
         if (!isPhrase) slot.WordLineCount = slot.LineCount;
         if (lineEnd < 0) {
@@ -100,31 +127,39 @@ void ReadLines(int32_t s, const QString& text, bool addEmptyLines) {
 }
 
 // Step 8 for one line: numbers its gaps, splits off additional texts and media.
+// The line is read once from left to right: done holds the finished front of the
+// line, the search goes on in rest from pos. Only a gap whose content holds
+// another gap tag (which is then read as a gap of its own) makes rest anew.
 void ReadLineGaps(int32_t s, int32_t i) {
     ParsedSlot& slot = gParsed[s];
-    QString t = slot.Lines[i].Text;
-    qsizetype from = 0;
+    QString rest = slot.Lines[i].Text;
+    QString done;
+    done.reserve(rest.size() + 16);
+    qsizetype pos = 0;
     for (;;) {
-        const qsizetype g0 = t.indexOf(MarkupTag::Gap, from);
+        const qsizetype g0 = MarkupFind(rest, MarkupTag::Gap, pos);
         if (g0 < 0) break;
-        const qsizetype ge = t.indexOf(MarkupTag::GapEnd, g0);
+        const qsizetype ge = MarkupFind(rest, MarkupTag::GapEnd, g0);
         if (ge < 0) {
             // A gap without its end loses its tag and stays text of the line; no
             // later gap has an end either, so all of them go at once.
-            t = t.left(g0) + t.mid(g0).remove(MarkupTag::Gap);
+            done += QStringView(rest).mid(pos, g0 - pos);
+            done += QStringView(rest).mid(g0).toString().remove(MarkupTag::Gap);
+            rest.clear();
+            pos = 0;
             break;
         }
+        const QStringView inGap = QStringView(rest).left(ge);
         QString addText;
         qsizetype contentEnd = ge;
-        const qsizetype a = t.indexOf(MarkupTag::Add, g0);
-        if (a >= 0 && a < ge) {
+        const qsizetype a = MarkupFind(inGap, MarkupTag::Add, g0);
+        if (a >= 0) {
             contentEnd = a;
-            const qsizetype ae = t.indexOf(MarkupTag::AddEnd, a);
-            if (ae >= 0 && ae < ge)
-                addText = t.mid(a + MarkupTag::Add.size(), ae - a - MarkupTag::Add.size());
+            const qsizetype ae = MarkupFind(inGap, MarkupTag::AddEnd, a);
+            if (ae >= 0) addText = rest.mid(a + MarkupTag::Add.size(), ae - a - MarkupTag::Add.size());
         }
         const qsizetype contentStart = g0 + MarkupTag::Gap.size();
-        const QString content = SplitMedTags(t.mid(contentStart, contentEnd - contentStart));
+        const QString content = SplitMedTags(rest.mid(contentStart, contentEnd - contentStart));
 
         ParsedGap& gap = AppendGap(slot);
         if (gGapCounter < 0) gGapCounter = 0;
@@ -135,19 +170,35 @@ void ReadLineGaps(int32_t s, int32_t i) {
         gap.Line = i;
         gap.GapNo = g;
 
-        t = t.left(g0 + MarkupTag::GapStart.size()) + QString::number(g) + QLatin1Char('>') + content +
-            t.mid(ge);
-        from = g0 + 1;
+        done += QStringView(rest).mid(pos, g0 - pos);
+        done += MarkupTag::GapStart;
+        AppendNumber(done, g);
+        done += QLatin1Char('>');
+        if (MarkupFind(content, MarkupTag::Gap) < 0) {
+            // Nothing in the content starts a gap: the search goes on behind it.
+            done += content;
+            pos = ge;
+        } else {
+            rest = content + rest.mid(ge);
+            pos = 0;
+        }
+    }
+    QString t;
+    if (done.isEmpty() && pos == 0) {
+        t = rest;
+    } else {
+        done += QStringView(rest).mid(pos);
+        t = std::move(done);
     }
 
     // The line's own additional text: behind the last gap; it runs to its
     // "</add>" (or the end) and nothing of the line follows it.
     QString own;
-    const qsizetype lastGapEnd = t.lastIndexOf(MarkupTag::GapEnd);
-    const qsizetype a = t.indexOf(MarkupTag::Add, lastGapEnd < 0 ? 0 : lastGapEnd + 1);
+    const qsizetype lastGapEnd = FindLast(t, MarkupTag::GapEnd);
+    const qsizetype a = MarkupFind(t, MarkupTag::Add, lastGapEnd < 0 ? 0 : lastGapEnd + 1);
     if (a >= 0) {
         const qsizetype from2 = a + MarkupTag::Add.size();
-        const qsizetype ae = t.indexOf(MarkupTag::AddEnd, from2);
+        const qsizetype ae = MarkupFind(t, MarkupTag::AddEnd, from2);
         own = ae >= 0 ? t.mid(from2, ae - from2) : t.mid(from2);
         t.truncate(a);
     }
@@ -235,31 +286,44 @@ QString GetLineSep(int32_t s, bool phrasePart, int32_t n) {
 }
 
 QString SplitMedTags(const QString& text) {
+    static const QString kEmptyBlock = MarkupTag::Med + MarkupTag::MedEnd;
     gMedText.clear();
     if (text.isEmpty()) return QString();
-    QString t = text;
-    qsizetype from = 0;
+    // Every block found leaves its "</med>" as a mark in the text; the text is read
+    // once, the part before pos is finished in out.
+    qsizetype b = MarkupFind(text, MarkupTag::Med);
+    if (b < 0) {
+        gMedText = kEmptyBlock;
+        return text.endsWith(MarkupTag::MedEnd) ? text.chopped(MarkupTag::MedEnd.size()) : text;
+    }
+    QString out;
+    qsizetype pos = 0;
     for (;;) {
-        const qsizetype b = t.indexOf(MarkupTag::Med, from);
         if (b < 0) {
-            if (!t.isEmpty()) gMedText += MarkupTag::Med + MarkupTag::MedEnd;
+            gMedText += kEmptyBlock;
+            out += QStringView(text).mid(pos);
             break;
         }
-        const qsizetype e = t.indexOf(MarkupTag::MedEnd, b + MarkupTag::Med.size());
+        const qsizetype e = MarkupFind(text, MarkupTag::MedEnd, b + MarkupTag::Med.size());
         if (e < 0) {
             // An unclosed block takes the rest of the text.
-            gMedText += t.mid(b) + MarkupTag::MedEnd;
-            t.truncate(b);
+            gMedText += QStringView(text).mid(b);
+            gMedText += MarkupTag::MedEnd;
+            out += QStringView(text).mid(pos, b - pos);
             break;
         }
-        gMedText += QStringView(t).mid(b, e + MarkupTag::MedEnd.size() - b);
-        t = t.left(b) + t.mid(e);  // the "</med>" stays as a mark
-        const qsizetype markEnd = b + MarkupTag::MedEnd.size() - 1;
-        if (markEnd == t.size() - 1) break;
-        from = markEnd + 1;
+        const qsizetype blockEnd = e + MarkupTag::MedEnd.size();
+        gMedText += QStringView(text).mid(b, blockEnd - b);
+        out += QStringView(text).mid(pos, b - pos);
+        pos = e;  // the "</med>" stays as a mark
+        if (blockEnd == text.size()) {
+            out += QStringView(text).mid(pos);
+            break;
+        }
+        b = MarkupFind(text, MarkupTag::Med, blockEnd);
     }
-    if (t.endsWith(MarkupTag::MedEnd)) t.chop(MarkupTag::MedEnd.size());
-    return t;
+    if (out.endsWith(MarkupTag::MedEnd)) out.chop(MarkupTag::MedEnd.size());
+    return out;
 }
 
 void NumberEntryParts(int32_t s) {
@@ -279,8 +343,11 @@ void NumberVocGaps(int32_t s, bool includeEmpty) {
     ParsedSlot& slot = gParsed[s];
     slot.GapOrderCount = 0;
     // Per line its own entry (the first) and its real gaps in index order.
-    std::vector<int32_t> own(slot.LineCount + 1, 0);
-    std::vector<std::vector<int32_t>> real(slot.LineCount + 1);
+    // Work lists kept between calls, so that parsing an entry allocates nothing here.
+    static std::vector<int32_t> own;
+    static std::vector<std::vector<int32_t>> real;
+    own.assign(size_t(slot.LineCount) + 1, 0);
+    ClearLists(real, slot.LineCount);
     for (int32_t k = 1; k <= slot.GapCount; ++k) {
         ParsedGap& gap = slot.Gaps[k];
         gap.OrderNo = 0;
@@ -314,7 +381,8 @@ void CollectMedLinks(int32_t s) {
     slot.MediaLinkCount = 0;
     // The gap numbers of this slot, per line. A number whose gap no longer
     // carries it is left over from an earlier parse and is not read.
-    std::vector<std::vector<int32_t>> numbers(slot.LineCount + 1);
+    static std::vector<std::vector<int32_t>> numbers;
+    ClearLists(numbers, slot.LineCount);
     const int32_t highest = std::min<int32_t>(gGapCounter, int32_t(gGapNumbers.size()) - 1);
     for (int32_t g = 1; g <= highest; ++g) {
         const GapNumberRec& rec = gGapNumbers[g];
@@ -388,7 +456,7 @@ QString RemoveGapTags(const QString& text) {
 
 QString RemoveLeadSep(const QString& text) {
     if (text.startsWith(MarkupTag::Sep)) {
-        const qsizetype e = text.indexOf(MarkupTag::SepEnd);
+        const qsizetype e = MarkupFind(text, MarkupTag::SepEnd);
         if (e >= 0) return text.mid(e + MarkupTag::SepEnd.size());
     }
     return text;

@@ -64,25 +64,31 @@ QString MakeKeyText(const QString& text, int32_t column, int16_t& charset, int16
     const FoldLists lists = FoldListsFor(charset);
     const StyleSource& styles = CurrentStyles();
 
+    static const QString kLineEndMark(QChar(0));
+    static const QString kTabText = QStringLiteral(" - ");
     QString key;
     QString mask;  // the conversion's companion text; not returned
     int32_t style = 1;
     int32_t tagCharset = 0;
     bool srtSeen = false;
 
-    auto convert = [&](QString run) {
+    // One buffer for the runs, so that a run costs no allocation of its own.
+    QString run;
+    auto convert = [&](QStringView text) {
+        run.truncate(0);
+        run.append(text);
         FoldSpecFontText(run, styles.Backwards(style), key, mask, style, tagCharset != 0, charset,
                          lists.AccentFrom, lists.AccentTo, lists.PairFrom, lists.PairTo);
     };
     // Behind the ">" of the next line tag at or after from, or -1.
     auto enterLine = [&](qsizetype from) -> qsizetype {
-        const qsizetype lin = text.indexOf(MarkupTag::LinStart, from);
+        const qsizetype lin = MarkupFind(text, MarkupTag::LinStart, from);
         if (lin < 0) return -1;
         const qsizetype gt = text.indexOf(QLatin1Char('>'), lin + 1);
         return gt < 0 ? -1 : gt + 1;
     };
 
-    const qsizetype ent = text.indexOf(MarkupTag::Ent);
+    const qsizetype ent = MarkupFind(text, MarkupTag::Ent);
     if (ent < 0) return QString();
     qsizetype pos = enterLine(ent + MarkupTag::Ent.size());
     if (pos < 0) return QString();
@@ -92,35 +98,35 @@ QString MakeKeyText(const QString& text, int32_t column, int16_t& charset, int16
         qsizetype nxt = text.indexOf(QLatin1Char('<'), pos);
         if (nxt < 0) nxt = len;
         if (nxt > pos) {
-            if (!styles.Hidden(style)) convert(text.mid(pos, nxt - pos));
+            if (!styles.Hidden(style)) convert(QStringView(text).mid(pos, nxt - pos));
             pos = nxt;
         }
         if (pos >= len) break;
         const qsizetype gt = text.indexOf(QLatin1Char('>'), pos + 1);
         if (gt < 0) break;
-        const QString tag = text.mid(pos, gt - pos + 1);
+        const QStringView tag = QStringView(text).mid(pos, gt - pos + 1);
         pos = gt + 1;
 
         if (tag == MarkupTag::Add) {
-            const qsizetype e = text.indexOf(MarkupTag::AddEnd, pos);
+            const qsizetype e = MarkupFind(text, MarkupTag::AddEnd, pos);
             pos = e < 0 ? len : e;
         } else if (tag == MarkupTag::Med) {
-            const qsizetype e = text.indexOf(MarkupTag::MedEnd, pos);
+            const qsizetype e = MarkupFind(text, MarkupTag::MedEnd, pos);
             pos = e < 0 ? len : e;
         } else if (tag == MarkupTag::LinEnd) {
             pos = enterLine(pos);
             if (pos < 0) break;
             style = 1;
             tagCharset = 0;
-            AppendFoldedRun(QString(QChar(0)), false, key, mask);  // line-end mark
+            AppendFoldedRun(kLineEndMark, false, key, mask);
         } else if (tag == MarkupTag::Par) {
             if (!key.isEmpty()) break;
         } else if (tag == MarkupTag::Tab) {
-            if (!key.isEmpty()) AppendFoldedRun(QStringLiteral(" - "), false, key, mask);
+            if (!key.isEmpty()) AppendFoldedRun(kTabText, false, key, mask);
         } else if (tag == MarkupTag::Lt) {
-            convert(QStringLiteral("<"));
+            convert(u"<");
         } else if (tag == MarkupTag::Gt) {
-            convert(QStringLiteral(">"));
+            convert(u">");
         } else if (tag == MarkupTag::Srt) {
             if (!srtSeen) {
                 srtSeen = true;
@@ -132,7 +138,8 @@ QString MakeKeyText(const QString& text, int32_t column, int16_t& charset, int16
         } else if (tag == MarkupTag::EntEnd) {
             break;
         } else if (tag.startsWith(MarkupTag::StyOpen)) {
-            const QString param = tag.mid(MarkupTag::StyOpen.size(), tag.size() - MarkupTag::StyOpen.size() - 1);
+            const QString param =
+                tag.mid(MarkupTag::StyOpen.size(), tag.size() - MarkupTag::StyOpen.size() - 1).toString();
             style = styles.FindByShortcut(param);
             tagCharset = TagCharset(param);
         }

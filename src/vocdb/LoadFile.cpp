@@ -58,16 +58,28 @@ bool SetPersonalPaths(const QString& fileId) {
     gFiPath.clear();
     gVocListPath.clear();
     if (!gUser.ShortName.isEmpty()) {
-        MsgBox(QStringLiteral("Die Kennung dieser Vokabeldatei ist ungültig. Die Datei wird ohne Ihre persönlichen "
+        MsgBox(LocText(QStringLiteral("Die Kennung dieser Vokabeldatei ist ungültig. Die Datei wird ohne Ihre persönlichen "
                               "Daten geöffnet: Ihre Lernergebnisse und persönlichen Einstellungen werden für diese "
-                              "Datei weder geladen noch gespeichert."),
+                              "Datei weder geladen noch gespeichert.§vf0002§")),
                vbExclamation);
     }
     return false;
 }
 
-// Steps after the open: options, styles, names, counts and personal data.
-void LoadOpenedFile(const QString& folder, const QString& fileName, const QString& path) {
+// Steps after the open: options, styles, names, counts and personal data. False when
+// the file cannot be used (the user has been told).
+bool LoadOpenedFile(const QString& folder, const QString& fileName, const QString& path) {
+    // The personal list keeps one record per entry number up to the highest: a number
+    // beyond the most it can hold is refused by name instead of failing for memory.
+    const int32_t highest = ReadMaxVocNr(gVocDb);
+    if (highest > kMaxVocListSize) {
+        MsgBox(FormatMsg(LocText(QStringLiteral("Die Vokabeldatei enthält die Vokabelnummer ~1. Vokabelnummern über "
+                                                "~2 kann das Programm nicht verwalten; die Datei wird nicht "
+                                                "geöffnet.§vf0005§")),
+                         {QString::number(highest), QString::number(kMaxVocListSize)}),
+               vbExclamation);
+        return false;
+    }
     gMedFoldersChanged = false;
     // A file whose options are missing or cut short must not keep those of the file
     // loaded before: its identity would open that file's personal data.
@@ -92,6 +104,7 @@ void LoadOpenedFile(const QString& folder, const QString& fileName, const QStrin
     LoadOrCreateFi();
     gSelectionMade = false;
     gMedNotFoundOff = false;
+    return true;
 }
 
 }  // namespace
@@ -113,8 +126,10 @@ void LoadFile(const QString& folderArg, const QString& fileNameArg, bool writeFl
             // OpenVocDB has told the user.
             gLoadFailed = true;
             gOpenFile.Name.clear();
-        } else {
-            LoadOpenedFile(folder, fileName, path);
+        } else if (!LoadOpenedFile(folder, fileName, path)) {
+            gLoadFailed = true;
+            gOpenFile.Name.clear();
+            CloseVocDB(true);
         }
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("modMain.LoadFile"), ForceSuffix(path, kVocExt));

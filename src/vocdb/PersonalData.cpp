@@ -1,5 +1,7 @@
 #include "vocdb/PersonalData.h"
 
+#include "platform/db/DbNames.h"
+
 #include "core/ErrorReport.h"
 #include "core/LocText.h"
 #include "core/NumberRules.h"
@@ -13,6 +15,7 @@
 #include "vocdb/FileOptions.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocList.h"
+#include "vocdb/VocSchema.h"
 
 #include <new>
 
@@ -215,14 +218,24 @@ int16_t MakeUserDataTable() {
     try {
         if (gVocDb.TableExists(gUserDataTable)) gVocDb.DeleteTable(gUserDataTable);
         gVocDb.CreateTable(UserDataDef());
+        // One row per entry that exists, under the entry's number: a file whose numbers
+        // have gaps (or one very high number) gets no rows for numbers nobody has.
         InOneTransaction([] {
-            DbRecordset rs = gVocDb.OpenTable(gUserDataTable);
-            for (int32_t n = 1; n <= gMaxVocNr; ++n) {
-                rs.AddNew();
-                SetUserDataFields(RowNr(rs), rs);
-                rs.Update();
+            std::vector<int32_t> numbers;
+            DbRecordset entries = gVocDb.OpenRecordset(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1")
+                                                           .arg(DbQuoteName(gKeyField), DbQuoteName(kVocTable)));
+            for (; !entries.Eof(); entries.MoveNext()) {
+                const DbValue v = entries.Value(0);
+                if (v.isInteger() && v.asInteger() >= 1 && v.asInteger() <= gMaxVocNr) numbers.push_back(int32_t(v.asInteger()));
             }
-            rs.Close();
+            entries.Close();
+            const QString insert = QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5) VALUES (?, ?, ?, ?)")
+                                       .arg(DbQuoteName(gUserDataTable), DbQuoteName(gKeyField),
+                                            DbQuoteName(gUserDataValueCol), DbQuoteName(gUserDataAgeCol),
+                                            DbQuoteName(gUserDataBookCol));
+            for (const int32_t n : numbers)
+                gVocDb.Execute(insert, {DbValue(n), DbValue(int(GetVocValue(n))), DbValue(int(EntryAge(n))),
+                                        DbValue(GetVocBook(n) != 0 ? QStringLiteral("X") : QStringLiteral(" "))});
         });
         CloseVocDB(true);
         gUserDataReady = true;

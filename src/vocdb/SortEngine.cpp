@@ -9,6 +9,7 @@
 #include "core/Random.h"
 #include "core/TextHelpers.h"
 #include "core/ValueHelpers.h"
+#include "platform/db/DbNames.h"
 #include "platform/db/DbRecordset.h"
 #include "platform/RunTimeError.h"
 #include "selection/SelectionGlobals.h"
@@ -21,6 +22,7 @@
 #include "vocdb/VocSchema.h"
 
 #include <QHash>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -40,7 +42,8 @@ const QString kSortColumn = QStringLiteral("Sort");
 // How one key of gSortKeys is read from a row of Voc.
 struct KeyReader {
     int16_t kind = 0;
-    int field = -1;  // the column in the cursor, for the keys that read one
+    int field = -1;  // the column in the table cursor, for the keys that read one
+    QString column;  // its name
     QString table;   // kind -6: the category list table
     // Kind -6: the texts read so far by element number. A category has far fewer
     // elements than entries, and its table does not change during the sort.
@@ -97,6 +100,7 @@ bool PrepareKeys(const DbRecordset& rs, SortWork& work, std::vector<KeyReader>& 
             r.field = rs.FieldIndex(key.Name);
             if (r.field < 0) return false;
         }
+        if (r.field >= 0) r.column = rs.Field(r.field).name;
         work.AddKey(group, key.Desc, exact);
         readers.push_back(r);
     }
@@ -109,24 +113,29 @@ int32_t LastLearnDay(int32_t nr) {
     return t / kLearnTicksPerDay - (t % kLearnTicksPerDay < 0 ? 1 : 0);
 }
 
-// Reads the values of every key of the current row (entry nr) into position p.
-// Raises when a value cannot be read as its key needs it.
-void ReadKeys(const DbRecordset& rs, std::vector<KeyReader>& readers, int32_t p, int32_t nr, int32_t today,
+// The key of a text column is its first characters; the other keys read whole values.
+bool IsTextKind(int16_t kind) { return kind == kKindLang || kind == kKindRange || kind == kKindKeyword; }
+
+// Reads the values of every key of one row (entry nr) into position p; values[k] is
+// the column of reader k (Null for the keys that read no column). Raises when a
+// value cannot be read as its key needs it.
+void ReadKeys(const DbValue* values, std::vector<KeyReader>& readers, int32_t p, int32_t nr, int32_t today,
               SortWork& work) {
     for (int k = 0; k < int(readers.size()); ++k) {
         KeyReader& r = readers[size_t(k)];
+        const DbValue& v = values[k];
         switch (r.kind) {
         case kKindKey:
         case kKindFilter:
         case kKindSort:
-        case kKindLink: work.SetWhole(k, p, NullToLong(rs.Value(r.field))); break;
-        case kKindEdited: work.SetNumber(k, p, float(NullToDate(rs.Value(r.field)))); break;
-        case kKindNumber: work.SetNumber(k, p, NullToSng(rs.Value(r.field))); break;
+        case kKindLink: work.SetWhole(k, p, NullToLong(v)); break;
+        case kKindEdited: work.SetNumber(k, p, float(NullToDate(v))); break;
+        case kKindNumber: work.SetNumber(k, p, NullToSng(v)); break;
         case kKindLang:
         case kKindRange:
-        case kKindKeyword: work.SetText(k, p, NullToStr(rs.Value(r.field)).left(kTextKeyLength)); break;
+        case kKindKeyword: work.SetText(k, p, NullToStr(v).left(kTextKeyLength)); break;
         case kSortKindCategory: {
-            const int32_t element = NullToLong(rs.Value(r.field));
+            const int32_t element = NullToLong(v);
             auto it = r.linked.find(element);
             if (it == r.linked.end())
                 it = r.linked.insert(element, GetLinkedText(r.table, element, r.table, false).left(kTextKeyLength));
@@ -148,14 +157,61 @@ void ReadKeys(const DbRecordset& rs, std::vector<KeyReader>& readers, int32_t p,
     }
 }
 
+// The number and the key columns of every row of Voc, in number order, read with one
+// statement: a text key reads only the characters it compares.
+struct VocKeyRows {
+    std::vector<int32_t> nr;
+    std::vector<DbValue> values;  // per row, one value per reader
+    size_t width = 0;
+};
+
+VocKeyRows ReadKeyRows(const std::vector<KeyReader>& readers) {
+    QStringList columns = {DbQuoteName(gKeyField)};
+    for (const KeyReader& r : readers) {
+        if (r.column.isEmpty())
+            columns << QStringLiteral("NULL");
+        else if (IsTextKind(r.kind))
+            columns << QStringLiteral("substr(%1, 1, %2)").arg(DbQuoteName(r.column)).arg(kTextKeyLength);
+        else
+            columns << DbQuoteName(r.column);
+    }
+    VocKeyRows rows;
+    rows.width = readers.size();
+    DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                                              .arg(columns.join(QStringLiteral(", ")), DbQuoteName(kVocTable),
+                                                   DbQuoteName(gKeyField)));
+    for (; !rs.Eof(); rs.MoveNext()) {
+        rows.nr.push_back(NullToLong(rs.Value(0)));
+        for (size_t k = 0; k < rows.width; ++k) rows.values.push_back(rs.Value(int(k) + 1));
+    }
+    rs.Close();
+    return rows;
+}
+
 // Reads the values of the keys while the list is filled or cleaned. A value that
 // cannot be read stops the reading (the sort will end) but not the filling.
 class KeyReading {
 public:
-    KeyReading(const DbRecordset& rs, SortWork& work, std::vector<KeyReader> readers, bool readable)
-        : rs_(rs), work_(work), readers_(std::move(readers)), failed_(!readable),
+    KeyReading(SortWork& work, std::vector<KeyReader> readers, bool readable)
+        : work_(work), readers_(std::move(readers)), failed_(!readable),
           today_(int32_t(std::floor(TodayDayNumber()))) {}
-    void Row(int32_t p, int32_t nr) {
+    const std::vector<KeyReader>& Readers() const { return readers_; }
+    // The values of the current row of a table recordset.
+    void Row(const DbRecordset& rs, int32_t p, int32_t nr) {
+        if (failed_) {
+            Row(nullptr, p, nr);
+            return;
+        }
+        try {
+            std::vector<DbValue> values(readers_.size());
+            for (size_t k = 0; k < readers_.size(); ++k)
+                if (readers_[k].field >= 0) values[k] = rs.Value(readers_[k].field);
+            Row(values.data(), p, nr);
+        } catch (...) {
+            failed_ = true;
+        }
+    }
+    void Row(const DbValue* values, int32_t p, int32_t nr) {
         // The generator is seeded when the first entry is read, so that a sort
         // that ends before reading leaves it as it was.
         if (!seeded_) {
@@ -168,7 +224,7 @@ public:
             return;
         }
         try {
-            ReadKeys(rs_, readers_, p, nr, today_, work_);
+            ReadKeys(values, readers_, p, nr, today_, work_);
         } catch (...) {
             failed_ = true;
         }
@@ -176,7 +232,6 @@ public:
     bool Failed() const { return failed_; }
 
 private:
-    const DbRecordset& rs_;
     SortWork& work_;
     std::vector<KeyReader> readers_;
     bool failed_;
@@ -184,20 +239,19 @@ private:
     int32_t today_;
 };
 
-// Fills the list with the Nr of every row in index order. Rows with a number
-// below 1 (which no entry of the program has) are left out. The values of the
-// keys are read on the way unless reading is null.
-void FillAllEntries(DbRecordset& rs, KeyReading* reading) {
+// Fills the list with the Nr of every row in number order. Rows with a number below 1
+// (which no entry of the program has) are left out. The values of the keys are read
+// on the way unless reading is null.
+void FillAllEntries(const VocKeyRows& rows, KeyReading* reading) {
     gSelCount = 0;
     LoadMaxVocNr();
-    GrowSortIndex(gMaxVocNr + 10);
-    const int nrField = rs.FieldIndex(gKeyField);
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const int32_t nr = NullToLong(rs.Value(nrField));
+    GrowSortIndex(std::max<int32_t>(gMaxVocNr, int32_t(rows.nr.size())) + 10);
+    for (size_t i = 0; i < rows.nr.size(); ++i) {
+        const int32_t nr = rows.nr[i];
         if (nr < 1) continue;
         if (gSelCount >= gSelList.Capacity()) GrowSortIndex(gSelList.Capacity() + gSelList.Capacity() / 2 + 10);
         gSelList[++gSelCount] = nr;
-        if (reading) reading->Row(gSelCount, nr);
+        if (reading) reading->Row(rows.values.data() + i * rows.width, gSelCount, nr);
     }
 }
 
@@ -211,17 +265,31 @@ bool ListAscending() {
 
 // Drops the numbers that no entry has, keeping the order of the rest; the freed
 // places become 0. The values of the keys are read on the way unless reading is
-// null.
-void CleanList(DbRecordset& rs, KeyReading* reading) {
+// null. A short list seeks its entries one by one; a long one reads all rows with
+// one statement (rows) and finds its entries among them.
+void CleanList(DbRecordset& rs, const VocKeyRows* rows, KeyReading* reading) {
     const int32_t n = std::min(gSelCount, gSelList.Capacity());
+    // Row of each entry number, for the long list.
+    QHash<int32_t, int32_t> rowOf;
+    if (rows) {
+        rowOf.reserve(qsizetype(rows->nr.size()));
+        for (size_t i = 0; i < rows->nr.size(); ++i) rowOf.insert(rows->nr[i], int32_t(i));
+    }
     int32_t kept = 0;
     for (int32_t i = 1; i <= n; ++i) {
         const int32_t nr = gSelList[i];
         if (nr < 1) continue;
-        rs.Seek(QStringLiteral("="), DbValue(nr));
-        if (rs.NoMatch()) continue;
-        gSelList[++kept] = nr;
-        if (reading) reading->Row(kept, nr);
+        if (rows) {
+            const auto it = rowOf.constFind(nr);
+            if (it == rowOf.cend()) continue;
+            gSelList[++kept] = nr;
+            if (reading) reading->Row(rows->values.data() + size_t(*it) * rows->width, kept, nr);
+        } else {
+            rs.Seek(QStringLiteral("="), DbValue(nr));
+            if (rs.NoMatch()) continue;
+            gSelList[++kept] = nr;
+            if (reading) reading->Row(rs, kept, nr);
+        }
     }
     for (int32_t i = kept + 1; i <= n; ++i) gSelList[i] = 0;
     gSelCount = kept;
@@ -280,6 +348,24 @@ bool OnlyNrAscending() {
     return gSortKeyCount == 1 && gSortKeys[1].Name == gKeyField && !gSortKeys[1].Desc;
 }
 
+// Reads the keys (and, for a sort of all entries, the list) inside one transaction,
+// so that the file is locked once for the whole reading.
+void ReadList(DbRecordset& rs, bool allEntries, bool listOnly, KeyReading& reading) {
+    KeyReading* const values = listOnly ? nullptr : &reading;
+    // A short list is read by seeking its entries; a long one or all entries by one
+    // pass over the table.
+    const bool seek = !allEntries && int64_t(gSelCount) * 16 < int64_t(gMaxVocNr);
+    if (seek) {
+        CleanList(rs, nullptr, values);
+        return;
+    }
+    const VocKeyRows rows = ReadKeyRows(listOnly ? std::vector<KeyReader>() : reading.Readers());
+    if (allEntries)
+        FillAllEntries(rows, values);
+    else
+        CleanList(rs, &rows, values);
+}
+
 void RunSort(DbRecordset& rs, bool& rsOpen, bool allEntries) {
     rs = gVocDb.OpenTable(kVocTable);
     rsOpen = true;
@@ -296,12 +382,19 @@ void RunSort(DbRecordset& rs, bool& rsOpen, bool allEntries) {
     const bool readable = PrepareKeys(rs, work, readers);
     work.Resize(allEntries ? int32_t(std::min<int64_t>(rs.RecordCount(), INT32_MAX - 1))
                            : std::min(gSelCount, gSelList.Capacity()));
-    KeyReading reading(rs, work, std::move(readers), readable);
-    KeyReading* const values = listOnly ? nullptr : &reading;
-    if (allEntries)
-        FillAllEntries(rs, values);
-    else
-        CleanList(rs, values);
+    KeyReading reading(work, std::move(readers), readable);
+    LoadMaxVocNr();
+    gVocDb.BeginTrans();
+    try {
+        ReadList(rs, allEntries, listOnly, reading);
+    } catch (...) {
+        try {
+            gVocDb.Rollback();
+        } catch (...) {
+        }
+        throw;
+    }
+    gVocDb.CommitTrans();
     CloseRecordset(rs, rsOpen);
     if (listOnly || gSelCount == 0) return;
     // A key that cannot be read ends the sort; the list stays as it is.

@@ -26,9 +26,10 @@ public:
     void SetNumber(int k, int32_t p, float value);
     void SetText(int k, int32_t p, const QString& value);
 
-    // Replaces the texts by their ranks in their key's order (equal texts, equal
-    // ranks), so that the many comparisons of the sort compare whole numbers. The
-    // order Compare gives stays the same; texts set afterwards are not seen.
+    // Replaces the texts of a key with few different texts (a category) by their
+    // ranks in the key's order (equal texts, equal ranks), so that the many
+    // comparisons of the sort compare whole numbers. The order Compare gives stays the
+    // same; texts set afterwards are not seen.
     void RankTexts();
 
     // <0 when the entry at position a comes before the one at b, >0 when after, 0
@@ -56,11 +57,13 @@ private:
     std::vector<QString> exact_;
     std::vector<QByteArray> folded_;
     std::vector<int32_t> ranks_;
+    std::vector<bool> rankedKey_;  // per key: its texts were replaced by ranks
     bool ranked_ = false;
 };
 
 // Sorts order[1..n] (positions of entries in the work tables; order[0] is not
-// used) by the merging network: about n log² n comparisons in place. The network
-// sorts completely but is not stable; entries whose keys are all equal end in the
-// order this exact sequence of comparisons gives.
+// used) by the merging network: about n log² n comparisons in place, each of one
+// whole number that ranks an entry by all its keys. The network sorts completely
+// but is not stable; entries whose keys are all equal end in the order this exact
+// sequence of comparisons gives.
 void SortNetwork(std::vector<int32_t>& order, const SortWork& work);

@@ -70,12 +70,13 @@ QString KeepBrokenCopy(const QString& path) {
 
 void ReportBrokenVocList(const QString& path, const QString& copy) {
     QString text = FormatMsg(
-        QStringLiteral("Die persönliche Vokabelliste \"~1\" ist beschädigt: Sie ist kürzer als ihre "
+        LocText(QStringLiteral("Die persönliche Vokabelliste \"~1\" ist beschädigt: Sie ist kürzer als ihre "
                        "Einträge oder konnte nicht gelesen werden. Die vollständig gelesenen Einträge "
-                       "werden verwendet, die übrigen beginnen neu."),
+                       "werden verwendet, die übrigen beginnen neu.§vf0003§")),
         {path});
     if (!copy.isEmpty())
-        text += FormatMsg(QStringLiteral(" Die beschädigte Datei bleibt als \"~1\" erhalten."), {copy});
+        text += QLatin1Char(' ') +
+                FormatMsg(LocText(QStringLiteral("Die beschädigte Datei bleibt als \"~1\" erhalten.§vf0004§")), {copy});
     MsgBox(text, vbExclamation + vbOKOnly, LocText(QStringLiteral("Fehler§xm1020§")));
 }
 

@@ -9,6 +9,7 @@
 #include "core/PathHelpers.h"
 #include "mainwin/StatusLine.h"
 #include "platform/db/DbEngine.h"
+#include "platform/db/DbWorkFiles.h"
 #include "platform/db/DbFileLock.h"
 #include "platform/FsPath.h"
 #include "platform/RunTimeError.h"
@@ -70,16 +71,6 @@ void SetDefaultFileOptions(const QString& langFolder, const QString& fileId, dou
     SetOptStr(Opt_ViewCols, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}"));
     SetOptStr(Opt_ViewCols2, QString());
     SetOptStr(Opt_ViewCols3, QString());
-}
-
-// A free name beside the file for building it.
-QString BuildNameBeside(const QString& fsPath) {
-    const QFileInfo fi(fsPath);
-    for (;;) {
-        const QString name = fi.absolutePath() + "/." + fi.fileName() +
-                             QStringLiteral(".%1.new").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        if (!QFileInfo::exists(name)) return name;
-    }
 }
 
 // Gives the finished file its name. A former file of that name is replaced only
@@ -161,14 +152,15 @@ void NewDatabase(const QString& folder, const QString& fileName, const QString& 
         QDir().mkpath(QFileInfo(fsPath).absolutePath());
         // The file is built beside its place and takes its name only when complete:
         // a failure leaves a former file of that name as it was.
-        built = BuildNameBeside(fsPath);
+        DbClearStaleWorkFiles(fsPath);
+        built = DbWorkFileName(fsPath, QStringLiteral("new"));
         db = DbCreateDatabase(built, dbLangGeneral);
         BuildFile(db, path, langFolder, fileName, langName1, langName2);
         db.Close();
         MoveIntoPlace(built, fsPath);
     } catch (const RunTimeError& e) {
         db.Close();
-        if (!built.isEmpty()) QFile::remove(built);
+        DbRemoveWorkFile(built);
         ReportError(1, e.number(), QStringLiteral("modMain.NewDatabase"),
                     FormatMsg(LocText("Fehler beim Erstellen der Vokabeldatei ~1§xm10E7§"), {path}));
     }

@@ -39,7 +39,7 @@ void ShowOpenRefused(const QString& path, int32_t number) {
     // A file that is there but is no vocabulary file gets its reason, so that the
     // user does not look for a permission problem.
     if (number == errDbNotADatabase || number == errDbCorrupt)
-        text += kCrLf2 + QStringLiteral("Die Datei ist keine Vokabeldatei oder ist beschädigt.");
+        text += kCrLf2 + LocText("Die Datei ist keine Vokabeldatei oder ist beschädigt.§vf0001§");
     MsgBox(text);
 }
 

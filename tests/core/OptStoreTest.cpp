@@ -1,4 +1,5 @@
 #include "core/OptStore.h"
+#include "core/NumberRules.h"
 
 #include "core/OptKeys.h"
 #include "core/SeqFile.h"
@@ -11,6 +12,9 @@
 
 #include <QFile>
 #include <QStringList>
+
+#include <cmath>
+#include <random>
 
 namespace {
 
@@ -157,6 +161,33 @@ TEST_F(OptStoreTest, TextFormOfAGroup) {
     EXPECT_TRUE(text.contains(Fields({"6", ".5", "-.25", "1E+20", "1234.5", "0", "0", "3", "a,b"}, 1)))
         << text.toStdString();
     EXPECT_TRUE(text.startsWith(Fields({"20000", "5", "11"}, 1)));
+}
+
+// Every Single of a group text is written as the number-text rule writes it, for
+// values of every size and sign (whole, fractions, tiny and huge, exponent forms).
+TEST_F(OptStoreTest, SinglesOfAGroupTextFollowTheNumberRule) {
+    std::mt19937 gen(5);
+    const auto& count = gOptCount[2];
+    for (int round = 0; round < 400; ++round) {
+        std::vector<float> values;
+        for (int i = 1; i <= count[optSng]; ++i) {
+            const int kind = int(gen() % 4);
+            const float mantissa = float(int32_t(gen() % 2000001) - 1000000) / 1000.0f;
+            const float v = kind == 0 ? float(int32_t(gen() % 20000001) - 10000000)
+                            : kind == 1 ? mantissa
+                                        : mantissa * std::pow(10.0f, float(int(gen() % 30) - 15));
+            values.push_back(v);
+            SetOptSng(24000 + i, v);
+        }
+        const QStringList fields = GroupToStr(2).split(QChar(1));
+        // Header, the Boolean count and run, then count and values of each type.
+        qsizetype at = 2;
+        at += fields[at].toInt() > 0 ? 2 : 1;
+        for (int type = optInt; type < optSng; ++type) at += 1 + fields[at].toInt();
+        ASSERT_EQ(fields[at].toInt(), count[optSng]);
+        for (int i = 1; i <= count[optSng]; ++i)
+            ASSERT_EQ(fields[at + i], SngToText(values[size_t(i - 1)])) << values[size_t(i - 1)];
+    }
 }
 
 TEST_F(OptStoreTest, TextFormRoundTripsEveryGroup) {

@@ -272,3 +272,22 @@ TEST_F(LoadFileTest, MediaFoldersOfAWriteProtectedFileAreToldAndTheFileStillClos
     EXPECT_TRUE(QFileInfo::exists(Training(".tro")));  // the personal data were saved before
     ::chmod(native.constData(), 0644);
 }
+
+// An entry number beyond the most a personal list holds is refused by name.
+TEST_F(LoadFileTest, EntryNumberBeyondTheListsLimitIsRefusedByName) {
+    const QString path = MakeLoadableFile(3);
+    {
+        DbDatabase db = DbOpenDatabase(path, true, false);
+        db.Execute("INSERT INTO Voc (Nr, Filter) VALUES (?, 0)", {DbValue(kMaxVocListSize + 1)});
+        db.Close();
+    }
+    DialogSeam::QueueButton(vbOK);
+    LoadFile(folder_, "Cicero.vt2", false);
+    const QStringList shown = TakeShown();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("10000001")) << shown[0].toStdString();
+    EXPECT_FALSE(shown[0].contains(QChar(0x00A7)));  // shown without its marker
+    EXPECT_TRUE(gLoadFailed);
+    EXPECT_EQ(gOpenFile.Name, "");
+    EXPECT_FALSE(gVocDb.IsOpen());
+}

@@ -237,3 +237,20 @@ TEST_F(PersonalData, UserDataTableOfAWriteProtectedFileIsNotMade) {
     EXPECT_FALSE(gVocDb.TableExists("User_Data"));
     ::chmod(native.constData(), 0644);
 }
+
+// A small file with one very high entry number: the user-data table gets one row per
+// entry that exists, not one per number up to the highest.
+TEST_F(PersonalData, UserDataTableHasRowsOnlyForEntriesThatExist) {
+    OpenWithUser(3);
+    gVocDb.Execute("INSERT INTO Voc (Nr, Filter) VALUES (?, 0)", {DbValue(9999999)});
+    LoadMaxVocNr();
+    ASSERT_EQ(gMaxVocNr, 9999999);
+    SetVocValue(9999999, 40);
+    CloseVocDB(true);
+    EXPECT_EQ(MakeUserDataTable(), 0);
+    ASSERT_EQ(OpenVocDB(gVocDb, folder_ + "Cicero.vt2", true), kOpenOk);
+    const QList<QStringList> rows = UserDataRows();
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows[2][0], "3");
+    EXPECT_EQ(rows[3], (QStringList{"9999999", "40", "9999", " "}));
+}

@@ -366,4 +366,53 @@ TEST(SortNetworkTest, SortsCompletelyForEveryLength) {
     }
 }
 
+// The merging network as a plain sequence of key comparisons: every step compares
+// all keys of the two entries and swaps when the first comes after the second.
+void NetworkByKeys(std::vector<int32_t>& order, const SortWork& work) {
+    const int64_t n = int64_t(order.size()) - 1;
+    if (n < 2) return;
+    int64_t w = 1;
+    do {
+        w *= 2;
+        int64_t h = w;
+        do {
+            h /= 2;
+            for (int64_t l = 1; l <= n; l += w) {
+                const int64_t r = l + w > n ? n - h : l + w - h - 1;
+                for (int64_t i = l; i <= r; ++i)
+                    if (work.Compare(order[size_t(i)], order[size_t(i + h)]) > 0)
+                        std::swap(order[size_t(i)], order[size_t(i + h)]);
+            }
+        } while (h > 1);
+    } while (w < n);
+}
+
+// Ranking each entry once by its keys keeps the network's order of entries with equal
+// keys exactly, for keys of few texts (ranked) and of many (compared as texts), and
+// for a list that does not start in position order.
+TEST(SortNetworkTest, RankedNetworkKeepsTheOrderOfEqualKeys) {
+    std::mt19937 gen(11);
+    for (int32_t n : {2, 3, 17, 100, 1000, 3001}) {
+        SortWork work;
+        work.AddKey(SortGroup::Text, false);
+        work.AddKey(SortGroup::Number, true);
+        work.AddKey(SortGroup::Text, false);
+        work.Resize(n);
+        static const char* few[] = {"Verb", "verb", "Nomen", "Adjektiv"};
+        for (int32_t p = 1; p <= n; ++p) {
+            work.SetText(0, p, few[gen() % 4]);
+            work.SetNumber(1, p, float(gen() % 3));
+            work.SetText(2, p, QStringLiteral("w%1").arg(gen() % (n / 2 + 1)));
+        }
+        work.RankTexts();
+        std::vector<int32_t> order(size_t(n) + 1);
+        std::iota(order.begin(), order.end(), 0);
+        std::shuffle(order.begin() + 1, order.end(), gen);
+        std::vector<int32_t> byKeys = order;
+        NetworkByKeys(byKeys, work);
+        SortNetwork(order, work);
+        ASSERT_EQ(order, byKeys) << n;
+    }
+}
+
 }  // namespace

@@ -1,11 +1,13 @@
 #include "platform/db/DbConnection.h"
 
+#include "platform/db/DbCheckedFiles.h"
 #include "platform/db/DbCollation.h"
 #include "platform/db/DbCursor.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbFileForm.h"
 #include "platform/db/DbNames.h"
 #include "platform/db/DbSchema.h"
+#include "platform/db/DbWorkFiles.h"
 #include "platform/RunTimeError.h"
 
 #include <sqlite3.h>
@@ -126,6 +128,25 @@ void RecoverCrashRemnants(const QString& path, DbFileLock& lock, bool exclusive)
     if (!exclusive) lock.BackToShared();
 }
 
+
+// length(x) of the connection: the characters of the whole text. SQLite's own stops
+// at the first NUL character, so a check of a text field's size would let a longer
+// text with a NUL in it pass. Blobs count their bytes, other values their text.
+void FullLength(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    sqlite3_value* v = argv[0];
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL: sqlite3_result_null(ctx); return;
+    case SQLITE_BLOB: sqlite3_result_int64(ctx, sqlite3_value_bytes(v)); return;
+    default: break;
+    }
+    const auto* p = sqlite3_value_text(v);
+    const int n = sqlite3_value_bytes(v);
+    int64_t chars = 0;
+    for (int i = 0; i < n; ++i)
+        if ((p[i] & 0xC0) != 0x80) ++chars;  // every byte but the continuation bytes of UTF-8
+    sqlite3_result_int64(ctx, chars);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -136,6 +157,9 @@ std::shared_ptr<DbConnection> DbConnection::Open(const QString& path, bool exclu
     if (!readOnly) CheckWritableFile(path);
     DbFileLock lock = DbFileLock::Take(path, exclusive);
     RecoverCrashRemnants(path, lock, exclusive);
+    // With the file held, no compaction of it runs anywhere: its work files are left
+    // over from one that was killed.
+    DbClearStaleWorkFiles(path);
 
     std::shared_ptr<DbConnection> c(new DbConnection);
     c->path_ = path;
@@ -200,6 +224,7 @@ std::shared_ptr<DbConnection> DbConnection::Create(const QString& path) {
         c->Exec(QStringLiteral("PRAGMA user_version = %1").arg(kDbFormatVersion));
         c->Exec(DbPropertiesTableSql());
         sp.Commit();
+        c->whole_ = true;
     } catch (...) {
         c->Close();
         QFile::remove(path);
@@ -221,6 +246,8 @@ void DbConnection::Configure(bool exclusiveLocking) {
     sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
     DbRegisterCollation(db_);
+    sqlite3_create_function(db_, "length", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                            &FullLength, nullptr, nullptr);
     sqlite3_set_authorizer(db_, &DbConnection::Authorize, this);
     // An exclusive open keeps its locks for as long as it is open; a shared one waits
     // a moment for a writer of another program.
@@ -242,12 +269,28 @@ void DbConnection::Validate() {
     if (!version.isInteger() || version.asInteger() < 1 || version.asInteger() > kDbFormatVersion)
         RaiseError(errDbNotADatabase, QStringLiteral("unknown layout version: ") + path_);
     // A damaged page structure (a page reached twice, a cell out of its page) would
-    // make reads fail late, or walk the same pages over and over for ever; a check of
-    // the structure costs about a millisecond per megabyte.
-    const DbValue check = Scalar(QStringLiteral("PRAGMA quick_check(1)"));
-    if (!check.isText() || check.asText() != QLatin1String("ok"))
-        RaiseError(errDbCorrupt, QStringLiteral("damaged: ") + path_);
+    // make reads fail late, or walk the same pages over and over for ever. The check
+    // of the structure is a pass over the whole file; a file this process checked or
+    // closed cleanly, unchanged since, is not checked again.
+    const bool known = DbKnownWhole(path_);
+    if (!known) {
+        const DbValue check = Scalar(QStringLiteral("PRAGMA quick_check(1)"));
+        if (!check.isText() || check.asText() != QLatin1String("ok"))
+            RaiseError(errDbCorrupt, QStringLiteral("damaged: ") + path_);
+    }
     DbCheckFileForm(*this);
+    if (!readOnly_)
+        DbForgetWhole(path_);  // until the writer closes cleanly
+    else if (!known)
+        DbRememberChecked(path_);
+    whole_ = true;
+    openDataVersion_ = Scalar(QStringLiteral("PRAGMA data_version")).asInteger();
+}
+
+bool DbConnection::UnchangedSinceOpen() {
+    if (!db_ || !readOnly_ || !whole_) return false;
+    Internal in(*this);
+    return Scalar(QStringLiteral("PRAGMA data_version")).asInteger() == openDataVersion_;
 }
 
 // Writing uses a write-ahead log with the lock held for the whole open: each change
@@ -283,10 +326,14 @@ void DbConnection::Close() {
         // Leave one self-contained file behind: the log goes back into the file.
         if (walMode_) sqlite3_exec(db_, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
     }
-    sqlite3_close_v2(db_);
+    const int rc = sqlite3_close_v2(db_);
     db_ = nullptr;
     transDepth_ = 0;
     tables_.clear();
+    // A writer that leaves one self-contained file behind leaves it whole.
+    if (whole_ && !readOnly_ && rc == SQLITE_OK && !QFileInfo::exists(path_ + QStringLiteral("-wal")) &&
+        QFileInfo(path_ + QStringLiteral("-journal")).size() == 0)
+        DbRememberClosed(path_);
     lock_.Release();
     Unlist(this);
 }
@@ -316,7 +363,7 @@ std::vector<std::shared_ptr<DbConnection>> DbConnection::OpenConnections() {
 // ---------------------------------------------------------------------------
 // The guard of the engine's tables.
 
-int DbConnection::Authorize(void* self, int action, const char* a1, const char*, const char*, const char*) {
+int DbConnection::Authorize(void* self, int action, const char* a1, const char* a2, const char*, const char*) {
     auto* c = static_cast<DbConnection*>(self);
     if (c->internal_ > 0) return SQLITE_OK;
     // Callers read and change rows. Tables and indexes change through the engine (which
@@ -336,8 +383,24 @@ int DbConnection::Authorize(void* self, int action, const char* a1, const char*,
     // numbers must never come back) are out of reach.
     if (!a1) return SQLITE_OK;
     const QString table = QString::fromUtf8(a1);
-    return DbIsReservedTableName(table) ? SQLITE_DENY : SQLITE_OK;
+    if (DbIsReservedTableName(table)) {
+        DbNoteDenial(0);
+        return SQLITE_DENY;
+    }
+    // A counter is given by the engine and never changed afterwards.
+    if (action == SQLITE_UPDATE && a2) {
+        int autoIncrement = 0;
+        if (sqlite3_table_column_metadata(c->db_, "main", a1, a2, nullptr, nullptr, nullptr, nullptr,
+                                          &autoIncrement) == SQLITE_OK &&
+            autoIncrement) {
+            DbNoteDenial(errDbFieldNotUpdatable);
+            return SQLITE_DENY;
+        }
+    }
+    return SQLITE_OK;
 }
+
+
 
 // ---------------------------------------------------------------------------
 // Statements of the engine.

@@ -45,6 +45,8 @@ public:
     sqlite3* Handle() const { return db_; }
     const QString& Path() const { return path_; }
     bool ReadOnly() const { return readOnly_; }
+    // A read-only connection whose file no other connection has changed since the open.
+    bool UnchangedSinceOpen();
     bool Exclusive() const { return exclusive_; }
 
     // Statements of the engine itself may reach the engine's tables and pragmas; the
@@ -124,6 +126,8 @@ private:
     bool readOnly_ = true;
     bool exclusive_ = false;
     bool walMode_ = false;
+    bool whole_ = false;
+    int64_t openDataVersion_ = -1;  // checked at the open (or made new): a clean close leaves it whole
     DbFileLock lock_;
     mutable int internal_ = 0;
     int transDepth_ = 0;

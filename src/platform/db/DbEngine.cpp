@@ -1,6 +1,8 @@
 #include "platform/db/DbEngine.h"
 
+#include "platform/db/DbCheckedFiles.h"
 #include "platform/db/DbConnection.h"
+#include "platform/db/DbWorkFiles.h"
 #include "platform/RunTimeError.h"
 
 #include <QFile>
@@ -42,17 +44,6 @@ void SyncPath(const QString& path, bool folder) {
     const int rc = ::fsync(fd);
     ::close(fd);
     if (rc != 0 && !folder) RaiseError(errDbIoError, path);
-}
-
-// A temporary name in the folder of path, not in use.
-QString TempBeside(const QString& path) {
-    const QFileInfo fi(path);
-    for (;;) {
-        const QString name =
-            fi.absolutePath() + QStringLiteral("/.") + fi.fileName() +
-            QStringLiteral(".%1.compact").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        if (!Exists(name)) return name;
-    }
 }
 
 // Writes the compacted copy of an open connection to temp and checks it. The copy
@@ -112,32 +103,37 @@ void DbCompactDatabase(const QString& source, const QString& destination) {
     if (Exists(destination)) RaiseError(errDbDatabaseExists, destination);
     if (!QFileInfo(QFileInfo(destination).absolutePath()).isDir()) RaiseError(errDbInvalidPath, destination);
     auto conn = DbConnection::Open(source, true, true);
-    const QString temp = TempBeside(destination);
+    DbClearStaleWorkFiles(destination);
+    const QString temp = DbWorkFileName(destination, QStringLiteral("compact"));
     try {
         WriteCheckedCopy(*conn, temp);
         conn->Close();
         Rename(temp, destination, false);
     } catch (...) {
         conn->Close();
-        QFile::remove(temp);
+        DbRemoveWorkFile(temp);
         throw;
     }
+    DbRememberClosed(destination);
 }
 
 void DbCompactDatabaseInPlace(const QString& path) {
-    auto conn = DbConnection::Open(path, true, true);
-    const QString temp = TempBeside(path);
+    // A link is written through: the copy takes the place of the file it points to.
+    const QString target = DbFinalTarget(path);
+    auto conn = DbConnection::Open(target, true, true);
+    const QString temp = DbWorkFileName(target, QStringLiteral("compact"));
     try {
         WriteCheckedCopy(*conn, temp);
         // The file stays locked until the copy has replaced it: nobody writes to the
         // old file in between.
         DbFileLock lock = conn->CloseKeepingLock();
-        Rename(temp, path, true);
+        Rename(temp, target, true);
     } catch (...) {
         conn->Close();
-        QFile::remove(temp);
+        DbRemoveWorkFile(temp);
         throw;
     }
+    DbRememberClosed(target);
 }
 
 void DbCloseWorkspace() {

@@ -4,6 +4,15 @@
 
 #include <sqlite3.h>
 
+namespace {
+
+// The error the guard of the connection gave for the statement it refused last.
+int gDenial = 0;
+
+}  // namespace
+
+void DbNoteDenial(int number) { gDenial = number; }
+
 int DbErrorNumber(int code, const QString& message) {
     switch (code) {
     case SQLITE_CONSTRAINT_CHECK:
@@ -27,7 +36,12 @@ int DbErrorNumber(int code, const QString& message) {
     case SQLITE_IOERR: return errDbIoError;
     case SQLITE_CANTOPEN: return errDbCannotOpen;
     case SQLITE_PERM: return errDbExclusiveLocked;
-    case SQLITE_AUTH: return errDbTableNotFound;  // the engine's own tables do not exist for callers
+    case SQLITE_AUTH: {
+        // The engine's own tables do not exist for callers; other refusals say why.
+        const int denial = gDenial;
+        gDenial = 0;
+        return denial != 0 ? denial : int(errDbTableNotFound);
+    }
     case SQLITE_MISMATCH: return errDbConversion;
     case SQLITE_NOMEM: return errOutOfMemory;
     case SQLITE_RANGE: return errDbTooFewParameters;

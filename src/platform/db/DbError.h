@@ -12,3 +12,6 @@ int DbErrorNumber(int sqliteCode, const QString& message);
 [[noreturn]] void DbRaise(sqlite3* db, int sqliteCode, const QString& context = QString());
 // Raises the failure of a SQLite code with its message.
 [[noreturn]] void DbRaise(int sqliteCode, const QString& message, const QString& context);
+// The error number of the refusal the connection's guard is about to give (SQLite
+// itself only says "not authorized"); 0 for the default, table not found.
+void DbNoteDenial(int number);

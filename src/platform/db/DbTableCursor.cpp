@@ -1,5 +1,6 @@
 #include "platform/db/DbTableCursor.h"
 
+#include "platform/db/DbCheckedFiles.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbConvert.h"
 #include "platform/db/DbDdl.h"
@@ -160,8 +161,15 @@ bool DbTableCursor::MovePrevious() {
 }
 
 int64_t DbTableCursor::RecordCount() {
+    // Counting walks the whole table: a file that nobody changed since it was counted
+    // keeps its count.
+    const bool unchanged = Conn().UnchangedSinceOpen();
+    int64_t count = 0;
+    if (unchanged && DbKnownCount(Conn().Path(), def_.name, count)) return count;
     DbConnection::Internal in(Conn());
-    return Conn().Scalar(QStringLiteral("SELECT count(*) FROM %1").arg(DbQuoteName(def_.name))).asInteger();
+    count = Conn().Scalar(QStringLiteral("SELECT count(*) FROM %1").arg(DbQuoteName(def_.name))).asInteger();
+    if (unchanged) DbRememberCount(Conn().Path(), def_.name, count);
+    return count;
 }
 
 bool DbTableCursor::Seek(const QString& comparison, const std::vector<DbValue>& key) {

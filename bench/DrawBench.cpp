@@ -1,0 +1,127 @@
+// Drawing a laid-out entry of 40 words (laid out once in a 400-pixel box) into an
+// image with DrawVocText, beside QPainter::drawText of the same plain text,
+// wrapped in the same width, into the same image. The two are timed in
+// alternating rounds; the median of the per-round ratios is printed.
+#include "core/OptStore.h"
+#include "mainwin/StartPaths.h"
+#include "mainwin/frmTest.h"
+#include "render/RunRec.h"
+#include "render/Styles.h"
+#include "render/draw/DrawVocText.h"
+#include "render/layout/LayoutModel.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int32_t kWidth = 400;
+constexpr int32_t kHeight = 300;
+
+void Styles() {
+    GrowStyles(4);
+    gStyleCount = 3;
+    gStyAdd1 = 3;
+    gStyles[1].FontName = "Arial";
+    gStyles[1].Size = 12;
+    gStyles[2].FontName = "Arial";
+    gStyles[2].Italic = true;
+}
+
+// Puts a 40-word entry into slot 1 as runs of eight words; returns its plain text.
+QString LongEntry() {
+    const QString words[] = {"ein", "Wort", "mit", "langer", "Bedeutung", "und", "vielen", "Beispielen", "aus",
+                             "der", "Sprache"};
+    gRuns[1].assign(6, RunRec{});
+    QString text, plain;
+    int16_t n = 0;
+    for (int i = 0; i < 40; ++i) {
+        text += words[i % 11] + " ";
+        if (i % 8 == 7) {
+            RunRec& r = gRuns[1][size_t(++n)];
+            r.kind = 1;
+            r.text = text;
+            r.style = int16_t(n % 2 ? 1 : 2);
+            r.paraNo = 1;
+            plain += text;
+            text.clear();
+        }
+    }
+    gRunCount[1] = n;
+    return plain;
+}
+
+double Seconds(const std::function<void()>& work, int repeat) {
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < repeat; ++i) work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// Median over rounds of (time of a) / (time of b), a and b alternating.
+double MedianRatio(const std::function<void()>& a, const std::function<void()>& b, double& perA, double& perB) {
+    constexpr int kRounds = 15, kRepeat = 100;
+    a();
+    b();
+    std::vector<double> ratios;
+    double sumA = 0, sumB = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        const double ta = Seconds(a, kRepeat);
+        const double tb = Seconds(b, kRepeat);
+        sumA += ta;
+        sumB += tb;
+        ratios.push_back(ta / tb);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    perA = sumA / (kRounds * kRepeat) * 1e6;
+    perB = sumB / (kRounds * kRepeat) * 1e6;
+    return ratios[ratios.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    OptStore();
+    InitFolderGlobals(QCoreApplication::applicationDirPath() + "/../");
+    frmTest::Default().LoadPictures();
+    Styles();
+    const QString plain = LongEntry();
+    float spacing = 1;
+    LayoutVocText(1, kWidth, kHeight, 0, 0, 0, 0, 0, false, spacing, false);
+    std::printf("40-word entry: %d fragments in %d bands\n", int(gSlotLayouts[1].Fragments.Count()),
+                int(gSlotLayouts[1].Bands.Count()));
+
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    QFont font("Arial");
+    font.setPointSizeF(12);
+    auto draw = [&] {
+        image.fill(Qt::white);
+        DrawTarget target(image, 0xFFFFFF);
+        DrawVocArgs a;
+        a.side = 1;
+        a.slot = 1;
+        a.target = &target;
+        a.limit = kHeight;
+        float fade = 0;
+        DrawVocText(a, fade);
+    };
+    auto plainDraw = [&] {
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setFont(font);
+        p.drawText(QRectF(0, 0, kWidth, kHeight), Qt::TextWordWrap, plain);
+    };
+    double us = 0, usPlain = 0;
+    const double ratio = MedianRatio(draw, plainDraw, us, usPlain);
+    std::printf("  DrawVocText %8.1f us   QPainter::drawText %8.1f us   median ratio %.2f\n", us, usPlain, ratio);
+    return 0;
+}

@@ -1,0 +1,109 @@
+#include "platform/db/DbCheckedFiles.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <ctime>
+#include <fcntl.h>
+#include <map>
+#include <sys/stat.h>
+#include <utility>
+
+namespace {
+
+struct Stamp {
+    off_t size = 0;
+    timespec mtime{};
+    std::map<QString, int64_t> counts;  // key: table name in lower case
+};
+
+using FileKey = std::pair<dev_t, ino_t>;
+
+std::map<FileKey, Stamp>& Known() {
+    static std::map<FileKey, Stamp> known;
+    return known;
+}
+
+bool StatOf(const QString& path, struct stat& st) {
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool Same(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+int64_t Nanos(const timespec& t) { return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec; }
+
+// The file system's clock: the times it gives to written files.
+timespec FsNow() {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    return now;
+}
+
+void Remember(const struct stat& st) { Known()[{st.st_dev, st.st_ino}] = Stamp{st.st_size, st.st_mtim, {}}; }
+
+}  // namespace
+
+namespace {
+
+// The stamp of the file when it is as remembered, else nullptr. A log beside the file
+// holds changes the file itself does not show.
+Stamp* Current(const QString& path) {
+    struct stat st {};
+    if (!StatOf(path, st)) return nullptr;
+    const auto it = Known().find({st.st_dev, st.st_ino});
+    if (it == Known().end() || it->second.size != st.st_size || !Same(it->second.mtime, st.st_mtim)) return nullptr;
+    if (QFileInfo::exists(path + QStringLiteral("-wal"))) return nullptr;
+    return &it->second;
+}
+
+}  // namespace
+
+bool DbKnownWhole(const QString& path) { return Current(path) != nullptr; }
+
+bool DbKnownCount(const QString& path, const QString& table, int64_t& count) {
+    const Stamp* s = Current(path);
+    if (!s) return false;
+    const auto it = s->counts.find(table.toLower());
+    if (it == s->counts.end()) return false;
+    count = it->second;
+    return true;
+}
+
+void DbRememberCount(const QString& path, const QString& table, int64_t count) {
+    if (Stamp* s = Current(path)) s->counts[table.toLower()] = count;
+}
+
+void DbForgetAllWhole() { Known().clear(); }
+
+void DbRememberChecked(const QString& path) {
+    struct stat st {};
+    if (!StatOf(path, st)) return;
+    // A write in the same clock tick as the last one keeps the time: remember only a
+    // file that has rested for a second.
+    const int64_t last = std::max(Nanos(st.st_mtim), Nanos(st.st_ctim));
+    if (Nanos(FsNow()) - last < 1000000000) return;
+    Remember(st);
+}
+
+void DbRememberClosed(const QString& path) {
+    DbForgetWhole(path);
+    // Every later write sets the time to the clock at that moment or later, never to
+    // a nanosecond before the present tick.
+    timespec mark = FsNow();
+    if (mark.tv_nsec > 0) {
+        --mark.tv_nsec;
+    } else {
+        --mark.tv_sec;
+        mark.tv_nsec = 999999999;
+    }
+    const timespec times[2] = {{0, UTIME_OMIT}, mark};
+    if (::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) != 0) return;
+    struct stat st {};
+    if (!StatOf(path, st) || !Same(st.st_mtim, mark)) return;
+    Remember(st);
+}
+
+void DbForgetWhole(const QString& path) {
+    struct stat st {};
+    if (StatOf(path, st)) Known().erase({st.st_dev, st.st_ino});
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The files of this process known to be whole: checked in full at an open, or closed
+// cleanly by a writer of the engine, and not changed since. Such a file is opened
+// without the full pass over its pages that the check costs; a file changed by anyone
+// else (another program, a damaged disk block written anew, a copy put in its place)
+// has another inode, size or modification time and is checked in full again.
+#include <QString>
+#include <cstdint>
+
+// True when the file is as it was when it was last known whole.
+bool DbKnownWhole(const QString& path);
+// After a full check: the file is whole as it stands. A file changed within the last
+// moments is not remembered, since a change in the same tick of the file system's
+// clock would leave its times as they are.
+void DbRememberChecked(const QString& path);
+// After a clean close of a writer (the file holds all its changes): marks the file's
+// modification time with a value no later write can give it, and remembers the file.
+void DbRememberClosed(const QString& path);
+// Before a writer changes the file.
+void DbForgetWhole(const QString& path);
+
+// The row count of a table of a file known whole, as counted while it was unchanged:
+// counting is a pass over the whole table, which a file nobody changed need not pay
+// twice. False when the count is not known (or the file changed).
+bool DbKnownCount(const QString& path, const QString& table, int64_t& count);
+void DbRememberCount(const QString& path, const QString& table, int64_t count);
+// Forgets every file (tests and benchmarks: the next open checks in full).
+void DbForgetAllWhole();

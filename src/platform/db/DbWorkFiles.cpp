@@ -1,0 +1,84 @@
+#include "platform/db/DbWorkFiles.h"
+
+#include "platform/db/DbFileLock.h"
+#include "platform/RunTimeError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <sys/stat.h>
+
+namespace {
+
+const char* const kKinds[] = {"new", "compact"};
+const char* const kCompanions[] = {"-journal", "-wal", "-shm"};
+
+bool Exists(const QString& path) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+}  // namespace
+
+QString DbWorkFileName(const QString& target, const QString& kind) {
+    const QFileInfo fi(target);
+    for (;;) {
+        const QString name = fi.absolutePath() + QStringLiteral("/.") + fi.fileName() +
+                             QStringLiteral(".%1.").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')) +
+                             kind;
+        if (!Exists(name)) return name;
+    }
+}
+
+void DbRemoveWorkFile(const QString& work) {
+    if (work.isEmpty()) return;
+    QFile::remove(work);
+    for (const char* c : kCompanions) QFile::remove(work + QLatin1String(c));
+}
+
+void DbClearStaleWorkFiles(const QString& target) {
+    const QFileInfo fi(target);
+    const QDir folder(fi.absolutePath());
+    // ".name.xxxxxxxx.kind" and its companions.
+    const QString prefix = QStringLiteral(".") + fi.fileName() + QLatin1Char('.');
+    const QStringList names =
+        folder.entryList({prefix + QStringLiteral("*")}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString& name : names) {
+        const QString rest = name.mid(prefix.size());
+        // Eight hexadecimal digits, a dot, the kind, and maybe a companion's ending.
+        if (rest.size() < 10 || rest[8] != QLatin1Char('.')) continue;
+        bool hex = false;
+        rest.left(8).toUInt(&hex, 16);
+        if (!hex) continue;
+        QString kind = rest.mid(9);
+        for (const char* c : kCompanions)
+            if (kind.endsWith(QLatin1String(c))) kind.chop(int(qstrlen(c)));
+        bool ours = false;
+        for (const char* k : kKinds) ours = ours || kind == QLatin1String(k);
+        if (!ours) continue;
+        const QString work = folder.filePath(prefix + rest.left(9) + kind);
+        // An attempt still running holds its work file.
+        if (Exists(work)) {
+            try {
+                DbFileLock probe = DbFileLock::Take(work, true);
+            } catch (const RunTimeError&) {
+                continue;
+            }
+        }
+        DbRemoveWorkFile(work);
+    }
+}
+
+QString DbFinalTarget(const QString& path) {
+    QString current = path;
+    for (int depth = 0; depth < 40; ++depth) {
+        const QFileInfo fi(current);
+        if (!fi.isSymLink()) return current;
+        const QString next = QFile::symLinkTarget(current);
+        if (next.isEmpty()) return current;
+        current = next;
+    }
+    return current;
+}

@@ -1,0 +1,137 @@
+#include "render/RtfInput.h"
+
+#include "core/OptKeys.h"
+#include "core/OptStore.h"
+#include "editor/EditorState.h"
+#include "media/Sound.h"
+#include "platform/Win1252.h"
+#include "platform/richtext/RichTextBox.h"
+#include "render/RtfBuffer.h"
+#include "render/RtfColourCode.h"
+#include "render/Styles.h"
+#include "render/SysColors.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const StyleRec& StyleAt(int32_t style) {
+    static const StyleRec kNone;
+    return style >= 1 && size_t(style) < gStyles.size() ? gStyles[size_t(style)] : kNone;
+}
+
+const QString kVowelKeys = QStringLiteral(";',ei]\\/ou.");
+const QString kShiftedVowels = QStringLiteral(":\"<EI}|?OU>");
+
+}  // namespace
+
+QChar BwhebbVowel(QChar c, QChar n, bool& moves) {
+    moves = false;
+    if (c == QLatin1Char('{')) c = QLatin1Char('o');
+    qsizetype k = kVowelKeys.indexOf(c);
+    if (k < 0) k = kShiftedVowels.indexOf(c);
+    if (k < 0 || n.isNull()) return c;
+    if (QStringView(u"dDrR").contains(n)) {
+        moves = true;
+        return QStringView(u"iI.>").contains(c) ? kShiftedVowels[k] : kVowelKeys[k];
+    }
+    if (QStringView(u"abBdDhHxXjJkK$^%&lLmM~sS[pP@cC#qQrRXfFvVtT1234567890 -").contains(n)) {
+        moves = true;
+        if (c == QLatin1Char('o') && (n == QLatin1Char('l') || n == QLatin1Char('L'))) return QLatin1Char('{');
+        return kVowelKeys[k];
+    }
+    if (QStringView(u"gGwWAzZyYnN!").contains(n)) {
+        moves = true;
+        return kShiftedVowels[k];
+    }
+    return c;
+}
+
+void SetRtfSelStyle(RichTextBox& box, int32_t style, int16_t& code, float sizeFactor, int16_t sizeDelta) {
+    style = std::clamp<int32_t>(style, 1, 255);
+    const StyleRec& st = StyleAt(style);
+    int32_t colour = st.Color;
+    if (colour != 0) {
+        // Through the box, so that a system colour reads back as its plain colour.
+        box.setSelColor(GetRgbColor(colour));
+        colour = box.SelColor().value_or(0);
+    }
+    colour = StampStyleColour(colour, style);
+    if (code != 0) {
+        box.setSelFontName(QStringLiteral("MS Sans Serif"));
+        box.setSelBold(false);
+        box.setSelItalic(false);
+        box.setSelUnderline(false);
+        box.setSelStrikeThru(false);
+        box.setSelFontSize(GetStyleFontSize(style, 0, false) * sizeFactor * 0.8f);
+        box.setSelCharOffset(0);
+        code = int16_t(std::clamp<int32_t>(code, 1, 511));
+        colour = StampMarkColour(colour, code);
+    } else {
+        if (box.SelFontName() != st.FontName) box.setSelFontName(st.FontName);
+        box.setSelBold(st.Bold);
+        box.setSelItalic(st.Italic);
+        box.setSelUnderline(st.Underline);
+        box.setSelStrikeThru(st.StrikeThrough);
+        const double halfPoints = sizeFactor > 0 ? double(GetStyleFontSize(style, 0, false)) * 2.0 * sizeFactor
+                                                 : double(GetStyleFontSize(style, sizeDelta, false)) * 2.0;
+        const double w = std::nearbyint(halfPoints);
+        const bool script = st.SuperScript || st.SubScript;
+        box.setSelFontSize(float(script ? w / 3 : w / 2));
+        box.setSelCharOffset(st.SuperScript ? int32_t(w * 5) : st.SubScript ? int32_t(w * -2) : 0);
+    }
+    box.setSelColor(colour);
+}
+
+void TypeRtfChar(RichTextBox& box, int16_t& keyAscii, bool& refuse, int32_t& style, float sizeFactor,
+                 int16_t sizeDelta, bool& readBack) {
+    if (keyAscii < 32) return;
+    if (refuse) {
+        Sound(1);
+        keyAscii = 0;
+        box.setTextRTF(QString());
+        return;
+    }
+    const int32_t s = box.SelStart();
+    box.setSelText(QString());
+
+    if (style == 0 && readBack) {
+        ReadRTF(box.TextRTF());
+        const RtfBuf& b = gRtfBuf;
+        if (b.StyleStr.isEmpty()) style = 1;
+        else style = Asc(b.StyleStr[std::clamp<qsizetype>(qsizetype(s) - 1, 0, b.StyleStr.size() - 1)]);
+    }
+    if (style == 0) style = GetOptInt(Opt_MainSty0 + gEditPart);
+
+    bool backwards = false, hebrew = false;
+    if (style >= 1 && style < gStyAdd1) {
+        const StyleRec& st = StyleAt(style);
+        backwards = st.Backwards;
+        hebrew = st.FontName.toLower() == QLatin1String("bwhebb");
+    }
+    if (!backwards && !hebrew) return;
+
+    QChar c = Chr(keyAscii & 255);
+    if (hebrew) {
+        const QString text = box.Text();
+        const QChar n = s >= 0 && s < text.size() ? text[s] : QChar();
+        bool moves = false;
+        c = BwhebbVowel(c, n, moves);
+        if (moves) {
+            box.setSelStart(s + 1);
+            box.setSelLength(0);
+        }
+    }
+    int16_t code = 0;
+    SetRtfSelStyle(box, style, code, sizeFactor, sizeDelta);
+    box.setSelText(QString(c));
+    keyAscii = 0;
+    if (backwards) {
+        box.setSelStart(s);
+        box.setSelLength(0);
+        SetRtfSelStyle(box, style, code, sizeFactor, sizeDelta);
+    }
+    // The entry editor notes the selection here once it exists.
+    if (readBack) ReadRTF(box.TextRTF());
+}

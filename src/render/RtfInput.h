@@ -1,0 +1,25 @@
+#pragma once
+// Typing and formatting in rich-text boxes: formatting the selection in a style
+// (its identity stamped into the colour), and the keys that the box's own typing
+// would get wrong: right-to-left typing in backwards styles and the vowel keys of
+// the Hebrew font "bwhebb", which take the form that fits the letter right of the
+// caret and are placed behind that letter.
+#include <QString>
+#include <cstdint>
+
+class RichTextBox;
+
+// Formats the box's selection (or the caret, for what is typed next) in the style
+// (limited to 1-255); code is a mark code (0 for ordinary text), limited to 1-511.
+void SetRtfSelStyle(RichTextBox& box, int32_t style, int16_t& code, float sizeFactor, int16_t sizeDelta);
+
+// Called with every key pressed in a box; keyAscii becomes 0 when the key was
+// typed here. refuse answers the key with the error signal and empties the box.
+// style 0 takes the style at the caret (with readBack, from the box's RTF) or the
+// main style of the editor's current part.
+void TypeRtfChar(RichTextBox& box, int16_t& keyAscii, bool& refuse, int32_t& style, float sizeFactor,
+                 int16_t sizeDelta, bool& readBack);
+
+// The vowel rule of "bwhebb": the character c typed with n right of the caret
+// (Null when there is none); moves tells whether the character goes behind n.
+QChar BwhebbVowel(QChar c, QChar n, bool& moves);

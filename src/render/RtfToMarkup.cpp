@@ -1,0 +1,203 @@
+#include "render/RtfToMarkup.h"
+
+#include "core/MarkupUtils.h"
+#include "editor/EditorState.h"
+#include "platform/Win1252.h"
+#include "render/RtfBuffer.h"
+#include "render/Styles.h"
+#include "vocdb/EntryParser.h"
+
+bool gGapMarksRepaired = false;
+int16_t gGapsRenumbered = 0;
+
+namespace {
+
+constexpr int32_t kMaxGapNumber = 250;
+
+bool IsMarkChar(QChar c) {
+    return c == QLatin1Char('[') || c == QLatin1Char(']') || c == Chr(176) || c == Chr(149);
+}
+
+int Code(const QString& s, qsizetype i1) { return Asc(s[i1 - 1]); }
+
+// 1-based position of ch at or after start, 0 when none.
+qsizetype Find(const QString& s, qsizetype start, QChar ch) {
+    if (start < 1) start = 1;
+    const qsizetype i = s.indexOf(ch, start - 1);
+    return i < 0 ? 0 : i + 1;
+}
+
+void InsertMark(qsizetype at, QChar bracket, QChar kind, int code, int style, int charset) {
+    InsertStyledText(int32_t(at), QString(bracket), QString(Chr(style)), QString(Chr(code)), QString(kind),
+                     QString(Chr(charset)));
+    gGapMarksRepaired = true;
+}
+
+void ClearStrayMarks(QChar kind) {
+    RtfBuf& b = gRtfBuf;
+    for (qsizetype i = 0; i < b.MarkStr.size() && i < b.Text.size(); ++i) {
+        if (b.MarkStr[i] == kind && !IsMarkChar(b.Text[i])) {
+            b.CodeStr[i] = Chr(0);
+            b.MarkStr[i] = Chr(0);
+        }
+    }
+}
+
+void CompleteGapBrackets() {
+    const RtfBuf& b = gRtfBuf;
+    const QChar B = QLatin1Char('B'), E = QLatin1Char('E');
+    qsizetype p = 0;
+    while (p < b.MarkStr.size()) {
+        const qsizetype len = b.MarkStr.size();
+        qsizetype nextB = Find(b.MarkStr, p + 1, B), nextE = Find(b.MarkStr, p + 1, E);
+        if (!nextB) nextB = len + 1;
+        if (!nextE) nextE = len + 1;
+        if (nextE < nextB) {
+            // An end mark without a begin: an empty gap directly before it.
+            InsertMark(nextE, QLatin1Char('['), B, Code(b.CodeStr, nextE), Code(b.StyleStr, nextE),
+                       Code(b.CharsetStr, nextE));
+            p = nextE + 1;
+            continue;
+        }
+        if (nextB > len) break;
+        const qsizetype at = nextB;
+        const int c = Code(b.CodeStr, at), style = Code(b.StyleStr, at), charset = Code(b.CharsetStr, at);
+        const qsizetype nb = Find(b.MarkStr, at + 1, B), ne = Find(b.MarkStr, at + 1, E);
+        if (ne && nb && nb < ne) {
+            InsertMark(nb, QLatin1Char(']'), E, c, Code(b.StyleStr, nb - 1), charset);
+            p = nb;
+        } else if (ne && Code(b.CodeStr, ne) == c) {
+            p = ne;
+        } else if (ne) {
+            InsertMark(ne, QLatin1Char(']'), E, c, Code(b.StyleStr, ne - 1), charset);
+            p = ne;
+        } else if (nb) {
+            InsertMark(nb, QLatin1Char(']'), E, c, Code(b.StyleStr, nb - 1), charset);
+            p = nb;
+        } else {
+            InsertMark(at + 1, QLatin1Char(']'), E, c, style, charset);
+            p = at + 1;
+        }
+    }
+}
+
+// True when the gap tag occurs in a line of part 1 or 2; the line being edited is
+// represented by the tags met so far.
+bool GapTagUsed(const QString& tag, const QString& currentTags) {
+    for (int slot = 1; slot <= 2; ++slot) {
+        const ParsedSlot& s = gParsed[size_t(slot)];
+        for (int32_t line = 1; line <= s.LineCount && size_t(line) < s.Lines.size(); ++line) {
+            const bool current = slot == gEditPart && line == gEditLine;
+            if ((current ? currentTags : s.Lines[size_t(line)].Text).contains(tag)) return true;
+        }
+    }
+    return false;
+}
+
+QString GapTag(int n) { return QStringLiteral("<gap") + QString::number(n) + QLatin1Char('>'); }
+
+void RenumberDuplicateGaps() {
+    RtfBuf& b = gRtfBuf;
+    if (gEditPart < 0 || gEditPart >= kParsedSlots) return;
+    QString tags;
+    for (qsizetype i = 0; i < b.MarkStr.size(); ++i) {
+        if (b.MarkStr[i] != QLatin1Char('B')) continue;
+        const int u = Asc(b.CodeStr[i]);
+        const bool duplicate = u > gGapCounter || GapTagUsed(GapTag(u), tags);
+        if (!duplicate || gGapCounter >= kMaxGapNumber) {
+            tags += GapTag(u);
+            continue;
+        }
+        ParsedSlot& part = gParsed[size_t(gEditPart)];
+        part.GapCount += 1;
+        gGapCounter += 1;
+        const int fresh = gGapCounter;
+        b.CodeStr[i] = Chr(fresh);
+        const qsizetype end = b.MarkStr.indexOf(QLatin1Char('E'), i + 1);
+        if (end >= 0) b.CodeStr[end] = Chr(fresh);
+        if (gGapCapacity < part.GapCount) GrowGapTables(part.GapCount + 10);
+        GrowGapNumbers(fresh);
+        // The new gap takes over the additional text of the gap whose number it shared.
+        QString addText;
+        if (u >= 0 && size_t(u) < gGapNumbers.size()) {
+            const GapNumberRec& old = gGapNumbers[size_t(u)];
+            if (old.Slot >= 0 && old.Slot < kParsedSlots && old.Gap >= 1 &&
+                size_t(old.Gap) < gParsed[size_t(old.Slot)].Gaps.size())
+                addText = gParsed[size_t(old.Slot)].Gaps[size_t(old.Gap)].AddText;
+        }
+        if (part.Gaps.size() <= size_t(part.GapCount)) part.Gaps.resize(size_t(part.GapCount) + 1);
+        ParsedGap& gap = part.Gaps[size_t(part.GapCount)];
+        gap = ParsedGap{};
+        gap.AddText = addText;
+        gap.Line = gEditLine;
+        gap.GapNo = fresh;
+        gGapNumbers[size_t(fresh)].Gap = part.GapCount;
+        gGapNumbers[size_t(fresh)].Slot = gEditPart;
+        ++gGapsRenumbered;
+        tags += GapTag(fresh);
+    }
+}
+
+QString StyleTag(int style, int charset) {
+    const QString shortcut = style >= 0 && size_t(style) < gStyles.size() ? gStyles[size_t(style)].Shortcut : QString();
+    QString tag = QStringLiteral("<sty ") + shortcut;
+    if (charset != 0) tag += QLatin1Char('-') + QString::number(charset);
+    return tag + QLatin1Char('>');
+}
+
+// The style a text character is written in: a character without a style identity
+// (pasted in a colour the program did not write) belongs to the base style, since
+// an empty style tag would show as text.
+int TextStyle(const RtfBuf& b, qsizetype i) {
+    const int s = Asc(b.StyleStr[i]);
+    return s == 0 ? 1 : s;
+}
+
+QString Convert(bool withGaps, bool dropLoneBlank) {
+    const RtfBuf& b = gRtfBuf;
+    QString out;
+    int style = 1, charset = 0;
+    qsizetype i = (b.Text == QLatin1String(" ") && dropLoneBlank) ? 1 : 0;
+    const qsizetype n = b.Text.size();
+    while (i < n) {
+        const int code = Asc(b.CodeStr[i]);
+        if (code != 0) {
+            if (code == 254) out += QLatin1String("<srt>");
+            else if (code == 255) out += QLatin1String("</med>");
+            else if (withGaps && b.MarkStr[i] == QLatin1Char('B')) out += GapTag(code);
+            else if (withGaps && b.MarkStr[i] == QLatin1Char('E')) out += QLatin1String("</gap>");
+            ++i;
+            continue;
+        }
+        const int s = TextStyle(b, i), cs = Asc(b.CharsetStr[i]);
+        if (s != style || cs != charset) {
+            style = s;
+            charset = cs;
+            out += StyleTag(style, charset);
+        }
+        qsizetype j = i + 1;
+        while (j < n && Asc(b.CodeStr[j]) == 0 && TextStyle(b, j) == style && Asc(b.CharsetStr[j]) == charset) ++j;
+        QString run = b.Text.mid(i, j - i);
+        EscapeTags(run);
+        out += run;
+        i = j;
+    }
+    return out;
+}
+
+}  // namespace
+
+QString RtfBufToVocText(bool withGaps, bool dropLoneBlank) {
+    if (gHasBackStyles) ReverseBackRuns(true);
+    ClearStrayMarks(QLatin1Char('B'));
+    ClearStrayMarks(QLatin1Char('E'));
+    gGapMarksRepaired = false;
+    gGapsRenumbered = 0;
+    if (withGaps) {
+        CompleteGapBrackets();
+        RenumberDuplicateGaps();
+    }
+    const QString out = Convert(withGaps, dropLoneBlank);
+    if (gHasBackStyles) ReverseBackRuns(true);
+    return out;
+}

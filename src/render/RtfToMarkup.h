@@ -1,0 +1,20 @@
+#pragma once
+// From the styled-character buffer (what a rich-text box holds, read by ReadRTF)
+// back to entry markup: style tags where style or character set change, gap tags
+// from the gap brackets, "<srt>" and "</med>" from the sort and media marks, and
+// the text with "<" and ">" escaped. Gap marks are cleaned first: marks on ordinary
+// characters are dropped, unpaired brackets completed and gap numbers already used
+// elsewhere in the entry replaced by fresh ones.
+#include <QString>
+#include <cstdint>
+
+// True when the last RtfBufToVocText inserted a bracket to complete a gap.
+extern bool gGapMarksRepaired;
+// How many gaps the last RtfBufToVocText gave a new number.
+extern int16_t gGapsRenumbered;
+
+// The markup of gRtfBuf. withGaps writes gap tags and keeps the entry's gap tables
+// (gParsed of the parts 1 and 2, line gEditLine of part gEditPart) in step with new
+// gap numbers; without it brackets vanish. dropLoneBlank turns a box holding one
+// blank into "". Leaves the buffer cleaned and in the box's order.
+QString RtfBufToVocText(bool withGaps, bool dropLoneBlank);

@@ -1,0 +1,61 @@
+#pragma once
+// The rich-text writer: entry markup (or the styled-character buffer) as one RTF
+// document for a rich-text box. Every run carries its style and, for the gap
+// brackets, the sort mark and the media mark, a mark code in the low bits of its
+// colour (RtfColourCode.h), so that ReadRTF and RtfBufToVocText get the markup back.
+// The document has no "\rtf1": "{{\fonttbl...}" CR LF "{\colortbl...}" CR LF
+// "\plain" runs "}". The font and colour lists are rebuilt for every document.
+#include <QString>
+#include <cstdint>
+
+class QLineEdit;
+class RichTextBox;
+
+// The text that makes VocTextToRtf write the styled-character buffer.
+inline const QString kUseReadRtfResults = QStringLiteral("{use ReadRTF results}");
+
+// Empties the font and colour lists of the document being written (every
+// document starts so).
+void ResetRtfLists();
+
+// The font number (from 1) of the (style, character set) pair in the document's
+// font list, adding "{\fN\fcharsetC Name;}" to fontTable when new. Mark runs
+// (code > 0) share one "{\fN Arial;}" entry.
+int32_t AddRtfFont(int32_t style, int32_t charset, int32_t code, QString& fontTable);
+
+// The colour number (from 1) of (style, errorFlag, code), adding
+// "\redR\greenG\blueB;" to colourTable when new. The colour is the style's colour
+// with the style stamped in, red for an error, and the mark code stamped in.
+int32_t AddRtfColor(int32_t style, int32_t errorFlag, int32_t code, QString& colourTable);
+
+// Appends one formatted run of text to body (or, for a backwards style, in front of
+// pending, so that consecutive backwards runs come out right to left) and empties
+// text. Sizes: the style's size times sizeFactor when it is above 0, else the
+// style's size moved by sizeDelta steps.
+void AddRtfRun(float sizeFactor, int16_t sizeDelta, int32_t style, int32_t code, int32_t fontNumber,
+               int32_t colourNumber, bool backwards, QString& body, QString& pending, QString& text);
+
+// Writes pending as one run (nothing when it is "" unless force).
+void AddRtfStyledRun(float scale, int16_t steps, int32_t& style, int16_t& errorFlag, int16_t code, int16_t charset,
+                     QString& fontTable, QString& colourTable, QString& pending, QString& body, QString& backBody,
+                     bool force);
+
+// Writes entry markup (or kUseReadRtfResults: the styled-character buffer with the
+// answer's error marks) into rtfBox; the line's separator goes to sepBox (may be
+// null). scale > 0 draws every style at its size times scale, else steps moves the
+// sizes. useColumnStyle starts an empty text in the column's style. fontBrackets
+// writes the gap brackets of the Hebrew and Greek fonts in the style's own font.
+void VocTextToRtf(const QString& text, QLineEdit* sepBox, RichTextBox* rtfBox, float scale, int16_t steps,
+                  bool useColumnStyle, int32_t column, int32_t reserved, bool fontBrackets);
+
+// The RTF document of an entry markup text, as VocTextToRtf writes it (sepText gets
+// the separator's shown text).
+QString MarkupToRtf(const QString& text, float scale, int16_t steps, bool useColumnStyle, int32_t column,
+                    bool fontBrackets, QString& sepText);
+// The RTF document of the styled-character buffer with the characters that
+// spellMarks marks "x" in red ("" for an empty buffer).
+QString BufferToRtf(float scale, int16_t steps, const QString& spellMarks);
+
+// True when media link number1 of column1 and number2 of column2 of the parsed
+// entry agree in line, kind, part number and media number.
+bool SameMedLink(int16_t column1, int16_t number1, int16_t column2, int16_t number2);

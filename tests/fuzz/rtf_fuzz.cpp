@@ -1,0 +1,92 @@
+// Feeds arbitrary bytes (read as Windows-1252) to ReadRTF, to the conversion of
+// the buffer into markup, and to the rich-text box's own RTF reader and writer.
+// Besides crashes, endless loops and memory faults it checks that the buffer's
+// strings stay of one length and that what the box's writer writes reads back to
+// the same text.
+#include "core/OptStore.h"
+#include "platform/Dialogs.h"
+#include "platform/Win1252.h"
+#include "platform/richtext/RtfDocument.h"
+#include "render/RtfBuffer.h"
+#include "render/RtfToMarkup.h"
+#include "render/Styles.h"
+#include "editor/EditorState.h"
+#include "vocdb/EntryMarkup.h"
+#include "vocdb/EntryParser.h"
+
+#include <QGuiApplication>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void Check(bool ok, const char* what) {
+    if (!ok) {
+        std::fprintf(stderr, "property failed: %s\n", what);
+        std::abort();
+    }
+}
+
+// Base style, a backwards Hebrew style and a Greek style, then one text-kind style.
+void MakeStyles() {
+    GrowStyles(4);
+    const char* shortcuts[] = {"", "0", "h", "g", "A"};
+    const char* fonts[] = {"", "Arial", "Bwhebb", "bwgrkl", "Arial"};
+    for (int i = 1; i <= 4; ++i) {
+        gStyles[size_t(i)].Shortcut = QString::fromLatin1(shortcuts[i]);
+        gStyles[size_t(i)].FontName = QString::fromLatin1(fonts[i]);
+        gStyles[size_t(i)].Size = i == 1 ? 12 : 0;
+    }
+    gStyles[2].Backwards = true;
+    gStyleCount = 4;
+    gStyAdd1 = 4;
+    CheckBackStyles();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    // The box's reader asks the font module for faces, which needs the font database.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(*argc, *argv);
+    DialogSeam::SetTestMode(true);
+    DialogSeam::SetUnexpectedHandler([](const ShownDialog&) {});
+    OptStore();
+    InitEntryModel();
+    MakeStyles();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 1) return 0;
+    const uint8_t flags = data[0];
+    const QString rtf = DecodeCp1252(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1));
+
+    ReadRTF(rtf);
+    const RtfBuf& b = gRtfBuf;
+    auto sameLength = [&] {
+        return b.StyleStr.size() == b.Text.size() && b.CodeStr.size() == b.Text.size() &&
+               b.MarkStr.size() == b.Text.size() && b.CharsetStr.size() == b.Text.size();
+    };
+    Check(sameLength(), "buffer strings of one length");
+    if (flags & 1) {
+        ReverseBackRuns(false);
+        Check(b.FlipText.size() == b.Text.size(), "work copy of the buffer's length");
+    }
+    if (flags & 2) {
+        gEditPart = int16_t(flags >> 6);
+        gEditLine = 1;
+        if (gGapCounter > 1000) gGapCounter = 0;
+        RtfBufToVocText(flags & 4, flags & 8);
+        Check(sameLength(), "buffer strings of one length after the conversion");
+    }
+    DialogSeam::Clear();
+
+    const RtfDocument doc = ParseRtfDocument(rtf);
+    Check(!doc.paragraphs.empty(), "a document has a paragraph");
+    const QString written = WriteRtfDocument(doc);
+    Check(WriteRtfDocument(ParseRtfDocument(written)) == written, "the box's RTF reads back to itself");
+    return 0;
+}

@@ -1,0 +1,71 @@
+// What SQL of callers may not do to a table: store a longer text than a Text field
+// holds, also when the text holds a NUL character, or change a counter.
+#include "platform/db/DbEngine.h"
+#include "platform/RunTimeError.h"
+
+#include "support/ErrorOf.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+namespace {
+
+class DbSqlGuard : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        db_ = DbCreateDatabase(dir_.filePath(QStringLiteral("Test.vt2")));
+        db_.Execute(QStringLiteral("CREATE TABLE T (Nr COUNTER CONSTRAINT Nr PRIMARY KEY, Name TEXT(5), Note MEMO)"));
+        db_.Execute(QStringLiteral("INSERT INTO T (Name) VALUES ('abc')"));
+    }
+    void TearDown() override { DbCloseWorkspace(); }
+    QString Name(int nr) {
+        DbRecordset rs = db_.OpenRecordset(QStringLiteral("SELECT Name FROM T WHERE Nr = ?"), {DbValue(nr)});
+        return rs.Eof() ? QStringLiteral("<none>") : rs.Value(0).asText();
+    }
+    QTemporaryDir dir_;
+    DbDatabase db_;
+};
+
+TEST_F(DbSqlGuard, TextsLongerThanTheirFieldAreRefusedWithOrWithoutNul) {
+    const QString nul(QChar(0));
+    const struct {
+        QString text;
+        int error;
+    } cases[] = {
+        {"abcde", 0},
+        {"ab" + nul + "de", 0},
+        {"abcdef", errDbFieldTooSmall},
+        {"ab" + nul + "cdefgh", errDbFieldTooSmall},
+        {nul + "123456789", errDbFieldTooSmall},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.size());
+        EXPECT_EQ(ErrorOf([&] { db_.Execute(QStringLiteral("INSERT INTO T (Name) VALUES (?)"), {DbValue(c.text)}); }),
+                  c.error);
+        EXPECT_EQ(ErrorOf([&] { db_.Execute(QStringLiteral("UPDATE T SET Name = ? WHERE Nr = 1"), {DbValue(c.text)}); }),
+                  c.error);
+        EXPECT_EQ(Name(1), c.error ? Name(1) : c.text);
+    }
+    EXPECT_EQ(Name(1), "ab" + nul + "de");
+    // A Memo has no size, and length() in a query counts the whole text.
+    db_.Execute(QStringLiteral("UPDATE T SET Note = ? WHERE Nr = 1"), {DbValue(QString(3000, QChar('x')) + nul + "y")});
+    DbRecordset rs = db_.OpenRecordset(QStringLiteral("SELECT length(Note), length(Name) FROM T WHERE Nr = 1"));
+    EXPECT_EQ(rs.Value(0).asInteger(), 3002);
+    EXPECT_EQ(rs.Value(1).asInteger(), 5);
+}
+
+TEST_F(DbSqlGuard, CountersCannotBeChangedBySql) {
+    for (const char* sql : {"UPDATE T SET Nr = 99", "UPDATE T SET Nr = Nr + 1 WHERE Nr = 1", "UPDATE T SET Name = 'x', Nr = 7"})
+        EXPECT_EQ(ErrorOf([&] { db_.Execute(QString::fromLatin1(sql)); }), errDbFieldNotUpdatable) << sql;
+    EXPECT_EQ(Name(1), "abc");
+    EXPECT_EQ(Name(99), "<none>");
+    // Other fields change, and a row may be added under a number of the caller's.
+    db_.Execute(QStringLiteral("UPDATE T SET Name = 'neu' WHERE Nr = 1"));
+    db_.Execute(QStringLiteral("INSERT INTO T (Nr, Name) VALUES (50, 'fünf')"));
+    EXPECT_EQ(Name(1), "neu");
+    EXPECT_EQ(Name(50), "fünf");
+}
+
+}  // namespace

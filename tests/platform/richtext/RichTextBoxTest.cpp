@@ -1,0 +1,153 @@
+// The rich-text box: exact colours and run attributes through its RTF, code-page
+// runs, positions that count paragraph breaks as CR LF, Null for mixed
+// selections, files, and the reader's behaviour on broken RTF.
+#include "platform/Win1252.h"
+#include "platform/richtext/RichTextBox.h"
+#include "platform/richtext/RtfDocument.h"
+
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(RichTextBoxTest, EveryColourAndAttributeSurvivesTextRtf) {
+    RichTextBox box;
+    const int32_t colours[] = {0, 1, 2, 0x010101, 0x07FF07, 0xF8F8F8, 0xFFFFFF, 0x3FA5C7, 0x123456};
+    box.setTextRTF(QString());
+    for (const int32_t c : colours) {
+        box.setSelColor(c);
+        box.setSelFontName("Times New Roman");
+        box.setSelFontSize(c % 2 ? 9 : 14);
+        box.setSelBold(c % 3 == 0);
+        box.setSelItalic(c % 5 == 0);
+        box.setSelUnderline(c % 7 == 0);
+        box.setSelStrikeThru(c % 11 == 0);
+        box.setSelCharOffset(c % 2 ? 60 : -40);
+        box.setSelText("x");
+    }
+    RichTextBox copy;
+    copy.setTextRTF(box.TextRTF());
+    ASSERT_EQ(copy.Text(), QString(std::size(colours), QLatin1Char('x')));
+    for (int i = 0; i < int(std::size(colours)); ++i) {
+        const int32_t c = colours[i];
+        copy.setSelStart(i);
+        copy.setSelLength(1);
+        EXPECT_EQ(copy.SelColor(), c) << i;
+        EXPECT_EQ(copy.SelFontName(), "Times New Roman");
+        EXPECT_EQ(copy.SelFontSize(), c % 2 ? 9.0f : 14.0f) << i;
+        EXPECT_EQ(copy.SelBold(), c % 3 == 0) << i;
+        EXPECT_EQ(copy.SelItalic(), c % 5 == 0) << i;
+        EXPECT_EQ(copy.SelUnderline(), c % 7 == 0) << i;
+        EXPECT_EQ(copy.SelStrikeThru(), c % 11 == 0) << i;
+        EXPECT_EQ(copy.SelCharOffset(), c % 2 ? 60 : -40) << i;
+    }
+    EXPECT_EQ(copy.TextRTF(), box.TextRTF());
+}
+
+TEST(RichTextBoxTest, CodePageRunsShowUnicodeAndHoldTheirBytes) {
+    RichTextBox box;
+    box.setTextRTF("{\\rtf1{\\fonttbl{\\f0\\fcharset161 Arial;}{\\f1\\fcharset177 Arial;}{\\f2 Bwhebb;}}"
+                   "{\\colortbl;}\\f0 \\'e1\\'e2\\f1\\'f9\\'c8\\f2 b'}");
+    EXPECT_EQ(box.toPlainText(), QString::fromUtf8("αβש\u05B8b'"));
+    EXPECT_EQ(box.Text(), QString(Chr(0xE1)) + Chr(0xE2) + Chr(0xF9) + Chr(0xC8) + "b'");
+    const QString rtf = box.TextRTF();
+    EXPECT_TRUE(rtf.contains("\\'e1\\'e2")) << rtf.toStdString();
+    EXPECT_TRUE(rtf.contains("\\'f9\\'c8")) << rtf.toStdString();
+    EXPECT_TRUE(rtf.contains("\\fcharset161 Arial;")) << rtf.toStdString();
+    // SelText reads codes too, and writes them in the face at the caret.
+    box.setSelStart(0);
+    box.setSelLength(2);
+    EXPECT_EQ(box.SelText(), QString(Chr(0xE1)) + Chr(0xE2));
+    box.setSelText(QString(Chr(0xE3)));
+    EXPECT_EQ(box.toPlainText().left(1), QString::fromUtf8("γ"));
+}
+
+TEST(RichTextBoxTest, UnicodeEscapes) {
+    RichTextBox box;
+    box.setTextRTF("{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\colortbl;}\\uc1\\u945?\\u-1488?x\\uc0\\u946 y}");
+    EXPECT_EQ(box.toPlainText(), QString::fromUtf8("α\uFA30xβy"));
+    // A character the run's code page lacks is written as \uN, its code is "?".
+    EXPECT_EQ(box.Text(), "??x?y");
+    EXPECT_TRUE(box.TextRTF().contains("\\u945?\\u-1488?x\\u946?y"));
+}
+
+TEST(RichTextBoxTest, PositionsCountParagraphBreaksAsCrLf) {
+    RichTextBox box;
+    box.setText("ab\r\ncd\r\n\r\nef");
+    EXPECT_EQ(box.Text(), "ab\r\ncd\r\n\r\nef");
+    EXPECT_EQ(box.document()->blockCount(), 4);
+    box.setSelStart(4);
+    box.setSelLength(7);
+    EXPECT_EQ(box.SelText(), "cd\r\n\r\ne");
+    EXPECT_EQ(box.SelStart(), 4);
+    EXPECT_EQ(box.SelLength(), 7);
+    box.setSelLength(3);  // ends between CR and LF: at the end of the line
+    EXPECT_EQ(box.SelText(), "cd");
+    box.setSelStart(100);
+    EXPECT_EQ(box.SelStart(), 12);
+    box.setSelStart(1);
+    box.setSelText("X\r\nY");
+    EXPECT_EQ(box.Text(), "aX\r\nYb\r\ncd\r\n\r\nef");
+    EXPECT_EQ(box.SelStart(), 5);
+}
+
+TEST(RichTextBoxTest, MixedSelectionReadsAsNull) {
+    RichTextBox box;
+    box.setTextRTF("{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1 Times New Roman;}}{\\colortbl;\\red1\\green2\\blue3;}"
+                   "\\f0\\fs20\\b\\cf1 ab\\plain\\f1\\fs20 cd\\par\\qc ef}");
+    box.setSelStart(0);
+    box.setSelLength(2);
+    EXPECT_EQ(box.SelBold(), true);
+    EXPECT_EQ(box.SelColor(), 1 + 2 * 256 + 3 * 65536);
+    EXPECT_EQ(box.SelAlignment(), 0);
+    box.setSelLength(4);
+    EXPECT_EQ(box.SelBold(), std::nullopt);
+    EXPECT_EQ(box.SelColor(), std::nullopt);
+    EXPECT_EQ(box.SelFontName(), std::nullopt);
+    EXPECT_EQ(box.SelFontSize(), 10.0f);
+    box.setSelLength(7);
+    EXPECT_EQ(box.SelAlignment(), std::nullopt);
+    box.setSelStart(6);
+    EXPECT_EQ(box.SelAlignment(), 2);
+    box.setSelBullet(true);
+    EXPECT_EQ(box.SelBullet(), true);
+    box.setSelBullet(false);
+    EXPECT_EQ(box.SelBullet(), false);
+}
+
+TEST(RichTextBoxTest, LoadAndSaveFiles) {
+    QTemporaryDir dir;
+    RichTextBox box;
+    box.setTextRTF("{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red9\\green8\\blue7;}\\cf1 a\\'e9\\par b}");
+    const QString rtfPath = dir.filePath("t.rtf"), txtPath = dir.filePath("t.txt");
+    ASSERT_TRUE(box.SaveFile(rtfPath));
+    ASSERT_TRUE(box.SaveFile(txtPath, 1));
+    RichTextBox back;
+    ASSERT_TRUE(back.LoadFile(rtfPath));
+    EXPECT_EQ(back.TextRTF(), box.TextRTF());
+    ASSERT_TRUE(back.LoadFile(txtPath, 1));
+    EXPECT_EQ(back.Text(), QString("a") + Chr(0xE9) + "\r\nb");
+    EXPECT_FALSE(back.LoadFile(dir.filePath("missing.rtf")));
+    EXPECT_EQ(back.Text(), QString("a") + Chr(0xE9) + "\r\nb");
+}
+
+TEST(RtfDocumentTest, BrokenInputIsReadWithoutFault) {
+    const QString cases[] = {
+        "{", "}", "\\", "{\\", "{\\'", "{\\'4", "\\u", "\\u-", "{\\u99999999999999999 x}", "{\\fs99999999999 x}",
+        "{\\fonttbl{\\f0 A", "{\\colortbl\\red999;", "}}}}{{{x", QString(20000, QLatin1Char('{')) + "deep",
+        QString(5000, QLatin1Char('}')), "{\\*\\x{\\*\\y}}z}", "{\\f-5 \\cf-3 \\'zz a}", "plain text\r\nline two",
+        "{\\rtf1 \\uc99999 \\u65 abc}",
+    };
+    for (const QString& rtf : cases) {
+        const RtfDocument doc = ParseRtfDocument(rtf);
+        EXPECT_FALSE(doc.paragraphs.empty()) << rtf.left(40).toStdString();
+        // What is written reads back to the same document.
+        const QString written = WriteRtfDocument(doc);
+        EXPECT_EQ(WriteRtfDocument(ParseRtfDocument(written)), written) << rtf.left(40).toStdString();
+    }
+    EXPECT_EQ(ParseRtfDocument(QString(20000, QLatin1Char('{')) + "deep").paragraphs[0].runs.size(), 0u);
+    EXPECT_EQ(ParseRtfDocument("plain text\r\nline two").paragraphs.size(), 2u);
+}
+
+}  // namespace

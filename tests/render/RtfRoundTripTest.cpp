@@ -1,0 +1,120 @@
+// The acceptance test of the colour identity code: entry markup written into a
+// rich-text box, read back from the box's RTF and turned into markup again comes
+// back unchanged; the box's RTF reads to the same buffer as the writer's.
+#include "RtfTestStyles.h"
+#include "platform/Win1252.h"
+#include "platform/richtext/RichTextBox.h"
+#include "render/RtfBuffer.h"
+#include "render/RtfToMarkup.h"
+#include "render/RtfWriter.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace rtftest;
+
+struct Snapshot {
+    QString text, styles, codes, marks, charsets;
+    bool operator==(const Snapshot&) const = default;
+};
+
+Snapshot Parse(const QString& rtf) {
+    gRtfBuf.SourceRtf.clear();
+    ReadRTF(rtf);
+    const RtfBuf& b = gRtfBuf;
+    return {b.Text, b.StyleStr, b.CodeStr, b.MarkStr, b.CharsetStr};
+}
+
+const QString kEntries[] = {
+    QStringLiteral("abc"),
+    QStringLiteral("a<lt>b<gt>c & {x} \\y"),
+    QStringLiteral("x<sty b>bold<sty 0>y"),
+    QStringLiteral("<sty h>b'r'a;$iyt"),
+    QStringLiteral("ab<sty h>$:lom<sty 0>cd"),
+    QStringLiteral("<sty c-161>") + Chr(0xE1) + Chr(0xE2) + Chr(0xE3) + " " + Chr(0xE4),
+    QStringLiteral("<sty c-177>") + Chr(0xF9) + Chr(0xC8) + Chr(0xD1) + Chr(0xEC) + Chr(0xE5) + Chr(0xC9) + Chr(0xED),
+    QStringLiteral("a<gap12>xy</gap>b<gap13></gap>"),
+    QStringLiteral("<sty h>a<gap10>bc</gap>d<sty 0>e"),
+    QStringLiteral("abc<srt>def</med>"),
+    QStringLiteral("H<sty u>2<sty 0>O<sty s>3"),
+    QStringLiteral("<sty g>abg<sty c-161>") + Chr(0xE1) + QStringLiteral("<srt>") + Chr(0xE2),
+    QStringLiteral("<gap11><sty b>x<lt></gap><sty c-177>") + Chr(0xE0) + QStringLiteral("</med>"),
+    QStringLiteral("tab") + Chr(9) + "euro" + Chr(0x80) + "e" + Chr(0xE9),
+};
+
+class RtfRoundTripTest : public testing::Test {
+protected:
+    void SetUp() override {
+        MakeRtfStyles();
+        ClearBuffer();
+    }
+};
+
+TEST_F(RtfRoundTripTest, MarkupThroughTheBoxComesBackUnchanged) {
+    RichTextBox box;
+    for (const QString& markup : kEntries) {
+        MakeEditedLine(markup, 20);
+        VocTextToRtf(markup, nullptr, &box, 0, 0, false, 0, 0, false);
+        const QString rtf = box.TextRTF();
+        QString sep;
+        EXPECT_TRUE(Parse(rtf) == Parse(MarkupToRtf(markup, 0, 0, false, 0, false, sep))) << markup.toStdString();
+        Parse(rtf);
+        EXPECT_EQ(RtfBufToVocText(true, false), markup) << rtf.toStdString();
+        EXPECT_FALSE(gGapMarksRepaired) << markup.toStdString();
+        EXPECT_EQ(gGapsRenumbered, 0) << markup.toStdString();
+    }
+}
+
+TEST_F(RtfRoundTripTest, CanonicalForms) {
+    RichTextBox box;
+    struct Case {
+        QString markup, canonical;
+        bool dropLoneBlank;
+    } cases[] = {
+        {"<sty 0>abc", "abc", false},
+        {"<sty b><sty h>x", "<sty h>x", false},
+        {"", " ", false},
+        {"", "", true},
+        {"<sty zz>x", "x", false},
+    };
+    for (const Case& c : cases) {
+        MakeEditedLine(c.markup, 20);
+        VocTextToRtf(c.markup, nullptr, &box, 0, 0, false, 0, 0, false);
+        Parse(box.TextRTF());
+        EXPECT_EQ(RtfBufToVocText(true, c.dropLoneBlank), c.canonical) << c.markup.toStdString();
+    }
+}
+
+TEST_F(RtfRoundTripTest, CopyAndPasteBetweenTwoBoxesKeepsStylesAndMarks) {
+    RichTextBox from, to;
+    for (const QString& markup : kEntries) {
+        MakeEditedLine(markup, 20);
+        VocTextToRtf(markup, nullptr, &from, 0, 0, false, 0, 0, false);
+        to.setTextRTF(QString());
+        from.selectAll();
+        from.copy();
+        to.paste();
+        Parse(to.TextRTF());
+        EXPECT_EQ(RtfBufToVocText(true, false), markup) << markup.toStdString();
+    }
+}
+
+TEST_F(RtfRoundTripTest, PastedPartKeepsItsColours) {
+    RichTextBox from, to;
+    const QString markup = QStringLiteral("ab<sty b>cd<gap3>ef</gap>");
+    MakeEditedLine(markup, 20);
+    VocTextToRtf(markup, nullptr, &from, 0, 0, false, 0, 0, false);
+    VocTextToRtf("xy", nullptr, &to, 0, 0, false, 0, 0, false);
+    from.setSelStart(3);
+    from.setSelLength(5);  // "d[ef]"
+    from.copy();
+    to.setSelStart(1);
+    to.paste();
+    Parse(to.TextRTF());
+    EXPECT_EQ(RtfBufToVocText(true, false), "x<sty b>d<gap3>ef</gap><sty 0>y");
+}
+
+}  // namespace

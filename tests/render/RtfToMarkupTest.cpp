@@ -1,0 +1,149 @@
+// From the styled-character buffer to entry markup: tags, escapes, the cleaning of
+// stray marks, the completion of gap brackets and the renumbering of gaps.
+#include "RtfTestStyles.h"
+#include "platform/Win1252.h"
+#include "render/RtfBuffer.h"
+#include "render/RtfToMarkup.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace rtftest;
+
+// A buffer described per character: text, then per character a style digit
+// (style number), a mark code (letters: 0 none, else the listed number) and kind.
+struct Ch {
+    QChar c;
+    int style = 1;
+    int code = 0;
+    char kind = ' ';
+    int charset = 0;
+};
+
+// Plain characters of one style.
+std::vector<Ch> Plain(const QString& s, int style = 1, int charset = 0) {
+    std::vector<Ch> out;
+    for (const QChar c : s) out.push_back({c, style, 0, ' ', charset});
+    return out;
+}
+
+void SetBuffer(const std::vector<Ch>& chars) {
+    ClearBuffer();
+    for (const Ch& ch : chars)
+        InsertStyledText(int32_t(gRtfBuf.Text.size()) + 1, QString(ch.c), QString(Chr(ch.style)), QString(Chr(ch.code)),
+                         QString(QChar(ch.kind)), QString(Chr(ch.charset)));
+}
+
+std::vector<Ch> operator+(std::vector<Ch> a, const std::vector<Ch>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+class RtfToMarkupTest : public testing::Test {
+protected:
+    void SetUp() override {
+        MakeRtfStyles();
+        MakeEditedLine(QString(), 20);
+    }
+};
+
+TEST_F(RtfToMarkupTest, TagsAndEscapes) {
+    struct Case {
+        std::vector<Ch> buffer;
+        QString markup;
+    } cases[] = {
+        {Plain("a<b>c"), "a<lt>b<gt>c"},
+        {Plain("ab") + Plain("cd", kBold) + Plain("e"), "ab<sty b>cd<sty 0>e"},
+        {Plain("ab", kCodePage, 161) + Plain("c", kCodePage, 0), "<sty c-161>ab<sty c>c"},
+        {Plain("x") + std::vector<Ch>{{Chr(176), 1, 254}} + Plain("y") + std::vector<Ch>{{Chr(149), 1, 255}},
+         "x<srt>y</med>"},
+        // A character without a style identity (pasted from elsewhere) counts as the base style.
+        {Plain("ab", 0) + Plain("c", kBold), "ab<sty b>c"},
+    };
+    for (const Case& c : cases) {
+        SetBuffer(c.buffer);
+        EXPECT_EQ(RtfBufToVocText(true, false), c.markup) << c.markup.toStdString();
+        EXPECT_FALSE(gGapMarksRepaired);
+    }
+}
+
+TEST_F(RtfToMarkupTest, LoneBlank) {
+    SetBuffer(Plain(" "));
+    EXPECT_EQ(RtfBufToVocText(true, true), "");
+    EXPECT_EQ(RtfBufToVocText(true, false), " ");
+}
+
+TEST_F(RtfToMarkupTest, GapMarksAreCleanedAndCompleted) {
+    struct Case {
+        std::vector<Ch> buffer;
+        QString markup;
+        bool repaired;
+    } cases[] = {
+        // A begin mark on a letter is cleared; the letter stays.
+        {Plain("x") + std::vector<Ch>{{'a', 1, 3, 'B'}} + Plain("y"), "xay", false},
+        {Plain("a") + std::vector<Ch>{{'[', 1, 3, 'B'}} + Plain("bc"), "a<gap3></gap>bc", true},
+        {Plain("ab") + std::vector<Ch>{{']', 1, 2, 'E'}} + Plain("c"), "ab<gap2></gap>c", true},
+        {std::vector<Ch>{{'[', 1, 2, 'B'}} + Plain("ab") + std::vector<Ch>{{']', 1, 2 , 'E'}}, "<gap2>ab</gap>", false},
+        // Two begins: the first is closed before the second.
+        {std::vector<Ch>{{'[', 1, 2, 'B'}} + Plain("a") + std::vector<Ch>{{'[', 1, 4, 'B'}} + Plain("b") +
+             std::vector<Ch>{{']', 1, 4, 'E'}},
+         "<gap2>a</gap><gap4>b</gap>", true},
+        // An end of another gap: closed there, and the other end gets its own begin.
+        {std::vector<Ch>{{'[', 1, 2, 'B'}} + Plain("a") + std::vector<Ch>{{']', 1, 5, 'E'}},
+         "<gap2>a</gap><gap5></gap>", true},
+    };
+    for (const Case& c : cases) {
+        SetBuffer(c.buffer);
+        EXPECT_EQ(RtfBufToVocText(true, false), c.markup) << c.markup.toStdString();
+        EXPECT_EQ(gGapMarksRepaired, c.repaired) << c.markup.toStdString();
+        EXPECT_EQ(gRtfBuf.StyleStr.size(), gRtfBuf.Text.size());
+    }
+}
+
+TEST_F(RtfToMarkupTest, WithoutGapsBracketsVanishButMarksStay) {
+    SetBuffer(std::vector<Ch>{{'[', 1, 2, 'B'}} + Plain("a") + std::vector<Ch>{{']', 1, 2, 'E'}, {Chr(176), 1, 254}} +
+              Plain("b") + std::vector<Ch>{{Chr(149), 1, 255}});
+    EXPECT_EQ(RtfBufToVocText(false, false), "a<srt>b</med>");
+}
+
+TEST_F(RtfToMarkupTest, DuplicateGapGetsTheNextNumberAndACopyOfItsText) {
+    // Gap 2 stands in line 1; line 2 is being edited and holds gap 2 as well.
+    ResetEntryParser();
+    gParsed[1].LineCount = 2;
+    gParsed[1].Lines[1].Text = "<gap2>x</gap>";
+    gParsed[1].Lines[2].Text = "<gap2>y</gap>";
+    gParsed[1].GapCount = 3;
+    gParsed[1].Gaps[3].AddText = "<inf>hint</inf>";
+    gParsed[1].Gaps[3].GapNo = 2;
+    gGapCounter = 2;
+    GrowGapNumbers(2);
+    gGapNumbers[2].Slot = 1;
+    gGapNumbers[2].Gap = 3;
+    gEditPart = 1;
+    gEditLine = 2;
+
+    SetBuffer(std::vector<Ch>{{'[', 1, 2, 'B'}} + Plain("y") + std::vector<Ch>{{']', 1, 2, 'E'}} +
+              std::vector<Ch>{{'[', 1, 12, 'B'}} + Plain("z") + std::vector<Ch>{{']', 1, 12, 'E'}});
+    EXPECT_EQ(RtfBufToVocText(true, false), "<gap3>y</gap><gap4>z</gap>");
+    EXPECT_EQ(gGapsRenumbered, 2);
+    EXPECT_EQ(gGapCounter, 4);
+    EXPECT_EQ(gParsed[1].GapCount, 5);
+    EXPECT_EQ(gParsed[1].Gaps[4].AddText, "<inf>hint</inf>");
+    EXPECT_EQ(gParsed[1].Gaps[4].GapNo, 3);
+    EXPECT_EQ(gParsed[1].Gaps[4].Line, 2);
+    EXPECT_EQ(gGapNumbers[3].Gap, 4);
+    EXPECT_EQ(gGapNumbers[3].Slot, 1);
+    // The buffer carries the new numbers at both brackets.
+    EXPECT_EQ(Asc(gRtfBuf.CodeStr[0]), 3);
+    EXPECT_EQ(Asc(gRtfBuf.CodeStr[2]), 3);
+}
+
+TEST_F(RtfToMarkupTest, BackwardsTextIsWrittenInReadingOrderAndTheBufferKeepsTheBoxOrder) {
+    SetBuffer(Plain("x") + Plain("cba", kHebrew) + Plain("y"));
+    EXPECT_EQ(RtfBufToVocText(true, false), "x<sty h>abc<sty 0>y");
+    EXPECT_EQ(gRtfBuf.Text, "xcbay");
+    EXPECT_FALSE(gRtfBuf.Reversed);
+}
+
+}  // namespace
