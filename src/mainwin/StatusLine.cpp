@@ -6,6 +6,9 @@
 #include "users/UserRec.h"
 #include "vocdb/VocCount.h"
 
+#include "mainwin/VocBrowse.h"
+#include "mainwin/VocBrowser.h"
+
 #include <QLabel>
 
 QString gCurLangRec;
@@ -31,7 +34,8 @@ QString StatusCountText(int32_t total, int32_t inUse) {
 QString StatusLineText() {
     QString t;
     if (!gUser.ShortName.isEmpty()) t = "[" + gUser.FullName + "]  ";
-    t += gCurLangRec;
+    // With a single language folder the language is not worth naming.
+    if (!gOneLangFolder) t += gCurLangRec;
     const QString tutMark = !gStatusTrain.isEmpty() && gStatusTut
                                 ? " - " + LocText(QStringLiteral("Tutorium")) + " "
                                 : QString();
@@ -55,6 +59,7 @@ void UpdateStatusLine() {
     mdiFrame& frame = mdiFrame::Default();
     frame.lblStatus->setText(StatusLineText());
     frame.setWindowTitle(MainCaptionText());
+    ShowLangLabel();
 }
 
 void CreateStatusLine(mdiFrame& frame) {

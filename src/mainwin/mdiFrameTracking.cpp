@@ -58,4 +58,9 @@ void mdiFrame::ApplyTitleColors(QWidget& title) {
     SetColorProp(t.lblLinLogo, ColorProp::BackColor, gColors[clrFrameLine]);
     SetColorProp(t.lblTitle, ColorProp::ForeColor, gColors[clrTitleLettering]);
     SetColorProp(t.lblTitleShadow, ColorProp::ForeColor, gColors[clrTitleShadow]);
+    // The title and its shadow stand transparent on the picture.
+    for (QLabel* label : {t.lblTitle, t.lblTitleShadow}) {
+        label->setAutoFillBackground(false);
+        label->setAttribute(Qt::WA_TranslucentBackground);
+    }
 }

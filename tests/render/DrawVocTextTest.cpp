@@ -362,3 +362,19 @@ TEST_F(DrawTest, APdfPageGetsTheDrawing) {
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_GT(bytes.size(), 1000);
 }
+
+TEST_F(DrawTest, BackwardsTextIsDrawnInTheOrderTheLayoutGives) {
+    // The layout reverses a Backwards fragment; the drawing paints that order as it is.
+    SetRuns(1, {R{"Hand", 3}});
+    const SlotLayout& l = Lay(1, 400);
+    ASSERT_EQ(l.Fragments.Count(), 1);
+    const FragmentRec f = l.Fragments[1];
+    EXPECT_EQ(f.Text, "dnaH");
+    const QRect r(f.X, f.Y, f.Right - f.X, f.Bottom - f.Y);
+    const QImage backwards = Drawn(Args()).copy(r);
+    SetRuns(1, {R{"dnaH", 1}});
+    Lay(1, 400);
+    const QImage forwards = Drawn(Args()).copy(r);
+    EXPECT_GT(Count(backwards, backwards.rect(), IsDark), 10);
+    EXPECT_EQ(backwards, forwards);
+}

@@ -1,0 +1,137 @@
+// The menu states of the main window; see MenuStates.h.
+#include "mainwin/MenuStates.h"
+
+#include "core/ControlHelpers.h"
+#include "core/LocText.h"
+#include "core/OptStore.h"
+#include "mainwin/VocBrowser.h"
+#include "mainwin/mdiFrame.h"
+#include "users/UserRec.h"
+#include "vocdb/VocDb.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QWidget>
+
+std::function<int()> gMenuStepOf;
+bool gMenuDictAvailable = false;
+
+namespace {
+
+const char* const kFileSteps1to4[] = {"mnuFileNew", "mnuLoad",     "mnuImport",   "mnuImportWeb",   "mnuAdopt",
+                                      "mnuChangeUser", "mnuExit",  "mnuOptions",  "mnuOutput",      "mnuTemplates",
+                                      "mnuLearn",   "mnuTutorials", "mnuProgramInfo", "mnuUserInfo", "mnuHallOfFame"};
+const char* const kFileSteps3to4[] = {"mnuClose",      "mnuSaveAs",    "mnuTxtLoad",  "mnuExport",   "mnuPrintCards",
+                                      "mnuPrintList",  "mnuEditVoc",   "mnuFontPref", "mnuFileInfo", "mnuFiTabClear"};
+const char* const kMenus[] = {"mnuFile", "mnuEdit", "mnuUnit", "mnuPref", "mnuExtra", "mnuInfo"};
+
+void Set(QHash<QString, EntryState>& s, const QString& name, int visible, int enabled) {
+    EntryState& e = s[name];
+    if (visible >= 0) e.visible = visible;
+    if (enabled >= 0) e.enabled = enabled;
+}
+
+}  // namespace
+
+bool IsMenuWindow(const QString& active) {
+    return active.isEmpty() || active == "frmFilter" || active == "frmPrintCard" || active == "frmPrintList" ||
+           active == "frmTitle" || active == "frmTutUnit" || active == "frmUnit";
+}
+
+QHash<QString, EntryState> MenuStates(const MenuStateInput& in) {
+    QHash<QString, EntryState> s;
+    const int S = in.step;
+    if (S == 0) {
+        const bool info = in.active == "frmNewUser" || in.active == "frmAskConvert" || in.active == "frmConvert";
+        Set(s, "imgInfo", info, -1);
+        Set(s, "imgDict", 0, -1);
+    } else {
+        const bool notBreak = in.active != "frmBreak";
+        Set(s, "imgInfo", 1, notBreak);
+        Set(s, "imgDict", in.dictAvailable, notBreak);
+    }
+    if (!IsMenuWindow(in.active)) {
+        for (const char* m : {"mnuFile", "mnuEdit", "mnuUnit", "mnuPref", "mnuExtra"}) Set(s, m, -1, 0);
+        Set(s, "mnuInfo", -1, in.active != "frmBreak");
+        Set(s, "mnuProgramInfo", -1, 0);
+        Set(s, "imgEdit", 0, -1);
+        return s;
+    }
+    const bool panelActive = true;  // a menu window is active, so the panel takes clicks
+    for (int n = 1; n <= 10; ++n) Set(s, QStringLiteral("mnuLoadLast(%1)").arg(n), -1, panelActive);
+    for (const char* m : {"mnuFile", "mnuEdit", "mnuPref", "mnuExtra", "mnuInfo"}) Set(s, m, S != 0, 1);
+    Set(s, "mnuUnit", S >= 2, 1);
+    Set(s, "mnuGap", S == 0, -1);
+    if (S != 1) Set(s, "mnuVPath", 0, -1);
+    const bool s1to4 = S >= 1 && S <= 4, s3to4 = S == 3 || S == 4;
+    for (const char* e : kFileSteps1to4) Set(s, e, -1, s1to4);
+    for (const char* e : kFileSteps3to4) Set(s, e, -1, s3to4);
+    Set(s, "imgEdit", s3to4, 0);
+    Set(s, "mnuLektion", -1, S == 3);
+    Set(s, "mnuTutNew", -1, s3to4 && !in.tutRunning);
+    Set(s, "mnuTutUnit", -1, s3to4 && in.tutRunning);
+    Set(s, "mnuDict", in.dictAvailable, S != 0);
+    Set(s, "mnuSepDict", in.dictAvailable, -1);
+    Set(s, "mnuUnitContinue", -1, in.fileOpen && in.unitSaved);
+    return s;
+}
+
+QString FontPrefCaption(const QString& fileName) {
+    return fileName.isEmpty() ? QStringLiteral("&Schriftstile") : FormatMsg(QStringLiteral("&Schriftstile für ~1"), {fileName});
+}
+
+QString FileInfoCaption(const QString& fileName) {
+    return fileName.isEmpty() ? QStringLiteral("&Einstellungen")
+                              : FormatMsg(QStringLiteral("&Einstellungen für ~1"), {fileName});
+}
+
+QString TutUnitCaption(const QString& fileName, bool tutRunning) {
+    return !fileName.isEmpty() && tutRunning ? FormatMsg(QStringLiteral("Tutorium ~1 &fortsetzen"), {fileName})
+                                             : QStringLiteral("Tutorium &fortsetzen");
+}
+
+bool UnitSavedFor(const QString& trainingPath, const QString& fileId) {
+    if (trainingPath.isEmpty() || fileId.isEmpty()) return false;
+    const QStringList files = QDir(trainingPath).entryList(QDir::Files);
+    for (const QString& f : files)
+        if (f.startsWith(fileId, Qt::CaseInsensitive) && f.endsWith(".tru", Qt::CaseInsensitive)) return true;
+    return false;
+}
+
+void UpdateMdiMenus() {
+    SetMouseNormal();
+    if (!mdiFrame::Exists()) return;
+    mdiFrame& frame = mdiFrame::Default();
+    MenuStateInput in;
+    in.step = gMenuStepOf ? gMenuStepOf() : 0;
+    in.active = GetActiveFormName();
+    in.fileOpen = !gOpenFile.Name.isEmpty();
+    in.tutRunning = in.fileOpen && GetOptBool(Opt_FiTutRunning);
+    in.unitSaved = in.fileOpen && UnitSavedFor(gUser.TrainingPath, GetOptStr(Opt_FileId));
+    in.dictAvailable = gMenuDictAvailable;
+    const QHash<QString, EntryState> states = MenuStates(in);
+    auto setCaption = [&](const char* name, const QString& caption) {
+        for (QAction* a : frame.findChildren<QAction*>(QString::fromLatin1(name))) a->setText(caption);
+    };
+    setCaption("mnuFontPref", FontPrefCaption(gOpenFile.Name));
+    setCaption("mnuFileInfo", FileInfoCaption(gOpenFile.Name));
+    setCaption("mnuTutUnit", TutUnitCaption(gOpenFile.Name, in.tutRunning));
+    for (auto it = states.begin(); it != states.end(); ++it) {
+        const EntryState& st = it.value();
+        for (QAction* a : frame.findChildren<QAction*>(it.key())) {
+            if (st.visible >= 0) a->setVisible(st.visible != 0);
+            if (st.enabled >= 0) a->setEnabled(st.enabled != 0);
+        }
+        if (it.key().startsWith("img"))
+            for (QWidget* w : frame.findChildren<QWidget*>(it.key())) {
+                if (st.visible >= 0) w->setVisible(st.visible != 0);
+                if (st.enabled >= 0) w->setEnabled(st.enabled != 0);
+            }
+    }
+    // The recent files answer only while the panel takes clicks.
+    if (IsMenuWindow(in.active))
+        for (int n = 1; n <= 10; ++n)
+            for (QAction* a : frame.findChildren<QAction*>(QStringLiteral("mnuLoadLast(%1)").arg(n)))
+                a->setEnabled(PicRightIsActive());
+}

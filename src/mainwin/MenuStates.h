@@ -1,0 +1,51 @@
+#pragma once
+// Which menu entries and tool images of the main window are visible and enabled,
+// from the step of the step machine, the active child window and the open file;
+// and UpdateMdiMenus, which writes that state into the main window. The state is
+// computed afresh on every call; nothing is kept.
+#include <QHash>
+#include <QString>
+
+// What the menu state depends on.
+struct MenuStateInput {
+    int step = 0;              // gMenuStep, 0 to 5
+    QString active;            // name of the active child window, "" for none
+    bool fileOpen = false;     // the open-file record names a file
+    bool tutRunning = false;   // a Tutorium runs for the open file
+    bool unitSaved = false;    // the user's Training folder holds a saved lesson of the file
+    bool dictAvailable = false;
+};
+
+// The state of one entry: -1 keeps what it has, 0 off, 1 on.
+struct EntryState {
+    int visible = -1;
+    int enabled = -1;
+    bool operator==(const EntryState&) const = default;
+};
+
+// The state of every entry the menu update touches, by the entry's name (menus,
+// entries and the tool images imgInfo, imgDict, imgEdit). Entries not in the
+// result keep their state.
+QHash<QString, EntryState> MenuStates(const MenuStateInput& in);
+
+// True when the active child window leaves the menus usable.
+bool IsMenuWindow(const QString& active);
+
+// Captions of the entries that name the open file ("" name: none open).
+QString FontPrefCaption(const QString& fileName);
+QString FileInfoCaption(const QString& fileName);
+QString TutUnitCaption(const QString& fileName, bool tutRunning);
+
+// True when the user's Training folder holds a saved lesson of the file of that
+// identity: a name that starts with the identity and ends in ".tru".
+bool UnitSavedFor(const QString& trainingPath, const QString& fileId);
+
+// Writes the state and the captions into the main window (entries found by their
+// object names); nothing while the main window does not exist.
+void UpdateMdiMenus();
+
+// The step the menu update reads (the step machine's gMenuStep) and whether the
+// dictionary is offered (set at start); the main window sets them.
+#include <functional>
+extern std::function<int()> gMenuStepOf;
+extern bool gMenuDictAvailable;

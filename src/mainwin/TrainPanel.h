@@ -1,0 +1,51 @@
+#pragma once
+// The training-type panel in the left strip of the main window: four group
+// headings and the eleven training types, coloured by selection, mouse and what
+// the open vocabulary file offers (option 35018). A click picks the type of the
+// next lesson in the lesson settings, switches to card or list printing or, during
+// a training, cancels it and carries the choice over.
+#include <QString>
+#include <array>
+#include <functional>
+
+class QFrame;
+class QLabel;
+
+// The colour slot of type i (1..11): under the mouse when i is the hovered type
+// and the mouse is not on a heading, selected when it is the marked type, and
+// not offered (this rule last) when i is 1..9 and its flag is not "1".
+int TrainTypeColorSlot(int i, int hovered, bool onTrainMain, int selected, const QString& tag);
+
+// The caption of type 1..11; "Vokabel-Training" for any other number.
+QString TrainName(int iTrain);
+// True when the active child window is the lesson settings, a printing window or
+// a training window.
+bool TrainPanelIsActive();
+
+// Makes the headings and type labels inside the panel's frame; lblShpTrain is the
+// selection marker.
+void CreateTrainPanel(QFrame* f3dTrain, QLabel* lblShpTrain);
+bool TrainPanelCreated();
+void TrainMove(bool blnOnTrainMain, int Index);
+void SetShpTrain(int TrainSub);
+void SetTrainAvail(int type);
+// The number of the selected type (0 before the marker was first placed).
+int SelectedTrainType();
+// The offered flags of types 1..9 (the Tags of the type labels).
+QString TrainTag(int i);
+
+void lblTrainSub_MouseDown(int Index);
+void lblTrainSub_DblClick(int Index);
+
+// How the panel reaches the windows it drives; the main window sets them.
+struct TrainPanelCalls {
+    std::function<void(const QString& request)> setNavRequest;  // gNavRequest
+    std::function<void()> cancelTraining;                       // the active training's cancel command
+    std::function<bool(const QString& name)> formVisible;        // frmPrintCard / frmPrintList shown
+    std::function<void(const QString& name)> closeForm;          // their CloseForm
+    std::function<void()> printCards, printList;                 // the file menu's printing commands
+    std::function<void(int step)> setMenuStep;                   // SetMenuStep(True, step)
+    std::function<void(int type)> unitSetTrain;                  // frmUnit.SetTrain
+    std::function<void(int image)> imgGenClick;                  // a command of the command bar
+};
+extern TrainPanelCalls gTrainPanelCalls;

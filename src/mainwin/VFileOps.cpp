@@ -1,0 +1,426 @@
+// File and folder management of the browser; see VFileOps.h.
+#include "mainwin/VFileOps.h"
+
+#include "core/LocText.h"
+#include "mainwin/FileList.h"
+#include "mainwin/VocBrowse.h"
+#include "mainwin/VocBrowser.h"
+#include "platform/Dialogs.h"
+#include "platform/FsPath.h"
+#include "vocdb/VocDb.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+
+namespace {
+
+const QString kWhyFile = QStringLiteral(
+    "Die Vokabeldatei ist bereits von einer anderen Anwendung oder einem anderen Anwender geöffnet, ist "
+    "schreibgeschützt oder befindet sich in einem Verzeichnis, auf das Sie keinen Schreibzugriff haben.");
+const QString kWhyFolder = QStringLiteral(
+    "Der Ordner wird bereits von einer anderen Anwendung oder einem anderen Anwender verwendet, ist "
+    "schreibgeschützt oder befindet sich in einem Verzeichnis, auf das Sie keinen Schreibzugriff haben.");
+
+QString Fs(const QString& path) { return ToFsPath(path); }
+
+// A path to be created: the folder is looked up as it exists, the name stays as
+// written (a name that differs from an existing one in case only is a new name).
+QString FsNew(const QString& path) {
+    const int cut = path.lastIndexOf('/');
+    if (cut < 0) return ToFsPath(path);
+    return ToFsPath(path.left(cut + 1)) + path.mid(cut + 1);
+}
+
+bool SamePath(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// True when both paths name one existing file (also through a different case or a link).
+bool SameFile(const QString& a, const QString& b) {
+    if (SamePath(a, b)) return true;
+    const QString ca = QFileInfo(Fs(a)).canonicalFilePath(), cb = QFileInfo(Fs(b)).canonicalFilePath();
+    return !ca.isEmpty() && ca == cb;
+}
+
+QString OpenFilePath() {
+    return gOpenFile.Name.isEmpty() ? QString() : gOpenFile.Folder + gOpenFile.Name + kVocExt;
+}
+
+void CloseIfOpen(const QString& path) {
+    if (!gOpenFile.Name.isEmpty() && SamePath(path, OpenFilePath()) && gBrowserCloseFile) gBrowserCloseFile();
+}
+
+void Step(int s) {
+    if (gBrowserSetMenuStep) gBrowserSetMenuStep(true, s);
+}
+
+// The entry of the last right click, or nullptr.
+const FileListEntry* ChosenEntry() {
+    const int32_t n = gBrowserState.VFileRightClick;
+    if (n < 1 || n > gFileListCount || gFileList[size_t(n)].Path.isEmpty()) return nullptr;
+    return &gFileList[size_t(n)];
+}
+
+QString EntryPath(const FileListEntry& e) { return e.Path + e.Name + kVocExt; }
+
+QString RootOf(bool priv) { return priv ? PrivateVocRoot() : PublicVocRoot(); }
+
+// The folder caption of the last right click, or "".
+QString ChosenFolder() {
+    if (!BrowserAttached()) return QString();
+    const auto& rows = *Browser().lblVPath;
+    const int i = gBrowserState.VPathRightClick;
+    if (i < 0 || i >= int(rows.size())) return QString();
+    const QString name = rows[size_t(i)]->text();
+    return IsListableName(name) ? name : QString();
+}
+
+bool FileExistsFs(const QString& path) { return QFileInfo(Fs(path)).isFile(); }
+
+void ClearListedAndStep2() {
+    gListedFolder.clear();
+    Step(2);
+}
+
+void Move(bool toPrivate) {
+    const FileListEntry* e = ChosenEntry();
+    const QString root = RootOf(toPrivate);
+    if (!e || root.isEmpty()) return;
+    const QString target = root + e->Folder + "/" + e->Name + kVocExt;
+    if (MoveVFile(EntryPath(*e), target) == -1) {
+        MsgBox(toPrivate ? QStringLiteral("Eine gleichnamige private Vokabeldatei existiert bereits! Die Datei "
+                                          "konnte nicht verschoben werden.")
+                         : QStringLiteral("Eine gleichnamige öffentliche Vokabeldatei existiert bereits! Die Datei "
+                                          "konnte nicht verschoben werden."),
+               vbOKOnly);
+        return;
+    }
+    ClearListedAndStep2();
+}
+
+void Copy(bool toPrivate) {
+    const FileListEntry* e = ChosenEntry();
+    const QString root = RootOf(toPrivate);
+    if (!e || root.isEmpty()) return;
+    const FileListEntry entry = *e;
+    if (CopyVFile(EntryPath(entry), root + entry.Folder + "/" + entry.Name + kVocExt) != 0) return;
+    ClearListedAndStep2();
+    MsgBox(FormatMsg(toPrivate ? QStringLiteral("Eine private, nur Ihnen zugängliche Kopie der Vokabeldatei ~1 "
+                                                "wurde angefertigt.")
+                               : QStringLiteral("Eine öffentliche, allen Anwender zugängliche Kopie der "
+                                                "Vokabeldatei ~1 wurde angefertigt."),
+                     {entry.Folder + "\\" + entry.Name}),
+           vbOKOnly);
+}
+
+bool HoldsFiles(const QString& folder) {
+    return !QDir(Fs(folder)).entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty();
+}
+
+}  // namespace
+
+QString CleanFileNameText(const QString& name, int maxLen) {
+    QString s;
+    for (QChar c : name) {
+        if (c == '?' || c == '"') continue;
+        if (c == '\\' || c == '/' || c == '<' || c == '>' || c == '|') s += '-';
+        else if (c == ':' || c == '*') s += ' ';
+        else s += c;
+    }
+    return s.trimmed().left(maxLen).trimmed();
+}
+
+bool ObeysNameRule(const QString& name) { return CleanFileNameText(name) == name; }
+
+bool IsSafeNewName(const QString& name) {
+    if (name.isEmpty() || !ObeysNameRule(name) || name.startsWith('.') || name.endsWith('.')) return false;
+    return IsListableName(name);
+}
+
+QString AskNewName(QString proposal, const QString& prompt, const QString& title, bool folderFlag) {
+    if (!folderFlag && proposal.endsWith(kVocExt, Qt::CaseInsensitive)) proposal.chop(kVocExt.size());
+    const QString first = proposal;
+    for (;;) {
+        const QString answer = InputBox(prompt, title, proposal);
+        if (answer.isEmpty() || answer == first) return QString();
+        if (IsSafeNewName(answer)) return answer;
+        MsgBox(FormatMsg(folderFlag ? QStringLiteral("'~1' kann nicht als Ordnername verwendet werden!")
+                                    : QStringLiteral("'~1' kann nicht als Dateiname verwendet werden!"),
+                         {answer}) +
+                   " " +
+                   FormatMsg(QStringLiteral("Bitte geben Sie einen Namen ein, der nicht länger als 32 Zeichen ist "
+                                            "und keines der Zeichen  ? \\ / : * < > | ~1 enthält."),
+                             {QStringLiteral("\"")}),
+               vbOKOnly);
+        // Dots at either end have no cleaned form of their own; they are cut too.
+        QString cleaned = CleanFileNameText(answer);
+        while (cleaned.startsWith('.') || cleaned.endsWith('.'))
+            cleaned = cleaned.startsWith('.') ? cleaned.mid(1) : cleaned.chopped(1);
+        proposal = cleaned.trimmed();
+    }
+}
+
+int MoveVFile(const QString& oldPath, const QString& newPath) {
+    QDir().mkpath(QFileInfo(FsNew(newPath)).absolutePath());
+    if (FileExistsFs(newPath)) return -1;
+    CloseIfOpen(oldPath);
+    if (!QFile::rename(Fs(oldPath), FsNew(newPath))) {
+        MsgBox(FormatMsg(QStringLiteral("Fehler beim Verschieben der Datei ~1!"), {oldPath}) + "\n\n" + kWhyFile,
+               vbOKOnly);
+        return 0;
+    }
+    Step(2);
+    return 0;
+}
+
+int CopyVFile(const QString& source, const QString& target) {
+    QDir().mkpath(QFileInfo(FsNew(target)).absolutePath());
+    if (FileExistsFs(target)) {
+        const int answer = MsgBox(FormatMsg(QStringLiteral("Die Datei ~1 existiert bereits."), {target}) + "\n\n" +
+                                      QStringLiteral("Soll sie überschrieben werden?"),
+                                  vbYesNoCancel | vbDefaultButton2, QStringLiteral("Datei kopieren"));
+        if (answer != vbYes) return -1;
+        // Replacing the source by itself would delete it before it is copied.
+        if (SameFile(source, target)) {
+            MsgBox(FormatMsg(QStringLiteral("Fehler beim Kopieren der Datei ~1!"), {source}) + "\n\n" +
+                       QStringLiteral("Eine Datei kann nicht auf sich selbst kopiert werden."),
+                   vbOKOnly);
+            return -1;
+        }
+        CloseIfOpen(target);
+        if (!QFile::remove(Fs(target))) {
+            MsgBox(FormatMsg(QStringLiteral("Fehler beim Überschreiben der Datei ~1!"), {target}) + "\n\n" + kWhyFile,
+                   vbOKOnly);
+            return -1;
+        }
+    }
+    CloseIfOpen(source);
+    if (!QFile::copy(Fs(source), FsNew(target))) {
+        MsgBox(FormatMsg(QStringLiteral("Fehler beim Kopieren der Datei ~1!"), {source}) + "\n\n" + kWhyFile,
+               vbOKOnly);
+        return -1;
+    }
+    Step(2);
+    return 0;
+}
+
+void mnuVFileRename_Click() {
+    const FileListEntry* e = ChosenEntry();
+    if (!e) return;
+    const FileListEntry entry = *e;
+    const QString answer = AskNewName(entry.Name, QStringLiteral("Bitte geben Sie den neuen Namen für die "
+                                                                 "Vokabeldatei ein:"),
+                                      QStringLiteral("Vokabeldatei umbenennen"), false);
+    if (answer.isEmpty()) return;
+    const QString oldPath = EntryPath(entry), newPath = entry.Path + answer + kVocExt;
+    CloseIfOpen(oldPath);
+    // A rename onto another existing file would replace it; only a change of case
+    // of the same file goes through.
+    const bool clash = FileExistsFs(newPath) && !SameFile(oldPath, newPath);
+    if (clash || !QFile::rename(Fs(oldPath), FsNew(newPath))) {
+        MsgBox(FormatMsg(QStringLiteral("Fehler beim Umbenennen der Datei ~1!"), {oldPath}) + "\n\n" + kWhyFile,
+               vbOKOnly);
+        return;
+    }
+    ClearListedAndStep2();
+}
+
+void mnuVFileDelete_Click() {
+    const FileListEntry* e = ChosenEntry();
+    if (!e) return;
+    const FileListEntry entry = *e;
+    const int answer = MsgBox(FormatMsg(QStringLiteral("Möchten Sie die Vokabeldatei ~1 wirklich löschen?"),
+                                        {entry.Name + kVocExt}) +
+                                  "\n\n" + QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden!"),
+                              vbYesNoCancel | vbExclamation | vbDefaultButton2, QStringLiteral("Vokabeldatei löschen"));
+    if (answer != vbYes) return;
+    const QString path = EntryPath(entry);
+    CloseIfOpen(path);
+    if (path.contains('*') || !QFile::remove(Fs(path))) {
+        MsgBox(FormatMsg(QStringLiteral("Fehler beim Löschen der Datei ~1!"), {path}) + "\n\n" + kWhyFile, vbOKOnly);
+        return;
+    }
+    ClearListedAndStep2();
+}
+
+void mnuVFileMoveFolder_Click() {
+    const FileListEntry* e = ChosenEntry();
+    if (!e) return;
+    const FileListEntry entry = *e;
+    const QString answer = AskNewName(entry.Folder, QStringLiteral("Bitte geben Sie den neuen Sprachordner für die "
+                                                                   "Vokabeldatei ein:"),
+                                      QStringLiteral("Datei in anderen Sprachordner verschieben"), true);
+    if (answer.isEmpty()) return;
+    const QString root = RootOf(entry.Private != 0);
+    if (MoveVFile(EntryPath(entry), root + answer + "/" + entry.Name + kVocExt) == -1) {
+        MsgBox(QStringLiteral("In diesem Ordner existiert bereits eine Vokabeldatei mit diesem Namen! Die Datei "
+                              "konnte nicht verschoben werden."),
+               vbOKOnly);
+        return;
+    }
+    ClearListedAndStep2();
+}
+
+void mnuVFileMovePrivate_Click() { Move(true); }
+void mnuVFileMovePublic_Click() { Move(false); }
+void mnuVFileCopyPrivate_Click() { Copy(true); }
+void mnuVFileCopyPublic_Click() { Copy(false); }
+
+void mnuVFileCopyFolder_Click() {
+    const FileListEntry* e = ChosenEntry();
+    if (!e) return;
+    const FileListEntry entry = *e;
+    const QString answer = AskNewName(entry.Folder, QStringLiteral("Bitte geben Sie den neuen Sprachordner für die "
+                                                                   "Vokabeldatei ein:"),
+                                      QStringLiteral("Datei in anderen Sprachordner kopieren"), true);
+    if (answer.isEmpty()) return;
+    const QString root = RootOf(entry.Private != 0);
+    if (CopyVFile(EntryPath(entry), root + answer + "/" + entry.Name + kVocExt) == 0)
+        MsgBox(FormatMsg(QStringLiteral("Eine Kopie der Vokabeldatei ~1 wurde im Ordner ~2 angelegt."),
+                         {entry.Name, answer}),
+               vbOKOnly);
+}
+
+void mnuVFileCopyName_Click() {
+    const FileListEntry* e = ChosenEntry();
+    if (!e) return;
+    const FileListEntry entry = *e;
+    const QString answer = AskNewName(entry.Name, QStringLiteral("Bitte geben Sie den neuen Namen für die "
+                                                                 "Vokabeldatei ein:"),
+                                      QStringLiteral("Vokabeldatei kopieren"), false);
+    if (answer.isEmpty()) return;
+    if (CopyVFile(EntryPath(entry), entry.Path + answer + kVocExt) != 0) return;
+    ClearListedAndStep2();
+    MsgBox(FormatMsg(QStringLiteral("Eine Kopie der Vokabeldatei ~1 wurde unter dem Namen ~2 angelegt."),
+                     {entry.Name, answer}),
+           vbOKOnly);
+}
+
+void mnuVPathAdd_Click() {
+    const QString root = PrivateVocRoot();
+    if (root.isEmpty()) return;
+    const QString answer = AskNewName(gOpenFile.LangFolder, QStringLiteral("Bitte geben Sie den Namen des neuen "
+                                                                           "Sprachordners ein:"),
+                                      QStringLiteral("Neuen Sprachordner erstellen"), true);
+    if (answer.isEmpty()) return;
+    const QString folder = root + answer;
+    if (QFileInfo::exists(Fs(folder))) {
+        MsgBox(QStringLiteral("Dieser Sprachordner existiert bereits!"), vbOKOnly);
+        return;
+    }
+    QDir().mkpath(FsNew(folder));
+    if (QFileInfo(Fs(folder)).isDir()) Step(1);
+    else MsgBox(FormatMsg(QStringLiteral("Fehler beim Erstellen es Sprachordners ~1!"), {answer}), vbOKOnly);
+}
+
+void mnuVPathRename_Click() {
+    const QString old = ChosenFolder();
+    if (old.isEmpty()) return;
+    const QString answer = AskNewName(old, QStringLiteral("Bitte geben Sie den neuen Namen für den Sprachordner "
+                                                          "ein:"),
+                                      QStringLiteral("Sprachordner umbenennen"), true);
+    if (answer.isEmpty()) {
+        Step(1);
+        return;
+    }
+    auto existsIn = [&](const QString& root) {
+        if (root.isEmpty()) return false;
+        for (const QString& d : QDir(Fs(root)).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            if (d.compare(answer, Qt::CaseInsensitive) == 0) return true;
+        return false;
+    };
+    if (existsIn(PrivateVocRoot()) || existsIn(PublicVocRoot())) {
+        MsgBox(FormatMsg(QStringLiteral("Der Sprachordner '~1' existiert bereits!"), {answer}), vbOKOnly);
+        return;
+    }
+    for (const QString& root : {PrivateVocRoot(), PublicVocRoot()}) {
+        if (root.isEmpty() || !QFileInfo(Fs(root + old)).isDir()) continue;
+        if (!QDir().rename(Fs(root + old), FsNew(root + answer)))
+            MsgBox(FormatMsg(QStringLiteral("Fehler beim Umbenennen des Ordners ~1!"), {root + old}) + "\n\n" +
+                       kWhyFolder,
+                   vbOKOnly);
+    }
+    Step(1);
+}
+
+void mnuVPathDelete_Click() {
+    const QString name = ChosenFolder();
+    if (name.isEmpty()) return;
+    bool leftPrivate = false, leftPublic = false;
+    for (int r = 0; r < 2; ++r) {
+        const bool priv = r == 0;
+        const QString root = RootOf(priv);
+        if (root.isEmpty() || !QFileInfo(Fs(root + name)).isDir()) continue;
+        const QString folder = root + name;
+        if (HoldsFiles(folder)) {
+            (priv ? leftPrivate : leftPublic) = true;
+            continue;
+        }
+        if (!QDir().rmdir(Fs(folder))) {
+            MsgBox(FormatMsg(priv ? QStringLiteral("Fehler beim Löschen des privaten Sprachordners ~1!")
+                                  : QStringLiteral("Fehler beim Löschen des öffentlichen Sprachordners ~1!"),
+                             {folder}),
+                   vbOKOnly);
+            return;
+        }
+    }
+    if (leftPrivate || leftPublic)
+        MsgBox(FormatMsg(QStringLiteral("Der Sprachordner '~1' kann nicht gelöscht werden, da er ~2 "
+                                        "Vokabeldateien enthält!"),
+                         {name, leftPrivate && leftPublic ? QStringLiteral("private und öffentliche")
+                                : leftPrivate           ? QStringLiteral("private")
+                                                        : QStringLiteral("öffentliche")}),
+               vbOKOnly);
+    Step(1);
+}
+
+void CreateBrowserMenus(QWidget* window) {
+    auto* mnuVFile = new QMenu(window);
+    mnuVFile->setObjectName("mnuVFile");
+    auto add = [](QMenu* m, const char* name, const QString& caption, void (*handler)()) {
+        QAction* a = m->addAction(LocText(caption));
+        a->setObjectName(QString::fromLatin1(name));
+        QObject::connect(a, &QAction::triggered, [handler] { handler(); });
+        return a;
+    };
+    add(mnuVFile, "mnuVFileRename", QStringLiteral("Datei &umbenennen"), mnuVFileRename_Click);
+    add(mnuVFile, "mnuVFileDelete", QStringLiteral("Datei &löschen"), mnuVFileDelete_Click);
+    mnuVFile->addSeparator();
+    QMenu* move = mnuVFile->addMenu(LocText(QStringLiteral("Datei &verschieben")));
+    move->setObjectName("mnuVFileMove");
+    add(move, "mnuVFileMoveFolder", QStringLiteral("In anderen &Sprachordner"), mnuVFileMoveFolder_Click);
+    QAction* movePrivate = add(move, "mnuVFileMovePrivate", QStringLiteral("Zu &privaten Dateien"), mnuVFileMovePrivate_Click);
+    QAction* movePublic = add(move, "mnuVFileMovePublic", QStringLiteral("Zu &öffentlichen Dateien"), mnuVFileMovePublic_Click);
+    QMenu* copy = mnuVFile->addMenu(LocText(QStringLiteral("Datei &kopieren")));
+    copy->setObjectName("mnuVFileCopy");
+    add(copy, "mnuVFileCopyFolder", QStringLiteral("In anderen &Sprachordner"), mnuVFileCopyFolder_Click);
+    QAction* copyPrivate = add(copy, "mnuVFileCopyPrivate", QStringLiteral("Zu &privaten Dateien"), mnuVFileCopyPrivate_Click);
+    QAction* copyPublic = add(copy, "mnuVFileCopyPublic", QStringLiteral("Zu &öffentlichen Dateien"), mnuVFileCopyPublic_Click);
+    add(copy, "mnuVFileCopyName", QStringLiteral("Unter anderem &Namen"), mnuVFileCopyName_Click);
+    // The file information comes with the media module's information window.
+
+    auto* mnuVPath = new QMenu(window);
+    mnuVPath->setObjectName("mnuVPath");
+    add(mnuVPath, "mnuVPathRename", QStringLiteral("Sprache &umbenennen"), mnuVPathRename_Click);
+    QAction* pathDelete = add(mnuVPath, "mnuVPathDelete", QStringLiteral("Sprache &löschen"), mnuVPathDelete_Click);
+    mnuVPath->addSeparator();
+    add(mnuVPath, "mnuVPathAdd", QStringLiteral("&Neue Sprache hinzufügen"), mnuVPathAdd_Click);
+
+    gBrowserPopupMenu = [=](bool onFile, bool privateEntry) {
+        if (onFile) {
+            movePublic->setEnabled(privateEntry);
+            copyPublic->setEnabled(privateEntry);
+            movePrivate->setEnabled(!privateEntry && !PrivateVocRoot().isEmpty());
+            copyPrivate->setEnabled(!privateEntry && !PrivateVocRoot().isEmpty());
+            mnuVFile->popup(QCursor::pos());
+        } else {
+            const auto& rows = *Browser().lblVPath;
+            const int i = gBrowserState.VPathRightClick;
+            pathDelete->setEnabled(i >= 0 && i < int(rows.size()) && LangFolderIsEmpty(rows[size_t(i)]->text()));
+            mnuVPath->popup(QCursor::pos());
+        }
+    };
+}

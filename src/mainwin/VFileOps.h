@@ -1,0 +1,53 @@
+#pragma once
+// File and folder management from the browser's context menus: renaming, deleting,
+// moving and copying vocabulary files between language folders and between the
+// public and the private root, and adding, renaming and deleting language
+// folders. Every target is built from a root, a language folder name and a file
+// name that each pass the name checks below, so nothing is written outside the
+// two roots.
+#include <QString>
+#include <cstdint>
+
+class QWidget;
+
+// The name rule for a new file or folder name: at most 32 characters, none of
+// ? \ / : * < > | and the double quote, no blank at either end. Cleaning (the
+// forbidden characters removed or replaced, trimmed, cut to 32) leaves a name that
+// obeys the rule unchanged.
+QString CleanFileNameText(const QString& name, int maxLen = 32);
+bool ObeysNameRule(const QString& name);
+// The rule and what a name must also be to stay one path element inside its root:
+// not empty, not "." or "..", no leading or trailing dot, no control character.
+bool IsSafeNewName(const QString& name);
+
+// Asks for a new name until it is safe or empty; "" when the user gives none or
+// confirms the proposal unchanged. A file name loses a trailing ".vt2".
+QString AskNewName(QString proposal, const QString& prompt, const QString& title, bool folderFlag);
+
+// Moves a file by a rename; -1 when a file exists at the new path, else 0 (also
+// after a reported failure). Creates the target folder; closes the open file when
+// it is the one moved; goes to step 2.
+int MoveVFile(const QString& oldPath, const QString& newPath);
+// Copies a file byte for byte; 0 when copied, else -1. Asks before replacing an
+// existing target and never deletes the source: a target that is the source
+// itself is refused.
+int CopyVFile(const QString& source, const QString& target);
+
+// The commands of the file and folder context menus (on the browser's entry and
+// folder row of the last right click).
+void mnuVFileRename_Click();
+void mnuVFileDelete_Click();
+void mnuVFileMoveFolder_Click();
+void mnuVFileMovePrivate_Click();
+void mnuVFileMovePublic_Click();
+void mnuVFileCopyFolder_Click();
+void mnuVFileCopyPrivate_Click();
+void mnuVFileCopyPublic_Click();
+void mnuVFileCopyName_Click();
+void mnuVPathAdd_Click();
+void mnuVPathRename_Click();
+void mnuVPathDelete_Click();
+
+// Makes the two context menus mnuVFile and mnuVPath as children of the window and
+// lets the browser pop them up.
+void CreateBrowserMenus(QWidget* window);

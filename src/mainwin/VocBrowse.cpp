@@ -1,0 +1,168 @@
+// The folder and file lists of the browser; see VocBrowse.h.
+#include "mainwin/VocBrowse.h"
+
+#include "mainwin/FileList.h"
+#include "mainwin/StartPaths.h"
+#include "platform/FsPath.h"
+#include "users/UserRec.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFileInfo>
+
+LangFolderList gFolderList;
+bool gOneLangFolder = false;
+QString gListedFolder;
+std::vector<int32_t> gFileSortIdx{0};
+
+const QString kPersonalRowText = QStringLiteral("Persönlicher Wortschatz");
+
+namespace {
+
+QCollator& Collator() {
+    static QCollator c = [] {
+        QCollator col;
+        col.setCaseSensitivity(Qt::CaseInsensitive);
+        return col;
+    }();
+    return c;
+}
+
+// The entries of a root folder of one kind (folders or files), sorted by nothing;
+// a missing folder gives none.
+QStringList ListDir(const QString& folder, QDir::Filters kind) {
+    if (folder.isEmpty()) return {};
+    QDir dir(ToFsPath(folder));
+    if (!dir.exists()) return {};
+    return dir.entryList(kind | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::NoSort);
+}
+
+}  // namespace
+
+QString PublicVocRoot() { return gVocPath; }
+
+QString PrivateVocRoot() { return gUser.ShortName.isEmpty() ? QString() : gUser.VocPath; }
+
+bool IsListableName(const QString& name) {
+    if (name.isEmpty() || name == "." || name == "..") return false;
+    for (QChar c : name)
+        if (c == '/' || c == '\\' || c.unicode() < 32 || c.unicode() == 127) return false;
+    return true;
+}
+
+void NetworkSort(std::vector<int32_t>& idx, int32_t count,
+                 const std::function<bool(int32_t, int32_t)>& greater) {
+    int32_t b = 2;
+    do {
+        for (int32_t g = b / 2; g >= 1; g /= 2) {
+            for (int32_t j = 1; j <= count; j += b) {
+                const int32_t last = std::min(j + b - g - 1, count - g);
+                for (int32_t k = j; k <= last; ++k)
+                    if (greater(idx[size_t(k)], idx[size_t(k + g)])) std::swap(idx[size_t(k)], idx[size_t(k + g)]);
+            }
+        }
+        b *= 2;
+    } while (b / 2 < count);
+}
+
+void BuildFolderList(const QString& publicRoot, const QString& privateRoot, bool sort, QStringList* skipped) {
+    LangFolderList& fl = gFolderList;
+    fl.Count = 0;
+    for (const QString& root : {publicRoot, privateRoot}) {
+        for (const QString& name : ListDir(root, QDir::Dirs)) {
+            if (!IsListableName(name)) {
+                if (skipped) skipped->append(name);
+                continue;
+            }
+            bool known = false;
+            for (int32_t i = 1; i <= fl.Count && !known; ++i)
+                known = fl.Names[size_t(i)].compare(name, Qt::CaseInsensitive) == 0;
+            if (known) continue;
+            ++fl.Count;
+            if (fl.Count >= int32_t(fl.Names.size())) {
+                fl.Names.resize(size_t(fl.Count + 11));
+                fl.Index.resize(size_t(fl.Count + 11));
+            }
+            fl.Names[size_t(fl.Count)] = name;
+        }
+    }
+    gOneLangFolder = fl.Count == 1;
+    if (!sort) return;
+    for (int32_t p = 1; p <= fl.Count; ++p) fl.Index[size_t(p)] = p;
+    NetworkSort(fl.Index, fl.Count, [&](int32_t a, int32_t b) {
+        return Collator().compare(fl.Names[size_t(a)], fl.Names[size_t(b)]) > 0;
+    });
+}
+
+int RankClass(const QString&, const QString&) {
+    // No standard basic-vocabulary or course files ship with this edition.
+    return 3;
+}
+
+int32_t BuildFileList(const QString& folder, const QString& publicRoot, const QString& privateRoot,
+                      QStringList* skipped) {
+    gListedFolder = folder;
+    gFileListCount = 0;
+    bool anyPrivate = false;
+    auto append = [&](const FileListEntry& e) {
+        ++gFileListCount;
+        GrowFileList(gFileListCount);
+        if (gFileSortIdx.size() < gFileList.size()) gFileSortIdx.resize(gFileList.size());
+        gFileList[size_t(gFileListCount)] = e;
+    };
+    if (IsListableName(folder)) {
+        const QString roots[2] = {publicRoot, privateRoot};
+        for (int r = 0; r < 2; ++r) {
+            if (roots[r].isEmpty()) continue;
+            const QString path = roots[r] + folder + "/";
+            for (const QString& file : ListDir(path, QDir::Files)) {
+                if (!file.endsWith(".vt2", Qt::CaseInsensitive)) continue;
+                const QString name = file.left(file.size() - 4);
+                if (!IsListableName(name)) {
+                    if (skipped) skipped->append(file);
+                    continue;
+                }
+                FileListEntry e;
+                e.Path = path;
+                e.Folder = folder;
+                e.Private = r == 1 ? -1 : 0;
+                // Public files sort before private ones, by their class.
+                e.Name = r == 1 ? name : QChar(10) + QString::number(RankClass(folder, name)) + name;
+                anyPrivate = anyPrivate || r == 1;
+                append(e);
+            }
+        }
+    }
+    if (!anyPrivate) {
+        FileListEntry e;
+        e.Name = QString(2, QChar(255)) + kPersonalRowText;
+        e.Folder = folder;
+        e.Private = -1;
+        append(e);
+    }
+    for (int32_t p = 1; p <= gFileListCount; ++p) gFileSortIdx[size_t(p)] = p;
+    // Private keys have no prefix: the line feed and the two 255s put the public
+    // files first and the personal row last.
+    NetworkSort(gFileSortIdx, gFileListCount, [](int32_t a, int32_t b) {
+        const QString& ka = gFileList[size_t(a)].Name;
+        const QString& kb = gFileList[size_t(b)].Name;
+        // The prefixes decide by their codes; the names by the collation.
+        const bool pa = !gFileList[size_t(a)].Private || gFileList[size_t(a)].Path.isEmpty();
+        const bool pb = !gFileList[size_t(b)].Private || gFileList[size_t(b)].Path.isEmpty();
+        const QString ga = pa ? ka.left(2) : QStringLiteral("\x0b"), gb = pb ? kb.left(2) : QStringLiteral("\x0b");
+        if (ga != gb) return ga > gb;
+        return Collator().compare(pa ? ka.mid(2) : ka, pb ? kb.mid(2) : kb) > 0;
+    });
+    for (int32_t i = 1; i <= gFileListCount; ++i) {
+        FileListEntry& e = gFileList[size_t(i)];
+        if (!e.Private || e.Path.isEmpty()) e.Name = e.Name.mid(2);
+    }
+    return gFileListCount;
+}
+
+bool LangFolderIsEmpty(const QString& folder) {
+    if (!IsListableName(folder)) return true;
+    for (const QString& root : {PublicVocRoot(), PrivateVocRoot()})
+        if (!root.isEmpty() && !ListDir(root + folder + "/", QDir::Files).isEmpty()) return false;
+    return true;
+}

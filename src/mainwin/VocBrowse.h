@@ -1,0 +1,68 @@
+#pragma once
+// The lists behind the language-folder and file browser of the main window: the
+// language folders of the public and the private vocabulary root merged into one
+// sorted list, and the vocabulary files of one language folder from both roots.
+// Both roots are read from the file system on every build. No window is touched
+// here, so the lists are built and checked without a window.
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// The language folders, positions 1 to Count (element 0 unused); Index(p) is the
+// folder shown at sorted position p. The capacity never shrinks.
+struct LangFolderList {
+    std::vector<QString> Names{QString()};
+    std::vector<int32_t> Index{0};
+    int32_t Count = 0;
+};
+extern LangFolderList gFolderList;
+// True when exactly one language folder exists.
+extern bool gOneLangFolder;
+// The language folder for which the file list was last built; "" makes the next
+// step 2 rebuild it.
+extern QString gListedFolder;
+// gFileList's sorted order: element p (1..gFileListCount) is the entry number
+// shown at position p. Kept beside gFileList, whose capacity it follows.
+extern std::vector<int32_t> gFileSortIdx;
+
+// The title of the row that creates a new private file.
+extern const QString kPersonalRowText;  // "Persönlicher Wortschatz"
+
+// The public root (gVocPath) and the signed-in user's private root (gUser.VocPath);
+// each "" or ending in "/".
+QString PublicVocRoot();
+QString PrivateVocRoot();
+
+// True for a name that the browser can show and the program can use as one path
+// element: not empty, not "." or "..", no separator ("/" or "\"), no control
+// character. Others are skipped when the roots are read.
+bool IsListableName(const QString& name);
+
+// Sorts positions 1..count of idx by the comparison network of the lists: keys
+// that compare equal are never exchanged. greater(a, b) is True when the key of
+// entry a sorts after the key of entry b.
+void NetworkSort(std::vector<int32_t>& idx, int32_t count,
+                 const std::function<bool(int32_t, int32_t)>& greater);
+
+// Reads both roots into gFolderList (public first; a name equal to one listed
+// without regard to case is left out, the first spelling stays), sets
+// gOneLangFolder and, with sort, the sorted index. Names that are skipped because
+// they cannot be one path element are added to skipped when it is given.
+void BuildFolderList(const QString& publicRoot, const QString& privateRoot, bool sort,
+                     QStringList* skipped = nullptr);
+
+// Reads the ".vt2" files directly in the language folder of both roots into
+// gFileList and gFileSortIdx: public files first by class, then private files,
+// then the "Persönlicher Wortschatz" row when no private file was found.
+// Sets gListedFolder. Returns the count.
+int32_t BuildFileList(const QString& folder, const QString& publicRoot, const QString& privateRoot,
+                      QStringList* skipped = nullptr);
+
+// The class of a public file for the order of the list: 1 and 2 for the ranked
+// standard files, 3 for every other file (the ranking table is empty).
+int RankClass(const QString& folder, const QString& name);
+
+// True when the language folder of that name holds no normal file in either root.
+bool LangFolderIsEmpty(const QString& folder);

@@ -1,0 +1,196 @@
+// The import of a vocabulary file; see VocImport.h.
+#include "mainwin/VocImport.h"
+
+#include "core/LocText.h"
+#include "core/OptStore.h"
+#include "core/PathHelpers.h"
+#include "core/ControlHelpers.h"
+#include "mainwin/StartPaths.h"
+#include "mainwin/StatusLine.h"
+#include "mainwin/VFileOps.h"
+#include "mainwin/VocBrowse.h"
+#include "mainwin/VocBrowser.h"
+#include "mainwin/frmSaveAs.h"
+#include "platform/Dialogs.h"
+#include "platform/FsPath.h"
+#include "vocdb/FieldNames.h"
+#include "vocdb/FileOptions.h"
+#include "vocdb/LoadFile.h"
+#include "vocdb/VocDb.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// The folder of the last import while the program runs.
+QString gLastImportFolder;
+
+const QString kTitle = QStringLiteral("Vokabeldatei aus Version 2 importieren");
+const QString kFilter = QStringLiteral("Vokabeldateien (*.vt2)|*.vt2|Alle Dateien (*.*)|*.*");
+// The standard language folder of a second file (group 4).
+constexpr int32_t Opt_StandardFolder2 = 45001;
+
+QString WithoutVt2(QString name) {
+    if (name.endsWith(kVocExt, Qt::CaseInsensitive)) name.chop(kVocExt.size());
+    return name;
+}
+
+void BackToMenu() {
+    if (gBrowserSetMenuStep) gBrowserSetMenuStep(true, gOpenFile.Name.isEmpty() ? 2 : 3);
+}
+
+bool SameFolder(const QString& a, const QString& b) {
+    const QString ca = QDir(ToFsPath(a)).canonicalPath(), cb = QDir(ToFsPath(b)).canonicalPath();
+    return !ca.isEmpty() && ca == cb;
+}
+
+}  // namespace
+
+bool AskCloseFile() {
+    if (gOpenFile.Name.isEmpty()) return true;
+    if (MsgBox(QStringLiteral("Vokabeldatei schließen?"), vbYesNoCancel, QStringLiteral(" ")) != vbYes) return false;
+    if (gBrowserCloseFile) gBrowserCloseFile();
+    return true;
+}
+
+bool IsInPrivVocDir(const QString& path) {
+    const QString root = PrivateVocRoot();
+    return !root.isEmpty() && path.left(root.size()).toUpper() == root.toUpper();
+}
+
+void mnuAdopt_Click() {
+    if (!AskCloseFile()) return;
+    FileDialogArgs open;
+    open.title = kTitle;
+    open.filter = kFilter;
+    open.filterIndex = 1;
+    open.defaultExt = kVocExt;
+    open.initDir = !gLastImportFolder.isEmpty() && QFileInfo(ToFsPath(gLastImportFolder)).isDir() ? gLastImportFolder
+                                                                                                   : QStringLiteral("/");
+    const QString chosen = ShowOpenDialog(open);
+    if (chosen.isEmpty()) {
+        BackToMenu();
+        return;
+    }
+    QString srcFolder, srcName;
+    SplitPath(chosen, srcFolder, srcName);
+    if (WithoutVt2(srcName).isEmpty()) {
+        BackToMenu();
+        return;
+    }
+    if (!QFileInfo(ToFsPath(srcFolder + WithoutVt2(srcName) + kVocExt)).isFile() &&
+        !QFileInfo(ToFsPath(chosen)).isFile()) {
+        MsgBox(FormatMsg(QStringLiteral("Vokabeldateien müssen die Endung ~1 haben!"), {kVocExt}), vbOKOnly, " ");
+        BackToMenu();
+        return;
+    }
+    if (!srcName.endsWith(kVocExt, Qt::CaseInsensitive)) {
+        MsgBox(FormatMsg(QStringLiteral("Vokabeldateien müssen die Endung ~1 haben!"), {kVocExt}), vbOKOnly, " ");
+        BackToMenu();
+        return;
+    }
+    const QString sourcePath = chosen;
+    const QString name = WithoutVt2(srcName);
+    gLastImportFolder = srcFolder;
+
+    // The source is outside input: it is opened read-only through the engine layer,
+    // which runs none of its triggers or views.
+    DbDatabase src;
+    if (OpenVocDB(src, sourcePath, false) != kOpenOk) return;
+    LoadProp(src, true);
+    src.Close();
+    QString lang = GetOptStr(Opt_StandardFolder2);
+    // The language folder comes from the file: it must be one plain folder name.
+    if (!IsSafeNewName(lang)) {
+        MsgBox(FormatMsg(QStringLiteral("Der Sprachordner '~1', den die Vokabeldatei nennt, kann nicht als "
+                                        "Ordnername verwendet werden!"),
+                         {lang}),
+               vbOKOnly | vbExclamation, kTitle);
+        BackToMenu();
+        return;
+    }
+
+    gSaveAsImport = true;
+    if (gShowSaveAs) gShowSaveAs();
+    if (gSaveAsCancel) {
+        BackToMenu();
+        return;
+    }
+    QString targetFolder = (gSaveAsPrivate ? PrivateVocRoot() : PublicVocRoot()) + lang + "/";
+    QString targetName = name;
+    if (QFileInfo(ToFsPath(targetFolder + targetName + kVocExt)).exists()) {
+        MsgBox(FormatMsg(QStringLiteral("Im Verzeichnis ~1 befindet sich bereits eine Vokabeldatei mit dem Namen "
+                                        "'~2'."),
+                         {targetFolder, targetName + kVocExt}) +
+                   " " + QStringLiteral("Bitte geben Sie der Datei, die Sie importieren möchten, einen anderen Namen."),
+               vbExclamation | vbOKOnly, kTitle);
+        FileDialogArgs save;
+        save.title = QStringLiteral("Neuer Name der Datei");
+        save.filter = kFilter;
+        save.defaultExt = kVocExt;
+        save.fileName = targetName;
+        save.initDir = targetFolder;
+        save.overwritePrompt = true;
+        const QString path = ShowSaveDialog(save);
+        QString folder, fname;
+        SplitPath(path, folder, fname);
+        if (path.isEmpty() || WithoutVt2(fname).isEmpty()) {
+            BackToMenu();
+            return;
+        }
+        targetName = WithoutVt2(fname);
+        lang = GetLastPathPart(folder);
+        gSaveAsPrivate = IsInPrivVocDir(folder);
+        // The chosen folder must be a language folder directly in one of the roots.
+        QString parent = GetPathFolder(folder.endsWith('/') ? folder.chopped(1) : folder) + "/";
+        const QString root = gSaveAsPrivate ? PrivateVocRoot() : PublicVocRoot();
+        if (!IsSafeNewName(lang) || !IsSafeNewName(targetName) || !SameFolder(parent, root)) {
+            MsgBox(FormatMsg(QStringLiteral("Vokabeldateien können nur in einen Sprachordner von ~1 importiert "
+                                            "werden."),
+                             {PublicVocRoot() + " / " + PrivateVocRoot()}),
+                   vbExclamation | vbOKOnly, kTitle);
+            BackToMenu();
+            return;
+        }
+        targetFolder = root + lang + "/";
+    }
+
+    SetMouseBusy();
+    QDir().mkpath(ToFsPath(targetFolder));
+    const QString target = targetFolder + targetName + kVocExt;
+    if (QFileInfo(ToFsPath(target)).exists() && QFileInfo(ToFsPath(target)).canonicalFilePath() !=
+                                                        QFileInfo(ToFsPath(sourcePath)).canonicalFilePath())
+        QFile::remove(ToFsPath(target));
+    if (!QFileInfo(ToFsPath(target)).exists() && !QFile::copy(ToFsPath(sourcePath), ToFsPath(target))) {
+        SetMouseNormal();
+        MsgBox(FormatMsg(QStringLiteral("Fehler beim Kopieren der Datei ~1!"), {sourcePath}), vbOKOnly, kTitle);
+        BackToMenu();
+        return;
+    }
+    gOpenFile.LangFolder = lang;
+    gOpenFile.Private = gSaveAsPrivate;
+    gLoadFailed = false;
+    LoadFile(targetFolder, targetName + kVocExt, true);
+    if (gLoadFailed || gOpenFile.Name.isEmpty()) {
+        SetMouseNormal();
+        BackToMenu();
+        return;
+    }
+    CountVocs();
+    SavePropCount();
+    gOpenFile = OpenFileRec{};
+    CloseVocDB(true);
+    AddRecentFile(gSaveAsPrivate, lang, targetName + kVocExt);
+    SetMouseNormal();
+    MsgBox(FormatMsg(QStringLiteral("Die Datei '~1' wurde erfolgreich in das Sprachverzeichnis '~2' kopiert."),
+                     {name, lang}),
+           vbOKOnly, kTitle);
+    gCurLangRec = lang;
+    UpdateStatusLine();
+    gOpenFile.LangFolder = lang;
+    gOpenFile.Folder = PublicVocRoot() + lang + "/";
+    gListedFolder.clear();
+    if (gBrowserSetMenuStep) gBrowserSetMenuStep(true, 2);
+}

@@ -1,0 +1,127 @@
+// The copy window; see frmSaveAs.h.
+#include "mainwin/frmSaveAs.h"
+
+#include "core/LocText.h"
+#include "mainwin/StartPaths.h"
+#include "mainwin/VocBrowse.h"
+#include "render/ColorScheme.h"
+#include "vocdb/VocDb.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+bool gSaveAsImport = false;
+bool gSaveAsCancel = false;
+bool gSaveAsPrivate = false;
+
+std::function<void()> gShowSaveAs = [] {
+    frmSaveAs& f = frmSaveAs::Default();
+    f.Form_Activate();
+    f.exec();
+};
+
+namespace {
+int Px(int twips) { return twips / 15; }
+}  // namespace
+
+frmSaveAs& frmSaveAs::Default() {
+    static frmSaveAs* f = new frmSaveAs;
+    return *f;
+}
+
+frmSaveAs::frmSaveAs() {
+    setObjectName("frmSaveAs");
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(Px(7545), Px(3705));
+    setWindowTitle(LocText(QStringLiteral("Kopie speichern")));
+    QFont bold(QStringLiteral("Liberation Sans"));
+    bold.setPointSizeF(9.75);
+    bold.setBold(true);
+    optPrivate = new QRadioButton(this);
+    optPrivate->setObjectName("optPrivate");
+    optPrivate->setFont(bold);
+    optPrivate->setGeometry(Px(240), Px(240), Px(6855), Px(255) + 4);
+    optPrivate->setChecked(true);
+    lblPrivateInfo = new QLabel(this);
+    lblPrivateInfo->setObjectName("lblPrivateInfo");
+    lblPrivateInfo->setWordWrap(true);
+    lblPrivateInfo->setTextFormat(Qt::PlainText);
+    lblPrivateInfo->move(Px(480), Px(600));
+    optPublic = new QRadioButton(this);
+    optPublic->setObjectName("optPublic");
+    optPublic->setFont(bold);
+    optPublic->setGeometry(Px(240), Px(1680), Px(6855), Px(255) + 4);
+    lblPublicInfo = new QLabel(this);
+    lblPublicInfo->setObjectName("lblPublicInfo");
+    lblPublicInfo->setWordWrap(true);
+    lblPublicInfo->setTextFormat(Qt::PlainText);
+    lblPublicInfo->move(Px(480), Px(2040));
+    cmdOK = new QPushButton(LocText(QStringLiteral("&OK")), this);
+    cmdOK->setObjectName("cmdOK");
+    cmdOK->setGeometry(Px(6120), Px(3120), Px(1095), Px(375));
+    cmdOK->setDefault(true);
+    cmdCancel = new QPushButton(LocText(QStringLiteral("&Abbrechen")), this);
+    cmdCancel->setObjectName("cmdCancel");
+    cmdCancel->setGeometry(Px(4920), Px(3120), Px(1095), Px(375));
+    connect(cmdOK, &QPushButton::clicked, this, &frmSaveAs::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmSaveAs::cmdCancel_Click);
+    ApplyColors(this);
+}
+
+void frmSaveAs::Form_Activate() {
+    setWindowTitle(gSaveAsImport ? QStringLiteral("Vokabeldatei aus Version 2 importieren")
+                                 : QStringLiteral("Kopie speichern"));
+    optPrivate->setText(gSaveAsImport ? QStringLiteral("Zu &privaten Vokabeldateien hinzufügen")
+                                      : QStringLiteral("&Private Kopie der Vokabeldatei anfertigen"));
+    optPublic->setText(gSaveAsImport ? QStringLiteral("Zu &öffentlichen Vokabeldateien hinzufügen")
+                                     : QStringLiteral("&Öffentliche Kopie der Vokabeldatei anfertigen"));
+    const int w = width() - 2 * lblPrivateInfo->x();
+    lblPrivateInfo->setText(
+        FormatMsg(QStringLiteral("Private Vokabeldateien sind im Ordner ~1 gespeichert und können nur von Ihnen "
+                                 "geöffnet, verwendet und verändert werden."),
+                  {PrivateVocRoot()}) +
+        " " +
+        QStringLiteral("Andere Anwender, die sich beim Starten des Programms mit einem anderen Kürzel identifizieren, "
+                       "haben keinen Zugriff auf diese Dateien."));
+    lblPublicInfo->setText(FormatMsg(QStringLiteral("Öffentliche Vokabeldateien sind im Ordner ~1 gespeichert und "
+                                                    "können von allen Anwendern geöffnet und verwendet werden."),
+                                     {PublicVocRoot()}));
+    for (QLabel* l : {lblPrivateInfo, lblPublicInfo}) l->resize(w, l->heightForWidth(w));
+    // The controls stand below the grown labels; the window keeps its size.
+    optPublic->move(optPublic->x(), lblPrivateInfo->y() + lblPrivateInfo->height() + 16);
+    lblPublicInfo->move(lblPublicInfo->x(), optPublic->y() + optPublic->height() + 8);
+    cmdCancel->move(cmdCancel->x(), lblPublicInfo->y() + lblPublicInfo->height() + 16);
+    cmdOK->move(cmdOK->x(), cmdCancel->y());
+    (gOpenFile.Private ? optPrivate : optPublic)->setChecked(true);
+    cmdOK->setFocus();
+}
+
+void frmSaveAs::cmdOK_Click() {
+    gSaveAsCancel = false;
+    gSaveAsPrivate = optPrivate->isChecked();
+    hide();
+    done(QDialog::Accepted);
+}
+
+void frmSaveAs::cmdCancel_Click() {
+    gSaveAsCancel = true;
+    gSaveAsPrivate = optPrivate->isChecked();
+    hide();
+    done(QDialog::Rejected);
+}
+
+void frmSaveAs::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        cmdCancel_Click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmSaveAs::closeEvent(QCloseEvent* event) {
+    // A close by the frame counts as Cancel; the window stays loaded.
+    cmdCancel_Click();
+    event->ignore();
+}

@@ -1,0 +1,94 @@
+#pragma once
+// A right panel with the browser's controls laid out as in the main window, for the
+// tests of the browser and the file management; the step machine is recorded.
+#include "mainwin/VocBrowser.h"
+#include "vocdb/VocDb.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QScrollBar>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+struct BrowserHost {
+    std::unique_ptr<QWidget> picRight;
+    std::vector<QLabel*> lblVPath, lblVFile;
+    std::vector<int> steps;  // every step the browser asked for
+    int step = 1;
+
+    BrowserHost() {
+        picRight = std::make_unique<QWidget>();
+        picRight->setObjectName("picRight");
+        picRight->resize(180, 480);
+        picRight->setAutoFillBackground(true);
+        QPalette pal;
+        pal.setColor(QPalette::Window, QColor(45, 96, 189));
+        picRight->setPalette(pal);
+        BrowserControls c;
+        c.picRight = picRight.get();
+        c.lblLinLogoVert = Label("lblLinLogoVert", picRight.get(), QRect(14, 0, 1, 480));
+        c.lblLang = Label("lblLang", picRight.get(), QRect(26, 8, 140, 18));
+        c.lblShpLang = Label("lblShpLang", picRight.get(), QRect(12, 12, 6, 6));
+        c.f3dVPath = Frame("f3dVPath", QRect(25, 8, 133, 340));
+        c.f3dVFile = Frame("f3dVFile", QRect(25, 48, 133, 300));
+        c.vsbVPath = Bar("vsbVPath", QRect(160, 8, 16, 300));
+        c.vsbVFile = Bar("vsbVFile", QRect(160, 48, 16, 300));
+        c.lblShpVPath = Label("lblShpVPath", picRight.get(), QRect(0, 0, 7, 7));
+        c.lblShpVFile = Label("lblShpVFile", picRight.get(), QRect(0, 0, 7, 7));
+        for (QLabel* m : {c.lblShpVPath, c.lblShpVFile, c.lblShpLang, c.lblLinLogoVert}) {
+            m->setAutoFillBackground(true);
+            QPalette p = m->palette();
+            p.setColor(QPalette::Window, Qt::white);
+            m->setPalette(p);
+            m->hide();
+        }
+        c.lblLinLogoVert->show();
+        c.imgLogo = Label("imgLogo", picRight.get(), QRect(20, 370, 100, 100));
+        lblVPath.push_back(Label("lblVPath(0)", c.f3dVPath, QRect(6, 4, 119, 18)));
+        lblVFile.push_back(Label("lblVFile(0)", c.f3dVFile, QRect(6, 4, 127, 18)));
+        c.lblVPath = &lblVPath;
+        c.lblVFile = &lblVFile;
+        AttachBrowser(c);
+        gBrowserMenuStep = [this] { return step; };
+        gBrowserSetMenuStep = [this](bool, int s) {
+            steps.push_back(s);
+            step = s;
+            Browser().f3dVPath->setVisible(s == 1);
+            Browser().f3dVFile->setVisible(s >= 2);
+            if (s == 1) CreatePathList(true);
+            if (s >= 2) CreateFileList(gOpenFile.LangFolder);
+        };
+        picRight->show();
+    }
+    ~BrowserHost() {
+        DetachBrowser();
+        gBrowserSetMenuStep = nullptr;
+        gBrowserMenuStep = [] { return 0; };
+    }
+    QLabel* Label(const char* name, QWidget* parent, QRect r) {
+        auto* l = new QLabel(parent);
+        l->setObjectName(name);
+        l->setGeometry(r);
+        QFont f(QStringLiteral("Liberation Sans"));
+        f.setPixelSize(13);
+        f.setBold(true);
+        l->setFont(f);
+        return l;
+    }
+    QFrame* Frame(const char* name, QRect r) {
+        auto* f = new QFrame(picRight.get());
+        f->setObjectName(name);
+        f->setGeometry(r);
+        f->hide();
+        return f;
+    }
+    QScrollBar* Bar(const char* name, QRect r) {
+        auto* b = new QScrollBar(Qt::Vertical, picRight.get());
+        b->setObjectName(name);
+        b->setGeometry(r);
+        b->hide();
+        return b;
+    }
+};

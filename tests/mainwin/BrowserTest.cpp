@@ -1,0 +1,240 @@
+// The browser: merged language folders of both roots, the order and marks of the
+// file list, hostile names, opening a file through LoadFile and the guard against
+// a second open while one loads.
+#include "BrowserHost.h"
+#include "mainwin/FileList.h"
+#include "mainwin/StartPaths.h"
+#include "mainwin/StatusLine.h"
+#include "vocdb/FileOptions.h"
+#include "mainwin/VocBrowse.h"
+#include "vocdb/LoadFile.h"
+#include "vocdb/VocLoadFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+#include <algorithm>
+#include <random>
+
+namespace {
+
+class BrowserTest : public VocLoadFixture {
+protected:
+    void SetUp() override {
+        VocLoadFixture::SetUp();
+        SignIn();
+        DialogSeam::SetTestMode(true);
+        DialogSeam::Clear();
+        gCurLangRec.clear();
+        gStatusFile.clear();
+    }
+    void TearDown() override {
+        DialogSeam::Clear();
+        gOneLangFolder = false;
+        gFileListCount = 0;
+        gCurLangRec.clear();
+        gStatusFile.clear();
+        VocLoadFixture::TearDown();
+    }
+    static void Touch(const QString& path, const QByteArray& bytes = "x") {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    static QStringList Folders() {
+        QStringList out;
+        for (int32_t p = 1; p <= gFolderList.Count; ++p) out << gFolderList.Names[size_t(gFolderList.Index[size_t(p)])];
+        return out;
+    }
+    // The rows in their sorted order: "*" in front of private ones, "+" for the personal row.
+    static QStringList Files() {
+        QStringList out;
+        for (int32_t p = 1; p <= gFileListCount; ++p) {
+            const FileListEntry& e = gFileList[size_t(gFileSortIdx[size_t(p)])];
+            out << (e.Path.isEmpty() ? "+" : e.Private ? "*" : "") + e.Name;
+        }
+        return out;
+    }
+    // A loadable file with options and entries in a language folder of a root.
+    QString MakeVocIn(const QString& root, const QString& lang, const QString& name, int entries) {
+        folder_ = root + lang + "/";
+        QDir().mkpath(folder_);
+        const QString path = MakeOpenFile(entries, name + ".vt2");
+        SetOptStr(Opt_FileId, "Id-" + name);
+        SetOptStr(Opt_TrainTypes, "10110000111");
+        SaveProp();
+        CloseVocDB(true);
+        OptStore();
+        gOpenFile = OpenFileRec();
+        return path;
+    }
+};
+
+}  // namespace
+
+TEST(NetworkSortTest, SortsEveryInputAndKeepsEqualKeysApart) {
+    std::mt19937 rng(17);
+    for (int count : {0, 1, 2, 3, 5, 8, 13, 64, 100, 257}) {
+        std::vector<int> keys(size_t(count) + 1);
+        for (int& k : keys) k = int(rng() % 7);
+        std::vector<int32_t> idx(size_t(count) + 1);
+        for (int p = 1; p <= count; ++p) idx[size_t(p)] = p;
+        NetworkSort(idx, count, [&](int32_t a, int32_t b) { return keys[size_t(a)] > keys[size_t(b)]; });
+        std::vector<int32_t> seen(idx.begin() + 1, idx.end());
+        std::sort(seen.begin(), seen.end());
+        for (int p = 1; p <= count; ++p) {
+            EXPECT_EQ(seen[size_t(p - 1)], p) << count;  // a permutation
+            if (p > 1) EXPECT_LE(keys[size_t(idx[size_t(p - 1)])], keys[size_t(idx[size_t(p)])]) << count;
+        }
+    }
+}
+
+TEST_F(BrowserTest, FoldersOfBothRootsAreMergedSortedAndHostileNamesSkipped) {
+    Touch(gVocPath + "Latein/a.vt2");
+    QDir().mkpath(gVocPath + "griechisch");
+    QDir().mkpath(gUser.VocPath + "latein");
+    QDir().mkpath(gUser.VocPath + "Hebräisch");
+    QDir().mkpath(gUser.VocPath + "back\\slash");
+    QDir().mkpath(gUser.VocPath + "line\nfeed");
+    Touch(gVocPath + "Datei.vt2");  // a file in the root is no language folder
+    QStringList skipped;
+    BuildFolderList(gVocPath, gUser.VocPath, true, &skipped);
+    EXPECT_EQ(Folders(), (QStringList{"griechisch", "Hebräisch", "Latein"}));
+    EXPECT_EQ(skipped.size(), 2);
+    EXPECT_FALSE(gOneLangFolder);
+
+    // A missing private root adds nothing; a single folder is noted.
+    QDir(gVocPath + "griechisch").removeRecursively();
+    BuildFolderList(gVocPath, prg_.file("nirgends/"), true);
+    EXPECT_EQ(Folders(), QStringList{"Latein"});
+    EXPECT_TRUE(gOneLangFolder);
+}
+
+TEST_F(BrowserTest, FileListPutsPublicFilesFirstThenPrivateThenThePersonalRow) {
+    struct Case {
+        QStringList pub, priv, want;
+    };
+    const Case cases[] = {
+        {{"caesar", "Ovid"}, {"Aaa", "b"}, {"caesar", "Ovid", "*Aaa", "*b"}},
+        {{"Zeta", "alpha"}, {}, {"alpha", "Zeta", "+" + kPersonalRowText}},
+        {{}, {}, {"+" + kPersonalRowText}},
+        {{"Same"}, {"Same"}, {"Same", "*Same"}},
+    };
+    for (const Case& c : cases) {
+        QDir(gVocPath + "Latein").removeRecursively();
+        QDir(gUser.VocPath + "Latein").removeRecursively();
+        for (const QString& n : c.pub) Touch(gVocPath + "Latein/" + n + ".vt2");
+        for (const QString& n : c.priv) Touch(gUser.VocPath + "Latein/" + n + ".VT2");
+        Touch(gVocPath + "Latein/notes.txt");
+        Touch(gVocPath + "Latein/bad\\name.vt2");
+        QDir().mkpath(gVocPath + "Latein/folder.vt2");
+        BuildFileList("Latein", gVocPath, gUser.VocPath);
+        EXPECT_EQ(Files(), c.want) << c.want.join(",").toStdString();
+        EXPECT_EQ(gListedFolder, "Latein");
+    }
+    // A language folder name that would leave the root lists nothing but the personal row.
+    Touch(gVocPath + "x.vt2");
+    BuildFileList("..", gVocPath, gUser.VocPath);
+    EXPECT_EQ(Files(), QStringList{"+" + kPersonalRowText});
+}
+
+TEST_F(BrowserTest, ClickingAFolderAndAFileReachesStepThreeWithStatusAndRecentFiles) {
+    MakeVocIn(gVocPath, "Latein", "Cicero", 3);
+    MakeVocIn(gUser.VocPath, "Latein", "Meine", 1);
+    QDir().mkpath(gVocPath + "Griechisch");
+    BrowserHost host;
+    host.step = 1;
+    CreatePathList(true);
+    ASSERT_TRUE(host.steps.empty());  // two folders: the list is shown
+    EXPECT_EQ(host.lblVPath[0]->text(), "Griechisch");
+    EXPECT_EQ(host.lblVPath[1]->text(), "Latein");
+
+    lblVPath_MouseDown(1, 1);
+    ASSERT_EQ(host.steps, std::vector<int>{2});
+    EXPECT_EQ(gOpenFile.LangFolder, "Latein");
+    EXPECT_EQ(gCurLangRec, "Latein");
+    ASSERT_EQ(gFileListCount, 2);
+    EXPECT_EQ(host.lblVFile[0]->text(), "Cicero");
+    EXPECT_EQ(host.lblVFile[1]->text(), QStringLiteral("*") + QChar(160) + "Meine");
+    EXPECT_EQ(host.lblVFile[1]->toolTip(), "Meine (private Vokabeldatei)");
+
+    lblVFile_MouseDown(1, 1);
+    EXPECT_EQ(host.steps.back(), 3);
+    EXPECT_EQ(gOpenFile.Name, "Meine");
+    EXPECT_TRUE(gOpenFile.Private);
+    EXPECT_EQ(gStatusFile, "Meine");
+    EXPECT_EQ(gUser.RecentFiles[1], "1$Latein$Meine.vt2");
+    EXPECT_TRUE(Browser().lblShpVFile->isVisible());
+    EXPECT_EQ(host.lblVFile[1]->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+    EXPECT_EQ(host.lblVFile[0]->palette().color(QPalette::WindowText), QColor(210, 223, 246));
+
+    // A second open that arrives while a file loads changes nothing.
+    gLoadingVFile = true;
+    OpenVFile(gVocPath + "Latein/", "Latein", "Cicero", false);
+    gLoadingVFile = false;
+    EXPECT_EQ(gOpenFile.Name, "Meine");
+    EXPECT_EQ(gOpenMode, 1);
+
+    // Clicking the open file's row closes and loads it again.
+    lblVFile_MouseDown(1, 1);
+    EXPECT_EQ(gOpenFile.Name, "Meine");
+    const QImage shot = host.picRight->grab().toImage();
+    shot.save(qEnvironmentVariable("BROWSER_SHOT", "/tmp/browser-files.png"));
+}
+
+TEST_F(BrowserTest, AFileThatIsNoVocabularyFileIsRefusedAndForgotten) {
+    MakeVocIn(gVocPath, "Latein", "Gut", 1);
+    Touch(gVocPath + "Latein/Kaputt.vt2", "this is not a database at all");
+    gUser.RecentFiles[1] = "0$Latein$Kaputt.vt2";
+    BrowserHost host;
+    host.step = 2;
+    gOpenFile.LangFolder = "Latein";
+    CreateFileList("Latein");
+    ASSERT_EQ(host.lblVFile[1]->text(), "Kaputt");
+    DialogSeam::QueueButton(vbOK);
+    lblVFile_MouseDown(1, 1);
+    EXPECT_TRUE(gOpenFile.Name.isEmpty());
+    EXPECT_FALSE(gOpenFile.Private);
+    EXPECT_TRUE(gUser.RecentFiles[1].isEmpty());
+    ASSERT_FALSE(DialogSeam::Shown().isEmpty());  // LoadFile told the user
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("keine Vokabeldatei"));
+    EXPECT_TRUE(std::find(host.steps.begin(), host.steps.end(), 3) == host.steps.end());
+
+    // A file that vanished from disk after the list was built: the same.
+    QFile::remove(gVocPath + "Latein/Gut.vt2");
+    DialogSeam::QueueButton(vbOK);
+    lblVFile_MouseDown(0, 1);
+    EXPECT_TRUE(gOpenFile.Name.isEmpty());
+}
+
+TEST_F(BrowserTest, OneFolderGoesStraightToStepTwoAndNoneToAnEmptyStepTwo) {
+    BrowserHost host;
+    CreatePathList(true);
+    EXPECT_EQ(host.steps, std::vector<int>{2});
+    EXPECT_TRUE(gOpenFile.LangFolder.isEmpty());
+    QDir().mkpath(gUser.VocPath + "Latein");
+    host.steps.clear();
+    CreatePathList(true);
+    EXPECT_EQ(host.steps, std::vector<int>{2});
+    EXPECT_EQ(gOpenFile.LangFolder, "Latein");
+    EXPECT_EQ(gOpenFile.Folder, gVocPath + "Latein/");
+    EXPECT_TRUE(gOneLangFolder);
+}
+
+TEST_F(BrowserTest, ALongListScrollsAndMakesRowsOnlyAsTheyFit) {
+    for (int i = 0; i < 40; ++i) Touch(gVocPath + QStringLiteral("Latein/Datei %1.vt2").arg(i, 2, 10, QChar('0')));
+    BrowserHost host;
+    host.step = 2;
+    CreateFileList("Latein");
+    const int fit = gBrowserState.VFileRows;
+    EXPECT_LT(fit, 41);
+    EXPECT_EQ(int(host.lblVFile.size()), fit);
+    EXPECT_EQ(Browser().vsbVFile->maximum(), 41 - fit);
+    Browser().vsbVFile->setValue(3);
+    EXPECT_EQ(host.lblVFile[0]->text(), "Datei 03");
+    // The personal row ends the list.
+    Browser().vsbVFile->setValue(41 - fit);
+    EXPECT_EQ(host.lblVFile[size_t(fit - 1)]->text(), QStringLiteral("*") + QChar(160) + kPersonalRowText);
+}

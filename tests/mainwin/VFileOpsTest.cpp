@@ -1,0 +1,252 @@
+// File and folder management: the name checks, moves, copies, renames and deletes
+// with their messages, inside a temporary program folder; hostile names never
+// reach the file system and nothing is written outside the two roots.
+#include "BrowserHost.h"
+#include "mainwin/FileList.h"
+#include "mainwin/StartPaths.h"
+#include "mainwin/StatusLine.h"
+#include "mainwin/VFileOps.h"
+#include "mainwin/VocBrowse.h"
+#include "vocdb/LoadFile.h"
+#include "vocdb/VocLoadFixture.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+namespace {
+
+class VFileOpsTest : public VocLoadFixture {
+protected:
+    void SetUp() override {
+        VocLoadFixture::SetUp();
+        SignIn();
+        DialogSeam::Clear();
+        host_ = std::make_unique<BrowserHost>();
+    }
+    void TearDown() override {
+        host_.reset();
+        DialogSeam::Clear();
+        gOneLangFolder = false;
+        gFileListCount = 0;
+        gCurLangRec.clear();
+        gStatusFile.clear();
+        VocLoadFixture::TearDown();
+    }
+    static void Touch(const QString& path, const QByteArray& bytes = "data") {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    static QByteArray Read(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    // Lists the folder and chooses the entry of that name (private or public) as
+    // the last right click.
+    void Choose(const QString& folder, const QString& name, bool priv) {
+        BuildFileList(folder, gVocPath, gUser.VocPath);
+        gBrowserState.VFileRightClick = 0;
+        for (int32_t i = 1; i <= gFileListCount; ++i)
+            if (gFileList[size_t(i)].Name == name && (gFileList[size_t(i)].Private != 0) == priv &&
+                !gFileList[size_t(i)].Path.isEmpty())
+                gBrowserState.VFileRightClick = i;
+        ASSERT_NE(gBrowserState.VFileRightClick, 0);
+    }
+    QStringList Texts() {
+        QStringList out;
+        for (const ShownDialog& d : DialogSeam::Shown()) out << d.text;
+        DialogSeam::Clear();
+        return out;
+    }
+    // Every file of the program folder, relative.
+    QStringList AllFiles() {
+        QStringList out;
+        QDirIterator it(prg_.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) out << it.next().mid(prg_.path().size());
+        out.sort();
+        return out;
+    }
+    std::unique_ptr<BrowserHost> host_;
+};
+
+}  // namespace
+
+TEST(NameRuleTest, CleaningAndTheSafeNameChecks) {
+    struct Case {
+        QString name, cleaned;
+        bool safe;
+    };
+    const Case cases[] = {
+        {"Latein", "Latein", true},
+        {"Caesar: Gallischer Krieg", "Caesar  Gallischer Krieg", false},
+        {QString(33, 'a'), QString(32, 'a'), false},
+        {QString(32, 'a'), QString(32, 'a'), true},
+        {" blank", "blank", false},
+        {"a/b", "a-b", false},
+        {"..", "..", false},
+        {".", ".", false},
+        {".versteckt", ".versteckt", false},
+        {"ende.", "ende.", false},
+        {"a\\..\\b", "a-..-b", false},
+        {"wo?\"", "wo", false},
+        {QStringLiteral("tab\there"), QStringLiteral("tab\there"), false},
+        {"Ἑλληνικά", "Ἑλληνικά", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CleanFileNameText(c.name), c.cleaned) << c.name.toStdString();
+        EXPECT_EQ(IsSafeNewName(c.name), c.safe) << c.name.toStdString();
+    }
+}
+
+TEST_F(VFileOpsTest, AHostileNameIsExplainedAndTheCleanedNameProposed) {
+    Touch(gVocPath + "Latein/Cicero.vt2");
+    Choose("Latein", "Cicero", false);
+    DialogSeam::QueueText("../../Ausbruch");
+    DialogSeam::QueueButton(vbOK);
+    DialogSeam::QueueText("");  // gives up
+    mnuVFileRename_Click();
+    const QList<ShownDialog> shown = DialogSeam::Shown();
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_TRUE(shown[1].text.startsWith("'../../Ausbruch' kann nicht als Dateiname verwendet werden! Bitte geben"));
+    EXPECT_EQ(shown[2].defaultText, "-..-Ausbruch");
+    EXPECT_EQ(AllFiles().filter("Vokabeln"), QStringList{"Vokabeln/Latein/Cicero.vt2"});
+    EXPECT_TRUE(AllFiles().filter("Ausbruch").isEmpty());
+}
+
+TEST_F(VFileOpsTest, RenameRefusesAnExistingNameAndAllowsACaseChange) {
+    Touch(gVocPath + "Latein/Cicero.vt2", "cicero");
+    Touch(gVocPath + "Latein/Ovid.vt2", "ovid");
+    gOpenFile.LangFolder = "Latein";
+    Choose("Latein", "Cicero", false);
+    DialogSeam::QueueText("Ovid");
+    DialogSeam::QueueButton(vbOK);
+    mnuVFileRename_Click();
+    EXPECT_TRUE(Texts().last().startsWith("Fehler beim Umbenennen der Datei " + gVocPath + "Latein/Cicero.vt2!"));
+    EXPECT_EQ(Read(gVocPath + "Latein/Ovid.vt2"), "ovid");
+    EXPECT_EQ(Read(gVocPath + "Latein/Cicero.vt2"), "cicero");
+
+    DialogSeam::QueueText("CICERO");
+    mnuVFileRename_Click();
+    EXPECT_EQ(Read(gVocPath + "Latein/CICERO.vt2"), "cicero");
+    ASSERT_FALSE(host_->steps.empty());
+    EXPECT_EQ(host_->steps.back(), 2);
+    EXPECT_EQ(gListedFolder, "Latein");  // rebuilt by step 2
+}
+
+TEST_F(VFileOpsTest, MovesAndCopiesBetweenRootsWithTheirMessages) {
+    Touch(gVocPath + "Latein/Cicero.vt2", "public");
+    Touch(gUser.VocPath + "Latein/Cicero.vt2", "private");
+    Choose("Latein", "Cicero", true);
+    DialogSeam::QueueButton(vbOK);
+    mnuVFileMovePublic_Click();
+    EXPECT_EQ(Texts(), QStringList{"Eine gleichnamige öffentliche Vokabeldatei existiert bereits! Die Datei konnte "
+                                   "nicht verschoben werden."});
+    EXPECT_EQ(Read(gVocPath + "Latein/Cicero.vt2"), "public");
+
+    // Copying onto the existing public file asks; No keeps both and says nothing more.
+    Choose("Latein", "Cicero", true);
+    DialogSeam::QueueButton(vbNo);
+    mnuVFileCopyPublic_Click();
+    const QStringList asked = Texts();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0], "Die Datei " + gVocPath + "Latein/Cicero.vt2 existiert bereits.\n\nSoll sie überschrieben werden?");
+    EXPECT_EQ(Read(gVocPath + "Latein/Cicero.vt2"), "public");
+
+    // Yes replaces it.
+    Choose("Latein", "Cicero", true);
+    DialogSeam::QueueButton(vbYes);
+    DialogSeam::QueueButton(vbOK);
+    mnuVFileCopyPublic_Click();
+    EXPECT_EQ(Texts().last(), "Eine öffentliche, allen Anwender zugängliche Kopie der Vokabeldatei Latein\\Cicero wurde "
+                              "angefertigt.");
+    EXPECT_EQ(Read(gVocPath + "Latein/Cicero.vt2"), "private");
+
+    // Moving into a language folder that does not exist yet creates it in the file's own root.
+    Choose("Latein", "Cicero", true);
+    DialogSeam::QueueText("Neu");
+    mnuVFileMoveFolder_Click();
+    EXPECT_EQ(Read(gUser.VocPath + "Neu/Cicero.vt2"), "private");
+    EXPECT_FALSE(QFile::exists(gUser.VocPath + "Latein/Cicero.vt2"));
+}
+
+TEST_F(VFileOpsTest, ACopyOntoItselfNeverLosesTheFile) {
+    Touch(gVocPath + "Latein/Cicero.vt2", "keep me");
+    // The copy routine itself refuses a target that is the source.
+    DialogSeam::QueueButton(vbYes);
+    DialogSeam::QueueButton(vbOK);
+    EXPECT_EQ(CopyVFile(gVocPath + "Latein/Cicero.vt2", gVocPath + "Latein/Cicero.vt2"), -1);
+    EXPECT_EQ(Read(gVocPath + "Latein/Cicero.vt2"), "keep me");
+}
+
+TEST_F(VFileOpsTest, DeleteAsksAndTouchingTheOpenFileClosesIt) {
+    Touch(gVocPath + "Latein/Alt.vt2");
+    Choose("Latein", "Alt", false);
+    DialogSeam::QueueButton(vbNo);
+    mnuVFileDelete_Click();
+    ASSERT_EQ(DialogSeam::Shown().size(), 1);
+    EXPECT_EQ(DialogSeam::Shown()[0].title, "Vokabeldatei löschen");
+    EXPECT_EQ(DialogSeam::Shown()[0].defaultButton, 2);
+    EXPECT_TRUE(QFile::exists(gVocPath + "Latein/Alt.vt2"));
+    DialogSeam::Clear();
+
+    bool closed = false;
+    gBrowserCloseFile = [&] {
+        closed = true;
+        gOpenFile.Name.clear();
+    };
+    gOpenFile = {"Alt", gVocPath + "Latein/", "Latein", false};
+    Choose("Latein", "Alt", false);
+    DialogSeam::QueueButton(vbYes);
+    mnuVFileDelete_Click();
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(QFile::exists(gVocPath + "Latein/Alt.vt2"));
+    gBrowserCloseFile = [] { CloseVocFile(); ClearFileRec(); };
+}
+
+TEST_F(VFileOpsTest, LanguageFoldersAreAddedRenamedAndDeletedInTheirRoots) {
+    QDir().mkpath(gVocPath + "Latein");
+    Touch(gVocPath + "Latein/Cicero.vt2");
+    QDir().mkpath(gVocPath + "Griechisch");
+    // Adding the name of a public folder makes a private folder of that name.
+    DialogSeam::QueueText("Latein");
+    mnuVPathAdd_Click();
+    EXPECT_TRUE(QFileInfo(gUser.VocPath + "Latein").isDir());
+    DialogSeam::QueueText("Latein");
+    DialogSeam::QueueButton(vbOK);
+    mnuVPathAdd_Click();
+    EXPECT_EQ(Texts().last(), "Dieser Sprachordner existiert bereits!");
+    DialogSeam::QueueText("../Ausbruch");
+    DialogSeam::QueueButton(vbOK);
+    DialogSeam::QueueText("");
+    mnuVPathAdd_Click();
+    EXPECT_FALSE(QFileInfo::exists(gUser.VocPath + "../Ausbruch"));
+    DialogSeam::Clear();
+
+    host_->step = 1;
+    CreatePathList(true);
+    ASSERT_EQ(host_->lblVPath[1]->text(), "Latein");
+    // Deleting: the empty private folder goes, the public one with files stays.
+    gBrowserState.VPathRightClick = 1;
+    DialogSeam::QueueButton(vbOK);
+    mnuVPathDelete_Click();
+    EXPECT_EQ(Texts(), QStringList{"Der Sprachordner 'Latein' kann nicht gelöscht werden, da er öffentliche "
+                                   "Vokabeldateien enthält!"});
+    EXPECT_FALSE(QFileInfo::exists(gUser.VocPath + "Latein"));
+    EXPECT_TRUE(QFileInfo::exists(gVocPath + "Latein/Cicero.vt2"));
+
+    // A rename to a name that differs only in case is refused; another name goes through.
+    CreatePathList(true);
+    gBrowserState.VPathRightClick = 0;
+    ASSERT_EQ(host_->lblVPath[0]->text(), "Griechisch");
+    DialogSeam::QueueText("GRIECHISCH");
+    DialogSeam::QueueButton(vbOK);
+    mnuVPathRename_Click();
+    EXPECT_EQ(Texts().last(), "Der Sprachordner 'GRIECHISCH' existiert bereits!");
+    DialogSeam::QueueText("Altgriechisch");
+    mnuVPathRename_Click();
+    EXPECT_TRUE(QFileInfo(gVocPath + "Altgriechisch").isDir());
+    ASSERT_FALSE(host_->steps.empty());
+    EXPECT_EQ(host_->steps.back(), 1);
+}

@@ -1,0 +1,175 @@
+// The import of a vocabulary file from anywhere on disk, the copy window and the
+// helpers AskCloseFile and IsInPrivVocDir.
+#include "BrowserHost.h"
+#include "mainwin/FileList.h"
+#include "mainwin/StartPaths.h"
+#include "mainwin/StatusLine.h"
+#include "mainwin/VocBrowse.h"
+#include "vocdb/LoadFile.h"
+#include "mainwin/VocImport.h"
+#include "mainwin/frmSaveAs.h"
+#include "vocdb/FileOptions.h"
+#include "vocdb/VocLoadFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QLabel>
+
+namespace {
+
+class VocImportTest : public VocLoadFixture {
+protected:
+    void SetUp() override {
+        VocLoadFixture::SetUp();
+        SignIn();
+        DialogSeam::Clear();
+        host_ = std::make_unique<BrowserHost>();
+        gShowSaveAs = [this] {
+            ++saveAsShown_;
+            gSaveAsCancel = answerCancel_;
+            gSaveAsPrivate = answerPrivate_;
+        };
+    }
+    void TearDown() override {
+        host_.reset();
+        DialogSeam::Clear();
+        gOneLangFolder = false;
+        gFileListCount = 0;
+        gCurLangRec.clear();
+        gStatusFile.clear();
+        VocLoadFixture::TearDown();
+    }
+    // A vocabulary file outside the roots whose options name the language folder.
+    QString MakeSource(const QString& name, const QString& lang) {
+        folder_ = prg_.file("Post/");
+        QDir().mkpath(folder_);
+        const QString path = MakeOpenFile(2, name);
+        SetOptStr(Opt_StandardFolder, lang);
+        SetOptStr(Opt_FileId, "Id-" + name);
+        SaveProp();
+        CloseVocDB(true);
+        OptStore();
+        gOpenFile = OpenFileRec();
+        return path;
+    }
+    QStringList Texts() {
+        QStringList out;
+        for (const ShownDialog& d : DialogSeam::Shown()) out << d.text;
+        DialogSeam::Clear();
+        return out;
+    }
+    std::unique_ptr<BrowserHost> host_;
+    int saveAsShown_ = 0;
+    bool answerCancel_ = false, answerPrivate_ = true;
+};
+
+}  // namespace
+
+TEST_F(VocImportTest, AFileIsCopiedIntoItsLanguageFolderAndListed) {
+    const QString src = MakeSource("Cicero.VT2", "Latein");
+    DialogSeam::QueueText(src);
+    DialogSeam::QueueButton(vbOK);
+    mnuAdopt_Click();
+    EXPECT_EQ(saveAsShown_, 1);
+    EXPECT_TRUE(gSaveAsImport);
+    EXPECT_EQ(Texts().last(), "Die Datei 'Cicero' wurde erfolgreich in das Sprachverzeichnis 'Latein' kopiert.");
+    EXPECT_TRUE(QFile::exists(gUser.VocPath + "Latein/Cicero.vt2"));
+    EXPECT_TRUE(QFile::exists(src));
+    EXPECT_EQ(gUser.RecentFiles[1], "1$Latein$Cicero.vt2");
+    EXPECT_TRUE(gOpenFile.Name.isEmpty());
+    EXPECT_EQ(gOpenFile.LangFolder, "Latein");
+    EXPECT_EQ(host_->steps.back(), 2);
+    EXPECT_EQ(gListedFolder, "Latein");
+
+    // The same again into the private root clashes: the save dialog picks a public
+    // language folder, which decides the root and the folder.
+    QDir().mkpath(gVocPath + "Altlatein");
+    DialogSeam::QueueText(src);
+    DialogSeam::QueueButton(vbOK);
+    DialogSeam::QueueText(gVocPath + "Altlatein/Cicero 2.vt2");
+    DialogSeam::QueueButton(vbOK);
+    mnuAdopt_Click();
+    EXPECT_TRUE(QFile::exists(gVocPath + "Altlatein/Cicero 2.vt2"));
+    EXPECT_EQ(gUser.RecentFiles[1], "0$Altlatein$Cicero 2.vt2");
+
+    // A save dialog answer outside the roots is refused and writes nothing.
+    DialogSeam::QueueText(src);
+    DialogSeam::QueueButton(vbOK);
+    DialogSeam::QueueText(prg_.file("Anderswo/X.vt2"));
+    DialogSeam::QueueButton(vbOK);
+    mnuAdopt_Click();
+    EXPECT_FALSE(QFile::exists(prg_.file("Anderswo/X.vt2")));
+    EXPECT_TRUE(Texts().last().startsWith("Vokabeldateien können nur in einen Sprachordner"));
+}
+
+TEST_F(VocImportTest, RefusalsLeaveNoCopy) {
+    // A language folder option that names a path.
+    const QString src = MakeSource("Boese.vt2", "..\\..\\Data");
+    DialogSeam::QueueText(src);
+    DialogSeam::QueueButton(vbOK);
+    mnuAdopt_Click();
+    EXPECT_EQ(saveAsShown_, 0);
+    EXPECT_TRUE(Texts().last().startsWith("Der Sprachordner '..\\..\\Data'"));
+    EXPECT_FALSE(QFile::exists(prg_.file("Data/Boese.vt2")));
+
+    // A file with another ending.
+    QFile::copy(src, prg_.file("Post/Liste.voc"));
+    DialogSeam::QueueText(prg_.file("Post/Liste.voc"));
+    DialogSeam::QueueButton(vbOK);
+    mnuAdopt_Click();
+    EXPECT_EQ(Texts().last(), "Vokabeldateien müssen die Endung .vt2 haben!");
+
+    // Cancelling the open dialog or the copy window.
+    DialogSeam::QueueText("");
+    mnuAdopt_Click();
+    const QString ok = MakeSource("Gut.vt2", "Latein");
+    answerCancel_ = true;
+    DialogSeam::QueueText(ok);
+    mnuAdopt_Click();
+    EXPECT_FALSE(QFile::exists(gUser.VocPath + "Latein/Gut.vt2"));
+    EXPECT_FALSE(QFile::exists(gVocPath + "Latein/Gut.vt2"));
+}
+
+TEST_F(VocImportTest, HelpersAndTheCopyWindow) {
+    EXPECT_TRUE(IsInPrivVocDir(gUser.VocPath.toUpper() + "Latein/"));
+    EXPECT_FALSE(IsInPrivVocDir(gVocPath + "Latein/"));
+    EXPECT_TRUE(AskCloseFile());  // nothing open
+    gOpenFile.Name = "Cicero";
+    bool closed = false;
+    gBrowserCloseFile = [&] { closed = true; };
+    DialogSeam::QueueButton(vbNo);
+    EXPECT_FALSE(AskCloseFile());
+    DialogSeam::QueueButton(vbYes);
+    EXPECT_TRUE(AskCloseFile());
+    EXPECT_TRUE(closed);
+    gBrowserCloseFile = [] { CloseVocFile(); ClearFileRec(); };
+    DialogSeam::Clear();
+
+    frmSaveAs& f = frmSaveAs::Default();
+    gSaveAsImport = true;
+    gOpenFile.Private = true;
+    f.Form_Activate();
+    EXPECT_EQ(f.windowTitle(), "Vokabeldatei aus Version 2 importieren");
+    EXPECT_TRUE(f.optPrivate->isChecked());
+    f.optPublic->setChecked(true);
+    f.show();
+    f.grab().save(qEnvironmentVariable("SAVEAS_SHOT", "/tmp/frmSaveAs.png"));
+    f.cmdOK_Click();
+    EXPECT_FALSE(gSaveAsCancel);
+    EXPECT_FALSE(gSaveAsPrivate);
+    // Each activation starts again with the open file's root.
+    f.Form_Activate();
+    EXPECT_TRUE(f.optPrivate->isChecked());
+    gSaveAsImport = false;
+    gOpenFile.Private = false;
+    f.Form_Activate();
+    EXPECT_EQ(f.windowTitle(), "Kopie speichern");
+    EXPECT_TRUE(f.optPublic->isChecked());
+    EXPECT_GT(f.cmdOK->y(), f.lblPublicInfo->y() + f.lblPublicInfo->height());
+    EXPECT_LE(f.cmdOK->y() + f.cmdOK->height(), f.height());
+    f.cmdCancel_Click();
+    EXPECT_TRUE(gSaveAsCancel);
+    gOpenFile = OpenFileRec{};
+}
