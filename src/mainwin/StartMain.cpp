@@ -2,8 +2,10 @@
 
 #include "core/ConfigTables.h"
 #include "core/ControlHelpers.h"
+#include "core/DataPacks.h"
 #include "core/HelpTopics.h"
 #include "core/LocText.h"
+#include "core/NewVocFiles.h"
 #include "core/OptStore.h"
 #include "core/PathConfig.h"
 #include "core/PrinterHelpers.h"
@@ -37,6 +39,8 @@ void StartPrepareFolders(const QString& prgPath) {
     Step("InitFolderGlobals", [&] { InitFolderGlobals(prgPath); });
     Step("LoadUserPath", [] { LoadUserPath(); });
     Step("CreateDataFolders", [] { CreateDataFolders(); });
+    Step("InstallDataPacks", [] { InstallDataPacks(); });
+    Step("AdoptNewVocFiles", [] { AdoptNewVocFiles(gVocPath); });
 }
 
 void StartSetTables() {

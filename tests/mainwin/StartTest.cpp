@@ -91,7 +91,7 @@ TEST_F(StartTest, OptionStoreLayoutAndConstantTables) {
 TEST_F(StartTest, LoadersRunInTheirFixedOrder) {
     Main(prg->path());
     const QStringList expected = {
-        "InitSortNames", "SetMouseBusy", "InitFolderGlobals", "LoadUserPath", "CreateDataFolders",
+        "InitSortNames", "SetMouseBusy", "InitFolderGlobals", "LoadUserPath", "CreateDataFolders", "InstallDataPacks", "AdoptNewVocFiles",
         "OptStore", "LoadColors", "InitStartTables", "SetHelpFile", "LoadStrings", "LoadStylesDat", "LoadSys 0", "LoadSys 1",
         "LoadTutor", "LoadOptTrain", "LoadOptWin", "LoadPrinter", "LoadDirStyle", "LoadFontInst",
         "LoadLangInfo", "LoadTrain", "LoadPuzzleChar", "LoadInstallPath", "LoadFontMapList", "SetPrinterOrient", "EnableDict"};
