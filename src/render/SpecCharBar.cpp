@@ -25,11 +25,11 @@ QString StyleFontName(int32_t style) {
 }
 
 void SetBoxFont(PictureBox& box, const QString& name, int32_t charset) {
-    FontSpec spec = ShownFont(&box);
-    if (spec.Name.isEmpty()) spec.Size = box.font().pointSizeF() > 0 ? box.font().pointSizeF() : 10;
-    spec.Name = name;
-    spec.Charset = charset;
-    SetShowFont(&box, spec);
+    FontSpec fontSpec = ShownFont(&box);
+    if (fontSpec.Name.isEmpty()) fontSpec.Size = box.font().pointSizeF() > 0 ? box.font().pointSizeF() : 10;
+    fontSpec.Name = name;
+    fontSpec.Charset = charset;
+    SetShowFont(&box, fontSpec);
 }
 
 // Width of one character in the box's font, in its scale units.

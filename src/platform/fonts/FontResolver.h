@@ -33,7 +33,7 @@ ResolvedFace ResolveFace(const QString& fontName, int charset);
 // general fallback face, so that a letter and its marks are never drawn in two fonts.
 ResolvedFace ResolveFaceForText(const QString& fontName, int charset, const QString& display);
 
-// The Qt font of a spec drawn with a family (size, bold, italic, underline, strike).
+// The Qt font of a font record drawn with a family (size, bold, italic, underline, strike).
 QFont MakeQFont(const FontSpec& font, const QString& family);
 
 // True for the legacy glyph fonts that the program draws with fonts of its own.

@@ -34,18 +34,18 @@ QString Shown(const FontSpec& font, const QString& codes, ResolvedFace* faceOut)
 }  // namespace
 
 FontSpec ShownFont(const QWidget* widget) {
-    FontSpec spec;
+    FontSpec fontSpec;
     const QVariantList v = widget->property(kSpecProperty).toList();
     if (v.size() == 7) {
-        spec.Name = v[0].toString();
-        spec.Charset = v[1].toInt();
-        spec.Size = v[2].toDouble();
-        spec.Bold = v[3].toBool();
-        spec.Italic = v[4].toBool();
-        spec.Underline = v[5].toBool();
-        spec.Strike = v[6].toBool();
+        fontSpec.Name = v[0].toString();
+        fontSpec.Charset = v[1].toInt();
+        fontSpec.Size = v[2].toDouble();
+        fontSpec.Bold = v[3].toBool();
+        fontSpec.Italic = v[4].toBool();
+        fontSpec.Underline = v[5].toBool();
+        fontSpec.Strike = v[6].toBool();
     }
-    return spec;
+    return fontSpec;
 }
 
 void SetShowFont(QWidget* widget, const FontSpec& font) {

@@ -9,8 +9,8 @@ class QListWidgetItem;
 class QTableWidgetItem;
 
 // Shows codes in a widget (QLineEdit, QTextEdit, QPlainTextEdit, QLabel,
-// QAbstractButton, QComboBox's edit line) in the font of the spec, and remembers the
-// spec on the widget for ShownCodes.
+// QAbstractButton, QComboBox's edit line) in the font of the font record, and remembers the
+// font record on the widget for ShownCodes.
 void ShowText(QWidget* widget, const FontSpec& font, const QString& codes);
 
 // Sets only the font of a widget (for lists and grids whose items follow).
@@ -24,5 +24,5 @@ void ShowText(QTableWidgetItem* item, const FontSpec& font, const QString& codes
 // face that ShowText or SetShowFont gave it; characters without a code become "?".
 QString ShownCodes(const QWidget* widget);
 
-// The font spec last given to a widget by ShowText or SetShowFont.
+// The font record last given to a widget by ShowText or SetShowFont.
 FontSpec ShownFont(const QWidget* widget);

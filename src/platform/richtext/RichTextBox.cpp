@@ -40,10 +40,10 @@ QString FontNameOf(const QTextCharFormat& f) {
 ResolvedFace FaceOf(const QTextCharFormat& f) { return RunFace(FontNameOf(f), f.intProperty(kPropCharset)); }
 
 FontSpec SpecOf(const QTextCharFormat& f) {
-    FontSpec spec;
-    spec.Name = FontNameOf(f);
-    spec.Charset = f.intProperty(kPropCharset);
-    return spec;
+    FontSpec fontSpec;
+    fontSpec.Name = FontNameOf(f);
+    fontSpec.Charset = f.intProperty(kPropCharset);
+    return fontSpec;
 }
 
 void SetOffsetTwips(QTextCharFormat& f, int32_t twips) {
@@ -539,7 +539,7 @@ void RichTextBox::insertFromMimeData(const QMimeData* source) {
     }
     if (!source->hasText()) return;
     // Plain text takes the face at the caret; characters it has no code for are left out.
-    const FontSpec spec = SpecOf(textCursor().charFormat());
+    const FontSpec fontSpec = SpecOf(textCursor().charFormat());
     QString codes;
     bool refused = false;
     for (const QChar ch : WithParagraphs(source->text())) {
@@ -547,7 +547,7 @@ void RichTextBox::insertFromMimeData(const QMimeData* source) {
             codes += QLatin1String("\r\n");
             continue;
         }
-        const int code = CodeForTyped(spec, ch);
+        const int code = CodeForTyped(fontSpec, ch);
         if (code < 0) refused = true;
         else codes += Chr(code);
     }
