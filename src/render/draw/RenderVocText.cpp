@@ -84,19 +84,6 @@ QList<CodeRange> RedStretches(const QString& text, QString marks) {
     return red;
 }
 
-FontSpec SpecOf(const FontRec& f) {
-    FontSpec s;
-    s.Name = f.Name;
-    s.Charset = f.Charset;
-    s.Size = f.Size;
-    s.Bold = f.Bold;
-    s.Italic = f.Italic;
-    s.Underline = f.Underline;
-    s.Strike = f.Strike;
-    s.Backwards = f.Backwards;
-    return s;
-}
-
 struct Pass {
     const DrawVocArgs& a;
     const SlotLayout& layout;

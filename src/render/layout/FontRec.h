@@ -1,6 +1,8 @@
 #pragma once
 // The font state of laid-out text: the resolved font of a run, the font last set
 // on the measuring surface, and the font every fragment is drawn with.
+#include "platform/fonts/FontSpec.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -20,3 +22,17 @@ struct FontRec {
 
     bool operator==(const FontRec&) const = default;
 };
+
+// The font module's record of the same font: what measuring and drawing need.
+inline FontSpec SpecOf(const FontRec& f) {
+    FontSpec s;
+    s.Name = f.Name;
+    s.Charset = f.Charset;
+    s.Size = f.Size;
+    s.Bold = f.Bold;
+    s.Italic = f.Italic;
+    s.Underline = f.Underline;
+    s.Strike = f.Strike;
+    s.Backwards = f.Backwards;
+    return s;
+}

@@ -48,26 +48,13 @@ TextDevice Device(bool toPrinter) {
     return toPrinter ? TextDevice{&CurrentPrinter(), 1440} : TextDevice{&ScreenDevice(), 0};
 }
 
-FontSpec Spec(const FontRec& f) {
-    FontSpec s;
-    s.Name = f.Name;
-    s.Charset = f.Charset;
-    s.Size = f.Size;
-    s.Bold = f.Bold;
-    s.Italic = f.Italic;
-    s.Underline = f.Underline;
-    s.Strike = f.Strike;
-    s.Backwards = f.Backwards;
-    return s;
-}
-
 // Runs are measured before the layout reverses right-to-left fragments: in
 // reading order, which the module measures on the string it will draw.
 double MeasureWidth(const FontRec& f, const QString& codes, bool toPrinter) {
-    return TextWidth(Spec(f), codes, Device(toPrinter), CodeOrder::Reading);
+    return TextWidth(SpecOf(f), codes, Device(toPrinter), CodeOrder::Reading);
 }
 
-double MeasureHeight(const FontRec& f, bool toPrinter) { return TextHeight(Spec(f), Device(toPrinter)); }
+double MeasureHeight(const FontRec& f, bool toPrinter) { return TextHeight(SpecOf(f), Device(toPrinter)); }
 
 }  // namespace
 

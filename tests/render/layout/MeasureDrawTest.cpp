@@ -11,23 +11,6 @@
 
 using namespace layouttest;
 
-namespace {
-
-FontSpec Spec(const FontRec& f) {
-    FontSpec s;
-    s.Name = f.Name;
-    s.Charset = f.Charset;
-    s.Size = f.Size;
-    s.Bold = f.Bold;
-    s.Italic = f.Italic;
-    s.Underline = f.Underline;
-    s.Strike = f.Strike;
-    s.Backwards = f.Backwards;
-    return s;
-}
-
-}  // namespace
-
 TEST_F(LayoutTest, FragmentExtentsEqualTheAdvancesTheFontModuleDraws) {
     RegisterProgramFonts(ShippedDataDir());
     gStyles[4].FontName = "bwhebb";  // right-to-left, bold, in a legacy glyph font
@@ -42,7 +25,7 @@ TEST_F(LayoutTest, FragmentExtentsEqualTheAdvancesTheFontModuleDraws) {
         for (const FragmentRec& f : l.Fragments) {
             if (f.Text.isEmpty()) continue;
             backwards += f.Font.Backwards;
-            const double drawn = DrawText(painter, Spec(f.Font), f.Text, QPointF(f.X, f.Y), {}, CodeOrder::Drawn);
+            const double drawn = DrawText(painter, SpecOf(f.Font), f.Text, QPointF(f.X, f.Y), {}, CodeOrder::Drawn);
             EXPECT_EQ(f.Right - f.X, CLng(drawn)) << f.Text.toStdString() << " at step " << step;
         }
         EXPECT_GE(backwards, 2);
