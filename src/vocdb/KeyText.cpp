@@ -61,21 +61,30 @@ QString MakeKeyText(const QString& text, int32_t column, int16_t& charset, int16
     Q_UNUSED(column);
     if (charset < 0) charset = GetOptInt(Opt_CharSet0);
     const bool restart = srtRestart != 0;  // True is -1; below -1 is the default, True
-    const FoldLists lists = FoldListsFor(charset);
+    // The folding lists of the last character set, kept for the next half.
+    static int32_t listsCharset = -1;
+    static FoldLists lists;
+    if (listsCharset != charset) {
+        lists = FoldListsFor(charset);
+        listsCharset = charset;
+    }
     const StyleSource& styles = CurrentStyles();
 
     static const QString kLineEndMark(QChar(0));
     static const QString kTabText = QStringLiteral(" - ");
     QString key;
-    QString mask;  // the conversion's companion text; not returned
+    // The conversion's companion text, not returned; its buffer is kept.
+    static QString mask;
+    mask.resize(0);
     int32_t style = 1;
     int32_t tagCharset = 0;
     bool srtSeen = false;
 
-    // One buffer for the runs, so that a run costs no allocation of its own.
-    QString run;
+    // One buffer for the runs, kept from half to half, so that a run costs no
+    // allocation of its own.
+    static QString run;
     auto convert = [&](QStringView text) {
-        run.truncate(0);
+        run.resize(0);
         run.append(text);
         FoldSpecFontText(run, styles.Backwards(style), key, mask, style, tagCharset != 0, charset,
                          lists.AccentFrom, lists.AccentTo, lists.PairFrom, lists.PairTo);
@@ -107,7 +116,16 @@ QString MakeKeyText(const QString& text, int32_t column, int16_t& charset, int16
         const QStringView tag = QStringView(text).mid(pos, gt - pos + 1);
         pos = gt + 1;
 
-        if (tag == MarkupTag::Add) {
+        // The tags that matter have four to six characters; any other is passed over
+        // unless it is a style tag.
+        if (tag.size() < 4 || tag.size() > 6) {
+            if (tag.startsWith(MarkupTag::StyOpen)) {
+                const QString param = QString::fromRawData(tag.data() + MarkupTag::StyOpen.size(),
+                                                           tag.size() - MarkupTag::StyOpen.size() - 1);
+                style = styles.FindByShortcut(param);
+                tagCharset = TagCharset(param);
+            }
+        } else if (tag == MarkupTag::Add) {
             const qsizetype e = MarkupFind(text, MarkupTag::AddEnd, pos);
             pos = e < 0 ? len : e;
         } else if (tag == MarkupTag::Med) {
@@ -132,21 +150,21 @@ QString MakeKeyText(const QString& text, int32_t column, int16_t& charset, int16
                 srtSeen = true;
                 if (restart) {
                     key.clear();
-                    mask.clear();
+                    mask.resize(0);
                 }
             }
         } else if (tag == MarkupTag::EntEnd) {
             break;
         } else if (tag.startsWith(MarkupTag::StyOpen)) {
-            const QString param =
-                tag.mid(MarkupTag::StyOpen.size(), tag.size() - MarkupTag::StyOpen.size() - 1).toString();
+            const QString param = QString::fromRawData(tag.data() + MarkupTag::StyOpen.size(),
+                                                       tag.size() - MarkupTag::StyOpen.size() - 1);
             style = styles.FindByShortcut(param);
             tagCharset = TagCharset(param);
         }
     }
 
     key.remove(QChar(0));
-    key.remove(MarkupTag::Ent);
+    if (MarkupFind(key, MarkupTag::Ent) >= 0) key.remove(MarkupTag::Ent);
     if (key.isEmpty()) key = QStringLiteral("----------");
     return key;
 }
