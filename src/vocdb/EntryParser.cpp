@@ -176,7 +176,8 @@ void ReadLines(int32_t s, const QString& text, const MarkupIndex& index, bool ad
 
 // SplitMedTags on an indexed part of a text, into out.
 void SplitMedTagsOf(const IndexedPart& part, QString& out) {
-    static const QString kEmptyBlock = MarkupTag::Med + MarkupTag::MedEnd;
+    // A literal: copying it costs no count of its users.
+    static const QString kEmptyBlock = QStringLiteral("<med></med>");
     gMedText.clear();
     const QStringView text = part.View();
     if (text.isEmpty()) {
