@@ -51,14 +51,6 @@ uint16_t TagsAt(const char16_t* s, qsizetype n) {
 
 }  // namespace
 
-qsizetype MarkupIndex::Length(Kind k) {
-    switch (k) {
-    case LinStart: return 4;
-    case Ent: case Phr: case Gap: case Add: case Med: return 5;
-    default: return 6;
-    }
-}
-
 void MarkupIndex::Build(QStringView text) {
     text_ = text;
     const char16_t* s = text.utf16();
@@ -105,6 +97,10 @@ qsizetype MarkupIndex::Find(Kind k, qsizetype from, qsizetype end) const {
     for (; p != last && *p + len <= end; ++p)
         if (kinds_[size_t(p - first)] & k) return *p;
     return -1;
+}
+
+size_t MarkupIndex::FirstAt(qsizetype pos) const {
+    return size_t(std::lower_bound(lt_.data(), lt_.data() + count_, pos) - lt_.data());
 }
 
 qsizetype MarkupIndex::FindLast(Kind k, qsizetype from, qsizetype end) const {

@@ -94,7 +94,13 @@ public:
         Med = 1 << 8,       // "<med>"
         MedEnd = 1 << 9,    // "</med>"
     };
-    static qsizetype Length(Kind k);
+    static qsizetype Length(Kind k) {
+        switch (k) {
+        case LinStart: return 4;
+        case Ent: case Phr: case Gap: case Add: case Med: return 5;
+        default: return 6;
+        }
+    }
 
     void Build(QStringView text);
     QStringView Text() const { return text_; }
@@ -103,6 +109,18 @@ public:
     qsizetype Find(Kind k, qsizetype from, qsizetype end = -1) const;
     // The last place at or after from where the tag stands wholly before end, or -1.
     qsizetype FindLast(Kind k, qsizetype from = 0, qsizetype end = -1) const;
+    // Find for readers that search one part of the text many times: first is the
+    // number of the first "<" of the part (FirstAt of its start), from is not
+    // before the part's start.
+    size_t FirstAt(qsizetype pos) const;
+    qsizetype FindFrom(size_t first, Kind k, qsizetype from, qsizetype end) const {
+        const qsizetype len = Length(k);
+        size_t i = first;
+        while (i < size_t(count_) && lt_[i] < from) ++i;
+        for (; i < size_t(count_) && lt_[i] + len <= end; ++i)
+            if (kinds_[i] & k) return lt_[i];
+        return -1;
+    }
 
 private:
     QStringView text_;

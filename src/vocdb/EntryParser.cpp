@@ -112,13 +112,17 @@ std::vector<LineSpan>& Spans() {
 
 // A part of an indexed text: tag searches in the part go through the index.
 struct IndexedPart {
-    const MarkupIndex* index = nullptr;
-    qsizetype offset = 0;
-    qsizetype size = 0;
+    IndexedPart(const MarkupIndex* index, qsizetype offset, qsizetype size)
+        : index(index), offset(offset), size(size), first(index->FirstAt(offset)) {}
+    const MarkupIndex* index;
+    qsizetype offset;
+    qsizetype size;
+    size_t first;  // the number of the part's first "<" in the index
 
     QStringView View() const { return index->Text().mid(offset, size); }
     qsizetype Find(MarkupIndex::Kind tag, qsizetype from, qsizetype end) const {
-        const qsizetype p = index->Find(tag, offset + std::max<qsizetype>(from, 0), offset + std::min(end, size));
+        const qsizetype p =
+            index->FindFrom(first, tag, offset + std::max<qsizetype>(from, 0), offset + std::min(end, size));
         return p < 0 ? -1 : p - offset;
     }
     qsizetype Find(MarkupIndex::Kind tag, qsizetype from = 0) const { return Find(tag, from, size); }
@@ -187,7 +191,8 @@ void SplitMedTagsOf(const IndexedPart& part, QString& out) {
     qsizetype b = part.Find(MarkupIndex::Med);
     if (b < 0) {
         gMedText = kEmptyBlock;
-        SetText(out, text.endsWith(MarkupTag::MedEnd) ? text.chopped(MarkupTag::MedEnd.size()) : text);
+        const bool endMark = part.Find(MarkupIndex::MedEnd, text.size() - MarkupTag::MedEnd.size()) >= 0;
+        SetText(out, endMark ? text.chopped(MarkupTag::MedEnd.size()) : text);
         return;
     }
     static QString split;
