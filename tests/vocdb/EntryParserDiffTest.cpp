@@ -158,8 +158,8 @@ TEST_F(EntryParserDiff, ParserGivesWhatTheEarlierCodeGave) {
         const QString& fill = fills[gen.Pick(3)];
         ParseVocText(s, text, addEmpty, fill);
         ref::ParseVocText(s, text, addEmpty, fill);
-        const QStringList now = Seen(gParsed, gGapCounter, gGapNumbers, s);
-        const QStringList was = Seen(ref::gParsed, ref::gGapCounter, ref::gGapNumbers, s);
+        const std::string now = Seen(gParsed, gGapCounter, gGapNumbers, s).join('\n').toStdString();
+        const std::string was = Seen(ref::gParsed, ref::gGapCounter, ref::gGapNumbers, s).join('\n').toStdString();
         ASSERT_EQ(now, was) << "markup " << text.toStdString() << " slot " << s << " empty lines " << addEmpty;
         ASSERT_EQ(SplitMedTags(text), ref::SplitMedTags(text)) << text.toStdString();
         ASSERT_EQ(gMedText, ref::gMedText) << text.toStdString();
