@@ -243,6 +243,22 @@ TEST_F(BrowserWiringTest, ContextMenuShowsFileInformationAndTheCopyWindowCopiesT
               "Eine private, nur Ihnen zugängliche Kopie der Vokabeldatei Latein\\Cicero wurde angefertigt.");
     EXPECT_EQ(f.lblVFile[1]->text(), QStringLiteral("*") + QChar(160) + "Cicero");
 
+    // In the file's own root the copy asks for a name of its own.
+    QTest::mouseClick(f.lblVFile[0], Qt::LeftButton);
+    ASSERT_EQ(gOpenFile.Name, "Cicero");
+    gShowSaveAs = [] {
+        gSaveAsCancel = false;
+        gSaveAsPrivate = false;
+    };
+    DialogSeam::Clear();
+    DialogSeam::QueueText("Cicero Kopie");
+    DialogSeam::QueueButton(vbOK);
+    f.mnuSaveAs->trigger();
+    EXPECT_TRUE(QFile::exists(gVocPath + "Latein/Cicero Kopie.vt2"));
+    ASSERT_FALSE(DialogSeam::Shown().isEmpty());
+    EXPECT_EQ(DialogSeam::Shown().last().text,
+              "Eine Kopie der Vokabeldatei Cicero wurde unter dem Namen Cicero Kopie angelegt.");
+
     // Cancelled, nothing is copied.
     gShowSaveAs = [] { gSaveAsCancel = true; };
     QFile::remove(gUser.VocPath + "Latein/Cicero.vt2");
