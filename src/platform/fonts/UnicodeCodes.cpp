@@ -22,6 +22,11 @@ struct Cluster {
     QString marks;
 };
 
+// The typographic apostrophes of elided Greek words; the fonts show a plain one.
+bool IsApostrophe(QChar c) {
+    return c == QChar(0x2019) || c == QChar(0x02BC) || c == QChar(0x1FBD);
+}
+
 QString Sorted(QString s) {
     std::sort(s.begin(), s.end());
     return s;
@@ -148,7 +153,8 @@ QString LegacyDrawnCodes(const QString& font, const QString& text, QString& unen
     for (const Cluster& cl : SplitClusters(text.normalized(QString::NormalizationForm_D), unencodable)) {
         const QString marks = Sorted(cl.marks);
         QString covered;
-        const int letter = LetterCode(font, cl.base, marks, covered);
+        int letter = LetterCode(font, cl.base, marks, covered);
+        if (letter < 0 && IsApostrophe(cl.base)) letter = LetterCode(font, QChar(u'\''), marks, covered);
         if (letter < 0) {
             unencodable += cl.base + cl.marks;
             continue;

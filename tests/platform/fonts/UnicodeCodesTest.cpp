@@ -76,6 +76,7 @@ const WordCase kWords[] = {
     {"bwgrkl", u"οὗτος ἄνθρωπος ὅτι", "ou-toj a;nqrwpoj o[ti"},
     {"bwgrkl", u"Ἰησοῦς Μωϋσῆς", "VIhsou/j Mwu?sh/j"},
     {"bwgrkl", u"Ὅτι Ἄβελ Ἧλι ᾠδή", "'Oti \"Abel _Hli wv|dh,"},
+    {"bwgrkl", u"ἀπ' ἀρχῆς", "avp\xB4 avrch/j"},
 };
 
 TEST(UnicodeCodes, PointedAndAccentedWordsTakeTheirCodes) {
@@ -93,6 +94,14 @@ TEST(UnicodeCodes, PointedAndAccentedWordsTakeTheirCodes) {
         const bool hebrew = QString::fromLatin1(w.font) == QLatin1String("bwhebb");
         EXPECT_EQ(ShownUnicode(QString::fromLatin1(w.font), drawn, hebrew),
                   text.normalized(QString::NormalizationForm_D));
+    }
+}
+
+TEST(UnicodeCodes, TypographicApostrophesTakeThePlainOne) {
+    for (char16_t apostrophe : {0x2019, 0x02BC, 0x1FBD}) {
+        const UnicodeCodes r = CodesForUnicode(Spec("bwgrkl"), U(u"ἀπ") + QChar(apostrophe));
+        EXPECT_TRUE(r.ok());
+        EXPECT_EQ(r.codes, QString::fromLatin1("avp\xB4"));
     }
 }
 
