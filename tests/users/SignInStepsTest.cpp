@@ -102,6 +102,11 @@ protected:
         Frame().SetMenuStep(true, 0);
         QApplication::processEvents();
     }
+    // The main window went to step 1, the language folders (with one language
+    // folder or none the list goes on at once to step 2, its files).
+    bool AtLanguageFolders() const {
+        return host->spy.contains("SetMenuStep 1") && (gMenuStep == 1 || gMenuStep == 2);
+    }
     int StepAt(const QString& step) const { return int(host->spy.indexOf(step)); }
     static bool IsActiveChild(QWidget* form) {
         QMdiSubWindow* sub = mdiFrame::Default().mdiClient()->activeSubWindow();
@@ -132,7 +137,7 @@ TEST_F(SignInStepsTest, SignInIsStepZeroAndLeadsToStepOne) {
         EXPECT_TRUE(sawStepZero);
         EXPECT_TRUE(signIns.empty());
         EXPECT_EQ(gUser.ShortName, c.name);
-        EXPECT_EQ(gMenuStep, 1);
+        EXPECT_TRUE(AtLanguageFolders());
         EXPECT_FALSE(frmAskUser::Default().isVisible());
         ASSERT_GE(StepAt("ShowWithCmdGen frmAskUser"), 0);
         EXPECT_GT(StepAt("SetMenuStep 1"), StepAt("ShowWithCmdGen frmAskUser"));
@@ -182,7 +187,7 @@ TEST_F(SignInStepsTest, UnknownNameAndNewUserButtonOpenTheNewUserWindowAndBackRe
             EXPECT_GE(StepAt("SetMenuStep 0"), 0);
             EXPECT_GT(StepAt("SetMenuStep 1"), StepAt("SetMenuStep 0"));
             EXPECT_EQ(gUser.ShortName, "anna");
-            EXPECT_EQ(gMenuStep, 1);
+            EXPECT_TRUE(AtLanguageFolders());
         }
     }
 }
@@ -204,7 +209,7 @@ TEST_F(SignInStepsTest, WithoutAnyUserTheNewUserWindowHasNoBackAndEscapeDoesNoth
     QTest::keyClicks(n.txtShortcut, "anna");
     mdiFrame::Default().imgGen_Click(1);
     EXPECT_EQ(gUser.ShortName, "anna");
-    EXPECT_EQ(gMenuStep, 1);
+    EXPECT_TRUE(AtLanguageFolders());
     EXPECT_FALSE(n.isVisible());
     EXPECT_TRUE(QFileInfo::exists(prg.file("Anwender/anna/Data/User.dat")));
     EXPECT_TRUE(host->spy.contains("SetMenuStep 1"));
@@ -221,7 +226,7 @@ TEST_F(SignInStepsTest, ExistingUserTakenOverInTheNewUserWindowGoesToStepOne) {
     DialogSeam::QueueButton(vbNo);  // not overwritten: bernd signs in
     QTest::keyClick(n.txtPassword2, Qt::Key_Return);
     EXPECT_EQ(gUser.ShortName, "bernd");
-    EXPECT_EQ(gMenuStep, 1);
+    EXPECT_TRUE(AtLanguageFolders());
     EXPECT_FALSE(n.isVisible());
 }
 
@@ -244,7 +249,7 @@ TEST_F(SignInStepsTest, ChangeOfUserSignsInAnotherUserAndKeepsEachUsersWindowSet
     f.mnuChangeUser_Click();
     EXPECT_TRUE(sawNoUser);
     EXPECT_EQ(gUser.ShortName, "bernd");
-    EXPECT_EQ(gMenuStep, 1);
+    EXPECT_TRUE(AtLanguageFolders());
     EXPECT_LT(StepAt("SaveUser"), StepAt("SetMenuStep 0"));
     UserRec anna;
     QString digest;
@@ -288,9 +293,10 @@ TEST_F(SignInStepsTest, SignInClearsWhatAnInterruptedLessonLeft) {
     EXPECT_TRUE(gNavRequest.isEmpty());
     EXPECT_FALSE(frmMedNotFound::Default().isVisible());
     SignInAs("anna")(w);
-    EXPECT_EQ(gMenuStep, 1);
+    EXPECT_TRUE(AtLanguageFolders());
 
-    // A co-player's sign-in leaves the main player's pending request alone.
+    // A co-player's sign-in leaves the main player's pending request and step alone.
+    const int16_t stepBefore = gMenuStep;
     gCoPlayerMode = true;
     gNavRequest = "3 5";
     w.show();
@@ -298,5 +304,5 @@ TEST_F(SignInStepsTest, SignInClearsWhatAnInterruptedLessonLeft) {
     EXPECT_EQ(gNavRequest, "3 5");
     QTest::keyClick(w.txtUser, Qt::Key_Escape);
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(gMenuStep, 1);
+    EXPECT_EQ(gMenuStep, stepBefore);
 }
