@@ -9,6 +9,8 @@ struct RawEntry {
     int code;
     int cls;
     const char16_t* display;
+    int attach;
+    const char* variant;
 };
 
 constexpr RawEntry kEntries[] = {
@@ -28,6 +30,8 @@ const QHash<QString, FontTable>& Tables() {
             LegacyEntry& entry = table.entries[e.code];
             entry.cls = e.cls == 1 ? LegacyClass::Base : e.cls == 2 ? LegacyClass::Mark : LegacyClass::None;
             entry.display = QString::fromUtf16(e.display);
+            entry.attach = e.attach == 1 ? LegacyAttach::Prev : e.attach == 2 ? LegacyAttach::Next : LegacyAttach::None;
+            entry.variant = QString::fromLatin1(e.variant);
         }
         // A letter typed on a Hebrew or Greek keyboard takes the plainest code that
         // shows it: a small Latin letter first, then the other codes in order.
