@@ -153,6 +153,13 @@ TEST(FontTables, TypedCharactersBecomeCodesByTheFaceAtTheCaret) {
         {Spec("Arial", 0), bet, -1},
         {Spec("Arial", 0), QChar(0x00E9), 0xE9},
         {Spec("bwgrkl", 0), QChar(0x03BB), 'l'},
+        // points and accents typed alone: their plain key (typing then fits it to the letter)
+        {Spec("bwhebb", 0), QChar(0x05B8), '\''},
+        {Spec("bwhebb", 0), QChar(0x05B9), 'o'},
+        {Spec("bwhebb", 0), QChar(0x05BC), -1},
+        {Spec("bwgrkl", 0), QChar(0x0301), ','},
+        {Spec("bwgrkl", 0), QChar(0x0313), 'v'},
+        {Spec("bwgrkl", 0), QChar(0x0345), '|'},
         {Spec("Arial", 161), QChar(0x03BB), 0xEB},
         {Spec("Arial", 161), bet, -1},
         {Spec("publika", 0), QChar(0x0109), 0xE6},
