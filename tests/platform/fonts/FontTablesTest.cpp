@@ -68,16 +68,20 @@ TEST(FontTables, LegacyLettersAgreeWithTheKeyTextConversion) {
 TEST(FontTables, HebrewVowelKeysAndShiftedFormsShowOnePoint) {
     const QString keys = QStringLiteral(";',ei]\\/ou.");
     const QString shifted = QStringLiteral(":\"<EI}|?OU>");
+    QSet<QString> points;
+    for (QChar key : keys) points.insert(LegacyTableEntry(QStringLiteral("bwhebb"), Asc(key)).display);
+    EXPECT_EQ(points.size(), keys.size()) << "each vowel key its own point";
     for (int k = 0; k < keys.size(); ++k) {
         const LegacyEntry key = LegacyTableEntry(QStringLiteral("bwhebb"), Asc(keys[k]));
         const LegacyEntry shift = LegacyTableEntry(QStringLiteral("bwhebb"), Asc(shifted[k]));
         EXPECT_EQ(key.cls, LegacyClass::Mark) << k;
         EXPECT_EQ(shift.cls, LegacyClass::Mark) << k;
         EXPECT_EQ(key.display, shift.display) << k;
-        EXPECT_LE(key.display.size(), 1);
-        if (!key.display.isEmpty()) {
-            EXPECT_TRUE(key.display[0].isMark()) << k;
-        }
+        ASSERT_EQ(key.display.size(), 1) << k;
+        EXPECT_TRUE(key.display[0].isMark()) << k;
+        // the key's form for wide letters, the shifted one for narrow letters
+        EXPECT_EQ(key.variant, QStringLiteral("wide")) << k;
+        EXPECT_EQ(shift.variant, QStringLiteral("narrow")) << k;
     }
     EXPECT_EQ(LegacyTableEntry(QStringLiteral("bwhebb"), '{').display,
               LegacyTableEntry(QStringLiteral("bwhebb"), 'o').display);
