@@ -23,20 +23,37 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
-std::function<void(bool, int)> gBrowserSetMenuStep;
-std::function<void()> gBrowserCloseFile = [] {
+namespace {
+void CloseFileAlone() {
     CloseVocFile();
     ClearFileRec();
-};
-std::function<void(int32_t)> gBrowserOpenFileAt = [](int32_t n) {
+}
+void OpenFileAtAlone(int32_t n) {
     if (n < 1 || n > gFileListCount) return;
     const FileListEntry& row = gFileList[size_t(n)];
     OpenVFile(row.Path, row.Folder, row.Name, row.Private != 0);
-};
+}
+}  // namespace
+
+std::function<void(bool, int)> gBrowserSetMenuStep;
+std::function<bool(const QString&)> gBrowserLeaveActiveWindow;
+std::function<void()> gBrowserCloseFile = CloseFileAlone;
+std::function<void(int32_t)> gBrowserOpenFileAt = OpenFileAtAlone;
 std::function<void()> gBrowserNewPersonalFile;
 std::function<void()> gBrowserOfferUnitContinue;
 std::function<int()> gBrowserMenuStep = [] { return 0; };
 std::function<void(bool, bool)> gBrowserPopupMenu;
+
+void ResetBrowserCalls() {
+    gBrowserSetMenuStep = nullptr;
+    gBrowserLeaveActiveWindow = nullptr;
+    gBrowserCloseFile = CloseFileAlone;
+    gBrowserOpenFileAt = OpenFileAtAlone;
+    gBrowserNewPersonalFile = nullptr;
+    gBrowserOfferUnitContinue = nullptr;
+    gBrowserMenuStep = [] { return 0; };
+    gBrowserPopupMenu = nullptr;
+}
 bool gLoadingVFile = false;
 BrowserState gBrowserState;
 
@@ -192,10 +209,13 @@ void AttachBrowser(const BrowserControls& controls) {
     Watch(gCtl.f3dVFile);
     Watch(gCtl.picRight);
     Watch(gCtl.lblLang);
-    if (gCtl.lblShpVPath && gCtl.lblShpVPath->parentWidget() == gCtl.f3dVPath)
-        gCtl.lblShpVPath->setParent(gCtl.picRight);
-    if (gCtl.lblShpVFile && gCtl.lblShpVFile->parentWidget() == gCtl.f3dVFile)
-        gCtl.lblShpVFile->setParent(gCtl.picRight);
+    // The markers stand on the panel's line, outside the frames; they show only
+    // beside a chosen row.
+    for (auto [marker, frame] : {std::pair{gCtl.lblShpVPath, gCtl.f3dVPath}, std::pair{gCtl.lblShpVFile, gCtl.f3dVFile}}) {
+        if (!marker) continue;
+        if (marker->parentWidget() == frame) marker->setParent(gCtl.picRight);
+        marker->hide();
+    }
     QObject::connect(gCtl.vsbVPath, &QScrollBar::valueChanged, [] {
         gBrowserState.VPathHover = -1;
         ShowVPathRows();
@@ -373,6 +393,9 @@ void FitVFileRows(bool rebuild) {
 }
 
 void lblLang_Click() {
+    // A running training is asked to end first; the request "1" is then carried out
+    // when it has ended.
+    if (gBrowserLeaveActiveWindow && gBrowserLeaveActiveWindow(QStringLiteral("1"))) return;
     if (!gOpenFile.Name.isEmpty()) CloseVocFile();
     gOpenFile = OpenFileRec{};
     GoStep(true, 1);

@@ -3,15 +3,22 @@
 #include "media/Music.h"
 #include "platform/media/MMControl.h"
 #include "core/LocText.h"
+#include "core/OptStore.h"
+#include "core/TextHelpers.h"
+#include "mainwin/FormRegistry.h"
+#include "mainwin/MainGlobals.h"
 #include "platform/richtext/RichTextBox.h"
 #include "core/ShortInfo.h"
 #include "mainwin/StartPaths.h"
 #include "platform/PictureBox.h"
+#include "platform/RunTimeError.h"
 #include "render/ColorScheme.h"
+#include "training/services/PartMedia.h"
 
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QTimer>
 
 namespace {
 frmTest* gFrmTest = nullptr;
@@ -49,7 +56,34 @@ frmTest::frmTest(QWidget* parent) : QWidget(parent) {
         picIcon[size_t(k)]->setObjectName(QString("picIcon%1").arg(k));
         picIcon[size_t(k)]->SetScaleMode(vbPixels);
     }
+    tmrMedia = new QTimer(this);
+    tmrMedia->setObjectName("tmrMedia");
+    tmrMedia->setSingleShot(true);
+    tmrMedia->setProperty("Tag", QString());
+    connect(tmrMedia, &QTimer::timeout, this, &frmTest::tmrMedia_Timer);
     LoadPictures();
+}
+
+void frmTest::tmrMedia_Timer() {
+    tmrMedia->stop();
+    QString request = tmrMedia->property("Tag").toString();
+    tmrMedia->setProperty("Tag", QString());
+    if (request.isEmpty()) return;
+    QWidget* training = LoadedForm(TrainingWindowName(GetOptInt(Opt_TrainingType)));
+    QWidget* pause = LoadedForm(QStringLiteral("frmBreak"));
+    if ((pause && pause->isVisible()) || !training || !training->isVisible()) return;
+    int16_t box = 0, kind = 0, part = 0, side = 0;
+    try {
+        box = PopListInt(request);
+        kind = PopListInt(request);
+        part = PopListInt(request);
+        side = PopListInt(request);
+    } catch (const RunTimeError&) {
+        return;  // a number out of range: no request this program wrote
+    }
+    if ((box != 1 && box != 2) || part <= 0) return;
+    // Only the sound: picture mode 0 shows no picture, video or text.
+    PlayPartMed(box, kind, part, false, side, 0, 1, 0, training);
 }
 
 void frmTest::LoadPictures() {

@@ -12,6 +12,7 @@ class MMControl;
 class PictureBox;
 class RichTextBox;
 class QLabel;
+class QTimer;
 
 class frmTest : public QWidget {
     Q_OBJECT
@@ -52,8 +53,15 @@ public:
     // (Re)loads the symbol pictures and the shipped info symbol from Data/Pic/.
     void LoadPictures();
 
+    // One-shot timer of a sound that follows the display of its entry. Its "Tag"
+    // property holds the request: text slot, kind, part and side joined by "/".
+    QTimer* tmrMedia = nullptr;
+
 public slots:
     void imgDummy_Click() {}
+    // Plays the requested sound while the training window of the current training
+    // type is shown and the relaxation break is not.
+    void tmrMedia_Timer();
 
 private:
     explicit frmTest(QWidget* parent = nullptr);

@@ -2,11 +2,14 @@
 // Greek or Hebrew letter: for the Greek and Hebrew character sets (the standard
 // Greek and Hebrew keyboard layouts, by key position) and for the legacy fonts
 // "bwhebb" and "bwgrkl" (the key's own character shown in that font, unshifted
-// and shifted). Every letter is drawn through the program's font module, as the
-// program itself draws such text.
+// and shifted; a vowel or accent key shown on a pale letter that takes it). Every
+// letter is drawn through the program's font module, as the program itself draws
+// such text.
 #include "platform/Win1252.h"
 #include "platform/fonts/FontCodePages.h"
+#include "platform/fonts/FontResolver.h"
 #include "platform/fonts/FontSpec.h"
+#include "platform/fonts/LegacyTables.h"
 #include "platform/fonts/ProgramFonts.h"
 #include "platform/fonts/TextDraw.h"
 
@@ -50,6 +53,40 @@ void DrawKeyFrame(QPainter& p, QRectF r) {
     p.drawRoundedRect(r, 6, 6);
 }
 
+// The pale letter a mark code of a legacy font is shown on: one whose vowel form it
+// is (Hebrew), a small letter or, for marks standing before a capital, a capital.
+QString Carrier(const LegacyEntry& mark, bool hebrew) {
+    if (hebrew) {
+        if (mark.variant == QLatin1String("narrow")) return QStringLiteral("n");
+        if (mark.variant == QLatin1String("lamed")) return QStringLiteral("l");
+        return QStringLiteral("b");
+    }
+    return mark.attach == LegacyAttach::Next ? QStringLiteral("A") : QStringLiteral("a");
+}
+
+// Draws the codes of a key centred at x, or ending at x when alignRight; a lone
+// mark code on its pale letter.
+void DrawKeyText(QPainter& p, const FontSpec& font, const QString& codes, double x, bool alignRight, double top,
+                 QColor colour, const QImage& img) {
+    LegacyEntry mark;
+    if (IsLegacyGlyphFont(font.Name) && codes.size() == 1)
+        mark = LegacyTableEntry(font.Name.toLower(), Asc(codes[0]));
+    const bool isMark = mark.cls == LegacyClass::Mark;
+    const QString carrier = isMark ? Carrier(mark, font.Name.toLower().contains(QLatin1String("heb"))) : QString();
+    const bool before = mark.attach == LegacyAttach::Next;
+    const double width = TextWidth(font, before ? codes + carrier : carrier + codes, {&img, 0});
+    const double left = alignRight ? x - width : x - width / 2;
+    double codeLeft = left;
+    if (isMark) {
+        p.setPen(QColor(205, 205, 215));
+        const double codeWidth = TextWidth(font, codes, {&img, 0});
+        DrawText(p, font, carrier, QPointF(before ? left + codeWidth : left, top));
+        if (!before) codeLeft = left + TextWidth(font, carrier, {&img, 0});
+    }
+    p.setPen(colour);
+    DrawText(p, font, codes, QPointF(codeLeft, top));
+}
+
 bool DrawMap(const QString& file, const QString& title, const std::function<QString(int, int, bool)>& glyphs,
              const FontSpec& font) {
     QImage img(kWidth, kHeight, QImage::Format_RGB32);
@@ -69,18 +106,12 @@ bool DrawMap(const QString& file, const QString& title, const std::function<QStr
             DrawKeyFrame(p, r);
             p.setPen(QColor(110, 110, 110));
             DrawText(p, kLabelFont, Code(keys[i]), r.topLeft() + QPointF(5, 3));
-            p.setPen(QColor(10, 30, 110));
             const QString lower = glyphs(row, i, false);
-            if (!lower.isEmpty()) {
-                const double w = TextWidth(big, lower, {&img, 0});
-                DrawText(p, big, lower, QPointF(r.center().x() - w / 2, r.top() + 22));
-            }
+            if (!lower.isEmpty())
+                DrawKeyText(p, big, lower, r.center().x(), false, r.top() + 22, QColor(10, 30, 110), img);
             const QString upper = glyphs(row, i, true);
-            if (!upper.isEmpty()) {
-                p.setPen(QColor(140, 40, 40));
-                const double w = TextWidth(small, upper, {&img, 0});
-                DrawText(p, small, upper, QPointF(r.right() - w - 5, r.top() + 2));
-            }
+            if (!upper.isEmpty())
+                DrawKeyText(p, small, upper, r.right() - 5, true, r.top() + 2, QColor(140, 40, 40), img);
         }
     }
     p.end();

@@ -2,8 +2,10 @@
 
 Every code 32-255 of the table gets a glyph at its Western character (the five
 codes Western text leaves unused at U+F700 + code): a base code the source glyph of
-its letter (a sequence: the letter with its marks over it), a mark code a glyph
-without advance drawn over the glyph to its left, a code without identity a visible
+its letter (a sequence: the source's own pointed letter where it has one, else the
+letter with its marks placed on it), a mark code a glyph without advance drawn over
+(or under) the glyph to its left, a Greek mark before a capital a glyph of its own
+width that stands left of the capital, a code without identity a visible
 placeholder box. The font holds no layout tables, so what Qt draws is exactly the
 glyph of each code in its order.
 """
@@ -13,6 +15,7 @@ from fontTools.pens.transformPen import TransformPen
 from fontTools.pens.ttGlyphPen import TTGlyphPen
 from fontTools.pens.boundsPen import BoundsPen
 from fontTools.ttLib import TTFont
+import unicodedata
 
 UNUSED_WESTERN = (0x81, 0x8D, 0x8F, 0x90, 0x9D)
 # Letters whose advance sets where marks go: wide letters, narrow letters, lamed.
@@ -20,6 +23,17 @@ HEBREW_WIDE = [0x05D1, 0x05D3, 0x05DB, 0x05DE, 0x05E1, 0x05E8, 0x05EA]
 HEBREW_NARROW = [0x05D2, 0x05D5, 0x05D6, 0x05D9, 0x05E0]
 HEBREW_LAMED = [0x05DC]
 HOLAM = 0x05B9
+# Small Greek vowels: their mean advance is the width a mark is centred over.
+GREEK_VOWELS = [0x03B1, 0x03B5, 0x03B7, 0x03B9, 0x03BF, 0x03C5, 0x03C9]
+# The spacing forms of the Greek marks and their combinations: their outlines put
+# breathing and accent side by side as the source font draws them.
+GREEK_SPACING = {
+    (0x0313,): 0x1FBF, (0x0314,): 0x1FFE, (0x0301,): 0x1FFD, (0x0300,): 0x1FEF,
+    (0x0342,): 0x1FC0, (0x0345,): 0x037A, (0x0308,): 0x00A8,
+    (0x0313, 0x0301): 0x1FCE, (0x0313, 0x0300): 0x1FCD, (0x0313, 0x0342): 0x1FCF,
+    (0x0314, 0x0301): 0x1FDE, (0x0314, 0x0300): 0x1FDD, (0x0314, 0x0342): 0x1FDF,
+    (0x0308, 0x0301): 0x1FEE, (0x0308, 0x0300): 0x1FED, (0x0308, 0x0342): 0x1FC1,
+}
 FIXED_TIME = 0x7C259DC0  # a fixed date in the head table, so that builds are identical
 
 
@@ -42,12 +56,25 @@ class Source:
     def advance(self, u):
         return self.hmtx[self.cmap[u]][0]
 
-    def record(self, u, dx=0):
-        """The decomposed outline of the glyph of u, moved by dx."""
+    def record(self, u, dx=0, dy=0):
+        """The decomposed outline of the glyph of u, moved by (dx, dy)."""
         name = self.cmap[u]
         rec = DecomposingRecordingPen(self.glyphs)
         self.glyphs[name].draw(rec)
-        return rec, dx
+        return rec, dx, dy
+
+    def precomposed(self, chars):
+        """The source's own glyph for a letter with its marks (Hebrew presentation
+        forms such as bet with dagesh), or None."""
+        key = (chars[0], frozenset(chars[1:]))
+        if not hasattr(self, '_precomposed'):
+            self._precomposed = {}
+            for u in range(0xFB1D, 0xFB50):
+                if u in self.cmap:
+                    d = [ord(c) for c in unicodedata.normalize('NFD', chr(u))]
+                    if len(d) > 1:
+                        self._precomposed.setdefault((d[0], frozenset(d[1:])), u)
+        return self._precomposed.get(key)
 
     def bounds(self, u):
         pen = BoundsPen(self.glyphs)
@@ -62,8 +89,8 @@ def mean_advance(src, letters):
 
 def draw_parts(parts):
     pen = TTGlyphPen(None)
-    for rec, dx in parts:
-        rec.replay(TransformPen(pen, (1, 0, 0, 1, round(dx), 0)))
+    for rec, dx, dy in parts:
+        rec.replay(TransformPen(pen, (1, 0, 0, 1, round(dx), round(dy))))
     return pen.glyph()
 
 
@@ -89,8 +116,41 @@ def mark_offset(src, u, variant, hebrew):
             # holam stands at the upper left of its letter
             target = -width * 0.92 if variant != 'lamed' else -width * 0.55
     else:
-        target = -mean_advance(src, [0x03B1, 0x03BF, 0x03B5]) / 2
+        target = -mean_advance(src, GREEK_VOWELS) / 2
     return target - centre
+
+
+def base_parts(src, chars):
+    """The outline parts and advance of a letter with its marks."""
+    pre = src.precomposed(chars) if len(chars) > 1 else None
+    if pre is not None:
+        return [src.record(pre)], src.advance(pre)
+    base = chars[0]
+    adv = src.advance(base)
+    base_box = src.bounds(base)
+    parts = [src.record(base)]
+    for m in chars[1:]:  # marks centred on the letter
+        b = src.bounds(m)
+        centre = 0 if b is None else (b[0] + b[2]) / 2
+        dy = 0
+        if b is not None and base_box is not None and base_box[1] < -adv / 4 and b[3] < 0:
+            # a letter reaching below the line (final kaf) holds its vowel inside
+            dy = base_box[3] * 0.45 - (b[1] + b[3]) / 2
+        parts.append(src.record(m, adv / 2 - centre, dy))
+    return parts, adv
+
+
+def greek_mark_parts(src, chars, capital):
+    """A Greek mark from the spacing form of the source: centred over the small
+    letter to its left, or (before a capital) a glyph of its own width."""
+    spacing = GREEK_SPACING.get(tuple(chars))
+    if spacing is None or spacing not in src.cmap:
+        return None, 0
+    if capital:
+        return [src.record(spacing)], src.advance(spacing)
+    b = src.bounds(spacing)
+    centre = (b[0] + b[2]) / 2
+    return [src.record(spacing, -mean_advance(src, GREEK_VOWELS) / 2 - centre)], 0
 
 
 def build(rows, source_path, family, out_path, hebrew):
@@ -120,16 +180,16 @@ def build(rows, source_path, family, out_path, hebrew):
         order.append(name)
         cmap[cp1252_unicode(code)] = name
         usable = row.chars and all(c in src.cmap for c in row.chars)
+        greek_mark = None
+        if row.cls == 'mark' and usable and not hebrew:
+            greek_mark = greek_mark_parts(src, row.chars, row.attach == 'next')
         if row.cls == 'base' and usable:
-            base = row.chars[0]
-            parts = [src.record(base)]
-            adv = src.advance(base)
-            for m in row.chars[1:]:  # marks of a sequence, centred on the letter
-                b = src.bounds(m)
-                centre = 0 if b is None else (b[0] + b[2]) / 2
-                parts.append(src.record(m, adv / 2 - centre))
+            parts, adv = base_parts(src, row.chars)
             glyphs[name] = draw_parts(parts)
             advances[name] = adv
+        elif greek_mark is not None and greek_mark[0] is not None:
+            glyphs[name] = draw_parts(greek_mark[0])
+            advances[name] = greek_mark[1]
         elif row.cls == 'mark' and usable:
             parts = [src.record(c, mark_offset(src, c, row.variant, hebrew)) for c in row.chars]
             glyphs[name] = draw_parts(parts)

@@ -6,14 +6,25 @@
 
 enum class LegacyClass { None, Base, Mark };
 
+// On which neighbour in drawn order a mark code is drawn: the glyph to its left
+// (Hebrew vowels, Greek marks of small letters) or the letter to its right (Greek
+// breathings and accents standing before a capital).
+enum class LegacyAttach { None, Prev, Next };
+
 struct LegacyEntry {
     LegacyClass cls = LegacyClass::None;  // None: no identity, drawn as the placeholder
     QString display;                      // Unicode sequence the code shows (empty for None)
+    LegacyAttach attach = LegacyAttach::None;
+    // Hebrew marks: the letters whose vowel form this is ("wide", "narrow", "lamed");
+    // Hebrew letters: which vowel form they take ("wide", "narrow", "stem" for dalet
+    // and resh, "lamed"); Greek marks: "above", "below" or "capital".
+    QString variant;
 };
 
 // The entry of a code in a legacy font (lower-case name); None for unknown fonts or codes.
 LegacyEntry LegacyTableEntry(const QString& legacyName, int code);
 
 // The code that shows a Hebrew or Greek letter alone (the first base code whose
-// display is exactly that character), or -1.
+// display is exactly that character), or a Hebrew point or Greek mark alone (its
+// plain key: the wide vowel form, the mark over a small letter), or -1.
 int LegacyCodeOfLetter(const QString& legacyName, QChar letter);

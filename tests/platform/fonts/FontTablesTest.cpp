@@ -14,6 +14,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSet>
 
 namespace {
 
@@ -67,16 +68,20 @@ TEST(FontTables, LegacyLettersAgreeWithTheKeyTextConversion) {
 TEST(FontTables, HebrewVowelKeysAndShiftedFormsShowOnePoint) {
     const QString keys = QStringLiteral(";',ei]\\/ou.");
     const QString shifted = QStringLiteral(":\"<EI}|?OU>");
+    QSet<QString> points;
+    for (QChar key : keys) points.insert(LegacyTableEntry(QStringLiteral("bwhebb"), Asc(key)).display);
+    EXPECT_EQ(points.size(), keys.size()) << "each vowel key its own point";
     for (int k = 0; k < keys.size(); ++k) {
         const LegacyEntry key = LegacyTableEntry(QStringLiteral("bwhebb"), Asc(keys[k]));
         const LegacyEntry shift = LegacyTableEntry(QStringLiteral("bwhebb"), Asc(shifted[k]));
         EXPECT_EQ(key.cls, LegacyClass::Mark) << k;
         EXPECT_EQ(shift.cls, LegacyClass::Mark) << k;
         EXPECT_EQ(key.display, shift.display) << k;
-        EXPECT_LE(key.display.size(), 1);
-        if (!key.display.isEmpty()) {
-            EXPECT_TRUE(key.display[0].isMark()) << k;
-        }
+        ASSERT_EQ(key.display.size(), 1) << k;
+        EXPECT_TRUE(key.display[0].isMark()) << k;
+        // the key's form for wide letters, the shifted one for narrow letters
+        EXPECT_EQ(key.variant, QStringLiteral("wide")) << k;
+        EXPECT_EQ(shift.variant, QStringLiteral("narrow")) << k;
     }
     EXPECT_EQ(LegacyTableEntry(QStringLiteral("bwhebb"), '{').display,
               LegacyTableEntry(QStringLiteral("bwhebb"), 'o').display);
@@ -85,6 +90,56 @@ TEST(FontTables, HebrewVowelKeysAndShiftedFormsShowOnePoint) {
         EXPECT_EQ(LegacyTableEntry(QString::fromLatin1(name), 206).display, QStringLiteral("["));
         EXPECT_EQ(LegacyTableEntry(QString::fromLatin1(name), 208).display, QStringLiteral("]"));
     }
+}
+
+// The codes of a legacy font whose display holds all of the given characters.
+QList<int> CodesShowing(const char* font, const QString& chars, LegacyClass cls) {
+    QList<int> out;
+    for (int code = 33; code < 256; ++code) {
+        const LegacyEntry e = LegacyTableEntry(QString::fromLatin1(font), code);
+        if (e.cls != cls) continue;
+        bool all = true;
+        for (QChar c : chars) all = all && e.display.contains(c);
+        if (all && (cls == LegacyClass::Base || e.display.size() == chars.size())) out.append(code);
+    }
+    return out;
+}
+
+TEST(FontTables, EveryHebrewPointAndGreekMarkHasACode) {
+    // Vowels as mark codes in a wide and a narrow form.
+    for (char16_t point : {0x05B0, 0x05B1, 0x05B2, 0x05B3, 0x05B4, 0x05B5, 0x05B6, 0x05B7, 0x05B8, 0x05B9, 0x05BB}) {
+        QSet<QString> forms;
+        for (int code : CodesShowing("bwhebb", QString(QChar(point)), LegacyClass::Mark))
+            forms.insert(LegacyTableEntry(QStringLiteral("bwhebb"), code).variant);
+        EXPECT_TRUE(forms.contains(QStringLiteral("wide")) && forms.contains(QStringLiteral("narrow")))
+            << std::hex << int(point);
+    }
+    // Dagesh/mappiq, shin and sin dot, holam male, shureq in the letter codes.
+    const char16_t* pointed[] = {u"\u05D1\u05BC", u"\u05D4\u05BC", u"\u05E9\u05C1", u"\u05E9\u05C2",
+                                 u"\u05E9\u05BC\u05C1", u"\u05D5\u05B9", u"\u05D5\u05BC", u"\u05EA\u05BC"};
+    for (const char16_t* p : pointed)
+        EXPECT_FALSE(CodesShowing("bwhebb", QString::fromUtf16(p), LegacyClass::Base).isEmpty())
+            << QString::fromUtf16(p).toStdString();
+    // Greek: each breathing, accent and their combinations once over a small letter and,
+    // for breathings, once before a capital; iota subscript and diaeresis.
+    const QString breathings[] = {QString(), QString(QChar(0x0313)), QString(QChar(0x0314))};
+    const QString accents[] = {QString(), QString(QChar(0x0301)), QString(QChar(0x0300)), QString(QChar(0x0342))};
+    for (const QString& b : breathings) {
+        for (const QString& a : accents) {
+            if (b.isEmpty() && a.isEmpty()) continue;
+            int small = 0;
+            int capital = 0;
+            for (int code : CodesShowing("bwgrkl", b + a, LegacyClass::Mark)) {
+                const LegacyEntry e = LegacyTableEntry(QStringLiteral("bwgrkl"), code);
+                EXPECT_EQ(e.display, b + a) << code;  // breathing before accent, as in NFD
+                (e.attach == LegacyAttach::Next ? capital : small) += 1;
+            }
+            EXPECT_EQ(small, 1) << (b + a).toStdString();
+            EXPECT_EQ(capital, b.isEmpty() ? 0 : 1) << (b + a).toStdString();
+        }
+    }
+    for (char16_t mark : {0x0345, 0x0308})
+        EXPECT_EQ(CodesShowing("bwgrkl", QString(QChar(mark)), LegacyClass::Mark).size(), 1);
 }
 
 TEST(FontTables, TypedCharactersBecomeCodesByTheFaceAtTheCaret) {
@@ -102,6 +157,13 @@ TEST(FontTables, TypedCharactersBecomeCodesByTheFaceAtTheCaret) {
         {Spec("Arial", 0), bet, -1},
         {Spec("Arial", 0), QChar(0x00E9), 0xE9},
         {Spec("bwgrkl", 0), QChar(0x03BB), 'l'},
+        // points and accents typed alone: their plain key (typing then fits it to the letter)
+        {Spec("bwhebb", 0), QChar(0x05B8), '\''},
+        {Spec("bwhebb", 0), QChar(0x05B9), 'o'},
+        {Spec("bwhebb", 0), QChar(0x05BC), -1},
+        {Spec("bwgrkl", 0), QChar(0x0301), ','},
+        {Spec("bwgrkl", 0), QChar(0x0313), 'v'},
+        {Spec("bwgrkl", 0), QChar(0x0345), '|'},
         {Spec("Arial", 161), QChar(0x03BB), 0xEB},
         {Spec("Arial", 161), bet, -1},
         {Spec("publika", 0), QChar(0x0109), 0xE6},

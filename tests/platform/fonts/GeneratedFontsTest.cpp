@@ -102,6 +102,50 @@ TEST(GeneratedFonts, LettersTakeTheOutlineOfTheirSourceGlyph) {
     }
 }
 
+TEST(GeneratedFonts, MarksSitOnTheLetterTheyAreDrawnWith) {
+    enum Where { Below, Above, BeforeCapital };
+    struct Case {
+        const char* font;
+        const char* drawn;  // a letter and its mark code in drawn order
+        Where where;
+    };
+    const Case cases[] = {
+        {"bwhebb", "b.", Below},  {"bwhebb", "n>", Below},  {"bwhebb", "dI", Below}, {"bwhebb", "r]", Below},
+        {"bwhebb", "w\"", Below}, {"bwhebb", "bo", Above},  {"bwhebb", "l{", Above}, {"bwhebb", "BU", Below},
+        {"bwgrkl", "a,", Above},  {"bwgrkl", "w=", Above},  {"bwgrkl", "i[", Above}, {"bwgrkl", "h|", Below},
+        {"bwgrkl", "u?", Above},  {"bwgrkl", "VE", BeforeCapital}, {"bwgrkl", "_W", BeforeCapital},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.font) + " " + c.drawn);
+        QFont font(ProgramFontFamily(QString::fromLatin1(c.font)));
+        font.setPixelSize(2048);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        const QRawFont raw = QRawFont::fromFont(font);
+        const QList<quint32> glyphs = raw.glyphIndexesForString(QString::fromLatin1(c.drawn));
+        ASSERT_EQ(glyphs.size(), 2);
+        const QList<QPointF> adv = raw.advancesForGlyphIndexes(glyphs);
+        const QRectF first = raw.pathForGlyph(glyphs[0]).boundingRect();
+        const QRectF second = raw.pathForGlyph(glyphs[1]).boundingRect().translated(adv[0].x(), 0);
+        if (c.where == BeforeCapital) {
+            // a mark of its own width, left of the capital, not touching it
+            EXPECT_GT(adv[0].x(), 0);
+            EXPECT_GE(first.left(), 0);
+            EXPECT_LE(first.right(), second.left() + 40);
+            EXPECT_LT(first.bottom(), 0);
+            continue;
+        }
+        EXPECT_EQ(adv[1].x(), 0) << "a mark takes no room";
+        const double tolerance = 205;  // a tenth of the em
+        EXPECT_GE(second.center().x(), first.left() - tolerance);
+        EXPECT_LE(second.center().x(), first.right() + tolerance);
+        // y grows downwards; small letters reach about half the em (2048) above the line
+        if (c.where == Below)
+            EXPECT_GT(second.top(), 0) << "under the line";
+        else
+            EXPECT_LT(second.bottom(), -1000) << "over a small letter";
+    }
+}
+
 TEST(GeneratedFonts, OnlyTheirOwnFamiliesCountAsProgramFonts) {
     EXPECT_FALSE(IsProgramFontFamily(QStringLiteral("Ezra SIL")));
     EXPECT_FALSE(IsProgramFontFamily(QStringLiteral("Liberation Sans")));

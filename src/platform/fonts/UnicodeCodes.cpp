@@ -1,0 +1,203 @@
+#include "platform/fonts/UnicodeCodes.h"
+
+#include "platform/Win1252.h"
+#include "platform/fonts/DisplayString.h"
+#include "platform/fonts/FontResolver.h"
+#include "platform/fonts/LegacyTables.h"
+
+#include <QList>
+
+#include <algorithm>
+
+namespace {
+
+constexpr char16_t kSheva = 0x05B0;
+constexpr char16_t kHiriq = 0x05B4;
+constexpr char16_t kHolamHaser = 0x05BA;  // holam written for a vav consonant
+constexpr char16_t kHolam = 0x05B9;
+
+// A letter (or any spacing character) with the combining marks that follow it.
+struct Cluster {
+    QChar base;
+    QString marks;
+};
+
+// The typographic apostrophes of elided Greek words; the fonts show a plain one.
+bool IsApostrophe(QChar c) {
+    return c == QChar(0x2019) || c == QChar(0x02BC) || c == QChar(0x1FBD);
+}
+
+QString Sorted(QString s) {
+    std::sort(s.begin(), s.end());
+    return s;
+}
+
+// Both strings sorted: does whole hold every character of part (as often)?
+bool Holds(const QString& whole, const QString& part) {
+    return std::includes(whole.begin(), whole.end(), part.begin(), part.end());
+}
+
+QString Minus(const QString& whole, const QString& part) {
+    QString out;
+    std::set_difference(whole.begin(), whole.end(), part.begin(), part.end(), std::back_inserter(out));
+    return out;
+}
+
+// The order in which equal candidates are preferred: the small Latin letters (the
+// plain keys) first, then the other codes upwards.
+const QList<int>& PreferenceOrder() {
+    static const QList<int> order = [] {
+        QList<int> o;
+        for (int c = 'a'; c <= 'z'; ++c) o.append(c);
+        for (int c = 32; c < 256; ++c)
+            if (c < 'a' || c > 'z') o.append(c);
+        return o;
+    }();
+    return order;
+}
+
+QList<Cluster> SplitClusters(const QString& nfd, QString& unencodable) {
+    QList<Cluster> out;
+    for (QChar c : nfd) {
+        if (c.isMark()) {
+            if (out.isEmpty()) {
+                unencodable += c;  // a mark with no letter to go on
+                continue;
+            }
+            out.last().marks += c == QChar(kHolamHaser) ? QChar(kHolam) : c;
+        } else {
+            out.append({c, {}});
+        }
+    }
+    return out;
+}
+
+// The letter code that shows base with the most of its marks; covered gets those marks.
+int LetterCode(const QString& font, QChar base, const QString& marks, QString& covered) {
+    int best = -1;
+    for (int code : PreferenceOrder()) {
+        const LegacyEntry e = LegacyTableEntry(font, code);
+        if (e.cls != LegacyClass::Base || e.display.isEmpty() || e.display[0] != base) continue;
+        const QString own = Sorted(e.display.mid(1));
+        if (!Holds(marks, own)) continue;
+        if (best < 0 || own.size() > covered.size()) {
+            best = code;
+            covered = own;
+        }
+    }
+    return best;
+}
+
+// How well a mark code fits its letter: 2 the form made for it, 1 a usable form, 0 another.
+int Fit(const LegacyEntry& mark, const LegacyEntry& letter, bool hebrew) {
+    if (hebrew) {
+        QString wanted = QStringLiteral("wide");
+        if (letter.variant == QLatin1String("narrow")) {
+            wanted = QStringLiteral("narrow");
+        } else if (letter.variant == QLatin1String("lamed")) {
+            wanted = QStringLiteral("lamed");
+        } else if (letter.variant == QLatin1String("stem")) {
+            // dalet and resh take the vowels drawn as one column under their stem
+            const bool column = mark.display == QString(QChar(kHiriq)) || mark.display == QString(QChar(kSheva));
+            wanted = column ? QStringLiteral("narrow") : QStringLiteral("wide");
+        }
+        if (mark.variant == wanted) return 2;
+        return mark.variant == QLatin1String("wide") ? 1 : 0;
+    }
+    const bool capital = !letter.display.isEmpty() && letter.display[0].isUpper();
+    return (mark.attach == LegacyAttach::Next) == capital ? 2 : 0;
+}
+
+// The mark codes that show marks on a letter, best-fitting and largest first;
+// marks without a code are added to unencodable.
+QList<int> MarkCodes(const QString& font, const LegacyEntry& letter, QString marks, bool hebrew,
+                     QString& unencodable) {
+    QList<int> codes;
+    while (!marks.isEmpty()) {
+        int best = -1;
+        int bestSize = 0;
+        int bestFit = -1;
+        QString bestMarks;
+        for (int code = 32; code < 256; ++code) {
+            const LegacyEntry e = LegacyTableEntry(font, code);
+            if (e.cls != LegacyClass::Mark || e.display.isEmpty()) continue;
+            const QString own = Sorted(e.display);
+            if (!Holds(marks, own)) continue;
+            const int fit = Fit(e, letter, hebrew);
+            if (own.size() > bestSize || (own.size() == bestSize && fit > bestFit)) {
+                best = code;
+                bestSize = static_cast<int>(own.size());
+                bestFit = fit;
+                bestMarks = own;
+            }
+        }
+        if (best < 0) {
+            unencodable += marks;
+            break;
+        }
+        codes.append(best);
+        marks = Minus(marks, bestMarks);
+    }
+    // Marks in their canonical order (accents over the letter before the iota under it).
+    std::stable_sort(codes.begin(), codes.end(), [&font](int a, int b) {
+        return LegacyTableEntry(font, a).display[0].combiningClass() <
+               LegacyTableEntry(font, b).display[0].combiningClass();
+    });
+    return codes;
+}
+
+// The codes of a legacy font in drawn order.
+QString LegacyDrawnCodes(const QString& font, const QString& text, QString& unencodable) {
+    const bool hebrew = LegacyCodeOfLetter(font, QChar(0x05D0)) >= 0;
+    QStringList pieces;
+    for (const Cluster& cl : SplitClusters(text.normalized(QString::NormalizationForm_D), unencodable)) {
+        const QString marks = Sorted(cl.marks);
+        QString covered;
+        int letter = LetterCode(font, cl.base, marks, covered);
+        if (letter < 0 && IsApostrophe(cl.base)) letter = LetterCode(font, QChar(u'\''), marks, covered);
+        if (letter < 0) {
+            unencodable += cl.base + cl.marks;
+            continue;
+        }
+        const LegacyEntry entry = LegacyTableEntry(font, letter);
+        QString before;
+        QString after;
+        for (int code : MarkCodes(font, entry, Minus(marks, covered), hebrew, unencodable)) {
+            if (LegacyTableEntry(font, code).attach == LegacyAttach::Next)
+                before += Chr(code);
+            else
+                after += Chr(code);
+        }
+        pieces.append(before + Chr(letter) + after);
+    }
+    if (hebrew) std::reverse(pieces.begin(), pieces.end());
+    return pieces.join(QString());
+}
+
+QString Reversed(QString s) {
+    std::reverse(s.begin(), s.end());
+    return s;
+}
+
+}  // namespace
+
+UnicodeCodes CodesForUnicode(const FontSpec& font, const QString& text, CodeOrder order) {
+    UnicodeCodes out;
+    const ResolvedFace face = ResolveFace(font.Name, font.Charset);
+    if (face.kind == FaceKind::Legacy) {
+        const QString drawn = LegacyDrawnCodes(face.legacyName, text, out.unencodable);
+        out.codes = font.Backwards && order == CodeOrder::Reading ? Reversed(drawn) : drawn;
+        return out;
+    }
+    // Code pages hold precomposed letters where they have them (Greek with tonos).
+    QString logical;
+    for (QChar c : text.normalized(QString::NormalizationForm_C)) {
+        const int code = DisplayCharToCode(face, c);
+        if (code < 0)
+            out.unencodable += c;
+        else
+            logical += Chr(code);
+    }
+    out.codes = font.Backwards && order == CodeOrder::Drawn ? Reversed(logical) : logical;
+    return out;
+}

@@ -1,0 +1,145 @@
+#include "training/services/PartMedia.h"
+
+#include "core/LocText.h"
+#include "core/OptKeys.h"
+#include "core/OptStore.h"
+#include "mainwin/FormRegistry.h"
+#include "mainwin/MainGlobals.h"
+#include "mainwin/frmTest.h"
+#include "media/PlayMed.h"
+#include "platform/Dialogs.h"
+#include "render/RunRec.h"
+#include "vocdb/ResultParts.h"
+
+#include <QTimer>
+
+#include <algorithm>
+#include <limits>
+#include <cmath>
+
+namespace {
+constexpr int32_t Opt_PlayAudioDelay = 74007;  // Single: seconds from showing an entry to its sound
+
+// The file name of one part and kind, from the composer's or the parser's table;
+// "" when there is none or the indexes lie outside the table.
+QString PartFile(int16_t textSlot, int16_t kind, int16_t part, bool fromParser) {
+    if (textSlot < 0 || textSlot >= kTextSlots || kind < 0 || part < 0) return {};
+    if (fromParser) {
+        if (textSlot >= kMediaBoxes || kind >= kMediaKinds) return {};
+        const auto& layers = gMediaBoxes[textSlot].File[kind];
+        return part < static_cast<int>(layers.size()) ? layers[part] : QString();
+    }
+    if (kind >= kSlotMediaKinds) return {};
+    const auto& sets = gSlotMedia[textSlot][kind];
+    return part < static_cast<int>(sets.size()) ? sets[part] : QString();
+}
+
+bool HasFile(int16_t textSlot, int16_t kind, int16_t part, bool fromParser) {
+    return !PartFile(textSlot, kind, part, fromParser).trimmed().isEmpty();
+}
+
+QString SignedText(int number) {
+    return number < 0 ? QString::number(number) : QStringLiteral(" ") + QString::number(number);
+}
+}  // namespace
+
+void PlayPartMed(int16_t textSlot, int16_t& kind, int16_t part, bool fromParser, int16_t side,
+                 int16_t windowKind, int16_t soundMode, int16_t pictureMode, QWidget* window) {
+    Q_UNUSED(side);
+    if (textSlot < 0 || textSlot >= kTextSlots || part > gSlotMediaCount[textSlot]) return;
+    auto play = [&](int16_t k) {
+        PlayMed(textSlot, k, part, fromParser, windowKind, soundMode, pictureMode, window);
+    };
+    if (fromParser) {
+        if (kind >= 0 && HasFile(textSlot, kind, part, true)) play(kind);
+        return;
+    }
+    if (kind >= 0) {
+        if (HasFile(textSlot, kind, part, false)) play(kind);
+        else MsgBox(LocText(QStringLiteral("Dieser Text ist mit keiner Media-Datei verknüpft!")), vbOKOnly);
+        return;
+    }
+    // No kind given: at most one of picture, text and video is shown, then the sound plays.
+    for (int16_t k : {kMedPicture, kMedText, kMedVideo}) {
+        if (HasFile(textSlot, k, part, false)) {
+            kind = k;
+            play(k);
+            break;
+        }
+    }
+    if (HasFile(textSlot, kMedSound, part, false)) {
+        kind = kMedSound;
+        play(kMedSound);
+    }
+}
+
+int16_t AudioSituation(int16_t trainingType, int16_t sideFlag) {
+    const bool first = sideFlag == 1;
+    switch (trainingType) {
+    case 1: return 0;
+    case 2: return 1;
+    case 4: return 3;
+    case 5: return 4;
+    case 6: return first ? 5 : 6;
+    case 7: return 7;
+    case 8: return first ? 8 : 9;
+    case 9: return first ? 10 : 11;
+    default: return 2;
+    }
+}
+
+int16_t AudioPlayMode(int16_t situation, int16_t optionValue) {
+    if (optionValue == 0) return 0;
+    switch (situation) {
+    case 0: return optionValue == 1 || optionValue == 3 ? 1 : 2;
+    case 1:
+    case 2:
+    case 5:
+    case 7: return optionValue == 1 ? 1 : 2;
+    default: return 1;
+    }
+}
+
+QString TrainingWindowName(int16_t trainingType) {
+    switch (trainingType) {
+    case 1:
+    case 4:
+    case 6: return QStringLiteral("frmConnect");
+    case 2:
+    case 3:
+    case 5: return QStringLiteral("frmAbfrage");
+    case 8:
+    case 9: return QStringLiteral("frmCrossword");
+    default: return QStringLiteral("frmMemory");
+    }
+}
+
+int16_t TrainingWindowKind(int16_t trainingType) {
+    const QString name = TrainingWindowName(trainingType);
+    return name == QLatin1String("frmConnect") || name == QLatin1String("frmAbfrage") ? 2 : 1;
+}
+
+QString MediaRequestText(int16_t textSlot, int16_t kind, int16_t part, int16_t side) {
+    return SignedText(textSlot) + '/' + SignedText(kind) + '/' + SignedText(part) + '/' + SignedText(side);
+}
+
+void PlayMedByOpt(int16_t sideFlag, int16_t textSlot, int16_t kind, int16_t part, int16_t side) {
+    const int16_t type = GetOptInt(Opt_TrainingType);
+    const int16_t situation = AudioSituation(type, sideFlag);
+    const int16_t playMode = AudioPlayMode(situation, GetOptInt(Opt_AudioPlayMode0 + situation));
+    // The window is the caller itself, so it exists; it is never created here.
+    QWidget* window = LoadedForm(TrainingWindowName(type));
+    const int16_t windowKind = TrainingWindowKind(type);
+
+    if (playMode == 2 && (kind == kMedSound || kind < 0) && HasFile(textSlot, kMedSound, part, false)) {
+        // A later request replaces an earlier one that has not played yet.
+        QTimer* timer = frmTest::Default().tmrMedia;
+        timer->stop();
+        timer->setProperty("Tag", MediaRequestText(textSlot, kind, part, side));
+        const double ms = std::round(double(GetOptSng(Opt_PlayAudioDelay)) * 1000.0);
+        timer->setInterval(int(std::clamp(ms, 0.0, double(std::numeric_limits<int>::max()))));
+        timer->start();
+    }
+    int16_t played = kind;
+    PlayPartMed(textSlot, played, part, false, side, windowKind, playMode, 2, window);
+}

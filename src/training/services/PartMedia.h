@@ -1,0 +1,40 @@
+#pragma once
+// Media of the parts of a shown entry: which file of a part is played, whether
+// the training options want a sound at once, later (through the media timer of
+// the hidden holder window) or only on a click, and which training window shows
+// pictures, videos and texts. The playing itself is PlayMed.
+#include <QString>
+#include <cstdint>
+
+class QWidget;
+
+// Media kinds of a part.
+constexpr int16_t kMedSound = 0;
+constexpr int16_t kMedPicture = 1;
+constexpr int16_t kMedVideo = 2;
+constexpr int16_t kMedText = 3;
+
+// Plays the media of one part of a text slot. kind: a media kind, or -1 to search
+// (picture, text, video, then the sound as well); on return it holds the kind
+// played last. fromParser reads the parser's table instead of the composer's.
+// side is the caller's side number (carried, not used for playing). windowKind,
+// soundMode, pictureMode and window are handed to PlayMed.
+void PlayPartMed(int16_t textSlot, int16_t& kind, int16_t part, bool fromParser, int16_t side,
+                 int16_t windowKind, int16_t soundMode, int16_t pictureMode, QWidget* window);
+
+// Plays a part's media as the options of the current training situation ask: a
+// sound at once, or later through frmTest.tmrMedia; pictures, videos and texts
+// unless their option waits for a click.
+void PlayMedByOpt(int16_t sideFlag, int16_t textSlot, int16_t kind, int16_t part, int16_t side);
+
+// The situation of automatic playing (0..11) for a training type and side flag.
+int16_t AudioSituation(int16_t trainingType, int16_t sideFlag);
+// The play mode of a situation's option value: 0 not automatically, 1 at once, 2 delayed.
+int16_t AudioPlayMode(int16_t situation, int16_t optionValue);
+// The name of the training window of a training type, and the window kind it
+// hands to PlayMed (2 shows in the window by option, 1 always in the media window).
+QString TrainingWindowName(int16_t trainingType);
+int16_t TrainingWindowKind(int16_t trainingType);
+// The request text of a delayed sound: the four numbers joined by "/", each with
+// a leading blank when it is not negative (" 1/-1/ 3/ 1").
+QString MediaRequestText(int16_t textSlot, int16_t kind, int16_t part, int16_t side);

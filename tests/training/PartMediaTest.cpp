@@ -1,0 +1,279 @@
+// Media of entry parts: which file of a part plays, the delayed sound through the
+// media timer of the hidden holder window (its request text and its decisions),
+// and the situations of automatic playing.
+#include "core/OptKeys.h"
+#include "core/OptStore.h"
+#include "mainwin/FormRegistry.h"
+#include "mainwin/MainGlobals.h"
+#include "mainwin/frmTest.h"
+#include "media/MedFolders.h"
+#include "media/frmMedShow.h"
+#include "platform/Dialogs.h"
+#include "platform/PictureBox.h"
+#include "platform/media/MMControl.h"
+#include "platform/media/WavFile.h"
+#include "platform/richtext/RichTextBox.h"
+#include "render/RunRec.h"
+#include "support/TempProgramFolder.h"
+#include "training/services/PartMedia.h"
+#include "vocdb/ResultParts.h"
+#include "vocdb/VocDb.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// A training window with its picture area, as the query and matching windows have.
+struct TrainingWindow {
+    QWidget window;
+    QWidget* picBox = new QWidget(&window);
+    QLabel* imgBitmap = new QLabel(&window);
+    PictureBox* picAvi = new PictureBox(&window);
+    RichTextBox* rtfDisplay = new RichTextBox(&window);
+    TrainingWindow() {
+        picBox->setObjectName("picBox");
+        imgBitmap->setObjectName("imgBitmap");
+        picAvi->setObjectName("picAvi");
+        rtfDisplay->setObjectName("rtfDisplay");
+        window.resize(600, 400);
+        picBox->setGeometry(0, 0, 300, 300);
+        imgBitmap->hide();
+        picAvi->hide();
+        rtfDisplay->hide();
+    }
+};
+
+class PartMediaTest : public testing::Test {
+protected:
+    void SetUp() override {
+        MediaSeam::SetSilentDevices(true);
+        gOpenFile = {"Basis", prg.file("Vokabeln/Latein/"), "Latein", false};
+        for (int k = 0; k < 4; ++k) SetOptStr(35020 + k, prg.file("Medien/"));
+        for (int k = 1; k <= 3; ++k) SetOptInt(72108 + k, 0);
+        SetOptSng(74008, 0);
+        SetOptSng(74007, 0);
+        SetOptInt(Opt_TrainingType, 3);
+        gMedNotFoundOff = false;
+        for (int slot = 0; slot < kTextSlots; ++slot) {
+            gSlotMediaCount[slot] = 2;
+            for (auto& kind : gSlotMedia[slot]) kind.assign(3, QString());
+        }
+        for (auto& kind : gMediaBoxes[1].File) kind.assign(3, QString());
+        prg.write("Medien/a.wav", QByteArray());
+        ASSERT_TRUE(WriteWavFile(prg.file("Medien/a.wav"), QByteArray(8000, '\0'), 1, 8000));
+        RegisterForm("frmAbfrage", [this] { return &training.window; });
+        RegisterForm("frmBreak", [this] { return &pause; });
+        FormByName("frmAbfrage");
+        FormByName("frmBreak");
+        training.window.show();
+        Device().Command("close");
+    }
+    void TearDown() override {
+        frmTest::Default().tmrMedia->stop();
+        frmTest::Default().tmrMedia->setProperty("Tag", QString());
+        Device().Command("close");
+        if (frmMedShow::Exists()) frmMedShow::Default().hide();
+        UnregisterForm("frmAbfrage");
+        UnregisterForm("frmBreak");
+        gOpenFile = OpenFileRec();
+        MediaSeam::SetSilentDevices(false);
+    }
+    static MMControl& Device() { return *frmTest::Default().mmcMed; }
+    static bool SoundPlays() { return Device().Mode() == kMciModePlay; }
+    void Picture(const QString& name) {
+        prg.write("Medien/" + name, QByteArray());
+        QImage img(40, 20, QImage::Format_RGB32);
+        img.fill(Qt::darkBlue);
+        ASSERT_TRUE(img.save(prg.file("Medien/" + name), "PNG"));
+    }
+
+    TempProgramFolder prg{false};
+    TrainingWindow training;
+    QWidget pause;
+};
+
+}  // namespace
+
+TEST(PartMediaOptions, SituationAndPlayModeFollowTypeSideAndOptionValue) {
+    const struct {
+        int16_t type, sideFlag, situation;
+        int16_t modes[5];  // play mode for option values 0..4
+    } cases[] = {
+        {1, 1, 0, {0, 1, 2, 1, 2}},  {1, 2, 0, {0, 1, 2, 1, 2}}, {2, 1, 1, {0, 1, 2, 2, 2}},
+        {3, 1, 2, {0, 1, 2, 2, 2}},  {4, 1, 3, {0, 1, 1, 1, 1}}, {5, 2, 4, {0, 1, 1, 1, 1}},
+        {6, 1, 5, {0, 1, 2, 2, 2}},  {6, 0, 6, {0, 1, 1, 1, 1}}, {7, 1, 7, {0, 1, 2, 2, 2}},
+        {8, 1, 8, {0, 1, 1, 1, 1}},  {8, 2, 9, {0, 1, 1, 1, 1}}, {9, 1, 10, {0, 1, 1, 1, 1}},
+        {9, -1, 11, {0, 1, 1, 1, 1}}, {0, 1, 2, {0, 1, 2, 2, 2}}, {11, 2, 2, {0, 1, 2, 2, 2}},
+    };
+    for (const auto& c : cases) {
+        const int16_t situation = AudioSituation(c.type, c.sideFlag);
+        EXPECT_EQ(situation, c.situation) << "type " << c.type << " side " << c.sideFlag;
+        for (int16_t v = 0; v < 5; ++v)
+            EXPECT_EQ(AudioPlayMode(situation, v), c.modes[v]) << "situation " << situation << " value " << v;
+    }
+    const struct {
+        int16_t type;
+        const char* window;
+        int16_t kind;
+    } windows[] = {{1, "frmConnect", 2}, {4, "frmConnect", 2}, {6, "frmConnect", 2}, {2, "frmAbfrage", 2},
+                   {3, "frmAbfrage", 2}, {5, "frmAbfrage", 2}, {8, "frmCrossword", 1}, {9, "frmCrossword", 1},
+                   {7, "frmMemory", 1},  {0, "frmMemory", 1},  {10, "frmMemory", 1}, {-1, "frmMemory", 1}};
+    for (const auto& w : windows) {
+        EXPECT_EQ(TrainingWindowName(w.type), w.window) << w.type;
+        EXPECT_EQ(TrainingWindowKind(w.type), w.kind) << w.type;
+    }
+}
+
+TEST_F(PartMediaTest, ADelayedSoundIsRequestedThroughTheTimerAndPlaysWhenItFires) {
+    gSlotMedia[1][0][2] = "a.wav";
+    SetOptInt(Opt_AudioPlayMode0 + 2, 2);  // query: delayed
+    SetOptSng(74007, 0.25f);
+    QTimer* timer = frmTest::Default().tmrMedia;
+    PlayMedByOpt(1, 1, -1, 2, 1);
+    EXPECT_EQ(timer->property("Tag").toString(), " 1/-1/ 2/ 1");
+    EXPECT_EQ(timer->interval(), 250);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_FALSE(SoundPlays()) << "nothing plays before the delay";
+    ASSERT_TRUE(QTest::qWaitFor([] { return SoundPlays(); }, 3000));
+    EXPECT_TRUE(Device().FileName.endsWith("a.wav"));
+    EXPECT_EQ(timer->property("Tag").toString(), "");
+    EXPECT_FALSE(timer->isActive());
+}
+
+TEST_F(PartMediaTest, PlayModesAtOnceAndNeverStartNoTimer) {
+    gSlotMedia[1][0][1] = "a.wav";
+    for (int16_t value : {1, 0}) {
+        SetOptInt(Opt_AudioPlayMode0 + 2, value);
+        Device().Command("close");
+        PlayMedByOpt(1, 1, -1, 1, 1);
+        EXPECT_FALSE(frmTest::Default().tmrMedia->isActive()) << value;
+        EXPECT_EQ(SoundPlays(), value == 1) << value;
+    }
+}
+
+TEST_F(PartMediaTest, TheTimerPlaysOnlyForAWellFormedRequestWhileTheTrainingIsShown) {
+    gSlotMedia[1][0][1] = "a.wav";
+    gSlotMedia[2][0][2] = "a.wav";
+    gSlotMedia[3][0][1] = "a.wav";
+    gSlotMedia[1][1][1] = "";
+    const struct {
+        const char* tag;
+        int16_t type;
+        bool trainingShown, breakShown, plays;
+    } cases[] = {
+        {" 1/ 0/ 1/ 1", 3, true, false, true},
+        {" 2/-1/ 2/ 2", 5, true, false, true},
+        {"1/0/1/1", 2, true, false, true},
+        {" 1/ 0/ 1/ 1", 3, false, false, false},   // training window hidden
+        {" 1/ 0/ 1/ 1", 3, true, true, false},     // relaxation break shown
+        {" 1/ 0/ 1/ 1", 7, true, false, false},    // memory game: its window does not exist
+        {" 3/ 0/ 1/ 1", 3, true, false, false},    // only text slots 1 and 2
+        {" 0/ 0/ 1/ 1", 3, true, false, false},
+        {" 1/ 0/ 0/ 1", 3, true, false, false},    // no part
+        {"", 3, true, false, false},
+        {"abc", 3, true, false, false},
+        {" 1/ 0", 3, true, false, false},
+        {"99999/ 0/ 1/ 1", 3, true, false, false},  // out of range
+        {" 1/ 0/ 1/ 99999", 3, true, false, false},
+    };
+    frmTest& holder = frmTest::Default();
+    for (const auto& c : cases) {
+        Device().Command("close");
+        SetOptInt(Opt_TrainingType, c.type);
+        training.window.setVisible(c.trainingShown);
+        pause.setVisible(c.breakShown);
+        holder.tmrMedia->setProperty("Tag", QString::fromLatin1(c.tag));
+        holder.tmrMedia->start(60000);
+        holder.tmrMedia_Timer();
+        EXPECT_EQ(SoundPlays(), c.plays) << c.tag << " type " << c.type;
+        EXPECT_EQ(holder.tmrMedia->property("Tag").toString(), "") << c.tag;
+        EXPECT_FALSE(holder.tmrMedia->isActive()) << c.tag;
+    }
+}
+
+TEST_F(PartMediaTest, TheTimerPlaysTheSoundButShowsNoPicture) {
+    Picture("p.png");
+    gSlotMedia[1][1][1] = "p.png";
+    gSlotMedia[1][0][1] = "a.wav";
+    training.picBox->show();
+    frmTest& holder = frmTest::Default();
+    holder.tmrMedia->setProperty("Tag", MediaRequestText(1, -1, 1, 1));
+    holder.tmrMedia_Timer();
+    EXPECT_TRUE(SoundPlays());
+    EXPECT_FALSE(training.imgBitmap->isVisible());
+    EXPECT_FALSE(frmMedShow::Exists() && frmMedShow::Default().isVisible());
+}
+
+TEST_F(PartMediaTest, AGivenKindWithoutAFileTellsTheUser) {
+    DialogSeam::QueueButton(vbOK);
+    int16_t kind = 1;
+    PlayPartMed(1, kind, 1, false, 1, 0, 1, 1, &training.window);
+    ASSERT_EQ(DialogSeam::Shown().size(), 1);
+    EXPECT_EQ(DialogSeam::Shown()[0].text, "Dieser Text ist mit keiner Media-Datei verknüpft!");
+    EXPECT_EQ(DialogSeam::Shown()[0].buttons, vbOKOnly);
+    EXPECT_EQ(kind, 1);
+}
+
+TEST_F(PartMediaTest, SilentCasesShowNoMessage) {
+    gSlotMedia[1][0][2] = "a.wav";
+    gMediaBoxes[1].File[0][2] = "";
+    const struct {
+        int16_t kind, part;
+        bool fromParser;
+        const char* what;
+    } cases[] = {
+        {0, 3, false, "part above the slot's media part count"},
+        {-1, 2, true, "parser's table without a kind"},
+        {0, 2, true, "parser's table, empty cell"},
+        {-1, 1, false, "search finds nothing"},
+    };
+    for (const auto& c : cases) {
+        int16_t kind = c.kind;
+        PlayPartMed(1, kind, c.part, c.fromParser, 1, 0, 1, 1, &training.window);
+        EXPECT_FALSE(SoundPlays()) << c.what;
+        EXPECT_EQ(kind, c.kind) << c.what;
+    }
+    EXPECT_TRUE(DialogSeam::Shown().isEmpty());
+    // The parser's own table plays its cell.
+    gMediaBoxes[1].File[0][2] = "a.wav";
+    int16_t kind = 0;
+    PlayPartMed(1, kind, 2, true, 1, 1, 1, 1, nullptr);
+    EXPECT_TRUE(SoundPlays());
+}
+
+TEST_F(PartMediaTest, ASearchShowsTheFirstOfPictureTextVideoAndThenPlaysTheSound) {
+    Picture("p.png");
+    prg.write("Medien/t.txt", "Ein Text");
+    gMedNotFoundOff = true;  // the video file is missing and passed over
+    const struct {
+        const char *picture, *text, *video, *sound;
+        int16_t kindAfter;
+        bool pictureShown, textShown, plays;
+    } cases[] = {
+        {"p.png", "t.txt", "v.avi", "a.wav", 0, true, false, true},
+        {"", "t.txt", "v.avi", "", 3, false, true, false},
+        {"", "", "v.avi", "", 2, false, false, false},
+        {"", "", "", "a.wav", 0, false, false, true},
+    };
+    for (const auto& c : cases) {
+        TrainingWindow t;
+        t.window.show();
+        t.picBox->show();
+        Device().Command("close");
+        gSlotMedia[1][1][1] = c.picture;
+        gSlotMedia[1][3][1] = c.text;
+        gSlotMedia[1][2][1] = c.video;
+        gSlotMedia[1][0][1] = c.sound;
+        int16_t kind = -1;
+        PlayPartMed(1, kind, 1, false, 1, 0, 1, 1, &t.window);
+        EXPECT_EQ(kind, c.kindAfter) << c.picture << c.text << c.video << c.sound;
+        EXPECT_EQ(t.imgBitmap->isVisible(), c.pictureShown) << c.picture;
+        EXPECT_EQ(t.rtfDisplay->isVisible(), c.textShown) << c.text;
+        EXPECT_EQ(SoundPlays(), c.plays) << c.sound;
+    }
+}
