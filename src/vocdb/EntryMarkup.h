@@ -129,6 +129,15 @@ private:
     qsizetype count_ = 0;
 };
 
+// Whether the text is exactly the tag (the same answer as text == tag, without a call).
+inline bool IsTag(QStringView text, QLatin1String tag) {
+    if (text.size() != tag.size()) return false;
+    const char16_t* s = text.utf16();
+    for (qsizetype k = 0; k < tag.size(); ++k)
+        if (s[k] != uchar(tag.data()[k])) return false;
+    return true;
+}
+
 constexpr int kResultKinds = 5;
 constexpr int kMediaKinds = 5;
 

@@ -160,7 +160,7 @@ void ReadLines(int32_t s, const QString& text, const MarkupIndex& index, bool ad
         const qsizetype gt = text.indexOf(QLatin1Char('>'), q);
         if (gt >= 0) {
             const QStringView tag = QStringView(text).mid(q, gt - q + 1);
-            line.Kind = tag == MarkupTag::Lin ? 0 : tag == MarkupTag::LinF ? 3 : 1;
+            line.Kind = IsTag(tag, MarkupTag::Lin) ? 0 : IsTag(tag, MarkupTag::LinF) ? 3 : 1;
             contentStart = gt + 1;
             // Content that begins with an unclosed "<sty " has no ">" behind it,
             // so it has no "</lin>" either.
@@ -341,12 +341,12 @@ void AppendResultLinks(ParsedSlot& slot, int32_t k) {
         const qsizetype b = t.indexOf(QLatin1Char('>'), a + 1);
         if (b < 0) break;
         const QStringView tag = QStringView(t).mid(a, b - a + 1);
-        if (tag == MarkupTag::Med) {
+        if (IsTag(tag, MarkupTag::Med)) {
             if (current >= 0) ++counts[current];
             current = -1;
         } else {
             for (int r = 0; r < kResultKinds; ++r)
-                if (tag == MarkupTag::Result[r]) current = r;
+                if (IsTag(tag, MarkupTag::Result[r])) current = r;
         }
         i = b + 1;
     }

@@ -127,27 +127,27 @@ QString MakeKeyText(const QString& text, int32_t column, int16_t& charset, int16
 
         // Tags are told apart by their second character first, then compared whole.
         const char16_t second = tag.size() > 2 ? tag[1].unicode() : 0;
-        if (second == u'a' && tag == MarkupTag::Add) {
+        if (second == u'a' && IsTag(tag, MarkupTag::Add)) {
             const qsizetype e = MarkupFind(text, MarkupTag::AddEnd, pos);
             pos = e < 0 ? len : e;
-        } else if (second == u'm' && tag == MarkupTag::Med) {
+        } else if (second == u'm' && IsTag(tag, MarkupTag::Med)) {
             const qsizetype e = MarkupFind(text, MarkupTag::MedEnd, pos);
             pos = e < 0 ? len : e;
-        } else if (second == u'/' && tag == MarkupTag::LinEnd) {
+        } else if (second == u'/' && IsTag(tag, MarkupTag::LinEnd)) {
             pos = enterLine(pos);
             if (pos < 0) break;
             style = 1;
             tagCharset = 0;
             AppendFoldedRun(kLineEndMark, false, key, mask);
-        } else if (second == u'p' && tag == MarkupTag::Par) {
+        } else if (second == u'p' && IsTag(tag, MarkupTag::Par)) {
             if (!key.isEmpty()) break;
-        } else if (second == u't' && tag == MarkupTag::Tab) {
+        } else if (second == u't' && IsTag(tag, MarkupTag::Tab)) {
             if (!key.isEmpty()) AppendFoldedRun(kTabText, false, key, mask);
-        } else if (second == u'l' && tag == MarkupTag::Lt) {
+        } else if (second == u'l' && IsTag(tag, MarkupTag::Lt)) {
             convert(u"<");
-        } else if (second == u'g' && tag == MarkupTag::Gt) {
+        } else if (second == u'g' && IsTag(tag, MarkupTag::Gt)) {
             convert(u">");
-        } else if (second == u's' && tag == MarkupTag::Srt) {
+        } else if (second == u's' && IsTag(tag, MarkupTag::Srt)) {
             if (!srtSeen) {
                 srtSeen = true;
                 if (restart) {
@@ -155,7 +155,7 @@ QString MakeKeyText(const QString& text, int32_t column, int16_t& charset, int16
                     mask.resize(0);
                 }
             }
-        } else if (second == u'/' && tag == MarkupTag::EntEnd) {
+        } else if (second == u'/' && IsTag(tag, MarkupTag::EntEnd)) {
             break;
         } else if (second == u's' && tag.startsWith(MarkupTag::StyOpen)) {
             const QString param = QString::fromRawData(tag.data() + MarkupTag::StyOpen.size(),
