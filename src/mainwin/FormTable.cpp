@@ -4,6 +4,7 @@
 #include "mainwin/FormRegistry.h"
 #include "media/frmMedNotFound.h"
 #include "media/frmMedShow.h"
+#include "mainwin/frmSaveAs.h"
 #include "mainwin/frmTitle.h"
 #include "users/frmAskUser.h"
 #include "users/frmNewUser.h"
@@ -26,6 +27,7 @@ void RegisterProgramForms() {
     RegisterForm("frmNewUser", [] { return &frmNewUser::Default(); });
     RegisterForm("frmMedShow", [] { return &frmMedShow::Default(); });
     RegisterForm("frmMedNotFound", [] { return &frmMedNotFound::Default(); });
+    RegisterForm("frmSaveAs", [] { return &frmSaveAs::Default(); });
     Bind("frmNewUser", "cmdOK_Click", &frmNewUser::cmdOK_Click);
     Bind("frmNewUser", "cmdBack_Click", &frmNewUser::cmdBack_Click);
     Bind("frmAskUser", "Form_Load", &frmAskUser::Form_Load);

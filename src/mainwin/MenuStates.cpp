@@ -67,7 +67,8 @@ QHash<QString, EntryState> MenuStates(const MenuStateInput& in) {
     const bool s1to4 = S >= 1 && S <= 4, s3to4 = S == 3 || S == 4;
     for (const char* e : kFileSteps1to4) Set(s, e, -1, s1to4);
     for (const char* e : kFileSteps3to4) Set(s, e, -1, s3to4);
-    Set(s, "imgEdit", s3to4, 0);
+    // The editor image's visibility follows the steps; its enabled state is its own.
+    Set(s, "imgEdit", s3to4, -1);
     Set(s, "mnuLektion", -1, S == 3);
     Set(s, "mnuTutNew", -1, s3to4 && !in.tutRunning);
     Set(s, "mnuTutUnit", -1, s3to4 && in.tutRunning);
@@ -99,9 +100,9 @@ bool UnitSavedFor(const QString& trainingPath, const QString& fileId) {
     return false;
 }
 
-void UpdateMdiMenus() {
+QHash<QString, EntryState> UpdateMdiMenus() {
     SetMouseNormal();
-    if (!mdiFrame::Exists()) return;
+    if (!mdiFrame::Exists()) return {};
     mdiFrame& frame = mdiFrame::Default();
     MenuStateInput in;
     in.step = gMenuStepOf ? gMenuStepOf() : 0;
@@ -134,4 +135,5 @@ void UpdateMdiMenus() {
         for (int n = 1; n <= 10; ++n)
             for (QAction* a : frame.findChildren<QAction*>(QStringLiteral("mnuLoadLast(%1)").arg(n)))
                 a->setEnabled(PicRightIsActive());
+    return states;
 }

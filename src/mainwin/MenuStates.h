@@ -41,8 +41,9 @@ QString TutUnitCaption(const QString& fileName, bool tutRunning);
 bool UnitSavedFor(const QString& trainingPath, const QString& fileId);
 
 // Writes the state and the captions into the main window (entries found by their
-// object names); nothing while the main window does not exist.
-void UpdateMdiMenus();
+// object names) and returns the states written; nothing while the main window
+// does not exist.
+QHash<QString, EntryState> UpdateMdiMenus();
 
 // The step the menu update reads (the step machine's gMenuStep) and whether the
 // dictionary is offered (set at start); the main window sets them.

@@ -4,6 +4,8 @@
 #include "core/HelpTopics.h"
 #include "core/Housekeeping.h"
 #include "core/ShortInfo.h"
+#include "mainwin/TrainPanel.h"
+#include "mainwin/VocBrowser.h"
 #include "mainwin/frmTest.h"
 #include "media/Music.h"
 #include "media/Sound.h"
@@ -15,8 +17,7 @@
 #include <QLineEdit>
 
 // Calls whose subsystem is not part of this build yet do nothing here: the
-// selection window's caller, the training-type panel, the file browser's opening
-// of a file and the bookmark image.
+// selection window's caller and the bookmark image.
 
 QString AutoUserName() { return GetAutoUser(); }
 bool CoPlayerMode() { return gCoPlayerMode; }
@@ -25,9 +26,11 @@ void ResetSignInModes() {
     gCoPlayerMode = false;
 }
 QString FilterCaller() { return QString(); }
-void SetTrainAvailHook(int) {}
+void SetTrainAvailHook(int type) { SetTrainAvail(type); }
 void SetHelpTopicHook(int topic) { SetHelpTopic(topic); }
-void OpenVFileHook(const QString&, const QString&, const QString&, bool) {}
+void OpenVFileHook(const QString& path, const QString& langFolder, const QString& name, bool isPrivate) {
+    OpenVFile(path, langFolder, name, isPrivate);
+}
 QString OpenFormsTrail() { return gOpenForms; }
 void SaveUserHook() { SaveUser(gUser); }
 void ShowShortInfoHook() { ShowShortInfo(false); }

@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 
 TrainPanelCalls gTrainPanelCalls;
 
@@ -36,10 +37,11 @@ const std::array<TypeRow, 12> kTypes = {{{"", 0},
                                          {"Liste", 6600}}};
 const std::array<TypeRow, 4> kHeadings = {{{"Lernen", 360}, {"Üben", 1800}, {"Spielen", 3960}, {"Drucken", 5760}}};
 
-std::array<QLabel*, 12> gSub{};
-std::array<QLabel*, 4> gMain{};
-QLabel* gMarker = nullptr;
-QFrame* gFrame = nullptr;
+// Guarded: the panel's labels go with their main window.
+std::array<QPointer<QLabel>, 12> gSub{};
+std::array<QPointer<QLabel>, 4> gMain{};
+QPointer<QLabel> gMarker;
+QPointer<QFrame> gFrame;
 std::array<QString, 12> gTags;
 int gSelected = 0;
 
@@ -69,8 +71,8 @@ public:
                 else lblTrainSub_DblClick(i);
                 return t != QEvent::MouseMove;
             }
-        for (QLabel* m : gMain)
-            if (w == m && t == QEvent::MouseMove) TrainMove(true, 0);
+        for (const QPointer<QLabel>& m : gMain)
+            if (w == m.data() && t == QEvent::MouseMove) TrainMove(true, 0);
         if (w == gFrame && t == QEvent::MouseMove) TrainMove(false, 0);
         return false;
     }
@@ -145,7 +147,16 @@ void CreateTrainPanel(QFrame* f3dTrain, QLabel* lblShpTrain) {
     TrainMove(false, 0);
 }
 
-bool TrainPanelCreated() { return gSub[1] != nullptr; }
+bool TrainPanelCreated() { return !gSub[1].isNull(); }
+
+void ForgetTrainPanel() {
+    for (auto& l : gSub) l = nullptr;
+    for (auto& l : gMain) l = nullptr;
+    gMarker = nullptr;
+    gFrame = nullptr;
+    for (QString& tag : gTags) tag.clear();
+    gSelected = 0;
+}
 
 void TrainMove(bool blnOnTrainMain, int Index) {
     for (int i = 1; i <= 11; ++i) {

@@ -26,6 +26,8 @@ bool TrainPanelIsActive();
 // selection marker.
 void CreateTrainPanel(QFrame* f3dTrain, QLabel* lblShpTrain);
 bool TrainPanelCreated();
+// Forgets the labels, the offered types and the selection (the main window goes away).
+void ForgetTrainPanel();
 void TrainMove(bool blnOnTrainMain, int Index);
 void SetShpTrain(int TrainSub);
 void SetTrainAvail(int type);

@@ -1,15 +1,20 @@
 // File and folder management of the browser; see VFileOps.h.
 #include "mainwin/VFileOps.h"
 
+#include "core/ControlHelpers.h"
 #include "core/LocText.h"
+#include "core/OptStore.h"
 #include "mainwin/FileList.h"
 #include "mainwin/VocBrowse.h"
 #include "mainwin/VocBrowser.h"
 #include "platform/Dialogs.h"
+#include "media/FileInfo.h"
 #include "platform/FsPath.h"
+#include "vocdb/FileOptions.h"
 #include "vocdb/VocDb.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCursor>
 #include <QDir>
 #include <QFile>
@@ -299,6 +304,22 @@ void mnuVFileCopyName_Click() {
            vbOKOnly);
 }
 
+void mnuVFileInfo_Click() {
+    const FileListEntry* e = ChosenEntry();
+    if (!e) return;
+    const FileListEntry entry = *e;
+    QApplication::processEvents();
+    MouseBusyScope busy;
+    // The file is read into the options of a second file; it does not become the
+    // open file. A file that cannot be read shows nothing.
+    DbDatabase db;
+    if (OpenVocDB(db, EntryPath(entry), false) != kOpenOk) return;
+    LoadProp(db, true);
+    db.Close();
+    ShowVFileInfo(entry.Name, entry.Path, GetOptStr(45003), GetOptStr(45004), GetOptLong(43001), GetOptStr(45008),
+                  GetOptLong(43002), GetOptLong(43003), GetOptStr(45009), GetOptStr(45010), GetOptStr(45011));
+}
+
 void mnuVPathAdd_Click() {
     const QString root = PrivateVocRoot();
     if (root.isEmpty()) return;
@@ -400,7 +421,8 @@ void CreateBrowserMenus(QWidget* window) {
     QAction* copyPrivate = add(copy, "mnuVFileCopyPrivate", QStringLiteral("Zu &privaten Dateien"), mnuVFileCopyPrivate_Click);
     QAction* copyPublic = add(copy, "mnuVFileCopyPublic", QStringLiteral("Zu &öffentlichen Dateien"), mnuVFileCopyPublic_Click);
     add(copy, "mnuVFileCopyName", QStringLiteral("Unter anderem &Namen"), mnuVFileCopyName_Click);
-    // The file information comes with the media module's information window.
+    mnuVFile->addSeparator();
+    add(mnuVFile, "mnuVFileInfo", QStringLiteral("Datei-&Informationen anzeigen"), mnuVFileInfo_Click);
 
     auto* mnuVPath = new QMenu(window);
     mnuVPath->setObjectName("mnuVPath");

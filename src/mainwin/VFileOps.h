@@ -44,6 +44,8 @@ void mnuVFileCopyFolder_Click();
 void mnuVFileCopyPrivate_Click();
 void mnuVFileCopyPublic_Click();
 void mnuVFileCopyName_Click();
+// Shows the information of the file without opening it.
+void mnuVFileInfo_Click();
 void mnuVPathAdd_Click();
 void mnuVPathRename_Click();
 void mnuVPathDelete_Click();

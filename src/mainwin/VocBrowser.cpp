@@ -23,20 +23,37 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
-std::function<void(bool, int)> gBrowserSetMenuStep;
-std::function<void()> gBrowserCloseFile = [] {
+namespace {
+void CloseFileAlone() {
     CloseVocFile();
     ClearFileRec();
-};
-std::function<void(int32_t)> gBrowserOpenFileAt = [](int32_t n) {
+}
+void OpenFileAtAlone(int32_t n) {
     if (n < 1 || n > gFileListCount) return;
     const FileListEntry& row = gFileList[size_t(n)];
     OpenVFile(row.Path, row.Folder, row.Name, row.Private != 0);
-};
+}
+}  // namespace
+
+std::function<void(bool, int)> gBrowserSetMenuStep;
+std::function<bool(const QString&)> gBrowserLeaveActiveWindow;
+std::function<void()> gBrowserCloseFile = CloseFileAlone;
+std::function<void(int32_t)> gBrowserOpenFileAt = OpenFileAtAlone;
 std::function<void()> gBrowserNewPersonalFile;
 std::function<void()> gBrowserOfferUnitContinue;
 std::function<int()> gBrowserMenuStep = [] { return 0; };
 std::function<void(bool, bool)> gBrowserPopupMenu;
+
+void ResetBrowserCalls() {
+    gBrowserSetMenuStep = nullptr;
+    gBrowserLeaveActiveWindow = nullptr;
+    gBrowserCloseFile = CloseFileAlone;
+    gBrowserOpenFileAt = OpenFileAtAlone;
+    gBrowserNewPersonalFile = nullptr;
+    gBrowserOfferUnitContinue = nullptr;
+    gBrowserMenuStep = [] { return 0; };
+    gBrowserPopupMenu = nullptr;
+}
 bool gLoadingVFile = false;
 BrowserState gBrowserState;
 
@@ -373,6 +390,9 @@ void FitVFileRows(bool rebuild) {
 }
 
 void lblLang_Click() {
+    // A running training is asked to end first; the request "1" is then carried out
+    // when it has ended.
+    if (gBrowserLeaveActiveWindow && gBrowserLeaveActiveWindow(QStringLiteral("1"))) return;
     if (!gOpenFile.Name.isEmpty()) CloseVocFile();
     gOpenFile = OpenFileRec{};
     GoStep(true, 1);

@@ -43,12 +43,17 @@ const BrowserControls& Browser();
 // file opening by list position and the name of its active child window. The main
 // window sets them when it is built.
 extern std::function<void(bool doEventsFirst, int step)> gBrowserSetMenuStep;
+// The gate for navigation from the panel: true when the caller must not act now.
+extern std::function<bool(const QString& request)> gBrowserLeaveActiveWindow;
 extern std::function<void()> gBrowserCloseFile;
 extern std::function<void(int32_t n)> gBrowserOpenFileAt;
 extern std::function<void()> gBrowserNewPersonalFile;
 extern std::function<void()> gBrowserOfferUnitContinue;
 // The menu step the browser reads (the step machine's gMenuStep).
 extern std::function<int()> gBrowserMenuStep;
+
+// Puts every call above back to the browser working on its own (no main window).
+void ResetBrowserCalls();
 
 // The loading flag, True while OpenVFile loads a file.
 extern bool gLoadingVFile;

@@ -11,6 +11,7 @@
 #include "mainwin/VocBrowse.h"
 #include "mainwin/VocBrowser.h"
 #include "mainwin/frmSaveAs.h"
+#include "media/MedFolders.h"
 #include "platform/Dialogs.h"
 #include "platform/FsPath.h"
 #include "vocdb/FieldNames.h"
@@ -47,6 +48,20 @@ bool SameFolder(const QString& a, const QString& b) {
 }
 
 }  // namespace
+
+void ResolveCopiedMedFolders(const QString& sourceFolder) {
+    // Relative settings count from the source's folder, so that the copy still
+    // finds the media beside the source. A setting of the file's own media folder
+    // ("*") stays as it is: it names the copy's own folder wherever the copy lies.
+    const QString copyFolder = gOpenFile.Folder;
+    gOpenFile.Folder = sourceFolder;
+    for (int32_t key = kOptMedFolderFirst; key <= kOptMedFolderLast; ++key) {
+        const QString setting = GetOptStr(key);
+        if (setting.startsWith('*')) continue;
+        SetOptStr(key, ResolveFileMedFolder(setting, false));
+    }
+    gOpenFile.Folder = copyFolder;
+}
 
 bool AskCloseFile() {
     if (gOpenFile.Name.isEmpty()) return true;
@@ -178,6 +193,7 @@ void mnuAdopt_Click() {
         BackToMenu();
         return;
     }
+    ResolveCopiedMedFolders(srcFolder);
     CountVocs();
     SavePropCount();
     gOpenFile = OpenFileRec{};
@@ -193,4 +209,39 @@ void mnuAdopt_Click() {
     gOpenFile.Folder = PublicVocRoot() + lang + "/";
     gListedFolder.clear();
     if (gBrowserSetMenuStep) gBrowserSetMenuStep(true, 2);
+}
+
+void mnuSaveAs_Click() {
+    if (gOpenFile.Name.isEmpty() || gOpenFile.LangFolder.isEmpty()) return;
+    gSaveAsImport = false;
+    if (gShowSaveAs) gShowSaveAs();
+    if (gSaveAsCancel) return;
+    const QString root = gSaveAsPrivate ? PrivateVocRoot() : PublicVocRoot();
+    if (root.isEmpty()) return;
+    const QString source = gOpenFile.Folder + gOpenFile.Name + kVocExt;
+    const QString lang = gOpenFile.LangFolder;
+    QString name = gOpenFile.Name;
+    // In the open file's own root the copy needs a name of its own.
+    const bool sameRoot = gSaveAsPrivate == gOpenFile.Private;
+    if (sameRoot) {
+        name = AskNewName(name, QStringLiteral("Bitte geben Sie den neuen Namen für die Vokabeldatei ein:"),
+                          QStringLiteral("Kopie speichern"), false);
+        if (name.isEmpty()) return;
+    }
+    // As every copy from the file list, the copy closes the file and shows the
+    // rebuilt file list of its language.
+    if (CopyVFile(source, root + lang + "/" + name + kVocExt) != 0) return;
+    gListedFolder.clear();
+    if (gBrowserSetMenuStep) gBrowserSetMenuStep(true, 2);
+    if (sameRoot)
+        MsgBox(FormatMsg(QStringLiteral("Eine Kopie der Vokabeldatei ~1 wurde unter dem Namen ~2 angelegt."),
+                         {GetPathFileName(source).chopped(kVocExt.size()), name}),
+               vbOKOnly);
+    else
+        MsgBox(FormatMsg(gSaveAsPrivate ? QStringLiteral("Eine private, nur Ihnen zugängliche Kopie der "
+                                                         "Vokabeldatei ~1 wurde angefertigt.")
+                                        : QStringLiteral("Eine öffentliche, allen Anwender zugängliche Kopie der "
+                                                         "Vokabeldatei ~1 wurde angefertigt."),
+                         {lang + "\\" + name}),
+               vbOKOnly);
 }

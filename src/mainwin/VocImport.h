@@ -3,6 +3,7 @@
 // (the file menu's import of a version-2 file), and the helpers that the import
 // commands share.
 #include <QString>
+#include <cstdint>
 
 // True when no vocabulary file is open, or after the user agreed to close it.
 bool AskCloseFile();
@@ -11,3 +12,11 @@ bool IsInPrivVocDir(const QString& path);
 // The import: choose a file, choose private or public, copy it into the language
 // folder its options name, register it as a recent file and show that folder.
 void mnuAdopt_Click();
+// The file menu's copy of the open file: the copy window asks for the private or
+// the public root; in the file's own root the copy also needs a new name. As the
+// copy commands of the file list, it closes the file and shows the file list.
+void mnuSaveAs_Click();
+// The media-folder settings of the open file (a copy just taken in) become full
+// paths, resolved from the folder the file was copied from.
+constexpr int32_t kOptMedFolderFirst = 35020, kOptMedFolderLast = 35025;
+void ResolveCopiedMedFolders(const QString& sourceFolder);

@@ -4,12 +4,15 @@
 #include "core/LocText.h"
 #include "core/NumberRules.h"
 #include "core/WindowPlacement.h"
+#include "mainwin/BrowserWiring.h"
 #include "mainwin/FormRegistry.h"
 #include "mainwin/ImageControl.h"
 #include "mainwin/MainGlobals.h"
 #include "mainwin/RecentMenu.h"
 #include "mainwin/StartPaths.h"
 #include "mainwin/StatusLine.h"
+#include "mainwin/VocBrowse.h"
+#include "mainwin/VocBrowser.h"
 #include "mainwin/WindowTable.h"
 #include "mainwin/frmTitle.h"
 #include "platform/RunTimeError.h"
@@ -88,12 +91,16 @@ mdiFrame::mdiFrame(QWidget* parent) : QMainWindow(parent) {
     BuildPanels();
     BuildCommandBar();
     BuildMenus();
+    WireBrowser(*this);
     CreateStatusLine(*this);
     resize(800, 600);
 }
 
 mdiFrame::~mdiFrame() {
-    if (gMdiFrame == this) gMdiFrame = nullptr;
+    if (gMdiFrame == this) {
+        UnwireBrowser();
+        gMdiFrame = nullptr;
+    }
 }
 
 void mdiFrame::BuildPanels() {
@@ -143,6 +150,12 @@ void mdiFrame::BuildPanels() {
                        static_cast<QWidget*>(vsbVFile), static_cast<QWidget*>(vsbTopic)})
         w->hide();
     picLeft->hide();
+}
+
+bool mdiFrame::event(QEvent* event) {
+    // Activating the main window brings its menus up to date.
+    if (event->type() == QEvent::WindowActivate && loaded_) DisableMissingCommands();
+    return QMainWindow::event(event);
 }
 
 bool mdiFrame::eventFilter(QObject* watched, QEvent* event) {
@@ -246,6 +259,9 @@ void mdiFrame::MDIForm_Resize() {
         if (VPathShown > 0)
             vsbVPath->setGeometry(vsbVPath->x(), f3dVPath->y() + lblVPath[0]->y(), vsbVPath->width(),
                                   std::max(0, f3dVPath->height() - lblVPath[0]->y()));
+        // The lists are built again for the new height: more rows may fit now.
+        if (gFolderList.Count > 0 && gMenuStep == 1) CreatePathList(true);
+        FitVFileRows(true);
         f3dVFile->resize(f3dVFile->width(), std::max(0, logoTop - f3dVFile->y() - 13));
         f3dTopic->resize(f3dTopic->width(), std::max(0, logoTop - f3dTopic->y() - 13));
         picTopic->resize(picTopic->width(), std::max(0, f3dTopic->height() - picTopic->y()));

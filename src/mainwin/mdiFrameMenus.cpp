@@ -9,6 +9,7 @@
 #include "mainwin/FormRegistry.h"
 #include "mainwin/ImageControl.h"
 #include "mainwin/MainGlobals.h"
+#include "mainwin/MenuStates.h"
 #include "mainwin/NeighbourCalls.h"
 #include "mainwin/RecentMenu.h"
 #include "mainwin/StartPaths.h"
@@ -154,7 +155,7 @@ void mdiFrame::BuildMenus() {
 
     // Commands that show one window, in one place.
     const std::pair<QAction*, const char*> shows[] = {
-        {mnuSaveAs, "frmSaveAs"}, {mnuImportWeb, "frmImportWeb"}, {mnuOptions, "frmOptions"},
+        {mnuImportWeb, "frmImportWeb"}, {mnuOptions, "frmOptions"},
         {mnuPrinter, "frmPrinter"}, {mnuHallOfFame, "frmHallOfFame"}, {mnuInternet, "frmInternet"},
         {mnuProgramInfo, "frmPrgInfo"}};
     for (auto [action, form] : shows) {
@@ -199,18 +200,19 @@ bool mdiFrame::CommandAvailable(QAction* action) const {
 }
 
 void mdiFrame::DisableMissingCommands() {
-    // The top menus are open while no child window or a standard step window is
-    // active; the menu states of each step refine this.
-    const QString active = GetActiveFormName();
-    const bool menusOpen = active.isEmpty() || IsStandardStepForm(active);
-    for (QMenu* menu : {mnuFile, mnuEdit, mnuUnit, mnuPref, mnuExtra, mnuInfo})
-        menu->menuAction()->setEnabled(menusOpen);
-    for (QAction* action : findChildren<QAction*>())
-        if (action->property("forms").isValid()) action->setEnabled(CommandAvailable(action));
-    imgDict->setEnabled(FormAvailable("frmDict"));
-    imgEdit->setEnabled(FormAvailable("frmDBEdit"));
-    // The hourglass of the start ends when the menus are first brought up to date.
-    SetMouseNormal();
+    // The menu states of the step, the active window and the open file (this also
+    // ends the hourglass of the start); on top of them a command whose window this
+    // build does not have stays disabled. Entries the states leave alone follow
+    // only whether their window exists.
+    const QHash<QString, EntryState> states = UpdateMdiMenus();
+    for (QAction* action : findChildren<QAction*>()) {
+        if (!action->property("forms").isValid()) continue;
+        const bool available = CommandAvailable(action);
+        if (!states.contains(action->objectName())) action->setEnabled(available);
+        else if (!available) action->setEnabled(false);
+    }
+    if (!FormAvailable("frmDict")) imgDict->setEnabled(false);
+    if (!FormAvailable("frmDBEdit")) imgEdit->setEnabled(false);
 }
 
 void mdiFrame::mnuClose_Click() {

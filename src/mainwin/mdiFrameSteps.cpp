@@ -16,6 +16,9 @@
 #include "mainwin/MainGlobals.h"
 #include "mainwin/NeighbourCalls.h"
 #include "mainwin/StatusLine.h"
+#include "mainwin/TrainPanel.h"
+#include "mainwin/VocBrowse.h"
+#include "mainwin/VocBrowser.h"
 #include "mainwin/frmTitle.h"
 #include "mainwin/mdiFrame.h"
 #include "platform/Dialogs.h"
@@ -119,13 +122,22 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
         SetOptInt(Opt_TrainingType, -1);
     }
 
+    // A file opened from the recent files or the file menu may lie in another
+    // language folder than the one listed.
+    if (gMenuStep > 1 && !gOpenFile.Folder.isEmpty() &&
+        gOpenFile.LangFolder.compare(gListedFolder, Qt::CaseInsensitive) != 0) {
+        SetLanguageFolder(gOpenFile.Folder);
+        CreateFileList(gOpenFile.LangFolder);
+    }
+
     if (gMenuStep > 3 && frmTitle::Exists()) HideTracked(&frmTitle::Default());
 
     if (gNavRequest.startsWith('4')) {
         const int32_t t = RequestNumber(gNavRequest);
         if (t == 10 || t == 11) {
             gNavRequest.clear();
-            SetTrainAvailHook(t);
+            SetShpTrain(int(t));
+            TrainMove(false, int(t));
             if (t == 10) mnuPrintCards_Click();
             else mnuPrintList_Click();
             return;
@@ -143,15 +155,19 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
         break;
     case 1:
         mdiClient_->setBackground(ButtonFaceColor());
+        CreatePathList(true);
         ShowTitle();
         if (QWidget* filter = LoadedForm("frmFilter")) PlaceOffRightOuter(filter);
         break;
     case 2:
         mdiClient_->setBackground(ButtonFaceColor());
+        gBrowserState.VFileHover = -1;
+        ShowVFileMark();
         ShowTitle();
         break;
     case 3:
         mdiClient_->setBackground(ButtonFaceColor());
+        ShowVFileMark();
         if (GetOptBool(Opt_FiTutRunning) && (GetOptInt(Opt_FiVal) & 2)) {
             mnuTutUnit_Click();
         } else if (QWidget* filter = FormByName("frmFilter")) {
@@ -174,6 +190,7 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
             const int32_t t = RequestNumber(gNavRequest);
             MainSpy(QStringLiteral("SetTrain %1").arg(t));
             CallFormMember(QStringLiteral("frmUnit"), "SetTrain", int(t));
+            TrainMove(false, int(t));
             gNavRequest.clear();
         }
         mdiClient_->setBackground(ButtonFaceColor());

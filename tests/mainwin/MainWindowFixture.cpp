@@ -2,6 +2,7 @@
 
 #include "mainwin/StartPaths.h"
 
+#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -12,6 +13,10 @@ void RecordingForm::CloseForm() {
 
 void MainWindowTest::SetUp() {
     prg = std::make_unique<TempProgramFolder>();
+    // Two language folders, so that step 1 shows the folder list instead of passing
+    // over to step 2.
+    QDir().mkpath(gVocPath + "Latein");
+    QDir().mkpath(gVocPath + "Griechisch");
     OptStore();
     SetOptInt(Opt_UserLevel, 2);
     SetOptBool(81135, true);  // no automatic short information (a modal window)

@@ -173,3 +173,37 @@ TEST_F(VocImportTest, HelpersAndTheCopyWindow) {
     EXPECT_TRUE(gSaveAsCancel);
     gOpenFile = OpenFileRec{};
 }
+
+TEST_F(VocImportTest, MediaFoldersOfTheCopyPointToTheMediaBesideTheSource) {
+    folder_ = prg_.file("Post/");
+    QDir().mkpath(folder_);
+    const QString src = MakeOpenFile(2, "Ovid.vt2");
+    SetOptStr(Opt_StandardFolder, "Latein");
+    struct Case {
+        int32_t key;
+        QString setting, expected;
+    };
+    const Case cases[] = {
+        {35020, "Bilder", prg_.file("Post/Bilder/")},  // relative: beside the source
+        {35021, "", ""},                                // empty stays empty
+        {35022, "$Pic", prg_.file("Pic/")},             // the program folder
+        {35023, "/srv/Ton", "/srv/Ton/"},               // a full path stays
+        {35024, "../Gemeinsam", prg_.file("Gemeinsam/")},
+        {35025, "*", "*"},                              // the copy's own media folder
+    };
+    for (const Case& c : cases) SetOptStr(c.key, c.setting);
+    SaveProp();
+    CloseVocDB(true);
+    OptStore();
+    gOpenFile = OpenFileRec();
+    DialogSeam::QueueText(src);
+    DialogSeam::QueueButton(vbOK);
+    mnuAdopt_Click();
+    ASSERT_TRUE(QFile::exists(gUser.VocPath + "Latein/Ovid.vt2"));
+
+    DbDatabase copy;
+    ASSERT_EQ(OpenVocDB(copy, gUser.VocPath + "Latein/Ovid.vt2", false), kOpenOk);
+    LoadProp(copy, true);
+    copy.Close();
+    for (const Case& c : cases) EXPECT_EQ(GetOptStr(c.key + 10000), c.expected) << c.key;
+}

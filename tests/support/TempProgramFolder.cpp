@@ -8,9 +8,14 @@
 #include <filesystem>
 
 TempProgramFolder::TempProgramFolder(bool copyData) {
+    // The public vocabulary root starts empty: the shipped sample files stay out, so
+    // that tests see only the files they make (tests of the samples copy them).
     if (copyData) {
-        std::filesystem::copy(GLOSSA_DATA_DIR, dir_.path().toStdString(),
-                              std::filesystem::copy_options::recursive);
+        for (const auto& entry : std::filesystem::directory_iterator(GLOSSA_DATA_DIR)) {
+            if (entry.path().filename() == "Vokabeln") continue;
+            std::filesystem::copy(entry.path(), std::filesystem::path(dir_.path().toStdString()) / entry.path().filename(),
+                                  std::filesystem::copy_options::recursive);
+        }
     }
     InitFolderGlobals(path());
 }

@@ -7,7 +7,8 @@
 
 class TempProgramFolder {
 public:
-    // copyData: copy the shipped data/ tree (false: an empty program folder).
+    // copyData: copy the shipped data/ tree without the sample files of its public
+    // vocabulary root Vokabeln/ (false: an empty program folder).
     explicit TempProgramFolder(bool copyData = true);
     ~TempProgramFolder();
     // The program folder, ending in "/".

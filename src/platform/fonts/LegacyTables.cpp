@@ -42,7 +42,11 @@ const QHash<QString, FontTable>& Tables() {
         for (FontTable& table : t) {
             for (int c : order) {
                 const LegacyEntry& entry = table.entries[c];
-                if (entry.cls == LegacyClass::Base && entry.display.size() == 1 &&
+                // a mark's plain key, not its form for narrow letters, lamed or capitals
+                const bool plainMark = entry.cls == LegacyClass::Mark && entry.attach == LegacyAttach::Prev &&
+                                       entry.variant != QLatin1String("narrow") &&
+                                       entry.variant != QLatin1String("lamed");
+                if ((entry.cls == LegacyClass::Base || plainMark) && entry.display.size() == 1 &&
                     !table.codeOfLetter.contains(entry.display[0].unicode()))
                     table.codeOfLetter.insert(entry.display[0].unicode(), c);
             }
@@ -63,10 +67,10 @@ LegacyEntry LegacyTableEntry(const QString& legacyName, int code) {
 int LegacyCodeOfLetter(const QString& legacyName, QChar letter) {
     const auto it = Tables().find(legacyName);
     if (it == Tables().end()) return -1;
-    // Only letters of the script: Latin characters are typed as codes themselves.
+    // Only letters and marks of the script: Latin characters are typed as codes themselves.
     const char16_t u = letter.unicode();
     const bool script = (u >= 0x0370 && u <= 0x03FF) || (u >= 0x1F00 && u <= 0x1FFF) ||
-                        (u >= 0x0590 && u <= 0x05FF);
+                        (u >= 0x0590 && u <= 0x05FF) || (u >= 0x0300 && u <= 0x036F);
     if (!script) return -1;
     return it->codeOfLetter.value(u, -1);
 }

@@ -25,5 +25,6 @@ struct LegacyEntry {
 LegacyEntry LegacyTableEntry(const QString& legacyName, int code);
 
 // The code that shows a Hebrew or Greek letter alone (the first base code whose
-// display is exactly that character), or -1.
+// display is exactly that character), or a Hebrew point or Greek mark alone (its
+// plain key: the wide vowel form, the mark over a small letter), or -1.
 int LegacyCodeOfLetter(const QString& legacyName, QChar letter);

@@ -68,16 +68,20 @@ TEST(FontTables, LegacyLettersAgreeWithTheKeyTextConversion) {
 TEST(FontTables, HebrewVowelKeysAndShiftedFormsShowOnePoint) {
     const QString keys = QStringLiteral(";',ei]\\/ou.");
     const QString shifted = QStringLiteral(":\"<EI}|?OU>");
+    QSet<QString> points;
+    for (QChar key : keys) points.insert(LegacyTableEntry(QStringLiteral("bwhebb"), Asc(key)).display);
+    EXPECT_EQ(points.size(), keys.size()) << "each vowel key its own point";
     for (int k = 0; k < keys.size(); ++k) {
         const LegacyEntry key = LegacyTableEntry(QStringLiteral("bwhebb"), Asc(keys[k]));
         const LegacyEntry shift = LegacyTableEntry(QStringLiteral("bwhebb"), Asc(shifted[k]));
         EXPECT_EQ(key.cls, LegacyClass::Mark) << k;
         EXPECT_EQ(shift.cls, LegacyClass::Mark) << k;
         EXPECT_EQ(key.display, shift.display) << k;
-        EXPECT_LE(key.display.size(), 1);
-        if (!key.display.isEmpty()) {
-            EXPECT_TRUE(key.display[0].isMark()) << k;
-        }
+        ASSERT_EQ(key.display.size(), 1) << k;
+        EXPECT_TRUE(key.display[0].isMark()) << k;
+        // the key's form for wide letters, the shifted one for narrow letters
+        EXPECT_EQ(key.variant, QStringLiteral("wide")) << k;
+        EXPECT_EQ(shift.variant, QStringLiteral("narrow")) << k;
     }
     EXPECT_EQ(LegacyTableEntry(QStringLiteral("bwhebb"), '{').display,
               LegacyTableEntry(QStringLiteral("bwhebb"), 'o').display);
@@ -153,6 +157,13 @@ TEST(FontTables, TypedCharactersBecomeCodesByTheFaceAtTheCaret) {
         {Spec("Arial", 0), bet, -1},
         {Spec("Arial", 0), QChar(0x00E9), 0xE9},
         {Spec("bwgrkl", 0), QChar(0x03BB), 'l'},
+        // points and accents typed alone: their plain key (typing then fits it to the letter)
+        {Spec("bwhebb", 0), QChar(0x05B8), '\''},
+        {Spec("bwhebb", 0), QChar(0x05B9), 'o'},
+        {Spec("bwhebb", 0), QChar(0x05BC), -1},
+        {Spec("bwgrkl", 0), QChar(0x0301), ','},
+        {Spec("bwgrkl", 0), QChar(0x0313), 'v'},
+        {Spec("bwgrkl", 0), QChar(0x0345), '|'},
         {Spec("Arial", 161), QChar(0x03BB), 0xEB},
         {Spec("Arial", 161), bet, -1},
         {Spec("publika", 0), QChar(0x0109), 0xE6},

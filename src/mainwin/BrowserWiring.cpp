@@ -1,0 +1,86 @@
+// The browser, the training-type panel and the browser's context menus inside the
+// main window; see BrowserWiring.h.
+#include "mainwin/BrowserWiring.h"
+
+#include "core/PathConfig.h"
+#include "mainwin/FormRegistry.h"
+#include "mainwin/ImageControl.h"
+#include "mainwin/MainGlobals.h"
+#include "mainwin/MenuStates.h"
+#include "mainwin/StatusLine.h"
+#include "mainwin/TrainPanel.h"
+#include "mainwin/VFileOps.h"
+#include "mainwin/VocBrowser.h"
+#include "mainwin/VocImport.h"
+#include "mainwin/frmTitle.h"
+#include "mainwin/mdiFrame.h"
+
+#include <QAction>
+
+void WireBrowser(mdiFrame& frame) {
+    BrowserControls c;
+    c.picRight = frame.picRight;
+    c.lblLang = frame.lblLang;
+    c.lblShpLang = frame.lblShpLang;
+    c.f3dVPath = frame.f3dVPath;
+    c.f3dVFile = frame.f3dVFile;
+    c.vsbVPath = frame.vsbVPath;
+    c.vsbVFile = frame.vsbVFile;
+    c.lblShpVPath = frame.lblShpVPath;
+    c.lblShpVFile = frame.lblShpVFile;
+    c.lblLinLogoVert = frame.lblLinLogoVert;
+    c.imgLogo = frame.imgLogo;
+    c.lblVPath = &frame.lblVPath;
+    c.lblVFile = &frame.lblVFile;
+    AttachBrowser(c);
+    CreateBrowserMenus(&frame);
+    CreateTrainPanel(frame.f3dTrain, frame.lblShpTrain);
+
+    // The browser reaches the step machine and the commands of the one main window.
+    gBrowserMenuStep = [] { return int(gMenuStep); };
+    gMenuStepOf = [] { return int(gMenuStep); };
+    gMenuDictAvailable = gDictEnabled;
+    gBrowserSetMenuStep = [](bool doEventsFirst, int step) { mdiFrame::Default().SetMenuStep(doEventsFirst, step); };
+    gBrowserLeaveActiveWindow = [](const QString& request) { return mdiFrame::Default().LeaveActiveWindow(request); };
+    gBrowserCloseFile = [] { mdiFrame::Default().mnuClose_Click(); };
+    gBrowserOpenFileAt = [](int32_t n) { mdiFrame::Default().OpenFileAt(n); };
+    gBrowserOfferUnitContinue = [] { mdiFrame::Default().OfferUnitContinue(); };
+    gBrowserNewPersonalFile = [] {
+        // A new personal file is made in the file-settings window; while the
+        // program has no such window the row opens nothing.
+        if (!FormAvailable("frmFileInfo")) {
+            gStatusFile.clear();
+            UpdateStatusLine();
+            return;
+        }
+        if (frmTitle::Exists()) mdiFrame::Default().HideTracked(&frmTitle::Default());
+        mdiFrame::Default().ShowFormByName("frmFileInfo");
+    };
+
+    TrainPanelCalls& t = gTrainPanelCalls;
+    t.setNavRequest = [](const QString& request) { gNavRequest = request; };
+    t.cancelTraining = [] {
+        if (QWidget* active = mdiFrame::Default().ActiveForm()) CallFormMember(active, "mnuCancel_Click");
+    };
+    t.formVisible = [](const QString& name) {
+        QWidget* form = LoadedForm(name);
+        return form && form->isVisible();
+    };
+    t.closeForm = [](const QString& name) { CallFormMember(name, "CloseForm"); };
+    t.printCards = [] { mdiFrame::Default().mnuPrintCards_Click(); };
+    t.printList = [] { mdiFrame::Default().mnuPrintList_Click(); };
+    t.setMenuStep = [](int step) { mdiFrame::Default().SetMenuStep(true, step); };
+    t.unitSetTrain = [](int type) { CallFormMember(QStringLiteral("frmUnit"), "SetTrain", type); };
+    t.imgGenClick = [](int image) { mdiFrame::Default().imgGen_Click(image); };
+
+    QObject::connect(frame.mnuAdopt, &QAction::triggered, &frame, [] { mnuAdopt_Click(); });
+    QObject::connect(frame.mnuSaveAs, &QAction::triggered, &frame, [] { mnuSaveAs_Click(); });
+}
+
+void UnwireBrowser() {
+    DetachBrowser();
+    ResetBrowserCalls();
+    gMenuStepOf = nullptr;
+    gTrainPanelCalls = TrainPanelCalls{};
+    ForgetTrainPanel();
+}

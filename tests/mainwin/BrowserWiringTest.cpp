@@ -1,0 +1,239 @@
+// The browser inside the main window: from the folder list of a signed-in user to
+// an open file in step 3 by mouse clicks on the real rows, back through the
+// language label, the recent-files menu, the training-type panel, the file
+// information entry and the copy of the open file.
+#include "MainWindowFixture.h"
+
+#include "core/OptStore.h"
+#include "mainwin/FileList.h"
+#include "mainwin/StartPaths.h"
+#include "mainwin/StatusLine.h"
+#include "mainwin/TrainPanel.h"
+#include "mainwin/VocBrowse.h"
+#include "mainwin/VocBrowser.h"
+#include "mainwin/frmSaveAs.h"
+#include "media/frmMedShow.h"
+#include "platform/Dialogs.h"
+#include "platform/db/DbEngine.h"
+#include "render/ColorScheme.h"
+#include "render/SysColors.h"
+#include "render/StyleFiles.h"
+#include "vocdb/FileOptions.h"
+#include "vocdb/VocSchema.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QtTest/QTest>
+
+namespace {
+
+class BrowserWiringTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        DialogSeam::SetTestMode(true);
+        DialogSeam::Clear();
+        LoadStylesDat(false);
+        gUser.ShortName = QStringLiteral("anna");
+        gUser.FullName = QStringLiteral("Anna Muster");
+        SetUserFolders(gUser);
+        MakeVoc(gVocPath, "Latein", "Cicero", 3, "10110000111");
+        MakeVoc(gUser.VocPath, "Latein", "Meine", 1, "111111111");
+        MakeVoc(gVocPath, "Griechisch", "Johannes", 2, "111111111");
+    }
+    void TearDown() override {
+        CloseVocDB(true);
+        DialogSeam::Clear();
+        gShowSaveAs = savedShowSaveAs_;
+        gCurLangRec.clear();
+        gStatusFile.clear();
+        gOneLangFolder = false;
+        gFileListCount = 0;
+        MainWindowTest::TearDown();
+    }
+    // A vocabulary file with entries and the offered training types (option 35018).
+    void MakeVoc(const QString& root, const QString& lang, const QString& name, int entries, const QString& types) {
+        const QString folder = root + lang + "/";
+        QDir().mkpath(folder);
+        NewDatabase(folder, name + ".vt2", lang, QStringLiteral("Latein"), QStringLiteral("Deutsch"));
+        ASSERT_EQ(OpenVocDB(gVocDb, folder + name + ".vt2", true), kOpenOk);
+        const QStringList cols = gVocDb.FieldNames(kVocTable);
+        DbRecordset rs = gVocDb.OpenTable(kVocTable);
+        for (int i = 1; i <= entries; ++i) {
+            rs.AddNew();
+            rs.SetValue(cols[0], DbValue(QStringLiteral("amicus %1").arg(i)));
+            rs.SetValue(cols[1], DbValue(QStringLiteral("Freund %1").arg(i)));
+            rs.Update();
+        }
+        rs.Close();
+        SetOptStr(Opt_FileId, "Id-" + name);
+        SetOptStr(Opt_TrainTypes, types);
+        SaveProp();
+        CloseVocDB(true);
+        // The option store of the program again, as the fixture set it.
+        OptStore();
+        SetOptInt(Opt_UserLevel, 2);
+        SetOptBool(81135, true);
+        gOpenFile = OpenFileRec{};
+    }
+    static QColor Fore(QLabel* label) { return label->palette().color(QPalette::WindowText); }
+    static QColor Slot(int slot) {
+        const int32_t c = GetRgbColor(gColors[size_t(slot)]);
+        return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+    }
+    // Signs in and opens Latein/Cicero through the folder and file rows.
+    void OpenCiceroByClicks(mdiFrame& f) {
+        f.SetMenuStep(false, 1);
+        ASSERT_EQ(gMenuStep, 1);
+        QTest::mouseClick(f.lblVPath[1], Qt::LeftButton);
+        ASSERT_EQ(gMenuStep, 2);
+        QTest::mouseClick(f.lblVFile[0], Qt::LeftButton);
+        ASSERT_EQ(gMenuStep, 3);
+    }
+    std::function<void()> savedShowSaveAs_ = gShowSaveAs;
+};
+
+}  // namespace
+
+TEST_F(BrowserWiringTest, ClicksLeadFromTheFolderListToAnOpenFileInStepThree) {
+    mdiFrame& f = Frame();
+    f.SetMenuStep(false, 1);
+    ASSERT_EQ(gMenuStep, 1);
+    EXPECT_TRUE(f.f3dVPath->isVisible());
+    EXPECT_FALSE(f.f3dVFile->isVisible());
+    EXPECT_EQ(f.lblVPath[0]->text(), "Griechisch");
+    EXPECT_EQ(f.lblVPath[1]->text(), "Latein");
+    EXPECT_TRUE(f.lblVPath[1]->isVisible());
+
+    QTest::mouseClick(f.lblVPath[1], Qt::LeftButton);
+    ASSERT_EQ(gMenuStep, 2);
+    EXPECT_FALSE(f.f3dVPath->isVisible());
+    EXPECT_TRUE(f.f3dVFile->isVisible());
+    EXPECT_EQ(gListedFolder, "Latein");
+    EXPECT_EQ(f.lblVFile[0]->text(), "Cicero");
+    EXPECT_EQ(f.lblVFile[1]->text(), QStringLiteral("*") + QChar(160) + "Meine");
+    EXPECT_TRUE(f.lblLang->isVisible());
+    EXPECT_EQ(f.lblLang->text(), "Latein");
+    EXPECT_TRUE(f.mnuUnit->menuAction()->isVisible());
+    EXPECT_FALSE(f.mnuClose->isEnabled());
+
+    QTest::mouseClick(f.lblVFile[0], Qt::LeftButton);
+    ASSERT_EQ(gMenuStep, 3);
+    EXPECT_EQ(gOpenFile.Name, "Cicero");
+    EXPECT_FALSE(gOpenFile.Private);
+    EXPECT_EQ(f.lblStatus->text(), "[Anna Muster]  Latein / Cicero  (3 Vokabeln)");
+    EXPECT_EQ(f.windowTitle(), "Glossamarunder Latein / Cicero");
+    EXPECT_TRUE(f.mnuLoadLast[1]->isVisible());
+    EXPECT_EQ(f.mnuLoadLast[1]->text(), "&1 Latein: Cicero");
+    EXPECT_TRUE(f.mnuClose->isEnabled());
+    EXPECT_EQ(f.mnuFileInfo->text(), "&Einstellungen für Cicero");
+    EXPECT_TRUE(f.lblShpVFile->isVisible());
+    EXPECT_EQ(Fore(f.lblVFile[0]), Slot(clrPanelChosen));
+
+    // Step 4 shows the training-type panel; the lesson settings copy the file's
+    // offered types into it as they open.
+    f.SetMenuStep(false, 4);
+    ASSERT_FALSE(f.picLeft->isHidden());
+    SetTrainAvail(1);
+    auto type = [&f](int i) { return f.findChild<QLabel*>(QStringLiteral("lblTrainSub(%1)").arg(i)); };
+    ASSERT_NE(type(1), nullptr);
+    EXPECT_EQ(Fore(type(1)), Slot(clrPanelChosen));
+    EXPECT_EQ(Fore(type(2)), Slot(clrPanelDisabled));
+    EXPECT_EQ(Fore(type(3)), Slot(clrPanelNotChosen));
+    EXPECT_EQ(Fore(type(10)), Slot(clrPanelNotChosen));
+}
+
+TEST_F(BrowserWiringTest, LanguageLabelAndRecentFilesMoveBetweenFoldersAndFiles) {
+    mdiFrame& f = Frame();
+    OpenCiceroByClicks(f);
+
+    // The language label closes the file and shows the folders again.
+    QTest::mouseClick(f.lblLang, Qt::LeftButton);
+    EXPECT_EQ(gMenuStep, 1);
+    EXPECT_TRUE(gOpenFile.Name.isEmpty());
+    EXPECT_TRUE(f.f3dVPath->isVisible());
+
+    // From the folder list of another language, the recent-files menu opens the
+    // file and lists its own language folder.
+    QTest::mouseClick(f.lblVPath[0], Qt::LeftButton);
+    ASSERT_EQ(gListedFolder, "Griechisch");
+    f.mnuLoadLast[1]->trigger();
+    EXPECT_EQ(gMenuStep, 3);
+    EXPECT_EQ(gOpenFile.Name, "Cicero");
+    EXPECT_EQ(gListedFolder, "Latein");
+    EXPECT_EQ(f.lblVFile[0]->text(), "Cicero");
+
+    // A folder with a single public file and a narrow window: the file rows stay
+    // in the frame after a resize.
+    f.resize(800, 420);
+    QApplication::processEvents();
+    for (QLabel* row : f.lblVFile)
+        if (row->isVisible()) EXPECT_LE(row->y() + row->height(), f.f3dVFile->height());
+}
+
+TEST_F(BrowserWiringTest, StepOneIsPassedOverWithASingleLanguageFolder) {
+    QDir(gVocPath + "Griechisch").removeRecursively();
+    mdiFrame& f = Frame();
+    f.SetMenuStep(false, 1);
+    EXPECT_EQ(gMenuStep, 2);
+    EXPECT_TRUE(gOneLangFolder);
+    EXPECT_EQ(gOpenFile.LangFolder, "Latein");
+    EXPECT_TRUE(f.f3dVFile->isVisible());
+    EXPECT_EQ(f.lblVFile[0]->text(), "Cicero");
+    EXPECT_FALSE(f.lblLang->isVisible());
+}
+
+TEST_F(BrowserWiringTest, ContextMenuShowsFileInformationAndTheCopyWindowCopiesTheOpenFile) {
+    mdiFrame& f = Frame();
+    OpenCiceroByClicks(f);
+
+    // The file information of the private file, read without opening it.
+    auto* info = f.findChild<QAction*>("mnuVFileInfo");
+    ASSERT_NE(info, nullptr);
+    gBrowserState.VFileRightClick = gFileSortIdx[2];
+    info->trigger();
+    EXPECT_EQ(gOpenFile.Name, "Cicero");
+    ASSERT_TRUE(frmMedShow::Exists());
+    EXPECT_TRUE(frmMedShow::Default().isVisible());
+    const QString report = frmMedShow::Default().txtPreview->toPlainText();
+    EXPECT_TRUE(report.contains("Meine")) << report.toStdString();
+    frmMedShow::Default().hide();
+
+    // The copy window: a private copy of the open public file; as every copy of a
+    // file, it closes the file and shows the file list with the copy.
+    ASSERT_TRUE(f.mnuSaveAs->isEnabled());
+    ASSERT_TRUE(f.mnuAdopt->isEnabled());
+    int shown = 0;
+    gShowSaveAs = [&shown] {
+        ++shown;
+        EXPECT_FALSE(gSaveAsImport);
+        gSaveAsCancel = false;
+        gSaveAsPrivate = true;
+    };
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
+    f.mnuSaveAs->trigger();
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(QFile::exists(gUser.VocPath + "Latein/Cicero.vt2"));
+    EXPECT_TRUE(QFile::exists(gVocPath + "Latein/Cicero.vt2"));
+    EXPECT_TRUE(gOpenFile.Name.isEmpty());
+    EXPECT_EQ(gMenuStep, 2);
+    ASSERT_FALSE(DialogSeam::Shown().isEmpty());
+    EXPECT_EQ(DialogSeam::Shown().last().text,
+              "Eine private, nur Ihnen zugängliche Kopie der Vokabeldatei Latein\\Cicero wurde angefertigt.");
+    EXPECT_EQ(f.lblVFile[1]->text(), QStringLiteral("*") + QChar(160) + "Cicero");
+
+    // Cancelled, nothing is copied.
+    gShowSaveAs = [] { gSaveAsCancel = true; };
+    QFile::remove(gUser.VocPath + "Latein/Cicero.vt2");
+    QTest::mouseClick(f.lblVFile[0], Qt::LeftButton);
+    ASSERT_EQ(gOpenFile.Name, "Cicero");
+    f.mnuSaveAs->trigger();
+    EXPECT_EQ(gOpenFile.Name, "Cicero");
+    EXPECT_FALSE(QFile::exists(gUser.VocPath + "Latein/Cicero.vt2"));
+}

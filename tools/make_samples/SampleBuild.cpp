@@ -1,0 +1,250 @@
+#include "SampleBuild.h"
+
+#include "core/ConfigTables.h"
+#include "core/NumberRules.h"
+#include "core/OptStore.h"
+#include "platform/RunTimeError.h"
+#include "platform/fonts/FontCodePages.h"
+#include "render/StyleFiles.h"
+#include "render/StyleFonts.h"
+#include "render/Styles.h"
+#include "vocdb/EntryMarkup.h"
+#include "vocdb/FileOptions.h"
+#include "vocdb/KeyText.h"
+#include "vocdb/VocDb.h"
+#include "vocdb/VocSchema.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace {
+
+const QString kChapterCat = QStringLiteral("Kapitel");
+
+// Plain text must be Windows-1252, the code page of every stored text.
+bool EncodePlain(const QString& text, QString& codes, QString& error) {
+    codes.clear();
+    for (const QChar c : text) {
+        if (UnicodeToCodePage(1252, c.unicode()) < 0) error += c;
+        codes += c;
+    }
+    return error.isEmpty();
+}
+
+// "<" and ">" are tags in the markup; literal ones are written as tags of their own.
+QString EscapeMarkup(const QString& codes) {
+    QString out;
+    for (const QChar c : codes) {
+        if (c == QLatin1Char('<')) out += MarkupTag::Lt;
+        else if (c == QLatin1Char('>')) out += MarkupTag::Gt;
+        else out += c;
+    }
+    return out;
+}
+
+// The content of one line: separator, style tag, the text with its gaps.
+bool LineContent(const QString& sep, const QString& styleTag, const QString& text, const SampleScript* script,
+                 QString& out, QString& error) {
+    std::vector<SampleSegment> segments;
+    if (!SplitGaps(text, segments)) {
+        error = "unbalanced gap brackets in \"" + text + "\"";
+        return false;
+    }
+    out = sep + styleTag;
+    for (const SampleSegment& s : segments) {
+        QString codes, bad;
+        const bool ok = script ? EncodeSampleText(*script, s.Text, codes, bad) : EncodePlain(s.Text, codes, bad);
+        if (!ok) {
+            error = "no code for \"" + bad + "\" in \"" + text + "\"";
+            return false;
+        }
+        const QString escaped = EscapeMarkup(codes);
+        out += s.Gap ? MarkupTag::Gap + escaped + MarkupTag::GapEnd : escaped;
+    }
+    return true;
+}
+
+// Adds the user style of a legacy-font language in front of the text-kind styles.
+void AddScriptStyle(const SampleScript& script) {
+    StyleRec rec;
+    rec.StyleName = script.StyleName;
+    rec.Shortcut = script.Shortcut;
+    rec.FontName = script.FontName;
+    rec.Size = script.SizeSteps;
+    rec.Backwards = script.Backwards;
+    GrowStyles(gStyleCount + 1);
+    std::rotate(gStyles.begin() + gStyAdd1, gStyles.begin() + gStyleCount + 1, gStyles.begin() + gStyleCount + 2);
+    gStyles[size_t(gStyAdd1)] = rec;
+    ++gStyleCount;
+    ++gStyAdd1;
+    gStyShortcuts = GetStyShortcuts();
+    CheckBackStyles();
+}
+
+// The language presets a new file gets for a language name (as the file settings
+// window gives them): script, special characters and direction from the language
+// table. Languages in a legacy font keep the Western script and get no special
+// characters: their keyboard types every code of the font.
+void ApplyLangPreset(int k, const QString& name, const SampleScript* script) {
+    const QString key = "/" + name.toLower() + "/";
+    for (int32_t i = 1; i <= gLangInfoCount; ++i) {
+        const LangInfoRec& row = gLangInfo[size_t(i)];
+        if (!row.Names.toLower().contains(key)) continue;
+        SetOptInt(Opt_CharSet0 + k, script ? 0 : row.Charset);
+        SetOptStr(Opt_SpecialChars1 + k - 1, script ? QString() : row.SpecialChars);
+        SetOptBool(Opt_IMESupport0 + k, row.EastAsian);
+        SetOptBool(Opt_AlignMirror0 + k, row.RightToLeft);
+    }
+}
+
+void FillChapters(const QStringList& chapters) {
+    DbRecordset rs = gVocDb.OpenTable(kChapterCat);
+    for (const QString& name : chapters) {
+        rs.AddNew();
+        rs.SetValue(kChapterCat, DbValue(name));
+        rs.Update();
+    }
+    rs.Close();
+}
+
+bool AddEntries(const SampleFile& source, const SampleScript* script, QString& error) {
+    const QStringList cols = gVocDb.FieldNames(kVocTable);
+    const double edited = SampleCreateDay() + SampleCreateTime() / 100.0 / 86400.0;
+    gVocDb.BeginTrans();
+    DbRecordset rs = gVocDb.OpenTable(kVocTable);
+    int32_t n = 0;
+    for (const SampleEntry& e : source.Entries) {
+        QStringList phrases1, phrases2;
+        for (const SamplePhrase& p : e.Phrases) {
+            phrases1 << p.Lang1;
+            phrases2 << p.Lang2;
+        }
+        QString half1, half2;
+        if (!MakeSampleHalf(e.Words1, phrases1, script, 1, half1, error) ||
+            !MakeSampleHalf(e.Words2, phrases2, nullptr, 2, half2, error)) {
+            error = QStringLiteral("line %1: ").arg(e.Line) + error;
+            gVocDb.Rollback();
+            return false;
+        }
+        rs.AddNew();
+        rs.SetValue(cols[0], DbValue(half1));
+        rs.SetValue(cols[1], DbValue(half2));
+        rs.SetValue(QStringLiteral("Filter"), DbValue(1));
+        rs.SetValue(QStringLiteral("Sort"), DbValue(++n));
+        rs.SetValue(QStringLiteral("Edited"), DbValue(edited));
+        if (e.Chapter > 0) rs.SetValue(kChapterCat + "_Nr", DbValue(e.Chapter));
+        rs.Update();
+    }
+    rs.Close();
+    gVocDb.CommitTrans();
+    return true;
+}
+
+}  // namespace
+
+double SampleCreateDay() { return DateToDayNumber(QDate(2002, 2, 2)); }
+int32_t SampleCreateTime() { return (2 * 3600 + 2 * 60 + 2) * 100; }
+
+bool SampleScriptOf(const QString& font, SampleScript& out) {
+    out = SampleScript();
+    if (font.isEmpty()) return true;
+    out.LegacyFont = font.toLower();
+    if (out.LegacyFont == "bwhebb") {
+        out.StyleName = QStringLiteral("Hebräisch");
+        out.Shortcut = QStringLiteral("h");
+        out.FontName = QStringLiteral("Bwhebb");
+        out.SizeSteps = 2;
+        out.Backwards = true;
+        out.TableCharset = 177;
+        return true;
+    }
+    if (out.LegacyFont == "bwgrkl") {
+        out.StyleName = QStringLiteral("Griechisch");
+        out.Shortcut = QStringLiteral("g");
+        out.FontName = QStringLiteral("Bwgrkl");
+        out.SizeSteps = 1;
+        out.TableCharset = 161;
+        return true;
+    }
+    return false;
+}
+
+bool MakeSampleHalf(const QStringList& words, const QStringList& phrases, const SampleScript* script,
+                    int32_t column, QString& half, QString& error) {
+    const QString styleTag = GetColStyleTag(column);
+    QString m = "\r\n" + MarkupTag::Ent + "\r\n " + MarkupTag::Wrd;
+    for (int i = 0; i < words.size(); ++i) {
+        QString content;
+        const QString sep = i == 0 ? QString() : MarkupTag::Sep + ", " + MarkupTag::SepEnd;
+        if (!LineContent(sep, styleTag, words[i], script, content, error)) return false;
+        m += "\r\n  " + MarkupTag::Lin + content + MarkupTag::LinEnd;
+    }
+    m += "\r\n " + MarkupTag::WrdEnd;
+    if (!phrases.isEmpty()) {
+        m += "\r\n " + MarkupTag::Phr;
+        const QString sep = MarkupTag::Sep + MarkupTag::Par + MarkupTag::SepEnd;
+        for (const QString& p : phrases) {
+            QString content;
+            if (!LineContent(sep, styleTag, p, script, content, error)) return false;
+            m += "\r\n  " + MarkupTag::Lin + content + MarkupTag::LinEnd;
+        }
+        m += "\r\n " + MarkupTag::PhrEnd;
+    }
+    m += "\r\n" + MarkupTag::EntEnd;
+    half = MakeKeyText(m, column) + m;
+    return true;
+}
+
+bool BuildSampleFile(const SampleFile& source, const QString& targetPath, QString& error) {
+    SampleScript script;
+    if (!SampleScriptOf(source.Font, script)) {
+        error = "unknown font \"" + source.Font + "\"";
+        return false;
+    }
+    const SampleScript* lang1Script = script.LegacyFont.isEmpty() ? nullptr : &script;
+    const QFileInfo target(targetPath);
+    const QString folder = target.absolutePath() + "/";
+    LoadStylesDat(false);
+    if (lang1Script) AddScriptStyle(script);
+    LoadLangInfo();
+
+    NewDatabase(folder, target.fileName(), target.dir().dirName(), source.Lang1, source.Lang2);
+    if (!target.exists() || OpenVocDB(gVocDb, target.absoluteFilePath(), true) != kOpenOk) {
+        error = targetPath + ": the file was not made";
+        return false;
+    }
+    gOpenFile.Folder = folder;
+    gOpenFile.Name = target.completeBaseName();
+    gOpenFile.LangFolder = target.dir().dirName();
+    bool ok = true;
+    try {
+        SetOptStr(Opt_FileId, source.Id);
+        SetOptLong(Opt_CreateDate, int32_t(SampleCreateDay()));
+        SetOptLong(Opt_CreateTime, SampleCreateTime());
+        SetOptStr(Opt_Content, source.Content);
+        SetOptStr(Opt_Comment, source.Comment);
+        SetOptStr(Opt_Author, source.Author);
+        SetOptStr(Opt_Copyright, source.Copyright);
+        ApplyLangPreset(1, source.Lang1, lang1Script);
+        ApplyLangPreset(2, source.Lang2, nullptr);
+        // The entry table and the key texts use the script of the language that has
+        // one of its own.
+        if (lang1Script) SetOptInt(Opt_CharSet0, script.TableCharset);
+        if (lang1Script) SetOptInt(Opt_MainSty0 + 1, int16_t(gStyAdd1 - 1));
+        if (!source.Chapters.isEmpty()) {
+            NewTable(gVocDb, kChapterCat, kKindLink, 2, 2, false);
+            FillChapters(source.Chapters);
+        }
+        ok = AddEntries(source, lang1Script, error);
+        if (ok) SavePropCount();
+    } catch (const RunTimeError& e) {
+        error = targetPath + ": " + e.what();
+        ok = false;
+    }
+    CloseVocDB(true);
+    gOpenFile = OpenFileRec();
+    if (!ok) QFile::remove(targetPath);
+    return ok;
+}
