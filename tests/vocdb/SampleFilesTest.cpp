@@ -178,6 +178,7 @@ protected:
         LoadFile(info.absolutePath() + "/", info.fileName(), false);
         FileContent c;
         EXPECT_FALSE(gLoadFailed) << path.toStdString();
+        EXPECT_EQ(S(TakeShown()), "");  // no missing font, no broken option
         if (gLoadFailed) return c;
         SetOptLong(Opt_SavedVersion, 0);
         c.options = GroupToStr(3);
@@ -250,6 +251,7 @@ TEST_F(SampleFilesTest, EveryEntryIsWhatItsSourceSays) {
         // The column of language 1 shows its script's style; the table its script.
         EXPECT_EQ(GetOptInt(Opt_CharSet0), legacy ? script.TableCharset : 0);
         EXPECT_EQ(S(GetColStyleTag(1)), S(legacy ? "<sty " + script.Shortcut + ">" : QString()));
+        EXPECT_EQ(GetOptBool(Opt_AlignMirror0 + 1), script.Backwards);
 
         const QStringList cols = gVocDb.FieldNames(kVocTable);
         DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT * FROM Voc ORDER BY Nr"));
@@ -309,6 +311,9 @@ TEST_F(SampleFilesTest, ASourceTheToolCannotBuildStopsTheBuildWithItsLine) {
         {"@lang1 Latein\n@lang2 Deutsch\n@id X\n@colour red\n", "colour"},
         {"@lang1 Latein\n@lang2 Deutsch\n@id X\nrōsa | Rose\n", "ō"},
         {"@lang1 Latein\n@lang2 Deutsch\n@id X\n@font wingdings\nrosa | Rose\n", "wingdings"},
+        // A Latin letter in Greek and a cantillation accent in Hebrew have no code.
+        {"@lang1 Griechisch\n@lang2 Deutsch\n@id X\n@font bwgrkl\nλόγοςx | Wort\n", "x"},
+        {"@lang1 Hebräisch\n@lang2 Deutsch\n@id X\n@font bwhebb\nאָ֑ב | Vater\n", "\u0591"},
     };
     for (const Bad& b : cases) {
         SCOPED_TRACE(b.text);
