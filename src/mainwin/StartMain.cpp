@@ -18,6 +18,7 @@
 #include "mainwin/StartTables.h"
 #include "mainwin/mdiFrame.h"
 #include "platform/help/HelpFile.h"
+#include "print/PrintGlobals.h"
 #include "render/ColorScheme.h"
 #include "render/FontMaps.h"
 #include "render/StyleFiles.h"
@@ -74,6 +75,7 @@ void StartLoadSettings() {
     Step("LoadFontMapList", [] { LoadFontMapList(); });
     Step("SetPrinterOrient", [] { SetPrinterOrient(1); });
     Step("EnableDict", [] { EnableDict(); });
+    Step("PrintOrientation", [] { gPrintOrientation = 1; });
 }
 
 void StartOpenFirstWindow() {

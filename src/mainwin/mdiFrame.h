@@ -151,6 +151,8 @@ public:
     void MoveFrmIfChanging(QWidget* frm, int32_t NewL, int32_t NewT, int32_t NewW, int32_t NewH);
     void MoveMdiIfChanging(int32_t NewL, int32_t NewT, int32_t NewW, int32_t NewH);
     void ArrangeActiveChild();
+    // Shows the media window beside the main window (arranged while a training runs).
+    void ShowMedShow(QWidget* frm);
 
     // ---- Dispatch and keys
     void imgGen_Click(int Index);

@@ -2,6 +2,8 @@
 // table, the layout of the bar, the full-screen switch, the program level, the
 // main window's options and the placement of the active child window.
 #include "core/ControlHelpers.h"
+#include "core/FormTracking.h"
+#include "core/HelpTopics.h"
 #include "core/LocText.h"
 #include "core/NumberRules.h"
 #include "core/OptKeys.h"
@@ -12,12 +14,14 @@
 #include "mainwin/FormRegistry.h"
 #include "mainwin/ImageControl.h"
 #include "mainwin/MainGlobals.h"
+#include "mainwin/MedShowTiling.h"
 #include "mainwin/NeighbourCalls.h"
 #include "mainwin/StatusLine.h"
 #include "mainwin/WindowTable.h"
 #include "mainwin/frmTest.h"
 #include "mainwin/frmTitle.h"
 #include "mainwin/mdiFrame.h"
+#include "media/frmMedShow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -36,6 +40,8 @@ void CentreInBand(const mdiFrame& f, QWidget* image, int left) {
 }
 
 int Px(int twips) { return int(std::lround(double(twips) / kTwipsPerPixel)); }
+
+WinRect RectOf(const QWidget* w) { return {TwipsLeft(w), TwipsTop(w), TwipsWidth(w), TwipsHeight(w)}; }
 
 }  // namespace
 
@@ -139,12 +145,46 @@ void mdiFrame::ShowWithCmdGen(QWidget* frm, QString FrmName) {
         SetHelpTopicHook(0);
         return;
     }
-    // The editor and the media window arrive with their subsystems; they are shown as
-    // any other step window until then.
+    if (FrmName == "frmMedShow") {
+        ShowMedShow(frm);
+        DisableMissingCommands();
+        return;
+    }
+    // The editor arrives with its subsystem; it is shown as any other step window
+    // until then.
     ShowTracked(frm, false);
     if (FrmName != "frmTitle") QApplication::processEvents();
     SetHelpTopicHook(0);
     DisableMissingCommands();
+}
+
+// The media window floats beside the main window, never inside it. While a
+// training runs and the automatic arrangement is on, the two windows share the
+// area of the main window (with that of the media window when it is shown).
+void mdiFrame::ShowMedShow(QWidget* frm) {
+    if (!GetOptBool(Opt_FrmMedShowMove) || GetOptInt(Opt_TrainingType) == 0) {
+        ShowFormTracked(frm, 0);
+        SetDlgHelpTopic(frm);
+        return;
+    }
+    const bool visible = frm->isVisible();
+    WinRect area = RectOf(this);
+    if (visible) area = UnionRect(area, RectOf(frm));
+    const MedShowTiling t = TileMedShow(area, GetOptInt(Opt_FrmMedShowPos), GetOptInt(Opt_FrmMedShowSize));
+    // A window that is not shown has no frame yet, so its outer size cannot be set:
+    // it is shown first and moved at once, before the screen is drawn again.
+    if (!visible) ShowFormTracked(frm, 0);
+    auto* media = qobject_cast<frmMedShow*>(frm);
+    if (t.move) {
+        MoveFrmIfChanging(frm, t.media.left, t.media.top, t.media.width, t.media.height);
+        MoveMdiIfChanging(t.main.left, t.main.top, t.main.width, t.main.height);
+        // Its activation restores the stored place: store the new one, so that it stays.
+        if (media) media->SaveWinPos();
+    }
+    if (!visible) SetDlgHelpTopic(frm);
+    else if (media) media->Form_Activate();
+    QMdiSubWindow* child = mdiClient_->currentSubWindow();
+    if (child && !child->isMinimized() && !child->isMaximized()) ArrangeActiveChild();
 }
 
 void mdiFrame::ShowCmdGen(QString GenVis) {

@@ -13,6 +13,7 @@
 #include "core/TemplateTable.h"
 #include "mainwin/RecentMenu.h"
 #include "mainwin/StartPaths.h"
+#include "mainwin/mdiFrame.h"
 #include "platform/Dialogs.h"
 #include "platform/RunTimeError.h"
 #include "render/StyleFiles.h"
@@ -140,6 +141,8 @@ void TakeUserRec(UserRec& rec, UserLoad&& load, bool checkScores, bool loadSetti
     if (loadSettings) {
         LoadUserSettings();
         gSettingsUser = rec.ShortName;
+        // The main window shows the user's panels, program level and status line.
+        if (mdiFrame::Exists()) mdiFrame::Default().OptionsSet();
     }
     if (checkScores && load.whole && MakeScoreDigest(rec) != load.scoreDigest) {
         MsgBox(LocText(QStringLiteral("Die Daten dieses Anwenders wurden durch einen unerlaubten Eingriff "
@@ -184,7 +187,11 @@ void SaveUser(UserRec& rec) {
         if (!IsUserFolderInside(rec.ShortName)) RaiseError(errBadFileNameOrNumber, rec.ShortName);
         // The user's folder first, so that it is made with the rights of a user folder.
         CreateUserFolders(rec);
-        if (&rec == &gUser && rec.ShortName == gSettingsUser) SaveOptWin(true);
+        if (&rec == &gUser && rec.ShortName == gSettingsUser) {
+            // The main window's own settings go into the window options first.
+            if (mdiFrame::Exists()) mdiFrame::Default().OptionsGet();
+            SaveOptWin(true);
+        }
         RollDayHistory(rec, static_cast<int32_t>(TodayDayNumber()));
         path = UserFilePath(rec);
         if (rec.LoadedPartly) KeepBackupCopy(path);

@@ -6,11 +6,15 @@
 #include "core/NumberRules.h"
 #include "core/OptStore.h"
 #include "core/WindowPlacement.h"
+#include "mainwin/MainGlobals.h"
 #include "mainwin/mdiFrame.h"
+#include "media/Music.h"
+#include "media/frmMedNotFound.h"
 #include "platform/Dialogs.h"
 #include "render/ColorScheme.h"
 #include "users/Digest.h"
 #include "users/SignIn.h"
+#include "users/frmNewUser.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -119,7 +123,13 @@ void frmAskUser::Form_Activate() {
     try {
         setWindowTitle(QString());
         Form_Load();
-        if (!gCoPlayerMode) SetMouseNormal();
+        if (!gCoPlayerMode) {
+            // A sign-in starts afresh: no navigation waits, and the windows of a
+            // lesson that may still be loaded are unloaded.
+            gNavRequest.clear();
+            SetMouseNormal();
+            if (frmMedNotFound::Exists()) UnloadFormSafe(&frmMedNotFound::Default());
+        }
         cmdNewUser->setText(gCoPlayerMode ? LocText(QStringLiteral("&Mitspieler hat kein Kürzel§au0005§"))
                                           : LocText(QStringLiteral("&Neue Anwender bitte hier klicken§au0004§")));
         ShowNameEntry();
@@ -213,6 +223,11 @@ void frmAskUser::cmdOK_Click() {
     }
     CloseSignIn();
     if (gCoPlayerMode) return;  // gUser stays empty: the memory game takes it as cancelled
+    ShowNewUser();
+}
+
+void frmAskUser::ShowNewUser() {
+    if (mdiFrame::Exists()) mdiFrame::Default().ShowWithCmdGen(&frmNewUser::Default(), "frmNewUser");
 }
 
 void frmAskUser::txtPassword_Enter() {
@@ -275,7 +290,11 @@ void frmAskUser::LoginDone() {
     else StartUserSession();
     CloseSignIn();
     if (gCoPlayerMode) return;
-    if (GetOptInt(kOptWindowMaximize) == 2 && mdiFrame::Exists()) mdiFrame::Default().showMaximized();
+    if (mdiFrame::Exists()) {
+        if (GetOptInt(kOptWindowMaximize) == 2) mdiFrame::Default().showMaximized();
+        mdiFrame::Default().SetMenuStep(false, 1);
+    }
+    PlayMusic(kMusicRest);
 }
 
 void frmAskUser::cmdNewUser_Click() {
@@ -287,6 +306,7 @@ void frmAskUser::cmdNewUser_Click() {
         return;
     }
     CloseSignIn();
+    ShowNewUser();
 }
 
 void frmAskUser::reject() { Form_KeyPressEscape(); }
@@ -332,6 +352,6 @@ bool frmAskUser::Form_QueryUnload() {
         CloseSignIn();
         return true;
     }
-    ExitProgram();
+    if (mdiFrame::Exists()) mdiFrame::Default().mnuExit_Click();
     return false;
 }

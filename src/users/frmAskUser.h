@@ -50,6 +50,8 @@ private:
     void LoginDone();
     void CloseSignIn();
     void WrongPassword();
+    // Shows the new-user window in the main window.
+    void ShowNewUser();
 
     bool TesterSignIn = false;
     int TriesLeft = 0;

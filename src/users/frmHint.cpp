@@ -7,6 +7,7 @@
 #include "core/ShortInfo.h"
 #include "core/ValueHelpers.h"
 #include "core/WindowPlacement.h"
+#include "mainwin/mdiFrame.h"
 #include "platform/Dialogs.h"
 #include "platform/RunTimeError.h"
 #include "platform/help/HelpFile.h"
@@ -179,7 +180,9 @@ void frmHint::Form_Activate() {
     setFixedHeight(f3dOptions->y() + f3dOptions->height() + kGap);
     cmdShowHelp->setText(gHelpTopic == 16 ? QStringLiteral("&Einführung ins Programm anzeigen")
                                           : QStringLiteral("Ausführliche &Hilfe zu diesem Kontext anzeigen"));
-    CenterOnMain(this);
+    // Without the main window (a window shown on its own) it stays where it is
+    // rather than making the main window.
+    if (mdiFrame::Exists()) CenterOnMain(this);
 }
 
 void frmHint::LoadSwitches() {

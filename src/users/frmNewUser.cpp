@@ -6,6 +6,7 @@
 #include "core/LocText.h"
 #include "core/NumberRules.h"
 #include "core/WindowPlacement.h"
+#include "mainwin/ImageControl.h"
 #include "mainwin/mdiFrame.h"
 #include "platform/Dialogs.h"
 #include "render/ColorScheme.h"
@@ -166,12 +167,28 @@ void frmNewUser::showEvent(QShowEvent* event) {
 void frmNewUser::Form_Activate() {
     // The child window's frame takes the window's own fixed size.
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->resize(frame->sizeHint());
-    if (mdiFrame::Exists()) CenterInMdi(this);
+    if (mdiFrame::Exists()) {
+        CenterInMdi(this);
+        mdiFrame::Default().imgInfo->show();
+    }
     QString welcome = LocText(QStringLiteral("Herzlich willkommen zum ~1 !§nu0002§"));
     lblNewUserWelcome->setText(FormatMsg(welcome, {GetPrgTitle(false, 0)}));
     update();
     SetFocusSafe(txtName);
     SetMouseNormal();
+}
+
+void frmNewUser::keyPressEvent(QKeyEvent* event) {
+    if (Form_KeyPress(event->key())) return;
+    QWidget::keyPressEvent(event);
+}
+
+bool frmNewUser::Form_KeyPress(int key) {
+    // Escape goes to the main window's command keys: Back while Back is on the bar.
+    if (key != Qt::Key_Escape || !mdiFrame::Exists()) return false;
+    int code = 27;
+    mdiFrame::Default().GenKey(code, true);
+    return true;
 }
 
 bool frmNewUser::eventFilter(QObject* watched, QEvent* event) {
@@ -186,6 +203,9 @@ bool frmNewUser::eventFilter(QObject* watched, QEvent* event) {
         if (auto* box = qobject_cast<QLineEdit*>(watched))
             QTimer::singleShot(0, box, [box] { box->selectAll(); });
     }
+    if (event->type() == QEvent::KeyPress && watched != parentWidget() &&
+        Form_KeyPress(static_cast<QKeyEvent*>(event)->key()))
+        return true;
     if (IsEnterKey(event)) {
         if (watched == txtName) SetFocusSafe(txtShortcut);
         else if (watched == txtPassword) SetFocusSafe(txtPassword2);
@@ -220,6 +240,11 @@ void frmNewUser::cmdBack_Click() {
     gTesterLevel = 0;
     gCoPlayerMode = false;
     Unload();
+    SetMenuStep(0);
+}
+
+void frmNewUser::SetMenuStep(int step) {
+    if (mdiFrame::Exists()) mdiFrame::Default().SetMenuStep(false, step);
 }
 
 void frmNewUser::cmdOK_Click() {
@@ -270,6 +295,7 @@ void frmNewUser::cmdOK_Click() {
             txtShortcut->clear();
             txtName->clear();
             Unload();
+            SetMenuStep(1);
             return;
         }
         s = existing;
@@ -300,6 +326,7 @@ void frmNewUser::cmdOK_Click() {
     LoadUser(gUser, gUser.ShortName, false, true);
     SetDlgHelpTopic(this);
     Unload();
+    SetMenuStep(1);
 }
 
 void frmNewUser::closeEvent(QCloseEvent* event) {

@@ -41,6 +41,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     explicit frmNewUser(QWidget* parent = nullptr);
@@ -49,6 +50,10 @@ private:
     void txt_Change();
     void ClearBoxes();
     void Unload();
+    // Escape goes to the main window's command keys; true when the key was taken.
+    bool Form_KeyPress(int key);
+    // Moves the main window to the step (0 sign-in, 1 language folders).
+    void SetMenuStep(int step);
 
     bool unloadByCode_ = false;
 };

@@ -7,6 +7,13 @@
 #include "mainwin/StartPaths.h"
 #include "mainwin/StartTables.h"
 #include "platform/Dialogs.h"
+#include "print/PrintGlobals.h"
+#include "users/SignIn.h"
+#include "users/frmAskUser.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
 
 #include <QDir>
 #include <QFile>
@@ -89,16 +96,18 @@ TEST_F(StartTest, OptionStoreLayoutAndConstantTables) {
 }
 
 TEST_F(StartTest, LoadersRunInTheirFixedOrder) {
+    gPrintOrientation = 2;  // left in landscape: the start sets portrait
     Main(prg->path());
     const QStringList expected = {
         "InitSortNames", "SetMouseBusy", "InitFolderGlobals", "LoadUserPath", "CreateDataFolders", "InstallDataPacks", "AdoptNewVocFiles",
         "OptStore", "LoadColors", "InitStartTables", "SetHelpFile", "LoadStrings", "LoadStylesDat", "LoadSys 0", "LoadSys 1",
         "LoadTutor", "LoadOptTrain", "LoadOptWin", "LoadPrinter", "LoadDirStyle", "LoadFontInst",
-        "LoadLangInfo", "LoadTrain", "LoadPuzzleChar", "LoadInstallPath", "LoadFontMapList", "SetPrinterOrient", "EnableDict"};
+        "LoadLangInfo", "LoadTrain", "LoadPuzzleChar", "LoadInstallPath", "LoadFontMapList", "SetPrinterOrient", "EnableDict", "PrintOrientation"};
     QStringList order;
     for (const QString& step : spy)
         if (expected.contains(step)) order << step;
     EXPECT_EQ(order, expected);
+    EXPECT_EQ(gPrintOrientation, 1);
     // The shipped settings load without a single message.
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     // The main window opens at 800 by 600 pixels.
@@ -109,4 +118,30 @@ TEST_F(StartTest, UsersFolderWithOnlyFilesOpensTheNewUserWindow) {
     prg->write("Anwender/notiz.txt", "x");
     Main(prg->path());
     EXPECT_TRUE(spy.contains("FirstWindow NewUser"));
+}
+
+TEST_F(StartTest, AUserFolderOpensStepZeroWithTheSignInModesReset) {
+    QDir().mkpath(prg->file("Anwender/anonym"));
+    gTesterLevel = 2;
+    gCoPlayerMode = true;
+    // The sign-in window is modal: note what it proposes and close it.
+    QString proposal = "(not shown)";
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* signIn = qobject_cast<frmAskUser*>(QApplication::activeModalWidget());
+        if (!signIn) return;
+        watch.stop();
+        proposal = signIn->txtUser->text();
+        signIn->hide();
+    });
+    watch.start(10);
+    Main(prg->path());
+    EXPECT_EQ(proposal, "anonym");
+    EXPECT_TRUE(spy.contains("FirstWindow SignIn"));
+    EXPECT_FALSE(spy.contains("FirstWindow NewUser"));
+    EXPECT_EQ(gMenuStep, 0);
+    EXPECT_EQ(gTesterLevel, 0);
+    EXPECT_FALSE(gCoPlayerMode);
+    EXPECT_TRUE(frmTitle::Exists() && frmTitle::Default().isVisible());
+    EXPECT_EQ(mdiFrame::Default().size(), QSize(800, 600));
 }

@@ -1,6 +1,7 @@
-// The sign-in window driven by keys and clicks, offscreen.
+// The sign-in window driven by keys and clicks, offscreen, over the main window.
 #include "users/frmAskUser.h"
 
+#include "MainWindowHost.h"
 #include "core/OptStore.h"
 #include "platform/Dialogs.h"
 #include "support/TempProgramFolder.h"
@@ -17,19 +18,23 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <optional>
+
 namespace {
 
 class SignInWindowTest : public testing::Test {
 protected:
     TempProgramFolder prg;
+    std::optional<MainWindowHost> host;
     void SetUp() override {
         OptStore();
         gUser = gUserTemplate;
         gCoPlayerMode = false;
         gTesterLevel = 0;
+        host.emplace();
     }
     void TearDown() override {
-        if (frmAskUser::Exists()) delete &frmAskUser::Default();
+        host.reset();
         gUser = gUserTemplate;
         gCoPlayerMode = false;
         gTesterLevel = 0;
@@ -138,6 +143,7 @@ TEST_F(SignInWindowTest, AnonymWithoutFolderIsAUserInMemory) {
     Type(w.txtUser, "Anonym");  // not exactly "anonym": a short name of no user, the new-user way
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(gUser.ShortName.isEmpty());
+    EXPECT_TRUE(frmNewUser::Exists() && frmNewUser::Default().isVisible());
 
     frmAskUser& again = Show();
     Type(again.txtUser, "anonym");
@@ -232,6 +238,8 @@ TEST_F(SignInWindowTest, CoPlayerSignsInWithoutTouchingTheMainPlayer) {
     QTest::mouseClick(w.cmdNewUser, Qt::LeftButton);
     EXPECT_EQ(gUser.ShortName, "$zoe");
     EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(frmNewUser::Exists() && frmNewUser::Default().isVisible());
+    EXPECT_EQ(gMenuStep, 0);  // a co-player's sign-in leaves the main window's step alone
     EXPECT_FALSE(QFileInfo::exists(prg.file("Anwender/$zoe")));
     SaveUser(gUser);  // a guest is never written
     EXPECT_FALSE(QFileInfo::exists(prg.file("Anwender/$zoe")));

@@ -1,0 +1,262 @@
+// The program's start up to its first window, against a bare program that shows
+// an empty main window with an MDI area.
+//
+// A start cannot be repeated inside one process (it fills the program's globals
+// and single windows once), so both sides run as child processes: this program
+// starts itself again with --child=start or --child=bare. The program's side runs
+// what the program's main() runs, on a fresh program folder copied from the
+// shipped data/ folder before each run (the start unpacks data packs and creates
+// folders, so every run must find the folder as shipped). A child writes one line
+// when its first window has been shown and the event loop has run once; the time
+// is taken from the start of the child to that line. Runs of the two sides take
+// turns, and the median ratio of the pairs is printed, once for the whole time
+// from the start of the process and once for the part after the process and its
+// libraries are loaded (from main() on, as measured by the child).
+//
+// Options: --rounds=N (pairs, default 9), --data=DIR (the shipped data folder).
+// The children run offscreen.
+#include "core/LocText.h"
+#include "core/Random.h"
+#include "mainwin/StartMain.h"
+#include "platform/Dialogs.h"
+#include "platform/fonts/ProgramFonts.h"
+
+#include "RatioReporter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
+
+// ------------------------------------------------------------------ the children
+
+// Reports the first showing of one of the named windows: once the event loop has
+// run after it, the child writes the seconds since its main() began and ends.
+class FirstShown : public QObject {
+public:
+    FirstShown(QStringList names, Clock::time_point t0) : names_(std::move(names)), t0_(t0) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!done_ && event->type() == QEvent::Show && names_.contains(watched->objectName())) {
+            done_ = true;
+            QTimer::singleShot(0, [t0 = t0_] {
+                std::printf("shown %.6f\n", SecondsSince(t0));
+                std::fflush(stdout);
+                std::_Exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    QStringList names_;
+    Clock::time_point t0_;
+    bool done_ = false;
+};
+
+// What the program's main() does, on the given program folder.
+int RunStartChild(int argc, char** argv, const QString& prgPath, Clock::time_point t0) {
+    QApplication app(argc, argv);
+    FirstShown watch({QStringLiteral("frmNewUser"), QStringLiteral("frmAskUser")}, t0);
+    app.installEventFilter(&watch);
+    Randomize();
+    RegisterProgramFonts(prgPath);
+    DialogSeam::SetDefaultTitle(GetPrgTitle(false, 0));
+    Main(prgPath);
+    return app.exec();
+}
+
+int RunBareChild(int argc, char** argv, Clock::time_point t0) {
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.setObjectName(QStringLiteral("bare"));
+    window.setCentralWidget(new QMdiArea(&window));
+    window.resize(800, 600);
+    FirstShown watch({QStringLiteral("bare")}, t0);
+    app.installEventFilter(&watch);
+    window.show();
+    return app.exec();
+}
+
+// ------------------------------------------------------------------ the parent
+
+bool CopyTree(const QString& from, const QString& to) {
+    QDir src(from);
+    if (!src.exists()) return false;
+    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString target = to + '/' + src.relativeFilePath(path);
+        if (it.fileInfo().isDir()) {
+            if (!QDir().mkpath(target)) return false;
+        } else {
+            QDir().mkpath(QFileInfo(target).path());
+            if (!QFile::copy(path, target)) return false;
+        }
+    }
+    return true;
+}
+
+struct ChildTimes {
+    bool ok = false;
+    double total = 0;   // from the spawn to the report
+    double inMain = 0;  // from the child's main() to the report
+};
+
+// Starts this program again with the arguments and waits for its report (at most
+// timeoutSeconds); the child is ended afterwards in any case.
+ChildTimes RunChild(const std::string& self, const std::vector<std::string>& args, double timeoutSeconds) {
+    ChildTimes r;
+    int out[2];
+    if (pipe(out) != 0) return r;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    // Qt's notes about the offscreen platform would drown the result lines.
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(self.c_str()));
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const Clock::time_point t0 = Clock::now();
+    const int rc = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (rc != 0) {
+        close(out[0]);
+        return r;
+    }
+    std::string line;
+    char buf[256];
+    while (line.find('\n') == std::string::npos) {
+        const double left = timeoutSeconds - SecondsSince(t0);
+        if (left <= 0) break;
+        pollfd p{out[0], POLLIN, 0};
+        if (poll(&p, 1, int(left * 1000) + 1) <= 0) continue;
+        const ssize_t n = read(out[0], buf, sizeof buf);
+        if (n <= 0) break;
+        line.append(buf, size_t(n));
+    }
+    const double total = SecondsSince(t0);
+    close(out[0]);
+    kill(pid, SIGKILL);  // only this child, when it has not ended by itself
+    waitpid(pid, nullptr, 0);
+    double inMain = 0;
+    const size_t at = line.find("shown ");
+    if (at != std::string::npos && std::sscanf(line.c_str() + at, "shown %lf", &inMain) == 1) {
+        r.ok = true;
+        r.total = total;
+        r.inMain = inMain;
+    }
+    return r;
+}
+
+std::string Option(int argc, char** argv, const char* name) {
+    const size_t len = std::strlen(name);
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], name, len) == 0) return argv[i] + len;
+    return {};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Clock::time_point t0 = Clock::now();
+    const std::string child = Option(argc, argv, "--child=");
+    if (child == "start") return RunStartChild(argc, argv, QString::fromStdString(Option(argc, argv, "--prg=")), t0);
+    if (child == "bare") return RunBareChild(argc, argv, t0);
+
+    std::string data = Option(argc, argv, "--data=");
+    if (data.empty()) data = GLOSSA_DATA_DIR;
+    const std::string roundsText = Option(argc, argv, "--rounds=");
+    const int rounds = roundsText.empty() ? 9 : std::max(1, std::atoi(roundsText.c_str()));
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    char selfBuf[4096];
+    const ssize_t n = readlink("/proc/self/exe", selfBuf, sizeof selfBuf - 1);
+    if (n <= 0) {
+        std::fprintf(stderr, "cannot find this program's own path\n");
+        return 1;
+    }
+    const std::string self(selfBuf, size_t(n));
+
+    QTemporaryDir work;
+    if (!work.isValid()) {
+        std::fprintf(stderr, "no temporary folder\n");
+        return 1;
+    }
+    int runNo = 0;
+    auto startOnce = [&]() -> ChildTimes {
+        const QString prg = work.path() + QStringLiteral("/prg%1").arg(++runNo);
+        if (!CopyTree(QString::fromStdString(data), prg)) {
+            std::fprintf(stderr, "cannot copy the program folder from %s\n", data.c_str());
+            return {};
+        }
+        const ChildTimes t = RunChild(self, {"--child=start", "--prg=" + prg.toStdString() + "/"}, 60);
+        QDir(prg).removeRecursively();
+        return t;
+    };
+    auto bareOnce = [&] { return RunChild(self, {"--child=bare"}, 60); };
+
+    // One run of each first: loads the libraries into the file cache.
+    if (!startOnce().ok || !bareOnce().ok) {
+        std::fprintf(stderr, "a child did not show its first window\n");
+        return 1;
+    }
+    std::vector<double> startTotal, bareTotal, ratioTotal, startMain, bareMain, ratioMain;
+    for (int i = 0; i < rounds; ++i) {
+        ChildTimes s, b;
+        if (i % 2 == 0) {
+            s = startOnce();
+            b = bareOnce();
+        } else {
+            b = bareOnce();
+            s = startOnce();
+        }
+        if (!s.ok || !b.ok) {
+            std::fprintf(stderr, "a child did not show its first window\n");
+            return 1;
+        }
+        startTotal.push_back(s.total);
+        bareTotal.push_back(b.total);
+        ratioTotal.push_back(s.total / b.total);
+        startMain.push_back(s.inMain);
+        bareMain.push_back(b.inMain);
+        ratioMain.push_back(s.inMain / b.inMain);
+    }
+    const bench::RatioResult total{bench::Median(startTotal), bench::Median(bareTotal), bench::Median(ratioTotal)};
+    const bench::RatioResult inMain{bench::Median(startMain), bench::Median(bareMain), bench::Median(ratioMain)};
+    std::printf("%d rounds, offscreen, program folder copied from %s\n", rounds, data.c_str());
+    bench::PrintRatio("start to first window, process", "bare QMainWindow+QMdiArea", 1, "start", "start", total);
+    bench::PrintRatio("start to first window, main()", "bare QMainWindow+QMdiArea", 1, "start", "start", inMain);
+    return 0;
+}

@@ -1,0 +1,3 @@
+#include "print/PrintGlobals.h"
+
+int16_t gPrintOrientation = 1;

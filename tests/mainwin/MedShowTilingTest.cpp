@@ -1,0 +1,110 @@
+// The media window beside the main window: how the area is divided by side and
+// size, and what ShowWithCmdGen does with both windows.
+#include "MainWindowFixture.h"
+
+#include "core/OptKeys.h"
+#include "core/WindowPlacement.h"
+#include "mainwin/MedShowTiling.h"
+#include "media/frmMedShow.h"
+
+#include <QMdiSubWindow>
+
+namespace {
+
+WinRect RectOf(const QWidget* w) { return {TwipsLeft(w), TwipsTop(w), TwipsWidth(w), TwipsHeight(w)}; }
+
+std::ostream& operator<<(std::ostream& os, const WinRect& r) {
+    return os << "{" << r.left << ", " << r.top << ", " << r.width << ", " << r.height << "}";
+}
+
+}  // namespace
+
+TEST(MedShowTilingTest, EachSideGivesTheMediaWindowItsShareAndTheMainWindowTheRest) {
+    const WinRect R{1500, 750, 12000, 9000};
+    struct Case {
+        int16_t side, percent;
+        WinRect media, main;
+    } cases[] = {
+        {kMedShowTop, 25, {1500, 750, 12000, 2250}, {1500, 3000, 12000, 6750}},
+        {kMedShowBottom, 25, {1500, 7500, 12000, 2250}, {1500, 750, 12000, 6750}},
+        {kMedShowLeft, 30, {1500, 750, 3600, 9000}, {5100, 750, 8400, 9000}},
+        {kMedShowRight, 25, {10500, 750, 3000, 9000}, {1500, 750, 9000, 9000}},
+    };
+    for (const Case& c : cases) {
+        const MedShowTiling t = TileMedShow(R, c.side, c.percent);
+        EXPECT_TRUE(t.move) << c.side;
+        EXPECT_EQ(t.media, c.media) << c.side;
+        EXPECT_EQ(t.main, c.main) << c.side;
+        // Together they cover the area exactly.
+        EXPECT_EQ(UnionRect(t.media, t.main), R) << c.side;
+    }
+    // A side the arrangement does not know moves nothing.
+    EXPECT_FALSE(TileMedShow(R, 4, 25).move);
+    EXPECT_FALSE(TileMedShow(R, -1, 25).move);
+}
+
+TEST(MedShowTilingTest, TheShareIsRoundedToWholeTwipsHalvesToEven) {
+    // 6010 / 100 * 25 = 1502.5 -> 1502; 6030 / 100 * 25 = 1507.5 -> 1508.
+    EXPECT_EQ(TileMedShow({0, 0, 100, 6010}, kMedShowBottom, 25).media, (WinRect{0, 4508, 100, 1502}));
+    EXPECT_EQ(TileMedShow({0, 0, 6030, 100}, kMedShowRight, 25).media, (WinRect{4522, 0, 1508, 100}));
+    // The main window gets the rest, so no twip is lost.
+    EXPECT_EQ(TileMedShow({0, 0, 6030, 100}, kMedShowRight, 25).main.width, 4522);
+}
+
+TEST(MedShowTilingTest, UnionHoldsBothRectangles) {
+    EXPECT_EQ(UnionRect({0, 0, 6000, 4500}, {6000, 1500, 3000, 6000}), (WinRect{0, 0, 9000, 7500}));
+    EXPECT_EQ(UnionRect({3000, 3000, 10, 10}, {0, 0, 100, 100}), (WinRect{0, 0, 3010, 3010}));
+}
+
+class MedShowWindowTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        SetOptBool(Opt_FrmMedShowMove, true);
+        SetOptInt(Opt_FrmMedShowPos, kMedShowRight);
+        SetOptInt(Opt_FrmMedShowSize, 25);
+        SetOptInt(Opt_TrainingType, 3);
+        Frame();
+        MoveTwips(&Frame(), 1500, 1500, 10800, 7200);
+    }
+};
+
+TEST_F(MedShowWindowTest, DuringATrainingBothWindowsShareTheMainWindowsArea) {
+    frmMedShow& media = frmMedShow::Default();
+    Frame().ShowWithCmdGen(&media, "frmMedShow");
+    EXPECT_TRUE(media.isVisible());
+    // A window of its own beside the main window, never a child window inside it.
+    EXPECT_TRUE(media.isWindow());
+    EXPECT_EQ(qobject_cast<QMdiSubWindow*>(media.parentWidget()), nullptr);
+    EXPECT_EQ(RectOf(&media), (WinRect{9600, 1500, 2700, 7200}));
+    EXPECT_EQ(RectOf(&Frame()), (WinRect{1500, 1500, 8100, 7200}));
+    // Shown again while visible: they share the rectangle they hold together, so
+    // nothing changes; the activation keeps the new place.
+    Frame().ShowWithCmdGen(&media, "frmMedShow");
+    EXPECT_EQ(RectOf(&media), (WinRect{9600, 1500, 2700, 7200}));
+    EXPECT_EQ(RectOf(&Frame()), (WinRect{1500, 1500, 8100, 7200}));
+    // Another side divides the joint area anew.
+    SetOptInt(Opt_FrmMedShowPos, kMedShowTop);
+    Frame().ShowWithCmdGen(&media, "frmMedShow");
+    EXPECT_EQ(RectOf(&media), (WinRect{1500, 1500, 10800, 1800}));
+    EXPECT_EQ(RectOf(&Frame()), (WinRect{1500, 3300, 10800, 5400}));
+    // Hiding gives the area back to the main window.
+    media.HideForm();
+    EXPECT_FALSE(media.isVisible());
+    EXPECT_EQ(RectOf(&Frame()), (WinRect{1500, 1500, 10800, 7200}));
+}
+
+TEST_F(MedShowWindowTest, WithoutTrainingOrArrangementTheMainWindowStays) {
+    for (bool training : {false, true}) {
+        SetOptInt(Opt_TrainingType, training ? 3 : 0);
+        SetOptBool(Opt_FrmMedShowMove, !training);
+        frmMedShow& media = frmMedShow::Default();
+        Frame().ShowWithCmdGen(&media, "frmMedShow");
+        EXPECT_TRUE(media.isVisible()) << training;
+        EXPECT_TRUE(media.isWindow()) << training;
+        EXPECT_EQ(RectOf(&Frame()), (WinRect{1500, 1500, 10800, 7200})) << training;
+        // The step, the panels and the command bar stay as they were.
+        EXPECT_EQ(gMenuStep, 0) << training;
+        media.HideForm();
+    }
+}
