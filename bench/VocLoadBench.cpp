@@ -5,12 +5,15 @@
 // two personal files as bytes. The two are timed in turns; the median ratio is
 // printed for files of 10,000, 50,000 and 100,000 entries.
 //
-// Two ratios per size: opening a file again that this run of the program has opened
+// Three ratios per size: opening a file again that this run of the program has opened
 // or closed before (the common case: the program reopens its file after every
-// change), and the first open of a file in a run (its full check included).
+// change); the first open in a run of a file that an earlier run closed cleanly (its
+// stamp read from the store the program keeps between runs); and the first open of a
+// file that no run knows whole (its full check included).
 #include "VocBenchFile.h"
 
 #include "platform/db/DbCheckedFiles.h"
+#include "platform/db/DbEngine.h"
 #include "platform/db/DbNames.h"
 
 #include "RatioReporter.h"
@@ -19,6 +22,7 @@
 #include <sqlite3.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -78,13 +82,26 @@ int main(int argc, char** argv) {
         CloseVocFile();
         const bench::RatioResult again = bench::Interleave([&] { Load(f); }, [&] { Baseline(f); });
         bench::PrintRatio("LoadFile, file opened before", "one SQLite pass", entries, "entries", "entry", again);
+        // A store of stamps as the program keeps it between runs; a clean close of a
+        // writer puts the file's stamp into it.
+        QTemporaryDir cache;
+        DbSetCheckedFilesStore(cache.filePath(QStringLiteral("checked-files")));
+        DbOpenDatabase(f.path, true, false).Close();
         const bench::RatioResult first = bench::Interleave(
+            [&] {
+                DbForgetAllWhole();  // a new run: only the store is known
+                Load(f);
+            },
+            [&] { Baseline(f); });
+        bench::PrintRatio("LoadFile, first open in the run", "one SQLite pass", entries, "entries", "entry", first);
+        DbSetCheckedFilesStore(QString());
+        const bench::RatioResult unknown = bench::Interleave(
             [&] {
                 DbForgetAllWhole();
                 Load(f);
             },
             [&] { Baseline(f); });
-        bench::PrintRatio("LoadFile, first open in the run", "one SQLite pass", entries, "entries", "entry", first);
+        bench::PrintRatio("LoadFile, file never seen", "one SQLite pass", entries, "entries", "entry", unknown);
     }
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "core/Random.h"
 #include "mainwin/StartMain.h"
 #include "platform/Dialogs.h"
+#include "platform/db/DbCheckedFiles.h"
 #include "platform/fonts/ProgramFonts.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Randomize();
+    DbSetCheckedFilesStore(DbUserCheckedFilesStore());
     RegisterProgramFonts(QCoreApplication::applicationDirPath());
     DialogSeam::SetDefaultTitle(GetPrgTitle(false, 0));
     Main(QCoreApplication::applicationDirPath());

@@ -7,6 +7,7 @@
 #include "mainwin/VocBrowser.h"
 #include "mainwin/mdiFrame.h"
 #include "users/UserRec.h"
+#include "vocdb/FieldNames.h"
 #include "vocdb/VocDb.h"
 
 #include <QAction>
@@ -108,6 +109,7 @@ QHash<QString, EntryState> UpdateMdiMenus() {
     in.step = gMenuStepOf ? gMenuStepOf() : 0;
     in.active = GetActiveFormName();
     in.fileOpen = !gOpenFile.Name.isEmpty();
+    if (in.fileOpen) CountVocs();
     in.tutRunning = in.fileOpen && GetOptBool(Opt_FiTutRunning);
     in.unitSaved = in.fileOpen && UnitSavedFor(gUser.TrainingPath, GetOptStr(Opt_FileId));
     in.dictAvailable = gMenuDictAvailable;

@@ -209,10 +209,13 @@ void AttachBrowser(const BrowserControls& controls) {
     Watch(gCtl.f3dVFile);
     Watch(gCtl.picRight);
     Watch(gCtl.lblLang);
-    if (gCtl.lblShpVPath && gCtl.lblShpVPath->parentWidget() == gCtl.f3dVPath)
-        gCtl.lblShpVPath->setParent(gCtl.picRight);
-    if (gCtl.lblShpVFile && gCtl.lblShpVFile->parentWidget() == gCtl.f3dVFile)
-        gCtl.lblShpVFile->setParent(gCtl.picRight);
+    // The markers stand on the panel's line, outside the frames; they show only
+    // beside a chosen row.
+    for (auto [marker, frame] : {std::pair{gCtl.lblShpVPath, gCtl.f3dVPath}, std::pair{gCtl.lblShpVFile, gCtl.f3dVFile}}) {
+        if (!marker) continue;
+        if (marker->parentWidget() == frame) marker->setParent(gCtl.picRight);
+        marker->hide();
+    }
     QObject::connect(gCtl.vsbVPath, &QScrollBar::valueChanged, [] {
         gBrowserState.VPathHover = -1;
         ShowVPathRows();

@@ -39,6 +39,14 @@ void mdiFrame::ApplyFrameColors() {
     SetColorProp(lblLang, ColorProp::ForeColor, gColors[clrPanelChosen]);
     SetColorProp(f3dTrain, ColorProp::BackColor, gColors[clrFrameLeftStrip]);
     SetColorProp(picLeft, ColorProp::BackColor, gColors[clrFrameLeftStrip]);
+    // The headings and types of the training panel stand on the left strip; the
+    // headings keep the colour of a type that is not chosen.
+    for (QLabel* label : f3dTrain->findChildren<QLabel*>()) {
+        if (label == lblShpTrain) continue;
+        SetColorProp(label, ColorProp::BackColor, gColors[clrFrameLeftStrip]);
+        if (label->objectName().startsWith("lblTrainMain"))
+            SetColorProp(label, ColorProp::ForeColor, gColors[clrPanelNotChosen]);
+    }
     for (QWidget* w : {lblLinLogoVert, lblLinLogoHor, lblShpLang, lblShpVFile, lblShpVPath, lblShpTrain})
         SetColorProp(w, ColorProp::BackColor, gColors[clrFrameLine]);
     const int32_t bottom = gColors[clrFrameBottomStrip];

@@ -166,7 +166,9 @@ void MapFontChars(QString& text, bool off, const QString& accentFrom, const QStr
     char16_t to = 0;
     while (first < size && actionOf(text[first], to) == FoldTable::Keep) ++first;
     if (first == size) return;
-    QString out;
+    // The result is built in a buffer kept from run to run and swapped in.
+    static QString out;
+    out.resize(0);
     out.reserve(size + 8);
     out.append(QStringView(text).left(first));
     for (qsizetype i = first; i < size; ++i) {
@@ -178,7 +180,7 @@ void MapFontChars(QString& text, bool off, const QString& accentFrom, const QStr
         case FoldTable::Pair: out.append(QStringView(pairTo).mid(to, 2)); break;
         }
     }
-    text = out;
+    text.swap(out);
 }
 
 void ReplaceCharsByPairs(QString& text, const QString& chars, const QString& pairs) {

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <vector>
 
 // The tag texts, read everywhere.
 namespace MarkupTag {
@@ -73,6 +74,60 @@ inline qsizetype MarkupFind(QStringView text, QLatin1String tag, qsizetype from 
     }
     return -1;
 }
+
+// The tags of a text, found in one pass over it: every "<", and which of the tags
+// that the parser looks for begin there. Readers look for a tag by going from one
+// "<" to the next instead of reading the text again for every tag. The text must
+// outlive the index.
+class MarkupIndex {
+public:
+    // The tags looked for; one bit each.
+    enum Kind : uint16_t {
+        Ent = 1 << 0,       // "<ent>"
+        Phr = 1 << 1,       // "<phr>"
+        LinStart = 1 << 2,  // "<lin"
+        LinEnd = 1 << 3,    // "</lin>"
+        Gap = 1 << 4,       // "<gap>"
+        GapEnd = 1 << 5,    // "</gap>"
+        Add = 1 << 6,       // "<add>"
+        AddEnd = 1 << 7,    // "</add>"
+        Med = 1 << 8,       // "<med>"
+        MedEnd = 1 << 9,    // "</med>"
+    };
+    static qsizetype Length(Kind k) {
+        switch (k) {
+        case LinStart: return 4;
+        case Ent: case Phr: case Gap: case Add: case Med: return 5;
+        default: return 6;
+        }
+    }
+
+    void Build(QStringView text);
+    QStringView Text() const { return text_; }
+    // The first place at or after from where the tag stands wholly before end (-1:
+    // the end of the text), or -1: the answer of MarkupFind(text.left(end), tag, from).
+    qsizetype Find(Kind k, qsizetype from, qsizetype end = -1) const;
+    // The last place at or after from where the tag stands wholly before end, or -1.
+    qsizetype FindLast(Kind k, qsizetype from = 0, qsizetype end = -1) const;
+    // Find for readers that search one part of the text many times: first is the
+    // number of the first "<" of the part (FirstAt of its start), from is not
+    // before the part's start.
+    size_t FirstAt(qsizetype pos) const;
+    qsizetype FindFrom(size_t first, Kind k, qsizetype from, qsizetype end) const {
+        const qsizetype len = Length(k);
+        size_t i = first;
+        while (i < size_t(count_) && lt_[i] < from) ++i;
+        for (; i < size_t(count_) && lt_[i] + len <= end; ++i)
+            if (kinds_[i] & k) return lt_[i];
+        return -1;
+    }
+
+private:
+    QStringView text_;
+    std::vector<qsizetype> lt_;     // the places of "<", ascending (count_ of them)
+    std::vector<uint16_t> kinds_;  // per place, the tags that begin there
+    qsizetype count_ = 0;
+};
 
 constexpr int kResultKinds = 5;
 constexpr int kMediaKinds = 5;

@@ -3,6 +3,8 @@
 #include "core/MarkupUtils.h"
 #include "vocdb/EntryMarkup.h"
 
+#include <algorithm>
+
 std::array<ParsedSlot, kParsedSlots> gParsed;
 int32_t gGapCounter = 0;
 std::vector<GapNumberRec> gGapNumbers;
@@ -14,16 +16,6 @@ int32_t gMedLinkCapacity = 0;
 namespace {
 
 bool ValidSlot(int32_t s) { return s >= 0 && s < kParsedSlots; }
-
-// The last place where the tag stands in text, or -1.
-qsizetype FindLast(QStringView text, QLatin1String tag) {
-    const char16_t last = uchar(tag.data()[tag.size() - 1]);
-    for (qsizetype end = text.size(); end >= tag.size(); --end) {
-        if (text[end - 1].unicode() != last) continue;
-        if (text.mid(end - tag.size(), tag.size()) == tag) return end - tag.size();
-    }
-    return -1;
-}
 
 // Appends the decimal digits of a number of 0 or more.
 void AppendNumber(QString& out, int32_t n) {
@@ -42,20 +34,40 @@ void ClearLists(std::vector<std::vector<int32_t>>& lists, int32_t n) {
     for (int32_t i = 0; i <= n; ++i) lists[size_t(i)].clear();
 }
 
+// dst = v. A text that holds its buffer alone and has room keeps it, so that parsing
+// entry after entry does not allocate a buffer per line and gap.
+void SetText(QString& dst, QStringView v) {
+    if (dst.isDetached() && dst.capacity() >= v.size()) {
+        dst.resize(v.size());
+        std::copy(v.begin(), v.end(), dst.data());
+    } else {
+        dst = v.toString();
+    }
+}
+
 // A new line at the end of the slot, all fields cleared (tables grow when full).
+// Its media text is always set when its gaps are read.
 ParsedLine& AppendLine(ParsedSlot& slot) {
     ++slot.LineCount;
     if (slot.LineCount > gLineCapacity) GrowLineTables(slot.LineCount + 10);
     ParsedLine& line = slot.Lines[slot.LineCount];
-    line = ParsedLine();
+    SetText(line.Text, QStringView());
+    line.Kind = 0;
+    line.PartNo = 0;
+    line.OwnGap = 0;
     return line;
 }
 
+// A new gap at the end of the slot, all fields cleared; its additional text is
+// always set by the caller.
 ParsedGap& AppendGap(ParsedSlot& slot) {
     ++slot.GapCount;
     if (slot.GapCount > gGapCapacity) GrowGapTables(slot.GapCount + 10);
     ParsedGap& gap = slot.Gaps[slot.GapCount];
-    gap = ParsedGap();
+    gap.Line = 0;
+    gap.GapNo = 0;
+    gap.InfState = QString();
+    gap.OrderNo = 0;
     return gap;
 }
 
@@ -86,16 +98,54 @@ void AppendEmptyInputLine(int32_t s, bool phrasePart) {
     line.Kind = 0;
 }
 
-// Steps 2 to 4: the lines of the half.
-void ReadLines(int32_t s, const QString& text, bool addEmptyLines) {
+// Where the text of each line read from the half stands in it, [start, end); start
+// -1 for a line the editor added or one that keeps no text.
+struct LineSpan {
+    qsizetype start = -1;
+    qsizetype end = -1;
+};
+
+std::vector<LineSpan>& Spans() {
+    static std::vector<LineSpan> spans;
+    return spans;
+}
+
+// A part of an indexed text: tag searches in the part go through the index.
+struct IndexedPart {
+    IndexedPart(const MarkupIndex* index, qsizetype offset, qsizetype size)
+        : index(index), offset(offset), size(size), first(index->FirstAt(offset)) {}
+    const MarkupIndex* index;
+    qsizetype offset;
+    qsizetype size;
+    size_t first;  // the number of the part's first "<" in the index
+
+    QStringView View() const { return index->Text().mid(offset, size); }
+    qsizetype Find(MarkupIndex::Kind tag, qsizetype from, qsizetype end) const {
+        const qsizetype p =
+            index->FindFrom(first, tag, offset + std::max<qsizetype>(from, 0), offset + std::min(end, size));
+        return p < 0 ? -1 : p - offset;
+    }
+    qsizetype Find(MarkupIndex::Kind tag, qsizetype from = 0) const { return Find(tag, from, size); }
+    qsizetype FindLast(MarkupIndex::Kind tag) const {
+        const qsizetype p = index->FindLast(tag, offset, offset + size);
+        return p < 0 ? -1 : p - offset;
+    }
+};
+
+// Steps 2 to 4: the lines of the half. The lines' texts are taken from the half
+// only when the editor's empty lines need them now; the gaps step reads them
+// through their spans.
+void ReadLines(int32_t s, const QString& text, const MarkupIndex& index, bool addEmptyLines) {
     ParsedSlot& slot = gParsed[s];
-    const qsizetype ent = MarkupFind(text, MarkupTag::Ent);
+    std::vector<LineSpan>& spans = Spans();
+    spans.assign(size_t(slot.LineCount) + 1, LineSpan());
+    const qsizetype ent = index.Find(MarkupIndex::Ent, 0);
     if (ent < 0) return;
     qsizetype p = ent + MarkupTag::Ent.size() - 1;  // the ">" of "<ent>"
-    qsizetype ph = MarkupFind(text, MarkupTag::Phr, p + 1);
+    qsizetype ph = index.Find(MarkupIndex::Phr, p + 1);
     if (ph < 0) ph = text.size();
     for (;;) {
-        const qsizetype q = MarkupFind(text, MarkupTag::LinStart, p + 1);
+        const qsizetype q = index.Find(MarkupIndex::LinStart, p + 1);
         if (q < 0) break;
         const bool isPhrase = q > ph;
         if (addEmptyLines && isPhrase && slot.WordLineCount == slot.LineCount) {
@@ -103,6 +153,7 @@ void ReadLines(int32_t s, const QString& text, bool addEmptyLines) {
             ++slot.WordLineCount;
         }
         ParsedLine& line = AppendLine(slot);
+        spans.resize(size_t(slot.LineCount) + 1);
         // A tag without ">" reads as a comment line, as any unknown line tag does.
         line.Kind = 1;
         qsizetype contentStart = -1, lineEnd = -1;
@@ -113,7 +164,7 @@ void ReadLines(int32_t s, const QString& text, bool addEmptyLines) {
             contentStart = gt + 1;
             // Content that begins with an unclosed "<sty " has no ">" behind it,
             // so it has no "</lin>" either.
-            lineEnd = MarkupFind(text, MarkupTag::LinEnd, contentStart);
+            lineEnd = index.Find(MarkupIndex::LinEnd, contentStart);
         }
         if (!isPhrase) slot.WordLineCount = slot.LineCount;
         if (lineEnd < 0) {
@@ -121,56 +172,113 @@ void ReadLines(int32_t s, const QString& text, bool addEmptyLines) {
             p = q;
             continue;
         }
-        line.Text = text.mid(contentStart, lineEnd - contentStart);
+        spans[size_t(slot.LineCount)] = LineSpan{contentStart, lineEnd};
+        if (addEmptyLines) line.Text = text.mid(contentStart, lineEnd - contentStart);
         p = lineEnd + MarkupTag::LinEnd.size() - 1;
     }
 }
 
-// Step 8 for one line: numbers its gaps, splits off additional texts and media.
-// The line is read once from left to right: done holds the finished front of the
-// line, the search goes on in rest from pos. Only a gap whose content holds
-// another gap tag (which is then read as a gap of its own) makes rest anew.
-void ReadLineGaps(int32_t s, int32_t i) {
-    ParsedSlot& slot = gParsed[s];
-    QString rest = slot.Lines[i].Text;
-    QString done;
-    done.reserve(rest.size() + 16);
+// SplitMedTags on an indexed part of a text, into out.
+void SplitMedTagsOf(const IndexedPart& part, QString& out) {
+    // A literal: copying it costs no count of its users.
+    static const QString kEmptyBlock = QStringLiteral("<med></med>");
+    gMedText.clear();
+    const QStringView text = part.View();
+    if (text.isEmpty()) {
+        out = QString();
+        return;
+    }
+    qsizetype b = part.Find(MarkupIndex::Med);
+    if (b < 0) {
+        gMedText = kEmptyBlock;
+        const bool endMark = part.Find(MarkupIndex::MedEnd, text.size() - MarkupTag::MedEnd.size()) >= 0;
+        SetText(out, endMark ? text.chopped(MarkupTag::MedEnd.size()) : text);
+        return;
+    }
+    static QString split;
+    split.resize(0);
     qsizetype pos = 0;
     for (;;) {
-        const qsizetype g0 = MarkupFind(rest, MarkupTag::Gap, pos);
+        if (b < 0) {
+            gMedText += kEmptyBlock;
+            split += text.mid(pos);
+            break;
+        }
+        const qsizetype e = part.Find(MarkupIndex::MedEnd, b + MarkupTag::Med.size());
+        if (e < 0) {
+            // An unclosed block takes the rest of the text.
+            gMedText += text.mid(b);
+            gMedText += MarkupTag::MedEnd;
+            split += text.mid(pos, b - pos);
+            break;
+        }
+        const qsizetype blockEnd = e + MarkupTag::MedEnd.size();
+        gMedText += text.mid(b, blockEnd - b);
+        split += text.mid(pos, b - pos);
+        pos = e;  // the "</med>" stays as a mark
+        if (blockEnd == text.size()) {
+            split += text.mid(pos);
+            break;
+        }
+        b = part.Find(MarkupIndex::Med, blockEnd);
+    }
+    if (split.endsWith(MarkupTag::MedEnd)) split.chop(MarkupTag::MedEnd.size());
+    SetText(out, split);
+}
+
+// Step 8 for one line: numbers its gaps, splits off additional texts and media.
+// The line is read once from left to right: done holds the finished front of the
+// line, the search goes on in rest from pos. rest is the line itself, searched
+// through the half's index, until a gap whose content holds another gap tag (which
+// is then read as a gap of its own) makes rest anew.
+void ReadLineGaps(int32_t s, int32_t i, const IndexedPart& lineText) {
+    ParsedSlot& slot = gParsed[s];
+    static MarkupIndex restIndex, lineIndex;
+    static QString done, content;
+    QString restText;  // rest when made anew
+    IndexedPart rest = lineText;
+    done.resize(0);
+    qsizetype pos = 0;
+    for (;;) {
+        const qsizetype g0 = rest.Find(MarkupIndex::Gap, pos);
         if (g0 < 0) break;
-        const qsizetype ge = MarkupFind(rest, MarkupTag::GapEnd, g0);
+        const QStringView r = rest.View();
+        const qsizetype ge = rest.Find(MarkupIndex::GapEnd, g0);
         if (ge < 0) {
             // A gap without its end loses its tag and stays text of the line; no
             // later gap has an end either, so all of them go at once.
-            done += QStringView(rest).mid(pos, g0 - pos);
-            done += QStringView(rest).mid(g0).toString().remove(MarkupTag::Gap);
-            rest.clear();
+            done += r.mid(pos, g0 - pos);
+            done += r.mid(g0).toString().remove(MarkupTag::Gap);
+            restText.clear();
+            restIndex.Build(restText);
+            rest = IndexedPart{&restIndex, 0, 0};
             pos = 0;
             break;
         }
-        const QStringView inGap = QStringView(rest).left(ge);
-        QString addText;
+        QStringView addText;
         qsizetype contentEnd = ge;
-        const qsizetype a = MarkupFind(inGap, MarkupTag::Add, g0);
+        const qsizetype a = rest.Find(MarkupIndex::Add, g0, ge);
         if (a >= 0) {
             contentEnd = a;
-            const qsizetype ae = MarkupFind(inGap, MarkupTag::AddEnd, a);
-            if (ae >= 0) addText = rest.mid(a + MarkupTag::Add.size(), ae - a - MarkupTag::Add.size());
+            const qsizetype ae = rest.Find(MarkupIndex::AddEnd, a, ge);
+            if (ae >= 0) addText = r.mid(a + MarkupTag::Add.size(), ae - a - MarkupTag::Add.size());
         }
         const qsizetype contentStart = g0 + MarkupTag::Gap.size();
-        const QString content = SplitMedTags(rest.mid(contentStart, contentEnd - contentStart));
+        SplitMedTagsOf(IndexedPart{rest.index, rest.offset + contentStart, contentEnd - contentStart}, content);
 
         ParsedGap& gap = AppendGap(slot);
         if (gGapCounter < 0) gGapCounter = 0;
         const int32_t g = ++gGapCounter;
         GrowGapNumbers(g);
-        gGapNumbers[g] = GapNumberRec{slot.GapCount, s, gMedText};
-        gap.AddText = addText;
+        GapNumberRec& number = gGapNumbers[g];
+        number.Gap = slot.GapCount;
+        number.Slot = s;
+        number.MediaText = gMedText;
+        SetText(gap.AddText, addText);
         gap.Line = i;
         gap.GapNo = g;
 
-        done += QStringView(rest).mid(pos, g0 - pos);
+        done += r.mid(pos, g0 - pos);
         done += MarkupTag::GapStart;
         AppendNumber(done, g);
         done += QLatin1Char('>');
@@ -179,37 +287,42 @@ void ReadLineGaps(int32_t s, int32_t i) {
             done += content;
             pos = ge;
         } else {
-            rest = content + rest.mid(ge);
+            QString next = content;
+            next += r.mid(ge);
+            restText = std::move(next);
+            restIndex.Build(restText);
+            rest = IndexedPart{&restIndex, 0, restText.size()};
             pos = 0;
         }
     }
-    QString t;
-    if (done.isEmpty() && pos == 0) {
-        t = rest;
-    } else {
-        done += QStringView(rest).mid(pos);
-        t = std::move(done);
+    // The line with its gaps numbered.
+    IndexedPart t = rest;
+    if (!(done.isEmpty() && pos == 0)) {
+        done += rest.View().mid(pos);
+        lineIndex.Build(done);
+        t = IndexedPart{&lineIndex, 0, done.size()};
     }
 
     // The line's own additional text: behind the last gap; it runs to its
     // "</add>" (or the end) and nothing of the line follows it.
-    QString own;
-    const qsizetype lastGapEnd = FindLast(t, MarkupTag::GapEnd);
-    const qsizetype a = MarkupFind(t, MarkupTag::Add, lastGapEnd < 0 ? 0 : lastGapEnd + 1);
+    QStringView own;
+    const qsizetype lastGapEnd = t.FindLast(MarkupIndex::GapEnd);
+    const qsizetype a = t.Find(MarkupIndex::Add, lastGapEnd < 0 ? 0 : lastGapEnd + 1);
     if (a >= 0) {
+        const QStringView v = t.View();
         const qsizetype from2 = a + MarkupTag::Add.size();
-        const qsizetype ae = MarkupFind(t, MarkupTag::AddEnd, from2);
-        own = ae >= 0 ? t.mid(from2, ae - from2) : t.mid(from2);
-        t.truncate(a);
+        const qsizetype ae = t.Find(MarkupIndex::AddEnd, from2);
+        own = ae >= 0 ? v.mid(from2, ae - from2) : v.mid(from2);
+        t.size = a;
     }
     ParsedGap& ownGap = AppendGap(slot);
-    ownGap.AddText = own;
+    SetText(ownGap.AddText, own);
     ownGap.Line = i;
     ownGap.GapNo = 0;
 
     ParsedLine& line = slot.Lines[i];
     line.OwnGap = slot.GapCount;
-    line.Text = SplitMedTags(t);
+    SplitMedTagsOf(t, line.Text);
     line.MediaText = gMedText;
 }
 
@@ -217,6 +330,8 @@ void ReadLineGaps(int32_t s, int32_t i) {
 // parts whose content holds a media block, numbered 1, 2, ...
 void AppendResultLinks(ParsedSlot& slot, int32_t k) {
     const QString& t = slot.Gaps[k].AddText;
+    // Only a "<med>" tag counts a part; most additional texts have none.
+    if (MarkupFind(t, MarkupTag::Med) < 0) return;
     int32_t counts[kResultKinds] = {};
     int current = -1;
     qsizetype i = 0;
@@ -246,7 +361,10 @@ void ParseVocText(int32_t s, const QString& text, bool addEmptyLines, const QStr
     ParsedSlot& slot = gParsed[s];
     slot.LineCount = 0;
     slot.WordLineCount = 0;
-    ReadLines(s, text, addEmptyLines);
+    // Every "<" of the half, found once; the steps below look for tags through it.
+    static MarkupIndex index;
+    index.Build(text);
+    ReadLines(s, text, index, addEmptyLines);
     // The editor's empty input lines; a text without "<ent>" gets them as well.
     if (addEmptyLines) {
         if (slot.WordLineCount == slot.LineCount) {
@@ -259,7 +377,20 @@ void ParseVocText(int32_t s, const QString& text, bool addEmptyLines, const QStr
     NumberEntryParts(s);
 
     slot.GapCount = 0;
-    for (int32_t i = 1; i <= slot.LineCount; ++i) ReadLineGaps(s, i);
+    std::vector<LineSpan>& spans = Spans();
+    spans.resize(size_t(slot.LineCount) + 1);
+    static MarkupIndex added;
+    for (int32_t i = 1; i <= slot.LineCount; ++i) {
+        const LineSpan span = spans[size_t(i)];
+        if (span.start >= 0) {
+            ReadLineGaps(s, i, IndexedPart{&index, span.start, span.end - span.start});
+        } else {
+            // A line the editor added, or one without text: read from its own text.
+            const QString own = slot.Lines[i].Text;
+            added.Build(own);
+            ReadLineGaps(s, i, IndexedPart{&added, 0, own.size()});
+        }
+    }
 
     if (!infFill.isEmpty()) {
         const QChar state = infFill[0];

@@ -61,21 +61,31 @@ QString MakeKeyText(const QString& text, int32_t column, int16_t& charset, int16
     Q_UNUSED(column);
     if (charset < 0) charset = GetOptInt(Opt_CharSet0);
     const bool restart = srtRestart != 0;  // True is -1; below -1 is the default, True
-    const FoldLists lists = FoldListsFor(charset);
+    // The folding lists of the last character set, kept for the next half.
+    static int32_t listsCharset = -1;
+    static FoldLists lists;
+    if (listsCharset != charset) {
+        lists = FoldListsFor(charset);
+        listsCharset = charset;
+    }
     const StyleSource& styles = CurrentStyles();
 
     static const QString kLineEndMark(QChar(0));
     static const QString kTabText = QStringLiteral(" - ");
     QString key;
-    QString mask;  // the conversion's companion text; not returned
+    key.reserve(64);  // room for most keys at once
+    // The conversion's companion text, not returned; its buffer is kept.
+    static QString mask;
+    mask.resize(0);
     int32_t style = 1;
     int32_t tagCharset = 0;
     bool srtSeen = false;
 
-    // One buffer for the runs, so that a run costs no allocation of its own.
-    QString run;
+    // One buffer for the runs, kept from half to half, so that a run costs no
+    // allocation of its own.
+    static QString run;
     auto convert = [&](QStringView text) {
-        run.truncate(0);
+        run.resize(0);
         run.append(text);
         FoldSpecFontText(run, styles.Backwards(style), key, mask, style, tagCharset != 0, charset,
                          lists.AccentFrom, lists.AccentTo, lists.PairFrom, lists.PairTo);
@@ -94,59 +104,69 @@ QString MakeKeyText(const QString& text, int32_t column, int16_t& charset, int16
     if (pos < 0) return QString();
 
     const qsizetype len = text.size();
+    const char16_t* const chars = reinterpret_cast<const char16_t*>(text.constData());
+    // The next place of c at or after from, or -1; tags and the runs between them
+    // are short, so the search is done here rather than by a call per tag.
+    auto next = [&](char16_t c, qsizetype from) -> qsizetype {
+        for (qsizetype i = from; i < len; ++i)
+            if (chars[i] == c) return i;
+        return -1;
+    };
     while (pos < len) {
-        qsizetype nxt = text.indexOf(QLatin1Char('<'), pos);
+        qsizetype nxt = next(u'<', pos);
         if (nxt < 0) nxt = len;
         if (nxt > pos) {
             if (!styles.Hidden(style)) convert(QStringView(text).mid(pos, nxt - pos));
             pos = nxt;
         }
         if (pos >= len) break;
-        const qsizetype gt = text.indexOf(QLatin1Char('>'), pos + 1);
+        const qsizetype gt = next(u'>', pos + 1);
         if (gt < 0) break;
         const QStringView tag = QStringView(text).mid(pos, gt - pos + 1);
         pos = gt + 1;
 
-        if (tag == MarkupTag::Add) {
+        // Tags are told apart by their second character first, then compared whole.
+        const char16_t second = tag.size() > 2 ? tag[1].unicode() : 0;
+        if (second == u'a' && tag == MarkupTag::Add) {
             const qsizetype e = MarkupFind(text, MarkupTag::AddEnd, pos);
             pos = e < 0 ? len : e;
-        } else if (tag == MarkupTag::Med) {
+        } else if (second == u'm' && tag == MarkupTag::Med) {
             const qsizetype e = MarkupFind(text, MarkupTag::MedEnd, pos);
             pos = e < 0 ? len : e;
-        } else if (tag == MarkupTag::LinEnd) {
+        } else if (second == u'/' && tag == MarkupTag::LinEnd) {
             pos = enterLine(pos);
             if (pos < 0) break;
             style = 1;
             tagCharset = 0;
             AppendFoldedRun(kLineEndMark, false, key, mask);
-        } else if (tag == MarkupTag::Par) {
+        } else if (second == u'p' && tag == MarkupTag::Par) {
             if (!key.isEmpty()) break;
-        } else if (tag == MarkupTag::Tab) {
+        } else if (second == u't' && tag == MarkupTag::Tab) {
             if (!key.isEmpty()) AppendFoldedRun(kTabText, false, key, mask);
-        } else if (tag == MarkupTag::Lt) {
+        } else if (second == u'l' && tag == MarkupTag::Lt) {
             convert(u"<");
-        } else if (tag == MarkupTag::Gt) {
+        } else if (second == u'g' && tag == MarkupTag::Gt) {
             convert(u">");
-        } else if (tag == MarkupTag::Srt) {
+        } else if (second == u's' && tag == MarkupTag::Srt) {
             if (!srtSeen) {
                 srtSeen = true;
                 if (restart) {
                     key.clear();
-                    mask.clear();
+                    mask.resize(0);
                 }
             }
-        } else if (tag == MarkupTag::EntEnd) {
+        } else if (second == u'/' && tag == MarkupTag::EntEnd) {
             break;
-        } else if (tag.startsWith(MarkupTag::StyOpen)) {
-            const QString param =
-                tag.mid(MarkupTag::StyOpen.size(), tag.size() - MarkupTag::StyOpen.size() - 1).toString();
+        } else if (second == u's' && tag.startsWith(MarkupTag::StyOpen)) {
+            const QString param = QString::fromRawData(tag.data() + MarkupTag::StyOpen.size(),
+                                                       tag.size() - MarkupTag::StyOpen.size() - 1);
             style = styles.FindByShortcut(param);
             tagCharset = TagCharset(param);
         }
     }
 
     key.remove(QChar(0));
-    key.remove(MarkupTag::Ent);
+    if (MarkupFind(key, MarkupTag::Ent) >= 0) key.remove(MarkupTag::Ent);
     if (key.isEmpty()) key = QStringLiteral("----------");
     return key;
 }

@@ -95,6 +95,13 @@ protected:
         QTest::mouseClick(f.lblVFile[0], Qt::LeftButton);
         ASSERT_EQ(gMenuStep, 3);
     }
+    // With WIRING_SHOTS set to a folder, the main window is saved there as a picture.
+    static void Shot(mdiFrame& f, const char* name) {
+        const QString dir = qEnvironmentVariable("WIRING_SHOTS");
+        if (dir.isEmpty()) return;
+        QApplication::processEvents();
+        f.grab().save(dir + "/" + name + ".png");
+    }
     std::function<void()> savedShowSaveAs_ = gShowSaveAs;
 };
 
@@ -102,6 +109,8 @@ protected:
 
 TEST_F(BrowserWiringTest, ClicksLeadFromTheFolderListToAnOpenFileInStepThree) {
     mdiFrame& f = Frame();
+    SetOptBool(Opt_MainStatusLine, true);
+    f.OptionsSet();
     f.SetMenuStep(false, 1);
     ASSERT_EQ(gMenuStep, 1);
     EXPECT_TRUE(f.f3dVPath->isVisible());
@@ -109,6 +118,8 @@ TEST_F(BrowserWiringTest, ClicksLeadFromTheFolderListToAnOpenFileInStepThree) {
     EXPECT_EQ(f.lblVPath[0]->text(), "Griechisch");
     EXPECT_EQ(f.lblVPath[1]->text(), "Latein");
     EXPECT_TRUE(f.lblVPath[1]->isVisible());
+    EXPECT_FALSE(f.lblShpVPath->isVisible());
+    Shot(f, "1-folders");
 
     QTest::mouseClick(f.lblVPath[1], Qt::LeftButton);
     ASSERT_EQ(gMenuStep, 2);
@@ -121,12 +132,14 @@ TEST_F(BrowserWiringTest, ClicksLeadFromTheFolderListToAnOpenFileInStepThree) {
     EXPECT_EQ(f.lblLang->text(), "Latein");
     EXPECT_TRUE(f.mnuUnit->menuAction()->isVisible());
     EXPECT_FALSE(f.mnuClose->isEnabled());
+    Shot(f, "2-files");
 
     QTest::mouseClick(f.lblVFile[0], Qt::LeftButton);
     ASSERT_EQ(gMenuStep, 3);
     EXPECT_EQ(gOpenFile.Name, "Cicero");
     EXPECT_FALSE(gOpenFile.Private);
     EXPECT_EQ(f.lblStatus->text(), "[Anna Muster]  Latein / Cicero  (3 Vokabeln)");
+    EXPECT_TRUE(f.lblStatus->isVisible());
     EXPECT_EQ(f.windowTitle(), "Glossamarunder Latein / Cicero");
     EXPECT_TRUE(f.mnuLoadLast[1]->isVisible());
     EXPECT_EQ(f.mnuLoadLast[1]->text(), "&1 Latein: Cicero");
@@ -134,6 +147,7 @@ TEST_F(BrowserWiringTest, ClicksLeadFromTheFolderListToAnOpenFileInStepThree) {
     EXPECT_EQ(f.mnuFileInfo->text(), "&Einstellungen für Cicero");
     EXPECT_TRUE(f.lblShpVFile->isVisible());
     EXPECT_EQ(Fore(f.lblVFile[0]), Slot(clrPanelChosen));
+    Shot(f, "3-open");
 
     // Step 4 shows the training-type panel; the lesson settings copy the file's
     // offered types into it as they open.
@@ -146,6 +160,7 @@ TEST_F(BrowserWiringTest, ClicksLeadFromTheFolderListToAnOpenFileInStepThree) {
     EXPECT_EQ(Fore(type(2)), Slot(clrPanelDisabled));
     EXPECT_EQ(Fore(type(3)), Slot(clrPanelNotChosen));
     EXPECT_EQ(Fore(type(10)), Slot(clrPanelNotChosen));
+    Shot(f, "4-panel");
 }
 
 TEST_F(BrowserWiringTest, LanguageLabelAndRecentFilesMoveBetweenFoldersAndFiles) {
@@ -227,6 +242,22 @@ TEST_F(BrowserWiringTest, ContextMenuShowsFileInformationAndTheCopyWindowCopiesT
     EXPECT_EQ(DialogSeam::Shown().last().text,
               "Eine private, nur Ihnen zugängliche Kopie der Vokabeldatei Latein\\Cicero wurde angefertigt.");
     EXPECT_EQ(f.lblVFile[1]->text(), QStringLiteral("*") + QChar(160) + "Cicero");
+
+    // In the file's own root the copy asks for a name of its own.
+    QTest::mouseClick(f.lblVFile[0], Qt::LeftButton);
+    ASSERT_EQ(gOpenFile.Name, "Cicero");
+    gShowSaveAs = [] {
+        gSaveAsCancel = false;
+        gSaveAsPrivate = false;
+    };
+    DialogSeam::Clear();
+    DialogSeam::QueueText("Cicero Kopie");
+    DialogSeam::QueueButton(vbOK);
+    f.mnuSaveAs->trigger();
+    EXPECT_TRUE(QFile::exists(gVocPath + "Latein/Cicero Kopie.vt2"));
+    ASSERT_FALSE(DialogSeam::Shown().isEmpty());
+    EXPECT_EQ(DialogSeam::Shown().last().text,
+              "Eine Kopie der Vokabeldatei Cicero wurde unter dem Namen Cicero Kopie angelegt.");
 
     // Cancelled, nothing is copied.
     gShowSaveAs = [] { gSaveAsCancel = true; };

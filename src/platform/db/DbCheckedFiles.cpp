@@ -1,7 +1,10 @@
 #include "platform/db/DbCheckedFiles.h"
 
+#include "platform/db/DbCheckedStore.h"
+
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <ctime>
 #include <fcntl.h>
@@ -14,14 +17,45 @@ namespace {
 struct Stamp {
     off_t size = 0;
     timespec mtime{};
+    timespec ctime{};
     std::map<QString, int64_t> counts;  // key: table name in lower case
 };
 
 using FileKey = std::pair<dev_t, ino_t>;
 
+int64_t Nanos(const timespec& t) { return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec; }
+
+timespec FromNanos(int64_t ns) {
+    timespec t{};
+    t.tv_sec = time_t(ns / 1000000000);
+    t.tv_nsec = long(ns % 1000000000);
+    if (t.tv_nsec < 0) {
+        t.tv_nsec += 1000000000;
+        --t.tv_sec;
+    }
+    return t;
+}
+
+// What this run knows, and the store that carries it into the next run.
+struct KnownFiles {
+    std::map<FileKey, Stamp> files;
+    DbCheckedStore store;
+    bool loaded = true;  // the store's stamps are in files
+};
+
+KnownFiles& State() {
+    static KnownFiles state;
+    return state;
+}
+
 std::map<FileKey, Stamp>& Known() {
-    static std::map<FileKey, Stamp> known;
-    return known;
+    KnownFiles& k = State();
+    if (!k.loaded) {
+        k.loaded = true;
+        for (const DbFileStamp& s : k.store.Load())
+            k.files[{dev_t(s.dev), ino_t(s.ino)}] = Stamp{off_t(s.size), FromNanos(s.mtimeNs), FromNanos(s.ctimeNs), {}};
+    }
+    return k.files;
 }
 
 bool StatOf(const QString& path, struct stat& st) {
@@ -30,8 +64,6 @@ bool StatOf(const QString& path, struct stat& st) {
 
 bool Same(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 
-int64_t Nanos(const timespec& t) { return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec; }
-
 // The file system's clock: the times it gives to written files.
 timespec FsNow() {
     timespec now{};
@@ -39,24 +71,35 @@ timespec FsNow() {
     return now;
 }
 
-void Remember(const struct stat& st) { Known()[{st.st_dev, st.st_ino}] = Stamp{st.st_size, st.st_mtim, {}}; }
-
-}  // namespace
-
-namespace {
+void Remember(const struct stat& st) {
+    Known()[{st.st_dev, st.st_ino}] = Stamp{st.st_size, st.st_mtim, st.st_ctim, {}};
+    State().store.Put(DbFileStamp{uint64_t(st.st_dev), uint64_t(st.st_ino), int64_t(st.st_size), Nanos(st.st_mtim),
+                                  Nanos(st.st_ctim)});
+}
 
 // The stamp of the file when it is as remembered, else nullptr. A log beside the file
-// holds changes the file itself does not show.
+// holds changes the file itself does not show. The change time is set by the system
+// at every change of the file or its times, so a file given back its old times is
+// still seen.
 Stamp* Current(const QString& path) {
     struct stat st {};
     if (!StatOf(path, st)) return nullptr;
     const auto it = Known().find({st.st_dev, st.st_ino});
-    if (it == Known().end() || it->second.size != st.st_size || !Same(it->second.mtime, st.st_mtim)) return nullptr;
+    if (it == Known().end() || it->second.size != st.st_size || !Same(it->second.mtime, st.st_mtim) ||
+        !Same(it->second.ctime, st.st_ctim))
+        return nullptr;
     if (QFileInfo::exists(path + QStringLiteral("-wal"))) return nullptr;
     return &it->second;
 }
 
 }  // namespace
+
+void DbSetCheckedFilesStore(const QString& path) {
+    KnownFiles& k = State();
+    k.files.clear();
+    k.store = DbCheckedStore(path);
+    k.loaded = path.isEmpty();
+}
 
 bool DbKnownWhole(const QString& path) { return Current(path) != nullptr; }
 
@@ -73,7 +116,11 @@ void DbRememberCount(const QString& path, const QString& table, int64_t count) {
     if (Stamp* s = Current(path)) s->counts[table.toLower()] = count;
 }
 
-void DbForgetAllWhole() { Known().clear(); }
+void DbForgetAllWhole() {
+    KnownFiles& k = State();
+    k.files.clear();
+    k.loaded = k.store.Path().isEmpty();
+}
 
 void DbRememberChecked(const QString& path) {
     struct stat st {};
@@ -86,7 +133,9 @@ void DbRememberChecked(const QString& path) {
 }
 
 void DbRememberClosed(const QString& path) {
-    DbForgetWhole(path);
+    struct stat st {};
+    if (!StatOf(path, st)) return;
+    Known().erase({st.st_dev, st.st_ino});
     // Every later write sets the time to the clock at that moment or later, never to
     // a nanosecond before the present tick.
     timespec mark = FsNow();
@@ -97,13 +146,22 @@ void DbRememberClosed(const QString& path) {
         mark.tv_nsec = 999999999;
     }
     const timespec times[2] = {{0, UTIME_OMIT}, mark};
-    if (::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) != 0) return;
-    struct stat st {};
-    if (!StatOf(path, st) || !Same(st.st_mtim, mark)) return;
-    Remember(st);
+    if (::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0 && StatOf(path, st) &&
+        Same(st.st_mtim, mark)) {
+        Remember(st);  // replaces a stamp of the file in the store
+        return;
+    }
+    State().store.Erase(uint64_t(st.st_dev), uint64_t(st.st_ino));
 }
 
 void DbForgetWhole(const QString& path) {
     struct stat st {};
-    if (StatOf(path, st)) Known().erase({st.st_dev, st.st_ino});
+    if (!StatOf(path, st)) return;
+    Known().erase({st.st_dev, st.st_ino});
+    State().store.Erase(uint64_t(st.st_dev), uint64_t(st.st_ino));
+}
+
+QString DbUserCheckedFilesStore() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/checked-files");
 }

@@ -3,7 +3,7 @@
 // cleanly by a writer of the engine, and not changed since. Such a file is opened
 // without the full pass over its pages that the check costs; a file changed by anyone
 // else (another program, a damaged disk block written anew, a copy put in its place)
-// has another inode, size or modification time and is checked in full again.
+// has another inode, size, modification or change time and is checked in full again.
 #include <QString>
 #include <cstdint>
 
@@ -24,5 +24,12 @@ void DbForgetWhole(const QString& path);
 // twice. False when the count is not known (or the file changed).
 bool DbKnownCount(const QString& path, const QString& table, int64_t& count);
 void DbRememberCount(const QString& path, const QString& table, int64_t count);
-// Forgets every file (tests and benchmarks: the next open checks in full).
+// Forgets what this run knows (tests and benchmarks): the next open checks in full,
+// unless a store is set, which is read again as at the start of a run.
 void DbForgetAllWhole();
+// The file that keeps the stamps of files known whole from one run to the next (set
+// once at the start of the program; empty: nothing is kept). What this run knew so
+// far is forgotten; the store is read at the next question.
+void DbSetCheckedFilesStore(const QString& path);
+// The store in the user's cache folder, or "" when the user has none.
+QString DbUserCheckedFilesStore();

@@ -1,7 +1,9 @@
 // A file that this process checked or closed cleanly opens without the full check and
 // keeps its row count, but only while nobody changes it: a change written in the
 // same instant, a copy put in its place or rows added by another program are seen.
+// The stamps outlive the run in a store; a broken or hostile store is ignored.
 #include "platform/db/DbCheckedFiles.h"
+#include "platform/db/DbCheckedStore.h"
 #include "platform/db/DbEngine.h"
 #include "platform/RunTimeError.h"
 
@@ -12,6 +14,11 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <functional>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -90,6 +97,146 @@ TEST_F(DbCheckedFiles, CountFollowsChangesByTheEngineAndByOthers) {
     ASSERT_EQ(sqlite3_exec(raw, "INSERT INTO Voc (Latein) VALUES ('y')", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(raw);
     EXPECT_EQ(rs.RecordCount(), 292);
+}
+
+// The stamps kept in a store between runs of the program. A "restart" forgets what the
+// run knew and reads the store again.
+class DbCheckedStoreTest : public DbCheckedFiles {
+protected:
+    void SetUp() override {
+        DbCheckedFiles::SetUp();
+        store_ = dir_.filePath(QStringLiteral("cache/checked-files"));
+        DbSetCheckedFilesStore(store_);
+        CloseWriterCleanly();
+    }
+    void TearDown() override {
+        DbCheckedFiles::TearDown();
+        DbSetCheckedFilesStore(QString());
+    }
+    void CloseWriterCleanly() {
+        DbDatabase db = DbOpenDatabase(path_, true, false);
+        db.Close();
+    }
+    void Restart() { DbForgetAllWhole(); }
+    QByteArray StoreBytes() {
+        QFile f(store_);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void WriteStore(const QByteArray& bytes) {
+        QFile::remove(store_);
+        QFile f(store_);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+    QString store_;
+};
+
+TEST_F(DbCheckedStoreTest, StampsOutliveTheRunAndChangedFilesAreCheckedAgain) {
+    ASSERT_EQ(DbCheckedStore(store_).Load().size(), 1u);  // a new store object reads what was kept
+    Restart();
+    EXPECT_TRUE(DbKnownWhole(path_));
+    EXPECT_EQ(CountRows(), 300);
+    // Opened for writing: the stamp goes from the store at once, so that a program
+    // killed with the file open leaves it to the full check.
+    {
+        DbDatabase db = DbOpenDatabase(path_, true, false);
+        EXPECT_TRUE(DbCheckedStore(store_).Load().empty());
+        db.Close();
+    }
+    Restart();
+    EXPECT_TRUE(DbKnownWhole(path_));
+    Scribble(path_);
+    Restart();
+    EXPECT_FALSE(DbKnownWhole(path_));
+    EXPECT_EQ(ErrorOf([&] { DbOpenDatabase(path_, false, true); }), errDbCorrupt);
+}
+
+TEST_F(DbCheckedStoreTest, FileGivenBackItsTimesIsCheckedAgain) {
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(path_).constData(), &before), 0);
+    Scribble(path_);
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path_).constData(), times, 0), 0);
+    Restart();
+    EXPECT_FALSE(DbKnownWhole(path_));
+}
+
+TEST_F(DbCheckedStoreTest, BrokenOrHostileStoreIsIgnored) {
+    // The store as the last clean close wrote it, and its one line.
+    QByteArray good, line;
+    const QByteArray header("glossamarunder checked files 1\n");
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+    };
+    const std::vector<Case> cases = {
+        {"random bytes", [&] { WriteStore(QByteArray(500, '\xA5')); }},
+        {"empty", [&] { WriteStore(QByteArray()); }},
+        {"cut short", [&] { WriteStore(good.chopped(4)); }},
+        {"end line missing", [&] { WriteStore(header + line + '\n'); }},
+        {"count wrong", [&] { WriteStore(header + line + "\nend 2\n"); }},
+        {"field missing", [&] { WriteStore(header + line.left(line.lastIndexOf(' ')) + "\nend 1\n"); }},
+        {"field not a number", [&] { WriteStore(header + line + "x\nend 1\n"); }},
+        {"negative size", [&] {
+             QList<QByteArray> f = line.split(' ');
+             f[2] = "-" + f[2];
+             WriteStore(header + f.join(' ') + "\nend 1\n");
+         }},
+        {"same file twice", [&] { WriteStore(header + line + '\n' + line + "\nend 2\n"); }},
+        {"other version", [&] { WriteStore(QByteArray(good).replace("files 1", "files 2")); }},
+        {"huge", [&] {
+             QByteArray big = header;
+             while (big.size() <= DbCheckedStore::kMaxBytes) big += line + '\n';
+             WriteStore(big + "end 1\n");
+         }},
+        {"link to a good store", [&] {
+             const QString other = dir_.filePath(QStringLiteral("other"));
+             QFile::remove(other);
+             WriteStore(good);
+             ASSERT_TRUE(QFile::rename(store_, other));
+             ASSERT_EQ(::symlink(QFile::encodeName(other).constData(), QFile::encodeName(store_).constData()), 0);
+         }},
+        {"pipe", [&] {
+             QFile::remove(store_);
+             ASSERT_EQ(::mkfifo(QFile::encodeName(store_).constData(), 0600), 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        good = StoreBytes();
+        ASSERT_TRUE(good.startsWith(header));
+        line = good.split('\n')[1];
+        Restart();
+        ASSERT_TRUE(DbKnownWhole(path_));
+        c.make();
+        Restart();
+        EXPECT_FALSE(DbKnownWhole(path_));
+        EXPECT_TRUE(DbCheckedStore(store_).Load().empty());
+        // The next clean close writes a whole store in its place.
+        QFile::remove(store_);
+        CloseWriterCleanly();
+        Restart();
+        EXPECT_TRUE(DbKnownWhole(path_));
+    }
+}
+
+TEST_F(DbCheckedStoreTest, WorkFileOfAKilledWriterIsTakenOverAndStoreStaysSmall) {
+    const QString temp = store_ + QStringLiteral(".tmp");
+    {
+        QFile f(temp);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4000, 'x'));
+    }
+    DbCheckedStore store(store_);
+    for (uint64_t i = 1; i <= DbCheckedStore::kMaxFiles + 20; ++i) store.Put(DbFileStamp{7, i, 100, 5, 6});
+    EXPECT_FALSE(QFile::exists(temp));
+    const std::vector<DbFileStamp> stamps = DbCheckedStore(store_).Load();
+    ASSERT_EQ(stamps.size(), size_t(DbCheckedStore::kMaxFiles));
+    EXPECT_EQ(stamps.front().ino, 21u);  // the oldest went first
+    EXPECT_EQ(stamps.back().ino, uint64_t(DbCheckedStore::kMaxFiles + 20));
+    store.Erase(7, 100);
+    EXPECT_EQ(DbCheckedStore(store_).Load().size(), size_t(DbCheckedStore::kMaxFiles - 1));
+    EXPECT_FALSE(QFile::exists(temp));
 }
 
 }  // namespace
