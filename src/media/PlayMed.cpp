@@ -8,6 +8,7 @@
 #include "core/Units.h"
 #include "core/WaitUntil.h"
 #include "mainwin/frmTest.h"
+#include "mainwin/mdiFrame.h"
 #include "media/MedFolders.h"
 #include "media/MediaDevices.h"
 #include "media/frmMedNotFound.h"
@@ -71,7 +72,9 @@ QString CellName(int16_t box, int16_t kind, int16_t part, bool source) {
 void ShowMediaWindow() {
     gSkipEditActivate = true;
     frmMedShow& w = frmMedShow::Default();
-    ShowFormTracked(&w, 0);
+    // The main window places the media window beside itself while a training runs.
+    if (mdiFrame::Exists()) mdiFrame::Default().ShowWithCmdGen(&w, "frmMedShow");
+    else ShowFormTracked(&w, 0);
     w.raise();
 }
 

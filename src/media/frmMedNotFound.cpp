@@ -298,4 +298,7 @@ void frmMedNotFound::closeEvent(QCloseEvent* event) {
     cmdCancel_Click();
 }
 
-void ShowMedNotFound() { ShowFormTracked(&frmMedNotFound::Default(), 1); }
+void ShowMedNotFound() {
+    if (mdiFrame::Exists()) mdiFrame::Default().ShowWithCmdGen(&frmMedNotFound::Default(), "frmMedNotFound");
+    else ShowFormTracked(&frmMedNotFound::Default(), 1);
+}

@@ -5,7 +5,13 @@
 #include "core/OptKeys.h"
 #include "core/WindowPlacement.h"
 #include "mainwin/MedShowTiling.h"
+#include "media/PlayMed.h"
 #include "media/frmMedShow.h"
+#include "platform/media/MMControl.h"
+#include "render/RunRec.h"
+#include "vocdb/VocDb.h"
+
+#include <QImage>
 
 #include <QMdiSubWindow>
 
@@ -107,4 +113,25 @@ TEST_F(MedShowWindowTest, WithoutTrainingOrArrangementTheMainWindowStays) {
         EXPECT_EQ(gMenuStep, 0) << training;
         media.HideForm();
     }
+}
+
+TEST_F(MedShowWindowTest, APicturePlayedDuringATrainingIsShownBesideTheMainWindow) {
+    MediaSeam::SetSilentDevices(true);
+    prg->write("Medien/bild.png", QByteArray());
+    QImage img(200, 100, QImage::Format_RGB32);
+    img.fill(Qt::darkGreen);
+    ASSERT_TRUE(img.save(prg->file("Medien/bild.png"), "PNG"));
+    gOpenFile = {"Basis", prg->file("Vokabeln/Latein/"), "Latein", false};
+    for (int k = 0; k < 4; ++k) SetOptStr(35020 + k, prg->file("Medien/"));
+    gSlotMedia[1][1].assign(2, QString());
+    gSlotMedia[1][1][1] = "bild.png";
+    PlayMed(1, 1, 1, false, 1, 1, 1, nullptr);
+    frmMedShow& media = frmMedShow::Default();
+    EXPECT_TRUE(media.isVisible());
+    EXPECT_EQ(RectOf(&media), (WinRect{9600, 1500, 2700, 7200}));
+    EXPECT_EQ(RectOf(&Frame()), (WinRect{1500, 1500, 8100, 7200}));
+    media.HideForm();
+    gSlotMedia[1][1].clear();
+    gOpenFile = OpenFileRec();
+    MediaSeam::SetSilentDevices(false);
 }

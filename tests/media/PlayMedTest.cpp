@@ -54,6 +54,7 @@ class PlayMedTest : public testing::Test {
 protected:
     void SetUp() override {
         MediaSeam::SetSilentDevices(true);
+        SetOptBool(81135, true);  // no automatic short information (a modal window)
         gOpenFile = {"Basis", prg.file("Vokabeln/Latein/"), "Latein", false};
         for (int k = 0; k < 4; ++k) SetOptStr(35020 + k, prg.file("Medien/"));
         SetOptInt(72108 + 1, 0);

@@ -5,6 +5,7 @@
 #include "MainWindowHost.h"
 #include "core/OptStore.h"
 #include "mainwin/ImageControl.h"
+#include "media/Music.h"
 #include "platform/Dialogs.h"
 #include "support/TempProgramFolder.h"
 #include "users/SignIn.h"
@@ -126,6 +127,7 @@ TEST_F(SignInStepsTest, SignInIsStepZeroAndLeadsToStepOne) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         gUser = gUserTemplate;
+        gMusicSituation = 0;
         host->spy.clear();
         bool sawStepZero = false;
         signIns.push_back([&](frmAskUser& w) {
@@ -142,6 +144,7 @@ TEST_F(SignInStepsTest, SignInIsStepZeroAndLeadsToStepOne) {
         ASSERT_GE(StepAt("ShowWithCmdGen frmAskUser"), 0);
         EXPECT_GT(StepAt("SetMenuStep 1"), StepAt("ShowWithCmdGen frmAskUser"));
         EXPECT_EQ(host->spy.filter("ShowWithCmdGen frmNewUser").size(), 0);
+        EXPECT_EQ(gMusicSituation, kMusicRest);  // the music of the menus
     }
 }
 

@@ -31,6 +31,8 @@ struct SampleCase {
 
 const std::vector<SampleCase> kSamples = {
     {QStringLiteral("Latein/Grundwortschatz"), QString()},
+    {QStringLiteral("Hebräisch/Grundwortschatz"), QStringLiteral("bwhebb")},
+    {QStringLiteral("Griechisch/Grundwortschatz"), QStringLiteral("bwgrkl")},
 };
 
 // Text in test messages.
@@ -82,6 +84,8 @@ QString DecodeRun(const QString& font, const QString& codes, bool backwards) {
         if (e.cls == LegacyClass::Base) {
             clusters << e.display + waiting;
             waiting.clear();
+        } else if (e.cls == LegacyClass::Mark && e.attach == LegacyAttach::Next) {
+            waiting += e.display;
         } else if (e.cls == LegacyClass::Mark && !clusters.isEmpty()) {
             clusters.last() += e.display;
         } else {
@@ -130,7 +134,8 @@ QString ExpectedKey(const QStringList& words, bool fold) {
     return WithoutMarks(key);
 }
 
-// Hebrew: every word carries points. Greek: every line carries an accent, and every
+// Hebrew: every word carries points. Greek: every word carries an accent (but the
+// unaccented proclitics and the enclitics that lean on the word before), and every
 // word that begins with a vowel its breathing (on the first vowel or, in a
 // diphthong, on the second). Text in NFD.
 void CheckMarks(const QString& font, const QString& text) {
@@ -143,9 +148,13 @@ void CheckMarks(const QString& font, const QString& text) {
         for (const QString& w : words)
             EXPECT_TRUE(std::any_of(w.begin(), w.end(), IsHebrewPoint)) << "no points: " << w.toStdString();
     } else if (font == "bwgrkl") {
-        EXPECT_TRUE(std::any_of(text.begin(), text.end(), IsGreekAccent)) << "no accent: " << text.toStdString();
+        static const QStringList unaccented = QStringLiteral("ὁ ἡ ἐν εἰς ἐκ οὐ εἰ ὡς τις τι σου εἰμι")
+                                                  .normalized(QString::NormalizationForm_D)
+                                                  .split(' ');
         static const QString vowels = QStringLiteral("αεηιουωΑΕΗΙΟΥΩ");
         for (const QString& w : words) {
+            if (!unaccented.contains(w))
+                EXPECT_TRUE(std::any_of(w.begin(), w.end(), IsGreekAccent)) << "no accent: " << w.toStdString();
             if (!vowels.contains(w[0])) continue;
             const QString start = w.left(w.size() > 1 && vowels.contains(w[1]) ? 4 : 2);
             EXPECT_TRUE(std::any_of(start.begin(), start.end(), IsGreekBreathing)) << "no breathing: " << w.toStdString();
@@ -169,6 +178,7 @@ protected:
         LoadFile(info.absolutePath() + "/", info.fileName(), false);
         FileContent c;
         EXPECT_FALSE(gLoadFailed) << path.toStdString();
+        EXPECT_EQ(S(TakeShown()), "");  // no missing font, no broken option
         if (gLoadFailed) return c;
         SetOptLong(Opt_SavedVersion, 0);
         c.options = GroupToStr(3);
@@ -241,6 +251,7 @@ TEST_F(SampleFilesTest, EveryEntryIsWhatItsSourceSays) {
         // The column of language 1 shows its script's style; the table its script.
         EXPECT_EQ(GetOptInt(Opt_CharSet0), legacy ? script.TableCharset : 0);
         EXPECT_EQ(S(GetColStyleTag(1)), S(legacy ? "<sty " + script.Shortcut + ">" : QString()));
+        EXPECT_EQ(GetOptBool(Opt_AlignMirror0 + 1), script.Backwards);
 
         const QStringList cols = gVocDb.FieldNames(kVocTable);
         DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT * FROM Voc ORDER BY Nr"));
@@ -300,6 +311,9 @@ TEST_F(SampleFilesTest, ASourceTheToolCannotBuildStopsTheBuildWithItsLine) {
         {"@lang1 Latein\n@lang2 Deutsch\n@id X\n@colour red\n", "colour"},
         {"@lang1 Latein\n@lang2 Deutsch\n@id X\nrōsa | Rose\n", "ō"},
         {"@lang1 Latein\n@lang2 Deutsch\n@id X\n@font wingdings\nrosa | Rose\n", "wingdings"},
+        // A Latin letter in Greek and a cantillation accent in Hebrew have no code.
+        {"@lang1 Griechisch\n@lang2 Deutsch\n@id X\n@font bwgrkl\nλόγοςx | Wort\n", "x"},
+        {"@lang1 Hebräisch\n@lang2 Deutsch\n@id X\n@font bwhebb\nאָ֑ב | Vater\n", "\u0591"},
     };
     for (const Bad& b : cases) {
         SCOPED_TRACE(b.text);

@@ -59,8 +59,12 @@ int main(int argc, char** argv) {
         SampleFile file;
         QString error;
         OptStore();
-        if (!ReadSampleSource(path, file, error) || !BuildSampleFile(file, target, error) || failed) {
-            std::fprintf(stderr, "%s\n", qPrintable(error.isEmpty() ? path + ": failed" : error));
+        if (!ReadSampleSource(path, file, error)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 1;
+        }
+        if (!BuildSampleFile(file, target, error) || failed) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(error.isEmpty() ? "failed" : error));
             return 1;
         }
         std::printf("%s: %d entries\n", qPrintable(target), int(file.Entries.size()));

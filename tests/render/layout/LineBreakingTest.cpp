@@ -66,7 +66,9 @@ TEST_F(LayoutTest, AWordLongerThanTheLineIsCutPlacingAtLeastOneCharacterPerLine)
         for (const FragmentRec& f : l.Fragments) {
             EXPECT_GE(f.Text.size(), 1);
             EXPECT_EQ(f.X, 0);
-            if (f.Text.size() > 1) EXPECT_LE(f.Right, width);
+            if (f.Text.size() > 1) {
+                EXPECT_LE(f.Right, width);
+            }
             joined += f.Text;
         }
         EXPECT_EQ(joined, word) << width;
