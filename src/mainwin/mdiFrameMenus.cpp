@@ -340,15 +340,7 @@ void mdiFrame::mnuFiTabClear_Click() {
     if (MsgBox(question, vbYesNoCancel | vbDefaultButton2 | vbExclamation,
                LocText(QStringLiteral("Lernergebnisse löschen§xm5399§"))) != vbYes)
         return;
-    const int32_t last = std::min<int32_t>(int32_t(gVocList.size()) - 1, std::max(gMaxVocNr, 0));
-    for (int32_t n = 1; n <= last; ++n) {
-        VocListEntry& e = gVocList[size_t(n)];
-        e.Selected = 0;
-        e.Value = 0;
-        e.RateCount = 0;
-        e.Rating = 0;
-        e.LastLearn = 0;
-    }
+    ResetVocResults(gMaxVocNr);
     SaveVocList();
     gChapDirValid = false;
     if (gMenuStep == 3)

@@ -1,16 +1,17 @@
 #include "vocdb/VocList.h"
 
 #include "platform/RunTimeError.h"
+#include "vocdb/VocListStore.h"
 
 #include <new>
 
-std::vector<VocListEntry> gVocList(1);
 int32_t gVocListSize = 0;
 int32_t gMaxVocNr = 0;
 
 namespace {
 
-constexpr VocListEntry kNewEntry{0, 0, 0, 0, 0, 0, -1};
+VocListStore gRecords;
+int32_t gCapacity = 0;
 
 // A byte field takes 0..255; anything else is an overflow, as a byte assignment was.
 uint8_t ToByte(int32_t v) {
@@ -22,28 +23,53 @@ uint8_t ToByte(int32_t v) {
 VocListEntry* EntryToSet(int32_t n) {
     if (n < 1) return nullptr;
     if (n > gVocListSize) GrowVocList(n);
-    return &gVocList[n];
-}
-
-// The entry n for reading, the list grown to n when needed; nullptr below 1.
-const VocListEntry* EntryToGet(int32_t n) { return EntryToSet(n); }
-
-}  // namespace
-
-void ReserveVocList(int32_t n) {
-    if (n > kMaxVocListSize) RaiseError(errOutOfMemory);
     try {
-        if (static_cast<int64_t>(gVocList.size()) - 1 < n) gVocList.resize(static_cast<size_t>(n) + 1);
+        return &gRecords.Mutable(n);
     } catch (const std::bad_alloc&) {
         RaiseError(errOutOfMemory);
     }
 }
 
+// The entry n for reading, the list grown to n when needed; nullptr below 1.
+const VocListEntry* EntryToGet(int32_t n) {
+    if (n < 1) return nullptr;
+    if (n > gVocListSize) GrowVocList(n);
+    return &gRecords.Get(n);
+}
+
+}  // namespace
+
+VocListStore& VocListRecords() { return gRecords; }
+
+void ReserveVocList(int32_t n) {
+    if (n > kMaxVocListSize) RaiseError(errOutOfMemory);
+    try {
+        gRecords.Cover(n);
+    } catch (const std::bad_alloc&) {
+        RaiseError(errOutOfMemory);
+    }
+    gCapacity = std::max(gCapacity, n);
+}
+
+int32_t VocListCapacity() { return gCapacity; }
+
+void ClearVocList() {
+    gRecords.Clear();
+    gCapacity = 0;
+    gVocListSize = 0;
+}
+
+int64_t VocListBytesHeld() { return gRecords.BytesHeld(); }
+
 void GrowVocList(int32_t n) {
     if (n < 1) return;
     ReserveVocList(n);
     if (gVocListSize < n) {
-        for (int32_t i = gVocListSize + 1; i <= n; ++i) gVocList[i] = kNewEntry;
+        try {
+            gRecords.Fill(gVocListSize + 1, n, kNewVocListEntry);
+        } catch (const std::bad_alloc&) {
+            RaiseError(errOutOfMemory);
+        }
         gVocListSize = n;
     }
 }
@@ -117,17 +143,43 @@ int32_t GetVocSysPos(int32_t n) {
     return p ? p->SysPos : 0;
 }
 
-int32_t CountSelVocs() {
-    LoadMaxVocNr();
+namespace {
+
+// The selected entries among 1..last; a page of one record counts at once.
+int32_t CountSelected(int32_t last) {
     int32_t count = 0;
-    for (int32_t n = 1; n <= gMaxVocNr; ++n)
-        if (GetVocSel(n) != 0) ++count;
+    gRecords.ForEachPiece(1, last, [&](const VocListStore::Piece& piece) {
+        if (!piece.records) {
+            if (piece.fill->Selected != 0) count += piece.count();
+            return;
+        }
+        for (int32_t i = 0; i < piece.count(); ++i)
+            if (piece.records[i].Selected != 0) ++count;
+    });
     return count;
 }
 
-int32_t CountSelListed() {
-    int32_t count = 0;
-    for (int32_t n = 1; n <= gVocListSize; ++n)
-        if (gVocList[n].Selected != 0) ++count;
-    return count;
+}  // namespace
+
+int32_t CountSelVocs() {
+    LoadMaxVocNr();  // grows the list to gMaxVocNr
+    return CountSelected(gMaxVocNr);
+}
+
+int32_t CountSelListed() { return CountSelected(gVocListSize); }
+
+void ResetVocResults(int32_t last) {
+    last = std::min(last, gVocListSize);
+    if (last < 1) return;
+    try {
+        gRecords.Update(1, last, [](VocListEntry& e) {
+            e.Selected = 0;
+            e.Value = 0;
+            e.RateCount = 0;
+            e.Rating = 0;
+            e.LastLearn = 0;
+        });
+    } catch (const std::bad_alloc&) {
+        RaiseError(errOutOfMemory);
+    }
 }

@@ -4,10 +4,10 @@
 // value, ratings, last-learned time, Tutorium state). It is held in memory while
 // the file is open and kept in a binary file of 12-byte records in the user's
 // Training folder (gVocListPath). Every part of the system reads and changes it
-// through the accessors below.
+// through the accessors below. Memory and disk follow the entries that exist, not
+// the highest entry number (see VocListStore.h and SaveVocList).
 #include <QString>
 #include <cstdint>
-#include <vector>
 
 class DbDatabase;
 
@@ -19,11 +19,10 @@ struct VocListEntry {
     uint8_t Rating = 0;     // running mean of the evaluations
     int32_t LastLearn = 0;  // last learned, in 1/8640 day since day 0; 0 never
     int32_t SysPos = 0;     // Tutorium state: -1 new, 0 not in it, else box * 100000000 + position
+
+    bool operator==(const VocListEntry&) const = default;
 };
 
-// The list, indexed by entry number; slot 0 is not used. Its size minus one is the
-// capacity, which grows to exactly the size asked for and never shrinks.
-extern std::vector<VocListEntry> gVocList;
 // The highest entry number the list holds; entries 1..gVocListSize are initialised.
 extern int32_t gVocListSize;
 // The highest entry number (Nr) of table Voc of the open file; 0 for an empty table.
@@ -39,6 +38,13 @@ void GrowVocList(int32_t n);
 // Raises the capacity to at least n, keeping the contents; gVocListSize stays.
 // n above kMaxVocListSize raises error 7.
 void ReserveVocList(int32_t n);
+// The highest entry number the list has room for without growing; it never shrinks
+// while a file is open.
+int32_t VocListCapacity();
+// Empties the list and gives back its memory: size and capacity become 0.
+void ClearVocList();
+// Bytes the list's records take in memory.
+int64_t VocListBytesHeld();
 
 // Accessors by entry number n. Numbers below 1 address nothing: setters ignore
 // them and getters return 0. A number above gVocListSize grows the list first, for
@@ -71,6 +77,9 @@ int32_t ReadMaxVocNr(DbDatabase& db);
 int32_t CountSelVocs();
 // Counts the selected entries among 1..gVocListSize.
 int32_t CountSelListed();
+// Resets the learning results of entries 1..last (within the list): selection,
+// value, rating count and mean, last-learned time. Bookmarks and Tutorium states stay.
+void ResetVocResults(int32_t last);
 
 // The list file (VocListFile.cpp).
 //
@@ -88,5 +97,10 @@ bool ReadVocListFile(const QString& path, int32_t minimum);
 void LoadVocList();
 // Writes the list to gVocListPath (nothing when it is empty), creating missing
 // folders. The new file replaces the old one only when it was written whole;
-// failures end silently.
+// failures end silently. Every record sits at its place in the file, but runs of
+// records that are all zero bytes are left as holes (they read back as zeros and
+// take no disk space), and so are whole pages of numbers no entry of the open file
+// has whose records were never changed from the new-entry record; such records read
+// back as all 0 (not in the Tutorium). So a file with one entry numbered 9,999,999
+// keeps a list of 120 MB length but only a few blocks on disk.
 void SaveVocList();

@@ -4,6 +4,7 @@
 
 #include "platform/RunTimeError.h"
 #include "vocdb/VocDb.h"
+#include "vocdb/VocListStore.h"
 
 #include <limits>
 
@@ -23,4 +24,22 @@ int32_t ReadMaxVocNr(DbDatabase& db) {
 void LoadMaxVocNr() {
     gMaxVocNr = gVocDb.IsOpen() ? ReadMaxVocNr(gVocDb) : 0;
     GrowVocList(gMaxVocNr);
+}
+
+bool ReadVocNumbers(std::vector<int32_t>& numbers) {
+    numbers.clear();
+    if (!gVocDb.IsOpen()) return false;
+    try {
+        DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT Nr FROM Voc ORDER BY Nr"));
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const DbValue v = rs.Value(0);
+            if (v.isInteger() && v.asInteger() >= 1 && v.asInteger() <= std::numeric_limits<int32_t>::max())
+                numbers.push_back(static_cast<int32_t>(v.asInteger()));
+        }
+        rs.Close();
+        return true;
+    } catch (const RunTimeError&) {
+        numbers.clear();
+        return false;
+    }
 }

@@ -13,12 +13,19 @@
 #include "platform/FsPath.h"
 #include "platform/RunTimeError.h"
 #include "users/UserRec.h"
+#include "vocdb/VocListStore.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -62,6 +69,7 @@ void EncodeEntry(char* r, const VocListEntry& e) {
 // Keeps a copy of a broken list file beside it before the list is written back
 // over it. Returns the copy's path, or "" when no copy could be made.
 QString KeepBrokenCopy(const QString& path) {
+    if (!QFileInfo(ToFsPath(path)).isFile()) return QString();  // a pipe or device is not copied
     const QString copy = path + ".bak";
     const QString fsCopy = ToFsPath(copy);
     QFile::remove(fsCopy);
@@ -80,17 +88,165 @@ void ReportBrokenVocList(const QString& path, const QString& copy) {
     MsgBox(text, vbExclamation + vbOKOnly, LocText(QStringLiteral("Fehler§xm1020§")));
 }
 
+// Closes a file descriptor at the end of its scope.
+struct FdCloser {
+    int fd;
+    ~FdCloser() { ::close(fd); }
+};
+
+// Reads at most size bytes at offset; false on a read error or a file cut short.
+bool ReadAt(int fd, uchar* buf, qint64 size, qint64 offset) {
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t got = ::pread(fd, buf + done, size_t(size - done), off_t(offset + done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        done += got;
+    }
+    return true;
+}
+
+// Reads the entry records 1..entries into the list. Only the parts of the file that
+// hold data are read: a hole (left by SaveVocList for a long run of empty records)
+// reads as zero records without touching the disk. Stops at the first read error.
+bool ReadRecords(int fd, int32_t entries) {
+    VocListStore& store = VocListRecords();
+    constexpr int32_t kChunk = 16 * VocListStore::kPageLen;
+    std::vector<uchar> bytes;
+    std::vector<VocListEntry> decoded;
+    const qint64 end = (qint64(entries) + 1) * kRecordLen;
+    int32_t n = 1;
+    while (n <= entries) {
+        const qint64 at = qint64(n) * kRecordLen;
+        // Where the next data lie; a file system that knows no holes answers "here".
+        qint64 data = ::lseek(fd, off_t(at), SEEK_DATA);
+        if (data < 0) data = errno == ENXIO ? end : at;
+        const auto firstData = static_cast<int32_t>(std::min<qint64>(data / kRecordLen, qint64(entries) + 1));
+        if (firstData > n) {
+            store.Fill(n, firstData - 1, VocListEntry{});
+            n = firstData;
+            continue;
+        }
+        qint64 hole = ::lseek(fd, off_t(at), SEEK_HOLE);
+        if (hole <= at) hole = end;
+        // The records that hold any byte of data before the hole.
+        const auto lastData = static_cast<int32_t>(std::min<qint64>((hole - 1) / kRecordLen, entries));
+        while (n <= lastData) {
+            const int32_t count = std::min(kChunk, lastData - n + 1);
+            bytes.resize(size_t(count) * kRecordLen);
+            if (!ReadAt(fd, bytes.data(), qint64(bytes.size()), qint64(n) * kRecordLen)) {
+                gVocListSize = n - 1;
+                return false;
+            }
+            decoded.resize(size_t(count));
+            for (int32_t i = 0; i < count; ++i) decoded[size_t(i)] = DecodeEntry(bytes.data() + size_t(i) * kRecordLen);
+            store.Put(n, decoded.data(), count);
+            n += count;
+        }
+    }
+    return true;
+}
+
+// What a piece of the list holds, for leaving it as a hole in the file.
+enum class PieceKind {
+    Zero,       // every record is zero bytes: a hole reads back the same
+    ZeroOrNew,  // zero bytes or the untouched new-entry record
+    Other,
+};
+
+PieceKind Classify(const VocListStore::Piece& piece) {
+    PieceKind kind = PieceKind::Zero;
+    const auto look = [&](const VocListEntry& e) {
+        char r[kRecordLen];
+        EncodeEntry(r, e);
+        if (std::all_of(r, r + kRecordLen, [](char c) { return c == 0; })) return;
+        kind = e == kNewVocListEntry ? PieceKind::ZeroOrNew : PieceKind::Other;
+    };
+    if (!piece.records) {
+        look(*piece.fill);
+    } else {
+        for (int32_t i = 0; i < piece.count() && kind != PieceKind::Other; ++i) look(piece.records[i]);
+    }
+    return kind;
+}
+
+// Writes record 0 and the records 1..gVocListSize, each at its place. Pieces of
+// zero records and pages of numbers without an entry that hold only zero and
+// new-entry records are left as holes. A list without holes gives the same bytes as writing
+// every record in turn.
+bool WriteRecords(QSaveFile& file) {
+    const VocListStore& store = VocListRecords();
+    std::vector<int32_t> numbers;
+    bool numbersRead = false;
+    bool known = false;
+
+    QByteArray run;       // records waiting to be written ...
+    qint64 runAt = 0;     // ... from this offset
+    const auto flush = [&]() -> bool {
+        if (run.isEmpty()) return true;
+        if (file.pos() != runAt && !file.seek(runAt)) return false;
+        const bool ok = file.write(run) == run.size();
+        run.clear();
+        return ok;
+    };
+
+    run.resize(kRecordLen, '\0');
+    run[0] = static_cast<char>(kFileFormat & 0xFF);
+    run[1] = static_cast<char>(kFileFormat >> 8);
+    runAt = 0;
+    bool ok = true;
+    store.ForEachPiece(1, gVocListSize, [&](const VocListStore::Piece& piece) {
+        if (!ok) return;
+        bool hole = false;
+        switch (Classify(piece)) {
+            case PieceKind::Zero: hole = true; break;
+            case PieceKind::ZeroOrNew:
+                // A page of numbers no entry has, whose records were never changed: the
+                // new-entry record matters only to an entry, so the page may stay empty.
+                // The file's entry numbers are read once, when first needed; if they
+                // cannot be read every number counts as having an entry.
+                if (!numbersRead) {
+                    numbersRead = true;
+                    known = ReadVocNumbers(numbers);
+                }
+                if (known) {
+                    const auto it = std::lower_bound(numbers.begin(), numbers.end(), piece.first);
+                    hole = it == numbers.end() || *it > piece.last;
+                }
+                break;
+            case PieceKind::Other: break;
+        }
+        if (hole) {
+            ok = flush();
+            return;
+        }
+        if (run.isEmpty()) runAt = qint64(piece.first) * kRecordLen;
+        const qsizetype from = run.size();
+        run.resize(from + qsizetype(piece.count()) * kRecordLen);
+        for (int32_t i = 0; i < piece.count(); ++i)
+            EncodeEntry(run.data() + from + qsizetype(i) * kRecordLen, piece.records ? piece.records[i] : *piece.fill);
+        if (run.size() >= (1 << 20)) ok = flush();
+    });
+    if (!ok || !flush()) return false;
+    // Holes at the end still count to the file's length.
+    return file.resize((qint64(gVocListSize) + 1) * kRecordLen);
+}
+
 }  // namespace
 
 bool ReadVocListFile(const QString& path, int32_t minimum) {
-    QFile file(ToFsPath(path));
-    if (!file.open(QIODevice::ReadOnly)) return false;
+    // Regular files only, opened without waiting: a pipe in the list's place must not
+    // hold the program.
+    const int fd = ::open(QFile::encodeName(ToFsPath(path)).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    const FdCloser closer{fd};
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+
     // Entries beyond the most a list may hold are not read; the file counts as broken.
-    const qint64 fileLen = file.size();
+    const qint64 fileLen = st.st_size;
     const qint64 maxLen = (static_cast<qint64>(kMaxVocListSize) + 1) * kRecordLen;
-    const QByteArray bytes = file.read(std::min(fileLen, maxLen));
-    if (bytes.size() != std::min(fileLen, maxLen)) return false;
-    const qint64 len = bytes.size();
+    const qint64 len = std::min(fileLen, maxLen);
     const bool whole = len >= kRecordLen && len % kRecordLen == 0 && fileLen <= maxLen;
 
     // The capacity follows the records counted by the whole-number rule (halves to
@@ -101,16 +257,26 @@ bool ReadVocListFile(const QString& path, int32_t minimum) {
     } catch (const RunTimeError&) {
         return false;
     }
-    const qint64 wholeRecords = len / kRecordLen;
-    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
-    if (wholeRecords > 0) gFileFormat = data[0] + 256 * (data[1] > 127 ? 127 : data[1]);
-    for (qint64 i = 1; i < wholeRecords; ++i) gVocList[i] = DecodeEntry(data + i * kRecordLen);
-    gVocListSize = static_cast<int32_t>(std::max<qint64>(wholeRecords - 1, 0));
+    const int32_t entries = static_cast<int32_t>(std::max<qint64>(len / kRecordLen - 1, 0));
+    if (len >= kRecordLen) {
+        uchar header[kRecordLen];
+        if (::pread(fd, header, kRecordLen, 0) != kRecordLen) return false;
+        gFileFormat = header[0] + 256 * (header[1] > 127 ? 127 : header[1]);
+    }
+    try {
+        ReserveVocList(entries);
+        if (!ReadRecords(fd, entries)) return false;
+    } catch (const RunTimeError&) {
+        return false;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    gVocListSize = entries;
     return whole;
 }
 
 void LoadVocList() {
-    gVocListSize = 0;
+    ClearVocList();
     if (!gVocListPath.isEmpty() && QFileInfo::exists(ToFsPath(gVocListPath))) {
         if (!ReadVocListFile(gVocListPath, gMaxVocNr)) {
             const QString copy = KeepBrokenCopy(gVocListPath);
@@ -121,7 +287,7 @@ void LoadVocList() {
     }
     // A list made from scratch: its entries are not new to the Tutorium.
     GrowVocList(gMaxVocNr);
-    for (int32_t n = 1; n <= gMaxVocNr; ++n) gVocList[n] = VocListEntry{};
+    if (gMaxVocNr >= 1) VocListRecords().Fill(1, gMaxVocNr, VocListEntry{});
     gVocListSize = gMaxVocNr;
     SaveVocList();
 }
@@ -131,17 +297,13 @@ void SaveVocList() {
     try {
         CreateFolderPath(gVocListPath, true);
         LoadMaxVocNr();
-        QByteArray bytes(static_cast<qsizetype>(gVocListSize + 1) * kRecordLen, '\0');
-        char* data = bytes.data();
-        data[0] = static_cast<char>(kFileFormat & 0xFF);
-        data[1] = static_cast<char>(kFileFormat >> 8);
-        for (int32_t n = 1; n <= gVocListSize; ++n) EncodeEntry(data + n * kRecordLen, gVocList[n]);
         // Written beside the old list and moved over it only when whole.
         QSaveFile file(ToFsPath(gVocListPath));
         if (!file.open(QIODevice::WriteOnly)) return;
-        if (file.write(bytes) != bytes.size()) return;
+        if (!WriteRecords(file)) return;
         file.commit();
     } catch (const RunTimeError&) {
         // A failure ends the save; the old list file stays as it was.
+    } catch (const std::bad_alloc&) {
     }
 }

@@ -106,8 +106,7 @@ TEST_F(PersonalData, FirstOpenMakesTheOptionsAndSaveFiWritesThem) {
     ASSERT_TRUE(QFileInfo::exists(gFiPath));
 
     GroupReset(1);
-    gVocList.assign(1, VocListEntry{});
-    gVocListSize = 0;
+    ClearVocList();
     LoadOrCreateFi();
     EXPECT_TRUE(TakeShown().isEmpty());
     EXPECT_EQ(GroupToStr(1), group1);

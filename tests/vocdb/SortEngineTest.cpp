@@ -68,8 +68,7 @@ protected:
         NewTable(gVocDb, QStringLiteral("Lektion"), kKindNumber, 1, 1, false);
         NewTable(gVocDb, QStringLiteral("Notiz"), kKindKeyword, 1, 1, false);
         FillList(QStringLiteral("Wortart"), {"Verb", "Nomen", "Adjektiv"});
-        gVocList.assign(1, VocListEntry{});
-        gVocListSize = 0;
+        ClearVocList();
         gMaxVocNr = 0;
         for (const Entry& e : kEntries) AddEntry(e);
         LoadMaxVocNr();

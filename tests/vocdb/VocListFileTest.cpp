@@ -21,8 +21,7 @@ protected:
     const QString listRel = QStringLiteral("Anwender/anna/Training/f1d2.trt");
 
     void SetUp() override {
-        gVocList.assign(1, VocListEntry{});
-        gVocListSize = 0;
+        ClearVocList();
         gMaxVocNr = 0;
         gVocListPath = prg.file(listRel);
         gVocDb = DbCreateDatabase(prg.file("Test.vt2"));
@@ -32,8 +31,7 @@ protected:
         gVocDb.Close();
         DbCloseWorkspace();
         gVocListPath.clear();
-        gVocList.assign(1, VocListEntry{});
-        gVocListSize = 0;
+        ClearVocList();
         gMaxVocNr = 0;
     }
     void AddEntries(int count) {
@@ -42,8 +40,7 @@ protected:
     }
     // The list of the open file as the file-opening code loads it.
     void OpenList() {
-        gVocList.assign(1, VocListEntry{});
-        gVocListSize = 0;
+        ClearVocList();
         LoadMaxVocNr();
         LoadVocList();
     }
@@ -200,7 +197,7 @@ TEST_F(VocListFileTest, ReadingTakesTheCapacityFromTheRoundedRecordCount) {
     prg.write(listRel, QByteArray(42, '\0'));
     EXPECT_FALSE(ReadVocListFile(gVocListPath, 0));
     EXPECT_EQ(gVocListSize, 2);
-    EXPECT_GE(gVocList.size(), 5u);
+    EXPECT_GE(VocListCapacity(), 4);
     EXPECT_FALSE(ReadVocListFile(prg.file("missing.trt"), 0));
 }
 

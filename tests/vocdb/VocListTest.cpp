@@ -11,14 +11,12 @@ namespace {
 class VocListTest : public testing::Test {
 protected:
     void SetUp() override {
-        gVocList.assign(1, VocListEntry{});
-        gVocListSize = 0;
+        ClearVocList();
         gMaxVocNr = 0;
         GrowVocList(5);
     }
     void TearDown() override {
-        gVocList.assign(1, VocListEntry{});
-        gVocListSize = 0;
+        ClearVocList();
     }
 };
 
@@ -85,7 +83,7 @@ TEST_F(VocListTest, NumbersBelowOneAddressNothing) {
     }
     EXPECT_EQ(gVocListSize, 5);
     EXPECT_EQ(GetVocValue(1), 10);
-    EXPECT_EQ(gVocList[0].Value, 0);
+    for (int32_t n = 2; n <= 5; ++n) EXPECT_EQ(GetVocValue(n), 0) << n;  // nothing else was written
 }
 
 TEST_F(VocListTest, ByteFieldsRefuseValuesOutsideAByte) {
@@ -107,7 +105,8 @@ TEST_F(VocListTest, AnEntryNumberBeyondTheLimitIsRefusedWithoutTakingMemory) {
     EXPECT_EQ(ErrorOf([] { SetVocValue(2147483647, 1); }), errOutOfMemory);
     EXPECT_EQ(ErrorOf([] { GetVocValue(kMaxVocListSize + 1); }), errOutOfMemory);
     EXPECT_EQ(gVocListSize, 5);
-    EXPECT_LE(gVocList.size(), 6u);
+    EXPECT_LE(VocListCapacity(), 5);
+    EXPECT_LT(VocListBytesHeld(), 1 << 20);
 }
 
 TEST_F(VocListTest, CountsTheSelectedEntriesOfTheList) {

@@ -1,0 +1,118 @@
+#pragma once
+// The records of the personal list by entry number, held in pages of 1024 numbers.
+// A page whose numbers all hold the same record is kept as that one record, so a
+// list whose highest entry number is far above its count of entries (a file with
+// one entry numbered 9,999,999) takes memory for the entries it has and not for
+// every number below the highest. Access stays constant-time: one page, one index.
+// The store knows nothing of the list's size: numbers above gVocListSize may hold
+// stale records, which growing the list overwrites.
+#include "vocdb/VocList.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+// The record of a new entry: all 0, new to the Tutorium.
+inline constexpr VocListEntry kNewVocListEntry{0, 0, 0, 0, 0, 0, -1};
+
+class VocListStore {
+public:
+    static constexpr int kPageBits = 10;
+    static constexpr int32_t kPageLen = int32_t{1} << kPageBits;
+
+    // Makes the numbers 0..n addressable; pages added hold the new-entry record.
+    // May throw std::bad_alloc.
+    void Cover(int32_t n);
+    // The highest addressable number, -1 when none is.
+    int32_t Covered() const { return int32_t(slots_.size()) * kPageLen - 1; }
+    void Clear();
+
+    // n must be addressable.
+    const VocListEntry& Get(int32_t n) const {
+        const Slot& s = slots_[size_t(n) >> kPageBits];
+        return s.page ? s.page[size_t(n) & (kPageLen - 1)] : s.fill;
+    }
+    // The record of n for writing; its page gets its own records first. May throw
+    // std::bad_alloc.
+    VocListEntry& Mutable(int32_t n);
+
+    // Sets numbers first..last (addressable) to e.
+    void Fill(int32_t first, int32_t last, const VocListEntry& e);
+    // Sets numbers first..first+count-1 to the records of src; runs of a page that
+    // all hold one record are kept compact.
+    void Put(int32_t first, const VocListEntry* src, int32_t count);
+    // Applies change to every record of first..last; a compact page stays compact
+    // when the range covers it whole.
+    template <class Change>
+    void Update(int32_t first, int32_t last, Change change);
+
+    // One piece of a range inside one page: records[i] is the record of first + i,
+    // or records is nullptr and every number holds *fill.
+    struct Piece {
+        int32_t first, last;
+        const VocListEntry* records;
+        const VocListEntry* fill;
+        int32_t count() const { return last - first + 1; }
+    };
+    // Calls visit(Piece) for the pieces of first..last (addressable), page by page.
+    template <class Visit>
+    void ForEachPiece(int32_t first, int32_t last, Visit visit) const;
+
+    // Bytes the records take in memory (pages and the page table).
+    int64_t BytesHeld() const;
+
+private:
+    struct Slot {
+        std::unique_ptr<VocListEntry[]> page;
+        VocListEntry fill = kNewVocListEntry;
+    };
+    // Whether first..last covers every number of page p that can be used (number 0
+    // is never used).
+    static bool CoversPage(int32_t p, int32_t first, int32_t last);
+    void Materialise(Slot& s);
+
+    std::vector<Slot> slots_;
+};
+
+// The records of the open file's list (VocList.cpp); the list file reads and writes them.
+VocListStore& VocListRecords();
+
+// The entry numbers of table Voc of the open vocabulary file gVocDb in ascending
+// order (VocListDb.cpp); false when no file is open or the table cannot be read.
+bool ReadVocNumbers(std::vector<int32_t>& numbers);
+
+template <class Visit>
+void VocListStore::ForEachPiece(int32_t first, int32_t last, Visit visit) const {
+    for (int32_t from = first; from <= last;) {
+        const int32_t p = from >> kPageBits;
+        const int32_t to = std::min(last, (p << kPageBits) + kPageLen - 1);
+        const Slot& s = slots_[size_t(p)];
+        visit(Piece{from, to, s.page ? &s.page[size_t(from) & (kPageLen - 1)] : nullptr, &s.fill});
+        if (to == last) break;
+        from = to + 1;
+    }
+}
+
+template <class Change>
+void VocListStore::Update(int32_t first, int32_t last, Change change) {
+    for (int32_t from = first; from <= last;) {
+        const int32_t p = from >> kPageBits;
+        const int32_t to = std::min(last, (p << kPageBits) + kPageLen - 1);
+        Slot& s = slots_[size_t(p)];
+        if (!s.page) {
+            VocListEntry changed = s.fill;
+            change(changed);
+            if (changed == s.fill) {
+                // nothing changes in this piece
+            } else if (CoversPage(p, from, to)) {
+                s.fill = changed;
+            } else {
+                Materialise(s);
+            }
+        }
+        if (s.page)
+            for (int32_t n = from; n <= to; ++n) change(s.page[size_t(n) & (kPageLen - 1)]);
+        if (to == last) break;
+        from = to + 1;
+    }
+}
