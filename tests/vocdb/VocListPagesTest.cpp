@@ -1,0 +1,189 @@
+// The personal list in memory is kept in pages, compact where a page holds one
+// record. These tests run random work through the accessors beside a plain array
+// of every entry, the list as it has always behaved, and compare every entry; the
+// numbers cluster at page edges and reach far beyond the entries used, and the list
+// is now and then saved and read back, which makes pages of one record compact.
+#include "vocdb/VocList.h"
+
+#include "users/UserRec.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <random>
+#include <vector>
+
+namespace {
+
+// The list as a plain array by entry number.
+struct PlainList {
+    std::vector<VocListEntry> entries{VocListEntry{}};
+    int32_t size = 0;
+
+    void Grow(int32_t n) {
+        if (n <= size) return;
+        if (int32_t(entries.size()) <= n) entries.resize(size_t(n) + 1);
+        for (int32_t i = size + 1; i <= n; ++i) entries[size_t(i)] = VocListEntry{0, 0, 0, 0, 0, 0, -1};
+        size = n;
+    }
+    VocListEntry& At(int32_t n) {
+        Grow(n);
+        return entries[size_t(n)];
+    }
+};
+
+class VocListPagesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ClearVocList();
+        gMaxVocNr = 0;
+    }
+    void TearDown() override {
+        ClearVocList();
+        gVocListPath.clear();
+    }
+
+    static void ExpectSame(PlainList& plain, const char* when) {
+        ASSERT_EQ(gVocListSize, plain.size) << when;
+        for (int32_t n = 1; n <= plain.size; ++n) {
+            const VocListEntry& e = plain.entries[size_t(n)];
+            const VocListEntry got{GetVocSel(n),       GetVocBook(n),      GetVocValue(n), GetVocRateCount(n),
+                                   GetVocRating(n),    GetVocLastLearn(n), GetVocSysPos(n)};
+            ASSERT_EQ(got, e) << when << ", entry " << n;
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(VocListPagesTest, RandomWorkMatchesAPlainArray) {
+    constexpr int32_t kPage = 1024;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    gVocListPath = dir.filePath("list.trt");  // no vocabulary file is open: every record is kept
+    for (const uint32_t seed : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE(seed);
+        ClearVocList();
+        PlainList plain;
+        std::mt19937 rng(seed);
+        const auto pick = [&]() -> int32_t {
+            switch (rng() % 4) {
+                case 0: return int32_t(rng() % 40);                                    // the first entries
+                case 1: return kPage * int32_t(1 + rng() % 6) + int32_t(rng() % 5) - 2;  // page edges
+                case 2: return int32_t(rng() % (8 * kPage));
+                default: return int32_t(rng() % 200'000);                               // far out
+            }
+        };
+        for (int step = 0; step < 3000; ++step) {
+            const int32_t n = pick();
+            const int32_t v = int32_t(rng() % 256);
+            switch (rng() % 11) {
+                case 0:
+                    GrowVocList(n);
+                    plain.Grow(n);
+                    break;
+                case 1:
+                    SetVocListItem(n, v & 1, v % 101, v, 255 - v, v * 8640, v - 1, (v >> 1) & 1);
+                    if (n >= 1) plain.At(n) = VocListEntry{uint8_t(v & 1), uint8_t((v >> 1) & 1), uint8_t(v % 101),
+                                                           uint8_t(v), uint8_t(255 - v), v * 8640, v - 1};
+                    break;
+                case 2:
+                    SetVocSel(n, v & 1);
+                    if (n >= 1) plain.At(n).Selected = uint8_t(v & 1);
+                    break;
+                case 3:
+                    SetVocSysPos(n, v % 21 * 100000000);  // the file keeps 0..2147483647 and -1
+                    if (n >= 1) plain.At(n).SysPos = v % 21 * 100000000;
+                    break;
+                case 4:
+                    SetVocLastLearn(n, v);
+                    if (n >= 1) plain.At(n).LastLearn = v;
+                    break;
+                case 5:
+                    // A getter beyond the list grows it too.
+                    EXPECT_EQ(GetVocValue(n), n >= 1 ? plain.At(n).Value : 0) << n;
+                    break;
+                case 6:
+                    ResetVocResults(n);
+                    for (int32_t i = 1; i <= std::min(n, plain.size); ++i) {
+                        VocListEntry& e = plain.entries[size_t(i)];
+                        e.Selected = e.Value = e.RateCount = e.Rating = 0;
+                        e.LastLearn = 0;
+                    }
+                    break;
+                case 7: {
+                    int32_t selected = 0;
+                    for (int32_t i = 1; i <= plain.size; ++i) selected += plain.entries[size_t(i)].Selected != 0;
+                    ASSERT_EQ(CountSelListed(), selected);
+                    break;
+                }
+                case 8:
+                    // Callers may drop the list's size; growing again starts those entries new.
+                    if (rng() % 8 == 0) {
+                        gVocListSize = plain.size = std::min(plain.size, n);
+                    }
+                    break;
+                case 9:
+                    if (rng() % 4 == 0) {
+                        // One record over a long run: whole pages of it.
+                        for (int32_t i = n; i < n + 2 * kPage; ++i) SetVocListItem(i, 1, 7, 1, 2, 3, 4, 1);
+                        for (int32_t i = std::max(n, 1); i < n + 2 * kPage; ++i)
+                            plain.At(i) = VocListEntry{1, 1, 7, 1, 2, 3, 4};
+                    } else if (rng() % 4 == 0) {
+                        SaveVocList();
+                        ClearVocList();
+                        ASSERT_TRUE(ReadVocListFile(gVocListPath, 0));
+                        ExpectSame(plain, "after a save and a read");
+                    }
+                    break;
+                default:
+                    SetVocValue(n, v % 101);
+                    if (n >= 1) plain.At(n).Value = uint8_t(v % 101);
+                    break;
+            }
+        }
+        ExpectSame(plain, "after the random work");
+    }
+}
+
+// Memory follows the entries used: a list that reaches the highest number allowed
+// holds a few entries' pages and a small page table, not ten million records.
+TEST_F(VocListPagesTest, AHighEntryNumberTakesLittleMemory) {
+    SetVocValue(3, 10);
+    SetVocValue(kMaxVocListSize, 20);
+    GrowVocList(kMaxVocListSize);
+    EXPECT_EQ(gVocListSize, kMaxVocListSize);
+    EXPECT_LT(VocListBytesHeld(), 1 << 20);
+    EXPECT_EQ(GetVocSysPos(5'000'000), -1);
+    EXPECT_EQ(GetVocValue(kMaxVocListSize), 20);
+    SetVocSel(kMaxVocListSize, 1);
+    EXPECT_EQ(CountSelListed(), 1);
+    ResetVocResults(kMaxVocListSize);
+    EXPECT_EQ(GetVocValue(kMaxVocListSize), 0);
+    EXPECT_EQ(GetVocValue(3), 0);
+    EXPECT_EQ(GetVocSysPos(5'000'000), -1);
+    EXPECT_LT(VocListBytesHeld(), 1 << 20);
+}
+
+// Resetting the results up to a number at a page's edge: the pages read back compact
+// from the file keep the results above that number.
+TEST_F(VocListPagesTest, ResettingUpToAPageEdgeStopsThere) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    gVocListPath = dir.filePath("list.trt");
+    for (const int32_t last : {1, 1022, 1023, 1024, 1025, 2047, 2048, 3071}) {
+        SCOPED_TRACE(last);
+        ClearVocList();
+        for (int32_t n = 1; n <= 3072; ++n) SetVocListItem(n, 1, 7, 1, 2, 3, 4, 1);
+        SaveVocList();
+        ClearVocList();
+        ASSERT_TRUE(ReadVocListFile(gVocListPath, 0));
+        ResetVocResults(last);
+        EXPECT_EQ(GetVocValue(last), 0);
+        EXPECT_EQ(GetVocBook(last), 1);
+        EXPECT_EQ(GetVocValue(last + 1), 7);
+        EXPECT_EQ(CountSelListed(), 3072 - last);
+        EXPECT_EQ(GetVocSysPos(1), 4);
+    }
+}
