@@ -1,0 +1,257 @@
+// The list file of a vocabulary file whose entry numbers have large gaps (one entry
+// numbered 9,999,999 among 30): its records keep their places, the gaps take no disk
+// space and no memory, and the results booked survive. A list without such gaps is
+// written byte for byte as every record in turn.
+#include "vocdb/VocList.h"
+
+#include "platform/db/DbEngine.h"
+#include "platform/Dialogs.h"
+#include "support/TempProgramFolder.h"
+#include "users/UserRec.h"
+#include "vocdb/VocDb.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <functional>
+
+namespace {
+
+constexpr int32_t kFar = 9'999'999;
+
+class VocListSparseTest : public testing::Test {
+protected:
+    TempProgramFolder prg{false};
+    const QString listRel = QStringLiteral("Anwender/anna/Training/f1d2.trt");
+
+    void SetUp() override {
+        ClearVocList();
+        gMaxVocNr = 0;
+        gVocListPath = prg.file(listRel);
+        gVocDb = DbCreateDatabase(prg.file("Test.vt2"));
+        gVocDb.Execute(QStringLiteral("CREATE TABLE Voc (Nr COUNTER CONSTRAINT Nr PRIMARY KEY, Word MEMO)"));
+    }
+    void TearDown() override {
+        gVocDb.Close();
+        DbCloseWorkspace();
+        gVocListPath.clear();
+        ClearVocList();
+        gMaxVocNr = 0;
+    }
+    void AddEntries(int count) {
+        for (int i = 0; i < count; ++i)
+            gVocDb.Execute(QStringLiteral("INSERT INTO Voc (Word) VALUES (?)"), {DbValue("verbum")});
+    }
+    void AddEntryNumbered(int32_t nr) {
+        gVocDb.Execute(QStringLiteral("INSERT INTO Voc (Nr, Word) VALUES (?, ?)"), {DbValue(nr), DbValue("verbum")});
+    }
+    void OpenList() {
+        ClearVocList();
+        LoadMaxVocNr();
+        LoadVocList();
+    }
+    struct stat Stat() const {
+        struct stat st{};
+        EXPECT_EQ(::stat(QFile::encodeName(gVocListPath).constData(), &st), 0);
+        return st;
+    }
+    // The record of entry i as it lies in the list file.
+    QByteArray Record(int32_t i) const {
+        QFile f(gVocListPath);
+        if (!f.open(QIODevice::ReadOnly) || !f.seek(qint64(i) * 12)) return {};
+        return f.read(12);
+    }
+    // Whether the folder's file system keeps holes in files (st_blocks stays 0 for a
+    // file only made long).
+    bool HolesKept() const {
+        const QByteArray probe = QFile::encodeName(prg.file("probe"));
+        const int fd = ::open(probe.constData(), O_CREAT | O_RDWR, 0600);
+        struct stat st{};
+        const bool ok = fd >= 0 && ::ftruncate(fd, 16 << 20) == 0 && ::fstat(fd, &st) == 0 && st.st_blocks == 0;
+        if (fd >= 0) ::close(fd);
+        ::unlink(probe.constData());
+        return ok;
+    }
+    // The list file as every record written in turn: record 0 the format number,
+    // record i entry i.
+    static QByteArray EveryRecord() {
+        QByteArray out(12, '\0');
+        out[0] = char(32);
+        out[1] = char(78);
+        for (int32_t n = 1; n <= gVocListSize; ++n) {
+            const auto put32 = [&](int32_t v) {
+                const auto u = uint32_t(v);
+                for (int b = 0; b < 4; ++b) out.append(char((u >> (8 * b)) & 0xFF));
+            };
+            out.append(char((GetVocSel(n) & 1) | ((GetVocBook(n) & 1) << 1)));
+            out.append(char(GetVocValue(n)));
+            out.append(char(GetVocRateCount(n)));
+            out.append(char(GetVocRating(n)));
+            put32(GetVocLastLearn(n));
+            put32(GetVocSysPos(n) == -1 ? 2147483647 : GetVocSysPos(n));
+        }
+        return out;
+    }
+};
+
+}  // namespace
+
+// Open, book results, save, close and open again: the results survive; the list file
+// keeps the format's length but only a few blocks; memory stays small.
+TEST_F(VocListSparseTest, OneVeryHighEntryNumberCostsNeitherDiskNorMemory) {
+    AddEntries(29);
+    AddEntryNumbered(kFar);
+    OpenList();  // no list yet: a new one is made and saved
+    EXPECT_EQ(gVocListSize, kFar);
+    EXPECT_EQ(Stat().st_size, (int64_t(kFar) + 1) * 12);
+    const bool holes = HolesKept();
+    if (holes) EXPECT_LT(Stat().st_blocks * 512, 1 << 20);
+    EXPECT_LT(VocListBytesHeld(), 1 << 20);
+
+    SetVocListItem(kFar, 1, 80, 3, 4, 334368000, 200000007, 1);
+    SetVocValue(5, 70);
+    AddEntries(1);  // Nr kFar + 1, new to the Tutorium
+    SaveVocList();
+    if (holes) EXPECT_LT(Stat().st_blocks * 512, 1 << 20);
+    EXPECT_EQ(Record(kFar + 1).mid(8), QByteArray("\xFF\xFF\xFF\x7F", 4));
+    EXPECT_EQ(Record(kFar).left(4), QByteArray("\x03\x50\x03\x04", 4));
+
+    ClearVocList();
+    OpenList();
+    EXPECT_EQ(gVocListSize, kFar + 1);
+    EXPECT_EQ(GetVocValue(kFar), 80);
+    EXPECT_EQ(GetVocSysPos(kFar), 200000007);
+    EXPECT_EQ(GetVocLastLearn(kFar), 334368000);
+    EXPECT_EQ(GetVocBook(kFar), 1);
+    EXPECT_EQ(GetVocValue(5), 70);
+    EXPECT_EQ(GetVocSysPos(5), 0);
+    EXPECT_EQ(GetVocSysPos(kFar + 1), -1);
+    EXPECT_EQ(GetVocSysPos(5'000'000), 0);  // no entry has it: an empty record
+    EXPECT_EQ(CountSelVocs(), 1);
+    EXPECT_LT(VocListBytesHeld(), 1 << 20);
+}
+
+// A list written in full for such a file (every number's record on disk, the empty
+// ones as new entries) is read into little memory, and the next save leaves the
+// numbers without an entry as holes while every entry keeps its record.
+TEST_F(VocListSparseTest, AFullyWrittenListOfAGappedFileBecomesSparse) {
+    constexpr int32_t kHigh = 300'000;
+    AddEntries(29);
+    AddEntryNumbered(kHigh);
+    QByteArray full(12, '\0');
+    full[0] = char(32);
+    full[1] = char(78);
+    for (int32_t n = 1; n <= kHigh; ++n) {
+        QByteArray r(12, '\0');
+        if (n <= 29 || n == kHigh) r[1] = char(n % 100 + 1);
+        r[8] = r[9] = r[10] = char(0xFF);
+        r[11] = char(0x7F);
+        full += r;
+    }
+    prg.write(listRel, full);
+    OpenList();
+    EXPECT_EQ(gVocListSize, kHigh);
+    EXPECT_LT(VocListBytesHeld(), 1 << 20);
+    EXPECT_EQ(GetVocValue(29), 30);
+    EXPECT_EQ(GetVocValue(kHigh), 1);
+    EXPECT_EQ(GetVocSysPos(1000), -1);
+    SaveVocList();
+
+    const QByteArray saved = prg.read(listRel);
+    ASSERT_EQ(saved.size(), full.size());
+    for (const int32_t n : {0, 1, 29, 1023, kHigh})  // the entries and the page they share
+        EXPECT_EQ(saved.mid(12 * n, 12), full.mid(12 * n, 12)) << n;
+    EXPECT_EQ(saved.mid(12 * 2000, 12), QByteArray(12, '\0'));  // a page without an entry
+    if (HolesKept()) EXPECT_LT(Stat().st_blocks * 512, 64 << 10);
+}
+
+// Lists without long gaps of numbers nobody has are written as every record in
+// turn, whatever runs of empty records they hold.
+TEST_F(VocListSparseTest, ListsWithoutLongGapsAreWrittenAsEveryRecord) {
+    struct Case {
+        const char* name;
+        int firstEntries;                   // entries when the list is made
+        int laterEntries;                   // entries added afterwards (new to the Tutorium)
+        std::function<void()> change;       // results booked before the save
+    };
+    const Case cases[] = {
+        {"a new list", 3000, 0, [] {}},
+        {"entries added later, pages of new entries", 100, 4000, [] {}},
+        {"results here and there",
+         3000,
+         0,
+         [] {
+             for (int32_t n = 1; n <= 3000; n += 7) SetVocListItem(n, n & 1, n % 101, 1, 2, n * 8640, n % 5 - 1, 1);
+         }},
+        {"results at both ends, empty pages between", 5000, 0,
+         [] {
+             SetVocValue(1, 5);
+             SetVocSysPos(4999, -1);
+         }},
+        {"short gaps of deleted entries among new ones", 100, 3000,
+         [] { gVocDb.Execute(QStringLiteral("DELETE FROM Voc WHERE Nr BETWEEN 1500 AND 2400")); }},
+        {"entries beyond the file's last number", 50, 0, [] { SetVocValue(1000, 9); }},
+        {"learned entries deleted", 3000, 0,
+         [] {
+             for (int32_t n = 1000; n <= 2500; ++n) SetVocValue(n, 40);
+             gVocDb.Execute(QStringLiteral("DELETE FROM Voc WHERE Nr BETWEEN 900 AND 2600"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gVocDb.Execute(QStringLiteral("DROP TABLE Voc"));  // numbers start at 1 again
+        gVocDb.Execute(QStringLiteral("CREATE TABLE Voc (Nr COUNTER CONSTRAINT Nr PRIMARY KEY, Word MEMO)"));
+        QFile::remove(gVocListPath);
+        AddEntries(c.firstEntries);
+        OpenList();
+        AddEntries(c.laterEntries);
+        OpenList();
+        c.change();
+        SaveVocList();
+        const QByteArray expected = EveryRecord();
+        EXPECT_EQ(prg.read(listRel), expected);
+        OpenList();
+        EXPECT_EQ(EveryRecord(), expected);  // and it reads back the same
+    }
+}
+
+// Whole pages of numbers that lost their entries before any result was booked are
+// left empty; a number without an entry reads back as not in the Tutorium.
+TEST_F(VocListSparseTest, APageOfNumbersWithoutEntriesIsLeftEmpty) {
+    AddEntries(10);
+    OpenList();
+    AddEntries(5000);  // new to the Tutorium
+    OpenList();
+    gVocDb.Execute(QStringLiteral("DELETE FROM Voc WHERE Nr BETWEEN 1000 AND 3100"));
+    SaveVocList();
+    EXPECT_EQ(Record(1023).mid(8), QByteArray("\xFF\xFF\xFF\x7F", 4));  // its page keeps entry 1020
+    EXPECT_EQ(Record(1024), QByteArray(12, '\0'));
+    EXPECT_EQ(Record(3071), QByteArray(12, '\0'));
+    EXPECT_EQ(Record(3072).mid(8), QByteArray("\xFF\xFF\xFF\x7F", 4));
+    OpenList();
+    EXPECT_EQ(GetVocSysPos(2000), 0);
+    EXPECT_EQ(GetVocSysPos(3101), -1);
+}
+
+// A pipe in the list's place is not waited on: the list counts as broken and starts new.
+TEST_F(VocListSparseTest, APipeInTheListsPlaceIsNotWaitedOn) {
+    AddEntries(3);
+    prg.write(listRel, "");
+    QFile::remove(gVocListPath);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(gVocListPath).constData(), 0600), 0);
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
+    ClearVocList();
+    LoadMaxVocNr();
+    EXPECT_FALSE(ReadVocListFile(gVocListPath, 3));
+    OpenList();
+    EXPECT_EQ(DialogSeam::Shown().size(), 1u);
+    EXPECT_EQ(gVocListSize, 3);
+    EXPECT_EQ(GetVocSysPos(1), -1);
+}
