@@ -2,6 +2,8 @@
 
 #include "media/Sound.h"
 #include "platform/fonts/DisplayString.h"
+#include "platform/fonts/FontResolver.h"
+#include "platform/fonts/UnicodeCodes.h"
 #include "platform/fonts/TypedCodes.h"
 #include "platform/Win1252.h"
 #include "platform/richtext/RtfDocument.h"
@@ -118,6 +120,18 @@ QString WithParagraphs(const QString& text) {
     t.replace(QLatin1Char('\r'), QChar::ParagraphSeparator);
     t.replace(QLatin1Char('\n'), QChar::ParagraphSeparator);
     return t;
+}
+
+// True when text holds a Hebrew or Greek letter or a combining mark: pasted text in
+// the script itself rather than the codes a Latin keyboard types.
+bool HasHebrewOrGreek(const QString& text) {
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if ((u >= 0x0300 && u <= 0x03FF) || (u >= 0x0590 && u <= 0x05FF) || (u >= 0x1F00 && u <= 0x1FFF) ||
+            (u >= 0xFB1D && u <= 0xFB4F))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -540,16 +554,27 @@ void RichTextBox::insertFromMimeData(const QMimeData* source) {
     if (!source->hasText()) return;
     // Plain text takes the face at the caret; characters it has no code for are left out.
     const FontSpec fontSpec = SpecOf(textCursor().charFormat());
+    const bool legacy = ResolveFace(fontSpec.Name, fontSpec.Charset).kind == FaceKind::Legacy;
     QString codes;
     bool refused = false;
-    for (const QChar ch : WithParagraphs(source->text())) {
-        if (ch == QChar::ParagraphSeparator) {
-            codes += QLatin1String("\r\n");
+    const QStringList paragraphs = WithParagraphs(source->text()).split(QChar::ParagraphSeparator);
+    for (qsizetype i = 0; i < paragraphs.size(); ++i) {
+        if (i > 0) codes += QLatin1String("\r\n");
+        const QString& text = paragraphs[i];
+        if (legacy && HasHebrewOrGreek(text)) {
+            // Pointed Hebrew and accented Greek: a letter and its marks become the
+            // font's codes together (a letter with dagesh or shin dot is one code),
+            // in the order the box shows them.
+            const UnicodeCodes u = CodesForUnicode(fontSpec, text, CodeOrder::Drawn);
+            refused = refused || !u.ok();
+            codes += u.codes;
             continue;
         }
-        const int code = CodeForTyped(fontSpec, ch);
-        if (code < 0) refused = true;
-        else codes += Chr(code);
+        for (const QChar ch : text) {
+            const int code = CodeForTyped(fontSpec, ch);
+            if (code < 0) refused = true;
+            else codes += Chr(code);
+        }
     }
     if (refused) Sound(1);
     InsertCodes(codes);

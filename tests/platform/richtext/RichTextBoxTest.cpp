@@ -5,6 +5,9 @@
 #include "platform/richtext/RichTextBox.h"
 #include "platform/richtext/RtfDocument.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <gtest/gtest.h>
@@ -61,6 +64,30 @@ TEST(RichTextBoxTest, CodePageRunsShowUnicodeAndHoldTheirBytes) {
     EXPECT_EQ(box.SelText(), QString(Chr(0xE1)) + Chr(0xE2));
     box.setSelText(QString(Chr(0xE3)));
     EXPECT_EQ(box.toPlainText().left(1), QString::fromUtf8("γ"));
+}
+
+TEST(RichTextBoxTest, PastedPlainTextTakesTheCodesOfTheFontAtTheCaret) {
+    const struct {
+        const char* font;
+        QString pasted, codes;
+    } cases[] = {
+        // Pointed Hebrew: a letter with dagesh or shin dot is one code, the box holds drawn order.
+        {"Bwhebb", QString::fromUtf8("בְּרֵאשִׁית"), "tyviareB."},
+        {"Bwgrkl", QString::fromUtf8("λόγος"), "lo,goj"},
+        {"Bwgrkl", QString::fromUtf8("ἀρχῇ"), "avrch/|"},
+        // Codes typed on a Latin keyboard stay as they are.
+        {"Bwhebb", "B.reaivyt", "B.reaivyt"},
+        {"Times New Roman", QString::fromUtf8("Grüße"), QString::fromUtf8("Grüße")},
+    };
+    for (const auto& c : cases) {
+        RichTextBox box;
+        box.setSelFontName(c.font);
+        auto* data = new QMimeData;
+        data->setText(c.pasted);
+        QApplication::clipboard()->setMimeData(data);
+        box.paste();
+        EXPECT_EQ(box.Text(), c.codes) << c.font << " " << c.pasted.toStdString();
+    }
 }
 
 TEST(RichTextBoxTest, UnicodeEscapes) {
