@@ -66,6 +66,8 @@ void EncodeEntry(char* r, const VocListEntry& e) {
     WriteLong(r + 8, e.SysPos == -1 ? kStoredNew : e.SysPos);
 }
 
+bool CopyKeepingHoles(const QString& from, const QString& to);
+
 // Keeps a copy of a broken list file beside it before the list is written back
 // over it. Returns the copy's path, or "" when no copy could be made.
 QString KeepBrokenCopy(const QString& path) {
@@ -73,7 +75,9 @@ QString KeepBrokenCopy(const QString& path) {
     const QString copy = path + ".bak";
     const QString fsCopy = ToFsPath(copy);
     QFile::remove(fsCopy);
-    return QFile::copy(ToFsPath(path), fsCopy) ? copy : QString();
+    if (CopyKeepingHoles(ToFsPath(path), fsCopy)) return copy;
+    QFile::remove(fsCopy);
+    return QString();
 }
 
 void ReportBrokenVocList(const QString& path, const QString& copy) {
@@ -104,6 +108,35 @@ bool ReadAt(int fd, uchar* buf, qint64 size, qint64 offset) {
         done += got;
     }
     return true;
+}
+
+// Copies a regular file with its holes: only the parts holding data are read and
+// written, so the copy of a long, mostly empty list takes no more disk than it.
+bool CopyKeepingHoles(const QString& from, const QString& to) {
+    const int fd = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    const FdCloser closer{fd};
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    QFile out(to);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    const qint64 len = st.st_size;
+    std::vector<uchar> buf(1 << 18);
+    for (qint64 at = 0; at < len;) {
+        qint64 data = ::lseek(fd, off_t(at), SEEK_DATA);
+        if (data < 0) data = errno == ENXIO ? len : at;
+        if (data >= len) break;
+        qint64 hole = ::lseek(fd, off_t(data), SEEK_HOLE);
+        if (hole <= data || hole > len) hole = len;
+        for (at = data; at < hole;) {
+            const qint64 count = std::min<qint64>(qint64(buf.size()), hole - at);
+            if (!ReadAt(fd, buf.data(), count, at) || !out.seek(at) ||
+                out.write(reinterpret_cast<const char*>(buf.data()), count) != count)
+                return false;
+            at += count;
+        }
+    }
+    return out.resize(len) && out.flush();
 }
 
 // Reads the entry records 1..entries into the list. Only the parts of the file that

@@ -255,3 +255,32 @@ TEST_F(VocListSparseTest, APipeInTheListsPlaceIsNotWaitedOn) {
     EXPECT_EQ(gVocListSize, 3);
     EXPECT_EQ(GetVocSysPos(1), -1);
 }
+
+// A broken list of such a file is kept as a copy with its holes: the copy holds the
+// same bytes and takes no more disk than the list.
+TEST_F(VocListSparseTest, TheCopyOfABrokenSparseListKeepsItsHoles) {
+    AddEntries(29);
+    AddEntryNumbered(kFar);
+    OpenList();
+    SetVocValue(kFar, 61);
+    SaveVocList();
+    QFile list(gVocListPath);
+    ASSERT_TRUE(list.resize(list.size() + 6));  // half a record too many
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
+    OpenList();
+    ASSERT_EQ(DialogSeam::Shown().size(), 1u);
+    EXPECT_EQ(GetVocValue(kFar), 61);
+
+    const QString copy = gVocListPath + ".bak";
+    struct stat st{};
+    ASSERT_EQ(::stat(QFile::encodeName(copy).constData(), &st), 0);
+    EXPECT_EQ(st.st_size, (int64_t(kFar) + 1) * 12 + 6);
+    if (HolesKept()) EXPECT_LT(st.st_blocks * 512, 1 << 20);
+    QFile bak(copy);
+    ASSERT_TRUE(bak.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(bak.seek(qint64(kFar) * 12));
+    EXPECT_EQ(bak.read(12), Record(kFar));
+    ASSERT_TRUE(bak.seek(0));
+    EXPECT_EQ(bak.read(12), Record(0));
+}
