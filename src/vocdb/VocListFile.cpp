@@ -205,8 +205,8 @@ PieceKind Classify(const VocListStore::Piece& piece) {
 
 // Writes record 0 and the records 1..gVocListSize, each at its place. Pieces of
 // zero records and pages of numbers without an entry that hold only zero and
-// new-entry records are left as holes. A list without holes gives the same bytes as writing
-// every record in turn.
+// new-entry records are left as holes. Apart from such pages the file reads back
+// byte for byte as every record written in turn.
 bool WriteRecords(QSaveFile& file) {
     const VocListStore& store = VocListRecords();
     std::vector<int32_t> numbers;
@@ -293,14 +293,11 @@ bool ReadVocListFile(const QString& path, int32_t minimum) {
     const int32_t entries = static_cast<int32_t>(std::max<qint64>(len / kRecordLen - 1, 0));
     if (len >= kRecordLen) {
         uchar header[kRecordLen];
-        if (::pread(fd, header, kRecordLen, 0) != kRecordLen) return false;
+        if (!ReadAt(fd, header, kRecordLen, 0)) return false;
         gFileFormat = header[0] + 256 * (header[1] > 127 ? 127 : header[1]);
     }
     try {
-        ReserveVocList(entries);
         if (!ReadRecords(fd, entries)) return false;
-    } catch (const RunTimeError&) {
-        return false;
     } catch (const std::bad_alloc&) {
         return false;
     }
