@@ -11,8 +11,8 @@ struct DispatchRow {
     QString form;     // "frmAbfrage"; "" for the main window's own rows
     QString member;   // the member to call ("" when only the then/else branches act)
     // Optional condition: act only when this control is visible (else the else-member).
-    QString ifVisible;
-    QString elseMember;
+    QString ifVisible{};
+    QString elseMember{};
     // Optional argument for members such as SolveChar.
     int boolArg = -1;  // -1 none, 0 False, 1 True
 };

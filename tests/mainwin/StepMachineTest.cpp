@@ -57,7 +57,7 @@ TEST_F(StepMachineTest, EachStepShowsItsPanelsAndEmptiesTheStatusOfHigherSteps) 
         EXPECT_EQ(!f.picLeft->isHidden(), c.trainPanel);
         EXPECT_FALSE(f.picRight->isHidden());
         EXPECT_TRUE(f.f3dTopic->isHidden());
-        if (c.step != 3) EXPECT_EQ(frmTitle::Exists() && frmTitle::Default().isVisible(), c.title);
+        if (c.step != 3) { EXPECT_EQ(frmTitle::Exists() && frmTitle::Default().isVisible(), c.title); }
         EXPECT_EQ(!gCurLangRec.isEmpty(), c.lang);
         EXPECT_EQ(!gStatusFile.isEmpty(), c.file);
         EXPECT_EQ(!gStatusSel.isEmpty(), c.sel);
@@ -114,9 +114,9 @@ TEST_F(StepMachineTest, RequestsAreCarriedOutAtStepThreeOnly) {
         // As ShowMenu does: the step passed is the global, so a request's step decides the branch.
         gMenuStep = int16_t(c.step);
         f.SetMenuStep(false, gMenuStep);
-        if (!c.expectSpy.isEmpty()) EXPECT_TRUE(spy.contains(c.expectSpy)) << spy.join(", ").toStdString();
-        if (c.request == "1" && c.step == 3) EXPECT_TRUE(gOpenFile.Name.isEmpty());
-        if (c.request != "CorrectEntry") EXPECT_EQ(gMenuStep, c.finalStep);
+        if (!c.expectSpy.isEmpty()) { EXPECT_TRUE(spy.contains(c.expectSpy)) << spy.join(", ").toStdString(); }
+        if (c.request == "1" && c.step == 3) { EXPECT_TRUE(gOpenFile.Name.isEmpty()); }
+        if (c.request != "CorrectEntry") { EXPECT_EQ(gMenuStep, c.finalStep); }
         EXPECT_EQ(!gNavRequest.isEmpty(), c.requestLeft);
     }
 }

@@ -529,7 +529,7 @@ TEST_F(UserFileTest, FailedSignInIsStoredWithoutTouchingTheRest) {
     const QList<QByteArray> a = before.split('\n'), b = after.split('\n');
     ASSERT_EQ(a.size(), b.size());
     for (int i = 0; i < a.size(); ++i)
-        if (i != 5) EXPECT_EQ(a[i], b[i]) << i;
+        if (i != 5) { EXPECT_EQ(a[i], b[i]) << i; }
 }
 
 TEST_F(UserFileTest, CoPlayerSaveWritesNoWindowOptionsIntoItsFolder) {

@@ -153,8 +153,9 @@ void CheckMarks(const QString& font, const QString& text) {
                                                   .split(' ');
         static const QString vowels = QStringLiteral("αεηιουωΑΕΗΙΟΥΩ");
         for (const QString& w : words) {
-            if (!unaccented.contains(w))
+            if (!unaccented.contains(w)) {
                 EXPECT_TRUE(std::any_of(w.begin(), w.end(), IsGreekAccent)) << "no accent: " << w.toStdString();
+            }
             if (!vowels.contains(w[0])) continue;
             const QString start = w.left(w.size() > 1 && vowels.contains(w[1]) ? 4 : 2);
             EXPECT_TRUE(std::any_of(start.begin(), start.end(), IsGreekBreathing)) << "no breathing: " << w.toStdString();

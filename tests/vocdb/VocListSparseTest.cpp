@@ -111,14 +111,14 @@ TEST_F(VocListSparseTest, OneVeryHighEntryNumberCostsNeitherDiskNorMemory) {
     EXPECT_EQ(gVocListSize, kFar);
     EXPECT_EQ(Stat().st_size, (int64_t(kFar) + 1) * 12);
     const bool holes = HolesKept();
-    if (holes) EXPECT_LT(Stat().st_blocks * 512, 1 << 20);
+    if (holes) { EXPECT_LT(Stat().st_blocks * 512, 1 << 20); }
     EXPECT_LT(VocListBytesHeld(), 1 << 20);
 
     SetVocListItem(kFar, 1, 80, 3, 4, 334368000, 200000007, 1);
     SetVocValue(5, 70);
     AddEntries(1);  // Nr kFar + 1, new to the Tutorium
     SaveVocList();
-    if (holes) EXPECT_LT(Stat().st_blocks * 512, 1 << 20);
+    if (holes) { EXPECT_LT(Stat().st_blocks * 512, 1 << 20); }
     EXPECT_EQ(Record(kFar + 1).mid(8), QByteArray("\xFF\xFF\xFF\x7F", 4));
     EXPECT_EQ(Record(kFar).left(4), QByteArray("\x03\x50\x03\x04", 4));
 
@@ -168,7 +168,7 @@ TEST_F(VocListSparseTest, AFullyWrittenListOfAGappedFileBecomesSparse) {
     for (const int32_t n : {0, 1, 29, 1023, kHigh})  // the entries and the page they share
         EXPECT_EQ(saved.mid(12 * n, 12), full.mid(12 * n, 12)) << n;
     EXPECT_EQ(saved.mid(12 * 2000, 12), QByteArray(12, '\0'));  // a page without an entry
-    if (HolesKept()) EXPECT_LT(Stat().st_blocks * 512, 64 << 10);
+    if (HolesKept()) { EXPECT_LT(Stat().st_blocks * 512, 64 << 10); }
 }
 
 // Lists without long gaps of numbers nobody has are written as every record in
@@ -276,7 +276,7 @@ TEST_F(VocListSparseTest, TheCopyOfABrokenSparseListKeepsItsHoles) {
     struct stat st{};
     ASSERT_EQ(::stat(QFile::encodeName(copy).constData(), &st), 0);
     EXPECT_EQ(st.st_size, (int64_t(kFar) + 1) * 12 + 6);
-    if (HolesKept()) EXPECT_LT(st.st_blocks * 512, 1 << 20);
+    if (HolesKept()) { EXPECT_LT(st.st_blocks * 512, 1 << 20); }
     QFile bak(copy);
     ASSERT_TRUE(bak.open(QIODevice::ReadOnly));
     ASSERT_TRUE(bak.seek(qint64(kFar) * 12));
