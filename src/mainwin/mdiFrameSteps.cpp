@@ -263,9 +263,9 @@ void mdiFrame::CloseStdWindows(const QString& name) {
     auto onTrail = [](const QString& form) { return OpenFormsTrail().contains(form + "/"); };
     if (onTrail("frmTitle") && name != "frmAskUser" && name != "frmFilter" && frmTitle::Exists())
         frmTitle::Default().CloseForm();
-    for (const QString form : {QStringLiteral("frmFilter"), QStringLiteral("frmTutUnit")})
+    for (const QString& form : {QStringLiteral("frmFilter"), QStringLiteral("frmTutUnit")})
         if (onTrail(form)) CallFormMember(form, "CloseForm");
-    for (const QString form : {QStringLiteral("frmUnit"), QStringLiteral("frmPrintCard"), QStringLiteral("frmPrintList")})
+    for (const QString& form : {QStringLiteral("frmUnit"), QStringLiteral("frmPrintCard"), QStringLiteral("frmPrintList")})
         if (onTrail(form) && name != form) CallFormMember(form, "CloseForm");
 }
 

@@ -20,12 +20,6 @@
 
 namespace {
 
-QString Codes(const QList<int>& codes) {
-    QString s;
-    for (int c : codes) s += Chr(c);
-    return s;
-}
-
 // Closes frmHint with OK as soon as it is shown, counting the showings.
 class HintCloser {
 public:

@@ -188,7 +188,9 @@ TEST_F(BrowserWiringTest, LanguageLabelAndRecentFilesMoveBetweenFoldersAndFiles)
     f.resize(800, 420);
     QApplication::processEvents();
     for (QLabel* row : f.lblVFile)
-        if (row->isVisible()) EXPECT_LE(row->y() + row->height(), f.f3dVFile->height());
+        if (row->isVisible()) {
+            EXPECT_LE(row->y() + row->height(), f.f3dVFile->height());
+        }
 }
 
 TEST_F(BrowserWiringTest, StepOneIsPassedOverWithASingleLanguageFolder) {

@@ -19,11 +19,12 @@ namespace {
 
 WinRect RectOf(const QWidget* w) { return {TwipsLeft(w), TwipsTop(w), TwipsWidth(w), TwipsHeight(w)}; }
 
-std::ostream& operator<<(std::ostream& os, const WinRect& r) {
+}  // namespace
+
+// Lets a failed comparison print both rectangles (found beside WinRect).
+static std::ostream& operator<<(std::ostream& os, const WinRect& r) {
     return os << "{" << r.left << ", " << r.top << ", " << r.width << ", " << r.height << "}";
 }
-
-}  // namespace
 
 TEST(MedShowTilingTest, EachSideGivesTheMediaWindowItsShareAndTheMainWindowTheRest) {
     const WinRect R{1500, 750, 12000, 9000};
