@@ -14,6 +14,7 @@
 #include "platform/media/WavFile.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/RunRec.h"
+#include "support/PictureAreaWindow.h"
 #include "support/TempProgramFolder.h"
 #include "vocdb/VocDb.h"
 
@@ -30,24 +31,9 @@
 
 namespace {
 
-// A training window's picture area: the card-box picture and the three displays.
-struct TrainingWindow {
-    QWidget window;
-    QWidget* picBox = new QWidget(&window);
-    QLabel* imgBitmap = new QLabel(&window);
-    PictureBox* picAvi = new PictureBox(&window);
-    RichTextBox* rtfDisplay = new RichTextBox(&window);
-    TrainingWindow() {
-        picBox->setObjectName("picBox");
-        imgBitmap->setObjectName("imgBitmap");
-        picAvi->setObjectName("picAvi");
-        rtfDisplay->setObjectName("rtfDisplay");
-        window.resize(1200, 1200);
-        imgBitmap->hide();
-        picAvi->hide();
-        rtfDisplay->hide();
-        window.show();
-    }
+// A shown training window with a large picture area.
+struct ShownTrainingWindow : TrainingWindow {
+    ShownTrainingWindow() : TrainingWindow(1200, 1200) { window.show(); }
 };
 
 class PlayMedTest : public testing::Test {
@@ -89,7 +75,7 @@ TEST_F(PlayMedTest, APictureFillsThePictureAreaInOneDirectionCentredInTheOther) 
         QRect expected;
     } cases[] = {{1000, 1000, QRect(0, 250, 1000, 500)}, {1000, 300, QRect(200, 0, 600, 300)}};
     for (const auto& c : cases) {
-        TrainingWindow t;
+        ShownTrainingWindow t;
         t.picBox->setGeometry(0, 0, c.boxW, c.boxH);
         t.picBox->show();
         PlayMed(1, 1, 1, false, 0, 1, 1, &t.window);
@@ -104,7 +90,7 @@ TEST_F(PlayMedTest, AnUnreadablePictureLeavesTheCardBoxByItsOption) {
     gSlotMedia[1][1][1] = "broken.png";
     for (bool showBox : {true, false}) {
         SetOptBool(71001, showBox);
-        TrainingWindow t;
+        ShownTrainingWindow t;
         t.picBox->show();
         PlayMed(1, 1, 1, false, 0, 1, 1, &t.window);
         EXPECT_FALSE(t.imgBitmap->isVisible());
@@ -169,7 +155,7 @@ TEST_F(PlayMedTest, LinksThatClimbOutOfTheMediaFolderCountAsMissing) {
     Picture("inside.png", 10, 10);
     gSlotMedia[1][1][1] = "..\\Medien\\inside.png";
     gMedNotFoundOff = true;
-    TrainingWindow t;
+    ShownTrainingWindow t;
     PlayMed(1, 1, 1, false, 0, 1, 1, &t.window);
     EXPECT_FALSE(t.imgBitmap->isVisible());
 }

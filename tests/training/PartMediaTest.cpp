@@ -14,6 +14,7 @@
 #include "platform/media/WavFile.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/RunRec.h"
+#include "support/PictureAreaWindow.h"
 #include "support/TempProgramFolder.h"
 #include "training/services/PartMedia.h"
 #include "vocdb/ResultParts.h"
@@ -29,23 +30,8 @@
 namespace {
 
 // A training window with its picture area, as the query and matching windows have.
-struct TrainingWindow {
-    QWidget window;
-    QWidget* picBox = new QWidget(&window);
-    QLabel* imgBitmap = new QLabel(&window);
-    PictureBox* picAvi = new PictureBox(&window);
-    RichTextBox* rtfDisplay = new RichTextBox(&window);
-    TrainingWindow() {
-        picBox->setObjectName("picBox");
-        imgBitmap->setObjectName("imgBitmap");
-        picAvi->setObjectName("picAvi");
-        rtfDisplay->setObjectName("rtfDisplay");
-        window.resize(600, 400);
-        picBox->setGeometry(0, 0, 300, 300);
-        imgBitmap->hide();
-        picAvi->hide();
-        rtfDisplay->hide();
-    }
+struct QueryWindow : TrainingWindow {
+    QueryWindow() : TrainingWindow(600, 400) { picBox->setGeometry(0, 0, 300, 300); }
 };
 
 class PartMediaTest : public testing::Test {
@@ -93,7 +79,7 @@ protected:
     }
 
     TempProgramFolder prg{false};
-    TrainingWindow training;
+    QueryWindow training;
     QWidget pause;
 };
 
@@ -261,7 +247,7 @@ TEST_F(PartMediaTest, ASearchShowsTheFirstOfPictureTextVideoAndThenPlaysTheSound
         {"", "", "", "a.wav", 0, false, false, true},
     };
     for (const auto& c : cases) {
-        TrainingWindow t;
+        QueryWindow t;
         t.window.show();
         t.picBox->show();
         Device().Command("close");

@@ -1,6 +1,6 @@
 // The personal list file (.trt): the new list of a file, its byte layout, the
 // round trip, entries added to the vocabulary file later, and broken list files.
-#include "vocdb/VocList.h"
+#include "VocListFixture.h"
 
 #include "core/SeqFile.h"
 #include "platform/db/DbEngine.h"
@@ -15,35 +15,8 @@
 
 namespace {
 
-class VocListFileTest : public testing::Test {
+class VocListFileTest : public VocListFileFixture {
 protected:
-    TempProgramFolder prg{false};
-    const QString listRel = QStringLiteral("Anwender/anna/Training/f1d2.trt");
-
-    void SetUp() override {
-        ClearVocList();
-        gMaxVocNr = 0;
-        gVocListPath = prg.file(listRel);
-        gVocDb = DbCreateDatabase(prg.file("Test.vt2"));
-        gVocDb.Execute(QStringLiteral("CREATE TABLE Voc (Nr COUNTER CONSTRAINT Nr PRIMARY KEY, Word MEMO)"));
-    }
-    void TearDown() override {
-        gVocDb.Close();
-        DbCloseWorkspace();
-        gVocListPath.clear();
-        ClearVocList();
-        gMaxVocNr = 0;
-    }
-    void AddEntries(int count) {
-        for (int i = 0; i < count; ++i)
-            gVocDb.Execute(QStringLiteral("INSERT INTO Voc (Word) VALUES (?)"), {DbValue("verbum")});
-    }
-    // The list of the open file as the file-opening code loads it.
-    void OpenList() {
-        ClearVocList();
-        LoadMaxVocNr();
-        LoadVocList();
-    }
     QByteArray Record(int i) const { return prg.read(listRel).mid(12 * i, 12); }
     static QByteArray Bytes(std::initializer_list<int> b) {
         QByteArray out;

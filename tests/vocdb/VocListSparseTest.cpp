@@ -2,7 +2,7 @@
 // numbered 9,999,999 among 30): its records keep their places, the gaps take no disk
 // space and no memory, and the results booked survive. A list without such gaps is
 // written byte for byte as every record in turn.
-#include "vocdb/VocList.h"
+#include "VocListFixture.h"
 
 #include "platform/db/DbEngine.h"
 #include "platform/Dialogs.h"
@@ -25,36 +25,10 @@ namespace {
 
 constexpr int32_t kFar = 9'999'999;
 
-class VocListSparseTest : public testing::Test {
+class VocListSparseTest : public VocListFileFixture {
 protected:
-    TempProgramFolder prg{false};
-    const QString listRel = QStringLiteral("Anwender/anna/Training/f1d2.trt");
-
-    void SetUp() override {
-        ClearVocList();
-        gMaxVocNr = 0;
-        gVocListPath = prg.file(listRel);
-        gVocDb = DbCreateDatabase(prg.file("Test.vt2"));
-        gVocDb.Execute(QStringLiteral("CREATE TABLE Voc (Nr COUNTER CONSTRAINT Nr PRIMARY KEY, Word MEMO)"));
-    }
-    void TearDown() override {
-        gVocDb.Close();
-        DbCloseWorkspace();
-        gVocListPath.clear();
-        ClearVocList();
-        gMaxVocNr = 0;
-    }
-    void AddEntries(int count) {
-        for (int i = 0; i < count; ++i)
-            gVocDb.Execute(QStringLiteral("INSERT INTO Voc (Word) VALUES (?)"), {DbValue("verbum")});
-    }
     void AddEntryNumbered(int32_t nr) {
         gVocDb.Execute(QStringLiteral("INSERT INTO Voc (Nr, Word) VALUES (?, ?)"), {DbValue(nr), DbValue("verbum")});
-    }
-    void OpenList() {
-        ClearVocList();
-        LoadMaxVocNr();
-        LoadVocList();
     }
     struct stat Stat() const {
         struct stat st{};

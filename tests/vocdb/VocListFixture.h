@@ -1,0 +1,42 @@
+#pragma once
+// A temporary program folder with an open vocabulary file whose table Voc starts
+// empty, and the personal list of that file, for the list file tests.
+#include "vocdb/VocList.h"
+
+#include "platform/db/DbEngine.h"
+#include "support/TempProgramFolder.h"
+#include "users/UserRec.h"
+#include "vocdb/VocDb.h"
+
+#include <gtest/gtest.h>
+
+class VocListFileFixture : public testing::Test {
+protected:
+    TempProgramFolder prg{false};
+    const QString listRel = QStringLiteral("Anwender/anna/Training/f1d2.trt");
+
+    void SetUp() override {
+        ClearVocList();
+        gMaxVocNr = 0;
+        gVocListPath = prg.file(listRel);
+        gVocDb = DbCreateDatabase(prg.file("Test.vt2"));
+        gVocDb.Execute(QStringLiteral("CREATE TABLE Voc (Nr COUNTER CONSTRAINT Nr PRIMARY KEY, Word MEMO)"));
+    }
+    void TearDown() override {
+        gVocDb.Close();
+        DbCloseWorkspace();
+        gVocListPath.clear();
+        ClearVocList();
+        gMaxVocNr = 0;
+    }
+    void AddEntries(int count) {
+        for (int i = 0; i < count; ++i)
+            gVocDb.Execute(QStringLiteral("INSERT INTO Voc (Word) VALUES (?)"), {DbValue("verbum")});
+    }
+    // The list of the open file as the file-opening code loads it.
+    void OpenList() {
+        ClearVocList();
+        LoadMaxVocNr();
+        LoadVocList();
+    }
+};
