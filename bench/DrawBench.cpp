@@ -2,6 +2,7 @@
 // image with DrawVocText, beside QPainter::drawText of the same plain text,
 // wrapped in the same width, into the same image. The two are timed in
 // alternating rounds; the median of the per-round ratios is printed.
+#include "RatioReporter.h"
 #include "core/OptStore.h"
 #include "mainwin/StartPaths.h"
 #include "mainwin/frmTest.h"
@@ -16,9 +17,7 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <vector>
 
 namespace {
@@ -59,32 +58,6 @@ QString LongEntry() {
     return plain;
 }
 
-double Seconds(const std::function<void()>& work, int repeat) {
-    const auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < repeat; ++i) work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
-
-// Median over rounds of (time of a) / (time of b), a and b alternating.
-double MedianRatio(const std::function<void()>& a, const std::function<void()>& b, double& perA, double& perB) {
-    constexpr int kRounds = 15, kRepeat = 100;
-    a();
-    b();
-    std::vector<double> ratios;
-    double sumA = 0, sumB = 0;
-    for (int round = 0; round < kRounds; ++round) {
-        const double ta = Seconds(a, kRepeat);
-        const double tb = Seconds(b, kRepeat);
-        sumA += ta;
-        sumB += tb;
-        ratios.push_back(ta / tb);
-    }
-    std::sort(ratios.begin(), ratios.end());
-    perA = sumA / (kRounds * kRepeat) * 1e6;
-    perB = sumB / (kRounds * kRepeat) * 1e6;
-    return ratios[ratios.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -120,8 +93,8 @@ int main(int argc, char** argv) {
         p.setFont(font);
         p.drawText(QRectF(0, 0, kWidth, kHeight), Qt::TextWordWrap, plain);
     };
-    double us = 0, usPlain = 0;
-    const double ratio = MedianRatio(draw, plainDraw, us, usPlain);
-    std::printf("  DrawVocText %8.1f us   QPainter::drawText %8.1f us   median ratio %.2f\n", us, usPlain, ratio);
+    const bench::RatioResult r = bench::Interleave(draw, plainDraw);
+    std::printf("  DrawVocText %8.1f us   QPainter::drawText %8.1f us   median ratio %.2f\n", r.project * 1e6,
+                r.baseline * 1e6, r.ratio);
     return 0;
 }

@@ -4,6 +4,7 @@
 // that lays the same plain text out in the same width and font. The two are timed
 // in alternating rounds; the median of the per-round ratios is printed.
 #include "core/NumberRules.h"
+#include "RatioReporter.h"
 #include "core/OptStore.h"
 #include "mainwin/StartPaths.h"
 #include "mainwin/frmTest.h"
@@ -17,9 +18,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <vector>
 
 namespace {
@@ -108,32 +107,6 @@ void PlainLayout(const QString& text, const QFont& font) {
     layout.endLayout();
 }
 
-double Seconds(const std::function<void()>& work, int repeat) {
-    const auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < repeat; ++i) work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
-
-// Median over rounds of (time of a) / (time of b), a and b alternating.
-double MedianRatio(const std::function<void()>& a, const std::function<void()>& b, double& perA, double& perB) {
-    constexpr int kRounds = 15, kRepeat = 200;
-    a();
-    b();
-    std::vector<double> ratios;
-    double sumA = 0, sumB = 0;
-    for (int round = 0; round < kRounds; ++round) {
-        const double ta = Seconds(a, kRepeat);
-        const double tb = Seconds(b, kRepeat);
-        sumA += ta;
-        sumB += tb;
-        ratios.push_back(ta / tb);
-    }
-    std::sort(ratios.begin(), ratios.end());
-    perA = sumA / (kRounds * kRepeat) * 1e6;
-    perB = sumB / (kRounds * kRepeat) * 1e6;
-    return ratios[ratios.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -157,10 +130,10 @@ int main(int argc, char** argv) {
         std::printf("%s: %d fragments in %d bands\n", e.name, int(gSlotLayouts[1].Fragments.Count()),
                     int(gSlotLayouts[1].Bands.Count()));
         for (auto [label, minStep, maxStep] : {std::tuple{"one step", 0, 0}, {"size search -3..6", -3, 6}}) {
-            double us = 0, usPlain = 0;
-            const double ratio = MedianRatio([&] { Layout(int16_t(minStep), int16_t(maxStep)); },
-                                             [&] { PlainLayout(plain, font); }, us, usPlain);
-            std::printf("  %-18s %8.1f us   QTextLayout %8.1f us   median ratio %.2f\n", label, us, usPlain, ratio);
+            const bench::RatioResult r = bench::Interleave([&] { Layout(int16_t(minStep), int16_t(maxStep)); },
+                                                           [&] { PlainLayout(plain, font); });
+            std::printf("  %-18s %8.1f us   QTextLayout %8.1f us   median ratio %.2f\n", label, r.project * 1e6,
+                        r.baseline * 1e6, r.ratio);
         }
     }
     return 0;
