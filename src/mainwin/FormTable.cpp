@@ -6,6 +6,8 @@
 #include "media/frmMedShow.h"
 #include "mainwin/frmSaveAs.h"
 #include "mainwin/frmTitle.h"
+#include "selection/frmOutSimple.h"
+#include "selection/frmSort.h"
 #include "users/frmAskUser.h"
 #include "users/frmNewUser.h"
 
@@ -28,6 +30,8 @@ void RegisterProgramForms() {
     RegisterForm("frmMedShow", [] { return &frmMedShow::Default(); });
     RegisterForm("frmMedNotFound", [] { return &frmMedNotFound::Default(); });
     RegisterForm("frmSaveAs", [] { return &frmSaveAs::Default(); });
+    RegisterForm("frmSort", [] { return &frmSort::Default(); });
+    RegisterForm("frmOutSimple", [] { return &frmOutSimple::Default(); });
     Bind("frmNewUser", "cmdOK_Click", &frmNewUser::cmdOK_Click);
     Bind("frmNewUser", "cmdBack_Click", &frmNewUser::cmdBack_Click);
     Bind("frmAskUser", "Form_Load", &frmAskUser::Form_Load);
