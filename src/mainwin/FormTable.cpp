@@ -8,6 +8,7 @@
 #include "mainwin/frmTitle.h"
 #include "selection/frmOutSimple.h"
 #include "selection/frmSort.h"
+#include "training/services/frmHallOfFame.h"
 #include "users/frmAskUser.h"
 #include "users/frmNewUser.h"
 
@@ -32,6 +33,7 @@ void RegisterProgramForms() {
     RegisterForm("frmSaveAs", [] { return &frmSaveAs::Default(); });
     RegisterForm("frmSort", [] { return &frmSort::Default(); });
     RegisterForm("frmOutSimple", [] { return &frmOutSimple::Default(); });
+    RegisterForm("frmHallOfFame", [] { return &frmHallOfFame::Default(); });
     Bind("frmNewUser", "cmdOK_Click", &frmNewUser::cmdOK_Click);
     Bind("frmNewUser", "cmdBack_Click", &frmNewUser::cmdBack_Click);
     Bind("frmAskUser", "Form_Load", &frmAskUser::Form_Load);
