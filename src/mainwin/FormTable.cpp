@@ -6,6 +6,7 @@
 #include "media/frmMedShow.h"
 #include "mainwin/frmSaveAs.h"
 #include "mainwin/frmTitle.h"
+#include "lesson/frmPause.h"
 #include "selection/frmOutSimple.h"
 #include "selection/frmSort.h"
 #include "training/services/frmHallOfFame.h"
@@ -34,6 +35,7 @@ void RegisterProgramForms() {
     RegisterForm("frmSort", [] { return &frmSort::Default(); });
     RegisterForm("frmOutSimple", [] { return &frmOutSimple::Default(); });
     RegisterForm("frmHallOfFame", [] { return &frmHallOfFame::Default(); });
+    RegisterForm("frmPause", [] { return &frmPause::Default(); });
     Bind("frmNewUser", "cmdOK_Click", &frmNewUser::cmdOK_Click);
     Bind("frmNewUser", "cmdBack_Click", &frmNewUser::cmdBack_Click);
     Bind("frmAskUser", "Form_Load", &frmAskUser::Form_Load);
