@@ -1,7 +1,7 @@
 #include "core/PathHelpers.h"
 
 #include "platform/FsPath.h"
-#include "training/services/UnitFileGlobals.h"
+#include "training/services/LessonRecords.h"
 
 #include <QDir>
 #include <QFile>
@@ -170,7 +170,7 @@ bool KillFile(const QString& path) {
 }
 
 void KillUnitFile() {
-    if (!gUnitFilePath.isEmpty() && !gUnitFilePath.contains('*')) KillFile(gUnitFilePath);
+    if (!gUnitFile.isEmpty() && !gUnitFile.contains('*')) KillFile(gUnitFile);
 }
 
 namespace {

@@ -41,7 +41,7 @@ void CreateFolderPath(const QString& path, bool cutName);
 // Deletes one file. Returns false when it was deleted; true when the path was
 // refused (empty or holding "*") or the deletion failed.
 bool KillFile(const QString& path);
-// Deletes the running lesson's save file gUnitFilePath when one is set.
+// Deletes the running lesson's save file gUnitFile when one is set.
 void KillUnitFile();
 // A file name not yet used in the folder, made from the given name ("name*.ext"
 // tries letters, else a "_" counter is stepped). The folder is created when missing

@@ -3,6 +3,8 @@
 // step of the step machine, the pending navigation request and the lesson to be
 // resumed after an entry was corrected; the close flag; the option keys of the
 // main window and of the lesson that the main window reads.
+#include "training/services/UnitKeys.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -24,9 +26,6 @@ constexpr int32_t Opt_MainStatusLine = 81002;   // Boolean: the status line is s
 constexpr int32_t Opt_UserLevel = 82001;        // Integer: program level 1 to 3
 constexpr int32_t Opt_FiVal = 12001;            // Integer: view flags of the file (1 criteria, 2 Tutorium)
 constexpr int32_t Opt_FiEdLastNr = 13016;       // Long: entry the editor shows first
-constexpr int32_t Opt_UnitIsTut = 21001;        // Boolean: the lesson is a Tutorium lesson
-constexpr int32_t Opt_TrainingType = 22002;     // Integer: training type of the lesson (-1 none)
-constexpr int32_t Opt_UnitCount = 23003;        // Long: records of the lesson list
 constexpr int32_t Opt_InputOn = 71020;          // Boolean: typed input in the query training
 constexpr int32_t Opt_WindowMaximize = 72153;   // Integer: maximise the main window for a training
 

@@ -1,6 +1,6 @@
 #include "core/PathHelpers.h"
 
-#include "training/services/UnitFileGlobals.h"
+#include "training/services/LessonRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -204,13 +204,13 @@ TEST_F(PathFiles, KillFile) {
 
 TEST_F(PathFiles, KillUnitFile) {
     touch("Training/Lektion.tru");
-    gUnitFilePath = root_ + "Training/*";
+    gUnitFile = root_ + "Training/*";
     KillUnitFile();
     EXPECT_TRUE(exists("Training/Lektion.tru"));
-    gUnitFilePath = root_ + "Training\\Lektion.tru";
+    gUnitFile = root_ + "Training\\Lektion.tru";
     KillUnitFile();
     EXPECT_FALSE(exists("Training/Lektion.tru"));
-    gUnitFilePath.clear();
+    gUnitFile.clear();
     KillUnitFile();  // nothing set: nothing happens
 }
 

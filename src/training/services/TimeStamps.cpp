@@ -1,13 +1,14 @@
 #include "training/services/TimeStamps.h"
 
-#include "core/NumberRules.h"
+#include "training/services/LessonClock.h"
 
 #include <cmath>
 #include <cstdlib>
 
 void GetStampNow(int32_t& day, float& seconds) {
-    day = int32_t(TodayDayNumber());
-    seconds = float(SecondsOfDay());
+    const LessonInstant now = LessonClockNow();
+    day = now.day;
+    seconds = float(now.secondsOfDay);
 }
 
 void AddToStamp(int32_t& day, float& seconds, int32_t addDays, float addSeconds) {

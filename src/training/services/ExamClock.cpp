@@ -1,0 +1,137 @@
+#include "training/services/ExamClock.h"
+
+#include "core/NumberRules.h"
+#include "core/OptStore.h"
+#include "core/ValueHelpers.h"
+#include "lesson/SysRec.h"
+#include "media/Sound.h"
+#include "render/SysColors.h"
+#include "training/services/LessonClock.h"
+#include "training/services/LessonRecords.h"
+#include "training/services/UnitKeys.h"
+
+#include <QLabel>
+#include <QTimer>
+#include <QWidget>
+#include <cmath>
+
+int16_t gInfoRowRest = 0;
+int16_t gInfoRowTempo = 0;
+int16_t gInfoStopRow = 0;
+
+namespace {
+
+constexpr int32_t kRed = RgbColor(255, 0, 0);
+
+QLabel* InfoRow(QWidget* window, int row) {
+    if (row <= 0) return nullptr;
+    return window->findChild<QLabel*>(QStringLiteral("lblInfo(%1)").arg(row));
+}
+
+void SetRowBack(QLabel* label, int32_t colour) {
+    const int32_t rgb = GetRgbColor(colour);
+    QPalette p = label->palette();
+    p.setColor(QPalette::Window, QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF));
+    label->setPalette(p);
+    label->setAutoFillBackground(true);
+}
+
+// Estimated seconds a Superlearning lesson still needs: every entry passes the
+// boxes still ahead of it, each step one presentation.
+int32_t SuperRemaining() {
+    const int32_t n = gUnitSys[0].BoxCount;
+    const double perChars = GetOptSng(Opt_SuperTime5);
+    const double fixed = double(GetOptSng(Opt_SuperTime1)) + GetOptSng(Opt_SuperTime2) +
+                         GetOptSng(Opt_SuperTime3);
+    const int32_t count = std::min<int32_t>(GetOptLong(Opt_UnitCount), UnitListCapacity());
+    double r = 0;
+    for (int32_t i = 1; i <= count; ++i) {
+        const UnitEntry& e = gUnitList[size_t(i)];
+        int32_t steps = 0;
+        if (e.Box < 1) steps = n;
+        else if (e.Box > n) steps = 0;
+        else steps = n + 1 - e.Box;
+        const double t = perChars * (double(e.QuReadLen) + e.AnReadLen) / 100.0 + fixed;
+        r = std::nearbyint(r + t * steps);
+    }
+    return int32_t(r);
+}
+
+}  // namespace
+
+QString ExamClockText(int32_t seconds) {
+    const int32_t hours = seconds / 3600;
+    const int32_t minutes = (seconds - hours * 3600) / 60;
+    const int32_t secs = seconds - hours * 3600 - minutes * 60;
+    return QStringLiteral("%1:%2:%3")
+        .arg(hours)
+        .arg(minutes, 2, 10, QLatin1Char('0'))
+        .arg(secs, 2, 10, QLatin1Char('0'));
+}
+
+bool ShowExamClock(QWidget* window) {
+    if (!window) return false;
+    auto* tmrExam = window->findChild<QTimer*>(QStringLiteral("tmrExam"));
+    const int16_t type = GetOptInt(Opt_TrainingType);
+    const bool test = GetOptBool(Opt_UnitIsTest);
+    if (!test && type != 2) {
+        if (tmrExam) tmrExam->stop();
+        if (QLabel* stop = InfoRow(window, gInfoStopRow)) {
+            stop->setText(type != 1 && GetOptInt(Opt_UnitMode) == 1 ? QString()
+                                                                    : QStringLiteral("0:00:00"));
+            stop->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            SetRowBack(stop, MapSysColor(kSysButtonFace, false));
+        }
+        return false;
+    }
+    const bool super = type == 2;
+    int32_t remaining = 0;
+    const int32_t limit = GetOptLong(Opt_UnitTimeLimit);
+    if (super) {
+        remaining = SuperRemaining();
+    } else {
+        const LessonInstant now = LessonClockNow();
+        const int32_t d = now.day - GetOptLong(Opt_UnitSessionDate);
+        int32_t elapsed = 0;
+        if (d < 31) elapsed = (int32_t(now.secondsOfDay) - GetOptLong(Opt_UnitSessionTime)) + d * 86400;
+        remaining = limit - elapsed;
+    }
+    QLabel* rest = InfoRow(window, gInfoRowRest);
+    if (remaining < 1) {
+        if (super) {
+            if (rest) rest->setText(QStringLiteral("00:00:00"));
+            return false;
+        }
+        if (rest) {
+            rest->setAlignment(Qt::AlignCenter);
+            SetRowBack(rest, kRed);
+            rest->setText(QStringLiteral("Stop!"));
+        }
+        gInfoStopRow = gInfoRowRest;
+        Sound(2);
+        SetOptBool(Opt_UnitIsTest, false);
+        if (tmrExam) tmrExam->setInterval(3000);
+        return GetOptInt(Opt_UnitMode) == 1;
+    }
+    if (!super) {
+        const double q = limit != 0 ? double(remaining) / limit : 1.0;
+        QString tempo;
+        if (q >= 0.999) {
+            tempo = QStringLiteral(" 0%");
+        } else {
+            double v = std::nearbyint(double(GetOptSng(Opt_UnitRating)) / (1.0 - q));
+            v = std::clamp(v, 0.0, 999.0);
+            tempo = QString::number(int32_t(v)) + QLatin1Char('%');
+        }
+        if (QLabel* t = InfoRow(window, gInfoRowTempo); t && t->text() != tempo) t->setText(tempo);
+    }
+    const QString text = ExamClockText(remaining);
+    if (rest && rest->text() != text) {
+        if (!super && remaining < 60) {
+            SetRowBack(rest, remaining % 2 == 1 ? kRed : GetTrainBackColor());
+        }
+        rest->setText(text);
+    }
+    gInfoStopRow = 0;
+    return false;
+}

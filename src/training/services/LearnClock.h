@@ -1,0 +1,17 @@
+#pragma once
+// Lesson timing: the start of the time limit and the learning clock that measures
+// how long the learner has been looking at the current question.
+#include <cstdint>
+
+// Moves the start of the time limit (Opt_UnitSessionDate, Opt_UnitSessionTime)
+// later by that many seconds; the training windows call it after a pause.
+void ShiftLimitStart(int32_t seconds);
+
+// Starts the learning clock now with keptSeconds already counted.
+void StartLearnClock(float keptSeconds);
+// The learning time in seconds; a cap above 0 limits it. The clock reads 0 once it
+// was started 31 days or more ago (kept seconds dropped as well).
+float GetLearnTime(float cap);
+// Stop and restart the clock around a pause.
+void PauseLearnClock();
+void ResumeLearnClock();

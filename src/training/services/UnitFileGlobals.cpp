@@ -1,3 +1,0 @@
-#include "training/services/UnitFileGlobals.h"
-
-QString gUnitFilePath;
