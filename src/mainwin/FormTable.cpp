@@ -9,6 +9,7 @@
 #include "lesson/frmPause.h"
 #include "selection/frmOutSimple.h"
 #include "selection/frmSort.h"
+#include "training/query/frmBreak.h"
 #include "training/services/frmHallOfFame.h"
 #include "users/frmAskUser.h"
 #include "users/frmNewUser.h"
@@ -36,6 +37,7 @@ void RegisterProgramForms() {
     RegisterForm("frmOutSimple", [] { return &frmOutSimple::Default(); });
     RegisterForm("frmHallOfFame", [] { return &frmHallOfFame::Default(); });
     RegisterForm("frmPause", [] { return &frmPause::Default(); });
+    RegisterForm("frmBreak", [] { return &frmBreak::Default(); });
     Bind("frmNewUser", "cmdOK_Click", &frmNewUser::cmdOK_Click);
     Bind("frmNewUser", "cmdBack_Click", &frmNewUser::cmdBack_Click);
     Bind("frmAskUser", "Form_Load", &frmAskUser::Form_Load);
