@@ -21,6 +21,7 @@
 
 #include <QHash>
 #include <QStringList>
+#include <limits>
 #include <new>
 #include <vector>
 
@@ -181,27 +182,40 @@ bool TestEntry(const WalkPlan& plan, const DbRecordset& rs, int32_t nr) {
     return true;
 }
 
+// Rows are read in blocks of this many in key order: a query recordset keeps the rows
+// it has read, so one query over the whole table would hold every entry's texts.
+constexpr int kWalkBlock = 1000;
+
 // The walk: the numbers of the entries whose combined result is true, in key order.
 std::vector<int32_t> Walk(int16_t mode) {
     WalkPlan plan = PlanWalk();
     QStringList select = {DbQuoteName(gKeyField)};
     for (const QString& col : plan.columns) select << DbQuoteName(col);
-    DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
-                                              .arg(select.join(QStringLiteral(", ")), DbQuoteName(kVocTable),
-                                                   DbQuoteName(gKeyField)));
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 > ? ORDER BY %3 LIMIT %4")
+                            .arg(select.join(QStringLiteral(", ")), DbQuoteName(kVocTable), DbQuoteName(gKeyField))
+                            .arg(kWalkBlock);
     std::vector<int32_t> hits;
-    try {
-        for (; !rs.Eof(); rs.MoveNext()) {
-            const int32_t nr = NullToLong(rs.Value(0));
-            bool y = TestEntry(plan, rs, nr);
-            if (mode != 0) y = CombineCrit(mode, GetVocSel(nr) != 0, y);
-            if (y) hits.push_back(nr);
+    int64_t last = std::numeric_limits<int64_t>::min();
+    for (int rows = kWalkBlock; rows == kWalkBlock;) {
+        rows = 0;
+        DbRecordset rs = gVocDb.OpenRecordset(sql, {DbValue(last)});
+        try {
+            for (; !rs.Eof(); rs.MoveNext(), ++rows) {
+                const DbValue key = rs.Value(0);
+                // A key that does not read as a number (a changed file) ends the pass.
+                if (!key.isInteger()) RaiseError(errDbConversion, gKeyField);
+                last = key.asInteger();
+                const int32_t nr = NullToLong(key);
+                bool y = TestEntry(plan, rs, nr);
+                if (mode != 0) y = CombineCrit(mode, GetVocSel(nr) != 0, y);
+                if (y) hits.push_back(nr);
+            }
+        } catch (...) {
+            rs.Close();
+            throw;
         }
-    } catch (...) {
         rs.Close();
-        throw;
     }
-    rs.Close();
     return hits;
 }
 

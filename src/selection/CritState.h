@@ -49,9 +49,6 @@ struct CritState {
     // The criterion under construction during a read.
     CritRow Current;
 
-    // The limit number of the window (txtLimit): a counting pass with a number above
-    // 0 empties gSelList, as the listing pass does.
-    int32_t LimitNumber = 0;
     // Cuts the new selection to the window's limit at the end of a listing pass (the
     // window passes frmFilter.ApplyLimit over its limit controls). Empty: no limit.
     std::function<void()> ApplyLimit;
