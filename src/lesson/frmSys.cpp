@@ -109,40 +109,46 @@ frmSys::frmSys(QWidget* parent)
     lblSysList = label("lblSysList", QStringLiteral("&Verfügbare Lernsysteme:"), 8, 8, 265, 17);
     lstSys = new QListWidget(this);
     lstSys->setObjectName(QStringLiteral("lstSys"));
-    lstSys->setGeometry(8, 26, 265, 160);
+    lstSys->setGeometry(8, 26, 265, 120);
     lblSysList->setBuddy(lstSys);
-    lblName = label("lblName", QStringLiteral("&Name:"), 8, 194, 265, 17);
+    lblName = label("lblName", QStringLiteral("&Name:"), 8, 154, 265, 17);
     txtName = new QLineEdit(this);
     txtName->setObjectName(QStringLiteral("txtName"));
-    txtName->setGeometry(8, 211, 265, 22);
+    txtName->setGeometry(8, 171, 265, 22);
     lblName->setBuddy(txtName);
-    lblInfoCapt = label("lblInfoCapt", QStringLiteral("&Info:"), 8, 239, 265, 17);
+    lblInfoCapt = label("lblInfoCapt", QStringLiteral("&Info:"), 8, 199, 265, 17);
     txtInfo = new QPlainTextEdit(this);
     txtInfo->setObjectName(QStringLiteral("txtInfo"));
-    txtInfo->setGeometry(8, 256, 265, 56);
+    txtInfo->setGeometry(8, 216, 265, 48);
     txtInfo->setToolTip(QStringLiteral(
         "In diesem Feld können Sie eine genauere Beschreibung zu dem System eingeben."));
     lblInfoCapt->setBuddy(txtInfo);
-    lblCurBox = label("lblCurBox", QStringLiteral("Anzahl der Abfrage-&Flächen:"), 8, 323, 190, 17);
+    lblCurBox = label("lblCurBox", QStringLiteral("Anzahl der Abfrage-&Flächen:"), 8, 275, 190, 17);
     txtnBox = new QLineEdit(this);
     txtnBox->setObjectName(QStringLiteral("txtnBox"));
-    txtnBox->setGeometry(200, 320, 40, 22);
+    txtnBox->setGeometry(200, 272, 40, 22);
     lblCurBox->setBuddy(txtnBox);
     updNBoxUp = new QToolButton(this);
     updNBoxUp->setObjectName(QStringLiteral("updNBoxUp"));
     updNBoxUp->setArrowType(Qt::UpArrow);
-    updNBoxUp->setGeometry(241, 320, 17, 11);
+    updNBoxUp->setGeometry(241, 272, 17, 11);
     updNBoxDown = new QToolButton(this);
     updNBoxDown->setObjectName(QStringLiteral("updNBoxDown"));
     updNBoxDown->setArrowType(Qt::DownArrow);
-    updNBoxDown->setGeometry(241, 331, 17, 11);
-    cmdAdd = button("cmdAdd", QStringLiteral("&Hinzufügen"), 8, 352, 85);
-    cmdDelete = button("cmdDelete", QStringLiteral("&Löschen"), 98, 352, 85);
-    cmdPrefs = button("cmdPrefs", QStringLiteral("&Zurücksetzen"), 188, 352, 85);
-    lblInfo = label("lblInfo", QString(), 8, 386, 265, 120);
+    updNBoxDown->setGeometry(241, 283, 17, 11);
+    cmdAdd = button("cmdAdd", QStringLiteral("&Hinzufügen"), 8, 304, 85);
+    cmdDelete = button("cmdDelete", QStringLiteral("&Löschen"), 98, 304, 85);
+    cmdPrefs = button("cmdPrefs", QStringLiteral("&Zurücksetzen"), 188, 304, 85);
+    lblInfo = label("lblInfo", QString(), 8, 338, 265, 166);
     lblInfo->setWordWrap(true);
     lblInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblLearnSys = label("lblLearnSys", QString(), 8, 508, 265, 17);
+    // The hint and the tutor label are long: they take the smaller dialog size.
+    for (QLabel* small : {lblInfo, lblLearnSys}) {
+        QFont f = small->font();
+        f.setPointSizeF(8);
+        small->setFont(f);
+    }
     cboLearnSys = new QComboBox(this);
     cboLearnSys->setObjectName(QStringLiteral("cboLearnSys"));
     cboLearnSys->setGeometry(8, 526, 265, 22);
@@ -243,6 +249,8 @@ void frmSys::Form_Activate() {
     lblInfo->setText(a + " " + b + "\r\n\r\n" + c);
     lblLearnSys->setVisible(kind == 1);
     cboLearnSys->setVisible(kind == 1);
+    // Without the tutor lesson system the hint takes the whole column.
+    lblInfo->setFixedHeight(kind == 1 ? 166 : 220);
     repaint();
     FillSysList();
     SetMouseNormal();
@@ -302,6 +310,7 @@ void frmSys::ShowSys(bool fill, bool chart, bool counts, bool diagram) {
     const int32_t n = std::clamp<int32_t>(s.BoxCount, 1, kSysMaxBoxes);
     if (fill) {
         txtName->setText(LocBuiltinName(s.Name, 1));
+        txtName->setCursorPosition(0);
         txtInfo->setPlainText(s.Info);
         txtnBox->setText(LongToText(n));
         mCurBox = std::clamp<int32_t>(mCurBox, 1, n);
