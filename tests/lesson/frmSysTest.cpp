@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -90,6 +91,45 @@ TEST_F(SysEditor, DeleteIsEnabledOnlyForTheLearnersOwnSystems) {
     w.lstSys->setCurrentRow(7);
     EXPECT_EQ(w.lstSys->currentRow(), 8);
     EXPECT_EQ(w.EditRow(), 8);
+    // Down on system 9 steps over the separator to system 10; Up on system 1 stays.
+    w.lstSys->setCurrentRow(10);
+    QTest::keyClick(w.lstSys, Qt::Key_Down);
+    EXPECT_EQ(w.lstSys->currentRow(), 12);
+    w.lstSys->setCurrentRow(0);
+    QTest::keyClick(w.lstSys, Qt::Key_Up);
+    EXPECT_EQ(w.lstSys->currentRow(), 0);
+}
+
+TEST_F(SysEditor, ANewNameIsAskedAboutWithTheNewNameAndSavedOnYes) {
+    frmSys& w = Open(0);
+    w.lstSys->setCurrentRow(13);
+    w.txtName->setFocus();
+    w.txtName->setText("Umbenannt");
+    DialogSeam::QueueButton(vbYes);
+    w.cmdOK_Click();
+    ASSERT_EQ(DialogSeam::Shown().size(), 1);
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("'Umbenannt'"));
+    EXPECT_EQ(DialogSeam::Shown()[0].defaultButton, 2);
+    gSysTable[0].assign(2, SysRec{});
+    LoadSys(true, 0);
+    EXPECT_EQ(gSysTable[0][11].Name, "Umbenannt");
+}
+
+TEST_F(SysEditor, CtrlArrowsInADelayFieldMoveTheCurrentBox) {
+    frmSys& w = Open(0);
+    w.lstSys->setCurrentRow(13);  // four boxes
+    w.picBoxSum_MouseDown(w.picBoxSum->width() / 6.0 * 1.4, w.picBoxSum->height() / 2.0 - 5);
+    const int32_t start = w.CurBox();
+    ASSERT_GE(start, 1);
+    QTest::keyClick(w.txtDelay[0], Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(w.CurBox(), start + 1);
+    QTest::keyClick(w.txtDelay[0], Qt::Key_Left, Qt::ControlModifier);
+    QTest::keyClick(w.txtDelay[0], Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(w.CurBox(), std::max(start - 1, 1));
+    // The arrow keys step the delay of the current box.
+    const float before = gEditSys.RightDelay[size_t(w.CurBox())];
+    QTest::keyClick(w.txtDelay[0], Qt::Key_Up);
+    EXPECT_FLOAT_EQ(gEditSys.RightDelay[size_t(w.CurBox())], before + 1);
 }
 
 TEST_F(SysEditor, RaisingTheBoxCountAddsABoxAndTheDiagramShowsIt) {
