@@ -1,5 +1,5 @@
 #pragma once
-// Drawing pieces that the chart's drawing and its card animation share.
+// Drawing helpers that the chart's drawing and its card animation share.
 #include "platform/fonts/FontSpec.h"
 
 #include <QString>
