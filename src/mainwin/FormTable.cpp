@@ -29,8 +29,8 @@ void RegisterProgramForms() {
     RegisterForm("frmMedShow", [] { return &frmMedShow::Default(); });
     RegisterForm("frmMedNotFound", [] { return &frmMedNotFound::Default(); });
     RegisterForm("frmSaveAs", [] { return &frmSaveAs::Default(); });
-    RegisterForm("frmSys", [] { return &frmSys::Default(); });
     Bind("frmNewUser", "cmdOK_Click", &frmNewUser::cmdOK_Click);
     Bind("frmNewUser", "cmdBack_Click", &frmNewUser::cmdBack_Click);
     Bind("frmAskUser", "Form_Load", &frmAskUser::Form_Load);
+    RegisterForm("frmSys", [] { return &frmSys::Default(); });
 }
