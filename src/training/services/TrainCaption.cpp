@@ -24,19 +24,9 @@ namespace {
 QString ChapterTable() {
     const QString chapter = LocText(QStringLiteral("Kapitel"));
     const QString lesson = LocText(QStringLiteral("Lektion"));
-    DbRecordset rs = gVocDb.OpenRecordset(
-        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid"));
-    QString found;
-    while (!rs.Eof()) {
-        const QString name = NullToStr(rs.Value(0));
-        if (name == chapter || name == lesson) {
-            found = name;
-            break;
-        }
-        rs.MoveNext();
-    }
-    rs.Close();
-    return found;
+    for (const QString& name : gVocDb.TableNamesByCreation())
+        if (name == chapter || name == lesson) return name;
+    return QString();
 }
 
 // The chapter text of the entry, "" when it has none. Every name comes from the
@@ -44,11 +34,11 @@ QString ChapterTable() {
 // table recordsets, never pasted into SQL.
 QString ChapterOf(int32_t vocNr) {
     if (gOpenMode == 0) return QString();
-    const QString table = ChapterTable();
-    if (table.isEmpty()) return QString();
     DbRecordset cat;
     QString text;
     try {
+        const QString table = ChapterTable();
+        if (table.isEmpty()) return QString();
         cat = gVocDb.OpenTable(table);
         cat.SetIndex(GetIdFieldName(table));
         DbRecordset voc = gVocRs.IsOpen() ? gVocRs : gVocDb.OpenTable(QStringLiteral("Voc"));
