@@ -2,6 +2,7 @@
 // A vocabulary file open as the program's file, a signed-in learner, the ten
 // learning systems and a lesson settings record set up for a start: the ground of
 // the lesson start tests.
+#include "core/ConfigTables.h"
 #include "core/OptStore.h"
 #include "core/Random.h"
 #include "lesson/SysRec.h"
@@ -24,6 +25,8 @@ protected:
         SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
         SetOptStr(Opt_FileId, QStringLiteral("Cicero"));
         InstallSystems();
+        gTrainDefaults.fill(QString());
+        gTrainDefaultType = 3;
         Randomize(5);
         // The training windows are not part of these tests: the start is followed
         // up to the window it would open.

@@ -17,6 +17,7 @@ protected:
         gTrainDefaultType = 3;
         f.cboLearnSysCount = 13;
     }
+    void TearDown() override { gTrainDefaults.fill(QString()); }
     UnitForm f;
 };
 
