@@ -5,6 +5,8 @@
 #include "core/NumberRules.h"
 #include "core/OptStore.h"
 #include "core/Random.h"
+#include "lesson/SysChart.h"
+#include "lesson/SysEdit.h"
 #include "lesson/SysRec.h"
 #include "lesson/TrainAvail.h"
 #include "lesson/UnitList.h"
@@ -24,8 +26,6 @@
 #include "vocdb/VocList.h"
 
 #include <algorithm>
-
-std::array<int16_t, 2> gSysEditNo{};
 
 namespace {
 
@@ -192,7 +192,10 @@ bool SetLearnSysOpt(UnitForm& f) {
     gSysEditNo[0] = s;
     SetOptInt(Opt_UnitLearnSys, s);
     gUnitSys[0] = gSysTable[0][size_t(s)];
-    for (int box = 1; box < kBoxCountBoxes; ++box) gBoxCount[0][size_t(box)] = 0;
+    for (int box = 1; box < kBoxCountBoxes; ++box) {
+        gBoxCount[0][size_t(box)] = 0;
+        gSysBoxDrawn[0][size_t(box)] = 0;
+    }
     return true;
 }
 

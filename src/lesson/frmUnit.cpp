@@ -22,8 +22,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-bool gSysListChanged = false;
-
 namespace {
 
 frmUnit* gFrmUnit = nullptr;

@@ -131,7 +131,3 @@ private:
     void ValidatePending();
     bool closingByProgram_ = false;
 };
-
-// The learning-system editor sets it when it changed the systems: the window's
-// list is built anew at its next activation.
-extern bool gSysListChanged;

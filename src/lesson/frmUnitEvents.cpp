@@ -9,7 +9,10 @@
 #include "core/NumberRules.h"
 #include "core/OptStore.h"
 #include "core/WindowPlacement.h"
+#include "lesson/SysChart.h"
+#include "lesson/SysEdit.h"
 #include "lesson/SysRec.h"
+#include "lesson/SysSim.h"
 #include "lesson/TrainAvail.h"
 #include "lesson/UnitContentScan.h"
 #include "lesson/UnitElements.h"
@@ -246,12 +249,12 @@ void frmUnit::Form_Activate() {
     PullForm();
     F.TrainType = ActivationTrainType();
     LoadSetupTexts(F);
-    if (cboLearnSys->count() == 0 || gSysListChanged) {
+    if (cboLearnSys->count() == 0 || gSysListDirty) {
         Busy busy(F);
         const QSignalBlocker block(cboLearnSys);
         cboLearnSys->clear();
         cboLearnSys->addItems(SysListRows(0));
-        gSysListChanged = false;
+        gSysListDirty = false;
     }
     F.cboLearnSysCount = cboLearnSys->count();
     FillCategoryList();
@@ -309,9 +312,14 @@ void frmUnit::cboLearnSys_Click() {
     }
     F.cboLearnSys = cboLearnSys->currentIndex();
     if (!SetLearnSysOpt(F)) return;
-    // The preview chart of the chosen system comes with the box chart; until then
-    // the picture stays empty.
-    picBox->Cls();
+    // A typical moment of a lesson with the chosen system: simulated with a quarter
+    // of the answers wrong and 24 entries, drawn as the box chart.
+    constexpr float kShare = 25, kLessonSize = 24;
+    SimulateSys(0, kShare, kLessonSize);
+    DrawSysChart(0, picBox, true);
+    for (int d = 1; d <= gUnitSys[0].BoxCount && d < kSysChartBoxes; ++d)
+        DrawSysBoxCards(0, picBox, d, int32_t(gSimBoxAvg[0][size_t(d)] + 0.5f));
+    ShowSimTip(0, picBox, kShare, kLessonSize);
     if (F.BusyDepth <= 0) Store();
 }
 

@@ -3,6 +3,7 @@
 #include "LessonFixture.h"
 #include "lesson/UnitSettings.h"
 #include "lesson/frmUnit.h"
+#include "platform/PictureBox.h"
 #include "mainwin/MainGlobals.h"
 #include "mainwin/mdiFrame.h"
 #include "mainwin/TrainPanel.h"
@@ -151,6 +152,8 @@ TEST_F(UnitWindow, LearningSystemListSkipsSeparators) {
     w.cboLearnSys_Click();
     EXPECT_EQ(w.cboLearnSys->currentIndex(), 4);
     EXPECT_EQ(GetOptInt(Opt_UnitLearnSys), 4);
+    EXPECT_EQ(w.picBox->toolTip(), "Diese Grafik zeigt eine typische Situation im Verlauf einer Trainingslektion mit "
+                                   "dem eingestellten Lernsystem (Simulation bei 25% falschen Antworten).");
     w.cboLearnSys->setCurrentIndex(2);
     w.cboLearnSys->setFocus();
     QTest::keyClick(w.cboLearnSys, Qt::Key_Down);
