@@ -52,6 +52,12 @@ QLineEdit* NumberBox(const QString& name, const QString& text, QWidget* parent) 
 QGroupBox* Frame(const QString& name, const QString& title, QWidget* parent) {
     return Named(new QGroupBox(title, parent), name);
 }
+// A label whose access key moves the focus to its field.
+QLabel* KeyLabel(const QString& text, QWidget* buddy, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setBuddy(buddy);
+    return l;
+}
 // A pair of small arrow buttons that raise and lower the number of a field.
 QWidget* UpDown(const QString& name, QWidget* parent) {
     auto* w = Named(new QWidget(parent), name);
@@ -261,14 +267,14 @@ void frmUnit::BuildPage3(QWidget* page) {
         g->addWidget(chkTimeUse[u], 0, 0, 1, 3);
         g->addWidget(optTimeAllUse[u], 1, 0);
         g->addWidget(txtTimeAll[u], 1, 1);
-        g->addWidget(new QLabel(keys ? QStringLiteral("&Minuten") : QStringLiteral("Minuten"), fr), 1, 2);
+        g->addWidget(KeyLabel(keys ? QStringLiteral("&Minuten") : QStringLiteral("Minuten"), txtTimeAll[u], fr), 1, 2);
         g->addWidget(optTimePartUse[u], 2, 0);
         g->addWidget(txtTimeVoc[u], 2, 1);
-        g->addWidget(new QLabel(keys ? QStringLiteral("Se&kunden") : QStringLiteral("Sekunden"), fr), 2, 2);
-        g->addWidget(new QLabel(keys ? QStringLiteral("&Pro Satz:") : QStringLiteral("Pro Satz:"), fr), 3, 0,
-                     Qt::AlignRight);
+        g->addWidget(KeyLabel(keys ? QStringLiteral("Se&kunden") : QStringLiteral("Sekunden"), txtTimeVoc[u], fr), 2, 2);
+        g->addWidget(KeyLabel(keys ? QStringLiteral("&Pro Satz:") : QStringLiteral("Pro Satz:"), txtTimeSent[u], fr), 3,
+                     0, Qt::AlignRight);
         g->addWidget(txtTimeSent[u], 3, 1);
-        g->addWidget(new QLabel(keys ? QStringLiteral("Sek&unden") : QStringLiteral("Sekunden"), fr), 3, 2);
+        g->addWidget(KeyLabel(keys ? QStringLiteral("Sek&unden") : QStringLiteral("Sekunden"), txtTimeSent[u], fr), 3, 2);
         g->setColumnStretch(3, 1);
         v->addWidget(fr);
     }
@@ -284,7 +290,7 @@ void frmUnit::BuildPage4(QWidget* page) {
         updnView = UpDown(QStringLiteral("updnView"), f3dView);
         h->addWidget(txtViewPairs);
         h->addWidget(updnView);
-        h->addWidget(new QLabel(QStringLiteral("Eintr&äge pro Bildschirm"), f3dView));
+        h->addWidget(KeyLabel(QStringLiteral("Eintr&äge pro Bildschirm"), txtViewPairs, f3dView));
         h->addStretch(1);
     }
     v->addWidget(f3dView);
@@ -359,11 +365,11 @@ void frmUnit::BuildPage4(QWidget* page) {
         chkConOnlyOne = Check(QStringLiteral("chkConOnlyOne"), QStringLiteral("Nur einen Eintra&g zur Zeit abfragen"), f3dConnect);
         g->addWidget(txtConPairs, 0, 0);
         g->addWidget(updnConnect, 0, 1);
-        g->addWidget(new QLabel(QStringLiteral("&passende Paare pro Bildschirm"), f3dConnect), 0, 2, 1, 3);
+        g->addWidget(KeyLabel(QStringLiteral("&passende Paare pro Bildschirm"), txtConPairs, f3dConnect), 0, 2, 1, 3);
         g->addWidget(txtConWrongL, 1, 0);
         g->addWidget(new QLabel(QStringLiteral("/"), f3dConnect), 1, 1);
         g->addWidget(txtConWrongR, 1, 2);
-        g->addWidget(new QLabel(QStringLiteral("&unpassende Einträge links / rechts"), f3dConnect), 1, 3);
+        g->addWidget(KeyLabel(QStringLiteral("&unpassende Einträge links / rechts"), txtConWrongL, f3dConnect), 1, 3);
         g->addWidget(chkConOnlyOne, 2, 0, 1, 5);
         g->setColumnStretch(4, 1);
     }
@@ -374,7 +380,7 @@ void frmUnit::BuildPage4(QWidget* page) {
         auto* h = new QHBoxLayout(f3dMChoice);
         txtMCnAlt = NumberBox(QStringLiteral("txtMCnAlt"), QStringLiteral("4"), f3dMChoice);
         h->addWidget(txtMCnAlt);
-        h->addWidget(new QLabel(QStringLiteral("&Falsche Alternativen anzeigen"), f3dMChoice));
+        h->addWidget(KeyLabel(QStringLiteral("&Falsche Alternativen anzeigen"), txtMCnAlt, f3dMChoice));
         h->addStretch(1);
     }
     v->addWidget(f3dMChoice);
