@@ -3,6 +3,7 @@
 // by name and that are no slots.
 #include "mainwin/FormRegistry.h"
 #include "lesson/frmSys.h"
+#include "lesson/frmUnit.h"
 #include "media/frmMedNotFound.h"
 #include "media/frmMedShow.h"
 #include "mainwin/frmSaveAs.h"
@@ -39,6 +40,7 @@ void RegisterProgramForms() {
     RegisterForm("frmHallOfFame", [] { return &frmHallOfFame::Default(); });
     RegisterForm("frmPause", [] { return &frmPause::Default(); });
     RegisterForm("frmBreak", [] { return &frmBreak::Default(); });
+    RegisterForm("frmUnit", [] { return &frmUnit::Default(); });
     Bind("frmNewUser", "cmdOK_Click", &frmNewUser::cmdOK_Click);
     Bind("frmNewUser", "cmdBack_Click", &frmNewUser::cmdBack_Click);
     Bind("frmAskUser", "Form_Load", &frmAskUser::Form_Load);

@@ -10,6 +10,7 @@
 #include "media/Music.h"
 #include "media/Sound.h"
 #include "platform/media/MMControl.h"
+#include "training/services/TrainCaption.h"
 #include "users/SignIn.h"
 #include "users/UserFile.h"
 #include "users/frmAskUser.h"
@@ -35,7 +36,7 @@ QString OpenFormsTrail() { return gOpenForms; }
 void SaveUserHook() { SaveUser(gUser); }
 void ShowShortInfoHook() { ShowShortInfo(false); }
 void SoundHook(int n) { Sound(int16_t(n)); }
-void ShowBookmarkHook(int32_t) {}
+void ShowBookmarkHook(int32_t n) { ShowBookmark(n); }
 void PlayMusicHook(int type) { PlayMusic(int16_t(type)); }
 void CloseMediaDevicesHook() {
     // Each device closes what it has open and waits until it is closed.

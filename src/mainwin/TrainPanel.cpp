@@ -192,6 +192,11 @@ void SetTrainAvail(int type) {
 int SelectedTrainType() { return gSelected; }
 QString TrainTag(int i) { return i >= 1 && i <= 11 ? gTags[size_t(i)] : QString(); }
 
+void SetTrainTag(int i, const QString& tag) {
+    if (i < 1 || i > 9) return;
+    gTags[size_t(i)] = tag;
+}
+
 void lblTrainSub_MouseDown(int Index) {
     if (!TrainPanelIsActive() || Index < 1 || Index > 11) return;
     TrainPanelCalls& c = gTrainPanelCalls;

@@ -35,6 +35,8 @@ void SetTrainAvail(int type);
 int SelectedTrainType();
 // The offered flags of types 1..9 (the Tags of the type labels).
 QString TrainTag(int i);
+// Sets the offered flag of type i (1..9): "1" offered, anything else refused.
+void SetTrainTag(int i, const QString& tag);
 
 void lblTrainSub_MouseDown(int Index);
 void lblTrainSub_DblClick(int Index);

@@ -1,0 +1,106 @@
+// The start of a type 3 lesson over all entries of a file: the content scan of the
+// lesson settings at their activation and Next up to the opening of the query
+// window (settings stored, lesson options, the selected entries collected, the
+// lesson list built), beside one bare SQLite query that reads the same two
+// language fields of the same entries and does the same tag searches in plain code.
+#include "VocBenchFile.h"
+
+#include "RatioReporter.h"
+#include "lesson/SysRec.h"
+#include "lesson/UnitContentScan.h"
+#include "lesson/UnitStart.h"
+#include "mainwin/FormRegistry.h"
+#include "training/services/LessonRecords.h"
+#include "training/services/UnitKeys.h"
+
+#include <QApplication>
+#include <sqlite3.h>
+
+namespace {
+
+void InstallSystems() {
+    GrowSysTable(10);
+    gSysCount[0] = 10;
+    for (int no = 1; no <= 10; ++no) {
+        SysRec s;
+        s.BoxCount = 5;
+        for (int i = 1; i <= 5; ++i) {
+            s.RightTarget[size_t(i)] = int16_t(i + 1);
+            s.WrongTarget[size_t(i)] = 1;
+            s.RightDelay[size_t(i)] = 5;
+            s.WrongDelay[size_t(i)] = 3;
+        }
+        gSysTable[0][size_t(no)] = s;
+    }
+}
+
+UnitForm Settings() {
+    UnitForm f;
+    f.TrainType = 3;
+    f.cboLearnSysCount = 13;
+    f.cboLearnSys = 4;
+    f.PartAvail = {true, true};
+    f.chkModusUse = {true, true};
+    f.chkAskSeply[1] = true;
+    f.cmdDirecTag = {QStringLiteral("11234"), QStringLiteral("11234")};
+    return f;
+}
+
+void Start(const bench::File& f) {
+    UnitForm form = Settings();
+    form.Content = ScanSelectedContent();
+    const StartResult r = PrepareLessonStart(form);
+    if (r.outcome != StartOutcome::OpenWindow || GetOptLong(Opt_UnitCount) < f.entries) bench::Fail("start failed");
+    gVocRs.Close();
+}
+
+// The tags of one text: the words part up to <phr>, the sentences after it.
+int64_t CountTags(const QString& text) {
+    const qsizetype e = text.indexOf(QLatin1String("<ent>"));
+    if (e < 0) return 0;
+    int64_t n = 0;
+    for (qsizetype p = text.indexOf(QLatin1String("<lin"), e); p >= 0; p = text.indexOf(QLatin1String("<lin"), p + 1))
+        n += text.indexOf(QLatin1String("<gap>"), p) >= 0 ? 2 : 1;
+    return n + (text.indexOf(QLatin1String("<phr>"), e) >= 0 ? 1 : 0);
+}
+
+void Baseline(const bench::File& f) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(f.path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        bench::Fail("open");
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT Latein, Deutsch FROM Voc ORDER BY Nr", -1, &st, nullptr) != SQLITE_OK)
+        bench::Fail(sqlite3_errmsg(db));
+    int64_t tags = 0;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        for (int c = 0; c < 2; ++c)
+            tags += CountTags(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
+                                                sqlite3_column_bytes(st, c)));
+    benchmark::DoNotOptimize(tags);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    bench::QuietDialogs("LessonStartBench");
+    std::vector<int> counts = bench::EntryCounts(argc, argv);
+    bool given = false;
+    for (int i = 1; i < argc; ++i) given = given || std::strncmp(argv[i], "--entries=", 10) == 0;
+    if (!given) counts = {2000, 20000};
+    // The query window stands in by its name: the start goes up to its opening.
+    RegisterForm(QStringLiteral("frmAbfrage"), [] { return static_cast<QWidget*>(nullptr); });
+    for (const int entries : counts) {
+        const bench::File& f = bench::BenchFile(entries);
+        bench::OpenAsTheUserDoes(f);
+        InstallSystems();
+        SetOptStr(Opt_FileId, QStringLiteral("Bench"));
+        for (int32_t n = 1; n <= entries; ++n) SetVocSel(n, 1);
+        const bench::RatioResult r = bench::Interleave([&] { Start(f); }, [&] { Baseline(f); }, 5);
+        bench::PrintRatio("lesson start, type 3", "one SQLite pass", entries, "entries", "entry", r);
+    }
+    return 0;
+}

@@ -1,0 +1,219 @@
+// The lesson settings window, shown at step 4 through the main window's step
+// machine, driven by clicks and keys offscreen.
+#include "LessonFixture.h"
+#include "lesson/UnitSettings.h"
+#include "lesson/frmUnit.h"
+#include "platform/PictureBox.h"
+#include "mainwin/MainGlobals.h"
+#include "mainwin/mdiFrame.h"
+#include "mainwin/TrainPanel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+class UnitWindow : public LessonFixture {
+protected:
+    void SetUp() override {
+        LessonFixture::SetUp();
+        SetOptInt(Opt_UserLevel, 3);
+        SetOptBool(81135, true);  // no automatic short information
+        SetOptStr(Opt_TrainTypes, "111111111");
+        SetOptStr(Opt_TrainCont, "33333333");
+        gMenuStep = 3;
+        gOpenFile.LangFolder = "Latein";
+        RegisterProgramForms();
+        UnregisterForm("frmAskUser");
+        // The query window stands in as a plain child window.
+        query_ = new QWidget;
+        query_->setObjectName("frmAbfrage");
+        RegisterForm("frmAbfrage", [this] { return query_.data(); });
+        nr_ = AddSelected(Words("<lin>amo</lin><lin.f>amas</lin.f>", "<lin>Te amo.</lin>"),
+                          Words("<lin>lieben</lin>", "<lin>Ich liebe dich.</lin>"), 3);
+        SetOptLong(Opt_SelCount, 3);
+    }
+    void TearDown() override {
+        if (mdiFrame::Exists()) delete &mdiFrame::Default();
+        delete query_.data();
+        UnregisterForm("frmUnit");
+        LessonFixture::TearDown();
+    }
+    // Step 4 as the selection window's OK reaches it.
+    frmUnit& Show() {
+        mdiFrame& frame = mdiFrame::Default();
+        frame.show();
+        frame.SetMenuStep(false, 4);
+        return frmUnit::Default();
+    }
+    static void Leave(QLineEdit* box, const QString& text) {
+        box->setFocus();
+        box->setText(text);
+        frmUnit::Default().ValidateField(box);
+    }
+    QPointer<QWidget> query_;
+    int32_t nr_ = 0;
+};
+
+}  // namespace
+
+TEST_F(UnitWindow, StepFourShowsTheSettingsOfTheStoredType) {
+    SetOptInt(Opt_LastTrainType, 0);
+    SetOptInt(Opt_FileTrainType, 5);
+    frmUnit& w = Show();
+    EXPECT_EQ(gMenuStep, 4);
+    EXPECT_FALSE(w.isHidden());
+    EXPECT_EQ(w.windowTitle(), "Einstellungen für eine einzelne Lektion. Auswahl: 3 Vokabeln");
+    EXPECT_EQ(w.F.TrainType, 5);
+    EXPECT_EQ(SelectedTrainType(), 5);
+    // Learning systems with their separator rows.
+    ASSERT_EQ(w.cboLearnSys->count(), 13);
+    EXPECT_EQ(w.cboLearnSys->itemText(3), QString(80, '-'));
+    EXPECT_EQ(w.cboLearnSys->itemText(4), "System 4");
+    // Dictation: "Haupttext", half captions on the direction buttons.
+    EXPECT_EQ(w.optCont[0]->text(), "Haupttext");
+
+    w.CloseForm();
+    SetOptLong(Opt_SelCount, 1);
+    w.Form_Activate();
+    EXPECT_EQ(w.windowTitle(), "Einstellungen für eine einzelne Lektion. Auswahl: 1 Vokabel");
+}
+
+TEST_F(UnitWindow, PagesByUserLevel) {
+    SetOptInt(Opt_LastTrainType, 3);
+    SetOptInt(Opt_UserLevel, 1);
+    frmUnit& w = Show();
+    EXPECT_TRUE(w.tabUnit->isTabVisible(0));
+    for (int k = 1; k <= 4; ++k) EXPECT_FALSE(w.tabUnit->isTabVisible(k)) << k;
+    EXPECT_TRUE(w.f3dCont->isHidden());
+    SetOptInt(Opt_UserLevel, 3);
+    w.ShowElements();
+    EXPECT_TRUE(w.tabUnit->isTabVisible(2));
+    EXPECT_TRUE(w.tabUnit->isTabVisible(3));
+    EXPECT_FALSE(w.f3dCont->isHidden());
+}
+
+TEST_F(UnitWindow, NumericFieldsKeepTheirBounds) {
+    SetOptInt(Opt_LastTrainType, 4);
+    frmUnit& w = Show();
+    Leave(w.txtConWrongL, "3");
+    Leave(w.txtConPairs, "25");
+    EXPECT_EQ(w.txtConPairs->text(), "20");
+    EXPECT_EQ(w.txtConWrongL->text(), "0");
+    EXPECT_EQ(w.txtConWrongR->text(), "0");
+    EXPECT_TRUE(w.f3dMConnect->isHidden());
+    Leave(w.txtConPairs, "15");
+    Leave(w.txtConWrongL, "10");
+    EXPECT_EQ(w.txtConWrongL->text(), "5");
+    EXPECT_FALSE(w.f3dMConnect->isHidden());
+    StrToGroup(kOptGroupSetup, w.F.SetupTexts[0]);
+    EXPECT_EQ(GetOptInt(52036), 5);
+
+    w.SetTrain(2);
+    Leave(w.txtSuperTime[3], "abc");
+    EXPECT_EQ(w.txtSuperTime[3]->text(), "0");
+    Leave(w.txtSuperTime[0], "0.1");
+    EXPECT_EQ(w.txtSuperTime[0]->text(), ".2");
+
+    w.SetTrain(3);
+    w.tabUnit->setCurrentIndex(3);
+    QLineEdit* all = w.txtTimeAll[0];
+    all->setFocus();
+    w.chkTimeUse[0]->setChecked(false);
+    QTest::keyClick(all, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(all->text(), "9999");
+    EXPECT_TRUE(w.chkTimeUse[0]->isChecked());
+    EXPECT_TRUE(w.optTimeAllUse[0]->isChecked());
+}
+
+TEST_F(UnitWindow, SpinButtonOfPairs) {
+    SetOptInt(Opt_LastTrainType, 4);
+    frmUnit& w = Show();
+    w.txtConPairs->setText("20");
+    w.Spin(w.txtConPairs, 1);
+    EXPECT_EQ(w.txtConPairs->text(), "20");
+    w.Spin(w.txtConPairs, -1);
+    EXPECT_EQ(w.txtConPairs->text(), "19");
+}
+
+TEST_F(UnitWindow, LearningSystemListSkipsSeparators) {
+    SetOptInt(Opt_LastTrainType, 3);
+    frmUnit& w = Show();
+    w.tabUnit->setCurrentIndex(2);
+    w.cboLearnSys->setCurrentIndex(3);
+    w.cboLearnSys_Click();
+    EXPECT_EQ(w.cboLearnSys->currentIndex(), 4);
+    EXPECT_EQ(GetOptInt(Opt_UnitLearnSys), 4);
+    EXPECT_EQ(w.picBox->toolTip(), "Diese Grafik zeigt eine typische Situation im Verlauf einer Trainingslektion mit "
+                                   "dem eingestellten Lernsystem (Simulation bei 25% falschen Antworten).");
+    w.cboLearnSys->setCurrentIndex(2);
+    w.cboLearnSys->setFocus();
+    QTest::keyClick(w.cboLearnSys, Qt::Key_Down);
+    EXPECT_EQ(w.cboLearnSys->currentIndex(), 4);
+    QTest::keyClick(w.cboLearnSys, Qt::Key_Up);
+    EXPECT_EQ(w.cboLearnSys->currentIndex(), 2);
+}
+
+TEST_F(UnitWindow, GapShareLabels) {
+    SetOptInt(Opt_LastTrainType, 3);
+    frmUnit& w = Show();
+    for (int k = 0; k < 3; ++k) w.hsbGapPerc[size_t(k)]->setValue(0);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(w.lblGapPerc[size_t(k)]->text(), "33%");
+    w.hsbGapPerc[0]->setValue(2);
+    w.hsbGapPerc[1]->setValue(1);
+    w.hsbGapPerc[2]->setValue(1);
+    EXPECT_EQ(w.lblGapPerc[0]->text(), "50%");
+    EXPECT_EQ(w.lblGapPerc[1]->text(), "25%");
+    EXPECT_EQ(w.lblGapPerc[2]->text(), "25%");
+}
+
+TEST_F(UnitWindow, ContentClickShowsTheOtherContentsSettings) {
+    SetOptInt(Opt_LastTrainType, 3);
+    frmUnit& w = Show();
+    QTest::mouseClick(w.optCont[1], Qt::LeftButton);
+    EXPECT_EQ(w.F.UnitContent, 1);
+    EXPECT_EQ(w.lblModus[0]->text(), "Formen");
+    QTest::mouseClick(w.optCont[0], Qt::LeftButton);
+    EXPECT_EQ(w.lblModus[0]->text(), "Vokabeln");
+}
+
+TEST_F(UnitWindow, NextOpensTheQueryWindowAndBackReturnsToStepThree) {
+    SetOptInt(Opt_LastTrainType, 3);
+    frmUnit& w = Show();
+    w.chkModusUse[0]->setChecked(true);
+    w.ShowElements();
+    // Enter presses Next on the command bar.
+    QTest::keyClick(&w, Qt::Key_Return);
+    EXPECT_EQ(gMenuStep, 5);
+    EXPECT_TRUE(w.isHidden());
+    EXPECT_FALSE(query_->isHidden());
+    EXPECT_EQ(GetOptInt(Opt_TrainingType), 3);
+    EXPECT_GE(GetOptLong(Opt_UnitCount), 3);
+    EXPECT_TRUE(gVocRs.IsOpen());
+
+    query_->hide();
+    Show();
+    QTest::keyClick(&frmUnit::Default(), Qt::Key_Escape);
+    EXPECT_EQ(gMenuStep, 3);
+    EXPECT_TRUE(frmUnit::Default().isHidden());
+}
+
+TEST_F(UnitWindow, TypesWithoutWindowsAreRefusedByThePanel) {
+    UnregisterForm("frmConnect");
+    SetOptInt(Opt_LastTrainType, 3);
+    Show();
+    EXPECT_EQ(TrainTag(3), "1");
+    EXPECT_EQ(TrainTag(4), "0");
+    DialogSeam::QueueButton(vbOK);
+    lblTrainSub_MouseDown(4);
+    ASSERT_EQ(TakeShown().size(), 1);
+    EXPECT_EQ(frmUnit::Default().F.TrainType, 3);
+}
