@@ -40,13 +40,14 @@ QString ThroughCodes(const FontSpec& font, const QString& shown, int* cursor, bo
             out += c;
             continue;
         }
-        const int code = CodeForTyped(font, c);
-        if (code < 0) {
+        const QString codes = CodesForTypedChar(font, c);
+        if (codes.isEmpty()) {
             *refused = true;
             if (cursor != nullptr && i < at) --*cursor;
             continue;
         }
-        out += CodeToDisplayChar(face, Chr(code));
+        if (cursor != nullptr && i < at) *cursor += int(codes.size()) - 1;
+        out += CodesToDisplay(face, codes);
     }
     return out;
 }

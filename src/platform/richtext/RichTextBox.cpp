@@ -714,14 +714,20 @@ void RichTextBox::keyPressEvent(QKeyEvent* e) {
     const bool typed = key == 0 && t.size() == 1 && t[0] >= QLatin1Char(' ') && t[0] != QChar(127) &&
                        !(e->modifiers() & Qt::ControlModifier);
     if (typed) {
-        const int code = CodeForTyped(SpecOf(textCursor().charFormat()), t[0]);
-        if (code < 0) {
+        const QString codes = CodesForTypedChar(SpecOf(textCursor().charFormat()), t[0]);
+        if (codes.isEmpty()) {
             // A character the face at the caret has no code for.
             Sound(1);
             e->accept();
             return;
         }
-        key = int16_t(code);
+        if (codes.size() > 1) {
+            // A letter with its accent in one key: the font's letter and mark codes.
+            InsertCodes(codes);
+            e->accept();
+            return;
+        }
+        key = int16_t(Asc(codes[0]));
     }
     if (key == 0) {
         if (e->key() == Qt::Key_Delete && e->modifiers() == Qt::NoModifier && boxtext::AnyMirrored(document())) {

@@ -143,6 +143,19 @@ TEST(RichTextBoxTest, TypedLettersBecomeTheCodesOfTheFontAtTheCaret) {
             EXPECT_EQ(SoundSeam::Played(), c.code < 0 ? QList<int16_t>{1} : QList<int16_t>{});
         }
     }
+    // A vowel with its accent from a dead key becomes the letter and its accent code.
+    for (const char* font : {"bwgrkl", "sgreek"}) {
+        RichTextBox box;
+        box.setSelFontName(font);
+        type(&box, QChar(0x03CC));
+        EXPECT_EQ(box.Text(), QString(font) == "bwgrkl" ? "o," : "o/") << font;
+        QLineEdit edit;
+        FontSpec spec;
+        spec.Name = font;
+        ShowText(&edit, spec, "");
+        type(&edit, QChar(0x03CC));
+        EXPECT_EQ(ShownCodes(&edit), QString(font) == "bwgrkl" ? "o," : "o/") << font;
+    }
     SoundSeam::SetTestMode(false);
 }
 
