@@ -2,6 +2,7 @@
 
 #include "core/ErrorReport.h"
 #include "platform/Win1252.h"
+#include "platform/richtext/BoxText.h"
 #include "render/RtfColourCode.h"
 #include "render/Styles.h"
 
@@ -269,6 +270,14 @@ bool IsBackwardsStyle(QChar styleChar) {
     const int s = Asc(styleChar);
     return s >= 1 && s <= gStyleCount && size_t(s) < gStyles.size() && gStyles[size_t(s)].Backwards;
 }
+
+// Tells the rich-text boxes which runs are Backwards: the style hidden in their colour.
+bool IsBackwardsColour(int32_t colour) {
+    int32_t style = DecodeColourStyle(colour & 255, (colour >> 8) & 255, (colour >> 16) & 255);
+    if (style != 0 && style >= gStyAdd1) style = 1;
+    return IsBackwardsStyle(Chr(style));
+}
+const bool kBackwardsTestSet = (boxtext::SetBackwardsTest(&IsBackwardsColour), true);
 
 QString Reversed(const QString& s) {
     QString r = s;

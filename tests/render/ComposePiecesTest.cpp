@@ -5,6 +5,8 @@
 #include "render/composer/ComposeState.h"
 #include "render/composer/GapTable.h"
 #include "render/composer/Template.h"
+#include "core/MarkupUtils.h"
+#include "core/Random.h"
 #include "training/services/Misspelling.h"
 
 using namespace composetest;
@@ -288,6 +290,85 @@ TEST_F(ComposeTest, ChoiceGapWithoutAnyAlternativeHasNoPieces) {
     EXPECT_EQ(gGaps[1].state, 2);
     EXPECT_EQ(gGaps[1].firstPiece, 0);
     EXPECT_EQ(gGaps[1].lastPiece, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ComposeTest, ChoiceListNeverShowsOneTextTwice) {
+    // The one rule turns "a" into "e": "Hand" can only become "Hend".
+    gSpellLangMax = 1;
+    gSpellGroupMax = 2;
+    gSpellLangNames = {"*standard*", "*unbenutzt*"};
+    gSpellRuleFrom = {"", "a"};
+    gSpellRuleTo = {"", "e"};
+    gSpellRuleFirst = {{1, 1, 1}, {0, 0, 0}};
+    gSpellRuleLast = {{1, 1, 1}, {0, 0, 0}};
+    gSpellRuleMax = 1;
+    SetOptInt(Opt_GapPercMC, 100);
+    SetOptInt(Opt_GapPercTyping, 100);
+    SetOptInt(Opt_SpellMisMin, 1);
+    SetOptInt(Opt_SpellMisMax, 1);
+    SetOptInt(Opt_GapMisGenIfNec, -1);
+    SetOptBool(Opt_MCSort, true);
+    SetOptBool(Opt_GapFixAltNumUse, true);
+    SetOptInt(Opt_GapFixAltNum, 5);
+    const QString tpl = Tpl("0<p>01<e><wrd>Mx3");
+    struct Case {
+        const char* entry;
+        int misGen;
+        QStringList pieces;
+    } cases[] = {
+        // A given alternative that is the solution or repeats another is left out.
+        {"<lin><gap>Hand<add><wro>Hand</wro><wro>Fuß</wro><wro>Fuß</wro></add></gap></lin>", 0, {"fuß", "hand"}},
+        // A made one that a given one already shows is left out: the list is shorter.
+        {"<lin><gap>Hand<add><wro>Hend</wro></add></gap></lin>", 1, {"hand", "hend"}},
+        // Only the word itself could be made: no alternative, no list.
+        {"<lin><gap>Hund</gap></lin>", 1, {}},
+    };
+    for (const Case& c : cases) {
+        SetOptInt(Opt_AltMisGen, int16_t(c.misGen));
+        for (uint64_t seed = 1; seed <= 5; ++seed) {
+            Randomize(seed);
+            Compose(Entry(c.entry), tpl, 1, 0, 1);
+            ASSERT_EQ(gGapCount, 1);
+            const GapRec& g = gGaps[1];
+            QStringList got;
+            for (int i = g.firstPiece; i >= 1 && i <= g.lastPiece; ++i) got << StripTags(gTextPieces[i].text).toLower();
+            got.sort();
+            EXPECT_EQ(got, c.pieces) << c.entry << " seed " << seed;
+        }
+    }
+}
+
+TEST_F(ComposeTest, CrossOffListTakesMisspellingsOfOtherTextsWhenOneRepeats) {
+    // "a" has no misspelling; "b" becomes "p" only: two wrong terms cannot both be
+    // made, and the list shows no text twice.
+    gSpellLangMax = 1;
+    gSpellGroupMax = 2;
+    gSpellLangNames = {"*standard*", "*unbenutzt*"};
+    gSpellRuleFrom = {"", "b"};
+    gSpellRuleTo = {"", "p"};
+    gSpellRuleFirst = {{1, 1, 1}, {0, 0, 0}};
+    gSpellRuleLast = {{1, 1, 1}, {0, 0, 0}};
+    gSpellRuleMax = 1;
+    SetOptInt(Opt_GapPercTyping, 0);
+    SetOptInt(Opt_GapPercCross, 100);
+    SetOptBool(Opt_GapAddWrongUse, true);
+    SetOptInt(Opt_GapAddWrong, 100);
+    SetOptInt(Opt_AltMisGen, 1);
+    SetOptInt(Opt_GapMisGenIfNec, -1);
+    for (uint64_t seed = 1; seed <= 5; ++seed) {
+        Randomize(seed);
+        Compose(Entry("<lin><gap>a</gap> <gap>b</gap></lin>"), Tpl("0<p>01<e><wrd>Mx3"), 1, 0, 1);
+        ASSERT_EQ(gGapCount, 2);
+        QStringList list;
+        for (int i = gGaps[1].firstPiece; i >= 1 && i <= gGaps[1].lastPiece; ++i)
+            list << StripTags(gTextPieces[i].text);
+        list.sort();
+        EXPECT_EQ(list, QStringList({"a", "b", "p"})) << seed;
+    }
 }
 
 }  // namespace

@@ -197,8 +197,12 @@ TEST_F(ComposeTest, GapTableTasksAndChoicePieces) {
     // The form line is a whole-element gap shown with its solution (digit 2).
     EXPECT_EQ(gGaps[2].state, -2);
     EXPECT_EQ(gGaps[2].solution, "geht");
-    QStringList t = Texts();
-    EXPECT_EQ(t, QStringList({"Der ", "<sty 0>", "Hund", " bellt", "geht"}).mid(0, 0) + t);
+    // The inline gap shows its solution (display digit 2) in a run of its own, as
+    // does the form line; the text around them stays.
+    EXPECT_EQ(Texts(), QStringList({"Der ", "Hund", " bellt", "geht"}));
+    EXPECT_EQ(R(2).gapIndex, 1);
+    EXPECT_EQ(R(3).gapIndex, 0);
+    EXPECT_EQ(R(4).gapIndex, 2);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // black print, the visible band, the scroll bar and the fade.
 #include "layout/LayoutFixture.h"
 
+#include "core/OptStore.h"
 #include "core/SettingsFileLoaders.h"
 #include "platform/PictureBox.h"
 #include "render/ColorScheme.h"
@@ -179,6 +180,28 @@ TEST_F(DrawTest, GapFramesShowStateRatingAndCurrentGap) {
     const QImage& img2 = Drawn(Args(2));
     EXPECT_EQ(img2.pixelColor(a.Left - 1, (a.Top + a.Bottom) / 2), QColor(Qt::white));
     EXPECT_EQ(Count(img2, QRect(a.Left, a.Top, a.Right - a.Left, a.Bottom - 2 - a.Top), IsDark), 0);
+}
+
+TEST_F(DrawTest, NoGapFramesHoldsButForTheTypesThatDecideForThemselves) {
+    SetRuns(1, {R{"Das "}, R{"Haus", 1, 1, 2, 0, 0, 1}, R{" da"}});
+    gGaps[1].state = 1;
+    const SlotLayout& l = Lay(1, 400, 160, 0, 0, 1, true);
+    ASSERT_EQ(l.GapBoxes.Count(), 1);
+    const GapBoxRec& g = l.GapBoxes[1];
+    // View, matching, multiple choice and crossword show their frames while the
+    // solution is hidden, whatever the caller asked; the other types obey it.
+    const struct Case {
+        int16_t type;
+        bool frame;
+    } cases[] = {{0, false}, {2, false}, {3, false}, {5, false}, {1, true}, {4, true}, {6, true}, {9, true}};
+    for (const Case& c : cases) {
+        SetOptInt(22002, c.type);
+        DrawVocArgs a = Args();
+        a.noGapFrames = true;
+        const QImage& img = Drawn(a);
+        EXPECT_EQ(img.pixelColor(g.Left, g.Top) != QColor(Qt::white), c.frame) << "type " << c.type;
+    }
+    SetOptInt(22002, 0);
 }
 
 TEST_F(DrawTest, ErrorStretchesAreRedAndTheRestKeepsItsColour) {

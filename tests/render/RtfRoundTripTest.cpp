@@ -10,6 +10,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
+#include <QPixmap>
+#include <algorithm>
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -115,6 +119,84 @@ TEST_F(RtfRoundTripTest, PastedPartKeepsItsColours) {
     to.paste();
     Parse(to.TextRTF());
     EXPECT_EQ(RtfBufToVocText(true, false), "x<sty b>d<gap3>ef</gap><sty 0>y");
+}
+
+// A right-to-left code-page run of a Backwards style: the box shows it in reading
+// order (as the layout draws it), while its codes, their order and its RTF stay
+// those of the program (drawn order). Typing and selecting inside it work on the codes.
+class BackwardsCodePageTest : public RtfRoundTripTest {
+protected:
+    void SetUp() override {
+        RtfRoundTripTest::SetUp();
+        gStyles[kCodePage].Backwards = true;
+        CheckBackStyles();
+    }
+    void TearDown() override {
+        gStyles[kCodePage].Backwards = false;
+        CheckBackStyles();
+    }
+};
+
+TEST_F(BackwardsCodePageTest, RunKeepsItsCodesAndShowsInReadingOrder) {
+    // "bara" with its points, reading order: bet dagesh qamats, resh qamats, alef.
+    const QString reading = QString(Chr(0xE1)) + Chr(0xCC) + Chr(0xC8) + Chr(0xF8) + Chr(0xC8) + Chr(0xE0);
+    QString drawn = reading;
+    std::reverse(drawn.begin(), drawn.end());
+    const QString markup = "ab<sty c-177>" + reading + "<sty 0>cd";
+    RichTextBox box;
+    MakeEditedLine(markup, 20);
+    VocTextToRtf(markup, nullptr, &box, 0, 0, false, 0, 0, false);
+    EXPECT_EQ(box.Text(), "ab" + drawn + "cd");
+    // What the platform shows: the run in Unicode reading order, each point behind its letter.
+    EXPECT_EQ(box.toPlainText(), QString::fromUtf8("abבּ\u05B8ר\u05B8אcd"));
+    const QString rtf = box.TextRTF();
+    QString sep;
+    EXPECT_TRUE(Parse(rtf) == Parse(MarkupToRtf(markup, 0, 0, false, 0, false, sep))) << rtf.toStdString();
+    Parse(rtf);
+    EXPECT_EQ(RtfBufToVocText(true, false), markup);
+    // Positions count codes as the program holds them.
+    box.setSelStart(3);
+    box.setSelLength(2);
+    EXPECT_EQ(box.SelText(), drawn.mid(1, 2));
+    EXPECT_EQ(box.SelStart(), 3);
+    EXPECT_EQ(box.SelLength(), 2);
+    box.setSelText(QString(Chr(0xE2)));  // a gimel in place of the two codes
+    EXPECT_EQ(box.Text(), "ab" + drawn.left(1) + Chr(0xE2) + drawn.mid(3) + "cd");
+    EXPECT_EQ(box.SelStart(), 4);
+    // Turned into a forward style, the run shows its codes as they are.
+    box.setSelStart(0);
+    box.setSelLength(int32_t(box.Text().size()));
+    const QString before = box.Text();
+    gStyles[kCodePage].Backwards = false;
+    box.setSelColor(box.SelColor().value_or(0) ^ 0);  // re-applies the colour: the box looks again
+    EXPECT_EQ(box.Text(), before);
+}
+
+TEST_F(BackwardsCodePageTest, TheRunIsPaintedInTheOrderTheLayoutDraws) {
+    // Lamed (with its tall stem) then alef in drawn order: lamed stands left.
+    const QString reading = QString(Chr(0xE0)) + Chr(0xEC);
+    const QString markup = "<sty c-177>" + reading;
+    RichTextBox box;
+    box.resize(300, 120);
+    MakeEditedLine(markup, 20);
+    VocTextToRtf(markup, nullptr, &box, 0, 0, false, 0, 0, false);
+    box.selectAll();
+    box.setSelFontSize(48);
+    box.setSelStart(0);
+    const QImage image = box.viewport()->grab().toImage();
+    int left = INT_MAX, right = -1, top = INT_MAX, topX = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) > 100) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            if (y < top) {
+                top = y;
+                topX = x;
+            }
+        }
+    ASSERT_GE(right, 0) << "nothing drawn";
+    EXPECT_LT(topX, (left + right) / 2) << "the lamed's stem belongs on the left";
 }
 
 }  // namespace

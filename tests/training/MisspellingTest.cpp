@@ -5,6 +5,10 @@
 #include "support/TempProgramFolder.h"
 #include "training/services/Misspelling.h"
 
+#include "SampleBuild.h"
+#include "SampleSource.h"
+
+#include <QSet>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -78,7 +82,7 @@ TEST_F(Misspelling, RulesOfTheLanguageApply) {
         {"Haus", "Deutsch ", 1, 1, 1, "Huas"},           // one change, language trimmed, any case
         {"Haus", "deutsch", 3, 3, 1, "Kuass"},           // a change from every group, capital kept
         {"box", "englisch", 1, 1, 1, "boy"},             // the default entry
-        {"Baum", "englisch", 1, 1, 1, "Baum"},           // no rule applies: the word itself
+        {"Baum", "englisch", 1, 1, 1, ""},               // no rule applies: never the word itself
         {"<sty g>haus", "deutsch", 1, 1, 1, "<sty g>huas"},  // style tags stay
         {"a<lt>au<gt>", "deutsch", 1, 1, 1, "a<lt>ua<gt>"},   // escapes count as one character
     };
@@ -98,9 +102,30 @@ TEST_F(Misspelling, SeveralResultsAreDistinctWhileRetriesLast) {
         for (const QString& p : parts) EXPECT_TRUE(QStringList({"abk", "apc", "ebc"}).contains(p)) << seed;
     }
 
-    // Only one misspelling exists: after the retries it repeats.
+    // Only one misspelling exists: it comes once, never repeated.
     InstallRules({{"*standard*", {{{"a", "e"}}, {}, {}}}});
-    EXPECT_EQ(MakeMisspelling("ab", "x", 1, 1, 2), "eb" + kSep + "eb");
+    EXPECT_EQ(MakeMisspelling("ab", "x", 1, 1, 2), "eb");
+}
+
+TEST_F(Misspelling, NeverTheWordItselfNorOneTextTwice) {
+    struct Case {
+        const char* why;
+        std::vector<RuleSet> rules;
+        int min, max, count;
+        QString result;
+    } cases[] = {
+        {"a later rule undoes the first change", {{"*standard*", {{{"a", "e"}}, {{"e", "a"}}, {}}}}, 2, 2, 1, "Hend"},
+        {"one misspelling exists, three are wanted", {{"*standard*", {{{"a", "e"}}, {}, {}}}}, 1, 1, 3, "Hend"},
+        {"the only rule gives the word back", {{"*standard*", {{{"a", "a"}}, {}, {}}}}, 1, 1, 2, ""},
+    };
+    for (const Case& c : cases) {
+        InstallRules(c.rules);
+        for (uint64_t seed = 1; seed <= 10; ++seed) {
+            Randomize(seed);
+            EXPECT_EQ(MakeMisspelling("Hand", "x", int16_t(c.min), int16_t(c.max), int16_t(c.count)), c.result)
+                << c.why << ", seed " << seed;
+        }
+    }
 }
 
 TEST_F(Misspelling, ClassesBoundariesAndCapitals) {
@@ -183,3 +208,105 @@ TEST_F(Misspelling, ShippedRulesGiveSensibleMisspellings) {
 }
 
 }  // namespace
+
+namespace {
+
+// The texts of a sample file that a choice exercise may ask: every word line of
+// both halves and every gap of the phrases, language 1 in its stored codes.
+struct AskedText {
+    QString text;
+    bool lang1;
+};
+
+std::vector<AskedText> AskedTexts(const SampleFile& file, const SampleScript* script) {
+    std::vector<AskedText> out;
+    auto add = [&](const QString& unicode, bool lang1) {
+        QString codes = unicode, error;
+        if (lang1 && script != nullptr) {
+            EXPECT_TRUE(EncodeSampleText(*script, unicode, codes, error)) << error.toStdString();
+        }
+        if (!codes.trimmed().isEmpty()) out.push_back({codes, lang1});
+    };
+    auto addGaps = [&](const QString& line, bool lang1) {
+        std::vector<SampleSegment> segments;
+        if (!SplitGaps(line, segments)) return;
+        for (const SampleSegment& s : segments)
+            if (s.Gap) add(s.Text, lang1);
+    };
+    for (const SampleEntry& e : file.Entries) {
+        for (const QString& w : e.Words1) add(QString(w).remove('[').remove(']'), true);
+        for (const QString& w : e.Words2) add(QString(w).remove('[').remove(']'), false);
+        for (const SamplePhrase& p : e.Phrases) {
+            addGaps(p.Lang1, true);
+            addGaps(p.Lang2, false);
+        }
+    }
+    return out;
+}
+
+// Three misspellings of text, each different from it and from the others.
+void ExpectThreeDistinct(const QString& text, const QString& language) {
+    const QStringList parts = MakeMisspelling(text, language, 1, 2, 3).split(kSep);
+    EXPECT_EQ(parts.size(), 3) << language.toStdString() << " \"" << text.toStdString() << "\": "
+                               << parts.join(" | ").toStdString();
+    for (const QString& p : parts) EXPECT_NE(p, text) << language.toStdString();
+    EXPECT_EQ(QSet<QString>(parts.begin(), parts.end()).size(), parts.size()) << text.toStdString();
+}
+
+}  // namespace
+
+// Every asked text of the three sample files and thirty common words of each
+// language get three distinct misspellings, never the word itself.
+TEST_F(Misspelling, ShippedRulesServeTheSampleFilesAndCommonWords) {
+    TempProgramFolder folder;
+    gSpellLangMax = 0;
+    const struct Case {
+        const char* file;
+        const char* font;  // the legacy font of language 1, "" for none
+        QStringList common1;  // common words of language 1 (Unicode)
+    } cases[] = {
+        {"Latein/Grundwortschatz", "",
+         {"et", "est", "non", "in", "ad", "cum", "sed", "qui", "quod", "esse", "res", "rex", "homo", "dies",
+          "tempus", "corpus", "nomen", "mater", "pater", "bellum", "magnus", "bonus", "multus", "omnis", "videre",
+          "dicere", "facere", "habere", "venire", "amare"}},
+        {"Griechisch/Grundwortschatz", "bwgrkl",
+         {"καί", "ὁ", "ἡ", "τό", "ἐν", "εἰς", "ἐκ", "οὐ", "λέγω", "εἰμί", "ἔχω", "γίνομαι", "ποιέω", "ὁράω",
+          "ἀκούω", "ἡμέρα", "ψυχή", "καρδία", "ὕδωρ", "φῶς", "ζωή", "δόξα", "πνεῦμα", "πατήρ", "μήτηρ", "γῆ",
+          "ἀγαθός", "καλός", "μέγας", "πᾶς"}},
+        {"Hebräisch/Grundwortschatz", "bwhebb",
+         {"אָב", "אֵם", "בֵּן", "בַּת", "אִישׁ", "אִשָּׁה", "יוֹם", "לַיְלָה", "שָׁנָה", "עִיר", "בַּיִת", "דֶּרֶךְ",
+          "מַיִם", "אֶרֶץ", "שָׁמַיִם", "לֵב", "יָד", "רֹאשׁ", "עַיִן", "פֶּה", "דָּבָר", "שֵׁם", "קוֹל", "טוֹב",
+          "גָּדוֹל", "אָמַר", "הָלַךְ", "נָתַן", "רָאָה", "שָׁמַע"}},
+    };
+    const QStringList german = {"schön", "Buch", "Tür", "Baum", "Frau", "Öl", "Haus", "Kind", "Hund", "Katze",
+                                "Mutter", "Vater", "Wasser", "Brot", "Tisch", "Stuhl", "Straße", "Schule", "Zeit",
+                                "Jahr", "Tag", "Nacht", "gehen", "sehen", "sprechen", "fahren", "groß", "klein",
+                                "alt", "neu"};
+    for (const Case& c : cases) {
+        SampleFile file;
+        QString error;
+        ASSERT_TRUE(ReadSampleSource(QStringLiteral(GLOSSA_SOURCE_DIR "/data-src/Voc/") + c.file + ".txt", file,
+                                     error))
+            << error.toStdString();
+        SampleScript script;
+        const bool legacy = *c.font != 0;
+        if (legacy) {
+            ASSERT_TRUE(SampleScriptOf(c.font, script));
+        }
+        // The file's language-1 style has the legacy font: the generator works on its codes.
+        gStyles[2].FontName = legacy ? QString(c.font) : QStringLiteral("Arial");
+        for (uint64_t seed : {1, 2, 3}) {
+            Randomize(seed);
+            for (const AskedText& t : AskedTexts(file, legacy ? &script : nullptr))
+                ExpectThreeDistinct(t.text, t.lang1 ? file.Lang1 : file.Lang2);
+            for (const QString& w : c.common1) {
+                QString codes = w;
+                if (legacy) {
+                    ASSERT_TRUE(EncodeSampleText(script, w, codes, error)) << error.toStdString();
+                }
+                ExpectThreeDistinct(codes, file.Lang1);
+            }
+            for (const QString& w : german) ExpectThreeDistinct(w, file.Lang2);
+        }
+    }
+}

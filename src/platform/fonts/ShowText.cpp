@@ -1,7 +1,10 @@
 #include "platform/fonts/ShowText.h"
 
+#include "media/Sound.h"
+#include "platform/Win1252.h"
 #include "platform/fonts/DisplayString.h"
 #include "platform/fonts/FontResolver.h"
+#include "platform/fonts/TypedCodes.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -10,17 +13,108 @@
 #include <QListWidgetItem>
 #include <QPlainTextEdit>
 #include <QTableWidgetItem>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QVariant>
+
+#include <memory>
 
 namespace {
 
 constexpr const char* kSpecProperty = "glossaShowFont";
 
+constexpr const char* kGuardProperty = "glossaTypedCodes";
+
+// What an edited text shows once every character went through the code of the
+// widget's face: a Greek or Hebrew letter typed into a glyph font becomes the
+// font's code (shown as that code), a character without a code is left out.
+// cursor (a position in shown) moves with the characters before it.
+QString ThroughCodes(const FontSpec& font, const QString& shown, int* cursor, bool* refused) {
+    const ResolvedFace face = ResolveFace(font.Name, font.Charset);
+    QString out;
+    out.reserve(shown.size());
+    const int at = cursor != nullptr ? *cursor : 0;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const QChar c = shown[i];
+        if (c == QLatin1Char('\n') || c == QChar::ParagraphSeparator || c == QChar::LineSeparator) {
+            out += c;
+            continue;
+        }
+        const QString codes = CodesForTypedChar(font, c);
+        if (codes.isEmpty()) {
+            *refused = true;
+            if (cursor != nullptr && i < at) --*cursor;
+            continue;
+        }
+        if (cursor != nullptr && i < at) *cursor += int(codes.size()) - 1;
+        out += CodesToDisplay(face, codes);
+    }
+    return out;
+}
+
+// Every edit of an editable widget goes through ThroughCodes; a refused
+// character is answered with the error signal.
+template <class Edit>
+void GuardLineEdit(Edit* e) {
+    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& text) {
+        const FontSpec font = ShownFont(e);
+        bool refused = false;
+        int cursor = e->cursorPosition();
+        const QString fixed = ThroughCodes(font, text, &cursor, &refused);
+        if (fixed != text) {
+            e->setText(fixed);
+            e->setCursorPosition(cursor);
+        }
+        if (refused) Sound(1);
+    });
+}
+
+template <class Edit>
+void GuardTextEdit(Edit* e, QWidget* owner) {
+    auto busy = std::make_shared<bool>(false);
+    QObject::connect(e, &Edit::textChanged, e, [e, owner, busy] {
+        if (*busy) return;
+        const QString text = e->toPlainText();
+        bool refused = false;
+        QTextCursor c = e->textCursor();
+        int cursor = c.position();
+        const QString fixed = ThroughCodes(ShownFont(owner), text, &cursor, &refused);
+        if (fixed != text) {
+            *busy = true;
+            e->setPlainText(fixed);
+            c = e->textCursor();
+            c.setPosition(std::min<int>(cursor, int(fixed.size())));
+            e->setTextCursor(c);
+            *busy = false;
+        }
+        if (refused) Sound(1);
+    });
+}
+
+void GuardTyping(QWidget* widget) {
+    if (widget->property(kGuardProperty).toBool()) return;
+    widget->setProperty(kGuardProperty, true);
+    if (auto* e = qobject_cast<QLineEdit*>(widget)) {
+        GuardLineEdit(e);
+    } else if (auto* t = qobject_cast<QTextEdit*>(widget)) {
+        GuardTextEdit(t, widget);
+    } else if (auto* p = qobject_cast<QPlainTextEdit*>(widget)) {
+        GuardTextEdit(p, widget);
+    } else if (auto* c = qobject_cast<QComboBox*>(widget)) {
+        if (QLineEdit* line = c->lineEdit()) {
+            // The edit line reads the font record of its combo box.
+            line->setProperty(kSpecProperty, c->property(kSpecProperty));
+            GuardLineEdit(line);
+        }
+    }
+}
+
 void StoreSpec(QWidget* widget, const FontSpec& font) {
-    widget->setProperty(kSpecProperty,
-                        QVariantList{font.Name, font.Charset, font.Size, font.Bold, font.Italic,
-                                     font.Underline, font.Strike});
+    const QVariantList spec{font.Name, font.Charset, font.Size, font.Bold, font.Italic, font.Underline, font.Strike};
+    widget->setProperty(kSpecProperty, spec);
+    if (auto* c = qobject_cast<QComboBox*>(widget))
+        if (QLineEdit* line = c->lineEdit()) line->setProperty(kSpecProperty, spec);
+    GuardTyping(widget);
 }
 
 // The display text of codes shown in a widget: logical order, the platform's bidi.

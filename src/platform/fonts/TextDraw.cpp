@@ -86,16 +86,24 @@ double TextWidth(const FontSpec& font, const QString& codes, const TextDevice& d
     return ToUnits(layout.lineAt(0).horizontalAdvance(), device);
 }
 
-double TextHeight(const FontSpec& font, const TextDevice& device) {
-    const ResolvedFace face = ResolveFace(font.Name, font.Charset);
-    const QFontMetricsF fm(DeviceFont(MakeQFont(font, face.family), device.device));
+namespace {
+
+// The metrics of the face that draws codes (of the font's own face without codes).
+QFontMetricsF DrawingMetrics(const FontSpec& font, const TextDevice& device, const QString& codes) {
+    const QString family = codes.isEmpty() ? ResolveFace(font.Name, font.Charset).family
+                                           : BuildDisplayString(font, codes, CodeOrder::Reading).face.family;
+    return QFontMetricsF(DeviceFont(MakeQFont(font, family), device.device));
+}
+
+}  // namespace
+
+double TextHeight(const FontSpec& font, const TextDevice& device, const QString& codes) {
+    const QFontMetricsF fm = DrawingMetrics(font, device, codes);
     return ToUnits(fm.ascent() + fm.descent(), device);
 }
 
-double TextAscent(const FontSpec& font, const TextDevice& device) {
-    const ResolvedFace face = ResolveFace(font.Name, font.Charset);
-    const QFontMetricsF fm(DeviceFont(MakeQFont(font, face.family), device.device));
-    return ToUnits(fm.ascent(), device);
+double TextAscent(const FontSpec& font, const TextDevice& device, const QString& codes) {
+    return ToUnits(DrawingMetrics(font, device, codes).ascent(), device);
 }
 
 double DrawText(QPainter& painter, const FontSpec& font, const QString& codes, QPointF topLeft,

@@ -15,11 +15,13 @@ class QColor;
 double TextWidth(const FontSpec& font, const QString& codes, const TextDevice& device = {},
                  CodeOrder order = CodeOrder::Reading);
 
-// Text height (ascent + descent) of the font in the caller's units.
-double TextHeight(const FontSpec& font, const TextDevice& device = {});
+// Text height (ascent + descent) of the font in the caller's units. With codes, of
+// the face that draws them: a run whose letters the font lacks is drawn, and so
+// measured, in its fallback face.
+double TextHeight(const FontSpec& font, const TextDevice& device = {}, const QString& codes = {});
 
-// Ascent of the font in the caller's units (the base line below the top).
-double TextAscent(const FontSpec& font, const TextDevice& device = {});
+// Ascent of the font (of the face that draws codes) in the caller's units.
+double TextAscent(const FontSpec& font, const TextDevice& device = {}, const QString& codes = {});
 
 // Draws codes with their top-left corner at topLeft (painter units), in the
 // painter's pen colour; the code ranges in red are drawn red within the same layout.

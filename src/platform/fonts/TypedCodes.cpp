@@ -4,6 +4,7 @@
 #include "platform/fonts/DisplayString.h"
 #include "platform/fonts/FontResolver.h"
 #include "platform/fonts/LegacyTables.h"
+#include "platform/fonts/UnicodeCodes.h"
 
 int CodeForTyped(const FontSpec& font, QChar typed) {
     const ResolvedFace face = ResolveFace(font.Name, font.Charset);
@@ -15,6 +16,14 @@ int CodeForTyped(const FontSpec& font, QChar typed) {
         return LegacyCodeOfLetter(face.legacyName, typed);
     }
     return DisplayCharToCode(face, typed);
+}
+
+QString CodesForTypedChar(const FontSpec& font, QChar typed) {
+    const int code = CodeForTyped(font, typed);
+    if (code >= 0) return QString(Chr(code));
+    if (ResolveFace(font.Name, font.Charset).kind != FaceKind::Legacy) return {};
+    const UnicodeCodes u = CodesForUnicode(font, QString(typed), CodeOrder::Drawn);
+    return u.ok() ? u.codes : QString();
 }
 
 QString CodesForTyped(const FontSpec& font, const QString& typed, bool* ok) {

@@ -6,9 +6,11 @@
 #include "platform/fonts/UnicodeCodes.h"
 #include "platform/fonts/TypedCodes.h"
 #include "platform/Win1252.h"
+#include "platform/richtext/BoxText.h"
 #include "platform/richtext/RtfDocument.h"
 
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QSaveFile>
@@ -17,29 +19,26 @@
 #include <QTextDocument>
 #include <QTextList>
 #include <QTextOption>
+#include <climits>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace {
 
-// What the box keeps of a run beside the drawn font.
-constexpr int kPropFontName = QTextFormat::UserProperty + 1;
-constexpr int kPropCharset = QTextFormat::UserProperty + 2;
-constexpr int kPropOffsetTwips = QTextFormat::UserProperty + 3;
+using boxtext::ColourOf;
+using boxtext::FaceOf;
+using boxtext::FontNameOf;
+using boxtext::kPropCharset;
+using boxtext::kPropFontName;
+using boxtext::kPropMirrored;
+using boxtext::kPropOffsetTwips;
 
 const QString kRtfMime = QStringLiteral("text/rtf");
 const QString kRtfMimeAlt = QStringLiteral("application/rtf");
 
 // The family that draws a run.
 QString FaceFamily(const QString& fontName, int charset) { return RunFace(fontName, charset).family; }
-
-QString FontNameOf(const QTextCharFormat& f) {
-    if (f.hasProperty(kPropFontName)) return f.stringProperty(kPropFontName);
-    const QStringList families = f.fontFamilies().toStringList();
-    return families.isEmpty() ? QString() : families.first();
-}
-
-ResolvedFace FaceOf(const QTextCharFormat& f) { return RunFace(FontNameOf(f), f.intProperty(kPropCharset)); }
 
 FontSpec SpecOf(const QTextCharFormat& f) {
     FontSpec fontSpec;
@@ -68,12 +67,6 @@ QTextCharFormat ToQt(const RtfCharFormat& r) {
     SetOffsetTwips(f, r.offsetHalfPoints * 10);
     if (r.colour >= 0) f.setForeground(QColor(r.colour & 255, (r.colour >> 8) & 255, (r.colour >> 16) & 255));
     return f;
-}
-
-int32_t ColourOf(const QTextCharFormat& f) {
-    if (!f.hasProperty(QTextFormat::ForegroundBrush) || f.foreground().style() == Qt::NoBrush) return -1;
-    const QColor c = f.foreground().color();
-    return c.red() + 256 * c.green() + 65536 * c.blue();
 }
 
 RtfCharFormat FromQt(const QTextCharFormat& f) {
@@ -134,6 +127,125 @@ bool HasHebrewOrGreek(const QString& text) {
     return false;
 }
 
+// ---- boxes that hold mirrored runs (BoxText.h): edits go through the codes
+
+using boxtext::BoxBlock;
+using boxtext::BoxChar;
+using boxtext::CodePos;
+
+bool operator<(CodePos a, CodePos b) { return a.block != b.block ? a.block < b.block : a.index < b.index; }
+
+// The code range of the box's selection (the caret twice without one).
+std::pair<CodePos, CodePos> CodeSelection(const QTextEdit* box, const std::vector<BoxBlock>& blocks) {
+    const QTextCursor c = box->textCursor();
+    if (!c.hasSelection()) {
+        const CodePos p = boxtext::CodeCaret(blocks, c.position());
+        return {p, p};
+    }
+    const int from = c.selectionStart(), to = c.selectionEnd();
+    std::optional<CodePos> first, last;
+    for (size_t b = 0; b < blocks.size(); ++b)
+        for (size_t k = 0; k < blocks[b].chars.size(); ++k) {
+            const int d = blocks[b].chars[k].docPos;
+            if (d < from || d >= to) continue;
+            const CodePos p{int(b), int(k)};
+            if (!first || p < *first) first = p;
+            if (!last || *last < p) last = p;
+        }
+    if (!first) return {boxtext::CodeCaret(blocks, from), boxtext::CodeCaret(blocks, to)};
+    CodePos end = *last;
+    ++end.index;
+    // A selection that reaches over a paragraph break takes the break.
+    const CodePos toCaret = boxtext::CodeCaret(blocks, to);
+    if (end < toCaret && toCaret.block > end.block) end = toCaret;
+    return {*first, end};
+}
+
+// Selects the codes a..b (the caret at a when they are equal).
+void SelectCodes(QTextEdit* box, const std::vector<BoxBlock>& blocks, CodePos a, CodePos b) {
+    QTextCursor c = box->textCursor();
+    if (!(a < b)) {
+        c.setPosition(boxtext::DocCaret(blocks, a));
+        box->setTextCursor(c);
+        return;
+    }
+    int lo = INT_MAX, hi = -1;
+    for (int bi = a.block; bi <= b.block && size_t(bi) < blocks.size(); ++bi) {
+        const auto& chars = blocks[size_t(bi)].chars;
+        const int from = bi == a.block ? a.index : 0;
+        const int to = bi == b.block ? b.index : int(chars.size());
+        for (int k = from; k < to && size_t(k) < chars.size(); ++k) {
+            lo = std::min(lo, chars[size_t(k)].docPos);
+            hi = std::max(hi, chars[size_t(k)].docPos + 1);
+        }
+    }
+    if (hi < 0) {
+        lo = boxtext::DocCaret(blocks, a);
+        hi = boxtext::DocCaret(blocks, b);
+    }
+    c.setPosition(lo);
+    c.setPosition(std::max(lo, hi), QTextCursor::KeepAnchor);
+    box->setTextCursor(c);
+}
+
+struct CodeParagraph {
+    int alignment = -1;  // -1: the block's own
+    std::vector<std::pair<QTextCharFormat, QString>> runs;  // formats and codes
+};
+
+// Replaces the codes a..b by paragraphs; the caret ends behind what was inserted.
+void ReplaceCodes(QTextEdit* box, CodePos a, CodePos b, const std::vector<CodeParagraph>& paragraphs) {
+    std::vector<BoxBlock> blocks = boxtext::ReadBlocks(box->document());
+    if (blocks.empty()) blocks.emplace_back();
+    if (b < a) std::swap(a, b);
+    BoxBlock& first = blocks[size_t(a.block)];
+    std::vector<BoxChar> tail(blocks[size_t(b.block)].chars.begin() + b.index, blocks[size_t(b.block)].chars.end());
+    first.chars.resize(size_t(a.index));
+    blocks.erase(blocks.begin() + a.block + 1, blocks.begin() + b.block + 1);
+    int block = a.block;
+    int index = a.index;
+    auto alignment = [](QTextBlockFormat& bf, int a) {
+        if (a >= 0) bf.setAlignment(a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
+    };
+    for (size_t i = 0; i < paragraphs.size(); ++i) {
+        if (i > 0) {
+            BoxBlock next;
+            next.blockFormat = blocks[size_t(block)].blockFormat;
+            next.blockCharFormat = blocks[size_t(block)].blockCharFormat;
+            blocks.insert(blocks.begin() + block + 1, next);
+            ++block;
+            index = 0;
+        }
+        BoxBlock& target = blocks[size_t(block)];
+        if (i > 0 || index == 0) alignment(target.blockFormat, paragraphs[i].alignment);
+        for (const auto& [format, codes] : paragraphs[i].runs) {
+            if (target.chars.empty()) target.blockCharFormat = format;
+            for (QChar code : codes) target.chars.push_back({format, code, 0});
+            index += int(codes.size());
+        }
+    }
+    auto& last = blocks[size_t(block)].chars;
+    last.insert(last.end(), tail.begin(), tail.end());
+    boxtext::WriteBlocks(box->document(), blocks);
+    SelectCodes(box, boxtext::ReadBlocks(box->document()), {block, index}, {block, index});
+}
+
+// After a format change: every run held as its style wants it (mirrored or not),
+// the same codes still selected.
+void Normalise(QTextEdit* box) {
+    bool needed = false;
+    for (QTextBlock b = box->document()->begin(); b.isValid() && !needed; b = b.next())
+        for (auto it = b.begin(); !it.atEnd() && !needed; ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            needed = f.boolProperty(kPropMirrored) != boxtext::WantsMirrored(f);
+        }
+    if (!needed) return;
+    const std::vector<BoxBlock> blocks = boxtext::ReadBlocks(box->document());
+    const auto [a, b] = CodeSelection(box, blocks);
+    boxtext::WriteBlocks(box->document(), blocks);
+    SelectCodes(box, boxtext::ReadBlocks(box->document()), a, b);
+}
+
 }  // namespace
 
 RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
@@ -149,10 +261,18 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
 // ---- positions: the box counts a paragraph break as two characters (CR LF)
 
 int32_t RichTextBox::ToBoxPos(int docPos) const {
+    if (boxtext::AnyMirrored(document())) {
+        const std::vector<BoxBlock> blocks = boxtext::ReadBlocks(document());
+        return boxtext::ToBoxPos(blocks, boxtext::CodeCaret(blocks, docPos));
+    }
     return docPos + document()->findBlock(docPos).blockNumber();
 }
 
 int RichTextBox::ToDocPos(int32_t boxPos) const {
+    if (boxtext::AnyMirrored(document())) {
+        const std::vector<BoxBlock> blocks = boxtext::ReadBlocks(document());
+        return boxtext::DocCaret(blocks, boxtext::FromBoxPos(blocks, boxPos));
+    }
     if (boxPos <= 0) return 0;
     for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
         const int32_t start = b.position() + b.blockNumber();
@@ -165,6 +285,27 @@ int RichTextBox::ToDocPos(int32_t boxPos) const {
 // ---- RTF
 
 RtfDocument RichTextBox::DocumentOf(int from, int to) const {
+    if (boxtext::AnyMirrored(document())) {
+        // In code order: mirrored runs read back as the program holds them.
+        RtfDocument doc;
+        const std::vector<BoxBlock> blocks = boxtext::ReadBlocks(document());
+        for (const BoxBlock& b : blocks) {
+            const int end = b.docStart + int(b.chars.size());
+            if (end < from || b.docStart > to || (b.docStart == to && !doc.paragraphs.empty())) continue;
+            doc.paragraphs.emplace_back();
+            doc.paragraphs.back().alignment = AlignmentOf(document()->findBlock(b.docStart));
+            std::vector<RtfRun>& runs = doc.paragraphs.back().runs;
+            for (const BoxChar& c : b.chars) {
+                if (c.docPos < from || c.docPos >= to) continue;
+                const RtfCharFormat r = FromQt(c.format);
+                const QChar shown = CodeToDisplayChar(FaceOf(c.format), c.code);
+                if (!runs.empty() && runs.back().format == r) runs.back().text += shown;
+                else runs.push_back({r, QString(shown)});
+            }
+        }
+        if (doc.paragraphs.empty()) doc.paragraphs.emplace_back();
+        return doc;
+    }
     RtfDocument doc;
     doc.paragraphs.emplace_back();
     doc.paragraphs.back().alignment = AlignmentOf(document()->findBlock(from));
@@ -211,6 +352,7 @@ void RichTextBox::setTextRTF(const QString& rtf) {
     c.endEditBlock();
     c.setPosition(0);
     setTextCursor(c);
+    Normalise(this);
 }
 
 QString RichTextBox::SelRTF() const {
@@ -220,17 +362,45 @@ QString RichTextBox::SelRTF() const {
 
 void RichTextBox::setSelRTF(const QString& rtf) {
     const RtfDocument doc = ParseRtfDocument(rtf);
+    if (boxtext::AnyMirrored(document())) {
+        std::vector<CodeParagraph> paragraphs;
+        for (const RtfParagraph& p : doc.paragraphs) {
+            paragraphs.push_back({p.alignment, {}});
+            for (const RtfRun& r : p.runs) {
+                const QTextCharFormat f = ToQt(r.format);
+                paragraphs.back().runs.emplace_back(f, DisplayToCodes(FaceOf(f), r.text));
+            }
+        }
+        const auto [a, b] = CodeSelection(this, boxtext::ReadBlocks(document()));
+        ReplaceCodes(this, a, b, paragraphs);
+        Normalise(this);
+        return;
+    }
     QTextCursor c = textCursor();
     c.beginEditBlock();
     c.removeSelectedText();
     InsertDocument(c, doc);
     c.endEditBlock();
     setTextCursor(c);
+    Normalise(this);
 }
 
 // ---- text as codes
 
 QString RichTextBox::CodesOf(int from, int to) const {
+    if (boxtext::AnyMirrored(document())) {
+        QString out;
+        bool any = false;
+        for (const BoxBlock& b : boxtext::ReadBlocks(document())) {
+            const int end = b.docStart + int(b.chars.size());
+            if (end < from || b.docStart > to) continue;
+            if (any) out += QLatin1String("\r\n");
+            any = true;
+            for (const BoxChar& c : b.chars)
+                if (c.docPos >= from && c.docPos < to) out += c.code;
+        }
+        return out;
+    }
     QString out;
     ForEachPiece(
         document(), from, to, [&](const QTextBlock&) { out += QLatin1String("\r\n"); },
@@ -246,6 +416,18 @@ void RichTextBox::InsertCodes(const QString& codes) {
         first.setPosition(c.selectionStart() + 1);
         f = first.charFormat();
     }
+    if (boxtext::AnyMirrored(document())) {
+        std::vector<CodeParagraph> paragraphs;
+        for (const QString& line : WithParagraphs(codes).split(QChar::ParagraphSeparator))
+            paragraphs.push_back({-1, {{f, line}}});
+        const auto [a, b] = CodeSelection(this, boxtext::ReadBlocks(document()));
+        ReplaceCodes(this, a, b, paragraphs);
+        Normalise(this);
+        QTextCursor caret = textCursor();
+        caret.setCharFormat(f);
+        setTextCursor(caret);
+        return;
+    }
     c.beginEditBlock();
     c.removeSelectedText();
     // The caret keeps the format for what is typed next, also in an emptied box.
@@ -258,6 +440,12 @@ void RichTextBox::InsertCodes(const QString& codes) {
     }
     c.endEditBlock();
     setTextCursor(c);
+    if (boxtext::WantsMirrored(f)) {
+        Normalise(this);
+        QTextCursor caret = textCursor();
+        caret.setCharFormat(f);
+        setTextCursor(caret);
+    }
 }
 
 QString RichTextBox::Text() const {
@@ -274,7 +462,13 @@ void RichTextBox::setText(const QString& codes) {
     if (textCursor().position() != 0) setSelStart(0);
 }
 
-int32_t RichTextBox::SelStart() const { return ToBoxPos(textCursor().selectionStart()); }
+int32_t RichTextBox::SelStart() const {
+    if (boxtext::AnyMirrored(document())) {
+        const std::vector<BoxBlock> blocks = boxtext::ReadBlocks(document());
+        return boxtext::ToBoxPos(blocks, CodeSelection(this, blocks).first);
+    }
+    return ToBoxPos(textCursor().selectionStart());
+}
 
 void RichTextBox::setSelStart(int32_t start) {
     QTextCursor c = textCursor();
@@ -283,11 +477,23 @@ void RichTextBox::setSelStart(int32_t start) {
 }
 
 int32_t RichTextBox::SelLength() const {
+    if (boxtext::AnyMirrored(document())) {
+        const std::vector<BoxBlock> blocks = boxtext::ReadBlocks(document());
+        const auto [a, b] = CodeSelection(this, blocks);
+        return boxtext::ToBoxPos(blocks, b) - boxtext::ToBoxPos(blocks, a);
+    }
     const QTextCursor c = textCursor();
     return ToBoxPos(c.selectionEnd()) - ToBoxPos(c.selectionStart());
 }
 
 void RichTextBox::setSelLength(int32_t length) {
+    if (boxtext::AnyMirrored(document())) {
+        const std::vector<BoxBlock> blocks = boxtext::ReadBlocks(document());
+        const CodePos a = CodeSelection(this, blocks).first;
+        const CodePos b = boxtext::FromBoxPos(blocks, boxtext::ToBoxPos(blocks, a) + std::max(0, length));
+        SelectCodes(this, blocks, a, b);
+        return;
+    }
     QTextCursor c = textCursor();
     const int32_t start = ToBoxPos(c.selectionStart());
     c.setPosition(c.selectionStart());
@@ -331,6 +537,9 @@ void RichTextBox::MergeSel(const QTextCharFormat& f) {
     QTextCursor c = textCursor();
     c.mergeCharFormat(f);
     setTextCursor(c);
+    // A run that becomes (or stops being) a Backwards Hebrew or Arabic run changes
+    // the order in which the box holds it.
+    if (c.hasSelection()) Normalise(this);
 }
 
 std::optional<int32_t> RichTextBox::SelColor() const {
@@ -505,16 +714,27 @@ void RichTextBox::keyPressEvent(QKeyEvent* e) {
     const bool typed = key == 0 && t.size() == 1 && t[0] >= QLatin1Char(' ') && t[0] != QChar(127) &&
                        !(e->modifiers() & Qt::ControlModifier);
     if (typed) {
-        const int code = CodeForTyped(SpecOf(textCursor().charFormat()), t[0]);
-        if (code < 0) {
+        const QString codes = CodesForTypedChar(SpecOf(textCursor().charFormat()), t[0]);
+        if (codes.isEmpty()) {
             // A character the face at the caret has no code for.
             Sound(1);
             e->accept();
             return;
         }
-        key = int16_t(code);
+        if (codes.size() > 1) {
+            // A letter with its accent in one key: the font's letter and mark codes.
+            InsertCodes(codes);
+            e->accept();
+            return;
+        }
+        key = int16_t(Asc(codes[0]));
     }
     if (key == 0) {
+        if (e->key() == Qt::Key_Delete && e->modifiers() == Qt::NoModifier && boxtext::AnyMirrored(document())) {
+            RemoveBesideCaret(true);
+            e->accept();
+            return;
+        }
         QTextEdit::keyPressEvent(e);
         return;
     }
@@ -524,12 +744,54 @@ void RichTextBox::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
-    if (key == original || key < 32) {
+    // The box inserts the key's own character only when it is what the code shows:
+    // a Greek or Hebrew letter typed into a glyph font becomes the font's code.
+    const bool shownAsTyped = typed && CodeToDisplayChar(FaceOf(textCursor().charFormat()), Chr(key & 255)) == t[0];
+    const bool mirroring = boxtext::AnyMirrored(document()) || boxtext::WantsMirrored(textCursor().charFormat());
+    if (mirroring && (key == 8 || key == 13)) {
+        if (key == 13) InsertCodes(QStringLiteral("\r\n"));
+        else RemoveBesideCaret(false);
+        e->accept();
+        return;
+    }
+    if (!mirroring && (key < 32 || (key == original && (!typed || shownAsTyped)))) {
+        QTextEdit::keyPressEvent(e);
+        return;
+    }
+    if (key < 32) {
         QTextEdit::keyPressEvent(e);
         return;
     }
     InsertCodes(QString(Chr(key & 255)));
     e->accept();
+}
+
+void RichTextBox::RemoveBesideCaret(bool after) {
+    const std::vector<BoxBlock> blocks = boxtext::ReadBlocks(document());
+    auto [a, b] = CodeSelection(this, blocks);
+    if (!(a < b)) {
+        if (after) {
+            if (size_t(b.index) < blocks[size_t(b.block)].chars.size()) ++b.index;
+            else if (size_t(b.block) + 1 < blocks.size()) b = {b.block + 1, 0};
+        } else {
+            if (a.index > 0) --a.index;
+            else if (a.block > 0) a = {a.block - 1, int(blocks[size_t(a.block - 1)].chars.size())};
+        }
+    }
+    if (a < b) ReplaceCodes(this, a, b, {});
+}
+
+void RichTextBox::inputMethodEvent(QInputMethodEvent* e) {
+    // Text an input method commits goes through the face at the caret as typed keys do.
+    if (e->preeditString().isEmpty() && !e->commitString().isEmpty() && e->replacementLength() == 0) {
+        bool ok = true;
+        const QString codes = CodesForTyped(SpecOf(textCursor().charFormat()), e->commitString(), &ok);
+        if (!ok) Sound(1);
+        if (!codes.isEmpty()) InsertCodes(codes);
+        e->accept();
+        return;
+    }
+    QTextEdit::inputMethodEvent(e);
 }
 
 QMimeData* RichTextBox::createMimeDataFromSelection() const {

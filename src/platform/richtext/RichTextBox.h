@@ -77,6 +77,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
     QMimeData* createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
@@ -89,4 +90,6 @@ private:
     void MergeSel(const QTextCharFormat& f);
     QString CodesOf(int from, int to) const;
     void InsertCodes(const QString& codes);
+    // Removes the selection, else the code before (or after) the caret.
+    void RemoveBesideCaret(bool after);
 };

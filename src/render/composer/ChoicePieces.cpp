@@ -1,5 +1,6 @@
 #include "render/composer/ChoicePieces.h"
 
+#include "core/MarkupUtils.h"
 #include "core/OptKeys.h"
 #include "core/OptStore.h"
 #include "core/Random.h"
@@ -60,6 +61,22 @@ QString AnswerMedia(const QString& answer) {
         }
     }
     return out;
+}
+
+// True when a choice text among first..last shows the same text as text (style
+// tags do not count: the learner sees only the letters).
+bool ListHolds(const QString& text, int32_t first, int32_t last) {
+    const QString shown = StripTags(text);
+    for (int32_t i = std::max(first, 1); i <= last && size_t(i) < gTextPieces.size(); ++i)
+        if (StripTags(gTextPieces[size_t(i)].text) == shown) return true;
+    return false;
+}
+
+// True when a wrong alternative would show the solution or a text the gap's list
+// (from firstPiece on; 0: nothing yet) already holds.
+bool ShownTwice(const QString& text, const QString& solution, int32_t firstPiece) {
+    if (StripTags(text) == StripTags(solution)) return true;
+    return firstPiece > 0 && ListHolds(text, firstPiece, gTextPieceCount);
 }
 
 }  // namespace
@@ -185,13 +202,15 @@ void ComposeChoicePieces(const ChoiceSource& src) {
             if (fixNum) n = ClampInt(int16_t(n), 1, int16_t(altNum - 1));
             for (int32_t k = 1; k <= n; ++k) {
                 const ResultPart& part = box.Parts[2][size_t(k)];
+                const QString text = RemoveMedTags(RemoveLeadSep(part.Text));
+                if (ShownTwice(text, g.solution, g.firstPiece)) continue;
                 TextPiece& p = AppendTextPiece();
-                p.text = RemoveMedTags(RemoveLeadSep(part.Text));
+                p.text = text;
                 p.mediaTags = PartMediaTexts(part);
             }
             g.lastPiece = int16_t(gTextPieceCount);
             g.generated = false;
-            used = n;
+            used = g.lastPiece - g.firstPiece + 1;
             taken = true;
         }
         if (misGen != 0 && (!(taken && ifNec != 0) || (fixNum && used + 1 < altNum))) {
@@ -200,16 +219,16 @@ void ComposeChoicePieces(const ChoiceSource& src) {
             const QString made = MakeMisspelling(answer, src.language, GetOptInt(Opt_SpellMisMin),
                                                  GetOptInt(Opt_SpellMisMax), int16_t(wanted - used));
             for (const QString& m : made.split(gMisspellSep)) {
-                if (m.isEmpty()) continue;
+                if (m.isEmpty() || ShownTwice(src.stylePrefix + m, g.solution, g.firstPiece)) continue;
                 AppendTextPiece().text = src.stylePrefix + m;
             }
             g.lastPiece = int16_t(gTextPieceCount);
             g.generated = true;
             used = g.lastPiece - g.firstPiece + 1;
-            // Nothing given and nothing made (a word no rule changes into something
-            // new): the gap has no choice texts, as when nothing was generated.
-            if (used <= 0) g.firstPiece = g.lastPiece = 0;
         }
+        // Nothing given and nothing made (a word no rule changes into something
+        // new): the gap has no choice texts, as when nothing was generated.
+        if (used <= 0) g.firstPiece = g.lastPiece = 0;
         if (used > 0) {
             TextPiece& right = AppendTextPiece();
             right.text = g.solution;
@@ -280,12 +299,19 @@ void BuildCrossOffList(const QString& language) {
         if (wrong > 0 && misGen != 0) {
             const int32_t m = gTextPieceCount - start;
             for (int32_t t = 0; t < wrong && m > 0; ++t) {
-                const int32_t pick = start + ClampLong(int32_t(float(m) * Rnd()) + 1, 1, m);
-                const TextPiece source = gTextPieces[size_t(pick)];
-                TextPiece& p = AppendTextPiece();
-                p.text = MakeMisspelling(source.text, language, GetOptInt(Opt_SpellMisMin),
-                                         GetOptInt(Opt_SpellMisMax), 1);
-                p.mediaTags = source.mediaTags;
+                // A misspelling that is empty or already in the list is replaced by
+                // one of another text of the list; after a few tries the list stays shorter.
+                for (int tries = 0; tries < 2 * m + 2; ++tries) {
+                    const int32_t pick = start + ClampLong(int32_t(float(m) * Rnd()) + 1, 1, m);
+                    const TextPiece source = gTextPieces[size_t(pick)];
+                    const QString made = MakeMisspelling(source.text, language, GetOptInt(Opt_SpellMisMin),
+                                                         GetOptInt(Opt_SpellMisMax), 1);
+                    if (StripTags(made).trimmed().isEmpty() || ListHolds(made, start + 1, gTextPieceCount)) continue;
+                    TextPiece& p = AppendTextPiece();
+                    p.text = made;
+                    p.mediaTags = source.mediaTags;
+                    break;
+                }
             }
         }
     }

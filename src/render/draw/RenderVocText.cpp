@@ -121,7 +121,9 @@ struct Pass {
     }
 
     bool FramesWanted() const {
-        if (layout.GapBoxes.Empty() || a.noGapFrames) return false;
+        if (layout.GapBoxes.Empty()) return false;
+        // The caller's wish holds for every training type but those that decide
+        // for themselves whether the frames show.
         const int16_t type = GetOptInt(kOptTrainingType);
         if (type == 1 || type == 6 || type == 9) return !a.solutionShown;
         if (type == 4) {
@@ -131,7 +133,7 @@ struct Pass {
             }
             return !a.solutionShown;
         }
-        return true;
+        return !a.noGapFrames;
     }
 
     void GapFrames() {

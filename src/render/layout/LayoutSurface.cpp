@@ -54,7 +54,9 @@ double MeasureWidth(const FontRec& f, const QString& codes, bool toPrinter) {
     return TextWidth(SpecOf(f), codes, Device(toPrinter), CodeOrder::Reading);
 }
 
-double MeasureHeight(const FontRec& f, bool toPrinter) { return TextHeight(SpecOf(f), Device(toPrinter)); }
+double MeasureHeight(const FontRec& f, const QString& codes, bool toPrinter) {
+    return TextHeight(SpecOf(f), Device(toPrinter), codes);
+}
 
 }  // namespace
 
@@ -137,13 +139,16 @@ double LayoutSurface::TextWidth(const QString& codes) {
     return w;
 }
 
-double LayoutSurface::TextHeight() {
+double LayoutSurface::TextHeight(const QString& codes) {
     auto& cache = *static_cast<AdvanceCache*>(cache_);
-    // The line height is kept under a key no text can have.
-    const QString key(QChar(0xFFFF));
+    // Line heights are kept under keys no text can have.
+    const QString key = QChar(0xFFFF) + codes;
     const auto hit = cache.constFind(key);
     if (hit != cache.constEnd()) return hit.value();
-    const double h = MeasureHeight(gSurfaceFont, toPrinter_);
+    if (cache.size() > kMaxCachedStrings) cache.clear();
+    FontRec f = gSurfaceFont;
+    f.Backwards = backwards_;
+    const double h = MeasureHeight(f, codes, toPrinter_);
     cache.insert(key, h);
     return h;
 }

@@ -28,8 +28,9 @@ public:
     void ApplyFont(const FontRec& runFont);
     // The advance of a text in the surface's font, in surface units.
     double TextWidth(const QString& codes);
-    // The height of a text line in the surface's font, in surface units.
-    double TextHeight();
+    // The height of a text line in the surface's font, in surface units; with codes,
+    // in the face that draws them (a fallback face when the font lacks their letters).
+    double TextHeight(const QString& codes = {});
 
     // Inset of a table cell's text on each side, and the gap between two columns.
     int32_t Inset() const;

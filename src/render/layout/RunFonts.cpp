@@ -52,7 +52,9 @@ void MeasureRun(LayoutPass& pass, RunRec& r, int32_t h) {
         return;
     }
     RunWidth(r) = CLng(pass.surface.TextWidth(r.text));
-    RunHeight(r) = h;
+    // A run whose letters the font lacks is drawn in a fallback face: its line
+    // height is that face's.
+    RunHeight(r) = CLng(pass.surface.TextHeight(r.text));
 }
 
 }  // namespace

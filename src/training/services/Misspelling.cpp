@@ -46,6 +46,26 @@ bool UserStyleHasFont(const char* font) {
     return false;
 }
 
+// What a working text and its mask give as a misspelling: escapes written back
+// outside style tags, the two added blanks dropped unless a rule replaced them.
+QString Candidate(const QString& text, const QString& mask) {
+    QString out, outMask;
+    out.reserve(text.size() + 8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (mask[i] != QLatin1Char('s') && (c == QLatin1Char('<') || c == QLatin1Char('>'))) {
+            out += c == QLatin1Char('<') ? QLatin1String("<lt>") : QLatin1String("<gt>");
+            outMask += QLatin1String("....");
+        } else {
+            out += c;
+            outMask += mask[i];
+        }
+    }
+    if (outMask.endsWith(QLatin1Char(' '))) out.chop(1);
+    if (outMask.startsWith(QLatin1Char(' '))) out.remove(0, 1);
+    return out.isNull() ? QString(QLatin1String("")) : out;
+}
+
 struct Generator {
     Script script = Script::Latin;
     int32_t entry = 0;
@@ -168,7 +188,9 @@ struct Generator {
         bool blank = true;
         for (QChar c : text)
             if (c != QLatin1Char(' ')) blank = false;
-        if (blank || text == word) {
+        // A change that gives the word back (a rule undoing an earlier one) is no
+        // misspelling: undone, so that the right answer is never offered as wrong.
+        if (blank || Candidate(text, mask) == word) {
             text = keepText;
             mask = keepMask;
             return;
@@ -193,24 +215,7 @@ struct Generator {
     }
 
     // The finished candidate of an attempt, or a null string when it yields nothing.
-    QString Finish() {
-        if (text.size() <= 2) return QString();
-        QString out, outMask;
-        out.reserve(text.size() + 8);
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const QChar c = text[i];
-            if (mask[i] != QLatin1Char('s') && (c == QLatin1Char('<') || c == QLatin1Char('>'))) {
-                out += c == QLatin1Char('<') ? QLatin1String("<lt>") : QLatin1String("<gt>");
-                outMask += QLatin1String("....");
-            } else {
-                out += c;
-                outMask += mask[i];
-            }
-        }
-        if (outMask.endsWith(QLatin1Char(' '))) out.chop(1);
-        if (outMask.startsWith(QLatin1Char(' '))) out.remove(0, 1);
-        return out.isNull() ? QString(QLatin1String("")) : out;
-    }
+    QString Finish() const { return text.size() <= 2 ? QString() : Candidate(text, mask); }
 };
 
 void ChooseEntry(const QString& language, Generator& g) {
@@ -256,6 +261,7 @@ QString MakeMisspelling(const QString& word, const QString& language, int16_t mi
     g.group = 0;
     g.FillRules();
     int32_t attempts = count, retries = 0;
+    const int32_t maxRetries = 4 * int32_t(count) + 4;
     QString result = gMisspellSep;
     while (attempts > 0) {
         g.Prepare();
@@ -273,12 +279,15 @@ QString MakeMisspelling(const QString& word, const QString& language, int16_t mi
             MakeStyMask(g.mask, g.text, g.text.size());
         } while (passes <= 3 && g.changes < wanted);
 
+        // Only new misspellings that differ from the word are kept: the right answer
+        // or one text twice in a choice list is a wrong exercise. A failed attempt is
+        // tried again a few times; after that the result is shorter.
         const QString cand = g.Finish();
         if (!cand.isNull()) {
             const bool isNew = !result.contains(gMisspellSep + cand + gMisspellSep);
-            if ((isNew && cand != word) || retries >= count) {
+            if (isNew && cand != word) {
                 result += cand + gMisspellSep;
-            } else {
+            } else if (retries < maxRetries) {
                 ++retries;
                 ++attempts;
             }

@@ -102,6 +102,55 @@ TEST(GeneratedFonts, LettersTakeTheOutlineOfTheirSourceGlyph) {
     }
 }
 
+// Every code a table gives an identity draws that identity, never the box of an
+// unknown code: the vowel points of every Hebrew font, the digits of all of them,
+// the separate accents and breathings of every Greek font.
+TEST(GeneratedFonts, EveryDefinedCodeDrawsItsGlyph) {
+    const struct {
+        const char* name;
+        const char* required;  // codes that must have an identity
+    } fonts[] = {
+        {"bwhebb", ";',e.io0123456789"},
+        {"shebrew", "aAeEiou;:0123456789"},
+        {"shalom old style", "-+=#`~!0123456789"},
+        {"bwgrkl", ",./v`0123456789"},
+        {"sgreek", "/\\=)(+0123456789"},
+        {"greek", "v#/^\\0123456789"},
+    };
+    for (const auto& f : fonts) {
+        SCOPED_TRACE(f.name);
+        const QString legacy = QString::fromLatin1(f.name);
+        for (const char* c = f.required; *c; ++c)
+            EXPECT_NE(LegacyTableEntry(legacy, uchar(*c)).cls, LegacyClass::None) << "code " << *c;
+        QFont font(ProgramFontFamily(legacy));
+        font.setPixelSize(2048);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        const QRawFont raw = QRawFont::fromFont(font);
+        const bool hebrew = legacy.contains(QLatin1String("heb")) || legacy.startsWith(QLatin1String("shalom"));
+        QFont sourceFont(hebrew ? QStringLiteral("Ezra SIL") : QStringLiteral("Galatia SIL"));
+        sourceFont.setPixelSize(2048);
+        const QRawFont source = QRawFont::fromFont(sourceFont);
+        auto pathOf = [&](int code) {
+            const QList<quint32> g = raw.glyphIndexesForString(QString(QChar(CodePageToUnicode(1252, code))));
+            return g.size() == 1 ? raw.pathForGlyph(g[0]) : QPainterPath();
+        };
+        // The box that stands for a code without identity (the font's own missing glyph).
+        const QPainterPath box = raw.pathForGlyph(0);
+        int defined = 0;
+        for (int code = 33; code < 256; ++code) {
+            const LegacyEntry e = LegacyTableEntry(legacy, code);
+            if (e.cls == LegacyClass::None) continue;
+            ++defined;
+            for (QChar u : e.display)
+                EXPECT_TRUE(source.supportsCharacter(u)) << "code " << code << " U+" << std::hex << int(u.unicode());
+            const QPainterPath path = pathOf(code);
+            EXPECT_FALSE(path.isEmpty()) << "code " << code;
+            EXPECT_NE(path.boundingRect(), box.boundingRect()) << "code " << code << " draws the box";
+        }
+        EXPECT_GT(defined, 60);
+    }
+}
+
 TEST(GeneratedFonts, MarksSitOnTheLetterTheyAreDrawnWith) {
     enum Where { Below, Above, BeforeCapital };
     struct Case {

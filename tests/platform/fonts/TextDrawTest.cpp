@@ -2,10 +2,12 @@
 // placement of marks in reversed code-page text.
 #include "platform/Win1252.h"
 #include "platform/fonts/DisplayString.h"
+#include "platform/fonts/FontResolver.h"
 #include "platform/fonts/TextDraw.h"
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
@@ -208,6 +210,28 @@ TEST(TextDraw, RedStretchesDoNotChangeTheAdvance) {
             if (c.red() > 200 && c.green() < 80 && c.blue() < 80) red = true;
         }
     EXPECT_TRUE(red);
+}
+
+}  // namespace
+
+namespace {
+
+// Arabic code-page text in "Arial": its metric twin has no Arabic letters, so the
+// run is drawn in the fallback face, and its line height is that face's.
+TEST(TextDraw, LineHeightIsMeasuredOnTheFaceThatDraws) {
+    const FontSpec arial = Spec("Arial", 178, false, 24);
+    const QString arabic = Codes({0xC7, 0xE1, 0xDA, 0xD1, 0xC8, 0xED, 0xC9});
+    const DisplayString ds = BuildDisplayString(arial, arabic, CodeOrder::Reading);
+    const QString own = ResolveFace(arial.Name, arial.Charset).family;
+    ASSERT_NE(ds.face.family, own) << "the run falls back";
+    const QFontMetricsF drawn(MakeQFont(arial, ds.face.family));
+    EXPECT_DOUBLE_EQ(TextHeight(arial, {}, arabic), drawn.ascent() + drawn.descent());
+    EXPECT_DOUBLE_EQ(TextAscent(arial, {}, arabic), drawn.ascent());
+    EXPECT_NE(TextHeight(arial, {}, arabic), TextHeight(arial)) << "measured on the face before fallback";
+    // In twips the same, scaled.
+    EXPECT_NE(TextHeight(arial, {nullptr, 1440}, arabic), TextHeight(arial, {nullptr, 1440}));
+    // Latin text in the same font is measured on the font's own face.
+    EXPECT_DOUBLE_EQ(TextHeight(arial, {}, QStringLiteral("abc")), TextHeight(arial));
 }
 
 }  // namespace

@@ -1,16 +1,24 @@
 // The rich-text box: exact colours and run attributes through its RTF, code-page
 // runs, positions that count paragraph breaks as CR LF, Null for mixed
 // selections, files, and the reader's behaviour on broken RTF.
+#include "media/Sound.h"
 #include "platform/Win1252.h"
+#include "platform/fonts/FontSpec.h"
+#include "platform/fonts/ShowText.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/richtext/RtfDocument.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -88,6 +96,67 @@ TEST(RichTextBoxTest, PastedPlainTextTakesTheCodesOfTheFontAtTheCaret) {
         box.paste();
         EXPECT_EQ(box.Text(), c.codes) << c.font << " " << c.pasted.toStdString();
     }
+}
+
+// A letter typed on a Greek or Hebrew keyboard becomes the code of the font at the
+// caret, in a rich-text box and in an editable plain control; one the font has no
+// code for is refused with the error signal and stores nothing.
+TEST(RichTextBoxTest, TypedLettersBecomeTheCodesOfTheFontAtTheCaret) {
+    SoundSeam::SetTestMode(true);
+    const QChar alpha(0x03B1), bet(0x05D1);
+    const struct Case {
+        const char* font;
+        int charset;
+        QChar typed;
+        int code;  // -1: refused
+    } cases[] = {
+        {"bwgrkl", 0, alpha, 'a'},         {"sgreek", 0, alpha, 'a'},        {"greek", 0, alpha, 'a'},
+        {"bwhebb", 0, bet, 'b'},           {"shebrew", 0, bet, 'b'},         {"shalom old style", 0, bet, 'b'},
+        {"bwgrkl", 0, bet, -1},            {"shebrew", 0, alpha, -1},        {"Arial", 161, alpha, 0xE1},
+        {"Arial", 177, bet, 0xE1},         {"Arial", 177, alpha, -1},        {"davidy", 0, bet, 0xE1},
+        {"sgfixed", 0, alpha, 0xE1},       {"Arial", 0, alpha, -1},          {"bwgrkl", 0, QChar('q'), 'q'},
+    };
+    auto type = [](QWidget* w, QChar ch) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &press);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.font) + " " + std::to_string(c.charset) + " U+" +
+                     QString::number(c.typed.unicode(), 16).toStdString());
+        const QString want = c.code < 0 ? QString() : QString(Chr(c.code));
+        RichTextBox box;
+        box.setSelFontName(c.font);
+        box.setSelCharset(int16_t(c.charset));
+        SoundSeam::Clear();
+        type(&box, c.typed);
+        EXPECT_EQ(box.Text(), want);
+        EXPECT_EQ(SoundSeam::Played(), c.code < 0 ? QList<int16_t>{1} : QList<int16_t>{});
+        FontSpec font;
+        font.Name = c.font;
+        font.Charset = c.charset;
+        for (QWidget* plain : std::initializer_list<QWidget*>{new QLineEdit, new QPlainTextEdit}) {
+            std::unique_ptr<QWidget> owner(plain);
+            ShowText(plain, font, "");
+            SoundSeam::Clear();
+            type(plain, c.typed);
+            EXPECT_EQ(ShownCodes(plain), want) << plain->metaObject()->className();
+            EXPECT_EQ(SoundSeam::Played(), c.code < 0 ? QList<int16_t>{1} : QList<int16_t>{});
+        }
+    }
+    // A vowel with its accent from a dead key becomes the letter and its accent code.
+    for (const char* font : {"bwgrkl", "sgreek"}) {
+        RichTextBox box;
+        box.setSelFontName(font);
+        type(&box, QChar(0x03CC));
+        EXPECT_EQ(box.Text(), QString(font) == "bwgrkl" ? "o," : "o/") << font;
+        QLineEdit edit;
+        FontSpec spec;
+        spec.Name = font;
+        ShowText(&edit, spec, "");
+        type(&edit, QChar(0x03CC));
+        EXPECT_EQ(ShownCodes(&edit), QString(font) == "bwgrkl" ? "o," : "o/") << font;
+    }
+    SoundSeam::SetTestMode(false);
 }
 
 TEST(RichTextBoxTest, UnicodeEscapes) {

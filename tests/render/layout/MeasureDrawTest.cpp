@@ -4,6 +4,7 @@
 #include "LayoutFixture.h"
 
 #include "platform/PictureBox.h"
+#include "platform/Win1252.h"
 #include "platform/fonts/ProgramFonts.h"
 #include "platform/fonts/TextDraw.h"
 
@@ -30,4 +31,24 @@ TEST_F(LayoutTest, FragmentExtentsEqualTheAdvancesTheFontModuleDraws) {
         }
         EXPECT_GE(backwards, 2);
     }
+}
+
+// A run whose letters the style's font lacks is drawn in a fallback face; its
+// fragment is as high as that face's line, not as the font's.
+TEST_F(LayoutTest, ARunDrawnInAFallbackFaceTakesThatFacesLineHeight) {
+    QString arabic;
+    for (int b : {0xC7, 0xE1, 0xDA, 0xD1, 0xC8, 0xED, 0xC9}) arabic += Chr(b);
+    SetRuns(1, {{"abc "}, {arabic}});
+    gRuns[1][2].charset = 178;
+    const SlotLayout& l = Lay(1, 400);
+    FontRec f = StyleFont(1);
+    f.Charset = 178;
+    int checked = 0;
+    for (const FragmentRec& fr : l.Fragments) {
+        if (fr.Text != arabic) continue;
+        EXPECT_EQ(fr.Bottom - fr.Y, CLng(TextHeight(SpecOf(f), {&frmTest::Default().picDummy->Image(), 0}, arabic)));
+        EXPECT_NE(fr.Bottom - fr.Y, LineHeight(1));
+        ++checked;
+    }
+    EXPECT_EQ(checked, 1);
 }
