@@ -44,8 +44,9 @@ struct UnpackFailure {};
 // The pack file, opened once and read by ranges.
 class PackFile {
 public:
-    explicit PackFile(const QString& fsPath)
-        : fd_(OpenRegularFile(fsPath, std::numeric_limits<qint64>::max(), nullptr, &size_)) {}
+    explicit PackFile(const QString& fsPath) {
+        fd_ = OpenRegularFile(fsPath, std::numeric_limits<qint64>::max(), nullptr, &size_);
+    }
     ~PackFile() {
         if (fd_ >= 0) ::close(fd_);
     }

@@ -4,6 +4,7 @@
 #include "core/SettingsFileLoaders.h"
 #include "core/SysFiles.h"
 #include "core/TemplateTable.h"
+#include "mainwin/StartPaths.h"
 #include "media/Music.h"
 #include "platform/Dialogs.h"
 #include "render/StyleFiles.h"
