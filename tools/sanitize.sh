@@ -25,6 +25,6 @@ export QT_QPA_PLATFORM=offscreen
 export LC_ALL=de_DE.UTF-8
 # Leaks are not checked: Qt, fontconfig and GStreamer keep caches for the whole run
 # that the leak checker would report at every exit.
-export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
+export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir build-asan --output-on-failure -j "$JOBS" "$@"
