@@ -3,7 +3,10 @@
 // folder. At every start each pack found is unpacked into the program folder and
 // then deleted. A pack is outside input: every entry is checked before anything
 // is written, and a pack with one bad entry is refused whole with one message and
-// stays where it is.
+// renamed to "<name>.dat.abgelehnt", so that it is not tried again at every start.
+// A pack is read by ranges, never whole; data ranges lie behind the directory and
+// never overlap, so a pack writes at most its own size. The files are written into
+// a work folder and moved into place only when every one is written.
 //
 // Layout (numbers 32-bit big-endian, below 2^31; positions counted from 1):
 //   head, 32 bytes: 0 free, 4 and 8 two numbers not used, 12 entry count N (1..512),
@@ -24,8 +27,8 @@ QStringList DataPackNames();
 // Unpacks every pack found in gDataPath, in the order of DataPackNames.
 void InstallDataPacks();
 // Unpacks one pack into gPrgPath and deletes it. A missing pack does nothing; a
-// bad pack or a failure shows "Fehler in modMain.InstallDataPackUnpack!" and the
-// pack stays. An entry whose target exists is skipped when its minimum version is
+// bad pack or a failure shows "Fehler in modMain.InstallDataPackUnpack!" and
+// writes nothing; a bad pack is set aside, one that failed to be written stays. An entry whose target exists is skipped when its minimum version is
 // 0 or the target's settings header has at least that version; otherwise the
 // target is replaced (written beside it and renamed over it).
 void InstallDataPackUnpack(const QString& path);

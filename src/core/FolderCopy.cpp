@@ -2,6 +2,7 @@
 
 #include "core/ErrorReport.h"
 #include "core/Housekeeping.h"
+#include "core/PathHelpers.h"
 #include "core/LocText.h"
 #include "platform/Dialogs.h"
 #include "platform/FsPath.h"
@@ -45,24 +46,9 @@ void ShowProgress(QLabel* label, const QString& text) {
 
 std::filesystem::path FsOf(const QString& p) { return std::filesystem::path(p.toStdString()); }
 
-// Copies a file beside its target, keeps the source's time, and renames it over the target.
+// Copies a file over its target through a work file beside it.
 void CopyOver(const QString& src, const QString& dst) {
-    std::error_code ec;
-    QString tmp;
-    {
-        // A fresh name beside the target, so that no other file is touched.
-        QTemporaryFile slot(QFileInfo(dst).absolutePath() + QStringLiteral("/.copy-XXXXXX"));
-        slot.setAutoRemove(false);
-        if (!slot.open()) RaiseError(errPathFileAccess, dst);
-        tmp = slot.fileName();
-    }
-    std::filesystem::copy_file(FsOf(src), FsOf(tmp), std::filesystem::copy_options::overwrite_existing, ec);
-    if (!ec) std::filesystem::last_write_time(FsOf(tmp), std::filesystem::last_write_time(FsOf(src)), ec);
-    if (!ec) std::filesystem::rename(FsOf(tmp), FsOf(dst), ec);
-    if (ec) {
-        std::filesystem::remove(FsOf(tmp), ec);
-        RaiseError(errPathFileAccess, src);
-    }
+    if (!CopyFileReplacing(src, dst)) RaiseError(errPathFileAccess, src);
 }
 
 // Moves a file over its target: a rename, or a copy and a deletion across file systems.
@@ -105,6 +91,28 @@ Decision DecideExisting(int16_t mode, const QFileInfo& src, const QFileInfo& dst
     }
 }
 
+// The links of a folder (to files, folders or nothing): they are never followed. A
+// link to a folder of the tree would copy the tree into itself again and again.
+QStringList LinksIn(const QString& folder) {
+    QStringList out;
+    const QFileInfoList all =
+        QDir(folder).entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& f : all)
+        if (f.isSymLink()) out.append(f.fileName());
+    return out;
+}
+
+// Tells the user which links were left out of the copy (the first few of them).
+void ReportSkippedLinks(const QStringList& links) {
+    if (links.isEmpty()) return;
+    constexpr int kShown = 10;
+    QString list = links.mid(0, kShown).join(QStringLiteral("\n"));
+    if (links.size() > kShown) list += QStringLiteral("\n…");
+    MsgBox(LocText(QStringLiteral("Verknüpfungen werden nicht kopiert. Ausgelassen wurden:")) +
+               QStringLiteral("\n\n") + list,
+           vbOKOnly | vbInformation);
+}
+
 void ReportCopyError(int32_t number, const QString& src) {
     ReportError(1, number, QStringLiteral("modMain.FolderCopy"),
                 FormatMsg(LocText(QStringLiteral("Fehler beim Kopieren des Ordners ~1§xm1453§")), {src}));
@@ -131,6 +139,7 @@ bool FolderCopy(const QString& source, const QString& target, bool withSubfolder
     }
 
     bool cancelled = false;
+    QStringList skippedLinks;
     QStringList work{QString()};
     for (int w = 0; w < work.size() && !cancelled; ++w) {
         const QString rel = work[w];
@@ -139,7 +148,8 @@ bool FolderCopy(const QString& source, const QString& target, bool withSubfolder
         try {
             if (!QFileInfo(src).isDir()) RaiseError(errPathNotFound, src);
             if (!QFileInfo(dst).isDir() && !QDir().mkpath(dst)) RaiseError(errPathNotFound, dst);
-            const QStringList files = QDir(src).entryList(QDir::Files, QDir::Name);
+            for (const QString& link : LinksIn(src)) skippedLinks.append(rel + link);
+            const QStringList files = QDir(src).entryList(QDir::Files | QDir::NoSymLinks, QDir::Name);
             for (const QString& f : files) {
                 if (cancelled) break;
                 const QFileInfo srcInfo(src + f);
@@ -163,13 +173,15 @@ bool FolderCopy(const QString& source, const QString& target, bool withSubfolder
                 }
             }
             if (withSubfolders && !cancelled)
-                for (const QString& d : QDir(src).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+                for (const QString& d :
+                     QDir(src).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name))
                     work.append(rel + d + '/');
         } catch (const RunTimeError& e) {
             ReportCopyError(e.number(), src);
         }
     }
     if (progressLabel) progressLabel->hide();
+    ReportSkippedLinks(skippedLinks);
     return cancelled;
 }
 
@@ -181,13 +193,15 @@ void FolderSize(const QString& folder, int32_t& total1, QLabel* label1, int32_t&
         const QString dir = root + work[w];
         try {
             if (!QFileInfo(dir).isDir()) RaiseError(errPathNotFound, dir);
-            for (const QString& f : QDir(dir).entryList(QDir::Files, QDir::Name)) {
+            // Links are not followed: a link back into the tree would be counted without end.
+            for (const QString& f : QDir(dir).entryList(QDir::Files | QDir::NoSymLinks, QDir::Name)) {
                 const int32_t len = GetFileLen(dir + f);
                 total1 = int32_t(std::min<int64_t>(int64_t(total1) + len, INT32_MAX));
                 total2 = int32_t(std::min<int64_t>(int64_t(total2) + len, INT32_MAX));
             }
             ShowFolderSizes(total1, label1, total2, label2);
-            for (const QString& d : QDir(dir).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+            for (const QString& d :
+                 QDir(dir).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name))
                 work.append(work[w] + d + '/');
         } catch (const RunTimeError& e) {
             ReportError(1, e.number(), QStringLiteral("modMain.FolderSize"),

@@ -21,9 +21,11 @@ enum FolderCopyMode : int16_t {
 // it is refused with a report, so nothing is deleted and the walk ends. Errors are
 // reported ("modMain.FolderCopy") and skip the rest of that folder. Moving leaves
 // the emptied source folders in place. Copies keep the source's modification time.
+// Links (to files or folders) are never followed nor copied: they are left out and
+// named in one message at the end.
 bool FolderCopy(const QString& source, const QString& target, bool withSubfolders, bool copyFiles, int16_t mode,
                 QLabel* progressLabel);
 // Adds the length of every file in folder and its subfolders to both counters and
-// keeps the two labels current (ShowFolderSizes). Errors are reported
+// keeps the two labels current (ShowFolderSizes); links are not followed. Errors are reported
 // ("modMain.FolderSize") and the count goes on with the next folder.
 void FolderSize(const QString& folder, int32_t& total1, QLabel* label1, int32_t& total2, QLabel* label2);

@@ -5,11 +5,15 @@
 #include "mainwin/StartPaths.h"
 #include "platform/Dialogs.h"
 #include "platform/FsPath.h"
+#include "platform/RegularFile.h"
 #include "platform/RunTimeError.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <limits>
+#include <unistd.h>
 
 namespace {
 
@@ -24,7 +28,15 @@ struct Counts {
 bool SameBytes(const QString& a, const QString& b) {
     QFile fa(a), fb(b);
     if (fa.size() != fb.size()) return false;
-    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly)) RaiseError(errPathFileAccess, a);
+    // Regular files only: a pipe in either place must not hold the start.
+    const int da = OpenRegularFile(a, std::numeric_limits<qint64>::max());
+    const int db = da < 0 ? -1 : OpenRegularFile(b, std::numeric_limits<qint64>::max());
+    if (da < 0 || db < 0 || !fa.open(da, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle) ||
+        !fb.open(db, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (da >= 0 && !fa.isOpen()) ::close(da);
+        if (db >= 0 && !fb.isOpen()) ::close(db);
+        RaiseError(errPathFileAccess, a);
+    }
     constexpr qint64 kChunk = 1 << 16;
     while (!fa.atEnd()) {
         if (fa.read(kChunk) != fb.read(kChunk)) return false;

@@ -1,12 +1,17 @@
 #include "core/PathHelpers.h"
 
 #include "platform/FsPath.h"
+#include "platform/RegularFile.h"
 #include "training/services/LessonRecords.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QTemporaryFile>
+
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -65,7 +70,9 @@ void AddBackslash(QString& path) {
 QString JoinPath(const QString& folder, const QString& fileName) {
     if (folder.isEmpty()) return fileName;
     if (fileName.isEmpty()) return folder;
-    if (fileName.contains(QStringLiteral("\\\\")) || fileName.contains(':') || fileName.startsWith('/'))
+    // A network path begins with the two backslashes; inside a name they are only a
+    // doubled separator, and the name still belongs to the folder.
+    if (fileName.startsWith(QStringLiteral("\\\\")) || fileName.contains(':') || fileName.startsWith('/'))
         return fileName;
     QString f = folder;
     if (IsSep(f.back())) f.chop(1);
@@ -104,8 +111,9 @@ QString CleanFolderPath(const QString& folderText, bool colonAllowed) {
 bool FileExists(const QString& path) {
     try {
         if (path.isEmpty()) return false;
-        QFile f(ToFsPath(path));
-        return f.open(QIODevice::ReadOnly);  // closed again when f goes
+        // Tested without opening: opening a pipe put in a file's place would wait
+        // for a writer, and a device is no file.
+        return IsReadableRegularFile(ToFsPath(path));
     } catch (...) {
         return false;
     }
@@ -166,6 +174,33 @@ bool KillFile(const QString& path) {
         return !QFile::remove(ToFsPath(path));
     } catch (...) {
         return true;
+    }
+}
+
+bool CopyFileReplacing(const QString& source, const QString& target) {
+    try {
+        const QString src = ToFsPath(source), dst = ToFsPath(target);
+        if (!IsRegularFile(src)) return false;
+        QString tmp;
+        {
+            // A fresh name beside the target, so that the rename stays on one file system.
+            QTemporaryFile slot(QFileInfo(dst).absolutePath() + QStringLiteral("/.copy-XXXXXX"));
+            slot.setAutoRemove(false);
+            if (!slot.open()) return false;
+            tmp = slot.fileName();
+        }
+        const auto fs = [](const QString& p) { return std::filesystem::path(QFile::encodeName(p).toStdString()); };
+        std::error_code ec;
+        std::filesystem::copy_file(fs(src), fs(tmp), std::filesystem::copy_options::overwrite_existing, ec);
+        if (!ec) std::filesystem::last_write_time(fs(tmp), std::filesystem::last_write_time(fs(src)), ec);
+        if (!ec) std::filesystem::rename(fs(tmp), fs(dst), ec);
+        if (ec) {
+            std::filesystem::remove(fs(tmp), ec);
+            return false;
+        }
+        return true;
+    } catch (...) {
+        return false;
     }
 }
 

@@ -22,14 +22,15 @@ QString GetLastPathPart(const QString& path);
 // Linux-style path, else "\".
 void AddBackslash(QString& path);
 // The folder and the file name joined with exactly one separator ("/" for a
-// Linux-style folder, else "\"). A name holding "\\" or ":", or beginning with
+// Linux-style folder, else "\"). A name holding ":", or beginning with "\\" or
 // "/", is a full path and comes back unchanged.
 QString JoinPath(const QString& folder, const QString& fileName);
 // A folder text typed by the user, tidied and ending in a separator; "*" and ""
 // come back unchanged.
 QString CleanFolderPath(const QString& folderText, bool colonAllowed);
 
-// True when the file can be opened for reading (a folder is not a file).
+// True when the path names a regular file this user may read (a folder, a pipe or
+// a device is not a file); the file is not opened.
 bool FileExists(const QString& path);
 // True when a folder or a file of that path exists.
 bool DirExists(const QString& path);
@@ -41,6 +42,11 @@ void CreateFolderPath(const QString& path, bool cutName);
 // Deletes one file. Returns false when it was deleted; true when the path was
 // refused (empty or holding "*") or the deletion failed.
 bool KillFile(const QString& path);
+// Copies a regular file over a target (which may exist): the copy is written beside
+// the target under a work name and renamed over it, so the old target stays whole
+// until the new one is complete. Keeps the source's modification time. False (and
+// nothing changed) on any failure.
+bool CopyFileReplacing(const QString& source, const QString& target);
 // Deletes the running lesson's save file gUnitFile when one is set.
 void KillUnitFile();
 // A file name not yet used in the folder, made from the given name ("name*.ext"

@@ -1,13 +1,16 @@
 #include "core/SeqFile.h"
 
 #include "core/NumberRules.h"
+#include "platform/RegularFile.h"
 #include "platform/RunTimeError.h"
 #include "platform/Win1252.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -19,9 +22,6 @@ namespace {
 
 constexpr char kEndOfData = 26;        // the original reader stopped at this byte
 constexpr qsizetype kFlushSize = 65536;
-// No file of records the program writes comes near this size; a larger one is no
-// file of the program and is refused before it fills the memory.
-constexpr qsizetype kMaxRecordFileSize = 64 * 1024 * 1024;
 
 QByteArray NativePath(const QString& path) { return QFile::encodeName(path); }
 
@@ -81,6 +81,15 @@ void SyncFolder(const QString& folder) {
     ::close(fd);
 }
 
+// Removes one work file unless a running save holds it locked.
+void RemoveUnlockedWork(const QString& path) {
+    const QByteArray native = NativePath(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(native.constData());
+    ::close(fd);
+}
+
 // Removes the work files of saves of this file that ended without cleaning up (the
 // program was killed): ".name.xxxx.tmp" files that no running save holds locked.
 void ClearStaleTemps(const QFileInfo& target) {
@@ -88,13 +97,7 @@ void ClearStaleTemps(const QFileInfo& target) {
     const QString prefix = QStringLiteral(".") + target.fileName() + QLatin1Char('.');
     const QStringList names = folder.entryList({prefix + QStringLiteral("*.tmp")},
                                                QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-    for (const QString& name : names) {
-        const QByteArray path = NativePath(folder.filePath(name));
-        const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0) continue;
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(path.constData());
-        ::close(fd);
-    }
+    for (const QString& name : names) RemoveUnlockedWork(folder.filePath(name));
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -103,6 +106,17 @@ bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 }  // namespace
 
 // ---------------------------------------------------------------- writer
+
+void ClearStaleWorkFiles(const QString& folder) {
+    // ".name.code.tmp", the code in base 36 as the writer makes it.
+    static const QRegularExpression kWorkName(QStringLiteral("^\\..+\\.[0-9a-z]{1,6}\\.tmp$"));
+    QDirIterator it(folder, {QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (kWorkName.match(it.fileName()).hasMatch()) RemoveUnlockedWork(path);
+    }
+}
 
 struct SeqWriter::Impl {
     QString target;
@@ -290,34 +304,14 @@ SeqReader::~SeqReader() = default;
 
 void SeqReader::Open(const QString& path) {
     if (path.isEmpty()) RaiseError(errPathFileAccess, path);
-    // Without waiting: a pipe put in the file's place must not stop the program.
-    const int fd = ::open(NativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) RaiseError(OpenReadError(errno, path), path);
-    // Only regular files: a device (a link to /dev/zero) would be read without end,
-    // and a file larger than any the program writes is no file of the program.
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxRecordFileSize) {
-        ::close(fd);
-        RaiseError(errPathFileAccess, path);
-    }
+    // Only a regular file of a settings file's size, opened without waiting.
     QByteArray bytes;
-    char chunk[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n == 0) break;
-        if (n > 0 && bytes.size() + n > kMaxRecordFileSize) {  // it grew while being read
-            ::close(fd);
-            RaiseError(errPathFileAccess, path);
-        }
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int err = errno;
-            ::close(fd);
-            RaiseError(err == EIO ? errDeviceIO : errPathFileAccess, path);
-        }
-        bytes.append(chunk, n);
+    FileRefusal why = FileRefusal::None;
+    if (!ReadRegularFile(path, kMaxSettingsFileSize, bytes, &why)) {
+        const int err = errno;
+        if (why == FileRefusal::Missing || why == FileRefusal::Unreadable) RaiseError(OpenReadError(err, path), path);
+        RaiseError(errPathFileAccess, path);  // a pipe, a device, or a file far too large
     }
-    ::close(fd);
     d->Load(std::move(bytes));
 }
 

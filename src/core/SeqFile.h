@@ -54,6 +54,12 @@ private:
     std::unique_ptr<Impl> d;
 };
 
+// Removes the work files of saves that were killed (".name.code.tmp" that no
+// running save holds locked) from a folder and its subfolders; links are not
+// followed. Used for the user's folder at sign-in, where a killed save of the user
+// file would otherwise leave its work files until that file is saved again.
+void ClearStaleWorkFiles(const QString& folder);
+
 // Reads a file of records value by value: a value ends at a comma or at the end
 // of a line, so the line structure does not matter; blanks around a value and
 // empty lines before it are skipped; a quoted value ends at its closing quote
@@ -62,8 +68,8 @@ private:
 // in CR LF, CR or LF. Character 26 ends the data, as it did for the original
 // reader (the escape of settings strings keeps it out of every value).
 // The whole file is read at Open, so the file itself is closed at once. Only a
-// regular file of at most 64 MB is read (error 75 otherwise): a pipe or a device in
-// the file's place never makes the program wait or read without end.
+// regular file of at most kMaxSettingsFileSize is read (error 75 otherwise): a pipe
+// or a device in the file's place never makes the program wait or read without end.
 class SeqReader {
 public:
     SeqReader();

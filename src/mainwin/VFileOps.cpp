@@ -4,6 +4,7 @@
 #include "core/ControlHelpers.h"
 #include "core/LocText.h"
 #include "core/OptStore.h"
+#include "core/PathHelpers.h"
 #include "mainwin/FileList.h"
 #include "mainwin/VocBrowse.h"
 #include "mainwin/VocBrowser.h"
@@ -183,7 +184,8 @@ int MoveVFile(const QString& oldPath, const QString& newPath) {
 
 int CopyVFile(const QString& source, const QString& target) {
     QDir().mkpath(QFileInfo(FsNew(target)).absolutePath());
-    if (FileExistsFs(target)) {
+    const bool replaces = FileExistsFs(target);
+    if (replaces) {
         const int answer = MsgBox(FormatMsg(QStringLiteral("Die Datei ~1 existiert bereits."), {target}) + "\n\n" +
                                       QStringLiteral("Soll sie überschrieben werden?"),
                                   vbYesNoCancel | vbDefaultButton2, QStringLiteral("Datei kopieren"));
@@ -196,14 +198,11 @@ int CopyVFile(const QString& source, const QString& target) {
             return -1;
         }
         CloseIfOpen(target);
-        if (!QFile::remove(Fs(target))) {
-            MsgBox(FormatMsg(QStringLiteral("Fehler beim Überschreiben der Datei ~1!"), {target}) + "\n\n" + kWhyFile,
-                   vbOKOnly);
-            return -1;
-        }
     }
     CloseIfOpen(source);
-    if (!QFile::copy(Fs(source), FsNew(target))) {
+    // The copy is written beside the target and renamed over it: a copy that fails
+    // or is cut off leaves the old file as it was.
+    if (!CopyFileReplacing(Fs(source), replaces ? Fs(target) : FsNew(target))) {
         MsgBox(FormatMsg(QStringLiteral("Fehler beim Kopieren der Datei ~1!"), {source}) + "\n\n" + kWhyFile,
                vbOKOnly);
         return -1;

@@ -30,7 +30,8 @@ QString AskNewName(QString proposal, const QString& prompt, const QString& title
 int MoveVFile(const QString& oldPath, const QString& newPath);
 // Copies a file byte for byte; 0 when copied, else -1. Asks before replacing an
 // existing target and never deletes the source: a target that is the source
-// itself is refused.
+// itself is refused. An existing target is replaced by a rename of the finished
+// copy, so it is never lost to a copy that fails.
 int CopyVFile(const QString& source, const QString& target);
 
 // The commands of the file and folder context menus (on the browser's entry and

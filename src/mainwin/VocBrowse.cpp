@@ -50,6 +50,19 @@ bool IsListableName(const QString& name) {
     return true;
 }
 
+bool IsInsideVocRoot(const QString& folder, const QString& fileName, bool isPrivate) {
+    const QString root = isPrivate ? PrivateVocRoot() : PublicVocRoot();
+    if (root.isEmpty() || !folder.startsWith(root, Qt::CaseInsensitive)) return false;
+    QString lang = folder.mid(root.size());
+    if (lang.endsWith('/') || lang.endsWith('\\')) lang.chop(1);
+    if (!lang.isEmpty() && !IsListableName(lang)) return false;
+    if (!IsListableName(fileName)) return false;
+    const QFileInfo file(ToFsPath(folder + fileName));
+    if (!file.exists()) return true;
+    const QString realRoot = QFileInfo(ToFsPath(root)).canonicalFilePath();
+    return !realRoot.isEmpty() && file.canonicalFilePath().startsWith(realRoot + '/');
+}
+
 void NetworkSort(std::vector<int32_t>& idx, int32_t count,
                  const std::function<bool(int32_t, int32_t)>& greater) {
     int32_t b = 2;

@@ -40,6 +40,13 @@ QString PrivateVocRoot();
 // character. Others are skipped when the roots are read.
 bool IsListableName(const QString& name);
 
+// True when a vocabulary file named by stored data (a recent-file entry, a row)
+// lies in its root: folder is the root of that kind followed by one listable
+// language folder (or none), the name is listable, and the file, with every link
+// resolved, is still inside the root. A file that does not exist passes when its
+// names do, so that the open itself reports it missing.
+bool IsInsideVocRoot(const QString& folder, const QString& fileName, bool isPrivate);
+
 // Sorts positions 1..count of idx by the comparison network of the lists: keys
 // that compare equal are never exchanged. greater(a, b) is True when the key of
 // entry a sorts after the key of entry b.

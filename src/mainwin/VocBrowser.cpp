@@ -4,6 +4,7 @@
 #include "core/ControlHelpers.h"
 #include "core/LocText.h"
 #include "core/OptStore.h"
+#include "core/PathConfig.h"
 #include "core/PathHelpers.h"
 #include "users/UserRec.h"
 #include "mainwin/FileList.h"
@@ -11,6 +12,7 @@
 #include "mainwin/StatusLine.h"
 #include "mainwin/VocBrowse.h"
 #include "platform/Dialogs.h"
+#include "platform/RunTimeError.h"
 #include "render/ColorScheme.h"
 #include "render/SysColors.h"
 #include "vocdb/LoadFile.h"
@@ -455,6 +457,13 @@ void OpenVFile(const QString& path, const QString& langFolder, const QString& na
     // A second call while a file loads must not close the file being loaded, so
     // the loading flag is checked before anything is closed or rebuilt.
     if (gLoadingVFile) return;
+    // A name from stored data (the recent files of the user file) is checked as a
+    // typed one: what leads out of its vocabulary root is refused as missing.
+    if (!path.isEmpty() && !IsInsideVocRoot(path, ForceSuffix(name, kVocExt), isPrivate)) {
+        ShowOpenRefused(path + ForceSuffix(name, kVocExt), errFileNotFound);
+        RemoveRecentFile(isPrivate, langFolder, ForceSuffix(name, kVocExt));
+        return;
+    }
     if (!gOpenFile.Name.isEmpty()) CloseVocFile();
     if (langFolder != gOpenFile.LangFolder) {
         CreateFileList(langFolder);

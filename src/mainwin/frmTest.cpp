@@ -10,6 +10,8 @@
 #include "platform/richtext/RichTextBox.h"
 #include "core/ShortInfo.h"
 #include "mainwin/StartPaths.h"
+#include "platform/FsPath.h"
+#include "platform/ImageFile.h"
 #include "platform/PictureBox.h"
 #include "platform/RunTimeError.h"
 #include "render/ColorScheme.h"
@@ -119,7 +121,9 @@ void frmTest::Form_Load() {
     LocForm(this);
     ApplyColors(this);
     const QString folder = gPicPath + "Bar/";
-    auto load = [&](const QString& kind, int index = 0) { return QPixmap(folder + BarPictureName(kind, index)); };
+    auto load = [&](const QString& kind, int index = 0) {
+        return QPixmap::fromImage(ReadImageFile(ToFsPath(folder + BarPictureName(kind, index))));
+    };
     for (int i = 1; i <= 10; ++i) {
         imgGenUp[i] = load("GenUp", i);
         imgGenDown[i] = load("GenDown", i);

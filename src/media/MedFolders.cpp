@@ -3,8 +3,12 @@
 #include "core/OptStore.h"
 #include "core/PathHelpers.h"
 #include "mainwin/StartPaths.h"
+#include "platform/FsPath.h"
 #include "users/UserRec.h"
 #include "vocdb/VocDb.h"
+
+#include <QFileInfo>
+#include <QStringList>
 
 QString gMissMedName;
 QString gMissMedFolder;
@@ -70,9 +74,21 @@ QString ResolveFileMedFolder(const QString& setting, bool emptyMeansOwn) {
 }
 
 QString MediaLinkPath(const QString& folder, const QString& name) {
-    if (name.contains(':') || name.startsWith("\\\\") || name.startsWith('/') || name.startsWith("//"))
-        return QString();
-    for (const QString& part : QString(name).replace('\\', '/').split('/'))
+    if (name.contains(':') || name.startsWith("\\\\") || name.startsWith('/')) return QString();
+    // The name's levels, whatever separators (doubled or mixed) stand between them.
+    QStringList levels;
+    for (const QString& part : QString(name).replace('\\', '/').split('/', Qt::SkipEmptyParts)) {
         if (part == "..") return QString();
-    return JoinPath(folder, name);
+        if (part != ".") levels.append(part);
+    }
+    if (levels.isEmpty()) return QString();
+    const QString path = JoinPath(folder, levels.join(name.contains('\\') ? '\\' : '/'));
+    // After links are resolved the file must still lie in the folder.
+    const QFileInfo file(ToFsPath(path));
+    if (file.exists()) {
+        const QString root = QFileInfo(ToFsPath(folder)).canonicalFilePath();
+        const QString real = file.canonicalFilePath();
+        if (root.isEmpty() || !real.startsWith(root + '/')) return QString();
+    }
+    return path;
 }

@@ -13,7 +13,9 @@ QString ResolveMedFolder(const QString& setting, bool emptyMeansOwn, const QStri
 // ResolveMedFolder with the data of the open vocabulary file.
 QString ResolveFileMedFolder(const QString& setting, bool emptyMeansOwn);
 // The file a media link names inside its folder; "" for a link that may not be
-// followed (a full path, a network path, or one that climbs out with "..").
+// followed (a full path, a network path, or one that climbs out with ".."). Doubled
+// separators inside the name are one separator; a file that exists must lie in the
+// folder after its links are resolved.
 QString MediaLinkPath(const QString& folder, const QString& name);
 
 extern QString gMissMedName;    // the name as stored in the entry

@@ -14,6 +14,8 @@
 #include "media/frmMedNotFound.h"
 #include "media/frmMedShow.h"
 #include "platform/FsPath.h"
+#include "platform/ImageFile.h"
+#include "platform/RegularFile.h"
 #include "platform/PictureBox.h"
 #include "platform/RunTimeError.h"
 #include "platform/media/MMControl.h"
@@ -24,7 +26,7 @@
 #include "vocdb/VocDb.h"
 
 #include <QCoreApplication>
-#include <QImageReader>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -110,9 +112,15 @@ void PlaySound(const QString& path, const QString& name) {
     }
 }
 
+// Pictures and texts are read whole: one larger than the bound of its kind is
+// treated as missing, before anything of it is read.
+bool FitsReadBound(const QString& path, int16_t kind) {
+    if (kind != 1 && kind != 3) return true;
+    return QFileInfo(ToFsPath(path)).size() <= (kind == 1 ? kMaxPictureFileSize : kMaxTextFileSize);
+}
+
 void ShowPicture(const QString& path, bool inMediaWindow, const PictureArea& a) {
-    QImageReader reader(ToFsPath(path));
-    const QImage image = reader.read();
+    const QImage image = ReadImageFile(ToFsPath(path));
     if (inMediaWindow) {
         frmMedShow& w = frmMedShow::Default();
         w.picAvi->Cls();
@@ -267,7 +275,7 @@ void PlayMed(int16_t box, int16_t kind, int16_t part, bool source, int16_t windo
     }
     const QString folder = ResolveFileMedFolder(GetOptStr(Opt_MedFolder0 + kind), true);
     QString path = MediaLinkPath(folder, name);
-    if (path.isEmpty() || !FileExists(path)) {
+    if (path.isEmpty() || !FileExists(path) || !FitsReadBound(path, kind)) {
         if (GetOptInt(Opt_TrainingType) != kDictation && gMedNotFoundOff) return;
         gMissMedName = name;
         gMissMedFolder = folder;

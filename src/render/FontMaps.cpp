@@ -9,13 +9,13 @@
 #include "media/Sound.h"
 #include "media/frmMedShow.h"
 #include "platform/FsPath.h"
+#include "platform/ImageFile.h"
 #include "platform/PictureBox.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/Styles.h"
 
 #include <QAction>
 #include <QDir>
-#include <QImageReader>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -99,8 +99,8 @@ void ShowFontMap(int16_t n) {
         w.picAvi->hide();
         w.rtfDisplay->hide();
         w.imgBitmap->hide();
-        const QImage image = QImageReader(path).read();
-        if (image.isNull()) {  // a damaged map: told by the error signal, nothing shown
+        const QImage image = ReadImageFile(path);
+        if (image.isNull()) {  // a damaged or oversized map: told by the error signal, nothing shown
             Sound(1);
             return;
         }

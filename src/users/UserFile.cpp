@@ -8,6 +8,7 @@
 #include "core/LocText.h"
 #include "core/NumberRules.h"
 #include "core/PathHelpers.h"
+#include "core/SeqFile.h"
 #include "core/SettingsFileLoaders.h"
 #include "core/SysFiles.h"
 #include "core/TemplateTable.h"
@@ -139,6 +140,7 @@ void TakeUserRec(UserRec& rec, UserLoad&& load, bool checkScores, bool loadSetti
     rec = std::move(load.rec);
     if (rec.ShortName.isEmpty()) return;
     // Only now, with the password passed, the user's folder is touched.
+    ClearStaleWorkFiles(gUserRootPath + rec.ShortName);
     AdoptNewVocFiles(rec.VocPath);
     if (loadSettings) {
         LoadUserSettings();

@@ -53,6 +53,9 @@ extern bool gLoadFailed;      // LoadFile failed to open the file
 // of the kOpen* results and tells the user about a failure itself. A refused write
 // open falls back to read-only and returns kOpenWriteRefused.
 int16_t OpenVocDB(DbDatabase& db, const QString& path, bool writeFlag);
+// The message of a vocabulary file that cannot be opened (missing, refused, or no
+// vocabulary file, as the run-time number says).
+void ShowOpenRefused(const QString& path, int32_t number);
 // Closes gVocDb; with the flag also gives the workspace up. gOpenMode becomes 0.
 // Errors are ignored.
 void CloseVocDB(bool closeWorkspace);

@@ -11,6 +11,7 @@
 #include "core/SeqFile.h"
 #include "platform/Dialogs.h"
 #include "platform/FsPath.h"
+#include "platform/RegularFile.h"
 #include "platform/RunTimeError.h"
 #include "users/UserRec.h"
 #include "vocdb/VocListStore.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <limits>
 #include <vector>
 
 #include <fcntl.h>
@@ -113,14 +115,12 @@ bool ReadAt(int fd, uchar* buf, qint64 size, qint64 offset) {
 // Copies a regular file with its holes: only the parts holding data are read and
 // written, so the copy of a long, mostly empty list takes no more disk than it.
 bool CopyKeepingHoles(const QString& from, const QString& to) {
-    const int fd = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    qint64 len = 0;
+    const int fd = OpenRegularFile(from, std::numeric_limits<qint64>::max(), nullptr, &len);
     if (fd < 0) return false;
     const FdCloser closer{fd};
-    struct stat st{};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
     QFile out(to);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    const qint64 len = st.st_size;
     std::vector<uchar> buf(1 << 18);
     for (qint64 at = 0; at < len;) {
         qint64 data = ::lseek(fd, off_t(at), SEEK_DATA);
@@ -270,14 +270,12 @@ bool WriteRecords(QSaveFile& file) {
 bool ReadVocListFile(const QString& path, int32_t minimum) {
     // Regular files only, opened without waiting: a pipe in the list's place must not
     // hold the program.
-    const int fd = ::open(QFile::encodeName(ToFsPath(path)).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    qint64 fileLen = 0;
+    const int fd = OpenRegularFile(ToFsPath(path), std::numeric_limits<qint64>::max(), nullptr, &fileLen);
     if (fd < 0) return false;
     const FdCloser closer{fd};
-    struct stat st{};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
 
     // Entries beyond the most a list may hold are not read; the file counts as broken.
-    const qint64 fileLen = st.st_size;
     const qint64 maxLen = (static_cast<qint64>(kMaxVocListSize) + 1) * kRecordLen;
     const qint64 len = std::min(fileLen, maxLen);
     const bool whole = len >= kRecordLen && len % kRecordLen == 0 && fileLen <= maxLen;

@@ -33,6 +33,8 @@ void ShowWriteRefused() {
                    "hinzufügen.§xm12BD§"));
 }
 
+}  // namespace
+
 void ShowOpenRefused(const QString& path, int32_t number) {
     QString text = LocText("Dateizugriff verweigert!§xm12B9§") + kCrLf2 +
                    FormatMsg(LocText("Die Vokabeldatei ~1 konnte nicht geöffnet werden.§xm12BA§"), {path});
@@ -42,6 +44,8 @@ void ShowOpenRefused(const QString& path, int32_t number) {
         text += kCrLf2 + LocText("Die Datei ist keine Vokabeldatei oder ist beschädigt.§vf0001§");
     MsgBox(text);
 }
+
+namespace {
 
 // A failure of the write open after which a read-only open is worth trying: the
 // file exists and is a vocabulary file, but it is protected or in use.

@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Win1252.h"
 #include "support/ErrorOf.h"
+#include "support/HostileFiles.h"
 #include "support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -25,22 +28,28 @@ class Packs : public testing::Test {
 protected:
     void Drop(const QByteArray& pack) { prg_.write("Data/DemoPackDat-A.dat", pack); }
     bool PackLeft() const { return QFile::exists(prg_.file("Data/DemoPackDat-A.dat")); }
+    bool PackSetAside() const { return QFile::exists(prg_.file("Data/DemoPackDat-A.dat.abgelehnt")); }
     // Every file of the program folder except the pack, relative.
     QStringList Files() const {
         QStringList out;
         QDirIterator it(prg_.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString f = QDir(prg_.path()).relativeFilePath(it.next());
-            if (f != "Data/DemoPackDat-A.dat") out << f;
+            if (f != "Data/DemoPackDat-A.dat" && f != "Data/DemoPackDat-A.dat.abgelehnt") out << f;
         }
         out.sort();
         return out;
     }
-    void ExpectRefused() {
+    void ExpectFailure() {
         ASSERT_EQ(DialogSeam::Shown().size(), 1);
         EXPECT_EQ(DialogSeam::Shown()[0].text, kFailure);
         EXPECT_EQ(DialogSeam::Shown()[0].icon, 0);
-        EXPECT_TRUE(PackLeft());
+    }
+    // Refused for its content: kept under another name, so it is not tried again.
+    void ExpectRefused() {
+        ExpectFailure();
+        EXPECT_FALSE(PackLeft());
+        EXPECT_TRUE(PackSetAside());
     }
     TempProgramFolder prg_{false};
 };
@@ -117,6 +126,9 @@ TEST_F(Packs, HostilePacksAreRefusedWholeAndWriteNothing) {
         {"name past its entry", longName},
         {"truncated", good.left(good.size() - 3)},
         {"head only", good.left(20)},
+        {"overlapping data", patched(entry2 + 4, uint32_t(good.size() - 5))},
+        {"data inside the directory", patched(entry2 + 4, 40)},
+        {"data inside the head", patched(entry2 + 4, 1)},
     };
     for (const Case& c : cases) {
         DialogSeam::Clear();
@@ -147,6 +159,75 @@ TEST_F(Packs, LinkOutOfTheProgramFolderIsRefused) {
     InstallDataPacks();
     ExpectRefused();
     EXPECT_FALSE(QFile::exists(outside.path() + "/boese.txt"));
+}
+
+// Many entries naming one range would write the pack's data many times over.
+TEST_F(Packs, EntriesSharingOneRangeAreRefused) {
+    QList<DataPackItem> items;
+    for (int i = 0; i < 200; ++i) items.append({QString("Data/Viel/%1.txt").arg(i), QByteArray(1000, 'x')});
+    QByteArray pack = BuildDataPack(items);
+    // Every entry's data range becomes the first entry's.
+    const int entrySize = 32 + int(QByteArray("Data/Viel/199.txt").size());
+    const QByteArray firstRange = pack.mid(32 + 4, 8);
+    for (int i = 1; i < 200; ++i) pack.replace(32 + i * entrySize + 4, 8, firstRange);
+    Drop(pack);
+    DialogSeam::QueueButton(vbOK);
+    InstallDataPacks();
+    ExpectRefused();
+    EXPECT_EQ(Files(), QStringList());
+}
+
+// A refused pack is told once, not at every start.
+TEST_F(Packs, RefusedPackIsNotTriedAgain) {
+    Drop(BuildDataPack({{"..\\boese.txt", "böse"}}));
+    DialogSeam::QueueButton(vbOK);
+    InstallDataPacks();
+    ExpectRefused();
+    DialogSeam::Clear();
+    InstallDataPacks();
+    EXPECT_TRUE(DialogSeam::Shown().isEmpty());
+    EXPECT_TRUE(PackSetAside());
+}
+
+// The second file cannot be placed (its folder is a file): the first is not
+// written either, and the pack stays to be tried again.
+TEST_F(Packs, FailingEntryLeavesNoEarlierEntryWritten) {
+    prg_.write("Data/Besetzt", "eine Datei, kein Ordner");
+    Drop(BuildDataPack({{"Data\\Neu\\Erst.txt", "erst"}, {"Data\\Besetzt\\Zweit.txt", "zweit"}}));
+    DialogSeam::QueueButton(vbOK);
+    InstallDataPacks();
+    ExpectFailure();
+    EXPECT_TRUE(PackLeft());
+    EXPECT_EQ(Files(), QStringList({"Data/Besetzt"}));
+    // No work folder is left in the program folder.
+    EXPECT_EQ(QDir(prg_.path()).entryList({".DataPack-*"}, QDir::AllEntries | QDir::Hidden), QStringList());
+}
+
+TEST_F(Packs, PipeUnderThePackNameIsPassedOver) {
+    ASSERT_TRUE(MakePipe(prg_.file("Data/DemoPackDat-A.dat")));
+    EXPECT_TRUE(FinishesWithoutWaitingOn(prg_.file("Data/DemoPackDat-A.dat"), [] { InstallDataPacks(); }));
+    EXPECT_TRUE(DialogSeam::Shown().isEmpty());
+}
+
+// A pack is read by ranges: a large pack with a small file in it does not come
+// into memory whole.
+TEST_F(Packs, LargePackIsNotReadWhole) {
+    constexpr qint64 kLarge = 1LL << 30;
+    QByteArray pack = BuildDataPack({{"Data\\Klein.txt", "klein"}});
+    ASSERT_TRUE(MakeSparseFile(prg_.file("Data/DemoPackDat-A.dat"), kLarge));
+    {
+        QFile f(prg_.file("Data/DemoPackDat-A.dat"));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_EQ(f.write(pack), pack.size());
+    }
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    InstallDataPacks();
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_TRUE(DialogSeam::Shown().isEmpty());
+    EXPECT_EQ(prg_.read("Data/Klein.txt"), "klein");
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 256 * 1024) << "kilobytes more at the peak";
 }
 
 TEST_F(Packs, MissingPackDoesNothing) {

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 
@@ -147,4 +148,33 @@ TEST(FolderSize, AddsEveryFileToBothCounters) {
     EXPECT_EQ(t1, 2105);
     EXPECT_EQ(t2, 3100);
     EXPECT_EQ(l2.text(), "3 KB");
+}
+
+// Links are never followed: a link back into the tree would copy and count the tree
+// again at every level. They are left out of the copy and named in one message.
+TEST_F(Copying, LinksAreLeftOutAndNamed) {
+    Put("Quelle/a.txt", "a");
+    Put("Quelle/Unter/b.txt", "bb");
+    ASSERT_TRUE(QFile::link(prg_.file("Quelle"), prg_.file("Quelle/Unter/Zurueck")));
+    ASSERT_TRUE(QFile::link(prg_.file("Quelle/a.txt"), prg_.file("Quelle/Verweis.txt")));
+    ASSERT_TRUE(QFile::link(prg_.file("fehlt"), prg_.file("Quelle/Tot")));
+    DialogSeam::QueueButton(vbOK);
+    EXPECT_FALSE(FolderCopy(Src(), Dst(), true, true, kCopyKeep, &label_));
+    QStringList copied;
+    QDirIterator it(Dst(), QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) copied << QDir(Dst()).relativeFilePath(it.next());
+    copied.sort();
+    EXPECT_EQ(copied, QStringList({"Unter", "Unter/b.txt", "a.txt"}));
+    ASSERT_EQ(DialogSeam::Shown().size(), 1);
+    const QString text = DialogSeam::Shown()[0].text;
+    EXPECT_TRUE(text.startsWith("Verknüpfungen werden nicht kopiert.")) << text.toStdString();
+    for (const char* link : {"Tot", "Verweis.txt", "Unter/Zurueck"})
+        EXPECT_TRUE(text.contains(link)) << link;
+
+    QLabel l1, l2;
+    int32_t t1 = 0, t2 = 0;
+    FolderSize(Src(), t1, &l1, t2, &l2);
+    EXPECT_EQ(t1, 3);
+    EXPECT_EQ(t2, 3);
 }

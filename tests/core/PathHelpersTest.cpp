@@ -1,5 +1,6 @@
 #include "core/PathHelpers.h"
 
+#include "support/HostileFiles.h"
 #include "training/services/LessonRecords.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,8 @@ TEST(PathTexts, JoinPath) {
         {"/home/u/Media/", "\\pic\\a.bmp", "/home/u/Media/pic\\a.bmp"},
         {"/home/u/Media", "a.bmp", "/home/u/Media/a.bmp"},
         {"C:\\Data", "/home/u/a.bmp", "/home/u/a.bmp"},  // a Linux full path
+        // Two backslashes inside a name are a doubled separator, not a network path.
+        {"/m/", "Bilder\\\\a.bmp", "/m/Bilder\\\\a.bmp"},
     };
     for (const Case& c : cases) EXPECT_EQ(JoinPath(c.folder, c.name), QString(c.want)) << c.folder << " + " << c.name;
 }
@@ -145,6 +148,43 @@ TEST_F(PathFiles, FileAndDirExists) {
     EXPECT_TRUE(DirExists(root_ + "Media/Bild.bmp"));     // the listing includes files
     EXPECT_FALSE(DirExists(root_ + "Fehlt"));
     EXPECT_FALSE(DirExists(""));
+}
+
+// Only regular files exist for the program, and they are tested without being
+// opened: opening a pipe would wait for a writer.
+TEST_F(PathFiles, PipesAndDevicesAreNoFiles) {
+    ASSERT_TRUE(MakePipe(root_ + "Data/DemoPackDat-A.dat"));
+    touch("Pic/Echt.bmp");
+    ASSERT_TRUE(QFile::link("/dev/zero", root_ + "Pic/FontMap-Null.rtf"));
+    ASSERT_TRUE(QFile::link(root_ + "Pic/Echt.bmp", root_ + "Pic/Verweis.bmp"));
+    bool pipe = true;
+    EXPECT_TRUE(FinishesWithoutWaitingOn(root_ + "Data/DemoPackDat-A.dat",
+                                         [&] { pipe = FileExists(root_ + "Data/DemoPackDat-A.dat"); }));
+    EXPECT_FALSE(pipe);
+    EXPECT_FALSE(FileExists(root_ + "Pic/FontMap-Null.rtf"));
+    EXPECT_TRUE(FileExists(root_ + "Pic/Verweis.bmp"));  // a link to a file is that file
+}
+
+// Copying over an existing file goes through a work file: a copy that cannot be
+// made leaves the old file whole.
+TEST_F(PathFiles, CopyFileReplacingKeepsTheOldFileOnFailure) {
+    QDir().mkpath(root_ + "a");
+    {
+        QFile f(root_ + "a/ziel.vt2");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("alt");
+        QFile g(root_ + "a/quelle.vt2");
+        ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+        g.write("neu");
+    }
+    QDir().mkpath(root_ + "a/ordner.vt2");  // no file: cannot be copied
+    EXPECT_FALSE(CopyFileReplacing(root_ + "a/ordner.vt2", root_ + "a/ziel.vt2"));
+    EXPECT_TRUE(CopyFileReplacing(root_ + "a/quelle.vt2", root_ + "a/neu.vt2"));
+    EXPECT_TRUE(CopyFileReplacing(root_ + "a/quelle.vt2", root_ + "a/ziel.vt2"));
+    QFile f(root_ + "a/ziel.vt2");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "neu");
+    EXPECT_EQ(entries("a"), QStringList({"neu.vt2", "ordner.vt2", "quelle.vt2", "ziel.vt2"}));  // no work file left
 }
 
 TEST_F(PathFiles, MakeDirMakesOneLevel) {

@@ -19,8 +19,7 @@
 // and the new byte.
 //
 // Build as tests/fuzz/CMakeLists.txt says and run, for example,
-//   build-fuzz/tests/fuzz/fuzz_dbopen -max_len=4096 -len_control=0 -timeout=10 \
-//     -max_total_time=300 <work folder> tests/fuzz/dbopen_corpus
+//   build-fuzz/tests/fuzz/fuzz_dbopen -max_len=4096 -len_control=0 -timeout=10 -max_total_time=300 <work folder> tests/fuzz/dbopen_corpus
 #include "platform/db/DbEngine.h"
 #include "platform/db/DbNames.h"
 #include "platform/RunTimeError.h"

@@ -209,6 +209,45 @@ TEST_F(BrowserTest, AFileThatIsNoVocabularyFileIsRefusedAndForgotten) {
     EXPECT_TRUE(gOpenFile.Name.isEmpty());
 }
 
+// A recent-file entry of the user file is stored data: one that leads out of its
+// vocabulary root (by "..", or through a link) is refused as a missing file and
+// forgotten, however loadable the file it names.
+TEST_F(BrowserTest, RecentEntriesLeadingOutOfTheirRootAreMissing) {
+    MakeVocIn(prg_.file("outside/"), "x", "victim", 1);
+    QDir().mkpath(gVocPath + "Latein");
+    ASSERT_TRUE(QFile::link(prg_.file("outside/x"), gVocPath + "Latein/Link"));
+    BrowserHost host;
+    const struct {
+        const char* entry;
+        const char* language;
+        const char* name;
+    } cases[] = {
+        {"0$Latein$../../outside/x/victim.vt2", "Latein", "../../outside/x/victim"},
+        {"0$../outside/x$victim.vt2", "../outside/x", "victim"},
+        {"0$Latein$Link/victim.vt2", "Latein", "Link/victim"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        gUser.RecentFiles[1] = c.entry;
+        DialogSeam::Clear();
+        DialogSeam::QueueButton(vbOK);
+        // What the recent-files menu does with its entry.
+        OpenVFile(gVocPath + c.language + "/", c.language, c.name, false);
+        EXPECT_TRUE(gOpenFile.Name.isEmpty());
+        EXPECT_TRUE(gUser.RecentFiles[1].isEmpty());
+        ASSERT_EQ(DialogSeam::Shown().size(), 1);
+        EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("konnte nicht geöffnet werden"));
+    }
+    // A language folder that is a link out of the root: the names pass, the resolved
+    // path does not.
+    ASSERT_TRUE(QFile::link(prg_.file("outside/x"), gVocPath + "Raus"));
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
+    OpenVFile(gVocPath + "Raus/", "Raus", "victim", false);
+    EXPECT_TRUE(gOpenFile.Name.isEmpty());
+    ASSERT_EQ(DialogSeam::Shown().size(), 1);
+}
+
 TEST_F(BrowserTest, OneFolderGoesStraightToStepTwoAndNoneToAnEmptyStepTwo) {
     BrowserHost host;
     CreatePathList(true);

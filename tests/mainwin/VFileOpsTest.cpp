@@ -180,6 +180,26 @@ TEST_F(VFileOpsTest, ACopyOntoItselfNeverLosesTheFile) {
     EXPECT_EQ(Read(gVocPath + "Latein/Cicero.vt2"), "keep me");
 }
 
+// Replacing a file goes through a work file renamed over it: a copy that cannot be
+// made keeps the old file, and a copy that succeeds leaves no work file.
+TEST_F(VFileOpsTest, ACopyThatFailsKeepsTheFileItWouldReplace) {
+    Touch(gVocPath + "Latein/Cicero.vt2", "old");
+    QDir().mkpath(gUser.VocPath + "Latein/Cicero.vt2");  // a folder in the source's place: no copy
+    DialogSeam::QueueButton(vbYes);
+    DialogSeam::QueueButton(vbOK);
+    EXPECT_EQ(CopyVFile(gUser.VocPath + "Latein/Cicero.vt2", gVocPath + "Latein/Cicero.vt2"), -1);
+    EXPECT_TRUE(Texts().last().startsWith("Fehler beim Kopieren der Datei"));
+    EXPECT_EQ(Read(gVocPath + "Latein/Cicero.vt2"), "old");
+
+    Touch(gUser.VocPath + "Latein/Caesar.vt2", "new");
+    Touch(gVocPath + "Latein/Caesar.vt2", "old");
+    DialogSeam::QueueButton(vbYes);
+    EXPECT_EQ(CopyVFile(gUser.VocPath + "Latein/Caesar.vt2", gVocPath + "Latein/Caesar.vt2"), 0);
+    EXPECT_EQ(Read(gVocPath + "Latein/Caesar.vt2"), "new");
+    EXPECT_EQ(QDir(gVocPath + "Latein").entryList(QDir::Files | QDir::Hidden),
+              QStringList({"Caesar.vt2", "Cicero.vt2"}));
+}
+
 TEST_F(VFileOpsTest, DeleteAsksAndTouchingTheOpenFileClosesIt) {
     Touch(gVocPath + "Latein/Alt.vt2");
     Choose("Latein", "Alt", false);

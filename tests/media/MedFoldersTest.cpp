@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 namespace {
 
 class MedFoldersTest : public testing::Test {
@@ -64,4 +68,31 @@ TEST(MediaLinks, ClimbingAndFullPathsAreNotFollowed) {
     for (const char* bad : {"..\\x.wav", "a\\..\\..\\x.wav", "../x.wav", "/etc/passwd", "C:\\x.wav",
                             "\\\\server\\x.wav"})
         EXPECT_EQ(MediaLinkPath("/m/", bad), "") << bad;
+}
+
+// Doubled or mixed separators inside a name still name a file in the folder, never
+// a path of its own (taken from the working folder).
+TEST(MediaLinks, DoubledSeparatorsStayInTheFolder) {
+    EXPECT_EQ(MediaLinkPath("/m/", "08\\\\En.wav"), "/m/08\\En.wav");
+    EXPECT_EQ(MediaLinkPath("/m/", "etc\\\\passwd"), "/m/etc\\passwd");
+    EXPECT_EQ(MediaLinkPath("/m/", "bilder//a.png"), "/m/bilder/a.png");
+    EXPECT_EQ(MediaLinkPath("/m/", "a\\.\\b.png"), "/m/a\\b.png");
+    EXPECT_EQ(MediaLinkPath("/m/", "\\\\"), "");
+}
+
+// A file reached through a link that leads out of the media folder is not followed.
+TEST(MediaLinks, LinksOutOfTheFolderAreNotFollowed) {
+    QTemporaryDir media, outside;
+    QFile secret(outside.filePath("geheim.png"));
+    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+    secret.close();
+    ASSERT_TRUE(QFile::link(outside.path(), media.filePath("raus")));
+    QDir(media.path()).mkpath("Bilder");
+    QFile own(media.filePath("Bilder/eigen.png"));
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.close();
+    const QString folder = media.path() + "/";
+    EXPECT_EQ(MediaLinkPath(folder, "raus\\geheim.png"), "");
+    EXPECT_EQ(MediaLinkPath(folder, "raus\\\\geheim.png"), "");
+    EXPECT_EQ(MediaLinkPath(folder, "Bilder\\\\eigen.png"), folder + "Bilder\\eigen.png");
 }

@@ -14,6 +14,7 @@
 #include "platform/media/WavFile.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/RunRec.h"
+#include "support/HostileFiles.h"
 #include "support/PictureAreaWindow.h"
 #include "support/TempProgramFolder.h"
 #include "vocdb/VocDb.h"
@@ -174,6 +175,34 @@ TEST_F(PlayMedTest, FoundInTheFolderListAndConfirmedStoresTheFolder) {
     PlayMed(1, 1, 1, false, 1, 1, 1, nullptr);
     EXPECT_EQ(GetOptStr(35021), prg.file("Anderswo/"));
     EXPECT_TRUE(frmMedShow::Default().isVisible()) << "the found file is shown";
+}
+
+// A picture or text far larger than any medium, or a pipe in a medium's place, is
+// treated as missing: offered to the missing-media window, never read.
+TEST_F(PlayMedTest, HugeMediaAndPipesAreMissing) {
+    ASSERT_TRUE(MakeSparseFile(prg.file("Medien/riesig.png"), 100LL * 1024 * 1024));
+    ASSERT_TRUE(MakeSparseFile(prg.file("Medien/riesig.txt"), 100LL * 1024 * 1024));
+    ASSERT_TRUE(MakePipe(prg.file("Medien/rohr.png")));
+    ASSERT_TRUE(MakePipe(prg.file("Medien/rohr.txt")));
+    const struct {
+        int16_t kind;
+        const char* name;
+    } cases[] = {{1, "riesig.png"}, {3, "riesig.txt"}, {1, "rohr.png"}, {3, "rohr.txt"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        gSlotMedia[1][c.kind].assign(3, QString());
+        gSlotMedia[1][c.kind][1] = c.name;
+        QString offered;
+        QTimer::singleShot(0, [&] {
+            frmMedNotFound& w = frmMedNotFound::Default();
+            offered = w.txtFile->text();
+            w.cmdCancel->click();
+        });
+        EXPECT_TRUE(FinishesWithoutWaitingOn(prg.file(QString("Medien/") + c.name),
+                                             [&] { PlayMed(1, c.kind, 1, false, 1, 1, 1, nullptr); }));
+        EXPECT_EQ(offered, c.name);
+        EXPECT_FALSE(frmMedShow::Exists() && frmMedShow::Default().isVisible());
+    }
 }
 
 TEST(MediaWindowPlace, KeptAtLeastEightPixelsOnTheScreen) {

@@ -6,11 +6,14 @@
 #include "media/frmMedShow.h"
 #include "render/FontMaps.h"
 #include "render/Styles.h"
+#include "support/HostileFiles.h"
 #include "support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 
@@ -116,4 +119,32 @@ TEST(ShippedFontMaps, EveryMapLoads) {
         EXPECT_FALSE(img.isNull()) << name;
         EXPECT_GT(img.width(), img.height()) << name;
     }
+}
+
+// A map larger than any map (a text above the text bound, a picture above the
+// picture bound) is refused with the error signal before it is read.
+TEST_F(FontMapsTest, OversizedMapsAreRefusedUnread) {
+    prg.write("Data/Pic/FontMap-161.txt", QByteArray(9 * 1024 * 1024, 'a'));
+    ASSERT_TRUE(MakeSparseFile(prg.file("Data/Pic/FontMap-177.png"), 40LL * 1024 * 1024));
+    {
+        // A real picture at its head, so that only the size can refuse it.
+        QImage img(30, 10, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QByteArray png;
+        QBuffer buffer(&png);
+        ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && img.save(&buffer, "PNG"));
+        QFile f(prg.file("Data/Pic/FontMap-177.png"));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.write(png);
+    }
+    LoadFontMapList();
+    SetOptInt(32005, 161);
+    SetOptInt(32006, 177);
+    Styles({"Arial"});
+    SetFontMapMenus(sep, items);
+    ASSERT_EQ(gFontMapCount, 2);
+    ShowFontMap(1);
+    ShowFontMap(2);
+    EXPECT_EQ(SoundSeam::Played(), QList<int16_t>({1, 1}));
+    EXPECT_FALSE(frmMedShow::Exists() && frmMedShow::Default().isVisible());
 }

@@ -58,6 +58,9 @@ TEST_F(TemplateParse, Items) {
         {"11<e><inf>Mx", 1, 1, "<=>", "<=>", "", "<inf>", -1, -1, true},
         {"x<e><giv>2-1", 0, 0, "<=>", "<=>", "", "<giv>", 2, 1, false},
         {"01<a>z", 0, 1, "z", "z", "", "", -1, -1, false},  // no "<e>": selects nothing
+        // Numbers far outside a whole number's range are bounded before conversion.
+        {"01<e><wrd>1e300-9e99", 0, 1, "<=>", "<=>", "", "<wrd>", 32767, 32767, false},
+        {"01<e><wrd>2--1e300", 0, 1, "<=>", "<=>", "", "<wrd>", 2, -32767, false},
     };
     for (const Case& c : cases) {
         const QString tpl = Tpl("", "0<p>" + c.item);

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <vector>
 
@@ -547,4 +548,23 @@ TEST_F(UserFileTest, CoPlayerSaveWritesNoWindowOptionsIntoItsFolder) {
     LoadUser(gUser, "co", true, false);
     EXPECT_EQ(gUser.Sessions, 42);  // its own record was saved
     EXPECT_TRUE(gReports.empty());
+}
+
+// Work files of saves that were killed are removed when the user signs in; a work
+// file that a running save holds, and other files, stay.
+TEST_F(UserFileTest, StaleWorkFilesOfTheUsersFolderGoAtSignIn) {
+    SaveNewUser("anna");
+    const QString data = prg.file("Anwender/anna/Data/");
+    const QStringList stale = {".User.dat.k3x9.tmp", "Def/.OptWin.dat.a1.tmp", "Def/.Printer.dat.zz.tmp"};
+    for (const QString& f : stale) prg.write("Anwender/anna/Data/" + f, "halb");
+    prg.write("Anwender/anna/Data/Def/.Styles.dat.b2.tmp", "in Arbeit");
+    prg.write("Anwender/anna/Data/Notiz.tmp", "eigene Datei");
+    QFile held(data + "Def/.Styles.dat.b2.tmp");
+    ASSERT_TRUE(held.open(QIODevice::ReadOnly));
+    ASSERT_EQ(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);  // a save at work elsewhere
+    LoadUser(gUser, "anna", true, false);
+    EXPECT_EQ(gUser.ShortName, "anna");
+    for (const QString& f : stale) EXPECT_FALSE(QFile::exists(data + f)) << f.toStdString();
+    EXPECT_TRUE(QFile::exists(data + "Def/.Styles.dat.b2.tmp"));
+    EXPECT_TRUE(QFile::exists(data + "Notiz.tmp"));
 }

@@ -3,6 +3,7 @@
 // microphone into memory and saved as a 16-bit WAV file.
 #include "platform/media/MediaBackend.h"
 #include "platform/media/MidiRender.h"
+#include "platform/RegularFile.h"
 #include "platform/media/WavFile.h"
 
 #include <QAudioFormat>
@@ -67,9 +68,9 @@ public:
             if (!ReadWavInfo(fsPath).valid) return Fail(error, QStringLiteral("not a WAV file"));
             if (ext == "tmp") {
                 rendered_ = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/glossa-rec-XXXXXX.wav");
-                QFile in(fsPath);
-                if (!rendered_->open() || !in.open(QIODevice::ReadOnly) ||
-                    rendered_->write(in.readAll()) < 0)
+                QByteArray recording;
+                if (!ReadRegularFile(fsPath, kMaxSoundFileSize, recording) || !rendered_->open() ||
+                    rendered_->write(recording) < 0)
                     return Fail(error, rendered_->errorString());
                 rendered_->close();
                 source = rendered_->fileName();

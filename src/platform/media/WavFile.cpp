@@ -1,8 +1,14 @@
 #include "platform/media/WavFile.h"
 
+#include "platform/RegularFile.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QtEndian>
+
+#include <algorithm>
+#include <limits>
+#include <unistd.h>
 
 int32_t WavInfo::durationMs() const {
     if (!valid || byteRate <= 0) return 0;
@@ -54,9 +60,15 @@ WavInfo ParseWavHeader(const QByteArray& head, int64_t fileSize) {
 }
 
 WavInfo ReadWavInfo(const QString& fsPath) {
-    QFile f(fsPath);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return ParseWavHeader(f.read(kHeadBytes), f.size());
+    // Any length: only the head is read, and only of a regular file.
+    qint64 size = 0;
+    const int fd = OpenRegularFile(fsPath, std::numeric_limits<qint64>::max(), nullptr, &size);
+    if (fd < 0) return {};
+    QByteArray head(qsizetype(std::min<qint64>(size, kHeadBytes)), Qt::Uninitialized);
+    const bool read = ReadFileRange(fd, 0, head.size(), head.data());
+    ::close(fd);
+    if (!read) return {};
+    return ParseWavHeader(head, size);
 }
 
 bool WriteWavFile(const QString& fsPath, const QByteArray& pcm, int16_t channels, int32_t sampleRate,

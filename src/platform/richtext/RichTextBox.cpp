@@ -5,6 +5,7 @@
 #include "platform/fonts/FontResolver.h"
 #include "platform/fonts/UnicodeCodes.h"
 #include "platform/fonts/TypedCodes.h"
+#include "platform/RegularFile.h"
 #include "platform/Win1252.h"
 #include "platform/richtext/BoxText.h"
 #include "platform/richtext/RtfDocument.h"
@@ -683,9 +684,11 @@ void RichTextBox::setSelBullet(bool on) {
 // ---- files
 
 bool RichTextBox::LoadFile(const QString& path, int fileType) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    const QString text = DecodeCp1252(f.readAll());
+    // Only a regular file of a text's size: a pipe or a device in its place, or a
+    // huge file, is refused before it holds the program up.
+    QByteArray bytes;
+    if (!ReadRegularFile(path, kMaxTextFileSize, bytes)) return false;
+    const QString text = DecodeCp1252(bytes);
     if (fileType == 0 && text.trimmed().startsWith(QLatin1String("{\\rtf"))) setTextRTF(text);
     else setText(text);
     return true;

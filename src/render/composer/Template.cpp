@@ -3,6 +3,9 @@
 #include "core/NumberRules.h"
 #include "vocdb/EntryParser.h"
 
+#include <algorithm>
+#include <cmath>
+
 std::array<TemplateSection, kTplSections> gTplSections;
 std::vector<TemplateItem> gTplItems;
 int32_t gTplItemCount = 0;
@@ -13,6 +16,15 @@ uint64_t gTplParseCount = 0;
 namespace {
 
 const QLatin1String kSep("<+>");
+
+// An item number of a range ("2-5"): the leading number, bounded before it becomes
+// a whole number ("1e300" would not fit), so that offsets added to it cannot overflow.
+int32_t ItemNumber(const QString& text) {
+    constexpr double kMost = 32767;
+    const double v = LeadingNumber(text);
+    if (std::isnan(v)) return 0;
+    return int32_t(std::clamp(v, -kMost, kMost));
+}
 
 int16_t FirstDigit(QStringView t, qsizetype i) { return i < t.size() ? DigitValue(t[i]) : 0; }
 
@@ -124,8 +136,8 @@ bool ParseTemplateItem(const QString& t, int section, int32_t slot) {
     it.selector = t.mid(s0, s1 - s0 + 1);
     const qsizetype dash = t.indexOf(QLatin1Char('-'), s1 + 1);
     if (dash >= 0) {
-        it.rangeFrom = int32_t(LeadingNumber(t.mid(s1 + 1, dash - s1 - 1)));
-        it.rangeTo = int32_t(LeadingNumber(t.mid(dash + 1)));
+        it.rangeFrom = ItemNumber(t.mid(s1 + 1, dash - s1 - 1));
+        it.rangeTo = ItemNumber(t.mid(dash + 1));
         return true;
     }
     const qsizetype mx = t.indexOf(QLatin1String("Mx"), s1 + 1);

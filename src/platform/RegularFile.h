@@ -1,0 +1,37 @@
+#pragma once
+// The one way the program opens a file to read it. Only a regular file is opened
+// (a link is followed to what it names): a pipe, a device or a socket in a file's
+// place is refused before anything waits on it, and a file larger than the bound of
+// its kind is refused before it fills the memory. Paths are in file-system form.
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+// Bounds by kind of file; each is far above any file of that kind the program or
+// its users make, and far below what would hold the program up.
+constexpr qint64 kMaxSettingsFileSize = 64LL * 1024 * 1024;  // files of records, lists
+constexpr qint64 kMaxPictureFileSize = 32LL * 1024 * 1024;   // pictures, keyboard maps
+constexpr qint64 kMaxTextFileSize = 8LL * 1024 * 1024;       // text and RTF media
+constexpr qint64 kMaxSoundFileSize = 512LL * 1024 * 1024;    // sound files read by the program itself
+
+// Why a file was not opened.
+enum class FileRefusal { None, Missing, NotRegular, TooLarge, Unreadable };
+
+// True when the path names a regular file (following links); nothing is opened.
+bool IsRegularFile(const QString& fsPath);
+// True when the path names a regular file that this user may read; nothing is opened.
+bool IsReadableRegularFile(const QString& fsPath);
+
+// Opens a regular file of at most maxBytes for reading, without waiting; the
+// descriptor (to be closed by the caller) or -1, with the reason in *why and the
+// errno of a failed open kept in errno. *size receives the file's length.
+int OpenRegularFile(const QString& fsPath, qint64 maxBytes, FileRefusal* why = nullptr, qint64* size = nullptr);
+
+// Reads a whole regular file of at most maxBytes; false (out empty) when it is
+// refused or cannot be read. A file that grows past the bound while being read is
+// refused too.
+bool ReadRegularFile(const QString& fsPath, qint64 maxBytes, QByteArray& out, FileRefusal* why = nullptr);
+
+// Reads exactly length bytes at offset of an open file; false on a read error or
+// when the file ends first.
+bool ReadFileRange(int fd, qint64 offset, qint64 length, char* buffer);
