@@ -7,6 +7,7 @@
 #include "core/ValueHelpers.h"
 #include "platform/db/DbNames.h"
 #include "platform/Dialogs.h"
+#include "platform/RunTimeError.h"
 #include "selection/CritEval.h"
 #include "selection/CritLanguage.h"
 #include "selection/CritTestRows.h"
@@ -14,6 +15,9 @@
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocFileFixture.h"
 #include "vocdb/VocList.h"
+
+#include <QFile>
+#include <sqlite3.h>
 
 #include <cmath>
 #include <map>
@@ -142,6 +146,21 @@ protected:
         return Listed();
     }
 
+    // Changes the open file as another program would: the file is closed, changed
+    // through SQLite itself and opened again.
+    void RawEdit(const QString& sql) {
+        const QString path = gVocDb.Name();
+        CloseVocDB(false);
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &raw), SQLITE_OK);
+        char* error = nullptr;
+        EXPECT_EQ(sqlite3_exec(raw, sql.toUtf8().constData(), nullptr, nullptr, &error), SQLITE_OK)
+            << sql.toStdString() << ": " << (error ? error : "");
+        sqlite3_free(error);
+        sqlite3_close(raw);
+        ASSERT_EQ(OpenVocDB(gVocDb, path, true), kOpenOk);
+    }
+
     QString lat_;
     CritState st;
 };
@@ -257,7 +276,7 @@ TEST_F(CritEval, AFailedPassKeepsThePreviousSelectionAndSaysSo) {
     st.Row(Notiz).Text = QStringLiteral("a*");
     st.Row(Value).Text = QStringLiteral("> 10");
     FilterRead(st);
-    gVocDb.Execute(QStringLiteral("ALTER TABLE Voc DROP COLUMN Notiz"));
+    RawEdit(QStringLiteral("ALTER TABLE Voc DROP COLUMN Notiz"));
     SetSelection({7, 2, 9});
     DialogSeam::QueueButton(vbOK);
     EXPECT_EQ(EvalCriteria(st, true), std::nullopt);
@@ -268,7 +287,7 @@ TEST_F(CritEval, AFailedPassKeepsThePreviousSelectionAndSaysSo) {
     DialogSeam::Clear();
 
     // A value that cannot be read, met half-way through the walk.
-    gVocDb.Execute(QStringLiteral("UPDATE Voc SET Lektion = 'abc' WHERE Nr = 6"));
+    RawEdit(QStringLiteral("UPDATE Voc SET Lektion = 1e300 WHERE Nr = 6"));
     st = Panel();
     st.Row(Lektion).Text = QStringLiteral("> 0");
     FilterRead(st);
@@ -294,24 +313,21 @@ TEST_F(CritEval, AFailedPassKeepsThePreviousSelectionAndSaysSo) {
 }
 
 TEST_F(CritEval, HostileNamesNeverBecomeSql) {
-    // A category and a keyword field whose names hold quotes and semicolons, and a
-    // list table with brackets made by hand, as another program could.
+    // A category and a keyword field whose names hold quotes and semicolons, and
+    // values and patterns with brackets. (A file whose tables or fields are named
+    // with brackets is refused when it is opened.)
     const QString cat = QStringLiteral("Art\"; DROP TABLE Voc; --'");
     const QString kw = QStringLiteral("Not'iz\"); DELETE FROM Voc; --");
     NewTable(gVocDb, cat, kKindLink, 1, 1, false);
     NewTable(gVocDb, kw, kKindKeyword, 1, 1, false);
-    FillList(cat, {"Verb; --\"x", "Nomen"});
-    gVocDb.Execute(QStringLiteral("CREATE TABLE \"K[1]\" (Nr INTEGER PRIMARY KEY, \"K[1]\" TEXT)"));
-    gVocDb.Execute(QStringLiteral("INSERT INTO \"K[1]\" VALUES (1, 'eins]')"));
-    gVocDb.Execute(QStringLiteral("ALTER TABLE Voc ADD COLUMN \"K[1]_Nr\" INTEGER"));
-    gVocDb.Execute(QStringLiteral("UPDATE Voc SET %1 = 1, %2 = 'x;y', \"K[1]_Nr\" = 1 WHERE Nr IN (2, 4)")
+    FillList(cat, {"Verb; --\"x[1]", "Nomen"});
+    gVocDb.Execute(QStringLiteral("UPDATE Voc SET %1 = 1, %2 = 'x;y' WHERE Nr IN (2, 4)")
                        .arg(DbQuoteName(GetLinkFieldName(cat)), DbQuoteName(kw)));
     st = Panel();
-    st.AddRow(kCritCatName, cat + "-Name", QStringLiteral("Verb; --\"x"));
+    st.AddRow(kCritCatName, cat + "-Name", QStringLiteral("Verb; --\"x[[]1]"));
     st.AddRow(kCritKeyword, kw, QStringLiteral("x;y"));
-    st.AddRow(kCritCatName, QStringLiteral("K[1]-Name"), QStringLiteral("eins]"));
     FilterRead(st);
-    ASSERT_EQ(gCritTable.Count, 3);
+    ASSERT_EQ(gCritTable.Count, 2);
     EXPECT_EQ(gCritTable.Rows[1].TableName, cat);
     const std::optional<int32_t> count = EvalCriteria(st, true);
     EXPECT_EQ(count, std::optional<int32_t>(2));
