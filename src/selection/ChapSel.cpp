@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 int32_t gChapSelCount = 0;
 QString gSelChapText;
@@ -99,9 +100,41 @@ bool InChapter(const ChapLevel& l, int32_t c, const DbValue& value) {
 
 int32_t BlockOf(int32_t counter, int level) { return (counter - 1) / ChapLevels[size_t(level)].BlockSize + 1; }
 
+// True when the entry belongs to chapter c of field level i (c = 0: the unnamed
+// chapter, which holds exactly the entries the directory counted there).
+bool LevelMatch(const VocWalkRow& entry, int i, int32_t c) {
+    const ChapLevel& l = ChapLevels[size_t(i)];
+    const DbValue& value = entry.Values[size_t(i - 1)];
+    if (c >= 1) return c <= l.ChapterCount && InChapter(l, c, value);
+    return InUnnamedChapter(l, value);
+}
+
+bool LevelsMatch(const VocWalkRow& entry, int32_t leaf, int from, int to) {
+    for (int i = from; i <= to; ++i)
+        if (!LevelMatch(entry, i, MatchList[size_t(i)][size_t(leaf)])) return false;
+    return true;
+}
+
 }  // namespace
 
-bool ChapSelTestVoc(const VocWalkRow& entry, const DirRestriction& r, bool restricted, int32_t leaves,
+void ChapLeafPlan::Build(int32_t leaves) {
+    count = leaves;
+    groups.clear();
+    const int a = AutoLevel;
+    if (a == 0) return;
+    // Leaves with the same chapters above the automatic level share their parent,
+    // and with it the running number that gives the entries' blocks.
+    std::map<std::array<int32_t, 3>, size_t> byParent;
+    for (int32_t k = 1; k <= leaves; ++k) {
+        std::array<int32_t, 3> parent{};
+        for (int i = 1; i < a; ++i) parent[size_t(i - 1)] = MatchList[size_t(i)][size_t(k)];
+        auto [it, added] = byParent.emplace(parent, groups.size());
+        if (added) groups.push_back({k, {}});
+        groups[it->second].byBlock[MatchList[size_t(a)][size_t(k)]].push_back(k);
+    }
+}
+
+bool ChapSelTestVoc(const VocWalkRow& entry, const DirRestriction& r, bool restricted, const ChapLeafPlan& plan,
                     int32_t today) {
     const int32_t nr = entry.Nr;
     if (restricted) {
@@ -112,35 +145,25 @@ bool ChapSelTestVoc(const VocWalkRow& entry, const DirRestriction& r, bool restr
     }
     if (LevelCount == 0) return true;
     const int a = AutoLevel;
-    int32_t firstBlock = 0;
-    if (a == 1) firstBlock = BlockOf(++LeafCounter[0], 1);
+    if (a == 0) {
+        for (int32_t k = 1; k <= plan.count; ++k)
+            if (LevelsMatch(entry, k, 1, LevelCount)) return true;
+        return false;
+    }
+    // Every parent the entry lies in counts it, also when it is already a member,
+    // so that its later entries get the same blocks as in the directory.
     bool member = false;
-    for (int32_t k = 1; k <= leaves; ++k) {
-        bool match = true;
-        for (int i = 1; i <= LevelCount; ++i) {
-            const ChapLevel& l = ChapLevels[size_t(i)];
-            const DbValue& value = entry.Values[size_t(i - 1)];
-            const int32_t c = MatchList[size_t(i)][size_t(k)];
-            if (i == a) {
-                const int32_t block = a > 1 ? BlockOf(LeafCounter[size_t(k)], a) : firstBlock;
-                match = block == c;
-            } else if (c >= 1) {
-                match = c <= l.ChapterCount && InChapter(l, c, value);
-            } else {
-                // The unnamed chapter holds exactly the entries without a chapter on
-                // that level, as the directory counted them.
-                match = InUnnamedChapter(l, value);
+    for (const ChapLeafPlan::Group& g : plan.groups) {
+        if (!LevelsMatch(entry, g.first, 1, a - 1)) continue;
+        const int32_t placed = ++LeafCounter[a == 1 ? 0 : size_t(g.first)];
+        if (member) continue;
+        const auto it = g.byBlock.find(BlockOf(placed, a));
+        if (it == g.byBlock.end()) continue;
+        for (const int32_t k : it->second)
+            if (LevelsMatch(entry, k, a + 1, LevelCount)) {
+                member = true;
+                break;
             }
-            if (!match) break;
-            if (i + 1 == a) {
-                ++LeafCounter[size_t(k)];
-                if (member) break;
-            }
-        }
-        if (match) {
-            member = true;
-            if (a < 2) break;
-        }
     }
     return member;
 }
@@ -195,8 +218,10 @@ bool ChapSelToVocSel(bool countOnly, const ChapState& state) {
             std::array<QString, 3> fields;
             for (int i = 1; i <= LevelCount; ++i) fields[size_t(i - 1)] = ChapLevels[size_t(i)].ValueField;
             const int32_t today = int32_t(TodayDayNumber());
+            ChapLeafPlan plan;
+            plan.Build(leaves);
             WalkVocEntries(fields, [&](const VocWalkRow& row) {
-                if (ChapSelTestVoc(row, restriction, restricted, leaves, today)) members.push_back(row.Nr);
+                if (ChapSelTestVoc(row, restriction, restricted, plan, today)) members.push_back(row.Nr);
             });
         }
     } catch (const RunTimeError& e) {

@@ -56,6 +56,17 @@ TEST_F(ChapSelTest, EntryInTwoMarkedRangesIsSelectedOnce) {
     EXPECT_EQ(Row("(unbenannt)")->EntryCount, 1);
 }
 
+// An entry in two overlapping ranges takes a place in the blocks of each.
+TEST_F(ChapSelTest, BlocksUnderOverlappingRanges) {
+    MakeCategory(QStringLiteral("Bereich"), kKindRange, {{1, "a-m", "a", "mzz"}, {2, "k-z", "k", "zzz"}});
+    for (const char* w : {"lupus", "canis", "lynx", "vulpes", "ovis"}) AddEntry({{"Bereich", DbValue(QString(w))}});
+    Build(QStringLiteral("{Voc.[Bereich]}[*Group-2]"));
+    ASSERT_EQ(RowTexts(), (QStringList{"a-m", "Lektion 1", "Lektion 2", "k-z", "Lektion 1", "Lektion 2"}));
+    EXPECT_EQ(Select({"Lektion 2"}), (std::vector<int32_t>{3, 4, 5}));
+    EXPECT_EQ(Select({"Lektion 1"}), (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(gChapSelCount, 3);
+}
+
 TEST_F(ChapSelTest, AliasesMatchWithoutRegardToCase) {
     MakeCategory(QStringLiteral("Form"), kKindKeyword, {{1, "Ge", "Ge", {}}, {2, "ge", "ge", {}}});
     AddEntry({{"Form", DbValue(QStringLiteral("Genitiv"))}});
