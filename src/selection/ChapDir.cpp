@@ -15,6 +15,8 @@
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocDb.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 
@@ -167,12 +169,16 @@ void MeasureRows() {
     int maxDepth = 0;
     for (int32_t r = 1; r <= gChapDirCount; ++r) maxDepth = std::max<int>(maxDepth, gChapDir[size_t(r)].Depth);
     const int highest = std::clamp<int>(gDirStyleMax, 0, kDirStyleSlots - 1);
-    for (int d = 0; d <= maxDepth; ++d) {
-        const DirStyleRec& style = gDirStyles[size_t(std::min(d, highest))];
-        for (int32_t r = 1; r <= gChapDirCount; ++r) {
-            ChapDirRow& row = gChapDir[size_t(r)];
-            if (row.Depth == d) row.TextWidth = int32_t(std::lround(MeasureRowText(style, row.Text)));
-        }
+    // Texts repeat from chapter to chapter ("Lektion 3"): each is measured once per depth.
+    std::vector<QHash<QString, int32_t>> known(size_t(maxDepth) + 1);
+    for (int32_t r = 1; r <= gChapDirCount; ++r) {
+        ChapDirRow& row = gChapDir[size_t(r)];
+        const int d = row.Depth;
+        auto it = known[size_t(d)].constFind(row.Text);
+        if (it == known[size_t(d)].constEnd())
+            it = known[size_t(d)].insert(
+                row.Text, int32_t(std::lround(MeasureRowText(gDirStyles[size_t(std::min(d, highest))], row.Text))));
+        row.TextWidth = *it;
     }
     gChapDirNameWidth = -1;
 }

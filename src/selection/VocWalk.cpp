@@ -38,16 +38,20 @@ void ShuffledVocNos() {
 
 namespace {
 
+// Only the key and the fields asked for are read.
 QString SelectText(const std::array<QString, 3>& fields, const QString& order) {
     QString sql = "SELECT " + DbQuoteName(gKeyField);
-    for (const QString& f : fields) sql += ", " + (f.isEmpty() ? QStringLiteral("NULL") : DbQuoteName(f));
+    for (const QString& f : fields)
+        if (!f.isEmpty()) sql += ", " + DbQuoteName(f);
     return sql + " FROM " + DbQuoteName(kVocTable) + " ORDER BY " + order;
 }
 
-VocWalkRow RowOf(const DbRecordset& rs) {
+VocWalkRow RowOf(const DbRecordset& rs, const std::array<QString, 3>& fields) {
     VocWalkRow row;
     row.Nr = NullToLong(rs.Value(0));
-    for (int k = 0; k < 3; ++k) row.Values[size_t(k)] = rs.Value(k + 1);
+    int column = 1;
+    for (int k = 0; k < 3; ++k)
+        if (!fields[size_t(k)].isEmpty()) row.Values[size_t(k)] = rs.Value(column++);
     return row;
 }
 
@@ -63,7 +67,7 @@ void WalkVocEntries(const std::array<QString, 3>& fields, const std::function<vo
             std::vector<VocWalkRow> rows;
             DbRecordset rs = gVocDb.OpenRecordset(SelectText(fields, DbQuoteName(gKeyField)));
             while (!rs.Eof()) {
-                rows.push_back(RowOf(rs));
+                rows.push_back(RowOf(rs, fields));
                 rs.MoveNext();
             }
             rs.Close();
@@ -80,7 +84,7 @@ void WalkVocEntries(const std::array<QString, 3>& fields, const std::function<vo
                                   : DbQuoteName(gKeyField);
     DbRecordset rs = gVocDb.OpenRecordset(SelectText(fields, by));
     while (!rs.Eof()) {
-        visit(RowOf(rs));
+        visit(RowOf(rs, fields));
         rs.MoveNext();
     }
     rs.Close();
