@@ -258,6 +258,19 @@ TEST_F(MassChange, AFailedChangeLeavesFileAndPersonalListAsBefore) {
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(QStringLiteral("Lektion"))) << DialogSeam::Shown()[0].text.toStdString();
     EXPECT_EQ(Snapshot(), before2);
+    DialogSeam::Clear();
+
+    // A file that cannot be written (as on a full disk): personal and field rules alike stay undone.
+    const QString path = gVocDb.Name();
+    CloseVocDB(false);
+    ASSERT_NE(OpenVocDB(gVocDb, path, false), kOpenFailed);
+    chg.SetText(Lektion, QStringLiteral("*"));
+    chg.SetText(Notiz, QStringLiteral("+ 'z'"));
+    DialogSeam::QueueButton(vbOK);
+    EXPECT_EQ(ChangeApply(st, chg), 0);
+    ASSERT_EQ(DialogSeam::Shown().size(), 1);
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(QStringLiteral("cmdChangeApply_Click")));
+    EXPECT_EQ(Snapshot(), before2);
 }
 
 TEST_F(MassChange, DeleteAndDuplicateAskWithTheCountTreated) {
