@@ -1,0 +1,73 @@
+// The change column's "Neue Werte eintragen" changing one field («+ 1» on the link
+// field Wortart_Nr) of the 50,000 entries that the criteria select («<= 50000» on the
+// key) in a file of 100,000 entries, the file open for writing as the editor holds
+// it, beside the plainest way to change the same records: one SQL UPDATE with the
+// same condition in a transaction. The command's time includes reading the
+// criteria and its listing pass over the whole file. The two are timed in turns and
+// the median ratio is printed; the changed values are compared once.
+#include "VocBenchFile.h"
+
+#include "selection/CritLanguage.h"
+#include "selection/MassChange.h"
+#include "vocdb/FieldNames.h"
+
+#include "RatioReporter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+namespace {
+
+constexpr int kEntries = 100000;
+constexpr int kSelected = 50000;
+
+CritState Panel() {
+    CritState st;
+    st.AddRow(kCritKey, QStringLiteral("Voc_Nr"), QStringLiteral("<= %1").arg(kSelected));
+    st.AddRow(kCritLinkNr, QStringLiteral("Wortart-Nr"));
+    return st;
+}
+
+void RunChange(CritState& st, ChangeState& chg) {
+    chg.SetText(2, QStringLiteral("+ 1"));
+    DialogSeam::QueueButton(vbOK);
+    if (ChangeApply(st, chg) != kSelected) bench::Fail("the change did not reach every selected entry");
+}
+
+void Baseline() {
+    gVocDb.BeginTrans();
+    gVocDb.Execute(QStringLiteral("UPDATE Voc SET Wortart_Nr = Wortart_Nr + 1 WHERE Nr <= ?"), {DbValue(kSelected)});
+    gVocDb.CommitTrans();
+}
+
+int64_t SumOfLinks() {
+    return gVocDb.OpenRecordset(QStringLiteral("SELECT SUM(Wortart_Nr) FROM Voc WHERE Nr <= ?"), {DbValue(kSelected)})
+        .Value(0)
+        .asInteger();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    bench::QuietDialogs("MassChangeBench");
+    const bench::File& f = bench::BenchFile(kEntries);
+    bench::OpenAsTheUserDoes(f);
+    CloseVocDB(false);
+    if (OpenVocDB(gVocDb, f.path, true) != kOpenOk) bench::Fail("the file does not open for writing");
+    CritState st = Panel();
+    ChangeState chg;
+    // Both sides add 1 to every selected link: the sum grows by the same amount.
+    const int64_t s0 = SumOfLinks();
+    RunChange(st, chg);
+    const int64_t s1 = SumOfLinks();
+    Baseline();
+    if (s1 - s0 != kSelected || SumOfLinks() - s1 != kSelected) bench::Fail("the two changes differ");
+    const bench::RatioResult r =
+        bench::Interleave([&] { RunChange(st, chg); }, [] { Baseline(); }, 5, 0.05);
+    bench::PrintRatio("Mass change, 1 field of 50%", "one SQL UPDATE", kSelected, "entries", "entry", r);
+    CloseVocFile();
+    return 0;
+}

@@ -1,0 +1,439 @@
+// The commands of the change column: new values, delete, duplicate. Each runs in
+// one transaction of the open file; the personal list in memory is changed with
+// it and put back when the transaction is rolled back, and saved after a commit.
+#include "core/ErrorReport.h"
+#include "core/LocText.h"
+#include "core/NumberRules.h"
+#include "mainwin/StatusLine.h"
+#include "platform/Dialogs.h"
+#include "platform/RunTimeError.h"
+#include "platform/db/DbNames.h"
+#include "selection/CritEval.h"
+#include "selection/CritLanguage.h"
+#include "selection/MassChange.h"
+#include "selection/SelectionGlobals.h"
+#include "vocdb/FieldNames.h"
+#include "vocdb/FileOptions.h"
+#include "vocdb/PersonalData.h"
+#include "vocdb/VocDb.h"
+#include "vocdb/VocList.h"
+#include "vocdb/VocSchema.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+namespace {
+
+constexpr int32_t kUnitsPerDay = 8640;
+
+QString NoMatchText() {
+    return LocText(QStringLiteral(
+        "Die aktuellen Auswahlkriterien treffen auf keinen Vokabeleintrag in dieser Vokabeldatei zu!§fc1060§"));
+}
+
+// Busy pointer while a command works.
+struct BusyPointer {
+    BusyPointer() {
+        if (qApp) QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~BusyPointer() {
+        if (qApp) QApplication::restoreOverrideCursor();
+    }
+};
+
+// The numbers 1 to the highest entry number whose selection flag is set.
+std::vector<int32_t> FlaggedEntries() {
+    std::vector<int32_t> out;
+    for (int32_t n = 1; n <= gMaxVocNr; ++n)
+        if (GetVocSel(n)) out.push_back(n);
+    return out;
+}
+
+// Reads the criteria and runs a listing pass; the entries selected after the limit,
+// or nothing when the pass failed (it reported why).
+std::optional<std::vector<int32_t>> SelectEntries(CritState& st) {
+    FilterRead(st);
+    if (!EvalCriteria(st, true)) return std::nullopt;
+    LoadMaxVocNr();
+    return FlaggedEntries();
+}
+
+// The personal values of some entries, to be put back after a rollback.
+struct ListSnapshot {
+    std::vector<std::pair<int32_t, VocListEntry>> rows;
+    void Take(int32_t n) {
+        VocListEntry e;
+        e.Selected = GetVocSel(n);
+        e.Bookmark = GetVocBook(n);
+        e.Value = GetVocValue(n);
+        e.RateCount = GetVocRateCount(n);
+        e.Rating = GetVocRating(n);
+        e.LastLearn = GetVocLastLearn(n);
+        e.SysPos = GetVocSysPos(n);
+        rows.emplace_back(n, e);
+    }
+    void Restore() const {
+        for (const auto& [n, e] : rows)
+            SetVocListItem(n, e.Selected, e.Value, e.RateCount, e.Rating, e.LastLearn, e.SysPos, e.Bookmark);
+    }
+};
+
+// Rounds a last-learn time to a whole day.
+int32_t WholeDayUnits(int32_t t) {
+    return CLng(std::floor(double(t) / kUnitsPerDay + 0.5) * kUnitsPerDay);
+}
+
+bool IsPersonalRule(const ChangeRule& r) {
+    return r.FieldName == kCritFieldValue || r.FieldName == kCritFieldDate || r.FieldName == kCritFieldBook;
+}
+
+// Applies the personal rules to entry n in memory.
+void ApplyPersonalRules(const ChangeState& chg, int32_t n, int32_t today) {
+    for (size_t i = 0; i < chg.Rules.size(); ++i) {
+        const ChangeRule& r = chg.Rules[i];
+        if (!IsPersonalRule(r)) continue;
+        switch (r.RowKind) {
+        case kCritBook: {
+            int32_t v = GetVocBook(n);
+            ApplyRuleLong(chg, v, i);
+            SetVocBook(n, std::clamp(v, 0, 1));
+            break;
+        }
+        case kCritValue: {
+            int32_t v = GetVocValue(n);
+            ApplyRuleLong(chg, v, i);
+            SetVocValue(n, std::clamp(v, 0, 100));
+            break;
+        }
+        case kCritDate: {
+            int32_t t = GetVocLastLearn(n);
+            // Arithmetic on an entry never learned would date it around 1900.
+            if (t == 0 && r.Op != kChangeSet) break;
+            ApplyRuleLong(chg, t, i);
+            SetVocLastLearn(n, WholeDayUnits(t));
+            break;
+        }
+        case kCritAge: {
+            const int32_t t = GetVocLastLearn(n);
+            if (t == 0 && r.Op != kChangeSet) break;
+            int32_t age = CLng(double(today) - t);
+            ApplyRuleLong(chg, age, i);
+            age = std::max(WholeDayUnits(age), 0);
+            SetVocLastLearn(n, CLng(double(today) - age));
+            break;
+        }
+        default: break;
+        }
+    }
+}
+
+// Mirrors entry n's personal values into its row of the user-data table.
+void WriteUserDataRow(DbRecordset& rs, int32_t n) {
+    rs.Seek(QStringLiteral("="), DbValue(int(n)));
+    if (rs.NoMatch()) return;
+    rs.Edit();
+    SetUserDataFields(n, rs);
+    rs.Update();
+}
+
+// Field values read by value type; Null reads as 0 or "".
+double ReadNumber(const DbValue& v) {
+    if (v.isNumber()) return v.asDouble();
+    if (v.isText()) return LeadingNumber(v.asText());
+    return 0;
+}
+QString ReadText(const DbValue& v) {
+    if (v.isText()) return v.asText();
+    if (v.isInteger()) return LongToText(v.asInteger());
+    if (v.isDouble()) return DblToText(v.asDouble());
+    return QString();
+}
+
+// Applies the field rules to the current record of Voc.
+void ApplyFieldRules(const ChangeState& chg, DbRecordset& voc) {
+    for (size_t i = 0; i < chg.Rules.size(); ++i) {
+        const ChangeRule& r = chg.Rules[i];
+        if (IsPersonalRule(r)) continue;
+        const DbValue old = voc.Value(r.FieldName);
+        if (r.ValueType == kCritWhole) {
+            int32_t v = CLng(ReadNumber(old));
+            ApplyRuleLong(chg, v, i);
+            voc.SetValue(r.FieldName, DbValue(int(v)));
+        } else if (r.ValueType == kCritReal) {
+            double v = ReadNumber(old);
+            ApplyRuleReal(chg, v, i);
+            voc.SetValue(r.FieldName, DbValue(v));
+        } else {
+            QString v = ReadText(old);
+            ApplyRuleText(chg, v, i);
+            voc.SetValue(r.FieldName, DbValue(v));
+        }
+    }
+}
+
+// The field rules must name fields that Voc has, exactly.
+void CheckFieldNames(const ChangeState& chg) {
+    const QStringList fields = gVocDb.FieldNames(kVocTable);
+    for (const ChangeRule& r : chg.Rules)
+        if (!IsPersonalRule(r) && (!fields.contains(r.FieldName) || IsIdFieldName(r.FieldName)))
+            RaiseError(errDbItemNotFound, r.FieldName);
+}
+
+// Rolls back the open transaction; errors are ignored.
+void RollbackQuietly() {
+    try {
+        gVocDb.Rollback();
+    } catch (const RunTimeError&) {
+    }
+}
+
+void AfterCommand(ChangeState& chg) {
+    if (chg.CountNow) chg.CountNow();
+}
+
+// The question of delete and duplicate; true for Yes.
+bool AskAbout(int32_t n, int32_t records, const QString& title, const QString& all, const QString& one,
+              const QString& many) {
+    const QString text = n >= records ? all : n == 1 ? one : FormatMsg(many, {n});
+    return MsgBox(text, vbYesNoCancel | vbQuestion, title) == vbYes;
+}
+
+// The entries to delete or copy, after the checks shared by both commands.
+std::optional<std::vector<int32_t>> EntriesToTreat(CritState& st) {
+    CountVocs();
+    const std::optional<std::vector<int32_t>> entries = SelectEntries(st);
+    if (!entries) return std::nullopt;
+    if (entries->empty()) {
+        MsgBox(gVocCount > 0 ? NoMatchText()
+                             : LocText(QStringLiteral("Diese Vokabeldatei enthält noch keine Vokabeln!§fc1061§")));
+        return std::nullopt;
+    }
+    return entries;
+}
+
+// A failure of delete or duplicate: the command's own words and the reason.
+void ReportCommandFailure(const QString& text, const RunTimeError& e) {
+    MsgBox(text + QStringLiteral("\n\n") + ErrorMessageText(e.number(), QString(), e.detail()), vbOKOnly | vbExclamation);
+}
+
+}  // namespace
+
+int32_t ChangeApply(CritState& st, ChangeState& chg) {
+    static const QString kProcName = QStringLiteral("frmFilter.cmdChangeApply_Click");
+    chg.FocusRow = 0;
+    const int32_t today = CLng(TodayDayNumber()) * kUnitsPerDay;
+    bool dateRow = false;
+    bool ageRow = false;
+    try {
+        ReadChangeRules(st, chg, dateRow, ageRow);
+    } catch (const RunTimeError& e) {
+        chg.Rules.clear();
+        ReportError(1, e.number(), kProcName, e.detail());
+        return 0;
+    }
+    if (chg.Rules.empty()) {
+        MsgBox(LocText(QStringLiteral(
+            "Bitte geben Sie an, wie die ausgewählten Vokabeln geändert werden sollen!§fc1062§")));
+        return 0;
+    }
+    if (dateRow && ageRow) {
+        MsgBox(LocText(QStringLiteral(
+                   "Bitte beachten Sie, dass 'Alter' und 'Letztes Lerndatum' einer Vokabel immer direkt "
+                   "zusammenhängen (z.B. 'Letztes Lerndatum' vorgestern = 'Alter' 2 Tage).§fc1063§")) +
+               QLatin1Char(' ') +
+               LocText(QStringLiteral("Sie können daher nur in einer Zeile eine Änderung angeben.§fc1064§")));
+        for (int16_t i = 1; i <= st.RowCount() && chg.FocusRow == 0; ++i)
+            if (st.Row(i).Kind == kCritDate || st.Row(i).Kind == kCritAge) chg.FocusRow = i;
+        return 0;
+    }
+    const std::optional<std::vector<int32_t>> entries = SelectEntries(st);
+    if (!entries) return 0;
+    if (entries->empty()) {
+        MsgBox(NoMatchText());
+        return 0;
+    }
+    const bool personal = std::any_of(chg.Rules.begin(), chg.Rules.end(), IsPersonalRule);
+    const bool fields = !std::all_of(chg.Rules.begin(), chg.Rules.end(), IsPersonalRule);
+
+    BusyPointer busy;
+    ListSnapshot saved;
+    int32_t personalCount = 0;
+    int32_t fieldCount = 0;
+    try {
+        if (fields) CheckFieldNames(chg);
+        gVocDb.BeginTrans();
+        try {
+            if (personal) {
+                for (const int32_t n : *entries) {
+                    saved.Take(n);
+                    ApplyPersonalRules(chg, n, today);
+                    ++personalCount;
+                }
+                if (TableExists(gUserDataTable)) {
+                    DbRecordset rs = gVocDb.OpenTable(gUserDataTable);
+                    rs.SetIndex(gKeyField);
+                    for (const int32_t n : *entries) WriteUserDataRow(rs, n);
+                    rs.Close();
+                }
+            }
+            if (fields) {
+                DbRecordset voc = gVocDb.OpenTable(kVocTable);
+                voc.SetIndex(gKeyField);
+                for (const int32_t n : *entries) {
+                    voc.Seek(QStringLiteral("="), DbValue(int(n)));
+                    if (voc.NoMatch()) continue;
+                    ++fieldCount;
+                    voc.Edit();
+                    ApplyFieldRules(chg, voc);
+                    voc.Update();
+                }
+                voc.Close();
+            }
+            gVocDb.CommitTrans();
+        } catch (...) {
+            RollbackQuietly();
+            throw;
+        }
+    } catch (const RunTimeError& e) {
+        saved.Restore();
+        ReportError(1, e.number(), kProcName, e.detail());
+        return 0;
+    } catch (const std::bad_alloc&) {
+        saved.Restore();
+        ReportError(1, errOutOfMemory, kProcName, QString());
+        return 0;
+    }
+    if (personalCount > 0) {
+        gChapDirValid = false;
+        SaveVocList();
+    }
+    if (fieldCount > 0) SetFiChangeTime();
+    const int32_t count = fields ? fieldCount : personalCount;
+    MsgBox(count == 1 ? LocText(QStringLiteral("Die Änderungen wurden an 1 Vokabel durchgeführt.§fc1065§"))
+                      : FormatMsg(LocText(QStringLiteral("Die Änderungen wurden an ~1 Vokabeln durchgeführt.§fc1066§")),
+                                  {count}));
+    AfterCommand(chg);
+    return count;
+}
+
+int32_t ChangeDelete(CritState& st, ChangeState& chg) {
+    const std::optional<std::vector<int32_t>> entries = EntriesToTreat(st);
+    if (!entries) return 0;
+    const int32_t n = int32_t(entries->size());
+    if (!AskAbout(n, gVocCount, LocText(QStringLiteral("Vokabeln löschen§fc1067§")),
+                  LocText(QStringLiteral("Sind Sie sicher, dass Sie alle Vokabeln dieser Vokabeldatei unwiderruflich "
+                                         "löschen möchten?§fc1068§")),
+                  LocText(QStringLiteral("Sind Sie sicher, dass Sie die ausgewählte Vokabel unwiderruflich löschen "
+                                         "möchten?§fc1069§")),
+                  LocText(QStringLiteral("Sind Sie sicher, dass Sie die ausgewählten ~1 Vokabeln unwiderruflich "
+                                         "löschen möchten?§fc1070§"))))
+        return 0;
+
+    BusyPointer busy;
+    std::vector<int32_t> deleted;
+    try {
+        gVocDb.BeginTrans();
+        try {
+            DbRecordset voc = gVocDb.OpenTable(kVocTable);
+            voc.SetIndex(gKeyField);
+            for (const int32_t nr : *entries) {
+                voc.Seek(QStringLiteral("="), DbValue(int(nr)));
+                if (voc.NoMatch()) continue;
+                voc.Delete();
+                deleted.push_back(nr);
+            }
+            voc.Close();
+            // The personal rows of the deleted entries go with them.
+            if (TableExists(gUserDataTable)) {
+                const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                                        .arg(DbQuoteName(gUserDataTable), DbQuoteName(gKeyField));
+                for (const int32_t nr : deleted) gVocDb.Execute(sql, {DbValue(int(nr))});
+            }
+            gVocDb.CommitTrans();
+        } catch (...) {
+            RollbackQuietly();
+            throw;
+        }
+    } catch (const RunTimeError& e) {
+        ReportCommandFailure(LocText(QStringLiteral("Fehler beim Löschen der Vokabeln!§fc1071§")), e);
+        return 0;
+    }
+    const int32_t count = int32_t(deleted.size());
+    for (const int32_t nr : deleted) SetVocListItem(nr, 0, 0, 0, 0, 0, -1, 0);
+    if (count > 0) {
+        SetFiChangeTime();
+        SaveVocList();
+    }
+    CountVocs();
+    UpdateStatusLine();
+    MsgBox(count == 1 ? LocText(QStringLiteral("1 Vokabel wurde gelöscht.§fc1072§"))
+                      : FormatMsg(LocText(QStringLiteral("~1 Vokabeln wurden gelöscht.§fc1073§")), {count}));
+    AfterCommand(chg);
+    return count;
+}
+
+int32_t ChangeDouble(CritState& st, ChangeState& chg) {
+    const std::optional<std::vector<int32_t>> entries = EntriesToTreat(st);
+    if (!entries) return 0;
+    const int32_t n = int32_t(entries->size());
+    if (!AskAbout(n, gVocCount, LocText(QStringLiteral("Vokabeln verdoppeln§fc1074§")),
+                  LocText(QStringLiteral("Sind Sie sicher, dass Sie Kopien aller Vokabeln dieser Vokabeldatei am Ende "
+                                         "der Vokabelliste anfügen möchten?§fc1075§")),
+                  LocText(QStringLiteral("Sind Sie sicher, dass Sie eine Kopie der ausgewählten Vokabel am Ende der "
+                                         "Vokabelliste anfügen möchten?§fc1076§")),
+                  LocText(QStringLiteral("Sind Sie sicher, dass Sie Kopien der ausgewählten ~1 Vokabeln am Ende der "
+                                         "Vokabelliste anfügen möchten?§fc1077§"))))
+        return 0;
+
+    BusyPointer busy;
+    int32_t count = 0;
+    std::vector<int32_t> copies;
+    try {
+        gVocDb.BeginTrans();
+        try {
+            DbRecordset from = gVocDb.OpenTable(kVocTable);
+            from.SetIndex(gKeyField);
+            DbRecordset to = gVocDb.OpenTable(kVocTable);
+            const double today = TodayDayNumber();
+            // The entries are those flagged before the first copy, so copies are never copied again.
+            for (const int32_t nr : *entries) {
+                from.Seek(QStringLiteral("="), DbValue(int(nr)));
+                if (from.NoMatch()) continue;
+                to.AddNew();
+                for (int f = 0; f < from.FieldCount(); ++f)
+                    if (!IsIdFieldName(from.Field(f).name)) to.SetValue(from.Field(f).name, from.Value(f));
+                const DbValue newNr = to.Value(gKeyField);
+                to.SetValue(QStringLiteral("Edited"), DbValue(today));
+                to.SetValue(QStringLiteral("Filter"), DbValue(1));
+                to.SetValue(QStringLiteral("Sort"), newNr);
+                to.Update();
+                copies.push_back(int32_t(newNr.asInteger()));
+                ++count;
+            }
+            to.Close();
+            from.Close();
+            gVocDb.CommitTrans();
+        } catch (...) {
+            RollbackQuietly();
+            throw;
+        }
+    } catch (const RunTimeError& e) {
+        ReportCommandFailure(LocText(QStringLiteral("Fehler beim Verdoppeln der Vokabeln!§fc1078§")), e);
+        return 0;
+    }
+    if (count > 0) SetFiChangeTime();
+    CountVocs();
+    UpdateStatusLine();
+    MsgBox(count == 1 ? LocText(QStringLiteral("1 Vokabel wurde verdoppelt.§fc1079§"))
+                      : FormatMsg(LocText(QStringLiteral("~1 Vokabeln wurden verdoppelt.§fc1080§")), {count}));
+    // The copies start unselected, unlearned and without bookmark.
+    LoadMaxVocNr();
+    GrowVocList(gMaxVocNr);
+    for (const int32_t nr : copies) SetVocListItem(nr, 0, 0, 0, 0, 0, -1, 0);
+    SaveUserData();
+    SaveVocList();
+    AfterCommand(chg);
+    return count;
+}
