@@ -1,0 +1,101 @@
+#pragma once
+// The box chart of a learning system (kind 0) or tutor system (kind 1): the stock
+// box "Vorrat", the query boxes 1 .. n and the learned box "Gelernt", drawn at a
+// slant into a picture box, each with a stack of cards whose height shows how many
+// entries the box holds. The chart only draws; the card counts come from its
+// callers. The layout is plain arithmetic (CalcSysChartLayout) and is tested
+// without a picture.
+//
+// The picture's font (set with SetShowFont; "Arial" 8 when none was set) prints
+// the labels and the counts; the picture's scale mode should be pixels.
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class PictureBox;
+
+// Boxes of a chart: 0 the stock, 1 .. n the query boxes, n + 1 the learned box.
+constexpr int kSysChartBoxes = 18;
+
+// The colour role of a box: 0 stock, 1 query box, 2 learned box.
+extern std::array<int32_t, kSysChartBoxes> gSysBoxRole;
+// The card counts the callers keep per system kind and box (the training windows
+// and the Tutorium maintain them; the chart reads them only in the card animation).
+extern std::array<std::array<int32_t, kSysChartBoxes>, 2> gBoxCount;
+// The number of cards last drawn on each box, per system kind.
+extern std::array<std::array<int32_t, kSysChartBoxes>, 2> gSysBoxDrawn;
+// The smallest and largest expected count of each query box that the simulation
+// gave since a learning-system chart was drawn with startRange set; 0 until then.
+extern std::array<float, kSysChartBoxes> gSysSimMin;
+extern std::array<float, kSysChartBoxes> gSysSimMax;
+
+// The geometry of the chart laid out last, in the picture's units (pixels).
+struct SysChartLayout {
+    int16_t Kind = 0;
+    int32_t BoxCount = 0;      // n, the query boxes of the system drawn
+    int32_t TextHeight = 0;    // height of "0" in the picture's font
+    int32_t Left = 3, Right = 0;
+    int32_t Y0 = 0;            // top of the card area
+    int32_t CountRow = 1;      // row of the card counts
+    int32_t LabelRow = 0;      // row of the box labels
+    int32_t Y1 = 0;            // bottom of the boxes
+    float Unit = 0;            // u: everything scales with it
+    int32_t BoxWidth = 0, FrontHeight = 0, Dx = 0, Dy = 0, Spacing = 0;
+    float CardUnit = 0;        // 0.75 u
+    int32_t CardWidth = 0, CardThick = 0, Cdx = 0, Cdy = 0, CardStep = 0;
+    int32_t Ox = 0, Oy = 0;    // offset of a box's back corner against its stack
+    int32_t StackX0 = 0;       // stack position of box 0; box i is i spacings right
+    int32_t StackY = 0;
+    int32_t MostCards = 0;     // most cards drawn per stack
+
+    int32_t StackX(int box) const { return StackX0 + box * Spacing; }
+    // The top-left corner of card k (from 1) of a stack.
+    int32_t CardY(int32_t k) const { return StackY - (k - 1) * CardStep; }
+};
+extern SysChartLayout gSysChartLayout;
+
+// How long a card move takes, in hundredths of a second of this clock. The
+// default is a monotonic clock; tests put in a clock of their own so that the
+// animation's frames are counted without waiting.
+extern std::function<double()> gCardMoveClock;
+
+// Lays the chart of the kind's system in use (gUnitSys) out for a picture of
+// width by height with text height textHeight (all taken to the nearest whole
+// number) into gSysChartLayout; clears the kind's gSysBoxDrawn and sets gSysBoxRole.
+void CalcSysChartLayout(int kind, double width, double height, double textHeight);
+
+// Clears the picture, lays the chart out for its size and draws all boxes with
+// their labels, without cards. startRange restarts the range of simulated counts
+// (learning systems only).
+void DrawSysChart(int kind, PictureBox* picture, bool startRange);
+// Draws the stack of count cards of one box onto a freshly drawn chart, and the count.
+void DrawSysBoxCards(int kind, PictureBox* picture, int box, int32_t count);
+// Brings the stack and count of one box from what was drawn last to count; with
+// labelOnly only the count is rewritten.
+void UpdateSysBoxCards(int kind, PictureBox* picture, int box, int32_t count, bool labelOnly);
+// Moves one card along an arc from the source stack to the destination stack.
+// speed divides the duration (0 or less counts as 1); twoLeave repaints the source
+// without two cards instead of one. The caller updates the counts afterwards.
+void AnimateCardMove(int kind, PictureBox* picture, int fromBox, int toBox, float speed, bool twoLeave);
+// Highlights or releases the number label and the front of one query box; a box
+// of 0 or less becomes 1 (also in the caller's variable).
+void MarkSysBox(int& box, bool highlight, PictureBox* picture);
+
+// One box at its stack position; mode 0 whole box, 1 front only highlighted,
+// 2 whole box highlighted, 3 front only normal.
+void DrawSysBox(PictureBox* picture, int32_t x, int32_t y, int32_t role, int mode);
+// One card with its top-left corner at (x, y).
+void DrawSysCard(PictureBox* picture, int32_t x, int32_t y, int32_t role);
+
+// The arc of a card move: the parabola y = A x^2 + B x + C from the top of the
+// source stack to the top of the destination stack, passing above the stacks in
+// between. counts are the kind's box counts. Used by AnimateCardMove.
+struct CardMoveArc {
+    float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    float A = 0, B = 0, C = 0;
+    int32_t SourceCount = 0, DestCount = 0;  // sN and dN, limited to the most cards
+};
+CardMoveArc CalcCardMoveArc(const SysChartLayout& layout, const std::array<int32_t, kSysChartBoxes>& counts,
+                            int fromBox, int toBox);
