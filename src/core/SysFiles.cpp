@@ -4,6 +4,7 @@
 #include "core/SeqFile.h"
 #include "core/SettingsFileDetail.h"
 #include "core/SettingsFiles.h"
+#include "lesson/SysEdit.h"
 #include "lesson/SysRec.h"
 #include "platform/FsPath.h"
 #include "platform/RunTimeError.h"
@@ -33,12 +34,15 @@ void ReadShortForm(SeqReader& in, int kind) {
     gSys = SysRec{};
     gSys.Name = DecodeDatText(in.Str());
     gSys.Info = DecodeDatText(in.Str());
-    gSys.BoxCount = in.Long();
+    // The short form holds at most 8 boxes; a count beyond the arrays is bounded
+    // rather than refused, like every other value of a system read from a file.
+    gSys.BoxCount = std::clamp<int32_t>(in.Long(), 0, kSysMaxBoxes);
     for (int box = 1; box <= kShortFormBoxes; ++box) {
         gSys.RightDelay[box] = in.Sng();
         gSys.LessonSys[box] = in.Int();
     }
     ConvertOldSysDelays(kind, true);
+    NormalizeSys(gSys, kind);
 }
 
 }  // namespace
@@ -74,6 +78,7 @@ void LoadSys(bool useUserCopy, int kind) {
         if (gFileVersion >= kFullTextVersion) {
             for (int32_t i = 1; i <= count; ++i) {
                 ParseSys(DecodeDatText(in.Str()));
+                NormalizeSys(gSys, kind);
                 gSysTable[kind][i] = gSys;
             }
         }

@@ -16,6 +16,12 @@
 
 class PictureBox;
 
+// Training options the chart reads.
+constexpr int32_t Opt_BoxAnim = 71012;        // Boolean: animate card moves
+constexpr int32_t Opt_BoxShowNums = 71013;    // Boolean: print the card counts
+constexpr int32_t Opt_SysChangeShow = 71043;  // Boolean: show the simulated counts
+constexpr int32_t Opt_BoxAnimLen = 74006;     // Single: duration of a move in hundredths of a second
+
 // Boxes of a chart: 0 the stock, 1 .. n the query boxes, n + 1 the learned box.
 constexpr int kSysChartBoxes = 18;
 

@@ -2,6 +2,7 @@
 // its windows here as it comes, and binds the members that the main window calls
 // by name and that are no slots.
 #include "mainwin/FormRegistry.h"
+#include "lesson/frmSys.h"
 #include "media/frmMedNotFound.h"
 #include "media/frmMedShow.h"
 #include "mainwin/frmSaveAs.h"
@@ -31,4 +32,5 @@ void RegisterProgramForms() {
     Bind("frmNewUser", "cmdOK_Click", &frmNewUser::cmdOK_Click);
     Bind("frmNewUser", "cmdBack_Click", &frmNewUser::cmdBack_Click);
     Bind("frmAskUser", "Form_Load", &frmAskUser::Form_Load);
+    RegisterForm("frmSys", [] { return &frmSys::Default(); });
 }

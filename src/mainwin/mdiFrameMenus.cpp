@@ -6,6 +6,7 @@
 #include "core/LocText.h"
 #include "core/OptStore.h"
 #include "core/PathHelpers.h"
+#include "lesson/SysEditorOpen.h"
 #include "mainwin/FormRegistry.h"
 #include "mainwin/ImageControl.h"
 #include "mainwin/MainGlobals.h"
@@ -162,6 +163,9 @@ void mdiFrame::BuildMenus() {
         const QString name = QString::fromLatin1(form);
         connect(action, &QAction::triggered, this, [this, name] { ShowFormByName(name); });
     }
+    // The system editor for learning systems (kind 0) or tutor systems (kind 1).
+    connect(mnuLearn, &QAction::triggered, this, [] { ShowSysEditor(0); });
+    connect(mnuTutorials, &QAction::triggered, this, [] { ShowSysEditor(1); });
     connect(mnuClose, &QAction::triggered, this, &mdiFrame::mnuClose_Click);
     connect(mnuPrintCards, &QAction::triggered, this, &mdiFrame::mnuPrintCards_Click);
     connect(mnuPrintList, &QAction::triggered, this, &mdiFrame::mnuPrintList_Click);

@@ -76,6 +76,12 @@ void SetSystems(int kind, const std::vector<SysRec>& systems, int16_t builtIn) {
     gSysBuiltinCount[kind] = builtIn;
 }
 
+// The full text of a plain three-box system.
+QString StandardSysText() {
+    gSys = StandardSys("Drei", {3, 4, 5});
+    return FormatSys();
+}
+
 // The short form of one system: name, info, box count, eight (delay, lesson system) pairs.
 QStringList ShortForm(const QString& name, int boxes, std::initializer_list<QString> pairs) {
     QStringList lines = {'"' + name + '"', "\"\"", QString::number(boxes)};
@@ -280,4 +286,46 @@ TEST(CalcSysChangeFactor, DownFactorKeepsTheTargetRate) {
     // At the target rate 40 wrong and 60 right answers leave a delay unchanged.
     CalcSysChangeFactor(40);
     EXPECT_NEAR(std::pow(double(gSysChangeDown), 40) * std::pow(1.01, 60), 1.0, 1e-4);
+}
+
+TEST_F(SysFiles, SystemsFromAFileAreBoundedBeforeUse) {
+    // A short form that claims 40 boxes, and a full text whose targets and delays
+    // lie outside the system.
+    gSys = SysRec{};
+    gSys.Name = "Wild";
+    gSys.BoxCount = 2;
+    gSys.RightDelay = {0, 5000, 0};
+    gSys.RightTarget = {0, -3, 9};
+    gSys.WrongDelay = {0, 0.1f, 2};
+    gSys.WrongTarget = {0, 0, 1};
+    const QString wild = FormatSys();
+    QStringList lines = {"20000,20030", "2,0"};
+    lines << ShortForm("Vierzig", 40, {"3,0"}) << ShortForm("Wild", 2, {"3,0", "6,0"});
+    lines << '"' + EncodeDatText(StandardSysText()) + '"' << '"' + EncodeDatText(wild) + '"';
+    WriteFile("LearnSys.dat", lines);
+    LoadSys(false, 0);
+    EXPECT_TRUE(DialogSeam::Shown().isEmpty());
+    ASSERT_EQ(gSysCount[0], 2);
+    const SysRec& w = gSysTable[0][2];
+    EXPECT_EQ(w.BoxCount, 2);
+    EXPECT_EQ(w.RightTarget[1], 2);
+    EXPECT_FLOAT_EQ(w.RightDelay[1], 1000);
+    EXPECT_EQ(w.WrongTarget[1], 1);
+    EXPECT_FLOAT_EQ(w.WrongDelay[1], 3);
+    EXPECT_EQ(w.RightTarget[2], 3);
+
+    // Without the full text the short form's 40 boxes end at 16.
+    lines = {"20000,20029", "1,0"};
+    lines << ShortForm("Vierzig", 40, {"3,0"});
+    WriteFile("LearnSys.dat", lines);
+    LoadSys(false, 0);
+    EXPECT_TRUE(DialogSeam::Shown().isEmpty());
+    const SysRec& f = gSysTable[0][1];
+    EXPECT_EQ(f.BoxCount, 16);
+    for (int i = 1; i <= 16; ++i) {
+        EXPECT_GT(f.RightTarget[i], i);
+        EXPECT_LE(f.RightTarget[i], 17);
+        EXPECT_GE(f.WrongTarget[i], 1);
+        if (f.WrongTarget[i] <= 16) EXPECT_GE(f.WrongDelay[i], 3) << i;
+    }
 }

@@ -75,6 +75,37 @@ void DrawTarget::OutlineBox(double x1, double y1, double x2, double y2, int32_t 
 
 void DrawTarget::HLine(double x1, double x2, double y, int32_t colour) { FillBox(x1, y, x2, y, colour); }
 
+void DrawTarget::Line(double x1, double y1, double x2, double y2, int32_t colour) {
+    painter_->save();
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->setPen(QPen(ToColor(colour), 0));
+    // Pixel centres lie half a pixel into each pixel.
+    const double h = Pixel() / 2;
+    if (x1 == x2 && y1 == y2)
+        painter_->drawPoint(QPointF(x1 + h, y1 + h));
+    else
+        painter_->drawLine(QPointF(x1 + h, y1 + h), QPointF(x2 + h, y2 + h));
+    painter_->restore();
+}
+
+void DrawTarget::SmoothPolygon(const QPolygonF& points, int32_t colour) {
+    painter_->save();
+    painter_->setRenderHint(QPainter::Antialiasing, true);
+    painter_->setPen(Qt::NoPen);
+    painter_->setBrush(ToColor(colour));
+    painter_->drawPolygon(points);
+    painter_->restore();
+}
+
+void DrawTarget::SmoothPolyline(const QPolygonF& points, int32_t colour, double width) {
+    painter_->save();
+    painter_->setRenderHint(QPainter::Antialiasing, true);
+    painter_->setPen(QPen(ToColor(colour), width * Pixel(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter_->setBrush(Qt::NoBrush);
+    painter_->drawPolyline(points);
+    painter_->restore();
+}
+
 double DrawTarget::Text(const FontSpec& font, const QString& codes, double x, double y, int32_t colour,
                         const QList<CodeRange>& red) {
     painter_->setPen(ToColor(colour));

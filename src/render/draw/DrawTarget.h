@@ -35,6 +35,12 @@ public:
     void OutlineBox(double x1, double y1, double x2, double y2, int32_t colour);
     // A horizontal line from x1 to x2 at y.
     void HLine(double x1, double x2, double y, int32_t colour);
+    // A straight line from (x1, y1) to (x2, y2), one device pixel wide, both ends
+    // included, without antialiasing (drawings that later erase it redraw it exactly).
+    void Line(double x1, double y1, double x2, double y2, int32_t colour);
+    // A filled polygon, and an open polyline of a width in device pixels, antialiased.
+    void SmoothPolygon(const QPolygonF& points, int32_t colour);
+    void SmoothPolyline(const QPolygonF& points, int32_t colour, double width = 1);
     // Codes in a font at (x, y) (top-left), in colour; the code ranges in red are
     // drawn red. Returns the drawn advance.
     double Text(const FontSpec& font, const QString& codes, double x, double y, int32_t colour,

@@ -1,0 +1,31 @@
+#pragma once
+// Drawing helpers that the chart's drawing and its card animation share.
+#include "platform/fonts/FontSpec.h"
+
+#include <QString>
+#include <cstdint>
+
+class DrawTarget;
+class PictureBox;
+
+// A picture and the drawing surface open on it.
+struct ChartPainter {
+    PictureBox* picture;
+    DrawTarget& target;
+};
+
+// The picture's font ("Arial" 8 when none was set), bold or not.
+FontSpec ChartFont(PictureBox* picture, bool bold);
+// Width and height of text in the picture's units.
+double ChartTextWidth(PictureBox* picture, const FontSpec& font, const QString& text);
+double ChartTextHeight(PictureBox* picture, const FontSpec& font);
+
+// A box at its stack position in a mode (see DrawSysBox).
+void BoxOn(DrawTarget& t, int32_t x, int32_t y, int32_t role, int mode);
+// A card in the chart's card colours, and the card's shape in three colours (the
+// background colour three times erases a card).
+void CardOn(DrawTarget& t, int32_t x, int32_t y, int32_t role);
+void CardShapeOn(DrawTarget& t, int32_t x, int32_t y, int32_t top, int32_t left, int32_t front);
+// Reprints the counts (gBoxCount) of the boxes fromBox .. toBox whose stack lies
+// less than a card's extent from x, when the counts are shown.
+void ReprintCounts(ChartPainter& cp, int kind, int fromBox, int toBox, double x);

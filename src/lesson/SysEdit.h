@@ -1,0 +1,48 @@
+#pragma once
+// The rules of the system editor on a system record: bounds, a new box, the
+// delay as shown, the change test, and what follows when a learning system is
+// deleted. Kept apart from the editor window so that they are tested alone.
+#include "lesson/SysRec.h"
+
+#include <QString>
+#include <cstdint>
+
+// Brings a system into its allowed ranges: 1 to 16 boxes, right targets after
+// their box, wrong targets 1 .. n + 1, and every delay of an arrow into a query
+// box within the kind's bounds (a delay that is no number becomes the lower bound).
+// Loading a system file applies it too, so that no system from a file indexes a
+// table outside its boxes.
+void NormalizeSys(SysRec& sys, int kind);
+
+// Appends one query box (for at most 15 boxes): the box that led to the learned
+// box gets a right delay that continues the growth of the delays, the new box a
+// wrong delay and arrows into the learned box and back to the box before it.
+// Values kept from an earlier, larger box count are used again.
+void AddSysBox(SysRec& sys, int kind);
+
+// A delay as the editor shows it: tutor delays to a tenth, learning delays whole.
+QString FormatDelay(int kind, float delay);
+
+// The working copy differs from the stored system. Delays are compared as the
+// editor shows them (tenths for tutor systems), so a change of tenths counts;
+// the name also counts as unchanged when it is the stored name's translation.
+bool IsSysChanged(const SysRec& work, const SysRec& stored, int kind);
+
+// After learning system `deletedNo` was deleted and the later ones moved up by
+// one: the references to learning systems by number follow, and references to
+// the deleted one fall back to the first built-in system. Changes the tutor
+// systems' lesson systems (gSysTable of kind 1 and gUnitSys[1]), option 62002
+// (a list row) in the current options and in the user's lesson setups, and
+// option 22003. Returns true when a tutor system changed (TutSys.dat is to be saved).
+bool RenumberLearnSysRefs(int32_t deletedNo);
+// The list row of option 62002 after deleting a learning system (-1 stays -1).
+int16_t RenumberLearnSysRow(int16_t row, int32_t deletedNo);
+
+// The working copy of the system being edited (the query window also uses it as
+// its scratch copy when it writes adapted delays back).
+extern SysRec gEditSys;
+// The number of the selected system per kind in the editor.
+extern std::array<int32_t, 2> gSysEditNo;
+// Set when the systems may have changed, so that lists of systems are filled anew
+// on their next showing.
+extern bool gSysListDirty;

@@ -1,0 +1,777 @@
+#include "lesson/frmSys.h"
+
+#include "core/ControlHelpers.h"
+#include "core/FormTracking.h"
+#include "core/InputKeys.h"
+#include "core/LocText.h"
+#include "core/NumberRules.h"
+#include "core/OptStore.h"
+#include "core/HelpTopics.h"
+#include "core/ShortInfo.h"
+#include "core/SysFiles.h"
+#include "core/Units.h"
+#include "core/ValueHelpers.h"
+#include "core/WindowPlacement.h"
+#include "lesson/SysChart.h"
+#include "lesson/SysDiagram.h"
+#include "lesson/SysEdit.h"
+#include "lesson/SysEditorOpen.h"
+#include "lesson/SysRec.h"
+#include "lesson/SysSim.h"
+#include "mainwin/mdiFrame.h"
+#include "media/Sound.h"
+#include "platform/Dialogs.h"
+#include "platform/KeyDown.h"
+#include "platform/PictureBox.h"
+#include "platform/fonts/ShowText.h"
+#include "platform/fonts/TextDraw.h"
+#include "render/ColorScheme.h"
+#include "render/SysColors.h"
+#include "render/draw/DrawTarget.h"
+#include "users/UserFile.h"
+#include "users/UserRec.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+
+frmSys* gFrmSys = nullptr;
+
+constexpr int32_t kRed = 0x0000FF;
+
+// Font of the labels and delays of the diagram.
+FontSpec DiagramFont(double size) { return FontSpec{QStringLiteral("Arial"), 0, size}; }
+
+double Width(PictureBox* pic, const FontSpec& font, const QString& text) {
+    return TextWidth(font, text, TextDevice{&pic->Image(), 0});
+}
+double Height(PictureBox* pic, const FontSpec& font) { return TextHeight(font, TextDevice{&pic->Image(), 0}); }
+
+QString KindText(int kind, const char* learn, const char* tutor) {
+    return LocText(QString::fromUtf8(kind == 1 ? tutor : learn));
+}
+
+}  // namespace
+
+void ShowSysEditor(int kind) {
+    if (frmSys::Exists() && frmSys::Default().isVisible()) return;
+    gSysEditKind = int16_t(kind == 1 ? 1 : 0);
+    if (mdiFrame::Exists()) mdiFrame::Default().ShowWithCmdGen(&frmSys::Default(), QStringLiteral("frmSys"));
+    else ShowFormTracked(&frmSys::Default(), 1);
+}
+
+frmSys& frmSys::Default() {
+    if (!gFrmSys) gFrmSys = new frmSys();
+    return *gFrmSys;
+}
+
+bool frmSys::Exists() { return gFrmSys != nullptr; }
+
+frmSys::~frmSys() {
+    if (gFrmSys == this) gFrmSys = nullptr;
+}
+
+int frmSys::Kind() const { return gSysEditKind == 1 ? 1 : 0; }
+
+int32_t frmSys::RowCount() const { return lstSys->count(); }
+
+frmSys::frmSys(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
+    setObjectName(QStringLiteral("frmSys"));
+    // 11910 by 8520 twips.
+    setFixedSize(794, 568);
+    auto label = [this](const char* name, const QString& text, int x, int y, int w, int h) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setGeometry(x, y, w, h);
+        return l;
+    };
+    auto button = [this](const char* name, const QString& text, int x, int y, int w) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(x, y, w, 25);
+        return b;
+    };
+    // Left column, 4215 twips wide.
+    lblSysList = label("lblSysList", QStringLiteral("&Verfügbare Lernsysteme:"), 8, 8, 265, 17);
+    lstSys = new QListWidget(this);
+    lstSys->setObjectName(QStringLiteral("lstSys"));
+    lstSys->setGeometry(8, 26, 265, 120);
+    lblSysList->setBuddy(lstSys);
+    lblName = label("lblName", QStringLiteral("&Name:"), 8, 154, 265, 17);
+    txtName = new QLineEdit(this);
+    txtName->setObjectName(QStringLiteral("txtName"));
+    txtName->setGeometry(8, 171, 265, 22);
+    lblName->setBuddy(txtName);
+    lblInfoCapt = label("lblInfoCapt", QStringLiteral("&Info:"), 8, 199, 265, 17);
+    txtInfo = new QPlainTextEdit(this);
+    txtInfo->setObjectName(QStringLiteral("txtInfo"));
+    txtInfo->setGeometry(8, 216, 265, 48);
+    txtInfo->setToolTip(QStringLiteral(
+        "In diesem Feld können Sie eine genauere Beschreibung zu dem System eingeben."));
+    lblInfoCapt->setBuddy(txtInfo);
+    lblCurBox = label("lblCurBox", QStringLiteral("Anzahl der Abfrage-&Flächen:"), 8, 275, 190, 17);
+    txtnBox = new QLineEdit(this);
+    txtnBox->setObjectName(QStringLiteral("txtnBox"));
+    txtnBox->setGeometry(200, 272, 40, 22);
+    lblCurBox->setBuddy(txtnBox);
+    updNBoxUp = new QToolButton(this);
+    updNBoxUp->setObjectName(QStringLiteral("updNBoxUp"));
+    updNBoxUp->setArrowType(Qt::UpArrow);
+    updNBoxUp->setGeometry(241, 272, 17, 11);
+    updNBoxDown = new QToolButton(this);
+    updNBoxDown->setObjectName(QStringLiteral("updNBoxDown"));
+    updNBoxDown->setArrowType(Qt::DownArrow);
+    updNBoxDown->setGeometry(241, 283, 17, 11);
+    cmdAdd = button("cmdAdd", QStringLiteral("&Hinzufügen"), 8, 304, 85);
+    cmdDelete = button("cmdDelete", QStringLiteral("&Löschen"), 98, 304, 85);
+    cmdPrefs = button("cmdPrefs", QStringLiteral("&Zurücksetzen"), 188, 304, 85);
+    lblInfo = label("lblInfo", QString(), 8, 338, 265, 166);
+    lblInfo->setWordWrap(true);
+    lblInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblLearnSys = label("lblLearnSys", QString(), 8, 508, 265, 17);
+    // The hint and the tutor label are long: they take the smaller dialog size.
+    for (QLabel* small : {lblInfo, lblLearnSys}) {
+        QFont f = small->font();
+        f.setPointSizeF(8);
+        small->setFont(f);
+    }
+    cboLearnSys = new QComboBox(this);
+    cboLearnSys->setObjectName(QStringLiteral("cboLearnSys"));
+    cboLearnSys->setGeometry(8, 526, 265, 22);
+
+    // Right: the chart (6825 by 3255 twips) above the diagram (6825 by 4455 twips).
+    picBox = new PictureBox(this);
+    picBox->setObjectName(QStringLiteral("picBox"));
+    picBox->SetScaleMode(vbPixels);
+    picBox->setGeometry(290, 8, 455, 217);
+    SetShowFont(picBox, DiagramFont(8));
+    picBoxSum = new PictureBox(this);
+    picBoxSum->setObjectName(QStringLiteral("picBoxSum"));
+    picBoxSum->SetScaleMode(vbPixels);
+    picBoxSum->setGeometry(290, 229, 455, 297);
+    picBoxSum->setMouseTracking(true);
+    for (int i = 0; i < 2; ++i) {
+        txtDelay[i] = new QLineEdit(picBoxSum);
+        txtDelay[i]->setObjectName(QStringLiteral("txtDelay%1").arg(i));
+        txtDelay[i]->setFrame(false);
+        txtDelay[i]->setAlignment(Qt::AlignCenter);
+    }
+    cmdTakeOver = button("cmdTakeOver", QStringLiteral("&Änderungen übernehmen"), 290, 534, 170);
+    cmdTakeOver->hide();
+    cmdCancel = button("cmdCancel", QStringLiteral("&Abbrechen"), 570, 534, 85);
+    cmdOK = button("cmdOK", QStringLiteral("&OK"), 660, 534, 85);
+    cmdOK->setDefault(true);
+    imgHint = new QLabel(this);
+    imgHint->setObjectName(QStringLiteral("imgHint"));
+
+    connect(lstSys, &QListWidget::currentRowChanged, this, [this] { lstSys_Click(); });
+    OnKeyDown(lstSys, [this](int16_t& key, int16_t) {
+        if (key != vbKeyUp && key != vbKeyDown) return;
+        const int16_t row = SysListStepRow(Kind(), int16_t(lstSys->currentRow()), key == vbKeyUp ? -1 : 1);
+        key = 0;
+        if (row != lstSys->currentRow()) lstSys->setCurrentRow(row);
+    });
+    connect(txtName, &QLineEdit::textChanged, this, [this] { MarkSysChanged(); });
+    connect(txtName, &QLineEdit::editingFinished, this, &frmSys::txtName_Validate);
+    connect(txtInfo, &QPlainTextEdit::textChanged, this, [this] { MarkSysChanged(); });
+    connect(txtnBox, &QLineEdit::textChanged, this, &frmSys::txtnBox_Change);
+    connect(txtnBox, &QLineEdit::editingFinished, this, &frmSys::txtnBox_Validate);
+    OnKeyDown(txtnBox, [this](int16_t& key, int16_t shift) { SpinNumKey(*txtnBox, key, shift, 1, 16, 1, 2, 3); });
+    connect(updNBoxUp, &QToolButton::clicked, this, &frmSys::updNBox_UpClick);
+    connect(updNBoxDown, &QToolButton::clicked, this, &frmSys::updNBox_DownClick);
+    for (int i = 0; i < 2; ++i) {
+        connect(txtDelay[i], &QLineEdit::textChanged, this, [this, i] { txtDelay_Change(i); });
+        connect(txtDelay[i], &QLineEdit::editingFinished, this, [this, i] { txtDelay_Validate(i); });
+        OnKeyDown(txtDelay[i], [this, i](int16_t& key, int16_t shift) { txtDelay_KeyDown(i, key, shift); });
+        txtDelay[i]->installEventFilter(this);
+    }
+    connect(cboLearnSys, &QComboBox::currentIndexChanged, this, [this] { cboLearnSys_Click(); });
+    connect(cmdAdd, &QPushButton::clicked, this, &frmSys::cmdAdd_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmSys::cmdDelete_Click);
+    connect(cmdPrefs, &QPushButton::clicked, this, &frmSys::cmdPrefs_Click);
+    connect(cmdTakeOver, &QPushButton::clicked, this, &frmSys::cmdTakeOver_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmSys::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmSys::cmdCancel_Click);
+    for (QWidget* w : {static_cast<QWidget*>(picBoxSum), static_cast<QWidget*>(imgHint),
+                       static_cast<QWidget*>(txtName), static_cast<QWidget*>(txtInfo),
+                       static_cast<QWidget*>(txtnBox)})
+        w->installEventFilter(this);
+    Form_Load();
+}
+
+void frmSys::Form_Load() {
+    LocForm(this);
+    CenterOnMain(this);
+    ApplyColors(this);
+    picBoxSum->SetBackColor(MapSysColor(kSysWindow, false));
+    picBox->SetBackColor(MapSysColor(kSysWindow, false));
+}
+
+void frmSys::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    Form_Activate();
+}
+
+void frmSys::Form_Activate() {
+    if (gSkipActivate) return;
+    const int kind = Kind();
+    gSysListDirty = true;
+    if (mdiFrame::Exists()) CenterOnMain(this);
+    PlaceHintImg(this, imgHint);
+    setWindowTitle(KindText(kind, "Lernsysteme bearbeiten", "Tutorsysteme bearbeiten"));
+    lblSysList->setText(KindText(kind, "&Verfügbare Lernsysteme:", "&Verfügbare Tutorsysteme:"));
+    ShowSimTip(kind, picBox, 25, 24);
+    const QString a = KindText(
+        kind,
+        "Die Pfeile und Zahlen über den Flächen geben an, auf welche Fläche eine richtig beantwortete Vokabel "
+        "springt und nach wie vielen Abfragen sie wiederholt wird.",
+        "Die Pfeile und Zahlen über den Flächen geben an, auf welche Fläche eine richtig beantwortete Vokabel "
+        "springt und nach wie vielen Tutoriumslektionen sie wiederholt wird.");
+    const QString b = LocText(QStringLiteral(
+        "Die Pfeile und Zahlen unter den Flächen gelten für falsch beantwortete Vokabeln."));
+    const QString c = LocText(QStringLiteral(
+        "Klicken Sie auf eine Fläche, um die Wiederholungs-Werte per Tastatur zu verändern (Navigation mit "
+        "Strg + Pfeiltasten); die Pfeile können Sie mit der Maus zu verschiedenen Flächen ziehen."));
+    lblInfo->setText(a + " " + b + "\r\n\r\n" + c);
+    lblLearnSys->setVisible(kind == 1);
+    cboLearnSys->setVisible(kind == 1);
+    // Without the tutor lesson system the hint takes the whole column.
+    lblInfo->setFixedHeight(kind == 1 ? 166 : 220);
+    repaint();
+    FillSysList();
+    SetMouseNormal();
+    SetDlgHelpTopic(this);
+}
+
+void frmSys::FillSysList() {
+    const int kind = Kind();
+    mUpdating = true;
+    lstSys->clear();
+    lstSys->addItems(SysListRows(kind));
+    if (kind == 1) {
+        cboLearnSys->clear();
+        cboLearnSys->addItems(SysListRows(0));
+    }
+    mEditRow = -1;
+    gSysEditNo[kind] = 0;
+    gEditSys = SysRec{};
+    cmdTakeOver->hide();
+    mUpdating = false;
+    if (RowCount() > 0) {
+        lstSys->setCurrentRow(-1);
+        lstSys->setCurrentRow(0);
+    }
+}
+
+void frmSys::lstSys_Click() {
+    if (mUpdating) return;
+    const int kind = Kind();
+    int16_t row = int16_t(lstSys->currentRow());
+    if (row < 0) return;
+    if (IsSysListSep(kind, row)) {
+        const int16_t next = SysListClickRow(kind, row);
+        mUpdating = true;
+        lstSys->setCurrentRow(next);
+        mUpdating = false;
+        row = next;
+    }
+    AskTakeOver();
+    cmdTakeOver->hide();
+    const int32_t no = SysListToNo(kind, row);
+    if (no < 1 || no > gSysCount[kind] || size_t(no) >= gSysTable[kind].size()) return;
+    mEditRow = row;
+    gSysEditNo[kind] = no;
+    gEditSys = gSysTable[kind][size_t(no)];
+    NormalizeSys(gEditSys, kind);
+    mCurBox = std::clamp<int32_t>(mCurBox, 1, gEditSys.BoxCount);
+    cmdDelete->setEnabled(row > gSysBuiltinCount[kind] + 2 && row < RowCount());
+    ShowSys(true, true, false, true);
+}
+
+void frmSys::ShowSys(bool fill, bool chart, bool counts, bool diagram) {
+    const int kind = Kind();
+    const bool wasUpdating = mUpdating;
+    mUpdating = true;
+    SysRec& s = gEditSys;
+    const int32_t n = std::clamp<int32_t>(s.BoxCount, 1, kSysMaxBoxes);
+    if (fill) {
+        txtName->setText(LocBuiltinName(s.Name, 1));
+        txtName->setCursorPosition(0);
+        txtInfo->setPlainText(s.Info);
+        txtnBox->setText(LongToText(n));
+        mCurBox = std::clamp<int32_t>(mCurBox, 1, n);
+        const bool rightLocked = s.RightTarget[mCurBox] > n;
+        const bool wrongLocked = s.WrongTarget[mCurBox] > n;
+        txtDelay[0]->setReadOnly(rightLocked);
+        txtDelay[0]->setText(rightLocked ? QStringLiteral("---") : FormatDelay(kind, s.RightDelay[mCurBox]));
+        txtDelay[1]->setReadOnly(wrongLocked);
+        txtDelay[1]->setText(wrongLocked ? QStringLiteral("---") : FormatDelay(kind, s.WrongDelay[mCurBox]));
+        if (kind == 1) {
+            SetComboIndex(cboLearnSys, std::clamp<int32_t>(SysNoToList(0, s.LessonSys[mCurBox]), -1,
+                                                           cboLearnSys->count() - 1));
+            lblLearnSys->setText(FormatMsg(LocText(QStringLiteral("Fläche ~1: Lernsystem für die Tutoriumslektion:")),
+                                           {LongToText(mCurBox)}));
+        }
+    }
+    if (chart || counts) {
+        // The chart draws the system in use; the editor lends it its working copy.
+        const SysRec inUse = gUnitSys[kind];
+        gUnitSys[kind] = s;
+        SimulateSys(kind, 25, 24);
+        const bool showNums = GetOptBool(Opt_BoxShowNums), showSim = GetOptBool(Opt_SysChangeShow);
+        SetOptBool(Opt_BoxShowNums, true);
+        SetOptBool(Opt_SysChangeShow, false);
+        if (chart) DrawSysChart(kind, picBox, false);
+        for (int32_t b = 1; b <= n; ++b) {
+            const int32_t cards = int32_t(std::floor(gSimBoxAvg[kind][size_t(b)] + 0.5f));
+            if (chart) DrawSysBoxCards(kind, picBox, b, cards);
+            else UpdateSysBoxCards(kind, picBox, b, cards, false);
+        }
+        SetOptBool(Opt_BoxShowNums, showNums);
+        SetOptBool(Opt_SysChangeShow, showSim);
+        gUnitSys[kind] = inUse;
+    }
+    if (diagram) DrawBoxDiagram(false);
+    if (fill || diagram) PlaceDelayFields();
+    mUpdating = wasUpdating;
+}
+
+void frmSys::PlaceDelayFields() {
+    const int32_t n = std::clamp<int32_t>(gEditSys.BoxCount, 1, kSysMaxBoxes);
+    const BoxDiagramLayout l = CalcBoxDiagram(picBoxSum->width(), picBoxSum->height(), n);
+    const double size = n > 9 ? 8 : 9;
+    const int32_t lh = int32_t(std::ceil(Height(picBoxSum, DiagramFont(size))));
+    const int32_t sp = CLng(0.2 * lh);
+    const int32_t w = std::max(l.BoxW, 24), h = lh + 2;
+    const int32_t x = l.BoxLeft(mCurBox) + l.BoxW / 2 - w / 2;
+    const int32_t top = l.BoxTop();
+    txtDelay[0]->setGeometry(x, top - sp - h, w, h);
+    txtDelay[1]->setGeometry(x, top + l.BoxH + sp, w, h);
+    for (QLineEdit* box : txtDelay) {
+        QFont f = box->font();
+        f.setFamily(QStringLiteral("Liberation Sans"));
+        f.setPointSizeF(size);
+        box->setFont(f);
+        box->raise();
+    }
+}
+
+void frmSys::DrawBoxDiagram(bool dragging) {
+    const int kind = Kind();
+    const SysRec& s = gEditSys;
+    const int32_t n = std::clamp<int32_t>(s.BoxCount, 1, kSysMaxBoxes);
+    const BoxDiagramLayout l = CalcBoxDiagram(picBoxSum->width(), picBoxSum->height(), n);
+    picBoxSum->Cls();
+    DrawTarget t(*picBoxSum);
+    const FontSpec labelFont = DiagramFont(n > 9 ? 12 : 18);
+    const FontSpec delayFont = DiagramFont(n > 9 ? 8 : 9);
+    const int32_t top = l.BoxTop(), bottom = top + l.BoxH;
+    for (int32_t k = 0; k <= n + 1; ++k) {
+        const ColorSlot slot = k == mCurBox ? clrBoxTop1 : (k >= 1 && k <= n ? clrBoxLeft1 : clrBoxFront1);
+        t.FillBox(l.BoxLeft(k), top, l.BoxLeft(k) + l.BoxW - 1, bottom - 1, gColors[slot]);
+        QString label = LongToText(k);
+        if (k == 0 || k == n + 1) {
+            label = LocText(k == 0 ? QStringLiteral("Vorrat") : QStringLiteral("Gelernt"));
+            if (Width(picBoxSum, labelFont, label) > 0.9 * l.BoxW)
+                label = LocText(k == 0 ? QStringLiteral("V") : QStringLiteral("G"));
+        }
+        t.Text(labelFont, label, l.BoxLeft(k) + (l.BoxW - Width(picBoxSum, labelFont, label)) / 2.0,
+               top + (l.BoxH - Height(picBoxSum, labelFont)) / 2.0, 0xFFFFFF);
+    }
+    const int32_t textColour = gColors[clrSysTextNormal];
+    const double lh = Height(picBoxSum, delayFont);
+    const int32_t sp = CLng(0.2 * lh);
+    for (int32_t k = 1; k <= n; ++k) {
+        const QString right = s.RightTarget[k] > n ? QStringLiteral("---") : FormatDelay(kind, s.RightDelay[k]);
+        const QString wrong = s.WrongTarget[k] > n ? QStringLiteral("---") : FormatDelay(kind, s.WrongDelay[k]);
+        const double centre = l.BoxLeft(k) + l.BoxW / 2.0;
+        t.Text(delayFont, right, centre - Width(picBoxSum, delayFont, right) / 2, top - sp - lh, textColour);
+        t.Text(delayFont, wrong, centre - Width(picBoxSum, delayFont, wrong) / 2, bottom + sp, textColour);
+    }
+    const double yUp = top - 2 * sp - lh, yLow = bottom + 2 * sp + lh;
+    auto arrow = [&](double x1, double y, double x2, double slope, int32_t colour) {
+        if (x1 != x2) DrawCurvedArrow(t, x1, y, x2, y, slope, 1, colour);
+    };
+    auto px = [&](double f, int32_t k) { return double(CLng(f * l.BoxW + k * l.Pitch + l.Mx)); };
+    arrow(CLng(0.6 * l.BoxW + l.Mx), yUp, px(0.1, 1), -1, textColour);
+    const bool drag = dragging && mDragArrow != 0 && (mDragX != 0 || mDragY != 0);
+    for (int32_t k = 1; k <= n; ++k) {
+        if (!(drag && k == mCurBox && mDragArrow == 1)) arrow(px(0.6, k), yUp, px(0.1, s.RightTarget[k]), -1, textColour);
+        if (drag && k == mCurBox && mDragArrow == 2) continue;
+        const int32_t target = s.WrongTarget[k];
+        if (target < k) arrow(px(0.4, k), yLow, px(0.9, target), -1, textColour);
+        else if (target > k) arrow(px(0.6, k), yLow, px(0.1, target), 1, textColour);
+        else arrow(px(0.7, k), yLow, px(0.3, target), -2.5, textColour);
+    }
+    if (drag) {
+        const int32_t over = l.BoxAt(mDragX);
+        if (mDragArrow == 1) {
+            const double x1 = px(0.6, mCurBox);
+            const bool allowed = over > mCurBox && over <= n + 1;
+            if (x1 != mDragX)
+                DrawCurvedArrow(t, x1, yUp, mDragX, mDragY, x1 < mDragX ? -1 : 1, 1, allowed ? textColour : kRed);
+        } else {
+            const double x1 = px(0.5, mCurBox);
+            const bool allowed = over >= 1 && over <= n + 1;
+            if (x1 != mDragX)
+                DrawCurvedArrow(t, x1, yLow, mDragX, mDragY, x1 < mDragX ? 1 : -1, 1, allowed ? textColour : kRed);
+        }
+    }
+    t.Refresh();
+}
+
+bool frmSys::IsSysChanged() const {
+    const int kind = Kind();
+    const int32_t no = gSysEditNo[kind];
+    if (mEditRow == -1 || no < 1 || size_t(no) >= gSysTable[kind].size()) return false;
+    return ::IsSysChanged(gEditSys, gSysTable[kind][size_t(no)], kind);
+}
+
+void frmSys::MarkSysChanged() {
+    if (!mUpdating) cmdTakeOver->show();
+}
+
+void frmSys::AskTakeOver() {
+    if (!IsSysChanged()) return;
+    const QString question = FormatMsg(
+        KindText(Kind(), "Möchten Sie die Änderungen am Lernsystem '~1' übernehmen?",
+                 "Möchten Sie die Änderungen am Tutorsystem '~1' übernehmen?"),
+        {txtName->text()});
+    if (MsgBox(question, vbYesNo + vbQuestion + vbDefaultButton2) == vbYes) cmdTakeOver_Click();
+}
+
+void frmSys::cmdTakeOver_Click() {
+    const int kind = Kind();
+    const int32_t no = gSysEditNo[kind];
+    if (mEditRow == -1 || no < 1 || size_t(no) >= gSysTable[kind].size()) return;
+    const bool wasUpdating = mUpdating;
+    mUpdating = true;
+    const SysRec& stored = gSysTable[kind][size_t(no)];
+    // A built-in name shown translated keeps its stored form, so it stays translatable.
+    if (gEditSys.Name == LocBuiltinName(stored.Name, 1)) gEditSys.Name = stored.Name;
+    NormalizeSys(gEditSys, kind);
+    gSysTable[kind][size_t(no)] = gEditSys;
+    if (QListWidgetItem* item = lstSys->item(mEditRow)) item->setText(LocBuiltinName(gEditSys.Name, 1));
+    cmdTakeOver->hide();
+    mUpdating = wasUpdating;
+}
+
+// --- Fields ---
+
+void frmSys::txtName_Validate() { gEditSys.Name = txtName->text(); }
+void frmSys::txtInfo_Validate() { gEditSys.Info = txtInfo->toPlainText(); }
+
+void frmSys::txtnBox_Change() {
+    if (mUpdating) return;
+    const int32_t v = ValLong(txtnBox->text(), 0);
+    if (v < 1 || v > kSysMaxBoxes) return;
+    while (gEditSys.BoxCount < v) {
+        const int32_t before = gEditSys.BoxCount;
+        AddSysBox(gEditSys, Kind());
+        if (gEditSys.BoxCount == before) break;
+    }
+    if (v < gEditSys.BoxCount) gEditSys.BoxCount = v;
+    NormalizeSys(gEditSys, Kind());
+    ShowSys(true, true, false, true);
+    MarkSysChanged();
+}
+
+void frmSys::txtnBox_Validate() { ClampTextBox(*txtnBox, 1, 16, 3); }
+
+void frmSys::updNBox_UpClick() {
+    if (gEditSys.BoxCount > 15) return;
+    AddSysBox(gEditSys, Kind());
+    ShowSys(true, true, false, true);
+    MarkSysChanged();
+}
+
+void frmSys::updNBox_DownClick() {
+    if (gEditSys.BoxCount < 2) return;
+    --gEditSys.BoxCount;
+    NormalizeSys(gEditSys, Kind());
+    ShowSys(true, true, false, true);
+    MarkSysChanged();
+}
+
+void frmSys::txtDelay_Change(int i) {
+    if (mUpdating || txtDelay[i]->isReadOnly()) return;
+    const int kind = Kind();
+    const float v = ValSng(txtDelay[i]->text(), 0);
+    if (!(v >= gSysDelayMin[kind] && v <= gSysDelayMax[kind])) return;
+    (i == 0 ? gEditSys.RightDelay : gEditSys.WrongDelay)[size_t(mCurBox)] = v;
+    ShowSys(false, false, true, false);
+    MarkSysChanged();
+}
+
+void frmSys::txtDelay_Validate(int i) {
+    if (txtDelay[i]->isReadOnly()) return;
+    const int kind = Kind();
+    ClampTextBox(*txtDelay[i], gSysDelayMin[kind], gSysDelayMax[kind], kind == 1 ? 3 : 10);
+}
+
+void frmSys::txtDelay_KeyDown(int i, int16_t& key, int16_t shift) {
+    const int kind = Kind();
+    if (shift & vbCtrlMask) {
+        const int32_t n = gEditSys.BoxCount;
+        if ((key == vbKeyLeft && mCurBox > 1) || (key == vbKeyRight && mCurBox < n)) {
+            mCurBox += key == vbKeyLeft ? -1 : 1;
+            ShowSys(true, false, true, true);
+            key = 0;
+            return;
+        }
+        if (key == vbKeyUp || key == vbKeyDown) {
+            SetFocusSafe(txtDelay[key == vbKeyUp ? 0 : 1]);
+            key = 0;
+            return;
+        }
+        if (key == vbKeyLeft || key == vbKeyRight) {
+            key = 0;
+            return;
+        }
+    }
+    if (txtDelay[i]->isReadOnly()) return;
+    SpinNumKey(*txtDelay[i], key, shift, gSysDelayMin[kind], gSysDelayMax[kind], kind == 1 ? 0.1f : 1.0f,
+               kind == 1 ? 1.0f : 10.0f, kind == 1 ? 3.0f : 10.0f);
+}
+
+void frmSys::cboLearnSys_Click() {
+    if (mUpdating || Kind() != 1) return;
+    int16_t row = int16_t(cboLearnSys->currentIndex());
+    if (row < 0) return;
+    if (IsSysListSep(0, row) && row + 1 < cboLearnSys->count()) {
+        mUpdating = true;
+        cboLearnSys->setCurrentIndex(row + 1);
+        mUpdating = false;
+        ++row;
+    }
+    gEditSys.LessonSys[size_t(mCurBox)] = SysListToNo(0, row);
+    MarkSysChanged();
+}
+
+// --- Diagram mouse ---
+
+void frmSys::picBoxSum_MouseDown(double x, double y) {
+    const int32_t n = gEditSys.BoxCount;
+    const BoxDiagramLayout l = CalcBoxDiagram(picBoxSum->width(), picBoxSum->height(), n);
+    const int32_t k = l.BoxAt(x);
+    if (k < 0) return;
+    if (k == 0 || k == n + 1) {
+        Sound(1);
+        return;
+    }
+    mCurBox = k;
+    ShowSys(true, false, false, true);
+    const double lh = Height(picBoxSum, DiagramFont(n > 9 ? 8 : 9));
+    const int32_t sp = CLng(0.2 * lh);
+    const int32_t top = l.BoxTop();
+    mDragX = mDragY = 0;
+    if (y < top - sp - lh) mDragArrow = 1;
+    else if (y > top + l.BoxH + sp + lh) mDragArrow = 2;
+    else SetFocusSafe(txtDelay[y < top + l.Half ? 0 : 1]);
+}
+
+void frmSys::picBoxSum_MouseMove(bool leftButton, double x, double y) {
+    if (leftButton && mDragArrow != 0) {
+        mDragX = std::round(x);
+        mDragY = std::round(y);
+        DrawBoxDiagram(true);
+    } else {
+        mDragX = mDragY = 0;
+    }
+}
+
+void frmSys::picBoxSum_MouseUp() {
+    if (mDragArrow == 0) return;
+    const int arrow = mDragArrow;
+    mDragArrow = 0;
+    if (mDragX == 0) {
+        DrawBoxDiagram(false);
+        return;
+    }
+    const int32_t n = gEditSys.BoxCount;
+    const BoxDiagramLayout l = CalcBoxDiagram(picBoxSum->width(), picBoxSum->height(), n);
+    const int32_t k = l.BoxAt(mDragX);
+    bool changed = false;
+    if (arrow == 1 && k > mCurBox && k <= n + 1) {
+        gEditSys.RightTarget[size_t(mCurBox)] = int16_t(k);
+        changed = true;
+    } else if (arrow == 2 && k >= 1 && k <= n + 1) {
+        gEditSys.WrongTarget[size_t(mCurBox)] = int16_t(k);
+        changed = true;
+    }
+    mDragX = mDragY = 0;
+    if (changed) {
+        // An arrow that now leads into a query box needs a delay within the bounds.
+        NormalizeSys(gEditSys, Kind());
+        MarkSysChanged();
+    } else {
+        Sound(1);
+    }
+    ShowSys(true, false, true, true);
+}
+
+// --- Commands ---
+
+void frmSys::cmdAdd_Click() {
+    const int kind = Kind();
+    ValidateFocused();
+    const int32_t no = gSysCount[kind] + 1;
+    GrowSysTable(no);
+    SysRec added = gEditSys;
+    added.Name = KindText(kind, "Neues Lernsystem", "Neues Tutorsystem");
+    NormalizeSys(added, kind);
+    gSysTable[kind][size_t(no)] = added;
+    gSysCount[kind] = no;
+    mUpdating = true;
+    lstSys->addItem(added.Name);
+    if (IsSysGroupEnd(kind, no)) lstSys->addItem(SysListSepText());
+    mUpdating = false;
+    lstSys->setCurrentRow(SysNoToList(kind, int16_t(no)));
+}
+
+void frmSys::cmdDelete_Click() {
+    const int kind = Kind();
+    const int16_t row = int16_t(lstSys->currentRow());
+    if (!(row > gSysBuiltinCount[kind] + 2 && row < RowCount())) return;
+    const int32_t no = SysListToNo(kind, row);
+    if (no < 1 || no > gSysCount[kind]) return;
+    QString question = FormatMsg(KindText(kind, "Sind Sie sicher, dass Sie das Lernsystem '~1' löschen möchten?",
+                                          "Sind Sie sicher, dass Sie das Tutorsystem '~1' löschen möchten?"),
+                                 {lstSys->item(row)->text()});
+    if (kind == 0 && gSysCount[0] >= 1) {
+        // Lesson setups and tutor systems refer to learning systems by number.
+        question += "\r\n\r\n" + FormatMsg(LocText(QStringLiteral(
+                                               "Lektionseinstellungen und Tutorsysteme, die dieses Lernsystem "
+                                               "verwenden, verwenden danach das Lernsystem '~1'.")),
+                                           {LocBuiltinName(gSysTable[0][1].Name, 1)});
+    }
+    if (MsgBox(question, vbYesNoCancel + vbQuestion + vbDefaultButton3, LocText(QStringLiteral("Löschen"))) != vbYes)
+        return;
+    auto& rows = gSysTable[kind];
+    for (int32_t i = no; i < gSysCount[kind]; ++i) rows[size_t(i)] = rows[size_t(i + 1)];
+    --gSysCount[kind];
+    if (kind == 0) mDeleted.push_back(no);
+    mUpdating = true;
+    lstSys->clear();
+    lstSys->addItems(SysListRows(kind));
+    mEditRow = -1;
+    mUpdating = false;
+    int16_t next = int16_t(std::min<int32_t>(row, RowCount() - 1));
+    if (IsSysListSep(kind, next)) next = SysListClickRow(kind, next);
+    lstSys->setCurrentRow(-1);
+    lstSys->setCurrentRow(next);
+}
+
+void frmSys::cmdPrefs_Click() {
+    const int kind = Kind();
+    const QString text =
+        KindText(kind, "Diese Funktion setzt die ersten zehn Lernsysteme auf ihren Grundzustand zurück.",
+                 "Diese Funktion setzt die ersten zehn Tutorsysteme auf ihren Grundzustand zurück.") +
+        " " + LocText(QStringLiteral("Alle evtl. Änderungen an diesen Systemen gehen dabei verloren.")) + " " +
+        LocText(QStringLiteral("Möchten Sie die Funktion wirklich ausführen?"));
+    if (MsgBox(text, vbYesNoCancel + vbExclamation + vbDefaultButton3, LocText(QStringLiteral("Warnung"))) != vbYes)
+        return;
+    const int32_t before = gSysCount[kind];
+    LoadSys(false, kind);
+    // The learner's own systems after the built-in ones stay.
+    if (before > gSysCount[kind]) gSysCount[kind] = before;
+    FillSysList();
+}
+
+void frmSys::ValidateFocused() {
+    QWidget* focus = focusWidget();
+    if (focus == txtName) txtName_Validate();
+    else if (focus == txtInfo) txtInfo_Validate();
+    else if (focus == txtnBox) txtnBox_Validate();
+    else if (focus == txtDelay[0]) txtDelay_Validate(0);
+    else if (focus == txtDelay[1]) txtDelay_Validate(1);
+}
+
+void frmSys::cmdOK_Click() {
+    const int kind = Kind();
+    ValidateFocused();
+    txtName_Validate();
+    txtInfo_Validate();
+    AskTakeOver();
+    SaveSys(true, kind);
+    if (kind == 0 && !mDeleted.empty()) {
+        bool tutorsChanged = false;
+        for (int32_t no : mDeleted) tutorsChanged = RenumberLearnSysRefs(no) || tutorsChanged;
+        if (tutorsChanged) SaveSys(true, 1);
+        if (!gUser.ShortName.isEmpty()) SaveUser(gUser);
+    }
+    mDeleted.clear();
+    CloseEditor();
+}
+
+void frmSys::cmdCancel_Click() {
+    ValidateFocused();
+    // Everything since the last save is discarded.
+    LoadSys(true, Kind());
+    mDeleted.clear();
+    CloseEditor();
+}
+
+void frmSys::CloseEditor() {
+    mUpdating = true;
+    lstSys->clear();
+    mEditRow = -1;
+    mUpdating = false;
+    cmdTakeOver->hide();
+    HideFormTracked(this);
+}
+
+// --- Events ---
+
+void frmSys::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    cmdCancel_Click();
+}
+
+void frmSys::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        cmdCancel_Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool frmSys::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == picBoxSum) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            auto* e = static_cast<QMouseEvent*>(event);
+            if (e->button() == Qt::LeftButton) picBoxSum_MouseDown(e->position().x(), e->position().y());
+        } else if (event->type() == QEvent::MouseMove) {
+            auto* e = static_cast<QMouseEvent*>(event);
+            picBoxSum_MouseMove(e->buttons() & Qt::LeftButton, e->position().x(), e->position().y());
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            picBoxSum_MouseUp();
+        }
+    } else if (watched == imgHint && event->type() == QEvent::MouseButtonPress) {
+        gSkipActivate = true;
+        ShowShortInfo(false);
+    } else if (event->type() == QEvent::FocusIn) {
+        // Select the whole text once the click that gave the focus is done.
+        if (auto* edit = qobject_cast<QLineEdit*>(watched))
+            QTimer::singleShot(0, edit, [edit] { SelectAllText(edit); });
+        else if (watched == txtInfo)
+            QTimer::singleShot(0, txtInfo, [this] { SelectAllText(txtInfo); });
+    } else if (event->type() == QEvent::FocusOut && watched == txtInfo) {
+        txtInfo_Validate();
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,328 @@
+#include "lesson/SysChart.h"
+
+#include "core/OptStore.h"
+#include "lesson/SysRec.h"
+#include "mainwin/MainGlobals.h"
+#include "platform/PictureBox.h"
+#include "platform/fonts/ShowText.h"
+#include "render/ColorScheme.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int32_t kBack = 0x00C000;         // green, unlike any chart colour
+constexpr int32_t kLabel = 0x0000FF;        // red labels
+constexpr int32_t kCardFront = 0x000080;    // dark red card fronts
+constexpr int32_t kCardTop = 0xFFFFFF;
+
+int32_t PixelAt(PictureBox& box, int x, int y) {
+    return PictureBox::FromQColor(QColor(box.Image().pixel(x, y)));
+}
+
+// A system with n query boxes and standard arrows.
+SysRec StandardSys(int n) {
+    SysRec s;
+    s.Name = "Test";
+    s.BoxCount = n;
+    for (int i = 1; i <= n; ++i) {
+        s.RightDelay[i] = 10.0f * i;
+        s.RightTarget[i] = int16_t(i + 1);
+        s.WrongDelay[i] = 10;
+        s.WrongTarget[i] = int16_t(std::max(i - 1, 1));
+    }
+    return s;
+}
+
+class SysChart : public ::testing::Test {
+protected:
+    void SetUp() override {
+        OptStore();
+        ResetColors();
+        gColors[clrSysTextNormal] = kLabel;
+        for (int v = 0; v < 3; ++v) {
+            gColors[CardFaceSlot(kFaceFront, v)] = kCardFront;
+            gColors[CardFaceSlot(kFaceTop, v)] = kCardTop;
+        }
+        gUnitSys[0] = StandardSys(5);
+        gBoxCount = {};
+        savedClock_ = gCardMoveClock;
+    }
+    void TearDown() override { gCardMoveClock = savedClock_; }
+
+    std::unique_ptr<PictureBox> Picture(int w, int h) {
+        auto pic = std::make_unique<PictureBox>();
+        pic->SetScaleMode(vbPixels);
+        pic->resize(w, h);
+        SetShowFont(pic.get(), FontSpec{"Arial", 0, 8});
+        pic->SetBackColor(kBack);
+        pic->show();
+        return pic;
+    }
+
+    // Columns [first, last] with label ink in the label band between x1 and x2.
+    std::pair<int, int> LabelInk(PictureBox& pic, int x1, int x2) {
+        const SysChartLayout& l = gSysChartLayout;
+        int first = -1, last = -1;
+        for (int x = std::max(x1, 0); x <= std::min(x2, pic.width() - 1); ++x)
+            for (int y = l.Y1 + 1; y < pic.height(); ++y)
+                if (PixelAt(pic, x, y) != kBack) {
+                    if (first < 0) first = x;
+                    last = x;
+                }
+        return {first, last};
+    }
+
+    std::function<double()> savedClock_;
+};
+
+TEST_F(SysChart, LayoutOfAFiveBoxSystemIn400By150) {
+    CalcSysChartLayout(0, 400, 150, 13);
+    const SysChartLayout& l = gSysChartLayout;
+    EXPECT_NEAR(l.Unit, 40.62, 0.005);
+    EXPECT_EQ(l.BoxWidth, 40);
+    EXPECT_EQ(l.FrontHeight, 10);
+    EXPECT_EQ(l.Dx, 12);
+    EXPECT_EQ(l.Dy, 20);
+    EXPECT_EQ(l.Spacing, 57);
+    EXPECT_EQ(l.CardWidth, 30);
+    EXPECT_EQ(l.CardThick, 2);
+    EXPECT_EQ(l.Cdx, 9);
+    EXPECT_EQ(l.Cdy, 15);
+    EXPECT_EQ(l.CardStep, 3);
+    EXPECT_EQ(l.Ox, -7);
+    EXPECT_EQ(l.Oy, -2);
+    EXPECT_EQ(l.StackX(0), 10);
+    EXPECT_EQ(l.StackY, 106);
+    EXPECT_EQ(l.MostCards, 31);
+    EXPECT_EQ(l.LabelRow, 136);
+    EXPECT_EQ(gSysBoxRole[0], 0);
+    EXPECT_EQ(gSysBoxRole[5], 1);
+    EXPECT_EQ(gSysBoxRole[6], 2);
+}
+
+TEST_F(SysChart, LayoutIgnoresABoxCountOutsideTheArrays) {
+    gUnitSys[0].BoxCount = 40;  // from a damaged file
+    CalcSysChartLayout(0, 400, 150, 13);
+    EXPECT_EQ(gSysChartLayout.BoxCount, 16);
+    EXPECT_EQ(gSysBoxRole[17], 2);
+}
+
+TEST_F(SysChart, ChartDrawsBoxesAndTheHighlightMarksBoxOneForBoxZero) {
+    auto pic = Picture(400, 150);
+    DrawSysChart(0, pic.get(), false);
+    const SysChartLayout& l = gSysChartLayout;
+    // The middle of a box front.
+    auto frontPixel = [&](int box) {
+        return PixelAt(*pic, l.StackX(box) + l.Ox + l.Dx + l.BoxWidth / 2, l.StackY + l.Oy + l.Dy + l.FrontHeight / 2);
+    };
+    auto topPixel = [&](int box) {
+        return PixelAt(*pic, l.StackX(box) + l.Ox + l.Dx / 2 + l.BoxWidth / 2, l.StackY + l.Oy + l.Dy / 2);
+    };
+    EXPECT_EQ(topPixel(0), gColors[clrBoxTop0]);
+    EXPECT_EQ(topPixel(3), gColors[clrBoxTop1]);
+    EXPECT_EQ(topPixel(6), gColors[clrBoxTop2]);
+    EXPECT_EQ(frontPixel(1), gColors[clrBoxFront1]);
+
+    int box = 0;
+    MarkSysBox(box, true, pic.get());
+    EXPECT_EQ(box, 1);
+    EXPECT_EQ(frontPixel(1), gColors[clrSysBoxHighlight]);
+    EXPECT_EQ(frontPixel(2), gColors[clrBoxFront1]);
+    MarkSysBox(box, false, pic.get());
+    EXPECT_EQ(frontPixel(1), gColors[clrBoxFront1]);
+}
+
+TEST_F(SysChart, AStackCutAboveTheMostCardsShowsAGap) {
+    // A picture whose card area holds exactly 10 cards.
+    auto pic = Picture(400, 150);
+    DrawSysChart(0, pic.get(), false);
+    const int h = 150 - (gSysChartLayout.MostCards - 10) * gSysChartLayout.CardStep;
+    pic = Picture(400, h);
+    DrawSysChart(0, pic.get(), false);
+    const SysChartLayout& l = gSysChartLayout;
+    ASSERT_EQ(l.MostCards, 10);
+
+    struct Case { int32_t count; std::vector<int> shown; };
+    const Case cases[] = {{12, {1, 2, 3, 4, 5, 8, 9, 10}}, {9, {1, 2, 3, 4, 5, 6, 7, 8, 9}}, {3, {1, 2, 3}}};
+    for (int box = 1; box <= 3; ++box) {
+        const Case& c = cases[box - 1];
+        DrawSysBoxCards(0, pic.get(), box, c.count);
+        EXPECT_EQ(gSysBoxDrawn[0][box], c.count);
+        // The front edge of card k shows where card k lies; a missing card shows
+        // the top of the card below it there.
+        for (int k = 1; k <= 10; ++k) {
+            const bool drawn = std::find(c.shown.begin(), c.shown.end(), k) != c.shown.end();
+            const int32_t px = PixelAt(*pic, l.StackX(box) + l.Cdx + l.CardWidth / 2, l.CardY(k) + l.Cdy);
+            if (drawn) EXPECT_EQ(px, kCardFront) << "count " << c.count << " card " << k;
+            else EXPECT_NE(px, kCardFront) << "count " << c.count << " card " << k;
+        }
+    }
+}
+
+TEST_F(SysChart, UpdateLowersAndRaisesAStackAndZeroLeavesTheBareBox) {
+    auto pic = Picture(400, 150);
+    DrawSysChart(0, pic.get(), false);
+    const SysChartLayout& l = gSysChartLayout;
+    const int x = l.StackX(2) + l.Cdx + l.CardWidth / 2;
+    DrawSysBoxCards(0, pic.get(), 2, 8);
+    EXPECT_EQ(PixelAt(*pic, x, l.CardY(8) + l.Cdy), kCardFront);
+    UpdateSysBoxCards(0, pic.get(), 2, 3, false);
+    EXPECT_EQ(gSysBoxDrawn[0][2], 3);
+    EXPECT_EQ(PixelAt(*pic, x, l.CardY(3) + l.Cdy), kCardFront);
+    EXPECT_EQ(PixelAt(*pic, x, l.CardY(8) + 2), kBack);
+    // Only the number: the stack and the count drawn before stay.
+    UpdateSysBoxCards(0, pic.get(), 2, 20, true);
+    EXPECT_EQ(gSysBoxDrawn[0][2], 3);
+    EXPECT_EQ(PixelAt(*pic, x, l.CardY(8) + 2), kBack);
+    UpdateSysBoxCards(0, pic.get(), 2, 6, false);
+    EXPECT_EQ(PixelAt(*pic, x, l.CardY(6) + l.Cdy), kCardFront);
+    UpdateSysBoxCards(0, pic.get(), 2, 0, false);
+    // The bare box: its top shows where the first card lay.
+    EXPECT_EQ(PixelAt(*pic, x, l.CardY(1) + l.Cdy), gColors[clrBoxTop1]);
+    EXPECT_EQ(PixelAt(*pic, x, l.CardY(1) + l.Oy - 2), kBack);
+    EXPECT_EQ(PixelAt(*pic, l.StackX(2) + l.Ox + l.Dx + l.BoxWidth / 2, l.StackY + l.Oy + l.Dy + 1),
+              gColors[clrBoxFront1]);
+}
+
+TEST_F(SysChart, CountsArePrintedOnlyWhenShownAndAboveZero) {
+    auto pic = Picture(400, 150);
+    const SysChartLayout& l = gSysChartLayout;
+    auto countInk = [&](int box) {
+        int ink = 0;
+        for (int x = l.StackX(box) - 5; x < l.StackX(box) + l.CardWidth + 5; ++x)
+            for (int y = 1; y < 1 + l.TextHeight; ++y) ink += PixelAt(*pic, x, y) != kBack;
+        return ink;
+    };
+    SetOptBool(Opt_BoxShowNums, true);
+    DrawSysChart(0, pic.get(), false);
+    DrawSysBoxCards(0, pic.get(), 1, 7);
+    DrawSysBoxCards(0, pic.get(), 2, 0);
+    EXPECT_GT(countInk(1), 0);
+    EXPECT_EQ(countInk(2), 0);
+    UpdateSysBoxCards(0, pic.get(), 1, 0, true);
+    EXPECT_EQ(countInk(1), 0);
+    SetOptBool(Opt_BoxShowNums, false);
+    DrawSysBoxCards(0, pic.get(), 3, 7);
+    EXPECT_EQ(countInk(3), 0);
+}
+
+TEST_F(SysChart, NarrowPictureLabelsStockAndLearnedBoxShort) {
+    auto wide = Picture(400, 150);
+    DrawSysChart(0, wide.get(), false);
+    const int wideSpacing = gSysChartLayout.Spacing;
+    const auto [wFirst, wLast] = LabelInk(*wide, 0, 3 + wideSpacing - 1);
+    ASSERT_GE(wFirst, 0);
+    const int vorratWidth = wLast - wFirst + 1;
+
+    auto narrow = Picture(150, 150);
+    DrawSysChart(0, narrow.get(), false);
+    const SysChartLayout& l = gSysChartLayout;
+    ASSERT_LT(l.Spacing, vorratWidth);
+    const auto [sFirst, sLast] = LabelInk(*narrow, 0, 3 + l.Spacing - 1);
+    ASSERT_GE(sFirst, 0);
+    EXPECT_LE(sLast - sFirst + 1, l.Spacing);
+    const int g = l.BoxCount + 1;
+    const auto [gFirst, gLast] = LabelInk(*narrow, 3 + g * l.Spacing, narrow->width() - 1);
+    ASSERT_GE(gFirst, 0);
+    EXPECT_LE(gLast - gFirst + 1, l.Spacing);
+}
+
+// --- Card moves ---
+
+class CardMove : public SysChart {
+protected:
+    void SetUp() override {
+        SysChart::SetUp();
+        Prepare();
+    }
+    // A chart with two stacks, the animation on and a clock that the test moves.
+    void Prepare() {
+        clockCalls_ = 0;
+        now_ = 0;
+        SetOptBool(Opt_BoxAnim, true);
+        SetOptSng(Opt_BoxAnimLen, 100);
+        SetOptInt(Opt_TrainingType, 3);
+        gCardMoveClock = [this] { ++clockCalls_; return now_ += step_; };
+        pic_ = Picture(400, 150);
+        DrawSysChart(0, pic_.get(), false);
+        gBoxCount[0][1] = 4;
+        gBoxCount[0][2] = 2;
+        for (int b = 1; b <= 2; ++b) DrawSysBoxCards(0, pic_.get(), b, gBoxCount[0][b]);
+    }
+    std::unique_ptr<PictureBox> pic_;
+    double now_ = 0, step_ = 25;
+    int clockCalls_ = 0;
+};
+
+TEST_F(CardMove, NothingIsDrawnWhenTheMoveDoesNotAnimate) {
+    struct Case { const char* what; std::function<void()> set; int from, to; };
+    const Case cases[] = {
+        {"equal boxes", [] {}, 2, 2},
+        {"animation off", [] { SetOptBool(Opt_BoxAnim, false); }, 1, 2},
+        {"hidden picture", [this] { pic_->hide(); }, 1, 2},
+        {"superlearning", [] { SetOptInt(Opt_TrainingType, 2); }, 1, 2},
+        {"duration 0", [] { SetOptSng(Opt_BoxAnimLen, 0); }, 1, 2},
+        {"negative duration", [] { SetOptSng(Opt_BoxAnimLen, -5); }, 1, 2},
+    };
+    for (const Case& c : cases) {
+        Prepare();
+        c.set();
+        const QImage before = pic_->Image().copy();
+        AnimateCardMove(0, pic_.get(), c.from, c.to, 1, false);
+        EXPECT_EQ(pic_->Image(), before) << c.what;
+        EXPECT_EQ(clockCalls_, 0) << c.what;
+    }
+}
+
+TEST_F(CardMove, TheMoveTakesItsDurationDividedBySpeedAndEndsOnTheDestination) {
+    AnimateCardMove(0, pic_.get(), 1, 2, 1, false);
+    // The start time, then one reading per frame until 100 hundredths have passed.
+    EXPECT_EQ(clockCalls_, 1 + 4);
+    const SysChartLayout& l = gSysChartLayout;
+    // The card lies on top of the destination's two cards; the source's top card is gone.
+    EXPECT_EQ(PixelAt(*pic_, l.StackX(2) + l.Cdx + l.CardWidth / 2, l.CardY(3) + l.Cdy), kCardFront);
+    EXPECT_NE(PixelAt(*pic_, l.StackX(1) + l.Cdx + l.CardWidth / 2, l.CardY(4) + l.Cdy), kCardFront);
+    EXPECT_EQ(PixelAt(*pic_, l.StackX(1) + l.Cdx + l.CardWidth / 2, l.CardY(3) + l.Cdy), kCardFront);
+
+    clockCalls_ = 0;
+    AnimateCardMove(0, pic_.get(), 2, 1, 0, false);  // speed 0 counts as 1
+    EXPECT_EQ(clockCalls_, 1 + 4);
+    clockCalls_ = 0;
+    AnimateCardMove(0, pic_.get(), 1, 2, 2, false);
+    EXPECT_EQ(clockCalls_, 1 + 2);
+}
+
+TEST_F(CardMove, AClockThatGoesBackEndsTheMoveAtOnce) {
+    step_ = -300;  // e.g. a day clock passing midnight
+    AnimateCardMove(0, pic_.get(), 1, 2, 1, false);
+    EXPECT_EQ(clockCalls_, 2);
+}
+
+TEST_F(CardMove, ArcBetweenNeighboursRunsThroughTheApexAndLongArcsClearTheStacksBetween) {
+    const SysChartLayout& l = gSysChartLayout;
+    std::array<int32_t, kSysChartBoxes> counts{};
+    counts[1] = 2;
+    counts[2] = 5;
+    const CardMoveArc near = CalcCardMoveArc(l, counts, 1, 2);
+    const float cw = float(l.Cdx + l.CardWidth), ch = float(l.Cdy + l.CardThick);
+    // Source lower than destination: the apex lies before the destination.
+    const float xm = near.X2 - cw, ym = near.Y2 - ch - float(l.Cdy);
+    EXPECT_NEAR(near.A * xm * xm + near.B * xm + near.C, ym, 0.05);
+    EXPECT_NEAR(near.A * near.X1 * near.X1 + near.B * near.X1 + near.C, near.Y1, 0.05);
+
+    counts = {};
+    counts[1] = 1;
+    counts[2] = 25;  // a tall stack between
+    counts[3] = 30;
+    const CardMoveArc over = CalcCardMoveArc(l, counts, 1, 4);
+    for (int j = 2; j <= 3; ++j) {
+        const float top = float(l.StackY - counts[j] * l.CardStep);
+        for (float x : {float(l.StackX(j)) - cw, float(l.StackX(j)) + cw})
+            EXPECT_LE(over.A * x * x + over.B * x + over.C, top - ch) << "box " << j;
+    }
+}
+
+}  // namespace
