@@ -7,6 +7,7 @@
 #include "media/frmMedShow.h"
 #include "mainwin/frmSaveAs.h"
 #include "mainwin/frmTitle.h"
+#include "training/query/frmAbfrage.h"
 #include "users/frmAskUser.h"
 #include "users/frmNewUser.h"
 
@@ -29,6 +30,7 @@ void RegisterProgramForms() {
     RegisterForm("frmMedShow", [] { return &frmMedShow::Default(); });
     RegisterForm("frmMedNotFound", [] { return &frmMedNotFound::Default(); });
     RegisterForm("frmSaveAs", [] { return &frmSaveAs::Default(); });
+    RegisterForm("frmAbfrage", [] { return &frmAbfrage::Default(); });
     Bind("frmNewUser", "cmdOK_Click", &frmNewUser::cmdOK_Click);
     Bind("frmNewUser", "cmdBack_Click", &frmNewUser::cmdBack_Click);
     Bind("frmAskUser", "Form_Load", &frmAskUser::Form_Load);

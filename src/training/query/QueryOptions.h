@@ -1,6 +1,7 @@
 #pragma once
 // Training options (group 7) and file options (group 3) that the query window reads.
 #include "core/OptKeys.h"        // Opt_AnswerLinesShow
+#include "mainwin/MainGlobals.h"  // Opt_InputOn
 #include "vocdb/VocDb.h"         // Opt_SpecialChars1, Opt_SpecialChars2
 
 #include <cstdint>
@@ -9,7 +10,6 @@ constexpr int32_t Opt_ShowBox = 71001;           // Boolean: box chart shown
 constexpr int32_t Opt_ShowStat = 71002;          // Boolean: statistics field shown
 constexpr int32_t Opt_PosQADict = 71003;         // Boolean: dictation stacks question and answer
 constexpr int32_t Opt_InfoSymbols = 71014;       // Boolean: info lines captioned by pictures
-constexpr int32_t Opt_InputOn = 71020;           // Boolean: answers are typed
 constexpr int32_t Opt_ShowSpecialChar = 71023;   // Boolean: special-character palette shown
 constexpr int32_t Opt_SolveOmit = 71029;         // Boolean: judging allowed before the solution
 constexpr int32_t Opt_SolveShowsSent = 71032;    // Boolean: the solve button uncovers sentences
