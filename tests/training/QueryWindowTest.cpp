@@ -201,6 +201,68 @@ TEST_F(QueryWindow, PaletteInsertsTheClickedCharacter) {
     EXPECT_EQ(w.rtfInput->Text(), QString::fromUtf8("è"));
 }
 
+TEST_F(QueryWindow, WithoutSpecialCharactersTheAnswerBoxTakesTheRow) {
+    SetOptStr(Opt_SpecialChars1, QString());
+    SetOptStr(Opt_SpecialChars2, QString());
+    frmAbfrage& w = Show();
+    EXPECT_TRUE(w.picSpecialChar->isHidden());
+    EXPECT_EQ(GetTag(w.picSpecialChar), QString());
+    // The row less the label with the number of terms.
+    EXPECT_EQ(w.rtfInput->width() + w.lblAnswerLines->width(), w.picText[0]->width());
+
+    // Only language 2 has special characters: the palette shows them.
+    w.Ending = true;
+    StartLesson(3);
+    SetOptStr(Opt_SpecialChars2, QStringLiteral("ab"));
+    Show();
+    EXPECT_FALSE(w.picSpecialChar->isHidden());
+    EXPECT_EQ(GetTag(w.picSpecialChar), QStringLiteral("ab"));
+    EXPECT_LE(w.picSpecialChar->width(), w.picText[0]->width() - 80);
+}
+
+TEST_F(QueryWindow, HiddenSentencesEnableTheSentenceButtonsOfTheQuestion) {
+    struct Case { int16_t dispSent; QString sentMask; bool next, all; };
+    for (const Case& c : {Case{1, "3", true, false}, Case{2, "33", true, true}, Case{0, "33", false, false},
+                          Case{3, "3", false, false}}) {
+        if (frmAbfrage::Exists()) frmAbfrage::Default().Ending = true;
+        StartLesson(3);
+        for (int32_t i = 1; i <= 3; ++i) gUnitList[size_t(i)].QuSentMask = c.sentMask;
+        SetOptInt(Opt_DispSentAbf, c.dispSent);
+        frmAbfrage& w = Show();
+        EXPECT_EQ(w.cmdAddSent[0]->isEnabled(), c.next) << c.dispSent;
+        EXPECT_EQ(w.cmdAddSent[2]->isEnabled(), c.all) << c.dispSent;
+        // The answer side's buttons wait for the solution.
+        EXPECT_FALSE(w.cmdAddSent[1]->isEnabled());
+        EXPECT_FALSE(w.cmdAddSent[3]->isEnabled());
+    }
+}
+
+TEST_F(QueryWindow, FormsOnlySelfJudgedHidesTheSolutionField) {
+    DbRecordset rs = gVocDb.OpenTable(kVocTable);
+    const QStringList cols = gVocDb.FieldNames(kVocTable);
+    rs.AddNew();
+    rs.SetValue(cols[0], DbValue(QStringLiteral("amo\r\n<ent><wrd><lin.f>am<gap>o</gap></lin></wrd></ent>")));
+    rs.SetValue(cols[1], DbValue(QStringLiteral("lieben\r\n<ent><wrd><lin>lieben</lin></wrd></ent>")));
+    rs.Update();
+    rs.Close();
+    StartLesson(3);
+    SetOptLong(Opt_UnitCount, 1);
+    SetOptLong(Opt_UnitCount2, 1);
+    gUnitList[1].VocNr = 4;
+    gUnitList[1].IsForms = 1;
+    SetOptBool(Opt_InputOn, false);
+    SetOptStr(Opt_SpecialChars1, QString());
+    SetOptStr(Opt_SpecialChars2, QString());
+    frmAbfrage& w = Show();
+    EXPECT_EQ(w.WindowMode, -1);
+    EXPECT_TRUE(w.picText[1]->isHidden());
+    EXPECT_TRUE(w.rtfInput->isHidden());
+    // The question field takes the whole text area; its gap has the focus.
+    EXPECT_GT(w.picText[0]->height(), 600);
+    ASSERT_GE(gGapCount, 1);
+    EXPECT_EQ(gFocusGap, 1);
+}
+
 TEST_F(QueryWindow, ClosingRunsTheCancelCommand) {
     frmAbfrage& w = Show();
     int calls = 0;

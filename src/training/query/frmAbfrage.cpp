@@ -122,6 +122,8 @@ void frmAbfrage::BuildControls() {
     rtfInput = new RichTextBox(this);
     rtfInput->setObjectName(QStringLiteral("rtfInput"));
     rtfInput->setGeometry(8, 480, 400, 28);
+    rtfInput->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rtfInput->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     rtfInput->hide();
     picSpecialChar = MakePicture(this, QStringLiteral("picSpecialChar"));
     picSpecialChar->setGeometry(420, 480, 200, 28);
@@ -558,12 +560,13 @@ void frmAbfrage::SetSpecialCharFont(int32_t position, int32_t count1) {
     auto styleFont = [](int16_t style) {
         return style >= 1 && style < int16_t(gStyles.size()) ? gStyles[size_t(style)].FontName : QStringLiteral("Arial");
     };
-    if (position == 1) {
-        font.Name = styleFont(GetOptInt(Opt_MainSty1));
-        font.Charset = GetOptInt(Opt_CharSet1);
-    } else if (position == count1 + 1) {
+    // Without characters of language 1 the first cell is already language 2's.
+    if (position == count1 + 1) {
         font.Name = styleFont(GetOptInt(Opt_MainSty2));
         font.Charset = GetOptInt(Opt_CharSet2);
+    } else if (position == 1) {
+        font.Name = styleFont(GetOptInt(Opt_MainSty1));
+        font.Charset = GetOptInt(Opt_CharSet1);
     } else {
         return;
     }
