@@ -17,6 +17,7 @@
 #include "training/services/LessonClock.h"
 #include "training/services/LessonRecords.h"
 #include "training/services/UnitFileName.h"
+#include "lesson/SysEdit.h"
 #include "training/services/UnitKeys.h"
 #include "users/SignIn.h"
 #include "vocdb/FieldNames.h"
@@ -25,7 +26,6 @@
 
 #include <algorithm>
 
-std::array<int16_t, 2> gSysEditNo{};
 
 namespace {
 
