@@ -8,6 +8,7 @@
 #include <cmath>
 
 std::array<int32_t, kSysChartBoxes> gSysBoxRole{};
+// gBoxCount belongs to the lesson records (training/services/LessonRecords.cpp).
 std::array<std::array<int32_t, kSysChartBoxes>, 2> gSysBoxDrawn{};
 std::array<float, kSysChartBoxes> gSysSimMin{};
 std::array<float, kSysChartBoxes> gSysSimMax{};

@@ -19,6 +19,7 @@
 #include "training/services/LessonClock.h"
 #include "training/services/LessonRecords.h"
 #include "training/services/UnitFileName.h"
+#include "lesson/SysEdit.h"
 #include "training/services/UnitKeys.h"
 #include "users/SignIn.h"
 #include "vocdb/FieldNames.h"
@@ -26,6 +27,7 @@
 #include "vocdb/VocList.h"
 
 #include <algorithm>
+
 
 namespace {
 

@@ -21,6 +21,9 @@ struct StartResult {
     QString window;  // the training window to open
 };
 
+// The learning system editor's selected system per kind (gSysEditNo) is the
+// editor's own (lesson/SysEdit.h).
+
 // True when learning system no (1..count) can run a lesson: 1 to 16 boxes, every
 // arrow into a box 1 .. n + 1.
 bool IsSysUsable(int16_t no);

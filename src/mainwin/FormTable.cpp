@@ -13,6 +13,7 @@
 #include "selection/frmSort.h"
 #include "training/query/frmBreak.h"
 #include "training/services/frmHallOfFame.h"
+#include "training/query/frmAbfrage.h"
 #include "users/frmAskUser.h"
 #include "users/frmNewUser.h"
 
@@ -41,6 +42,7 @@ void RegisterProgramForms() {
     RegisterForm("frmPause", [] { return &frmPause::Default(); });
     RegisterForm("frmBreak", [] { return &frmBreak::Default(); });
     RegisterForm("frmUnit", [] { return &frmUnit::Default(); });
+    RegisterForm("frmAbfrage", [] { return &frmAbfrage::Default(); });
     Bind("frmNewUser", "cmdOK_Click", &frmNewUser::cmdOK_Click);
     Bind("frmNewUser", "cmdBack_Click", &frmNewUser::cmdBack_Click);
     Bind("frmAskUser", "Form_Load", &frmAskUser::Form_Load);

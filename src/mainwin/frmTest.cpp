@@ -101,6 +101,8 @@ void frmTest::LoadPictures() {
             p.drawImage(0, 0, picture);
         }
     }
+    for (int k = 0; k < int(imgInfo.size()); ++k) imgInfo[size_t(k)] = QPixmap(folder + QString("Info%1.png").arg(k));
+    imgMediaCursor = QPixmap(folder + "CursorMedia.png");
     const QPixmap hint(folder + "Hint.png");
     if (!hint.isNull()) {
         imgHint->setPixmap(hint);

@@ -50,6 +50,11 @@ public:
     // 5 hidden result, 6 transcription, 7 end mark (0 unused); each box has the
     // size of its picture.
     std::array<PictureBox*, 8> picIcon{};
+    // The pictures of the six info rows of the training windows (processed, points,
+    // rating, remaining time, work tempo, overall rating) and the mouse pointer
+    // shown over entry texts with media.
+    std::array<QPixmap, 6> imgInfo;
+    QPixmap imgMediaCursor;
     // (Re)loads the symbol pictures and the shipped info symbol from Data/Pic/.
     void LoadPictures();
 

@@ -86,11 +86,21 @@ void PictureBox::PaintPicture(const QImage& source, double x, double y, double w
 
 void PictureBox::Refresh() { repaint(); }
 
+void PictureBox::SetBorderStyle(int style) {
+    borderStyle_ = style == 1 ? 1 : 0;
+    setContentsMargins(borderStyle_, borderStyle_, borderStyle_, borderStyle_);
+    update();
+}
+
 void PictureBox::paintEvent(QPaintEvent*) {
     FitImage();
     QPainter p(this);
     p.fillRect(rect(), ToQColor(backColor_));
     p.drawImage(contentsRect().topLeft(), image_);
+    if (borderStyle_ == 1) {
+        p.setPen(QColor(96, 96, 96));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {

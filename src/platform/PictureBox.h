@@ -28,6 +28,11 @@ public:
     // Sets the back colour and clears the drawing to it.
     void SetBackColor(int32_t colour);
 
+    // Border style: 0 none, 1 a thin frame line inside the box's edge (the inner
+    // size is one pixel smaller on every side).
+    int BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(int style);
+
     QString ToolTipText() const { return toolTip(); }
     void SetToolTipText(const QString& text) { setToolTip(text); }
 
@@ -64,6 +69,7 @@ private:
     void FitImage() const;
     mutable QImage image_;
     int scaleMode_ = vbTwips;
+    int borderStyle_ = 0;
     int32_t foreColor_ = 0;
     int32_t backColor_ = 0xFFFFFF;
 };

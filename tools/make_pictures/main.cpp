@@ -1,6 +1,7 @@
 // Draws the main window's pictures: Logo-A.png, Title-A.jpg and the command-bar
 // images in Bar/ (released and pressed command images 1 to 10, the tool images,
-// the full-screen switch and the program-level images).
+// the full-screen switch and the program-level images), and the info-row pictures
+// and media pointer of the training windows (Info0..5.png, CursorMedia.png).
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
@@ -189,6 +190,80 @@ QImage Title() {
 
 }  // namespace
 
+// The pictures of the six info rows of the training windows (18 x 18): processed,
+// points, rating, remaining time, work tempo, overall rating; and the mouse pointer
+// over entry texts with media (an arrow with a loudspeaker, hot spot top left).
+void InfoPictures(const QString& pic) {
+    const std::function<void(QPainter&)> symbols[6] = {
+        [](QPainter& p) {  // processed: a bar filled two thirds
+            p.drawRect(QRectF(2, 6, 14, 6));
+            p.fillRect(QRectF(3, 7, 8, 4), kInk);
+        },
+        [](QPainter& p) {  // points: a star
+            QPainterPath star;
+            for (int i = 0; i < 10; ++i) {
+                const double a = -M_PI / 2 + i * M_PI / 5, r = i % 2 ? 3.2 : 7.5;
+                const QPointF pt(9 + r * std::cos(a), 9.5 + r * std::sin(a));
+                if (i == 0) star.moveTo(pt);
+                else star.lineTo(pt);
+            }
+            star.closeSubpath();
+            p.setBrush(QColor(250, 200, 80));
+            p.drawPath(star);
+        },
+        [](QPainter& p) {  // rating: a target
+            p.drawEllipse(QRectF(2, 2, 14, 14));
+            p.drawEllipse(QRectF(6, 6, 6, 6));
+            p.setBrush(kInk);
+            p.drawEllipse(QRectF(8, 8, 2, 2));
+        },
+        [](QPainter& p) {  // remaining time: an hourglass
+            QPolygonF glass({QPointF(4, 2), QPointF(14, 2), QPointF(9, 9), QPointF(14, 16), QPointF(4, 16), QPointF(9, 9)});
+            p.drawPolygon(glass);
+            p.setBrush(kInk);
+            p.drawPolygon(QPolygonF({QPointF(6, 15), QPointF(12, 15), QPointF(9, 11)}));
+        },
+        [](QPainter& p) {  // work tempo: a speedometer
+            p.drawArc(QRectF(2, 3, 14, 14), 0, 180 * 16);
+            p.drawLine(QPointF(9, 10), QPointF(13.5, 5));
+            p.drawLine(QPointF(2, 10), QPointF(16, 10));
+        },
+        [](QPainter& p) {  // overall rating: a cup
+            p.drawArc(QRectF(4, 1, 10, 11), 180 * 16, 180 * 16);
+            p.drawLine(QPointF(4, 6.5), QPointF(14, 6.5));
+            p.drawLine(QPointF(9, 12), QPointF(9, 15));
+            p.drawLine(QPointF(5, 16), QPointF(13, 16));
+        },
+    };
+    for (int k = 0; k < 6; ++k) {
+        QImage img(18, 18, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(kInk, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        symbols[k](p);
+        p.end();
+        Save(img, pic + QStringLiteral("/Info%1.png").arg(k));
+    }
+    QImage cursor(32, 32, QImage::Format_ARGB32_Premultiplied);
+    cursor.fill(Qt::transparent);
+    QPainter p(&cursor);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::white);
+    p.drawPolygon(QPolygonF({QPointF(1, 1), QPointF(1, 17), QPointF(5, 13), QPointF(8, 20), QPointF(11, 19),
+                             QPointF(8, 12), QPointF(13, 12)}));
+    p.setBrush(kInk);
+    p.setPen(QPen(kInk, 1.5));
+    p.drawPolygon(QPolygonF({QPointF(15, 19), QPointF(18, 19), QPointF(23, 15), QPointF(23, 29), QPointF(18, 25),
+                             QPointF(15, 25)}));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(22, 17, 6, 10), -60 * 16, 120 * 16);
+    p.drawArc(QRectF(22, 14, 10, 16), -60 * 16, 120 * 16);
+    p.end();
+    Save(cursor, pic + "/CursorMedia.png");
+}
+
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     if (argc < 2) {
@@ -251,5 +326,6 @@ int main(int argc, char** argv) {
             Save(img, bar + QStringLiteral("UserLevel%1%2.png").arg(on ? "On" : "Off").arg(level));
         }
     }
+    InfoPictures(pic);
     return 0;
 }

@@ -21,6 +21,9 @@ struct AnswerItem {
     QString text;         // entry markup without media tags
     QString compareText;  // its plain form, compared with a typed answer
     QString mediaTags;
+    // The asked line of a translation entry's answer field the item belongs to
+    // (1, 2, ...; 0 for all items when only one line is asked).
+    int16_t answerLine = 0;
     // Spelling check, per n-gram size 1..3 (element 0 unused): the first and last
     // entry of the item in that size's match list and how many of its n-grams the
     // answer misses.

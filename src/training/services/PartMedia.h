@@ -38,3 +38,12 @@ int16_t TrainingWindowKind(int16_t trainingType);
 // The request text of a delayed sound: the four numbers joined by "/", each with
 // a leading blank when it is not negative (" 1/-1/ 3/ 1").
 QString MediaRequestText(int16_t textSlot, int16_t kind, int16_t part, int16_t side);
+
+// Plays the media of a newly shown side as the options ask: the first asked word
+// line with media, else the first asked sentence, else the first part of the side
+// with media.
+void AutoPlayMed(int16_t sideFlag, int32_t slot, int32_t textSlot);
+// Plays the media of the first part of a section (0 words, 1 sentences, 2 any)
+// whose learnable line number is position (any line in section 2). Returns 0 when
+// it played, otherwise a number above the slot's run count.
+int32_t AutoPlayPartMed(int16_t sideFlag, int32_t slot, int32_t textSlot, int16_t section, int32_t position);

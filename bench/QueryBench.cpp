@@ -1,0 +1,185 @@
+// Showing the next entry in the query window (frmAbfrage.AskNextVoc with its
+// drawing) for a lesson of 10 and of 10,000 entries, beside a baseline that parses,
+// composes, lays out and draws the same entries into a picture of the same size by
+// calling those functions directly. Each pair is timed interleaved; the program
+// prints the time per entry and the ratios 10,000 / 10 and window / baseline.
+#include "RatioReporter.h"
+#include "core/OptStore.h"
+#include "core/SettingsFileLoaders.h"
+#include "core/Random.h"
+#include "core/ShortInfo.h"
+#include "core/ValueHelpers.h"
+#include "lesson/SysChart.h"
+#include "lesson/SysRec.h"
+#include "mainwin/StartPaths.h"
+#include "mainwin/frmTest.h"
+#include "platform/PictureBox.h"
+#include "platform/db/DbRecordset.h"
+#include "render/StyleFiles.h"
+#include "render/composer/Composer.h"
+#include "render/draw/DrawTarget.h"
+#include "render/draw/DrawVocText.h"
+#include "render/layout/LayoutModel.h"
+#include "training/query/frmAbfrage.h"
+#include "training/services/LessonRecords.h"
+#include "training/services/TrainCaption.h"
+#include "training/services/UnitKeys.h"
+#include "vocdb/EntryParser.h"
+#include "vocdb/FieldNames.h"
+#include "vocdb/VocDb.h"
+#include "vocdb/VocSchema.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+QString Markup(const QString& word) {
+    return word + QStringLiteral("\r\n<ent><wrd><lin>") + word + QStringLiteral(
+               "</lin><lin.c>(Substantiv, maskulin)</lin></wrd><phr><lin>Ecce ") +
+           word + QStringLiteral(" meus venit.</lin></phr></ent>");
+}
+
+// A vocabulary file of n entries, opened as the program's file, and a lesson of them.
+void MakeLesson(const QString& folder, int32_t n) {
+    CloseVocDB(true);
+    const QString name = QStringLiteral("Bench%1.vt2").arg(n);
+    NewDatabase(folder, name, QStringLiteral("Latein"), QStringLiteral("Latein"), QStringLiteral("Deutsch"));
+    OpenVocDB(gVocDb, folder + name, true);
+    const QStringList cols = gVocDb.FieldNames(kVocTable);
+    gVocDb.BeginTrans();
+    DbRecordset rs = gVocDb.OpenTable(kVocTable);
+    for (int32_t i = 1; i <= n; ++i) {
+        rs.AddNew();
+        rs.SetValue(cols[0], DbValue(Markup(QStringLiteral("amicus%1").arg(i))));
+        rs.SetValue(cols[1], DbValue(Markup(QStringLiteral("Freund%1").arg(i))));
+        rs.Update();
+    }
+    rs.Close();
+    gVocDb.CommitTrans();
+    SetOptStr(Opt_LangName1, cols[0]);
+    SetOptStr(Opt_LangName2, cols[1]);
+    if (gVocRs.IsOpen()) gVocRs.Close();
+    gVocRs = gVocDb.OpenTable(kVocTable);
+    gVocRs.SetIndex(gKeyField);
+
+    GroupReset(2);
+    SetOptInt(Opt_TrainingType, 3);
+    SetOptLong(Opt_UnitCount, n);
+    SetOptLong(Opt_UnitCount2, n);
+    GrowUnitList(n + 10);
+    GrowUnitQueue(50);
+    std::fill(gUnitQueue.begin(), gUnitQueue.end(), 0);
+    for (int32_t i = 1; i <= n; ++i) {
+        UnitEntry& e = gUnitList[size_t(i)];
+        e = gEmptyEntry;
+        e.VocNr = i;
+        e.PartKind = 1;
+        e.QuWordMask = QStringLiteral("3");
+        e.AnWordMask = QStringLiteral("3");
+        e.QuSentMask = e.AnSentMask = QStringLiteral("2");
+    }
+    gUnitSys[0].BoxCount = 5;
+    gUnitNew = true;
+}
+
+// One step of the window: the entry just asked leaves slot 1 and the next is drawn
+// from the stock, which starts again when it is used up.
+void WindowStep(frmAbfrage& w) {
+    gUnitQueue[1] = 0;
+    SetOptLong(Opt_UnitQueueLen, 1);
+    if (GetOptLong(Opt_UnitDrawn) >= GetOptLong(Opt_UnitCount2)) SetOptLong(Opt_UnitDrawn, 0);
+    w.AskNextVoc();
+}
+
+// The same entry shown by calling the stages directly.
+struct Baseline {
+    PictureBox question, answer;
+    int32_t next = 0;
+    int32_t count = 0;
+    QString tpl1, tpl2;
+    void Step() {
+        next = next % count + 1;
+        gVocRs.Seek(QStringLiteral("="), DbValue(int64_t(next)));
+        const QString t1 = NullToStr(gVocRs.Value(GetOptStr(Opt_LangName1)));
+        const QString t2 = NullToStr(gVocRs.Value(GetOptStr(Opt_LangName2)));
+        gGapCounter = 0;
+        ParseVocText(1, t1, false, QStringLiteral("1"));
+        ParseVocText(2, t2, false, QStringLiteral("1"));
+        float spacing = 1;
+        int slot = 1;
+        for (PictureBox* box : {&question, &answer}) {
+            ComposeVocText(slot, slot == 1 ? tpl1 : tpl2, 0, int16_t(slot), 0, 0);
+            LayoutVocText(int16_t(slot), int32_t(box->ScaleWidth()) - 20, int32_t(box->ScaleHeight()) - 20, 2, 2, 0,
+                          -4, 6, false, spacing, true);
+            DrawTarget target(*box);
+            DrawVocArgs a;
+            a.side = int16_t(slot);
+            a.slot = int16_t(slot);
+            a.target = &target;
+            a.originX = a.originY = 10;
+            a.limit = int32_t(box->ScaleHeight()) - 20;
+            a.clearFirst = true;
+            float fade = 0;
+            DrawVocText(a, fade);
+            ++slot;
+        }
+    }
+};
+
+QString Template(const QString& words) {
+    QString t = QStringLiteral("0<a><b><c><p>01<a><=><b><=><c><e><wrd>Mx") + words +
+                QStringLiteral("<p>01<a><=><b><=><c><e><phr>Mx2");
+    for (int i = 0; i < 3; ++i) t += QStringLiteral("<+><a> (<b><c>)<p>01<a><=><b><=><c><e><inf>Mx");
+    return t + QStringLiteral("<+><a><b><c><p>01<a><c><e><pic><p>01<a><c><e><vid><p>01<a><c><e><txt>"
+                              "<p>01<a><c><e><aud><+>0103<a><b><+>100110");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    OptStore();
+    InitFolderGlobals(QCoreApplication::applicationDirPath() + "/../");
+    frmTest::Default().LoadPictures();
+    LoadStylesDat(false);
+    LoadOptTrain(false, gDefPath + "OptTrain-A.dat");
+    SetOptBool(kOptHintOff, true);      // no short information over the window
+    SetOptBool(Opt_ShowChapter, false);  // the caption without the chapter lookup
+    SetOptBool(Opt_BoxAnim, false);      // card moves without their animation
+    Randomize(5);
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/";
+
+    bench::RatioResult results[2];
+    const int32_t sizes[2] = {10, 10000};
+    for (int k = 0; k < 2; ++k) {
+        MakeLesson(folder, sizes[k]);
+        frmAbfrage& w = frmAbfrage::Default();
+        w.hide();
+        w.show();
+        w.resize(900, 620);
+        Baseline b;
+        b.count = sizes[k];
+        b.tpl1 = b.tpl2 = Template(QStringLiteral("3"));
+        b.question.resize(w.picText[0]->size());
+        b.answer.resize(w.picText[1]->size());
+        b.question.SetScaleMode(vbPixels);
+        b.answer.SetScaleMode(vbPixels);
+        results[k] = bench::Interleave([&] { WindowStep(w); }, [&] { b.Step(); });
+        std::printf("%5d entries: %.2f ms per entry in the window, %.2f ms in the baseline, window / baseline %.2f\n",
+                    int(sizes[k]), results[k].project * 1000, results[k].baseline * 1000, results[k].ratio);
+        w.Ending = true;
+        w.hide();
+        w.Ending = false;
+    }
+    std::printf("10,000 / 10 entries: %.2f (at most 1.2); window / baseline: %.2f (at most 1.5)\n",
+                results[1].project / results[0].project, results[1].ratio);
+    if (gVocRs.IsOpen()) gVocRs.Close();
+    CloseVocDB(true);
+    return 0;
+}

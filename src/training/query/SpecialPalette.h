@@ -1,0 +1,34 @@
+#pragma once
+// Arithmetic of the query window's special-character palette: the cell and
+// palette widths, which cell a click hits, the character set of a cell and the
+// upper case that Shift+click enters. The window (frmAbfrage) measures, draws and
+// inserts; these rules are kept apart so that they are tested without a window.
+#include <QString>
+#include <cstdint>
+
+// The width of one cell from the widest character (pixels): 1.1 times, rounded.
+int32_t PaletteCellWidth(double widestPixels);
+
+// The palette's width in twips for n cells: 4 pixels plus the cells; at the right
+// end of the row at most the row width less 80 pixels, centred at most the row
+// width; at least 12 pixels whatever the row.
+int32_t PaletteWidth(int32_t cells, int32_t cellWidthPixels, int32_t rowWidthTwips, bool atRight);
+
+// The cell (from 1) under x (pixels), limited to the characters shown.
+int32_t PaletteCellAt(double x, int32_t cellWidthPixels, int32_t shownCount);
+
+// The character set of a cell: language 2's when the cell lies beyond the count1
+// characters of language 1.
+int16_t PaletteCharset(int32_t cell, int32_t count1, int16_t charset1, int16_t charset2);
+
+// True for the character sets whose letters have case (Western, Greek, Turkish,
+// Baltic, Cyrillic, Central European).
+bool CharsetHasCase(int16_t charset);
+
+// The code a click enters: the upper case of code c in its character set when the
+// shift state is exactly Shift (1) and the set has case, else c itself.
+QString PaletteCharFor(const QString& code, int16_t shiftState, int16_t charset);
+
+// The markup of one palette character in style shortcut s and a character set
+// (given as "-N" when not 0): "<sty s-N>c".
+QString PaletteMarkup(const QString& shortcut, int16_t charset, const QString& code);

@@ -1,0 +1,574 @@
+#include "training/query/frmAbfrage.h"
+
+#include "core/ControlHelpers.h"
+#include "core/ErrorReport.h"
+#include "core/InputKeys.h"
+#include "core/LocText.h"
+#include "core/NumberRules.h"
+#include "core/OptStore.h"
+#include "core/Random.h"
+#include "core/ValueHelpers.h"
+#include "core/WindowPlacement.h"
+#include "lesson/SysChart.h"
+#include "lesson/SysRec.h"
+#include "mainwin/frmTest.h"
+#include "mainwin/mdiFrame.h"
+#include "platform/PictureBox.h"
+#include "platform/RunTimeError.h"
+#include "platform/fonts/ShowText.h"
+#include "platform/richtext/RichTextBox.h"
+#include "render/ColorProps.h"
+#include "render/ColorScheme.h"
+#include "render/RunRec.h"
+#include "render/Styles.h"
+#include "render/SysColors.h"
+#include "render/draw/DrawVocText.h"
+#include "training/query/QueryOptions.h"
+#include "training/services/ExamClock.h"
+#include "training/services/InfoPanel.h"
+#include "training/services/LessonRecords.h"
+#include "training/services/TrainCaption.h"
+#include "training/services/UnitKeys.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+int16_t gInfoRowDone = 0;
+int16_t gInfoRowPoints = 0;
+int16_t gInfoRowRating = 0;
+int16_t gInfoRowTotal = 0;
+bool gSkipResize = false;
+QueryHooks gQueryHooks;
+
+namespace {
+
+frmAbfrage* gInstance = nullptr;
+
+// The six kinds of information of the info rows, in the order of their pictures.
+const char* const kInfoTexts[6] = {"Bearbeitet", "Punkte", "Bewertung", "Restzeit", "Arbeitstempo",
+                                   "Gesamtwertung"};
+
+QLabel* MakeLabel(QWidget* parent, const QString& name) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    return l;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, const QString& tip = {}) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setFocusPolicy(Qt::NoFocus);
+    if (!tip.isEmpty()) b->setToolTip(tip);
+    return b;
+}
+
+PictureBox* MakePicture(QWidget* parent, const QString& name) {
+    auto* p = new PictureBox(parent);
+    p->setObjectName(name);
+    p->SetScaleMode(vbPixels);
+    return p;
+}
+
+// Pixels to twips for the design places of the controls.
+int32_t Px(int32_t pixels) { return pixels * 15; }
+
+}  // namespace
+
+frmAbfrage& frmAbfrage::Default() {
+    if (!gInstance) {
+        gInstance = new frmAbfrage();
+        gInstance->Form_Load();
+    }
+    return *gInstance;
+}
+
+bool frmAbfrage::Exists() { return gInstance != nullptr; }
+
+frmAbfrage::~frmAbfrage() {
+    if (gInstance == this) gInstance = nullptr;
+}
+
+frmAbfrage::frmAbfrage(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmAbfrage"));
+    setWindowTitle(QStringLiteral("Vokabel-Training"));
+    BuildControls();
+}
+
+void frmAbfrage::BuildControls() {
+    resize(800, 560);
+    for (int i : {0, 1, 3, 4}) {
+        picText[size_t(i)] = MakePicture(this, QStringLiteral("picText(%1)").arg(i));
+        picText[size_t(i)]->setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    for (int i : {0, 1, 3}) {
+        auto* bar = new QScrollBar(Qt::Vertical, picText[size_t(i)]->parentWidget());
+        bar->setObjectName(QStringLiteral("vsbText(%1)").arg(i));
+        bar->hide();
+        vsbText[size_t(i)] = bar;
+        connect(bar, &QScrollBar::valueChanged, this, [this, i] { vsbText_Change(i); });
+    }
+    picText[4]->hide();
+    picText[3]->hide();
+    rtfInput = new RichTextBox(this);
+    rtfInput->setObjectName(QStringLiteral("rtfInput"));
+    rtfInput->setGeometry(8, 480, 400, 28);
+    rtfInput->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rtfInput->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rtfInput->hide();
+    picSpecialChar = MakePicture(this, QStringLiteral("picSpecialChar"));
+    picSpecialChar->setGeometry(420, 480, 200, 28);
+    picSpecialChar->hide();
+    picSpecialChar->installEventFilter(this);
+    lblAnswerLines = MakeLabel(this, QStringLiteral("lblAnswerLines"));
+    lblAnswerLines->setToolTip(QStringLiteral("Anzahl der gesuchten Begriffe"));
+    lblAnswerLines->setGeometry(0, 480, 40, 20);
+    lblAnswerLines->setAlignment(Qt::AlignCenter);
+
+    // The statistics field: five info rows and the evaluation button.
+    f3dInfo = new QFrame(this);
+    f3dInfo->setObjectName(QStringLiteral("f3dInfo"));
+    f3dInfo->setGeometry(0, 0, kInfoPanelPixels, 136);
+    lblShpInfo = MakeLabel(f3dInfo, QStringLiteral("lblShpInfo"));
+    for (int i = 0; i <= 5; ++i) {
+        const int y = 4 + (i - 1) * 20;
+        lblInfoCapt[size_t(i)] = MakeLabel(f3dInfo, QStringLiteral("lblInfoCapt(%1)").arg(i));
+        lblInfoCapt[size_t(i)]->setGeometry(6, y, 92, 18);
+        imgInfoCapt[size_t(i)] = MakeLabel(f3dInfo, QStringLiteral("imgInfoCapt(%1)").arg(i));
+        imgInfoCapt[size_t(i)]->setGeometry(6, y, 18, 18);
+        lblInfo[size_t(i)] = MakeLabel(f3dInfo, QStringLiteral("lblInfo(%1)").arg(i));
+        lblInfo[size_t(i)]->setGeometry(kInfoPanelPixels - 73, y, 62, 18);
+        lblLinInfoHor[size_t(i)] = MakeLabel(f3dInfo, QStringLiteral("lblLinInfoHor(%1)").arg(i));
+        lblLinInfoHor[size_t(i)]->setGeometry(6, y + 19, kInfoPanelPixels - 17, 1);
+        lblLinInfoVert[size_t(i)] = MakeLabel(f3dInfo, QStringLiteral("lblLinInfoVert(%1)").arg(i));
+        lblLinInfoVert[size_t(i)]->setGeometry(kInfoPanelPixels - 9, y, 1, 20);
+        for (QLabel* l : {lblInfoCapt[size_t(i)], imgInfoCapt[size_t(i)], lblInfo[size_t(i)],
+                          lblLinInfoHor[size_t(i)], lblLinInfoVert[size_t(i)]})
+            l->hide();
+    }
+    cmdExamEval = MakeButton(f3dInfo, QStringLiteral("cmdExamEval"), QStringLiteral("Auswerten"));
+    cmdExamEval->setGeometry(8, 106, kInfoPanelPixels - 16, 24);
+    cmdExamEval->hide();
+
+    // The button block: judgement, second row, learning aids and recording.
+    f3dControls = new QFrame(this);
+    f3dControls->setObjectName(QStringLiteral("f3dControls"));
+    f3dControls->setGeometry(0, 0, 150, 250);
+    cmdSolve = MakeButton(f3dControls, QStringLiteral("cmdSolve"), QStringLiteral("&Lösung"));
+    cmdRight = MakeButton(f3dControls, QStringLiteral("cmdRight"), QStringLiteral("&Richtig"));
+    cmdWrong = MakeButton(f3dControls, QStringLiteral("cmdWrong"), QStringLiteral("&Falsch"));
+    cmdLearned = MakeButton(f3dControls, QStringLiteral("cmdLearned"), QStringLiteral("&Gelernt"));
+    int y = 8;
+    for (QPushButton* b : {cmdSolve, cmdRight, cmdWrong, cmdLearned}) {
+        b->setGeometry(8, y, 134, 26);
+        y += 30;
+    }
+    cmdSolve2 = MakeButton(f3dControls, QStringLiteral("cmdSolve2"), QStringLiteral("L*"),
+                           QStringLiteral("Ganze Lösung zeigen"));
+    cmdRight2 = MakeButton(f3dControls, QStringLiteral("cmdRight2"), QStringLiteral("R*"),
+                           QStringLiteral("Alles richtig"));
+    cmdWrong2 = MakeButton(f3dControls, QStringLiteral("cmdWrong2"), QStringLiteral("F*"),
+                           QStringLiteral("Alles falsch"));
+    cmdLearned2 = MakeButton(f3dControls, QStringLiteral("cmdLearned2"), QStringLiteral("G*"),
+                             QStringLiteral("Alles gelernt"));
+    int x = 8;
+    for (QPushButton* b : {cmdSolve2, cmdRight2, cmdWrong2, cmdLearned2}) {
+        b->setGeometry(x, 130, 31, 24);
+        x += 34;
+    }
+    const QString infoTips[4] = {QStringLiteral("Nächste Lernhilfe der Frage"), QStringLiteral("Nächste Lernhilfe der Lösung"),
+                                 QStringLiteral("Alle Lernhilfen der Frage"), QStringLiteral("Alle Lernhilfen der Lösung")};
+    const QString sentTips[4] = {QStringLiteral("Nächster Beispielsatz der Frage"),
+                                 QStringLiteral("Nächster Beispielsatz der Lösung"),
+                                 QStringLiteral("Alle Beispielsätze der Frage"), QStringLiteral("Alle Beispielsätze der Lösung")};
+    for (int k = 0; k < 4; ++k) {
+        cmdAddInfo[size_t(k)] = MakeButton(f3dControls, QStringLiteral("cmdAddInfo(%1)").arg(k),
+                                           k < 2 ? QStringLiteral("i") : QStringLiteral("i*"), infoTips[k]);
+        cmdAddInfo[size_t(k)]->setGeometry(8 + 34 * k, 160, 31, 24);
+        cmdAddSent[size_t(k)] = MakeButton(f3dControls, QStringLiteral("cmdAddSent(%1)").arg(k),
+                                           k < 2 ? QStringLiteral("S") : QStringLiteral("S*"), sentTips[k]);
+        cmdAddSent[size_t(k)]->setGeometry(8 + 34 * k, 188, 31, 24);
+        cmdAddInfo[size_t(k)]->setEnabled(false);
+        cmdAddSent[size_t(k)]->setEnabled(false);
+    }
+    cmdRecord = MakeButton(f3dControls, QStringLiteral("cmdRecord"), QStringLiteral("Aufnahme"));
+    cmdRecord->setGeometry(8, 218, 65, 24);
+    cmdReplay = MakeButton(f3dControls, QStringLiteral("cmdReplay"), QStringLiteral("Anhören"));
+    cmdReplay->setGeometry(77, 218, 65, 24);
+
+    // The Superlearning buttons stand outside the block, over its buttons' places.
+    cmdSuperRight = MakeButton(this, QStringLiteral("cmdSuperRight"), QStringLiteral("&Vor"));
+    cmdSuperWrong = MakeButton(this, QStringLiteral("cmdSuperWrong"), QStringLiteral("&Zurück"));
+    cmdSuperLearned = MakeButton(this, QStringLiteral("cmdSuperLearned"), QStringLiteral("&Gelernt"));
+    cmdSuperPauseResume = MakeButton(this, QStringLiteral("cmdSuperPauseResume"), QStringLiteral("Anhalten"));
+    for (QPushButton* b : {cmdSuperRight, cmdSuperWrong, cmdSuperLearned, cmdSuperPauseResume}) {
+        b->resize(134, 26);
+        b->hide();
+    }
+
+    picBox = MakePicture(this, QStringLiteral("picBox"));
+    picBox->setGeometry(0, 0, kInfoPanelPixels, 200);
+    imgBitmap = MakeLabel(this, QStringLiteral("imgBitmap"));
+    imgBitmap->setScaledContents(true);
+    imgBitmap->hide();
+    picAvi = MakePicture(this, QStringLiteral("picAvi"));
+    picAvi->hide();
+    rtfDisplay = new RichTextBox(this);
+    rtfDisplay->setObjectName(QStringLiteral("rtfDisplay"));
+    rtfDisplay->setReadOnly(true);
+    rtfDisplay->hide();
+
+    tmrExam = new QTimer(this);
+    tmrExam->setObjectName(QStringLiteral("tmrExam"));
+    connect(tmrExam, &QTimer::timeout, this, [this] { ShowExamClock(this); });
+    tmrSuper = new QTimer(this);
+    tmrSuper->setObjectName(QStringLiteral("tmrSuper"));
+    mnuSelStyle = new QMenu(QStringLiteral("Stil"), this);
+    mnuSelStyle->setObjectName(QStringLiteral("mnuSelStyle"));
+}
+
+void frmAbfrage::Form_Load() {
+    LocForm(this);
+    FitToMdi(this);
+    ApplyColors(this);
+    // The grid lines of the statistics field take the scheme's line colour.
+    for (int i = 0; i <= 5; ++i) {
+        for (QLabel* line : {lblLinInfoHor[size_t(i)], lblLinInfoVert[size_t(i)]}) {
+            line->setAutoFillBackground(true);
+            SetColorProp(line, ColorProp::BackColor, gColors[clrFrameLine]);
+        }
+    }
+    HomeLeft = TwipsLeft(rtfInput);
+    HomeTop = TwipsTop(rtfInput);
+    HomeWidth = TwipsWidth(rtfInput);
+    HomeHeight = TwipsHeight(rtfInput);
+    // Texts with media show the media pointer over the question and solution.
+    const QPixmap& cursor = frmTest::Default().imgMediaCursor;
+    if (!cursor.isNull()) {
+        picText[0]->setCursor(QCursor(cursor, 0, 0));
+        picText[1]->setCursor(QCursor(cursor, 0, 0));
+    }
+}
+
+bool frmAbfrage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == picSpecialChar && event->type() == QEvent::MouseButtonPress) {
+        const auto* me = static_cast<QMouseEvent*>(event);
+        const int16_t button = me->button() == Qt::LeftButton ? 1 : me->button() == Qt::RightButton ? 2 : 4;
+        const Qt::KeyboardModifiers m = me->modifiers();
+        const int16_t shift = int16_t((m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+                                      (m & Qt::AltModifier ? 4 : 0));
+        picSpecialChar_MouseDown(button, shift, picSpecialChar->FromPixels(me->position().x()),
+                                 picSpecialChar->FromPixels(me->position().y()));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmAbfrage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    Form_Activate();
+}
+
+void frmAbfrage::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // Coming back from a dialog only refreshes captions and buttons.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible() && !settingUp_)
+        Form_Activate();
+}
+
+void frmAbfrage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void frmAbfrage::closeEvent(QCloseEvent* event) {
+    if (unloading_ || !Form_QueryUnload(event->spontaneous() ? 0 : 1)) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    event->ignore();
+}
+
+void frmAbfrage::Form_Activate() {
+    if (settingUp_) return;
+    try {
+        FitToMdi(this);
+        gSkipResize = false;
+        SetCmdBarAndMode();
+        ShowTrainCaption(0);
+        for (int i : {0, 1}) picText[size_t(i)]->unsetCursor();
+
+        // Style menu of the answer box: one item per user style but the last.
+        CheckBackStyles();
+        const QList<QAction*> items = mnuSelStyle->actions();
+        LastMenuStyle = int16_t(std::max<int32_t>(gStyleCount - 1, 0));
+        for (int32_t i = 1; i <= LastMenuStyle && i < int32_t(gStyles.size()); ++i) {
+            QAction* a = i <= items.size() ? items[i - 1] : mnuSelStyle->addAction(QString());
+            a->setText(QStringLiteral("&") + gStyles[size_t(i)].Shortcut + QStringLiteral(" = ") +
+                       LocBuiltinName(gStyles[size_t(i)].StyleName, kBuiltinStyle));
+            a->setVisible(true);
+        }
+        for (qsizetype i = LastMenuStyle; i < mnuSelStyle->actions().size(); ++i) mnuSelStyle->actions()[i]->setVisible(false);
+        StyleItems = int32_t(mnuSelStyle->actions().size());
+
+        const bool exam = GetOptInt(Opt_UnitMode) == 1;
+        FontSpec chartFont;
+        chartFont.Name = QStringLiteral("Arial");
+        chartFont.Size = exam ? 8 : 9.5;
+        chartFont.Bold = !exam;
+        SetShowFont(picBox, chartFont);
+
+        if (!gUnitNew && !gUnitResumed) {
+            SetModeCaptions(false);
+            InitTrainButtons();
+            SetMouseNormal();
+            return;
+        }
+        settingUp_ = true;
+        for (int i : {0, 1, 3, 4}) picText[size_t(i)]->Cls();
+        picBox->Cls();
+        rtfInput->hide();
+        SuperStampDay.fill(0);
+        SuperStampSeconds.fill(-1);
+        for (int i = 1; i <= 5; ++i) {
+            QLabel* l = lblInfo[size_t(i)];
+            l->setAutoFillBackground(true);
+            SetColorProp(l, ColorProp::BackColor, GetTrainBackColor());
+            SetColorProp(l, ColorProp::ForeColor, MapSysColor(kSysButtonText, false));
+            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
+        if (gQueryHooks.showPercent) gQueryHooks.showPercent(false, -1, -1);
+        Positions();
+        SetModeCaptions(false);
+        InitTrainButtons();
+
+        if (gUnitResumed) {
+            gUnitResumed = false;
+            SetOptInt(Opt_UnitSaved, 0);
+            SetOptLong(Opt_UnitLastPos, 0);
+            SetOptLong(Opt_UnitExamPos, ClampLong(GetOptLong(Opt_UnitExamPos), 1, GetOptLong(Opt_UnitCount)));
+        } else {
+            gGapBase = gGapUsed = 0;
+            for (int32_t key : {Opt_UnitDrawn, Opt_UnitLearned, Opt_UnitPoints, Opt_UnitGameValue,
+                                Opt_UnitQueueLen, Opt_UnitLastPos, Opt_UnitAdded})
+                SetOptLong(key, 0);
+            SetOptSng(Opt_UnitRating, 0);
+            SetOptStr(Opt_UnitAddedList, QString());
+            std::fill(gUnitQueue.begin(), gUnitQueue.end(), 0);
+            if (exam) SetOptLong(Opt_UnitExamPos, 1);
+        }
+        gUnitNew = false;
+
+        if (!exam) {
+            DrawSysChart(0, picBox, true);
+            DrawLessonBoxes(picBox, lblInfo[size_t(gInfoRowPoints)], false);
+        }
+        cmdExamEval->setVisible(exam && GetOptBool(Opt_UnitIsTest));
+        SetOptLong(Opt_UnitSessionDate, int32_t(TodayDayNumber()));
+        SetOptLong(Opt_UnitSessionTime, int32_t(SecondsOfDay()));
+        tmrExam->setInterval(100);
+        const bool clock = GetOptInt(Opt_TrainingType) == 2 ||
+                           (GetOptBool(Opt_UnitTimeUse) && GetOptBool(Opt_UnitIsTest));
+        if (clock) tmrExam->start();
+        else tmrExam->stop();
+        gDrawBusy = false;
+        settingUp_ = false;
+
+        QApplication::processEvents();
+        if (!gSkipRequest) {
+            if (isVisible()) {
+                Ending = false;
+                QueryState = -1;
+                AskNextVoc();
+                SetMouseNormal();
+            }
+            return;
+        }
+        // The tester's path: results made up without asking anything.
+        const int32_t count = GetOptLong(Opt_UnitCount);
+        SetOptLong(Opt_UnitDrawn, count);
+        Randomize();
+        const int32_t c = int32_t(std::floor(10 * Rnd())) + 2;
+        const int32_t d = int32_t(std::floor(400 * Rnd())) + 120;
+        const int32_t n = gUnitSys[0].BoxCount;
+        for (int32_t i = 1; i <= count && i < int32_t(gUnitList.size()); ++i) {
+            UnitEntry& e = gUnitList[size_t(i)];
+            if (Rnd() >= 0.8f) {
+                e.Box = 1;
+                continue;
+            }
+            SetOptLong(Opt_UnitLearned, GetOptLong(Opt_UnitLearned) + 1);
+            e.Box = int16_t(n + 1);
+            e.ErrSum = int32_t(std::floor(c * Rnd())) * 75;
+            e.AskCount = int32_t(std::floor(c * Rnd())) * 3 + CLng(e.ErrSum / 100.0);
+            e.TimeSum = int32_t(std::floor(Rnd() * e.AskCount * d));
+            SetOptLong(Opt_UnitGameValue, GetOptLong(Opt_UnitGameValue) + e.TimeSum);
+        }
+        SetOptLong(Opt_UnitPoints, 7 * GetOptLong(Opt_UnitLearned));
+        mnuCancel_Click();
+    } catch (const RunTimeError& e) {
+        settingUp_ = false;
+        ReportError(0, e.number(), QStringLiteral("frmAbfrage.Form_Activate"), QString());
+    }
+}
+
+void frmAbfrage::Form_Resize() {
+    if (!isVisible() || settingUp_ || gUnitNew || gUnitResumed) return;
+    if (gSkipResize) {
+        gSkipResize = false;
+        return;
+    }
+    RestorePictures();
+}
+
+bool frmAbfrage::Form_QueryUnload(int16_t unloadMode) {
+    if (unloadMode == 1) return false;
+    mnuCancel_Click();
+    return true;
+}
+
+void frmAbfrage::mnuCancel_Click() {
+    if (gQueryHooks.lessonEnd) {
+        gQueryHooks.lessonEnd();
+        return;
+    }
+    // Until the lesson end is built: stop asking and close the window.
+    Ending = true;
+    EntryShown = false;
+    tmrExam->stop();
+    tmrSuper->stop();
+    unloading_ = true;
+    hide();
+    unloading_ = false;
+}
+
+void frmAbfrage::SetCmdBarAndMode() {
+    if (picBox->isVisible()) picBox->raise();
+    if (f3dControls->isVisible()) f3dControls->raise();
+    const int16_t type = GetOptInt(Opt_TrainingType);
+    const bool typed = GetOptBool(Opt_InputOn);
+    if (type == 3 && mdiFrame::Exists())
+        mdiFrame::Default().ShowCmdGen(typed ? QStringLiteral("BZSIWT MX") : QStringLiteral("BZSI MX"));
+
+    float base = gStyles.size() > 1 ? gStyles[1].Size : 10;
+    const int16_t baseIndex = GetFontSizeIndex(base);
+    float smallest = GetOptSng(Opt_ExpMinAbf), largest = GetOptSng(Opt_ExpMaxAbf);
+    SizeStepMin = int16_t(GetFontSizeIndex(smallest) - baseIndex);
+    SizeStepMax = int16_t(GetFontSizeIndex(largest) - baseIndex);
+    SizeStepStart = int16_t(std::nearbyint((SizeStepMin + SizeStepMax) / 2.0));
+    const int16_t question = GetOptInt(Opt_AlignQuestionAbf), answer = GetOptInt(Opt_AlignAnswerAbf);
+    AlignHor = {0, GetAlignHor(question), GetAlignHor(answer), GetAlignHor(question), 0};
+    AlignVer = {0, GetAlignVer(question), GetAlignVer(answer), GetAlignVer(question), 0};
+
+    if (type == 3) WindowMode = typed ? -2 : -1;
+    else WindowMode = type;
+}
+
+void frmAbfrage::SetModeCaptions(bool refresh) {
+    for (int i = 1; i <= 5; ++i) lblInfo[size_t(i)]->setToolTip(QString());
+    gInfoRowDone = gInfoRowPoints = gInfoRowRating = gInfoRowRest = gInfoRowTempo = gInfoRowTotal = 0;
+    const bool timeTest = GetOptBool(Opt_UnitTimeUse) && GetOptBool(Opt_UnitIsTest);
+    const QString solve = QStringLiteral("&Lösung");
+    if (GetOptInt(Opt_UnitMode) == 0) {
+        int16_t row = 1;
+        gInfoRowDone = 1;
+        if (WindowMode != 2) gInfoRowPoints = ++row;
+        if (WindowMode == -2 || WindowMode == 5) gInfoRowRating = ++row;
+        if (timeTest) {
+            gInfoRowRest = ++row;
+            gInfoRowTempo = ++row;
+        }
+        if (WindowMode == 2) gInfoRowRest = ++row;
+        const bool backFwd = GetOptBool(Opt_ControlsBackFwd);
+        cmdRight->setText(backFwd ? QStringLiteral("&Vor") : QStringLiteral("&Richtig"));
+        cmdWrong->setText(backFwd ? QStringLiteral("&Zurück") : QStringLiteral("&Falsch"));
+        cmdLearned->setText(QStringLiteral("&Gelernt"));
+    } else {
+        gInfoRowDone = 1;
+        if (GetOptBool(Opt_UnitIsTest)) {
+            if (GetOptBool(Opt_UnitTimeUse)) {
+                gInfoRowTempo = 2;
+                gInfoRowRest = 3;
+            }
+            cmdRight->setText(QStringLiteral("Ü&brig ->"));
+            cmdWrong->setText(QStringLiteral("<- Üb&rig"));
+        } else {
+            gInfoRowPoints = 2;
+            gInfoRowRating = 3;
+            gInfoRowTotal = 4;
+            cmdRight->setText(QStringLiteral("&Falsch ->"));
+            cmdWrong->setText(QStringLiteral("<- F&alsch"));
+        }
+        cmdLearned->setText(QStringLiteral("&Voriges"));
+        cmdSolve->setText(QStringLiteral("&Nächstes"));
+        for (QPushButton* b : {cmdRight, cmdWrong, cmdLearned, cmdSolve}) b->setEnabled(true);
+    }
+    if (cmdSolve->text().isEmpty()) cmdSolve->setText(solve);
+    ShowRows();
+    if (gInfoStopRow != 0) gInfoStopRow = gInfoRowRest;
+    if (!refresh) return;
+    if (gInfoRowDone > 0) ShowUnitProgress(0, lblInfo[size_t(gInfoRowDone)]);
+    if (gInfoRowPoints > 0) ShowCountLabel(lblInfo[size_t(gInfoRowPoints)], GetOptLong(Opt_UnitPoints));
+    if (gInfoRowRating > 0 && gQueryHooks.showPercent) gQueryHooks.showPercent(false, -1, -1);
+}
+
+// Captions, pictures and visibility of the info rows for the rows handed out.
+void frmAbfrage::ShowRows() {
+    const std::array<int16_t, 6> rows = {gInfoRowDone, gInfoRowPoints, gInfoRowRating,
+                                         gInfoRowRest, gInfoRowTempo, gInfoRowTotal};
+    const bool symbols = GetOptBool(Opt_InfoSymbols);
+    std::array<bool, 6> used{};
+    for (QLabel* l : lblInfo) l->clear();
+    const frmTest& pictures = frmTest::Default();
+    for (int kind = 0; kind < 6; ++kind) {
+        const int16_t row = rows[size_t(kind)];
+        if (row < 1 || row > 5) continue;
+        used[size_t(row)] = true;
+        const QString text = LocText(QString::fromUtf8(kInfoTexts[kind]));
+        imgInfoCapt[size_t(row)]->setPixmap(pictures.imgInfo[size_t(kind)]);
+        imgInfoCapt[size_t(row)]->setToolTip(text);
+        lblInfoCapt[size_t(row)]->setText(text + QLatin1Char(':'));
+        lblInfo[size_t(row)]->setToolTip(text);
+    }
+    for (int row = 1; row <= 5; ++row) {
+        const bool on = used[size_t(row)];
+        for (QLabel* l : {lblInfo[size_t(row)], lblLinInfoHor[size_t(row)], lblLinInfoVert[size_t(row)]})
+            l->setVisible(on);
+        imgInfoCapt[size_t(row)]->setVisible(on && symbols);
+        lblInfoCapt[size_t(row)]->setVisible(on && !symbols);
+    }
+}
+
+void frmAbfrage::InitTrainButtons() {
+    const int16_t type = GetOptInt(Opt_TrainingType);
+    if (type != 3 && type != 5) return;
+    for (QPushButton* b : {cmdRecord, cmdSolve2, cmdRight2, cmdWrong2, cmdLearned2}) b->setEnabled(true);
+    SetTrainButtons(this, 2, true);
+}
+
+void frmAbfrage::SetSpecialCharFont(int32_t position, int32_t count1) {
+    FontSpec font = ShownFont(picSpecialChar);
+    auto styleFont = [](int16_t style) {
+        return style >= 1 && style < int16_t(gStyles.size()) ? gStyles[size_t(style)].FontName : QStringLiteral("Arial");
+    };
+    // Without characters of language 1 the first cell is already language 2's.
+    if (position == count1 + 1) {
+        font.Name = styleFont(GetOptInt(Opt_MainSty2));
+        font.Charset = GetOptInt(Opt_CharSet2);
+    } else if (position == 1) {
+        font.Name = styleFont(GetOptInt(Opt_MainSty1));
+        font.Charset = GetOptInt(Opt_CharSet1);
+    } else {
+        return;
+    }
+    SetShowFont(picSpecialChar, font);
+}

@@ -1,0 +1,195 @@
+#pragma once
+// The query training window "Vokabel-Training": Superlearning (2), query (3, typed
+// or self-judged answers, also as an exam) and dictation (5). It shows the asked
+// side of each entry in the question field and the other side in the solution
+// field, takes typed answers in the answer box (laid over a gap or standing in the
+// answer row with the special-character palette), and keeps the info panel
+// (statistics, judgement buttons, box chart) beside the texts.
+//
+// This file holds the controls and the state; the members live in
+//   frmAbfrage.cpp          start, modes, captions, window events
+//   frmAbfrageLayout.cpp    placement of the controls, text sizes, scrolling
+//   frmAbfragePalette.cpp   answer row and special-character palette
+//   frmAbfrageDisplay.cpp   composing, drawing and focusing the entry's texts
+//   frmAbfrageNext.cpp      the next entry and the query queue
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class PictureBox;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QScrollBar;
+class QTimer;
+class RichTextBox;
+
+// Rows (1..5) of the info panel that show the kinds of information, 0 when not
+// shown; the remaining-time and work-tempo rows are the exam clock's.
+extern int16_t gInfoRowDone;    // "Bearbeitet"
+extern int16_t gInfoRowPoints;  // "Punkte"
+extern int16_t gInfoRowRating;  // "Bewertung"
+extern int16_t gInfoRowTotal;   // "Gesamtwertung"
+// Per side (1, 2) the position in SentMask of the first example sentence still
+// hidden (1000000: none), renewed at every composition of a side.
+extern std::array<int32_t, 3> gFirstHiddenSent;
+// Typing time of the current entry in seconds and the stamp of the last key.
+extern float gKeyTime;
+extern int32_t gLastKeyDay;
+extern float gLastKeySeconds;
+// The next resize of the window is ignored.
+extern bool gSkipResize;
+
+// Window state that the judgement, the answer box and the exam of the query
+// window share with this window (they set them through these hooks until they
+// exist; unset hooks do nothing).
+struct QueryHooks {
+    std::function<void()> lessonEnd;                          // the cancel command's lesson end
+    std::function<void(int32_t)> showChoice;                  // alternatives of a choice or drag gap
+    std::function<void()> countUnSolved;                      // open-gap counters of the entry
+    std::function<void(bool, int16_t, int16_t)> showPercent;  // the grade display of the answer box
+    std::function<void(int32_t)> showSpellCheck;              // a graded gap's grading again
+    std::function<void()> bookDeleted;                        // book a deleted entry as learned
+    std::function<void()> checkAutoSave;                      // the lesson's automatic save
+    std::function<void()> restoreData;                        // a revisited exam entry's kept answers
+    std::function<void(int32_t)> progressGrid;                // the exam's progress grid at a task
+    std::function<void()> superShowSolution;                  // Superlearning: the solution phase
+    std::function<void(int16_t)> superBook;                   // Superlearning: book the judgement
+    std::function<void()> superSchedule;                      // Superlearning: the next step's timer
+    std::function<void()> superButtons;                       // Superlearning: its buttons
+};
+extern QueryHooks gQueryHooks;
+
+class frmAbfrage : public QWidget {
+    Q_OBJECT
+public:
+    static frmAbfrage& Default();
+    static bool Exists();
+    ~frmAbfrage() override;
+
+    // ---- Controls
+    // Text fields: 0 question, 1 solution, 3 multiple choice, 4 spare (no 2).
+    std::array<PictureBox*, 5> picText{};
+    std::array<QScrollBar*, 5> vsbText{};
+    RichTextBox* rtfInput = nullptr;
+    PictureBox* picSpecialChar = nullptr;
+    QLabel* lblAnswerLines = nullptr;
+    QFrame* f3dInfo = nullptr;
+    std::array<QLabel*, 6> lblInfo{}, lblInfoCapt{}, imgInfoCapt{}, lblLinInfoHor{}, lblLinInfoVert{};
+    QPushButton* cmdExamEval = nullptr;
+    QLabel* lblShpInfo = nullptr;
+    QFrame* f3dControls = nullptr;
+    QPushButton *cmdSolve = nullptr, *cmdRight = nullptr, *cmdWrong = nullptr, *cmdLearned = nullptr;
+    QPushButton *cmdSolve2 = nullptr, *cmdRight2 = nullptr, *cmdWrong2 = nullptr, *cmdLearned2 = nullptr;
+    QPushButton *cmdRecord = nullptr, *cmdReplay = nullptr;
+    std::array<QPushButton*, 4> cmdAddInfo{}, cmdAddSent{};
+    QPushButton *cmdSuperRight = nullptr, *cmdSuperWrong = nullptr, *cmdSuperLearned = nullptr,
+                *cmdSuperPauseResume = nullptr;
+    PictureBox* picBox = nullptr;
+    // The training window's own picture area for media (PlayMed).
+    QLabel* imgBitmap = nullptr;
+    PictureBox* picAvi = nullptr;
+    RichTextBox* rtfDisplay = nullptr;
+    QTimer* tmrExam = nullptr;
+    QTimer* tmrSuper = nullptr;
+    QMenu* mnuSelStyle = nullptr;
+
+    // ---- State
+    int16_t WindowMode = -2;  // -2 typed, -1 self-judged, 2 Superlearning, 5 dictation
+    int16_t QueryState = -1;
+    bool Ending = false;
+    bool EntryShown = false;
+    bool SolutionShown = false;
+    int16_t SuperJudgement = 1;
+    bool SuperFadeOut = false;
+    std::array<int32_t, 4> SuperStampDay{};
+    std::array<float, 4> SuperStampSeconds{-1, -1, -1, -1};
+    int32_t RememberedGap = 0;
+    int32_t EventGuard = 0;
+    int16_t SizeStepMin = 0, SizeStepMax = 0, SizeStepStart = 0;
+    int16_t LayoutStepMin = 0, LayoutStepMax = 0, LayoutStepStart = 0;
+    std::array<int16_t, 5> AlignHor{}, AlignVer{};  // text boxes 1..4
+    std::array<int32_t, 5> BoxMarginX{}, BoxMarginY{};  // picture index 0..3
+    // Per text field 1..5: extents of the focused gap and the scroll of a focus move.
+    std::array<std::array<int32_t, 3>, 6> RangeTop{}, RangeBottom{};
+    std::array<int32_t, 6> ScrollOffset{}, VisibleHeight{}, ScrollTarget{}, ScrollStart{}, ScrollMax{};
+    std::array<bool, 6> ScrollNeeded{};
+    std::array<int32_t, 6> GapLine{}, GapLineStart{}, GapLineLength{};
+    // Home rectangle of the answer box in twips (left and top -1 until placed).
+    int32_t HomeLeft = -1, HomeTop = -1, HomeWidth = 0, HomeHeight = 0;
+    int32_t SpecialCharWidth = 0;
+    int32_t StyleItems = 1;
+    int16_t LastMenuStyle = 0;
+    int32_t UnsolvedGaps = 0, UnjudgedGaps = 0;
+
+    // ---- Window events
+    void Form_Load();
+    void Form_Activate();
+    void Form_Resize();
+    // Closing by the user runs the cancel command and keeps the window.
+    bool Form_QueryUnload(int16_t unloadMode);
+
+    // ---- Public members of the command bar
+    Q_INVOKABLE void mnuCancel_Click();
+    void EqualizeScale();
+
+    // ---- Start and modes
+    void SetCmdBarAndMode();
+    void SetModeCaptions(bool refresh);
+    void InitTrainButtons();
+    void SetSpecialCharFont(int32_t position, int32_t count1);
+
+    // ---- Layout
+    void Positions();
+    void RestorePictures();
+    void CalcPart(int16_t field, bool redraw, int16_t scrollMode, bool printFlag);
+    void CalcTextExtents(int16_t field, int32_t gap);
+    void vsbText_Change(int index);
+    void SetSolveCaption();
+    void SetAnswerBoxColor();
+    // The usable width and height (pixels) of a text field for its text.
+    int32_t UsableWidth(int16_t pictureIndex) const;
+    int32_t UsableHeight(int16_t pictureIndex) const;
+
+    // ---- Answer row and palette
+    void DrawSpecialChars(int32_t left, int32_t top, int32_t width, int32_t& paletteWidth, int32_t offset,
+                          int32_t height, bool atRight, int32_t gap);
+    void picSpecialChar_MouseDown(int16_t button, int16_t shift, double x, double y);
+    bool AnswerBoxAtHome() const;
+
+    // ---- Entry display
+    void CallPPP(int32_t slot, int32_t textSlot, int16_t field, int16_t side, bool first);
+    void PrintVoc(int16_t field, bool noFade);
+    void FillInFocus(int32_t gap);
+
+    // ---- Next entry and queue
+    void AskNextVoc();
+    void QueueEntry(int32_t& delay, int32_t& listPos);
+    void RequeueEntry(int32_t listPos, const QString& wordResults, const QString& sentResults,
+                      const QString& letter);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    explicit frmAbfrage(QWidget* parent = nullptr);
+    void BuildControls();
+    void ShowRows();
+    void PickNextEntry(bool& stop);
+    void FillSlots(bool& stop);
+    void DisplayEntry();
+    void AfterDisplay();
+    QWidget* Field(int16_t field) const;
+    bool unloading_ = false;
+    bool settingUp_ = false;
+};
+
+// The text fields' picture index of a text field 1..5 and back.
+constexpr int16_t PicOfField(int16_t field) { return int16_t(field - 1); }

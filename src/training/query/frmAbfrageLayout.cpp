@@ -1,0 +1,405 @@
+// Placement of the query window's controls, the common text size of question and
+// solution, the layout and scroll position of a text field and the extents that
+// keep the focused gap in view.
+#include "training/query/frmAbfrage.h"
+
+#include "core/ErrorReport.h"
+#include "core/InputKeys.h"
+#include "core/OptStore.h"
+#include "core/Units.h"
+#include "core/ValueHelpers.h"
+#include "core/WindowPlacement.h"
+#include "lesson/SysChart.h"
+#include "mainwin/frmTest.h"
+#include "platform/PictureBox.h"
+#include "platform/RunTimeError.h"
+#include "platform/fonts/TextDraw.h"
+#include "platform/richtext/RichTextBox.h"
+#include "render/ColorProps.h"
+#include "render/ColorScheme.h"
+#include "render/RtfBuffer.h"
+#include "render/RtfToMarkup.h"
+#include "render/Styles.h"
+#include "render/SysColors.h"
+#include "render/draw/DrawVocText.h"
+#include "render/layout/LayoutModel.h"
+#include "training/query/QueryLayout.h"
+#include "training/query/QueryOptions.h"
+#include "training/services/GapFields.h"
+#include "training/services/InfoPanel.h"
+#include "training/services/LessonRecords.h"
+#include "training/services/TextBoxServices.h"
+#include "training/services/TrainCaption.h"
+#include "training/services/UnitKeys.h"
+
+#include <QFrame>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+int32_t Round(double v) { return int32_t(std::nearbyint(v)); }
+
+// Height of one blank in the tallest style that is not hidden, in pixels, 8..160.
+int32_t AnswerLineHeight() {
+    float big = 14;
+    float base = gStyles.size() > 1 ? gStyles[1].Size : 10;
+    const int16_t shift = int16_t(GetFontSizeIndex(big) - GetFontSizeIndex(base));
+    double tallest = 0;
+    for (int32_t s = 1; s <= gStyleCount && s < int32_t(gStyles.size()); ++s) {
+        const StyleRec& style = gStyles[size_t(s)];
+        if (style.Hidden) continue;
+        FontSpec font;
+        font.Name = style.FontName;
+        font.Charset = 0;
+        font.Size = GetStyleFontSize(s, shift, true);
+        font.Bold = style.Bold;
+        font.Italic = style.Italic;
+        font.Underline = style.Underline;
+        font.Strike = style.StrikeThrough;
+        tallest = std::max(tallest, TextHeight(font, TextDevice{&frmTest::Default().picDummy->Image(), 0}));
+    }
+    return ClampLong(Round(tallest), 8, 160);
+}
+
+bool AnyTranslation(bool& anyForms) {
+    bool translation = false;
+    anyForms = false;
+    const int32_t count = std::min<int32_t>(GetOptLong(Opt_UnitCount), int32_t(gUnitList.size()) - 1);
+    for (int32_t i = 1; i <= count; ++i) {
+        if (gUnitList[size_t(i)].IsForms == 0) translation = true;
+        if (gUnitList[size_t(i)].IsForms == 1) anyForms = true;
+    }
+    return translation;
+}
+
+// Frame and background of a text field by its style option.
+void StyleField(PictureBox* box, int16_t style, int32_t colour) {
+    box->SetBorderStyle(style & 1);
+    box->SetBackColor((style & 2) ? colour : MapSysColor(kSysButtonFace, false));
+}
+}  // namespace
+
+QWidget* frmAbfrage::Field(int16_t field) const {
+    const int16_t pic = PicOfField(field);
+    return pic >= 0 && pic < 5 ? picText[size_t(pic)] : nullptr;
+}
+
+int32_t frmAbfrage::UsableWidth(int16_t pic) const {
+    if (pic < 0 || pic > 4 || !picText[size_t(pic)]) return 0;
+    return std::max<int32_t>(Round(picText[size_t(pic)]->ScaleWidth() - 2 * BoxMarginX[size_t(std::min<int16_t>(pic, 3))]), 1);
+}
+
+int32_t frmAbfrage::UsableHeight(int16_t pic) const {
+    if (pic < 0 || pic > 4 || !picText[size_t(pic)]) return 0;
+    return std::max<int32_t>(Round(picText[size_t(pic)]->ScaleHeight() - 2 * BoxMarginY[size_t(std::min<int16_t>(pic, 3))]), 1);
+}
+
+void frmAbfrage::Positions() {
+    const int32_t keptFocus = gFocusGap, keptRemembered = RememberedGap;
+    QueryAreas areas;
+    bool anyTranslation = false, anyForms = false;
+    try {
+        anyTranslation = AnyTranslation(anyForms);
+        QueryAreaInput in;
+        in.windowMode = WindowMode;
+        in.anyTranslation = anyTranslation;
+        in.anyForms = anyForms;
+        in.specialChars = !(GetOptStr(Opt_SpecialChars1) + GetOptStr(Opt_SpecialChars2)).isEmpty() &&
+                          GetOptBool(Opt_ShowSpecialChar);
+        in.examTest = GetOptBool(Opt_UnitIsTest) && GetOptInt(Opt_UnitMode) == 1;
+        in.gapChoices = GetOptInt(Opt_GapPercCross) > 0 || GetOptInt(Opt_GapPercMC) > 0;
+        areas = DecideAreas(in);
+
+        const int32_t innerW = PixToTwipsX(width()), innerH = PixToTwipsY(height());
+        const int32_t margin = Round((innerW + innerH) * 0.01);
+        const int32_t gapX = PixToTwipsX(8), gapY = PixToTwipsY(8);
+        HomeLeft = HomeTop = -1;
+        const int32_t lineHeight = PixToTwipsY(AnswerLineHeight());
+        const int32_t inputHeight = std::max(lineHeight, TwipsHeight(picSpecialChar));
+
+        const int16_t qa = EffectiveQA(GetOptInt(Opt_PosQA), WindowMode == 5, GetOptBool(Opt_PosQADict));
+        const int16_t posMC = GetOptInt(Opt_PosMC);
+        const LeastArea least = LeastTextArea(areas, qa, posMC, inputHeight);
+
+        int32_t L = 0, T = 0, W = 0, H = 0;
+        PlaceInfoPanel(this, GetOptInt(Opt_PosControlAbf), innerW, innerH, PixToTwipsX(GetOptInt(Opt_DeskSizeXAbf)),
+                       PixToTwipsY(GetOptInt(Opt_DeskSizeYAbf)), margin, margin, margin, PixToTwipsY(1), margin,
+                       least.width, least.height, GetOptInt(Opt_PosBoxAbf), GetOptInt(Opt_PosStatAbf), L, T, W, H);
+
+        // Superlearning buttons over the places of their counterparts in the block.
+        const bool super = WindowMode == 2;
+        const std::pair<QPushButton*, QPushButton*> pairs[] = {{cmdSuperLearned, cmdLearned},
+                                                               {cmdSuperWrong, cmdWrong},
+                                                               {cmdSuperRight, cmdRight},
+                                                               {cmdSuperPauseResume, cmdSolve}};
+        for (const auto& [sb, b] : pairs) {
+            MoveTwips(sb, TwipsLeft(f3dControls) + TwipsLeft(b), TwipsTop(f3dControls) + TwipsTop(b));
+            sb->setVisible(super);
+        }
+        f3dControls->setVisible(!super);
+
+        const int16_t posRTF = GetOptInt(Opt_PosRTF);
+        int32_t paletteWidth = 0;
+        if (areas.inputShown && (posRTF == 0 || posRTF == 1 || !areas.solutionShown || qa == 2 || qa == 3)) {
+            const int32_t offset = posRTF == 0 ? 0 : H - inputHeight;
+            DrawSpecialChars(L, T, W, paletteWidth, offset, lineHeight, anyTranslation, gapX);
+            if (posRTF == 0) T += inputHeight + gapY;
+            H -= inputHeight + gapY;
+        }
+
+        PanelRect area{L, T, W, H};
+        if (areas.choiceShown) {
+            const PanelRect mc = PlaceChoiceField(area, posMC, GetOptInt(Opt_MCSizeH), GetOptInt(Opt_MCSizeV));
+            MoveTwips(picText[3], mc.Left, mc.Top, std::max(mc.Width, gapX), std::max(mc.Height, gapY));
+            MoveTwips(picText[4], mc.Left, mc.Top, std::max(mc.Width, gapX), std::max(mc.Height, gapY));
+        }
+
+        // With the answer row between question and solution both fields give it room.
+        const bool rowBetween = areas.solutionShown && posRTF == 2 && (qa == 0 || qa == 1) && areas.inputShown;
+        PanelRect qaArea = area;
+        if (rowBetween) qaArea.Height = std::max(area.Height - inputHeight - gapY, 0);
+        QAFields fields = SplitQA(qaArea, qa, areas.solutionShown);
+        if (rowBetween) {
+            PanelRect& lower = fields.question.Top > fields.solution.Top ? fields.question : fields.solution;
+            const PanelRect& upper = fields.question.Top > fields.solution.Top ? fields.solution : fields.question;
+            const int32_t offset = SnapTwipsY(float(upper.Top + upper.Height + gapY - T), 0);
+            lower.Top += inputHeight + gapY;
+            DrawSpecialChars(L, T, W, paletteWidth, offset, lineHeight, anyTranslation, gapX);
+        }
+        MoveTwips(picText[0], fields.question.Left, fields.question.Top, fields.question.Width, fields.question.Height);
+        if (areas.solutionShown)
+            MoveTwips(picText[1], fields.solution.Left, fields.solution.Top, fields.solution.Width, fields.solution.Height);
+
+        const struct { int pic; int32_t style; int32_t colour; } looks[] = {
+            {0, Opt_StyleQuestionAbf, Opt_ColQAAbf}, {1, Opt_StyleAnswerAbf, Opt_ColQACon}, {3, Opt_StyleMC, Opt_ColMC}};
+        for (const auto& look : looks) StyleField(picText[size_t(look.pic)], GetOptInt(look.style), GetOptLong(look.colour));
+        for (int i : {0, 1}) {
+            BoxMarginX[size_t(i)] = FieldMargin(picText[size_t(i)]->ScaleWidth());
+            BoxMarginY[size_t(i)] = FieldMargin(picText[size_t(i)]->ScaleHeight());
+        }
+        BoxMarginX[3] = BoxMarginY[3] = 0;
+        for (int i : {0, 1, 3}) {
+            QScrollBar* bar = vsbText[size_t(i)];
+            QWidget* f = picText[size_t(i)];
+            const int32_t barWidth = PixToTwipsX(bar->sizeHint().width());
+            MoveTwips(bar, TwipsLeft(f) + TwipsWidth(f) - barWidth, TwipsTop(f), barWidth, TwipsHeight(f));
+            bar->raise();
+        }
+        picBox->setVisible(GetOptBool(Opt_ShowBox));
+        SetAnswerBoxColor();
+    } catch (const RunTimeError& e) {
+        ReportError(2, e.number(), QStringLiteral("frmAbfrage.Positions"), QString());
+    }
+    try {
+        if (!areas.inputShown) {
+            rtfInput->hide();
+            picSpecialChar->hide();
+        }
+        picText[1]->setVisible(areas.solutionShown);
+        if (!areas.solutionShown) vsbText[1]->hide();
+        picText[3]->setVisible(areas.choiceShown);
+        if (!areas.choiceShown) vsbText[3]->hide();
+        picText[4]->hide();
+        f3dInfo->setVisible(GetOptBool(Opt_ShowStat));
+
+        SetModeCaptions(true);
+        InitTrainButtons();
+        if (EntryShown) ShowTrainCaption(gCurEntry.VocNr);
+        update();
+        if (!EntryShown) return;
+        CalcPart(1, true, -1, true);
+        if (SolutionShown && areas.solutionShown) CalcPart(2, true, -1, true);
+        gFocusGap = int16_t(keptFocus);
+        RememberedGap = keptRemembered;
+        FillInFocus(gFocusGap);
+        if (GetOptInt(Opt_UnitMode) == 0) {
+            DrawSysChart(0, picBox, false);
+            DrawLessonBoxes(picBox, lblInfo[size_t(gInfoRowPoints)], false);
+        }
+        picBox->Refresh();
+    } catch (const RunTimeError& e) {
+        ReportError(2, e.number(), QStringLiteral("frmAbfrage.Positions"), QString());
+    }
+}
+
+void frmAbfrage::RestorePictures() {
+    try {
+        Positions();
+        EqualizeScale();
+        float spacing = 1;
+        for (int16_t field : {int16_t(1), int16_t(2)}) {
+            const int16_t pic = PicOfField(field);
+            LayoutVocText(field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)], AlignVer[size_t(field)],
+                          LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing, !gPartsRebuilt);
+        }
+        if (WindowMode != 5 && EntryShown) {
+            ++EventGuard;
+            vsbText[0]->setValue(0);
+            --EventGuard;
+            PrintVoc(1, true);
+            if (SolutionShown) {
+                ++EventGuard;
+                vsbText[1]->setValue(0);
+                --EventGuard;
+                PrintVoc(2, true);
+            }
+        }
+    } catch (const RunTimeError& e) {
+        ReportError(0, e.number(), QStringLiteral("frmAbfrage.RestorePictures"), QString());
+    }
+}
+
+void frmAbfrage::EqualizeScale() {
+    LayoutStepMin = SizeStepMin;
+    LayoutStepMax = SizeStepMax;
+    LayoutStepStart = SizeStepStart;
+    const int16_t mode = GetOptInt(Opt_EqualizeScale);
+    if (mode == 0) return;
+    float spacing = 1;
+    const bool examTest = GetOptBool(Opt_UnitIsTest) && GetOptInt(Opt_UnitMode) == 1;
+    for (int16_t field : {int16_t(1), int16_t(2)}) {
+        if (field == 2 && examTest) break;
+        const int16_t pic = PicOfField(field);
+        LayoutVocText(field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)], AlignVer[size_t(field)],
+                      LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing, !gPartsRebuilt);
+        LayoutStepMax = std::min(LayoutStepMax, gLayoutStep);
+        LayoutStepStart = std::min(LayoutStepStart, LayoutStepMax);
+    }
+    LayoutStepStart = LayoutStepMax;
+    if (mode == 2) LayoutStepMin = LayoutStepStart;
+}
+
+void frmAbfrage::CalcPart(int16_t field, bool redraw, int16_t scrollMode, bool printFlag) {
+    try {
+        const int16_t pic = PicOfField(field);
+        QScrollBar* bar = vsbText[size_t(pic)];
+        float rel = 0;
+        if (gSlotLayouts[size_t(field)].Overflow && scrollMode != 0 && bar->maximum() > 0)
+            rel = float(bar->value()) / float(bar->maximum());
+        CallPPP(field, field, field, field, false);
+        float spacing = 1;
+        LayoutVocText(field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)], AlignVer[size_t(field)],
+                      LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing, !gPartsRebuilt);
+        if (scrollMode == -1) SetTextScroll(field, bar, rel);
+        else if (scrollMode == 1) SetTextScroll(field, bar, 1);
+        if (redraw) {
+            PrintVoc(field, printFlag);
+            if (gFocusGap > 0) FillInFocus(gFocusGap);
+        }
+    } catch (const RunTimeError& e) {
+        ReportError(0, e.number(), QStringLiteral("frmAbfrage.CalcPart"), QString());
+    }
+}
+
+void frmAbfrage::CalcTextExtents(int16_t field, int32_t gap) {
+    const size_t j = size_t(field);
+    RangeTop[j].fill(-1);
+    RangeBottom[j].fill(-1);
+    GapLine[j] = GapLineStart[j] = GapLineLength[j] = 0;
+    const SlotLayout& layout = gSlotLayouts[size_t(std::clamp<int16_t>(field, 0, kTextSlots - 1))];
+    GapRanges ranges;
+    if (field == 4) {
+        for (const GapBoxRec& box : layout.GapBoxes) {
+            ranges.top[2] = ranges.top[2] < 0 ? box.Top : std::min(ranges.top[2], box.Top);
+            ranges.bottom[2] = std::max(ranges.bottom[2], box.Bottom);
+            if (box.GapNo != gCurChoice) continue;
+            if (ranges.top[1] < 0) {
+                ranges.top[0] = box.Top;
+                ranges.bottom[0] = box.Bottom;
+            }
+            ranges.top[1] = ranges.top[1] < 0 ? box.Top : std::min(ranges.top[1], box.Top);
+            ranges.bottom[1] = std::max(ranges.bottom[1], box.Bottom);
+        }
+    } else if (const GapRec* g = GapAt(gap); g && !layout.Bands.Empty()) {
+        const int32_t first = g->SlotFirstGapBox[size_t(field)], last = g->SlotLastGapBox[size_t(field)];
+        std::vector<GapStretch> stretches;
+        for (int32_t b = first; b >= 1 && b <= last && b <= layout.GapBoxes.Count(); ++b) {
+            const GapBoxRec& box = layout.GapBoxes[b];
+            stretches.push_back({box.Left, box.Right, box.Top, box.Bottom});
+            ranges.top[1] = ranges.top[1] < 0 ? box.Top : std::min(ranges.top[1], box.Top);
+            ranges.bottom[1] = std::max(ranges.bottom[1], box.Bottom);
+        }
+        const int32_t widest = WidestStretch(stretches.data(), int32_t(stretches.size()));
+        if (widest >= 0) {
+            const GapStretch& s = stretches[size_t(widest)];
+            GapLine[j] = first + widest;
+            GapLineStart[j] = s.left;
+            GapLineLength[j] = s.right - s.left + 1;
+            ranges.top[0] = s.top;
+            ranges.bottom[0] = s.bottom;
+        }
+        const int32_t line = g->SlotGapLine[size_t(field)];
+        if (line >= 1 && line <= layout.Lines.Count()) {
+            ranges.top[2] = layout.Lines[line].Top;
+            ranges.bottom[2] = layout.Lines[line].Bottom;
+        }
+    }
+    for (int k : {0, 1})
+        if (ranges.top[size_t(k)] < 0) {
+            ranges.top[size_t(k)] = ranges.top[2];
+            ranges.bottom[size_t(k)] = ranges.bottom[2];
+        }
+    RangeTop[j] = ranges.top;
+    RangeBottom[j] = ranges.bottom;
+    const int16_t pic = PicOfField(field);
+    QScrollBar* bar = vsbText[size_t(pic)];
+    if (layout.Overflow && bar) {
+        VisibleHeight[j] = UsableHeight(pic);
+        ScrollOffset[j] = ScrollOffsetFor(ranges, layout.ScrollPos, VisibleHeight[j]);
+        ScrollTarget[j] = ScrollTargetFor(ScrollOffset[j], layout.UsedHeight, layout.BoxHeight, bar->maximum());
+        ScrollNeeded[j] = ScrollNeededFor(ScrollTarget[j], ScrollStart[j]);
+        // A move of a few bar units is not worth a scroll: the field stays.
+        if (!ScrollNeeded[j]) {
+            ScrollTarget[j] = ScrollStart[j];
+            ScrollOffset[j] = layout.ScrollPos;
+        }
+    } else {
+        ScrollOffset[j] = 0;
+        ScrollNeeded[j] = false;
+    }
+}
+
+void frmAbfrage::vsbText_Change(int index) {
+    if (gScrollUpdating || EventGuard > 0) return;
+    if (index == 0 && gFocusGap > 0) {
+        GapRec* g = GapAt(gFocusGap);
+        if (g && rtfInput->isVisible()) {
+            ReadRTF(rtfInput->TextRTF());
+            const QString typed = RtfBufToVocText(false, false);
+            if (typed != GapTypedText(*g)) {
+                GapTypedText(*g) = typed;
+                CalcPart(1, false, -1, true);
+            }
+        }
+        gFocusGap = 0;
+        if (rtfInput->isVisible()) rtfInput->hide();
+        picText[3]->Cls();
+    }
+    const int16_t field = int16_t(index + 1);
+    PrintVoc(field, true);
+}
+
+void frmAbfrage::SetSolveCaption() {
+    const bool sent = cmdAddSent[0]->isEnabled() || cmdAddSent[1]->isEnabled();
+    const bool aid = cmdAddInfo[0]->isEnabled() || cmdAddInfo[1]->isEnabled();
+    switch (DecideSolveCaption(UnsolvedGaps, UnjudgedGaps, WindowMode, GetOptBool(Opt_SolveShowsSent), sent,
+                               GetOptBool(Opt_SolveShowsInfo), aid)) {
+    case SolveCaption::Unchanged: break;
+    case SolveCaption::Sentence: cmdSolve->setText(QStringLiteral("&Beispielsatz")); break;
+    case SolveCaption::Aid: cmdSolve->setText(QStringLiteral("&Lernhilfe")); break;
+    case SolveCaption::Disabled: cmdSolve->setEnabled(false); break;
+    case SolveCaption::OK: cmdSolve->setText(QStringLiteral("&OK")); break;
+    }
+}
+
+void frmAbfrage::SetAnswerBoxColor() {
+    const int16_t style = GetOptInt(Opt_StyleRTF);
+    int32_t colour = gColors[clrGapCurrent];
+    if (style == 0) colour = MapSysColor(kSysButtonFace, false);
+    else if (style == 1) colour = GetOptLong(Opt_ColRTF);
+    SetColorProp(rtfInput, ColorProp::BackColor, colour);
+}

@@ -1,0 +1,362 @@
+// The next entry of the lesson and the query queue.
+#include "training/query/frmAbfrage.h"
+
+#include "core/ControlHelpers.h"
+#include "core/ErrorReport.h"
+#include "core/OptStore.h"
+#include "core/Random.h"
+#include "core/ValueHelpers.h"
+#include "lesson/SysChart.h"
+#include "lesson/SysRec.h"
+#include "mainwin/frmTest.h"
+#include "core/NumberRules.h"
+#include "platform/PictureBox.h"
+#include "platform/richtext/RichTextBox.h"
+#include "render/draw/DrawVocText.h"
+#include "platform/RunTimeError.h"
+#include "platform/db/DbValue.h"
+#include "render/layout/LayoutModel.h"
+#include "training/query/QueryOptions.h"
+#include "training/query/QueryQueue.h"
+#include "training/services/GapFields.h"
+#include "training/services/InfoPanel.h"
+#include "training/services/LearnClock.h"
+#include "training/services/LessonRecords.h"
+#include "training/services/PartMedia.h"
+#include "training/services/TextBoxServices.h"
+#include "training/services/TimeStamps.h"
+#include "training/services/TrainCaption.h"
+#include "training/services/UnitKeys.h"
+#include "vocdb/EntryParser.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+bool EntryExists(int32_t vocNr) {
+    if (!gVocRs.IsOpen()) return false;
+    gVocRs.Seek(QStringLiteral("="), DbValue(int64_t(vocNr)));
+    return !gVocRs.NoMatch();
+}
+
+QString FieldText(int32_t optKey) {
+    return NullToStr(gVocRs.Value(GetOptStr(optKey)));
+}
+
+int32_t CountThrees(const QString& text) { return int32_t(text.count(QLatin1Char('3'))); }
+}  // namespace
+
+// Typing time of the current entry and the stamp of the last key (answer box).
+float gKeyTime = 0;
+int32_t gLastKeyDay = 0;
+float gLastKeySeconds = -1;
+
+void frmAbfrage::AskNextVoc() {
+    if (Ending) return;
+    try {
+        bool stop = false;
+        switch (QueryState) {
+        case 0:
+            if (gQueryHooks.superShowSolution) gQueryHooks.superShowSolution();
+            QueryState = 1;
+            if (gQueryHooks.superSchedule) gQueryHooks.superSchedule();
+            return;
+        case 1:
+            if (gQueryHooks.superBook) gQueryHooks.superBook(SuperJudgement);
+            if (Ending) return;
+            break;
+        case 2:
+            SuperStampDay[0] = SuperStampDay[3];
+            SuperStampSeconds[0] = SuperStampSeconds[3];
+            SuperFadeOut = false;
+            DisplayEntry();
+            AfterDisplay();
+            return;
+        default: break;
+        }
+        PickNextEntry(stop);
+        if (stop) return;
+        FillSlots(stop);
+        if (stop) return;
+        DisplayEntry();
+        AfterDisplay();
+    } catch (const RunTimeError& e) {
+        ReportError(0, e.number(), QStringLiteral("frmAbfrage.AskNextVoc"), QString());
+    }
+}
+
+void frmAbfrage::PickNextEntry(bool& stop) {
+    frmTest::Default().tmrMedia->stop();
+    if (WindowMode != 2) f3dControls->show();
+
+    if (GetOptInt(Opt_UnitMode) == 1) {
+        const int32_t pos = ClampLong(GetOptLong(Opt_UnitExamPos), 1, int32_t(gUnitList.size()) - 1);
+        if (gQueryHooks.progressGrid) gQueryHooks.progressGrid(pos);
+        gCurEntry = gUnitList[size_t(pos)];
+        SetOptLong(Opt_UnitLastPos, pos);
+        return;
+    }
+
+    int32_t length = GetOptLong(Opt_UnitQueueLen);
+    if (gUnitQueue.size() < 2) GrowUnitQueue(50);
+    const bool slotOneTaken = length > 0 && gUnitQueue[1] != 0;
+    if (!slotOneTaken) {
+        const int32_t drawn = GetOptLong(Opt_UnitDrawn);
+        int32_t added = GetOptLong(Opt_UnitAdded);
+        if (drawn < GetOptLong(Opt_UnitCount2) || added > 0) {
+            int32_t row;
+            if (drawn < GetOptLong(Opt_UnitCount2)) {
+                row = drawn + 1;
+                SetOptLong(Opt_UnitDrawn, row);
+            } else {
+                QString list = GetOptStr(Opt_UnitAddedList);
+                row = TakePutBack(list, added);
+                SetOptLong(Opt_UnitAdded, added);
+                SetOptStr(Opt_UnitAddedList, list);
+            }
+            gUnitQueue[1] = row;
+            if (row >= 1 && row < int32_t(gUnitList.size())) gUnitList[size_t(row)].Box = -1;
+            if (length == 0) length = 1;
+            gBoxCount[0][0] = GetOptLong(Opt_UnitAdded) + GetOptLong(Opt_UnitCount) - GetOptLong(Opt_UnitDrawn) -
+                              GetOptLong(Opt_UnitRemoved) + 1;
+            if (picBox->isVisible()) AnimateCardMove(0, picBox, 0, 1, 1, false);
+            gBoxCount[0][1] += 1;
+        } else {
+            if (length < 1 || !CompactQueue(gUnitQueue, length)) {
+                SetOptLong(Opt_UnitQueueLen, length);
+                stop = true;
+                mnuCancel_Click();
+                return;
+            }
+        }
+    }
+    AvoidRepeat(gUnitQueue, length, GetOptLong(Opt_UnitLastPos));
+    SetOptLong(Opt_UnitQueueLen, length);
+
+    cmdSolve->setText(QStringLiteral("&Lösung"));
+    cmdSolve->setEnabled(true);
+    const bool omit = GetOptBool(Opt_SolveOmit);
+    for (QPushButton* b : {cmdRight, cmdWrong, cmdLearned}) b->setEnabled(omit);
+    DrawLessonBoxes(picBox, lblInfo[size_t(gInfoRowPoints)], false);
+
+    const int32_t row = gUnitQueue[1];
+    if (row < 1 || row >= int32_t(gUnitList.size())) {
+        stop = true;
+        mnuCancel_Click();
+        return;
+    }
+    gCurEntry = gUnitList[size_t(row)];
+    SetOptLong(Opt_UnitLastPos, row);
+}
+
+void frmAbfrage::FillSlots(bool& stop) {
+    if (Ending) {
+        stop = true;
+        return;
+    }
+    ShowBookmark(gCurEntry.VocNr);
+    ShowCorrectButton(gCurEntry.VocNr);
+    const bool exists = EntryExists(gCurEntry.VocNr);
+    if (!exists && GetOptInt(Opt_UnitMode) == 0 && gQueryHooks.bookDeleted) {
+        gGapCount = 0;
+        gQueryHooks.bookDeleted();
+        if (WindowMode == 2 && !Ending) {
+            QueryState = -1;
+            AskNextVoc();
+        }
+        stop = true;
+        return;
+    }
+    if (gCurEntry.IsForms == 0) picText[3]->hide();
+    picText[4]->hide();
+
+    const int32_t listPos = GetOptLong(Opt_UnitLastPos);
+    for (int s : {1, 2}) {
+        TextBoxRec& box = gTextBoxes[size_t(s)];
+        box = gEmptyTextBox;
+        box.ListPos = listPos;
+        box.ShowSent = gCurEntry.ShowSent[size_t(s)];
+        box.PartKind = gCurEntry.PartKind;
+        box.IsForms = gCurEntry.IsForms;
+    }
+    TextBoxRec& question = gTextBoxes[1];
+    TextBoxRec& answer = gTextBoxes[2];
+    const float r = Rnd();
+    const bool reverse = gCurEntry.Direction == 1 || (gCurEntry.Direction == 2 && r < 0.5f);
+    if (exists) {
+        const QString first = FieldText(Opt_LangName1), second = FieldText(Opt_LangName2);
+        question.Text = reverse ? second : first;
+        answer.Text = reverse ? first : second;
+    } else {
+        question.Text = answer.Text = MakeDeletedVocText();
+    }
+    question.Side = reverse ? 2 : 1;
+    answer.Side = reverse ? 1 : 2;
+    const bool sameText = gCurEntry.IsForms != 0 || WindowMode == 5;
+    if (sameText) {
+        answer.Text = question.Text;
+        answer.Side = question.Side;
+    }
+    question.WordMask = gCurEntry.QuWordMask;
+    question.SentMask = gCurEntry.QuSentMask;
+    answer.WordMask = sameText ? gCurEntry.QuWordMask : gCurEntry.AnWordMask;
+    answer.SentMask = sameText ? gCurEntry.QuSentMask : gCurEntry.AnSentMask;
+    if ((WindowMode == -2 || WindowMode == -1) && gCurEntry.IsForms == 0)
+        lblAnswerLines->setText(QStringLiteral("(") +
+                                QString::number(CountThrees(gCurEntry.AnWordMask + gCurEntry.AnSentMask)) +
+                                QStringLiteral(")"));
+
+    const QString info = QString::number(ClampInt(GetOptInt(Opt_DispInfoAbf), 0, 3));
+    gGapCounter = 0;
+    ParseVocText(1, question.Text, false, info);
+    ParseVocText(2, answer.Text, false, info);
+
+    if (WindowMode == 2 && SuperStampSeconds[0] >= 0) {
+        QueryState = 2;
+        if (gQueryHooks.superSchedule) gQueryHooks.superSchedule();
+        stop = true;
+    }
+}
+
+void frmAbfrage::DisplayEntry() {
+    gFocusGap = 0;
+    RememberedGap = 0;
+    gGapCount = 0;
+    const bool exam = GetOptInt(Opt_UnitMode) == 1;
+    if (exam && gCurEntry.AskCount > 0 && gQueryHooks.restoreData) {
+        gQueryHooks.restoreData();
+        return;
+    }
+    SolutionShown = false;
+    gPartsRebuilt = false;
+    gGapBase = exam ? gGapUsed : 0;
+    const int16_t dispSent = GetOptInt(Opt_DispSentAbf);
+    for (int s : {1, 2}) {
+        TextBoxRec& box = gTextBoxes[size_t(s)];
+        box.ShowSent = (dispSent == 1 || dispSent == 2) && box.PartKind == 1 ? 0 : -1;
+    }
+    CallPPP(1, 1, 1, 1, true);
+    CallPPP(2, 2, 2, 2, true);
+    EqualizeScale();
+    float spacing = 1;
+    for (int16_t field : {int16_t(1), int16_t(2)}) {
+        const int16_t pic = PicOfField(field);
+        LayoutVocText(field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)], AlignVer[size_t(field)],
+                      LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing, !gPartsRebuilt);
+    }
+    gGapUsed = std::max(gGapUsed, gGapCount + gGapBase);
+
+    if (exam && !GetOptBool(Opt_UnitIsTest)) {
+        for (int32_t g = gGapBase + 1; g <= gGapBase + gGapCount; ++g)
+            if (GapRec* rec = GapAt(g); rec && GapKind(*rec) > 0) GapFinished(*rec) = true;
+    }
+    ++EventGuard;
+    SetTextScroll(1, vsbText[0], 0);
+    vsbText[0]->setValue(0);
+    --EventGuard;
+    PrintVoc(1, false);
+    if (exam && !GetOptBool(Opt_UnitIsTest)) {
+        SetTextScroll(2, vsbText[1], 0);
+        PrintVoc(2, false);
+    }
+    if (gQueryHooks.countUnSolved) gQueryHooks.countUnSolved();
+
+    int32_t focus = 0;
+    for (int32_t g = gGapBase + 1; g <= gGapBase + gGapCount; ++g) {
+        if (const GapRec* rec = GapAt(g); rec && GapKind(*rec) > 0) {
+            focus = g;
+            break;
+        }
+    }
+    FillInFocus(focus);
+    if (WindowMode == -1 || gFocusGap == 0) SetFocusSafe(picText[0]);
+    else SetFocusSafe(rtfInput);
+}
+
+void frmAbfrage::AfterDisplay() {
+    ShowUnitProgress(0, lblInfo[size_t(gInfoRowDone)]);
+    ShowTrainCaption(gCurEntry.VocNr);
+    EntryShown = true;
+    cmdRecord->setEnabled(true);
+    cmdReplay->setEnabled(false);
+    if (gTextBoxes[1].IsForms == 0 && WindowMode != 5) AutoPlayMed(1, 1, 1);
+    if (!picBox->isVisible() && !picAvi->isVisible() && !imgBitmap->isVisible() && !rtfDisplay->isVisible()) {
+        picBox->setVisible(GetOptBool(Opt_ShowBox));
+        picBox->raise();
+    }
+    if (GetOptInt(Opt_UnitMode) != 1 && picBox->isVisible()) {
+        int box = std::abs(gCurEntry.Box);
+        MarkSysBox(box, true, picBox);
+    }
+    StartLearnClock(0);
+    gKeyTime = 0;
+    gLastKeyDay = int32_t(TodayDayNumber());
+    gLastKeySeconds = -1;
+    if (WindowMode != 2) {
+        if (gQueryHooks.checkAutoSave) gQueryHooks.checkAutoSave();
+        return;
+    }
+    // Superlearning: question, solution, pause and the next question by the clock.
+    SuperJudgement = 1;
+    if (gQueryHooks.superButtons) gQueryHooks.superButtons();
+    QApplication::processEvents();
+    int32_t nowDay = 0;
+    float nowSeconds = 0;
+    GetStampNow(nowDay, nowSeconds);
+    const float question = GetOptSng(Opt_SuperTime1);
+    if (SuperStampSeconds[0] < 0 ||
+        std::fabs(CalcStampDiff(nowDay, nowSeconds, SuperStampDay[0], SuperStampSeconds[0])) > question) {
+        SuperStampDay[0] = nowDay;
+        SuperStampSeconds[0] = nowSeconds;
+        AddToStamp(SuperStampDay[0], SuperStampSeconds[0], 0, question);
+    }
+    AddToStamp(SuperStampDay[0], SuperStampSeconds[0], 0, GetOptSng(Opt_SuperTime5) * gCurEntry.QuReadLen / 100);
+    for (int k = 1; k <= 3; ++k) {
+        SuperStampDay[size_t(k)] = SuperStampDay[size_t(k - 1)];
+        SuperStampSeconds[size_t(k)] = SuperStampSeconds[size_t(k - 1)];
+        AddToStamp(SuperStampDay[size_t(k)], SuperStampSeconds[size_t(k)], 0, GetOptSng(Opt_SuperTime1 + k % 3));
+        if (k == 1)
+            AddToStamp(SuperStampDay[1], SuperStampSeconds[1], 0, GetOptSng(Opt_SuperTime5) * gCurEntry.AnReadLen / 100);
+    }
+    if (gQueryHooks.checkAutoSave) gQueryHooks.checkAutoSave();
+    QueryState = 0;
+    if (gQueryHooks.superSchedule) gQueryHooks.superSchedule();
+}
+
+void frmAbfrage::QueueEntry(int32_t& delay, int32_t& listPos) {
+    int32_t length = GetOptLong(Opt_UnitQueueLen);
+    const int32_t slot = PlaceInQueue(gUnitQueue, length, delay, listPos, GetOptInt(Opt_TrainingType) == 2);
+    if (slot > 0) {
+        SetOptLong(Opt_UnitQueueLen, length);
+        delay = slot;
+    }
+}
+
+void frmAbfrage::RequeueEntry(int32_t listPos, const QString& wordResults, const QString& sentResults,
+                              const QString& letter) {
+    const int32_t count = GetOptLong(Opt_UnitCount) + 1;
+    SetOptLong(Opt_UnitCount, count);
+    SetOptLong(Opt_UnitRemoved, GetOptLong(Opt_UnitRemoved) + 1);
+    if (count >= int32_t(gUnitList.size())) GrowUnitList(count + 10);
+    UnitEntry& split = gUnitList[size_t(listPos)];
+    UnitEntry copy = split;
+    copy.ErrSum = copy.AskCount = copy.TimeSum = 0;
+    auto divide = [&](QString& keep, QString& again, const QString& results, QChar filler) {
+        for (qsizetype i = 0; i < keep.size(); ++i) {
+            if (keep[i] != QLatin1Char('3')) continue;
+            if (i < results.size() && QString(results[i]) == letter) keep[i] = filler;
+            else again[i] = filler;
+        }
+    };
+    divide(split.QuWordMask, copy.QuWordMask, wordResults,
+           GetOptBool(Opt_UnitShowRestForms) ? QLatin1Char('2') : QLatin1Char('1'));
+    divide(split.QuSentMask, copy.QuSentMask, sentResults,
+           GetOptBool(Opt_UnitShowRestSent) ? QLatin1Char('2') : QLatin1Char('0'));
+    gUnitList[size_t(count)] = copy;
+}

@@ -1,0 +1,127 @@
+// The answer row of the query window: the answer box at its home place, the label
+// with the number of terms asked for and the special-character palette.
+#include "training/query/frmAbfrage.h"
+
+#include "core/ControlHelpers.h"
+#include "core/OptStore.h"
+#include "core/Units.h"
+#include "core/WindowPlacement.h"
+#include "platform/FormProps.h"
+#include "platform/PictureBox.h"
+#include "platform/fonts/ShowText.h"
+#include "platform/fonts/TextDraw.h"
+#include "platform/richtext/RichTextBox.h"
+#include "render/RtfColourCode.h"
+#include "render/RtfWriter.h"
+#include "render/Styles.h"
+#include "training/query/QueryOptions.h"
+#include "training/query/SpecialPalette.h"
+#include "training/services/GapFields.h"
+#include "training/services/LessonRecords.h"
+
+#include <QLabel>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+double CharWidth(PictureBox* box, const QString& code) {
+    return TextWidth(ShownFont(box), code, TextDevice{&box->Image(), 0});
+}
+}  // namespace
+
+bool frmAbfrage::AnswerBoxAtHome() const {
+    return HomeLeft >= 0 && TwipsLeft(rtfInput) == HomeLeft && TwipsTop(rtfInput) == HomeTop;
+}
+
+void frmAbfrage::DrawSpecialChars(int32_t left, int32_t top, int32_t width, int32_t& paletteWidth, int32_t offset,
+                                  int32_t height, bool atRight, int32_t gap) {
+    const QString first = GetOptStr(Opt_SpecialChars1);
+    const QString chars = first + GetOptStr(Opt_SpecialChars2);
+    const int32_t m = int32_t(first.size()), n = int32_t(chars.size());
+    picSpecialChar->Cls();
+    FontSpec arial = ShownFont(picSpecialChar);
+    arial.Name = QStringLiteral("Arial");
+    arial.Charset = 0;
+    if (arial.Size <= 0) arial.Size = 12;
+    SetShowFont(picSpecialChar, arial);
+
+    if (n > 0 && GetOptBool(Opt_ShowSpecialChar)) {
+        double widest = 0;
+        for (int32_t c = 1; c <= n; ++c) {
+            SetSpecialCharFont(c, m);
+            widest = std::max(widest, CharWidth(picSpecialChar, chars.mid(c - 1, 1)));
+        }
+        SpecialCharWidth = PaletteCellWidth(widest);
+        paletteWidth = PaletteWidth(n, SpecialCharWidth, width, atRight);
+        const int32_t x = atRight ? left + width - paletteWidth : left + (width - paletteWidth) / 2;
+        MoveTwips(picSpecialChar, x, top + offset, paletteWidth, TwipsHeight(picSpecialChar));
+        HomeLeft = left;
+        HomeTop = top + offset;
+        HomeWidth = std::max(width - paletteWidth - gap, 0);
+        HomeHeight = height;
+
+        QImage& image = picSpecialChar->Image();
+        QPainter p(&image);
+        p.setPen(PictureBox::ToQColor(picSpecialChar->ForeColor()));
+        for (int32_t c = 1; c <= n; ++c) {
+            SetSpecialCharFont(c, m);
+            const QString code = chars.mid(c - 1, 1);
+            const double cx = (c - 0.5) * SpecialCharWidth - CharWidth(picSpecialChar, code) / 2;
+            DrawText(p, ShownFont(picSpecialChar), code, QPointF(cx, 1));
+        }
+        if (m > 0) {
+            const double lx = double(SpecialCharWidth) * m;
+            p.drawLine(QPointF(lx, 0), QPointF(lx, image.height()));
+        }
+        p.end();
+        SetTag(picSpecialChar, chars);
+        picSpecialChar->setVisible(WindowMode != 2);
+        picSpecialChar->Refresh();
+    } else {
+        picSpecialChar->hide();
+        SetTag(picSpecialChar, QString());
+        paletteWidth = 0;
+        HomeLeft = left;
+        HomeTop = top + offset;
+        HomeWidth = width;
+        HomeHeight = height;
+    }
+
+    const bool lines = GetOptBool(Opt_AnswerLinesShow);
+    if (lines) {
+        MoveTwips(lblAnswerLines, HomeLeft, HomeTop + (HomeHeight - TwipsHeight(lblAnswerLines)) / 2);
+        HomeLeft += TwipsWidth(lblAnswerLines);
+        HomeWidth = std::max(HomeWidth - TwipsWidth(lblAnswerLines), PixToTwipsX(8));
+    }
+    lblAnswerLines->setVisible(lines);
+    MoveTwips(rtfInput, HomeLeft, HomeTop, HomeWidth, std::max(HomeHeight, PixToTwipsY(8)));
+}
+
+void frmAbfrage::picSpecialChar_MouseDown(int16_t button, int16_t shift, double x, double y) {
+    Q_UNUSED(button);
+    Q_UNUSED(y);
+    const QString tag = GetTag(picSpecialChar);
+    if (tag.isEmpty() || picSpecialChar->isHidden() || SpecialCharWidth <= 0) return;
+    const int32_t m = int32_t(GetOptStr(Opt_SpecialChars1).size());
+    const int32_t cell = PaletteCellAt(x, SpecialCharWidth, int32_t(tag.size()));
+    const int16_t charset = PaletteCharset(cell, m, GetOptInt(Opt_CharSet1), GetOptInt(Opt_CharSet2));
+    const QString code = PaletteCharFor(tag.mid(cell - 1, 1), shift, charset);
+    if (isHidden() || !rtfInput->isEnabled() || rtfInput->isHidden()) return;
+
+    int32_t style = 1;
+    if (const std::optional<int32_t> colour = rtfInput->SelColor()) {
+        const int32_t c = *colour;
+        style = DecodeColourStyle(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+    }
+    if (style < 1 || style > gStyleCount || style >= int32_t(gStyles.size())) style = 1;
+    const QString markup = PaletteMarkup(gStyles[size_t(style)].Shortcut, charset, code);
+    int16_t sizeStep = 0, side = 1;
+    if (GapRec* g = GapAt(gFocusGap)) {
+        sizeStep = GapSizeStep(*g);
+        side = GapSide(*g);
+    }
+    QString sepText;
+    rtfInput->setSelRTF(MarkupToRtf(markup, 0, sizeStep, false, side, false, sepText));
+    SetFocusSafe(rtfInput);
+}

@@ -1,0 +1,40 @@
+// Automatic playing of the media of a newly shown side or sentence.
+#include "training/services/LessonRecords.h"
+#include "training/services/PartMedia.h"
+#include "training/services/TextBoxServices.h"
+#include "vocdb/EntryParser.h"
+
+#include "render/RunRec.h"
+
+void AutoPlayMed(int16_t sideFlag, int32_t slot, int32_t textSlot) {
+    if (slot < 0 || slot >= kTextBoxSlots) return;
+    const TextBoxRec& b = gTextBoxes[size_t(slot)];
+    int16_t section = 2;
+    int32_t position = 0;
+    if (const qsizetype w = b.WordMask.indexOf(QLatin1Char('3')); w >= 0) {
+        section = 0;
+        position = int32_t(w) + 1;
+    } else if (const qsizetype s = b.SentMask.indexOf(QLatin1Char('3')); s >= 0) {
+        section = 1;
+        position = int32_t(s) + 1;
+    }
+    AutoPlayPartMed(sideFlag, slot, textSlot, section, position);
+}
+
+int32_t AutoPlayPartMed(int16_t sideFlag, int32_t slot, int32_t textSlot, int16_t section, int32_t position) {
+    if (slot < 0 || slot >= kTextBoxSlots || textSlot < 0 || textSlot >= kTextSlots) return 1;
+    const int32_t count = gRunCount[size_t(textSlot)];
+    const int32_t words = textSlot < kParsedSlots ? gParsed[size_t(textSlot)].WordLineCount : 0;
+    const auto& runs = gRuns[size_t(textSlot)];
+    for (int32_t r = 1; r <= count && r < int32_t(runs.size()); ++r) {
+        const RunRec& run = runs[size_t(r)];
+        const bool inSection = section == 0 ? run.lineNo >= 1 && run.lineNo <= words
+                               : section == 1 ? run.lineNo > words
+                                              : true;
+        if (!inSection || run.mediaSet < 1) continue;
+        if (section != 2 && ColLineNo(textSlot, run.lineNo) != position) continue;
+        PlayMedByOpt(sideFlag, int16_t(textSlot), -1, run.mediaSet, gTextBoxes[size_t(slot)].Side);
+        return 0;
+    }
+    return count + 1;
+}

@@ -1,0 +1,115 @@
+// The info panel's services on a window of named controls: lesson progress,
+// numbers and percentages in the info lines, and the learning-aid buttons.
+#include "training/services/InfoPanel.h"
+
+#include "core/OptStore.h"
+#include "lesson/SysRec.h"
+#include "training/services/LessonRecords.h"
+#include "training/services/UnitKeys.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+namespace {
+
+class InfoPanel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        OptStore();
+        for (auto& row : gBoxCount) row.fill(0);
+        for (int k = 0; k < 4; ++k) {
+            info[k] = Button(QStringLiteral("cmdAddInfo(%1)").arg(k));
+            sent[k] = Button(QStringLiteral("cmdAddSent(%1)").arg(k));
+        }
+        for (const char* name : {"cmdRecord", "cmdReplay", "cmdSolve2", "cmdRight2", "cmdWrong2", "cmdLearned2"})
+            second.push_back(Button(QString::fromLatin1(name)));
+    }
+    QPushButton* Button(const QString& name) {
+        auto* b = new QPushButton(&window);
+        b->setObjectName(name);
+        return b;
+    }
+    QWidget window;
+    QPushButton* info[4]{};
+    QPushButton* sent[4]{};
+    std::vector<QPushButton*> second;
+};
+
+TEST_F(InfoPanel, ProgressCountsTheStepsMadeInTheBoxes) {
+    gUnitSys[0].BoxCount = 3;
+    SetOptInt(Opt_UnitMode, 0);
+    SetOptInt(Opt_TrainingType, 3);
+    SetOptLong(Opt_UnitCount, 10);
+    SetOptLong(Opt_UnitLearned, 2);
+    gBoxCount[0][2] = 3;
+    gBoxCount[0][3] = 1;
+    QLabel label;
+    label.setObjectName("lblInfo(1)");
+    ShowUnitProgress(0, &label);
+    EXPECT_EQ(label.text(), "37%");
+    EXPECT_NEAR(GetOptSng(Opt_UnitRating), 36.67f, 0.01f);
+    EXPECT_NEAR(gUnitProgress, 36.67f, 0.01f);
+
+    // An exam: the mean of the entries' shares of answered gaps.
+    SetOptInt(Opt_UnitMode, 1);
+    SetOptLong(Opt_UnitCount, 3);
+    GrowUnitList(5);
+    gUnitList[1].Box = 100;
+    gUnitList[2].Box = 50;
+    gUnitList[3].Box = 0;
+    ShowUnitProgress(0, &label);
+    EXPECT_EQ(label.text(), "50%");
+    // An empty learning system cannot be measured: the label is emptied.
+    SetOptInt(Opt_UnitMode, 0);
+    gUnitSys[0].BoxCount = 0;
+    ShowUnitProgress(0, &label);
+    EXPECT_EQ(label.text(), "");
+    EXPECT_EQ(gUnitProgress, 0);
+}
+
+TEST_F(InfoPanel, CountsAndPercentagesLeaveTheHiddenLineAlone) {
+    QLabel shown, hidden;
+    shown.setObjectName("lblInfo(2)");
+    hidden.setObjectName("lblInfo(0)");
+    hidden.setText("x");
+    ShowCountLabel(&shown, 1234567);
+    EXPECT_EQ(shown.text(), "1.234.567");
+    ShowCountLabel(&hidden, 1234567);
+    EXPECT_EQ(hidden.text(), "x");
+    ShowInfoPercent(&shown, 85);
+    EXPECT_EQ(shown.text(), "85%");
+    ShowInfoPercent(&hidden, 85);
+    EXPECT_EQ(hidden.text(), "x");
+}
+
+TEST_F(InfoPanel, AidButtonsFollowTheirPairing) {
+    constexpr int32_t Opt_ControlVis = 72119;
+    SetOptInt(Opt_ControlVis, 1);
+    info[0]->setEnabled(false);
+    sent[0]->setEnabled(true);
+    SetTrainButtons(&window, 1, false);
+    EXPECT_FALSE(info[0]->isHidden());
+    EXPECT_FALSE(sent[0]->isHidden());
+    SetTrainButtons(&window, 2, false);
+    EXPECT_TRUE(info[0]->isHidden());
+    EXPECT_FALSE(sent[0]->isHidden());
+    // Pairing 2 shows the sentence button with its aid button.
+    info[1]->setEnabled(true);
+    sent[1]->setEnabled(false);
+    SetTrainButtons(&window, 2, true);
+    EXPECT_FALSE(sent[1]->isHidden());
+    for (QPushButton* b : second) EXPECT_TRUE(b->isHidden());
+    // All buttons: the second row too.
+    SetOptInt(Opt_ControlVis, 2);
+    SetTrainButtons(&window, 0, true);
+    for (QPushButton* b : second) EXPECT_FALSE(b->isHidden());
+    SetOptInt(Opt_ControlVis, 0);
+    SetTrainButtons(&window, 1, true);
+    EXPECT_TRUE(info[1]->isHidden());
+    EXPECT_TRUE(sent[0]->isHidden());
+}
+
+}  // namespace

@@ -1,0 +1,279 @@
+// The query window offscreen: start of a lesson, modes and info rows, the first
+// entries drawn from the stock, the answer box, re-activation and the palette.
+#include "core/OptStore.h"
+#include "core/ShortInfo.h"
+#include "core/SettingsFileLoaders.h"
+#include "core/Random.h"
+#include "lesson/SysRec.h"
+#include "mainwin/MainGlobals.h"
+#include "mainwin/frmTest.h"
+#include "mainwin/mdiFrame.h"
+#include "platform/FormProps.h"
+#include "platform/PictureBox.h"
+#include "platform/richtext/RichTextBox.h"
+#include "render/RunRec.h"
+#include "render/layout/LayoutModel.h"
+#include "training/query/QueryOptions.h"
+#include "training/query/frmAbfrage.h"
+#include "training/services/GapFields.h"
+#include "training/services/LessonRecords.h"
+#include "training/services/TrainCaption.h"
+#include "training/services/UnitKeys.h"
+#include "vocdb/FieldNames.h"
+#include "vocdb/VocFileFixture.h"
+#include "vocdb/VocSchema.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+// Three Latin entries with German answers.
+const char* const kLatin[3][2] = {
+    {"amicus\r\n<ent><wrd><lin>amicus</lin></wrd></ent>", "Freund\r\n<ent><wrd><lin>Freund</lin></wrd></ent>"},
+    {"domus\r\n<ent><wrd><lin>domus</lin></wrd></ent>", "Haus\r\n<ent><wrd><lin>Haus</lin></wrd></ent>"},
+    {"via\r\n<ent><wrd><lin>via</lin></wrd></ent>", "Weg\r\n<ent><wrd><lin>Weg</lin></wrd></ent>"},
+};
+
+class QueryWindow : public VocFileFixture {
+protected:
+    void SetUp() override {
+        VocFileFixture::SetUp();
+        LoadOptTrain(false, prg_.file("Data/Def/OptTrain-A.dat"));
+        // The caption without the chapter: the chapter lookup is not under test here.
+        SetOptBool(Opt_ShowChapter, false);
+        SetOptBool(kOptHintOff, true);
+        MakeOpenFile();
+        const QStringList cols = gVocDb.FieldNames(kVocTable);
+        DbRecordset rs = gVocDb.OpenTable(kVocTable);
+        for (const auto& e : kLatin) {
+            rs.AddNew();
+            rs.SetValue(cols[0], DbValue(QString::fromUtf8(e[0])));
+            rs.SetValue(cols[1], DbValue(QString::fromUtf8(e[1])));
+            rs.Update();
+        }
+        rs.Close();
+        SetOptStr(Opt_LangName1, cols[0]);
+        SetOptStr(Opt_LangName2, cols[1]);
+        gVocRs = gVocDb.OpenTable(kVocTable);
+        gVocRs.SetIndex(gKeyField);
+        StartLesson(3);
+        Randomize(11);
+    }
+    void TearDown() override {
+        if (frmAbfrage::Exists()) {
+            frmAbfrage::Default().Ending = true;
+            frmAbfrage::Default().hide();
+        }
+        gQueryHooks = QueryHooks();
+        if (gVocRs.IsOpen()) gVocRs.Close();
+        VocFileFixture::TearDown();
+    }
+    // A new lesson of the three entries, translation, with a learning system of 5 boxes.
+    static void StartLesson(int16_t type) {
+        GroupReset(2);
+        SetOptInt(Opt_TrainingType, type);
+        SetOptInt(Opt_UnitMode, 0);
+        SetOptLong(Opt_UnitCount, 3);
+        SetOptLong(Opt_UnitCount2, 3);
+        GrowUnitList(20);
+        GrowUnitQueue(50);
+        for (int32_t i = 1; i <= 3; ++i) {
+            UnitEntry& e = gUnitList[size_t(i)];
+            e = gEmptyEntry;
+            e.VocNr = i;
+            e.PartKind = 1;
+            e.QuWordMask = "3";
+            e.AnWordMask = "3";
+        }
+        gUnitSys[0].BoxCount = 5;
+        for (auto& row : gBoxCount) row.fill(0);
+        gUnitNew = true;
+        gUnitResumed = false;
+    }
+    // Shows the window the way the lesson start does, inside the main window.
+    frmAbfrage& Show() {
+        mdiFrame& main = mdiFrame::Default();
+        main.resize(1280, 900);
+        main.show();
+        frmAbfrage& w = frmAbfrage::Default();
+        w.hide();
+        main.ShowWithCmdGen(&w, "frmAbfrage");
+        QApplication::processEvents();
+        return w;
+    }
+};
+
+TEST_F(QueryWindow, TypedQueryStartsWithTheFirstStockEntry) {
+    frmAbfrage& w = Show();
+    EXPECT_EQ(mdiFrame::Default().LastGenVis, "BZSIWT MX");
+    EXPECT_EQ(gMenuStep, 5);
+    EXPECT_EQ(w.WindowMode, -2);
+    EXPECT_TRUE(w.EntryShown);
+    EXPECT_EQ(gInfoRowDone, 1);
+    EXPECT_EQ(gInfoRowPoints, 2);
+    EXPECT_EQ(gInfoRowRating, 3);
+    EXPECT_EQ(gUnitQueue[1], 1);
+    EXPECT_EQ(gUnitList[1].Box, -1);
+    EXPECT_EQ(GetOptLong(Opt_UnitDrawn), 1);
+    EXPECT_EQ(gCurEntry.VocNr, 1);
+    EXPECT_TRUE(gTextBoxes[1].Text.contains("amicus"));
+    EXPECT_TRUE(gTextBoxes[2].Text.contains("Freund"));
+    EXPECT_EQ(w.lblAnswerLines->text(), "(1)");
+    // The answer field of a translation entry: the answer box stands at its home.
+    const GapRec* field = GapAt(gFocusGap);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(GapKind(*field), 4);
+    EXPECT_TRUE(w.AnswerBoxAtHome());
+    EXPECT_FALSE(w.rtfInput->isHidden());
+    EXPECT_EQ(w.lblInfo[1]->text(), "0%");
+    // The question was drawn: the field's picture holds more than its background.
+    const QImage& q = w.picText[0]->Image();
+    bool drawn = false;
+    for (int y = 0; y < q.height() && !drawn; y += 2)
+        for (int x = 0; x < q.width() && !drawn; x += 2) drawn = q.pixel(x, y) != q.pixel(0, 0);
+    EXPECT_TRUE(drawn);
+}
+
+TEST_F(QueryWindow, StockIsDrawnInOrderOnePerQuery) {
+    frmAbfrage& w = Show();
+    for (int32_t expected = 2; expected <= 3; ++expected) {
+        // The booking takes the asked entry out of slot 1.
+        gUnitQueue[1] = 0;
+        SetOptLong(Opt_UnitQueueLen, 1);
+        w.AskNextVoc();
+        EXPECT_EQ(gUnitQueue[1], expected);
+        EXPECT_EQ(gUnitList[size_t(expected)].Box, -1);
+        EXPECT_EQ(gCurEntry.VocNr, expected);
+        EXPECT_EQ(GetOptLong(Opt_UnitDrawn), expected);
+    }
+    EXPECT_EQ(gBoxCount[0][1], 3);
+}
+
+TEST_F(QueryWindow, SelfJudgedAndDictationModes) {
+    SetOptBool(Opt_InputOn, false);
+    frmAbfrage& w = Show();
+    EXPECT_EQ(mdiFrame::Default().LastGenVis, "BZSI MX");
+    EXPECT_EQ(w.WindowMode, -1);
+    EXPECT_EQ(gInfoRowRating, 0);
+    EXPECT_EQ(gInfoRowPoints, 2);
+    EXPECT_FALSE(w.lblInfo[3]->isVisibleTo(&w));
+    w.Ending = true;
+    StartLesson(5);
+    frmAbfrage& d = Show();
+    EXPECT_EQ(mdiFrame::Default().LastGenVis, "BZSWT MX");
+    EXPECT_EQ(d.WindowMode, 5);
+    EXPECT_EQ(gInfoRowRating, 3);
+}
+
+TEST_F(QueryWindow, ActivatingAgainKeepsTheLesson) {
+    frmAbfrage& w = Show();
+    const int32_t drawn = GetOptLong(Opt_UnitDrawn);
+    const int32_t asked = gCurEntry.VocNr;
+    SetOptLong(Opt_UnitPoints, 5);
+    w.Form_Activate();
+    EXPECT_EQ(GetOptLong(Opt_UnitDrawn), drawn);
+    EXPECT_EQ(gCurEntry.VocNr, asked);
+    EXPECT_EQ(GetOptLong(Opt_UnitPoints), 5);
+}
+
+TEST_F(QueryWindow, TooSmallAWindowGetsTheEmptyArea) {
+    frmAbfrage& w = Show();
+    w.resize(60, 40);
+    QApplication::processEvents();
+    w.RestorePictures();
+    EXPECT_TRUE(w.EntryShown);
+    w.resize(900, 620);
+}
+
+TEST_F(QueryWindow, PaletteInsertsTheClickedCharacter) {
+    SetOptStr(Opt_SpecialChars1, QString::fromUtf8("éè"));
+    SetOptStr(Opt_SpecialChars2, QString());
+    frmAbfrage& w = Show();
+    ASSERT_FALSE(w.picSpecialChar->isHidden());
+    EXPECT_EQ(GetTag(w.picSpecialChar), QString::fromUtf8("éè"));
+    EXPECT_GE(w.picSpecialChar->width(), 12);
+    w.rtfInput->setText(QString());
+    // A click right of the last cell enters the last character.
+    w.picSpecialChar_MouseDown(1, 0, 10000, 2);
+    EXPECT_EQ(w.rtfInput->Text(), QString::fromUtf8("è"));
+}
+
+TEST_F(QueryWindow, WithoutSpecialCharactersTheAnswerBoxTakesTheRow) {
+    SetOptStr(Opt_SpecialChars1, QString());
+    SetOptStr(Opt_SpecialChars2, QString());
+    frmAbfrage& w = Show();
+    EXPECT_TRUE(w.picSpecialChar->isHidden());
+    EXPECT_EQ(GetTag(w.picSpecialChar), QString());
+    // The row less the label with the number of terms.
+    EXPECT_EQ(w.rtfInput->width() + w.lblAnswerLines->width(), w.picText[0]->width());
+
+    // Only language 2 has special characters: the palette shows them.
+    w.Ending = true;
+    StartLesson(3);
+    SetOptStr(Opt_SpecialChars2, QStringLiteral("ab"));
+    Show();
+    EXPECT_FALSE(w.picSpecialChar->isHidden());
+    EXPECT_EQ(GetTag(w.picSpecialChar), QStringLiteral("ab"));
+    EXPECT_LE(w.picSpecialChar->width(), w.picText[0]->width() - 80);
+}
+
+TEST_F(QueryWindow, HiddenSentencesEnableTheSentenceButtonsOfTheQuestion) {
+    struct Case { int16_t dispSent; QString sentMask; bool next, all; };
+    for (const Case& c : {Case{1, "3", true, false}, Case{2, "33", true, true}, Case{0, "33", false, false},
+                          Case{3, "3", false, false}}) {
+        if (frmAbfrage::Exists()) frmAbfrage::Default().Ending = true;
+        StartLesson(3);
+        for (int32_t i = 1; i <= 3; ++i) gUnitList[size_t(i)].QuSentMask = c.sentMask;
+        SetOptInt(Opt_DispSentAbf, c.dispSent);
+        frmAbfrage& w = Show();
+        EXPECT_EQ(w.cmdAddSent[0]->isEnabled(), c.next) << c.dispSent;
+        EXPECT_EQ(w.cmdAddSent[2]->isEnabled(), c.all) << c.dispSent;
+        // The answer side's buttons wait for the solution.
+        EXPECT_FALSE(w.cmdAddSent[1]->isEnabled());
+        EXPECT_FALSE(w.cmdAddSent[3]->isEnabled());
+    }
+}
+
+TEST_F(QueryWindow, FormsOnlySelfJudgedHidesTheSolutionField) {
+    DbRecordset rs = gVocDb.OpenTable(kVocTable);
+    const QStringList cols = gVocDb.FieldNames(kVocTable);
+    rs.AddNew();
+    rs.SetValue(cols[0], DbValue(QStringLiteral("amo\r\n<ent><wrd><lin.f>am<gap>o</gap></lin></wrd></ent>")));
+    rs.SetValue(cols[1], DbValue(QStringLiteral("lieben\r\n<ent><wrd><lin>lieben</lin></wrd></ent>")));
+    rs.Update();
+    rs.Close();
+    StartLesson(3);
+    SetOptLong(Opt_UnitCount, 1);
+    SetOptLong(Opt_UnitCount2, 1);
+    gUnitList[1].VocNr = 4;
+    gUnitList[1].IsForms = 1;
+    SetOptBool(Opt_InputOn, false);
+    SetOptStr(Opt_SpecialChars1, QString());
+    SetOptStr(Opt_SpecialChars2, QString());
+    frmAbfrage& w = Show();
+    EXPECT_EQ(w.WindowMode, -1);
+    EXPECT_TRUE(w.picText[1]->isHidden());
+    EXPECT_TRUE(w.rtfInput->isHidden());
+    // The question field takes the whole text area; its gap has the focus.
+    EXPECT_GT(w.picText[0]->height(), 600);
+    ASSERT_GE(gGapCount, 1);
+    EXPECT_EQ(gFocusGap, 1);
+}
+
+TEST_F(QueryWindow, ClosingRunsTheCancelCommand) {
+    frmAbfrage& w = Show();
+    int calls = 0;
+    gQueryHooks.lessonEnd = [&] { ++calls; };
+    // The user's close runs the cancel command and keeps the window.
+    EXPECT_TRUE(w.Form_QueryUnload(0));
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(w.isVisible());
+    // The program's own unload goes through.
+    EXPECT_FALSE(w.Form_QueryUnload(1));
+    EXPECT_EQ(calls, 1);
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+// Text-box services: status strings per line, the answer field of a translation
+// entry, learning aids and sentences revealed on request, gap texts.
+#include "training/services/TextBoxServices.h"
+
+#include "core/OptStore.h"
+#include "render/RunRec.h"
+#include "render/Styles.h"
+#include "render/composer/ChoicePieces.h"
+#include "render/layout/LayoutModel.h"
+#include "training/services/GapFields.h"
+#include "training/services/LessonRecords.h"
+#include "vocdb/EntryParser.h"
+#include "vocdb/ResultParts.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TextBoxServices : public ::testing::Test {
+protected:
+    void SetUp() override {
+        OptStore();
+        ResetEntryParser();
+        ResetResultParts();
+        GrowStyles(3);
+        gStyleCount = 2;
+        gStyles[1].Shortcut = "0";
+        gStyles[1].FontName = "Arial";
+        gStyles[1].Size = 12;
+        gStyles[2].Shortcut = "g";
+        gStyles[2].FontName = "Arial";
+        gGapBase = 0;
+        gGapCount = 0;
+        for (auto& b : gTextBoxes) b = gEmptyTextBox;
+    }
+    void Parse(int32_t slot, const QString& text, const QString& fill = "1") {
+        gGapCounter = 0;
+        ParseVocText(slot, text, false, fill);
+    }
+};
+
+TEST_F(TextBoxServices, PartMaskFollowsLearnableLines) {
+    Parse(1, "<ent><wrd><lin.c>c</lin><lin>a</lin><lin.f>f</lin><lin>b</lin></wrd>"
+             "<phr><lin>s1</lin><lin.c>sc</lin><lin>s2</lin></phr></ent>");
+    // A words mask shorter than the word lines gives "0" for the rest; a comment
+    // line of the words a blank, of the sentences "0".
+    EXPECT_EQ(MakePartMaskOf("32", "33", 1), " 320303");
+    EXPECT_EQ(MakePartMaskOf("", "", 1), "0000000");
+    gTextBoxes[1].WordMask = "333";
+    gTextBoxes[1].SentMask = "3";
+    EXPECT_EQ(MakePartMask(1, 1), " 333300");
+}
+
+TEST_F(TextBoxServices, AnswerFieldNumbersItsItemsByAskedLine) {
+    const QString answer = "<ent><wrd><lin>amare<add><rig>diligere</rig><wro>amor</wro></add></lin>"
+                           "<lin>amavi</lin></wrd></ent>";
+    struct Case { QString partMask; int32_t items; QList<int16_t> lines; };
+    for (const Case& c : {Case{"33", 3, {1, 1, 2}}, Case{"30", 2, {0, 0}}, Case{"00", 0, {}}}) {
+        Parse(2, answer);
+        gTextBoxes[2].Side = 2;
+        gTextBoxes[2].PartMask = c.partMask;
+        gPartsRebuilt = false;
+        MakeAnswerParts(2, 2);
+        EXPECT_TRUE(gPartsRebuilt);
+        ASSERT_EQ(gAnswerItemCount, c.items) << c.partMask.toStdString();
+        QList<int16_t> lines;
+        for (int32_t k = 1; k <= gAnswerItemCount; ++k) lines << gAnswerItems[size_t(k)].answerLine;
+        EXPECT_EQ(lines, c.lines) << c.partMask.toStdString();
+        ASSERT_EQ(gGapCount, 1);
+        GapRec& field = gGaps[1];
+        EXPECT_EQ(GapKind(field), 4);
+        EXPECT_EQ(GapFirstItem(field), c.items ? 1 : 0);
+        EXPECT_EQ(GapLastItem(field), c.items);
+        EXPECT_EQ(GapPart(field), -1);
+        EXPECT_EQ(GapFirstGrade(field), -1);
+        EXPECT_EQ(GapSide(field), 2);
+        if (c.items == 0) {
+            EXPECT_TRUE(GapTypedText(field).isEmpty());
+            EXPECT_EQ(GapLastChoice(field), 0);
+        }
+    }
+    // The wrong alternative of the asked line went to the choice table.
+    Parse(2, answer);
+    gTextPieceCount = 0;
+    gTextBoxes[2].PartMask = "3";
+    MakeAnswerParts(2, 2);
+    EXPECT_EQ(gTextPieceCount, 1);
+    EXPECT_EQ(gTextPieces[1].text, "amor");
+    EXPECT_EQ(gAnswerItems[2].text, "diligere");
+}
+
+TEST_F(TextBoxServices, NextAidComesFromTheShownSentenceThenWordsThenAnywhere) {
+    Parse(1, "<ent><wrd><lin>w<add><inf>wi</inf></add></lin></wrd>"
+             "<phr><lin>s1<add><inf>a</inf></add></lin><lin>s2<add><inf>b</inf></add></lin></phr></ent>");
+    const ParsedSlot& p = gParsed[1];
+    auto states = [&] {
+        QString s;
+        for (int32_t g = 1; g <= p.GapCount; ++g) s += p.Gaps[size_t(g)].InfState;
+        return s;
+    };
+    ASSERT_EQ(states(), "111");
+    gTextBoxes[1].ShowSent = 2;
+    ShowNextInfo(0, 1, 1);
+    EXPECT_EQ(states(), "113");  // the second sentence's aid
+    ShowNextInfo(0, 1, 1);
+    EXPECT_EQ(states(), "313");  // then the word line's
+    ShowNextInfo(1, 1, 1);
+    EXPECT_EQ(states(), "333");  // then any shown line
+
+    // Aids only in still hidden sentences: nothing is revealed.
+    Parse(1, "<ent><wrd><lin>w</lin></wrd><phr><lin>s1<add><inf>a</inf></add></lin></phr></ent>");
+    gTextBoxes[1].ShowSent = 0;
+    ShowNextInfo(0, 1, 1);
+    EXPECT_EQ(states(), "1");
+    // All aids at once take every shown line.
+    gTextBoxes[1].ShowSent = -1;
+    ShowNextInfo(2, 1, 1);
+    EXPECT_EQ(states(), "3");
+}
+
+TEST_F(TextBoxServices, NextSentenceSkipsSentencesNotInTheLesson) {
+    TextBoxRec& b = gTextBoxes[1];
+    b.PartKind = 1;
+    b.SentMask = "303";
+    b.ShowSent = 0;
+    ShowNextSent(0, 1);
+    EXPECT_EQ(b.ShowSent, 1);
+    ShowNextSent(1, 1);
+    EXPECT_EQ(b.ShowSent, 3);
+    b.SentMask = "300";
+    b.ShowSent = 1;
+    ShowNextSent(0, 1);
+    EXPECT_EQ(b.ShowSent, 1);  // the rest is "0": nothing changes
+    ShowNextSent(2, 1);
+    EXPECT_EQ(b.ShowSent, 3);  // all at once
+    b.PartKind = 2;
+    b.ShowSent = 0;
+    ShowNextSent(2, 1);
+    EXPECT_EQ(b.ShowSent, 0);
+}
+
+TEST_F(TextBoxServices, GapTextsJoinNonEmptyGapsInTheirStyle) {
+    EXPECT_EQ(GetGapTexts("<sty g>Haus"), "<sty g>Haus");
+    EXPECT_EQ(GetGapTexts("a<gap></gap>b<gap>x</gap>"), "<sty 0>x");
+    EXPECT_EQ(GetGapTexts("<sty g>a<gap3>x</gap>b<gap>y</gap>"), QString("<sty g>x") + QChar(0) + "<sty g>y");
+    // A gap without its end ends the scan; the whole text without gap tags comes back.
+    EXPECT_EQ(GetGapTexts("a<gap>x"), "ax");
+}
+
+TEST_F(TextBoxServices, ClickOutsideEveryRunDoesNothing) {
+    for (auto& layout : gSlotLayouts) layout = SlotLayout();
+    EXPECT_EQ(ClickTextPart(1, 5, 5, 1, 34, nullptr, 1), 0);
+    EXPECT_EQ(ClickTextPart(1, 5, 5, 1, 12, nullptr, 1), 0);
+}
+
+TEST_F(TextBoxServices, SolutionEntryKeepsTheAskedGapsAndForms) {
+    TextBoxRec& b = gTextBoxes[1];
+    b.Text = "<ent><wrd><lin>x <gap>amo</gap> y <gap>amas</gap></lin><lin.f>forma</lin>"
+             "<lin>skip</lin></wrd></ent>";
+    b.WordMask = "333";
+    MakeSolutionEntry(1);
+    EXPECT_EQ(b.Text, "\r\n<ent>\r\n <wrd>"
+                      "\r\n  <lin>amo</lin>"
+                      "\r\n  <lin><sep> / </sep><sty 0>amas</lin>"
+                      "\r\n  <lin><sep><par></sep>forma</lin>"
+                      "\r\n </wrd>\r\n</ent>");
+    EXPECT_EQ(b.WordMask, "333");
+    EXPECT_EQ(b.ShowSent, -1);
+    EXPECT_EQ(b.IsForms, 0);
+}
+
+}  // namespace
