@@ -27,9 +27,9 @@ constexpr int kSysChartBoxes = 18;
 
 // The colour role of a box: 0 stock, 1 query box, 2 learned box.
 extern std::array<int32_t, kSysChartBoxes> gSysBoxRole;
-// The card counts the callers keep per system kind and box (the training windows
-// and the Tutorium maintain them; the chart reads them only in the card animation).
-extern std::array<std::array<int32_t, kSysChartBoxes>, 2> gBoxCount;
+// The card counts per system kind and box are gBoxCount of the lesson records
+// (the training windows and the Tutorium maintain them; the chart reads them only
+// in the card animation).
 // The number of cards last drawn on each box, per system kind.
 extern std::array<std::array<int32_t, kSysChartBoxes>, 2> gSysBoxDrawn;
 // The smallest and largest expected count of each query box that the simulation

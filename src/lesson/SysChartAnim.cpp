@@ -3,6 +3,7 @@
 // it covered of the two stacks and the counts, and draws it at the place that the
 // elapsed time gives. The loop repaints synchronously and ends when the time is up.
 #include "lesson/SysChart.h"
+#include "training/services/LessonRecords.h"
 #include "lesson/SysChartDetail.h"
 
 #include "core/OptStore.h"

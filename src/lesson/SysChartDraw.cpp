@@ -3,6 +3,7 @@
 // by line as slanted parallelograms so that erasing a card (drawing it in the
 // background colour) removes exactly what it drew.
 #include "lesson/SysChart.h"
+#include "training/services/LessonRecords.h"
 #include "lesson/SysChartDetail.h"
 
 #include "core/LocText.h"

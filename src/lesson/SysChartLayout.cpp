@@ -8,7 +8,6 @@
 #include <cmath>
 
 std::array<int32_t, kSysChartBoxes> gSysBoxRole{};
-std::array<std::array<int32_t, kSysChartBoxes>, 2> gBoxCount{};
 std::array<std::array<int32_t, kSysChartBoxes>, 2> gSysBoxDrawn{};
 std::array<float, kSysChartBoxes> gSysSimMin{};
 std::array<float, kSysChartBoxes> gSysSimMax{};

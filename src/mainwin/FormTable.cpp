@@ -7,6 +7,11 @@
 #include "media/frmMedShow.h"
 #include "mainwin/frmSaveAs.h"
 #include "mainwin/frmTitle.h"
+#include "lesson/frmPause.h"
+#include "selection/frmOutSimple.h"
+#include "selection/frmSort.h"
+#include "training/query/frmBreak.h"
+#include "training/services/frmHallOfFame.h"
 #include "users/frmAskUser.h"
 #include "users/frmNewUser.h"
 
@@ -29,6 +34,11 @@ void RegisterProgramForms() {
     RegisterForm("frmMedShow", [] { return &frmMedShow::Default(); });
     RegisterForm("frmMedNotFound", [] { return &frmMedNotFound::Default(); });
     RegisterForm("frmSaveAs", [] { return &frmSaveAs::Default(); });
+    RegisterForm("frmSort", [] { return &frmSort::Default(); });
+    RegisterForm("frmOutSimple", [] { return &frmOutSimple::Default(); });
+    RegisterForm("frmHallOfFame", [] { return &frmHallOfFame::Default(); });
+    RegisterForm("frmPause", [] { return &frmPause::Default(); });
+    RegisterForm("frmBreak", [] { return &frmBreak::Default(); });
     Bind("frmNewUser", "cmdOK_Click", &frmNewUser::cmdOK_Click);
     Bind("frmNewUser", "cmdBack_Click", &frmNewUser::cmdBack_Click);
     Bind("frmAskUser", "Form_Load", &frmAskUser::Form_Load);

@@ -127,6 +127,8 @@ void ReadInto(UserLoad& load, const QString& shortName) {
 
 }  // namespace
 
+QStringList ListUserFolders() { return UserFolderNames(INT32_MAX); }
+
 UserLoad ReadUserRec(const QString& shortName) {
     UserLoad load;
     ReadInto(load, shortName);

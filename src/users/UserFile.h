@@ -8,6 +8,7 @@
 #include "users/UserRec.h"
 
 #include <QString>
+#include <QStringList>
 
 // A user record read from its file but not yet taken into gUser.
 struct UserLoad {
@@ -68,6 +69,9 @@ void StartUserSession();
 // from it in letter case only; "" when there is none or the name fails the
 // short-name check.
 QString FindUserFolder(const QString& shortName);
+// The folders directly inside the users folder that are users by their names
+// (short-name check, inside the users folder), in name order.
+QStringList ListUserFolders();
 // True when the user folder of the short name holds Data/User.dat.
 bool UserFileExists(const QString& shortName);
 

@@ -1,4 +1,5 @@
 #include "lesson/SysChart.h"
+#include "training/services/LessonRecords.h"
 
 #include "core/OptStore.h"
 #include "lesson/SysRec.h"

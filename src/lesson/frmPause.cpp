@@ -1,0 +1,83 @@
+#include "lesson/frmPause.h"
+
+#include "core/FormTracking.h"
+#include "core/LocText.h"
+#include "core/WindowPlacement.h"
+#include "mainwin/mdiFrame.h"
+#include "render/ColorScheme.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+frmPause* gPauseForm = nullptr;
+}
+
+frmPause& frmPause::Default() {
+    if (!gPauseForm) {
+        QWidget* owner = mdiFrame::Exists() ? &mdiFrame::Default() : nullptr;
+        gPauseForm = new frmPause(owner);
+        gPauseForm->Form_Load();
+    }
+    return *gPauseForm;
+}
+
+bool frmPause::Exists() { return gPauseForm != nullptr; }
+
+frmPause::~frmPause() {
+    if (gPauseForm == this) gPauseForm = nullptr;
+}
+
+frmPause::frmPause(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
+    setObjectName("frmPause");
+    setWindowTitle(QStringLiteral("Pause"));
+    lblPause = new QLabel(
+        QStringLiteral("Die Lektion wurde angehalten. Bitte klicken Sie auf OK, um sie fortzusetzen."), this);
+    lblPause->setObjectName("lblPause");
+    lblPause->setWordWrap(true);
+    lblPause->setGeometry(240 / 15, 120 / 15, 3255 / 15, 600 / 15);
+    cmdCancel = new QPushButton(QStringLiteral("&OK"), this);
+    cmdCancel->setObjectName("cmdCancel");
+    cmdCancel->setDefault(true);
+    cmdCancel->setGeometry(1200 / 15, 720 / 15, 1215 / 15, 375 / 15);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmPause::cmdCancel_Click);
+    setFixedSize(3675 / 15, 1260 / 15);
+}
+
+void frmPause::Form_Load() {
+    LocForm(this);
+    CenterOnMain(this);
+    ApplyColors(this);
+}
+
+void frmPause::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    CenterOnMain(this);
+}
+
+void frmPause::cmdCancel_Click() { HideFormTracked(this); }
+
+void frmPause::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        cmdCancel_Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// The close box ends the pause like OK; the window itself is only hidden.
+void frmPause::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    cmdCancel_Click();
+}
+
+void ShowPauseDialog() {
+    frmPause& dlg = frmPause::Default();
+    if (mdiFrame::Exists()) mdiFrame::Default().ShowWithCmdGen(&dlg, QStringLiteral("frmPause"));
+    else ShowFormTracked(&dlg, 1);
+}

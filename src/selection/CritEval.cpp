@@ -1,0 +1,319 @@
+// EvalCriteria: one walk over table Voc in key order that reads only the columns
+// the criteria test, the personal values from the personal list and the category
+// texts through GetLinkedText; the new selection is written only after the walk.
+#include "selection/CritEval.h"
+
+#include "core/ErrorReport.h"
+#include "core/LocText.h"
+#include "core/MarkupUtils.h"
+#include "core/PatternMatch.h"
+#include "core/ValueHelpers.h"
+#include "platform/db/DbCollation.h"
+#include "platform/db/DbNames.h"
+#include "platform/db/DbRecordset.h"
+#include "platform/RunTimeError.h"
+#include "selection/SelectionGlobals.h"
+#include "vocdb/FieldNames.h"
+#include "vocdb/SortEngine.h"
+#include "vocdb/VocDb.h"
+#include "vocdb/VocList.h"
+#include "vocdb/VocSchema.h"
+
+#include <QHash>
+#include <QStringList>
+#include <limits>
+#include <new>
+#include <vector>
+
+namespace {
+
+const QString kProcName = QStringLiteral("frmFilter.EvalCriteria");
+
+// Where the value of a criterion comes from.
+enum class Source { Book, Value, LastLearn, Column, Category };
+
+struct Reader {
+    Source source = Source::Column;
+    int column = -1;  // position in the walk's query (Column: the field; Category: the link field)
+    QHash<int32_t, QString>* texts = nullptr;  // Category: the texts read so far by row number
+};
+
+// The criteria of gCritTable, prepared for the walk: the columns of Voc to read and
+// how each criterion gets its value.
+struct WalkPlan {
+    QStringList columns;  // after "Nr"
+    std::vector<Reader> readers;  // one per criterion, index 1..Count (0 unused)
+    // Per category table, the texts of its rows read so far (few rows, many entries).
+    QHash<QString, QHash<int32_t, QString>> categoryTexts;
+};
+
+int ColumnOf(WalkPlan& plan, const QString& name) {
+    qsizetype i = plan.columns.indexOf(name);
+    if (i < 0) {
+        plan.columns << name;
+        i = plan.columns.size() - 1;
+    }
+    return int(i) + 1;  // column 0 is Nr
+}
+
+// Checks every name the criteria use against the file (names come from the file
+// and are never trusted) and prepares the readers. A missing field or table raises
+// errDbItemNotFound or errDbTableNotFound.
+WalkPlan PlanWalk() {
+    WalkPlan plan;
+    const QStringList vocFields = gVocDb.FieldNames(kVocTable);
+    plan.readers.resize(size_t(gCritTable.Count) + 1);
+    for (int32_t i = 1; i <= gCritTable.Count; ++i) {
+        const CritRow& c = gCritTable.Rows[size_t(i)];
+        Reader& r = plan.readers[size_t(i)];
+        if (c.ValueType == kCritWhole && c.RowKind == kCritBook) {
+            r.source = Source::Book;
+        } else if (c.ValueType == kCritWhole && c.RowKind == kCritValue) {
+            r.source = Source::Value;
+        } else if (c.ValueType == kCritWhole && (c.RowKind == kCritDate || c.RowKind == kCritAge)) {
+            r.source = Source::LastLearn;
+        } else if (c.ValueType == kCritText && c.TableName.compare(kVocTable, Qt::CaseInsensitive) != 0) {
+            r.source = Source::Category;
+            const QString link = GetLinkFieldName(c.FieldName);
+            if (!vocFields.contains(link, Qt::CaseSensitive)) RaiseError(errDbItemNotFound, link);
+            if (!TableExists(c.TableName)) RaiseError(errDbTableNotFound, c.TableName);
+            const QStringList catFields = gVocDb.FieldNames(c.TableName);
+            if (!catFields.contains(gKeyField, Qt::CaseSensitive) || !catFields.contains(c.FieldName, Qt::CaseSensitive))
+                RaiseError(errDbItemNotFound, c.TableName + QLatin1Char('.') + c.FieldName);
+            r.column = ColumnOf(plan, link);
+            r.texts = &plan.categoryTexts[c.TableName];
+        } else {
+            r.source = Source::Column;
+            if (!vocFields.contains(c.FieldName, Qt::CaseSensitive)) RaiseError(errDbItemNotFound, c.FieldName);
+            r.column = ColumnOf(plan, c.FieldName);
+        }
+    }
+    return plan;
+}
+
+template <typename T>
+bool TestBounds(T v, int16_t low, int16_t high, T b1, T b2) {
+    bool y = true;
+    switch (low) {
+    case kTestNotEqual: y = v != b1; break;
+    case kTestEqual: y = v == b1; break;
+    case kTestAtLeast: y = v >= b1; break;
+    case kTestAbove: y = v > b1; break;
+    default: break;
+    }
+    if (y && high == kTestAtMost) y = v <= b2;
+    if (y && high == kTestBelow) y = v < b2;
+    return y;
+}
+
+bool TestText(const QString& s, const CritRow& c) {
+    bool y = true;
+    switch (c.LowTest) {
+    case kTestEqual: y = MatchPattern(s, c.Text1); break;
+    case kTestNotEqual: y = DbCollationCompare(s, c.Text1) != 0; break;
+    case kTestAtLeast: y = DbCollationCompare(s, c.Text1) >= 0; break;
+    case kTestAbove: y = DbCollationCompare(s, c.Text1) > 0; break;
+    default: break;
+    }
+    if (y && c.HighTest == kTestAtMost) y = DbCollationCompare(s, c.Text2) <= 0;
+    if (y && c.HighTest == kTestBelow) y = DbCollationCompare(s, c.Text2) < 0;
+    return y;
+}
+
+// Tests criterion i on the current row (entry nr) of the walk.
+bool TestCrit(int32_t i, const WalkPlan& plan, const DbRecordset& rs, int32_t nr) {
+    const CritRow& c = gCritTable.Rows[size_t(i)];
+    const Reader& r = plan.readers[size_t(i)];
+    switch (c.ValueType) {
+    case kCritWhole: {
+        int32_t v = 0;
+        switch (r.source) {
+        case Source::Book: v = GetVocBook(nr); break;
+        case Source::Value: v = GetVocValue(nr); break;
+        case Source::LastLearn: v = GetVocLastLearn(nr); break;
+        default: v = NullToLong(rs.Value(r.column)); break;
+        }
+        return TestBounds(v, c.LowTest, c.HighTest, c.Num1, c.Num2);
+    }
+    case kCritReal:
+        return TestBounds(NullToSng(rs.Value(r.column)), c.LowTest, c.HighTest, c.Real1, c.Real2);
+    default: {
+        QString s;
+        if (r.source == Source::Category) {
+            const int32_t link = NullToLong(rs.Value(r.column));
+            auto it = r.texts->constFind(link);
+            if (it == r.texts->constEnd())
+                it = r.texts->insert(link, GetLinkedText(c.TableName, link, c.FieldName, false));
+            s = *it;
+        } else {
+            s = NullToStr(rs.Value(r.column));
+            const bool withTags = c.LowTest == kTestEqual &&
+                                  (c.Text1.contains(QLatin1Char('<')) || c.Text1.contains(QLatin1Char('>')));
+            if (!withTags) s = RemoveEnclosed(s, QStringLiteral("<"), QStringLiteral(">"));
+        }
+        return TestText(s, c);
+    }
+    }
+}
+
+// Criteria i and j belong to one group (one row): same table and field.
+bool SameGroup(int32_t i, int32_t j) {
+    const CritRow& a = gCritTable.Rows[size_t(i)];
+    const CritRow& b = gCritTable.Rows[size_t(j)];
+    return a.TableName == b.TableName && a.FieldName == b.FieldName;
+}
+
+// The outcome y of the criteria for the current row: the parts of a group are
+// alternatives, the groups must all hold; a group is left at its first true part.
+bool TestEntry(const WalkPlan& plan, const DbRecordset& rs, int32_t nr) {
+    const int32_t n = gCritTable.Count;
+    int32_t i = 1;
+    while (i <= n) {
+        if (TestCrit(i, plan, rs, nr)) {
+            int32_t j = i + 1;
+            while (j <= n && SameGroup(j, i)) ++j;
+            i = j;
+        } else if (i < n && SameGroup(i + 1, i)) {
+            ++i;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Rows are read in blocks of this many in key order: a query recordset keeps the rows
+// it has read, so one query over the whole table would hold every entry's texts.
+constexpr int kWalkBlock = 1000;
+
+// The walk: the numbers of the entries whose combined result is true, in key order.
+std::vector<int32_t> Walk(int16_t mode) {
+    WalkPlan plan = PlanWalk();
+    QStringList select = {DbQuoteName(gKeyField)};
+    for (const QString& col : plan.columns) select << DbQuoteName(col);
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 > ? ORDER BY %3 LIMIT %4")
+                            .arg(select.join(QStringLiteral(", ")), DbQuoteName(kVocTable), DbQuoteName(gKeyField))
+                            .arg(kWalkBlock);
+    std::vector<int32_t> hits;
+    int64_t last = std::numeric_limits<int64_t>::min();
+    for (int rows = kWalkBlock; rows == kWalkBlock;) {
+        rows = 0;
+        DbRecordset rs = gVocDb.OpenRecordset(sql, {DbValue(last)});
+        try {
+            for (; !rs.Eof(); rs.MoveNext(), ++rows) {
+                const DbValue key = rs.Value(0);
+                // A key that does not read as a number (a changed file) ends the pass.
+                if (!key.isInteger()) RaiseError(errDbConversion, gKeyField);
+                last = key.asInteger();
+                const int32_t nr = NullToLong(key);
+                bool y = TestEntry(plan, rs, nr);
+                if (mode != 0) y = CombineCrit(mode, GetVocSel(nr) != 0, y);
+                if (y) hits.push_back(nr);
+            }
+        } catch (...) {
+            rs.Close();
+            throw;
+        }
+        rs.Close();
+    }
+    return hits;
+}
+
+// The selection before a listing pass, to put back when writing the new one fails.
+struct SavedSelection {
+    std::vector<uint8_t> flags;  // entries 1..flags.size()
+    SelList list;
+    int32_t count = 0;
+};
+
+SavedSelection SaveSelection(int32_t maxNr) {
+    SavedSelection s;
+    s.flags.resize(size_t(maxNr));
+    for (int32_t n = 1; n <= maxNr; ++n) s.flags[size_t(n - 1)] = GetVocSel(n);
+    s.list = gSelList;
+    s.count = gSelCount;
+    return s;
+}
+
+void RestoreSelection(const SavedSelection& s) {
+    for (int32_t n = 1; n <= int32_t(s.flags.size()); ++n) SetVocSel(n, s.flags[size_t(n - 1)]);
+    gSelList = s.list;
+    gSelCount = s.count;
+}
+
+// Makes the numbers the selection: flags, gSelList and the limit.
+void WriteSelection(CritState& st, const std::vector<int32_t>& hits, int32_t maxNr) {
+    SelList list;
+    list.Recreate(maxNr + 10);
+    int32_t count = 0;
+    for (int32_t nr : hits) list[++count] = nr;
+    for (int32_t n = 1; n <= maxNr; ++n) SetVocSel(n, 0);
+    for (int32_t nr : hits) SetVocSel(nr, 1);
+    gSelList = std::move(list);
+    gSelCount = count;
+    if (st.ApplyLimit) st.ApplyLimit();
+}
+
+}  // namespace
+
+bool CombineCrit(int16_t mode, bool x, bool y) {
+    switch (mode) {
+    case 1: return x;
+    case 2: return !y;
+    case 3: return !x;
+    case 4: return x || y;
+    case 5: return x && y;
+    case 6:
+    case 9: return x != y;
+    case 7: return !(x && y);
+    case 8: return !(x || y);
+    case 10: return x || !y;
+    case 11: return x && !y;
+    case 12:
+    case 15: return x != !y;
+    case 13: return !x || y;
+    case 14: return !x && y;
+    default: return y;
+    }
+}
+
+std::optional<int32_t> EvalCriteria(CritState& st, bool listing) {
+    LoadMaxVocNr();
+    const int32_t maxNr = gMaxVocNr;
+    if (maxNr <= 0) return 0;
+    std::vector<int32_t> hits;
+    try {
+        hits = Walk(st.BooleMode);
+    } catch (const RunTimeError& e) {
+        GetLinkedText(QString(), 0, QString(), true);
+        ReportError(1, e.number(), kProcName, e.detail());
+        return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        GetLinkedText(QString(), 0, QString(), true);
+        ReportError(1, errOutOfMemory, kProcName, QString());
+        return std::nullopt;
+    }
+    GetLinkedText(QString(), 0, QString(), true);
+    const int32_t count = int32_t(hits.size());
+    if (!listing) return count;
+
+    SavedSelection saved;
+    try {
+        saved = SaveSelection(maxNr);
+    } catch (const std::bad_alloc&) {
+        ReportError(1, errOutOfMemory, kProcName, QString());
+        return std::nullopt;
+    }
+    try {
+        WriteSelection(st, hits, maxNr);
+    } catch (const RunTimeError& e) {
+        RestoreSelection(saved);
+        ReportError(1, e.number(), kProcName, e.detail());
+        return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        RestoreSelection(saved);
+        ReportError(1, errOutOfMemory, kProcName, QString());
+        return std::nullopt;
+    }
+    return count;
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The simple output format dialog "Ausgabeformat einstellen": which parts of an
+// entry a card side or a list column prints (keywords and sentences with their
+// limits, gap content and style, media references, additional information).
+// Callers put the format into print item 0, show the dialog and take the result
+// from print item 1 with its summary.
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+
+class frmOutSimple : public QWidget {
+    Q_OBJECT
+public:
+    static frmOutSimple& Default();
+    static bool Exists();
+    ~frmOutSimple() override;
+
+    QLabel* lblTitle = nullptr;
+    QCheckBox* chkShowMean = nullptr;
+    QComboBox* cboShowMean = nullptr;
+    QCheckBox* chkShowSent = nullptr;
+    QComboBox* cboShowSent = nullptr;
+    QLabel* lblGapCont = nullptr;
+    QComboBox* cboGapCont = nullptr;
+    QLabel* lblGapStyle = nullptr;
+    QComboBox* cboGapStyle = nullptr;
+    QCheckBox* chkShowMed = nullptr;
+    QComboBox* cboMedStyle = nullptr;
+    // (0) the switch of the whole; (1) to (3) in the frame: right alternatives,
+    // wrong alternatives, info texts.
+    std::array<QCheckBox*, 4> chkShowAdd{};
+    QFrame* f3dShowAdd = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QLabel* imgHint = nullptr;
+
+    // Puts print item index into the controls.
+    void LoadOutSimple(int32_t index);
+    // Shows the lists and the frame that belong to ticked boxes only.
+    void ShowOutSimpleParts();
+    // Stores the controls into print item index.
+    void StoreOutSimple(int32_t index);
+
+    void cmdOK_Click();
+    void cmdCancel_Click();
+    void imgHint_Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit frmOutSimple(QWidget* parent = nullptr);
+    void Form_Load();
+    void Form_Activate();
+};
+
+// Shows the dialog modally on print item 0; returns when it is hidden, with the
+// result and its summary in print item 1.
+void ShowOutSimple();

@@ -1,0 +1,73 @@
+#pragma once
+// The sort order dialog "Sortierung einstellen": three lists of keys (fields of
+// the file, categories, random orders, the learner's personal data), each with
+// "Abwärts". Other windows open it through SortChangeOp or SortChangeStr and show
+// the description of their sort string with ShowSortCapt.
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+// The sort string chosen in the dialog (the start string after a cancel).
+extern QString gSortDialogResult;
+
+class frmSort : public QWidget {
+    Q_OBJECT
+public:
+    static frmSort& Default();
+    static bool Exists();
+    ~frmSort() override;
+
+    QLabel* lblSortCapt = nullptr;
+    std::array<QComboBox*, 4> cboSort{};   // 1 to 3
+    std::array<QCheckBox*, 4> chkDesc{};   // 1 to 3
+    std::array<QLabel*, 3> lblThen{};      // 1 and 2
+    QPushButton* cmdSuggest = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QLabel* imgHint = nullptr;
+
+    // Fills the three lists from the field choice and shows the start string.
+    void FillSortDialog(const QString& sortCur, const QString& sortPref, const QString& sortChoice);
+    // Selects the parsed keys in the lists.
+    void SortToDialog();
+    // The sort string the lists and boxes give.
+    QString SortFromDialog() const;
+
+    void cmdSuggest_Click();
+    void cmdOK_Click();
+    void cmdCancel_Click();
+    void imgHint_Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit frmSort(QWidget* parent = nullptr);
+    void Form_Load();
+    void Form_Activate();
+    void AddSortSeparator();
+    void AddSortChoice(QString& choice, const QString& bracketed, const QString& shown);
+
+    QString sortCur_;
+    QString sortPref_;
+};
+
+// Parses the sort string and shows its description in the label.
+void ShowSortCapt(const QString& sortStr, QLabel* lblSortCapt, bool multiLine);
+// Opens the dialog on sortCur; afterwards the text option resultOpt holds the
+// chosen string and the label shows its description.
+void SortChangeOp(const QString& sortCur, const QString& sortPref, const QString& sortChoice, int32_t resultOpt,
+                  QLabel* lblSortCapt, bool multiLine);
+// The same with the result in a text variable.
+void SortChangeStr(const QString& sortCur, const QString& sortPref, const QString& sortChoice, QString& result,
+                   QLabel* lblSortCapt, bool multiLine);

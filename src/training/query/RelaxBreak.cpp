@@ -1,0 +1,85 @@
+#include "training/query/RelaxBreak.h"
+
+#include "core/FormTracking.h"
+#include "core/OptStore.h"
+#include "mainwin/frmTest.h"
+#include "mainwin/mdiFrame.h"
+#include "media/MediaDevices.h"
+#include "media/Music.h"
+#include "platform/media/MMControl.h"
+#include "training/query/frmBreak.h"
+#include "training/services/LessonClock.h"
+#include "training/services/UnitKeys.h"
+
+#include <QApplication>
+
+bool gBreakCancel = false;
+
+namespace {
+bool MusicPlaying() {
+    if (!frmTest::Exists() || !frmTest::Default().mmcMid) return false;
+    return frmTest::Default().mmcMid->Mode() == kMciModePlay;
+}
+}  // namespace
+
+RelaxBreak::RelaxBreak(BreakHooks hooks, QObject* parent) : QObject(parent), hooks_(std::move(hooks)) {
+    tmrBreak.setInterval(100);
+    connect(&tmrBreak, &QTimer::timeout, this, &RelaxBreak::tmrBreak_Timer);
+    MarkBreakEnd();
+}
+
+void RelaxBreak::MarkBreakEnd() { lastBreakMono_ = LessonClockNow().mono; }
+
+bool RelaxBreak::IsDue(bool superlearning, bool silent, bool workLeft) const {
+    if (superlearning || silent || !workLeft || !GetOptBool(Opt_BreakOn)) return false;
+    return LessonClockNow().mono - lastBreakMono_ > double(GetOptSng(Opt_BreakMin)) * 60.0;
+}
+
+void RelaxBreak::Start(int16_t target, bool silent) {
+    gBreakCancel = false;
+    if (hooks_.pauseTimers) hooks_.pauseTimers();
+    if (hooks_.hideWindow) hooks_.hideWindow();
+    frmBreak& w = frmBreak::Default();
+    if (mdiFrame::Exists()) mdiFrame::Default().ShowWithCmdGen(&w, QStringLiteral("frmBreak"));
+    else w.show();
+    w.raise();
+    startMono_ = LessonClockNow().mono;
+    gMusicTrackEnded = MusicPlaying();
+    PlayMusic(kMusicBreak);
+    target_ = target;
+    silent_ = silent;
+    running_ = true;
+    tmrBreak.start();
+}
+
+void RelaxBreak::tmrBreak_Timer() {
+    if (!running_) return;
+    if (!gBreakCancel) {
+        if (GetOptSng(Opt_BreakSec) >= LessonClockNow().mono - startMono_) return;
+        // "Until the title ends" waits only for a title that is really playing:
+        // without music (or without a device) the break ends at its time.
+        if (GetOptBool(Opt_MusicBreak) && GetOptBool(Opt_MusicBreakFinish) && !gMusicTrackEnded && MusicPlaying())
+            return;
+    }
+    End();
+}
+
+void RelaxBreak::End() {
+    running_ = false;
+    tmrBreak.stop();
+    PlayMusic(static_cast<int16_t>(GetOptInt(Opt_TrainingType)));
+    if (GetOptBool(Opt_BreakGong) && !gBreakCancel && frmTest::Exists() && frmTest::Default().mmcMed)
+        PlayGong(*frmTest::Default().mmcMed);
+    if (frmBreak::Exists()) {
+        if (mdiFrame::Exists()) mdiFrame::Default().HideTracked(&frmBreak::Default());
+        else HideFormTracked(&frmBreak::Default());
+    }
+    QApplication::processEvents();
+    if (hooks_.showWindow) hooks_.showWindow();
+    QApplication::processEvents();
+    if (hooks_.resumeTimers) hooks_.resumeTimers();
+    if (hooks_.redrawBoxes) hooks_.redrawBoxes();
+    QApplication::processEvents();
+    MarkBreakEnd();
+    if (hooks_.completeBooking) hooks_.completeBooking(target_, silent_);
+}

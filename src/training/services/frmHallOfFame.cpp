@@ -1,0 +1,175 @@
+#include "training/services/frmHallOfFame.h"
+
+#include "core/ControlHelpers.h"
+#include "core/FormTracking.h"
+#include "core/LocText.h"
+#include "core/OptStore.h"
+#include "core/WindowPlacement.h"
+#include "mainwin/StartPaths.h"
+#include "mainwin/mdiFrame.h"
+#include "render/ColorScheme.h"
+#include "users/UserFile.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+
+namespace {
+frmHallOfFame* gHallOfFame = nullptr;
+
+constexpr int kRowHeight = 24;  // pixels between rank rows
+constexpr int kBoardLeft = 24, kBoardTop = 60, kBoardWidth = 352;
+constexpr int kCaptTop = kBoardTop + 10;
+constexpr int kFirstRowTop = kCaptTop + 30;
+constexpr int kNumLeft = kBoardLeft + 12, kNameLeft = kBoardLeft + 64, kScoreLeft = kBoardLeft + 232;
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, int left, int top, int width, Qt::Alignment align) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setGeometry(left, top, width, 20);
+    l->setAlignment(align | Qt::AlignVCenter);
+    return l;
+}
+}  // namespace
+
+frmHallOfFame& frmHallOfFame::Default() {
+    if (!gHallOfFame) {
+        gHallOfFame = new frmHallOfFame();
+        gHallOfFame->Form_Load();
+    }
+    return *gHallOfFame;
+}
+
+bool frmHallOfFame::Exists() { return gHallOfFame != nullptr; }
+
+frmHallOfFame::~frmHallOfFame() {
+    if (gHallOfFame == this) gHallOfFame = nullptr;
+}
+
+frmHallOfFame::frmHallOfFame(QWidget* parent) : QWidget(parent) {
+    setObjectName("frmHallOfFame");
+    setWindowTitle(QStringLiteral("Bestenliste"));
+    resize(400, 380);
+    cboHallOfFame = new QComboBox(this);
+    cboHallOfFame->setObjectName("cboHallOfFame");
+    cboHallOfFame->setGeometry(kBoardLeft, 20, kBoardWidth, 24);
+    lblShpBoard = new QLabel(this);
+    lblShpBoard->setObjectName("lblShpBoard");
+    lblShpBoard->setFrameShape(QFrame::Panel);
+    lblShpBoard->setFrameShadow(QFrame::Sunken);
+    lblShpBoard->setGeometry(kBoardLeft, kBoardTop, kBoardWidth, 60);
+    QFont bold = font();
+    bold.setBold(true);
+    lblNumCapt = MakeLabel(this, "lblNumCapt", kNumLeft, kCaptTop, 48, Qt::AlignRight);
+    lblNumCapt->setText(QStringLiteral("Rang"));
+    lblNameCapt = MakeLabel(this, "lblNameCapt", kNameLeft, kCaptTop, 160, Qt::AlignLeft);
+    lblNameCapt->setText(QStringLiteral("Name"));
+    lblScoreCapt = MakeLabel(this, "lblScoreCapt", kScoreLeft, kCaptTop, 104, Qt::AlignRight);
+    for (QLabel* l : {lblNumCapt, lblNameCapt, lblScoreCapt}) l->setFont(bold);
+    MakeRankRows(1);
+    connect(cboHallOfFame, &QComboBox::currentIndexChanged, this, [this] { cboHallOfFame_Click(); });
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void frmHallOfFame::MakeRankRows(int count) {
+    while (int(lblNum.size()) < count) {
+        const int r = int(lblNum.size());
+        const int top = kFirstRowTop + r * kRowHeight;
+        lblNum.push_back(MakeLabel(this, QStringLiteral("lblNum_%1").arg(r), kNumLeft, top, 48, Qt::AlignRight));
+        lblName.push_back(MakeLabel(this, QStringLiteral("lblName_%1").arg(r), kNameLeft, top, 160, Qt::AlignLeft));
+        lblScore.push_back(
+            MakeLabel(this, QStringLiteral("lblScore_%1").arg(r), kScoreLeft, top, 104, Qt::AlignRight));
+        for (QLabel* l : {lblNum.back(), lblName.back(), lblScore.back()}) {
+            l->raise();
+            l->setVisible(isVisible());
+        }
+    }
+}
+
+void frmHallOfFame::Form_Load() {
+    LocForm(this);
+    CenterInMdi(this);
+    ApplyColors(this);
+    settingCombo_ = true;
+    QString list = LocText(QStringLiteral(
+        "Die höchste Punktzahl#Am längsten gelernt#Am meisten trainiert#Die meisten Vokabeln gelernt#"
+        "Die meisten Wertungspunkte#Die meisten Vokabeln eingegeben§hf1000§"));
+    FillComboList(cboHallOfFame, list, 0);
+    settingCombo_ = false;
+}
+
+void frmHallOfFame::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    Form_Activate();
+}
+
+void frmHallOfFame::Form_Activate() {
+    CenterInMdi(this);
+    settingCombo_ = true;
+    SetComboIndex(cboHallOfFame, GetOptInt(Opt_HallOfFameCat));
+    settingCombo_ = false;
+    if (ListUserFolders().isEmpty() && QDir(gUserRootPath).isEmpty()) {
+        // Nobody to rank: back to the menu at once.
+        cmdOK_Click();
+        return;
+    }
+    table_ = CalcHallOfFame(ReadFameRecs());
+    MakeRankRows(table_.ranks);
+    ShowHallOfFame();
+}
+
+void frmHallOfFame::ShowHallOfFame() {
+    const int c = std::max(0, cboHallOfFame->currentIndex());
+    lblScoreCapt->setText(FameScoreHeading(c));
+    for (int r = 0; r < int(lblNum.size()); ++r) {
+        const bool shown = r < table_.ranks && !table_.name[c][r].isEmpty();
+        lblNum[r]->setText(shown ? QString::number(r + 1) + '.' : QString());
+        lblName[r]->setText(shown ? table_.name[c][r] : QString());
+        lblScore[r]->setText(shown ? table_.score[c][r] : QString());
+        for (QLabel* l : {lblNum[r], lblName[r], lblScore[r]}) l->setVisible(shown);
+    }
+    // The board reaches as far below the last rank as the captions lie below its top.
+    if (table_.ranks >= 1 && int(lblNum.size()) >= table_.ranks) {
+        const int lastBottom = lblNum[table_.ranks - 1]->geometry().bottom();
+        lblShpBoard->setGeometry(kBoardLeft, kBoardTop, kBoardWidth, lastBottom + (kCaptTop - kBoardTop) - kBoardTop);
+    }
+    lblShpBoard->lower();
+}
+
+void frmHallOfFame::cboHallOfFame_Click() {
+    if (settingCombo_) return;
+    ShowHallOfFame();
+}
+
+void frmHallOfFame::cmdOK_Click() {
+    SetOptInt(Opt_HallOfFameCat, static_cast<int16_t>(std::max(0, cboHallOfFame->currentIndex())));
+    // The window stays loaded, hidden: every activation reads the users again.
+    if (mdiFrame::Exists()) mdiFrame::Default().HideTracked(this);
+    else HideFormTracked(this);
+    if (mdiFrame::Exists()) mdiFrame::Default().ShowMenu(1, 4);
+}
+
+void frmHallOfFame::keyPressEvent(QKeyEvent* event) {
+    if (mdiFrame::Exists()) {
+        int key = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ? 13
+                  : event->key() == Qt::Key_Escape                                 ? 27
+                                                                                   : 0;
+        if (key) {
+            mdiFrame::Default().GenKey(key, false);
+            return;
+        }
+    } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        cmdOK_Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// Closing by the user acts as OK.
+void frmHallOfFame::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    cmdOK_Click();
+}

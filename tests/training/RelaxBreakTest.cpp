@@ -1,0 +1,128 @@
+// Relaxation breaks on the test clock: when one is due, its run from the held-back
+// booking to its completion, ending early, music that keeps a break going only
+// while it plays, and switching further breaks off from the break window.
+#include "training/query/RelaxBreak.h"
+#include "training/query/frmBreak.h"
+
+#include "core/OptStore.h"
+#include "core/ShortInfo.h"
+#include "support/TempProgramFolder.h"
+#include "training/services/LessonClock.h"
+#include "users/UserFile.h"
+#include "users/UserRec.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+
+namespace {
+
+class RelaxBreakTest : public testing::Test {
+protected:
+    TempProgramFolder prg;
+    QStringList calls;
+    BreakHooks hooks;
+    void SetUp() override {
+        OptStore();
+        SetOptBool(kOptHintOff, true);
+        MakeUserRec(gUser, "anna", "Anna", QString());
+        SetOptBool(Opt_BreakOn, true);
+        SetOptSng(Opt_BreakMin, 20);
+        SetOptSng(Opt_BreakSec, 60);
+        SetOptBool(Opt_BreakGong, true);
+        HoldLessonClock(46000, 36000);
+        hooks.pauseTimers = [this] { calls << "pause"; };
+        hooks.hideWindow = [this] { calls << "hide"; };
+        hooks.showWindow = [this] { calls << "show"; };
+        hooks.resumeTimers = [this] { calls << "resume"; };
+        hooks.redrawBoxes = [this] { calls << "boxes"; };
+        hooks.completeBooking = [this](int16_t target, bool silent) {
+            calls << QStringLiteral("book %1 %2").arg(target).arg(silent);
+        };
+    }
+    void TearDown() override {
+        ReleaseLessonClock();
+        if (frmBreak::Exists()) delete &frmBreak::Default();
+        gUser = gUserTemplate;
+    }
+};
+
+TEST_F(RelaxBreakTest, DueOnlyAfterTheIntervalWithWorkLeftOutsideSuperlearning) {
+    RelaxBreak b(hooks);
+    EXPECT_FALSE(b.IsDue(false, false, true));
+    MoveLessonClock(20 * 60);
+    EXPECT_FALSE(b.IsDue(false, false, true)) << "exactly the interval is not more than it";
+    MoveLessonClock(1);
+    EXPECT_TRUE(b.IsDue(false, false, true));
+    EXPECT_FALSE(b.IsDue(true, false, true)) << "never in Superlearning";
+    EXPECT_FALSE(b.IsDue(false, true, true)) << "not for a silent booking";
+    EXPECT_FALSE(b.IsDue(false, false, false)) << "not without work left";
+    SetOptBool(Opt_BreakOn, false);
+    EXPECT_FALSE(b.IsDue(false, false, true));
+}
+
+TEST_F(RelaxBreakTest, ABreakHoldsTheBookingBackUntilItsTimeIsOver) {
+    RelaxBreak b(hooks);
+    MoveLessonClock(21 * 60);
+    b.Start(3, false);
+    frmBreak& w = frmBreak::Default();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.lblHaveABreak->text(),
+              QString::fromUtf8("Der Trainer empfiehlt Ihnen eine Entspannungspause von 60 Sekunden. Schließen Sie "
+                                "Ihre Augen und entspannen Sie sich. Mit dem Gong geht es weiter."));
+    EXPECT_TRUE(w.chkMoreBreaks->isChecked());
+    EXPECT_FALSE(w.lblMoreBreaksInfo->isVisibleTo(&w));
+    EXPECT_EQ(calls, (QStringList{"pause", "hide"}));
+    MoveLessonClock(59);
+    b.tmrBreak_Timer();
+    EXPECT_TRUE(b.Running());
+    MoveLessonClock(2);
+    b.tmrBreak_Timer();
+    EXPECT_FALSE(b.Running());
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(calls, (QStringList{"pause", "hide", "show", "resume", "boxes", "book 3 0"}));
+    // The next break counts from the end of this one.
+    EXPECT_FALSE(b.IsDue(false, false, true));
+}
+
+TEST_F(RelaxBreakTest, ClosingTheWindowEndsTheBreakAtTheNextTick) {
+    SetOptBool(Opt_BreakGong, false);
+    SetOptBool(Opt_MusicBreak, true);
+    RelaxBreak b(hooks);
+    b.Start(-1, true);
+    EXPECT_TRUE(frmBreak::Default().lblHaveABreak->text().endsWith(
+        QString::fromUtf8("während die Musik spielt.")));
+    frmBreak::Default().close();
+    EXPECT_TRUE(b.Running());
+    b.tmrBreak_Timer();
+    EXPECT_FALSE(b.Running());
+    EXPECT_EQ(calls.back(), "book -1 1");
+}
+
+TEST_F(RelaxBreakTest, MusicUntilTheTitleEndsWithoutMusicEndsAtItsTime) {
+    SetOptBool(Opt_MusicBreak, true);
+    SetOptBool(Opt_MusicBreakFinish, true);
+    RelaxBreak b(hooks);
+    b.Start(2, false);
+    MoveLessonClock(61);
+    b.tmrBreak_Timer();
+    EXPECT_FALSE(b.Running()) << "no title plays, so none can end: the break must not run for ever";
+}
+
+TEST_F(RelaxBreakTest, UntickingFurtherBreaksSwitchesThemOffAndSavesIt) {
+    RelaxBreak b(hooks);
+    b.Start(2, false);
+    frmBreak& w = frmBreak::Default();
+    w.chkMoreBreaks->click();
+    EXPECT_FALSE(GetOptBool(Opt_BreakOn));
+    EXPECT_TRUE(w.lblMoreBreaksInfo->isVisibleTo(&w));
+    EXPECT_TRUE(w.lblMoreBreaksInfo->text().contains("'Einstellungen / Optionen', Register 'Funktionen'"));
+    EXPECT_TRUE(QFileInfo::exists(gUser.DefPath + "OptTrain-A.dat"));
+    w.cmdCancel_Click();
+    b.tmrBreak_Timer();
+    EXPECT_FALSE(b.IsDue(false, false, true));
+}
+
+}  // namespace

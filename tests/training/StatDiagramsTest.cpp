@@ -1,0 +1,114 @@
+// Statistics diagrams: presets read and fitted to a picture, x and y labels,
+// ticks drawn only on the axis, smoothing into bumps, and axes that cannot be
+// drawn (no length, bump without width) left alone.
+#include "training/services/StatDiagrams.h"
+
+#include "core/NumberRules.h"
+#include "platform/PictureBox.h"
+#include "render/ColorScheme.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+
+namespace {
+
+TEST(StatDiagrams, PresetsAreReadAndFittedToThePicture) {
+    SetDiaAxes();
+    const DiaAxisRec& k0 = gDiaXPresets[0][1];
+    EXPECT_FLOAT_EQ(k0.min, -0.5f);
+    EXPECT_FLOAT_EQ(k0.max, 2.5f);
+    EXPECT_EQ(k0.left, -10);  // left comes before right in the text
+    EXPECT_EQ(k0.right, 10);
+    EXPECT_FLOAT_EQ(gDiaXPresets[2][2].minorStart, -3);
+    EXPECT_FLOAT_EQ(gDiaXPresets[1][10].labelStep, 20000);
+    EXPECT_FLOAT_EQ(gDiaYPresets[2][32].max, 1e10f);
+    EXPECT_EQ(gDiaXPresetCount[2], 4);
+
+    PictureBox pic;
+    pic.resize(200, 100);
+    FitDiaToPic(0, &pic);
+    EXPECT_EQ(gDiaXPresets[0][1].length, 170);
+    EXPECT_EQ(gDiaXPresets[0][1].left, -17);   // per cent of the length
+    EXPECT_EQ(gDiaXPresets[0][1].right, 17);
+    EXPECT_EQ(gDiaYPresets[0][5].length, 80);
+    EXPECT_EQ(gDiaSeries[0].size(), 181u);
+    FitDiaToPic(2, &pic);
+    EXPECT_EQ(gDiaXPresets[2][1].length, 166);
+    EXPECT_EQ(gDiaXPresets[2][1].right, 8);    // per mille for days
+}
+
+TEST(StatDiagrams, Labels) {
+    struct Y {
+        int64_t value;
+        const char* label;
+    };
+    const Y ys[] = {{2000000, "2 M"},    {10000, "10 T"},       {2500000, "2500 T"}, {5000, "5000"},
+                    {1000000000, "1000 M"}, {25000, "25 T"}, {1000, "1000"}, {0, "0"}};
+    for (const Y& y : ys) EXPECT_EQ(DiaYLabel(y.value), y.label) << y.value;
+    EXPECT_EQ(DiaXLabel(0, 20, 23.5), "20%");
+    EXPECT_EQ(DiaXLabel(1, 1250, 2350), "12");
+    const QDate today = DayNumberToDate(TodayDayNumber());
+    EXPECT_EQ(DiaXLabel(2, 7, 7.5), QStringLiteral("%1.%2.").arg(today.day()).arg(today.month()));
+    const QDate weekAgo = today.addDays(-7);
+    EXPECT_EQ(DiaXLabel(2, 0, 7.5), QStringLiteral("%1.%2.").arg(weekAgo.day()).arg(weekAgo.month()));
+}
+
+TEST(StatDiagrams, TicksStopAtTheEndOfTheAxis) {
+    SetDiaAxes();
+    PictureBox pic;
+    pic.resize(200, 100);
+    pic.SetBackColor(0xFFFFFF);
+    FitDiaToPic(0, &pic);
+    gDiaX = gDiaXPresets[0][1];  // -0.5 .. 2.5, ticks at 0, 1, 2
+    gDiaX.scale = (gDiaX.max - gDiaX.min) / gDiaX.length;
+    gColors[clrEvalAxes] = 0;  // black
+    DrawDiaXAxis(0, &pic, 0, 40);
+    const QImage& img = pic.Image();
+    for (int p : {28, 85, 142}) EXPECT_EQ(img.pixel(p, 44), qRgb(0, 0, 0)) << p;
+    EXPECT_EQ(img.pixel(198, 44), qRgb(255, 255, 255)) << "the tick of 3 lies beyond the axis";
+    EXPECT_EQ(img.pixel(170, 41), qRgb(0, 0, 0)) << "the axis line reaches its length";
+}
+
+TEST(StatDiagrams, SmoothingMakesBumpsThatAddUp) {
+    gDiaX = DiaAxisRec{};
+    gDiaX.length = 40;
+    gDiaX.left = -4;
+    gDiaX.right = 4;
+    gDiaSeries[1].assign(41, 0);
+    gDiaSeries[1][10] = 1000;
+    SmoothDiaSeries(1);
+    const auto& s = gDiaSeries[1];
+    EXPECT_EQ(s[6], 0);
+    EXPECT_EQ(s[10], 1000);
+    EXPECT_EQ(s[14], 0);
+    EXPECT_EQ(s[8], 500);
+    EXPECT_EQ(s[12], 500);
+    EXPECT_EQ(s[5], 0);
+    EXPECT_EQ(s[15], 0);
+    // Two values close together add up where their bumps overlap (each step of
+    // the sum is rounded: 85.36 + 85.36 gives 170).
+    gDiaSeries[1].assign(41, 0);
+    gDiaSeries[1][10] = 100;
+    gDiaSeries[1][12] = 100;
+    SmoothDiaSeries(1);
+    EXPECT_EQ(gDiaSeries[1][11], 170);
+}
+
+TEST(StatDiagrams, AxesThatCannotBeDrawnAreLeftAlone) {
+    PictureBox pic;
+    pic.resize(50, 50);
+    pic.SetBackColor(0xFFFFFF);
+    gDiaX = DiaAxisRec{};  // length 0, scale 0
+    gDiaY = DiaAxisRec{};
+    DrawDiaXAxis(0, &pic, 5, 5);
+    DrawDiaYAxis(&pic, 5, 45, 0);
+    EXPECT_EQ(pic.Image().pixel(5, 6), qRgb(255, 255, 255));
+    gDiaX.length = 20;
+    gDiaX.left = gDiaX.right = 0;  // a bump without width
+    gDiaSeries[0].assign(21, 7);
+    SmoothDiaSeries(0);
+    EXPECT_EQ(gDiaSeries[0][3], 7);
+}
+
+}  // namespace
