@@ -11,6 +11,7 @@
 #include "selection/frmOutSimple.h"
 #include "selection/frmSort.h"
 #include "training/query/frmBreak.h"
+#include "training/services/frmExamResult.h"
 #include "training/services/frmHallOfFame.h"
 #include "users/frmAskUser.h"
 #include "users/frmNewUser.h"
@@ -39,6 +40,7 @@ void RegisterProgramForms() {
     RegisterForm("frmHallOfFame", [] { return &frmHallOfFame::Default(); });
     RegisterForm("frmPause", [] { return &frmPause::Default(); });
     RegisterForm("frmBreak", [] { return &frmBreak::Default(); });
+    RegisterForm("frmExamResult", [] { return &frmExamResult::Default(); });
     Bind("frmNewUser", "cmdOK_Click", &frmNewUser::cmdOK_Click);
     Bind("frmNewUser", "cmdBack_Click", &frmNewUser::cmdBack_Click);
     Bind("frmAskUser", "Form_Load", &frmAskUser::Form_Load);
