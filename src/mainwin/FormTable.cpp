@@ -12,6 +12,7 @@
 #include "selection/frmOutSimple.h"
 #include "selection/frmSort.h"
 #include "training/query/frmBreak.h"
+#include "training/services/frmExamResult.h"
 #include "training/services/frmHallOfFame.h"
 #include "training/query/frmAbfrage.h"
 #include "users/frmAskUser.h"
@@ -43,6 +44,7 @@ void RegisterProgramForms() {
     RegisterForm("frmBreak", [] { return &frmBreak::Default(); });
     RegisterForm("frmUnit", [] { return &frmUnit::Default(); });
     RegisterForm("frmAbfrage", [] { return &frmAbfrage::Default(); });
+    RegisterForm("frmExamResult", [] { return &frmExamResult::Default(); });
     Bind("frmNewUser", "cmdOK_Click", &frmNewUser::cmdOK_Click);
     Bind("frmNewUser", "cmdBack_Click", &frmNewUser::cmdBack_Click);
     Bind("frmAskUser", "Form_Load", &frmAskUser::Form_Load);

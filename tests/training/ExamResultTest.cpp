@@ -1,0 +1,99 @@
+// The exam result: the grade table at its boundaries, the figures of a query
+// exam and of a matching exam, Superlearning keeping the task count, and every
+// way of closing the window.
+#include "training/services/frmExamResult.h"
+
+#include "core/OptStore.h"
+#include "core/ShortInfo.h"
+#include "training/services/LessonRecords.h"
+#include "training/services/UnitKeys.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+TEST(ExamGrade, GradeTableBoundaries) {
+    const struct {
+        int percent;
+        const char* grade;
+    } cases[] = {{100, "1"}, {95, "1"}, {94, "1-"}, {93, "1-"}, {92, "1-2"}, {87, "2+"}, {86, "2"},
+                 {75, "3+"}, {60, "4"}, {51, "5+"}, {48, "5"}, {47, "5-"}, {46, "5-"}, {45, "6"}, {0, "6"}};
+    for (const auto& c : cases) EXPECT_EQ(ExamGradeOf(c.percent, ExamGradeList()), c.grade) << c.percent;
+    // A shorter list spreads over its own items.
+    EXPECT_EQ(ExamGradeOf(70, "1/2/3/"), "2");
+    EXPECT_EQ(ExamGradeOf(70, ""), "");
+}
+
+class ExamResultTest : public testing::Test {
+protected:
+    void SetUp() override {
+        OptStore();
+        SetOptBool(kOptHintOff, true);
+        GrowUnitList(4);
+        SetOptLong(Opt_UnitCount, 4);
+        SetOptLong(Opt_UnitPoints, 12345);
+        gExamPercent = 50;
+    }
+    void TearDown() override {
+        if (frmExamResult::Exists()) delete &frmExamResult::Default();
+        gConItemCount = 0;
+    }
+    // Shows the window; the check runs while it is open, then it is closed.
+    static void Shown(const std::function<void(frmExamResult&)>& check,
+                      const std::function<void(frmExamResult&)>& close = [](frmExamResult& w) {
+                          w.cmdCancel->click();
+                      }) {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            frmExamResult& w = frmExamResult::Default();
+            EXPECT_TRUE(w.isVisible());
+            check(w);
+            ran = true;
+            close(w);
+        });
+        ShowExamResult();
+        EXPECT_TRUE(ran);
+        EXPECT_FALSE(frmExamResult::Default().isVisible());
+    }
+};
+
+TEST_F(ExamResultTest, FiguresOfAQueryAndOfAMatchingExam) {
+    SetOptInt(Opt_TrainingType, 3);
+    Shown([](frmExamResult& w) {
+        EXPECT_EQ(w.lblTasks->text(), " 4");
+        EXPECT_EQ(w.lblMarkAvg->text(), "50%");
+        EXPECT_EQ(w.lblPoints->text(), "12.345");
+        EXPECT_EQ(w.lblResult->text(), "5");
+        EXPECT_TRUE(w.lblResult->toolTip().startsWith("Notenschlüssel: 1 = sehr gut"));
+        EXPECT_TRUE(w.lblProgress->text().endsWith('%'));
+    });
+    SetOptInt(Opt_TrainingType, 4);
+    gConItemCount = 15;
+    gExamPercent = 96;
+    Shown([](frmExamResult& w) {
+        EXPECT_EQ(w.lblTasks->text(), " 15");
+        EXPECT_EQ(w.lblResult->text(), "1");
+    });
+    // Superlearning leaves the task count as it was.
+    SetOptInt(Opt_TrainingType, 2);
+    Shown([](frmExamResult& w) { EXPECT_EQ(w.lblTasks->text(), " 15"); });
+}
+
+TEST_F(ExamResultTest, EscapeOkAndTheCloseBoxCloseTheWindow) {
+    SetOptInt(Opt_TrainingType, 3);
+    const std::function<void(frmExamResult&)> closers[] = {
+        [](frmExamResult& w) { w.cmdCancel->click(); },
+        [](frmExamResult& w) { QTest::keyClick(&w, Qt::Key_Escape); },
+        [](frmExamResult& w) { w.close(); },
+    };
+    for (const auto& close : closers) Shown([](frmExamResult&) {}, close);
+}
+
+}  // namespace
