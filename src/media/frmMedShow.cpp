@@ -184,7 +184,8 @@ void frmMedShow::HideForm() {
     gSkipEditActivate = true;
     HideFormTracked(this);
     SetHelpTopic(0);
-    if (haveMain && GetOptInt(Opt_TrainingType) != 0 && GetOptBool(Opt_FrmMedShowMove) &&
+    // Only during a training (type 1 and above; -1 outside a lesson) did the main window give up its area.
+    if (haveMain && GetOptInt(Opt_TrainingType) > 0 && GetOptBool(Opt_FrmMedShowMove) &&
         WindowState(&mdiFrame::Default()) == 0)
         MoveTwips(&mdiFrame::Default(), left, top, right - left, bottom - top);
 }

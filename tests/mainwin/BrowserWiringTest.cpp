@@ -5,10 +5,12 @@
 #include "MainWindowFixture.h"
 
 #include "core/OptStore.h"
+#include "core/WindowPlacement.h"
 #include "mainwin/FileList.h"
 #include "mainwin/StartPaths.h"
 #include "mainwin/StatusLine.h"
 #include "mainwin/TrainPanel.h"
+#include "mainwin/VFileOps.h"
 #include "mainwin/VocBrowse.h"
 #include "mainwin/VocBrowser.h"
 #include "mainwin/frmSaveAs.h"
@@ -269,4 +271,123 @@ TEST_F(BrowserWiringTest, ContextMenuShowsFileInformationAndTheCopyWindowCopiesT
     f.mnuSaveAs->trigger();
     EXPECT_EQ(gOpenFile.Name, "Cicero");
     EXPECT_FALSE(QFile::exists(gUser.VocPath + "Latein/Cicero.vt2"));
+}
+
+TEST_F(BrowserWiringTest, TheRowUnderTheMouseIsHighlightedInBothListsAndThePanel) {
+    mdiFrame& f = Frame();
+    f.SetMenuStep(false, 1);
+    ASSERT_EQ(gMenuStep, 1);
+    // The mouse moves over a folder row, then over the other one.
+    QTest::mouseMove(f.lblVPath[0], f.lblVPath[0]->rect().center());
+    EXPECT_EQ(Fore(f.lblVPath[0]), Slot(clrPanelHover));
+    EXPECT_EQ(Fore(f.lblVPath[1]), Slot(clrPanelNotChosen));
+    QTest::mouseMove(f.lblVPath[1], f.lblVPath[1]->rect().center());
+    EXPECT_EQ(Fore(f.lblVPath[0]), Slot(clrPanelNotChosen));
+    EXPECT_EQ(Fore(f.lblVPath[1]), Slot(clrPanelHover));
+    // Off the rows, on the panel, the highlight goes.
+    QTest::mouseMove(f.picRight, QPoint(2, f.picRight->height() - 2));
+    EXPECT_EQ(Fore(f.lblVPath[1]), Slot(clrPanelNotChosen));
+
+    QTest::mouseClick(f.lblVPath[1], Qt::LeftButton);
+    ASSERT_EQ(gMenuStep, 2);
+    QTest::mouseMove(f.lblVFile[1], f.lblVFile[1]->rect().center());
+    EXPECT_EQ(Fore(f.lblVFile[1]), Slot(clrPanelHover));
+    EXPECT_EQ(Fore(f.lblVFile[0]), Slot(clrPanelNotChosen));
+    Shot(f, "hover-files");
+
+    // The training-type panel of the lesson settings.
+    QTest::mouseClick(f.lblVFile[0], Qt::LeftButton);
+    ASSERT_EQ(gMenuStep, 3);
+    Activate(Register("frmUnit"));
+    f.SetMenuStep(false, 4);
+    ASSERT_FALSE(f.picLeft->isHidden());
+    SetTrainAvail(1);
+    auto type = [&f](int i) { return f.findChild<QLabel*>(QStringLiteral("lblTrainSub(%1)").arg(i)); };
+    ASSERT_NE(type(3), nullptr);
+    QTest::mouseMove(type(3), type(3)->rect().center());
+    EXPECT_EQ(Fore(type(3)), Slot(clrPanelHover));
+    EXPECT_EQ(Fore(type(4)), Slot(clrPanelNotChosen));
+    EXPECT_EQ(Fore(type(1)), Slot(clrPanelChosen));
+    Shot(f, "hover-panel");
+}
+
+TEST_F(BrowserWiringTest, LongFileNamesAreCutWithAnEllipsisAndShownWholeInTheToolTip) {
+    const QString longName = QStringLiteral("Persönlicher Wortschatz der lateinischen Grammatik");
+    MakeVoc(gVocPath, "Latein", longName, 1, "111111111");
+    mdiFrame& f = Frame();
+    f.SetMenuStep(false, 1);
+    QTest::mouseClick(f.lblVPath[1], Qt::LeftButton);
+    ASSERT_EQ(gMenuStep, 2);
+    QLabel* row = nullptr;
+    for (QLabel* r : f.lblVFile)
+        if (r->isVisible() && r->toolTip().startsWith(longName)) row = r;
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->text().endsWith(QChar(0x2026))) << row->text().toStdString();
+    EXPECT_TRUE(longName.startsWith(row->text().chopped(1)));
+    EXPECT_LE(row->fontMetrics().horizontalAdvance(row->text()), row->width());
+    EXPECT_EQ(row->toolTip(), longName + " (öffentliche Vokabeldatei)");
+    EXPECT_EQ(f.lblVFile[0]->text(), "Cicero");  // a short name stays whole
+    Shot(f, "long-names");
+    // The cut row still opens its file.
+    QTest::mouseClick(row, Qt::LeftButton);
+    EXPECT_EQ(gOpenFile.Name, longName);
+}
+
+TEST_F(BrowserWiringTest, CancellingAnImportFromTheLanguageListStaysThere) {
+    mdiFrame& f = Frame();
+    f.SetMenuStep(false, 1);
+    ASSERT_EQ(gMenuStep, 1);
+    DialogSeam::QueueText(QString());  // the open dialog is cancelled
+    f.mnuAdopt->trigger();
+    EXPECT_EQ(gMenuStep, 1);
+    EXPECT_TRUE(f.f3dVPath->isVisible());
+    EXPECT_TRUE(f.lblVPath[1]->isVisible());
+    // From a file list of a language it stays on that list.
+    QTest::mouseClick(f.lblVPath[1], Qt::LeftButton);
+    ASSERT_EQ(gMenuStep, 2);
+    DialogSeam::QueueText(QString());
+    f.mnuAdopt->trigger();
+    EXPECT_EQ(gMenuStep, 2);
+    EXPECT_EQ(gOpenFile.LangFolder, "Latein");
+    EXPECT_TRUE(f.f3dVFile->isVisible());
+}
+
+TEST_F(BrowserWiringTest, NamesWithALineBreakAreRefusedWithTheReason) {
+    // A file on disk whose name holds a line break is not listed, and the user is told why.
+    QFile odd(gVocPath + "Latein/Zwei\nZeilen.vt2");
+    ASSERT_TRUE(odd.open(QIODevice::WriteOnly));
+    odd.close();
+    mdiFrame& f = Frame();
+    f.SetMenuStep(false, 1);
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
+    QTest::mouseClick(f.lblVPath[1], Qt::LeftButton);
+    ASSERT_EQ(DialogSeam::Shown().size(), 1);
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(QStringLiteral("Zwei") + QChar(0x2423) + "Zeilen.vt2"));
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("Zeilenumbruch"));
+    // Told once, not at every showing of the list.
+    DialogSeam::Clear();
+    CreateFileList("Latein");
+    EXPECT_TRUE(DialogSeam::Shown().isEmpty());
+
+    // A name typed with a line break is refused with the reason, and the proposal loses it.
+    DialogSeam::QueueText(QStringLiteral("Neu\nName"));
+    DialogSeam::QueueButton(vbOK);
+    DialogSeam::QueueText(QString());
+    EXPECT_TRUE(AskNewName("Alt", "Name?", "Titel", false).isEmpty());
+    ASSERT_GE(DialogSeam::Shown().size(), 3);
+    EXPECT_TRUE(DialogSeam::Shown()[1].text.contains("Zeilenumbruch"));
+    EXPECT_EQ(DialogSeam::Shown()[2].defaultText, "NeuName");
+}
+
+TEST_F(BrowserWiringTest, TheCopyWindowOpensCentredOnTheMainWindow) {
+    mdiFrame& f = Frame();
+    MoveTwips(&f, 1500, 1200, 10800, 7200);
+    frmSaveAs& w = frmSaveAs::Default();
+    gSaveAsImport = false;
+    w.Form_Activate();
+    const QPoint mainCentre = f.frameGeometry().center();
+    const QPoint copyCentre = w.frameGeometry().center();
+    EXPECT_NEAR(copyCentre.x(), mainCentre.x(), 2);
+    EXPECT_NEAR(copyCentre.y(), mainCentre.y(), 2);
 }

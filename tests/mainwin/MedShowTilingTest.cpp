@@ -102,17 +102,26 @@ TEST_F(MedShowWindowTest, DuringATrainingBothWindowsShareTheMainWindowsArea) {
 }
 
 TEST_F(MedShowWindowTest, WithoutTrainingOrArrangementTheMainWindowStays) {
-    for (bool training : {false, true}) {
-        SetOptInt(Opt_TrainingType, training ? 3 : 0);
-        SetOptBool(Opt_FrmMedShowMove, !training);
+    // Outside a lesson the training type is -1; 0 before any step has set it.
+    const struct {
+        int type;
+        bool arrange;
+    } cases[] = {{-1, true}, {0, true}, {3, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        SetOptInt(Opt_TrainingType, int16_t(c.type));
+        SetOptBool(Opt_FrmMedShowMove, c.arrange);
         frmMedShow& media = frmMedShow::Default();
         Frame().ShowWithCmdGen(&media, "frmMedShow");
-        EXPECT_TRUE(media.isVisible()) << training;
-        EXPECT_TRUE(media.isWindow()) << training;
-        EXPECT_EQ(RectOf(&Frame()), (WinRect{1500, 1500, 10800, 7200})) << training;
+        EXPECT_TRUE(media.isVisible());
+        EXPECT_TRUE(media.isWindow());
+        EXPECT_EQ(RectOf(&Frame()), (WinRect{1500, 1500, 10800, 7200}));
         // The step, the panels and the command bar stay as they were.
-        EXPECT_EQ(gMenuStep, 0) << training;
+        EXPECT_EQ(gMenuStep, 0);
+        // Hiding it does not move or grow the main window either.
+        media.move(media.x() + 300, media.y() + 200);
         media.HideForm();
+        EXPECT_EQ(RectOf(&Frame()), (WinRect{1500, 1500, 10800, 7200}));
     }
 }
 
