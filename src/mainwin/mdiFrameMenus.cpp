@@ -2,6 +2,7 @@
 // A command that shows a window of a subsystem this build does not have yet stays
 // disabled (the window's name is kept on the menu entry as property "forms").
 #include "core/ControlHelpers.h"
+#include "core/FormTracking.h"
 #include "core/HelpTopics.h"
 #include "core/LocText.h"
 #include "core/OptStore.h"
@@ -20,6 +21,7 @@
 
 #include "media/FileInfo.h"
 #include "media/frmMedShow.h"
+#include "platform/PictureBox.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/Dialogs.h"
 #include "platform/help/HelpFile.h"
@@ -33,6 +35,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QMenu>
 #include <QMenuBar>
 

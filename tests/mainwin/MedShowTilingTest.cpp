@@ -3,6 +3,7 @@
 #include "MainWindowFixture.h"
 
 #include "core/OptKeys.h"
+#include "core/SettingsFileLoaders.h"
 #include "core/WindowPlacement.h"
 #include "mainwin/MedShowTiling.h"
 #include "media/PlayMed.h"
@@ -11,6 +12,7 @@
 #include "render/RunRec.h"
 #include "vocdb/VocDb.h"
 
+#include <QApplication>
 #include <QImage>
 
 #include <QMdiSubWindow>
@@ -144,4 +146,25 @@ TEST_F(MedShowWindowTest, APicturePlayedDuringATrainingIsShownBesideTheMainWindo
     gSlotMedia[1][1].clear();
     gOpenFile = OpenFileRec();
     MediaSeam::SetSilentDevices(false);
+}
+
+TEST_F(MainWindowTest, TheMediaWindowOpensCentredOnTheMainWindowWithTheShippedOptions) {
+    // The window options a new user starts with.
+    LoadOptWin(false);
+    SetOptInt(Opt_TrainingType, -1);
+    mdiFrame& f = Frame();
+    MoveTwips(&f, 3000, 2250, 10800, 7200);
+    QApplication::processEvents();
+    if (frmMedShow::Exists()) delete &frmMedShow::Default();  // loaded anew, as at the first use in a run
+    frmMedShow& media = frmMedShow::Default();
+    f.ShowWithCmdGen(&media, "frmMedShow");
+    QApplication::processEvents();
+    EXPECT_TRUE(media.isVisible());
+    const QPoint centre = f.frameGeometry().center(), mediaCentre = media.frameGeometry().center();
+    EXPECT_NEAR(mediaCentre.x(), centre.x(), 2);
+    EXPECT_NEAR(mediaCentre.y(), centre.y(), 2);
+    // Not at the screen's corner over the menu bar.
+    EXPECT_GT(media.frameGeometry().top(), f.frameGeometry().top());
+    media.HideForm();
+    delete &media;
 }

@@ -229,7 +229,12 @@ TEST(QtMediaDevice, MidiStartsAtOnceWithoutAFileAndTellsItsEnd) {
     MediaSeam::SetSilentDevices(false);
     TempProgramFolder prg(false);
     prg.write("note.mid", OneNoteMidi());
-    const QStringList tempBefore = QDir::temp().entryList(QDir::Files);
+    // A temporary folder of its own, so that only this test's files are seen.
+    QDir().mkpath(prg.file("tmp"));
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(prg.file("tmp")));
+    const QStringList tempBefore = QDir::temp().entryList(QDir::Files | QDir::Hidden);
+    ASSERT_TRUE(tempBefore.isEmpty());
     MMControl dev("mmcMid");
     QSignalSpy done(&dev, &MMControl::Done);
     QElapsedTimer clock;
@@ -243,7 +248,7 @@ TEST(QtMediaDevice, MidiStartsAtOnceWithoutAFileAndTellsItsEnd) {
     // Loading the sound font and rendering happen in the synthesizer's thread.
     EXPECT_LT(clock.elapsed(), 500);
     EXPECT_EQ(dev.Mode(), kMciModePlay);
-    EXPECT_EQ(QDir::temp().entryList(QDir::Files), tempBefore);
+    EXPECT_EQ(QDir::temp().entryList(QDir::Files | QDir::Hidden), tempBefore);
     ASSERT_TRUE(done.wait(30000));
     EXPECT_EQ(done.takeFirst().at(0).value<int16_t>(), kMciNotifySuccessful);
     EXPECT_GE(clock.elapsed(), 250);
@@ -259,7 +264,8 @@ TEST(QtMediaDevice, MidiStartsAtOnceWithoutAFileAndTellsItsEnd) {
     clock.restart();
     dev.Command("close");
     EXPECT_LT(clock.elapsed(), 1000);
-    EXPECT_EQ(QDir::temp().entryList(QDir::Files), tempBefore);
+    EXPECT_EQ(QDir::temp().entryList(QDir::Files | QDir::Hidden), tempBefore);
+    qputenv("TMPDIR", oldTemp);
 
     // A file that is no MIDI file is refused at the opening.
     prg.write("text.mid", "not a midi file");

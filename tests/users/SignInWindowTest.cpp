@@ -2,6 +2,7 @@
 #include "users/frmAskUser.h"
 
 #include "MainWindowHost.h"
+#include "core/FormTracking.h"
 #include "core/HelpTopics.h"
 #include "core/OptStore.h"
 #include "core/ShortInfo.h"
@@ -311,7 +312,7 @@ TEST_F(SignInWindowTest, SignInAndMissingMediaWindowsOfferTheirShortInformation)
 
     // The hint image of the missing-media window shows that window's short information.
     frmMedNotFound& m = frmMedNotFound::Default();
-    m.show();
+    ShowFormTracked(&m, 0);  // as the program shows it (not modal here, so that the test goes on)
     QApplication::processEvents();
     ASSERT_EQ(gHelpTopic, 51);
     auto views = [] { return GetOptStr(85025); };  // one view count per topic

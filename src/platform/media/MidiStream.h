@@ -48,6 +48,8 @@ signals:
     void Failed(const QString& reason);
 
 private:
+    // The piece has been taken whole (or the synthesizer gave up): tells it once.
+    void Finish();
     struct Impl;
     std::unique_ptr<Impl> d;
 };

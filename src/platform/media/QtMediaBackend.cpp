@@ -22,6 +22,8 @@
 #include <QVBoxLayout>
 #include <QVideoWidget>
 
+#include <algorithm>
+
 namespace {
 constexpr int kLoadTimeoutMs = 10000;
 constexpr int kRecordRate = 22050;
