@@ -518,8 +518,8 @@ TEST_F(BrowserWiringTest, AbbreviationsOfTheOpenFileShowInTheMediaWindow) {
 
 TEST_F(BrowserWiringTest, ContinuingASingleLessonCountsTheSavedLessons) {
     mdiFrame& f = Frame();
-    Register("frmContUnit");
     OpenCiceroByClicks(f);
+    Register("frmContUnit");
     QDir().mkpath(gUser.TrainingPath);
     // None: the entry disables itself.
     f.mnuUnitContinue->setEnabled(true);

@@ -315,10 +315,17 @@ TEST_F(SignInWindowTest, SignInAndMissingMediaWindowsOfferTheirShortInformation)
     ShowFormTracked(&m, 0);  // as the program shows it (not modal here, so that the test goes on)
     QApplication::processEvents();
     ASSERT_EQ(gHelpTopic, 51);
+    // Asked for by the user: the topic's text, or the note that it has none.
     auto views = [] { return GetOptStr(85025); };  // one view count per topic
     const int before = views().size() >= 51 ? views().at(50).unicode() : 0;
+    DialogSeam::Clear();
+    if (GetShortInfo(51).isEmpty()) DialogSeam::QueueButton(vbOK);
     QTest::mouseClick(m.imgHint, Qt::LeftButton);
-    ASSERT_GE(views().size(), 51);
-    EXPECT_EQ(views().at(50).unicode(), before + 1);
+    if (GetShortInfo(51).isEmpty()) {
+        EXPECT_EQ(LastMessage(), "Zu diesem diesem Thema ist leider keine Kurzinformation vorhanden!");
+    } else {
+        ASSERT_GE(views().size(), 51);
+        EXPECT_EQ(views().at(50).unicode(), before + 1);
+    }
     m.hide();
 }
