@@ -151,6 +151,7 @@ TEST_F(MedShowWindowTest, APicturePlayedDuringATrainingIsShownBesideTheMainWindo
 TEST_F(MainWindowTest, TheMediaWindowOpensCentredOnTheMainWindowWithTheShippedOptions) {
     // The window options a new user starts with.
     LoadOptWin(false);
+    SetOptBool(81135, true);  // no automatic short information (a modal window)
     SetOptInt(Opt_TrainingType, -1);
     mdiFrame& f = Frame();
     MoveTwips(&f, 3000, 2250, 10800, 7200);

@@ -54,6 +54,7 @@ public:
 
     bool Open(const QString& fsPath, bool video, QWidget* display, QString* error) override {
         Close();
+        headerMs_ = 0;
         open_ = true;
         if (fsPath.isEmpty()) return true;  // a new recording
         QString source = fsPath;
@@ -78,7 +79,9 @@ public:
             return true;
         } else if (ext == "wav" || ext == "tmp") {
             // Qt plays only files it recognises by name; a recording kept as ".tmp" is a WAV file.
-            if (!ReadWavInfo(fsPath).valid) return Fail(error, QStringLiteral("not a WAV file"));
+            const WavInfo info = ReadWavInfo(fsPath);
+            if (!info.valid) return Fail(error, QStringLiteral("not a WAV file"));
+            headerMs_ = info.durationMs();
             if (ext == "tmp") {
                 rendered_ = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/glossa-rec-XXXXXX.wav");
                 QFile in(fsPath);
@@ -96,6 +99,7 @@ public:
             player_.setVideoOutput(videoWidget_);
         }
         player_.setSource(QUrl::fromLocalFile(source));
+        fresh_ = true;
         if (!WaitLoaded()) return Fail(error, player_.errorString().isEmpty() ? QStringLiteral("cannot be played")
                                                                               : player_.errorString());
         return true;
@@ -109,8 +113,12 @@ public:
         }
         if (fromMs >= 0) player_.setPosition(fromMs);
         stopAt_ = toMs;
-        const qint64 start = fromMs >= 0 ? fromMs : player_.position();
-        const qint64 end = toMs >= 0 ? std::min<qint64>(toMs, player_.duration()) : player_.duration();
+        // A file just opened plays from its start; the player may still report the
+        // place where the file before it ended.
+        const qint64 start = fromMs >= 0 ? fromMs : (fresh_ ? 0 : player_.position());
+        fresh_ = false;
+        const qint64 length = std::max<qint64>(player_.duration(), headerMs_);
+        const qint64 end = toMs >= 0 ? std::min<qint64>(toMs, length) : length;
         expectedMs_ = std::max<qint64>(0, end - start);
         clock_.start();
         player_.play();
@@ -236,6 +244,8 @@ private:
     QElapsedTimer clock_;     // since the play began
     qint64 expectedMs_ = 0;   // how long the play lasts
     quint64 generation_ = 0;  // raised by every play, stop and close: a held-back end of an older play is dropped
+    bool fresh_ = false;      // opened and not played yet
+    qint64 headerMs_ = 0;     // a WAV file's length by its header (the player's own may fall short)
 };
 }  // namespace
 
