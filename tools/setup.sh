@@ -7,7 +7,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
-  qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins
+  qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins qt6-translations-l10n
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libsqlite3-dev libsodium-dev
   libfluidsynth-dev fluid-soundfont-gm

@@ -5,6 +5,7 @@
 #include "core/Random.h"
 #include "mainwin/StartMain.h"
 #include "platform/Dialogs.h"
+#include "platform/QtTranslations.h"
 #include "platform/db/DbCheckedFiles.h"
 #include "platform/fonts/ProgramFonts.h"
 
@@ -12,6 +13,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    InstallQtGermanTranslations(app);
     Randomize();
     DbSetCheckedFilesStore(DbUserCheckedFilesStore());
     RegisterProgramFonts(QCoreApplication::applicationDirPath());

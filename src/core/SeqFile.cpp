@@ -2,6 +2,7 @@
 
 #include "core/NumberRules.h"
 #include "platform/RegularFile.h"
+#include "core/UsersFolderGuard.h"
 #include "platform/RunTimeError.h"
 #include "platform/Win1252.h"
 
@@ -178,6 +179,8 @@ SeqWriter::~SeqWriter() { d->Discard(); }
 void SeqWriter::Open(const QString& pathArg) {
     if (d->fd >= 0) RaiseError(errFileAlreadyOpen, d->target);
     if (pathArg.isEmpty() || QFileInfo(pathArg).fileName().isEmpty()) RaiseError(errPathFileAccess, pathArg);
+    // A user's file never lands outside the users folder through a link.
+    if (!WriteStaysInUsersFolder(pathArg)) RaiseError(errPermissionDenied, pathArg);
     const QString path = FinalTarget(pathArg);
     const QFileInfo info(path);
     if (info.fileName().isEmpty()) RaiseError(errPathFileAccess, pathArg);
@@ -381,6 +384,26 @@ void SeqReader::Header() { Header(gFileFormat, gFileVersion); }
 void SeqReader::Header(int32_t& format, int32_t& version) {
     format = Long();
     version = Long();
+}
+
+int SeqReader::ValuesOnLine() const {
+    if (!d->open) return 0;
+    const Impl& r = *d;
+    qsizetype pos = r.pos;
+    while (pos < r.end && (IsBlank(r.At(pos)) || IsLineEnd(r.At(pos)))) ++pos;
+    if (pos >= r.end) return 0;
+    int values = 1;
+    while (pos < r.end && !IsLineEnd(r.At(pos))) {
+        if (r.At(pos) == '"') {
+            // A quoted value may hold commas and line breaks.
+            const qsizetype close = r.data.indexOf('"', pos + 1);
+            pos = close < 0 || close >= r.end ? r.end : close + 1;
+            continue;
+        }
+        if (r.At(pos) == ',') ++values;
+        ++pos;
+    }
+    return values;
 }
 
 QString SeqReader::Line() {

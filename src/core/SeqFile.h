@@ -93,6 +93,10 @@ public:
     void Header(int32_t& format, int32_t& version);
     // The rest of the current line as it stands (Line Input #).
     QString Line();
+    // The number of values on the line where the next value starts (empty lines
+    // skipped; 0 at the end): lets a reader check a count read from the file
+    // against the lines that really follow it.
+    int ValuesOnLine() const;
 
 private:
     QString RawValue(bool* quoted);

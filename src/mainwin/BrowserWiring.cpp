@@ -41,6 +41,9 @@ void WireBrowser(mdiFrame& frame) {
     gMenuStepOf = [] { return int(gMenuStep); };
     gMenuDictAvailable = gDictEnabled;
     gBrowserSetMenuStep = [](bool doEventsFirst, int step) { mdiFrame::Default().SetMenuStep(doEventsFirst, step); };
+    gBrowserShowMenu = [](int minStep, int maxStep) {
+        mdiFrame::Default().ShowMenu(int16_t(minStep), int16_t(maxStep));
+    };
     gBrowserLeaveActiveWindow = [](const QString& request) { return mdiFrame::Default().LeaveActiveWindow(request); };
     gBrowserCloseFile = [] { mdiFrame::Default().mnuClose_Click(); };
     gBrowserOpenFileAt = [](int32_t n) { mdiFrame::Default().OpenFileAt(n); };

@@ -4,6 +4,7 @@
 #include "core/ControlHelpers.h"
 #include "core/LocText.h"
 #include "core/OptStore.h"
+#include "mainwin/FormRegistry.h"
 #include "mainwin/VocBrowser.h"
 #include "mainwin/mdiFrame.h"
 #include "users/UserRec.h"
@@ -93,12 +94,47 @@ QString TutUnitCaption(const QString& fileName, bool tutRunning) {
                                              : QStringLiteral("Tutorium &fortsetzen");
 }
 
+namespace {
+// The saved lessons of a file: <file id>*.tru in the Training folder, at most limit of them.
+QStringList SavedLessons(const QString& trainingPath, const QString& fileId, int limit) {
+    QStringList found;
+    if (trainingPath.isEmpty() || fileId.isEmpty()) return found;
+    const QStringList files = QDir(trainingPath).entryList(QDir::Files, QDir::Name);
+    for (const QString& f : files) {
+        if (!f.startsWith(fileId, Qt::CaseInsensitive) || !f.endsWith(".tru", Qt::CaseInsensitive)) continue;
+        found << f;
+        if (found.size() >= limit) break;
+    }
+    return found;
+}
+}  // namespace
+
 bool UnitSavedFor(const QString& trainingPath, const QString& fileId) {
-    if (trainingPath.isEmpty() || fileId.isEmpty()) return false;
-    const QStringList files = QDir(trainingPath).entryList(QDir::Files);
-    for (const QString& f : files)
-        if (f.startsWith(fileId, Qt::CaseInsensitive) && f.endsWith(".tru", Qt::CaseInsensitive)) return true;
-    return false;
+    return !SavedLessons(trainingPath, fileId, 1).isEmpty();
+}
+
+int SavedLessonCount(const QString& trainingPath, const QString& fileId, int limit) {
+    return int(SavedLessons(trainingPath, fileId, limit).size());
+}
+
+QString SavedLessonName(const QString& trainingPath, const QString& fileId) {
+    const QStringList one = SavedLessons(trainingPath, fileId, 1);
+    return one.isEmpty() ? QString() : one.first();
+}
+
+void SetInfoMenus(QAction* separator, QAction* infoItem, QAction* abbrevItem, QAction* musicItem) {
+    const bool open = !gOpenFile.Name.isEmpty();
+    if (open) {
+        if (infoItem) infoItem->setText(FormatMsg(LocText(QStringLiteral("~1 - I&nfo§xm5386§")), {gOpenFile.Name}));
+        if (abbrevItem)
+            abbrevItem->setText(FormatMsg(LocText(QStringLiteral("~1 - &Abkürzungen§xm5387§")), {gOpenFile.Name}));
+    }
+    if (abbrevItem) {
+        abbrevItem->setEnabled(open && !GetOptStr(Opt_Abbrev).isEmpty());
+        abbrevItem->setVisible(open);
+    }
+    if (infoItem) infoItem->setVisible(open);
+    if (separator) separator->setVisible(open || (musicItem && musicItem->isVisible()));
 }
 
 QHash<QString, EntryState> UpdateMdiMenus() {
@@ -132,6 +168,11 @@ QHash<QString, EntryState> UpdateMdiMenus() {
                 if (st.enabled >= 0) w->setEnabled(st.enabled != 0);
             }
     }
+    // A tool image whose window this build does not have would do nothing: it is not shown.
+    for (auto [image, form] : {std::pair{"imgEdit", "frmDBEdit"}, std::pair{"imgDict", "frmDict"}})
+        if (!FormAvailable(QString::fromLatin1(form)))
+            for (QWidget* w : frame.findChildren<QWidget*>(QString::fromLatin1(image))) w->hide();
+    SetInfoMenus(frame.mnuSepInfoFile, frame.mnuInfoFile, frame.mnuInfoAbbrev, frame.mnuInfoMusic);
     // The recent files answer only while the panel takes clicks.
     if (IsMenuWindow(in.active))
         for (int n = 1; n <= 10; ++n)

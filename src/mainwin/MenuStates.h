@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QString>
 
+class QAction;
+
 // What the menu state depends on.
 struct MenuStateInput {
     int step = 0;              // gMenuStep, 0 to 5
@@ -39,11 +41,18 @@ QString TutUnitCaption(const QString& fileName, bool tutRunning);
 // True when the user's Training folder holds a saved lesson of the file of that
 // identity: a name that starts with the identity and ends in ".tru".
 bool UnitSavedFor(const QString& trainingPath, const QString& fileId);
+// The number of saved lessons of the file, counted up to limit, and the name of the first.
+int SavedLessonCount(const QString& trainingPath, const QString& fileId, int limit);
+QString SavedLessonName(const QString& trainingPath, const QString& fileId);
 
 // Writes the state and the captions into the main window (entries found by their
 // object names) and returns the states written; nothing while the main window
 // does not exist.
 QHash<QString, EntryState> UpdateMdiMenus();
+// The information entries of a window's menu for the open file: captions with the
+// file's name, the abbreviations entry enabled when the file has a list, the
+// separator shown with them or with the music entry.
+void SetInfoMenus(QAction* separator, QAction* infoItem, QAction* abbrevItem, QAction* musicItem);
 
 // The step the menu update reads (the step machine's gMenuStep) and whether the
 // dictionary is offered (set at start); the main window sets them.

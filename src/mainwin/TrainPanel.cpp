@@ -69,10 +69,14 @@ public:
                 if (t == QEvent::MouseMove) TrainMove(false, TrainPanelIsActive() ? i : -1);
                 else if (t == QEvent::MouseButtonPress) lblTrainSub_MouseDown(i);
                 else lblTrainSub_DblClick(i);
-                return t != QEvent::MouseMove;
+                // A move stays with its row: passed on to the frame it would clear the hover again.
+                return true;
             }
         for (const QPointer<QLabel>& m : gMain)
-            if (w == m.data() && t == QEvent::MouseMove) TrainMove(true, 0);
+            if (w == m.data() && t == QEvent::MouseMove) {
+                TrainMove(true, 0);
+                return true;
+            }
         if (w == gFrame && t == QEvent::MouseMove) TrainMove(false, 0);
         return false;
     }

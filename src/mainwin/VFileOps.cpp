@@ -141,6 +141,25 @@ QString CleanFileNameText(const QString& name, int maxLen) {
 
 bool ObeysNameRule(const QString& name) { return CleanFileNameText(name) == name; }
 
+bool HasControlCharacter(const QString& name) {
+    for (QChar c : name)
+        if (c.unicode() < 32 || c.unicode() == 127) return true;
+    return false;
+}
+
+QString WithoutControlCharacters(const QString& name) {
+    QString s;
+    for (QChar c : name)
+        if (c.unicode() >= 32 && c.unicode() != 127) s += c;
+    return s;
+}
+
+QString ShownName(const QString& name) {
+    QString s;
+    for (QChar c : name) s += c.unicode() < 32 || c.unicode() == 127 ? QChar(0x2423) : c;  // a visible blank mark
+    return s;
+}
+
 bool IsSafeNewName(const QString& name) {
     if (name.isEmpty() || !ObeysNameRule(name) || name.startsWith('.') || name.endsWith('.')) return false;
     return IsListableName(name);
@@ -153,16 +172,22 @@ QString AskNewName(QString proposal, const QString& prompt, const QString& title
         const QString answer = InputBox(prompt, title, proposal);
         if (answer.isEmpty() || answer == first) return QString();
         if (IsSafeNewName(answer)) return answer;
+        const bool control = HasControlCharacter(answer);
         MsgBox(FormatMsg(folderFlag ? QStringLiteral("'~1' kann nicht als Ordnername verwendet werden!")
                                     : QStringLiteral("'~1' kann nicht als Dateiname verwendet werden!"),
-                         {answer}) +
+                         {ShownName(answer)}) +
                    " " +
+                   (control ? QStringLiteral("Ein Name darf keinen Zeilenumbruch, keinen Tabulator und kein "
+                                             "anderes Steuerzeichen enthalten.") +
+                                  " "
+                            : QString()) +
                    FormatMsg(QStringLiteral("Bitte geben Sie einen Namen ein, der nicht länger als 32 Zeichen ist "
                                             "und keines der Zeichen  ? \\ / : * < > | ~1 enthält."),
                              {QStringLiteral("\"")}),
                vbOKOnly);
-        // Dots at either end have no cleaned form of their own; they are cut too.
-        QString cleaned = CleanFileNameText(answer);
+        // Dots at either end have no cleaned form of their own; they are cut too,
+        // and so are control characters.
+        QString cleaned = CleanFileNameText(WithoutControlCharacters(answer));
         while (cleaned.startsWith('.') || cleaned.endsWith('.'))
             cleaned = cleaned.startsWith('.') ? cleaned.mid(1) : cleaned.chopped(1);
         proposal = cleaned.trimmed();

@@ -19,6 +19,11 @@ bool ObeysNameRule(const QString& name);
 // The rule and what a name must also be to stay one path element inside its root:
 // not empty, not "." or "..", no leading or trailing dot, no control character.
 bool IsSafeNewName(const QString& name);
+// Line breaks, tabs and other control characters: no name may hold them.
+bool HasControlCharacter(const QString& name);
+QString WithoutControlCharacters(const QString& name);
+// A name as a message shows it: each control character as a visible mark.
+QString ShownName(const QString& name);
 
 // Asks for a new name until it is safe or empty; "" when the user gives none or
 // confirms the proposal unchanged. A file name loses a trailing ".vt2".

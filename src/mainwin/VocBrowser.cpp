@@ -10,6 +10,7 @@
 #include "mainwin/FileList.h"
 #include "mainwin/StartPaths.h"
 #include "mainwin/StatusLine.h"
+#include "mainwin/VFileOps.h"
 #include "mainwin/VocBrowse.h"
 #include "platform/Dialogs.h"
 #include "platform/RunTimeError.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSet>
 
 namespace {
 void CloseFileAlone() {
@@ -45,6 +47,7 @@ std::function<void()> gBrowserNewPersonalFile;
 std::function<void()> gBrowserOfferUnitContinue;
 std::function<int()> gBrowserMenuStep = [] { return 0; };
 std::function<void(bool, bool)> gBrowserPopupMenu;
+std::function<void(int, int)> gBrowserShowMenu;
 
 void ResetBrowserCalls() {
     gBrowserSetMenuStep = nullptr;
@@ -55,6 +58,7 @@ void ResetBrowserCalls() {
     gBrowserOfferUnitContinue = nullptr;
     gBrowserMenuStep = [] { return 0; };
     gBrowserPopupMenu = nullptr;
+    gBrowserShowMenu = nullptr;
 }
 bool gLoadingVFile = false;
 BrowserState gBrowserState;
@@ -83,6 +87,43 @@ void SetUnderline(QLabel* label, bool on) {
     if (f.underline() == on) return;
     f.setUnderline(on);
     label->setFont(f);
+}
+
+// A row shows its name whole when it fits, else cut at the end with "…"; the
+// tool tip always holds the whole name. The whole name stays in the row's
+// property "fullText" for whoever compares rows with names.
+void SetRowText(QLabel* row, const QString& text, const QString& tip) {
+    row->setProperty("fullText", text);
+    const int room = row->width() - row->contentsMargins().left() - row->contentsMargins().right();
+    row->setText(room > 0 ? row->fontMetrics().elidedText(text, Qt::ElideRight, room) : text);
+    row->setToolTip(tip);
+}
+
+// The whole text of a row, also when it is shown cut.
+QString RowText(const QLabel* row) {
+    const QVariant full = row->property("fullText");
+    return full.isValid() ? full.toString() : row->text();
+}
+
+// Names on disk that cannot be listed (a line break or another control
+// character in them) are told once per run, with the reason, rather than left
+// out without a word.
+void TellSkippedNames(const QStringList& skipped, bool folders) {
+    static QSet<QString> told;
+    QStringList fresh;
+    for (const QString& name : skipped)
+        if (!told.contains(name)) {
+            told.insert(name);
+            fresh << "'" + ShownName(name) + "'";
+        }
+    if (fresh.isEmpty()) return;
+    MsgBox(FormatMsg(folders ? QStringLiteral("Diese Ordner werden nicht als Sprachordner angezeigt: ~1")
+                             : QStringLiteral("Diese Vokabeldateien werden nicht angezeigt: ~1"),
+                     {fresh.join(", ")}) +
+               "\n\n" +
+               QStringLiteral("Ihr Name enthält einen Zeilenumbruch oder ein anderes Steuerzeichen, das in keinem "
+                              "Namen stehen darf. Bitte benennen Sie sie außerhalb des Programms um."),
+           vbOKOnly | vbExclamation);
 }
 
 int StepNow() { return gBrowserMenuStep ? gBrowserMenuStep() : 0; }
@@ -115,7 +156,8 @@ public:
                 gBrowserState.VPathHover = i;
                 ShowVPathMark();
             }
-            return type == QEvent::MouseButtonPress;
+            // The move stays with the row: passed on, the panel would clear the hover again.
+            return true;
         }
         if (int i = indexOf(gCtl.lblVFile); i >= 0) {
             if (type == QEvent::MouseButtonPress) lblVFile_MouseDown(i, button);
@@ -123,7 +165,7 @@ public:
                 gBrowserState.VFileHover = i;
                 ShowVFileMark();
             }
-            return type == QEvent::MouseButtonPress;
+            return true;
         }
         if (type == QEvent::MouseMove && (watched == gCtl.f3dVPath || watched == gCtl.f3dVFile)) {
             const bool files = watched == gCtl.f3dVFile;
@@ -138,6 +180,7 @@ public:
                 }
             (files ? gBrowserState.VFileHover : gBrowserState.VPathHover) = hover;
             files ? ShowVFileMark() : ShowVPathMark();
+            return true;
         } else if (type == QEvent::MouseMove && watched == gCtl.picRight) {
             gBrowserState.VFileHover = gBrowserState.VPathHover = -1;
             ShowVFileMark();
@@ -251,7 +294,9 @@ void CreatePathList(bool blnProceedToMenuStep2) {
     if (blnProceedToMenuStep2) UpdateStatusLine();
     gListedFolder.clear();
     gBrowserState.VPathRightClick = 0;
-    BuildFolderList(PublicVocRoot(), PrivateVocRoot(), true);
+    QStringList skipped;
+    BuildFolderList(PublicVocRoot(), PrivateVocRoot(), true, &skipped);
+    TellSkippedNames(skipped, true);
     if (blnProceedToMenuStep2) {
         if (gFolderList.Count == 0) {
             gOpenFile.LangFolder.clear();
@@ -285,8 +330,7 @@ void ShowVPathRows() {
         QLabel* row = (*gCtl.lblVPath)[size_t(i)];
         const int32_t p = offset + i + 1;
         const QString name = p <= gFolderList.Count ? gFolderList.Names[size_t(gFolderList.Index[size_t(p)])] : QString();
-        row->setText(name);
-        row->setToolTip(name);
+        SetRowText(row, name, name);
     }
     gCtl.f3dVPath->show();
     ShowVPathMark();
@@ -302,7 +346,7 @@ void ShowVPathMark() {
     for (int r = 0; r < gBrowserState.VPathRows; ++r) {
         QLabel* row = (*gCtl.lblVPath)[size_t(r)];
         ColorSlot slot = r == gBrowserState.VPathHover && hoverable ? clrPanelHover : clrPanelNotChosen;
-        if (!gOpenFile.LangFolder.isEmpty() && row->text() == gOpenFile.LangFolder && row->isVisible()) {
+        if (!gOpenFile.LangFolder.isEmpty() && RowText(row) == gOpenFile.LangFolder && row->isVisible()) {
             slot = clrPanelChosen;
             PlaceMarker(gCtl.lblShpVPath, gCtl.f3dVPath, row);
             marked = true;
@@ -322,7 +366,9 @@ void CreateFileList(const QString& Folder) {
         }
     }
     gBrowserState.VFileRightClick = 0;
-    BuildFileList(Folder, PublicVocRoot(), PrivateVocRoot());
+    QStringList skipped;
+    BuildFileList(Folder, PublicVocRoot(), PrivateVocRoot(), &skipped);
+    TellSkippedNames(skipped, false);
     if (!gAttached) return;
     gBrowserState.VFileRows = SetUpRows(gCtl.f3dVFile, *gCtl.lblVFile, gCtl.vsbVFile, gFileListCount, true);
     if (gFileListCount > gBrowserState.VFileRows) gCtl.vsbVFile->show();
@@ -343,9 +389,9 @@ void ShowVFileRows() {
         }
         const FileListEntry& e = gFileList[size_t(gFileSortIdx[size_t(p)])];
         SetUnderline(row, false);
-        row->setText(e.Private ? QStringLiteral("*") + kNbsp + e.Name : e.Name);
-        row->setToolTip(e.Name + " " + (e.Private ? QStringLiteral("(private Vokabeldatei)")
-                                                    : QStringLiteral("(öffentliche Vokabeldatei)")));
+        SetRowText(row, e.Private ? QStringLiteral("*") + kNbsp + e.Name : e.Name,
+                   e.Name + " " + (e.Private ? QStringLiteral("(private Vokabeldatei)")
+                                             : QStringLiteral("(öffentliche Vokabeldatei)")));
     }
     gCtl.f3dVFile->show();
     ShowVFileMark();
@@ -405,7 +451,7 @@ void lblLang_Click() {
 
 void lblVPath_MouseDown(int index, int button) {
     if (!gAttached || index < 0 || index >= int(gCtl.lblVPath->size())) return;
-    const QString caption = (*gCtl.lblVPath)[size_t(index)]->text();
+    const QString caption = RowText((*gCtl.lblVPath)[size_t(index)]);
     if (button == 1) {
         const QString active = GetActiveFormName();
         if (!(active.isEmpty() || active == "frmTitle") || caption.isEmpty()) return;

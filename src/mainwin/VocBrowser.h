@@ -49,6 +49,9 @@ extern std::function<void()> gBrowserCloseFile;
 extern std::function<void(int32_t n)> gBrowserOpenFileAt;
 extern std::function<void()> gBrowserNewPersonalFile;
 extern std::function<void()> gBrowserOfferUnitContinue;
+// The step machine's ShowMenu: the step limited to a range and to what the open
+// file and language allow.
+extern std::function<void(int minStep, int maxStep)> gBrowserShowMenu;
 // The menu step the browser reads (the step machine's gMenuStep).
 extern std::function<int()> gBrowserMenuStep;
 

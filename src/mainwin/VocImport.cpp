@@ -38,8 +38,11 @@ QString WithoutVt2(QString name) {
     return name;
 }
 
+// A cancelled or failed import returns to the menu steps 1 to 4, as far as the
+// open file and the chosen language allow: from the language list it stays there.
 void BackToMenu() {
-    if (gBrowserSetMenuStep) gBrowserSetMenuStep(true, gOpenFile.Name.isEmpty() ? 2 : 3);
+    if (gBrowserShowMenu) gBrowserShowMenu(1, 4);
+    else if (gBrowserSetMenuStep) gBrowserSetMenuStep(true, gOpenFile.Name.isEmpty() ? 2 : 3);
 }
 
 bool SameFolder(const QString& a, const QString& b) {

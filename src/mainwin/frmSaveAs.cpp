@@ -2,6 +2,8 @@
 #include "mainwin/frmSaveAs.h"
 
 #include "core/LocText.h"
+#include "core/WindowPlacement.h"
+#include "mainwin/mdiFrame.h"
 #include "mainwin/StartPaths.h"
 #include "mainwin/VocBrowse.h"
 #include "render/ColorScheme.h"
@@ -96,6 +98,8 @@ void frmSaveAs::Form_Activate() {
     cmdOK->move(cmdOK->x(), cmdCancel->y());
     (gOpenFile.Private ? optPrivate : optPublic)->setChecked(true);
     cmdOK->setFocus();
+    // Over the main window, not wherever the screen's middle is.
+    if (mdiFrame::Exists()) CenterOnMain(this);
 }
 
 void frmSaveAs::cmdOK_Click() {

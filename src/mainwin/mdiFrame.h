@@ -176,6 +176,10 @@ public:
     void mnuHelpIndex_Click();
     void mnuStatusShow_Click();
     void mnuUnitContinue_Click();
+    void mnuInfoAbbrev_Click();
+    // A command that hands the current selection to a window of its own: in step 3
+    // through the selection window's OK with the caller set, in step 4 directly.
+    void RunThroughSelection(const QString& caller, const QString& window);
     void OfferUnitContinue();
     void mnuAccount_Click();
     void mnuFiTabClear_Click();

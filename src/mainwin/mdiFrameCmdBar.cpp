@@ -162,7 +162,8 @@ void mdiFrame::ShowWithCmdGen(QWidget* frm, QString FrmName) {
 // training runs and the automatic arrangement is on, the two windows share the
 // area of the main window (with that of the media window when it is shown).
 void mdiFrame::ShowMedShow(QWidget* frm) {
-    if (!GetOptBool(Opt_FrmMedShowMove) || GetOptInt(Opt_TrainingType) == 0) {
+    // Outside a lesson the training type is -1 (0 before any step set it): no training, no arrangement.
+    if (!GetOptBool(Opt_FrmMedShowMove) || GetOptInt(Opt_TrainingType) <= 0) {
         ShowFormTracked(frm, 0);
         SetDlgHelpTopic(frm);
         return;

@@ -2,6 +2,7 @@
 // A command that shows a window of a subsystem this build does not have yet stays
 // disabled (the window's name is kept on the menu entry as property "forms").
 #include "core/ControlHelpers.h"
+#include "core/FormTracking.h"
 #include "core/HelpTopics.h"
 #include "core/LocText.h"
 #include "core/OptStore.h"
@@ -20,6 +21,9 @@
 #include "mainwin/mdiFrame.h"
 
 #include "media/FileInfo.h"
+#include "media/frmMedShow.h"
+#include "platform/PictureBox.h"
+#include "platform/richtext/RichTextBox.h"
 #include "platform/Dialogs.h"
 #include "platform/help/HelpFile.h"
 #include "selection/SelectionGlobals.h"
@@ -30,7 +34,10 @@
 #include "vocdb/VocDb.h"
 #include "vocdb/VocList.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -175,6 +182,7 @@ void mdiFrame::BuildMenus() {
     connect(mnuTutNew, &QAction::triggered, this, &mdiFrame::mnuTutNew_Click);
     connect(mnuTutUnit, &QAction::triggered, this, &mdiFrame::mnuTutUnit_Click);
     connect(mnuUnitContinue, &QAction::triggered, this, &mdiFrame::mnuUnitContinue_Click);
+    connect(mnuInfoAbbrev, &QAction::triggered, this, &mdiFrame::mnuInfoAbbrev_Click);
     connect(mnuStatusShow, &QAction::triggered, this, &mdiFrame::mnuStatusShow_Click);
     connect(mnuDict, &QAction::triggered, this, &mdiFrame::mnuDict_Click);
     connect(mnuFiTabClear, &QAction::triggered, this, &mdiFrame::mnuFiTabClear_Click);
@@ -215,8 +223,15 @@ void mdiFrame::DisableMissingCommands() {
         if (!states.contains(action->objectName())) action->setEnabled(available);
         else if (!available) action->setEnabled(false);
     }
-    if (!FormAvailable("frmDict")) imgDict->setEnabled(false);
-    if (!FormAvailable("frmDBEdit")) imgEdit->setEnabled(false);
+    // A tool image whose window this build does not have is not offered at all.
+    if (!FormAvailable("frmDict")) {
+        imgDict->setEnabled(false);
+        imgDict->hide();
+    }
+    if (!FormAvailable("frmDBEdit")) {
+        imgEdit->setEnabled(false);
+        imgEdit->hide();
+    }
 }
 
 void mdiFrame::mnuClose_Click() {
@@ -238,24 +253,36 @@ void mdiFrame::mnuLoadLast_Click(int Index) {
     OpenVFileHook(folder, language, name, isPrivate);
 }
 
+void mdiFrame::RunThroughSelection(const QString& caller, const QString& window) {
+    // The window's "last selection" option is switched on; the selection itself
+    // is made by the selection window's OK, which hands it to the caller.
+    if (QWidget* w = LoadedForm(window))
+        if (auto* apply = w->findChild<QAbstractButton*>(QStringLiteral("optApplyFilter"))) apply->setChecked(true);
+    if (gMenuStep == 3) {
+        gFilterCaller = caller;
+        if (QWidget* filter = LoadedForm("frmFilter")) CallFormMember(filter, "cmdOK_Click");
+    } else if (gMenuStep == 4) {
+        ShowFormByName(window);
+    }
+}
+
 void mdiFrame::mnuPrintCards_Click() {
     MainSpy("mnuPrintCards_Click");
     if (CheckVocFileReady()) return;
-    if (gMenuStep == 3) {
-        if (QWidget* filter = LoadedForm("frmFilter")) CallFormMember(filter, "cmdOK_Click");
-    } else if (gMenuStep == 4) {
-        ShowFormByName("frmPrintCard");
-    }
+    RunThroughSelection(QStringLiteral("PrintCard"), QStringLiteral("frmPrintCard"));
 }
 
 void mdiFrame::mnuPrintList_Click() {
     MainSpy("mnuPrintList_Click");
     if (CheckVocFileReady()) return;
-    if (gMenuStep == 3) {
-        if (QWidget* filter = LoadedForm("frmFilter")) CallFormMember(filter, "cmdOK_Click");
-    } else if (gMenuStep == 4) {
-        ShowFormByName("frmPrintList");
+    if (QWidget* list = LoadedForm("frmPrintList")) {
+        if (QWidget* calc = list->findChild<QWidget*>(QStringLiteral("cmdCalcPages"))) {
+            calc->setVisible(true);
+            calc->setEnabled(true);
+        }
+        if (QWidget* preview = list->findChild<QWidget*>(QStringLiteral("cmdPreview"))) preview->setEnabled(true);
     }
+    RunThroughSelection(QStringLiteral("PrintList"), QStringLiteral("frmPrintList"));
 }
 
 void mdiFrame::mnuEditVoc_Click() {
@@ -280,7 +307,10 @@ void mdiFrame::mnuTutNew_Click() {
                vbOKOnly);
         return;
     }
+    if (QWidget* start = LoadedForm("frmTutStart"))
+        if (auto* all = start->findChild<QAbstractButton*>(QStringLiteral("optAllVocs"))) all->setChecked(true);
     if (gMenuStep == 3) {
+        gFilterCaller = QStringLiteral("TutStart");
         if (QWidget* filter = LoadedForm("frmFilter")) CallFormMember(filter, "cmdOK_Click");
     } else if (gMenuStep == 4) {
         if (ShowFormByName("frmTutStart")) CallFormMember("frmTutStart", "Refresh");
@@ -296,9 +326,28 @@ void mdiFrame::mnuTutUnit_Click() {
 }
 
 void mdiFrame::mnuUnitContinue_Click() {
-    // Saved lessons are continued through the saved-lesson window and the training
-    // windows; the entry is disabled while they are not part of the program.
-    OfferUnitContinue();
+    // The saved lessons of the open file, counted up to two: none disables the
+    // entry, one is resumed at once, more are offered for a choice.
+    const int saved = SavedLessonCount(gUser.TrainingPath, GetOptStr(Opt_FileId), 2);
+    if (saved == 0) {
+        mnuUnitContinue->setEnabled(false);
+    } else if (saved == 1) {
+        ResumeUnit(gUser.TrainingPath, SavedLessonName(gUser.TrainingPath, GetOptStr(Opt_FileId)), false);
+    } else {
+        OfferUnitContinue();
+    }
+}
+
+void mdiFrame::mnuInfoAbbrev_Click() {
+    // The abbreviation list of the open file, a rich text, in the media window.
+    frmMedShow& w = frmMedShow::Default();
+    w.imgBitmap->hide();
+    w.picAvi->hide();
+    w.txtPreview->hide();
+    w.setProperty("Tag", QString());
+    w.rtfDisplay->setTextRTF(GetOptStr(Opt_Abbrev));
+    w.rtfDisplay->show();
+    ShowFormTracked(&w, 0);
 }
 
 void mdiFrame::OfferUnitContinue() {

@@ -168,12 +168,22 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
     case 3:
         mdiClient_->setBackground(ButtonFaceColor());
         ShowVFileMark();
-        if (GetOptBool(Opt_FiTutRunning) && (GetOptInt(Opt_FiVal) & 2)) {
+        if (GetOptBool(Opt_FiTutRunning) && (GetOptInt(Opt_FiVal) & 2) && FormAvailable("frmTutUnit")) {
             mnuTutUnit_Click();
         } else if (QWidget* filter = FormByName("frmFilter")) {
             MoveTwips(filter, TwipsLeft(filter), TwipsTop(filter), TwipsWidth(filter),
                       std::max(TwipsHeight(lblShpYellow), 2000));
+            // The selection's OK leads to the lesson settings, its Back closes the file.
+            gFilterCaller = QStringLiteral("MenuStep 4");
+            gFilterReturn = QStringLiteral("MenuStep 2");
+            gFilterFromChange = false;
+            gFilterActivated = false;
             ShowWithCmdGen(filter, "frmFilter");
+            if (!gFilterActivated) CallFormMember(filter, "Form_Activate");
+        } else {
+            // No window of this step in this build: the bar of the step before
+            // would offer commands that do nothing here.
+            ShowCmdGen(QString());
         }
         break;
     case 4:
@@ -184,6 +194,8 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
         if (QWidget* unit = FormByName("frmUnit")) {
             MoveTwips(unit, TwipsLeft(unit), TwipsTop(unit), TwipsWidth(unit), ScaleHeight());
             ShowWithCmdGen(unit, "frmUnit");
+        } else {
+            ShowCmdGen(QString());
         }
         if (!gNavRequest.isEmpty()) {
             // Only a request "4 t" reaches this point: the lesson settings take type t.

@@ -21,11 +21,6 @@
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 
-// The music that ships with the program: the spellings of its maker's name and
-// where more of it is found.
-const QString kSuppliedMusicNames[] = {QStringLiteral("Glossamarunder"), QStringLiteral("Glossamarunder-Team"),
-                                       QStringLiteral("Team Glossamarunder")};
-const QString kSuppliedMusicAddress = QStringLiteral("https://www.glossamarunder.de/musik");
 }  // namespace
 
 QString ComposeVFileInfo(const QString& fileName, const QString& folder, const QString& lang1,
@@ -70,12 +65,9 @@ QString ComposeMusicInfo(const MusicRec& track) {
     if (track.Duration > 0)
         s += "Dauer     : " + QString::number(track.Duration / 60) + ':' +
              QString::number(track.Duration % 60).rightJustified(2, '0') + kCrLf;
+    // Only what the music file and its list say: the program knows no address of
+    // its own for the music it ships, so the report names no source.
     s += kCrLf + "Dateiname : " + track.FileName + kCrLf;
-    for (const QString& name : kSuppliedMusicNames)
-        if (track.Performer == name) {
-            s += "Quelle    : " + kSuppliedMusicAddress;
-            break;
-        }
     return s;
 }
 

@@ -24,6 +24,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QLineEdit>
@@ -90,6 +91,8 @@ frmMedNotFound::frmMedNotFound(QWidget* parent)
     head->addWidget(txtFile, 1, 1);
     imgHint = new QLabel(this);
     imgHint->setObjectName("imgHint");
+    imgHint->setCursor(Qt::PointingHandCursor);
+    imgHint->installEventFilter(this);
     head->addWidget(imgHint, 0, 2, 2, 1, Qt::AlignTop | Qt::AlignRight);
     top->addLayout(head);
 
@@ -255,7 +258,17 @@ void frmMedNotFound::txtMedFolder_Validate(int kind) {
     SetFound(QString());
 }
 
+void frmMedNotFound::imgHint_Click() {
+    // The short information of this window, asked for by the user.
+    ShowShortInfo(false);
+}
+
 bool frmMedNotFound::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == imgHint && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        imgHint_Click();
+        return true;
+    }
     for (int k = 0; k < 4; ++k) {
         if (watched != txtMedFolder[k]) continue;
         if (event->type() == QEvent::FocusOut) txtMedFolder_Validate(k);

@@ -41,6 +41,7 @@ public:
     void drvMed_Change();
     void dirMed_Change();
     void txtMedFolder_Validate(int kind);
+    void imgHint_Click();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -93,17 +93,16 @@ bool frmMedShow::HasPicture() const { return !picture_.isNull(); }
 int frmMedShow::PictureWidth() const { return picture_.width(); }
 int frmMedShow::PictureHeight() const { return picture_.height(); }
 
-// Loading: the window opens at its design size centred on the main window, unless
-// a place was stored (in this run or an earlier one), which it then keeps.
+// Loading: the window opens at its design size centred on the main window in every
+// run; the place is stored at once, so that the first activation keeps it (a place
+// stored in an earlier run, or the shipped one at the screen's corner, is not used).
+// Within a run it reopens where it was last.
 void frmMedShow::Form_Load() {
     loading_ = true;
     LocForm(this);
-    const bool stored = GetOptLong(Opt_MedShowWidth) > 0 && GetOptLong(Opt_MedShowHeight) > 0;
     resize(kDesignWidth / kTwipsPerPixel, kDesignHeight / kTwipsPerPixel);
-    if (!stored) {
-        CenterOnMain(this);
-        SaveWinPos();
-    }
+    if (mdiFrame::Exists()) CenterOnMain(this);
+    SaveWinPos();
     Form_Resize();
     ApplyColors(this);
     if (mdiFrame::Exists()) setWindowIcon(mdiFrame::Default().windowIcon());
@@ -184,7 +183,8 @@ void frmMedShow::HideForm() {
     gSkipEditActivate = true;
     HideFormTracked(this);
     SetHelpTopic(0);
-    if (haveMain && GetOptInt(Opt_TrainingType) != 0 && GetOptBool(Opt_FrmMedShowMove) &&
+    // Only during a training (type 1 and above; -1 outside a lesson) did the main window give up its area.
+    if (haveMain && GetOptInt(Opt_TrainingType) > 0 && GetOptBool(Opt_FrmMedShowMove) &&
         WindowState(&mdiFrame::Default()) == 0)
         MoveTwips(&mdiFrame::Default(), left, top, right - left, bottom - top);
 }

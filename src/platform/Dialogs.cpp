@@ -10,6 +10,15 @@
 
 namespace {
 
+// The window a dialog belongs to, so that it opens centred over it: the active
+// window, else the visible main window (the program has one QMainWindow).
+QWidget* DialogOwner() {
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->inherits("QMainWindow")) return w;
+    return nullptr;
+}
+
 struct SeamState {
     bool testMode = false;
     std::deque<std::variant<int, QString>> answers;
@@ -82,7 +91,7 @@ QString FileDialog(const FileDialogArgs& a, bool save) {
         if (!TakeAnswer(d, answer)) return QString();
         return std::holds_alternative<QString>(answer) ? std::get<QString>(answer) : QString();
     }
-    QFileDialog dlg(QApplication::activeWindow(), a.title, a.initDir, QtFilter(a.filter));
+    QFileDialog dlg(DialogOwner(), a.title, a.initDir, QtFilter(a.filter));
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(save ? QFileDialog::AnyFile
                          : (a.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
@@ -114,7 +123,7 @@ int MsgBox(const QString& prompt, int style, const QString& title) {
         return std::holds_alternative<int>(answer) ? std::get<int>(answer) : defaultResult;
     }
 
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(DialogOwner());
     box.setWindowTitle(d.title);
     box.setText(prompt);
     switch (d.icon) {
@@ -159,7 +168,7 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
         return std::holds_alternative<QString>(answer) ? std::get<QString>(answer) : QString();
     }
     bool ok = false;
-    QString text = QInputDialog::getText(QApplication::activeWindow(), d.title, prompt, QLineEdit::Normal,
+    QString text = QInputDialog::getText(DialogOwner(), d.title, prompt, QLineEdit::Normal,
                                          defaultText, &ok);
     return ok ? text : QString();
 }

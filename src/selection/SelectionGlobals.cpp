@@ -7,6 +7,10 @@
 SelList gSelList;
 int32_t gSelCount = 0;
 bool gChapDirValid = false;
+QString gFilterCaller;
+QString gFilterReturn;
+bool gFilterFromChange = false;
+bool gFilterActivated = false;
 
 namespace {
 

@@ -3,6 +3,8 @@
 // definite order. The selection window fills it; sorting, printing, export, the
 // Tutorium and the training setup read it, and some of them refill it. The lasting
 // form of a selection is the selection flag in the personal vocabulary list.
+#include <QString>
+
 #include <cstdint>
 #include <vector>
 
@@ -30,3 +32,14 @@ extern int32_t gSelCount;
 // True while the selection window's chapter directory of the open file is up to
 // date; opening a file and loading its personal data clear it.
 extern bool gChapDirValid;
+
+// Who opened the selection window and where its OK and Back lead: the caller
+// ("MenuStep 4", "DBEdit", "ExportDB", "PrintCard", "PrintList", "TextLoad",
+// "TextSave" or "TutStart") receives the selection; the return context is where
+// Back goes. Set by whoever shows the window or runs its OK for a window of its own.
+extern QString gFilterCaller;
+extern QString gFilterReturn;
+// True when the editor opened the selection window to change the selection.
+extern bool gFilterFromChange;
+// Raised by the selection window when its activation has run.
+extern bool gFilterActivated;

@@ -7,6 +7,8 @@
 
 #include <sodium.h>
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -89,6 +91,28 @@ QString ProductsToCode(const QString& s) {
     return code;
 }
 
+// The cost parameters a stored digest may ask for: those the program writes, with
+// a small margin. A digest asking for more (a crafted file) would hold the sign-in
+// for minutes or exhaust the memory, so it is taken as not matching.
+constexpr unsigned long long kMaxOps = crypto_pwhash_OPSLIMIT_INTERACTIVE + 2;
+constexpr size_t kMaxMemKiB = crypto_pwhash_MEMLIMIT_INTERACTIVE / 1024 * 2;
+
+// Reads the "$argon2id$v=19$m=...,t=...,p=...$" head of a digest; false when it is
+// not of that form or asks for more than the bounds.
+bool CostWithinBounds(const QString& digest) {
+    const QStringList parts = digest.split('$');
+    // "", "argon2id", "v=19", "m=..,t=..,p=..", salt, hash
+    if (parts.size() != 6 || !parts[0].isEmpty() || parts[1] != "argon2id") return false;
+    const QStringList costs = parts[3].split(',');
+    if (costs.size() != 3 || !costs[0].startsWith("m=") || !costs[1].startsWith("t=") || !costs[2].startsWith("p="))
+        return false;
+    bool okM = false, okT = false, okP = false;
+    const qulonglong mem = costs[0].mid(2).toULongLong(&okM);
+    const qulonglong ops = costs[1].mid(2).toULongLong(&okT);
+    const qulonglong lanes = costs[2].mid(2).toULongLong(&okP);
+    return okM && okT && okP && mem >= 1 && mem <= kMaxMemKiB && ops >= 1 && ops <= kMaxOps && lanes == 1;
+}
+
 bool SodiumReady() {
     static const bool ready = sodium_init() >= 0;
     return ready;
@@ -129,6 +153,7 @@ bool PasswordMatches(const QString& storedDigest, const QString& typed) {
     if (storedDigest.size() >= crypto_pwhash_STRBYTES) return false;
     for (QChar c : storedDigest)
         if (c.unicode() < 32 || c.unicode() > 126) return false;
+    if (!CostWithinBounds(storedDigest)) return false;
     const QByteArray stored = storedDigest.toLatin1();
     const QByteArray plain = typed.toLower().toUtf8();
     return crypto_pwhash_str_verify(stored.constData(), plain.constData(),

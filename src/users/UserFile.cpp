@@ -11,6 +11,7 @@
 #include "core/SeqFile.h"
 #include "core/SettingsFileLoaders.h"
 #include "core/SysFiles.h"
+#include "core/UsersFolderGuard.h"
 #include "core/TemplateTable.h"
 #include "mainwin/RecentMenu.h"
 #include "mainwin/StartPaths.h"
@@ -189,6 +190,9 @@ void SaveUser(UserRec& rec) {
     QString path;
     try {
         if (!IsUserFolderInside(rec.ShortName)) RaiseError(errBadFileNameOrNumber, rec.ShortName);
+        // A Data folder or user file that is a link out of the users folder is not written through.
+        path = UserFilePath(rec);
+        if (!WriteStaysInUsersFolder(path)) RaiseError(errPermissionDenied, path);
         // The user's folder first, so that it is made with the rights of a user folder.
         CreateUserFolders(rec);
         if (&rec == &gUser && rec.ShortName == gSettingsUser) {
@@ -197,7 +201,6 @@ void SaveUser(UserRec& rec) {
             SaveOptWin(true);
         }
         RollDayHistory(rec, static_cast<int32_t>(TodayDayNumber()));
-        path = UserFilePath(rec);
         if (rec.LoadedPartly) KeepBackupCopy(path);
         WriteUserFile(rec, path);
         rec.LoadedPartly = false;

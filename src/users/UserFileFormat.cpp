@@ -2,6 +2,7 @@
 
 #include "core/SeqFile.h"
 #include "core/SettingsFiles.h"
+#include "platform/RunTimeError.h"
 #include "platform/Win1252.h"
 #include "users/Digest.h"
 #include "users/UserRec.h"
@@ -15,6 +16,9 @@ namespace {
 constexpr int32_t kFormatWithTopics = 200;
 constexpr int32_t kVersionWithReserved = 20023;
 constexpr int kStoredRecentFiles = 8;
+constexpr int kTopicValues = 3;  // values on each topic line
+// The run-time error of a file whose contents contradict its own counts (invalid file format).
+constexpr int32_t kErrBadFileFormat = 321;
 
 const QChar kEscape = QChar(0xFF);
 
@@ -161,19 +165,25 @@ void ReadUserFile(UserRec& rec, const QString& path, QString& storedScoreDigest)
     if (format >= kFormatWithTopics) {
         rec.V1FileCount = in.Long();
         rec.V1EntryCount = in.Long();
-        // The count comes from the file: lines past the known topics are read and
-        // dropped, and a count past the end of the file ends in a read failure.
+        // Each topic stands on a line of three values, and the item after the
+        // list (the help calls) on a line of one. A count that differs from the
+        // lines really there would read every later item shifted, so the file is
+        // taken as damaged: the topics that are there are kept and nothing after
+        // them is read. Lines past the known topics are read and dropped.
         const int32_t count = in.Long();
-        for (int32_t j = 1; j <= count; ++j) {
+        int32_t found = 0;
+        while (in.ValuesOnLine() == kTopicValues) {
             const int32_t firstUse = in.Long();
             const int16_t visits = in.Int();
             const int32_t time = in.Long();
-            if (j <= kTopicCount) {
-                rec.TopicFirstUse[j] = firstUse;
-                rec.TopicVisits[j] = visits;
-                rec.TopicTime[j] = time;
+            ++found;
+            if (found <= kTopicCount) {
+                rec.TopicFirstUse[found] = firstUse;
+                rec.TopicVisits[found] = visits;
+                rec.TopicTime[found] = time;
             }
         }
+        if (found != count) RaiseError(kErrBadFileFormat, path);
     }
     rec.HelpCalls = in.Long();
     rec.DayIndex = in.Int();

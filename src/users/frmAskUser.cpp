@@ -2,6 +2,7 @@
 
 #include "core/ControlHelpers.h"
 #include "core/FormTracking.h"
+#include "core/HelpTopics.h"
 #include "core/LocText.h"
 #include "core/NumberRules.h"
 #include "core/OptStore.h"
@@ -141,6 +142,8 @@ void frmAskUser::Form_Activate() {
         }
         txtUser->selectAll();
         SetFocusSafe(txtUser);
+        // The sign-in's own help topic, so that its short information can show.
+        SetDlgHelpTopic(this);
     } catch (...) {
     }
 }

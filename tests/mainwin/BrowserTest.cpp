@@ -273,7 +273,11 @@ TEST_F(BrowserTest, ALongListScrollsAndMakesRowsOnlyAsTheyFit) {
     EXPECT_EQ(Browser().vsbVFile->maximum(), 41 - fit);
     Browser().vsbVFile->setValue(3);
     EXPECT_EQ(host.lblVFile[0]->text(), "Datei 03");
-    // The personal row ends the list.
+    // The personal row ends the list; too long for the row, it is cut with "…" and
+    // keeps its whole text beside the cut one.
     Browser().vsbVFile->setValue(41 - fit);
-    EXPECT_EQ(host.lblVFile[size_t(fit - 1)]->text(), QStringLiteral("*") + QChar(160) + kPersonalRowText);
+    QLabel* last = host.lblVFile[size_t(fit - 1)];
+    EXPECT_EQ(last->property("fullText").toString(), QStringLiteral("*") + QChar(160) + kPersonalRowText);
+    EXPECT_TRUE(last->text().endsWith(QChar(0x2026))) << last->text().toStdString();
+    EXPECT_LE(last->fontMetrics().horizontalAdvance(last->text()), last->width());
 }

@@ -4,17 +4,26 @@
 // information entry and the copy of the open file.
 #include "MainWindowFixture.h"
 
+#include "core/ControlHelpers.h"
 #include "core/OptStore.h"
+#include "core/WindowPlacement.h"
+#include "mainwin/DispatchTable.h"
 #include "mainwin/FileList.h"
+#include "mainwin/FormRegistry.h"
+#include "mainwin/MenuStates.h"
+#include "mainwin/ImageControl.h"
 #include "mainwin/StartPaths.h"
 #include "mainwin/StatusLine.h"
 #include "mainwin/TrainPanel.h"
+#include "mainwin/VFileOps.h"
 #include "mainwin/VocBrowse.h"
 #include "mainwin/VocBrowser.h"
 #include "mainwin/frmSaveAs.h"
 #include "media/frmMedShow.h"
 #include "platform/Dialogs.h"
 #include "platform/db/DbEngine.h"
+#include "platform/richtext/RichTextBox.h"
+#include "selection/SelectionGlobals.h"
 #include "render/ColorScheme.h"
 #include "render/SysColors.h"
 #include "render/StyleFiles.h"
@@ -28,6 +37,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTimer>
 #include <QtTest/QTest>
 
 namespace {
@@ -269,4 +279,272 @@ TEST_F(BrowserWiringTest, ContextMenuShowsFileInformationAndTheCopyWindowCopiesT
     f.mnuSaveAs->trigger();
     EXPECT_EQ(gOpenFile.Name, "Cicero");
     EXPECT_FALSE(QFile::exists(gUser.VocPath + "Latein/Cicero.vt2"));
+}
+
+TEST_F(BrowserWiringTest, TheRowUnderTheMouseIsHighlightedInBothListsAndThePanel) {
+    mdiFrame& f = Frame();
+    f.SetMenuStep(false, 1);
+    ASSERT_EQ(gMenuStep, 1);
+    // The mouse moves over a folder row, then over the other one.
+    QTest::mouseMove(f.lblVPath[0], f.lblVPath[0]->rect().center());
+    EXPECT_EQ(Fore(f.lblVPath[0]), Slot(clrPanelHover));
+    EXPECT_EQ(Fore(f.lblVPath[1]), Slot(clrPanelNotChosen));
+    QTest::mouseMove(f.lblVPath[1], f.lblVPath[1]->rect().center());
+    EXPECT_EQ(Fore(f.lblVPath[0]), Slot(clrPanelNotChosen));
+    EXPECT_EQ(Fore(f.lblVPath[1]), Slot(clrPanelHover));
+    // Off the rows, below them in the list's frame, the highlight goes.
+    QTest::mouseMove(f.f3dVPath, QPoint(4, f.f3dVPath->height() - 3));
+    EXPECT_EQ(Fore(f.lblVPath[1]), Slot(clrPanelNotChosen));
+
+    QTest::mouseClick(f.lblVPath[1], Qt::LeftButton);
+    ASSERT_EQ(gMenuStep, 2);
+    QTest::mouseMove(f.lblVFile[1], f.lblVFile[1]->rect().center());
+    EXPECT_EQ(Fore(f.lblVFile[1]), Slot(clrPanelHover));
+    EXPECT_EQ(Fore(f.lblVFile[0]), Slot(clrPanelNotChosen));
+    Shot(f, "hover-files");
+
+    // The training-type panel of the lesson settings.
+    QTest::mouseClick(f.lblVFile[0], Qt::LeftButton);
+    ASSERT_EQ(gMenuStep, 3);
+    Activate(Register("frmUnit"));
+    f.SetMenuStep(false, 4);
+    ASSERT_FALSE(f.picLeft->isHidden());
+    SetTrainAvail(1);
+    auto type = [&f](int i) { return f.findChild<QLabel*>(QStringLiteral("lblTrainSub(%1)").arg(i)); };
+    ASSERT_NE(type(3), nullptr);
+    QTest::mouseMove(type(3), type(3)->rect().center());
+    EXPECT_EQ(Fore(type(3)), Slot(clrPanelHover));
+    EXPECT_EQ(Fore(type(4)), Slot(clrPanelNotChosen));
+    EXPECT_EQ(Fore(type(1)), Slot(clrPanelChosen));
+    Shot(f, "hover-panel");
+}
+
+TEST_F(BrowserWiringTest, LongFileNamesAreCutWithAnEllipsisAndShownWholeInTheToolTip) {
+    const QString longName = QStringLiteral("Persönlicher Wortschatz der lateinischen Grammatik");
+    MakeVoc(gVocPath, "Latein", longName, 1, "111111111");
+    mdiFrame& f = Frame();
+    f.SetMenuStep(false, 1);
+    QTest::mouseClick(f.lblVPath[1], Qt::LeftButton);
+    ASSERT_EQ(gMenuStep, 2);
+    QLabel* row = nullptr;
+    for (QLabel* r : f.lblVFile)
+        if (r->isVisible() && r->toolTip().startsWith(longName)) row = r;
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->text().endsWith(QChar(0x2026))) << row->text().toStdString();
+    EXPECT_TRUE(longName.startsWith(row->text().chopped(1)));
+    EXPECT_LE(row->fontMetrics().horizontalAdvance(row->text()), row->width());
+    EXPECT_EQ(row->toolTip(), longName + " (öffentliche Vokabeldatei)");
+    EXPECT_EQ(f.lblVFile[0]->text(), "Cicero");  // a short name stays whole
+    Shot(f, "long-names");
+    // The cut row still opens its file.
+    QTest::mouseClick(row, Qt::LeftButton);
+    EXPECT_EQ(gOpenFile.Name, longName);
+}
+
+TEST_F(BrowserWiringTest, CancellingAnImportFromTheLanguageListStaysThere) {
+    mdiFrame& f = Frame();
+    f.SetMenuStep(false, 1);
+    ASSERT_EQ(gMenuStep, 1);
+    DialogSeam::QueueText(QString());  // the open dialog is cancelled
+    f.mnuAdopt->trigger();
+    EXPECT_EQ(gMenuStep, 1);
+    EXPECT_TRUE(f.f3dVPath->isVisible());
+    EXPECT_TRUE(f.lblVPath[1]->isVisible());
+    // From a file list of a language it stays on that list.
+    QTest::mouseClick(f.lblVPath[1], Qt::LeftButton);
+    ASSERT_EQ(gMenuStep, 2);
+    DialogSeam::QueueText(QString());
+    f.mnuAdopt->trigger();
+    EXPECT_EQ(gMenuStep, 2);
+    EXPECT_EQ(gOpenFile.LangFolder, "Latein");
+    EXPECT_TRUE(f.f3dVFile->isVisible());
+}
+
+TEST_F(BrowserWiringTest, NamesWithALineBreakAreRefusedWithTheReason) {
+    // A file on disk whose name holds a line break is not listed, and the user is told why.
+    QFile odd(gVocPath + "Latein/Zwei\nZeilen.vt2");
+    ASSERT_TRUE(odd.open(QIODevice::WriteOnly));
+    odd.close();
+    mdiFrame& f = Frame();
+    f.SetMenuStep(false, 1);
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
+    QTest::mouseClick(f.lblVPath[1], Qt::LeftButton);
+    ASSERT_EQ(DialogSeam::Shown().size(), 1);
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(QStringLiteral("Zwei") + QChar(0x2423) + "Zeilen.vt2"));
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("Zeilenumbruch"));
+    // Told once, not at every showing of the list.
+    DialogSeam::Clear();
+    CreateFileList("Latein");
+    EXPECT_TRUE(DialogSeam::Shown().isEmpty());
+
+    // A name typed with a line break is refused with the reason, and the proposal loses it.
+    DialogSeam::QueueText(QStringLiteral("Neu\nName"));
+    DialogSeam::QueueButton(vbOK);
+    DialogSeam::QueueText(QString());
+    EXPECT_TRUE(AskNewName("Alt", "Name?", "Titel", false).isEmpty());
+    ASSERT_GE(DialogSeam::Shown().size(), 3);
+    EXPECT_TRUE(DialogSeam::Shown()[1].text.contains("Zeilenumbruch"));
+    EXPECT_EQ(DialogSeam::Shown()[2].defaultText, "NeuName");
+}
+
+TEST_F(BrowserWiringTest, TheCopyWindowOpensCentredOnTheMainWindow) {
+    mdiFrame& f = Frame();
+    MoveTwips(&f, 1500, 1200, 10800, 7200);
+    frmSaveAs& w = frmSaveAs::Default();
+    gSaveAsImport = false;
+    w.Form_Activate();
+    const QPoint mainCentre = f.frameGeometry().center();
+    const QPoint copyCentre = w.frameGeometry().center();
+    EXPECT_NEAR(copyCentre.x(), mainCentre.x(), 2);
+    EXPECT_NEAR(copyCentre.y(), mainCentre.y(), 2);
+}
+
+namespace {
+
+// Every command image the bar shows acts in this state: its key has a row of the
+// dispatch table whose window is the active one (the main window's own Back acts
+// only in step 2); a tool image is shown only when its window is part of the build.
+void ExpectTheBarWorks(mdiFrame& f, const std::string& where) {
+    SCOPED_TRACE(where);
+    const QString active = GetActiveFormName();
+    for (int k = 1; k <= 10; ++k) {
+        if (f.imgGen[k]->isHidden()) continue;
+        const QString key = DispatchKey(active, k);
+        const DispatchRow* row = FindDispatchRow(key);
+        ASSERT_NE(row, nullptr) << "image " << k << " shown with no command: " << key.toStdString();
+        if (row->form.isEmpty()) EXPECT_EQ(gMenuStep, 2) << key.toStdString();
+        else EXPECT_EQ(row->form, active) << key.toStdString();
+    }
+    EXPECT_TRUE(f.imgEdit->isHidden() || FormAvailable("frmDBEdit"));
+    EXPECT_TRUE(f.imgDict->isHidden() || FormAvailable("frmDict"));
+}
+
+}  // namespace
+
+TEST_F(BrowserWiringTest, EveryImageOfTheBarWorksAtEveryStepAndWindow) {
+    mdiFrame& f = Frame();
+    f.SetMenuStep(false, 1);
+    ExpectTheBarWorks(f, "step 1");
+    QTest::mouseClick(f.lblVPath[1], Qt::LeftButton);
+    ASSERT_EQ(gMenuStep, 2);
+    ExpectTheBarWorks(f, "step 2");
+    EXPECT_FALSE(f.imgGen[10]->isHidden());  // Back from the file list to the folders
+    QTest::mouseClick(f.lblVFile[0], Qt::LeftButton);
+    ASSERT_EQ(gMenuStep, 3);
+    ExpectTheBarWorks(f, "step 3");
+    f.SetMenuStep(false, 4);
+    ExpectTheBarWorks(f, "step 4");
+    // Back in step 3 did nothing before: now it is not there, and Escape reaches the window.
+    f.SetMenuStep(false, 3);
+    int key = 27;
+    f.GenKey(key, false);
+    EXPECT_EQ(gMenuStep, 3);
+    // The windows of the table this build has.
+    for (const char* name : {"frmNewUser", "frmTitle"}) {
+        f.ShowFormByName(name);
+        QApplication::processEvents();
+        ExpectTheBarWorks(f, name);
+        if (QWidget* w = FormByName(name)) f.HideTracked(w);
+    }
+    f.SetMenuStep(false, 2);
+    ExpectTheBarWorks(f, "step 2 again");
+    // Back in step 2 leads to the folders.
+    QTest::mouseClick(f.imgGen[10], Qt::LeftButton);
+    EXPECT_EQ(gMenuStep, 1);
+}
+
+TEST_F(BrowserWiringTest, PrintAndTutoriumCommandsHandTheSelectionToTheirWindow) {
+    mdiFrame& f = Frame();
+    Register("frmFilter");
+    for (const char* name : {"frmPrintCard", "frmPrintList", "frmTutStart"}) Register(name);
+    OpenCiceroByClicks(f);
+    // Step 3 shows the selection window for the lesson settings.
+    EXPECT_EQ(gFilterCaller, "MenuStep 4");
+    EXPECT_EQ(gFilterReturn, "MenuStep 2");
+    const struct {
+        QAction* command;
+        const char* caller;
+        const char* window;
+    } rows[] = {{f.mnuPrintCards, "PrintCard", "frmPrintCard"},
+                {f.mnuPrintList, "PrintList", "frmPrintList"},
+                {f.mnuTutNew, "TutStart", "frmTutStart"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.caller);
+        // In step 3 through the selection window's OK, which reads the caller.
+        f.SetMenuStep(false, 3);
+        gFilterCaller = "MenuStep 4";
+        calls.clear();
+        r.command->trigger();
+        EXPECT_EQ(gFilterCaller, r.caller);
+        EXPECT_TRUE(calls.contains("frmFilter.cmdOK_Click")) << calls.join(",").toStdString();
+        // In step 4 the window itself, the caller left alone.
+        f.SetMenuStep(false, 4);
+        gFilterCaller = "MenuStep 4";
+        calls.clear();
+        r.command->trigger();
+        EXPECT_EQ(gFilterCaller, "MenuStep 4");
+        EXPECT_FALSE(calls.contains("frmFilter.cmdOK_Click"));
+        EXPECT_EQ(GetActiveFormName(), r.window);
+    }
+}
+
+TEST_F(BrowserWiringTest, AbbreviationsOfTheOpenFileShowInTheMediaWindow) {
+    mdiFrame& f = Frame();
+    OpenCiceroByClicks(f);
+    // Without a list the entry is there but disabled.
+    UpdateMdiMenus();
+    EXPECT_TRUE(f.mnuInfoAbbrev->isVisible());
+    EXPECT_FALSE(f.mnuInfoAbbrev->isEnabled());
+    EXPECT_EQ(f.mnuInfoAbbrev->text(), "Cicero - &Abkürzungen");
+    EXPECT_EQ(f.mnuInfoFile->text(), "Cicero - I&nfo");
+    SetOptStr(Opt_Abbrev, QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 m. = maskulin\\par f. = feminin}"));
+    UpdateMdiMenus();
+    ASSERT_TRUE(f.mnuInfoAbbrev->isEnabled());
+    f.mnuInfoAbbrev->trigger();
+    ASSERT_TRUE(frmMedShow::Exists());
+    frmMedShow& w = frmMedShow::Default();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.rtfDisplay->isVisible());
+    EXPECT_FALSE(w.txtPreview->isVisible());
+    EXPECT_FALSE(w.imgBitmap->isVisible());
+    EXPECT_TRUE(w.rtfDisplay->toPlainText().contains("m. = maskulin")) << w.rtfDisplay->toPlainText().toStdString();
+    w.HideForm();
+    // With no file open the entries go.
+    f.mnuClose->trigger();
+    EXPECT_FALSE(f.mnuInfoAbbrev->isVisible());
+    EXPECT_FALSE(f.mnuInfoFile->isVisible());
+}
+
+TEST_F(BrowserWiringTest, ContinuingASingleLessonCountsTheSavedLessons) {
+    mdiFrame& f = Frame();
+    OpenCiceroByClicks(f);
+    Register("frmContUnit");
+    QDir().mkpath(gUser.TrainingPath);
+    // None: the entry disables itself.
+    f.mnuUnitContinue->setEnabled(true);
+    f.mnuUnitContinue_Click();
+    EXPECT_FALSE(f.mnuUnitContinue->isEnabled());
+    // One: resumed at once, without a choice.
+    QFile(gUser.TrainingPath + "Id-Cicero-1.tru").open(QIODevice::WriteOnly);
+    spy.clear();
+    calls.clear();
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);  // this build cannot load a saved lesson yet and says so
+    f.mnuUnitContinue_Click();
+    EXPECT_TRUE(spy.contains("ResumeUnit " + gUser.TrainingPath + "Id-Cicero-1.tru")) << spy.join(",").toStdString();
+    EXPECT_TRUE(calls.isEmpty());
+    // Two: the saved-lesson window offers the choice (a dialog, closed here as the user would).
+    QFile(gUser.TrainingPath + "Id-Cicero-2.tru").open(QIODevice::WriteOnly);
+    spy.clear();
+    bool offered = false;
+    QTimer::singleShot(0, &f, [&offered] {
+        if (QWidget* w = FormByName("frmContUnit")) {
+            offered = w->isVisible();
+            w->hide();
+        }
+    });
+    f.mnuUnitContinue_Click();
+    EXPECT_TRUE(offered);
+    EXPECT_FALSE(spy.join(",").contains("ResumeUnit"));
 }

@@ -3,6 +3,7 @@
 #include "MainWindowFixture.h"
 
 #include "core/OptKeys.h"
+#include "core/SettingsFileLoaders.h"
 #include "core/WindowPlacement.h"
 #include "mainwin/MedShowTiling.h"
 #include "media/PlayMed.h"
@@ -11,6 +12,7 @@
 #include "render/RunRec.h"
 #include "vocdb/VocDb.h"
 
+#include <QApplication>
 #include <QImage>
 
 #include <QMdiSubWindow>
@@ -102,17 +104,26 @@ TEST_F(MedShowWindowTest, DuringATrainingBothWindowsShareTheMainWindowsArea) {
 }
 
 TEST_F(MedShowWindowTest, WithoutTrainingOrArrangementTheMainWindowStays) {
-    for (bool training : {false, true}) {
-        SetOptInt(Opt_TrainingType, training ? 3 : 0);
-        SetOptBool(Opt_FrmMedShowMove, !training);
+    // Outside a lesson the training type is -1; 0 before any step has set it.
+    const struct {
+        int type;
+        bool arrange;
+    } cases[] = {{-1, true}, {0, true}, {3, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        SetOptInt(Opt_TrainingType, int16_t(c.type));
+        SetOptBool(Opt_FrmMedShowMove, c.arrange);
         frmMedShow& media = frmMedShow::Default();
         Frame().ShowWithCmdGen(&media, "frmMedShow");
-        EXPECT_TRUE(media.isVisible()) << training;
-        EXPECT_TRUE(media.isWindow()) << training;
-        EXPECT_EQ(RectOf(&Frame()), (WinRect{1500, 1500, 10800, 7200})) << training;
+        EXPECT_TRUE(media.isVisible());
+        EXPECT_TRUE(media.isWindow());
+        EXPECT_EQ(RectOf(&Frame()), (WinRect{1500, 1500, 10800, 7200}));
         // The step, the panels and the command bar stay as they were.
-        EXPECT_EQ(gMenuStep, 0) << training;
+        EXPECT_EQ(gMenuStep, 0);
+        // Hiding it does not move or grow the main window either.
+        media.move(media.x() + 300, media.y() + 200);
         media.HideForm();
+        EXPECT_EQ(RectOf(&Frame()), (WinRect{1500, 1500, 10800, 7200}));
     }
 }
 
@@ -135,4 +146,26 @@ TEST_F(MedShowWindowTest, APicturePlayedDuringATrainingIsShownBesideTheMainWindo
     gSlotMedia[1][1].clear();
     gOpenFile = OpenFileRec();
     MediaSeam::SetSilentDevices(false);
+}
+
+TEST_F(MainWindowTest, TheMediaWindowOpensCentredOnTheMainWindowWithTheShippedOptions) {
+    // The window options a new user starts with.
+    LoadOptWin(false);
+    SetOptBool(81135, true);  // no automatic short information (a modal window)
+    SetOptInt(Opt_TrainingType, -1);
+    mdiFrame& f = Frame();
+    MoveTwips(&f, 3000, 2250, 10800, 7200);
+    QApplication::processEvents();
+    if (frmMedShow::Exists()) delete &frmMedShow::Default();  // loaded anew, as at the first use in a run
+    frmMedShow& media = frmMedShow::Default();
+    f.ShowWithCmdGen(&media, "frmMedShow");
+    QApplication::processEvents();
+    EXPECT_TRUE(media.isVisible());
+    const QPoint centre = f.frameGeometry().center(), mediaCentre = media.frameGeometry().center();
+    EXPECT_NEAR(mediaCentre.x(), centre.x(), 2);
+    EXPECT_NEAR(mediaCentre.y(), centre.y(), 2);
+    // Not at the screen's corner over the menu bar.
+    EXPECT_GT(media.frameGeometry().top(), f.frameGeometry().top());
+    media.HideForm();
+    delete &media;
 }

@@ -10,9 +10,11 @@
 #include "print/PrintGlobals.h"
 #include "users/SignIn.h"
 #include "users/frmAskUser.h"
+#include "users/frmHint.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 
 #include <QDir>
@@ -128,6 +130,11 @@ TEST_F(StartTest, AUserFolderOpensStepZeroWithTheSignInModesReset) {
     QString proposal = "(not shown)";
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
+        // The sign-in's short information shows first; it is closed as the user would.
+        if (frmHint::Exists() && frmHint::Default().isVisible()) {
+            frmHint::Default().cmdOK->click();
+            return;
+        }
         auto* signIn = qobject_cast<frmAskUser*>(QApplication::activeModalWidget());
         if (!signIn) return;
         watch.stop();

@@ -38,8 +38,9 @@ TEST(FileInfo, MusicReport) {
     t.Performer = "Glossamarunder";
     t.Duration = 65;
     EXPECT_EQ(ComposeMusicInfo(t), "Sie hören:\r\n\r\nKomponist : Johann Sebastian Bach\r\nTitel     : Menuett\r\n"
-                                   "Interpret : Glossamarunder\r\nDauer     : 1:05\r\n\r\nDateiname : a.mid\r\n"
-                                   "Quelle    : https://www.glossamarunder.de/musik");
+                                   "Interpret : Glossamarunder\r\nDauer     : 1:05\r\n\r\nDateiname : a.mid\r\n");
+    // No web address that the music file and its list do not give.
+    EXPECT_FALSE(ComposeMusicInfo(t).contains("http"));
     t.Composer = "Lennon, John / McCartney, Paul";
     t.Performer = "Band";
     t.Duration = 0;

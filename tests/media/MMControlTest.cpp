@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QAudioDevice>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMediaDevices>
@@ -174,18 +175,107 @@ TEST(MidiRender, AShippedPieceRendersToSound) {
     EXPECT_FALSE(RenderMidiToWav(prg.file("text.mid"), prg.file("bad.wav"), &why));
 }
 
-TEST(QtMediaDevice, PlaysAShortWavToItsEnd) {
-    if (QMediaDevices::audioOutputs().isEmpty()) GTEST_SKIP() << "this machine has no audio output";
+// Through the real back end (a machine without sound plays into a null output):
+// a play that waits returns when the sound has played, every time, and a play
+// with Notify tells its end once.
+TEST(QtMediaDevice, PlaysThatWaitLastAsLongAsTheSound) {
     MediaSeam::SetSilentDevices(false);
+    const QString gong = ShippedDataDir() + "Data/Wav/Gong1.wav";
+    const int32_t length = ReadWavInfo(gong).durationMs();
+    ASSERT_GT(length, 200);
     MMControl dev("mmcReal");
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        dev.Command("close");
+        dev.Wait = true;
+        dev.DeviceType = "WaveAudio";
+        dev.FileName = gong;
+        dev.Command("open");
+        QElapsedTimer clock;
+        clock.start();
+        dev.Wait = true;
+        dev.Command("play");
+        EXPECT_GE(clock.elapsed(), length - 30);
+        EXPECT_LT(clock.elapsed(), length + 5000);
+        EXPECT_NE(dev.Mode(), kMciModePlay);
+    }
     QSignalSpy done(&dev, &MMControl::Done);
+    dev.Command("close");
     dev.Wait = true;
-    dev.DeviceType = "WaveAudio";
     dev.FileName = ShippedDataDir() + "Data/Wav/Sound_Exam.wav";
     dev.Command("open");
     dev.Notify = true;
     dev.Command("play");
-    EXPECT_TRUE(done.wait(5000));
+    ASSERT_TRUE(done.wait(10000));
+    EXPECT_EQ(done.takeFirst().at(0).value<int16_t>(), kMciNotifySuccessful);
+    QTest::qWait(100);
+    EXPECT_TRUE(done.isEmpty());
+    dev.Command("close");
+}
+
+// A MIDI file of one short note (about a quarter of a second).
+QByteArray OneNoteMidi() {
+    QByteArray track("\x00\x90\x3C\x64" "\x30\x80\x3C\x40" "\x00\xFF\x2F\x00", 12);
+    QByteArray midi("MThd\x00\x00\x00\x06\x00\x00\x00\x01\x00\x60", 14);
+    midi += "MTrk";
+    midi += QByteArray("\x00\x00\x00", 3) + char(track.size());
+    return midi + track;
+}
+
+// Music is streamed: the window thread never waits for the synthesizer, no file is
+// written, and the end of the piece is told.
+TEST(QtMediaDevice, MidiStartsAtOnceWithoutAFileAndTellsItsEnd) {
+    if (MidiSoundFont().isEmpty()) GTEST_SKIP() << "no General MIDI sound font installed";
+    MediaSeam::SetSilentDevices(false);
+    TempProgramFolder prg(false);
+    prg.write("note.mid", OneNoteMidi());
+    // A temporary folder of its own, so that only this test's files are seen.
+    QDir().mkpath(prg.file("tmp"));
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(prg.file("tmp")));
+    const QStringList tempBefore = QDir::temp().entryList(QDir::Files | QDir::Hidden);
+    ASSERT_TRUE(tempBefore.isEmpty());
+    MMControl dev("mmcMid");
+    QSignalSpy done(&dev, &MMControl::Done);
+    // The first opening of a device sets up the sound system; the change of title is timed after it.
+    dev.Wait = true;
+    dev.FileName = prg.file("note.mid");
+    dev.Command("open");
+    QElapsedTimer clock;
+    clock.start();
+    dev.Command("close");
+    dev.Wait = true;
+    dev.FileName = prg.file("note.mid");
+    dev.Command("open");
+    dev.Notify = true;
+    dev.Command("play");
+    // Loading the sound font and rendering happen in the synthesizer's thread.
+    EXPECT_LT(clock.elapsed(), 500);
+    EXPECT_EQ(dev.Mode(), kMciModePlay);
+    EXPECT_EQ(QDir::temp().entryList(QDir::Files | QDir::Hidden), tempBefore);
+    ASSERT_TRUE(done.wait(30000));
+    EXPECT_EQ(done.takeFirst().at(0).value<int16_t>(), kMciNotifySuccessful);
+    EXPECT_GE(clock.elapsed(), 250);
+    EXPECT_NE(dev.Mode(), kMciModePlay);
+
+    // A long piece closed while it plays stops at once.
+    dev.Command("close");
+    dev.Wait = true;
+    dev.FileName = ShippedDataDir() + "Data/Mid/Spaziergang.mid";
+    dev.Command("open");
+    dev.Command("play");
+    QTest::qWait(300);
+    clock.restart();
+    dev.Command("close");
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(QDir::temp().entryList(QDir::Files | QDir::Hidden), tempBefore);
+    qputenv("TMPDIR", oldTemp);
+
+    // A file that is no MIDI file is refused at the opening.
+    prg.write("text.mid", "not a midi file");
+    dev.Wait = true;
+    dev.FileName = prg.file("text.mid");
+    EXPECT_THROW(dev.Command("open"), RunTimeError);
 }
 
 TEST(ShippedSounds, AreWhatTheGeneratorBuilds) {

@@ -1,10 +1,13 @@
 #include "platform/Dialogs.h"
+#include "platform/QtTranslations.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QPushButton>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -207,3 +210,20 @@ TEST_F(RealFileDialogTest, TypedNameWithoutExtensionGetsTheDefaultExtension) {
 }
 
 }  // namespace
+
+TEST(QtTranslationsTest, QtsOwnDialogsSpeakGerman) {
+    // The program installs Qt's German translations at its start (the setup script
+    // installs them): the standard buttons and the file dialog of Qt speak German.
+    ASSERT_TRUE(InstallQtGermanTranslations(*QCoreApplication::instance()))
+        << "Qt's German translations are not installed (tools/setup.sh)";
+    QDialogButtonBox box(QDialogButtonBox::Cancel | QDialogButtonBox::Open | QDialogButtonBox::Save);
+    EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text(), "Abbrechen");
+    EXPECT_EQ(box.button(QDialogButtonBox::Save)->text(), "Speichern");
+    EXPECT_EQ(box.button(QDialogButtonBox::Open)->text(), QString::fromUtf8("Öffnen"));
+    QFileDialog dialog(nullptr, "Vokabeldatei laden");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    const QStringList labels = {dialog.labelText(QFileDialog::FileName), dialog.labelText(QFileDialog::FileType),
+                                dialog.labelText(QFileDialog::Reject)};
+    EXPECT_EQ(labels.join("|"), QString::fromUtf8("Datei&name:|Dateien des Typs:|Abbrechen"));
+}

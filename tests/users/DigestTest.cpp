@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
+#include <sodium.h>
+
 namespace {
 
 const QString kAlphabet = "q7w2e9r4t6y1u8i3o5p0asdfghjklzxc";
@@ -100,4 +104,31 @@ TEST(DigestTest, DigestTextsFromAFileThatAreNoDigestAcceptNothing) {
     // An empty digest is no password: only the empty password matches.
     EXPECT_TRUE(PasswordMatches(QString(), QString()));
     EXPECT_FALSE(PasswordMatches(QString(), "x"));
+}
+
+TEST(DigestTest, CostParametersBeyondWhatTheProgramWritesAreRefusedAtOnce) {
+    const QString good = MakePasswordDigest("x");
+    ASSERT_TRUE(good.contains("$m=65536,t=2,p=1$")) << good.toStdString();
+    auto withCosts = [&good](const char* costs) {
+        QString d = good;
+        return d.replace("m=65536,t=2,p=1", QString::fromLatin1(costs));
+    };
+    // A digest asking for 4 GB or thousands of passes would hold the sign-in for minutes.
+    const char* crafted[] = {"m=4194304,t=2,p=1", "m=65536,t=4000,p=1", "m=65536,t=2,p=8", "m=0,t=2,p=1",
+                             "m=65536,t=0,p=1",   "t=2,m=65536,p=1",    "m=-1,t=2,p=1",    "m=65536,t=2"};
+    for (const char* costs : crafted) {
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_FALSE(PasswordMatches(withCosts(costs), "x")) << costs;
+        EXPECT_LT(clock.elapsed(), 2000) << costs;
+    }
+    EXPECT_FALSE(PasswordMatches(QString(good).replace("$argon2id$", "$argon2i$"), "x"));
+
+    // A digest within the margin, made with one pass more than the program uses, still signs in.
+    char out[crypto_pwhash_STRBYTES];
+    ASSERT_EQ(crypto_pwhash_str(out, "x", 1, crypto_pwhash_OPSLIMIT_INTERACTIVE + 1,
+                                crypto_pwhash_MEMLIMIT_INTERACTIVE),
+              0);
+    EXPECT_TRUE(PasswordMatches(QString::fromLatin1(out), "x"));
+    EXPECT_TRUE(PasswordMatches(good, "x"));
 }

@@ -2,7 +2,11 @@
 #include "users/frmAskUser.h"
 
 #include "MainWindowHost.h"
+#include "core/FormTracking.h"
+#include "core/HelpTopics.h"
 #include "core/OptStore.h"
+#include "core/ShortInfo.h"
+#include "media/frmMedNotFound.h"
 #include "platform/Dialogs.h"
 #include "support/TempProgramFolder.h"
 #include "users/Digest.h"
@@ -296,4 +300,32 @@ TEST_F(SignInWindowTest, NewVocabularyFilesAreAdoptedOnlyAfterThePassword) {
     EXPECT_EQ(gUser.ShortName, "bernd");
     EXPECT_FALSE(QFileInfo::exists(prg.file("Anwender/bernd/Vokabeln/Latein_Caesar.vt2")));
     EXPECT_TRUE(QFileInfo::exists(prg.file("Anwender/bernd/Vokabeln/Latein/Caesar.vt2")));
+}
+
+TEST_F(SignInWindowTest, SignInAndMissingMediaWindowsOfferTheirShortInformation) {
+    // The sign-in's help topic is "Login" (25), whose short information can show.
+    gHelpTopic = 0;
+    frmAskUser& w = Show();
+    EXPECT_EQ(gHelpTopic, 25);
+    EXPECT_FALSE(GetShortInfo(25).isEmpty());
+    w.hide();
+
+    // The hint image of the missing-media window shows that window's short information.
+    frmMedNotFound& m = frmMedNotFound::Default();
+    ShowFormTracked(&m, 0);  // as the program shows it (not modal here, so that the test goes on)
+    QApplication::processEvents();
+    ASSERT_EQ(gHelpTopic, 51);
+    // Asked for by the user: the topic's text, or the note that it has none.
+    auto views = [] { return GetOptStr(85025); };  // one view count per topic
+    const int before = views().size() >= 51 ? views().at(50).unicode() : 0;
+    DialogSeam::Clear();
+    if (GetShortInfo(51).isEmpty()) DialogSeam::QueueButton(vbOK);
+    QTest::mouseClick(m.imgHint, Qt::LeftButton);
+    if (GetShortInfo(51).isEmpty()) {
+        EXPECT_EQ(LastMessage(), "Zu diesem diesem Thema ist leider keine Kurzinformation vorhanden!");
+    } else {
+        ASSERT_GE(views().size(), 51);
+        EXPECT_EQ(views().at(50).unicode(), before + 1);
+    }
+    m.hide();
 }

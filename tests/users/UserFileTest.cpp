@@ -568,3 +568,95 @@ TEST_F(UserFileTest, StaleWorkFilesOfTheUsersFolderGoAtSignIn) {
     EXPECT_TRUE(QFile::exists(data + "Def/.Styles.dat.b2.tmp"));
     EXPECT_TRUE(QFile::exists(data + "Notiz.tmp"));
 }
+
+TEST_F(UserFileTest, TopicCountThatDisagreesWithItsLinesMakesTheFileDamagedNotShifted) {
+    const UserRec full = FilledRecord(4);
+    QDir().mkpath(prg.file("Anwender/anna/Data"));
+    const QString path = UserDat("anna");
+    WriteUserFile(full, path);
+    const QByteArray good = prg.read("Anwender/anna/Data/User.dat");
+    QList<QByteArray> lines = good.split('\n');
+    ASSERT_EQ(lines[37], "132\r");  // the topic count; topics on lines 38..169
+
+    QList<QByteArray> oneMore = lines;
+    oneMore[37] = "133\r";
+    QList<QByteArray> lineMissing = lines;  // the count says 132, one topic line is gone
+    lineMissing.removeAt(169);
+    const struct {
+        const char* name;
+        QList<QByteArray> file;
+        int topicsKept;
+    } cases[] = {{"negative", [&] { auto l = lines; l[37] = "-5\r"; return l; }(), 132},
+                 {"zero", [&] { auto l = lines; l[37] = "0\r"; return l; }(), 132},
+                 {"one short", [&] { auto l = lines; l[37] = "131\r"; return l; }(), 132},
+                 {"one more", oneMore, 132},
+                 {"line missing", lineMissing, 131}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(prg.file("Anwender/anna/Data")).removeRecursively();
+        const QByteArray bytes = c.file.join('\n');
+        prg.write("Anwender/anna/Data/User.dat", bytes);
+        gReports.clear();
+        DialogSeam::Clear();
+        DialogSeam::QueueButton(vbOK);
+        DialogSeam::QueueButton(vbOK);
+        LoadUser(gUser, "anna", false, false);
+        ASSERT_EQ(gReports.size(), 1u);
+        EXPECT_EQ(gReports[0].routine, "modMain.LoadUser");
+        EXPECT_TRUE(gUser.LoadedPartly);
+        // What stands before the topics and the topics that are there are kept ...
+        EXPECT_EQ(gUser.Sessions, full.Sessions);
+        EXPECT_EQ(gUser.StatPoints, full.StatPoints);
+        EXPECT_EQ(gUser.TopicTime[c.topicsKept], full.TopicTime[c.topicsKept]);
+        EXPECT_EQ(gUser.TopicVisits[1], full.TopicVisits[1]);
+        // ... and nothing after them is read shifted into the wrong items.
+        EXPECT_EQ(gUser.HelpCalls, 0);
+        EXPECT_EQ(gUser.DayIndex, 0);
+        EXPECT_EQ(gUser.DayDate, decltype(gUser.DayDate){});
+        EXPECT_EQ(gUser.RecentFiles, decltype(gUser.RecentFiles){});
+        EXPECT_EQ(gUser.LessonSetups, decltype(gUser.LessonSetups){});
+        // The first save keeps the damaged file as it was.
+        SaveUser(gUser);
+        EXPECT_EQ(prg.read("Anwender/anna/Data/User.bak"), bytes);
+    }
+}
+
+TEST_F(UserFileTest, LinksOutOfTheUsersFolderAreNotWrittenThrough) {
+    QTemporaryDir outside;
+    const QString victim = outside.path() + "/victim.dat";
+    {
+        QFile f(victim);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("precious");
+    }
+    // The user file itself, and the whole Data folder, as links leading outside.
+    QDir().mkpath(prg.file("Anwender/file/Data"));
+    ASSERT_TRUE(QFile::link(victim, prg.file("Anwender/file/Data/User.dat")));
+    QDir().mkpath(prg.file("Anwender/folder"));
+    ASSERT_TRUE(QFile::link(outside.path(), prg.file("Anwender/folder/Data")));
+    for (const char* name : {"file", "folder"}) {
+        SCOPED_TRACE(name);
+        UserRec r;
+        MakeUserRec(r, name, "X", QString(), false);
+        gReports.clear();
+        DialogSeam::QueueButton(vbOK);
+        SaveUser(r);
+        ASSERT_EQ(gReports.size(), 1u);
+        EXPECT_EQ(gReports[0].routine, "modMain.SaveUser");
+        EXPECT_EQ(gReports[0].number, 70);  // "Zugriff verweigert"
+        EXPECT_EQ(QDir(outside.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"victim.dat"});
+        QFile f(victim);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), "precious");
+    }
+    // A link that stays inside the users folder is written as before.
+    QDir().mkpath(prg.file("Anwender/store"));
+    QDir().mkpath(prg.file("Anwender/inside"));
+    ASSERT_TRUE(QFile::link(prg.file("Anwender/store"), prg.file("Anwender/inside/Data")));
+    UserRec r;
+    MakeUserRec(r, "inside", "X", QString(), false);
+    gReports.clear();
+    SaveUser(r);
+    EXPECT_TRUE(gReports.empty());
+    EXPECT_TRUE(QFileInfo(prg.file("Anwender/store/User.dat")).isFile());
+}

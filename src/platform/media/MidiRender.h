@@ -1,7 +1,7 @@
 #pragma once
-// MIDI files are played by rendering them once through the software synthesizer
-// with the installed General MIDI sound font into a WAV file, which the sound
-// device then plays like any other sound.
+// The software synthesizer with the installed General MIDI sound font. Music is
+// played as a stream (MidiStream); rendering a whole piece into a WAV file is
+// kept for converting a piece and as the measure the stream is compared with.
 #include <QString>
 
 // The sound font used for MIDI (the first installed one found); "" when none.

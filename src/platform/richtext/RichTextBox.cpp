@@ -1,5 +1,7 @@
 #include "platform/richtext/RichTextBox.h"
 
+#include "platform/TextDecode.h"
+
 #include "media/Sound.h"
 #include "platform/fonts/DisplayString.h"
 #include "platform/fonts/FontResolver.h"
@@ -690,7 +692,7 @@ bool RichTextBox::LoadFile(const QString& path, int fileType) {
     if (!ReadRegularFile(path, kMaxTextFileSize, bytes)) return false;
     const QString text = DecodeCp1252(bytes);
     if (fileType == 0 && text.trimmed().startsWith(QLatin1String("{\\rtf"))) setTextRTF(text);
-    else setText(text);
+    else setText(DecodeTextFile(bytes));  // plain text may come as UTF-8
     return true;
 }
 
