@@ -1,4 +1,5 @@
 #include "lesson/LessonFixture.h"
+#include "mainwin/MenuStates.h"
 #include "training/services/TrainCaption.h"
 #include "vocdb/VocSchema.h"
 

@@ -103,18 +103,6 @@ void ShowTrainCaption(int32_t vocNr) {
     mdiFrame::Default().setWindowTitle(TrainCaptionText(vocNr));
 }
 
-void SetInfoMenus(QAction* separator, QAction* infoItem, QAction* abbrevItem, QAction* musicItem) {
-    const bool open = !gOpenFile.Name.isEmpty();
-    if (open) {
-        infoItem->setText(FormatMsg(QStringLiteral("~1 - I&nfo"), {gOpenFile.Name}));
-        abbrevItem->setText(FormatMsg(QStringLiteral("~1 - &Abkürzungen"), {gOpenFile.Name}));
-    }
-    abbrevItem->setEnabled(!GetOptStr(Opt_Abbrev).isEmpty());
-    infoItem->setVisible(open);
-    abbrevItem->setVisible(open);
-    separator->setVisible(open || musicItem->isVisible());
-}
-
 void ShowBookmark(int32_t vocNr) {
     if (!mdiFrame::Exists()) return;
     mdiFrame& frame = mdiFrame::Default();

@@ -13,8 +13,8 @@ class QString;
 QString TrainCaptionText(int32_t vocNr);
 // Sets the main window's caption to TrainCaptionText.
 void ShowTrainCaption(int32_t vocNr);
-// Names and shows the calling window's information items for the open file.
-void SetInfoMenus(QAction* separator, QAction* infoItem, QAction* abbrevItem, QAction* musicItem);
+// The information menu items of the open file: SetInfoMenus (mainwin/MenuStates.h).
+
 // The main window's bookmark button for the entry (0 or less hides it).
 void ShowBookmark(int32_t vocNr);
 // The main window's correction button for the entry (0 or less hides it).
