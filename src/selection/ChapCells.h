@@ -1,0 +1,38 @@
+#pragma once
+// The statistics cells of the chapter directory in the work file ChapDir.tmp of the
+// user's Temp folder: a file of raw bytes without header in which cell c occupies
+// the 16 bytes from offset 16 c, four unsigned 32-bit little-endian numbers
+// (entries, learned entries, value sum, age sum). The file is mapped into memory
+// while a build fills and reads it, so one cell update costs no system call; cells
+// never touched take no disk space.
+#include <QString>
+#include <cstdint>
+
+struct ChapDirCell {
+    int32_t Entries = 0;   // entries counted; in a parent cell of automatic blocks the running number
+    int32_t Learned = 0;   // entries with a value above 0
+    int32_t ValueSum = 0;  // sum of the values
+    int32_t AgeSum = 0;    // sum of the ages in days
+};
+
+// The path of ChapDir.tmp: the signed-in user's Temp folder.
+QString ChapDirFilePath();
+
+// Opens ChapDir.tmp for the build (created when missing, its folder too) without
+// following a symbolic link, and sets cells 0..cells-1 to zero bytes; a longer file
+// is not shortened. Raises a RunTimeError when the file cannot be opened or sized.
+void OpenChapCells(int64_t cells);
+// Closes the file; nothing when it is not open. Never raises.
+void CloseChapCells();
+bool ChapCellsOpen();
+
+// The four numbers of a cell, read as signed 32-bit values. A cell outside the
+// opened cells raises error 9.
+ChapDirCell ReadChapCell(int64_t cell);
+// Adds one entry to a cell: entries + 1, learned + 1 when value > 0 (both stop at
+// 4,294,967,295), value to the value sum, age to the age sum while that sum is
+// below 2,147,473,648.
+void AddToChapCell(int64_t cell, int32_t value, int32_t age);
+// Adds 1 to the entry counter of a cell (stopping at 4,294,967,295) and returns the
+// new count; the running number of a parent cell of automatic blocks.
+uint32_t BumpChapCellEntries(int64_t cell);

@@ -1,0 +1,253 @@
+#include "selection/ChapSel.h"
+
+#include "core/ErrorReport.h"
+#include "core/NumberRules.h"
+#include "core/OptStore.h"
+#include "core/ValueHelpers.h"
+#include "platform/RunTimeError.h"
+#include "selection/ChapDir.h"
+#include "selection/ChapLevels.h"
+#include "selection/ChapState.h"
+#include "selection/SelLimit.h"
+#include "selection/SelectionGlobals.h"
+#include "selection/VocWalk.h"
+#include "vocdb/VocList.h"
+#include "vocdb/VocSchema.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+int32_t gChapSelCount = 0;
+QString gSelChapText;
+
+namespace {
+
+bool IsLeafRow(int32_t r) {
+    const int16_t next = r < gChapDirCount ? gChapDir[size_t(r) + 1].Depth : 0;
+    return next <= gChapDir[size_t(r)].Depth;
+}
+
+// Exactly the marked rows and the rows on their paths above them.
+void SetInSelection() {
+    int t = -1;
+    for (int32_t r = gChapDirCount; r >= 1; --r) {
+        ChapDirRow& row = gChapDir[size_t(r)];
+        if (row.Marked) {
+            row.InSelection = true;
+            if (row.Depth >= t) t = row.Depth - 1;
+        } else if (row.Depth > t) {
+            row.InSelection = false;
+        } else {
+            row.InSelection = true;
+            t = row.Depth - 1;
+        }
+    }
+}
+
+QString ChosenChaptersText() {
+    QString text;
+    int previous = -1;
+    for (int32_t r = 1; r <= gChapDirCount; ++r) {
+        const ChapDirRow& row = gChapDir[size_t(r)];
+        if (!row.InSelection) continue;
+        if (previous >= 0) text += row.Depth < previous ? "; " : row.Depth == previous ? ", " : ": ";
+        if (text.size() > 100) return text + " ...";
+        text += row.Text;
+        previous = row.Depth;
+        if (row.Marked)
+            while (r < gChapDirCount && gChapDir[size_t(r) + 1].Depth > row.Depth) ++r;
+    }
+    return text;
+}
+
+// The marked leaf rows into the leaf table; their number.
+int32_t CollectLeaves() {
+    int32_t k = 0;
+    for (int32_t r = 1; r <= gChapDirCount; ++r) {
+        const ChapDirRow& row = gChapDir[size_t(r)];
+        if (!row.Marked || !IsLeafRow(r)) continue;
+        ++k;
+        if (int64_t(MatchList[1].size()) < k + 1) EnsureMatchCapacity(int64_t(MatchList[1].size()) + 10);
+        for (int i = 1; i <= 3; ++i) MatchList[size_t(i)][size_t(k)] = row.ChapterNo[size_t(i - 1)];
+        LeafCounter[size_t(k)] = 0;
+    }
+    if (LeafCounter.empty()) EnsureMatchCapacity(1);
+    LeafCounter[0] = 0;
+    return k;
+}
+
+// True when the entry with that field value belongs to chapter c (1..count) of a
+// field level, by the rules of the selection.
+bool InChapter(const ChapLevel& l, int32_t c, const DbValue& value) {
+    switch (l.Kind) {
+    case kKindLink: return NullToLong(value) == c;
+    case kKindNumber: {
+        const float x = NullToSng(value);
+        return l.LowNum[size_t(c)] <= x && x <= l.HighNum[size_t(c)];
+    }
+    case kKindRange: {
+        const QString s = NullToStr(value);
+        return CompareCodes(l.LowText[size_t(c)], s) <= 0 && CompareCodes(s, l.HighText[size_t(c)]) <= 0;
+    }
+    case kKindKeyword: {
+        const QString& alias = l.LowText[size_t(c)];
+        return !alias.isEmpty() && NullToStr(value).contains(alias, Qt::CaseInsensitive);
+    }
+    default: return false;
+    }
+}
+
+int32_t BlockOf(int32_t counter, int level) { return (counter - 1) / ChapLevels[size_t(level)].BlockSize + 1; }
+
+// True when the entry belongs to chapter c of field level i (c = 0: the unnamed
+// chapter, which holds exactly the entries the directory counted there).
+bool LevelMatch(const VocWalkRow& entry, int i, int32_t c) {
+    const ChapLevel& l = ChapLevels[size_t(i)];
+    const DbValue& value = entry.Values[size_t(i - 1)];
+    if (c >= 1) return c <= l.ChapterCount && InChapter(l, c, value);
+    return InUnnamedChapter(l, value);
+}
+
+bool LevelsMatch(const VocWalkRow& entry, int32_t leaf, int from, int to) {
+    for (int i = from; i <= to; ++i)
+        if (!LevelMatch(entry, i, MatchList[size_t(i)][size_t(leaf)])) return false;
+    return true;
+}
+
+}  // namespace
+
+void ChapLeafPlan::Build(int32_t leaves) {
+    count = leaves;
+    groups.clear();
+    const int a = AutoLevel;
+    if (a == 0) return;
+    // Leaves with the same chapters above the automatic level share their parent,
+    // and with it the running number that gives the entries' blocks.
+    std::map<std::array<int32_t, 3>, size_t> byParent;
+    for (int32_t k = 1; k <= leaves; ++k) {
+        std::array<int32_t, 3> parent{};
+        for (int i = 1; i < a; ++i) parent[size_t(i - 1)] = MatchList[size_t(i)][size_t(k)];
+        auto [it, added] = byParent.emplace(parent, groups.size());
+        if (added) groups.push_back({k, {}});
+        groups[it->second].byBlock[MatchList[size_t(a)][size_t(k)]].push_back(k);
+    }
+}
+
+bool ChapSelTestVoc(const VocWalkRow& entry, const DirRestriction& r, bool restricted, const ChapLeafPlan& plan,
+                    int32_t today) {
+    const int32_t nr = entry.Nr;
+    if (restricted) {
+        const int32_t v = GetVocValue(nr);
+        const int32_t day = int32_t(std::floor(double(GetVocLastLearn(nr)) / 8640.0));
+        const int32_t age = int32_t(std::clamp(int64_t(today) - day, int64_t(0), int64_t(9999)));
+        if (v < r.ValFrom || v > r.ValTo || age < r.AgeFrom || (age > r.AgeTo && r.AgeTo != 9999)) return false;
+    }
+    if (LevelCount == 0) return true;
+    const int a = AutoLevel;
+    if (a == 0) {
+        for (int32_t k = 1; k <= plan.count; ++k)
+            if (LevelsMatch(entry, k, 1, LevelCount)) return true;
+        return false;
+    }
+    // Every parent the entry lies in counts it, also when it is already a member,
+    // so that its later entries get the same blocks as in the directory.
+    bool member = false;
+    for (const ChapLeafPlan::Group& g : plan.groups) {
+        if (!LevelsMatch(entry, g.first, 1, a - 1)) continue;
+        const int32_t placed = ++LeafCounter[a == 1 ? 0 : size_t(g.first)];
+        if (member) continue;
+        const auto it = g.byBlock.find(BlockOf(placed, a));
+        if (it == g.byBlock.end()) continue;
+        for (const int32_t k : it->second)
+            if (LevelsMatch(entry, k, a + 1, LevelCount)) {
+                member = true;
+                break;
+            }
+    }
+    return member;
+}
+
+void SaveChapState() {
+    if (gChapDirTutMode) return;
+    QString open, marked, visible;
+    for (int32_t r = 1; r <= gChapDirCount; ++r) {
+        const ChapDirRow& row = gChapDir[size_t(r)];
+        open += row.Open ? QLatin1Char('1') : QLatin1Char('0');
+        marked += row.Marked ? QLatin1Char('1') : QLatin1Char('0');
+        visible += row.Visible ? QLatin1Char('1') : QLatin1Char('0');
+    }
+    SetOptStr(Opt_FiChapState1, open);
+    SetOptStr(Opt_FiChapState2, marked);
+    SetOptStr(Opt_FiChapState3, visible);
+}
+
+bool ChapSelToVocSel(bool countOnly, const ChapState& state) {
+    if (countOnly) {
+        bool linksOnly = true;
+        for (int i = 1; i <= LevelCount; ++i) {
+            const int16_t kind = ChapLevels[size_t(i)].Kind;
+            linksOnly = linksOnly && (kind == kKindLink || kind == kKindAutoBlocks);
+        }
+        if (linksOnly) {
+            int64_t sum = 0;
+            for (int32_t r = 1; r <= gChapDirCount; ++r)
+                if (gChapDir[size_t(r)].Marked && IsLeafRow(r)) sum += gChapDir[size_t(r)].EntryCount;
+            gChapSelCount = int32_t(std::min<int64_t>(sum, INT32_MAX));
+            return true;
+        }
+    }
+    std::vector<int32_t> members;
+    QString chosenText;
+    try {
+        if (!countOnly) {
+            LoadMaxVocNr();
+            SetInSelection();
+            chosenText = ChosenChaptersText();
+        }
+        const int32_t leaves = CollectLeaves();
+        if (leaves == 1 && countOnly) {
+            for (int32_t r = 1; r <= gChapDirCount; ++r)
+                if (gChapDir[size_t(r)].Marked && IsLeafRow(r)) gChapSelCount = gChapDir[size_t(r)].EntryCount;
+            return true;
+        }
+        if (leaves > 0) {
+            const DirRestriction restriction = ReadDirRestriction(state);
+            const bool restricted = restriction.ValFrom > 0 || restriction.ValTo < 100 || restriction.AgeFrom > 0 ||
+                                    restriction.AgeTo < 9999;
+            std::array<QString, 3> fields;
+            for (int i = 1; i <= LevelCount; ++i) fields[size_t(i - 1)] = ChapLevels[size_t(i)].ValueField;
+            const int32_t today = int32_t(TodayDayNumber());
+            ChapLeafPlan plan;
+            plan.Build(leaves);
+            WalkVocEntries(fields, [&](const VocWalkRow& row) {
+                if (ChapSelTestVoc(row, restriction, restricted, plan, today)) members.push_back(row.Nr);
+            });
+        }
+    } catch (const RunTimeError& e) {
+        // Flags and list keep the previous selection.
+        ReportError(countOnly ? 2 : 1, e.number(), QStringLiteral("frmFilter.ChapSelToVocSel"), QString());
+        if (countOnly) gChapSelCount = 0;
+        return false;
+    } catch (const std::exception&) {
+        ReportError(countOnly ? 2 : 1, errOutOfMemory, QStringLiteral("frmFilter.ChapSelToVocSel"), QString());
+        if (countOnly) gChapSelCount = 0;
+        return false;
+    }
+    gChapSelCount = int32_t(members.size());
+    if (countOnly) return true;
+
+    // The walk is complete: now the flags and the list change, together.
+    SaveChapState();
+    gSelChapText = chosenText;
+    gSelList.Recreate(gMaxVocNr + 10);
+    for (int32_t n = 1; n <= gVocListSize; ++n) SetVocSel(n, 0);
+    gSelCount = 0;
+    for (const int32_t nr : members) {
+        SetVocSel(nr, 1);
+        if (gSelCount + 1 > gSelList.Capacity()) gSelList.Grow(gSelCount + 11);
+        gSelList[++gSelCount] = nr;
+    }
+    if (!members.empty()) ApplyLimit(state);
+    return true;
+}

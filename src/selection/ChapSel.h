@@ -1,0 +1,51 @@
+#pragma once
+// Turning the chapters marked in the directory into the selection: the selection
+// flags of the personal list and the selection list gSelList (then cut to the
+// limit), or only the count of the entries they hold.
+#include <QString>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+class DbValue;
+struct ChapState;
+struct DirRestriction;
+struct VocWalkRow;
+
+// The number of entries counted by the last run of frmFilter.ChapSelToVocSel.
+extern int32_t gChapSelCount;
+// The names of the chosen chapters, shown by the main window's status line.
+extern QString gSelChapText;
+
+// With countOnly: sets gChapSelCount and changes neither flags nor list. Otherwise
+// builds the full selection: flags, gSelList and gSelCount, gSelChapText, the rows'
+// InSelection, the saved states, then the limit. A failure on the way is reported,
+// leaves flags, list and count as they were, and returns false.
+bool ChapSelToVocSel(bool countOnly, const ChapState& state);
+
+// The marked leaves of the chapter selection (their chapter numbers per level in
+// MatchList[level][k], k = 1..count), grouped by the parent in which an automatic
+// level numbers its blocks: the leaves with the same chapters on the levels above
+// it share one running number (in LeafCounter at the group's first leaf; at 0 when
+// the automatic level is the first).
+struct ChapLeafPlan {
+    struct Group {
+        int32_t first = 0;  // the group's first leaf
+        std::unordered_map<int32_t, std::vector<int32_t>> byBlock;  // block number -> leaves
+    };
+    int32_t count = 0;
+    std::vector<Group> groups;  // empty without an automatic level
+    void Build(int32_t leaves);
+};
+
+// The test of one entry of the walk against the marked leaves: true when the entry
+// is a member. With restricted the rating and age bounds apply. An entry matches a
+// leaf when it belongs to the leaf's chapter on every level (the unnamed chapter 0
+// holding the entries without a chapter there) and, on the automatic level, its
+// place among the entries of its parent falls into the leaf's block.
+bool ChapSelTestVoc(const VocWalkRow& entry, const DirRestriction& restriction, bool restricted,
+                    const ChapLeafPlan& plan, int32_t today);
+
+// Writes the open, marked and visible states of the rows into options 15017 to
+// 15019; nothing for the Tutorium's directory.
+void SaveChapState();

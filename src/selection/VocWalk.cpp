@@ -1,0 +1,91 @@
+#include "selection/VocWalk.h"
+
+#include "core/OptStore.h"
+#include "core/Random.h"
+#include "core/ValueHelpers.h"
+#include "platform/db/DbNames.h"
+#include "vocdb/FieldNames.h"
+#include "vocdb/VocDb.h"
+#include "vocdb/VocSchema.h"
+
+#include <algorithm>
+
+std::vector<int32_t> ShuffledNos(1);
+int32_t ShuffledCount = 0;
+
+void ShuffledVocNos() {
+    ShuffledCount = 0;
+    try {
+        DbRecordset rs = gVocDb.OpenTable(kVocTable);
+        rs.SetIndex(QString());  // the table's stored order
+        const int key = rs.FieldIndex(gKeyField);
+        while (!rs.Eof()) {
+            if (ShuffledCount + 1 >= int32_t(ShuffledNos.size())) ShuffledNos.resize(ShuffledNos.size() * 2 + 100);
+            ShuffledNos[size_t(++ShuffledCount)] = NullToLong(rs.Value(key));
+            rs.MoveNext();
+        }
+        rs.Close();
+    } catch (...) {
+        // The list ends with the numbers read so far.
+    }
+    const int32_t n = ShuffledCount;
+    for (int32_t i = 1; i <= n; ++i) {
+        // The draw depends on the position alone, so the order is the same in every build.
+        const int32_t j = std::clamp(int32_t(double(RndOf(uint64_t(i))) * n) + 1, 1, n);
+        std::swap(ShuffledNos[size_t(i)], ShuffledNos[size_t(j)]);
+    }
+}
+
+namespace {
+
+// Only the key and the fields asked for are read.
+QString SelectText(const std::array<QString, 3>& fields, const QString& order) {
+    QString sql = "SELECT " + DbQuoteName(gKeyField);
+    for (const QString& f : fields)
+        if (!f.isEmpty()) sql += ", " + DbQuoteName(f);
+    return sql + " FROM " + DbQuoteName(kVocTable) + " ORDER BY " + order;
+}
+
+VocWalkRow RowOf(const DbRecordset& rs, const std::array<QString, 3>& fields) {
+    VocWalkRow row;
+    row.Nr = NullToLong(rs.Value(0));
+    int column = 1;
+    for (int k = 0; k < 3; ++k)
+        if (!fields[size_t(k)].isEmpty()) row.Values[size_t(k)] = rs.Value(column++);
+    return row;
+}
+
+}  // namespace
+
+void WalkVocEntries(const std::array<QString, 3>& fields, const std::function<void(const VocWalkRow&)>& visit) {
+    const int16_t order = GetOptInt(Opt_FilterSort);
+    if (order == 2) {
+        ShuffledVocNos();
+        if (ShuffledCount > 0) {
+            // All rows in key order, then visited in the shuffled order; numbers no
+            // longer found are skipped.
+            std::vector<VocWalkRow> rows;
+            DbRecordset rs = gVocDb.OpenRecordset(SelectText(fields, DbQuoteName(gKeyField)));
+            while (!rs.Eof()) {
+                rows.push_back(RowOf(rs, fields));
+                rs.MoveNext();
+            }
+            rs.Close();
+            auto byNr = [](const VocWalkRow& r, int32_t nr) { return r.Nr < nr; };
+            for (int32_t i = 1; i <= ShuffledCount; ++i) {
+                const int32_t nr = ShuffledNos[size_t(i)];
+                const auto it = std::lower_bound(rows.begin(), rows.end(), nr, byNr);
+                if (it != rows.end() && it->Nr == nr) visit(*it);
+            }
+            return;
+        }
+    }
+    const QString by = order == 1 ? DbQuoteName(QStringLiteral("Sort")) + ", " + DbQuoteName(gKeyField)
+                                  : DbQuoteName(gKeyField);
+    DbRecordset rs = gVocDb.OpenRecordset(SelectText(fields, by));
+    while (!rs.Eof()) {
+        visit(RowOf(rs, fields));
+        rs.MoveNext();
+    }
+    rs.Close();
+}

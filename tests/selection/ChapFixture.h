@@ -1,0 +1,142 @@
+#pragma once
+// A vocabulary file open for writing as the program's open file, with a signed-in
+// user whose Temp folder holds ChapDir.tmp, categories of the four kinds on demand,
+// entries with chosen field values and personal values, and fixed text widths
+// (seven units per character) in place of the font module.
+#include "core/ConfigTables.h"
+#include "core/NumberRules.h"
+#include "core/OptStore.h"
+#include "platform/db/DbNames.h"
+#include "selection/ChapCells.h"
+#include "selection/ChapDir.h"
+#include "selection/ChapLevels.h"
+#include "selection/ChapSel.h"
+#include "selection/ChapState.h"
+#include "selection/SelectionGlobals.h"
+#include "vocdb/FieldNames.h"
+#include "vocdb/VocFileFixture.h"
+#include "vocdb/VocList.h"
+
+#include <QFile>
+#include <map>
+
+class ChapFixture : public VocFileFixture {
+protected:
+    void SetUp() override {
+        VocFileFixture::SetUp();
+        ClearVocList();
+        gUser.ShortName = QStringLiteral("anna");
+        gUser.TempPath = prg_.file("Temp/");
+        MakeOpenFile();
+        gChapDirCount = 0;
+        gSelCount = 0;
+        gSelChapText.clear();
+        ClearChapLevels();
+        ChapDirSeam::SetMeasure([](const DirStyleRec&, const QString& text) { return 7.0 * text.size(); });
+        DialogSeam::Clear();
+        today_ = int32_t(TodayDayNumber());
+    }
+    void TearDown() override {
+        CloseChapCells();
+        ChapDirSeam::SetMeasure(nullptr);
+        ClearVocList();
+        VocFileFixture::TearDown();
+    }
+
+    // A category with list rows; each row is {Nr, name, a, b}: for kind 12 and 13 a
+    // and b are "Min" and "Max", for kind 14 a is the "Alias". Null where empty.
+    struct ListRow {
+        int nr;
+        QString name;
+        QString a;
+        QString b;
+    };
+    static void MakeCategory(const QString& name, int16_t kind, const std::vector<ListRow>& rows) {
+        NewTable(gVocDb, name, kind, 2, 2, false);
+        auto value = [&](const QString& t) {
+            if (t.isNull()) return DbValue();
+            return kind == kKindNumber ? DbValue(t.toDouble()) : DbValue(t);
+        };
+        for (const ListRow& r : rows) {
+            QString cols = DbQuoteName(gKeyField) + ", " + DbQuoteName(name), marks = "?, ?";
+            std::vector<DbValue> values = {DbValue(r.nr), r.name.isNull() ? DbValue() : DbValue(r.name)};
+            if (kind == kKindNumber || kind == kKindRange) {
+                cols += ", \"Min\", \"Max\"";
+                marks += ", ?, ?";
+                values.push_back(value(r.a));
+                values.push_back(value(r.b));
+            } else if (kind == kKindKeyword) {
+                cols += ", \"Alias\"";
+                marks += ", ?";
+                values.push_back(value(r.a));
+            }
+            gVocDb.Execute("INSERT INTO " + DbQuoteName(name) + " (" + cols + ") VALUES (" + marks + ")", values);
+        }
+    }
+    // Adds an entry with these field values; returns its number.
+    static int32_t AddEntry(const std::map<QString, DbValue>& fields = {}) {
+        const QStringList cols = gVocDb.FieldNames(kVocTable);
+        DbRecordset rs = gVocDb.OpenTable(kVocTable);
+        rs.AddNew();
+        rs.SetValue(cols[0], DbValue(QStringLiteral("amicus")));
+        rs.SetValue(cols[1], DbValue(QStringLiteral("Freund")));
+        for (const auto& [name, v] : fields) rs.SetValue(name, v);
+        const int32_t nr = int32_t(rs.Value(gKeyField).asInteger());
+        rs.Update();
+        rs.Close();
+        return nr;
+    }
+    static void AddPlainEntries(int count) {
+        gVocDb.BeginTrans();
+        for (int i = 0; i < count; ++i) AddEntry();
+        gVocDb.CommitTrans();
+    }
+    // Personal values: value and the day learned (days before today; -1 never).
+    void Learn(int32_t nr, int value, int daysAgo) {
+        SetVocValue(nr, value);
+        SetVocLastLearn(nr, daysAgo < 0 ? 0 : (today_ - daysAgo) * 8640);
+    }
+
+    static void Build(const QString& levelText, int valFrom = 0, int valTo = 100, int ageFrom = 0, int ageTo = 9999,
+                      bool onlySelected = false, bool showID = false) {
+        SetOptStr(Opt_FiChapter, levelText);
+        ChapDirCreate(valFrom, valTo, ageFrom, ageTo, onlySelected, showID);
+    }
+    static QStringList RowTexts() {
+        QStringList out;
+        for (int32_t r = 1; r <= gChapDirCount; ++r) out << gChapDir[size_t(r)].Text;
+        return out;
+    }
+    static QString DepthKey() {
+        QString key;
+        for (int32_t r = 1; r <= gChapDirCount; ++r) key += QChar(48 + gChapDir[size_t(r)].Depth);
+        return key;
+    }
+    static const ChapDirRow* Row(const QString& text) {
+        for (int32_t r = 1; r <= gChapDirCount; ++r)
+            if (gChapDir[size_t(r)].Text == text) return &gChapDir[size_t(r)];
+        return nullptr;
+    }
+    static void MarkRow(const QString& text) {
+        for (int32_t r = 1; r <= gChapDirCount; ++r)
+            if (gChapDir[size_t(r)].Text == text) gChapDir[size_t(r)].Marked = true;
+    }
+    static std::vector<int32_t> SelList() {
+        std::vector<int32_t> out;
+        for (int32_t i = 1; i <= gSelCount; ++i) out.push_back(gSelList[i]);
+        return out;
+    }
+    static std::vector<int32_t> Flagged() {
+        std::vector<int32_t> out;
+        for (int32_t n = 1; n <= gVocListSize; ++n)
+            if (GetVocSel(n)) out.push_back(n);
+        return out;
+    }
+    static QByteArray CellFileBytes() {
+        QFile f(ChapDirFilePath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    int32_t today_ = 0;
+    ChapState state_;
+};
