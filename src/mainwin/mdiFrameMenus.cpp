@@ -242,7 +242,10 @@ void mdiFrame::mnuPrintCards_Click() {
     MainSpy("mnuPrintCards_Click");
     if (CheckVocFileReady()) return;
     if (gMenuStep == 3) {
-        if (QWidget* filter = LoadedForm("frmFilter")) CallFormMember(filter, "cmdOK_Click");
+        if (QWidget* filter = LoadedForm("frmFilter")) {
+            gFilterCaller = QStringLiteral("PrintCard");
+            CallFormMember(filter, "cmdOK_Click");
+        }
     } else if (gMenuStep == 4) {
         ShowFormByName("frmPrintCard");
     }
@@ -252,7 +255,10 @@ void mdiFrame::mnuPrintList_Click() {
     MainSpy("mnuPrintList_Click");
     if (CheckVocFileReady()) return;
     if (gMenuStep == 3) {
-        if (QWidget* filter = LoadedForm("frmFilter")) CallFormMember(filter, "cmdOK_Click");
+        if (QWidget* filter = LoadedForm("frmFilter")) {
+            gFilterCaller = QStringLiteral("PrintList");
+            CallFormMember(filter, "cmdOK_Click");
+        }
     } else if (gMenuStep == 4) {
         ShowFormByName("frmPrintList");
     }
@@ -281,7 +287,10 @@ void mdiFrame::mnuTutNew_Click() {
         return;
     }
     if (gMenuStep == 3) {
-        if (QWidget* filter = LoadedForm("frmFilter")) CallFormMember(filter, "cmdOK_Click");
+        if (QWidget* filter = LoadedForm("frmFilter")) {
+            gFilterCaller = QStringLiteral("TutStart");
+            CallFormMember(filter, "cmdOK_Click");
+        }
     } else if (gMenuStep == 4) {
         if (ShowFormByName("frmTutStart")) CallFormMember("frmTutStart", "Refresh");
     }
@@ -346,7 +355,7 @@ void mdiFrame::mnuFiTabClear_Click() {
         return;
     ResetVocResults(gMaxVocNr);
     SaveVocList();
-    gChapDirValid = false;
+    gFilterDirReady = false;
     if (gMenuStep == 3)
         if (QWidget* filter = LoadedForm("frmFilter"); filter && filter->isVisible() &&
                                                         IsControlVisible(filter, "f3dChapDir")) {

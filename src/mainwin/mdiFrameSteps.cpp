@@ -112,9 +112,9 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
     if (s < 2) gCurLangRec.clear();
     if (s < 3) gStatusFile.clear();
     if (s < 4) {
-        gStatusSel.clear();
-        gSelCount = 0;
-        gSelectionMade = false;
+        gSelChapText.clear();
+        gSelShownCount = 0;
+        gSelMade = false;
     }
     if (s < 5) {
         gStatusTrain.clear();
@@ -156,6 +156,7 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
     case 1:
         mdiClient_->setBackground(ButtonFaceColor());
         CreatePathList(true);
+        gFilterSlide = true;
         ShowTitle();
         if (QWidget* filter = LoadedForm("frmFilter")) PlaceOffRightOuter(filter);
         break;
@@ -171,9 +172,16 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
         if (GetOptBool(Opt_FiTutRunning) && (GetOptInt(Opt_FiVal) & 2)) {
             mnuTutUnit_Click();
         } else if (QWidget* filter = FormByName("frmFilter")) {
+            gFilterCaller = QStringLiteral("MenuStep 4");
+            gFilterReturnTo = QStringLiteral("MenuStep 2");
+            gFilterChangeMode = false;
             MoveTwips(filter, TwipsLeft(filter), TwipsTop(filter), TwipsWidth(filter),
                       std::max(TwipsHeight(lblShpYellow), 2000));
+            gFilterActivated = false;
             ShowWithCmdGen(filter, "frmFilter");
+            // The window was active already: its activation did not run.
+            if (!gFilterActivated) CallFormMember(filter, "Form_Activate");
+            gFilterSlide = false;
         }
         break;
     case 4:
