@@ -7,26 +7,40 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 constexpr int64_t kCellBytes = 16;
+constexpr int64_t kPageBytes = 4096;
 constexpr uint32_t kCounterMax = 0xFFFFFFFFu;
 constexpr uint32_t kAgeSumLimit = 2147473648u;  // 2^31 - 10,000
 
+// While a build fills and reads the cells they live in anonymous memory (pages never
+// touched cost nothing); the pages written to are marked, and only they are written
+// into the file when it is closed. Everywhere else the file holds zero bytes.
 int gFd = -1;
 unsigned char* gMap = nullptr;
 int64_t gCells = 0;
+std::vector<uint64_t> gDirty;  // one bit per page of cells
 
 unsigned char* CellAt(int64_t cell) {
     if (cell < 0 || cell >= gCells || !gMap) RaiseError(errSubscriptOutOfRange);
     return gMap + cell * kCellBytes;
+}
+
+unsigned char* CellToWrite(int64_t cell) {
+    unsigned char* p = CellAt(cell);
+    const int64_t page = cell * kCellBytes / kPageBytes;
+    gDirty[size_t(page / 64)] |= uint64_t(1) << (page % 64);
+    return p;
 }
 
 uint32_t Get(const unsigned char* p, int field) { return qFromLittleEndian<uint32_t>(p + 4 * field); }
@@ -73,7 +87,7 @@ void OpenChapCells(int64_t cells) {
         ::close(fd);
         throw;
     }
-    void* map = ::mmap(nullptr, size_t(bytes), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    void* map = ::mmap(nullptr, size_t(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (map == MAP_FAILED) {
         ::close(fd);
         RaiseError(errOutOfMemory, path);
@@ -81,14 +95,27 @@ void OpenChapCells(int64_t cells) {
     gFd = fd;
     gMap = static_cast<unsigned char*>(map);
     gCells = cells;
+    gDirty.assign(size_t((bytes + kPageBytes - 1) / kPageBytes / 64 + 1), 0);
 }
 
 void CloseChapCells() {
+    if (gMap && gFd >= 0) {
+        // The written pages go into the file. A failure leaves zeros there, which the
+        // finished build no longer reads.
+        const int64_t bytes = gCells * kCellBytes;
+        for (size_t w = 0; w < gDirty.size(); ++w)
+            for (uint64_t bits = gDirty[w]; bits; bits &= bits - 1) {
+                const int64_t at = (int64_t(w) * 64 + __builtin_ctzll(bits)) * kPageBytes;
+                const size_t n = size_t(std::min(kPageBytes, bytes - at));
+                if (::pwrite(gFd, gMap + at, n, off_t(at)) != ssize_t(n)) break;
+            }
+    }
     if (gMap) ::munmap(gMap, size_t(gCells * kCellBytes));
     if (gFd >= 0) ::close(gFd);
     gMap = nullptr;
     gFd = -1;
     gCells = 0;
+    gDirty.clear();
 }
 
 bool ChapCellsOpen() { return gMap != nullptr; }
@@ -99,7 +126,7 @@ ChapDirCell ReadChapCell(int64_t cell) {
 }
 
 void AddToChapCell(int64_t cell, int32_t value, int32_t age) {
-    unsigned char* p = CellAt(cell);
+    unsigned char* p = CellToWrite(cell);
     if (const uint32_t n = Get(p, 0); n != kCounterMax) Put(p, 0, n + 1);
     if (value > 0)
         if (const uint32_t n = Get(p, 1); n != kCounterMax) Put(p, 1, n + 1);
@@ -111,7 +138,7 @@ void AddToChapCell(int64_t cell, int32_t value, int32_t age) {
 }
 
 uint32_t BumpChapCellEntries(int64_t cell) {
-    unsigned char* p = CellAt(cell);
+    unsigned char* p = CellToWrite(cell);
     uint32_t n = Get(p, 0);
     if (n != kCounterMax) Put(p, 0, ++n);
     return n;

@@ -2,9 +2,10 @@
 // The statistics cells of the chapter directory in the work file ChapDir.tmp of the
 // user's Temp folder: a file of raw bytes without header in which cell c occupies
 // the 16 bytes from offset 16 c, four unsigned 32-bit little-endian numbers
-// (entries, learned entries, value sum, age sum). The file is mapped into memory
-// while a build fills and reads it, so one cell update costs no system call; cells
-// never touched take no disk space.
+// (entries, learned entries, value sum, age sum). While a build fills and reads the
+// cells they are held in memory, so one cell update costs no system call; when the
+// file is closed the cells written to are stored in it, and cells never touched
+// take no disk space.
 #include <QString>
 #include <cstdint>
 
@@ -22,7 +23,8 @@ QString ChapDirFilePath();
 // following a symbolic link, and sets cells 0..cells-1 to zero bytes; a longer file
 // is not shortened. Raises a RunTimeError when the file cannot be opened or sized.
 void OpenChapCells(int64_t cells);
-// Closes the file; nothing when it is not open. Never raises.
+// Writes the cells that were changed into the file and closes it; nothing when it
+// is not open. Never raises.
 void CloseChapCells();
 bool ChapCellsOpen();
 

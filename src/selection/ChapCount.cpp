@@ -5,6 +5,7 @@
 #include "platform/RunTimeError.h"
 #include "selection/ChapCells.h"
 #include "selection/ChapLevels.h"
+#include "selection/ChapSel.h"
 #include "selection/VocWalk.h"
 #include "vocdb/VocList.h"
 #include "vocdb/VocSchema.h"
@@ -46,12 +47,12 @@ int ForEachRangeChapter(const ChapLevel& l, const DbValue& value, Add&& add) {
     return found;
 }
 
-int32_t LinkChapter(const ChapLevel& l, const DbValue& value) {
+}  // namespace
+
+int32_t LinkChapterOf(const ChapLevel& l, const DbValue& value) {
     const int32_t v = NullToLong(value);
     return v >= 1 && v <= l.ChapterCount ? v : 0;
 }
-
-}  // namespace
 
 void BuildMatchList(int level, const DbValue& value) {
     const ChapLevel& l = ChapLevels[size_t(level)];
@@ -60,7 +61,7 @@ void BuildMatchList(int level, const DbValue& value) {
     count = 0;
     if (l.Kind != kKindAutoBlocks && !value.isNull()) {
         if (l.Kind == kKindLink) {
-            if (const int32_t c = LinkChapter(l, value)) list[0] = c, count = 1;
+            if (const int32_t c = LinkChapterOf(l, value)) list[0] = c, count = 1;
         } else {
             ForEachRangeChapter(l, value, [&](int32_t j) { list[size_t(count++)] = j; });
         }
@@ -71,7 +72,7 @@ void BuildMatchList(int level, const DbValue& value) {
 bool InUnnamedChapter(const ChapLevel& l, const DbValue& value) {
     if (l.Kind == kKindAutoBlocks) return false;
     if (value.isNull()) return true;
-    if (l.Kind == kKindLink) return LinkChapter(l, value) == 0;
+    if (l.Kind == kKindLink) return LinkChapterOf(l, value) == 0;
     return ForEachRangeChapter(l, value, [](int32_t) {}) == 0;
 }
 

@@ -117,11 +117,46 @@ bool LevelsMatch(const VocWalkRow& entry, int32_t leaf, int from, int to) {
 
 }  // namespace
 
+namespace {
+
+// True when every level from 1 to last (except the automatic one) is a link level.
+bool LinkLevelsUpTo(int last) {
+    for (int i = 1; i <= last; ++i)
+        if (i != AutoLevel && ChapLevels[size_t(i)].Kind != kKindLink) return false;
+    return true;
+}
+
+// The cell sum of a leaf's chapters on levels 1..last (the automatic one left out).
+int64_t LeafKey(int32_t leaf, int last) {
+    int64_t key = 0;
+    for (int i = 1; i <= last; ++i)
+        if (i != AutoLevel) key += int64_t(MatchList[size_t(i)][size_t(leaf)]) * ChapLevels[size_t(i)].Stride;
+    return key;
+}
+
+// The same sum of an entry's chapters on link levels 1..last.
+int64_t EntryKey(const VocWalkRow& entry, int last) {
+    int64_t key = 0;
+    for (int i = 1; i <= last; ++i)
+        if (i != AutoLevel)
+            key += int64_t(LinkChapterOf(ChapLevels[size_t(i)], entry.Values[size_t(i - 1)])) * ChapLevels[size_t(i)].Stride;
+    return key;
+}
+
+}  // namespace
+
 void ChapLeafPlan::Build(int32_t leaves) {
     count = leaves;
     groups.clear();
+    groupOf.clear();
+    leafOf.clear();
     const int a = AutoLevel;
-    if (a == 0) return;
+    keyed = LinkLevelsUpTo(a == 0 ? LevelCount : a - 1);
+    if (a == 0) {
+        if (keyed)
+            for (int32_t k = leaves; k >= 1; --k) leafOf[LeafKey(k, LevelCount)] = k;
+        return;
+    }
     // Leaves with the same chapters above the automatic level share their parent,
     // and with it the running number that gives the entries' blocks.
     std::map<std::array<int32_t, 3>, size_t> byParent;
@@ -129,10 +164,30 @@ void ChapLeafPlan::Build(int32_t leaves) {
         std::array<int32_t, 3> parent{};
         for (int i = 1; i < a; ++i) parent[size_t(i - 1)] = MatchList[size_t(i)][size_t(k)];
         auto [it, added] = byParent.emplace(parent, groups.size());
-        if (added) groups.push_back({k, {}});
+        if (added) {
+            groups.push_back({k, {}});
+            if (keyed) groupOf[LeafKey(k, a - 1)] = it->second;
+        }
         groups[it->second].byBlock[MatchList[size_t(a)][size_t(k)]].push_back(k);
     }
 }
+
+namespace {
+
+// The entry's place in the parent of group g: true when its block holds a leaf
+// whose levels below the automatic level the entry matches.
+bool PlaceInGroup(const VocWalkRow& entry, const ChapLeafPlan::Group& g, bool member) {
+    const int a = AutoLevel;
+    const int32_t placed = ++LeafCounter[a == 1 ? 0 : size_t(g.first)];
+    if (member) return true;
+    const auto it = g.byBlock.find(BlockOf(placed, a));
+    if (it == g.byBlock.end()) return false;
+    for (const int32_t k : it->second)
+        if (LevelsMatch(entry, k, a + 1, LevelCount)) return true;
+    return false;
+}
+
+}  // namespace
 
 bool ChapSelTestVoc(const VocWalkRow& entry, const DirRestriction& r, bool restricted, const ChapLeafPlan& plan,
                     int32_t today) {
@@ -146,25 +201,20 @@ bool ChapSelTestVoc(const VocWalkRow& entry, const DirRestriction& r, bool restr
     if (LevelCount == 0) return true;
     const int a = AutoLevel;
     if (a == 0) {
+        if (plan.keyed) return plan.leafOf.count(EntryKey(entry, LevelCount)) > 0;
         for (int32_t k = 1; k <= plan.count; ++k)
             if (LevelsMatch(entry, k, 1, LevelCount)) return true;
         return false;
     }
+    if (plan.keyed) {
+        const auto it = plan.groupOf.find(EntryKey(entry, a - 1));
+        return it != plan.groupOf.end() && PlaceInGroup(entry, plan.groups[it->second], false);
+    }
     // Every parent the entry lies in counts it, also when it is already a member,
     // so that its later entries get the same blocks as in the directory.
     bool member = false;
-    for (const ChapLeafPlan::Group& g : plan.groups) {
-        if (!LevelsMatch(entry, g.first, 1, a - 1)) continue;
-        const int32_t placed = ++LeafCounter[a == 1 ? 0 : size_t(g.first)];
-        if (member) continue;
-        const auto it = g.byBlock.find(BlockOf(placed, a));
-        if (it == g.byBlock.end()) continue;
-        for (const int32_t k : it->second)
-            if (LevelsMatch(entry, k, a + 1, LevelCount)) {
-                member = true;
-                break;
-            }
-    }
+    for (const ChapLeafPlan::Group& g : plan.groups)
+        if (LevelsMatch(entry, g.first, 1, a - 1)) member = PlaceInGroup(entry, g, member);
     return member;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 class DbValue;
+struct ChapLevel;
 struct ChapState;
 struct DirRestriction;
 struct VocWalkRow;
@@ -35,8 +36,18 @@ struct ChapLeafPlan {
     };
     int32_t count = 0;
     std::vector<Group> groups;  // empty without an automatic level
+    // When the levels above the automatic level (all levels, without one) are link
+    // fields, an entry's chapters there are one number each: the groups, or the
+    // leaves, are then found by the cell sum of those chapters.
+    bool keyed = false;
+    std::unordered_map<int64_t, size_t> groupOf;
+    std::unordered_map<int64_t, int32_t> leafOf;
     void Build(int32_t leaves);
 };
+
+// The chapter of an entry on a link level: its number when it names one of the
+// level's chapters, else 0.
+int32_t LinkChapterOf(const ChapLevel& level, const DbValue& value);
 
 // The test of one entry of the walk against the marked leaves: true when the entry
 // is a member. With restricted the rating and age bounds apply. An entry matches a

@@ -46,12 +46,12 @@ QString SelectText(const std::array<QString, 3>& fields, const QString& order) {
     return sql + " FROM " + DbQuoteName(kVocTable) + " ORDER BY " + order;
 }
 
-VocWalkRow RowOf(const DbRecordset& rs, const std::array<QString, 3>& fields) {
+VocWalkRow RowOf(const std::vector<DbValue>& values, const std::array<QString, 3>& fields) {
     VocWalkRow row;
-    row.Nr = NullToLong(rs.Value(0));
-    int column = 1;
-    for (int k = 0; k < 3; ++k)
-        if (!fields[size_t(k)].isEmpty()) row.Values[size_t(k)] = rs.Value(column++);
+    row.Nr = NullToLong(values[0]);
+    size_t column = 1;
+    for (size_t k = 0; k < 3; ++k)
+        if (!fields[k].isEmpty()) row.Values[k] = values[column++];
     return row;
 }
 
@@ -65,12 +65,8 @@ void WalkVocEntries(const std::array<QString, 3>& fields, const std::function<vo
             // All rows in key order, then visited in the shuffled order; numbers no
             // longer found are skipped.
             std::vector<VocWalkRow> rows;
-            DbRecordset rs = gVocDb.OpenRecordset(SelectText(fields, DbQuoteName(gKeyField)));
-            while (!rs.Eof()) {
-                rows.push_back(RowOf(rs, fields));
-                rs.MoveNext();
-            }
-            rs.Close();
+            gVocDb.ReadRows(SelectText(fields, DbQuoteName(gKeyField)), {},
+                            [&](const std::vector<DbValue>& values) { rows.push_back(RowOf(values, fields)); });
             auto byNr = [](const VocWalkRow& r, int32_t nr) { return r.Nr < nr; };
             for (int32_t i = 1; i <= ShuffledCount; ++i) {
                 const int32_t nr = ShuffledNos[size_t(i)];
@@ -82,10 +78,5 @@ void WalkVocEntries(const std::array<QString, 3>& fields, const std::function<vo
     }
     const QString by = order == 1 ? DbQuoteName(QStringLiteral("Sort")) + ", " + DbQuoteName(gKeyField)
                                   : DbQuoteName(gKeyField);
-    DbRecordset rs = gVocDb.OpenRecordset(SelectText(fields, by));
-    while (!rs.Eof()) {
-        visit(RowOf(rs, fields));
-        rs.MoveNext();
-    }
-    rs.Close();
+    gVocDb.ReadRows(SelectText(fields, by), {}, [&](const std::vector<DbValue>& values) { visit(RowOf(values, fields)); });
 }

@@ -19,6 +19,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -46,6 +47,11 @@ public:
     DbRecordset OpenTable(const QString& table);
     // A recordset on a query.
     DbRecordset OpenRecordset(const QString& sql, const std::vector<DbValue>& params = {});
+    // Reads the rows of a query forward only, without keeping them: visit gets each
+    // row's values (of the kinds a recordset gives) in a buffer that the next row
+    // overwrites. For one pass over many rows; raises as OpenRecordset does.
+    void ReadRows(const QString& sql, const std::vector<DbValue>& params,
+                  const std::function<void(const std::vector<DbValue>& row)>& visit);
 
     // The tables of callers (never the engine's own), alphabetically.
     QStringList TableNames() const;

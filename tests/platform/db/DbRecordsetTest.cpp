@@ -510,4 +510,25 @@ TEST_F(DbRecordsetTest, FiftyThousandEntries) {
                 seek, query, edit);
 }
 
+// The forward-only read gives every row with the values a query recordset gives.
+TEST_F(DbRecordsetTest, ReadRowsGivesWhatARecordsetGives) {
+    AddEntries({QStringLiteral("amare"), QStringLiteral("laudare"), QStringLiteral("monere")});
+    db_.Execute(QStringLiteral("UPDATE Voc SET Flag = 1, Size = 1.5, Edited = 45000.25 WHERE Nr = 2"));
+    const QString sql = QStringLiteral("SELECT Nr, Latein, Flag, Size, Edited, Kapitel_Nr, 1 + 1 FROM Voc WHERE Nr > ? ORDER BY Nr");
+    std::vector<std::vector<DbValue>> expected;
+    for (DbRecordset rs = db_.OpenRecordset(sql, {DbValue(1)}); !rs.Eof(); rs.MoveNext()) {
+        std::vector<DbValue> row;
+        for (int i = 0; i < rs.FieldCount(); ++i) row.push_back(rs.Value(i));
+        expected.push_back(row);
+    }
+    std::vector<std::vector<DbValue>> read;
+    db_.ReadRows(sql, {DbValue(1)}, [&](const std::vector<DbValue>& row) { read.push_back(row); });
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_TRUE(read == expected);
+    EXPECT_EQ(read[0][2], DbValue(true));
+    EXPECT_EQ(ErrorOf([&] { db_.ReadRows(QStringLiteral("DELETE FROM Voc"), {}, [](const std::vector<DbValue>&) {}); }),
+              errDbNotSupported);
+    EXPECT_EQ(db_.OpenRecordset(QStringLiteral("SELECT count(*) FROM Voc")).Value(0).asInteger(), 3);
+}
+
 }  // namespace
