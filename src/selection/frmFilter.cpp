@@ -152,6 +152,9 @@ void frmFilter::Form_Activate() {
     gFilterActivated = true;
     const int32_t client = ClientWidthTwips();
     if (mdiFrame::Exists()) {
+        // The child window keeps the window's own width.
+        const int32_t width = sizeHint().width() * 15;
+        if (TwipsWidth(this) != width) MoveTwips(this, TwipsLeft(this), TwipsTop(this), width, TwipsHeight(this));
         if (gFilterCaller == kCallerEditor)
             MoveTwips(this, (client - TwipsWidth(this)) / 2.0, 0, TwipsWidth(this), mdiFrame::Default().ScaleHeight());
         else if (gFilterSlide) PlaceOffRight(this);

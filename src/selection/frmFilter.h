@@ -209,6 +209,9 @@ public:
     int32_t ChapAnchor() const { return chapAnchor_; }
     int32_t HelpLineY() const { return helpLineY_; }
 
+    // The design size, which the child window takes when it is first shown.
+    QSize sizeHint() const override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

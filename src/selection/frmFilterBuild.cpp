@@ -101,6 +101,8 @@ frmFilter::frmFilter(QWidget* parent) : QWidget(parent) {
     connect(cmdCheat, &QPushButton::clicked, this, [this] { cmdCheat_Click(); });
 }
 
+QSize frmFilter::sizeHint() const { return {kStripWidth + 2 + kFrameWidth + 2, std::max(height(), 300)}; }
+
 void frmFilter::BuildDirFrame() {
     f3dChapDir = Frame(this, "f3dChapDir");
     Place(f3dChapDir, kStripWidth + 2, 0, kFrameWidth, 400);
@@ -114,15 +116,19 @@ void frmFilter::BuildDirFrame() {
     f3dFurtherFilter1 = Frame(f3dChapDir, "f3dFurtherFilter1");
     PlaceTw(f3dFurtherFilter1, 0, 0, 6975, 540);
     auto tw = [](QWidget* w, int l, int t, int wd, int h) { PlaceTw(w, l, t, wd, h); };
-    tw(Label(f3dFurtherFilter1, "lblValCapt", QStringLiteral("&Wertung:")), 360, 195, 1100, 255);
+    QLabel* valCapt = Label(f3dFurtherFilter1, "lblValCapt", QStringLiteral("&Wertung:"));
+    tw(valCapt, 360, 195, 1100, 255);
     txtValFrom = Box(f3dFurtherFilter1, "txtValFrom", QStringLiteral("0"));
+    valCapt->setBuddy(txtValFrom);
     tw(txtValFrom, 1530, 135, 495, 345);
     tw(Label(f3dFurtherFilter1, "lblValBis", QStringLiteral("bis")), 2070, 210, 300, 255);
     txtValTo = Box(f3dFurtherFilter1, "txtValTo", QStringLiteral("100"));
     tw(txtValTo, 2370, 135, 495, 345);
     tw(Label(f3dFurtherFilter1, "lblValPct", QStringLiteral("%")), 2910, 210, 200, 255);
-    tw(Label(f3dFurtherFilter1, "lblAgeCapt", QStringLiteral("A&lter:")), 3180, 195, 1000, 255);
+    QLabel* ageCapt = Label(f3dFurtherFilter1, "lblAgeCapt", QStringLiteral("A&lter:"));
+    tw(ageCapt, 3180, 195, 1000, 255);
     txtAgeFrom = Box(f3dFurtherFilter1, "txtAgeFrom", QStringLiteral("0"));
+    ageCapt->setBuddy(txtAgeFrom);
     tw(txtAgeFrom, 3960, 135, 615, 345);
     tw(Label(f3dFurtherFilter1, "lblAgeBis", QStringLiteral("bis")), 4620, 210, 300, 255);
     txtAgeTo = Box(f3dFurtherFilter1, "txtAgeTo", QStringLiteral("9999"));
@@ -142,8 +148,10 @@ void frmFilter::BuildDirFrame() {
 
     f3dFurtherFilter2 = Frame(f3dChapDir, "f3dFurtherFilter2");
     PlaceTw(f3dFurtherFilter2, 0, 0, 6975, 540);
-    tw(Label(f3dFurtherFilter2, "lblFilterCapt", QStringLiteral("&Filter:")), 360, 195, 1100, 255);
+    QLabel* filterCapt = Label(f3dFurtherFilter2, "lblFilterCapt", QStringLiteral("&Filter:"));
+    tw(filterCapt, 360, 195, 1100, 255);
     cboVal = Combo(f3dFurtherFilter2, "cboVal");
+    filterCapt->setBuddy(cboVal);
     tw(cboVal, 1530, 120, 3480, 345);
     cboAge = Combo(f3dFurtherFilter2, "cboAge");
     tw(cboAge, 5070, 120, 1845, 345);
@@ -309,6 +317,7 @@ void frmFilter::BuildSelFrame() {
     });
     lblLimitCapt = Label(f3dSel, "lblLimitCapt", QStringLiteral("Vo&kabeln"));
     Place(lblLimitCapt, 414, 8, 50, 20);
+    lblLimitCapt->setBuddy(txtLimit);
 
     cmdSelAll = new QPushButton(QStringLiteral("&alles"), f3dSel);
     cmdSelAll->setObjectName("cmdSelAll");

@@ -3,6 +3,7 @@
 // options and restrictions, and the level suggestion.
 #include "ChapFixture.h"
 
+#include "core/SettingsFileLoaders.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
 #include "selection/ChapDirView.h"
@@ -327,4 +328,20 @@ TEST_F(FilterWindowTest, LevelSuggestionAtTenTrainings) {
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 }
 
+}  // namespace
+
+namespace {
+// The shipped window options hold the normal level's values, strictness 5, a
+// limit of 25 and no level suggestion yet.
+TEST_F(FilterWindowTest, ShippedWindowOptions) {
+    LoadOptWin(false);
+    EXPECT_EQ((std::vector<bool>{GetOptBool(81125), GetOptBool(81126), GetOptBool(81127), GetOptBool(81128),
+                                 GetOptBool(81129)}),
+              (std::vector<bool>{true, false, false, true, false}));
+    std::vector<int> ints;
+    for (int k = 82130; k <= 82138; ++k) ints.push_back(GetOptInt(k));
+    EXPECT_EQ(ints, (std::vector<int>{0, 1, 0, 0, 3, 3, 5, 1, 0}));
+    EXPECT_EQ(GetOptLong(FilterOpt::LimitDefault), 25);
+    EXPECT_EQ(GetOptLong(FilterOpt::LastSuggestion), 0);
+}
 }  // namespace
