@@ -9,6 +9,7 @@
 #include "mainwin/frmSaveAs.h"
 #include "mainwin/frmTitle.h"
 #include "lesson/frmPause.h"
+#include "selection/frmFilter.h"
 #include "selection/frmOutSimple.h"
 #include "selection/frmSort.h"
 #include "training/query/frmBreak.h"
@@ -49,4 +50,5 @@ void RegisterProgramForms() {
     Bind("frmNewUser", "cmdBack_Click", &frmNewUser::cmdBack_Click);
     Bind("frmAskUser", "Form_Load", &frmAskUser::Form_Load);
     RegisterForm("frmSys", [] { return &frmSys::Default(); });
+    RegisterForm("frmFilter", [] { return &frmFilter::Default(); });
 }

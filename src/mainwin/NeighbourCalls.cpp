@@ -9,6 +9,7 @@
 #include "mainwin/frmTest.h"
 #include "media/Music.h"
 #include "media/Sound.h"
+#include "selection/SelectionGlobals.h"
 #include "platform/media/MMControl.h"
 #include "training/services/TrainCaption.h"
 #include "users/SignIn.h"
@@ -26,7 +27,7 @@ void ResetSignInModes() {
     gTesterLevel = 0;
     gCoPlayerMode = false;
 }
-QString FilterCaller() { return QString(); }
+QString FilterCaller() { return gFilterCaller; }
 void SetTrainAvailHook(int type) { SetTrainAvail(type); }
 void SetHelpTopicHook(int topic) { SetHelpTopic(topic); }
 void OpenVFileHook(const QString& path, const QString& langFolder, const QString& name, bool isPrivate) {

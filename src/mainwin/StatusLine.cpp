@@ -13,7 +13,6 @@
 
 QString gCurLangRec;
 QString gStatusFile;
-QString gStatusSel;
 QString gStatusTrain;
 bool gStatusTut = false;
 
@@ -41,10 +40,10 @@ QString StatusLineText() {
                                 : QString();
     if (!gStatusFile.isEmpty()) {
         if (!t.isEmpty()) t += " / ";
-        t += gStatusFile + tutMark + "  " + StatusCountText(gVocCount, gSelCount);
+        t += gStatusFile + tutMark + "  " + StatusCountText(gVocCount, gSelShownCount);
     }
     if (!gStatusTrain.isEmpty()) t += " / " + gStatusTrain;
-    if (!gStatusSel.isEmpty()) t += " / " + gStatusSel;
+    if (!gSelChapText.isEmpty()) t += " / " + gSelChapText;
     return t;
 }
 

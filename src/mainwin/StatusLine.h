@@ -3,7 +3,7 @@
 // the open file with its counts of entries, the running training type and the
 // chosen chapters; and the window caption with the language and the file. It keeps
 // no state: every call builds the texts afresh from the inputs below, the entry
-// count gVocCount and the count in use gSelCount.
+// count gVocCount and the count in use gSelShownCount.
 #include <QString>
 #include <cstdint>
 
@@ -12,7 +12,7 @@ class mdiFrame;
 // Inputs of the status line; whoever changes one calls UpdateStatusLine.
 extern QString gCurLangRec;   // the name of the current language folder
 extern QString gStatusFile;   // the name of the open vocabulary file
-extern QString gStatusSel;    // the names of the chosen chapters
+// The chosen chapters (gSelChapText) and their count (gSelShownCount) belong to the selection.
 extern QString gStatusTrain;  // the name of the running training type
 extern bool gStatusTut;       // the running lesson is a Tutorium lesson
 

@@ -18,6 +18,7 @@
 #include "mainwin/NeighbourCalls.h"
 #include "mainwin/StatusLine.h"
 #include "mainwin/WindowTable.h"
+#include "selection/SelectionGlobals.h"
 #include "mainwin/frmTest.h"
 #include "mainwin/frmTitle.h"
 #include "mainwin/mdiFrame.h"
@@ -126,6 +127,7 @@ void mdiFrame::ShowWithCmdGen(QWidget* frm, QString FrmName) {
     context.panelsSwitchShown = PanelsSwitchShown();
     context.autoUserNamed = !AutoUserName().isEmpty();
     context.filterCaller = FilterCaller();
+    context.filterFromChange = gFilterChangeMode;
     context.coPlayerMode = CoPlayerMode();
     const WindowTableRow row = WindowTableRowFor(FrmName, context);
     if (row.step >= 0) gMenuStep = row.step;

@@ -395,7 +395,7 @@ void mdiFrame::mnuFiTabClear_Click() {
         return;
     ResetVocResults(gMaxVocNr);
     SaveVocList();
-    gChapDirValid = false;
+    gFilterDirReady = false;
     if (gMenuStep == 3)
         if (QWidget* filter = LoadedForm("frmFilter"); filter && filter->isVisible() &&
                                                         IsControlVisible(filter, "f3dChapDir")) {

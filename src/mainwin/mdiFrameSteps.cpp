@@ -112,9 +112,9 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
     if (s < 2) gCurLangRec.clear();
     if (s < 3) gStatusFile.clear();
     if (s < 4) {
-        gStatusSel.clear();
-        gSelCount = 0;
-        gSelectionMade = false;
+        gSelChapText.clear();
+        gSelShownCount = 0;
+        gSelMade = false;
     }
     if (s < 5) {
         gStatusTrain.clear();
@@ -156,6 +156,7 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
     case 1:
         mdiClient_->setBackground(ButtonFaceColor());
         CreatePathList(true);
+        gFilterSlide = true;
         ShowTitle();
         if (QWidget* filter = LoadedForm("frmFilter")) PlaceOffRightOuter(filter);
         break;
@@ -171,15 +172,19 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
         if (GetOptBool(Opt_FiTutRunning) && (GetOptInt(Opt_FiVal) & 2) && FormAvailable("frmTutUnit")) {
             mnuTutUnit_Click();
         } else if (QWidget* filter = FormByName("frmFilter")) {
+            gFilterCaller = QStringLiteral("MenuStep 4");
+            gFilterReturnTo = QStringLiteral("MenuStep 2");
+            gFilterChangeMode = false;
             MoveTwips(filter, TwipsLeft(filter), TwipsTop(filter), TwipsWidth(filter),
                       std::max(TwipsHeight(lblShpYellow), 2000));
             // The selection's OK leads to the lesson settings, its Back closes the file.
             gFilterCaller = QStringLiteral("MenuStep 4");
-            gFilterReturn = QStringLiteral("MenuStep 2");
-            gFilterFromChange = false;
+            gFilterReturnTo = QStringLiteral("MenuStep 2");
+            gFilterChangeMode = false;
             gFilterActivated = false;
             ShowWithCmdGen(filter, "frmFilter");
             if (!gFilterActivated) CallFormMember(filter, "Form_Activate");
+            gFilterSlide = false;
         } else {
             // No window of this step in this build: the bar of the step before
             // would offer commands that do nothing here.

@@ -153,16 +153,6 @@ struct CellWalk {
     }
 };
 
-double MeasureRowText(const DirStyleRec& style, const QString& text) {
-    if (gMeasure) return gMeasure(style, text);
-    FontSpec font;
-    font.Name = style.FontName;
-    font.Size = style.Size > 0 ? style.Size : style.BaseSize;
-    font.Bold = style.Bold;
-    font.Italic = style.Italic;
-    font.Underline = style.Underline;
-    return TextWidth(font, text, TextDevice{&frmTest::Default().picDummy->Image(), 0});
-}
 
 // The width of every row's text in the display style of its depth.
 void MeasureRows() {
@@ -308,4 +298,15 @@ void ChapDirCallCreate(ChapState& state) {
     ChapDirCreate(r.ValFrom, r.ValTo, r.AgeFrom, r.AgeTo, false, state.ShowID);
     // The positions of the rows are computed by the window's drawing before it draws.
     state.RebuildPending = false;
+}
+
+double MeasureRowText(const DirStyleRec& style, const QString& text) {
+    if (gMeasure) return gMeasure(style, text);
+    FontSpec font;
+    font.Name = style.FontName;
+    font.Size = style.Size > 0 ? style.Size : style.BaseSize;
+    font.Bold = style.Bold;
+    font.Italic = style.Italic;
+    font.Underline = style.Underline;
+    return TextWidth(font, text, TextDevice{&frmTest::Default().picDummy->Image(), 0});
 }

@@ -82,6 +82,10 @@ void AddChapDirRows(QString& structureKey, ChapPath& previous, bool lessonWordin
 // "Lektion": automatic blocks are then called "Abschnitt".
 bool ChapLessonWording();
 
+// The width of a row text in a display style, in pixels (the font module, or the
+// tests' measure).
+double MeasureRowText(const DirStyleRec& style, const QString& text);
+
 namespace ChapDirSeam {
 // Tests only: measures a row text in a display style instead of the font module.
 using Measure = std::function<double(const DirStyleRec& style, const QString& text)>;

@@ -306,7 +306,7 @@ int32_t ChangeApply(CritState& st, ChangeState& chg) {
         return 0;
     }
     if (personalCount > 0) {
-        gChapDirValid = false;
+        gFilterDirReady = false;
         SaveVocList();
     }
     if (fieldCount > 0) SetFiChangeTime();

@@ -6,11 +6,14 @@
 
 SelList gSelList;
 int32_t gSelCount = 0;
-bool gChapDirValid = false;
+bool gFilterDirReady = false;
+int32_t gSelShownCount = 0;
 QString gFilterCaller;
-QString gFilterReturn;
-bool gFilterFromChange = false;
+QString gFilterReturnTo;
+bool gFilterChangeMode = false;
+bool gFilterSlide = false;
 bool gFilterActivated = false;
+bool gFilterCritReady = false;
 
 namespace {
 

@@ -29,17 +29,26 @@ extern SelList gSelList;
 // The number of valid elements of gSelList (1..gSelCount), the count of the
 // selection in use that the main window's status line shows.
 extern int32_t gSelCount;
-// True while the selection window's chapter directory of the open file is up to
-// date; opening a file and loading its personal data clear it.
-extern bool gChapDirValid;
+#include <QString>
 
-// Who opened the selection window and where its OK and Back lead: the caller
-// ("MenuStep 4", "DBEdit", "ExportDB", "PrintCard", "PrintList", "TextLoad",
-// "TextSave" or "TutStart") receives the selection; the return context is where
-// Back goes. Set by whoever shows the window or runs its OK for a window of its own.
+// The number of selected entries that the main window's status line shows (0 none)
+// and the names of the chosen chapters it shows after " / ".
+extern int32_t gSelShownCount;
+extern QString gSelChapText;
+
+// The selection window's caller context: who receives the selection on OK ("MenuStep
+// 4", "DBEdit", "TutStart", "TextSave", "TextLoad", "ExportDB", "PrintCard",
+// "PrintList"), and where Cancel returns ("MenuStep 2" or the calling window's word).
 extern QString gFilterCaller;
-extern QString gFilterReturn;
-// True when the editor opened the selection window to change the selection.
-extern bool gFilterFromChange;
-// Raised by the selection window when its activation has run.
+extern QString gFilterReturnTo;
+// The entry editor opened the window for a mass change of the selected entries.
+extern bool gFilterChangeMode;
+// The window slides in from and out to the right edge of the client area.
+extern bool gFilterSlide;
+// The window's activation has run since the step machine last cleared the flag.
 extern bool gFilterActivated;
+// The chapter directory is built for the open file and the current settings;
+// whatever changes the directory's content clears it.
+extern bool gFilterDirReady;
+// The criteria panel is prepared for this showing of the window.
+extern bool gFilterCritReady;

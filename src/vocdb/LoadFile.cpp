@@ -102,7 +102,7 @@ bool LoadOpenedFile(const QString& folder, const QString& fileName, const QStrin
     CountVocs();
     LoadMaxVocNr();
     LoadOrCreateFi();
-    gSelectionMade = false;
+    gSelMade = false;
     gMedNotFoundOff = false;
     return true;
 }

@@ -172,7 +172,7 @@ bool IsValidFileId(const QString& fileId) {
 
 void LoadOrCreateFi() {
     LoadMaxVocNr();
-    gChapDirValid = false;
+    gFilterDirReady = false;
     try {
         LoadVocList();
     } catch (const RunTimeError&) {

@@ -12,7 +12,7 @@ OpenFileRec gOpenFile;
 int16_t gOpenMode = 0;
 int16_t gOpenResult = 0;
 bool gMedNotFoundOff = false;
-bool gSelectionMade = false;
+bool gSelMade = false;
 bool gLoadFailed = false;
 
 void CloseVocDB(bool closeWorkspace) {

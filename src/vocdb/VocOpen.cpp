@@ -57,7 +57,7 @@ bool IsWriteRefusal(int32_t number) {
 }  // namespace
 
 int16_t OpenVocDB(DbDatabase& db, const QString& path, bool writeFlag) {
-    gChapDirValid = false;
+    gFilterDirReady = false;
     const bool hadWorkspace = gWorkspaceOpen;
     MouseBusyScope busy;
     // The engine's workspace is always at hand; taking it cannot fail here.

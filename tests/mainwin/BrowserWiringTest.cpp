@@ -461,7 +461,7 @@ TEST_F(BrowserWiringTest, PrintAndTutoriumCommandsHandTheSelectionToTheirWindow)
     OpenCiceroByClicks(f);
     // Step 3 shows the selection window for the lesson settings.
     EXPECT_EQ(gFilterCaller, "MenuStep 4");
-    EXPECT_EQ(gFilterReturn, "MenuStep 2");
+    EXPECT_EQ(gFilterReturnTo, "MenuStep 2");
     const struct {
         QAction* command;
         const char* caller;

@@ -26,11 +26,11 @@ protected:
         gUser = gUserTemplate;
         gCurLangRec.clear();
         gStatusFile.clear();
-        gStatusSel.clear();
+        gSelChapText.clear();
         gStatusTrain.clear();
         gStatusTut = false;
         gVocCount = 0;
-        gSelCount = 0;
+        gSelShownCount = 0;
     }
 };
 
@@ -66,11 +66,11 @@ TEST_F(StatusLineTest, TextNamesUserLanguageFileAndCounts) {
     EXPECT_EQ(StatusLineText(), "[Anna Berg]  Latein");
     gStatusFile = "Cicero";
     gVocCount = 240;
-    gSelCount = 36;
+    gSelShownCount = 36;
     EXPECT_EQ(StatusLineText(), "[Anna Berg]  Latein / Cicero  (36 von 240 Vokabeln)");
     gStatusTrain = "Abfrage";
     gStatusTut = true;
-    gStatusSel = "Lektion 1, Lektion 2";
+    gSelChapText = "Lektion 1, Lektion 2";
     EXPECT_EQ(StatusLineText(),
               "[Anna Berg]  Latein / Cicero - Tutorium   (36 von 240 Vokabeln) / Abfrage / Lektion 1, Lektion 2");
 

@@ -36,8 +36,8 @@ TEST_F(StepMachineTest, EachStepShowsItsPanelsAndEmptiesTheStatusOfHigherSteps) 
         SCOPED_TRACE(c.step);
         gCurLangRec = "Latein";
         gStatusFile = "Cicero";
-        gStatusSel = "Kapitel 1";
-        gSelCount = 7;
+        gSelChapText = "Kapitel 1";
+        gSelShownCount = 7;
         gStatusTrain = "Trainieren";
         SetOptInt(Opt_TrainingType, 3);
         if (c.step == 3) {
@@ -45,8 +45,8 @@ TEST_F(StepMachineTest, EachStepShowsItsPanelsAndEmptiesTheStatusOfHigherSteps) 
             f.SetMenuStep(false, 2);
             gCurLangRec = "Latein";
             gStatusFile = "Cicero";
-            gStatusSel = "Kapitel 1";
-            gSelCount = 7;
+            gSelChapText = "Kapitel 1";
+            gSelShownCount = 7;
             gStatusTrain = "Trainieren";
             SetOptInt(Opt_TrainingType, 3);
         }
@@ -60,8 +60,8 @@ TEST_F(StepMachineTest, EachStepShowsItsPanelsAndEmptiesTheStatusOfHigherSteps) 
         if (c.step != 3) { EXPECT_EQ(frmTitle::Exists() && frmTitle::Default().isVisible(), c.title); }
         EXPECT_EQ(!gCurLangRec.isEmpty(), c.lang);
         EXPECT_EQ(!gStatusFile.isEmpty(), c.file);
-        EXPECT_EQ(!gStatusSel.isEmpty(), c.sel);
-        EXPECT_EQ(gSelCount != 0, c.sel);
+        EXPECT_EQ(!gSelChapText.isEmpty(), c.sel);
+        EXPECT_EQ(gSelShownCount != 0, c.sel);
         EXPECT_EQ(!gStatusTrain.isEmpty(), c.train);
         EXPECT_EQ(GetOptInt(Opt_TrainingType), c.train ? 3 : -1);
     }

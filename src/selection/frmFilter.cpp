@@ -1,0 +1,380 @@
+// The selection window's frame: loading, activation, the stored settings and the
+// hand-over by OK and Cancel.
+#include "selection/frmFilter.h"
+
+#include "core/ControlHelpers.h"
+#include "core/FormTracking.h"
+#include "core/LocText.h"
+#include "core/NumberRules.h"
+#include "mainwin/FormRegistry.h"
+#include "core/OptStore.h"
+#include "core/WindowPlacement.h"
+#include "mainwin/StatusLine.h"
+#include "mainwin/frmTitle.h"
+#include "mainwin/mdiFrame.h"
+#include "platform/Dialogs.h"
+#include "platform/PictureBox.h"
+#include "render/ColorScheme.h"
+#include "render/SysColors.h"
+#include "selection/ChapDir.h"
+#include "selection/ChapSel.h"
+#include "selection/CritEval.h"
+#include "selection/CritLanguage.h"
+#include "selection/SelLimit.h"
+#include "selection/SelectionGlobals.h"
+#include "vocdb/LoadFile.h"
+#include "vocdb/PersonalData.h"
+#include "vocdb/VocDb.h"
+#include "vocdb/VocList.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+frmFilter* gFilterForm = nullptr;
+
+const QString kCallerMenu = QStringLiteral("MenuStep 4");
+const QString kCallerEditor = QStringLiteral("DBEdit");
+
+// The window a caller word names.
+QString CallerFormName(const QString& word) {
+    if (word == "TextLoad") return QStringLiteral("frmTextSave");
+    return "frm" + word;
+}
+}  // namespace
+
+frmFilter& frmFilter::Default() {
+    if (!gFilterForm) {
+        gFilterForm = new frmFilter();
+        gFilterForm->Form_Load();
+    }
+    return *gFilterForm;
+}
+
+bool frmFilter::Exists() { return gFilterForm != nullptr; }
+
+frmFilter::~frmFilter() {
+    if (gFilterForm == this) gFilterForm = nullptr;
+}
+
+int frmFilter::UserLevel() const { return std::clamp<int>(GetOptInt(FilterOpt::UserLevel), 1, 3); }
+
+int32_t frmFilter::ClientWidthTwips() const { return mdiFrame::Exists() ? mdiFrame::Default().ScaleWidth() : 0; }
+
+void frmFilter::Form_Load() {
+    ChapDirHits.clear();
+    LocForm(this);
+    if (mdiFrame::Exists()) {
+        if (gFilterCaller == kCallerEditor) CenterInMdi(this);
+        else PlaceOffRight(this);
+    }
+    ApplyColors(this);
+    cmdTutor->setStyleSheet(QStringLiteral("background-color: %1").arg(
+        PictureBox::ToQColor(MapSysColor(gColors[clrChapButtons], true)).name()));
+    picChapDir->SetBackColor(gColors[clrChapBack]);
+
+    SetSuppress(true);
+    QString list = LocText(QStringLiteral("Nicht anzeigen#Anzeigen"));
+    FillComboList(cboStats[0], list, -1);
+    for (int i = 1; i <= 4; ++i) {
+        list = LocText(QStringLiteral(
+            "Nicht anzeigen#Als Zahl anzeigen#Als Farbe anzeigen#Als Zahl und Farbe anzeigen"));
+        FillComboList(cboStats[size_t(i)], list, -1);
+    }
+    list = LocText(QStringLiteral("Nicht anzeigen#Grob einstellbar (Auswahlliste)#Genau einstellbar (Zahlen)"));
+    FillComboList(cboFurtherFilter, list, -1);
+    list = LocText(QStringLiteral(
+        "(Wertung: alle)#Wertung:   0 %          (neue Vokabeln)#Wertung:   0 -   60 % (neu oder schlecht)#"
+        "Wertung:   1 -   60 % (schlecht)#Wertung:   1 -   80 % (schlecht oder mittel)#"
+        "Wertung: 60 -   80 % (mittel)#Wertung: 60 - 100 % (mittel oder gut)#Wertung: 80 - 100 % (gut)"));
+    FillComboList(cboVal, list, 0);
+    list = LocText(QStringLiteral(
+        "(Alter: alle)#Alter: 1 Tag#Alter: 3 Tage#Alter: 1 Woche#Alter: 2 Wochen#Alter: 4 Wochen#"
+        "Alter: 3 Monate#Alter: 6 Monate#Alter: 1 Jahr#Alter: 2 Jahre#Alter: 3 Jahre"));
+    FillComboList(cboAge, list, 0);
+    list = LocText(QStringLiteral(
+        "y (= Normalfall: ganz neu auswählen)#x (letzte Auswahl unverändert beibehalten)#"
+        "NOT y (diese Auswahl umdrehen)#NOT x (letzte Auswahl umdrehen)#x OR y (beide Auswahlen zusammenlegen)#"
+        "x AND y (nur beiden Gemeinsames auswählen)#x EOR y (nur genau einmal ausgewählte Vokabeln)#"
+        "NOT x OR NOT y (mind. einmal nicht ausgewählte)#NOT x AND NOT y (beide Male nicht ausgewählte)#"
+        "NOT x EOR NOT y (nur genau einmal ausgewählte)#x OR NOT y#x AND NOT y#x EOR NOT y#NOT x OR y#"
+        "NOT x AND y#NOT x EOR y"));
+    FillComboList(cboBoole, list, 0);
+    list = LimitListText();
+    FillComboList(cboLimitCrit, list, 0);
+    list = LocText(QStringLiteral("Kleine Schrift#Große Schrift"));
+    FillComboList(cboDirStyleSizeAdd, list, 0);
+    SetSuppress(false);
+    gFilterDirReady = false;
+    gFilterCritReady = false;
+
+    // The eight fixed criteria rows.
+    const std::array<std::pair<const char*, int16_t>, 8> fixed = {{{"Bewertung", kCritValue},
+                                                                  {"Letztes Lerndatum", kCritDate},
+                                                                  {"Alter in Tagen", kCritAge},
+                                                                  {"Lesezeichen", kCritBook},
+                                                                  {"Sprache 1", kCritLang},
+                                                                  {"Sprache 2", kCritLang},
+                                                                  {"Eingabedatum", kCritEdited},
+                                                                  {"Voc_Nr", kCritKey}}};
+    crit_.Rows.resize(1);
+    for (int i = 1; i <= 8; ++i) {
+        lblField[size_t(i)]->setText(LocText(QString::fromUtf8(fixed[size_t(i - 1)].first)));
+        txtVal[size_t(i)]->setProperty("Tag", int(fixed[size_t(i - 1)].second));
+        crit_.AddRow(fixed[size_t(i - 1)].second, lblField[size_t(i)]->text(), txtVal[size_t(i)]->text());
+    }
+    critRows_ = 8;
+    crit_.ApplyLimit = [this] { ApplyLimit(ReadChapState()); };
+}
+
+void frmFilter::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The activation runs once the window stands on the screen; the step machine
+    // runs it itself when the window was active already.
+    activatePending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (activatePending_ && isVisible()) Form_Activate();
+    });
+}
+
+void frmFilter::Form_Activate() {
+    activatePending_ = false;
+    gFilterActivated = true;
+    const int32_t client = ClientWidthTwips();
+    if (mdiFrame::Exists()) {
+        // The child window keeps the window's own width.
+        const int32_t width = sizeHint().width() * 15;
+        if (TwipsWidth(this) != width) MoveTwips(this, TwipsLeft(this), TwipsTop(this), width, TwipsHeight(this));
+        if (gFilterCaller == kCallerEditor)
+            MoveTwips(this, (client - TwipsWidth(this)) / 2.0, 0, TwipsWidth(this), mdiFrame::Default().ScaleHeight());
+        else if (gFilterSlide) PlaceOffRight(this);
+        else MoveTwips(this, client - TwipsWidth(this), TwipsTop(this));
+    }
+    repaint();
+    ChapDirBusy = false;
+    helpLineX_ = helpLineY_ = 0;
+    mouseUpSeen_ = false;
+    if (gFilterCaller == kCallerEditor) {
+        gFilterDirReady = false;
+        gFilterCritReady = false;
+    }
+    SetLevel(true);
+    if (!CriteriaShown()) {
+        SetFocusSafe(picChapDir);
+        if (gFilterDirReady) {
+            RefreshVsb(false, -1);
+            ChapDirShow(false);
+        } else {
+            SetSuppress(true);
+            chkOptions->setChecked(false);
+            f3dOptions->hide();
+            optionsOpen_ = false;
+            SetSuppress(false);
+            ChapDirInit();
+        }
+    } else {
+        SetFocusSafe(txtVal[1]);
+        if (!gFilterCritReady) SetupCritPanel();
+        crit_.PrevCritCount = -1;
+        CountNow(1);
+    }
+    if (mdiFrame::Exists() && gFilterCaller != kCallerEditor) {
+        if (gFilterSlide) SlideFormTo(this, client - TwipsWidth(this));
+        else MoveTwips(this, client - TwipsWidth(this), TwipsTop(this));
+    }
+    if (frmTitle::Exists() && frmTitle::Default().isVisible()) HideFormTracked(&frmTitle::Default());
+    gSelShownCount = 0;
+    UpdateStatusLine();
+    SetMouseNormal();
+    if (gFilterCaller != kCallerEditor) SuggestLevel();
+}
+
+void frmFilter::OptionsGet() {
+    if (UserLevel() == 3) {
+        for (int i = 0; i < 5; ++i) SetOptInt(FilterOpt::Stat0 + i, int16_t(cboStats[size_t(i)]->currentIndex()));
+        SetOptInt(FilterOpt::ColorScale, int16_t(hsbColorScale->value()));
+        SetOptBool(FilterOpt::StatsLeft, IsChecked(chkStatsLeft));
+        SetOptBool(FilterOpt::ValFromLearned, IsChecked(chkValFromLearned));
+        SetOptBool(FilterOpt::HelpLine, IsChecked(chkChapUnderline));
+        SetOptBool(FilterOpt::ShowID, IsChecked(chkShowID));
+        SetOptInt(FilterOpt::RestrictMode, int16_t(cboFurtherFilter->currentIndex()));
+        SetOptBool(FilterOpt::CountAlways, IsChecked(chkFilterCount));
+        SetOptInt(FilterOpt::FontLarge, int16_t(cboDirStyleSizeAdd->currentIndex()));
+    }
+    SetOptInt(FilterOpt::ModeDefault, CriteriaShown() ? 1 : 0);
+    SetOptInt(FilterOpt::FiVal, int16_t(cboVal->currentIndex()));
+    SetOptInt(FilterOpt::FiAge, int16_t(cboAge->currentIndex()));
+    const std::array<QLineEdit*, 4> boxes = {txtValFrom, txtValTo, txtAgeFrom, txtAgeTo};
+    for (int i = 0; i < 4; ++i)
+        SetOptInt(FilterOpt::FiValFrom + i, int16_t(std::clamp(LeadingNumber(boxes[size_t(i)]->text()), -32768.0, 32767.0)));
+    SetOptInt(FilterOpt::FiLimitCrit, int16_t(cboLimitCrit->currentIndex()));
+    const int32_t limit = int32_t(std::clamp(LeadingNumber(txtLimit->text()), 0.0, 2147483647.0));
+    SetOptLong(FilterOpt::FiLimit, limit);
+    SetOptLong(FilterOpt::LimitDefault, limit);
+}
+
+void frmFilter::SaveChapState() { ::SaveChapState(); }
+
+ChapState& frmFilter::ReadChapState() {
+    chap_.LimitRow = int16_t(cboLimitCrit->currentIndex());
+    chap_.LimitText = txtLimit->text();
+    chap_.Restriction = ChapState::NoRestriction;
+    if (!f3dFurtherFilter1->isHidden()) chap_.Restriction = ChapState::ExactValues;
+    else if (!f3dFurtherFilter2->isHidden()) chap_.Restriction = ChapState::Presets;
+    chap_.ValFrom = txtValFrom->text();
+    chap_.ValTo = txtValTo->text();
+    chap_.AgeFrom = txtAgeFrom->text();
+    chap_.AgeTo = txtAgeTo->text();
+    chap_.ValPreset = int16_t(cboVal->currentIndex());
+    chap_.AgePreset = int16_t(cboAge->currentIndex());
+    chap_.ShowID = IsChecked(chkShowID);
+    return chap_;
+}
+
+// Completes the validation of the box that has the focus, as when it is left.
+void frmFilter::FinishFocusedInput() {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || !isAncestorOf(focus)) return;
+    if (focus == txtLimit) txtLimit_Validate();
+    else if (focus == txtValFrom || focus == txtValTo || focus == txtAgeFrom || focus == txtAgeTo)
+        NumBoxValidate(static_cast<QLineEdit*>(focus));
+    else
+        for (int16_t i = 1; i <= critRows_; ++i)
+            if (focus == txtVal[size_t(i)]) txtVal_Validate(i);
+}
+
+void frmFilter::cmdOK_Click() {
+    FinishFocusedInput();
+    gFilterSlide = true;
+    {
+        MouseBusyScope busy;
+        OptionsGet();
+        if (gFilterCaller != kCallerEditor) SetOptInt(FilterOpt::Mode, CriteriaShown() ? 1 : 0);
+        else SetOptInt(FilterOpt::Mode, int16_t(GetOptInt(FilterOpt::Mode) & 1));
+        if (!CriteriaShown()) {
+            // A failed selection is reported by the engine; the previous selection
+            // stays and so does the window.
+            if (!ChapSelToVocSel(false, ReadChapState())) return;
+            SaveFi();
+        } else {
+            FilterRead(ReadCritState());
+            WriteCritTexts();
+            if (!EvalCriteria(crit_, true)) return;
+            SetOptBool(FilterOpt::EdOnlySelected, true);
+        }
+    }
+    const int32_t count = CountSelListed();
+    SetOptLong(FilterOpt::LastSelCount, count);
+    if (gFilterCaller == kCallerMenu && count == 0) {
+        bool anyMarked = false;
+        for (int32_t r = 1; r <= gChapDirCount && !anyMarked; ++r) anyMarked = gChapDir[size_t(r)].Marked;
+        const int row = cboLimitCrit->currentIndex();
+        QString text;
+        if (CriteriaShown())
+            text = LocText(QStringLiteral(
+                "Bitte wählen Sie zuerst Vokabeln aus, indem Sie passende Filterkriterien eingeben!"));
+        else if (row == kLimitBookmarked && anyMarked)
+            text = LocText(QStringLiteral("Diese Auswahl enthält keine Vokabeln mit Lesezeichen.")) + "\n\n" +
+                   LocText(QStringLiteral(
+                       "Ändern Sie ggf. die Einstellung 'Alle mit Lesezeichen', um Vokabeln auszuwählen."));
+        else if (row == kLimitNotBookmarked && anyMarked)
+            text = LocText(QStringLiteral("Diese Auswahl enthält keine Vokabeln ohne Lesezeichen.")) + "\n\n" +
+                   LocText(QStringLiteral(
+                       "Ändern Sie ggf. die Einstellung 'Alle ohne Lesezeichen', um Vokabeln auszuwählen."));
+        else
+            text = LocText(QStringLiteral("Bitte wählen Sie zuerst Vokabeln aus, indem Sie mit der Maus eine oder "
+                                          "mehrere Kapitel im Inhaltsverzeichnis markieren!")) +
+                   "\n\n" +
+                   LocText(QStringLiteral("Wenn die Kapitel Unterkapitel haben, können Sie diese anzeigen lassen, "
+                                          "indem Sie auf die Buchsymbole klicken."));
+        MsgBox(text, vbOKOnly);
+        return;
+    }
+    gSelShownCount = count;
+    UpdateStatusLine();
+    HideSelWindow();
+    gSelMade = true;
+    if (gFilterCaller == kCallerMenu) {
+        SetOptBool(FilterOpt::UnitIsTut, false);
+        if (mdiFrame::Exists()) mdiFrame::Default().SetMenuStep(true, 4);
+        return;
+    }
+    // The other callers' windows: shown again with their choice of the selection.
+    if (QWidget* caller = FormByName(CallerFormName(gFilterCaller))) {
+        SetCallerSelOption(caller);
+        if (mdiFrame::Exists()) mdiFrame::Default().ShowWithCmdGen(caller, CallerFormName(gFilterCaller));
+        else caller->show();
+    }
+}
+
+void frmFilter::SetCallerSelOption(QWidget* caller) {
+    // The calling window chooses "Letzte Vokabelauswahl" when the selection holds
+    // entries, else "Alle Vokabeln" (its members optApplyFilter and optAllVocs).
+    const bool some = GetOptLong(FilterOpt::LastSelCount) > 0;
+    if (gFilterCaller == "PrintList") {
+        CallFormMember(caller, "EnableCalcPages");
+    }
+    CallFormMember(caller, some ? "ChooseApplyFilter" : "ChooseAllVocs");
+}
+
+void frmFilter::cmdCancel_Click() {
+    FinishFocusedInput();
+    CloseForm();
+    if (gFilterReturnTo == "MenuStep 2") {
+        CloseVocFile();
+        if (mdiFrame::Exists()) mdiFrame::Default().SetMenuStep(true, 2);
+        return;
+    }
+    if (QWidget* caller = FormByName(CallerFormName(gFilterReturnTo))) {
+        if (mdiFrame::Exists()) mdiFrame::Default().ShowWithCmdGen(caller, CallerFormName(gFilterReturnTo));
+        else caller->show();
+    }
+}
+
+void frmFilter::CloseForm() { HideSelWindow(); }
+
+void frmFilter::HideSelWindow() {
+    SetOptLong(FilterOpt::LastSelCount, CountSelVocs());
+    gFilterCritReady = false;
+    const bool slide = gFilterSlide && gFilterCaller != kCallerEditor && gFilterCaller != "TutStart" &&
+                       mdiFrame::Exists() && isVisible();
+    if (slide) {
+        const int32_t client = ClientWidthTwips();
+        try {
+            SlideFormTo(this, client);
+        } catch (...) {
+        }
+        MoveTwips(this, std::max(32000, client), TwipsTop(this));
+    }
+    HideFormTracked(this);
+    picChapDir->Cls();
+    if (slide) QApplication::processEvents();
+    SetMouseNormal();
+}
+
+void frmFilter::keyPressEvent(QKeyEvent* event) {
+    int key = 0;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) key = 13;
+    else if (event->key() == Qt::Key_Escape) key = 27;
+    if (key != 0 && mdiFrame::Exists()) {
+        mdiFrame::Default().GenKey(key, false);
+        if (key == 0) return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void frmFilter::closeEvent(QCloseEvent* event) {
+    // Closing by any other means than the program's own code is Cancel.
+    event->ignore();
+    cmdCancel_Click();
+}

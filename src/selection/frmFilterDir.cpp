@@ -1,0 +1,219 @@
+// The selection window's chapter directory: drawing, scrolling, the mouse rules,
+// the count of the chosen chapters, the level combos and the tester button.
+#include "selection/frmFilter.h"
+
+#include "core/ConfigTables.h"
+#include "core/ControlHelpers.h"
+#include "core/OptStore.h"
+#include "core/NumberRules.h"
+#include "core/Random.h"
+#include "platform/PictureBox.h"
+#include "selection/ChapDir.h"
+#include "selection/ChapSel.h"
+#include "selection/ChapterCombos.h"
+#include "selection/SelectionGlobals.h"
+#include "training/services/UnitKeys.h"
+#include "vocdb/FieldNames.h"
+#include "vocdb/VocList.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cmath>
+
+void frmFilter::ChapDirCallCreate() {
+    ::ChapDirCallCreate(ReadChapState());
+    CalcChapDirPos(false);
+}
+
+void frmFilter::ChapDirShow(bool blnOnTutUnit) {
+    if (ChapDirBusy || blnOnTutUnit) return;
+    ChapDirBusy = true;
+    if (gChapDirCount == 0) {
+        picChapDir->Cls();
+        picChapDir->Refresh();
+        SetLblSel(QStringLiteral("0"));
+        for (QLabel* l : lblColumn) l->hide();
+        ChapDirBusy = false;
+        return;
+    }
+    ChapDrawOptions o;
+    for (int t = 0; t < 5; ++t) o.StatModes[size_t(t)] = std::max(0, cboStats[size_t(t)]->currentIndex());
+    o.StatsLeft = IsChecked(chkStatsLeft);
+    o.ValFromLearned = IsChecked(chkValFromLearned);
+    o.TopIndex = vsbChapDir->isHidden() ? 1 : vsbChapDir->value();
+    layout_.NameWidth = gChapDirNameWidth;
+    const int32_t drawn = DrawChapDir(*picChapDir, o, layout_);
+    gChapDirNameWidth = layout_.NameWidth;
+
+    // The headings of the shown columns, centred over them.
+    int j = 0;
+    for (int t = 0; t < 5; ++t) {
+        QLabel* heading = lblColumn[size_t(t)];
+        if (o.StatModes[size_t(t)] < 1) {
+            heading->hide();
+            continue;
+        }
+        const int x = int(std::nearbyint((j + 0.5) * kChapStatWidth + layout_.StatLeft));
+        heading->move(picChapDir->x() + x - heading->width() / 2, heading->y());
+        heading->show();
+        ++j;
+    }
+    if (helpLineY_ != 0) InvertChapHelpLine(*picChapDir, layout_, o.StatsLeft, helpLineX_, helpLineY_);
+    if (drawn > 1) {
+        const bool was = SuppressEvents();
+        SetSuppress(true);
+        vsbChapDir->setPageStep(drawn - 1);
+        SetSuppress(was);
+    }
+    CountChapSel(1);
+    ChapDirBusy = false;
+}
+
+void frmFilter::RefreshVsb(bool blnOnTutUnit, int32_t ShowMax) {
+    if (blnOnTutUnit) return;
+    const bool was = SuppressEvents();
+    SetSuppress(true);
+    const ChapVsbPlan plan =
+        CalcChapVsb(vsbChapDir->isHidden() ? 1 : vsbChapDir->value(), vsbChapDir->maximum(), picChapDir->ScaleHeight(), ShowMax);
+    if (!plan.Visible) {
+        vsbChapDir->setValue(1);
+        vsbChapDir->hide();
+    } else {
+        vsbChapDir->show();
+        if (vsbChapDir->maximum() != plan.Max) vsbChapDir->setMaximum(plan.Max);
+        vsbChapDir->setValue(plan.Value);
+    }
+    SetSuppress(was);
+}
+
+void frmFilter::CountChapSel(int mode) {
+    if (mode == 0) {
+        chapSelPattern_.clear();
+        return;
+    }
+    QString pattern(gChapDirCount, '0');
+    for (int32_t r = 1; r <= gChapDirCount; ++r)
+        if (gChapDir[size_t(r)].Marked) pattern[r - 1] = '1';
+    if (mode == 1 && pattern == chapSelPattern_) return;
+    chapSelPattern_ = pattern;
+    ChapSelToVocSel(true, ReadChapState());
+    SetLblSel(QString::number(gChapSelCount));
+}
+
+void frmFilter::vsbChapDir_Change() {
+    if (SuppressEvents() || ChapDirBusy) return;
+    helpLineX_ = helpLineY_ = 0;
+    ChapDirShow(false);
+}
+
+void frmFilter::picChapDir_MouseDown(int, int shift, double x, double y) {
+    if (gChapDirCount == 0) {
+        if (chap_.RebuildPending) {
+            MouseBusyScope busy;
+            ChapDirCallCreate();
+            RefreshVsb(false, -1);
+            ChapDirShow(false);
+            CountChapSel(2);
+        }
+        return;
+    }
+    const ChapClick click = ChapDirMouseRules(x, y, shift, layout_, chapAnchor_);
+    if (click.What == ChapClick::Icon) {
+        CalcChapDirPos(false);
+        RefreshVsb(false, click.ShowMax);
+        ChapDirShow(false);
+    } else if (click.What == ChapClick::Row) {
+        CalcChapDirPos(false);
+        RefreshVsb(false, -1);
+        ChapDirShow(false);
+    }
+}
+
+void frmFilter::picChapDir_MouseMove(int button, int shift, double x, double y) {
+    if (gChapDirCount == 0) return;
+    const bool statsLeft = IsChecked(chkStatsLeft);
+    const int32_t r = IsChecked(chkChapUnderline) ? ChapDirRowAt(y) : 0;
+    if (r == 0) {
+        EraseHelpLine();
+        return;
+    }
+    const ChapDirRow& row = gChapDir[size_t(r)];
+    picChapDir->SetToolTipText(row.FitLen >= 0 && row.FitLen < row.Text.size() ? row.Text : QString());
+    const DirStyleRec& style = ChapRowStyle(row.Depth);
+    const int32_t lineY = row.DrawY + style.RowHeight - style.SpaceBelow - 1;
+    if (lineY == helpLineY_) return;
+    if (helpLineY_ != 0) InvertChapHelpLine(*picChapDir, layout_, statsLeft, helpLineX_, helpLineY_);
+    InvertChapHelpLine(*picChapDir, layout_, statsLeft, row.DrawX, lineY);
+    helpLineX_ = row.DrawX;
+    helpLineY_ = lineY;
+    if (button == 1 && mouseUpSeen_) picChapDir_MouseDown(button, shift, x, y);
+}
+
+void frmFilter::picChapDir_MouseUp() { mouseUpSeen_ = true; }
+
+void frmFilter::EraseHelpLine() {
+    if (helpLineY_ != 0 && gChapDirCount > 0)
+        InvertChapHelpLine(*picChapDir, layout_, IsChecked(chkStatsLeft), helpLineX_, helpLineY_);
+    helpLineX_ = helpLineY_ = 0;
+}
+
+void frmFilter::mouseMoveEvent(QMouseEvent* event) {
+    // The pointer left the directory: its help line goes.
+    if (!CriteriaShown()) EraseHelpLine();
+    QWidget::mouseMoveEvent(event);
+}
+
+void frmFilter::cboChapter_Click() {
+    if (SuppressEvents()) return;
+    MouseBusyScope busy;
+    SetOptStr(Opt_FiChapter, CboChapterRead(cboChapter, &chap_));
+    ChapDirCallCreate();
+    RefreshVsb(false, -1);
+    ChapDirShow(false);
+}
+
+void frmFilter::cmdCheat_Click() {
+    // Tester aid: replaces every result of the open file by invented ones, so that
+    // the colours of the directory can be tried out.
+    try {
+        MouseBusyScope busy;
+        SetOptLong(Opt_UnitCount, 0);
+        LoadMaxVocNr();
+        const int32_t N = gMaxVocNr;
+        for (int32_t n = 1; n <= N; ++n) {
+            SetVocValue(n, 0);
+            SetVocLastLearn(n, 0);
+        }
+        if (N < 1) return;
+        Randomize();
+        const int32_t T = std::clamp<int32_t>(CLng(Rnd() * 0.7 * N + N / 4.0), 1, N);
+        const double q = std::clamp(Rnd() * 0.25 + 0.75, 0.0, 1.0);
+        const double g = Rnd() * 15;
+        int32_t n = T;
+        while (n >= 1) {
+            const int32_t len = CLng(Rnd() * 40 + 10);
+            const int32_t f = CLng(Rnd() * 70 + 30), h = CLng(Rnd() * 15 + 5);
+            const double p = std::clamp((Rnd() * 0.4 + 0.6) * q, 0.0, 1.0);
+            for (int32_t i = 0; i < len && n >= 1; ++i, --n)
+                if (Rnd() < p) SetVocValue(n, std::clamp<int32_t>(CLng(Rnd() * 2 * h + f - h), 0, 100));
+        }
+        const int32_t today = int32_t(std::floor(NowDayNumber()));
+        int32_t e = 1;
+        n = T;
+        while (n >= 1) {
+            const int32_t len = CLng(Rnd() * 40 + 10);
+            for (int32_t i = 0; i < len && n >= 1; ++i, --n)
+                if (GetVocValue(n) > 0) SetVocLastLearn(n, (today - e) * 8640);
+            e = CLng(Rnd() * g + e + 1);
+        }
+        gFilterDirReady = false;
+        ChapDirCallCreate();
+        ChapDirShow(false);
+    } catch (...) {
+        SetMouseNormal();
+    }
+}

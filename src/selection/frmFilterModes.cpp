@@ -1,0 +1,226 @@
+// The selection window's two modes, the elements per user level, the suggestion of
+// the next level, the options frame and the layout.
+#include "selection/frmFilter.h"
+
+#include "core/ControlHelpers.h"
+#include "core/LocText.h"
+#include "core/OptStore.h"
+#include "core/WindowPlacement.h"
+#include "mainwin/mdiFrame.h"
+#include "platform/Dialogs.h"
+#include "platform/PictureBox.h"
+#include "render/ColorScheme.h"
+#include "render/SysColors.h"
+#include "selection/ChapDir.h"
+#include "selection/ChapterCombos.h"
+#include "selection/CritEval.h"
+#include "selection/LevelSuggest.h"
+#include "selection/SelectionGlobals.h"
+#include "users/SignIn.h"
+#include "users/UserFile.h"
+#include "users/UserRec.h"
+#include "vocdb/FieldNames.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace {
+QString ColourSheet(int32_t colour) {
+    return QStringLiteral("background-color: %1").arg(PictureBox::ToQColor(colour).name());
+}
+}  // namespace
+
+bool frmFilter::CriteriaShown() const { return !f3dCrit->isHidden(); }
+
+void frmFilter::ShowMode(bool criteria) {
+    const int L = UserLevel();
+    const bool E = gFilterCaller == "DBEdit";
+    cmdCheat->setVisible(gTesterLevel == 100);
+    f3dCrit->move(f3dChapDir->x(), f3dCrit->y());
+    f3dCrit->setVisible(criteria);
+    f3dChapDir->setVisible(!criteria);
+    (criteria ? f3dCrit : f3dChapDir)->raise();
+    chkOptions->setVisible(L == 3 && !criteria);
+    chkFilterCount->setVisible(criteria);
+    cmdFilterCount->setVisible(criteria && !IsChecked(chkFilterCount));
+    const int32_t upright = MapSysColor(gColors[clrChapButtons], true);
+    const int32_t face = MapSysColor(gColors[clrNormalButtons], true);
+    if (criteria) {
+        SetFocusSafe(txtVal[1]);
+        cmdChapDir->setStyleSheet(ColourSheet(upright));
+        cmdCrit->setStyleSheet(ColourSheet(face));
+    } else {
+        SetFocusSafe(picChapDir);
+        cmdChapDir->setStyleSheet(ColourSheet(face));
+        cmdCrit->setStyleSheet(ColourSheet(upright));
+    }
+    cmdCrit->setVisible(L == 3 && !E);
+    cmdChapDir->setVisible(!E);
+    cmdTutor->setVisible(!E);
+    f3dChapter->setVisible(L == 3 && !criteria);
+    if (!criteria) {
+        f3dFurtherFilter2->setVisible(L > 1 && cboFurtherFilter->currentIndex() == 1);
+        f3dFurtherFilter1->setVisible(L > 1 && cboFurtherFilter->currentIndex() == 2);
+        lblTitle->setVisible(f3dChapter->isHidden() && f3dFurtherFilter2->isHidden() && f3dFurtherFilter1->isHidden());
+    }
+    for (int16_t i = 1; size_t(i) < txtVal.size(); ++i) {
+        const bool used = i <= critRows_;
+        lblField[size_t(i)]->setVisible(used);
+        txtVal[size_t(i)]->setVisible(used);
+        lblRange[size_t(i)]->setVisible(used);
+        txtChange[size_t(i)]->setVisible(false);
+    }
+    lblChangeCapt->hide();
+}
+
+void frmFilter::SetLevel(bool activating) {
+    OptionsSet();
+    if (UserLevel() < 3 && IsChecked(chkOptions)) chkOptions->setChecked(false);
+    ChapDirFrameLayout();
+    repaint();
+    if (!activating && !CriteriaShown()) {
+        MouseBusyScope busy;
+        ChapDirCallCreate();
+        RefreshVsb(false, -1);
+        ChapDirShow(false);
+    }
+}
+
+void frmFilter::SuggestLevel() {
+    const int level = UserLevel();
+    const int32_t n = gUser.Sessions, m = GetOptLong(FilterOpt::LastSuggestion);
+    const int suggested = SuggestedLevel(level, n, m);
+    if (suggested == 0) return;
+    const int answer = MsgBox(LevelSuggestText(suggested, n), vbYesNoCancel | vbQuestion, LevelSuggestTitle(suggested));
+    if (answer == vbYes && mdiFrame::Exists()) mdiFrame::Default().imgUserLevel_Click(suggested);
+    else if (answer == vbYes) SetOptInt(FilterOpt::UserLevel, int16_t(suggested));
+    SetOptLong(FilterOpt::LastSuggestion, n);
+    SaveUser(gUser);
+}
+
+void frmFilter::ChapDirInit() {
+    MouseBusyScope busy;
+    SetSuppress(true);
+    repaint();
+    OptionsSet();
+    CboChapterRefresh(cboChapter, &chap_);
+    CboChapterSet(cboChapter, GetOptStr(Opt_FiChapter), &chap_);
+    SetSuppress(true);
+    repaint();
+    ChapDirCallCreate();
+    vsbChapDir->setValue(vsbChapDir->minimum());
+    SetSuppress(false);
+    RefreshVsb(false, -1);
+    CountChapSel(0);
+    ChapDirShow(false);
+    gFilterDirReady = true;
+}
+
+void frmFilter::cmdChapDir_Click() {
+    if (SuppressEvents()) return;
+    if (!gFilterDirReady) ChapDirInit();
+    CountChapSel(2);
+    ShowMode(false);
+}
+
+void frmFilter::cmdCrit_Click() {
+    if (SuppressEvents()) return;
+    if (!gFilterCritReady) {
+        SetupCritPanel();
+        // The criteria on show become the selection at once (the table of the
+        // previous read: every entry when nothing was read yet).
+        if (const auto count = EvalCriteria(crit_, true)) SetLblSel(QString::number(*count));
+    }
+    CountNow(2);
+    ShowMode(true);
+}
+
+void frmFilter::cmdTutor_Click() {
+    if (!mdiFrame::Exists()) return;
+    mdiFrame& main = mdiFrame::Default();
+    auto active = [](QAction* a) { return a && a->isVisible() && a->isEnabled(); };
+    if (active(main.mnuTutUnit)) {
+        SaveChapState();
+        SetOptInt(FilterOpt::Mode, int16_t(GetOptInt(FilterOpt::Mode) | 2));
+        main.SetMenuStep(false, 3);
+    } else if (active(main.mnuTutNew)) {
+        main.mnuTutNew_Click();
+    }
+}
+
+void frmFilter::chkOptions_Click() {
+    if (IsChecked(chkOptions)) {
+        f3dOptions->show();
+        f3dOptions->raise();
+        DrawColorScale();
+        optionsOpen_ = true;
+        return;
+    }
+    ExecOptions();
+    if (!SuppressEvents()) {
+        MouseBusyScope busy;
+        ChapDirCallCreate();
+        RefreshVsb(false, -1);
+    }
+    f3dOptions->hide();
+    optionsOpen_ = false;
+    if (gChapDirCount > 0) {
+        gChapDirNameWidth = -1;
+        ChapDirShow(false);
+    }
+}
+
+void frmFilter::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void frmFilter::Form_Resize() {
+    if (isMinimized()) return;
+    f3dChapter->move(f3dChapter->x(), f3dFurtherFilter1->y() + f3dFurtherFilter1->height());
+    f3dSel->move(f3dSel->x(), height() - f3dSel->height() - 1);
+    cmdTutor->move(cmdTutor->x(), f3dSel->y() + f3dSel->height() - cmdTutor->height() + 2);
+    cmdChapDir->move(cmdChapDir->x(), cmdTutor->y() - cmdChapDir->height() + 1);
+    cmdCrit->move(cmdCrit->x(), cmdChapDir->y() - cmdCrit->height() + 1);
+    cmdCheat->setGeometry(0, 0, 24, 24);
+    f3dCrit->resize(f3dCrit->width(), f3dSel->y() - f3dCrit->y());
+    ChapDirFrameLayout();
+    MoveFilterCmdAndHelp();
+    if (isVisible() && !CriteriaShown() && gFilterDirReady) {
+        RefreshVsb(false, -1);
+        ChapDirShow(false);
+    }
+}
+
+void frmFilter::ChapDirFrameLayout() {
+    f3dChapDir->resize(f3dChapDir->width(), f3dSel->y() - f3dChapDir->y());
+    int y = 0;
+    for (QWidget* frame : {static_cast<QWidget*>(f3dFurtherFilter1), static_cast<QWidget*>(f3dFurtherFilter2),
+                           static_cast<QWidget*>(f3dChapter)})
+        y = std::max(y, frame->y() + frame->height());
+    y += 4;
+    for (QLabel* heading : lblColumn) heading->move(heading->x(), y);
+    const int g = y + lblColumn[0]->height();
+    const int h = std::max(f3dChapDir->height() - g, 8);
+    const int barWidth = 17;
+    picChapDir->setGeometry(0, g, f3dChapDir->width() - barWidth, h);
+    vsbChapDir->setGeometry(f3dChapDir->width() - barWidth, g, barWidth, h);
+    f3dOptions->setGeometry(f3dOptions->x(), 0, f3dOptions->width(), std::max(f3dChapDir->height(), 8));
+}
+
+void frmFilter::MoveFilterCmdAndHelp() {
+    QLineEdit* last = txtVal[size_t(std::clamp<int>(critRows_, 1, int(txtVal.size()) - 1))];
+    lblLinVert->setGeometry(lblLinVert->x(), lblLinVert->y(), lblLinVert->width(),
+                            last->y() + last->height() + 4 - lblLinVert->y());
+    const int bottom = lblLinVert->y() + lblLinVert->height();
+    cmdResetFilter->setGeometry(136, bottom + 6, 160, 24);
+    cmdRangeRefresh->setGeometry(300, bottom + 6, 150, 24);
+    lblFilterHelp->setGeometry(8, bottom + 36, 312, std::max(40, f3dCrit->height() - bottom - 40));
+}
