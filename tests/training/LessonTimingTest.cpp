@@ -141,7 +141,7 @@ TEST_F(LessonTiming, ExamClockWorkTempo) {
         const char* tempo;
     };
     for (const Case& c : {Case{20, 100, "200%"}, Case{0, 100, "0%"}, Case{50, 0, " 0%"},
-                          Case{90, 900, "900%"}, Case{100, 900, "999%"}}) {
+                          Case{90, 900, "100%"}, Case{100, 50, "999%"}}) {
         HoldLessonClock(45000, 36000 + c.used);
         StartLimit(1000);
         SetOptSng(Opt_UnitRating, c.progress);

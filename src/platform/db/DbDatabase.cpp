@@ -76,6 +76,7 @@ DbRecordset DbDatabase::OpenRecordset(const QString& sql, const std::vector<DbVa
 }
 
 QStringList DbDatabase::TableNames() const { return DbTableNames(Conn()); }
+QStringList DbDatabase::TableNamesByCreation() const { return DbTableNames(Conn(), true); }
 
 bool DbDatabase::TableExists(const QString& name) const { return TableNames().contains(name, Qt::CaseSensitive); }
 

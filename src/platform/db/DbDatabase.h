@@ -49,6 +49,8 @@ public:
 
     // The tables of callers (never the engine's own), alphabetically.
     QStringList TableNames() const;
+    // The same in the order the tables were made.
+    QStringList TableNamesByCreation() const;
     // True when a table of exactly that name (same case) exists.
     bool TableExists(const QString& name) const;
     // The definition of a table: fields in order with kind and size, indexes

@@ -45,10 +45,12 @@ bool DbLoadTableDef(DbConnection& c, const QString& name, DbTableDef& def) {
     return true;
 }
 
-QStringList DbTableNames(DbConnection& c) {
+QStringList DbTableNames(DbConnection& c, bool creationOrder) {
     DbConnection::Internal in(c);
-    DbConnection::Cached st(c, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
-                                              "ORDER BY name COLLATE NOCASE"));
+    DbConnection::Cached st(c, creationOrder ? QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                                              "ORDER BY rowid")
+                                             : QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                                              "ORDER BY name COLLATE NOCASE"));
     QStringList names;
     while (st->Step()) {
         const QString name = st->ColumnText(0);

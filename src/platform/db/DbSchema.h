@@ -13,7 +13,7 @@ class DbConnection;
 // name as stored. False when there is none (or it is one of the engine's tables).
 bool DbLoadTableDef(DbConnection& c, const QString& name, DbTableDef& def);
 // The names of the tables of callers, in alphabetical order.
-QStringList DbTableNames(DbConnection& c);
+QStringList DbTableNames(DbConnection& c, bool creationOrder = false);
 
 // Creates a table with its fields and indexes (errDbTableExists when a table of that
 // name exists, errDbInvalidName for a name the engine keeps for itself).

@@ -1,0 +1,307 @@
+#include "lesson/UnitList.h"
+
+#include "core/MarkupUtils.h"
+#include "core/OptStore.h"
+#include "core/ValueHelpers.h"
+#include "core/Random.h"
+#include "platform/db/DbValue.h"
+#include "training/services/LessonRecords.h"
+#include "vocdb/EntryParser.h"
+#include "vocdb/VocDb.h"
+
+#include <algorithm>
+
+namespace {
+
+enum class LineKind { Word, Form, Comment };
+
+struct Line {
+    qsizetype tag;   // position of "<lin"
+    qsizetype next;  // position of the next line tag, or the end of the range
+    LineKind kind;
+};
+
+const QString kLin = QStringLiteral("<lin");
+
+// The learnable lines (<lin>, <lin.f>) whose tags lie in [from, to); each knows
+// where the next line tag (of any kind) begins, at most at `to`.
+std::vector<Line> LinesIn(const QString& text, qsizetype from, qsizetype to) {
+    std::vector<Line> all;
+    qsizetype p = text.indexOf(kLin, from);
+    while (p >= 0 && p < to) {
+        LineKind kind = LineKind::Comment;
+        if (QStringView(text).mid(p).startsWith(QLatin1String("<lin>"))) kind = LineKind::Word;
+        else if (QStringView(text).mid(p).startsWith(QLatin1String("<lin.f>"))) kind = LineKind::Form;
+        all.push_back({p, to, kind});
+        p = text.indexOf(kLin, p + 1);
+    }
+    for (size_t k = 0; k + 1 < all.size(); ++k) all[k].next = all[k + 1].tag;
+    std::vector<Line> lines;
+    for (const Line& l : all)
+        if (l.kind != LineKind::Comment) lines.push_back(l);
+    return lines;
+}
+
+bool GapIn(const QString& text, const Line& l) {
+    const qsizetype g = text.indexOf(QLatin1String("<gap>"), l.tag);
+    return g >= 0 && g < l.next;
+}
+
+// Every "f" becomes "2" when the string holds a "3" (and the condition holds),
+// else "3"; returns the value the "f"s took.
+QChar ResolveF(QString& s, bool condition = true) {
+    const QChar r = s.contains(QLatin1Char('3')) && condition ? QLatin1Char('2') : QLatin1Char('3');
+    s.replace(QLatin1Char('f'), r);
+    return r;
+}
+
+// The "other part" rule: part j shows the other part only when asked to.
+QString OtherPartMask(const std::vector<Line>& lines, bool showOther, bool showOtherF) {
+    QString s;
+    for (const Line& l : lines) {
+        if (!showOther) s += QLatin1Char('0');
+        else if (showOtherF) s += QLatin1Char('2');
+        else s += l.kind == LineKind::Form ? QLatin1Char('0') : QLatin1Char('2');
+    }
+    return s;
+}
+
+// The limit: of the asked lines ("3") only the first `limit` stay asked (in a
+// random choice unless `first`); the surplus positions get `rest`. Returns them.
+std::vector<int32_t> ApplyLimit(QString& s, std::vector<int32_t>& pos, bool first, int32_t limit, QChar rest) {
+    int32_t n = 0;
+    for (qsizetype k = 0; k < s.size(); ++k)
+        if (s.at(k) == QLatin1Char('3')) {
+            if (size_t(n) >= pos.size()) pos.resize(size_t(n) + 1);
+            pos[size_t(n++)] = int32_t(k);
+        }
+    if (n >= 2 && !first) {
+        for (int32_t k = 0; k < n; ++k) {
+            const int32_t r = std::clamp(int32_t(float(n) * Rnd() + 1), 1, n) - 1;
+            std::swap(pos[size_t(k)], pos[size_t(r)]);
+        }
+    }
+    std::vector<int32_t> surplus;
+    for (int32_t k = std::max(limit, 0); k < n; ++k) {
+        s[pos[size_t(k)]] = rest;
+        surplus.push_back(pos[size_t(k)]);
+    }
+    return surplus;
+}
+
+QString Mirror(const QString& s) {
+    QString out = s;
+    for (QChar& ch : out)
+        if (ch != QLatin1Char('0')) ch = QLatin1Char('2');
+    return out;
+}
+
+}  // namespace
+
+QString CutToEntry(const QString& text) {
+    const qsizetype e = text.indexOf(QLatin1String("<ent>"));
+    return e < 0 ? QString() : text.mid(e);
+}
+
+int32_t LineTextLen(qsizetype p, const QString& text) {
+    const qsizetype end = text.indexOf(QLatin1String("</lin>"), p);
+    if (end < 0) return 0;
+    QString s = text.mid(p, end - p);
+    s.replace(QLatin1String("<par>"), QLatin1String(" "));
+    s = RemoveAddTags(s);
+    s = RemoveMedParts(s);
+    s = RemoveEnclosed(s, QStringLiteral("<"), QStringLiteral(">"));
+    return int32_t(s.size());
+}
+
+int32_t CountReadChars(const QString& text, const QString& vocStat, const QString& sentStat) {
+    int32_t sum = 0;
+    auto walk = [&](qsizetype from, const QString& stat) {
+        if (from < 0) return;
+        qsizetype p = from;
+        qsizetype k = 0;
+        while (k < stat.size()) {
+            p = text.indexOf(kLin, p);
+            if (p < 0) return;
+            const qsizetype close = text.indexOf(QLatin1Char('>'), p);
+            if (close < 0) return;
+            const QStringView tag = QStringView(text).mid(p, close - p + 1);
+            const bool learnable = tag == QLatin1String("<lin>") || tag == QLatin1String("<lin.f>");
+            if (learnable) {
+                if (stat.at(k) == QLatin1Char('3')) sum += LineTextLen(p, text);
+                ++k;
+            }
+            p += 1;
+        }
+    };
+    walk(text.indexOf(QLatin1String("<ent>")), vocStat);
+    const qsizetype phr = text.indexOf(QLatin1String("<phr>"));
+    walk(phr < 0 ? text.size() : phr, sentStat);
+    return sum;
+}
+
+void AddUnitEntry(const UnitForm& f, UnitListBuild& b, QString vocQ, QString vocA, QString sentQ, QString sentA,
+                  const QString& textQ, const QString& textA, int32_t i, int16_t d, int j) {
+    if (!b.TwoSided) {
+        vocA = Mirror(vocQ);
+        sentA = Mirror(sentQ);
+    }
+    b.ItemCount += 1;
+    if (b.ItemCount > UnitListCapacity()) GrowUnitList(b.ItemCount + 100);
+    UnitEntry& e = gUnitList[size_t(b.ItemCount)];
+    e = gEmptyEntry;
+    e.VocNr = gResults[size_t(i)].VocNr;
+    e.SelRow = i;
+    e.Direction = d;
+    e.IsForms = f.UnitContent;
+    e.PartKind = int16_t(j + 1);
+    e.QuWordMask = vocQ;
+    e.AnWordMask = vocA;
+    e.QuSentMask = sentQ;
+    e.AnSentMask = sentA;
+    b.AskedWords += int32_t(vocQ.count(QLatin1Char('3')));
+    b.AskedSents += int32_t(sentQ.count(QLatin1Char('3')));
+    if (b.TrainType == 2) {
+        e.QuReadLen = CountReadChars(textQ, vocQ, sentQ);
+        e.AnReadLen = CountReadChars(textA, vocA, sentA);
+    }
+}
+
+void GatherEntryTexts(const UnitForm& f, UnitListBuild& b, int32_t i, int16_t d, int j, const QString& lang1Text,
+                      const QString& lang2Text) {
+    const QString Q = CutToEntry(d == 0 ? lang1Text : lang2Text);
+    const QString A = CutToEntry(d == 0 ? lang2Text : lang1Text);
+    if (Q.isEmpty() && A.isEmpty()) return;
+    auto phrOf = [](const QString& t) {
+        const qsizetype p = t.indexOf(QLatin1String("<phr>"));
+        return p < 0 ? t.size() : p;
+    };
+    const qsizetype pQ = phrOf(Q), pA = phrOf(A);
+    const auto vocLinesQ = LinesIn(Q, 0, pQ);
+    const auto vocLinesA = LinesIn(A, 0, pA);
+    const auto sentLinesQ = LinesIn(Q, pQ, Q.size());
+    const auto sentLinesA = LinesIn(A, pA, A.size());
+    const int content = f.UnitContent;
+    const QChar formFlag = f.chkShowForms[0] ? QLatin1Char('f') : QLatin1Char('0');
+    const QChar sentFormFlag = f.chkShowForms[1] ? QLatin1Char('f') : QLatin1Char('0');
+
+    // Words part, asked side.
+    QString vocQ;
+    if (j == 1) {
+        vocQ = OtherPartMask(vocLinesQ, f.chkShowOther[1], f.chkShowOtherF[1]);
+    } else {
+        for (const Line& l : vocLinesQ) {
+            if (content == 1) {
+                if (l.kind == LineKind::Form || GapIn(Q, l)) vocQ += QLatin1Char('3');
+                else vocQ += f.chkShowForms[0] ? QLatin1Char('2') : QLatin1Char('0');
+            } else {
+                vocQ += l.kind == LineKind::Form ? formFlag : QLatin1Char('3');
+            }
+        }
+    }
+    const QChar rQ = ResolveF(vocQ);
+
+    QString vocA;
+    if (b.TwoSided) {
+        if (j == 1) {
+            vocA = OtherPartMask(vocLinesA, f.chkShowOther[1], f.chkShowOtherF[1]);
+        } else {
+            for (const Line& l : vocLinesA) vocA += l.kind == LineKind::Form ? formFlag : QLatin1Char('3');
+        }
+        ResolveF(vocA, rQ == QLatin1Char('2'));
+    } else {
+        vocA = vocQ;
+    }
+
+    // Sentence part, asked side.
+    QString sentQ;
+    if (j == 1) {
+        for (const Line& l : sentLinesQ) {
+            if (content == 1) {
+                if (l.kind == LineKind::Form) sentQ += QLatin1Char('3');
+                else if (GapIn(Q, l)) sentQ += QLatin1Char('3');
+                else sentQ += f.chkShowForms[1] ? QLatin1Char('2') : QLatin1Char('0');
+            } else {
+                sentQ += l.kind == LineKind::Form ? sentFormFlag : QLatin1Char('3');
+            }
+        }
+    } else {
+        sentQ = OtherPartMask(sentLinesQ, f.chkShowOther[0], f.chkShowOtherF[0]);
+    }
+    const QChar rS = ResolveF(sentQ);
+
+    QString sentA;
+    if (b.TwoSided) {
+        if (j == 1) {
+            for (const Line& l : sentLinesA) sentA += l.kind == LineKind::Form ? sentFormFlag : QLatin1Char('3');
+        } else {
+            sentA = OtherPartMask(sentLinesA, f.chkShowOther[0], f.chkShowOtherF[0]);
+        }
+        ResolveF(sentA, rS == QLatin1Char('2'));
+    } else {
+        sentA = sentQ;
+    }
+
+    const QChar restWords = f.chkShowRest[0] ? QLatin1Char('2') : QLatin1Char('1');
+    if (!b.TwoSided && j == 0 && f.chkLimitUse[0])
+        ApplyLimit(vocQ, b.Positions, f.chkLimitFirst[0], b.WordLimit, restWords);
+
+    const QChar R = f.chkShowRest[1] ? QLatin1Char('2') : QLatin1Char('0');
+    if (j == 1 && b.TwoSided) {
+        const qsizetype len = std::max(sentQ.size(), sentA.size());
+        for (qsizetype k = 0; k < len; ++k) {
+            const bool inQ = k < sentQ.size(), inA = k < sentA.size();
+            if (!inQ && sentA.at(k) == QLatin1Char('3')) sentA[k] = R;
+            else if (!inA && sentQ.at(k) == QLatin1Char('3')) sentQ[k] = R;
+            else if (inQ && inA) {
+                if (sentQ.at(k) == QLatin1Char('3') && sentA.at(k) == QLatin1Char('0')) sentA[k] = QLatin1Char('2');
+                else if (sentQ.at(k) == QLatin1Char('0') && sentA.at(k) == QLatin1Char('3')) sentQ[k] = QLatin1Char('2');
+            }
+        }
+    }
+    if (j == 1 && f.chkLimitUse[1]) {
+        for (int32_t p : ApplyLimit(sentQ, b.Positions, f.chkLimitFirst[1], b.SentLimit, R))
+            if (b.TwoSided && p < sentA.size()) sentA[p] = R;
+    }
+
+    if (j == 1) {
+        if (!sentQ.contains(QLatin1Char('3'))) return;
+        if (f.chkAskSeply[1]) {
+            for (qsizetype p = 0; p < sentQ.size(); ++p) {
+                if (sentQ.at(p) != QLatin1Char('3')) continue;
+                QString q = sentQ, a = sentA;
+                for (qsizetype k = 0; k < q.size(); ++k)
+                    if (k != p && q.at(k) == QLatin1Char('3')) q[k] = R;
+                if (b.TwoSided)
+                    for (qsizetype k = 0; k < a.size(); ++k)
+                        if (k != p && a.at(k) == QLatin1Char('3')) a[k] = R;
+                AddUnitEntry(f, b, vocQ, vocA, q, a, Q, A, i, d, j);
+            }
+        } else {
+            AddUnitEntry(f, b, vocQ, vocA, sentQ, sentA, Q, A, i, d, j);
+        }
+        return;
+    }
+    if (!vocQ.contains(QLatin1Char('3'))) return;
+    if (f.chkAskSeply[0] && !b.TwoSided) {
+        for (qsizetype p = 0; p < vocQ.size(); ++p) {
+            if (vocQ.at(p) != QLatin1Char('3')) continue;
+            QString q = vocQ;
+            for (qsizetype k = 0; k < q.size(); ++k)
+                if (k != p && q.at(k) == QLatin1Char('3')) q[k] = restWords;
+            AddUnitEntry(f, b, q, vocA, sentQ, sentA, Q, A, i, d, j);
+        }
+    } else {
+        AddUnitEntry(f, b, vocQ, vocA, sentQ, sentA, Q, A, i, d, j);
+    }
+}
+
+void GatherEntryContent(const UnitForm& f, UnitListBuild& b, int32_t i, int16_t d, int j) {
+    gVocRs.Seek(QStringLiteral("="), DbValue(int32_t(gResults[size_t(i)].VocNr)));
+    if (gVocRs.NoMatch()) return;
+    auto field = [](const QString& name) {
+        if (gVocRs.FieldIndex(name) < 0) return QString();
+        return NullToStr(gVocRs.Value(name));
+    };
+    GatherEntryTexts(f, b, i, d, j, field(GetOptStr(Opt_LangName1)), field(GetOptStr(Opt_LangName2)));
+}

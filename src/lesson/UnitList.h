@@ -1,0 +1,41 @@
+#pragma once
+// The lesson list: how the lesson start turns one selected entry into its items,
+// one per entry, part and direction (or one per form or sentence asked on its
+// own), with the status strings that say line by line what is asked ("3"), shown
+// ("2"), shown without its solution ("1") or hidden ("0"). Comment lines
+// (<lin.c>) take no character in any status string.
+#include "lesson/UnitForm.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+// The running counts of one lesson start.
+struct UnitListBuild {
+    bool TwoSided = false;     // not dictation and translation content
+    int16_t TrainType = 0;     // option 22002
+    int32_t WordLimit = 0;     // txtLimit(0) as a whole number
+    int32_t SentLimit = 0;     // txtLimit(1)
+    int32_t ItemCount = 0;
+    int32_t AskedWords = 0;
+    int32_t AskedSents = 0;
+    std::vector<int32_t> Positions;  // work array of the limits
+};
+
+// The items of entry i (row of gResults) for direction d and part j (0 words,
+// 1 sentences), from its two language texts (Null read as ""): appended to
+// gUnitList.
+void GatherEntryTexts(const UnitForm& f, UnitListBuild& b, int32_t i, int16_t d, int j, const QString& lang1Text,
+                      const QString& lang2Text);
+// The same, reading the entry through gVocRs (Seek on the key) and the fields
+// named by options 35003 and 35004.
+void GatherEntryContent(const UnitForm& f, UnitListBuild& b, int32_t i, int16_t d, int j);
+// Appends one item.
+void AddUnitEntry(const UnitForm& f, UnitListBuild& b, QString vocQ, QString vocA, QString sentQ, QString sentA,
+                  const QString& textQ, const QString& textA, int32_t i, int16_t d, int j);
+// Plain-text characters of the asked lines of one side text.
+int32_t CountReadChars(const QString& text, const QString& vocStat, const QString& sentStat);
+// Plain-text characters of the line whose tag stands at position p (0-based).
+int32_t LineTextLen(qsizetype p, const QString& text);
+// The text from its first <ent> on ("" without one).
+QString CutToEntry(const QString& text);

@@ -1,0 +1,332 @@
+#include "lesson/UnitStart.h"
+
+#include "core/ErrorReport.h"
+#include "core/LocText.h"
+#include "core/NumberRules.h"
+#include "core/OptStore.h"
+#include "core/Random.h"
+#include "lesson/SysRec.h"
+#include "lesson/TrainAvail.h"
+#include "lesson/UnitList.h"
+#include "lesson/UnitSettings.h"
+#include "mainwin/StatusLine.h"
+#include "mainwin/TrainPanel.h"
+#include "media/Music.h"
+#include "platform/Dialogs.h"
+#include "platform/RunTimeError.h"
+#include "training/services/LessonClock.h"
+#include "training/services/LessonRecords.h"
+#include "training/services/UnitFileName.h"
+#include "training/services/UnitKeys.h"
+#include "users/SignIn.h"
+#include "vocdb/FieldNames.h"
+#include "vocdb/VocDb.h"
+#include "vocdb/VocList.h"
+
+#include <algorithm>
+
+std::array<int16_t, 2> gSysEditNo{};
+
+namespace {
+
+const QString kTitle = QStringLiteral("Vokabel-Training");
+constexpr int32_t Opt_MixAbf = 71046;  // shuffle the entries before the query
+constexpr int32_t kMemoMaxItems = 1000;
+
+void CloseVocRs() {
+    if (gVocRs.IsOpen()) gVocRs.Close();
+}
+
+int32_t Whole(const QString& text) { return FieldWhole(text); }
+
+// The start refuses a type or mode this build cannot run, in the panel's words.
+bool RefuseUnavailable(const UnitForm& f) {
+    const bool exam = f.LearnMode == 1 && f.TrainType >= 3 && f.TrainType <= 6;
+    if (TrainTypeAvailable(f.TrainType) && !(exam && !TrainModeAvailable(QLatin1String(kTrainModeExam))))
+        return false;
+    MsgBox(FormatMsg(LocText(QStringLiteral("Der Trainingstyp '~1' steht für die Vokabeldatei ~2 nicht zur Auswahl!")),
+                     {TrainName(f.TrainType), gOpenFile.Name}) +
+               QStringLiteral("\n\n") +
+               LocText(QStringLiteral("Ändern Sie ggf. die Einstellungen unter Bearbeiten / Einstellungen / Trainingstypen!")),
+           vbExclamation, kTitle);
+    return true;
+}
+
+void SetMatchingKeys(const UnitForm& f) {
+    const int t = f.TrainType;
+    int16_t pairs = 0, wrongL = 0, wrongR = 0;
+    if (t == 1) {
+        pairs = int16_t(std::clamp(Whole(f.txtViewPairs), 1, 20));
+    } else if (t == 4) {
+        pairs = int16_t(std::clamp(Whole(f.txtConPairs), 2, 20));
+        wrongL = int16_t(std::clamp(Whole(f.txtConWrongL), 0, 20 - pairs));
+    } else {
+        pairs = 1;
+    }
+    SetOptInt(Opt_ConPairs, pairs);
+    SetOptInt(Opt_ConWrongL, wrongL);
+    SetOptInt(Opt_ConPairsR, pairs);
+    if (t == 4) wrongR = int16_t(std::clamp(Whole(f.txtConWrongR), 0, 20 - pairs));
+    else if (t == 6) wrongR = int16_t(std::clamp(Whole(f.txtMCnAlt), 0, 19));
+    SetOptInt(Opt_ConWrongR, wrongR);
+    QString cats;
+    if (t == 6)
+        for (int r = 0; r < f.lstCatMatch.size(); ++r)
+            if (size_t(r) < f.lstCatSel.size() && f.lstCatSel[size_t(r)]) cats += f.lstCatMatch[r] + QLatin1Char('/');
+    SetOptStr(Opt_CatMatch, cats);
+    if (t == 4 || t == 6) {
+        SetOptInt(Opt_GapPercTyping, 0);
+        SetOptInt(Opt_GapPercMC, 100);
+        SetOptInt(Opt_GapPercCross, 0);
+    }
+    SetOptInt(Opt_ConFieldsLeft, int16_t(pairs + wrongL));
+    SetOptInt(Opt_ConFieldsRight, int16_t(pairs + wrongR));
+    SetOptInt(Opt_ConFieldsTotal, int16_t(pairs + wrongL + pairs + wrongR));
+    SetOptBool(Opt_AltWrong, f.chkAltWrong);
+    SetOptInt(Opt_AltMisGen, f.optAltMisGen ? -1 : 0);
+}
+
+void SetQueryKeys(const UnitForm& f) {
+    const int t = f.TrainType;
+    if (t == 2) {
+        for (int k = 0; k < 5; ++k) SetOptSng(Opt_SuperTime1 + k, float(FieldValue(f.txtSuperTime[size_t(k)])));
+        SetOptBool(Opt_SuperKeepQu, f.chkSuperKeepQu);
+    }
+    if (t == 2 || t == 5) {
+        SetOptInt(Opt_GapPercTyping, 100);
+        SetOptInt(Opt_GapPercMC, 0);
+        SetOptInt(Opt_GapPercCross, 0);
+    } else {
+        const int s = f.hsbGapPerc[0] + f.hsbGapPerc[1] + f.hsbGapPerc[2];
+        for (int k = 0; k < 3; ++k) {
+            const int v = s == 0 ? (k == 0 ? 100 : 0) : int(double(f.hsbGapPerc[size_t(k)]) / s * 100 + 0.5);
+            SetOptInt(Opt_GapPercTyping + k, int16_t(v));
+        }
+    }
+    SetOptBool(Opt_GapFixAltNumUse, f.chkGapFixAltNumUse);
+    SetOptInt(Opt_GapFixAltNum, CInt(FieldValue(f.txtGapFixAltNum)));
+    SetOptBool(Opt_GapAddWrongUse, f.chkGapAddWrongUse);
+    SetOptInt(Opt_GapAddWrong, CInt(FieldValue(f.txtGapAddWrong)));
+    SetOptInt(Opt_AltMisGen, f.chkGapMisGenUse ? -1 : 0);
+    SetOptInt(Opt_GapMisGenIfNec, f.chkGapMisGenIfNec ? -1 : 0);
+}
+
+// Collects the selected entries into gResults; deleted ones lose their flag and
+// learning-system state.
+int32_t CollectSelected() {
+    int32_t count = 0;
+    for (int32_t x = 1; x <= gMaxVocNr; ++x) {
+        if (GetVocSel(x) == 0) continue;
+        gVocRs.Seek(QStringLiteral("="), DbValue(int64_t(x)));
+        if (gVocRs.NoMatch()) {
+            SetVocSel(x, 0);
+            SetVocSysPos(x, 0);
+            continue;
+        }
+        ++count;
+        if (count > ResultsCapacity()) GrowUnitVocs(count + 100);
+        gResults[size_t(count)] = gEmptyResult;
+        gResults[size_t(count)].VocNr = x;
+    }
+    return count;
+}
+
+void BuildLessonList(const UnitForm& f, UnitListBuild& b) {
+    Randomize();
+    for (int32_t i = 1; i <= gResultCount; ++i) {
+        for (int j = 0; j < 2; ++j) {
+            if (!f.chkModusUse[size_t(j)] || !f.PartAvail[size_t(j)]) continue;
+            const QChar code = f.TrainType == 7 && f.UnitContent == 0
+                                   ? QLatin1Char('1')
+                                   : (f.cmdDirecTag[size_t(j)].isEmpty() ? QChar() : f.cmdDirecTag[size_t(j)].at(0));
+            std::vector<int16_t> dirs;
+            if (code == QLatin1Char('1')) dirs = {0};
+            else if (code == QLatin1Char('2')) dirs = {1};
+            else if (code == QLatin1Char('3')) dirs = b.TwoSided ? std::vector<int16_t>{int16_t(std::clamp(int(Rnd() * 2), 0, 1))}
+                                                                 : std::vector<int16_t>{0, 1};
+            else if (code == QLatin1Char('4')) dirs = {0, 1};
+            for (int16_t d : dirs) GatherEntryContent(f, b, i, d, j);
+        }
+    }
+}
+
+}  // namespace
+
+QString NothingToLearnReason(const UnitForm& f) {
+    const bool w = f.chkModusUse[0], s = f.chkModusUse[1];
+    if (f.optCont[0]) {
+        if (!w && !s) return QStringLiteral("Es müssen Vokabeln oder Beispielsätze als Lerninhalt gewählt sein.");
+        if (w && !s) return QStringLiteral("Die für diese Lektion ausgewählten Vokabeln enthalten keine Vokabeln.");
+        return QStringLiteral("Die für diese Lektion ausgewählten Vokabeln enthalten keine Beispielsätze.");
+    }
+    if (w && s)
+        return QStringLiteral("Die für diese Lektion ausgewählten Vokabeln enthalten keine Formen oder Lücken in dieser Sprache.");
+    if (w) return QStringLiteral("Die für diese Lektion ausgewählten Vokabeln enthalten keine Formen im Vokabelteil dieser Sprache.");
+    if (s) return QStringLiteral("Die für diese Lektion ausgewählten Vokabeln enthalten keine Lücken im Satzteil dieser Sprache.");
+    return QStringLiteral("Es müssen Formen oder Lücken als Lerninhalt gewählt sein.");
+}
+
+bool IsSysUsable(int16_t no) {
+    if (no < 1 || no > gSysCount[0] || size_t(no) >= gSysTable[0].size()) return false;
+    const SysRec& s = gSysTable[0][size_t(no)];
+    const int n = s.BoxCount;
+    if (n < 1 || n > kSysMaxBoxes) return false;
+    for (int i = 1; i <= n; ++i) {
+        const int right = s.RightTarget[size_t(i)], wrong = s.WrongTarget[size_t(i)];
+        if (right < 1 || right > n + 1 || wrong < 1 || wrong > n + 1) return false;
+    }
+    return true;
+}
+
+bool SetLearnSysOpt(UnitForm& f) {
+    const int16_t s = SysListToNo(0, int16_t(f.cboLearnSys));
+    if (!IsSysUsable(s)) {
+        const QString name = s >= 1 && size_t(s) < gSysTable[0].size() ? LocBuiltinName(gSysTable[0][size_t(s)].Name, 1)
+                                                                        : QString();
+        MsgBox(FormatMsg(LocText(QStringLiteral("Das Lernsystem '~1' ist beschädigt und kann nicht verwendet werden. "
+                                                "Bitte wählen Sie ein anderes Lernsystem.")),
+                         {name}),
+               vbExclamation, kTitle);
+        return false;
+    }
+    gSysEditNo[0] = s;
+    SetOptInt(Opt_UnitLearnSys, s);
+    gUnitSys[0] = gSysTable[0][size_t(s)];
+    for (int box = 1; box < kBoxCountBoxes; ++box) gBoxCount[0][size_t(box)] = 0;
+    return true;
+}
+
+StartResult PrepareLessonStart(UnitForm& f) {
+    StartResult result;
+    if (RefuseUnavailable(f)) {
+        result.outcome = StartOutcome::Refused;
+        return result;
+    }
+    try {
+        Randomize();
+        StoreStartSettings(f);
+        const bool isTut = GetOptBool(Opt_UnitIsTut);
+        GroupReset(kOptGroupUnit);
+        SetOptBool(Opt_UnitIsTut, isTut);
+        const int t = f.TrainType;
+        const size_t mode = size_t(std::clamp(int(f.LearnMode), 0, 1));
+        const bool timeUse = t >= 7 ? false : f.chkTimeUse[mode];
+        SetOptBool(Opt_UnitTimeUse, timeUse);
+        if (f.LearnMode == 1) {
+            SetOptInt(Opt_UnitMode, 1);
+            SetOptBool(Opt_UnitIsTest, true);
+        } else {
+            SetOptInt(Opt_UnitMode, 0);
+            if (!SetLearnSysOpt(f)) {
+                result.outcome = StartOutcome::Refused;
+                return result;
+            }
+            SetOptBool(Opt_UnitIsTest, timeUse);
+        }
+        const bool inAll = f.optTimeAllUse[mode];
+        const int32_t minutes = Whole(f.txtTimeAll[mode]);
+        const int32_t perWord = Whole(f.txtTimeVoc[mode]);
+        const int32_t perSent = Whole(f.txtTimeSent[mode]);
+        SetOptInt(Opt_TrainingType, int16_t(t));
+        gStatusTrain = TrainName(t);
+        gStatusTut = isTut;
+        UnitListBuild b;
+        b.TrainType = int16_t(t);
+        b.TwoSided = t != 5 && f.UnitContent == 0;
+        SetOptBool(Opt_UnitIsForms, f.UnitContent == 1);
+        gMedNotFoundOff = false;
+
+        LoadMaxVocNr();
+        CloseVocRs();
+        gVocRs = gVocDb.OpenTable(QStringLiteral("Voc"));
+        gVocRs.SetIndex(GetIdFieldName(QStringLiteral("Voc")));
+        gUnitList[0] = gEmptyEntry;
+        const int32_t count = CollectSelected();
+        SetOptLong(Opt_UnitCount, count);
+        if (count == 0) {
+            CloseVocRs();
+            MsgBox(LocText(QStringLiteral("Es wurden keine Vokabeln für die Lektion ausgewählt.")), vbExclamation, kTitle);
+            result.outcome = StartOutcome::NoSelection;
+            return result;
+        }
+        b.WordLimit = Whole(f.txtLimit[0]);
+        b.SentLimit = Whole(f.txtLimit[1]);
+        if (t == 8 || t == 9) f.chkAskSeply = {true, true};
+        gResultCount = count;
+        BuildLessonList(f, b);
+        SetOptLong(Opt_UnitCount, b.ItemCount);
+        SetOptLong(Opt_UnitCount2, b.ItemCount);
+        SetOptLong(Opt_UnitRemoved, 0);
+        SetOptLong(Opt_UnitTimeLimit, inAll ? minutes * 60 : perWord * b.AskedWords + perSent * b.AskedSents);
+        SetOptBool(Opt_UnitShowRestForms, f.chkShowRest[0]);
+        SetOptBool(Opt_UnitShowRestSent, f.chkShowRest[1]);
+
+        if (b.ItemCount == 0) {
+            CloseVocRs();
+            const QString msg = LocText(QStringLiteral("Zu diesen Einstellungen konnte kein Lernstoff gefunden werden!")) +
+                                QStringLiteral("\n\n") + LocText(NothingToLearnReason(f)) + QStringLiteral("\n\n") +
+                                LocText(QStringLiteral("Bitte ändern Sie die Einstellungen im Register 'Lerninhalt'."));
+            if (f.Shown(QStringLiteral("tabUnit(0)")) && f.Shown(QStringLiteral("tabUnit"))) f.currentPage = 0;
+            MsgBox(msg, vbExclamation, kTitle);
+            result.outcome = StartOutcome::NothingToLearn;
+            return result;
+        }
+        if (GetOptBool(Opt_MixAbf)) {
+            Randomize();
+            const int32_t n = b.ItemCount;
+            for (int32_t k = 1; k <= n; ++k) {
+                const int32_t r = std::clamp(int32_t(Rnd() * float(n)) + 1, 1, n);
+                std::swap(gUnitList[size_t(k)], gUnitList[size_t(r)]);
+            }
+        }
+        gUnitNew = true;
+        gUnitResumed = false;
+        PlayMusic(int16_t(t));
+        SetOptBool(Opt_UnitShowPho, false);
+        SetOptStr(Opt_UnitText2, QString());
+        gUnitFile = GetUnitFileName();
+        const LessonInstant now = LessonClockNow();
+        gAutoSaveDay = now.day - 2;
+        gAutoSaveSeconds = 0;
+        SetOptLong(Opt_UnitStartDate, now.day);
+        SetOptLong(Opt_UnitStartTime, int32_t(now.secondsOfDay));
+
+        result.window = TrainWindowName(t);
+        if (t == 8 || t == 9) {
+            result.outcome = StartOutcome::OpenWindow;
+            return result;
+        }
+        SetOptInt(Opt_GapPercTyping, 0);
+        SetOptInt(Opt_GapPercMC, 0);
+        SetOptInt(Opt_GapPercCross, 0);
+        if (t == 7) {
+            if (b.ItemCount > kMemoMaxItems) {
+                bool go = false;
+                if (gTesterLevel < 80) {
+                    MsgBox(LocText(QStringLiteral("Sie können maximal 1000 Vokabeln für das Memo-Spiel auswählen!")), vbOKOnly);
+                } else {
+                    go = MsgBox(FormatMsg(LocText(QStringLiteral("Möchten Sie Memo wirklich mit 2 x ~1 Kärtchen spielen?")),
+                                          {b.ItemCount}),
+                                vbYesNo | vbDefaultButton2, QStringLiteral("Memo")) == vbYes;
+                }
+                if (!go) {
+                    CloseVocRs();
+                    result.outcome = StartOutcome::Refused;
+                    return result;
+                }
+            }
+        } else if (t == 1 || t == 4 || t == 6) {
+            SetMatchingKeys(f);
+        } else {
+            SetQueryKeys(f);
+        }
+        result.outcome = StartOutcome::OpenWindow;
+        return result;
+    } catch (const RunTimeError& e) {
+        CloseVocRs();
+        ReportError(1, e.number(), QStringLiteral("frmUnit.cmdStart_Click"),
+                    QStringLiteral("Fehler bei der Vorbereitung der Lektion"));
+        result.outcome = StartOutcome::Failed;
+        return result;
+    }
+}

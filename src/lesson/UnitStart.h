@@ -1,0 +1,37 @@
+#pragma once
+// The lesson start: the settings of the lesson settings window become the options
+// of the running lesson (option group 2), the selected entries the result list,
+// the lesson list is built, the lesson file named, and the window of the training
+// type is chosen. The window (frmUnit) shows what the outcome asks for.
+#include "lesson/UnitForm.h"
+
+#include <array>
+#include <cstdint>
+
+enum class StartOutcome {
+    Failed,          // a run-time failure, reported
+    Refused,         // the type, mode or learning system cannot start, or Memo has too many cards
+    NoSelection,     // nothing selected: the window goes back to the selection
+    NothingToLearn,  // the settings find nothing to learn: the window stays
+    OpenWindow,      // open the training window named
+};
+
+struct StartResult {
+    StartOutcome outcome = StartOutcome::Failed;
+    QString window;  // the training window to open
+};
+
+// The learning system editor's selected system per kind.
+extern std::array<int16_t, 2> gSysEditNo;
+
+// True when learning system no (1..count) can run a lesson: 1 to 16 boxes, every
+// arrow into a box 1 .. n + 1.
+bool IsSysUsable(int16_t no);
+// The system of the chosen list row becomes the lesson's learning system (option
+// 22003, gUnitSys[0]) and the editor's selected one; the box counts of the running
+// lesson are cleared. A damaged system is refused with a message: false.
+bool SetLearnSysOpt(UnitForm& f);
+// The whole start up to the opening of the training window.
+StartResult PrepareLessonStart(UnitForm& f);
+// The message of a start that found nothing to learn, for the window's settings.
+QString NothingToLearnReason(const UnitForm& f);

@@ -1,0 +1,25 @@
+#include "training/services/UnitFileName.h"
+
+#include "core/OptStore.h"
+#include "core/PathHelpers.h"
+#include "training/services/UnitKeys.h"
+#include "users/UserRec.h"
+#include "vocdb/PersonalData.h"
+#include "vocdb/VocDb.h"
+
+#include <QFileInfo>
+
+QString GetUnitFileName() {
+    const QString id = GetOptStr(Opt_FileId);
+    // The identity names files only when it passed the check at opening, which
+    // set the personal paths from it.
+    if (!IsValidFileId(id) || gFiPath.isEmpty() || gUser.TrainingPath.isEmpty()) return QString();
+    const QString folder = gUser.TrainingPath;
+    CreateFolderPath(folder, false);
+    if (GetOptBool(Opt_UnitIsTut)) return folder + id + QStringLiteral(".tut");
+    for (int i = 1; i <= 999; ++i) {
+        const QString path = folder + id + QStringLiteral("_%1.tru").arg(i, 3, 10, QLatin1Char('0'));
+        if (!QFileInfo::exists(path)) return path;
+    }
+    return QString();
+}

@@ -1,0 +1,88 @@
+#pragma once
+// A vocabulary file open as the program's file, a signed-in learner, the ten
+// learning systems and a lesson settings record set up for a start: the ground of
+// the lesson start tests.
+#include "core/OptStore.h"
+#include "core/Random.h"
+#include "lesson/SysRec.h"
+#include "lesson/TrainAvail.h"
+#include "lesson/UnitForm.h"
+#include "mainwin/FormRegistry.h"
+#include "training/services/LessonRecords.h"
+#include "training/services/UnitKeys.h"
+#include "vocdb/VocFileFixture.h"
+
+class LessonFixture : public VocFileFixture {
+protected:
+    void SetUp() override {
+        VocFileFixture::SetUp();
+        gUser.ShortName = QStringLiteral("anna");
+        SetUserFolders(gUser);
+        gFiPath = gUser.TrainingPath + QStringLiteral("Cicero.tro");
+        MakeOpenFile();
+        SetOptStr(Opt_LangName1, QStringLiteral("Latein"));
+        SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
+        SetOptStr(Opt_FileId, QStringLiteral("Cicero"));
+        InstallSystems();
+        Randomize(5);
+        // The training windows are not part of these tests: the start is followed
+        // up to the window it would open.
+        for (const char* w : {"frmAbfrage", "frmConnect", "frmMemory", "frmCrossword"})
+            RegisterForm(QLatin1String(w), [] { return static_cast<QWidget*>(nullptr); });
+        RegisterTrainMode(QLatin1String(kTrainModeExam));
+        RegisterTrainMode(QLatin1String(kTrainModeSuper));
+        f.TrainType = 3;
+        f.cboLearnSysCount = 13;
+        f.cboLearnSys = 0;
+        f.PartAvail = {true, true};
+        f.chkModusUse = {true, false};
+        f.cmdDirecTag = {QStringLiteral("1123"), QStringLiteral("1123")};
+    }
+    void TearDown() override {
+        for (const char* w : {"frmAbfrage", "frmConnect", "frmMemory", "frmCrossword"}) UnregisterForm(QLatin1String(w));
+        UnregisterTrainMode(QLatin1String(kTrainModeExam));
+        UnregisterTrainMode(QLatin1String(kTrainModeSuper));
+        if (gVocRs.IsOpen()) gVocRs.Close();
+        VocFileFixture::TearDown();
+    }
+    static void InstallSystems() {
+        GrowSysTable(10);
+        gSysCount[0] = 10;
+        for (int no = 1; no <= 10; ++no) {
+            SysRec s;
+            s.Name = QStringLiteral("System %1").arg(no);
+            s.BoxCount = 4;
+            for (int i = 1; i <= 4; ++i) {
+                s.RightTarget[size_t(i)] = int16_t(i + 1);
+                s.WrongTarget[size_t(i)] = int16_t(std::max(i - 1, 1));
+                s.RightDelay[size_t(i)] = 5;
+                s.WrongDelay[size_t(i)] = 3;
+            }
+            gSysTable[0][size_t(no)] = s;
+        }
+    }
+    // Adds entries with the two language texts and selects them; returns the last number.
+    int32_t AddSelected(const QString& lang1, const QString& lang2, int count = 1) {
+        gVocDb.BeginTrans();
+        DbRecordset rs = gVocDb.OpenTable(QStringLiteral("Voc"));
+        int32_t last = 0;
+        for (int k = 0; k < count; ++k) {
+            rs.AddNew();
+            rs.SetValue(QStringLiteral("Latein"), DbValue(lang1));
+            rs.SetValue(QStringLiteral("Deutsch"), DbValue(lang2));
+            last = int32_t(rs.Value(QStringLiteral("Nr")).asInteger());
+            rs.Update();
+        }
+        rs.Close();
+        gVocDb.CommitTrans();
+        LoadMaxVocNr();
+        if (VocListCapacity() < gMaxVocNr) GrowVocList(gMaxVocNr);
+        for (int32_t n = last - count + 1; n <= last; ++n) SetVocSel(n, 1);
+        return last;
+    }
+    static QString Words(const QString& words, const QString& sentences = QString()) {
+        return "<ent><wrd>" + words + "</wrd>" + (sentences.isEmpty() ? QString() : "<phr>" + sentences + "</phr>") +
+               "</ent>";
+    }
+    UnitForm f;
+};

@@ -1,0 +1,153 @@
+#include "core/OptStore.h"
+#include "core/Random.h"
+#include "lesson/UnitList.h"
+#include "training/services/LessonRecords.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// An entry text of word lines (before <phr>) and sentence lines.
+QString Entry(const QString& words, const QString& sentences = QString()) {
+    QString t = "<ent><wrd>" + words + "</wrd>";
+    if (!sentences.isNull()) t += "<phr>" + sentences + "</phr>";
+    return t + "</ent>";
+}
+
+class UnitList : public testing::Test {
+protected:
+    void SetUp() override {
+        OptStore();
+        Randomize(11);
+        GrowUnitVocs(3);
+        gResults[1] = gEmptyResult;
+        gResults[1].VocNr = 17;
+        b = UnitListBuild{};
+        b.WordLimit = 1;
+        b.SentLimit = 1;
+    }
+    // The items built from entry row 1 for direction 0 and part j.
+    std::vector<UnitEntry> Items(int j, const QString& q, const QString& a) {
+        b.ItemCount = 0;
+        GatherEntryTexts(f, b, 1, 0, j, q, a);
+        return {gUnitList.begin() + 1, gUnitList.begin() + 1 + b.ItemCount};
+    }
+    QStringList WordMasks(int j, const QString& q, const QString& a) {
+        QStringList out;
+        for (const UnitEntry& e : Items(j, q, a)) out << e.QuWordMask;
+        return out;
+    }
+    UnitForm f;
+    UnitListBuild b;
+};
+
+}  // namespace
+
+TEST_F(UnitList, TranslationAsksWordLinesAndFormsOnlyWhenNothingElse) {
+    b.TwoSided = true;
+    f.chkShowForms[0] = true;
+    EXPECT_EQ(WordMasks(0, Entry("<lin>amo</lin><lin.f>amas</lin.f>"), Entry("<lin>lieben</lin>")),
+              QStringList{"32"});
+    EXPECT_EQ(WordMasks(0, Entry("<lin.f>amas</lin.f>"), Entry("<lin>lieben</lin>")), QStringList{"3"});
+}
+
+TEST_F(UnitList, FormsContentAsksLinesWithGaps) {
+    f.UnitContent = 1;
+    EXPECT_EQ(WordMasks(0, Entry("<lin>a<gap>b</gap></lin><lin>c</lin>"), ""), QStringList{"30"});
+}
+
+TEST_F(UnitList, FormsAskedOneByOne) {
+    f.UnitContent = 1;
+    f.chkAskSeply[0] = true;
+    const QString q = Entry("<lin.f>a</lin.f><lin.f>b</lin.f><lin.f>c</lin.f><lin.f>d</lin.f>");
+    EXPECT_EQ(WordMasks(0, q, ""), (QStringList{"3111", "1311", "1131", "1113"}));
+    f.chkShowRest[0] = true;
+    EXPECT_EQ(WordMasks(0, q, "").first(), "3222");
+}
+
+TEST_F(UnitList, WordLimitTakesTheFirstOnes) {
+    f.UnitContent = 1;
+    f.chkLimitUse[0] = true;
+    f.chkLimitFirst[0] = true;
+    b.WordLimit = 2;
+    const QString q = Entry("<lin.f>a</lin.f><lin.f>b</lin.f><lin.f>c</lin.f><lin.f>d</lin.f>");
+    f.chkShowRest[0] = true;
+    EXPECT_EQ(WordMasks(0, q, ""), QStringList{"3322"});
+    f.chkShowRest[0] = false;
+    EXPECT_EQ(WordMasks(0, q, ""), QStringList{"3311"});
+    // A random choice keeps the number asked.
+    f.chkLimitFirst[0] = false;
+    const QString random = WordMasks(0, q, "").first();
+    EXPECT_EQ(random.count('3'), 2);
+    EXPECT_EQ(random.count('1'), 2);
+}
+
+TEST_F(UnitList, TwoSidedSentencesArePaired) {
+    b.TwoSided = true;
+    const auto items = Items(1, Entry("<lin>w</lin>", "<lin>s1</lin><lin>s2</lin>"), Entry("<lin>v</lin>", "<lin>t1</lin>"));
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].QuSentMask, "30");  // R = "0" without "die anderen mit anzeigen"
+    EXPECT_EQ(items[0].AnSentMask, "3");
+}
+
+TEST_F(UnitList, DictationMirrorsTheAnswerSide) {
+    b.TwoSided = false;
+    b.TrainType = 5;
+    f.chkShowForms[0] = true;
+    f.UnitContent = 1;
+    const auto items = Items(0, Entry("<lin.f>a</lin.f><lin>b</lin><lin>c<gap>x</gap></lin>"), "");
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].QuWordMask, "323");
+    EXPECT_EQ(items[0].AnWordMask, "222");
+    f.chkShowForms[0] = false;
+    const auto hidden = Items(0, Entry("<lin.f>a</lin.f><lin>b</lin><lin>c<gap>x</gap></lin>"), "");
+    EXPECT_EQ(hidden[0].QuWordMask, "303");
+    EXPECT_EQ(hidden[0].AnWordMask, "202");
+}
+
+TEST_F(UnitList, CommentLinesTakeNoCharacter) {
+    b.TwoSided = true;
+    const auto items = Items(0, Entry("<lin.c>Bemerkung</lin><lin>amo</lin>", "<lin.c>x</lin><lin>s</lin>"),
+                             Entry("<lin.c>y</lin><lin>lieben</lin>"));
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].QuWordMask, "3");
+    EXPECT_EQ(items[0].AnWordMask, "3");
+    EXPECT_EQ(items[0].QuSentMask, "0");
+}
+
+TEST_F(UnitList, EntryWithoutEntTagGivesNoItem) {
+    b.TwoSided = true;
+    EXPECT_TRUE(Items(0, "<lin>amo</lin>", "<lin>lieben</lin>").empty());
+}
+
+TEST_F(UnitList, RowsCarryEntryAndResultRow) {
+    // One entry with both parts and both directions gives four rows.
+    b.TwoSided = true;
+    b.ItemCount = 0;
+    const QString q = Entry("<lin>amo</lin>", "<lin>Te amo.</lin>"), a = Entry("<lin>lieben</lin>", "<lin>Ich liebe dich.</lin>");
+    for (int16_t d = 0; d < 2; ++d)
+        for (int j = 0; j < 2; ++j) GatherEntryTexts(f, b, 1, d, j, q, a);
+    ASSERT_EQ(b.ItemCount, 4);
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_EQ(gUnitList[size_t(k)].VocNr, 17);
+        EXPECT_EQ(gUnitList[size_t(k)].SelRow, 1);
+    }
+    EXPECT_EQ(gUnitList[1].PartKind, 1);
+    EXPECT_EQ(gUnitList[2].PartKind, 2);
+    EXPECT_EQ(gUnitList[3].Direction, 1);
+    EXPECT_EQ(b.AskedWords, 2);
+    EXPECT_EQ(b.AskedSents, 2);
+    EXPECT_EQ(gUnitList[0].VocNr, 0);
+}
+
+TEST_F(UnitList, ReadingLengthCountsPlainCharactersOfAskedLines) {
+    EXPECT_EQ(LineTextLen(0, "<lin><sty 0>Haus<add>x</add></lin>"), 4);
+    EXPECT_EQ(LineTextLen(0, "<lin>a<par>b</lin>"), 3);
+    EXPECT_EQ(LineTextLen(0, "<lin>open"), 0);
+    b.TwoSided = true;
+    b.TrainType = 2;
+    const auto items = Items(0, Entry("<lin>Haus</lin><lin.c>long comment</lin>"), Entry("<lin>house</lin>"));
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].QuReadLen, 4);
+    EXPECT_EQ(items[0].AnReadLen, 5);
+}

@@ -1,0 +1,154 @@
+#include "core/ConfigTables.h"
+#include "core/OptStore.h"
+#include "lesson/UnitSettings.h"
+#include "users/UserRec.h"
+#include "vocdb/VocDb.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class UnitSettings : public testing::Test {
+protected:
+    void SetUp() override {
+        OptStore();
+        gUser = gUserTemplate;
+        gTrainDefaults.fill(QString());
+        gTrainDefaultType = 3;
+        f.cboLearnSysCount = 13;
+    }
+    UnitForm f;
+};
+
+}  // namespace
+
+TEST_F(UnitSettings, TextsAbsentEverywhereShowEverythingClear) {
+    f.TrainType = 4;
+    f.chkModusUse = {true, true};
+    f.chkShowRest = {true, true};
+    f.txtConPairs = "9";
+    f.optUKUS = {false, true};
+    LoadSetupTexts(f);
+    OptToForm(f, true);
+    EXPECT_EQ(f.UnitContent, 0);
+    EXPECT_EQ(f.LearnMode, 0);
+    EXPECT_TRUE(f.optCont[0]);
+    EXPECT_TRUE(f.optUKUS[0]);
+    EXPECT_FALSE(f.optUKUS[1]);
+    EXPECT_EQ(f.cboLearnSys, 0);  // the first system of the list
+    EXPECT_EQ(f.chkModusUse, (Pair{false, false}));
+    EXPECT_EQ(f.chkShowRest, (Pair{false, false}));
+    EXPECT_EQ(f.txtConPairs, "0");
+    EXPECT_EQ(f.txtLimit[1], "0");
+    EXPECT_EQ(f.txtTimeSent[0], "0");
+}
+
+TEST_F(UnitSettings, SuperlearningTimesStoreHundredthsAndShowWithoutLeadingZero) {
+    f.TrainType = 2;
+    f.txtSuperTime[3] = "0.5";
+    FormToOpt(f);
+    EXPECT_EQ(GetOptInt(52027), 50);
+    f.txtSuperTime[3] = "9";
+    OptToForm(f, true);
+    EXPECT_EQ(f.txtSuperTime[3], ".5");
+    EXPECT_DOUBLE_EQ(FieldValue(f.txtSuperTime[3]), 0.5);
+}
+
+TEST_F(UnitSettings, CategoryChoiceKeepsOtherFilesCategories) {
+    f.TrainType = 6;
+    f.lstCatMatch = {"A", "B"};
+    f.lstCatSel = {true, true};
+    StrToGroup(kOptGroupSetup, f.SetupTexts[0]);
+    SetOptStr(55001, "C/");
+    f.SetupTexts[0] = GroupToStr(kOptGroupSetup);
+    FormToOpt(f);
+    EXPECT_EQ(GetOptStr(55001), "C/A/B/");
+    f.lstCatSel = {false, true};
+    FormToOpt(f);
+    EXPECT_EQ(GetOptStr(55001), "C/B/");
+    // The list shows what the text holds.
+    f.lstCatSel = {true, true};
+    OptToForm(f, true);
+    EXPECT_EQ(f.lstCatSel, (std::vector<bool>{false, true}));
+}
+
+TEST_F(UnitSettings, LanguageOptionMinusOneShowsTheSecondButton) {
+    f.TrainType = 3;
+    StrToGroup(kOptGroupSetup, QString());
+    SetOptInt(52022, -1);
+    f.SetupTexts[0] = GroupToStr(kOptGroupSetup);
+    OptToForm(f, true);
+    EXPECT_FALSE(f.optUKUS[0]);
+    EXPECT_TRUE(f.optUKUS[1]);
+}
+
+TEST_F(UnitSettings, ContentSwitchKeepsTheTypeFrameAndLoadsTheOtherText) {
+    f.TrainType = 3;
+    f.UnitContent = 0;
+    f.chkModusUse = {true, false};
+    f.hsbGapPerc = {2, 1, 1};
+    FormToOpt(f);
+    f.UnitContent = 1;
+    f.chkModusUse = {true, true};
+    FormToOpt(f);
+    f.UnitContent = 0;
+    OptToForm(f, false);
+    EXPECT_EQ(f.chkModusUse, (Pair{true, false}));
+    EXPECT_EQ(f.hsbGapPerc, (std::array<int16_t, 3>{2, 1, 1}));
+    f.UnitContent = 1;
+    OptToForm(f, false);
+    EXPECT_EQ(f.chkModusUse, (Pair{true, true}));
+}
+
+TEST_F(UnitSettings, SetupTextsComeFromTheFirstPlaceThatHoldsOneAndUnusedOnesPassThrough) {
+    for (int k = 0; k < kSetupTexts; ++k) gTrainDefaults[size_t(k)] = QStringLiteral("program %1").arg(k);
+    gUser.LessonSetups[5] = "user 5";
+    SetOptStr(Opt_UnitSetup0 + 5, "   ");  // blanks count as absent
+    SetOptStr(Opt_UnitSetup0 + 6, "file 6");
+    SetOptStr(Opt_UnitSetupUser0 + 6, "learner 6");
+    SetOptStr(Opt_UnitSetupUser0 + 30, "learner 30");
+    LoadSetupTexts(f);
+    EXPECT_EQ(f.SetupTexts[5], "user 5");
+    EXPECT_EQ(f.SetupTexts[6], "learner 6");
+    EXPECT_EQ(f.SetupTexts[7], "program 7");
+    EXPECT_EQ(f.SetupTexts[30], "learner 30");
+    f.TrainType = 3;
+    FormToOpt(f);
+    OptToForm(f, true);
+    for (int k = 19; k <= 40; ++k)
+        EXPECT_EQ(f.SetupTexts[size_t(k)], k == 30 ? QString("learner 30") : QStringLiteral("program %1").arg(k));
+}
+
+TEST_F(UnitSettings, TrainingTypeByPrecedence) {
+    struct Case {
+        int16_t last, file, userIndex, program, expected;
+    };
+    for (const Case& c : {Case{5, 2, 1, 3, 5}, Case{0, -1, 11, 3, 6}, Case{0, -1, 0, 4, 4},
+                          Case{0, 0, 0, 0, 1}, Case{0, 12, 0, 3, 9}}) {
+        SetOptInt(Opt_LastTrainType, c.last);
+        SetOptInt(Opt_FileTrainType, c.file);
+        gUser.LastSetupIndex = c.userIndex;
+        gTrainDefaultType = c.program;
+        EXPECT_EQ(ActivationTrainType(), c.expected) << c.last << " " << c.file << " " << c.userIndex;
+    }
+}
+
+TEST_F(UnitSettings, ResetForDictationRestoresOnlyItsKeys) {
+    GroupReset(kOptGroupSetupDefaults);
+    for (int k = 2001; k <= 2041; ++k) SetOptInt(100000 + k, 7);
+    for (int k = 1001; k <= 1015; ++k) SetOptBool(100000 + k, true);
+    gTrainDefaults[0] = GroupToStr(kOptGroupSetupDefaults);
+    gTrainDefaults[9] = "default 9";
+    gTrainDefaults[10] = "default 10";
+    SetOptStr(Opt_UnitSetup0 + 10, "file 10");
+    GroupReset(kOptGroupSetup);
+    f.SetupTexts[0] = GroupToStr(kOptGroupSetup);
+    f.TrainType = 5;
+    RestoreTypeDefaults(f);
+    EXPECT_EQ(f.SetupTexts[9], "default 9");
+    EXPECT_EQ(f.SetupTexts[10], "file 10");
+    StrToGroup(kOptGroupSetup, f.SetupTexts[0]);
+    for (int k = 2001; k <= 2041; ++k)
+        EXPECT_EQ(GetOptInt(50000 + k), (k == 2006 || k == 2022) ? 7 : 0) << k;
+    for (int k = 1001; k <= 1015; ++k) EXPECT_FALSE(GetOptBool(50000 + k)) << k;
+}

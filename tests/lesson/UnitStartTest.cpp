@@ -1,0 +1,216 @@
+#include "LessonFixture.h"
+#include "lesson/UnitSettings.h"
+#include "lesson/UnitStart.h"
+#include "users/UserFile.h"
+
+namespace {
+
+class UnitStart : public LessonFixture {
+protected:
+    StartResult Start() { return PrepareLessonStart(f); }
+    StartResult StartExpectingMessage() {
+        DialogSeam::QueueButton(vbOK);
+        return Start();
+    }
+};
+
+}  // namespace
+
+TEST_F(UnitStart, MatchingFieldCounts) {
+    AddSelected(Words("<lin>amo</lin>"), Words("<lin>lieben</lin>"), 3);
+    f.TrainType = 4;
+    f.txtConPairs = "15";
+    f.txtConWrongL = "10";
+    f.txtConWrongR = "10";
+    const StartResult r = Start();
+    ASSERT_EQ(r.outcome, StartOutcome::OpenWindow);
+    EXPECT_EQ(r.window, "frmConnect");
+    EXPECT_EQ(GetOptInt(Opt_ConPairs), 15);
+    EXPECT_EQ(GetOptInt(Opt_ConWrongL), 5);
+    EXPECT_EQ(GetOptInt(Opt_ConWrongR), 5);
+    EXPECT_EQ(GetOptInt(Opt_ConFieldsLeft), 20);
+    EXPECT_EQ(GetOptInt(Opt_ConFieldsRight), 20);
+    EXPECT_EQ(GetOptInt(Opt_ConFieldsTotal), 40);
+    EXPECT_EQ(GetOptInt(Opt_GapPercMC), 100);
+
+    f.TrainType = 6;
+    f.txtMCnAlt = "25";
+    f.lstCatMatch = {"Wortart", "Genus"};
+    f.lstCatSel = {false, true};
+    ASSERT_EQ(Start().outcome, StartOutcome::OpenWindow);
+    EXPECT_EQ(GetOptInt(Opt_ConPairs), 1);
+    EXPECT_EQ(GetOptInt(Opt_ConPairsR), 1);
+    EXPECT_EQ(GetOptInt(Opt_ConWrongL), 0);
+    EXPECT_EQ(GetOptInt(Opt_ConWrongR), 19);
+    EXPECT_EQ(GetOptStr(Opt_CatMatch), "Genus/");
+}
+
+TEST_F(UnitStart, TimeLimitPerEntryAndSentence) {
+    AddSelected(Words("<lin>a</lin><lin>b</lin>", "<lin>s</lin>"), Words("<lin>x</lin>", "<lin>t</lin>"));
+    AddSelected(Words("<lin>c</lin>", "<lin>u</lin>"), Words("<lin>y</lin>", "<lin>v</lin>"));
+    f.chkModusUse = {true, true};
+    f.chkTimeUse[0] = true;
+    f.optTimePartUse[0] = true;
+    f.txtTimeVoc[0] = "20";
+    f.txtTimeSent[0] = "45";
+    ASSERT_EQ(Start().outcome, StartOutcome::OpenWindow);
+    EXPECT_EQ(GetOptLong(Opt_UnitTimeLimit), 150);
+    EXPECT_TRUE(GetOptBool(Opt_UnitTimeUse));
+    EXPECT_TRUE(GetOptBool(Opt_UnitIsTest));
+    f.optTimePartUse[0] = false;
+    f.optTimeAllUse[0] = true;
+    f.txtTimeAll[0] = "7";
+    ASSERT_EQ(Start().outcome, StartOutcome::OpenWindow);
+    EXPECT_EQ(GetOptLong(Opt_UnitTimeLimit), 420);
+}
+
+TEST_F(UnitStart, GapShares) {
+    AddSelected(Words("<lin>a</lin>"), Words("<lin>b</lin>"));
+    struct Case {
+        std::array<int16_t, 3> bars;
+        std::array<int16_t, 3> shares;
+    };
+    for (const Case& c : {Case{{1, 1, 1}, {33, 33, 33}}, Case{{0, 0, 0}, {100, 0, 0}}, Case{{2, 1, 1}, {50, 25, 25}}}) {
+        f.hsbGapPerc = c.bars;
+        ASSERT_EQ(Start().outcome, StartOutcome::OpenWindow);
+        EXPECT_EQ(GetOptInt(Opt_GapPercTyping), c.shares[0]);
+        EXPECT_EQ(GetOptInt(Opt_GapPercMC), c.shares[1]);
+        EXPECT_EQ(GetOptInt(Opt_GapPercCross), c.shares[2]);
+    }
+    f.TrainType = 5;
+    ASSERT_EQ(Start().outcome, StartOutcome::OpenWindow);
+    EXPECT_EQ(GetOptInt(Opt_GapPercTyping), 100);
+}
+
+TEST_F(UnitStart, DirectionsMakeItems) {
+    AddSelected(Words("<lin>a</lin>"), Words("<lin>b</lin>"), 10);
+    f.cmdDirecTag[0] = "41234";
+    ASSERT_EQ(Start().outcome, StartOutcome::OpenWindow);
+    EXPECT_EQ(GetOptLong(Opt_UnitCount), 20);
+    EXPECT_EQ(GetOptLong(Opt_UnitCount2), 20);
+    EXPECT_EQ(gUnitList[1].VocNr, gUnitList[2].VocNr);  // both directions follow each other
+    EXPECT_EQ(gUnitList[1].Direction, 0);
+    EXPECT_EQ(gUnitList[2].Direction, 1);
+
+    f.cmdDirecTag[0] = "3123";
+    ASSERT_EQ(Start().outcome, StartOutcome::OpenWindow);
+    EXPECT_EQ(GetOptLong(Opt_UnitCount), 10);  // one drawn direction per entry
+    f.TrainType = 5;
+    ASSERT_EQ(Start().outcome, StartOutcome::OpenWindow);
+    EXPECT_EQ(GetOptLong(Opt_UnitCount), 20);  // dictation: both halves
+    EXPECT_EQ(gResultCount, 10);
+}
+
+TEST_F(UnitStart, MemoRefusesMoreThanAThousandCards) {
+    AddSelected(Words("<lin>a</lin>"), Words("<lin>b</lin>"), 1000);
+    f.TrainType = 7;
+    ASSERT_EQ(Start().outcome, StartOutcome::OpenWindow);
+    EXPECT_EQ(GetOptLong(Opt_UnitCount), 1000);
+    AddSelected(Words("<lin>a</lin>"), Words("<lin>b</lin>"));
+    EXPECT_EQ(StartExpectingMessage().outcome, StartOutcome::Refused);
+    EXPECT_EQ(TakeShown(), QStringList{"Sie können maximal 1000 Vokabeln für das Memo-Spiel auswählen!"});
+    EXPECT_FALSE(gVocRs.IsOpen());
+}
+
+TEST_F(UnitStart, ExamModeHasNoLearningSystem) {
+    AddSelected(Words("<lin>a</lin>"), Words("<lin>b</lin>"));
+    f.LearnMode = 1;
+    f.cboLearnSys = 5;
+    ASSERT_EQ(Start().outcome, StartOutcome::OpenWindow);
+    EXPECT_EQ(GetOptInt(Opt_UnitLearnSys), 0);
+    EXPECT_EQ(GetOptInt(Opt_UnitMode), 1);
+    EXPECT_TRUE(GetOptBool(Opt_UnitIsTest));
+    f.LearnMode = 0;
+    ASSERT_EQ(Start().outcome, StartOutcome::OpenWindow);
+    EXPECT_EQ(GetOptInt(Opt_UnitLearnSys), 5);  // row 5 is system 5
+    EXPECT_EQ(gUnitSys[0].Name, "System 5");
+    EXPECT_FALSE(GetOptBool(Opt_UnitIsTest));
+}
+
+TEST_F(UnitStart, DeletedEntryLosesItsFlagAndSystemState) {
+    const int32_t last = AddSelected(Words("<lin>a</lin>"), Words("<lin>b</lin>"), 3);
+    SetVocSysPos(last - 1, 9);
+    gVocDb.Execute(QStringLiteral("DELETE FROM Voc WHERE Nr = ?"), {DbValue(int64_t(last - 1))});
+    ASSERT_EQ(Start().outcome, StartOutcome::OpenWindow);
+    EXPECT_EQ(gResultCount, 2);
+    EXPECT_EQ(GetVocSel(last - 1), 0);
+    EXPECT_EQ(GetVocSysPos(last - 1), 0);
+    EXPECT_EQ(gResults[1].VocNr, last - 2);
+    EXPECT_EQ(gResults[2].VocNr, last);
+    EXPECT_TRUE(gVocRs.IsOpen());  // the training window seeks through it
+}
+
+TEST_F(UnitStart, NothingSelectedClosesTheRecordset) {
+    AddSelected(Words("<lin>a</lin>"), Words("<lin>b</lin>"));
+    SetVocSel(1, 0);
+    EXPECT_EQ(StartExpectingMessage().outcome, StartOutcome::NoSelection);
+    EXPECT_EQ(TakeShown(), QStringList{"Es wurden keine Vokabeln für die Lektion ausgewählt."});
+    EXPECT_FALSE(gVocRs.IsOpen());
+}
+
+TEST_F(UnitStart, NothingToLearnNamesTheMissingPartAndShowsPageZero) {
+    AddSelected(Words("<lin.f>a</lin.f>"), Words("<lin>b</lin>"));
+    const QString head = "Zu diesen Einstellungen konnte kein Lernstoff gefunden werden!\n\n";
+    const QString tail = "\n\nBitte ändern Sie die Einstellungen im Register 'Lerninhalt'.";
+    f.shown.insert("tabUnit", true);
+    f.shown.insert("tabUnit(0)", true);
+    struct Case {
+        Pair parts;
+        const char* reason;
+    };
+    for (const Case& c : {Case{{true, false}, "Die für diese Lektion ausgewählten Vokabeln enthalten keine Vokabeln."},
+                          Case{{true, true}, "Die für diese Lektion ausgewählten Vokabeln enthalten keine Beispielsätze."}}) {
+        f.chkModusUse = c.parts;
+        f.currentPage = 3;
+        EXPECT_EQ(StartExpectingMessage().outcome, StartOutcome::NothingToLearn);
+        EXPECT_EQ(TakeShown(), QStringList{head + c.reason + tail});
+        EXPECT_EQ(f.currentPage, 0);
+        EXPECT_FALSE(gVocRs.IsOpen());
+    }
+}
+
+TEST_F(UnitStart, SettingsAreStoredForTheNextTime) {
+    AddSelected(Words("<lin>a</lin>"), Words("<lin>b</lin>"));
+    f.TrainType = 4;
+    f.UnitContent = 0;
+    f.txtConPairs = "6";
+    FormToOpt(f);
+    ASSERT_EQ(Start().outcome, StartOutcome::OpenWindow);
+    const int n = SetupTextNo(4, 0);
+    EXPECT_EQ(GetOptStr(Opt_UnitSetupUser0 + n), f.SetupTexts[size_t(n)]);
+    EXPECT_FALSE(GetOptStr(Opt_UnitSetupUser0).isEmpty());
+    EXPECT_EQ(GetOptInt(Opt_LastTrainType), 4);
+    EXPECT_EQ(gUser.LastSetupIndex, n);
+    EXPECT_EQ(gUser.LessonSetups[size_t(n)], f.SetupTexts[size_t(n)]);
+    StrToGroup(kOptGroupSetup, gUser.LessonSetups[0]);
+    EXPECT_EQ(GetOptInt(52034), 6);
+}
+
+TEST_F(UnitStart, DamagedLearningSystemIsRefused) {
+    AddSelected(Words("<lin>a</lin>"), Words("<lin>b</lin>"));
+    gSysTable[0][2].WrongTarget[3] = 9;  // an arrow out of the system
+    f.cboLearnSys = 1;
+    EXPECT_EQ(StartExpectingMessage().outcome, StartOutcome::Refused);
+    ASSERT_EQ(TakeShown().size(), 1);
+    EXPECT_FALSE(gVocRs.IsOpen());
+    gSysTable[0][2].BoxCount = 17;
+    EXPECT_FALSE(IsSysUsable(2));
+    EXPECT_TRUE(IsSysUsable(3));
+}
+
+TEST_F(UnitStart, TypeWithoutItsWindowIsRefused) {
+    AddSelected(Words("<lin>a</lin>"), Words("<lin>b</lin>"));
+    UnregisterForm("frmCrossword");
+    f.TrainType = 9;
+    EXPECT_EQ(StartExpectingMessage().outcome, StartOutcome::Refused);
+    EXPECT_TRUE(TakeShown().first().startsWith("Der Trainingstyp"));
+}
+
+TEST_F(UnitStart, LessonFileAndStamps) {
+    AddSelected(Words("<lin>a</lin>"), Words("<lin>b</lin>"));
+    ASSERT_EQ(Start().outcome, StartOutcome::OpenWindow);
+    EXPECT_TRUE(gUnitFile.endsWith("/Cicero_001.tru")) << gUnitFile.toStdString();
+    EXPECT_TRUE(gUnitNew);
+    EXPECT_GT(GetOptLong(Opt_UnitStartDate), 40000);
+    EXPECT_EQ(gAutoSaveDay, GetOptLong(Opt_UnitStartDate) - 2);
+}

@@ -1,0 +1,58 @@
+#include "lesson/LessonFixture.h"
+#include "training/services/TrainCaption.h"
+#include "vocdb/VocSchema.h"
+
+#include <QAction>
+
+namespace {
+
+class TrainCaption : public LessonFixture {
+protected:
+    // A chapter table "name" with one chapter, linked from entry nr.
+    void Chapter(const QString& name, const QString& text, int32_t nr) {
+        NewTable(gVocDb, name, kKindLink, 1, 1, false);
+        gVocDb.Execute(QStringLiteral("INSERT INTO \"%1\" (\"%1\") VALUES (?)").arg(name), {DbValue(text)});
+        gVocDb.Execute(QStringLiteral("UPDATE Voc SET \"%1_Nr\" = (SELECT MAX(Nr) FROM \"%1\") WHERE Nr = ?").arg(name),
+                       {DbValue(int64_t(nr))});
+    }
+};
+
+}  // namespace
+
+TEST_F(TrainCaption, DeletedEntryText) {
+    EXPECT_EQ(MakeDeletedVocText(),
+              "\r\n<ent>\r\n <wrd>\r\n  <lin>[Vokabeleintrag wurde gelöscht]</lin>\r\n </wrd>\r\n <phr>\r\n"
+              "  <lin><sep><ent></sep>[Vokabeleintrag wurde gelöscht]</lin>\r\n </phr>\r\n</ent>");
+}
+
+TEST_F(TrainCaption, TrainingNameAndChapter) {
+    const int32_t nr = AddSelected(Words("<lin>a</lin>"), Words("<lin>b</lin>"));
+    Chapter("Lektion", "Erste\\Zweite", nr);
+    Chapter("Kapitel", "Anderes", nr);
+    SetOptInt(Opt_TrainingType, 3);
+    SetOptBool(Opt_ShowChapter, false);
+    EXPECT_EQ(TrainCaptionText(nr), "Trainieren");
+    SetOptBool(Opt_ShowChapter, true);
+    EXPECT_EQ(TrainCaptionText(0), "Trainieren");
+    // "Lektion" was made first, so it is the chapter table.
+    EXPECT_EQ(TrainCaptionText(nr), "Trainieren: Erste: Zweite");
+    EXPECT_EQ(TrainCaptionText(nr + 5), "Trainieren");
+}
+
+TEST_F(TrainCaption, InfoMenusFollowTheOpenFile) {
+    QAction sep, info, abbrev, music;
+    music.setVisible(false);
+    SetOptStr(Opt_Abbrev, "");
+    SetInfoMenus(&sep, &info, &abbrev, &music);
+    EXPECT_EQ(info.text(), "Cicero - I&nfo");
+    EXPECT_EQ(abbrev.text(), "Cicero - &Abkürzungen");
+    EXPECT_FALSE(abbrev.isEnabled());
+    EXPECT_TRUE(sep.isVisible());
+    gOpenFile.Name.clear();
+    SetInfoMenus(&sep, &info, &abbrev, &music);
+    EXPECT_FALSE(info.isVisible());
+    EXPECT_FALSE(sep.isVisible());
+    music.setVisible(true);
+    SetInfoMenus(&sep, &info, &abbrev, &music);
+    EXPECT_TRUE(sep.isVisible());
+}

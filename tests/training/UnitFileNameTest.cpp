@@ -1,0 +1,58 @@
+#include "core/OptStore.h"
+#include "support/TempProgramFolder.h"
+#include "training/services/UnitFileName.h"
+#include "training/services/UnitKeys.h"
+#include "users/UserRec.h"
+#include "vocdb/VocDb.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+class UnitFileName : public testing::Test {
+protected:
+    void SetUp() override {
+        OptStore();
+        gUser = gUserTemplate;
+        gUser.TrainingPath = prg_.file("Training/");
+        gFiPath = gUser.TrainingPath + "X.tro";
+        SetOptStr(Opt_FileId, "X");
+    }
+    void TearDown() override { gFiPath.clear(); }
+    void Touch(const QString& name) {
+        QDir().mkpath(gUser.TrainingPath);
+        QFile f(gUser.TrainingPath + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("kept");
+    }
+    TempProgramFolder prg_;
+};
+
+}  // namespace
+
+TEST_F(UnitFileName, FirstFreeNumberOrTutoriumFile) {
+    EXPECT_EQ(GetUnitFileName(), gUser.TrainingPath + "X_001.tru");
+    Touch("X_001.tru");
+    EXPECT_EQ(GetUnitFileName(), gUser.TrainingPath + "X_002.tru");
+    SetOptBool(Opt_UnitIsTut, true);
+    EXPECT_EQ(GetUnitFileName(), gUser.TrainingPath + "X.tut");
+}
+
+TEST_F(UnitFileName, AllNumbersTakenGivesNoNameAndDeletesNothing) {
+    for (int i = 1; i <= 999; ++i) Touch(QStringLiteral("X_%1.tru").arg(i, 3, 10, QLatin1Char('0')));
+    EXPECT_EQ(GetUnitFileName(), QString());
+    EXPECT_EQ(QDir(gUser.TrainingPath).entryList(QDir::Files).size(), 999);
+    EXPECT_FALSE(QFile::exists(gUser.TrainingPath + "X_000.tru"));
+}
+
+TEST_F(UnitFileName, IdentityThatFailedItsCheckNamesNoFile) {
+    for (const char* id : {"", "..", "a/b", "a\\b"}) {
+        SetOptStr(Opt_FileId, QString::fromUtf8(id));
+        EXPECT_EQ(GetUnitFileName(), QString()) << id;
+    }
+    SetOptStr(Opt_FileId, "X");
+    gFiPath.clear();  // the file was opened without personal data
+    EXPECT_EQ(GetUnitFileName(), QString());
+}
