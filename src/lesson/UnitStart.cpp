@@ -5,6 +5,7 @@
 #include "core/NumberRules.h"
 #include "core/OptStore.h"
 #include "core/Random.h"
+#include "lesson/SysEdit.h"
 #include "lesson/SysRec.h"
 #include "lesson/TrainAvail.h"
 #include "lesson/UnitList.h"
@@ -25,7 +26,6 @@
 
 #include <algorithm>
 
-std::array<int16_t, 2> gSysEditNo{};
 
 namespace {
 

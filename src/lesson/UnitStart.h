@@ -23,8 +23,6 @@ struct StartResult {
     QString window;  // the training window to open
 };
 
-// The learning system editor's selected system per kind.
-extern std::array<int16_t, 2> gSysEditNo;
 
 // True when learning system no (1..count) can run a lesson: 1 to 16 boxes, every
 // arrow into a box 1 .. n + 1.

@@ -27,6 +27,9 @@ class QueryBookingTest : public testing::Test {
 protected:
     void SetUp() override {
         OptStore();
+        q = QueryLesson{};
+        queued.clear();
+        requeued.clear();
         HoldLessonClock(46000, 36000);
         SetOptInt(Opt_TrainingType, 3);
         SetOptInt(kMisCountFirst, 1);
@@ -139,7 +142,9 @@ TEST_F(QueryBookingTest, ButtonJudgementsMoveQueueAndCount) {
         EXPECT_EQ(r.moves[0].from, c.box);
         EXPECT_EQ(r.moves[0].to, c.toBox);
         EXPECT_EQ(gBoxCount[0][size_t(c.box)], 0);
-        if (c.toBox <= 5) EXPECT_EQ(gBoxCount[0][size_t(c.toBox)], 1);
+        if (c.toBox <= 5) {
+            EXPECT_EQ(gBoxCount[0][size_t(c.toBox)], 1);
+        }
         // The queue moved on by one slot and the next entry is first.
         EXPECT_EQ(GetOptLong(Opt_UnitQueueLen), 2);
         EXPECT_EQ(gUnitQueue[1], 5);

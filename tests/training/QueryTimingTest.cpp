@@ -152,6 +152,7 @@ TEST_F(QueryTimingTest, KeepingTheLessonAtItsEnd) {
     // Without a file name the learner is told, and the lesson goes on.
     gUnitFile.clear();
     DialogSeam::QueueButton(vbYes);
+    DialogSeam::QueueButton(vbOK);
     EXPECT_EQ(DecideKeepUnit(), KeepUnit::GoOn);
     EXPECT_EQ(DialogSeam::Shown().size(), 5);
     // An empty queue is not kept and asks nothing; a correction always keeps it.

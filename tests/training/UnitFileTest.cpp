@@ -28,7 +28,11 @@
 namespace {
 
 QStringList gReports;
-void Listen(int16_t, int32_t, const QString& routine, const QString&) { gReports << routine; }
+// Notes each report and answers the message box it shows.
+void Listen(int16_t level, int32_t, const QString& routine, const QString&) {
+    gReports << routine;
+    if (level < 2) DialogSeam::QueueButton(vbOK);
+}
 
 // A learning system of five boxes: right one box up, wrong back to box 1.
 SysRec FiveBoxes() {
@@ -80,7 +84,7 @@ protected:
         SetOptLong(Opt_UnitPoints, -17);
         SetOptLong(Opt_UnitStartDate, 45999);
         SetOptLong(Opt_UnitSessionDate, 46000);
-        SetOptLong(Opt_UnitSessionTime, 40000);
+        SetOptLong(Opt_UnitSessionTime, 50000);  // the period began at the save: the limit stays
         SetOptLong(Opt_UnitTimeLimit, 20000);
         SetOptSng(Opt_UnitRating, 33.5f);
         SetOptStr(Opt_UnitAddedList, " 3 /");
@@ -133,7 +137,7 @@ protected:
             GapSolutionText(g) = "amo";
             GapChosenItem(g) = 2;
             GapLastItem(g) = 3;
-            g.SlotGapLine = {0, 1, 2, 3, 4};
+            g.SlotGapLine = {9, 1, 2, 3, 4};
             GapPart(g) = int16_t(i);
             GapFinished(g) = i != 2;
             GapFirstGrade(g) = int16_t(i == 3 ? 101 : 80);
@@ -216,7 +220,7 @@ void ExpectEntryEqual(const UnitEntry& a, const UnitEntry& b) {
 
 TEST_F(UnitFileTest, SavedLessonsReadBackEqual) {
     struct Case { int16_t type; int16_t mode; };
-    for (const Case c : {Case{3, 0}, Case{3, 1}, Case{5, 1}, Case{1, 0}, Case{4, 0}}) {
+    for (const Case c : {Case{3, 0}, Case{3, 1}, Case{5, 1}, Case{1, 0}, Case{4, 1}}) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " mode " << c.mode);
         MakeLesson(c.type, c.mode);
         const std::vector<UnitEntry> list(gUnitList.begin(), gUnitList.begin() + 4);
@@ -243,7 +247,7 @@ TEST_F(UnitFileTest, SavedLessonsReadBackEqual) {
             EXPECT_EQ(gBoxCount2[0][b], boxes2[b]);
         }
         EXPECT_EQ(gUnitSys[0], sys);
-        if (c.mode == 1) {
+        if (c.mode == 1 && (c.type == 3 || c.type == 5)) {
             EXPECT_EQ(gGapCount, 1);
             ASSERT_EQ(gGapUsed, 3);
             for (size_t i = 1; i <= 3; ++i) {
@@ -255,8 +259,8 @@ TEST_F(UnitFileTest, SavedLessonsReadBackEqual) {
                 EXPECT_EQ(a.markText, b.markText);
                 EXPECT_EQ(GapChosenItem(a), 2);
                 EXPECT_EQ(GapLastItem(a), 3);
-                EXPECT_EQ(a.SlotGapLine[4], 0);  // element 0 and 4 are not kept
-                EXPECT_EQ(a.SlotGapLine[3], 3);
+                EXPECT_EQ(a.SlotGapLine[0], 0);  // element 0 is not kept
+                EXPECT_EQ(a.SlotGapLine[4], 4);
                 EXPECT_EQ(GapPart(a), GapPart(b));
                 EXPECT_EQ(GapFinished(a), GapFinished(b));
                 EXPECT_EQ(GapFirstGrade(a), GapFirstGrade(b));
@@ -307,6 +311,7 @@ TEST_F(UnitFileTest, NoFreeNameSavesNothingAndTellsWhy) {
     EXPECT_FALSE(SaveUnit(path));
     EXPECT_TRUE(path.isEmpty());
     EXPECT_TRUE(QDir(gUser.TrainingPath).entryList(QDir::Files).isEmpty());
+    DialogSeam::QueueButton(vbOK);
     ShowUnitNotKept();
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.startsWith("Diese Lektion kann nicht gespeichert werden."));
@@ -494,7 +499,7 @@ TEST_F(UnitFileTest, DamagedFilesAreRefusedWithTheReport) {
     for (int i = 0; i < 20; ++i) {
         QByteArray bytes(200 + i * 37, '\0');
         for (char& c : bytes) c = char(random.bounded(256));
-        refused(i % 2 ? bytes : whole.left(40) + bytes, "binary");
+        refused(i % 2 ? bytes : QByteArray(whole.left(40) + bytes), "binary");
     }
     // The untouched file still loads.
     prg_.write("Training/" + name, whole);

@@ -27,6 +27,7 @@ constexpr int32_t kOptMisCountFirst = 72150; // Integer: first wrong answer 0 fr
 int32_t Round(double v) { return int32_t(std::nearbyint(v)); }
 
 struct Booking {
+    Booking(QueryLesson& lesson, const BookingHooks& h) : q(lesson), hooks(h) {}
     QueryLesson& q;
     const BookingHooks& hooks;
     SysRec& sys = gUnitSys[0];
@@ -89,7 +90,7 @@ struct Booking {
         for (int32_t j = 1; j <= q.LineCount; ++j) {
             if (s == 0 && j > q.WordLineCount) s = j;
             const int16_t kind = size_t(j) < q.LineKinds.size() ? q.LineKinds[size_t(j)] : int16_t(0);
-            if (kind != 1 && kind != 2) letters += j <= q.Fate.size() ? q.Fate[j - 1] : QLatin1Char(' ');
+            if (kind != 1 && kind != 2) letters += j <= q.Fate.size() ? q.Fate.at(j - 1) : QChar(u' ');
         }
         words = s > 1 ? letters.left(s - 1) : s == 1 ? QString() : letters;
         sentences = s > 0 ? letters.mid(s - 1) : QString();
@@ -308,7 +309,7 @@ int32_t StockShown() {
 }
 
 BookingResult ToDo(QueryLesson& q, int32_t target, bool silent, bool resumed, const BookingHooks& hooks) {
-    Booking booking{q, hooks};
+    Booking booking(q, hooks);
     try {
         booking.Run(target, silent, resumed);
     } catch (const RunTimeError& e) {

@@ -134,7 +134,7 @@ void CalcTMFate(QueryLesson& q, bool blankUnjudged) {
     int64_t sum = 0;
     int32_t gaps = 0;
     for (int32_t i = FirstGap(); i <= LastGap(); ++i) {
-        const GapRec& g = gGaps[size_t(i)];
+        GapRec& g = gGaps[size_t(i)];
         if (GapKind(g) <= 0) continue;
         int32_t j = std::clamp<int32_t>(GapResult(g), -1, 2);
         if (q.SelfJudged()) {

@@ -6,6 +6,7 @@
 #include "training/services/GapFields.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 
 namespace {
 

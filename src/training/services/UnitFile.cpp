@@ -309,7 +309,7 @@ void AdjustTimeLimit() {
 // The first file of the folder whose name matches the pattern, without regard to
 // case, in name order; "" when none does.
 QString FindMatchingFile(const QString& folder, const QString& pattern) {
-    const QStringList names = QDir(ToFsPath(folder)).entryList(QDir::Files, QDir::Name);
+    const QStringList names = QDir(ToFsPath(folder)).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
     const QString lower = pattern.toLower();
     for (const QString& name : names)
         if (MatchPattern(name.toLower(), lower)) return name;
