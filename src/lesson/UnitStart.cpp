@@ -170,7 +170,10 @@ QString NothingToLearnReason(const UnitForm& f) {
 
 bool IsSysUsable(int16_t no) {
     if (no < 1 || no > gSysCount[0] || size_t(no) >= gSysTable[0].size()) return false;
-    const SysRec& s = gSysTable[0][size_t(no)];
+    return IsSysRecUsable(gSysTable[0][size_t(no)]);
+}
+
+bool IsSysRecUsable(const SysRec& s) {
     const int n = s.BoxCount;
     if (n < 1 || n > kSysMaxBoxes) return false;
     for (int i = 1; i <= n; ++i) {

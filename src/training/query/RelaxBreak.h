@@ -38,6 +38,8 @@ public:
 
     // The window opened or a break ended: the interval counts from now.
     void MarkBreakEnd();
+    // A pause of the lesson: the interval since the last break loses the paused time.
+    void ShiftLastBreak(double seconds) { lastBreakMono_ += seconds; }
     // A break is due: breaks are on, not silent, there is work left and more than
     // the set minutes have passed since the last break.
     bool IsDue(bool superlearning, bool silent, bool workLeft) const;

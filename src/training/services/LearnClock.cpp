@@ -61,3 +61,5 @@ void PauseLearnClock() {
 }
 
 void ResumeLearnClock() { StartLearnClock(gLearnClock.keptSeconds); }
+
+bool LearnClockPaused() { return gLearnClock.paused; }

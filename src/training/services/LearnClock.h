@@ -15,3 +15,5 @@ float GetLearnTime(float cap);
 // Stop and restart the clock around a pause.
 void PauseLearnClock();
 void ResumeLearnClock();
+// The clock is paused (a pause that began before another keeps it paused).
+bool LearnClockPaused();

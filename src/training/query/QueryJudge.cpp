@@ -1,0 +1,166 @@
+#include "training/query/QueryJudge.h"
+
+#include "core/ErrorReport.h"
+#include "core/OptStore.h"
+#include "platform/RunTimeError.h"
+#include "render/RunRec.h"
+#include "training/services/GapFields.h"
+#include "training/services/SpellCheck.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int32_t kOptRateLimitUse = 71025;  // Boolean: the rate limit is used
+constexpr int32_t kOptRateLimit = 72041;     // Integer: least grade of a right answer
+
+// The gaps of the entry on display.
+int32_t FirstGap() { return gGapBase + 1; }
+int32_t LastGap() { return std::min<int32_t>(gGapBase + gGapCount, int32_t(gGaps.size()) - 1); }
+
+// Writes the solution into a judged gap: in self-judged mode the grade follows
+// the judgement, and the gap shows its solution unless an answer field is used.
+void WriteSolution(const QueryLesson& q, GapRec& g, int16_t judgement, bool textToo) {
+    if (q.SelfJudged() && judgement != 0) GapFirstGrade(g) = judgement < 0 ? 0 : 100;
+    if (textToo && !q.PartsRebuilt) GapTypedText(g) = GapSolutionText(g);
+}
+
+QChar FateLetter(int32_t j, bool blankUnjudged) {
+    switch (j) {
+        case 1: return QLatin1Char('r');
+        case 2: return QLatin1Char('l');
+        case 0: return blankUnjudged ? QLatin1Char(' ') : QLatin1Char('w');
+        default: return QLatin1Char('w');
+    }
+}
+
+}  // namespace
+
+bool IsGradeAccepted(int32_t grade) {
+    const int32_t limit = GetOptBool(kOptRateLimitUse) ? GetOptInt(kOptRateLimit) : 80;
+    return grade != 101 && grade >= limit;
+}
+
+void FillInFate(int32_t i, bool rawScore) {
+    try {
+        if (i < 1 || size_t(i) >= gGaps.size()) RaiseError(errSubscriptOutOfRange);
+        GapRec& g = gGaps[size_t(i)];
+        const int16_t kind = GapKind(g);
+        if (kind == 2 || kind == 3) {
+            int16_t grade;
+            if (GapChosenItem(g) > 0)
+                grade = GapTypedText(g).trimmed() == GapSolutionText(g).trimmed() ? 100 : 0;
+            else
+                grade = rawScore ? -1 : 101;
+            if (GapFirstGrade(g) < 0) GapFirstGrade(g) = grade;
+            GapGraded(g) = 0;
+            if (GapFinished(g)) GapResult(g) = (grade < 1 || grade == 101) ? -1 : 1;
+        } else if (kind == 1 || kind == 4) {
+            if (GapFirstGrade(g) < 0) {
+                SpellCheck(GapTypedText(g), i, GapSide(g));
+                int16_t grade;
+                if (rawScore)
+                    grade = gSpellScore < 0 ? int16_t(-1) : int16_t(std::nearbyint(gSpellScore));
+                else
+                    grade = gSpellScore < 0 ? int16_t(101) : int16_t(std::floor(gSpellScore + 0.5f));
+                GapFirstGrade(g) = grade;
+                GapGraded(g) = 0;
+            }
+            const int16_t grade = GapFirstGrade(g);
+            GapResult(g) = grade >= 0 && IsGradeAccepted(grade) ? 1 : -1;
+        }
+    } catch (const RunTimeError& e) {
+        ReportError(0, e.number(), QStringLiteral("frmAbfrage.FillInFate"), QString());
+    }
+}
+
+void CountUnSolved(QueryLesson& q) {
+    q.OpenGaps = 0;
+    q.UnjudgedGaps = 0;
+    for (int32_t i = FirstGap(); i <= LastGap(); ++i) {
+        const GapRec& g = gGaps[size_t(i)];
+        if (GapKind(g) <= 0) continue;
+        if (!GapFinished(g)) ++q.OpenGaps;
+        if (GapResult(g) == 0) ++q.UnjudgedGaps;
+    }
+}
+
+int32_t MakeFate(QueryLesson& q, int16_t judgement, bool allGaps, int32_t gapIndex) {
+    try {
+        if (allGaps) {
+            for (int32_t i = FirstGap(); i <= LastGap(); ++i) {
+                GapRec& g = gGaps[size_t(i)];
+                GapFinished(g) = true;
+                GapResult(g) = judgement;
+                WriteSolution(q, g, judgement, true);
+            }
+            CountUnSolved(q);
+            return 0;
+        }
+        if (gapIndex < 1) {
+            CountUnSolved(q);
+            return gapIndex;
+        }
+        if (gapIndex < FirstGap() || gapIndex > LastGap()) RaiseError(errSubscriptOutOfRange);
+        GapRec& chosen = gGaps[size_t(gapIndex)];
+        GapFinished(chosen) = true;
+        if (!q.PartsRebuilt) GapTypedText(chosen) = GapSolutionText(chosen);
+        const int16_t line = GapPart(chosen);
+        for (int32_t i = FirstGap(); i <= LastGap(); ++i) {
+            GapRec& g = gGaps[size_t(i)];
+            if (!GapFinished(g) || GapPart(g) != line) continue;
+            GapResult(g) = judgement;
+            WriteSolution(q, g, judgement, false);
+        }
+        CountUnSolved(q);
+        if (q.OpenGaps == 0 && q.UnjudgedGaps == 0) return 0;
+        // The next gap to answer after this one, wrapping round to the first.
+        const int32_t count = LastGap() - FirstGap() + 1;
+        for (int32_t step = 1; step < count; ++step) {
+            const int32_t i = FirstGap() + (gapIndex - FirstGap() + step) % count;
+            if (GapKind(gGaps[size_t(i)]) >= 1) return i;
+        }
+        return gapIndex;
+    } catch (const RunTimeError& e) {
+        ReportError(0, e.number(), QStringLiteral("frmAbfrage.MakeFate"), QString());
+        return 0;
+    }
+}
+
+void CalcTMFate(QueryLesson& q, bool blankUnjudged) {
+    const int32_t lines = std::max<int32_t>(q.LineCount, 0);
+    q.Fate = QString(lines, QLatin1Char(' '));
+    int64_t sum = 0;
+    int32_t gaps = 0;
+    for (int32_t i = FirstGap(); i <= LastGap(); ++i) {
+        GapRec& g = gGaps[size_t(i)];
+        if (GapKind(g) <= 0) continue;
+        int32_t j = std::clamp<int32_t>(GapResult(g), -1, 2);
+        if (q.SelfJudged()) {
+            if (j == 0) j = 1;
+            if (j > 0) sum += 100;
+        } else {
+            sum += GapFirstGrade(g) == 101 ? 0 : GapFirstGrade(g);
+        }
+        ++gaps;
+        const QChar letter = FateLetter(j, blankUnjudged);
+        if (GapPart(g) < 1) {
+            q.Fate.fill(letter);
+            break;
+        }
+        if (lines > 0) q.Fate[std::clamp<int32_t>(GapPart(g), 1, lines) - 1] = letter;
+    }
+    const auto w = q.Fate.count(QLatin1Char('w'));
+    const auto r = q.Fate.count(QLatin1Char('r'));
+    const auto l = q.Fate.count(QLatin1Char('l'));
+    if (r + l < w)
+        q.EntryJudgement = -1;
+    else if (r + l > w)
+        q.EntryJudgement = 1;
+    else if (gaps == 0)
+        q.EntryJudgement = 1;
+    else
+        q.EntryJudgement = IsGradeAccepted(int32_t(sum / gaps)) ? 1 : -1;
+    if (q.EntryJudgement == 1 && l > r) q.EntryJudgement = 2;
+}

@@ -1,0 +1,79 @@
+#include "training/query/QueryLessonEnd.h"
+
+#include "core/OptStore.h"
+#include "core/SysFiles.h"
+#include "lesson/SysRec.h"
+#include "mainwin/MainGlobals.h"
+#include "platform/Dialogs.h"
+#include "training/services/LessonRecords.h"
+#include "training/services/UnitFile.h"
+#include "training/services/UnitKeys.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr int32_t kOptSysChange = 71042;      // Boolean: adapt the learning system's delays
+constexpr int32_t kOptSysChangeSave = 71044;  // Boolean: keep the adapted systems
+}  // namespace
+
+KeepUnit DecideKeepUnit() {
+    const bool examOpen = GetOptInt(Opt_UnitMode) == 1 && GetOptBool(Opt_UnitIsTest);
+    bool keep = false;
+    if (gNavRequest == QLatin1String("CorrectEntry")) {
+        keep = true;
+    } else if (examOpen || (GetOptInt(Opt_UnitMode) == 0 && GetOptLong(Opt_UnitQueueLen) > 0)) {
+        const int answer = AskSaveUnit();
+        if (answer == vbCancel) return KeepUnit::GoOn;
+        keep = answer == vbYes;
+    }
+    if (!keep) return KeepUnit::DontKeep;
+    if (gUnitFile.isEmpty()) {
+        ShowUnitNotKept();
+        return KeepUnit::GoOn;
+    }
+    if (gNavRequest == QLatin1String("CorrectEntry")) {
+        gCorrectUnitPath = gUnitFile;
+        gCorrectUnitIsTut = GetOptBool(Opt_UnitIsTut);
+    }
+    return KeepUnit::Keep;
+}
+
+void SaveAdaptedSys() {
+    if (!GetOptBool(kOptSysChange) || !GetOptBool(kOptSysChangeSave)) return;
+    const int32_t no = GetOptInt(Opt_UnitLearnSys);
+    if (no >= 1 && no <= gSysCount[0] && size_t(no) < gSysTable[0].size()) {
+        SysRec& stored = gSysTable[0][size_t(no)];
+        const int32_t n = std::clamp<int32_t>(gUnitSys[0].BoxCount, 0, kSysMaxBoxes);
+        for (size_t box = 1; box <= size_t(n); ++box) {
+            stored.RightDelay[box] = gUnitSys[0].RightDelay[box];
+            stored.WrongDelay[box] = gUnitSys[0].WrongDelay[box];
+        }
+    }
+    SaveSys(true, 0);
+}
+
+void ConvertExamResults() {
+    const int32_t n = std::min<int32_t>(GetOptLong(Opt_UnitCount), UnitListCapacity());
+    int32_t passed = 0;
+    for (int32_t i = 1; i <= n; ++i) {
+        UnitEntry& e = gUnitList[size_t(i)];
+        e.Box = e.ExamBox;
+        e.ErrSum = 100 - e.ExamErrSum;
+        e.AskCount = e.ExamAskCount;
+        e.TimeSum = e.ExamTime;
+        if (e.AskCount > 0 && e.Box > 0) {
+            e.Box = 100;
+            e.AskCount = 1;
+            ++passed;
+        } else {
+            e.Box = 0;
+        }
+    }
+    SetOptLong(Opt_UnitLearned, passed);
+}
+
+void SetSuperPoints() {
+    const int32_t seconds = int32_t(std::nearbyint(GetOptLong(Opt_UnitGameValue) / 100.0));
+    SetOptLong(Opt_UnitPoints, std::clamp<int32_t>(seconds, 0, 15 * GetOptLong(Opt_UnitLearned)));
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The record steps of ending a query lesson: whether it is kept for later, the
+// adapted learning system, the results of an evaluated exam and the points of
+// Superlearning. The window's cancel command runs them between its own steps.
+#include <QString>
+
+enum class KeepUnit {
+    Keep,     // save the lesson for later
+    DontKeep, // the lesson file goes
+    GoOn,     // the learner cancelled (or the lesson cannot be kept): the lesson goes on
+};
+
+// Step of the cancel command that decides about the lesson file: a correction
+// request keeps it without asking; an exam not yet evaluated, or a lesson whose
+// queue is not empty, asks AskSaveUnit; anything else is not kept. A lesson that
+// cannot be kept (no lesson file name) is told to the learner instead of being
+// saved, and goes on. On GoOn the caller clears gNavRequest and gClosing. On
+// Keep with the correction request gCorrectUnitPath and gCorrectUnitIsTut are set.
+KeepUnit DecideKeepUnit();
+
+// The adapted delays go into the stored learning system of the lesson and the
+// systems are saved, when adapted systems are to be saved (options 71042, 71044).
+void SaveAdaptedSys();
+
+// An evaluated exam: every row gets its exam values back, its error percent, and
+// counts as passed (Box 100, AskCount 1) when it was answered with a share above
+// 0; Opt_UnitLearned becomes the number passed.
+void ConvertExamResults();
+
+// Superlearning: the points are the answer time in whole seconds, at most 15 per
+// learned entry.
+void SetSuperPoints();

@@ -1,0 +1,81 @@
+#include "training/query/QueryTiming.h"
+
+#include "core/ErrorReport.h"
+#include "core/OptKeys.h"
+#include "core/OptStore.h"
+#include "training/query/RelaxBreak.h"
+#include "training/services/LearnClock.h"
+#include "training/services/LessonRecords.h"
+#include "training/services/TimeStamps.h"
+#include "training/services/UnitFile.h"
+#include "training/services/UnitKeys.h"
+#include "vocdb/PersonalData.h"
+
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+float gKeyTime = 0;
+int32_t gLastKeyDay = 0;
+float gLastKeySeconds = 0;
+std::function<void()> gSaveTutoriumHook;
+
+namespace {
+// Whole number, halves to the even neighbour.
+int32_t Round(double v) { return int32_t(std::nearbyint(v)); }
+}  // namespace
+
+void TimeAdd() {
+    float t = GetLearnTime(0);
+    if (t > gKeyTime) t -= gKeyTime;
+    t = std::clamp(t, 0.0f, 60.0f);
+    SetOptLong(Opt_UnitGameValue, Round(double(t) * 100.0 + GetOptLong(Opt_UnitGameValue)));
+    gCurEntry.TimeSum = Round(double(t) * 100.0 + gCurEntry.TimeSum);
+}
+
+void PauseTimers(QueryPause& p) {
+    for (size_t i = 0; i < p.timers.size(); ++i) {
+        p.wasEnabled[i] = p.timers[i] && p.timers[i]->isActive();
+        if (p.timers[i]) p.timers[i]->stop();
+    }
+    p.clockWasPaused = LearnClockPaused();
+    if (!p.clockWasPaused) PauseLearnClock();
+    GetStampNow(p.pauseDay, p.pauseSeconds);
+}
+
+void ResumeTimers(QueryPause& p, RelaxBreak* relax, const std::vector<StampRef>& stamps) {
+    int32_t day = 0;
+    float seconds = 0;
+    GetStampNow(day, seconds);
+    if (std::abs(int64_t(p.pauseDay) - day) <= 1) {
+        const float paused = std::max(0.0f, CalcStampDiff(day, seconds, p.pauseDay, p.pauseSeconds));
+        if (relax) relax->ShiftLastBreak(paused);
+        AddToStamp(gLastKeyDay, gLastKeySeconds, 0, paused);
+        ShiftLimitStart(Round(paused));
+        for (const StampRef& s : stamps)
+            if (s.day && s.seconds) AddToStamp(*s.day, *s.seconds, 0, paused);
+    }
+    for (size_t i = 0; i < p.timers.size(); ++i)
+        if (p.timers[i] && p.wasEnabled[i]) p.timers[i]->start();
+    if (!p.clockWasPaused) ResumeLearnClock();
+}
+
+bool AutoSave() {
+    if (gUnitFile.isEmpty()) return false;
+    const bool saved = SaveUnit(gUnitFile);
+    if (GetOptBool(Opt_UnitIsTut) && gSaveTutoriumHook) gSaveTutoriumHook();
+    SaveFi();
+    GetStampNow(gAutoSaveDay, gAutoSaveSeconds);
+    return saved;
+}
+
+void CheckAutoSave() {
+    if (!GetOptBool(Opt_AutoSaveUnit)) return;
+    int32_t day = 0;
+    float seconds = 0;
+    GetStampNow(day, seconds);
+    // The interval is reckoned in 16-bit seconds: at most 546 minutes.
+    const int32_t interval = std::clamp<int32_t>(GetOptInt(Opt_AutoSaveUnitMin), 1, 546) * 60;
+    if (CalcStampDiff(day, seconds, gAutoSaveDay, gAutoSaveSeconds) >= float(interval)) AutoSave();
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Time keeping of the query lesson: the answer time booked per entry, the pause
+// that stops the window's timers and shifts its running stamps by the paused
+// time, and the automatic save of the lesson every few minutes.
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class QTimer;
+class RelaxBreak;
+
+// Typing time of the current entry in seconds (each key adds the gap since the
+// previous one, at most 0.6 s) and the stamp of the last key; reset with each entry.
+extern float gKeyTime;
+extern int32_t gLastKeyDay;
+extern float gLastKeySeconds;
+
+// Adds the time spent on the current entry (learning time less typing time,
+// 0 to 60 s) to the lesson's answer time and to the entry, in hundredths.
+void TimeAdd();
+
+// A running stamp of the window that a pause moves on: day and seconds.
+struct StampRef {
+    int32_t* day;
+    float* seconds;
+};
+
+// What a pause keeps: the window's timers (tmrBreak, tmrExam, tmrSuper) and their
+// Enabled states, whether the learning clock was paused already, and when the
+// pause began.
+struct QueryPause {
+    std::array<QTimer*, 3> timers{};
+    std::array<bool, 3> wasEnabled{};
+    bool clockWasPaused = false;
+    int32_t pauseDay = 0;
+    float pauseSeconds = 0;
+};
+
+// Stops the timers and the learning clock and notes the start of the pause.
+void PauseTimers(QueryPause& p);
+// Shifts the running stamps later by the paused time when the pause began today
+// or yesterday (a longer pause shifts nothing): the last break, the last key, the
+// start of the time limit and the stamps given (Superlearning's). Then restores
+// the timers and the learning clock. The stamp of the last autosave stays.
+void ResumeTimers(QueryPause& p, RelaxBreak* relax, const std::vector<StampRef>& stamps);
+
+// The Tutorium's saver, once the Tutorium exists; none: nothing to save.
+extern std::function<void()> gSaveTutoriumHook;
+
+// Saves the lesson now to gUnitFile (nothing when the lesson has no file name),
+// the Tutorium for a Tutorium lesson, and the per-file data; the autosave stamp
+// becomes now. True when the lesson file was written.
+bool AutoSave();
+// Called after every new entry: saves when automatic saving is on and
+// Opt_AutoSaveUnitMin minutes (1 to 546) have passed since the last save.
+void CheckAutoSave();

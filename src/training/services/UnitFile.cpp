@@ -1,0 +1,467 @@
+#include "training/services/UnitFile.h"
+
+#include "core/ErrorReport.h"
+#include "core/OptStore.h"
+#include "core/PatternMatch.h"
+#include "core/SeqFile.h"
+#include "core/SettingsFiles.h"
+#include "lesson/SysRec.h"
+#include "lesson/UnitStart.h"
+#include "mainwin/TrainPanel.h"
+#include "platform/Dialogs.h"
+#include "platform/FsPath.h"
+#include "platform/RunTimeError.h"
+#include "render/RunRec.h"
+#include "training/services/GapFields.h"
+#include "training/services/GrowGapTable.h"
+#include "training/services/LessonClock.h"
+#include "training/services/LessonRecords.h"
+#include "training/services/UnitFileName.h"
+#include "training/services/UnitKeys.h"
+#include "users/UserRec.h"
+#include "vocdb/PersonalData.h"
+#include "vocdb/VocDb.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+
+int16_t gViewShowMode = 0;
+UnitFileParts gUnitFileParts;
+
+namespace {
+
+// Versions from which a part of the file exists.
+constexpr int32_t kConItemText3Version = 20028;  // above: third text of a matching item
+constexpr int32_t kSysTextVersion = 20029;       // above: the learning system's full text
+constexpr int32_t kViewModeVersion = 20030;      // above: the view mode of type 1
+
+// Values each record takes in the file, for the size check of the counts.
+constexpr int64_t kEntryValues = 24;
+constexpr int64_t kGapValues = 42;
+constexpr int64_t kConItemValues = 10;
+constexpr int64_t kConLinkValues = 6;
+// The shortest value in the file: one digit and a line end.
+constexpr int64_t kMinValueBytes = 2;
+
+bool IsGameType(int16_t type) { return type >= 7 && type <= 9; }
+bool HasExamPart(int16_t type) { return type == 1 || GetOptInt(Opt_UnitMode) == 1; }
+
+// --- writing ---
+
+void WriteLine(SeqWriter& out, int32_t v) { out.Int(v); out.EndRecord(); }
+void WriteSng(SeqWriter& out, float v) { out.Sng(v); out.EndRecord(); }
+void WriteText(SeqWriter& out, const QString& v) { out.Str(EncodeDatText(v)); out.EndRecord(); }
+void WriteBool(SeqWriter& out, bool v) { out.BoolWord(v); out.EndRecord(); }
+
+void WriteEntry(SeqWriter& out, const UnitEntry& e) {
+    for (int32_t v : {e.VocNr, int32_t(e.Box), e.ErrSum, e.AskCount, e.TimeSum, e.SelRow, int32_t(e.Direction),
+                      int32_t(e.IsForms), int32_t(e.PartKind)})
+        WriteLine(out, v);
+    for (const QString* s : {&e.QuWordMask, &e.AnWordMask, &e.QuSentMask, &e.AnSentMask}) WriteText(out, *s);
+    for (int32_t v : {e.QuReadLen, e.AnReadLen, e.GapStart, int32_t(e.GapCount), int32_t(e.FocusGap)})
+        WriteLine(out, v);
+    for (size_t k = 1; k <= 3; ++k) {
+        WriteLine(out, e.ShowSent[k]);
+        WriteLine(out, e.ScrollPos[k]);
+    }
+}
+
+void WriteCardBoxes(SeqWriter& out) {
+    gSys = gUnitSys[0];
+    const int32_t b = std::clamp<int32_t>(gSys.BoxCount, 0, kSysMaxBoxes);
+    WriteLine(out, b);
+    for (int32_t box = 1; box <= b; ++box) WriteSng(out, GetSysOldDelay(0, box));
+    for (size_t box = 1; box <= size_t(b) + 1; ++box) {
+        out.Int(gBoxCount[0][box]);
+        out.Int(gBoxCount2[0][box]);
+        out.EndRecord();
+    }
+    const int32_t q = std::clamp<int32_t>(GetOptLong(Opt_UnitQueueLen), 0, UnitQueueCapacity());
+    WriteLine(out, q);
+    for (int32_t slot = 1; slot <= q; ++slot) WriteLine(out, gUnitQueue[size_t(slot)]);
+}
+
+void WriteGap(SeqWriter& out, GapRec& g) {
+    WriteLine(out, GapKind(g));
+    for (QString* s : {&GapGivenText(g), &GapTypedText(g), &g.markText, &GapSolutionText(g)}) WriteText(out, *s);
+    for (int16_t v : {GapFirstChoice(g), GapLastChoice(g), GapChosenItem(g), GapFirstItem(g), GapLastItem(g)})
+        WriteLine(out, v);
+    // The gap's laid-out stretches per text slot, element by element in turn.
+    for (size_t k = 1; k <= 4; ++k)
+        for (const auto* a : {&g.SlotFirstGapBox, &g.SlotLastGapBox, &g.SlotGapLine, &g.SlotGapColumn})
+            WriteLine(out, (*a)[k]);
+    WriteLine(out, g.generated ? -1 : 0);
+    WriteLine(out, g.solutionLen);
+    WriteLine(out, g.layoutExtent);
+    WriteLine(out, GapPart(g));
+    WriteLine(out, GapMedPart(g));
+    WriteText(out, g.mediaTags);
+    WriteLine(out, GapFinished(g) ? -1 : 0);
+    WriteLine(out, GapFirstGrade(g));
+    WriteBool(out, GapGraded(g) != 0);
+    WriteLine(out, GapSide(g));
+    WriteLine(out, GapResult(g));
+    for (size_t k = 1; k <= 4; ++k) WriteLine(out, g.trainInts3[k]);
+    WriteText(out, GapKeptText(g));
+}
+
+void WriteExamPart(SeqWriter& out, int16_t type) {
+    if (type == 3 || type == 5) {
+        WriteLine(out, gGapCount);
+        const int32_t g = std::clamp<int32_t>(gGapUsed, 0, int32_t(gGaps.size()) - 1);
+        WriteLine(out, g);
+        for (int32_t i = 1; i <= g; ++i) WriteGap(out, gGaps[size_t(i)]);
+    } else if (type == 1 || type == 4 || type == 6) {
+        const int32_t items = std::clamp<int32_t>(gConItemCount, 0, int32_t(gConItems.size()) - 1);
+        WriteLine(out, items);
+        for (int32_t i = 1; i <= items; ++i) {
+            const ConItemRec& c = gConItems[size_t(i)];
+            for (int16_t v : c.Ints) WriteLine(out, v);
+            for (int32_t v : c.Longs) WriteLine(out, v);
+            for (const QString& s : c.Texts) WriteText(out, s);
+            WriteLine(out, c.Processed);
+            WriteLine(out, c.Score);
+        }
+        WriteLine(out, gConItemPos);
+        const int32_t links = std::clamp<int32_t>(gConLinkCount, 0, int32_t(gConLinks.size()) - 1);
+        WriteLine(out, links);
+        for (int32_t i = 1; i <= links; ++i) {
+            const ConLinkRec& l = gConLinks[size_t(i)];
+            WriteLine(out, l.Long1);
+            WriteLine(out, l.Int1);
+            WriteText(out, l.Text1);
+            WriteLine(out, l.Long2);
+            WriteText(out, l.Text2);
+            WriteLine(out, l.Long3);
+        }
+    }
+}
+
+// --- reading ---
+
+// Reads a count of records that take valuesEach values each: it must be 0 or more
+// and the records must fit into the file, else the file is damaged.
+int32_t ReadCount(SeqReader& in, int64_t valuesEach, int64_t fileSize) {
+    const int32_t n = in.Long();
+    if (n < 0 || int64_t(n) * valuesEach * kMinValueBytes > fileSize) RaiseError(errInputPastEnd, "count");
+    return n;
+}
+
+QString ReadText(SeqReader& in) { return DecodeDatText(in.Str()); }
+
+void ReadEntry(SeqReader& in, UnitEntry& e) {
+    e = gEmptyEntry;
+    e.VocNr = in.Long();
+    e.Box = in.Int();
+    e.ErrSum = in.Long();
+    e.AskCount = in.Long();
+    e.TimeSum = in.Long();
+    e.SelRow = in.Long();
+    e.Direction = in.Int();
+    e.IsForms = in.Int();
+    e.PartKind = in.Int();
+    e.QuWordMask = ReadText(in);
+    e.AnWordMask = ReadText(in);
+    e.QuSentMask = ReadText(in);
+    e.AnSentMask = ReadText(in);
+    e.QuReadLen = in.Long();
+    e.AnReadLen = in.Long();
+    e.GapStart = in.Long();
+    e.GapCount = in.Int();
+    e.FocusGap = in.Int();
+    for (size_t k = 1; k <= 3; ++k) {
+        e.ShowSent[k] = in.Int();
+        e.ScrollPos[k] = in.Long();
+    }
+}
+
+void ReadCardBoxes(SeqReader& in, int64_t fileSize) {
+    gSys = SysRec{};
+    const int32_t b = in.Long();
+    if (b < 0 || b > kSysMaxBoxes) RaiseError(errSubscriptOutOfRange, "boxes");
+    gSys.BoxCount = b;
+    for (int32_t box = 1; box <= b; ++box) gSys.RightDelay[size_t(box)] = in.Sng();
+    ConvertOldSysDelays(0, false);
+    gUnitSys[0] = gSys;
+    for (size_t box = 1; box <= size_t(b) + 1; ++box) {
+        gBoxCount[0][box] = in.Long();
+        gBoxCount2[0][box] = in.Long();
+    }
+    const int32_t q = ReadCount(in, 1, fileSize);
+    SetOptLong(Opt_UnitQueueLen, q);
+    if (int64_t(q) + 10 > UnitQueueCapacity()) GrowUnitQueue(q + 10);
+    std::fill(gUnitQueue.begin(), gUnitQueue.end(), 0);
+    for (int32_t slot = 1; slot <= q; ++slot) gUnitQueue[size_t(slot)] = in.Long();
+}
+
+void ReadGap(SeqReader& in, GapRec& g) {
+    g = GapRec{};
+    GapKind(g) = in.Int();
+    GapGivenText(g) = ReadText(in);
+    GapTypedText(g) = ReadText(in);
+    g.markText = ReadText(in);
+    GapSolutionText(g) = ReadText(in);
+    GapFirstChoice(g) = in.Int();
+    GapLastChoice(g) = in.Int();
+    GapChosenItem(g) = in.Int();
+    GapFirstItem(g) = in.Int();
+    GapLastItem(g) = in.Int();
+    for (size_t k = 1; k <= 4; ++k)
+        for (auto* a : {&g.SlotFirstGapBox, &g.SlotLastGapBox, &g.SlotGapLine, &g.SlotGapColumn}) (*a)[k] = in.Int();
+    g.generated = in.Int() != 0;
+    g.solutionLen = in.Long();
+    g.layoutExtent = in.Long();
+    GapPart(g) = in.Int();
+    GapMedPart(g) = in.Int();
+    g.mediaTags = ReadText(in);
+    GapFinished(g) = in.Int() != 0;
+    GapFirstGrade(g) = in.Int();
+    GapGraded(g) = in.Bool() ? -1 : 0;
+    GapSide(g) = in.Int();
+    GapResult(g) = in.Int();
+    for (size_t k = 1; k <= 4; ++k) g.trainInts3[k] = in.Int();
+    GapKeptText(g) = ReadText(in);
+}
+
+void ReadExamPart(SeqReader& in, int16_t type, int32_t version, int64_t fileSize) {
+    if (type == 3 || type == 5) {
+        const int32_t count = in.Long();
+        const int32_t g = ReadCount(in, kGapValues, fileSize);
+        GrowGapTable(g);
+        for (int32_t i = 1; i <= g; ++i) ReadGap(in, gGaps[size_t(i)]);
+        gGapCount = std::max<int32_t>(count, 0);
+        gGapUsed = g;
+    } else if (type == 1 || type == 4 || type == 6) {
+        const int32_t items = ReadCount(in, kConItemValues, fileSize);
+        GrowTaskTable(items);
+        for (int32_t i = 1; i <= items; ++i) {
+            ConItemRec c;
+            for (int16_t& v : c.Ints) v = in.Int();
+            for (int32_t& v : c.Longs) v = in.Long();
+            c.Texts[0] = ReadText(in);
+            c.Texts[1] = ReadText(in);
+            if (version > kConItemText3Version) c.Texts[2] = ReadText(in);
+            c.Processed = in.Int();
+            c.Score = in.Int();
+            gConItems[size_t(i)] = c;
+        }
+        gConItemCount = items;
+        gConItemPos = in.Long();
+        const int32_t links = ReadCount(in, kConLinkValues, fileSize);
+        GrowLinkTable(links);
+        for (int32_t i = 1; i <= links; ++i) {
+            ConLinkRec l;
+            l.Long1 = in.Long();
+            l.Int1 = in.Int();
+            l.Text1 = ReadText(in);
+            l.Long2 = in.Long();
+            l.Text2 = ReadText(in);
+            l.Long3 = in.Long();
+            gConLinks[size_t(i)] = l;
+        }
+        gConLinkCount = links;
+    }
+}
+
+// The rows a resumed lesson reaches through its keys, queue and gaps must lie in
+// its tables; otherwise the file is damaged.
+void CheckRows(int16_t type) {
+    const int32_t n = GetOptLong(Opt_UnitCount);
+    auto inList = [n](int32_t row) { return row >= 0 && row <= n; };
+    const bool ok = inList(GetOptLong(Opt_UnitCount2)) && inList(GetOptLong(Opt_UnitLastPos)) &&
+                    inList(GetOptLong(Opt_UnitExamPos)) && GetOptLong(Opt_UnitDrawn) >= 0 &&
+                    GetOptLong(Opt_UnitDrawn) <= GetOptLong(Opt_UnitCount2);
+    if (!ok) RaiseError(errSubscriptOutOfRange, "keys");
+    if (!IsGameType(type))
+        for (int32_t slot = 1; slot <= GetOptLong(Opt_UnitQueueLen); ++slot)
+            if (!inList(gUnitQueue[size_t(slot)])) RaiseError(errSubscriptOutOfRange, "queue");
+    QString list = GetOptStr(Opt_UnitAddedList);
+    for (const QString& part : list.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        bool number = false;
+        const int32_t row = part.trimmed().toInt(&number);
+        if (!number || row < 1 || row > n) RaiseError(errSubscriptOutOfRange, "put-back list");
+    }
+    if ((type == 3 || type == 5) && GetOptInt(Opt_UnitMode) == 1)
+        for (int32_t i = 1; i <= n; ++i) {
+            const UnitEntry& e = gUnitList[size_t(i)];
+            if (e.GapStart < 0 || e.GapCount < 0 || int64_t(e.GapStart) + e.GapCount > gGapUsed)
+                RaiseError(errSubscriptOutOfRange, "gaps");
+        }
+    // The booking moves entries along the arrows of the learning system.
+    if (!IsGameType(type) && GetOptInt(Opt_UnitMode) == 0 && !IsSysRecUsable(gUnitSys[0]))
+        RaiseError(errSubscriptOutOfRange, "learning system");
+}
+
+// The time limit loses what the last training period used up to the save.
+void AdjustTimeLimit() {
+    const int64_t d = int64_t(GetOptLong(Opt_UnitSaveDate)) - GetOptLong(Opt_UnitSessionDate);
+    if (d >= 365) {
+        SetOptLong(Opt_UnitTimeLimit, 0);
+        return;
+    }
+    const int64_t used = d * 86400 + (int64_t(GetOptLong(Opt_UnitSaveTime)) - GetOptLong(Opt_UnitSessionTime));
+    const int64_t limit = int64_t(GetOptLong(Opt_UnitTimeLimit)) - used;
+    SetOptLong(Opt_UnitTimeLimit, int32_t(std::clamp<int64_t>(limit, INT32_MIN, INT32_MAX)));
+}
+
+// The first file of the folder whose name matches the pattern, without regard to
+// case, in name order; "" when none does.
+QString FindMatchingFile(const QString& folder, const QString& pattern) {
+    const QStringList names = QDir(ToFsPath(folder)).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    const QString lower = pattern.toLower();
+    for (const QString& name : names)
+        if (MatchPattern(name.toLower(), lower)) return name;
+    return QString();
+}
+
+void ReadUnit(const QString& fsPath) {
+    const int64_t fileSize = QFileInfo(fsPath).size();
+    SeqReader in;
+    in.Open(fsPath);
+    int32_t format = 0, version = 0;
+    in.Header(format, version);
+    // Every settings file starts with the format number; anything else is no lesson file.
+    if (format != kFileFormat) RaiseError(errTypeMismatch, "header");
+    for (int i = 0; i < 4; ++i) in.Long();  // fields 2 to 5: the summary of the list of saved lessons
+    in.Int();
+    in.Bool();
+    in.Long();
+    in.Long();
+    in.Sng();
+    const QString group = ReadText(in);
+    GroupReset(kOptGroupUnit);
+    StrToGroup(kOptGroupUnit, group);
+
+    const int32_t n = ReadCount(in, kEntryValues, fileSize);
+    SetOptLong(Opt_UnitCount, n);
+    if (UnitListCapacity() < n + 10) gUnitList.assign(size_t(n) + 11, gEmptyEntry);
+    for (int32_t i = 1; i <= n; ++i) ReadEntry(in, gUnitList[size_t(i)]);
+
+    const int16_t type = GetOptInt(Opt_TrainingType);
+    const int32_t maxCount = int32_t(std::min<int64_t>(fileSize / kMinValueBytes, INT32_MAX));
+    if (IsGameType(type)) {
+        const auto& reader = type == 7 ? gUnitFileParts.loadMemo : gUnitFileParts.loadPuzzle;
+        if (!reader) RaiseError(errBadFileMode, "game part");
+        if (!reader(in, maxCount)) throw RunTimeError(0);  // reported by the reader
+    } else {
+        ReadCardBoxes(in, fileSize);
+    }
+    if (HasExamPart(type)) ReadExamPart(in, type, version, fileSize);
+    if (GetOptBool(Opt_UnitIsTut)) {
+        if (gUnitFileParts.loadTutPos) {
+            if (!gUnitFileParts.loadTutPos(in, maxCount)) throw RunTimeError(0);
+        } else {
+            const int32_t m = ReadCount(in, 2, fileSize);
+            for (int32_t i = 0; i < m; ++i) {
+                in.Long();
+                in.Int();
+            }
+        }
+    }
+    if (version > kSysTextVersion && !IsGameType(type)) {
+        ParseSys(ReadText(in));
+        gUnitSys[0] = gSys;
+    }
+    if (type == 1) gViewShowMode = version > kViewModeVersion ? in.Int() : int16_t(3);
+    CheckRows(type);
+}
+
+}  // namespace
+
+bool SaveUnit(QString& path) {
+    const LessonInstant now = LessonClockNow();
+    SetOptInt(Opt_UnitSaved, 1);
+    SetOptLong(Opt_UnitSaveDate, now.day);
+    SetOptLong(Opt_UnitSaveTime, int32_t(std::floor(now.secondsOfDay)));
+    if (path.isEmpty() || path.contains(QLatin1Char('*'))) path = GetUnitFileName();
+    if (path.isEmpty()) return false;
+    const int16_t type = GetOptInt(Opt_TrainingType);
+    try {
+        SeqWriter out;
+        out.Open(ToFsPath(path));
+        out.Header();
+        for (int32_t v : {GetOptLong(Opt_UnitStartDate), GetOptLong(Opt_UnitStartTime), GetOptLong(Opt_UnitSaveDate),
+                          GetOptLong(Opt_UnitSaveTime), int32_t(type)})
+            WriteLine(out, v);
+        WriteBool(out, GetOptBool(Opt_UnitIsTut));
+        WriteLine(out, GetOptLong(Opt_UnitCount2));
+        WriteLine(out, GetOptLong(Opt_UnitGameValue));
+        WriteSng(out, GetOptSng(Opt_UnitRating));
+        WriteText(out, GroupToStr(kOptGroupUnit));
+        const int32_t n = std::clamp<int32_t>(GetOptLong(Opt_UnitCount), 0, UnitListCapacity());
+        WriteLine(out, n);
+        for (int32_t i = 1; i <= n; ++i) WriteEntry(out, gUnitList[size_t(i)]);
+        if (IsGameType(type)) {
+            const auto& writer = type == 7 ? gUnitFileParts.saveMemo : gUnitFileParts.savePuzzle;
+            // Without the game's writer the lesson cannot be kept; the old file stays.
+            if (!writer) RaiseError(errBadFileMode, path);
+            if (!writer(out)) return false;  // reported by the writer; the unclosed file is dropped
+        } else {
+            WriteCardBoxes(out);
+        }
+        if (HasExamPart(type)) WriteExamPart(out, type);
+        if (GetOptBool(Opt_UnitIsTut)) {
+            if (gUnitFileParts.saveTutPos)
+                gUnitFileParts.saveTutPos(out);
+            else
+                WriteLine(out, 0);
+        }
+        if (!IsGameType(type)) {
+            gSys = gUnitSys[0];
+            WriteText(out, FormatSys());
+        }
+        if (type == 1) WriteLine(out, gViewShowMode);
+        out.Close();
+        return true;
+    } catch (const RunTimeError& e) {
+        ReportError(0, e.number(), QStringLiteral("modMain.SaveUnit"), path);
+        return false;
+    }
+}
+
+bool LoadUnit(const QString& folder, const QString& name) {
+    const QString routine = QStringLiteral("modMain.LoadUnit");
+    QString file = name;
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name == QLatin1String("..")) {
+        ReportError(0, errBadFileNameOrNumber, routine, folder + name);
+        return false;
+    }
+    if (name.contains(QLatin1Char('*'))) {
+        file = FindMatchingFile(folder, name);
+        if (file.isEmpty()) {
+            ReportError(0, errFileNotFound, routine, folder);
+            return false;
+        }
+    }
+    try {
+        ReadUnit(ToFsPath(folder + file));
+    } catch (const RunTimeError& e) {
+        // A part reader that failed has reported it already.
+        if (e.number() != 0) ReportError(0, e.number(), routine, folder + file);
+        return false;
+    }
+    AdjustTimeLimit();
+    return true;
+}
+
+int AskSaveUnit() {
+    const QString text = GetOptBool(Opt_UnitIsTut)
+                             ? QStringLiteral("Möchten Sie diese Tutoriums-Lektion speichern und beim nächsten Aufruf "
+                                              "des Tutoriums fortsetzen?")
+                             : QStringLiteral("Möchten Sie diese Lektion speichern und später an dieser Stelle "
+                                              "fortsetzen?");
+    return MsgBox(text, vbYesNoCancel | vbDefaultButton3, TrainName(GetOptInt(Opt_TrainingType)));
+}
+
+void ShowUnitNotKept() {
+    const bool idUsable = IsValidFileId(GetOptStr(Opt_FileId)) && !gFiPath.isEmpty();
+    const QString why = idUsable
+                            ? QStringLiteral("Für diese Vokabeldatei sind bereits 999 Lektionen gespeichert. Bitte "
+                                             "setzen Sie eine gespeicherte Lektion fort oder löschen Sie eine.")
+                            : QStringLiteral("Die Kennung der Vokabeldatei ist ungültig, daher kann für sie keine "
+                                             "Lektionsdatei angelegt werden.");
+    MsgBox(QStringLiteral("Diese Lektion kann nicht gespeichert werden. ") + why, vbExclamation,
+           TrainName(GetOptInt(Opt_TrainingType)));
+}

@@ -1,0 +1,192 @@
+// Time keeping of the query lesson on the test clock: the answer time booked per
+// entry, a pause that shifts the running stamps by the paused time (not over two
+// midnights) and restores the timers, the automatic save right after the first
+// entry and then every few minutes, and the record steps of the lesson end.
+#include "training/query/QueryTiming.h"
+
+#include "core/OptKeys.h"
+#include "core/OptStore.h"
+#include "lesson/SysRec.h"
+#include "mainwin/MainGlobals.h"
+#include "platform/Dialogs.h"
+#include "support/TempProgramFolder.h"
+#include "training/query/QueryLessonEnd.h"
+#include "training/services/LearnClock.h"
+#include "training/services/LessonClock.h"
+#include "training/services/LessonRecords.h"
+#include "training/services/UnitKeys.h"
+#include "users/UserRec.h"
+#include "vocdb/VocDb.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int32_t kDay = 46000;
+
+class QueryTimingTest : public testing::Test {
+protected:
+    void SetUp() override {
+        OptStore();
+        DialogSeam::SetTestMode(true);
+        DialogSeam::Clear();
+        HoldLessonClock(kDay, 23 * 3600 + 50 * 60);
+        gCurEntry = gEmptyEntry;
+        gKeyTime = 0;
+    }
+    void TearDown() override {
+        ReleaseLessonClock();
+        gUnitFile.clear();
+        gFiPath.clear();
+        gNavRequest.clear();
+    }
+};
+
+}  // namespace
+
+TEST_F(QueryTimingTest, AnswerTimeLeavesTypingOutAndStopsAtAMinute) {
+    struct Case { double seconds; float keyTime; int32_t added; };
+    for (const Case c : {Case{12.5, 2.0f, 1050}, Case{75, 0, 6000}, Case{1.0, 3.0f, 100}}) {
+        SetOptLong(Opt_UnitGameValue, 7);
+        gCurEntry.TimeSum = 3;
+        gKeyTime = c.keyTime;
+        StartLearnClock(0);
+        MoveLessonClock(c.seconds);
+        TimeAdd();
+        EXPECT_EQ(GetOptLong(Opt_UnitGameValue), 7 + c.added) << c.seconds;
+        EXPECT_EQ(gCurEntry.TimeSum, 3 + c.added) << c.seconds;
+    }
+}
+
+TEST_F(QueryTimingTest, PauseOverMidnightShiftsTheStampsByThePausedTime) {
+    SetOptLong(Opt_UnitSessionDate, kDay);
+    SetOptLong(Opt_UnitSessionTime, 23 * 3600);
+    gLastKeyDay = kDay;
+    gLastKeySeconds = 23 * 3600 + 49 * 60;
+    int32_t superDay = kDay;
+    float superSeconds = 100;
+    QTimer running, stopped;
+    running.start(100);
+    QueryPause p;
+    p.timers = {&running, &stopped, nullptr};
+    StartLearnClock(0);
+    MoveLessonClock(4);
+
+    PauseTimers(p);
+    EXPECT_FALSE(running.isActive());
+    EXPECT_TRUE(LearnClockPaused());
+    MoveLessonClock(20 * 60);  // 23:50 to 00:10
+    ResumeTimers(p, nullptr, {{&superDay, &superSeconds}});
+
+    EXPECT_TRUE(running.isActive());
+    EXPECT_FALSE(stopped.isActive());
+    EXPECT_FALSE(LearnClockPaused());
+    EXPECT_NEAR(GetLearnTime(0), 4.0f, 0.01f);
+    EXPECT_EQ(GetOptLong(Opt_UnitSessionDate), kDay);
+    EXPECT_EQ(GetOptLong(Opt_UnitSessionTime), 23 * 3600 + 20 * 60);
+    EXPECT_EQ(gLastKeyDay, kDay + 1);
+    EXPECT_NEAR(gLastKeySeconds, 9 * 60, 0.01);
+    EXPECT_EQ(superDay, kDay);
+    EXPECT_NEAR(superSeconds, 1300, 0.01);
+
+    // Over two midnights nothing moves; a clock paused before stays paused.
+    PauseLearnClock();
+    PauseTimers(p);
+    MoveLessonClock(2 * 86400);
+    ResumeTimers(p, nullptr, {{&superDay, &superSeconds}});
+    EXPECT_EQ(GetOptLong(Opt_UnitSessionTime), 23 * 3600 + 20 * 60);
+    EXPECT_NEAR(superSeconds, 1300, 0.01);
+    EXPECT_TRUE(LearnClockPaused());
+}
+
+TEST_F(QueryTimingTest, AutosaveRightAfterTheFirstEntryThenEveryFewMinutes) {
+    TempProgramFolder prg;
+    gUser = gUserTemplate;
+    gUser.TrainingPath = prg.file("Training/");
+    QDir().mkpath(gUser.TrainingPath);
+    SetOptInt(Opt_TrainingType, 3);
+    gUnitSys[0] = SysRec{};
+    gUnitSys[0].BoxCount = 1;
+    gUnitSys[0].RightTarget[1] = gUnitSys[0].WrongTarget[1] = 2;
+    gUnitList.assign(11, gEmptyEntry);
+    gUnitQueue.assign(11, 0);
+    gUnitFile = gUser.TrainingPath + "X_001.tru";
+    SetOptBool(Opt_AutoSaveUnit, true);
+    SetOptInt(Opt_AutoSaveUnitMin, 5);
+    gAutoSaveDay = kDay - 2;  // as the lesson start sets it
+    gAutoSaveSeconds = 0;
+
+    CheckAutoSave();
+    EXPECT_TRUE(QFile::exists(gUnitFile));
+    QFile::remove(gUnitFile);
+    MoveLessonClock(299);
+    CheckAutoSave();
+    EXPECT_FALSE(QFile::exists(gUnitFile));
+    MoveLessonClock(1);
+    CheckAutoSave();
+    EXPECT_TRUE(QFile::exists(gUnitFile));
+
+    // Off, or without a lesson file name: nothing is written.
+    QFile::remove(gUnitFile);
+    MoveLessonClock(600);
+    SetOptBool(Opt_AutoSaveUnit, false);
+    CheckAutoSave();
+    EXPECT_FALSE(QFile::exists(gUnitFile));
+    gUnitFile.clear();
+    EXPECT_FALSE(AutoSave());
+}
+
+TEST_F(QueryTimingTest, KeepingTheLessonAtItsEnd) {
+    SetOptInt(Opt_TrainingType, 3);
+    SetOptLong(Opt_UnitQueueLen, 2);
+    gUnitFile = "/tmp/x/X_001.tru";
+    DialogSeam::QueueButton(vbCancel);
+    EXPECT_EQ(DecideKeepUnit(), KeepUnit::GoOn);
+    DialogSeam::QueueButton(vbNo);
+    EXPECT_EQ(DecideKeepUnit(), KeepUnit::DontKeep);
+    DialogSeam::QueueButton(vbYes);
+    EXPECT_EQ(DecideKeepUnit(), KeepUnit::Keep);
+    // Without a file name the learner is told, and the lesson goes on.
+    gUnitFile.clear();
+    DialogSeam::QueueButton(vbYes);
+    DialogSeam::QueueButton(vbOK);
+    EXPECT_EQ(DecideKeepUnit(), KeepUnit::GoOn);
+    EXPECT_EQ(DialogSeam::Shown().size(), 5);
+    // An empty queue is not kept and asks nothing; a correction always keeps it.
+    SetOptLong(Opt_UnitQueueLen, 0);
+    EXPECT_EQ(DecideKeepUnit(), KeepUnit::DontKeep);
+    gUnitFile = "/tmp/x/X_001.tru";
+    gNavRequest = "CorrectEntry";
+    SetOptBool(Opt_UnitIsTut, true);
+    EXPECT_EQ(DecideKeepUnit(), KeepUnit::Keep);
+    EXPECT_EQ(gCorrectUnitPath, gUnitFile);
+    EXPECT_TRUE(gCorrectUnitIsTut);
+    EXPECT_EQ(DialogSeam::Shown().size(), 5);
+}
+
+TEST_F(QueryTimingTest, EvaluatedExamAndSuperlearningPoints) {
+    gUnitList.assign(14, gEmptyEntry);
+    SetOptLong(Opt_UnitCount, 3);
+    gUnitList[1].ExamBox = 100, gUnitList[1].ExamAskCount = 2, gUnitList[1].ExamErrSum = 90;
+    gUnitList[2].ExamBox = 50, gUnitList[2].ExamAskCount = 0, gUnitList[2].ExamErrSum = 100;
+    gUnitList[3].ExamBox = 0, gUnitList[3].ExamAskCount = 1, gUnitList[3].ExamErrSum = 0;
+    ConvertExamResults();
+    EXPECT_EQ(gUnitList[1].Box, 100);
+    EXPECT_EQ(gUnitList[1].AskCount, 1);
+    EXPECT_EQ(gUnitList[1].ErrSum, 10);
+    EXPECT_EQ(gUnitList[2].Box, 0);
+    EXPECT_EQ(gUnitList[3].Box, 0);
+    EXPECT_EQ(gUnitList[3].ErrSum, 100);
+    EXPECT_EQ(GetOptLong(Opt_UnitLearned), 1);
+
+    struct Case { int32_t gameValue; int32_t learned; int32_t points; };
+    for (const Case c : {Case{8000, 3, 45}, Case{3000, 3, 30}, Case{250, 3, 2}}) {
+        SetOptLong(Opt_UnitGameValue, c.gameValue);
+        SetOptLong(Opt_UnitLearned, c.learned);
+        SetSuperPoints();
+        EXPECT_EQ(GetOptLong(Opt_UnitPoints), c.points) << c.gameValue;
+    }
+}
