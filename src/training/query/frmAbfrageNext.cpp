@@ -52,10 +52,8 @@ QString FieldText(int32_t optKey) {
 int32_t CountThrees(const QString& text) { return int32_t(text.count(QLatin1Char('3'))); }
 }  // namespace
 
-// Typing time of the current entry and the stamp of the last key (answer box).
-float gKeyTime = 0;
-int32_t gLastKeyDay = 0;
-float gLastKeySeconds = -1;
+// The typing time and the stamp of the last key are kept by the lesson timing
+// (QueryTiming.cpp).
 
 void frmAbfrage::AskNextVoc() {
     if (Ending) return;
