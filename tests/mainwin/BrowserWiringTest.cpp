@@ -435,11 +435,12 @@ TEST_F(BrowserWiringTest, EveryImageOfTheBarWorksAtEveryStepAndWindow) {
     ExpectTheBarWorks(f, "step 3");
     f.SetMenuStep(false, 4);
     ExpectTheBarWorks(f, "step 4");
-    // Back in step 3 did nothing before: now it is not there, and Escape reaches the window.
+    // Escape is Back: in step 3 the selection window closes the file and the file
+    // list comes back.
     f.SetMenuStep(false, 3);
     int key = 27;
     f.GenKey(key, false);
-    EXPECT_EQ(gMenuStep, 3);
+    EXPECT_EQ(gMenuStep, 2);
     // The windows of the table this build has.
     for (const char* name : {"frmNewUser", "frmTitle"}) {
         f.ShowFormByName(name);
