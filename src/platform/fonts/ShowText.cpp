@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr const char* kSpecProperty = "glossaShowFont";
+constexpr const char* kShownFontProperty = "glossaShowFont";
 
 constexpr const char* kGuardProperty = "glossaTypedCodes";
 
@@ -103,17 +103,17 @@ void GuardTyping(QWidget* widget) {
     } else if (auto* c = qobject_cast<QComboBox*>(widget)) {
         if (QLineEdit* line = c->lineEdit()) {
             // The edit line reads the font record of its combo box.
-            line->setProperty(kSpecProperty, c->property(kSpecProperty));
+            line->setProperty(kShownFontProperty, c->property(kShownFontProperty));
             GuardLineEdit(line);
         }
     }
 }
 
 void StoreSpec(QWidget* widget, const FontSpec& font) {
-    const QVariantList spec{font.Name, font.Charset, font.Size, font.Bold, font.Italic, font.Underline, font.Strike};
-    widget->setProperty(kSpecProperty, spec);
+    const QVariantList shownFont{font.Name, font.Charset, font.Size, font.Bold, font.Italic, font.Underline, font.Strike};
+    widget->setProperty(kShownFontProperty, shownFont);
     if (auto* c = qobject_cast<QComboBox*>(widget))
-        if (QLineEdit* line = c->lineEdit()) line->setProperty(kSpecProperty, spec);
+        if (QLineEdit* line = c->lineEdit()) line->setProperty(kShownFontProperty, shownFont);
     GuardTyping(widget);
 }
 
@@ -129,7 +129,7 @@ QString Shown(const FontSpec& font, const QString& codes, ResolvedFace* faceOut)
 
 FontSpec ShownFont(const QWidget* widget) {
     FontSpec fontSpec;
-    const QVariantList v = widget->property(kSpecProperty).toList();
+    const QVariantList v = widget->property(kShownFontProperty).toList();
     if (v.size() == 7) {
         fontSpec.Name = v[0].toString();
         fontSpec.Charset = v[1].toInt();

@@ -150,9 +150,9 @@ TEST(RichTextBoxTest, TypedLettersBecomeTheCodesOfTheFontAtTheCaret) {
         type(&box, QChar(0x03CC));
         EXPECT_EQ(box.Text(), QString(font) == "bwgrkl" ? "o," : "o/") << font;
         QLineEdit edit;
-        FontSpec spec;
-        spec.Name = font;
-        ShowText(&edit, spec, "");
+        FontSpec shownFont;
+        shownFont.Name = font;
+        ShowText(&edit, shownFont, "");
         type(&edit, QChar(0x03CC));
         EXPECT_EQ(ShownCodes(&edit), QString(font) == "bwgrkl" ? "o," : "o/") << font;
     }
