@@ -17,6 +17,8 @@ constexpr int32_t kOptSysChange = 71042;      // Boolean: adapt the learning sys
 constexpr int32_t kOptSysChangeSave = 71044;  // Boolean: keep the adapted systems
 }  // namespace
 
+std::function<void()> gShowEvaluation;
+
 KeepUnit DecideKeepUnit() {
     const bool examOpen = GetOptInt(Opt_UnitMode) == 1 && GetOptBool(Opt_UnitIsTest);
     bool keep = false;

@@ -4,6 +4,8 @@
 // Superlearning. The window's cancel command runs them between its own steps.
 #include <QString>
 
+#include <functional>
+
 enum class KeepUnit {
     Keep,     // save the lesson for later
     DontKeep, // the lesson file goes
@@ -30,3 +32,8 @@ void ConvertExamResults();
 // Superlearning: the points are the answer time in whole seconds, at most 15 per
 // learned entry.
 void SetSuperPoints();
+
+// Opens the evaluation window at the end of a lesson. The evaluation window sets
+// it when it is registered; while it is unset the lesson end goes back to the
+// selection of entries instead.
+extern std::function<void()> gShowEvaluation;
