@@ -244,7 +244,7 @@ void frmUnit::BuildPage2(QWidget* page) {
     cboLearnSys = Named(new QComboBox(page), QStringLiteral("cboLearnSys"));
     lblLearn->setBuddy(cboLearnSys);
     picBox = Named(new PictureBox(page), QStringLiteral("picBox"));
-    picBox->setMinimumSize(460, 220);
+    picBox->setMinimumSize(400, 200);
     v->addWidget(lblLearn);
     v->addWidget(cboLearnSys);
     v->addWidget(picBox, 1);

@@ -92,6 +92,8 @@ public:
     void Form_Load();
     void Form_Activate();
     void cboLearnSys_Click();
+    // The preview chart of the chosen learning system.
+    void DrawSysPreview();
     void cmdPrefs_Click();
     void cmdCheat_Click();
     void cmdDirec_Click(int i);

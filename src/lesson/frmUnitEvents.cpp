@@ -312,6 +312,11 @@ void frmUnit::cboLearnSys_Click() {
     }
     F.cboLearnSys = cboLearnSys->currentIndex();
     if (!SetLearnSysOpt(F)) return;
+    DrawSysPreview();
+    if (F.BusyDepth <= 0) Store();
+}
+
+void frmUnit::DrawSysPreview() {
     // A typical moment of a lesson with the chosen system: simulated with a quarter
     // of the answers wrong and 24 entries, drawn as the box chart.
     constexpr float kShare = 25, kLessonSize = 24;
@@ -320,7 +325,6 @@ void frmUnit::cboLearnSys_Click() {
     for (int d = 1; d <= gUnitSys[0].BoxCount && d < kSysChartBoxes; ++d)
         DrawSysBoxCards(0, picBox, d, int32_t(gSimBoxAvg[0][size_t(d)] + 0.5f));
     ShowSimTip(0, picBox, kShare, kLessonSize);
-    if (F.BusyDepth <= 0) Store();
 }
 
 void frmUnit::cmdDirec_Click(int i) {
@@ -484,6 +488,7 @@ void frmUnit::Connect() {
     });
     connect(cboLearnSys, qOverload<int>(&QComboBox::activated), this, [this] { cboLearnSys_Click(); });
     cboLearnSys->installEventFilter(this);
+    picBox->installEventFilter(this);
     for (QCheckBox* box : {chkGapAddWrongUse, chkGapFixAltNumUse, chkGapMisGenIfNec, chkAltWrong})
         connect(box, &QCheckBox::clicked, this, &frmUnit::Store);
     connect(chkGapMisGenUse, &QCheckBox::clicked, this, [this] {
@@ -549,6 +554,12 @@ bool frmUnit::eventFilter(QObject* watched, QEvent* event) {
     if (auto* box = qobject_cast<QLineEdit*>(watched)) {
         if (event->type() == QEvent::FocusOut) ValidateField(box);
         else if (event->type() == QEvent::FocusIn) QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+        return false;
+    }
+    // The chart is laid out for the box's size: a page shown for the first time
+    // gets its final size only after it was drawn, so it is drawn again.
+    if (watched == picBox && event->type() == QEvent::Resize) {
+        if (picBox->isVisible() && cboLearnSys->currentIndex() >= 0) DrawSysPreview();
         return false;
     }
     if (watched == cboLearnSys && event->type() == QEvent::KeyPress) {

@@ -199,6 +199,9 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
         if (QWidget* unit = FormByName("frmUnit")) {
             MoveTwips(unit, TwipsLeft(unit), TwipsTop(unit), TwipsWidth(unit), ScaleHeight());
             ShowWithCmdGen(unit, "frmUnit");
+            // The sub-window takes the window's preferred size when it is first
+            // shown; the window keeps to the height of the client area.
+            MoveTwips(unit, TwipsLeft(unit), TwipsTop(unit), TwipsWidth(unit), ScaleHeight());
         } else {
             ShowCmdGen(QString());
         }

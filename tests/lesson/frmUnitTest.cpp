@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMdiArea>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -216,4 +217,32 @@ TEST_F(UnitWindow, TypesWithoutWindowsAreRefusedByThePanel) {
     lblTrainSub_MouseDown(4);
     ASSERT_EQ(TakeShown().size(), 1);
     EXPECT_EQ(frmUnit::Default().F.TrainType, 3);
+}
+
+TEST_F(UnitWindow, WindowFitsTheClientAreaAndTheChartIsDrawnInIt) {
+    SetOptInt(Opt_LastTrainType, 3);
+    frmUnit& w = Show();
+    QTest::qWait(50);
+    const QWidget* client = mdiFrame::Default().mdiClient();
+    EXPECT_LE(w.height(), client->height());
+    EXPECT_LE(w.width(), client->width());
+    // The reset button below the pages stays inside the client area.
+    const QPoint prefs = w.cmdPrefs->mapTo(client, QPoint(0, w.cmdPrefs->height()));
+    EXPECT_LE(prefs.y(), client->height());
+
+    // The learning-system page draws its chart over the box's whole height: the
+    // boxes stand on the bottom line, inside the visible box.
+    w.tabUnit->setCurrentIndex(2);
+    QTest::qWait(50);
+    const QImage& image = w.picBox->Image();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_LE(w.picBox->mapTo(client, QPoint(0, w.picBox->height())).y(), client->height());
+    int drawnRows = 0;
+    for (int y = image.height() / 2; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != image.pixel(0, 0)) {
+                ++drawnRows;
+                break;
+            }
+    EXPECT_GT(drawnRows, 10);
 }
