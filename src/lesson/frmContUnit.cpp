@@ -20,6 +20,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 frmContUnit* gContUnitForm = nullptr;
 
@@ -51,6 +53,11 @@ frmContUnit::frmContUnit(QWidget* parent)
                           Qt::WindowCloseButtonHint) {
     setObjectName("frmContUnit");
     setWindowTitle(QStringLiteral("Unterbrochene Lektion fortsetzen"));
+    // A narrow sans face, so that the list lines and the dates fit their fields;
+    // the instruction a size larger.
+    QFont dialogFont(QStringLiteral("Arial"));
+    dialogFont.setPointSizeF(8.25);
+    setFont(dialogFont);
     lblInfo = new QLabel(this);
     lblInfo->setObjectName("lblInfo");
     lblInfo->setWordWrap(true);
@@ -118,6 +125,8 @@ void frmContUnit::Form_Load() {
     CenterOnMain(this);
     ApplyColors(this);
     PlaceHintImg(this, imgHint);
+    // The instruction ends before the info image in the top right corner.
+    lblInfo->resize(std::min(lblInfo->width(), imgHint->x() - lblInfo->x() - 4), lblInfo->height());
 }
 
 void frmContUnit::showEvent(QShowEvent* event) {
