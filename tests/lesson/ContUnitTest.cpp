@@ -310,3 +310,24 @@ TEST_F(ContUnit, ALessonThatCannotBeLoadedIsReportedAndNothingOpens) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ContUnit, OfferWithOnlyUnreadableLessonsEndsAtOnceWithoutAQuestion) {
+    // Two lesson files, both damaged: the dialog finds nothing to list and closes by itself.
+    prg_.write("Anwender/anna/Training/Cicero_001.tru", "");
+    prg_.write("Anwender/anna/Training/Cicero_002.tru", "20000,20033\r\n1,2\r\n");
+    ASSERT_TRUE(QFile::exists(Training("Cicero_001.tru")));
+    RegisterForm("frmContUnit", [] { return static_cast<QWidget*>(&frmContUnit::Default()); });
+    mdiFrame& main = mdiFrame::Default();
+    main.show();
+    gMenuStep = 3;
+    main.OfferUnitContinue();
+    EXPECT_FALSE(frmContUnit::Default().isVisible());
+    EXPECT_EQ(gContUnitFile, "");
+    EXPECT_EQ(gMenuStep, 3);
+    EXPECT_TRUE(DialogSeam::Shown().isEmpty());
+    EXPECT_TRUE(QFile::exists(Training("Cicero_002.tru")));
+}
+
+}  // namespace
