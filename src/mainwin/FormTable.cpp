@@ -2,6 +2,7 @@
 // its windows here as it comes, and binds the members that the main window calls
 // by name and that are no slots.
 #include "mainwin/FormRegistry.h"
+#include "lesson/frmContUnit.h"
 #include "lesson/frmSys.h"
 #include "lesson/frmUnit.h"
 #include "media/frmMedNotFound.h"
@@ -51,4 +52,5 @@ void RegisterProgramForms() {
     Bind("frmAskUser", "Form_Load", &frmAskUser::Form_Load);
     RegisterForm("frmSys", [] { return &frmSys::Default(); });
     RegisterForm("frmFilter", [] { return &frmFilter::Default(); });
+    RegisterForm("frmContUnit", [] { return &frmContUnit::Default(); });
 }

@@ -4,6 +4,7 @@
 #include "core/ControlHelpers.h"
 #include "core/LocText.h"
 #include "core/OptStore.h"
+#include "lesson/SavedUnits.h"
 #include "mainwin/FormRegistry.h"
 #include "mainwin/VocBrowser.h"
 #include "mainwin/mdiFrame.h"
@@ -94,32 +95,8 @@ QString TutUnitCaption(const QString& fileName, bool tutRunning) {
                                              : QStringLiteral("Tutorium &fortsetzen");
 }
 
-namespace {
-// The saved lessons of a file: <file id>*.tru in the Training folder, at most limit of them.
-QStringList SavedLessons(const QString& trainingPath, const QString& fileId, int limit) {
-    QStringList found;
-    if (trainingPath.isEmpty() || fileId.isEmpty()) return found;
-    const QStringList files = QDir(trainingPath).entryList(QDir::Files, QDir::Name);
-    for (const QString& f : files) {
-        if (!f.startsWith(fileId, Qt::CaseInsensitive) || !f.endsWith(".tru", Qt::CaseInsensitive)) continue;
-        found << f;
-        if (found.size() >= limit) break;
-    }
-    return found;
-}
-}  // namespace
-
 bool UnitSavedFor(const QString& trainingPath, const QString& fileId) {
-    return !SavedLessons(trainingPath, fileId, 1).isEmpty();
-}
-
-int SavedLessonCount(const QString& trainingPath, const QString& fileId, int limit) {
-    return int(SavedLessons(trainingPath, fileId, limit).size());
-}
-
-QString SavedLessonName(const QString& trainingPath, const QString& fileId) {
-    const QStringList one = SavedLessons(trainingPath, fileId, 1);
-    return one.isEmpty() ? QString() : one.first();
+    return !SavedUnitFiles(trainingPath, SavedUnitPattern(fileId), 1).isEmpty();
 }
 
 void SetInfoMenus(QAction* separator, QAction* infoItem, QAction* abbrevItem, QAction* musicItem) {

@@ -39,11 +39,8 @@ QString FileInfoCaption(const QString& fileName);
 QString TutUnitCaption(const QString& fileName, bool tutRunning);
 
 // True when the user's Training folder holds a saved lesson of the file of that
-// identity: a name that starts with the identity and ends in ".tru".
+// identity (named as lesson/SavedUnits.h says).
 bool UnitSavedFor(const QString& trainingPath, const QString& fileId);
-// The number of saved lessons of the file, counted up to limit, and the name of the first.
-int SavedLessonCount(const QString& trainingPath, const QString& fileId, int limit);
-QString SavedLessonName(const QString& trainingPath, const QString& fileId);
 
 // Writes the state and the captions into the main window (entries found by their
 // object names) and returns the states written; nothing while the main window

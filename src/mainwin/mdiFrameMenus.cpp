@@ -325,19 +325,6 @@ void mdiFrame::mnuTutUnit_Click() {
     }
 }
 
-void mdiFrame::mnuUnitContinue_Click() {
-    // The saved lessons of the open file, counted up to two: none disables the
-    // entry, one is resumed at once, more are offered for a choice.
-    const int saved = SavedLessonCount(gUser.TrainingPath, GetOptStr(Opt_FileId), 2);
-    if (saved == 0) {
-        mnuUnitContinue->setEnabled(false);
-    } else if (saved == 1) {
-        ResumeUnit(gUser.TrainingPath, SavedLessonName(gUser.TrainingPath, GetOptStr(Opt_FileId)), false);
-    } else {
-        OfferUnitContinue();
-    }
-}
-
 void mdiFrame::mnuInfoAbbrev_Click() {
     // The abbreviation list of the open file, a rich text, in the media window.
     frmMedShow& w = frmMedShow::Default();
@@ -348,13 +335,6 @@ void mdiFrame::mnuInfoAbbrev_Click() {
     w.rtfDisplay->setTextRTF(GetOptStr(Opt_Abbrev));
     w.rtfDisplay->show();
     ShowFormTracked(&w, 0);
-}
-
-void mdiFrame::OfferUnitContinue() {
-    if (gOpenFile.Name.isEmpty()) return;
-    if (!FormAvailable("frmContUnit")) return;
-    ShowFormByName("frmContUnit");
-    DisableMissingCommands();
 }
 
 void mdiFrame::mnuStatusShow_Click() {

@@ -1,7 +1,7 @@
 // The step machine of the main window: SetMenuStep with its element table and
 // status resets, the pending navigation requests, ShowMenu, the gate for
-// navigation from the panels, resuming a saved lesson, closing the standard step
-// windows and placing the status line.
+// navigation from the panels, closing the standard step windows and placing the
+// status line (resuming a saved lesson is in mdiFrameResume.cpp).
 #include "core/ControlHelpers.h"
 #include "core/LocText.h"
 #include "core/NumberRules.h"
@@ -266,17 +266,6 @@ void mdiFrame::OpenFileAt(int32_t n) {
     if (LeaveActiveWindow(MakeRequest('3', n))) return;
     const FileListEntry& row = gFileList[size_t(n)];
     OpenVFileHook(row.Path, gOpenFile.LangFolder, row.Name, row.Private != 0);
-}
-
-void mdiFrame::ResumeUnit(const QString& folder, const QString& fileName, bool isTut) {
-    MainSpy("ResumeUnit " + folder + fileName);
-    if (CheckVocFileReady()) return;
-    SetOptLong(Opt_UnitCount, 0);
-    // The lesson file reader comes with the lesson services; until then a saved
-    // lesson cannot be loaded and the failure path tells the user so.
-    SetMouseNormal();
-    MsgBox(LocText(QStringLiteral("Die unterbrochene Lektion konnte nicht geladen werden!§xm5330§")), vbOKOnly);
-    SetMenuStep(false, 3);
 }
 
 void mdiFrame::CloseStdWindows(const QString& name) {

@@ -527,16 +527,17 @@ TEST_F(BrowserWiringTest, ContinuingASingleLessonCountsTheSavedLessons) {
     f.mnuUnitContinue_Click();
     EXPECT_FALSE(f.mnuUnitContinue->isEnabled());
     // One: resumed at once, without a choice.
-    QFile(gUser.TrainingPath + "Id-Cicero-1.tru").open(QIODevice::WriteOnly);
+    QFile(gUser.TrainingPath + "Id-Cicero_001.tru").open(QIODevice::WriteOnly);
     spy.clear();
     calls.clear();
     DialogSeam::Clear();
-    DialogSeam::QueueButton(vbOK);  // this build cannot load a saved lesson yet and says so
+    DialogSeam::QueueButton(vbOK);  // the empty file is no lesson: the report of the read
+    DialogSeam::QueueButton(vbOK);  // and "could not be loaded"
     f.mnuUnitContinue_Click();
-    EXPECT_TRUE(spy.contains("ResumeUnit " + gUser.TrainingPath + "Id-Cicero-1.tru")) << spy.join(",").toStdString();
+    EXPECT_TRUE(spy.contains("ResumeUnit " + gUser.TrainingPath + "Id-Cicero_001.tru")) << spy.join(",").toStdString();
     EXPECT_TRUE(calls.isEmpty());
     // Two: the saved-lesson window offers the choice (a dialog, closed here as the user would).
-    QFile(gUser.TrainingPath + "Id-Cicero-2.tru").open(QIODevice::WriteOnly);
+    QFile(gUser.TrainingPath + "Id-Cicero_002.tru").open(QIODevice::WriteOnly);
     spy.clear();
     bool offered = false;
     QTimer::singleShot(0, &f, [&offered] {

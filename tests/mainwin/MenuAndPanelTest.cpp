@@ -87,6 +87,9 @@ TEST(MenuStatesTest, CaptionsNameTheOpenFileAndSavedLessonsAreFound) {
     QFile(t + "Lat-1.tut").open(QIODevice::WriteOnly);
     EXPECT_FALSE(UnitSavedFor(t, "Lat-1"));
     QFile(t + "Lat-1 Lektion.tru").open(QIODevice::WriteOnly);
+    QFile(t + "Lat-10_001.tru").open(QIODevice::WriteOnly);
+    EXPECT_FALSE(UnitSavedFor(t, "Lat-1"));
+    QFile(t + "Lat-1_001.tru").open(QIODevice::WriteOnly);
     EXPECT_TRUE(UnitSavedFor(t, "Lat-1"));
     EXPECT_FALSE(UnitSavedFor(t, "Lat-2"));
 }

@@ -1,0 +1,74 @@
+#pragma once
+// The dialog "Unterbrochene Lektion fortsetzen": the saved lessons of the open
+// vocabulary file with their type, progress and time of interruption, the details
+// of the chosen one, deleting saved lessons, and the choice handed back to the main
+// window in gContUnitFile (lesson/SavedUnits.h).
+#include "lesson/SavedUnits.h"
+
+#include <QWidget>
+#include <vector>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+class frmContUnit : public QWidget {
+    Q_OBJECT
+public:
+    static frmContUnit& Default();
+    static bool Exists();
+    ~frmContUnit() override;
+
+    QLabel* lblInfo = nullptr;
+    QListWidget* lstCont = nullptr;
+    QLabel* lblTrainTypeCapt = nullptr;
+    QLabel* lblTrainType = nullptr;
+    QLabel* lblnAbfStartCapt = nullptr;
+    QLabel* lblnAbfStart = nullptr;
+    QLabel* lblBeginCapt = nullptr;
+    QLabel* lblBegin = nullptr;
+    QLabel* lblCancelCapt = nullptr;
+    QLabel* lblCancel = nullptr;
+    QLabel* lblTimeSumCapt = nullptr;
+    QLabel* lblTimeSum = nullptr;
+    QLabel* lblProgressCapt = nullptr;
+    QLabel* lblProgress = nullptr;
+    QPushButton* cmdDelete = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QLabel* imgHint = nullptr;
+
+    // Reads the head of one lesson file into record r (1-based); a file that
+    // cannot be read gets the entry count 0 and is left out by the caller.
+    void ReadUnitHeader(const QString& folder, const QString& fileName, int r);
+    // Fills the list from the folder and selects list position p (0-based; the
+    // last one when p lies beyond). No lesson: the dialog closes as by Cancel.
+    void FillUnitList(int p);
+    // Shows the selected record in the detail fields.
+    void ShowUnitDetails();
+
+    void lstCont_Click();
+    void cmdOK_Click();
+    void cmdCancel_Click();
+    void cmdDelete_Click();
+    void imgHint_Click();
+
+    const std::vector<SavedUnitInfo>& Records() const { return recs_; }
+    int RecCount() const { return recCount_; }
+    int SelectedRec() const { return selRec_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit frmContUnit(QWidget* parent = nullptr);
+    void Form_Load();
+    void Form_Activate();
+
+    std::vector<SavedUnitInfo> recs_;  // 1-based; element 0 unused
+    int recCount_ = 0;
+    int selRec_ = 0;  // 0: none
+};

@@ -1,0 +1,123 @@
+// Continuing a saved lesson from the main window: the menu command "Einzelne
+// Lektion fortsetzen", the offer of the saved lessons when a file is opened, and
+// ResumeUnit, which loads a lesson file and opens the training window of its type.
+#include "core/ControlHelpers.h"
+#include "core/NumberRules.h"
+#include "core/LocText.h"
+#include "core/OptStore.h"
+#include "lesson/SavedUnits.h"
+#include "lesson/TrainAvail.h"
+#include "mainwin/FormRegistry.h"
+#include "mainwin/MainGlobals.h"
+#include "mainwin/StatusLine.h"
+#include "mainwin/TrainPanel.h"
+#include "mainwin/mdiFrame.h"
+#include "media/Music.h"
+#include "platform/Dialogs.h"
+#include "platform/RunTimeError.h"
+#include "selection/SelectionGlobals.h"
+#include "training/services/LessonRecords.h"
+#include "training/services/UnitFile.h"
+#include "training/services/UnitKeys.h"
+#include "users/UserRec.h"
+#include "vocdb/FieldNames.h"
+#include "vocdb/PersonalData.h"
+#include "vocdb/VocDb.h"
+
+#include <algorithm>
+
+namespace {
+
+// The training window of a loaded lesson, "" when this build cannot run it.
+QString ResumeWindow(int16_t type) {
+    if (!TrainTypeAvailable(type)) return QString();
+    const bool exam = GetOptInt(Opt_UnitMode) == 1 && type >= 3 && type <= 6;
+    if (exam && !TrainModeAvailable(QLatin1String(kTrainModeExam))) return QString();
+    return TrainWindowName(type);
+}
+
+// The number of entries the lesson was built from: the highest result row its items use.
+int32_t LessonSelCount() {
+    const int32_t n = std::min<int32_t>(GetOptLong(Opt_UnitCount), int32_t(gUnitList.size()) - 1);
+    int32_t most = 0;
+    for (int32_t i = 1; i <= n; ++i) most = std::max(most, gUnitList[size_t(i)].SelRow);
+    return most;
+}
+
+}  // namespace
+
+void mdiFrame::mnuUnitContinue_Click() {
+    // The saved lessons of the open file, counted up to two: none disables the
+    // entry, one is resumed at once, more are offered for a choice.
+    const QString pattern = SavedUnitPattern(GetOptStr(Opt_FileId));
+    const QStringList saved = SavedUnitFiles(gUser.TrainingPath, pattern, 2);
+    if (saved.isEmpty()) {
+        mnuUnitContinue->setEnabled(false);
+    } else if (saved.size() == 1) {
+        ResumeUnit(gUser.TrainingPath, saved.first(), false);
+    } else {
+        OfferUnitContinue();
+    }
+}
+
+void mdiFrame::OfferUnitContinue() {
+    if (gOpenFile.Name.isEmpty()) return;
+    gContUnitFolder = gUser.TrainingPath;
+    gContUnitFile = SavedUnitPattern(GetOptStr(Opt_FileId));
+    if (!SavedUnitFiles(gContUnitFolder, gContUnitFile, 1).isEmpty()) {
+        if (FormAvailable("frmContUnit")) ShowFormByName("frmContUnit");
+    }
+    if (gContUnitFile.isEmpty() || gContUnitFile.contains(QLatin1Char('*'))) {
+        gContUnitFile.clear();
+        DisableMissingCommands();
+        return;
+    }
+    const QString chosen = gContUnitFile;
+    gContUnitFile.clear();
+    ResumeUnit(gContUnitFolder, chosen, false);
+}
+
+void mdiFrame::ResumeUnit(const QString& folder, const QString& fileName, bool isTut) {
+    MainSpy("ResumeUnit " + folder + fileName);
+    if (CheckVocFileReady()) return;
+    SetOptLong(Opt_UnitCount, 0);
+    gResultCount = 0;
+    SetMouseBusy();
+    QString window;
+    try {
+        if (LoadUnit(folder, fileName)) {
+            window = ResumeWindow(GetOptInt(Opt_TrainingType));
+            if (!window.isEmpty()) {
+                if (gVocRs.IsOpen()) gVocRs.Close();
+                gVocRs = gVocDb.OpenTable(QStringLiteral("Voc"));
+                gVocRs.SetIndex(GetIdFieldName(QStringLiteral("Voc")));
+            }
+        }
+    } catch (const RunTimeError&) {
+        window.clear();
+    }
+    SetMouseNormal();
+    if (window.isEmpty()) {
+        if (gVocRs.IsOpen()) gVocRs.Close();
+        MsgBox(LocText(QStringLiteral("Die unterbrochene Lektion konnte nicht geladen werden!§xm5330§")), vbOKOnly);
+        SetMenuStep(false, 3);
+        return;
+    }
+    SetOptBool(Opt_UnitIsTut, isTut);
+    // The training window's first activation continues the lesson instead of starting one.
+    gUnitNew = false;
+    gUnitResumed = true;
+    gMedNotFoundOff = false;
+    gUnitFile = folder + fileName;
+    // The first autosave check of the window finds its interval passed.
+    gAutoSaveDay = int32_t(TodayDayNumber()) - 2;
+    gAutoSaveSeconds = 0;
+    const int16_t type = GetOptInt(Opt_TrainingType);
+    SetTrainAvail(type);
+    gSelShownCount = LessonSelCount();
+    gStatusTrain = TrainName(type);
+    gStatusTut = isTut;
+    UpdateStatusLine();
+    PlayMusic(type);
+    ShowFormByName(window);
+}

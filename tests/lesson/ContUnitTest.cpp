@@ -1,0 +1,333 @@
+// Continuing an interrupted lesson offscreen: the list of saved lessons with its
+// details, deleting after the question, the folder it keeps to, and a query
+// lesson chosen in the list and resumed in the query window where it stopped.
+#include "core/FormTracking.h"
+#include "core/NumberRules.h"
+#include "core/OptStore.h"
+#include "core/SettingsFileLoaders.h"
+#include "core/ShortInfo.h"
+#include "lesson/SavedUnits.h"
+#include "lesson/SysRec.h"
+#include "lesson/frmContUnit.h"
+#include "mainwin/FormRegistry.h"
+#include "mainwin/MainGlobals.h"
+#include "mainwin/StatusLine.h"
+#include "mainwin/mdiFrame.h"
+#include "selection/SelectionGlobals.h"
+#include "training/query/QueryOptions.h"
+#include "training/query/frmAbfrage.h"
+#include "training/services/LessonClock.h"
+#include "training/services/LessonRecords.h"
+#include "training/services/TrainCaption.h"
+#include "training/services/UnitFile.h"
+#include "training/services/UnitKeys.h"
+#include "vocdb/FieldNames.h"
+#include "vocdb/VocCount.h"
+#include "vocdb/VocFileFixture.h"
+#include "vocdb/VocSchema.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+const char* const kLatin[3][2] = {
+    {"amicus\r\n<ent><wrd><lin>amicus</lin></wrd></ent>", "Freund\r\n<ent><wrd><lin>Freund</lin></wrd></ent>"},
+    {"domus\r\n<ent><wrd><lin>domus</lin></wrd></ent>", "Haus\r\n<ent><wrd><lin>Haus</lin></wrd></ent>"},
+    {"via\r\n<ent><wrd><lin>via</lin></wrd></ent>", "Weg\r\n<ent><wrd><lin>Weg</lin></wrd></ent>"},
+};
+
+constexpr int32_t kSaveSec = 17 * 3600 + 4 * 60 + 12;
+
+class ContUnit : public VocFileFixture {
+protected:
+    void SetUp() override {
+        VocFileFixture::SetUp();
+        LoadOptTrain(false, prg_.file("Data/Def/OptTrain-A.dat"));
+        SetOptBool(Opt_ShowChapter, false);
+        SetOptBool(kOptHintOff, true);
+        DialogSeam::SetTestMode(true);
+        DialogSeam::Clear();
+        gUser.ShortName = QStringLiteral("anna");
+        SetUserFolders(gUser);
+        QDir().mkpath(gUser.TrainingPath);
+        gFiPath = gUser.TrainingPath + QStringLiteral("Cicero.tro");
+        MakeOpenFile();
+        const QStringList cols = gVocDb.FieldNames(kVocTable);
+        DbRecordset rs = gVocDb.OpenTable(kVocTable);
+        for (const auto& e : kLatin) {
+            rs.AddNew();
+            rs.SetValue(cols[0], DbValue(QString::fromUtf8(e[0])));
+            rs.SetValue(cols[1], DbValue(QString::fromUtf8(e[1])));
+            rs.Update();
+        }
+        rs.Close();
+        CountVocs();
+        SetOptStr(Opt_LangName1, cols[0]);
+        SetOptStr(Opt_LangName2, cols[1]);
+        SetOptStr(Opt_FileId, QStringLiteral("Cicero"));
+        gUnitFileParts = {};
+        gContUnitFolder = gUser.TrainingPath;
+        gContUnitFile = QStringLiteral("Cicero*.tru");
+        today_ = int32_t(TodayDayNumber());
+    }
+    void TearDown() override {
+        if (frmAbfrage::Exists()) {
+            frmAbfrage::Default().Ending = true;
+            frmAbfrage::Default().hide();
+        }
+        gQueryHooks = QueryHooks();
+        if (frmContUnit::Exists()) delete &frmContUnit::Default();
+        if (mdiFrame::Exists()) delete &mdiFrame::Default();
+        UnregisterForm("frmContUnit");
+        UnregisterForm("frmAbfrage");
+        ReleaseLessonClock();
+        if (gVocRs.IsOpen()) gVocRs.Close();
+        VocFileFixture::TearDown();
+    }
+
+    // A query lesson of the three entries, interrupted daysAgo days back with the
+    // progress given: entry 1 in box 2, entry 2 drawn and waiting in the queue.
+    QString Save(const QString& name, int16_t type, float progress, int daysAgo) {
+        HoldLessonClock(today_ - daysAgo, kSaveSec + 0.5);
+        GroupReset(kOptGroupUnit);
+        SetOptInt(Opt_TrainingType, type);
+        SetOptInt(Opt_UnitMode, 0);
+        SetOptLong(Opt_UnitCount, 3);
+        SetOptLong(Opt_UnitCount2, 3);
+        SetOptLong(Opt_UnitDrawn, 2);
+        SetOptLong(Opt_UnitQueueLen, 1);
+        SetOptLong(Opt_UnitGameValue, 4200);
+        SetOptSng(Opt_UnitRating, progress);
+        SetOptLong(Opt_UnitStartDate, today_ - daysAgo - 1);
+        SetOptLong(Opt_UnitStartTime, 8 * 3600);
+        gUnitList.assign(20, gEmptyEntry);
+        for (int32_t i = 1; i <= 3; ++i) {
+            UnitEntry& e = gUnitList[size_t(i)];
+            e.VocNr = i;
+            e.SelRow = i;
+            e.PartKind = 1;
+            e.QuWordMask = "3";
+            e.AnWordMask = "3";
+        }
+        gUnitList[1].Box = 2;
+        gUnitList[1].AskCount = 1;
+        gUnitList[2].Box = -1;
+        gUnitQueue.assign(51, 0);
+        gUnitQueue[1] = 2;
+        SysRec s;
+        s.Name = "Fünf Kästen";
+        s.BoxCount = 5;
+        for (int i = 1; i <= 5; ++i) {
+            s.RightTarget[size_t(i)] = int16_t(i + 1);
+            s.WrongTarget[size_t(i)] = 1;
+            s.RightDelay[size_t(i)] = 3;
+            s.WrongDelay[size_t(i)] = 1;
+        }
+        gUnitSys[0] = s;
+        for (auto& row : gBoxCount) row.fill(0);
+        gBoxCount[0][0] = 1;
+        gBoxCount[0][2] = 1;
+        QString path = gUser.TrainingPath + name;
+        EXPECT_TRUE(SaveUnit(path));
+        ReleaseLessonClock();
+        return path;
+    }
+    frmContUnit& Show() {
+        frmContUnit& w = frmContUnit::Default();
+        ShowFormTracked(&w, 0);
+        return w;
+    }
+    static QStringList Items(const frmContUnit& w) {
+        QStringList items;
+        for (int i = 0; i < w.lstCont->count(); ++i) items << w.lstCont->item(i)->text();
+        return items;
+    }
+    QString Training(const char* name) const { return gUser.TrainingPath + QLatin1String(name); }
+    int32_t today_ = 0;
+};
+
+TEST_F(ContUnit, ListShowsTheReadableLessonsWithTheirDetails) {
+    Save("Cicero_001.tru", 3, 34.5f, 0);
+    Save("Cicero_002.tru", 3, 10, 0);
+    QFile cut(Training("Cicero_002.tru"));
+    cut.open(QIODevice::ReadWrite);
+    cut.resize(30);  // cut short inside the head
+    cut.close();
+    Save("Cicero_003.tru", 5, 34.4f, 2);
+    frmContUnit& w = Show();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_EQ(Items(w), QStringList({"1. Trainieren (35% bearbeitet) von heute, 17:04:12 Uhr",
+                                     "2. Diktat (34% bearbeitet) von vorgestern, 17:04:12 Uhr"}));
+    EXPECT_TRUE(w.lblInfo->text().startsWith("Wenn Sie eine der abgebrochenen Lektionen")) << w.lblInfo->text().toStdString();
+    // The first lesson is chosen and shown.
+    EXPECT_EQ(w.lstCont->currentRow(), 0);
+    EXPECT_EQ(w.lblTrainType->text(), " Trainieren");
+    EXPECT_EQ(w.lblnAbfStart->text(), "3");
+    EXPECT_EQ(w.lblBegin->text(), " Gestern, 08:00:00 Uhr");
+    EXPECT_EQ(w.lblCancel->text(), " Heute, 17:04:12 Uhr");
+    EXPECT_EQ(w.lblTimeSumCapt->text(), "Lernzeit bisher:");
+    EXPECT_EQ(w.lblTimeSum->text(), " 00:00:42");
+    EXPECT_EQ(w.lblProgress->text(), "34,5%");
+    EXPECT_FALSE(w.cmdDelete->isHidden());
+    w.lstCont->setCurrentRow(1);
+    EXPECT_EQ(w.lblTrainType->text(), " Diktat");
+    EXPECT_EQ(w.lblCancel->text(), " Vorgestern, 17:04:12 Uhr");
+    EXPECT_EQ(w.lblProgress->text(), "34,4%");
+    EXPECT_EQ(w.lstCont->toolTip(), Items(w)[1]);
+    w.cmdOK->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(gContUnitFile, "Cicero_003.tru");
+}
+
+TEST_F(ContUnit, DeleteAsksAndRemovesOnlyTheChosenFile) {
+    for (const char* name : {"Cicero_001.tru", "Cicero_002.tru", "Cicero_003.tru"}) Save(name, 3, 50, 1);
+    QFile(Training("Cicero2_001.tru")).open(QIODevice::WriteOnly);
+    frmContUnit& w = Show();
+    w.lstCont->setCurrentRow(2);
+    // No keeps the file.
+    DialogSeam::QueueButton(vbNo);
+    w.cmdDelete->click();
+    ASSERT_EQ(DialogSeam::Shown().size(), 1);
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("Möchten Sie die Lektion 'Trainieren (50% bearbeitet) von gestern"))
+        << DialogSeam::Shown()[0].text.toStdString();
+    EXPECT_TRUE(QFile::exists(Training("Cicero_003.tru")));
+    EXPECT_EQ(w.lstCont->count(), 3);
+    // Yes deletes it; the new last lesson is chosen.
+    DialogSeam::QueueButton(vbYes);
+    w.cmdDelete->click();
+    EXPECT_FALSE(QFile::exists(Training("Cicero_003.tru")));
+    EXPECT_EQ(w.lstCont->count(), 2);
+    EXPECT_EQ(w.lstCont->currentRow(), 1);
+    EXPECT_EQ(w.Records()[size_t(w.SelectedRec())].FileName, "Cicero_002.tru");
+    w.lstCont->setCurrentRow(0);
+    DialogSeam::QueueButton(vbYes);
+    w.cmdDelete->click();
+    EXPECT_FALSE(QFile::exists(Training("Cicero_001.tru")));
+    EXPECT_EQ(Items(w), QStringList({"1. Trainieren (50% bearbeitet) von gestern, 17:04:12 Uhr"}));
+    EXPECT_TRUE(w.lblInfo->text().startsWith("Wenn Sie die zuletzt abgebrochene Lektionen"));
+    // Deleting the only lesson closes the dialog with nothing chosen.
+    DialogSeam::QueueButton(vbYes);
+    w.cmdDelete->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(gContUnitFile, "");
+    EXPECT_TRUE(QFile::exists(Training("Cicero2_001.tru")));
+    EXPECT_FALSE(QFile::exists(Training("Cicero_002.tru")));
+}
+
+TEST_F(ContUnit, OnlyTheLearnersTrainingFolderIsListed) {
+    // Lesson files in another folder are neither listed nor deleted from it.
+    const QString other = prg_.file("Elsewhere/");
+    QDir().mkpath(other);
+    Save("Cicero_001.tru", 3, 50, 1);
+    QFile::copy(Training("Cicero_001.tru"), other + "Cicero_001.tru");
+    gContUnitFolder = other;
+    frmContUnit& w = Show();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(gContUnitFile, "");
+    EXPECT_EQ(w.lstCont->count(), 0);
+    // Continue without a chosen lesson gives no lesson.
+    gContUnitFolder = gUser.TrainingPath;
+    gContUnitFile = "Cicero*.tru";
+    ShowFormTracked(&w, 0);
+    ASSERT_EQ(w.lstCont->count(), 1);
+    w.lstCont->clearSelection();
+    EXPECT_TRUE(w.cmdDelete->isHidden());
+    w.cmdOK->click();
+    EXPECT_EQ(gContUnitFile, "");
+}
+
+TEST_F(ContUnit, ChosenQueryLessonResumesInTheQueryWindow) {
+    const QString path = Save("Cicero_001.tru", 3, 33, 1);
+    Save("Cicero_002.tru", 5, 10, 0);
+    // The running state is gone before the lesson is continued.
+    GroupReset(kOptGroupUnit);
+    gUnitList.assign(20, gEmptyEntry);
+    gUnitSys[0] = SysRec{};
+    RegisterForm("frmContUnit", [] { return static_cast<QWidget*>(&frmContUnit::Default()); });
+    RegisterForm("frmAbfrage", [] { return static_cast<QWidget*>(&frmAbfrage::Default()); });
+    mdiFrame& main = mdiFrame::Default();
+    main.resize(1280, 900);
+    main.show();
+    gMenuStep = 3;
+    bool offered = false;
+    QTimer::singleShot(0, &main, [&offered] {
+        frmContUnit& w = frmContUnit::Default();
+        offered = w.isVisible() && w.lstCont->count() == 2;
+        w.lstCont->setCurrentRow(0);
+        w.cmdOK->click();
+    });
+    main.OfferUnitContinue();
+    QApplication::processEvents();
+    EXPECT_TRUE(offered);
+    frmAbfrage& q = frmAbfrage::Default();
+    EXPECT_TRUE(q.isVisible());
+    EXPECT_EQ(gMenuStep, 5);
+    EXPECT_EQ(gUnitFile, path);
+    EXPECT_EQ(GetOptInt(Opt_TrainingType), 3);
+    EXPECT_EQ(GetOptLong(Opt_UnitCount), 3);
+    EXPECT_EQ(gUnitSys[0].BoxCount, 5);
+    EXPECT_EQ(gUnitList[1].VocNr, 1);
+    EXPECT_EQ(gUnitList[1].Box, 2);
+    EXPECT_EQ(gUnitList[1].AskCount, 1);
+    EXPECT_EQ(gUnitList[3].VocNr, 3);
+    // It goes on from the saved position: two entries had been drawn, a new lesson starts at none.
+    EXPECT_GE(GetOptLong(Opt_UnitDrawn), 2);
+    EXPECT_EQ(GetOptInt(Opt_UnitSaved), 0);
+    EXPECT_TRUE(q.EntryShown);
+    EXPECT_EQ(gSelShownCount, 3);
+    EXPECT_EQ(gStatusTrain, "Trainieren");
+    EXPECT_FALSE(GetOptBool(Opt_UnitIsTut));
+    EXPECT_TRUE(DialogSeam::Shown().isEmpty());
+    // The other lesson stays for later.
+    EXPECT_TRUE(QFile::exists(Training("Cicero_002.tru")));
+}
+
+TEST_F(ContUnit, ALessonThatCannotBeLoadedIsReportedAndNothingOpens) {
+    // The one saved lesson is resumed at once from the menu; its file is damaged.
+    Save("Cicero_001.tru", 3, 33, 1);
+    QFile cut(Training("Cicero_001.tru"));
+    cut.open(QIODevice::ReadWrite);
+    cut.resize(cut.size() / 2);
+    cut.close();
+    RegisterForm("frmAbfrage", [] { return static_cast<QWidget*>(&frmAbfrage::Default()); });
+    mdiFrame& main = mdiFrame::Default();
+    main.show();
+    gMenuStep = 3;
+    DialogSeam::QueueButton(vbOK);  // the report of the damaged file
+    DialogSeam::QueueButton(vbOK);  // the lesson could not be loaded
+    main.mnuUnitContinue_Click();
+    QStringList texts;
+    for (const ShownDialog& d : DialogSeam::Shown()) texts << d.text;
+    EXPECT_TRUE(texts.join("|").contains("Die unterbrochene Lektion konnte nicht geladen werden!")) << texts.join("|").toStdString();
+    EXPECT_FALSE(frmAbfrage::Exists() && frmAbfrage::Default().isVisible());
+    EXPECT_EQ(gMenuStep, 3);
+    EXPECT_TRUE(QFile::exists(Training("Cicero_001.tru")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ContUnit, OfferWithOnlyUnreadableLessonsEndsAtOnceWithoutAQuestion) {
+    // Two lesson files, both damaged: the dialog finds nothing to list and closes by itself.
+    prg_.write("Anwender/anna/Training/Cicero_001.tru", "");
+    prg_.write("Anwender/anna/Training/Cicero_002.tru", "20000,20033\r\n1,2\r\n");
+    ASSERT_TRUE(QFile::exists(Training("Cicero_001.tru")));
+    RegisterForm("frmContUnit", [] { return static_cast<QWidget*>(&frmContUnit::Default()); });
+    mdiFrame& main = mdiFrame::Default();
+    main.show();
+    gMenuStep = 3;
+    main.OfferUnitContinue();
+    EXPECT_FALSE(frmContUnit::Default().isVisible());
+    EXPECT_EQ(gContUnitFile, "");
+    EXPECT_EQ(gMenuStep, 3);
+    EXPECT_TRUE(DialogSeam::Shown().isEmpty());
+    EXPECT_TRUE(QFile::exists(Training("Cicero_002.tru")));
+}
+
+}  // namespace
