@@ -326,3 +326,5 @@ void ConnectArea::mouseReleaseEvent(QMouseEvent* event) {
     if (wasDragging && HitField(event->position().toPoint(), side, place) && side != fromSide) ClickField(side, place);
     update();
 }
+
+void ConnectArea::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }

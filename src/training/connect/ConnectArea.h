@@ -43,6 +43,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // The press of a quick second click has been handled already.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     int32_t Rows(int16_t side) const;

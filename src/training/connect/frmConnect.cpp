@@ -262,8 +262,9 @@ void frmConnect::Form_Activate() {
 }
 
 void frmConnect::LoadSources() {
-    Sources.clear();
+    // Without an open file the sources given stay (tests hand them in).
     if (!gVocDb.IsOpen()) return;
+    Sources.clear();
     DbRecordset rs = gVocDb.OpenTable(QStringLiteral("Voc"));
     const QString f1 = GetOptStr(Opt_LangName1), f2 = GetOptStr(Opt_LangName2);
     const QString id = GetIdFieldName(QStringLiteral("Voc"));
