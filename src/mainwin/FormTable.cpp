@@ -17,6 +17,7 @@
 #include "training/services/frmExamResult.h"
 #include "training/services/frmHallOfFame.h"
 #include "training/query/frmAbfrage.h"
+#include "training/connect/frmConnect.h"
 #include "users/frmAskUser.h"
 #include "users/frmNewUser.h"
 
@@ -47,6 +48,11 @@ void RegisterProgramForms() {
     RegisterForm("frmUnit", [] { return &frmUnit::Default(); });
     RegisterForm("frmAbfrage", [] { return &frmAbfrage::Default(); });
     RegisterForm("frmExamResult", [] { return &frmExamResult::Default(); });
+    // The matching and multiple-choice window and its command-bar members.
+    RegisterForm("frmConnect", [] { return &frmConnect::Default(); });
+    Bind("frmConnect", "mnuCancel_Click", &frmConnect::mnuCancel_Click);
+    Bind("frmConnect", "Pause", &frmConnect::Pause);
+    Bind("frmConnect", "SwitchBoxStat", &frmConnect::SwitchBoxStat);
     Bind("frmNewUser", "cmdOK_Click", &frmNewUser::cmdOK_Click);
     Bind("frmNewUser", "cmdBack_Click", &frmNewUser::cmdBack_Click);
     Bind("frmAskUser", "Form_Load", &frmAskUser::Form_Load);

@@ -1,0 +1,330 @@
+#include "training/connect/ConnectArea.h"
+
+#include "core/OptStore.h"
+#include "platform/fonts/FontSpec.h"
+#include "platform/fonts/TextDraw.h"
+#include "render/ColorScheme.h"
+#include "render/Styles.h"
+#include "render/SysColors.h"
+#include "training/connect/ConnectJudge.h"
+#include "training/connect/ConnectRounds.h"
+#include "training/query/QueryOptions.h"
+#include "training/services/PlainText.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+
+QColor ColourOf(int32_t bgr) {
+    const int32_t c = GetRgbColor(MapSysColor(bgr, false));
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+QColor Slot(int slot) { return ColourOf(gColors[size_t(slot)]); }
+
+// The font of a style for an entry side: untagged text takes the side's main style.
+FontSpec FontOf(int32_t style, int16_t side, int charset, double size) {
+    if (style < 1 || style >= int32_t(gStyles.size()))
+        style = GetOptInt(side == 2 ? Opt_MainSty2 : Opt_MainSty1);
+    FontSpec f;
+    f.Size = size;
+    if (style >= 1 && style < int32_t(gStyles.size())) {
+        const StyleRec& s = gStyles[size_t(style)];
+        f.Name = s.FontName;
+        f.Bold = s.Bold;
+        f.Italic = s.Italic;
+        f.Backwards = s.Backwards;
+    }
+    if (f.Name.isEmpty()) f.Name = QStringLiteral("Arial");
+    f.Charset = charset;
+    return f;
+}
+
+// One run of equal style and character set of a field's plain text.
+struct Run {
+    QString codes;
+    FontSpec font;
+};
+
+std::vector<Run> RunsOf(const QString& markup, int16_t side, double size) {
+    const QString plain = MakePlainText(markup, true);
+    const QString styles = gPlainStyles, charsets = gPlainCharsets;
+    std::vector<Run> runs;
+    int32_t lastStyle = -1, lastSet = -1;
+    for (qsizetype i = 0; i < plain.size(); ++i) {
+        const QChar ch = plain.at(i) == QLatin1Char('\r') || plain.at(i) == QLatin1Char('\n') ? QLatin1Char(' ') : plain.at(i);
+        const int32_t st = i < styles.size() ? styles.at(i).unicode() : 0;
+        const int32_t cs = i < charsets.size() ? charsets.at(i).unicode() : 0;
+        if (runs.empty() || st != lastStyle || cs != lastSet) {
+            runs.push_back({QString(), FontOf(st, side, cs, size)});
+            lastStyle = st;
+            lastSet = cs;
+        }
+        runs.back().codes += ch;
+    }
+    return runs;
+}
+
+double RunsWidth(const std::vector<Run>& runs) {
+    double w = 0;
+    for (const Run& r : runs) w += TextWidth(r.font, r.codes);
+    return w;
+}
+}  // namespace
+
+ConnectArea::ConnectArea(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("picField"));
+    setMouseTracking(false);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+int32_t ConnectArea::Rows(int16_t side) const {
+    if (Type == 1) return std::max(PlacesOn(Screen, 1), 1);
+    return std::max(PlacesOn(Screen, side), 1);
+}
+
+QRect ConnectArea::FieldRect(int16_t side, int32_t place) const {
+    const int w = width(), h = height();
+    const int gap = std::max(6, w / 40);
+    const int colW = Type == 1 ? (w - gap) / 2 : int(w * 0.40);
+    const int x = side == 1 ? 0 : w - colW;
+    int rows = Rows(side);
+    if (Type == 6 && side == 1) {
+        // The asked entry stands alone, centred beside its alternatives.
+        const int fh = std::min(h, std::max(40, h / std::max(Rows(2), 1) * 2));
+        return QRect(x, (h - fh) / 2, colW, fh);
+    }
+    const int rowH = h / rows;
+    const int inner = std::max(4, rowH / 10);
+    return QRect(x, (place - 1) * rowH + inner / 2, colW, std::max(rowH - inner, 8));
+}
+
+bool ConnectArea::HitField(QPoint p, int16_t& side, int32_t& place) const {
+    for (int16_t s : {int16_t(1), int16_t(2)}) {
+        const int32_t n = Type == 1 ? PlacesOn(Screen, 1) : PlacesOn(Screen, s);
+        for (int32_t k = 1; k <= n; ++k) {
+            if (!FieldRect(s, k).contains(p)) continue;
+            if (Type != 1 && !FieldAt(Screen, s, k).exists) continue;
+            side = s;
+            place = k;
+            return true;
+        }
+    }
+    return false;
+}
+
+void ConnectArea::ClickField(int16_t side, int32_t place) {
+    if (Type == 1) {
+        if (onReveal) onReveal(place, side);
+        update();
+        return;
+    }
+    if (Type == 6) {
+        if (side == 2 && onPick) onPick(place);
+        update();
+        return;
+    }
+    if (side == 1) {
+        if (SelectedRight != 0) {
+            const int32_t right = SelectedRight;
+            SelectedRight = Selected = 0;
+            if (onLink) onLink(place, right);
+        } else {
+            Selected = Selected == place ? 0 : place;
+        }
+    } else {
+        if (Selected != 0) {
+            const int32_t left = Selected;
+            Selected = SelectedRight = 0;
+            if (onLink) onLink(left, place);
+        } else {
+            SelectedRight = SelectedRight == place ? 0 : place;
+        }
+    }
+    update();
+}
+
+bool ConnectArea::KeyInput(int key) {
+    if (key == Qt::Key_Escape && (Selected || SelectedRight)) {
+        Selected = SelectedRight = 0;
+        update();
+        return true;
+    }
+    // Matching answers to keys when the option asks for it; multiple choice always.
+    if (!AlphaKeys && Type != 6) return false;
+    if (key >= Qt::Key_1 && key <= Qt::Key_9 && Type == 4) {
+        const int32_t place = key - Qt::Key_0;
+        if (place > PlacesOn(Screen, 1)) return false;
+        ClickField(1, place);
+        return true;
+    }
+    if (key >= Qt::Key_A && key <= Qt::Key_Z && Type != 1) {
+        const int32_t place = key - Qt::Key_A + 1;
+        if (!FieldAt(Screen, 2, place).exists) return false;
+        ClickField(2, place);
+        return true;
+    }
+    // Multiple choice: the alternatives also answer to digits.
+    if (key >= Qt::Key_1 && key <= Qt::Key_9 && Type == 6) {
+        const int32_t place = key - Qt::Key_0;
+        if (!FieldAt(Screen, 2, place).exists) return false;
+        ClickField(2, place);
+        return true;
+    }
+    return false;
+}
+
+void ConnectArea::DrawField(QPainter& p, int16_t side, int32_t place) {
+    const QRect r = FieldRect(side, place);
+    ConField f;
+    bool hidden = false;
+    if (Type == 1) {
+        // Viewing: both texts of the item at this row of the screen.
+        const std::vector<int32_t> items = ItemsOfScreen(Screen);
+        if (place < 1 || place > int32_t(items.size())) return;
+        const ConItemRec& c = gConItems[size_t(items[size_t(place) - 1])];
+        f.exists = true;
+        f.item = items[size_t(place) - 1];
+        f.text = side == 1 ? c.Texts[0] : c.Texts[1];
+        f.side = side == 1 ? c.Ints[kConSide] : int16_t(3 - c.Ints[kConSide]);
+        hidden = !(ViewMode & side) && !(c.Ints[kConRight] & side);
+    } else {
+        f = FieldAt(Screen, side, place);
+        if (!f.exists) return;
+    }
+    QColor back = ColourOf(GetOptLong(Opt_ColQACon));
+    if (!GetOptLong(Opt_ColQACon)) back = QColor(Qt::white);
+    QColor frame = Slot(clrFrameLine);
+    if (f.item != 0) {
+        const ConItemRec& c = gConItems[size_t(f.item)];
+        const int32_t state = c.Longs[kConState];
+        const bool linked = state == kConRight1 || state == kConWrongLinked || state == kConTold;
+        if (Type == 1) {
+            if (state == kConRight1) back = Slot(clrRateRight);
+            else if (state != kConOpen) back = Slot(clrRateWrong);
+        } else if (linked && (Type == 4 || side == 1 || c.Ints[kConRight] == place)) {
+            back = state == kConRight1 ? Slot(clrRateRight) : Slot(clrRatePartly);
+        } else if (Type == 6 && ShowAnswers && side == 2 && c.Ints[kConRight] == place) {
+            back = Slot(clrRateRight);
+        }
+    }
+    if (Type == 6 && side == 2) {
+        // A wrong pick stays marked.
+        for (int32_t i = 1; i <= gConLinkCount; ++i) {
+            const ConLinkRec& l = gConLinks[size_t(i)];
+            if (l.Long1 == Screen && l.Int1 == kConLink && l.Long3 == place && l.Text2 == QLatin1String("w"))
+                back = Slot(clrRateWrong);
+        }
+    }
+    const bool chosen = (side == 1 && Selected == place) || (side == 2 && SelectedRight == place) ||
+                        (dragging_ && dragSide_ == side && dragPlace_ == place);
+    if (chosen) back = Slot(clrGapCurrent);
+    p.setPen(QPen(frame, chosen ? 2 : 1));
+    p.setBrush(back);
+    p.drawRoundedRect(r.adjusted(0, 0, -1, -1), 4, 4);
+
+    int keyWidth = 0;
+    if ((AlphaKeys && Type == 4) || Type == 6) {
+        const QString key = side == 1 ? (Type == 4 && place <= 9 ? QString::number(place) : QString())
+                                      : QString(QChar(u'a' + place - 1));
+        if (!key.isEmpty()) {
+            QFont small(QStringLiteral("Arial"));
+            small.setPixelSize(std::clamp(r.height() / 3, 8, 13));
+            p.setFont(small);
+            p.setPen(Slot(clrFrameLine));
+            p.drawText(r.adjusted(4, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, key + QLatin1Char(')'));
+            keyWidth = small.pixelSize() + 6;
+        }
+    }
+    if (hidden) {
+        p.setPen(Slot(clrFrameLine));
+        p.drawText(r, Qt::AlignCenter, QStringLiteral("?"));
+        return;
+    }
+    // The text at the largest size up to 18 points that fits the field.
+    double size = std::clamp(r.height() * 0.45 * 72.0 / 96.0, 8.0, 18.0);
+    std::vector<Run> runs = RunsOf(f.text, f.side, size);
+    const int room = r.width() - 12 - keyWidth;
+    for (int k = 0; k < 12 && RunsWidth(runs) > room && size > 7; ++k) {
+        size *= 0.88;
+        for (Run& run : runs) run.font.Size = size;
+    }
+    p.setPen(QColor(Qt::black));
+    p.save();
+    p.setClipRect(r.adjusted(2, 1, -2, -1));
+    const double textW = RunsWidth(runs);
+    double x = r.left() + keyWidth + std::max(6.0, (room - textW) / 2 + 6);
+    const double h = runs.empty() ? 0 : TextHeight(runs.front().font, {}, runs.front().codes);
+    const double y = r.top() + (r.height() - h) / 2;
+    for (const Run& run : runs) x += DrawText(p, run.font, run.codes, QPointF(x, y), {}, CodeOrder::Reading);
+    p.restore();
+}
+
+void ConnectArea::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), ColourOf(MapSysColor(kSysButtonFace, false)));
+    if (Screen < 1) return;
+    const int32_t left = Type == 1 ? PlacesOn(Screen, 1) : PlacesOn(Screen, 1);
+    const int32_t right = Type == 1 ? left : PlacesOn(Screen, 2);
+    for (int32_t k = 1; k <= left; ++k) DrawField(p, 1, k);
+    for (int32_t k = 1; k <= right; ++k) DrawField(p, 2, k);
+    if (Type != 4) return;
+    // Links: the right ones stay; of the wrong ones only the latest shows.
+    int32_t lastWrong = 0, lastAny = 0;
+    for (int32_t i = 1; i <= gConLinkCount; ++i) {
+        const ConLinkRec& l = gConLinks[size_t(i)];
+        if (l.Long1 != Screen || l.Int1 != kConLink) continue;
+        lastAny = i;
+        if (l.Text2 == QLatin1String("w")) lastWrong = i;
+    }
+    for (int32_t i = 1; i <= gConLinkCount; ++i) {
+        const ConLinkRec& l = gConLinks[size_t(i)];
+        if (l.Long1 != Screen || l.Int1 != kConLink) continue;
+        const bool wrong = l.Text2 == QLatin1String("w");
+        if (wrong && !(i == lastWrong && i == lastAny)) continue;
+        const QRect a = FieldRect(1, l.Long2), b = FieldRect(2, l.Long3);
+        p.setPen(QPen(wrong ? Slot(clrRateWrong) : Slot(clrRateExact).darker(130), 3));
+        p.drawLine(QPoint(a.right(), a.center().y()), QPoint(b.left(), b.center().y()));
+    }
+    if (dragging_) {
+        p.setPen(QPen(Slot(clrGapCurrent).darker(150), 2, Qt::DashLine));
+        p.drawLine(dragFrom_, dragTo_);
+    }
+}
+
+void ConnectArea::mousePressEvent(QMouseEvent* event) {
+    int16_t side = 0;
+    int32_t place = 0;
+    if (event->button() != Qt::LeftButton || !HitField(event->position().toPoint(), side, place)) return;
+    if (Type == 4) {
+        dragSide_ = side;
+        dragPlace_ = place;
+        dragFrom_ = dragTo_ = event->position().toPoint();
+        dragging_ = false;
+    }
+    ClickField(side, place);
+}
+
+void ConnectArea::mouseMoveEvent(QMouseEvent* event) {
+    if (Type != 4 || dragPlace_ == 0 || !(event->buttons() & Qt::LeftButton)) return;
+    dragTo_ = event->position().toPoint();
+    if ((dragTo_ - dragFrom_).manhattanLength() > 6) dragging_ = true;
+    update();
+}
+
+void ConnectArea::mouseReleaseEvent(QMouseEvent* event) {
+    if (Type != 4 || dragPlace_ == 0) return;
+    const bool wasDragging = dragging_;
+    dragging_ = false;
+    const int16_t fromSide = dragSide_;
+    dragPlace_ = 0;
+    int16_t side = 0;
+    int32_t place = 0;
+    // A drag that ends on a field of the other side links like a second click.
+    if (wasDragging && HitField(event->position().toPoint(), side, place) && side != fromSide) ClickField(side, place);
+    update();
+}
+
+void ConnectArea::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }

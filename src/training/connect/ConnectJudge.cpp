@@ -1,0 +1,248 @@
+#include "training/connect/ConnectJudge.h"
+
+#include "core/OptStore.h"
+#include "render/RunRec.h"
+#include "training/connect/ConnectRounds.h"
+#include "training/query/QueryQueue.h"
+#include "training/services/GapFields.h"
+#include "training/services/GrowGapTable.h"
+#include "training/services/LessonRecords.h"
+#include "training/services/UnitKeys.h"
+#include "training/services/frmExamResult.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool Exam() { return GetOptInt(Opt_UnitMode) == 1; }
+int16_t Type() { return GetOptInt(Opt_TrainingType); }
+
+ConItemRec* ItemPtr(int32_t i) {
+    return i >= 1 && i <= gConItemCount && i < int32_t(gConItems.size()) ? &gConItems[size_t(i)] : nullptr;
+}
+
+bool IsLinked(const ConItemRec& c) {
+    const int32_t s = c.Longs[kConState];
+    return s == kConRight1 || s == kConWrongLinked || s == kConTold;
+}
+
+void AddLink(int16_t screen, int32_t left, int32_t right, bool ok) {
+    GrowLinkTable(gConLinkCount + 1);
+    ConLinkRec& l = gConLinks[size_t(++gConLinkCount)];
+    l = ConLinkRec{};
+    l.Long1 = screen;
+    l.Int1 = kConLink;
+    l.Long2 = left;
+    l.Long3 = right;
+    l.Text2 = ok ? QStringLiteral("r") : QStringLiteral("w");
+}
+
+// The first judgement of an item: its score, and the booking outside an exam.
+void Judge(ConJudgeResult& r, ConItemRec& c, bool right, int32_t newState) {
+    c.Longs[kConState] = newState;
+    c.Score = right ? 100 : 0;
+    r.judgedNow = true;
+    if (Exam() || Type() == 1) c.Processed = 100;
+    r.booking = BookConItem(r.item, right);
+}
+
+// The item whose field stands at a place of a side of the screen.
+int32_t ItemAt(int16_t screen, int16_t side, int32_t place) {
+    for (int32_t i : ItemsOfScreen(screen))
+        if (gConItems[size_t(i)].Ints[side == 1 ? kConLeft : kConRight] == place) return i;
+    return 0;
+}
+
+}  // namespace
+
+ConJudgeResult LinkFields(int16_t screen, int32_t leftPlace, int32_t rightPlace) {
+    ConJudgeResult r;
+    if (!FieldAt(screen, 1, leftPlace).exists || !FieldAt(screen, 2, rightPlace).exists) return r;
+    const int32_t li = ItemAt(screen, 1, leftPlace);
+    const int32_t ri = ItemAt(screen, 2, rightPlace);
+    // A field that already has its right partner takes no further link.
+    if (li != 0 && IsLinked(gConItems[size_t(li)])) return r;
+    if (ri != 0 && IsLinked(gConItems[size_t(ri)])) return r;
+    r.accepted = true;
+    r.item = li;
+    r.right = li != 0 && li == ri;
+    AddLink(screen, leftPlace, rightPlace, r.right);
+    if (li == 0) return r;
+    ConItemRec& c = gConItems[size_t(li)];
+    if (c.Longs[kConState] == kConOpen)
+        Judge(r, c, r.right, r.right ? kConRight1 : kConWrongOpen);
+    else if (c.Longs[kConState] == kConWrongOpen && r.right)
+        c.Longs[kConState] = kConWrongLinked;
+    return r;
+}
+
+ConJudgeResult PickAlternative(int16_t screen, int32_t place) {
+    ConJudgeResult r;
+    const std::vector<int32_t> items = ItemsOfScreen(screen);
+    if (items.empty() || !FieldAt(screen, 2, place).exists) return r;
+    ConItemRec& c = gConItems[size_t(items[0])];
+    if (IsLinked(c)) return r;
+    r.accepted = true;
+    r.item = items[0];
+    r.right = c.Ints[kConRight] == place;
+    AddLink(screen, 1, place, r.right);
+    if (c.Longs[kConState] == kConOpen)
+        Judge(r, c, r.right, r.right ? kConRight1 : kConWrongOpen);
+    else if (r.right)
+        c.Longs[kConState] = kConWrongLinked;
+    return r;
+}
+
+ConJudgeResult MarkViewed(int32_t item, bool known) {
+    ConJudgeResult r;
+    ConItemRec* c = ItemPtr(item);
+    if (!c || c->Longs[kConState] != kConOpen) return r;
+    r.accepted = true;
+    r.item = item;
+    r.right = known;
+    c->Ints[kConRight] = 3;  // both sides revealed
+    Judge(r, *c, known, known ? kConRight1 : kConWrongLinked);
+    return r;
+}
+
+ConJudgeResult TellItem(int32_t item) {
+    ConJudgeResult r;
+    ConItemRec* c = ItemPtr(item);
+    if (!c || IsLinked(*c) || Type() == 1) return r;
+    r.accepted = true;
+    r.item = item;
+    const int16_t screen = c->Ints[kConScreen];
+    AddLink(screen, c->Ints[kConLeft], c->Ints[kConRight], true);
+    if (c->Longs[kConState] == kConOpen) Judge(r, *c, false, kConTold);
+    else c->Longs[kConState] = kConWrongLinked;
+    return r;
+}
+
+void RevealSide(int32_t item, int16_t side) {
+    if (ConItemRec* c = ItemPtr(item); c && (side == 1 || side == 2))
+        c->Ints[kConRight] = int16_t(c->Ints[kConRight] | side);
+}
+
+bool ScreenDone(int16_t screen) { return screen >= 1 && FirstOpenItem(screen) == 0 && !ItemsOfScreen(screen).empty(); }
+
+int32_t FirstOpenItem(int16_t screen) {
+    for (int32_t i : ItemsOfScreen(screen))
+        if (!IsLinked(gConItems[size_t(i)])) return i;
+    return 0;
+}
+
+int32_t WrongLinkCount(int16_t screen) {
+    int32_t n = 0;
+    for (int32_t i = 1; i <= gConLinkCount && i < int32_t(gConLinks.size()); ++i) {
+        const ConLinkRec& l = gConLinks[size_t(i)];
+        if (l.Long1 == screen && l.Int1 == kConLink && l.Text2 == QLatin1String("w")) ++n;
+    }
+    return n;
+}
+
+int32_t LinkedRight(int16_t screen, int32_t leftPlace) {
+    int32_t right = 0;
+    for (int32_t i = 1; i <= gConLinkCount && i < int32_t(gConLinks.size()); ++i) {
+        const ConLinkRec& l = gConLinks[size_t(i)];
+        if (l.Long1 == screen && l.Int1 == kConLink && l.Long2 == leftPlace && l.Text2 == QLatin1String("r"))
+            right = l.Long3;
+    }
+    return right;
+}
+
+BookingResult BookConItem(int32_t item, bool right) {
+    ConItemRec* c = ItemPtr(item);
+    if (!c || Exam()) return {};
+    const int32_t row = c->Longs[kConRow];
+    if (row < 1 || row >= int32_t(gUnitList.size())) return {};
+    // The booking takes the row from slot 1 of the query queue: the row moves
+    // there (swapped with the row in front), so the other rows keep their order
+    // and the queue moves on by one place as after a query.
+    int32_t length = std::max<int32_t>(GetOptLong(Opt_UnitQueueLen), 0);
+    GrowUnitQueue(length + 11);
+    int32_t at = 0;
+    for (int32_t k = 1; k <= length; ++k)
+        if (gUnitQueue[size_t(k)] == row) at = k;
+    if (at == 0) {
+        // Not queued (a resumed viewing, for instance): it comes in front.
+        for (int32_t k = length + 1; k > 1; --k) gUnitQueue[size_t(k)] = gUnitQueue[size_t(k) - 1];
+        gUnitQueue[1] = row;
+        ++length;
+    } else {
+        std::swap(gUnitQueue[1], gUnitQueue[size_t(at)]);
+    }
+    SetOptLong(Opt_UnitQueueLen, length);
+
+    // One finished choice gap stands for the item's answer.
+    GrowGapTable(1);
+    const int32_t keptBase = gGapBase, keptCount = gGapCount;
+    gGapBase = 0;
+    gGapCount = 1;
+    GapRec& g = gGaps[1];
+    g = GapRec{};
+    GapKind(g) = 2;
+    GapFinished(g) = true;
+    GapResult(g) = right ? 1 : -1;
+    GapFirstGrade(g) = right ? 100 : 0;
+    GapPart(g) = 0;
+
+    QueryLesson q;
+    q.WindowMode = -1;
+    q.LineCount = 1;
+    q.WordLineCount = 1;
+    q.LineKinds = {0, 0};
+    q.FilledSlots = length;
+    gCurEntry = gUnitList[size_t(row)];
+    BookingHooks hooks;
+    // Viewing passes once over its items; matching and multiple choice ask a
+    // row again after the box's delay.
+    if (Type() != 1) {
+        hooks.queueEntry = [](int32_t delay, int32_t pos) {
+            int32_t len = std::max<int32_t>(GetOptLong(Opt_UnitQueueLen), 0);
+            PlaceInQueue(gUnitQueue, len, delay, pos, false);
+            SetOptLong(Opt_UnitQueueLen, len);
+        };
+    }
+    BookingResult result = ToDo(q, -1, false, false, hooks);
+    gGaps[1] = GapRec{};
+    gGapBase = keptBase;
+    gGapCount = keptCount;
+    if (Type() != 1) c->Processed = BoxProgress(gUnitList[size_t(row)].Box);
+    return result;
+}
+
+void EvaluateConExam() {
+    int64_t sum = 0;
+    int32_t right = 0;
+    for (int32_t i = 1; i <= gConItemCount && i < int32_t(gConItems.size()); ++i) {
+        const ConItemRec& c = gConItems[size_t(i)];
+        const bool judged = c.Longs[kConState] != kConOpen;
+        const int16_t score = judged ? c.Score : int16_t(0);
+        sum += score;
+        if (score >= 100) ++right;
+        const int32_t row = c.Longs[kConRow];
+        if (row < 1 || row >= int32_t(gUnitList.size())) continue;
+        UnitEntry& e = gUnitList[size_t(row)];
+        e.ExamBox = score >= 100 ? 1 : 0;
+        e.ExamErrSum = score;
+        e.ExamAskCount = 1;
+        e.ExamTime = 0;
+    }
+    gExamPercent = gConItemCount > 0 ? int32_t(std::lround(double(sum) / gConItemCount)) : 0;
+    SetOptLong(Opt_UnitPoints, 10 * right);
+    SetOptBool(Opt_UnitIsTest, false);
+}
+
+bool ConLessonDone() {
+    if (Exam() || Type() == 1) {
+        for (int32_t i = 1; i <= gConItemCount && i < int32_t(gConItems.size()); ++i)
+            if (gConItems[size_t(i)].Longs[kConState] == kConOpen) return false;
+        return gConItemCount > 0;
+    }
+    int32_t length = std::max<int32_t>(GetOptLong(Opt_UnitQueueLen), 0);
+    bool queued = false;
+    for (int32_t k = 1; k <= length && k < int32_t(gUnitQueue.size()); ++k)
+        if (gUnitQueue[size_t(k)] != 0) queued = true;
+    return !queued && StockShown() <= 0;
+}

@@ -1,0 +1,390 @@
+#include "training/connect/ConnectRounds.h"
+
+#include "core/OptKeys.h"
+#include "core/OptStore.h"
+#include "core/Random.h"
+#include "lesson/SysRec.h"
+#include "training/query/QueryQueue.h"
+#include "training/services/Misspelling.h"
+#include "training/services/PlainText.h"
+#include "training/services/UnitKeys.h"
+
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+ConItemRec& Item(int32_t i) { return gConItems[size_t(i)]; }
+
+int32_t RandomBelow(int32_t n) { return n <= 1 ? 0 : std::min<int32_t>(int32_t(Rnd() * float(n)), n - 1); }
+
+template <class T>
+void Shuffle(std::vector<T>& v) {
+    for (int32_t k = int32_t(v.size()) - 1; k > 0; --k) std::swap(v[size_t(k)], v[size_t(RandomBelow(k + 1))]);
+}
+
+const ConnectSource* SourceOf(const std::vector<ConnectSource>& sources, int32_t vocNr) {
+    for (const ConnectSource& src : sources)
+        if (src.VocNr == vocNr) return &src;
+    return nullptr;
+}
+
+void AddField(int16_t screen, int16_t kind, const QString& text, int32_t place, bool generated, int32_t vocNr) {
+    GrowLinkTable(gConLinkCount + 1);
+    ConLinkRec& l = gConLinks[size_t(++gConLinkCount)];
+    l = ConLinkRec{};
+    l.Long1 = screen;
+    l.Int1 = kind;
+    l.Text1 = text;
+    l.Long2 = place;
+    l.Text2 = generated ? QStringLiteral("m") : QString();
+    l.Long3 = vocNr;
+}
+
+void DropOtherScreens(int16_t screen) {
+    int32_t kept = 0;
+    for (int32_t i = 1; i <= gConLinkCount; ++i)
+        if (gConLinks[size_t(i)].Long1 == screen) gConLinks[size_t(++kept)] = gConLinks[size_t(i)];
+    for (int32_t i = kept + 1; i <= gConLinkCount; ++i) gConLinks[size_t(i)] = ConLinkRec{};
+    gConLinkCount = kept;
+}
+
+// Texts for `count` fields without partner on one side. `taken` holds the plain
+// texts already on that side; `answers` the answers to misspell; `wantCat` the
+// categories to prefer (empty: none).
+struct Filler {
+    const ConnectSettings& s;
+    const std::vector<ConnectSource>& sources;
+    QSet<QString> taken;
+    QSet<int32_t> usedVocs;
+
+    struct Made {
+        QString text;
+        bool generated;
+        int32_t vocNr;
+    };
+
+    bool Take(const QString& text) {
+        const QString plain = FieldPlain(text);
+        if (plain.trimmed().isEmpty() || taken.contains(plain)) return false;
+        taken.insert(plain);
+        return true;
+    }
+
+    void FromMisspellings(std::vector<Made>& out, int32_t count, const std::vector<std::pair<QString, int16_t>>& answers) {
+        // Each answer in turn gives misspellings until enough are made.
+        for (int round = 0; round < 3 && int32_t(out.size()) < count && !answers.empty(); ++round) {
+            for (const auto& [answer, side] : answers) {
+                if (int32_t(out.size()) >= count) break;
+                const int32_t want = std::max<int32_t>(1, (count - int32_t(out.size()) + int32_t(answers.size()) - 1) /
+                                                              int32_t(answers.size()));
+                QString made;
+                try {
+                    made = MakeMisspelling(FieldPlain(answer), side == 1 ? s.Lang1 : s.Lang2, s.MisMin, s.MisMax,
+                                           int16_t(want + round));
+                } catch (const std::runtime_error&) {
+                    return;  // no rule table: the other entries fill in
+                }
+                for (const QString& m : made.split(gMisspellSep, Qt::SkipEmptyParts)) {
+                    if (int32_t(out.size()) >= count) break;
+                    if (Take(m)) out.push_back({m, true, 0});
+                }
+            }
+        }
+    }
+
+    void FromEntries(std::vector<Made>& out, int32_t count, int16_t side, const QString& wantCat) {
+        if (sources.empty()) return;
+        // A random start and walk through the file; entries of the wanted
+        // categories first, the others in a second pass.
+        const int32_t n = int32_t(sources.size());
+        const int32_t start = RandomBelow(n);
+        for (int pass = wantCat.isEmpty() ? 1 : 0; pass < 2 && int32_t(out.size()) < count; ++pass) {
+            for (int32_t k = 0; k < n && int32_t(out.size()) < count; ++k) {
+                const ConnectSource& src = sources[size_t((start + k) % n)];
+                if (usedVocs.contains(src.VocNr)) continue;
+                if (pass == 0 && src.CatKey != wantCat) continue;
+                const QString& text = src.Words[size_t(side)];
+                if (!Take(text)) continue;
+                usedVocs.insert(src.VocNr);
+                out.push_back({text, false, src.VocNr});
+            }
+        }
+    }
+};
+
+int32_t ClampPairs(int32_t v) { return std::clamp<int32_t>(v, 1, 20); }
+
+}  // namespace
+
+ConnectSettings ConnectSettings::FromOptions() {
+    ConnectSettings s;
+    s.Type = GetOptInt(Opt_TrainingType);
+    s.Pairs = int16_t(s.Type == 6 ? 1 : ClampPairs(GetOptInt(Opt_ConPairs)));
+    s.WrongL = int16_t(s.Type == 4 ? std::clamp<int32_t>(GetOptInt(Opt_ConWrongL), 0, 20 - s.Pairs) : 0);
+    s.WrongR = int16_t(s.Type == 1 ? 0 : std::clamp<int32_t>(GetOptInt(Opt_ConWrongR), 0, s.Type == 6 ? 19 : 20 - s.Pairs));
+    s.MisGen = GetOptInt(Opt_AltMisGen) != 0;
+    s.Exam = GetOptInt(Opt_UnitMode) == 1;
+    s.Lang1 = GetOptStr(Opt_LangName1);
+    s.Lang2 = GetOptStr(Opt_LangName2);
+    s.MisMin = GetOptInt(Opt_SpellMisMin);
+    s.MisMax = GetOptInt(Opt_SpellMisMax);
+    return s;
+}
+
+QString WordsOfSide(const QString& markup) {
+    const qsizetype w = markup.indexOf(QStringLiteral("<wrd>"));
+    if (w < 0) return markup.trimmed();
+    const qsizetype wEnd = markup.indexOf(QStringLiteral("</wrd>"), w);
+    const QString part = markup.mid(w + 5, wEnd < 0 ? -1 : wEnd - w - 5);
+    QStringList lines;
+    qsizetype pos = 0;
+    for (;;) {
+        const qsizetype open = part.indexOf(QStringLiteral("<lin>"), pos);
+        if (open < 0) break;
+        qsizetype end = part.indexOf(QStringLiteral("</lin>"), open);
+        if (end < 0) end = part.size();
+        QString line = part.mid(open + 5, end - open - 5);
+        // Separators (line breaks and the like) are layout, not words.
+        for (;;) {
+            const qsizetype s = line.indexOf(QStringLiteral("<sep>"));
+            const qsizetype e = s < 0 ? -1 : line.indexOf(QStringLiteral("</sep>"), s);
+            if (e < 0) break;
+            line.remove(s, e + 6 - s);
+        }
+        if (!line.trimmed().isEmpty()) lines << line.trimmed();
+        pos = end + 6;
+    }
+    return lines.join(QStringLiteral("; "));
+}
+
+QString FieldPlain(const QString& markup) { return MakePlainText(markup, false).simplified(); }
+
+void BuildConItems(const std::vector<ConnectSource>& sources) {
+    const int32_t n = std::clamp<int32_t>(GetOptLong(Opt_UnitCount), 0, UnitListCapacity());
+    GrowTaskTable(n);
+    QHash<int32_t, const ConnectSource*> byNr;
+    for (const ConnectSource& src : sources) byNr.insert(src.VocNr, &src);
+    for (int32_t i = 1; i <= n; ++i) {
+        const UnitEntry& e = gUnitList[size_t(i)];
+        ConItemRec c;
+        const int16_t side = e.Direction == 1 ? 2 : e.Direction == 2 ? (Rnd() < 0.5f ? 1 : 2) : 1;
+        c.Ints[kConSide] = side;
+        c.Longs[kConRow] = i;
+        if (const ConnectSource* src = byNr.value(e.VocNr, nullptr)) {
+            c.Texts[0] = src->Words[size_t(side)];
+            c.Texts[1] = src->Words[size_t(3 - side)];
+        }
+        c.Texts[2] = FieldPlain(c.Texts[1]);
+        c.Processed = GetOptInt(Opt_UnitMode) == 1 || GetOptInt(Opt_TrainingType) == 1 ? 0 : BoxProgress(e.Box);
+        gConItems[size_t(i)] = c;
+    }
+    for (size_t i = size_t(n) + 1; i < gConItems.size(); ++i) gConItems[i] = ConItemRec{};
+    gConItemCount = n;
+    gConItemPos = n > 0 ? 1 : 0;
+    gConLinkCount = 0;
+}
+
+int16_t BuildFixedScreens(const ConnectSettings& s, const std::vector<ConnectSource>& sources) {
+    gConLinkCount = 0;
+    const int32_t per = std::max<int32_t>(s.Pairs, 1);
+    int16_t screen = 0;
+    for (int32_t first = 1; first <= gConItemCount; first += per) {
+        std::vector<int32_t> items;
+        for (int32_t i = first; i < first + per && i <= gConItemCount; ++i) items.push_back(i);
+        BuildScreen(s, sources, items, ++screen, true);
+    }
+    return screen;
+}
+
+void BuildScreen(const ConnectSettings& s, const std::vector<ConnectSource>& sources,
+                 const std::vector<int32_t>& items, int16_t screen, bool keepOthers) {
+    if (!keepOthers) DropOtherScreens(-1);
+    const int32_t count = int32_t(items.size());
+    const int32_t wrongL = s.Type == 4 ? s.WrongL : 0;
+    const int32_t wrongR = s.Type == 1 ? 0 : s.WrongR;
+    // Places: type 1 keeps the list order; otherwise random on each side.
+    std::vector<int32_t> left(size_t(count + wrongL)), right(size_t(count + wrongR));
+    for (size_t k = 0; k < left.size(); ++k) left[k] = int32_t(k) + 1;
+    for (size_t k = 0; k < right.size(); ++k) right[k] = int32_t(k) + 1;
+    if (s.Type != 1) {
+        Shuffle(left);
+        Shuffle(right);
+    }
+    Filler leftFill{s, sources, {}, {}}, rightFill{s, sources, {}, {}};
+    std::vector<std::pair<QString, int16_t>> answers;
+    for (int32_t k = 0; k < count; ++k) {
+        ConItemRec& c = Item(items[size_t(k)]);
+        c.Ints[kConScreen] = screen;
+        c.Ints[kConLeft] = int16_t(s.Type == 6 ? 1 : left[size_t(k)]);
+        c.Ints[kConRight] = s.Type == 1 ? int16_t(0) : int16_t(right[size_t(k)]);
+        c.Longs[kConState] = kConOpen;
+        leftFill.Take(c.Texts[0]);
+        rightFill.Take(c.Texts[1]);
+        const int32_t row = c.Longs[kConRow];
+        if (row >= 1 && row < int32_t(gUnitList.size())) {
+            leftFill.usedVocs.insert(gUnitList[size_t(row)].VocNr);
+            rightFill.usedVocs.insert(gUnitList[size_t(row)].VocNr);
+        }
+        answers.push_back({c.Texts[1], int16_t(3 - c.Ints[kConSide])});
+    }
+    if (count == 0) return;
+    const int16_t leftSide = Item(items[0]).Ints[kConSide];
+    // Categories of the asked entry that the alternatives prefer (type 6).
+    QString cat;
+    if (s.Type == 6) {
+        const int32_t row = Item(items[0]).Longs[kConRow];
+        if (row >= 1 && row < int32_t(gUnitList.size()))
+            if (const ConnectSource* src = SourceOf(sources, gUnitList[size_t(row)].VocNr)) cat = src->CatKey;
+    }
+    auto fill = [&](Filler& f, int32_t wanted, int16_t side, bool misspell) {
+        std::vector<Filler::Made> made;
+        if (misspell) f.FromMisspellings(made, wanted, answers);
+        f.FromEntries(made, wanted, side, cat);
+        return made;
+    };
+    const auto leftMade = fill(leftFill, wrongL, leftSide, false);
+    const auto rightMade = fill(rightFill, wrongR, int16_t(3 - leftSide), s.MisGen);
+    for (size_t k = 0; k < leftMade.size(); ++k)
+        AddField(screen, kConFieldLeft, leftMade[k].text, left[size_t(count) + k], leftMade[k].generated, leftMade[k].vocNr);
+    // Too few texts: the places of the right side close up behind the answers.
+    std::vector<int32_t> rightPlaces(right.begin() + count, right.end());
+    if (rightMade.size() < rightPlaces.size()) {
+        const int32_t total = count + int32_t(rightMade.size());
+        std::vector<int32_t> free;
+        for (int32_t p = 1; p <= total; ++p) free.push_back(p);
+        Shuffle(free);
+        for (int32_t k = 0; k < count; ++k) Item(items[size_t(k)]).Ints[kConRight] = int16_t(free[size_t(k)]);
+        rightPlaces.assign(free.begin() + count, free.end());
+    }
+    if (s.Type == 1) return;
+    for (size_t k = 0; k < rightMade.size(); ++k)
+        AddField(screen, kConFieldRight, rightMade[k].text, rightPlaces[k], rightMade[k].generated, rightMade[k].vocNr);
+    if (leftMade.size() < size_t(wrongL)) {
+        // Left places close up the same way.
+        const int32_t total = count + int32_t(leftMade.size());
+        std::vector<int32_t> free;
+        for (int32_t p = 1; p <= total; ++p) free.push_back(p);
+        Shuffle(free);
+        for (int32_t k = 0; k < count; ++k) Item(items[size_t(k)]).Ints[kConLeft] = int16_t(free[size_t(k)]);
+        int32_t j = count;
+        for (int32_t i = 1; i <= gConLinkCount; ++i) {
+            ConLinkRec& l = gConLinks[size_t(i)];
+            if (l.Long1 == screen && l.Int1 == kConFieldLeft) l.Long2 = free[size_t(j++)];
+        }
+    }
+}
+
+std::vector<int32_t> NextQueueRows(int16_t pairs, const std::function<void()>& drawn) {
+    std::vector<int32_t> rows;
+    int32_t length = std::max<int32_t>(GetOptLong(Opt_UnitQueueLen), 0);
+    GrowUnitQueue(length + pairs + 10);
+    CompactQueue(gUnitQueue, length);
+    int32_t p = 1;
+    while (int32_t(rows.size()) < pairs) {
+        if (p > length || gUnitQueue[size_t(p)] == 0) {
+            const int32_t drawnCount = GetOptLong(Opt_UnitDrawn);
+            int32_t added = GetOptLong(Opt_UnitAdded);
+            int32_t row = 0;
+            if (drawnCount < GetOptLong(Opt_UnitCount2)) {
+                row = drawnCount + 1;
+                SetOptLong(Opt_UnitDrawn, row);
+            } else if (added > 0) {
+                QString list = GetOptStr(Opt_UnitAddedList);
+                row = TakePutBack(list, added);
+                SetOptLong(Opt_UnitAdded, added);
+                SetOptStr(Opt_UnitAddedList, list);
+            }
+            if (row < 1 || row >= int32_t(gUnitList.size())) {
+                if (p > length) break;
+                ++p;
+                continue;
+            }
+            GrowUnitQueue(p + 10);
+            gUnitQueue[size_t(p)] = row;
+            length = std::max(length, p);
+            gUnitList[size_t(row)].Box = -1;
+            gBoxCount[0][1] += 1;
+            gBoxCount[0][0] = GetOptLong(Opt_UnitAdded) + GetOptLong(Opt_UnitCount) - GetOptLong(Opt_UnitDrawn) -
+                              GetOptLong(Opt_UnitRemoved);
+            if (drawn) drawn();
+        }
+        const int32_t row = gUnitQueue[size_t(p)];
+        if (std::find(rows.begin(), rows.end(), row) == rows.end()) rows.push_back(row);
+        ++p;
+    }
+    SetOptLong(Opt_UnitQueueLen, length);
+    return rows;
+}
+
+int32_t ItemOfRow(int32_t row) {
+    for (int32_t i = 1; i <= gConItemCount && i < int32_t(gConItems.size()); ++i)
+        if (gConItems[size_t(i)].Longs[kConRow] == row) return i;
+    return 0;
+}
+
+std::vector<int32_t> ItemsOfScreen(int16_t screen) {
+    std::vector<int32_t> out;
+    if (screen < 1) return out;
+    for (int32_t i = 1; i <= gConItemCount && i < int32_t(gConItems.size()); ++i)
+        if (gConItems[size_t(i)].Ints[kConScreen] == screen) out.push_back(i);
+    std::sort(out.begin(), out.end(),
+              [](int32_t a, int32_t b) { return Item(a).Ints[kConLeft] < Item(b).Ints[kConLeft]; });
+    return out;
+}
+
+int16_t LastScreen() {
+    int16_t last = 0;
+    for (int32_t i = 1; i <= gConItemCount && i < int32_t(gConItems.size()); ++i)
+        last = std::max(last, gConItems[size_t(i)].Ints[kConScreen]);
+    return last;
+}
+
+ConField FieldAt(int16_t screen, int16_t side, int32_t place) {
+    ConField f;
+    for (int32_t i : ItemsOfScreen(screen)) {
+        const ConItemRec& c = Item(i);
+        if ((side == 1 ? c.Ints[kConLeft] : c.Ints[kConRight]) == place) {
+            f.exists = true;
+            f.item = i;
+            f.text = side == 1 ? c.Texts[0] : c.Texts[1];
+            f.side = side == 1 ? c.Ints[kConSide] : int16_t(3 - c.Ints[kConSide]);
+            return f;
+        }
+    }
+    const int16_t kind = side == 1 ? kConFieldLeft : kConFieldRight;
+    for (int32_t i = 1; i <= gConLinkCount && i < int32_t(gConLinks.size()); ++i) {
+        const ConLinkRec& l = gConLinks[size_t(i)];
+        if (l.Long1 == screen && l.Int1 == kind && l.Long2 == place) {
+            f.exists = true;
+            f.text = l.Text1;
+            const std::vector<int32_t> items = ItemsOfScreen(screen);
+            const int16_t leftSide = items.empty() ? int16_t(1) : Item(items[0]).Ints[kConSide];
+            f.side = side == 1 ? leftSide : int16_t(3 - leftSide);
+            return f;
+        }
+    }
+    return f;
+}
+
+int32_t PlacesOn(int16_t screen, int16_t side) {
+    int32_t most = 0;
+    for (int32_t i : ItemsOfScreen(screen)) most = std::max<int32_t>(most, Item(i).Ints[side == 1 ? kConLeft : kConRight]);
+    const int16_t kind = side == 1 ? kConFieldLeft : kConFieldRight;
+    for (int32_t i = 1; i <= gConLinkCount && i < int32_t(gConLinks.size()); ++i) {
+        const ConLinkRec& l = gConLinks[size_t(i)];
+        if (l.Long1 == screen && l.Int1 == kind) most = std::max(most, l.Long2);
+    }
+    return most;
+}
+
+int16_t BoxProgress(int16_t box) {
+    const int32_t n = std::clamp<int32_t>(gUnitSys[0].BoxCount, 1, kSysMaxBoxes);
+    const int32_t b = std::clamp<int32_t>(std::abs(box), 0, n + 1);
+    if (b >= n + 1) return 100;
+    // Box 1 is the start; each box above it is a step towards the learned box.
+    return int16_t(std::lround(100.0 * std::max(b - 1, 0) / double(n)));
+}

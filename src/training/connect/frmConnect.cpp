@@ -1,0 +1,631 @@
+#include "training/connect/frmConnect.h"
+
+#include "core/ControlHelpers.h"
+#include "core/ErrorReport.h"
+#include "core/FormTracking.h"
+#include "core/LocText.h"
+#include "core/OptStore.h"
+#include "core/PathHelpers.h"
+#include "core/Random.h"
+#include "core/Units.h"
+#include "core/ValueHelpers.h"
+#include "core/WindowPlacement.h"
+#include "lesson/SysChart.h"
+#include "lesson/SysRec.h"
+#include "lesson/frmPause.h"
+#include "mainwin/MainGlobals.h"
+#include "mainwin/mdiFrame.h"
+#include "platform/PictureBox.h"
+#include "platform/RunTimeError.h"
+#include "platform/richtext/RichTextBox.h"
+#include "render/ColorProps.h"
+#include "render/ColorScheme.h"
+#include "render/RunRec.h"
+#include "render/SysColors.h"
+#include "training/connect/ConnectArea.h"
+#include "training/connect/ConnectJudge.h"
+#include "training/query/QueryLessonEnd.h"
+#include "training/query/QueryTiming.h"
+#include "training/services/ExamClock.h"
+#include "training/services/InfoPanel.h"
+#include "training/services/LessonRecords.h"
+#include "training/services/ProgressGrid.h"
+#include "training/services/TrainCaption.h"
+#include "training/services/UnitFile.h"
+#include "training/services/UnitKeys.h"
+#include "training/services/frmExamResult.h"
+#include "vocdb/FieldNames.h"
+#include "vocdb/VocDb.h"
+#include "core/NumberRules.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int32_t Opt_PosControlCon = 72002;  // Integer: side of the button block
+constexpr int32_t Opt_PosBoxCon = 72007;      // Integer: place of the box chart
+constexpr int32_t Opt_PosStatCon = 72009;     // Integer: place of the statistics field
+constexpr int32_t Opt_DeskSizeXCon = 72033;   // Integer: largest used width (pixels)
+constexpr int32_t Opt_DeskSizeYCon = 72034;   // Integer: largest used height (pixels)
+constexpr int32_t Opt_ConnectAlphaKeys = 71036;  // Boolean: keys with digits and letters
+
+frmConnect* gInstance = nullptr;
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text = {}) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+bool ExamMode() { return GetOptInt(Opt_UnitMode) == 1; }
+
+// Names of the category columns of the preferred categories ("A/B/").
+QStringList CatColumns() {
+    QStringList cols;
+    for (const QString& c : GetOptStr(Opt_CatMatch).split(QLatin1Char('/'), Qt::SkipEmptyParts)) cols << c;
+    return cols;
+}
+
+}  // namespace
+
+frmConnect& frmConnect::Default() {
+    if (!gInstance) {
+        gInstance = new frmConnect();
+        gInstance->Form_Load();
+    }
+    return *gInstance;
+}
+
+bool frmConnect::Exists() { return gInstance != nullptr; }
+
+frmConnect::~frmConnect() {
+    if (gInstance == this) gInstance = nullptr;
+}
+
+frmConnect::frmConnect(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmConnect"));
+    setWindowTitle(QStringLiteral("Zuordnen"));
+    BuildControls();
+}
+
+void frmConnect::BuildControls() {
+    resize(800, 560);
+    picField = new ConnectArea(this);
+    picField->setGeometry(8, 8, 560, 540);
+    picField->onLink = [this](int32_t l, int32_t r) { Link(l, r); };
+    picField->onPick = [this](int32_t p) { Pick(p); };
+    picField->onReveal = [this](int32_t p, int16_t s) { Reveal(p, s); };
+
+    f3dInfo = new QFrame(this);
+    f3dInfo->setObjectName(QStringLiteral("f3dInfo"));
+    f3dInfo->setGeometry(0, 0, kInfoPanelPixels, 136);
+    lblShpInfo = MakeLabel(f3dInfo, QStringLiteral("lblShpInfo"));
+    for (int i = 0; i <= 5; ++i) {
+        const int y = 4 + (i - 1) * 20;
+        lblInfoCapt[size_t(i)] = MakeLabel(f3dInfo, QStringLiteral("lblInfoCapt(%1)").arg(i));
+        lblInfoCapt[size_t(i)]->setGeometry(6, y, 92, 18);
+        imgInfoCapt[size_t(i)] = MakeLabel(f3dInfo, QStringLiteral("imgInfoCapt(%1)").arg(i));
+        imgInfoCapt[size_t(i)]->setGeometry(6, y, 18, 18);
+        lblInfo[size_t(i)] = MakeLabel(f3dInfo, QStringLiteral("lblInfo(%1)").arg(i));
+        lblInfo[size_t(i)]->setGeometry(kInfoPanelPixels - 73, y, 62, 18);
+        lblInfo[size_t(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        lblLinInfoHor[size_t(i)] = MakeLabel(f3dInfo, QStringLiteral("lblLinInfoHor(%1)").arg(i));
+        lblLinInfoHor[size_t(i)]->setGeometry(6, y + 19, kInfoPanelPixels - 17, 1);
+        lblLinInfoVert[size_t(i)] = MakeLabel(f3dInfo, QStringLiteral("lblLinInfoVert(%1)").arg(i));
+        lblLinInfoVert[size_t(i)]->setGeometry(kInfoPanelPixels - 9, y, 1, 20);
+        for (QLabel* l : {lblInfoCapt[size_t(i)], imgInfoCapt[size_t(i)], lblInfo[size_t(i)], lblLinInfoHor[size_t(i)],
+                          lblLinInfoVert[size_t(i)]})
+            l->hide();
+    }
+    cmdExamEval = MakeButton(f3dInfo, QStringLiteral("cmdExamEval"), QStringLiteral("Auswerten"));
+    cmdExamEval->setGeometry(8, 106, kInfoPanelPixels - 16, 24);
+    cmdExamEval->hide();
+    connect(cmdExamEval, &QPushButton::clicked, this, &frmConnect::cmdExamEval_Click);
+
+    f3dControls = new QFrame(this);
+    f3dControls->setObjectName(QStringLiteral("f3dControls"));
+    f3dControls->setGeometry(0, 0, 150, 184);
+    lblScreen = MakeLabel(f3dControls, QStringLiteral("lblScreen"));
+    lblScreen->setGeometry(8, 4, 134, 20);
+    lblScreen->setAlignment(Qt::AlignCenter);
+    cmdKnown = MakeButton(f3dControls, QStringLiteral("cmdKnown"), QStringLiteral("&Gewusst"));
+    cmdUnknown = MakeButton(f3dControls, QStringLiteral("cmdUnknown"), QStringLiteral("Ni&cht gewusst"));
+    cmdTell = MakeButton(f3dControls, QStringLiteral("cmdTell"), QStringLiteral("&Vorsagen"));
+    cmdPrev = MakeButton(f3dControls, QStringLiteral("cmdPrev"), QStringLiteral("&Voriges"));
+    cmdNext = MakeButton(f3dControls, QStringLiteral("cmdNext"), QStringLiteral("&Weiter"));
+    int y = 28;
+    for (QPushButton* b : {cmdKnown, cmdUnknown, cmdTell, cmdPrev, cmdNext}) {
+        b->setGeometry(8, y, 134, 26);
+        y += 30;
+    }
+    connect(cmdTell, &QPushButton::clicked, this, &frmConnect::cmdTell_Click);
+    connect(cmdNext, &QPushButton::clicked, this, &frmConnect::cmdNext_Click);
+    connect(cmdPrev, &QPushButton::clicked, this, &frmConnect::cmdPrev_Click);
+    connect(cmdKnown, &QPushButton::clicked, this, [this] { cmdKnown_Click(true); });
+    connect(cmdUnknown, &QPushButton::clicked, this, [this] { cmdKnown_Click(false); });
+
+    picBox = new PictureBox(this);
+    picBox->setObjectName(QStringLiteral("picBox"));
+    picBox->SetScaleMode(vbPixels);
+    picBox->setGeometry(0, 0, kInfoPanelPixels, 200);
+    picBox->installEventFilter(this);
+    imgBitmap = MakeLabel(this, QStringLiteral("imgBitmap"));
+    imgBitmap->setScaledContents(true);
+    imgBitmap->hide();
+    picAvi = new PictureBox(this);
+    picAvi->setObjectName(QStringLiteral("picAvi"));
+    picAvi->hide();
+    rtfDisplay = new RichTextBox(this);
+    rtfDisplay->setObjectName(QStringLiteral("rtfDisplay"));
+    rtfDisplay->setReadOnly(true);
+    rtfDisplay->hide();
+
+    tmrExam = new QTimer(this);
+    tmrExam->setObjectName(QStringLiteral("tmrExam"));
+    tmrExam->setInterval(100);
+    connect(tmrExam, &QTimer::timeout, this, [this] { ShowExamClock(this); });
+}
+
+void frmConnect::Form_Load() {
+    LocForm(this);
+    FitToMdi(this);
+    ApplyColors(this);
+    for (int i = 0; i <= 5; ++i) {
+        for (QLabel* line : {lblLinInfoHor[size_t(i)], lblLinInfoVert[size_t(i)]}) {
+            line->setAutoFillBackground(true);
+            SetColorProp(line, ColorProp::BackColor, gColors[clrFrameLine]);
+        }
+    }
+}
+
+void frmConnect::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    Form_Activate();
+}
+
+void frmConnect::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void frmConnect::closeEvent(QCloseEvent* event) {
+    if (unloading_ || event->spontaneous() == false) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    mnuCancel_Click();
+}
+
+void frmConnect::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (GetOptInt(Opt_TrainingType) == 1 && !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier))) {
+        if (key == Qt::Key_J || key == Qt::Key_Plus) return cmdKnown_Click(true);
+        if (key == Qt::Key_N || key == Qt::Key_Minus) return cmdKnown_Click(false);
+    }
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && cmdNext->isEnabled()) return cmdNext_Click();
+    if (!(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) && picField->KeyInput(key)) return;
+    QWidget::keyPressEvent(event);
+}
+
+bool frmConnect::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == picBox && event->type() == QEvent::MouseButtonPress) {
+        const auto* me = static_cast<QMouseEvent*>(event);
+        picBox_Click(int(me->position().x()), int(me->position().y()));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---- Start of the lesson
+
+bool frmConnect::FixedScreens() const { return ExamMode() || Settings.Type == 1; }
+
+void frmConnect::Form_Activate() {
+    if (settingUp_) return;
+    try {
+        FitToMdi(this);
+        if (mdiFrame::Exists()) mdiFrame::Default().ShowCmdGen(QStringLiteral("BZS MX"));
+        ShowTrainCaption(0);
+        if (!gUnitNew && !gUnitResumed) {
+            UpdateButtons();
+            SetMouseNormal();
+            return;
+        }
+        const bool resumed = gUnitResumed;
+        settingUp_ = true;
+        StartLesson(resumed);
+        settingUp_ = false;
+        SetMouseNormal();
+        setFocus();
+    } catch (const RunTimeError& e) {
+        settingUp_ = false;
+        ReportError(0, e.number(), QStringLiteral("frmConnect.Form_Activate"), QString());
+    }
+}
+
+void frmConnect::LoadSources() {
+    // Without an open file the sources given stay (tests hand them in).
+    if (!gVocDb.IsOpen()) return;
+    Sources.clear();
+    DbRecordset rs = gVocDb.OpenTable(QStringLiteral("Voc"));
+    const QString f1 = GetOptStr(Opt_LangName1), f2 = GetOptStr(Opt_LangName2);
+    const QString id = GetIdFieldName(QStringLiteral("Voc"));
+    const int i1 = rs.FieldIndex(f1), i2 = rs.FieldIndex(f2), iNr = rs.FieldIndex(id);
+    if (i1 < 0 || i2 < 0 || iNr < 0) return;
+    std::vector<int> cats;
+    for (const QString& c : CatColumns())
+        if (const int i = rs.FieldIndex(c); i >= 0) cats.push_back(i);
+    if (rs.RecordCount() > 0) rs.MoveFirst();
+    while (!rs.Eof()) {
+        ConnectSource s;
+        const DbValue nr = rs.Value(iNr);
+        s.VocNr = nr.isNumber() ? int32_t(nr.asDouble()) : 0;
+        s.Words[1] = WordsOfSide(NullToStr(rs.Value(i1)));
+        s.Words[2] = WordsOfSide(NullToStr(rs.Value(i2)));
+        for (int c : cats) s.CatKey += NullToStr(rs.Value(c)) + QLatin1Char('/');
+        Sources.push_back(std::move(s));
+        rs.MoveNext();
+    }
+    rs.Close();
+}
+
+void frmConnect::StartLesson(bool resumed) {
+    Ending = false;
+    Settings = ConnectSettings::FromOptions();
+    picField->Type = Settings.Type;
+    picField->AlphaKeys = GetOptBool(Opt_ConnectAlphaKeys);
+    LoadSources();
+    const bool exam = ExamMode();
+    picBox->Cls();
+    if (resumed) {
+        gUnitResumed = false;
+        SetOptInt(Opt_UnitSaved, 0);
+        SetOptLong(Opt_UnitLastPos, 0);
+    } else {
+        gGapBase = gGapUsed = 0;
+        for (int32_t key : {Opt_UnitDrawn, Opt_UnitLearned, Opt_UnitPoints, Opt_UnitGameValue, Opt_UnitQueueLen,
+                            Opt_UnitLastPos, Opt_UnitAdded})
+            SetOptLong(key, 0);
+        SetOptSng(Opt_UnitRating, 0);
+        SetOptStr(Opt_UnitAddedList, QString());
+        std::fill(gUnitQueue.begin(), gUnitQueue.end(), 0);
+        if (Settings.Type == 1) gViewShowMode = 3;
+    }
+    gUnitNew = false;
+    picField->ViewMode = int16_t(std::clamp<int>(gViewShowMode, 0, 3));
+
+    // Viewing and exams keep their items in the lesson file; a learning lesson of
+    // matching or multiple choice rebuilds them from the lesson list.
+    const bool tablesKept = resumed && (exam || Settings.Type == 1) && gConItemCount > 0;
+    if (!tablesKept) {
+        BuildConItems(Sources);
+        if (FixedScreens()) BuildFixedScreens(Settings, Sources);
+    }
+    if (!resumed && !exam && Settings.Type == 1) {
+        // Viewing draws every entry at once; the queue holds those not yet marked.
+        const int32_t n = gConItemCount;
+        GrowUnitQueue(n + 10);
+        for (int32_t i = 1; i <= n; ++i) {
+            gUnitQueue[size_t(i)] = i;
+            gUnitList[size_t(i)].Box = -1;
+        }
+        SetOptLong(Opt_UnitQueueLen, n);
+        SetOptLong(Opt_UnitDrawn, GetOptLong(Opt_UnitCount2));
+        gBoxCount[0][1] += n;
+        gBoxCount[0][0] = StockShown();
+    }
+
+    const bool timeTest = GetOptBool(Opt_UnitTimeUse) && GetOptBool(Opt_UnitIsTest);
+    gInfoRowRest = timeTest ? 3 : 0;
+    gInfoRowTempo = timeTest ? 4 : 0;
+    SetOptLong(Opt_UnitSessionDate, int32_t(TodayDayNumber()));
+    SetOptLong(Opt_UnitSessionTime, int32_t(SecondsOfDay()));
+    if (timeTest) tmrExam->start();
+    else tmrExam->stop();
+    cmdExamEval->setVisible(exam && GetOptBool(Opt_UnitIsTest));
+    Positions();
+    if (gSkipRequest) {
+        mnuCancel_Click();
+        return;
+    }
+    if (FixedScreens()) {
+        const int32_t pos = std::clamp<int32_t>(gConItemPos, 1, std::max<int32_t>(gConItemCount, 1));
+        ShowScreen(gConItemCount > 0 ? gConItems[size_t(pos)].Ints[kConScreen] : int16_t(0));
+    } else {
+        NextLearningScreen();
+    }
+}
+
+void frmConnect::NextLearningScreen() {
+    if (Ending) return;
+    const std::vector<int32_t> rows = NextQueueRows(Settings.Pairs, [this] {
+        if (picBox->isVisible()) AnimateCardMove(0, picBox, 0, 1, 1, false);
+    });
+    std::vector<int32_t> items;
+    for (int32_t row : rows)
+        if (const int32_t i = ItemOfRow(row)) items.push_back(i);
+    if (items.empty()) {
+        mnuCancel_Click();
+        return;
+    }
+    // Only the current screen counts in a learning lesson: its number goes on.
+    const int16_t screen = int16_t(LastScreen() >= 30000 ? 1 : LastScreen() + 1);
+    for (int32_t i = 1; i <= gConItemCount; ++i) gConItems[size_t(i)].Ints[kConScreen] = 0;
+    BuildScreen(Settings, Sources, items, screen, false);
+    gConItemPos = items[0];
+    ShowScreen(screen);
+    CheckAutoSave();
+}
+
+// ---- Display
+
+int16_t frmConnect::CurrentScreen() const { return picField->Screen; }
+
+void frmConnect::ShowScreen(int16_t screen) {
+    picField->Screen = screen;
+    picField->Selected = picField->SelectedRight = 0;
+    picField->ShowAnswers = ScreenDone(screen) && Settings.Type == 6;
+    const std::vector<int32_t> items = ItemsOfScreen(screen);
+    if (!items.empty()) gConItemPos = items[0];
+    gTextBoxes[1].ListPos = items.empty() ? 0 : gConItems[size_t(items[0])].Longs[kConRow];
+    if (!items.empty()) {
+        const int32_t row = gConItems[size_t(items[0])].Longs[kConRow];
+        if (row >= 1 && row < int32_t(gUnitList.size())) ShowCorrectButton(gUnitList[size_t(row)].VocNr);
+    }
+    DrawPanel();
+    UpdateInfo();
+    UpdateButtons();
+    picField->update();
+}
+
+void frmConnect::DrawPanel() {
+    if (FixedScreens()) {
+        DrawProgressGrid(picBox, gConItemCount, gConItemPos, true);
+    } else {
+        DrawSysChart(0, picBox, true);
+        DrawLessonBoxes(picBox, lblInfo[2], false);
+    }
+}
+
+void frmConnect::UpdateInfo() {
+    const bool exam = ExamMode();
+    const bool test = GetOptBool(Opt_UnitIsTest);
+    std::array<QString, 6> captions;
+    captions[1] = QStringLiteral("Bearbeitet");
+    if (!(exam && test)) captions[2] = QStringLiteral("Punkte");
+    if (gInfoRowRest) captions[size_t(gInfoRowRest)] = QStringLiteral("Restzeit");
+    if (gInfoRowTempo) captions[size_t(gInfoRowTempo)] = QStringLiteral("Arbeitstempo");
+    for (int row = 1; row <= 5; ++row) {
+        const bool on = !captions[size_t(row)].isEmpty();
+        lblInfoCapt[size_t(row)]->setText(on ? LocText(captions[size_t(row)]) + QLatin1Char(':') : QString());
+        for (QLabel* l : {lblInfoCapt[size_t(row)], lblInfo[size_t(row)], lblLinInfoHor[size_t(row)],
+                          lblLinInfoVert[size_t(row)]})
+            l->setVisible(on);
+    }
+    ShowUnitProgress(0, lblInfo[1]);
+    if (!captions[2].isEmpty()) ShowCountLabel(lblInfo[2], GetOptLong(Opt_UnitPoints));
+    const int16_t screen = CurrentScreen();
+    if (FixedScreens())
+        lblScreen->setText(LocText(QStringLiteral("Bildschirm")) + QStringLiteral(" %1 / %2").arg(screen).arg(LastScreen()));
+    else
+        lblScreen->setText(LocText(QStringLiteral("Fehler")) + QStringLiteral(": %1").arg(WrongLinkCount(screen)));
+}
+
+void frmConnect::UpdateButtons() {
+    const int16_t type = Settings.Type;
+    const bool exam = ExamMode();
+    const int16_t screen = CurrentScreen();
+    const bool done = ScreenDone(screen);
+    cmdKnown->setVisible(type == 1);
+    cmdUnknown->setVisible(type == 1);
+    cmdKnown->setEnabled(type == 1 && FirstOpenItem(screen) != 0);
+    cmdUnknown->setEnabled(cmdKnown->isEnabled());
+    cmdTell->setVisible(type != 1);
+    cmdTell->setEnabled(type != 1 && !done);
+    cmdPrev->setVisible(FixedScreens());
+    cmdPrev->setEnabled(screen > 1);
+    cmdNext->setText(FixedScreens() ? QStringLiteral("&Nächstes") : QStringLiteral("&Weiter"));
+    cmdNext->setEnabled(FixedScreens() ? (screen < LastScreen() || (!exam && done)) : done);
+}
+
+void frmConnect::Positions() {
+    const int32_t innerW = PixToTwipsX(width()), innerH = PixToTwipsY(height());
+    const int32_t margin = int32_t(std::nearbyint((innerW + innerH) * 0.01));
+    int32_t maxW = GetOptInt(Opt_DeskSizeXCon), maxH = GetOptInt(Opt_DeskSizeYCon);
+    maxW = maxW > 0 ? PixToTwipsX(maxW) : innerW;
+    maxH = maxH > 0 ? PixToTwipsY(maxH) : innerH;
+    int32_t L = 0, T = 0, W = 0, H = 0;
+    picBox->setVisible(!BoxStatHidden);
+    f3dInfo->setVisible(!BoxStatHidden);
+    PlaceInfoPanel(this, GetOptInt(Opt_PosControlCon), innerW, innerH, maxW, maxH, margin, margin, margin,
+                   PixToTwipsY(1), margin, PixToTwipsX(240), PixToTwipsY(160), GetOptInt(Opt_PosBoxCon),
+                   GetOptInt(Opt_PosStatCon), L, T, W, H);
+    if (W <= 0 || H <= 0) {
+        picField->setGeometry(8, 8, std::max(width() - 16, 40), std::max(height() - 16, 40));
+    } else {
+        MoveTwips(picField, L, T, W, H);
+    }
+    if (isVisible() && CurrentScreen() > 0) DrawPanel();
+    picField->update();
+}
+
+void frmConnect::Form_Resize() {
+    if (!isVisible() || settingUp_) return;
+    Positions();
+}
+
+// ---- The learner's actions
+
+void frmConnect::AfterJudgement(const ConJudgeResult& r) {
+    if (!r.accepted) return;
+    if (r.judgedNow && !FixedScreens() && picBox->isVisible()) {
+        const auto& moves = r.booking.moves;
+        for (size_t k = 0; k < moves.size(); ++k)
+            AnimateCardMove(0, picBox, moves[k].from, moves[k].to, 1, k + 1 < moves.size());
+        DrawLessonBoxes(picBox, lblInfo[2], false);
+    }
+    if (r.item) gConItemPos = r.item;
+    if (FixedScreens()) DrawProgressGrid(picBox, gConItemCount, gConItemPos, false);
+    picField->ShowAnswers = Settings.Type == 6 && ScreenDone(CurrentScreen());
+    UpdateInfo();
+    UpdateButtons();
+    picField->update();
+    // A finished screen of a learning lesson gives way to the next one; a multiple
+    // choice answered wrong waits for "Weiter" so the right answer can be read.
+    if (!FixedScreens() && ScreenDone(CurrentScreen())) {
+        const bool wait = Settings.Type == 6 && !r.right;
+        if (!wait) {
+            const int16_t screen = CurrentScreen();
+            QTimer::singleShot(600, this, [this, screen] {
+                if (!Ending && CurrentScreen() == screen && isVisible()) NextLearningScreen();
+            });
+        }
+    } else if (FixedScreens() && !ExamMode() && ConLessonDone()) {
+        cmdNext->setEnabled(true);
+    }
+}
+
+void frmConnect::Link(int32_t left, int32_t right) { AfterJudgement(LinkFields(CurrentScreen(), left, right)); }
+
+void frmConnect::Pick(int32_t place) { AfterJudgement(PickAlternative(CurrentScreen(), place)); }
+
+void frmConnect::Reveal(int32_t place, int16_t side) {
+    const std::vector<int32_t> items = ItemsOfScreen(CurrentScreen());
+    if (place < 1 || place > int32_t(items.size())) return;
+    RevealSide(items[size_t(place) - 1], side);
+    gConItemPos = items[size_t(place) - 1];
+    picField->update();
+}
+
+void frmConnect::cmdKnown_Click(bool known) {
+    if (Settings.Type != 1) return;
+    const int32_t item = FirstOpenItem(CurrentScreen());
+    if (item == 0) return;
+    AfterJudgement(MarkViewed(item, known));
+}
+
+void frmConnect::cmdTell_Click() {
+    int32_t item = 0;
+    // The chosen left field is told first, else the first open pair.
+    if (picField->Selected != 0) item = FieldAt(CurrentScreen(), 1, picField->Selected).item;
+    if (item == 0) item = FirstOpenItem(CurrentScreen());
+    picField->Selected = picField->SelectedRight = 0;
+    if (item != 0) AfterJudgement(TellItem(item));
+}
+
+void frmConnect::cmdNext_Click() {
+    const int16_t screen = CurrentScreen();
+    if (!FixedScreens()) {
+        if (ScreenDone(screen)) NextLearningScreen();
+        return;
+    }
+    if (screen < LastScreen()) ShowScreen(int16_t(screen + 1));
+    else if (!ExamMode() && ConLessonDone()) mnuCancel_Click();
+}
+
+void frmConnect::cmdPrev_Click() {
+    if (FixedScreens() && CurrentScreen() > 1) ShowScreen(int16_t(CurrentScreen() - 1));
+}
+
+void frmConnect::picBox_Click(int x, int y) {
+    if (!FixedScreens()) return;
+    const int32_t item = HitProgressGrid(x, y);
+    if (item >= 1 && item <= gConItemCount) {
+        gConItemPos = item;
+        ShowScreen(gConItems[size_t(item)].Ints[kConScreen]);
+        gConItemPos = item;
+        DrawProgressGrid(picBox, gConItemCount, gConItemPos, false);
+    }
+}
+
+void frmConnect::cmdExamEval_Click() {
+    if (!ExamMode() || !GetOptBool(Opt_UnitIsTest)) return;
+    tmrExam->stop();
+    EvaluateConExam();
+    cmdExamEval->hide();
+    DrawProgressGrid(picBox, gConItemCount, gConItemPos, true);
+    UpdateInfo();
+    UpdateButtons();
+    ShowExamResult();
+}
+
+// ---- Commands of the command bar
+
+void frmConnect::Pause() {
+    QueryPause p;
+    p.timers = {tmrExam, nullptr, nullptr};
+    PauseTimers(p);
+    ShowPauseDialog();
+    ResumeTimers(p, nullptr, {});
+}
+
+void frmConnect::SwitchBoxStat() {
+    BoxStatHidden = !BoxStatHidden;
+    Positions();
+}
+
+void frmConnect::mnuCancel_Click() {
+    if (Ending) return;
+    try {
+        KeepUnit keep = KeepUnit::DontKeep;
+        if (!gSkipRequest) {
+            keep = DecideKeepUnit();
+            if (keep == KeepUnit::GoOn) {
+                gNavRequest.clear();
+                gClosing = false;
+                return;
+            }
+        }
+        Ending = true;
+        tmrExam->stop();
+        gViewShowMode = picField->ViewMode;
+        if (keep == KeepUnit::Keep) {
+            QString path = gUnitFile;
+            SaveUnit(path);
+            gUnitFile = path;
+        } else {
+            KillUnitFile();
+        }
+        SaveAdaptedSys();
+        if (ExamMode() && !GetOptBool(Opt_UnitIsTest)) ConvertExamResults();
+        unloading_ = true;
+        HideFormTracked(this);
+        unloading_ = false;
+        if (gClosing) {
+            if (mdiFrame::Exists()) mdiFrame::Default().mnuExit_Click();
+            return;
+        }
+        if (!mdiFrame::Exists()) return;
+        mdiFrame& frame = mdiFrame::Default();
+        if (gNavRequest == QLatin1String("CorrectEntry")) {
+            // The editor opens on the entry; closing it resumes the saved lesson.
+            frame.mnuEditVoc_Click();
+            return;
+        }
+        if (keep != KeepUnit::Keep && gShowEvaluation) {
+            gShowEvaluation();
+            return;
+        }
+        frame.ShowMenu(3, 3);
+    } catch (const RunTimeError& e) {
+        ReportError(0, e.number(), QStringLiteral("frmConnect.mnuCancel_Click"), QString());
+    }
+}

@@ -1,0 +1,100 @@
+#pragma once
+// The matching and multiple-choice window "Zuordnen": viewing (type 1), matching
+// (type 4) and multiple choice (type 6). It shows the fields of the current screen
+// in the field area and, like the query window, the info panel beside them
+// (statistics, buttons, box chart or progress grid). The lesson logic is in
+// ConnectRounds (items and screens) and ConnectJudge (judgement and booking).
+#include "training/connect/ConnectRounds.h"
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class ConnectArea;
+class PictureBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTimer;
+class RichTextBox;
+
+class frmConnect : public QWidget {
+    Q_OBJECT
+public:
+    static frmConnect& Default();
+    static bool Exists();
+    ~frmConnect() override;
+
+    // ---- Controls (the info panel services find them by these names)
+    ConnectArea* picField = nullptr;
+    QFrame* f3dInfo = nullptr;
+    std::array<QLabel*, 6> lblInfo{}, lblInfoCapt{}, imgInfoCapt{}, lblLinInfoHor{}, lblLinInfoVert{};
+    QLabel* lblShpInfo = nullptr;
+    QPushButton* cmdExamEval = nullptr;
+    QFrame* f3dControls = nullptr;
+    QPushButton *cmdTell = nullptr, *cmdNext = nullptr, *cmdPrev = nullptr;
+    QPushButton *cmdKnown = nullptr, *cmdUnknown = nullptr;
+    QLabel* lblScreen = nullptr;
+    PictureBox* picBox = nullptr;
+    // The window's picture area for media (window mode 0).
+    QLabel* imgBitmap = nullptr;
+    PictureBox* picAvi = nullptr;
+    RichTextBox* rtfDisplay = nullptr;
+    QTimer* tmrExam = nullptr;
+
+    // ---- State
+    bool Ending = false;
+    ConnectSettings Settings;
+    std::vector<ConnectSource> Sources;
+    bool BoxStatHidden = false;
+
+    // ---- Window events
+    void Form_Load();
+    void Form_Activate();
+    void Form_Resize();
+
+    // ---- Members of the command bar
+    Q_INVOKABLE void mnuCancel_Click();
+    Q_INVOKABLE void Pause();
+    Q_INVOKABLE void SwitchBoxStat();
+
+    // ---- The learner's actions
+    void Link(int32_t left, int32_t right);
+    void Pick(int32_t place);
+    void Reveal(int32_t place, int16_t side);
+    void cmdTell_Click();
+    void cmdNext_Click();
+    void cmdPrev_Click();
+    void cmdKnown_Click(bool known);
+    void cmdExamEval_Click();
+    void picBox_Click(int x, int y);
+
+    // The screen shown now.
+    int16_t CurrentScreen() const;
+    // Shows screen of the lesson (exam, viewing: any; learning: the next one built).
+    void ShowScreen(int16_t screen);
+    void Positions();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit frmConnect(QWidget* parent = nullptr);
+    void BuildControls();
+    void LoadSources();
+    void StartLesson(bool resumed);
+    void NextLearningScreen();
+    void AfterJudgement(const struct ConJudgeResult& r);
+    void UpdateInfo();
+    void UpdateButtons();
+    void DrawPanel();
+    bool FixedScreens() const;
+    bool settingUp_ = false;
+    bool unloading_ = false;
+};

@@ -1,0 +1,401 @@
+// The matching window's lesson: screens of matching with pairs and unpaired
+// fields, multiple-choice alternatives, judgement by the first link, pick and
+// mark, "Vorsagen", booking by the box rules (nothing in an exam), progress and
+// grid colours, the field area's clicks and keys, and the lesson file round trip
+// of the item and link tables.
+#include "training/connect/ConnectArea.h"
+#include "training/connect/ConnectJudge.h"
+#include "training/connect/ConnectRounds.h"
+
+#include "core/ErrorReport.h"
+#include "core/OptKeys.h"
+#include "core/OptStore.h"
+#include "core/Random.h"
+#include "core/SettingsFiles.h"
+#include "lesson/SysRec.h"
+#include "platform/Dialogs.h"
+#include "support/TempProgramFolder.h"
+#include "training/services/InfoPanel.h"
+#include "training/services/LessonClock.h"
+#include "training/services/LessonRecords.h"
+#include "training/services/ProgressGrid.h"
+#include "training/services/UnitFile.h"
+#include "training/services/UnitKeys.h"
+#include "training/services/frmExamResult.h"
+#include "users/UserRec.h"
+#include "vocdb/VocDb.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kEntries = 40;
+
+// A file of 40 entries "lat<i>" / "deu<i>" in entry markup.
+std::vector<ConnectSource> Sources(int n = kEntries) {
+    std::vector<ConnectSource> s;
+    for (int i = 1; i <= n; ++i) {
+        ConnectSource c;
+        c.VocNr = 100 + i;
+        c.Words[1] = QStringLiteral("lat%1").arg(i);
+        c.Words[2] = QStringLiteral("deu%1").arg(i);
+        c.CatKey = i % 2 ? "A/" : "B/";
+        s.push_back(c);
+    }
+    return s;
+}
+
+class ConnectTest : public testing::Test {
+protected:
+    void SetUp() override {
+        OptStore();
+        Randomize(7);
+        HoldLessonClock(46000, 36000);
+        SysRec sys;
+        sys.BoxCount = 3;
+        for (int b = 1; b <= 3; ++b) {
+            sys.RightTarget[b] = int16_t(b + 1);
+            sys.WrongTarget[b] = 1;
+            sys.RightDelay[b] = 4;
+            sys.WrongDelay[b] = 3;
+        }
+        gUnitSys[0] = sys;
+        gBoxCount = {};
+        sources = Sources();
+    }
+    void TearDown() override { ReleaseLessonClock(); }
+
+    // A lesson of the type over the first n entries of the file.
+    void Lesson(int16_t type, int16_t mode, int n, int16_t pairs, int16_t wrongL, int16_t wrongR) {
+        GroupReset(kOptGroupUnit);
+        SetOptInt(Opt_TrainingType, type);
+        SetOptInt(Opt_UnitMode, mode);
+        SetOptInt(Opt_ConPairs, pairs);
+        SetOptInt(Opt_ConWrongL, wrongL);
+        SetOptInt(Opt_ConWrongR, wrongR);
+        SetOptBool(Opt_UnitIsTest, mode == 1);
+        SetOptLong(Opt_UnitCount, n);
+        SetOptLong(Opt_UnitCount2, n);
+        gUnitList.assign(size_t(n) + 11, gEmptyEntry);
+        for (int i = 1; i <= n; ++i) gUnitList[size_t(i)].VocNr = 100 + i;
+        gUnitQueue.assign(60, 0);
+        gConItems.assign(1, ConItemRec{});
+        gConLinks.assign(1, ConLinkRec{});
+        gConLinkCount = 0;
+        settings = ConnectSettings::FromOptions();
+        BuildConItems(sources);
+    }
+
+    // Builds the next screen of a learning lesson from the queue.
+    int16_t LearningScreen() {
+        std::vector<int32_t> items;
+        for (int32_t row : NextQueueRows(settings.Pairs)) items.push_back(ItemOfRow(row));
+        const int16_t screen = int16_t(LastScreen() + 1);
+        BuildScreen(settings, sources, items, screen, false);
+        return screen;
+    }
+
+    // The right place of the answer of the item at a left place.
+    static int32_t PartnerOf(int16_t screen, int32_t left) {
+        const int32_t item = FieldAt(screen, 1, left).item;
+        return item ? gConItems[size_t(item)].Ints[kConRight] : 0;
+    }
+
+    std::vector<ConnectSource> sources;
+    ConnectSettings settings;
+};
+
+TEST_F(ConnectTest, MatchingScreenHoldsEveryPairOnceAndTheUnpairedFields) {
+    Lesson(4, 0, 30, 15, 5, 5);
+    const int16_t screen = LearningScreen();
+    ASSERT_EQ(ItemsOfScreen(screen).size(), 15u);
+    for (int16_t side : {int16_t(1), int16_t(2)}) {
+        EXPECT_EQ(PlacesOn(screen, side), 20);
+        QSet<QString> texts;
+        int paired = 0;
+        for (int p = 1; p <= 20; ++p) {
+            const ConField f = FieldAt(screen, side, p);
+            ASSERT_TRUE(f.exists) << side << "/" << p;
+            texts.insert(FieldPlain(f.text));
+            if (f.item) ++paired;
+        }
+        EXPECT_EQ(texts.size(), 20) << "a text twice on side " << side;
+        EXPECT_EQ(paired, 15);
+    }
+    // Each item's left field and its answer field belong to the same entry.
+    for (int32_t i : ItemsOfScreen(screen)) {
+        const ConItemRec& c = gConItems[size_t(i)];
+        EXPECT_EQ(FieldAt(screen, 2, c.Ints[kConRight]).item, i);
+        EXPECT_EQ(c.Texts[0].mid(3), c.Texts[1].mid(3));
+    }
+}
+
+TEST_F(ConnectTest, MultipleChoiceOffersTheAnswerOnceAmongTheWrongAlternatives) {
+    for (int16_t wrong : {int16_t(1), int16_t(4), int16_t(9)}) {
+        Lesson(6, 0, 12, 1, 0, wrong);
+        const int16_t screen = LearningScreen();
+        const std::vector<int32_t> items = ItemsOfScreen(screen);
+        ASSERT_EQ(items.size(), 1u);
+        const ConItemRec& c = gConItems[size_t(items[0])];
+        EXPECT_EQ(PlacesOn(screen, 2), wrong + 1);
+        int answers = 0;
+        for (int p = 1; p <= wrong + 1; ++p) {
+            const ConField f = FieldAt(screen, 2, p);
+            ASSERT_TRUE(f.exists);
+            if (FieldPlain(f.text) == c.Texts[2]) ++answers;
+        }
+        EXPECT_EQ(answers, 1) << wrong;
+    }
+}
+
+TEST_F(ConnectTest, MultipleChoicePrefersAlternativesOfTheSameCategories) {
+    Lesson(6, 0, 12, 1, 0, 5);
+    const int16_t screen = LearningScreen();
+    const ConItemRec& c = gConItems[size_t(ItemsOfScreen(screen)[0])];
+    const QString cat = sources[size_t(gUnitList[size_t(c.Longs[kConRow])].VocNr - 101)].CatKey;
+    for (int32_t i = 1; i <= gConLinkCount; ++i)
+        EXPECT_EQ(sources[size_t(gConLinks[size_t(i)].Long3 - 101)].CatKey, cat);
+}
+
+// The first link judges the item and books it; later links only finish the pair.
+TEST_F(ConnectTest, FirstLinkJudgesAndBooksByTheBoxRules) {
+    struct Case {
+        const char* name;
+        bool firstRight;
+        int32_t state, box, wrongLinks;
+        int16_t score;
+    } cases[] = {
+        {"right at once", true, kConRight1, 2, 0, 100},
+        {"wrong, then right", false, kConWrongLinked, 1, 1, 0},
+    };
+    for (const Case& k : cases) {
+        Lesson(4, 0, 10, 4, 0, 0);
+        const int16_t screen = LearningScreen();
+        const int32_t item = FieldAt(screen, 1, 1).item;
+        const int32_t row = gConItems[size_t(item)].Longs[kConRow];
+        const int32_t partner = PartnerOf(screen, 1);
+        if (!k.firstRight) {
+            const ConJudgeResult wrong = LinkFields(screen, 1, partner == 1 ? 2 : 1);
+            EXPECT_TRUE(wrong.judgedNow && !wrong.right) << k.name;
+        }
+        LinkFields(screen, 1, partner);
+        const ConItemRec& c = gConItems[size_t(item)];
+        EXPECT_EQ(c.Longs[kConState], k.state) << k.name;
+        EXPECT_EQ(c.Score, k.score) << k.name;
+        EXPECT_EQ(gUnitList[size_t(row)].Box, k.box) << k.name;
+        EXPECT_EQ(gUnitList[size_t(row)].AskCount, 1) << k.name;
+        EXPECT_EQ(WrongLinkCount(screen), k.wrongLinks) << k.name;
+        // The row waits in the queue for its next query.
+        bool queued = false;
+        for (int32_t s = 1; s <= GetOptLong(Opt_UnitQueueLen); ++s) queued |= gUnitQueue[size_t(s)] == row;
+        EXPECT_TRUE(queued) << k.name;
+        // A linked field takes no further link.
+        EXPECT_FALSE(LinkFields(screen, 1, partner == 1 ? 2 : 1).accepted) << k.name;
+    }
+}
+
+TEST_F(ConnectTest, ScreenIsDoneWhenEveryPairIsLinkedAndTellingCountsWrong) {
+    Lesson(4, 0, 10, 3, 1, 1);
+    const int16_t screen = LearningScreen();
+    // A link from the field without partner is wrong and judges nobody.
+    int32_t unpaired = 0;
+    for (int p = 1; p <= 4; ++p)
+        if (!FieldAt(screen, 1, p).item) unpaired = p;
+    const ConJudgeResult stray = LinkFields(screen, unpaired, 1);
+    EXPECT_TRUE(stray.accepted && !stray.right && !stray.judgedNow);
+    EXPECT_EQ(WrongLinkCount(screen), 1);
+
+    const std::vector<int32_t> items = ItemsOfScreen(screen);
+    LinkFields(screen, gConItems[size_t(items[0])].Ints[kConLeft], gConItems[size_t(items[0])].Ints[kConRight]);
+    LinkFields(screen, gConItems[size_t(items[1])].Ints[kConLeft], gConItems[size_t(items[1])].Ints[kConRight]);
+    EXPECT_FALSE(ScreenDone(screen));
+    const ConJudgeResult told = TellItem(items[2]);
+    EXPECT_TRUE(told.judgedNow && !told.right);
+    const int32_t row = gConItems[size_t(items[2])].Longs[kConRow];
+    EXPECT_EQ(gUnitList[size_t(row)].Box, 1) << "booked to the wrong target";
+    EXPECT_EQ(gUnitList[size_t(row)].AskCount, 1);
+    EXPECT_EQ(gConItems[size_t(items[2])].Longs[kConState], kConTold);
+    EXPECT_EQ(gConItems[size_t(items[2])].Score, 0);
+    EXPECT_TRUE(ScreenDone(screen));
+}
+
+TEST_F(ConnectTest, ExamBooksNothingAndIsEvaluatedAtTheEnd) {
+    Lesson(4, 1, 8, 4, 0, 0);
+    ASSERT_EQ(BuildFixedScreens(settings, sources), 2);
+    const auto boxes = gBoxCount;
+    // Screen 1 all right, screen 2: one wrong first, the rest never linked.
+    for (int32_t i : ItemsOfScreen(1)) LinkFields(1, gConItems[size_t(i)].Ints[kConLeft], gConItems[size_t(i)].Ints[kConRight]);
+    const int32_t first = ItemsOfScreen(2)[0];
+    const int32_t r = gConItems[size_t(first)].Ints[kConRight];
+    LinkFields(2, gConItems[size_t(first)].Ints[kConLeft], r == 1 ? 2 : 1);
+    for (int i = 1; i <= 8; ++i) EXPECT_EQ(gUnitList[size_t(i)].Box, 0);
+    EXPECT_EQ(GetOptLong(Opt_UnitQueueLen), 0);
+    EXPECT_EQ(gBoxCount, boxes);
+    EXPECT_EQ(GetOptLong(Opt_UnitPoints), 0);
+    // Progress is the mean processed state: five of eight items handled.
+    EXPECT_FLOAT_EQ(UnitProgressOf(0), 500.0f / 8);
+
+    EvaluateConExam();
+    EXPECT_EQ(gExamPercent, 50);
+    EXPECT_EQ(GetOptLong(Opt_UnitPoints), 40);
+    EXPECT_FALSE(GetOptBool(Opt_UnitIsTest));
+    EXPECT_EQ(gUnitList[size_t(gConItems[size_t(first)].Longs[kConRow])].ExamBox, 0);
+}
+
+TEST_F(ConnectTest, ViewingMarksBookOnceAndColourTheGrid) {
+    Lesson(1, 0, 5, 3, 0, 0);
+    BuildFixedScreens(settings, sources);
+    for (int i = 1; i <= 5; ++i) {
+        gUnitQueue[size_t(i)] = i;
+        gUnitList[size_t(i)].Box = -1;
+    }
+    SetOptLong(Opt_UnitQueueLen, 5);
+    const ConJudgeResult known = MarkViewed(1, true);
+    const ConJudgeResult unknown = MarkViewed(2, false);
+    EXPECT_TRUE(known.judgedNow && unknown.judgedNow);
+    EXPECT_FALSE(MarkViewed(1, false).accepted) << "the first mark counts";
+    EXPECT_EQ(gUnitList[1].Box, 2);
+    EXPECT_EQ(gUnitList[2].Box, 1);
+    // Viewing passes once: marked rows leave the queue for good.
+    EXPECT_EQ(GetOptLong(Opt_UnitQueueLen), 3);
+    EXPECT_EQ(gConItems[1].Processed, 100);
+    EXPECT_FLOAT_EQ(UnitProgressOf(0), 40.0f);
+    // Viewing is not rated: the grid shows done and undone cells.
+    EXPECT_EQ(GridCellColourIndex(gConItems[1].Processed, gConItems[1].Score, false, false), 5);
+    EXPECT_EQ(GridCellColourIndex(gConItems[3].Processed, gConItems[3].Score, false, false), 3);
+    // Rated cells (matching after the evaluation) follow the score.
+    EXPECT_EQ(GridCellColourIndex(100, 100, true, false), 6);
+    EXPECT_EQ(GridCellColourIndex(100, 0, true, false), 9);
+}
+
+TEST_F(ConnectTest, FieldAreaLinksByClicksAndKeysAndPicksByKeyLetter) {
+    Lesson(4, 0, 10, 4, 0, 0);
+    const int16_t screen = LearningScreen();
+    ConnectArea area;
+    area.resize(600, 400);
+    area.Type = 4;
+    area.Screen = screen;
+    area.AlphaKeys = true;
+    std::vector<std::pair<int32_t, int32_t>> links;
+    area.onLink = [&](int32_t l, int32_t r) { links.push_back({l, r}); };
+    // A click on each side, either order, and a digit with a letter.
+    int16_t side = 0;
+    int32_t place = 0;
+    ASSERT_TRUE(area.HitField(area.FieldRect(2, 3).center(), side, place));
+    EXPECT_EQ(side, 2);
+    EXPECT_EQ(place, 3);
+    area.ClickField(1, 2);
+    area.ClickField(2, 3);
+    area.ClickField(2, 1);
+    area.ClickField(1, 4);
+    EXPECT_TRUE(area.KeyInput(Qt::Key_3));
+    EXPECT_TRUE(area.KeyInput(Qt::Key_B));
+    const std::vector<std::pair<int32_t, int32_t>> expected = {{2, 3}, {4, 1}, {3, 2}};
+    EXPECT_EQ(links, expected);
+
+    Lesson(6, 0, 10, 1, 0, 3);
+    const int16_t mc = LearningScreen();
+    area.Type = 6;
+    area.Screen = mc;
+    area.AlphaKeys = false;
+    std::vector<int32_t> picks;
+    area.onPick = [&](int32_t p) { picks.push_back(p); };
+    EXPECT_TRUE(area.KeyInput(Qt::Key_C));
+    EXPECT_FALSE(area.KeyInput(Qt::Key_E)) << "only four alternatives";
+    area.ClickField(2, 1);
+    EXPECT_EQ(picks, (std::vector<int32_t>{3, 1}));
+    // The pick judges: the right place is right, anything else wrong.
+    const int32_t item = ItemsOfScreen(mc)[0];
+    const int32_t right = gConItems[size_t(item)].Ints[kConRight];
+    const ConJudgeResult r = PickAlternative(mc, right == 1 ? 2 : 1);
+    EXPECT_TRUE(r.judgedNow && !r.right);
+    EXPECT_FALSE(ScreenDone(mc));
+    PickAlternative(mc, right);
+    EXPECT_TRUE(ScreenDone(mc));
+    EXPECT_EQ(gConItems[size_t(item)].Score, 0);
+}
+
+TEST_F(ConnectTest, LessonRunsToItsEndByTheLearningSystem) {
+    Lesson(6, 0, 6, 1, 0, 2);
+    int screens = 0;
+    while (!ConLessonDone() && screens < 200) {
+        const int16_t screen = LearningScreen();
+        ++screens;
+        const std::vector<int32_t> items = ItemsOfScreen(screen);
+        ASSERT_EQ(items.size(), 1u);
+        PickAlternative(screen, gConItems[size_t(items[0])].Ints[kConRight]);
+    }
+    // Always right in a three-box system: three queries per entry.
+    EXPECT_EQ(screens, 18);
+    EXPECT_EQ(GetOptLong(Opt_UnitLearned), 6);
+}
+
+TEST(ConnectFileTest, ItemAndLinkTablesRoundTripByteForByte) {
+    OptStore();
+    DialogSeam::SetTestMode(true);
+    TempProgramFolder prg;
+    gUser = gUserTemplate;
+    gUser.TrainingPath = prg.file("Training/");
+    QDir().mkpath(gUser.TrainingPath);
+    gFiPath = gUser.TrainingPath + "X.tro";
+    gUnitFileParts = {};
+    HoldLessonClock(46000, 50000);
+    ErrorReportSeam::SetListener([](int16_t, int32_t n, const QString& routine, const QString& info) {
+        ADD_FAILURE() << routine.toStdString() << " " << n << " " << info.toStdString();
+    });
+    Randomize(3);
+    GroupReset(kOptGroupUnit);
+    SetOptStr(Opt_FileId, "X");
+    SetOptInt(Opt_TrainingType, 4);
+    SetOptInt(Opt_UnitMode, 1);
+    SetOptInt(Opt_ConPairs, 5);
+    SetOptInt(Opt_ConWrongL, 2);
+    SetOptInt(Opt_ConWrongR, 3);
+    SetOptLong(Opt_UnitCount, 12);
+    SetOptLong(Opt_UnitCount2, 12);
+    gUnitList.assign(23, gEmptyEntry);
+    for (int i = 1; i <= 12; ++i) gUnitList[size_t(i)].VocNr = 100 + i;
+    gUnitQueue.assign(20, 0);
+    gUnitSys[0] = SysRec{};
+    gUnitSys[0].BoxCount = 2;
+    auto sources = Sources();
+    sources[3].Words[2] = "<sty g>\"quoted\", ÿ\r\nzwei";
+    BuildConItems(sources);
+    BuildFixedScreens(ConnectSettings::FromOptions(), sources);
+    LinkFields(1, 1, 2);
+    TellItem(ItemsOfScreen(2)[0]);
+    gConItemPos = 7;
+    ASSERT_GT(gConLinkCount, 5);
+
+    QString path;
+    ASSERT_TRUE(SaveUnit(path));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+    const auto items = gConItems;
+    const int32_t links = gConLinkCount;
+    gConItems.assign(1, ConItemRec{});
+    gConItemCount = gConLinkCount = gConItemPos = 0;
+    gConLinks.assign(1, ConLinkRec{});
+    ASSERT_TRUE(LoadUnit(gUser.TrainingPath, QFileInfo(path).fileName()));
+    EXPECT_EQ(gConItemCount, 12);
+    EXPECT_EQ(gConLinkCount, links);
+    EXPECT_EQ(gConItemPos, 7);
+    EXPECT_EQ(gConItems[4].Texts[1], items[4].Texts[1]);
+    QFile::remove(path);
+    QString again = path;
+    ASSERT_TRUE(SaveUnit(again));
+    QFile g(again);
+    ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+    EXPECT_EQ(g.readAll(), before);
+    ReleaseLessonClock();
+    ErrorReportSeam::SetListener(nullptr);
+    gFiPath.clear();
+}
+
+}  // namespace

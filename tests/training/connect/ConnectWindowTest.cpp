@@ -1,0 +1,134 @@
+// The matching window offscreen: a new lesson of each type starts on its first
+// showing, a click on both fields links them, a key picks an alternative, and the
+// window is drawn (pictures in the temporary folder for a look).
+#include "training/connect/ConnectArea.h"
+#include "training/connect/ConnectJudge.h"
+#include "training/connect/frmConnect.h"
+
+#include "core/OptKeys.h"
+#include "core/OptStore.h"
+#include "core/Random.h"
+#include "core/SettingsFiles.h"
+#include "lesson/SysRec.h"
+#include "training/services/LessonClock.h"
+#include "training/services/LessonRecords.h"
+#include "training/services/UnitKeys.h"
+
+#include <QDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+void StartLesson(int16_t type, int16_t mode) {
+    OptStore();
+    SetOptBool(81135, true);
+    Randomize(11);
+    GroupReset(kOptGroupUnit);
+    SetOptInt(Opt_TrainingType, type);
+    SetOptInt(Opt_UnitMode, mode);
+    SetOptBool(Opt_UnitIsTest, mode == 1);
+    SetOptInt(Opt_ConPairs, type == 6 ? 1 : 6);
+    SetOptInt(Opt_ConWrongL, type == 4 ? 2 : 0);
+    SetOptInt(Opt_ConWrongR, type == 1 ? 0 : 3);
+    SetOptLong(Opt_UnitCount, 10);
+    SetOptLong(Opt_UnitCount2, 10);
+    SysRec sys;
+    sys.BoxCount = 3;
+    for (int b = 1; b <= 3; ++b) {
+        sys.RightTarget[b] = int16_t(b + 1);
+        sys.WrongTarget[b] = 1;
+        sys.RightDelay[b] = 4;
+        sys.WrongDelay[b] = 3;
+    }
+    gUnitSys[0] = sys;
+    gBoxCount = {};
+    gUnitList.assign(21, gEmptyEntry);
+    for (int i = 1; i <= 10; ++i) gUnitList[size_t(i)].VocNr = i;
+    gUnitQueue.assign(40, 0);
+    frmConnect& w = frmConnect::Default();
+    w.Sources.clear();
+    const char* words[][2] = {{"amica", "Freundin"}, {"amicus", "Freund"}, {"aqua", "Wasser"},
+                              {"bellum", "Krieg"},   {"cibus", "Speise"},  {"deus", "Gott"},
+                              {"domus", "Haus"},     {"equus", "Pferd"},   {"filia", "Tochter"},
+                              {"gladius", "Schwert"}, {"hortus", "Garten"}, {"ignis", "Feuer"}};
+    for (int i = 0; i < 12; ++i) {
+        ConnectSource s;
+        s.VocNr = i + 1;
+        s.Words[1] = words[i][0];
+        s.Words[2] = words[i][1];
+        w.Sources.push_back(s);
+    }
+    gUnitNew = true;
+    gUnitResumed = false;
+    w.hide();
+    w.show();
+    // Without the main window the window keeps the size given here.
+    w.resize(900, 600);
+    w.Positions();
+}
+
+void Save(QWidget& w, const char* name) {
+    QDir().mkpath(QDir::tempPath() + "/connect-shots");
+    w.grab().save(QDir::tempPath() + "/connect-shots/" + name);
+}
+
+TEST(ConnectWindowTest, MatchingStartsAndLinksByClicks) {
+    HoldLessonClock(46000, 36000);
+    StartLesson(4, 0);
+    frmConnect& w = frmConnect::Default();
+    const int16_t screen = w.CurrentScreen();
+    ASSERT_GE(screen, 1);
+    ASSERT_EQ(ItemsOfScreen(screen).size(), 6u);
+    // Link the first two pairs by clicks, one wrong link between.
+    int done = 0;
+    for (int32_t item : ItemsOfScreen(screen)) {
+        const ConItemRec c = gConItems[size_t(item)];
+        if (done == 1) {
+            const int32_t other = c.Ints[kConRight] == 1 ? 2 : 1;
+            QTest::mouseClick(w.picField, Qt::LeftButton, {}, w.picField->FieldRect(1, c.Ints[kConLeft]).center());
+            QTest::mouseClick(w.picField, Qt::LeftButton, {}, w.picField->FieldRect(2, other).center());
+        }
+        QTest::mouseClick(w.picField, Qt::LeftButton, {}, w.picField->FieldRect(1, c.Ints[kConLeft]).center());
+        QTest::mouseClick(w.picField, Qt::LeftButton, {}, w.picField->FieldRect(2, c.Ints[kConRight]).center());
+        if (++done == 3) break;
+    }
+    auto linked = [screen] {
+        int n = 0;
+        for (int32_t i : ItemsOfScreen(screen)) n += gConItems[size_t(i)].Longs[kConState] != kConOpen;
+        return n;
+    };
+    EXPECT_EQ(WrongLinkCount(screen), 1);
+    EXPECT_EQ(linked(), 3);
+    Save(w, "matching.png");
+    const int32_t open = FirstOpenItem(screen);
+    w.cmdTell_Click();
+    EXPECT_EQ(gConItems[size_t(open)].Longs[kConState], kConTold);
+    EXPECT_EQ(linked(), 4);
+    ReleaseLessonClock();
+}
+
+TEST(ConnectWindowTest, MultipleChoicePicksByKeyAndViewingMarks) {
+    HoldLessonClock(46000, 36000);
+    StartLesson(6, 0);
+    frmConnect& w = frmConnect::Default();
+    const int16_t screen = w.CurrentScreen();
+    const int32_t item = ItemsOfScreen(screen).at(0);
+    const int32_t right = gConItems[size_t(item)].Ints[kConRight];
+    QTest::keyClick(&w, Qt::Key(Qt::Key_A + right - 1));
+    EXPECT_EQ(gConItems[size_t(item)].Longs[kConState], kConRight1);
+    EXPECT_TRUE(ScreenDone(screen));
+    Save(w, "multiple-choice.png");
+
+    StartLesson(1, 0);
+    QTest::keyClick(&w, Qt::Key_J);
+    QTest::keyClick(&w, Qt::Key_N);
+    const std::vector<int32_t> items = ItemsOfScreen(w.CurrentScreen());
+    EXPECT_EQ(gConItems[size_t(items[0])].Longs[kConState], kConRight1);
+    EXPECT_EQ(gConItems[size_t(items[1])].Longs[kConState], kConWrongLinked);
+    Save(w, "viewing.png");
+    w.hide();
+    ReleaseLessonClock();
+}
+
+}  // namespace
