@@ -7,6 +7,7 @@
 #include "selection/ChapDirView.h"
 #include "selection/ChapState.h"
 #include "selection/CritState.h"
+#include "selection/MassChange.h"
 
 #include <QString>
 #include <QWidget>
@@ -105,6 +106,26 @@ public:
     QLabel* lblChangeCapt = nullptr;
     QFrame* lblLinVert = nullptr;
     QFrame* lblLinHor = nullptr;
+
+    // The change column of the editor's mass change (shown in change mode).
+    QFrame* f3dChange = nullptr;
+    QPushButton* cmdChangeApply = nullptr;
+    QPushButton* cmdChangeDelete = nullptr;
+    QPushButton* cmdChangeDouble = nullptr;
+    QPushButton* cmdChangeReset = nullptr;
+    QFrame* lblLinVert2 = nullptr;
+    QFrame* lblShpCrit = nullptr;
+    // Width of the criteria frame in change mode.
+    static constexpr int kChangeFrameWidth = 580;
+    // The caller is the editor and asked for a mass change.
+    static bool ChangeModeOn();
+    void cmdChangeApply_Click();
+    void cmdChangeDelete_Click();
+    void cmdChangeDouble_Click();
+    void cmdChangeReset_Click();
+    void txtChange_GotFocus(int16_t row);
+    void txtChange_KeyDown(int16_t row, int16_t& keyCode);
+    void ShowChangeHint(int16_t row, QLabel* label);
 
     // The bottom frame.
     QFrame* f3dSel = nullptr;
@@ -227,6 +248,12 @@ private:
     void BuildOptionsFrame();
     void BuildCritFrame();
     void BuildSelFrame();
+    void BuildChangeFrame();
+    // The change boxes into chg_ and back, and the place of the change column.
+    ChangeState& ReadChangeState();
+    void WriteChangeTexts();
+    void ChangeModeLayout(bool changeMode);
+    void AfterChangeCommand(int32_t treated);
     void FinishFocusedInput();
     void SetLblSel(const QString& text);
     void SetSuppress(bool on) { chap_.SuppressEvents = on; }
@@ -246,4 +273,8 @@ private:
     bool mouseUpSeen_ = false;
     bool activatePending_ = false;
     bool optionsOpen_ = false;
+    // The change column's texts and rules, and the file its rows were made for.
+    ChangeState chg_;
+    QString changeFile_;
+    bool changeLaidOut_ = false;
 };

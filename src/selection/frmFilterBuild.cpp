@@ -94,6 +94,7 @@ frmFilter::frmFilter(QWidget* parent) : QWidget(parent) {
     BuildOptionsFrame();
     BuildCritFrame();
     BuildSelFrame();
+    BuildChangeFrame();
 
     cmdCheat = new QPushButton(QStringLiteral("Werte erfinden"), this);
     cmdCheat->setObjectName("cmdCheat");
@@ -101,7 +102,11 @@ frmFilter::frmFilter(QWidget* parent) : QWidget(parent) {
     connect(cmdCheat, &QPushButton::clicked, this, [this] { cmdCheat_Click(); });
 }
 
-QSize frmFilter::sizeHint() const { return {kStripWidth + 2 + kFrameWidth + 2, std::max(height(), 300)}; }
+QSize frmFilter::sizeHint() const {
+    // In change mode the criteria frame takes the place of the upright buttons and is wider.
+    const int width = ChangeModeOn() ? 2 + kChangeFrameWidth + 2 : kStripWidth + 2 + kFrameWidth + 2;
+    return {width, std::max(height(), 300)};
+}
 
 void frmFilter::BuildDirFrame() {
     f3dChapDir = Frame(this, "f3dChapDir");
@@ -369,6 +374,8 @@ void frmFilter::AddCritRow(bool changeVisible) {
     txtChange.push_back(change);
     box->installEventFilter(this);
     OnKeyDown(box, [this, i](int16_t& code, int16_t) { txtVal_KeyDown(i, code); });
+    change->installEventFilter(this);
+    OnKeyDown(change, [this, i](int16_t& code, int16_t) { txtChange_KeyDown(i, code); });
     connect(box, &QLineEdit::editingFinished, this, [this, i] {
         if (txtVal[size_t(i)]->isModified()) txtVal_Validate(i);
         txtVal[size_t(i)]->setModified(false);
@@ -406,8 +413,10 @@ bool frmFilter::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::FocusIn) {
         if (watched == txtLimit) QTimer::singleShot(0, txtLimit, [this] { txtLimit->selectAll(); });
-        for (int16_t i = 1; size_t(i) < txtVal.size(); ++i)
+        for (int16_t i = 1; size_t(i) < txtVal.size(); ++i) {
             if (watched == txtVal[size_t(i)]) txtVal_GotFocus(i);
+            if (watched == txtChange[size_t(i)]) txtChange_GotFocus(i);
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
