@@ -249,6 +249,10 @@ private:
     void BuildCritFrame();
     void BuildSelFrame();
     void BuildChangeFrame();
+    // The font of the statistic headings, so that each fits over its column.
+    void FitColumnHeadings();
+    // The columns and font of the options frame, so that every caption fits.
+    void LayoutOptionsFrame();
     // The change boxes into chg_ and back, and the place of the change column.
     ChangeState& ReadChangeState();
     void WriteChangeTexts();

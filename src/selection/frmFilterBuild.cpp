@@ -305,13 +305,13 @@ void frmFilter::BuildSelFrame() {
     lblSelCapt2 = Label(f3dSel, "lblSelCapt2", QStringLiteral("Vokabeln"));
     Place(lblSelCapt2, 114, 8, 60, 20);
     lblLimit = Label(f3dSel, "lblLimit", QStringLiteral("da&von:"));
-    Place(lblLimit, 176, 8, 40, 20);
+    Place(lblLimit, 177, 8, 43, 20);
     cboLimitCrit = Combo(f3dSel, "cboLimitCrit");
-    Place(cboLimitCrit, 216, 6, 150, 24);
+    Place(cboLimitCrit, 221, 6, 139, 24);
     lblLimit->setBuddy(cboLimitCrit);
     connect(cboLimitCrit, &QComboBox::currentIndexChanged, this, [this] { cboLimitCrit_Click(); });
     txtLimit = Box(f3dSel, "txtLimit", QStringLiteral("25"));
-    Place(txtLimit, 370, 6, 40, 24);
+    Place(txtLimit, 364, 6, 40, 24);
     txtLimit->installEventFilter(this);
     OnKeyDown(txtLimit, [this](int16_t& code, int16_t shift) { txtLimit_KeyDown(code, shift); });
     connect(txtLimit, &QLineEdit::textChanged, this, [this] { txtLimit_Change(); });
@@ -321,7 +321,7 @@ void frmFilter::BuildSelFrame() {
         txtLimit->setModified(false);
     });
     lblLimitCapt = Label(f3dSel, "lblLimitCapt", QStringLiteral("Vo&kabeln"));
-    Place(lblLimitCapt, 414, 8, 50, 20);
+    Place(lblLimitCapt, 407, 8, 56, 20);
     lblLimitCapt->setBuddy(txtLimit);
 
     cmdSelAll = new QPushButton(QStringLiteral("&alles"), f3dSel);
@@ -383,6 +383,8 @@ void frmFilter::AddCritRow(bool changeVisible) {
     // Tab order: labels and value boxes row by row, then the range labels, then the
     // change boxes.
     for (size_t r = 2; r < txtVal.size(); ++r) setTabOrder(txtVal[r - 1], txtVal[r]);
+    setTabOrder(txtVal.back(), txtChange[1]);
+    for (size_t r = 2; r < txtChange.size(); ++r) setTabOrder(txtChange[r - 1], txtChange[r]);
 }
 
 bool frmFilter::eventFilter(QObject* watched, QEvent* event) {

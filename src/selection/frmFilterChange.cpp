@@ -73,16 +73,19 @@ void frmFilter::ChangeModeLayout(bool changeMode) {
     // The window widens by the change column; the criteria frame then starts at the
     // change-mode outline, where the upright buttons (hidden for the editor) stood.
     const int want = sizeHint().width();
-    if (changeMode != changeLaidOut_ && width() != want) {
+    const bool grow = changeMode && width() < want;
+    const bool shrink = !changeMode && changeLaidOut_ && width() != want;
+    if (grow || shrink) {
         const int grow = (want - width()) * 15;
         MoveTwips(this, TwipsLeft(this), TwipsTop(this), TwipsWidth(this) + grow, TwipsHeight(this));
     }
     changeLaidOut_ = changeMode;
-    if (changeMode)
-        f3dCrit->setGeometry(lblShpCrit->x(), f3dCrit->y(), kChangeFrameWidth, f3dCrit->height());
-    else
-        f3dCrit->setGeometry(f3dChapDir->x(), f3dCrit->y(), f3dChapDir->width(), f3dCrit->height());
+    // The bottom frame goes with the panel, over the change-mode outline.
     lblShpCrit->setGeometry(2, f3dSel->y(), kChangeFrameWidth, f3dSel->height());
+    const int left = changeMode ? lblShpCrit->x() : f3dChapDir->x();
+    const int width = changeMode ? kChangeFrameWidth : f3dChapDir->width();
+    f3dCrit->setGeometry(left, f3dCrit->y(), width, f3dCrit->height());
+    f3dSel->setGeometry(left, f3dSel->y(), width, f3dSel->height());
     lblShpCrit->setVisible(changeMode && CriteriaShown());
     if (lblShpCrit->isVisible()) lblShpCrit->lower();
 

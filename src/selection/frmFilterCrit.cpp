@@ -9,6 +9,7 @@
 #include "core/NumberRules.h"
 #include "core/OptStore.h"
 #include "core/TextHelpers.h"
+#include "render/ColorScheme.h"
 #include "selection/ChapDir.h"
 #include "selection/CountNow.h"
 #include "selection/CritEval.h"
@@ -114,6 +115,8 @@ void frmFilter::SetupCritPanel() {
             txtChange[size_t(i)]->setReadOnly(locked);
             if (locked) txtChange[size_t(i)]->setText(QStringLiteral("*"));
         }
+        // Rows made after loading get the colours of the scheme like the first ones.
+        ApplyColors(f3dCrit);
         ChangeModeLayout(changeColumn);
         SetSuppress(was);
         ReadCritState();

@@ -96,6 +96,7 @@ TEST_F(FilterChangeWindowTest, ChangeModeShowsTheColumnOnlyForTheEditorsChange) 
         EXPECT_FALSE(w->isHidden()) << qPrintable(w->objectName());
     // The panel moves to the outline and the window widens by the change column.
     EXPECT_EQ(f.f3dCrit->x(), f.lblShpCrit->x());
+    EXPECT_EQ(f.f3dSel->x(), f.lblShpCrit->x());
     EXPECT_EQ(f.width(), 2 + frmFilter::kChangeFrameWidth + 2);
     EXPECT_LE(f.txtChange[1]->geometry().right(), f.f3dCrit->width());
     EXPECT_GT(f.txtChange[1]->x(), f.lblRange[1]->geometry().right());
@@ -120,6 +121,7 @@ TEST_F(FilterChangeWindowTest, ChangeModeShowsTheColumnOnlyForTheEditorsChange) 
                        static_cast<QWidget*>(f.txtChange[1]), static_cast<QWidget*>(f.lblShpCrit)})
         EXPECT_TRUE(w->isHidden()) << qPrintable(w->objectName());
     EXPECT_EQ(f.f3dCrit->x(), f.f3dChapDir->x());
+    EXPECT_EQ(f.f3dSel->geometry(), QRect(f.f3dChapDir->x(), f.f3dSel->y(), f.f3dChapDir->width(), f.f3dSel->height()));
     EXPECT_LT(f.width(), 2 + frmFilter::kChangeFrameWidth + 2);
 }
 
