@@ -270,7 +270,7 @@ private:
     ChapDirLayout layout_;
     int16_t critRows_ = 8;
     int32_t valueRanges_ = 0;
-    QString chapSelPattern_;
+    std::vector<uint8_t> chapSelPattern_;  // the marks of the last count, one per row
     int32_t chapAnchor_ = 0;
     int32_t helpLineX_ = 0;
     int32_t helpLineY_ = 0;
