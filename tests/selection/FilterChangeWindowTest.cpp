@@ -112,6 +112,12 @@ TEST_F(FilterChangeWindowTest, ChangeModeShowsTheColumnOnlyForTheEditorsChange) 
     EXPECT_GE(f.lblFilterHelp->y(), f.f3dChange->geometry().bottom());
     EXPECT_LE(f.cmdRangeRefresh->geometry().right(), f.cmdChangeReset->x());
 
+    // The change boxes keep their texts between showings of the same file.
+    f.txtChange[kValue]->setText("+ 5");
+    f.hide();
+    Open();
+    EXPECT_EQ(f.txtChange[kValue]->text(), "+ 5");
+
     // The editor's filter without change: no change column, the normal width.
     f.hide();
     gFilterChangeMode = false;
@@ -123,6 +129,13 @@ TEST_F(FilterChangeWindowTest, ChangeModeShowsTheColumnOnlyForTheEditorsChange) 
     EXPECT_EQ(f.f3dCrit->x(), f.f3dChapDir->x());
     EXPECT_EQ(f.f3dSel->geometry(), QRect(f.f3dChapDir->x(), f.f3dSel->y(), f.f3dChapDir->width(), f.f3dSel->height()));
     EXPECT_LT(f.width(), 2 + frmFilter::kChangeFrameWidth + 2);
+
+    // Rows made for another file start without changes.
+    f.hide();
+    gFilterChangeMode = true;
+    gOpenFile.Name += QStringLiteral("2");
+    Open();
+    EXPECT_EQ(f.txtChange[kValue]->text(), "*");
 }
 
 TEST_F(FilterChangeWindowTest, ChangeBoxesTakeArrowKeysAndShowTheirHints) {
