@@ -35,24 +35,6 @@ bool HasSign(const QString& s) {
     return false;
 }
 
-// 1 for a yes word, -1 for a no word, 0 otherwise; the text in lower case.
-int YesNoWord(const QString& lower) {
-    static const QStringList yes = {
-        QStringLiteral("true"), LocText(QStringLiteral("wahr§fc1001§")),
-        QStringLiteral("yes"), QStringLiteral("y"),
-        LocText(QStringLiteral("ja§fc1002§")), LocText(QStringLiteral("j§fc1003§")),
-        QStringLiteral("set"), LocText(QStringLiteral("gesetzt§fc1004§")),
-        QStringLiteral("with"), LocText(QStringLiteral("mit§fc1005§"))};
-    static const QStringList no = {
-        QStringLiteral("false"), LocText(QStringLiteral("falsch§fc1006§")),
-        QStringLiteral("no"), LocText(QStringLiteral("nein§fc1007§")), LocText(QStringLiteral("n§fc1008§")),
-        QStringLiteral("not set"), LocText(QStringLiteral("nicht gesetzt§fc1009§")),
-        QStringLiteral("without"), LocText(QStringLiteral("ohne§fc1010§"))};
-    if (yes.contains(lower)) return 1;
-    if (no.contains(lower)) return -1;
-    return 0;
-}
-
 // Splits a row at its commas; a text row only at commas outside quotes, and "*,*"
 // (the pattern of texts with a comma) stays whole.
 QStringList SplitRow(const QString& text, bool textRow) {
@@ -165,6 +147,28 @@ void BoundByKind(CritRow& c, int16_t kind) {
 
 }  // namespace
 
+int CritYesNoWord(const QString& lower) {
+    static const QStringList yes = {
+        QStringLiteral("true"), LocText(QStringLiteral("wahr§fc1001§")),
+        QStringLiteral("yes"), QStringLiteral("y"),
+        LocText(QStringLiteral("ja§fc1002§")), LocText(QStringLiteral("j§fc1003§")),
+        QStringLiteral("set"), LocText(QStringLiteral("gesetzt§fc1004§")),
+        QStringLiteral("with"), LocText(QStringLiteral("mit§fc1005§"))};
+    static const QStringList no = {
+        QStringLiteral("false"), LocText(QStringLiteral("falsch§fc1006§")),
+        QStringLiteral("no"), LocText(QStringLiteral("nein§fc1007§")), LocText(QStringLiteral("n§fc1008§")),
+        QStringLiteral("not set"), LocText(QStringLiteral("nicht gesetzt§fc1009§")),
+        QStringLiteral("without"), LocText(QStringLiteral("ohne§fc1010§"))};
+    if (yes.contains(lower)) return 1;
+    if (no.contains(lower)) return -1;
+    return 0;
+}
+
+bool CritRowHoldsInput(const QString& text) {
+    const QString trimmed = text.trimmed();
+    return !trimmed.isEmpty() && trimmed != QStringLiteral("*");
+}
+
 int16_t RowValueType(int16_t rowKind) {
     switch (rowKind) {
     case kCritKey:
@@ -232,7 +236,7 @@ QString MirrorAgeDate(const QString& comparison, const QString& value1, const QS
 void ParseCrit(CritState& st, QString& part, int16_t rowKind, bool& dateRowFlag, bool& ageRowFlag) {
     CritRow& c = st.Current;
     const QString p = part.trimmed();
-    if (const int yn = YesNoWord(p.toLower())) {
+    if (const int yn = CritYesNoWord(p.toLower())) {
         part = yn > 0 ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
         c.LowTest = yn > 0 ? kTestNotEqual : kTestEqual;
         // The date and age rows take their bound from the day number: "TRUE" there
@@ -378,8 +382,7 @@ bool FilterRead(CritState& st) {
             const int16_t kind = st.Row(i).Kind;
             if ((kind == kCritAge && dateRowFlag) || (kind == kCritDate && ageRowFlag)) continue;
             const QString text = st.Row(i).Text;
-            const QString trimmed = text.trimmed();
-            if (trimmed.isEmpty() || trimmed == QStringLiteral("*")) continue;
+            if (!CritRowHoldsInput(text)) continue;
             const QString field = CritFieldName(st, i);
             st.Current = CritRow();
             st.Current.TableName = RowTableName(kind, field);

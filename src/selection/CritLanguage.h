@@ -39,6 +39,12 @@ void SetCritTests(CritState& st, const QString& comparison, QString& value1, QSt
 // bounds swapped), followed by the value that now bounds it.
 QString MirrorAgeDate(const QString& comparison, const QString& value1, const QString& value2);
 
+// 1 for a yes word («ja», «gesetzt», «true» ...), -1 for a no word («nein», «nicht
+// gesetzt», «false» ...), 0 otherwise; the text in lower case and trimmed.
+int CritYesNoWord(const QString& lower);
+// False for a row text that asks nothing: empty, blanks or "*".
+bool CritRowHoldsInput(const QString& text);
+
 // The value type of a row kind: kCritWhole, kCritReal or kCritText.
 int16_t RowValueType(int16_t rowKind);
 // The table a row's value lies in: the category table for a category-name row

@@ -7,7 +7,6 @@
 #include "selection/CritLanguage.h"
 #include "selection/MassChange.h"
 
-#include <QStringList>
 #include <cmath>
 
 namespace {
@@ -15,24 +14,6 @@ namespace {
 const QChar kQuote = QLatin1Char('\'');
 // Last-learn times count 8640 units per day.
 constexpr double kUnitsPerDay = 8640;
-
-// 1 for a yes word, -1 for a no word, 0 otherwise; the text in lower case.
-int YesNoWord(const QString& lower) {
-    static const QStringList yes = {
-        QStringLiteral("true"), LocText(QStringLiteral("wahr§fc1001§")),
-        QStringLiteral("yes"), QStringLiteral("y"),
-        LocText(QStringLiteral("ja§fc1002§")), LocText(QStringLiteral("j§fc1003§")),
-        QStringLiteral("set"), LocText(QStringLiteral("gesetzt§fc1004§")),
-        QStringLiteral("with"), LocText(QStringLiteral("mit§fc1005§"))};
-    static const QStringList no = {
-        QStringLiteral("false"), LocText(QStringLiteral("falsch§fc1006§")),
-        QStringLiteral("no"), LocText(QStringLiteral("nein§fc1007§")), LocText(QStringLiteral("n§fc1008§")),
-        QStringLiteral("not set"), LocText(QStringLiteral("nicht gesetzt§fc1009§")),
-        QStringLiteral("without"), LocText(QStringLiteral("ohne§fc1010§"))};
-    if (yes.contains(lower)) return 1;
-    if (no.contains(lower)) return -1;
-    return 0;
-}
 
 bool IsNumberKind(int16_t kind) { return RowValueType(kind) != kCritText; }
 
@@ -81,7 +62,7 @@ QString ParseChangeText(ChangeState& chg, const QString& fieldName, int16_t rowK
     }
     double operand = 0;
     QString normal;
-    const int word = YesNoWord(t.toLower().trimmed());
+    const int word = CritYesNoWord(t.toLower().trimmed());
     if (word != 0) {
         operand = word > 0 ? 1 : 0;
         normal = word > 0 ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
@@ -104,8 +85,7 @@ void ReadChangeRules(const CritState& st, ChangeState& chg, bool& dateRow, bool&
     for (int16_t i = 1; i <= st.RowCount(); ++i) {
         const int16_t kind = st.Row(i).Kind;
         const QString text = chg.Text(i);
-        const QString trimmed = text.trimmed();
-        if (trimmed.isEmpty() || trimmed == QStringLiteral("*")) continue;
+        if (!CritRowHoldsInput(text)) continue;
         if (kind == kCritDate) dateRow = true;
         if (kind == kCritAge) ageRow = true;
         if (ChangeBoxLocked(kind)) continue;

@@ -7,6 +7,7 @@
 #include "selection/ChapDirView.h"
 #include "selection/ChapState.h"
 #include "selection/CritState.h"
+#include "selection/MassChange.h"
 
 #include <QString>
 #include <QWidget>
@@ -105,6 +106,26 @@ public:
     QLabel* lblChangeCapt = nullptr;
     QFrame* lblLinVert = nullptr;
     QFrame* lblLinHor = nullptr;
+
+    // The change column of the editor's mass change (shown in change mode).
+    QFrame* f3dChange = nullptr;
+    QPushButton* cmdChangeApply = nullptr;
+    QPushButton* cmdChangeDelete = nullptr;
+    QPushButton* cmdChangeDouble = nullptr;
+    QPushButton* cmdChangeReset = nullptr;
+    QFrame* lblLinVert2 = nullptr;
+    QFrame* lblShpCrit = nullptr;
+    // Width of the criteria frame in change mode.
+    static constexpr int kChangeFrameWidth = 580;
+    // The caller is the editor and asked for a mass change.
+    static bool ChangeModeOn();
+    void cmdChangeApply_Click();
+    void cmdChangeDelete_Click();
+    void cmdChangeDouble_Click();
+    void cmdChangeReset_Click();
+    void txtChange_GotFocus(int16_t row);
+    void txtChange_KeyDown(int16_t row, int16_t& keyCode);
+    void ShowChangeHint(int16_t row, QLabel* label);
 
     // The bottom frame.
     QFrame* f3dSel = nullptr;
@@ -227,6 +248,16 @@ private:
     void BuildOptionsFrame();
     void BuildCritFrame();
     void BuildSelFrame();
+    void BuildChangeFrame();
+    // The font of the statistic headings, so that each fits over its column.
+    void FitColumnHeadings();
+    // The columns and font of the options frame, so that every caption fits.
+    void LayoutOptionsFrame();
+    // The change boxes into chg_ and back, and the place of the change column.
+    ChangeState& ReadChangeState();
+    void WriteChangeTexts();
+    void ChangeModeLayout(bool changeMode);
+    void AfterChangeCommand(int32_t treated);
     void FinishFocusedInput();
     void SetLblSel(const QString& text);
     void SetSuppress(bool on) { chap_.SuppressEvents = on; }
@@ -239,11 +270,15 @@ private:
     ChapDirLayout layout_;
     int16_t critRows_ = 8;
     int32_t valueRanges_ = 0;
-    QString chapSelPattern_;
+    std::vector<uint8_t> chapSelPattern_;  // the marks of the last count, one per row
     int32_t chapAnchor_ = 0;
     int32_t helpLineX_ = 0;
     int32_t helpLineY_ = 0;
     bool mouseUpSeen_ = false;
     bool activatePending_ = false;
     bool optionsOpen_ = false;
+    // The change column's texts and rules, and the file its rows were made for.
+    ChangeState chg_;
+    QString changeFile_;
+    bool changeLaidOut_ = false;
 };

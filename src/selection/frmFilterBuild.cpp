@@ -94,6 +94,7 @@ frmFilter::frmFilter(QWidget* parent) : QWidget(parent) {
     BuildOptionsFrame();
     BuildCritFrame();
     BuildSelFrame();
+    BuildChangeFrame();
 
     cmdCheat = new QPushButton(QStringLiteral("Werte erfinden"), this);
     cmdCheat->setObjectName("cmdCheat");
@@ -101,7 +102,11 @@ frmFilter::frmFilter(QWidget* parent) : QWidget(parent) {
     connect(cmdCheat, &QPushButton::clicked, this, [this] { cmdCheat_Click(); });
 }
 
-QSize frmFilter::sizeHint() const { return {kStripWidth + 2 + kFrameWidth + 2, std::max(height(), 300)}; }
+QSize frmFilter::sizeHint() const {
+    // In change mode the criteria frame takes the place of the upright buttons and is wider.
+    const int width = ChangeModeOn() ? 2 + kChangeFrameWidth + 2 : kStripWidth + 2 + kFrameWidth + 2;
+    return {width, std::max(height(), 300)};
+}
 
 void frmFilter::BuildDirFrame() {
     f3dChapDir = Frame(this, "f3dChapDir");
@@ -300,13 +305,13 @@ void frmFilter::BuildSelFrame() {
     lblSelCapt2 = Label(f3dSel, "lblSelCapt2", QStringLiteral("Vokabeln"));
     Place(lblSelCapt2, 114, 8, 60, 20);
     lblLimit = Label(f3dSel, "lblLimit", QStringLiteral("da&von:"));
-    Place(lblLimit, 176, 8, 40, 20);
+    Place(lblLimit, 177, 8, 43, 20);
     cboLimitCrit = Combo(f3dSel, "cboLimitCrit");
-    Place(cboLimitCrit, 216, 6, 150, 24);
+    Place(cboLimitCrit, 221, 6, 139, 24);
     lblLimit->setBuddy(cboLimitCrit);
     connect(cboLimitCrit, &QComboBox::currentIndexChanged, this, [this] { cboLimitCrit_Click(); });
     txtLimit = Box(f3dSel, "txtLimit", QStringLiteral("25"));
-    Place(txtLimit, 370, 6, 40, 24);
+    Place(txtLimit, 364, 6, 40, 24);
     txtLimit->installEventFilter(this);
     OnKeyDown(txtLimit, [this](int16_t& code, int16_t shift) { txtLimit_KeyDown(code, shift); });
     connect(txtLimit, &QLineEdit::textChanged, this, [this] { txtLimit_Change(); });
@@ -316,7 +321,7 @@ void frmFilter::BuildSelFrame() {
         txtLimit->setModified(false);
     });
     lblLimitCapt = Label(f3dSel, "lblLimitCapt", QStringLiteral("Vo&kabeln"));
-    Place(lblLimitCapt, 414, 8, 50, 20);
+    Place(lblLimitCapt, 407, 8, 56, 20);
     lblLimitCapt->setBuddy(txtLimit);
 
     cmdSelAll = new QPushButton(QStringLiteral("&alles"), f3dSel);
@@ -369,6 +374,8 @@ void frmFilter::AddCritRow(bool changeVisible) {
     txtChange.push_back(change);
     box->installEventFilter(this);
     OnKeyDown(box, [this, i](int16_t& code, int16_t) { txtVal_KeyDown(i, code); });
+    change->installEventFilter(this);
+    OnKeyDown(change, [this, i](int16_t& code, int16_t) { txtChange_KeyDown(i, code); });
     connect(box, &QLineEdit::editingFinished, this, [this, i] {
         if (txtVal[size_t(i)]->isModified()) txtVal_Validate(i);
         txtVal[size_t(i)]->setModified(false);
@@ -376,6 +383,8 @@ void frmFilter::AddCritRow(bool changeVisible) {
     // Tab order: labels and value boxes row by row, then the range labels, then the
     // change boxes.
     for (size_t r = 2; r < txtVal.size(); ++r) setTabOrder(txtVal[r - 1], txtVal[r]);
+    setTabOrder(txtVal.back(), txtChange[1]);
+    for (size_t r = 2; r < txtChange.size(); ++r) setTabOrder(txtChange[r - 1], txtChange[r]);
 }
 
 bool frmFilter::eventFilter(QObject* watched, QEvent* event) {
@@ -406,8 +415,10 @@ bool frmFilter::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::FocusIn) {
         if (watched == txtLimit) QTimer::singleShot(0, txtLimit, [this] { txtLimit->selectAll(); });
-        for (int16_t i = 1; size_t(i) < txtVal.size(); ++i)
+        for (int16_t i = 1; size_t(i) < txtVal.size(); ++i) {
             if (watched == txtVal[size_t(i)]) txtVal_GotFocus(i);
+            if (watched == txtChange[size_t(i)]) txtChange_GotFocus(i);
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

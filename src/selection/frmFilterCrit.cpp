@@ -9,6 +9,7 @@
 #include "core/NumberRules.h"
 #include "core/OptStore.h"
 #include "core/TextHelpers.h"
+#include "render/ColorScheme.h"
 #include "selection/ChapDir.h"
 #include "selection/CountNow.h"
 #include "selection/CritEval.h"
@@ -68,8 +69,13 @@ void frmFilter::SetupCritPanel() {
         lblFilterHelp->clear();
         SetLblSel(QString());
         cboBoole->setCurrentIndex(0);
-        const bool changeColumn = gFilterCaller == "DBEdit" && gFilterChangeMode;
-        lblChangeCapt->setVisible(changeColumn);
+        const bool changeColumn = ChangeModeOn();
+        // The change boxes keep their texts until the rows are made for another file.
+        const QString file = gOpenFile.Folder + gOpenFile.Name;
+        if (file != changeFile_) {
+            for (size_t i = 1; i < txtChange.size(); ++i) txtChange[i]->setText(QStringLiteral("*"));
+            changeFile_ = file;
+        }
         const QString anyText = LocText(QStringLiteral("A ... Z"));
         for (int i = 1; i <= 7; ++i) lblRange[size_t(i)]->clear();
         for (int i = 1; i <= 4; ++i) AddValueRange(QString(), KindOf(txtVal[size_t(i)]));
@@ -105,14 +111,13 @@ void frmFilter::SetupCritPanel() {
             lblField[size_t(i)]->setVisible(used);
             txtVal[size_t(i)]->setVisible(used);
             lblRange[size_t(i)]->setVisible(used);
-            txtChange[size_t(i)]->setVisible(used && changeColumn);
-            const int16_t kind = KindOf(txtVal[size_t(i)]);
-            const bool locked = kind == kCritKey || kind == kCritCatName || kind == kCritLang;
+            const bool locked = ChangeBoxLocked(KindOf(txtVal[size_t(i)]));
             txtChange[size_t(i)]->setReadOnly(locked);
             if (locked) txtChange[size_t(i)]->setText(QStringLiteral("*"));
         }
-        lblLinHor->resize(changeColumn ? 552 : 416, lblLinHor->height());
-        MoveFilterCmdAndHelp();
+        // Rows made after loading get the colours of the scheme like the first ones.
+        ApplyColors(f3dCrit);
+        ChangeModeLayout(changeColumn);
         SetSuppress(was);
         ReadCritState();
         gFilterCritReady = true;

@@ -95,11 +95,14 @@ void frmFilter::CountChapSel(int mode) {
         chapSelPattern_.clear();
         return;
     }
-    QString pattern(gChapDirCount, '0');
-    for (int32_t r = 1; r <= gChapDirCount; ++r)
-        if (gChapDir[size_t(r)].Marked) pattern[r - 1] = '1';
-    if (mode == 1 && pattern == chapSelPattern_) return;
-    chapSelPattern_ = pattern;
+    // Every drawing asks (mode 1): the comparison stops at the first changed row and
+    // makes nothing, so a scroll through a large directory stays cheap.
+    const size_t rows = size_t(std::max(gChapDirCount, 0));
+    bool same = mode == 1 && chapSelPattern_.size() == rows;
+    for (size_t r = 1; same && r <= rows; ++r) same = (chapSelPattern_[r - 1] != 0) == gChapDir[r].Marked;
+    if (same) return;
+    chapSelPattern_.resize(rows);
+    for (size_t r = 1; r <= rows; ++r) chapSelPattern_[r - 1] = gChapDir[r].Marked ? 1 : 0;
     ChapSelToVocSel(true, ReadChapState());
     SetLblSel(QString::number(gChapSelCount));
 }

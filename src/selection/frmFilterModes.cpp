@@ -42,8 +42,8 @@ bool frmFilter::CriteriaShown() const { return !f3dCrit->isHidden(); }
 void frmFilter::ShowMode(bool criteria) {
     const int L = UserLevel();
     const bool E = gFilterCaller == "DBEdit";
+    const bool C = E && gFilterChangeMode;
     cmdCheat->setVisible(gTesterLevel == 100);
-    f3dCrit->move(f3dChapDir->x(), f3dCrit->y());
     f3dCrit->setVisible(criteria);
     f3dChapDir->setVisible(!criteria);
     (criteria ? f3dCrit : f3dChapDir)->raise();
@@ -75,9 +75,9 @@ void frmFilter::ShowMode(bool criteria) {
         lblField[size_t(i)]->setVisible(used);
         txtVal[size_t(i)]->setVisible(used);
         lblRange[size_t(i)]->setVisible(used);
-        txtChange[size_t(i)]->setVisible(false);
     }
-    lblChangeCapt->hide();
+    // The change column, its outline and the frame "Aktion"; the change boxes in use.
+    ChangeModeLayout(C);
 }
 
 void frmFilter::SetLevel(bool activating) {
@@ -191,6 +191,7 @@ void frmFilter::Form_Resize() {
     cmdCrit->move(cmdCrit->x(), cmdChapDir->y() - cmdCrit->height() + 1);
     cmdCheat->setGeometry(0, 0, 24, 24);
     f3dCrit->resize(f3dCrit->width(), f3dSel->y() - f3dCrit->y());
+    lblShpCrit->move(lblShpCrit->x(), f3dSel->y());
     ChapDirFrameLayout();
     MoveFilterCmdAndHelp();
     if (isVisible() && !CriteriaShown() && gFilterDirReady) {
@@ -213,14 +214,4 @@ void frmFilter::ChapDirFrameLayout() {
     picChapDir->setGeometry(0, g, f3dChapDir->width() - barWidth, h);
     vsbChapDir->setGeometry(f3dChapDir->width() - barWidth, g, barWidth, h);
     f3dOptions->setGeometry(f3dOptions->x(), 0, f3dOptions->width(), std::max(f3dChapDir->height(), 8));
-}
-
-void frmFilter::MoveFilterCmdAndHelp() {
-    QLineEdit* last = txtVal[size_t(std::clamp<int>(critRows_, 1, int(txtVal.size()) - 1))];
-    lblLinVert->setGeometry(lblLinVert->x(), lblLinVert->y(), lblLinVert->width(),
-                            last->y() + last->height() + 4 - lblLinVert->y());
-    const int bottom = lblLinVert->y() + lblLinVert->height();
-    cmdResetFilter->setGeometry(136, bottom + 6, 160, 24);
-    cmdRangeRefresh->setGeometry(300, bottom + 6, 150, 24);
-    lblFilterHelp->setGeometry(8, bottom + 36, 312, std::max(40, f3dCrit->height() - bottom - 40));
 }

@@ -96,6 +96,27 @@ void frmFilter::ExecOptions() {
         lblColumn[size_t(i)]->setText(LocText(QString::fromUtf8(captions[size_t(i)])));
         lblColumn[size_t(i)]->setToolTip(LocText(QString::fromUtf8(tips[size_t(i)])));
     }
+    FitColumnHeadings();
+    LayoutOptionsFrame();
+}
+
+void frmFilter::FitColumnHeadings() {
+    // Each heading stands centred over its column, and neighbouring columns touch:
+    // the font gets smaller until the widest heading leaves a small gap to the next.
+    QFont font = this->font();
+    const int room = kChapStatWidth - 4;
+    auto widest = [&] {
+        const QFontMetrics fm(font);
+        int w = 0;
+        for (const QLabel* heading : lblColumn) w = std::max(w, fm.horizontalAdvance(heading->text()));
+        return w;
+    };
+    while (widest() > room && font.pointSizeF() > 6) font.setPointSizeF(font.pointSizeF() - 0.5);
+    const int height = std::max(16, QFontMetrics(font).height() + 2);
+    for (QLabel* heading : lblColumn) {
+        heading->setFont(font);
+        heading->resize(kChapStatWidth, height);
+    }
 }
 
 void frmFilter::DrawColorScale() {

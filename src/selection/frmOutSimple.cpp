@@ -29,7 +29,7 @@ QComboBox* FixedList(QWidget* parent, const char* name, int left, int top) {
     auto* box = new QComboBox(parent);
     box->setObjectName(name);
     box->setEditable(false);
-    PlaceTwips(box, left, top, 2055, 315);
+    PlaceTwips(box, left, top, 2355, 315);
     return box;
 }
 
@@ -76,25 +76,25 @@ frmOutSimple::frmOutSimple(QWidget* parent)
     QFont bold = lblTitle->font();
     bold.setBold(true);
     lblTitle->setFont(bold);
-    PlaceTwips(lblTitle, 360, 360, 4335, 615);
+    PlaceTwips(lblTitle, 360, 360, 4440, 615);
 
-    chkShowMean = Check(this, "chkShowMean", QStringLiteral("Stich&wörter anzeigen:"), 360, 1080, 2175);
-    cboShowMean = FixedList(this, "cboShowMean", 2640, 1050);
-    chkShowSent = Check(this, "chkShowSent", QStringLiteral("&Sätze anzeigen:"), 360, 1440, 2175);
-    cboShowSent = FixedList(this, "cboShowSent", 2640, 1410);
+    chkShowMean = Check(this, "chkShowMean", QStringLiteral("Stich&wörter anzeigen:"), 360, 1080, 2475);
+    cboShowMean = FixedList(this, "cboShowMean", 2880, 1050);
+    chkShowSent = Check(this, "chkShowSent", QStringLiteral("&Sätze anzeigen:"), 360, 1440, 2475);
+    cboShowSent = FixedList(this, "cboShowSent", 2880, 1410);
     lblGapCont = new QLabel(QStringLiteral("Inhalt der &Lücken:"), this);
     lblGapCont->setObjectName("lblGapCont");
-    PlaceTwips(lblGapCont, 360, 1800, 2175, 255);
-    cboGapCont = FixedList(this, "cboGapCont", 2640, 1770);
+    PlaceTwips(lblGapCont, 360, 1800, 2475, 255);
+    cboGapCont = FixedList(this, "cboGapCont", 2880, 1770);
     lblGapCont->setBuddy(cboGapCont);
     lblGapStyle = new QLabel(QStringLiteral("&Darstellung der Lücken:"), this);
     lblGapStyle->setObjectName("lblGapStyle");
-    PlaceTwips(lblGapStyle, 360, 2160, 2175, 255);
-    cboGapStyle = FixedList(this, "cboGapStyle", 2640, 2130);
+    PlaceTwips(lblGapStyle, 360, 2160, 2475, 255);
+    cboGapStyle = FixedList(this, "cboGapStyle", 2880, 2130);
     lblGapStyle->setBuddy(cboGapStyle);
-    chkShowMed = Check(this, "chkShowMed", QStringLiteral("&Media-Verweise"), 360, 2520, 2175);
-    cboMedStyle = FixedList(this, "cboMedStyle", 2640, 2490);
-    chkShowAdd[0] = Check(this, "chkShowAdd_0", QStringLiteral("&Zusatzinformationen:"), 360, 3000, 2175);
+    chkShowMed = Check(this, "chkShowMed", QStringLiteral("&Media-Verweise"), 360, 2520, 2475);
+    cboMedStyle = FixedList(this, "cboMedStyle", 2880, 2490);
+    chkShowAdd[0] = Check(this, "chkShowAdd_0", QStringLiteral("&Zusatzinformationen:"), 360, 3000, 2475);
     f3dShowAdd = new QFrame(this);
     f3dShowAdd->setObjectName("f3dShowAdd");
     PlaceTwips(f3dShowAdd, 480, 3240, 3015, 975);
@@ -106,11 +106,11 @@ frmOutSimple::frmOutSimple(QWidget* parent)
     }
     cmdCancel = new QPushButton(QStringLiteral("&Abbrechen"), this);
     cmdCancel->setObjectName("cmdCancel");
-    PlaceTwips(cmdCancel, 3600, 3360, 1095, 375);
+    PlaceTwips(cmdCancel, 3900, 3360, 1155, 375);
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName("cmdOK");
     cmdOK->setDefault(true);
-    PlaceTwips(cmdOK, 3600, 3720, 1095, 375);
+    PlaceTwips(cmdOK, 3900, 3720, 1155, 375);
     imgHint = new QLabel(this);
     imgHint->setObjectName("imgHint");
     imgHint->installEventFilter(this);
@@ -119,7 +119,8 @@ frmOutSimple::frmOutSimple(QWidget* parent)
         connect(box, &QCheckBox::clicked, this, &frmOutSimple::ShowOutSimpleParts);
     connect(cmdOK, &QPushButton::clicked, this, &frmOutSimple::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmOutSimple::cmdCancel_Click);
-    setFixedSize(5025 / 15, 4485 / 15);
+    // Wider than the design, so that captions and list entries are not cut off.
+    setFixedSize(5400 / 15, 4485 / 15);
 }
 
 void frmOutSimple::Form_Load() {

@@ -104,7 +104,8 @@ frmSort::frmSort(QWidget* parent)
     connect(cmdSuggest, &QPushButton::clicked, this, &frmSort::cmdSuggest_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmSort::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmSort::cmdCancel_Click);
-    setFixedSize(3615 / 15, 4110 / 15);
+    // A little wider than the design, so that the info symbol stands clear of the title.
+    setFixedSize(3915 / 15, 4110 / 15);
 }
 
 void frmSort::Form_Load() {

@@ -1,0 +1,86 @@
+// The selection window's texts fit their places: the statistic headings over their
+// columns and the captions and lists of the options frame, in the font the window
+// really has.
+#include "ChapFixture.h"
+
+#include "platform/Dialogs.h"
+#include "selection/frmFilter.h"
+#include "vocdb/VocDb.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+
+namespace {
+
+class FilterLayoutTest : public ChapFixture {
+protected:
+    void SetUp() override {
+        ChapFixture::SetUp();
+        SetOptBool(81135, true);
+        SetOptInt(FilterOpt::UserLevel, 3);
+        SetOptLong(FilterOpt::LastSuggestion, 0);
+        gUser.Sessions = 0;
+        gFilterCaller = QStringLiteral("MenuStep 4");
+        gFilterChangeMode = false;
+        gFilterSlide = false;
+        gFilterDirReady = false;
+        gFilterCritReady = false;
+        DialogSeam::SetTestMode(true);
+        DialogSeam::Clear();
+        MakeCategory(QStringLiteral("Kapitel"), kKindLink, {{1, "Verben", {}, {}}});
+        AddEntry({{"Kapitel_Nr", DbValue(1)}});
+        SetOptStr(Opt_FiChapter, QStringLiteral("{Kapitel.[Kapitel]}"));
+    }
+    void TearDown() override {
+        if (frmFilter::Exists()) frmFilter::Default().hide();
+        ChapFixture::TearDown();
+    }
+    static bool TextFits(const QWidget* w, const QString& text, int extra = 0) {
+        return QFontMetrics(w->font()).horizontalAdvance(text) + extra <= w->width();
+    }
+};
+
+TEST_F(FilterLayoutTest, HeadingsAndOptionCaptionsFitTheirPlaces) {
+    // Every statistic column on show.
+    for (int i = 0; i < 5; ++i) SetOptInt(FilterOpt::Stat0 + i, int16_t(i == 0 ? 1 : 3));
+    frmFilter& f = frmFilter::Default();
+    f.resize(500, 560);
+    f.show();
+    f.Form_Activate();
+    QApplication::processEvents();
+    ASSERT_FALSE(f.CriteriaShown());
+    const QLabel* previous = nullptr;
+    for (const QLabel* heading : f.lblColumn) {
+        ASSERT_FALSE(heading->isHidden()) << qPrintable(heading->text());
+        EXPECT_TRUE(TextFits(heading, heading->text())) << qPrintable(heading->text());
+        // The text of a heading ends before the text of the next begins.
+        if (previous) {
+            const int end = previous->geometry().center().x() +
+                            QFontMetrics(previous->font()).horizontalAdvance(previous->text()) / 2;
+            const int begin = heading->geometry().center().x() -
+                              QFontMetrics(heading->font()).horizontalAdvance(heading->text()) / 2;
+            EXPECT_LT(end, begin) << qPrintable(previous->text() + " / " + heading->text());
+        }
+        previous = heading;
+    }
+
+    f.chkOptions->setChecked(true);
+    for (const QLabel* l : f.f3dOptions->findChildren<QLabel*>()) {
+        EXPECT_TRUE(TextFits(l, l->text())) << qPrintable(l->objectName());
+        EXPECT_LE(l->geometry().right(), f.f3dOptions->width()) << qPrintable(l->objectName());
+    }
+    for (const QComboBox* c : f.f3dOptions->findChildren<QComboBox*>())
+        for (int i = 0; i < c->count(); ++i) EXPECT_TRUE(TextFits(c, c->itemText(i), 24)) << qPrintable(c->itemText(i));
+    for (const QCheckBox* c : f.f3dOptions->findChildren<QCheckBox*>())
+        EXPECT_TRUE(TextFits(c, c->text(), 20)) << qPrintable(c->text());
+    // Captions end before their lists begin.
+    const QLabel* longest = f.f3dOptions->findChild<QLabel*>(QStringLiteral("lblStat_2"));
+    ASSERT_TRUE(longest);
+    EXPECT_LT(longest->geometry().right(), f.cboStats[2]->x());
+    f.chkOptions->setChecked(false);
+}
+
+}  // namespace
