@@ -15,6 +15,8 @@
 #include "training/query/frmBreak.h"
 #include "training/services/frmExamResult.h"
 #include "training/services/frmHallOfFame.h"
+#include "training/evaluate/frmEvaluate.h"
+#include "training/query/QueryLessonEnd.h"
 #include "training/query/frmAbfrage.h"
 #include "users/frmAskUser.h"
 #include "users/frmNewUser.h"
@@ -51,4 +53,7 @@ void RegisterProgramForms() {
     Bind("frmAskUser", "Form_Load", &frmAskUser::Form_Load);
     RegisterForm("frmSys", [] { return &frmSys::Default(); });
     RegisterForm("frmFilter", [] { return &frmFilter::Default(); });
+    // The evaluation window, and the lesson ends of the training windows that open it.
+    RegisterForm("frmEvaluate", [] { return &frmEvaluate::Default(); });
+    gShowEvaluation = ShowEvaluation;
 }
