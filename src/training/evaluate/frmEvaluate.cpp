@@ -76,8 +76,8 @@ void ShowEvaluation() {
     if (mdiFrame::Exists()) {
         mdiFrame::Default().ShowWithCmdGen(&w, QStringLiteral("frmEvaluate"));
     } else {
-        w.show();
-        w.Form_Activate();
+        w.hide();
+        w.show();  // the show event activates it
     }
 }
 
