@@ -5,7 +5,7 @@
 #include "core/ValueHelpers.h"
 #include "platform/RunTimeError.h"
 #include "platform/db/DbDatabase.h"
-#include "platform/db/DbRecordset.h"
+#include "platform/db/DbNames.h"
 #include "render/ColorScheme.h"
 #include "selection/ChapDirView.h"
 #include "training/evaluate/EvalValues.h"
@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace {
 int32_t Round(double v) { return int32_t(std::nearbyint(v)); }
@@ -71,26 +72,46 @@ void FillEvalRows(EvalDirTable& t, DbDatabase* db, const QString& lang1, const Q
         }
         t.Order[size_t(i)] = i;
     }
-    // The texts: a failure (a missing field, a damaged file) leaves the texts read so far.
+    // The texts: the two fields, checked against the table's columns and quoted,
+    // read for the rows' entry numbers in a few bound queries rather than one seek
+    // per row. A failure (a missing field, a damaged file) leaves the texts read so far.
     if (db && db->IsOpen()) {
-        DbRecordset rs;
         try {
-            rs = db->OpenTable(kVocTable);
-            rs.SetIndex(gKeyField);
-            const int f1 = rs.FieldIndex(lang1), f2 = rs.FieldIndex(lang2);
-            if (f1 < 0 || f2 < 0) RaiseError(errDbItemNotFound, f1 < 0 ? lang1 : lang2);
-            if (!(rs.Bof() && rs.Eof())) {
-                for (int32_t i = 1; i <= t.Count; ++i) {
-                    EvalDirRow& r = t.Row(i);
-                    rs.Seek(QStringLiteral("="), DbValue(r.VocNr));
-                    if (rs.NoMatch()) continue;
-                    r.Text[1] = EvalEntryBeginning(NullToStr(rs.Value(f1)));
-                    r.Text[2] = EvalEntryBeginning(NullToStr(rs.Value(f2)));
+            const QStringList fields = db->FieldNames(kVocTable);
+            if (!fields.contains(lang1) || !fields.contains(lang2))
+                RaiseError(errDbItemNotFound, fields.contains(lang1) ? lang2 : lang1);
+            const QString head = QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %1 IN (")
+                                     .arg(DbQuoteName(gKeyField), DbQuoteName(lang1), DbQuoteName(lang2),
+                                          DbQuoteName(kVocTable));
+            std::unordered_map<int32_t, std::vector<int32_t>> rowsOf;
+            for (int32_t i = 1; i <= t.Count; ++i) rowsOf[t.Row(i).VocNr].push_back(i);
+            std::vector<int32_t> numbers;
+            numbers.reserve(rowsOf.size());
+            for (const auto& [nr, rows] : rowsOf) numbers.push_back(nr);
+            std::sort(numbers.begin(), numbers.end());
+            constexpr size_t kChunk = 500;
+            for (size_t from = 0; from < numbers.size(); from += kChunk) {
+                const size_t to = std::min(numbers.size(), from + kChunk);
+                QString sql = head;
+                std::vector<DbValue> params;
+                for (size_t j = from; j < to; ++j) {
+                    sql += j == from ? QStringLiteral("?") : QStringLiteral(",?");
+                    params.emplace_back(numbers[j]);
                 }
+                sql += QLatin1Char(')');
+                db->ReadRows(sql, params, [&](const std::vector<DbValue>& row) {
+                    if (!row[0].isInteger()) return;
+                    const auto it = rowsOf.find(int32_t(row[0].asInteger()));
+                    if (it == rowsOf.end()) return;
+                    const QString a = EvalEntryBeginning(NullToStr(row[1])), b = EvalEntryBeginning(NullToStr(row[2]));
+                    for (int32_t i : it->second) {
+                        t.Row(i).Text[1] = a;
+                        t.Row(i).Text[2] = b;
+                    }
+                });
             }
         } catch (const RunTimeError&) {
         }
-        if (rs.IsOpen()) rs.Close();
     }
     for (int32_t i = 1; i <= t.Count; ++i) {
         EvalDirRow& r = t.Row(i);

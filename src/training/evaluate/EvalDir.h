@@ -82,9 +82,10 @@ void SizeEvalDir(EvalDirTable& table, int32_t n);
 
 // Builds the rows from gResults: figures, old value, bookmark, finished and shown
 // flags, Tutorium boxes, display order 1..n; then the texts of each entry from
-// table Voc of db (fields lang1 and lang2, checked against the table's columns;
-// a missing entry gets empty texts) and their widths through measure(side, text).
-// A failure while reading the texts leaves the rows built so far.
+// table Voc of db (fields lang1 and lang2, checked against the table's columns
+// and quoted; a missing entry gets empty texts) and their widths through
+// measure(side, text). A missing field or a failure while reading the texts
+// leaves the texts read so far.
 void FillEvalRows(EvalDirTable& table, DbDatabase* db, const QString& lang1, const QString& lang2,
                   bool tutorium, const std::function<int32_t(int side, const QString&)>& measure);
 
