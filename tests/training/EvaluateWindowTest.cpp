@@ -9,6 +9,9 @@
 #include "core/OptStore.h"
 #include "core/ShortInfo.h"
 #include "lesson/SysRec.h"
+#include "mainwin/FormRegistry.h"
+#include "mainwin/mdiFrame.h"
+#include "training/query/QueryLessonEnd.h"
 #include "platform/PictureBox.h"
 #include "selection/frmFilter.h"
 #include "training/services/LessonRecords.h"
@@ -18,6 +21,7 @@
 #include "vocdb/VocFileFixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -42,10 +46,8 @@ protected:
         gUnitSys[0].BoxCount = 1;
     }
     void TearDown() override {
-        if (frmEvaluate::Exists()) {
-            frmEvaluate::Default().hide();
-            frmEvaluate::Default().resize(720, 600);
-        }
+        if (frmEvaluate::Exists()) frmEvaluate::Default().hide();
+        if (mdiFrame::Exists()) mdiFrame::Default().hide();
         gResultCount = 0;
         VocFileFixture::TearDown();
     }
@@ -83,10 +85,14 @@ protected:
             e.TimeSum = 450;
         }
     }
+    // Opens the window as a lesson end does, inside the main window.
     static frmEvaluate& Open() {
+        RegisterProgramForms();
+        mdiFrame& main = mdiFrame::Default();
+        main.resize(1100, 860);
+        main.show();
         frmEvaluate& w = frmEvaluate::Default();
-        w.resize(720, 600);
-        ShowEvaluation();
+        gShowEvaluation();
         QApplication::processEvents();
         w.tabEval->setCurrentIndex(1);
         QApplication::processEvents();
@@ -108,6 +114,11 @@ protected:
             for (int x = std::max(0, from); x < std::min(q.width(), to); ++x)
                 if (q.pixel(x, y) != back) last = std::max(last, x);
         return last;
+    }
+    // The selection window's guide-line option, which the table borrows.
+    static void SetGuideLine(bool on) {
+        SetOptBool(FilterOpt::HelpLine, on);
+        if (frmFilter::Exists()) frmFilter::Default().chkChapUnderline->setChecked(on);
     }
     QStringList cols_;
 };
@@ -172,6 +183,23 @@ TEST_F(EvaluateWindow, QueryLessonOverviewTableAndBooking) {
     w.cmdOK_Click();
     EXPECT_EQ(gUser.StatLessons[0], 1);
     EXPECT_TRUE(frmEvaluate::Exists());
+}
+
+TEST_F(EvaluateWindow, TheLessonEndOpensItInTheMainWindowAndEnterBooks) {
+    AddTexts({"amicus", "domus"});
+    Lesson(3, 2, 2);
+    gEvalDone = true;  // left from an earlier lesson: the lesson end clears it
+    frmEvaluate& w = Open();
+    mdiFrame& main = mdiFrame::Default();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(main.LastGenVis, "O");
+    EXPECT_EQ(w.lblLearned->text(), " 2");
+    EXPECT_GT(w.width(), 0);
+    QTest::keyClick(&w, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(gUser.StatLessons[0], 1);
+    EXPECT_EQ(GetVocValue(1), 95);
 }
 
 TEST_F(EvaluateWindow, CaptionsAndHistogramsByTrainingType) {
@@ -253,19 +281,19 @@ TEST_F(EvaluateWindow, ShorteningTooltipsScrollingAndRightToLeft) {
 
     // The full text shows as tooltip only with the guide line on.
     const QPoint over(first.TextX + 10, first.Y + 4);
-    SetOptBool(FilterOpt::HelpLine, false);
+    SetGuideLine(false);
     w.picEvalDir->SetToolTipText(QString());
     w.picEvalDir_MouseMove(0, 0, over.x(), over.y());
     EXPECT_EQ(w.picEvalDir->ToolTipText(), "");
     EXPECT_EQ(w.Table.GuideY, 0);
-    SetOptBool(FilterOpt::HelpLine, true);
+    SetGuideLine(true);
     w.picEvalDir_MouseMove(0, 0, over.x(), over.y());
     EXPECT_EQ(w.picEvalDir->ToolTipText(), longText);
     EXPECT_GT(w.Table.GuideY, 0);
     const EvalDirRow& second = w.Table.Row(2);
     w.picEvalDir_MouseMove(0, 0, second.TextX + 10, second.Y + 4);
     EXPECT_EQ(w.picEvalDir->ToolTipText(), "");  // a text that fits
-    SetOptBool(FilterOpt::HelpLine, false);
+    SetGuideLine(false);
 
     // Scrolling measures no row again; a narrower window shortens anew.
     w.vsbEvalDir->setValue(5);

@@ -24,6 +24,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -35,8 +36,8 @@ frmEvaluate* gEvaluate = nullptr;
 
 constexpr int kFormWidth = 720, kFormHeight = 600;
 constexpr int kColA = 16, kColB = 370;   // the two columns of the overview page
-constexpr int kCaptWidth = 280, kValueWidth = 60;
-constexpr int kDiaTop = 130, kDiaWidth = 320, kDiaHeight = 190;
+constexpr int kCaptWidth = 262, kValueWidth = 58;
+constexpr int kDiaTop = 150, kDiaWidth = 320, kDiaHeight = 190;
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int x, int y, int w, int h = 20) {
     auto* l = new QLabel(text, parent);
@@ -130,16 +131,16 @@ void frmEvaluate::BuildOverviewPage() {
     lblLearned = MakeLabel(p, "lblLearned", QString(), kColA + kCaptWidth, 52, kValueWidth);
     lblPointsCapt = MakeLabel(p, "lblPointsCapt", QStringLiteral("Punkte in dieser Lektion:"), kColB, 52, kCaptWidth);
     lblPoints = MakeLabel(p, "lblPoints", QString(), kColB + kCaptWidth, 52, kValueWidth);
-    lblMisAvgCapt = MakeLabel(p, "lblMisAvgCapt", QStringLiteral("Durchschnittlicher Fehlerquotient:"), kColA, 80, kCaptWidth);
-    lblMisAvg = MakeLabel(p, "lblMisAvg", QString(), kColA + kCaptWidth, 80, 40);
+    lblMisAvgCapt = MakeLabel(p, "lblMisAvgCapt", QStringLiteral("Durchschnittlicher Fehlerquotient:"), kColA, 80, kCaptWidth, 34);
+    lblMisAvg = MakeLabel(p, "lblMisAvg", QString(), kColA + kCaptWidth, 80, 40, 34);
     lblMisAvg->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblMisAvgPerc = MakeLabel(p, "lblMisAvgPerc", QStringLiteral("%"), kColA + kCaptWidth + 42, 80, 20);
+    lblMisAvgPerc = MakeLabel(p, "lblMisAvgPerc", QStringLiteral("%"), kColA + kCaptWidth + 42, 80, 18, 34);
     lblTimeAvgCapt = MakeLabel(p, "lblTimeAvgCapt", QStringLiteral("Durchschnittliche Beantwortungszeit in Sekunden:"),
-                               kColB, 80, kCaptWidth);
-    lblTimeAvg = MakeLabel(p, "lblTimeAvg", QString(), kColB + kCaptWidth, 80, kValueWidth);
+                               kColB, 80, kCaptWidth, 34);
+    lblTimeAvg = MakeLabel(p, "lblTimeAvg", QString(), kColB + kCaptWidth, 80, kValueWidth, 34);
     for (QLabel* l : {lblLearnedCapt, lblPointsCapt, lblMisAvgCapt, lblTimeAvgCapt}) l->setWordWrap(true);
 
-    lblShpDiagram = MakeLabel(p, "lblShpDiagram", QString(), 8, kDiaTop - 22, 680, kDiaHeight + 90);
+    lblShpDiagram = MakeLabel(p, "lblShpDiagram", QString(), 8, kDiaTop - 26, 688, kDiaHeight + 72);
     lblShpDiagram->setFrameShape(QFrame::Panel);
     lblShpDiagram->setFrameShadow(QFrame::Sunken);
     const char* titles[2] = {"Fehlerquotient", "Beantwortungszeit"};
@@ -159,7 +160,7 @@ void frmEvaluate::BuildOverviewPage() {
         lblAxis[size_t(d)]->setWordWrap(true);
         lblAxis[size_t(d)]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
-    const int infoTop = kDiaTop + kDiaHeight + 76;
+    const int infoTop = kDiaTop + kDiaHeight + 56;
     lblInfoConnect = MakeLabel(p, "lblInfoConnect", QString(), kColA, infoTop, 660, 48);
     lblInfoMemory = MakeLabel(p, "lblInfoMemory", QString(), kColA, infoTop, 660, 48);
     lblInfoSearchPuzzle = MakeLabel(p, "lblInfoSearchPuzzle", QString(), kColA, infoTop, 660, 48);
@@ -203,7 +204,7 @@ void frmEvaluate::BuildEntriesPage() {
         lblLang[size_t(k)] = MakeLabel(p, CtlName("lblLang", k), QString(), 0, headTop, 150, 18);
         lblLang[size_t(k)]->setToolTip(QStringLiteral("[Klick = sortieren]"));
     }
-    const char* heads[6] = {"Fehler", "Zeit", "Lektion", "Alt", "Neu", "Tutor"};
+    const char* heads[6] = {"Fehler", "Zeit", "Lekt.", "Alt", "Neu", "Tutor"};
     const char* tips[6] = {
         "Fehlerquotient der Vokabel in dieser Lektion [Klick = sortieren]",
         "Beantwortungszeit, die Sie bis zum Anzeigen der Lösung durchschnittlich benötigt haben (in Sekunden) [Klick = sortieren]",
@@ -260,7 +261,6 @@ void frmEvaluate::Form_Load() {
     lblInfoCrossword->setText(LocText(QStringLiteral(
         "Nur vollständig eingetragene Wörter werden gewertet. Jeder falsche oder vorgesagte Buchstabe zählt als "
         "ein Fehler.")));
-    if (mdiFrame::Exists()) PlaceCenterFull(this);
     ApplyColors(this);
     tabClickIgnored_ = true;
     tabEval->setCurrentIndex(0);
@@ -277,6 +277,15 @@ void frmEvaluate::Form_Load() {
     picEvalDir->SetBackColor(gColors[clrChapBack]);
     SetEvalDirFont();
     loading_ = false;
+}
+
+// Centred at the top of the main window's client area with its full height. A
+// child window that is being shown for the first time may not have its width yet.
+void frmEvaluate::PlaceInMain() {
+    if (!mdiFrame::Exists()) return;
+    QWidget* placed = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+    if (placed->width() < kFormWidth / 2) placed->resize(kFormWidth, std::max(placed->height(), kFormHeight));
+    PlaceCenterFull(this);
 }
 
 void frmEvaluate::PlaceTabBackLabel() {
@@ -300,7 +309,7 @@ void frmEvaluate::Form_Activate() {
     tabClickIgnored_ = true;
     tabEval->setCurrentIndex(0);
     tabClickIgnored_ = false;
-    if (mdiFrame::Exists()) PlaceCenterFull(this);
+    PlaceInMain();
     PlaceTabBackLabel();
     if (gEvalDone) return;
     gEvalDone = true;

@@ -106,6 +106,7 @@ private:
     void DrawHistograms();
     void SetEvalDirFont();
     void PlaceTabBackLabel();
+    void PlaceInMain();
 
     bool loading_ = true;
     bool tabClickIgnored_ = false;
