@@ -202,6 +202,21 @@ TEST_F(EvaluateWindow, TheLessonEndOpensItInTheMainWindowAndEnterBooks) {
     EXPECT_EQ(GetVocValue(1), 95);
 }
 
+TEST_F(EvaluateWindow, EndingTheProgramBooksTheEvaluationOnShow) {
+    AddTexts({"amicus"});
+    Lesson(3, 1, 1);
+    frmEvaluate& w = Open();
+    w.tabEval->setCurrentIndex(0);
+    const std::function<void()> end = gEndProgram;
+    bool ended = false;
+    gEndProgram = [&] { ended = true; };
+    mdiFrame::Default().MDIForm_QueryUnload();
+    gEndProgram = end;
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(gUser.StatLessons[0], 1);
+    EXPECT_EQ(gUser.StatEntries[0], 1);
+}
+
 TEST_F(EvaluateWindow, CaptionsAndHistogramsByTrainingType) {
     AddTexts({"amicus"});
     struct Case {

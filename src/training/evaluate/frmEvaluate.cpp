@@ -521,8 +521,10 @@ void frmEvaluate::keyPressEvent(QKeyEvent* event) {
 }
 
 // A close other than the program's own unload books as OK does; the window stays.
+// A hidden window has nothing to book.
 void frmEvaluate::closeEvent(QCloseEvent* event) {
     event->ignore();
+    if (!isVisible()) return;
     cmdOK_Click();
 }
 
