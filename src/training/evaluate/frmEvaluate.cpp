@@ -471,7 +471,9 @@ void frmEvaluate::hsbThisPrev_Change() {
 void frmEvaluate::CalcNewValues() {
     if (Table.Count < 1) return;
     CalcLessonValues(hsbMisTime->value(), gEvalStats);
-    // No Tutorium is built yet: no entry would move (TutBoxNew 100).
+    // The Tutorium's preview of where each entry would move: this build has no
+    // Tutorium yet, so no entry moves (100).
+    for (int32_t i = 1; i <= gResultCount; ++i) gResults[size_t(i)].TutBoxNew = 100;
     const float s = float(hsbThisPrev->value()) / 100.0f;
     for (int32_t i = 1; i <= Table.Count && i <= gResultCount; ++i) {
         EvalDirRow& row = Table.Row(i);
