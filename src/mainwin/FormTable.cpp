@@ -16,6 +16,8 @@
 #include "training/query/frmBreak.h"
 #include "training/services/frmExamResult.h"
 #include "training/services/frmHallOfFame.h"
+#include "training/evaluate/frmEvaluate.h"
+#include "training/query/QueryLessonEnd.h"
 #include "training/query/frmAbfrage.h"
 #include "training/connect/frmConnect.h"
 #include "users/frmAskUser.h"
@@ -59,4 +61,7 @@ void RegisterProgramForms() {
     RegisterForm("frmSys", [] { return &frmSys::Default(); });
     RegisterForm("frmFilter", [] { return &frmFilter::Default(); });
     RegisterForm("frmContUnit", [] { return &frmContUnit::Default(); });
+    // The evaluation window, and the lesson ends of the training windows that open it.
+    RegisterForm("frmEvaluate", [] { return &frmEvaluate::Default(); });
+    gShowEvaluation = ShowEvaluation;
 }

@@ -53,6 +53,8 @@ void mdiFrame::MDIForm_QueryUnload() {
         return;
     }
     QWidget* form = ActiveForm();
+    // An evaluation on show is booked before the program ends, as its OK would.
+    if (active == "frmEvaluate") CallFormMember(form, "cmdOK_Click");
     if (active == "frmAbfrage" || active == "frmConnect" || active == "frmMemory" ||
         (active == "frmCrossword" && !IsControlVisible(form, "f3dCreate"))) {
         if (CallFormMember(form, "mnuCancel_Click")) return;

@@ -1,0 +1,234 @@
+#include "training/evaluate/EvalValues.h"
+
+#include "core/NumberRules.h"
+#include "core/OptStore.h"
+#include "lesson/SysRec.h"
+#include "platform/RunTimeError.h"
+#include "selection/SelectionGlobals.h"
+#include "training/services/LessonRecords.h"
+#include "training/services/UnitKeys.h"
+#include "users/UserFile.h"
+#include "users/UserRec.h"
+#include "vocdb/PersonalData.h"
+#include "vocdb/VocList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+bool gEvalDone = false;
+EvalStats gEvalStats;
+
+namespace {
+// Halves to the even neighbour.
+int64_t Round(double v) { return static_cast<int64_t>(std::nearbyint(v)); }
+
+// A Long that grows past its range is an overflow, as it would be in the user file.
+void AddChecked(int32_t& to, int64_t amount) {
+    const int64_t sum = int64_t(to) + amount;
+    if (sum > std::numeric_limits<int32_t>::max() || sum < std::numeric_limits<int32_t>::min())
+        RaiseError(errOverflow);
+    to = int32_t(sum);
+}
+
+bool IsGameType(int type) { return type == 7 || type == 8 || type == 9; }
+}  // namespace
+
+int32_t EvalMisTimeKey(int type) { return type >= 1 && type <= 11 ? 82050 + type : 0; }
+int32_t EvalThisPrevKey(int type) { return type >= 1 && type <= 10 ? 82071 + type : 0; }
+int32_t EvalRatingKey(int type) { return type >= 1 && type <= 9 ? 82092 + type : 0; }
+
+int32_t EvalRatingValue(int type) {
+    const int32_t key = EvalRatingKey(type);
+    return key ? std::clamp<int32_t>(GetOptInt(key), 0, 255) : 0;
+}
+
+int EvalTimeShareOf(int type) {
+    const int32_t key = EvalMisTimeKey(type);
+    return key ? std::clamp(100 - GetOptInt(key), 0, 100) : kEvalTimeShareDesign;
+}
+
+int EvalPrevShareOf(int type) {
+    const int32_t key = EvalThisPrevKey(type);
+    return key ? std::clamp(100 - GetOptInt(key), 0, 100) : kEvalPrevShareDesign;
+}
+
+void StoreEvalShares(int type, int timeShare, int prevShare) {
+    if (const int32_t key = EvalMisTimeKey(type)) SetOptInt(key, int16_t(100 - timeShare));
+    if (const int32_t key = EvalThisPrevKey(type)) SetOptInt(key, int16_t(100 - prevShare));
+}
+
+std::array<bool, 2> EvalDiaShownOf(int type) {
+    if (type == 1) return {false, true};
+    if (IsGameType(type)) return {true, false};
+    return {true, true};
+}
+
+int32_t EvalQueryBoxes() { return gUnitSys[0].BoxCount; }
+
+bool EvalFinished(int32_t row) {
+    return row >= 1 && row <= gResultCount && row < int32_t(gResults.size()) &&
+           gResults[size_t(row)].Box > EvalQueryBoxes();
+}
+
+int32_t CollectEvalResults() {
+    if (GetOptLong(Opt_UnitLearned) < 1) SetOptLong(Opt_UnitGameValue, 0);
+    const int32_t units = std::clamp<int32_t>(GetOptLong(Opt_UnitCount), 0, UnitListCapacity());
+    int32_t count = 0;
+    for (int32_t i = 1; i <= units; ++i) count = std::max(count, gUnitList[size_t(i)].SelRow);
+    gResultCount = count;
+    if (ResultsCapacity() < count) GrowUnitVocs(count);
+    for (int32_t r = 1; r <= count; ++r) gResults[size_t(r)] = gEmptyResult;
+
+    const int32_t n = EvalQueryBoxes();
+    // Sums in 64 bits: a long lesson of long answers must not wrap before the division.
+    std::vector<int64_t> time(size_t(count) + 1, 0), err(size_t(count) + 1, 0), asks(size_t(count) + 1, 0);
+    for (int32_t i = 1; i <= units; ++i) {
+        const UnitEntry& e = gUnitList[size_t(i)];
+        if (e.SelRow < 1) continue;
+        ResultRec& r = gResults[size_t(e.SelRow)];
+        r.VocNr = e.VocNr;
+        if (e.Box > n) {
+            r.Box = int16_t(n + 1);
+            err[size_t(e.SelRow)] += e.ErrSum;
+            asks[size_t(e.SelRow)] += e.AskCount;
+            time[size_t(e.SelRow)] += e.TimeSum;
+            ++r.RowCount;
+        }
+    }
+    const int type = GetOptInt(Opt_TrainingType);
+    const bool perAnswer = type >= 3 && type <= 6;
+    int32_t learned = 0;
+    for (int32_t k = 1; k <= count; ++k) {
+        ResultRec& r = gResults[size_t(k)];
+        const int64_t a = asks[size_t(k)];
+        r.AskCount = int32_t(std::min<int64_t>(a, std::numeric_limits<int32_t>::max()));
+        double t = double(time[size_t(k)]);
+        // Per answer for the query types: the summed time over the summed answers,
+        // whatever number of rows they came from.
+        if (perAnswer && a > 1) t = double(Round(t / double(a)));
+        else if (r.RowCount > 0) t = std::floor(t / r.RowCount + 0.5);
+        r.Time = int32_t(std::clamp<double>(t, 0, std::numeric_limits<int32_t>::max()));
+        if (a < 1) r.ErrQuot = 0;
+        else r.ErrQuot = int32_t(std::clamp<int64_t>(a > 1 ? Round(double(err[size_t(k)]) / double(a)) : err[size_t(k)],
+                                                     std::numeric_limits<int32_t>::min(),
+                                                     std::numeric_limits<int32_t>::max()));
+        if (r.Box > n) ++learned;
+    }
+    SetOptLong(Opt_UnitLearned, std::max(learned, 1));
+    return learned;
+}
+
+EvalStats CalcLessonStats(int type) {
+    EvalStats s;
+    s.DiaShown = EvalDiaShownOf(type);
+    const double n = std::max<int32_t>(1, GetOptLong(Opt_UnitLearned));
+    float sumErr = 0, sumTime = 0;
+    double s1 = 0, s2 = 0;
+    for (int32_t k = 1; k <= gResultCount; ++k) {
+        if (!EvalFinished(k)) continue;
+        const ResultRec& r = gResults[size_t(k)];
+        ++s.Learned;
+        sumErr += float(r.ErrQuot);
+        sumTime += float(r.Time);
+        s1 += r.Time;
+        s2 += double(r.Time) * r.Time;
+    }
+    s.TimeSpread = 1.2 * std::sqrt(std::max(0.0, (n * s2 - s1 * s1) / (n * n)));
+    if (IsGameType(type)) sumTime = float(GetOptLong(Opt_UnitGameValue));
+    s.MeanErr = float(sumErr / n);
+    s.MeanTime = float(sumTime / n);
+    s.ShownErr = s.MeanErr;
+    s.ShownTime = s.MeanTime;
+    return s;
+}
+
+void LimitEvalToAxes(EvalStats& stats, float errMax, float timeMax) {
+    stats.MeanErr = std::min(stats.MeanErr, errMax);
+    stats.MeanTime = std::min(stats.MeanTime, timeMax);
+    for (int32_t k = 1; k <= gResultCount; ++k) {
+        if (!EvalFinished(k)) continue;
+        ResultRec& r = gResults[size_t(k)];
+        r.ErrQuot = std::min(r.ErrQuot, 105);
+        if (r.Time > timeMax) r.Time = int32_t(std::floor(timeMax));
+    }
+}
+
+void CalcLessonValues(int timeShare, const EvalStats& stats) {
+    const double v = std::clamp(timeShare, 0, 100);
+    const double w = stats.DiaShown[0] ? v : v / 2;
+    for (int32_t k = 1; k <= gResultCount; ++k) {
+        ResultRec& r = gResults[size_t(k)];
+        if (!EvalFinished(k)) {
+            r.LessonValue = -1;
+            continue;
+        }
+        double t = 0.5;
+        if (stats.TimeSpread != 0) t = std::clamp((r.Time - double(stats.MeanTime)) / stats.TimeSpread + 0.5, 0.0, 1.0);
+        const double value = double(Round(100 - ((100 - v) / 100 * r.ErrQuot + w * t)));
+        r.LessonValue = int16_t(std::clamp(value, 0.0, 100.0));
+    }
+}
+
+int32_t EvalNewValue(int32_t oldValue, int32_t lessonValue, float s) {
+    if (oldValue == 0) return std::clamp(lessonValue, 1, 100);
+    const double v = double(Round(double(s) * oldValue + double(1.0f - s) * lessonValue));
+    return int32_t(std::clamp(v, 1.0, 100.0));
+}
+
+void AddTrainStats(int32_t lessons, int32_t time, int32_t vocs, int32_t values, int32_t points, bool allFlag,
+                   bool formsFlag, bool examFlag, bool phoFlag, bool tutFlag, int16_t trainType) {
+    if (trainType == 1 || trainType == 2 || IsGameType(trainType)) examFlag = false;
+    const std::array<bool, 5> flags = {allFlag, formsFlag, examFlag, phoFlag, tutFlag};
+    auto add = [&](int c) {
+        if (c < 0 || c >= kStatCategories) return;
+        AddChecked(gUser.StatLessons[size_t(c)], lessons);
+        AddChecked(gUser.StatTime[size_t(c)], time);
+        AddChecked(gUser.StatEntries[size_t(c)], vocs);
+        AddChecked(gUser.StatRating[size_t(c)], values);
+        AddChecked(gUser.StatPoints[size_t(c)], points);
+    };
+    for (int k = 0; k < 5; ++k)
+        if (flags[size_t(k)]) add(k);
+    if (trainType > 0) add(trainType + 4);
+}
+
+void BookEvaluation(int timeShare, int prevShare, const EvalStats& stats) {
+    if (gResultCount == 0) return;
+    CalcLessonValues(timeShare, stats);
+    int32_t c = 0, V = 0;
+    for (int32_t k = 1; k <= gResultCount; ++k)
+        if (gResults[size_t(k)].LessonValue >= 0) {
+            ++c;
+            AddChecked(V, gResults[size_t(k)].LessonValue);
+        }
+    const int16_t type = GetOptInt(Opt_TrainingType);
+    const bool isForms = GetOptBool(Opt_UnitIsForms), isExam = GetOptInt(Opt_UnitMode) == 1,
+               showPho = GetOptBool(Opt_UnitShowPho), isTut = GetOptBool(Opt_UnitIsTut);
+    if (type == 7)
+        AddTrainStats(0, 0, 0, V, 0, true, isForms, isExam, showPho, isTut, 7);
+    else
+        AddTrainStats(1, GetOptLong(Opt_UnitGameValue), c, V, GetOptLong(Opt_UnitPoints), true, isForms, isExam,
+                      showPho, isTut, type);
+    // Sessions counts the sign-ins in which a lesson was evaluated: once per sign-in.
+    if (gUser.Sessions == gSessionStartCount) AddChecked(gUser.Sessions, 1);
+
+    const float s = float(std::clamp(prevShare, 0, 100)) / 100.0f;
+    const int32_t X = EvalRatingValue(type);
+    const int32_t today = int32_t(std::floor(TodayDayNumber())) * 8640;
+    for (int32_t k = 1; k <= gResultCount; ++k) {
+        if (!EvalFinished(k)) continue;
+        const ResultRec& r = gResults[size_t(k)];
+        const int32_t N = r.VocNr;
+        SetVocLastLearn(N, today);
+        const int32_t old = GetVocValue(N);
+        if (old == 0) AddChecked(gUser.LearnedCount, 1);
+        SetVocValue(N, EvalNewValue(old, r.LessonValue, s));
+        const int32_t count = GetVocRateCount(N), mean = GetVocRating(N);
+        SetVocRating(N, int32_t(std::clamp<int64_t>(Round(double(mean * count + X) / double(count + 1)), 0, 255)));
+        SetVocRateCount(N, std::min(255, count + 1));
+    }
+    SaveFi();
+    SaveUser(gUser);
+    gFilterDirReady = false;
+}

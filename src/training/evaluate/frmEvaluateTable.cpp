@@ -1,0 +1,319 @@
+// The evaluation window's per-entry table: building the rows, drawing the rows
+// in view, sorting by a heading, the bookmark column, the guide line with the
+// full texts as tooltips, scrolling.
+#include "training/evaluate/frmEvaluate.h"
+
+#include "core/InputKeys.h"
+#include "core/LocText.h"
+#include "core/OptKeys.h"
+#include "core/OptStore.h"
+#include "core/TextHelpers.h"
+#include "lesson/SysRec.h"
+#include "platform/PictureBox.h"
+#include "platform/fonts/TextDraw.h"
+#include "render/ColorScheme.h"
+#include "selection/ChapDirView.h"
+#include "selection/frmFilter.h"
+#include "training/query/QueryOptions.h"
+#include "training/services/UnitKeys.h"
+#include "vocdb/VocDb.h"
+#include "vocdb/VocList.h"
+
+#include <QComboBox>
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <cmath>
+
+namespace {
+int32_t Round(double v) { return int32_t(std::nearbyint(v)); }
+
+// The chapter directory's display settings that the table borrows: from the
+// selection window's controls when it exists, else from their options.
+struct DirDisplay {
+    bool StatsLeft = false;
+    int ValueMode = 1;  // cboStats(3): 1 number, 2 colour, 3 both
+    bool GuideLine = false;
+    int SizeAdd = 0;
+    int Strictness = 5;
+};
+DirDisplay ReadDirDisplay() {
+    DirDisplay d;
+    if (frmFilter::Exists()) {
+        const frmFilter& f = frmFilter::Default();
+        d.StatsLeft = f.chkStatsLeft->isChecked();
+        d.ValueMode = f.cboStats[3]->currentIndex();
+        d.GuideLine = f.chkChapUnderline->isChecked();
+        d.SizeAdd = std::max(0, f.cboDirStyleSizeAdd->currentIndex());
+        d.Strictness = f.hsbColorScale->value();
+    } else {
+        d.StatsLeft = GetOptBool(FilterOpt::StatsLeft);
+        d.ValueMode = GetOptInt(FilterOpt::Stat0 + 3);
+        d.GuideLine = GetOptBool(FilterOpt::HelpLine);
+        d.SizeAdd = std::max<int>(0, GetOptInt(FilterOpt::FontLarge));
+        d.Strictness = GetOptInt(FilterOpt::ColorScale);
+    }
+    return d;
+}
+
+FontSpec TableFont(double size, int charset = 0) {
+    FontSpec f;
+    f.Name = QStringLiteral("Arial");
+    f.Size = size;
+    f.Charset = charset;
+    return f;
+}
+
+int SideCharset(int side) { return GetOptInt(side == 1 ? Opt_CharSet1 : Opt_CharSet2); }
+
+int32_t Measure(const FontSpec& font, const QString& text) { return Round(TextWidth(font, text)); }
+
+QString Ellipsis() { return QStringLiteral(" ") + LocText(QStringLiteral("...")); }
+}  // namespace
+
+void frmEvaluate::SetEvalDirFont() {
+    float size = 8;
+    const int16_t base = GetFontSizeIndex(size);
+    const int place = std::clamp(base + 2 * ReadDirDisplay().SizeAdd, 1, kFontSizeCount);
+    Table.FontSize = gFontSizes[size_t(place)];
+    Table.RowHeight = Round(TextHeight(TableFont(Table.FontSize), {}, QStringLiteral("M"))) + 4;
+}
+
+void frmEvaluate::FillEvalDir() {
+    SetEvalDirFont();
+    const double size = Table.FontSize;
+    const std::array<FontSpec, 3> fonts = {TableFont(size), TableFont(size, SideCharset(1)), TableFont(size, SideCharset(2))};
+    FillEvalRows(Table, gVocDb.IsOpen() ? &gVocDb : nullptr, GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2),
+                 Table.ColumnShown[5], [&](int side, const QString& text) { return Measure(fonts[size_t(side)], text); });
+    Table.TextColWidth = -1;
+}
+
+void frmEvaluate::CalcRowOffsets() { ::CalcRowOffsets(Table); }
+
+void frmEvaluate::SetTableScroll() {
+    Table.Scrolling = true;
+    const EvalScrollPlan plan = CalcTableScroll(Table, picEvalDir->ScaleHeight(), vsbEvalDir->value());
+    if (!plan.Visible) {
+        vsbEvalDir->hide();
+    } else {
+        vsbEvalDir->show();
+        if (vsbEvalDir->maximum() != plan.Max) vsbEvalDir->setMaximum(plan.Max);
+        if (vsbEvalDir->value() > plan.Value) vsbEvalDir->setValue(plan.Value);
+        vsbEvalDir->update();
+    }
+    Table.Scrolling = false;
+}
+
+void frmEvaluate::DrawEvalDir() {
+    if (Table.Drawing) return;
+    Table.Drawing = true;
+    const DirDisplay o = ReadDirDisplay();
+    if (Table.Count < 1) {
+        picEvalDir->Cls();
+        for (QLabel* l : lblColumn) l->hide();
+        Table.Drawn.clear();
+        Table.Drawing = false;
+        return;
+    }
+    CalcChapColorLimits(int16_t(o.Strictness));
+    int n = 0;
+    for (bool shown : Table.ColumnShown) n += shown ? 1 : 0;
+    const double SW = picEvalDir->ScaleWidth(), SH = picEvalDir->ScaleHeight();
+    const EvalDirLayout l = CalcEvalDirLayout(SW, n, o.StatsLeft);
+    Table.StatLeft = l.StatLeft;
+    Table.TextLeft = l.TextLeft;
+    Table.TextWidth = l.TextWidth;
+    const int32_t textX = l.TextLeft + 5;
+
+    // The headings over the picture box.
+    const int px = picEvalDir->x();
+    lblVocID->move(px, lblVocID->y());
+    lblBook->move(px + kEvalBookLeft, lblBook->y());
+    for (int k = 1; k <= 2; ++k) {
+        QLabel* lang = lblLang[size_t(k)];
+        lang->setText(GetOptStr(k == 1 ? Opt_LangName1 : Opt_LangName2));
+        lang->setGeometry(px + textX + (k == 2 ? l.ColWidth + 10 : 0), lang->y(), std::max(10, l.ColWidth), lang->height());
+    }
+    for (int c = 0, k = 0; c < 6; ++c) {
+        QLabel* head = lblColumn[size_t(c)];
+        if (!Table.ColumnShown[size_t(c)]) {
+            head->hide();
+            continue;
+        }
+        const int32_t centre = Round(l.StatLeft + (k + 0.5) * kEvalStatWidth);
+        head->move(px + centre - head->width() / 2, head->y());
+        head->show();
+        ++k;
+    }
+
+    if (l.ColWidth != Table.TextColWidth)
+        for (int32_t i = 1; i <= Table.Count; ++i) Table.Row(i).Kept = {-1, -1, -1};
+    Table.TextColWidth = l.ColWidth;
+
+    // The first row: the one at which the count of shown rows reaches the scroll value.
+    int32_t firstPos = 0, lastShownPos = 0, shown = 0;
+    const int32_t value = std::max(1, vsbEvalDir->value());
+    for (int32_t p = 1; p <= Table.Count; ++p) {
+        if (!Table.At(p).Shown) continue;
+        lastShownPos = p;
+        if (++shown == value) {
+            firstPos = p;
+            break;
+        }
+    }
+    if (firstPos == 0) firstPos = lastShownPos;
+    picEvalDir->Cls();
+    Table.Drawn.clear();
+    if (firstPos == 0) {
+        Table.Drawing = false;
+        return;
+    }
+    const int32_t top = Table.At(firstPos).Offset;
+    const int32_t bottom = Round(top + SH);
+    const QString ellipsis = Ellipsis();
+    const FontSpec plain = TableFont(Table.FontSize);
+    const std::array<FontSpec, 3> sideFont = {plain, TableFont(Table.FontSize, SideCharset(1)),
+                                              TableFont(Table.FontSize, SideCharset(2))};
+    const std::array<bool, 3> mirror = {false, GetOptBool(Opt_AlignMirror1), GetOptBool(Opt_AlignMirror2)};
+    const QColor textColour = PictureBox::ToQColor(gColors[clrChapText]);
+    const int32_t tutLast = gUnitSys[1].BoxCount;
+
+    QPainter painter(&picEvalDir->Image());
+    painter.setPen(textColour);
+    for (int32_t p = firstPos; p <= Table.Count && Table.At(p).Offset <= bottom; ++p) {
+        const int32_t r = Table.Order[size_t(p)];
+        EvalDirRow& row = Table.Row(r);
+        if (!row.Shown) continue;
+        row.TextX = textX;
+        row.Y = row.Offset + 2 - top;
+        for (int k = 1; k <= 2; ++k) {
+            const QString& text = row.Text[size_t(k)];
+            int16_t& kept = row.Kept[size_t(k)];
+            if (kept < 0) {
+                ++Table.Measures;
+                if (row.Width[size_t(k)] > l.ColWidth)
+                    kept = EvalFitLen(text, row.Width[size_t(k)], l.ColWidth, Measure(sideFont[size_t(k)], ellipsis),
+                                      [&](int m) { return Measure(sideFont[size_t(k)], text.right(m)); });
+                else
+                    kept = int16_t(std::min<qsizetype>(text.size(), 32767));
+            }
+            const QString printed = kept < text.size() ? text.left(kept) + ellipsis : text;
+            double x = textX + (k == 2 ? l.ColWidth + 10 : 0);
+            if (mirror[size_t(k)]) x += l.ColWidth - TextWidth(sideFont[size_t(k)], printed);
+            DrawText(painter, sideFont[size_t(k)], printed, QPointF(x, row.Y));
+        }
+        Table.Drawn.push_back(r);
+
+        const QString number = QString::number(row.VocNr);
+        DrawText(painter, plain, number, QPointF(std::max(0, kEvalNumWidth - Measure(plain, number)), row.Y));
+        if (GetVocBook(row.VocNr))
+            DrawText(painter, plain, QStringLiteral("x"),
+                     QPointF(kEvalBookLeft + (kEvalBookWidth - Measure(plain, QStringLiteral("x"))) / 2.0, row.Y));
+
+        int32_t x = l.StatLeft;
+        for (int c = 0; c < 6; ++c) {
+            if (!Table.ColumnShown[size_t(c)]) continue;
+            const EvalCell cell = EvalCellOf(row, c, tutLast);
+            const int32_t colour = cell.Slot ? gColors[size_t(cell.Slot)] : 0;
+            if (colour != 0 && o.ValueMode != 1) {
+                const int h = Table.RowHeight - 2 + (o.ValueMode != 2 ? 1 : 0);
+                painter.fillRect(QRect(QPoint(x + 2, row.Y - 2), QPoint(x + 42, row.Y - 2 + h)), PictureBox::ToQColor(colour));
+            }
+            if (!(colour != 0 && o.ValueMode == 2)) {
+                painter.setPen(textColour);
+                if (c == kColTut)
+                    DrawText(painter, plain, cell.Text, QPointF(x + (kEvalStatWidth - Measure(plain, cell.Text)) / 2.0 + 1, row.Y));
+                else
+                    DrawText(painter, plain, ChapStatCellPrint(cell.Text), QPointF(x, row.Y));
+            }
+            x += kEvalStatWidth;
+        }
+    }
+    // The guide line lives in the picture: a redraw clears it, so it is drawn again.
+    if (Table.GuideY > 0) painter.drawLine(0, Table.GuideY, int(SW), Table.GuideY);
+    painter.end();
+    picEvalDir->Refresh();
+    if (Table.Drawn.size() > 1) {
+        Table.Scrolling = true;
+        vsbEvalDir->setPageStep(int(Table.Drawn.size()) - 1);
+        Table.Scrolling = false;
+    }
+    Table.Drawing = false;
+}
+
+void frmEvaluate::EvalDirSort(int16_t column) {
+    if (Table.Count < 1) return;
+    SortEvalDir(Table, column, GetCmpMode(GetOptInt(Opt_CharSet1)), GetCmpMode(GetOptInt(Opt_CharSet2)));
+    CalcRowOffsets();
+    DrawEvalDir();
+}
+
+void frmEvaluate::picEvalDir_MouseDown(int, int, double x, double y) {
+    if (Table.Count < 1 || Table.Drawn.empty()) return;
+    for (int32_t r : Table.Drawn) {
+        EvalDirRow& row = Table.Row(r);
+        const int32_t d = Round(y - row.Y);
+        if (d > -2 && d < Table.RowHeight && x + 5 > kEvalBookLeft && x - 5 < kEvalBookLeft + kEvalBookWidth) {
+            SetVocBook(row.VocNr, 1 - GetVocBook(row.VocNr));
+            row.Bookmark = GetVocBook(row.VocNr);
+            DrawEvalDir();
+            return;
+        }
+    }
+}
+
+void frmEvaluate::picEvalDir_MouseMove(int, int, double x, double y) {
+    if (Table.Count < 1) return;
+    if (ReadDirDisplay().GuideLine) {
+        if (const int32_t r = EvalRowAt(Table, y)) {
+            const EvalDirRow& row = Table.Row(r);
+            const int32_t w = Table.TextColWidth;
+            QString tip;
+            auto shortened = [&](int k) { return row.Kept[size_t(k)] >= 0 && row.Kept[size_t(k)] < row.Text[size_t(k)].size(); };
+            if (x >= row.TextX && x <= row.TextX + w) tip = shortened(1) ? row.Text[1] : QString();
+            else if (x >= row.TextX + w + 10 && x <= row.TextX + 2 * w + 10) tip = shortened(2) ? row.Text[2] : QString();
+            picEvalDir->SetToolTipText(tip);
+            const int32_t lineY = row.Y + Table.RowHeight - 2 - 1;
+            if (lineY == Table.GuideY) return;
+            Table.GuideY = lineY;
+            DrawEvalDir();
+            return;
+        }
+    }
+    if (Table.GuideY > 0) {
+        Table.GuideY = 0;
+        DrawEvalDir();
+    }
+}
+
+void frmEvaluate::vsbEvalDir_Change() {
+    if (Table.Scrolling || Table.Drawing) return;
+    Table.GuideY = 0;
+    DrawEvalDir();
+}
+
+bool frmEvaluate::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type t = event->type();
+    if (watched == picEvalDir && (t == QEvent::MouseButtonPress || t == QEvent::MouseMove)) {
+        auto* m = static_cast<QMouseEvent*>(event);
+        const int shift = (m->modifiers() & Qt::ShiftModifier ? 1 : 0) | (m->modifiers() & Qt::ControlModifier ? 2 : 0);
+        const int button = m->button() == Qt::LeftButton ? 1 : m->button() == Qt::RightButton ? 2 : 0;
+        if (t == QEvent::MouseButtonPress) picEvalDir_MouseDown(button, shift, m->position().x(), m->position().y());
+        else picEvalDir_MouseMove(button, shift, m->position().x(), m->position().y());
+        return false;
+    }
+    if (t == QEvent::MouseButtonPress) {
+        if (watched == lblVocID) lblVocID_Click();
+        else if (watched == lblBook) lblBook_Click();
+        else if (watched == lblLang[1]) lblLang_Click(1);
+        else if (watched == lblLang[2]) lblLang_Click(2);
+        else
+            for (int c = 0; c < 6; ++c)
+                if (watched == lblColumn[size_t(c)]) lblColumn_Click(c);
+    }
+    return QWidget::eventFilter(watched, event);
+}

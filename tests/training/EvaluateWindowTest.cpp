@@ -1,0 +1,341 @@
+// The evaluation window offscreen: captions by training type, the figures of the
+// overview, the per-entry table with its sliders, headings, bookmark column,
+// guide line and scrolling, a second activation, and OK or the close box booking
+// exactly once.
+#include "training/evaluate/frmEvaluate.h"
+#include "training/evaluate/EvalValues.h"
+
+#include "core/OptKeys.h"
+#include "core/OptStore.h"
+#include "core/ShortInfo.h"
+#include "lesson/SysRec.h"
+#include "mainwin/FormRegistry.h"
+#include "mainwin/mdiFrame.h"
+#include "training/query/QueryLessonEnd.h"
+#include "platform/PictureBox.h"
+#include "selection/frmFilter.h"
+#include "training/services/LessonRecords.h"
+#include "training/services/UnitKeys.h"
+#include "users/UserFile.h"
+#include "vocdb/FieldNames.h"
+#include "vocdb/VocFileFixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+class EvaluateWindow : public VocFileFixture {
+protected:
+    void SetUp() override {
+        VocFileFixture::SetUp();
+        SetOptBool(kOptHintOff, true);
+        MakeUserRec(gUser, QStringLiteral("anna"), QStringLiteral("Anna"), QString());
+        SetOptBool(kOptHintOff, true);
+        gSessionStartCount = gUser.Sessions;
+        MakeOpenFile();
+        cols_ = gVocDb.FieldNames(kVocTable);
+        SetOptStr(Opt_LangName1, cols_[0]);
+        SetOptStr(Opt_LangName2, cols_[1]);
+        gFiPath = prg_.file("Anwender/anna/Training/t.tro");
+        gVocListPath = prg_.file("Anwender/anna/Training/t.trt");
+        gUnitSys[0].BoxCount = 1;
+    }
+    void TearDown() override {
+        if (frmEvaluate::Exists()) frmEvaluate::Default().hide();
+        if (mdiFrame::Exists()) mdiFrame::Default().hide();
+        gResultCount = 0;
+        VocFileFixture::TearDown();
+    }
+    // Entries with the given first-language texts ("Freund n" as the second).
+    void AddTexts(const QStringList& texts) {
+        DbRecordset rs = gVocDb.OpenTable(kVocTable);
+        int i = 0;
+        for (const QString& t : texts) {
+            rs.AddNew();
+            rs.SetValue(cols_[0], DbValue(t + "\r\n<ent>x</ent>"));
+            rs.SetValue(cols_[1], DbValue(QStringLiteral("Freund %1\r\n<ent>y</ent>").arg(++i)));
+            rs.Update();
+        }
+        rs.Close();
+        GrowVocList(int32_t(texts.size()));
+    }
+    // A lesson of the given type in which entries 1..finished reached the learned
+    // box with equal times, and entries up to total did not.
+    static void Lesson(int16_t type, int finished, int total) {
+        GroupReset(2);
+        SetOptInt(Opt_TrainingType, type);
+        SetOptLong(Opt_UnitCount, total);
+        SetOptLong(Opt_UnitLearned, finished);
+        SetOptLong(Opt_UnitPoints, 77);
+        SetOptLong(Opt_UnitGameValue, 5000);
+        StoreEvalShares(type, 10, 60);
+        GrowUnitList(total + 1);
+        for (int i = 1; i <= total; ++i) {
+            UnitEntry& e = gUnitList[size_t(i)];
+            e = gEmptyEntry;
+            e.VocNr = i;
+            e.SelRow = i;
+            e.Box = int16_t(i <= finished ? 2 : 1);
+            e.AskCount = 1;
+            e.TimeSum = 450;
+        }
+    }
+    // Opens the window as a lesson end does, inside the main window.
+    static frmEvaluate& Open() {
+        RegisterProgramForms();
+        mdiFrame& main = mdiFrame::Default();
+        main.resize(1100, 860);
+        main.show();
+        frmEvaluate& w = frmEvaluate::Default();
+        gShowEvaluation();
+        QApplication::processEvents();
+        w.tabEval->setCurrentIndex(1);
+        QApplication::processEvents();
+        return w;
+    }
+    static bool Drawn(const PictureBox* pic) {
+        const QImage& q = pic->Image();
+        for (int y = 0; y < q.height(); y += 2)
+            for (int x = 0; x < q.width(); x += 2)
+                if (q.pixel(x, y) != q.pixel(0, 0)) return true;
+        return false;
+    }
+    // The rightmost pixel of a text drawn in a row between two x positions; -1 none.
+    static int RightmostInk(const PictureBox* pic, int from, int to, int top, int height) {
+        const QImage& q = pic->Image();
+        const QRgb back = q.pixel(q.width() - 1, q.height() - 1);
+        int last = -1;
+        for (int y = std::max(0, top); y < std::min(q.height(), top + height); ++y)
+            for (int x = std::max(0, from); x < std::min(q.width(), to); ++x)
+                if (q.pixel(x, y) != back) last = std::max(last, x);
+        return last;
+    }
+    // The selection window's guide-line option, which the table borrows.
+    static void SetGuideLine(bool on) {
+        SetOptBool(FilterOpt::HelpLine, on);
+        if (frmFilter::Exists()) frmFilter::Default().chkChapUnderline->setChecked(on);
+    }
+    QStringList cols_;
+};
+
+TEST_F(EvaluateWindow, QueryLessonOverviewTableAndBooking) {
+    AddTexts({"amicus", "domus", "via", "porta"});
+    Lesson(3, 3, 4);
+    frmEvaluate& w = Open();
+    EXPECT_EQ(w.windowTitle(), "Auswertung des Vokabel-Trainings");
+    EXPECT_EQ(w.lblTitle->text(), "Auswertung des Vokabel-Trainings");
+    EXPECT_EQ(w.lblLearned->text(), " 3");
+    EXPECT_EQ(w.lblPoints->text(), " 77");
+    EXPECT_EQ(w.lblMisAvg->text(), "0");
+    EXPECT_EQ(w.lblTimeAvg->text(), "4.5");
+    EXPECT_EQ(w.lblTimeAvgCapt->x(), w.lblPointsCapt->x());
+    EXPECT_TRUE(w.EvalReady);
+    EXPECT_TRUE(Drawn(w.picDiagram[0]));
+    EXPECT_TRUE(Drawn(w.picEvalDir));
+    ASSERT_EQ(w.Table.Count, 4);
+    EXPECT_EQ(w.Table.Drawn.size(), 3u);  // the unfinished entry is not shown
+    EXPECT_EQ(w.Table.Row(1).Text[1], "amicus");
+    EXPECT_EQ(w.Table.Row(1).LessonValue, 95);
+    EXPECT_EQ(w.Table.Row(1).NewValue, 95);
+    EXPECT_EQ(w.lblMisShare->text(), "90% Fehlerquotient");
+
+    // The sliders: time share 0 gives 100; earlier share 100 keeps the old value.
+    w.hsbMisTime->setValue(0);
+    EXPECT_EQ(w.lblMisShare->text(), "100% Fehlerquotient");
+    EXPECT_EQ(w.lblTimeShare->text(), "0% Beantwortungszeit");
+    EXPECT_EQ(w.Table.Row(1).LessonValue, 100);
+    w.hsbThisPrev->setValue(30);
+    EXPECT_EQ(w.lblThisShare->text(), "70% diese Lektion");
+    EXPECT_EQ(w.lblPrevShare->text(), "30% frühere Lektionen");
+
+    // Headings: two clicks on the same one give opposite orders.
+    QTest::mouseClick(w.lblVocID, Qt::LeftButton);
+    std::vector<int32_t> first(w.Table.Order.begin() + 1, w.Table.Order.begin() + 5);
+    QTest::mouseClick(w.lblVocID, Qt::LeftButton);
+    std::vector<int32_t> second(w.Table.Order.begin() + 1, w.Table.Order.begin() + 5);
+    std::reverse(second.begin(), second.end());
+    EXPECT_EQ(first, second);
+
+    // The bookmark column: a click on the line between two rows marks the upper one.
+    const int32_t upper = w.Table.Drawn[0], lower = w.Table.Drawn[1];
+    const int y = w.Table.Row(lower).Y - 1;
+    QTest::mouseClick(w.picEvalDir, Qt::LeftButton, {}, QPoint(52, y));
+    EXPECT_EQ(GetVocBook(w.Table.Row(upper).VocNr), 1);
+    EXPECT_EQ(GetVocBook(w.Table.Row(lower).VocNr), 0);
+    // A click beside the column marks nothing.
+    QTest::mouseClick(w.picEvalDir, Qt::LeftButton, {}, QPoint(200, y));
+    EXPECT_EQ(GetVocBook(w.Table.Row(upper).VocNr), 1);
+
+    // The close box books as OK does, exactly once, and the window stays loaded.
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(gUser.StatLessons[0], 1);
+    EXPECT_EQ(gUser.StatEntries[0], 3);
+    EXPECT_EQ(gUser.StatRating[0], 300);
+    EXPECT_EQ(GetVocValue(1), 100);
+    EXPECT_EQ(GetOptInt(EvalMisTimeKey(3)), 100);  // the shares are stored on leaving
+    EXPECT_EQ(GetOptInt(EvalThisPrevKey(3)), 70);
+    w.cmdOK_Click();
+    EXPECT_EQ(gUser.StatLessons[0], 1);
+    EXPECT_TRUE(frmEvaluate::Exists());
+}
+
+TEST_F(EvaluateWindow, TheLessonEndOpensItInTheMainWindowAndEnterBooks) {
+    AddTexts({"amicus", "domus"});
+    Lesson(3, 2, 2);
+    gEvalDone = true;  // left from an earlier lesson: the lesson end clears it
+    frmEvaluate& w = Open();
+    mdiFrame& main = mdiFrame::Default();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(main.LastGenVis, "O");
+    EXPECT_EQ(w.lblLearned->text(), " 2");
+    EXPECT_GT(w.width(), 0);
+    QTest::keyClick(&w, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(gUser.StatLessons[0], 1);
+    EXPECT_EQ(GetVocValue(1), 95);
+}
+
+TEST_F(EvaluateWindow, EndingTheProgramBooksTheEvaluationOnShow) {
+    AddTexts({"amicus"});
+    Lesson(3, 1, 1);
+    frmEvaluate& w = Open();
+    w.tabEval->setCurrentIndex(0);
+    const std::function<void()> end = gEndProgram;
+    bool ended = false;
+    gEndProgram = [&] { ended = true; };
+    mdiFrame::Default().MDIForm_QueryUnload();
+    gEndProgram = end;
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(gUser.StatLessons[0], 1);
+    EXPECT_EQ(gUser.StatEntries[0], 1);
+}
+
+TEST_F(EvaluateWindow, CaptionsAndHistogramsByTrainingType) {
+    AddTexts({"amicus"});
+    struct Case {
+        int16_t type;
+        const char* caption;
+        const char* title;
+        const char* learned;
+        bool errors, times;
+        const char* info;
+    } cases[] = {
+        {1, "Auswertung Vokabeln ansehen", "Auswertung des Vokabel-Trainings", "Anzahl der gelernten Vokabeln:", false, true, ""},
+        {3, "Auswertung des Vokabel-Trainings", "Auswertung des Vokabel-Trainings", "Anzahl der gelernten Vokabeln:", true, true, ""},
+        {8, "Auswertung des Suchrätsels", "Auswertung des Suchrätsels", "Anzahl der gefundenen Vokabeln:", true, false,
+         "lblInfoSearchPuzzle"},
+        {9, "Auswertung des Kreuzworträtsels", "Auswertung des Kreuzworträtsels", "Anzahl der eingetragenen Vokabeln:",
+         true, false, "lblInfoCrossword"},
+    };
+    for (const Case& c : cases) {
+        // Nothing finished in the lesson.
+        Lesson(c.type, 0, 1);
+        frmEvaluate& w = Open();
+        w.tabEval->setCurrentIndex(0);
+        EXPECT_EQ(w.windowTitle(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(w.lblTitle->text(), QString::fromUtf8(c.title));
+        EXPECT_EQ(w.lblLearnedCapt->text(), QString::fromUtf8(c.learned));
+        EXPECT_EQ(w.lblLearned->text(), " 0");
+        EXPECT_EQ(w.lblMisAvg->text(), "0");
+        EXPECT_EQ(w.lblTimeAvg->text(), "0");
+        EXPECT_EQ(w.picDiagram[0]->isVisibleTo(&w), c.errors) << c.type;
+        EXPECT_EQ(w.picDiagram[1]->isVisibleTo(&w), c.times) << c.type;
+        EXPECT_EQ(w.lblMisAvg->isVisibleTo(&w), c.type != 1);
+        EXPECT_EQ(w.lblTimeAvgCapt->x(), c.type == 1 ? w.lblMisAvgCapt->x() : w.lblPointsCapt->x());
+        EXPECT_EQ(w.picDiagram[1]->x(), w.lblTimeAvgCapt->x());
+        for (QLabel* info : {w.lblInfoConnect, w.lblInfoMemory, w.lblInfoSearchPuzzle, w.lblInfoCrossword})
+            EXPECT_EQ(info->isVisibleTo(&w), info->objectName() == c.info) << c.type;
+        EXPECT_EQ(w.lblDiagram[1]->text(), c.type == 1 ? "Ansichtszeit" : "Beantwortungszeit");
+        // Empty axes with the second y preset; the time axis is the first preset.
+        EXPECT_EQ(w.Hist[0].YPreset, 2);
+        EXPECT_EQ(w.Hist[1].YPreset, 2);
+        EXPECT_EQ(w.Hist[1].XPreset, 1);
+        EXPECT_TRUE(Drawn(w.picDiagram[0]));
+        EXPECT_FALSE(Drawn(w.picEvalDir));
+        w.hide();
+    }
+}
+
+TEST_F(EvaluateWindow, ASecondActivationKeepsTheTable) {
+    AddTexts({"amicus", "domus"});
+    Lesson(3, 2, 2);
+    frmEvaluate& w = Open();
+    ASSERT_EQ(w.Table.Count, 2);
+    // Another window was active; the evaluation window comes back before OK.
+    w.hide();
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.tabEval->currentIndex(), 0);
+    EXPECT_EQ(w.Table.Count, 2);
+    EXPECT_TRUE(w.EvalReady);
+    w.hsbMisTime->setValue(0);
+    EXPECT_EQ(w.Table.Row(1).LessonValue, 100);
+    w.cmdOK_Click();
+    EXPECT_EQ(gUser.StatLessons[0], 1);
+}
+
+TEST_F(EvaluateWindow, ShorteningTooltipsScrollingAndRightToLeft) {
+    QStringList texts;
+    const QString longText = QStringLiteral("Gallia est omnis divisa in partes tres quarum unam incolunt Belgae aliam Aquitani");
+    for (int i = 0; i < 60; ++i) texts << (i == 0 ? longText : QStringLiteral("via %1").arg(i));
+    AddTexts(texts);
+    Lesson(3, 60, 60);
+    frmEvaluate& w = Open();
+    ASSERT_EQ(w.Table.Count, 60);
+    EXPECT_TRUE(w.vsbEvalDir->isVisibleTo(&w));
+    const EvalDirRow& first = w.Table.Row(1);
+    EXPECT_GE(first.Kept[1], 0);
+    EXPECT_LT(first.Kept[1], longText.size());
+
+    // The full text shows as tooltip only with the guide line on.
+    const QPoint over(first.TextX + 10, first.Y + 4);
+    SetGuideLine(false);
+    w.picEvalDir->SetToolTipText(QString());
+    w.picEvalDir_MouseMove(0, 0, over.x(), over.y());
+    EXPECT_EQ(w.picEvalDir->ToolTipText(), "");
+    EXPECT_EQ(w.Table.GuideY, 0);
+    SetGuideLine(true);
+    w.picEvalDir_MouseMove(0, 0, over.x(), over.y());
+    EXPECT_EQ(w.picEvalDir->ToolTipText(), longText);
+    EXPECT_GT(w.Table.GuideY, 0);
+    const EvalDirRow& second = w.Table.Row(2);
+    w.picEvalDir_MouseMove(0, 0, second.TextX + 10, second.Y + 4);
+    EXPECT_EQ(w.picEvalDir->ToolTipText(), "");  // a text that fits
+    SetGuideLine(false);
+
+    // Scrolling measures no row again; a narrower window shortens anew.
+    w.vsbEvalDir->setValue(5);
+    EXPECT_EQ(w.Table.Drawn.front(), w.Table.Order[5]);
+    const int64_t measured = w.Table.Measures;
+    w.vsbEvalDir->setValue(1);
+    w.vsbEvalDir->setValue(5);
+    w.vsbEvalDir->setValue(1);
+    EXPECT_EQ(w.Table.Measures, measured);
+    const int16_t keptWide = w.Table.Row(1).Kept[1];
+    w.resize(560, 600);
+    QApplication::processEvents();
+    EXPECT_GT(w.Table.Measures, measured);
+    EXPECT_LT(w.Table.Row(1).Kept[1], keptWide);
+
+    // Right to left: the texts of that side end at the column's right edge.
+    const EvalDirRow& r = w.Table.Row(2);  // "via 1"
+    const int col = w.Table.TextColWidth;
+    const int leftEnd = RightmostInk(w.picEvalDir, r.TextX, r.TextX + col + 1, r.Y, w.Table.RowHeight - 4);
+    SetOptBool(Opt_AlignMirror1, true);
+    w.DrawEvalDir();
+    const int rightEnd = RightmostInk(w.picEvalDir, r.TextX, r.TextX + col + 1, r.Y, w.Table.RowHeight - 4);
+    SetOptBool(Opt_AlignMirror1, false);
+    EXPECT_LT(leftEnd, r.TextX + col / 2);
+    EXPECT_GE(rightEnd, r.TextX + col - 3);
+    EXPECT_LE(rightEnd, r.TextX + col);
+    w.cmdOK_Click();
+}
+
+}  // namespace
