@@ -62,7 +62,11 @@ QString RemoveEnclosed(const QString& text, const QString& opener, const QString
     if (opener.isEmpty() || closer.isEmpty()) return text;
     // Searching goes on where the opener stood, so nothing before it is looked at
     // again: the result can be built in one pass over the original.
+    // A text without a complete enclosed part is given back as it is, without a copy.
+    const qsizetype first = text.indexOf(opener);
+    if (first < 0 || text.indexOf(closer, first + 1) < 0) return text;
     QString out;
+    out.reserve(text.size());
     qsizetype i = 0;
     for (;;) {
         const qsizetype p = text.indexOf(opener, i);
