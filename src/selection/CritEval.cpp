@@ -20,6 +20,7 @@
 #include "vocdb/VocSchema.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QStringList>
 #include <limits>
 #include <new>
@@ -36,6 +37,10 @@ struct Reader {
     Source source = Source::Column;
     int column = -1;  // position in the walk's query (Column: the field; Category: the link field)
     QHash<int32_t, QString>* texts = nullptr;  // Category: the texts read so far by row number
+    // Column texts: whether the pattern is matched with the tags, and the characters
+    // the pattern begins with before its first wildcard (a quick refusal).
+    bool withTags = false;
+    QString prefix;
 };
 
 // The criteria of gCritTable, prepared for the walk: the columns of Voc to read and
@@ -86,6 +91,11 @@ WalkPlan PlanWalk() {
             r.source = Source::Column;
             if (!vocFields.contains(c.FieldName, Qt::CaseSensitive)) RaiseError(errDbItemNotFound, c.FieldName);
             r.column = ColumnOf(plan, c.FieldName);
+            if (c.ValueType == kCritText && c.LowTest == kTestEqual) {
+                r.withTags = c.Text1.contains(QLatin1Char('<')) || c.Text1.contains(QLatin1Char('>'));
+                const qsizetype wild = c.Text1.indexOf(QRegularExpression(QStringLiteral("[*?#\\[]")));
+                r.prefix = c.Text1.left(wild < 0 ? c.Text1.size() : wild);
+            }
         }
     }
     return plan;
@@ -120,6 +130,26 @@ bool TestText(const QString& s, const CritRow& c) {
     return y;
 }
 
+// True when the text, its tags removed as RemoveEnclosed removes them, begins with
+// prefix: most texts are refused on their first characters without being copied.
+bool StartsWithoutTags(const QString& s, const QString& prefix) {
+    const qsizetype n = s.size(), m = prefix.size();
+    qsizetype p = s.indexOf(QLatin1Char('<'));
+    qsizetype c = p < 0 ? -1 : s.indexOf(QLatin1Char('>'), p + 1);
+    for (qsizetype i = 0, k = 0; k < m;) {
+        if (c >= 0 && i == p) {
+            i = c + 1;
+            p = s.indexOf(QLatin1Char('<'), i);
+            c = p < 0 ? -1 : s.indexOf(QLatin1Char('>'), p + 1);
+        } else if (i == n || s[i] != prefix[k]) {
+            return false;
+        } else {
+            ++i, ++k;
+        }
+    }
+    return true;
+}
+
 // Tests criterion i on the current row (entry nr) of the walk.
 bool TestCrit(int32_t i, const WalkPlan& plan, const DbRowView& rs, int32_t nr) {
     const CritRow& c = gCritTable.Rows[size_t(i)];
@@ -147,9 +177,11 @@ bool TestCrit(int32_t i, const WalkPlan& plan, const DbRowView& rs, int32_t nr) 
             s = *it;
         } else {
             s = NullToStr(rs.Value(r.column));
-            const bool withTags = c.LowTest == kTestEqual &&
-                                  (c.Text1.contains(QLatin1Char('<')) || c.Text1.contains(QLatin1Char('>')));
-            if (!withTags) s = RemoveEnclosed(s, QStringLiteral("<"), QStringLiteral(">"));
+            if (!r.withTags) {
+                // A pattern (the only test with a prefix) fails when the text does not begin with it.
+                if (!r.prefix.isEmpty() && !StartsWithoutTags(s, r.prefix)) return false;
+                s = RemoveEnclosed(s, QStringLiteral("<"), QStringLiteral(">"));
+            }
         }
         return TestText(s, c);
     }
