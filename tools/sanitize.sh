@@ -27,4 +27,9 @@ export LC_ALL=de_DE.UTF-8
 # that the leak checker would report at every exit.
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# Under the address sanitizer the start of GStreamer (gst_init, behind Qt Multimedia)
+# does not return, so every media device plays silently here (the silent back end keeps
+# the timing and refuses what the real one refuses); the tests of the real back end say
+# that they are skipped. The normal test run plays through the real back end.
+export GLOSSA_SILENT_MEDIA=1
 ctest --test-dir build-asan --output-on-failure -j "$JOBS" "$@"

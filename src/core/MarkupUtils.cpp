@@ -60,17 +60,24 @@ QString RemovePartsFromStart(const QString& text, QLatin1String opener, QLatin1S
 
 QString RemoveEnclosed(const QString& text, const QString& opener, const QString& closer) {
     if (opener.isEmpty() || closer.isEmpty()) return text;
+    // Markup tags are one character each: those are found by the character search.
+    auto find = [&text](const QString& what, qsizetype from) {
+        return what.size() == 1 ? text.indexOf(what.front(), from) : text.indexOf(what, from);
+    };
     // Searching goes on where the opener stood, so nothing before it is looked at
     // again: the result can be built in one pass over the original.
+    // A text without a complete enclosed part is given back as it is, without a copy.
+    qsizetype p = find(opener, 0);
+    qsizetype c = p < 0 ? -1 : find(closer, p + 1);
+    if (c < 0) return text;
     QString out;
+    out.reserve(text.size());
     qsizetype i = 0;
-    for (;;) {
-        const qsizetype p = text.indexOf(opener, i);
-        if (p < 0) break;
-        const qsizetype c = text.indexOf(closer, p + 1);
-        if (c < 0) break;
+    while (c >= 0) {
         out += QStringView(text).mid(i, p - i);
         i = c + closer.size();
+        p = find(opener, i);
+        c = p < 0 ? -1 : find(closer, p + 1);
     }
     out += QStringView(text).mid(i);
     return out;

@@ -24,15 +24,26 @@ constexpr uint32_t kCounterMax = 0xFFFFFFFFu;
 constexpr uint32_t kAgeSumLimit = 2147473648u;  // 2^31 - 10,000
 
 // While a build fills and reads the cells they live in anonymous memory (pages never
-// touched cost nothing); the pages written to are marked, and only they are written
-// into the file when it is closed. Everywhere else the file holds zero bytes.
+// touched cost nothing); the pages written to are marked. Builds follow one another
+// quickly (every change of a level or restriction), so the memory is kept from one
+// build to the next (up to kKeepBytes) and only the pages the last build wrote are
+// zeroed again.
+//
+// The file: cells up to kWholeBytes are written whole when it is closed, which
+// overwrites whatever an earlier build left there; larger ones are zeroed when it is
+// opened (holes punched, so untouched cells take no disk space) and only the written
+// pages are stored.
 int gFd = -1;
+bool gOpen = false;
 unsigned char* gMap = nullptr;
-int64_t gCells = 0;
-std::vector<uint64_t> gDirty;  // one bit per page of cells
+int64_t gMapCells = 0;  // cells the memory holds
+int64_t gCells = 0;     // cells of the open build
+std::vector<uint64_t> gDirty;  // one bit per page of cells: written by this build (or the last one)
+constexpr int64_t kKeepBytes = int64_t(16) << 20;
+constexpr int64_t kWholeBytes = int64_t(4) << 20;
 
 unsigned char* CellAt(int64_t cell) {
-    if (cell < 0 || cell >= gCells || !gMap) RaiseError(errSubscriptOutOfRange);
+    if (cell < 0 || cell >= gCells || !gOpen) RaiseError(errSubscriptOutOfRange);
     return gMap + cell * kCellBytes;
 }
 
@@ -46,18 +57,76 @@ unsigned char* CellToWrite(int64_t cell) {
 uint32_t Get(const unsigned char* p, int field) { return qFromLittleEndian<uint32_t>(p + 4 * field); }
 void Put(unsigned char* p, int field, uint32_t v) { qToLittleEndian<uint32_t>(v, p + 4 * field); }
 
-// Zero bytes over [0, length): holes punched into the file where the file system
-// allows it, written zeros elsewhere.
-void ZeroRange(int fd, int64_t length) {
-    if (length <= 0) return;
-    if (::fallocate(fd, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, 0, off_t(length)) == 0) return;
+// Zero bytes over [from, to): holes punched into the file where the file system
+// allows it, written zeros elsewhere. Raises errDiskFull when neither works.
+void ZeroRange(int fd, int64_t from, int64_t to) {
+    if (to <= from) return;
+    if (::fallocate(fd, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, off_t(from), off_t(to - from)) == 0) return;
     static const char zeros[65536] = {};
-    for (int64_t at = 0; at < length;) {
-        const size_t n = size_t(std::min<int64_t>(sizeof zeros, length - at));
+    for (int64_t at = from; at < to;) {
+        const size_t n = size_t(std::min<int64_t>(sizeof zeros, to - at));
         const ssize_t w = ::pwrite(fd, zeros, n, off_t(at));
         if (w <= 0) RaiseError(errDiskFull);
         at += w;
     }
+}
+
+void ReleaseMemory() {
+    if (gMap) ::munmap(gMap, size_t(gMapCells * kCellBytes));
+    gMap = nullptr;
+    gMapCells = 0;
+    gDirty.clear();
+}
+
+// Memory for cells zero bytes: the kept memory with the last build's pages zeroed, or
+// new memory.
+void PrepareMemory(int64_t cells, const QString& path) {
+    const int64_t bytes = cells * kCellBytes;
+    if (gMap && gMapCells >= cells) {
+        for (size_t w = 0; w < gDirty.size(); ++w)
+            for (uint64_t bits = gDirty[w]; bits; bits &= bits - 1) {
+                const int64_t at = (int64_t(w) * 64 + __builtin_ctzll(bits)) * kPageBytes;
+                std::memset(gMap + at, 0, size_t(std::min(kPageBytes, gMapCells * kCellBytes - at)));
+            }
+    } else {
+        ReleaseMemory();
+        void* map =
+            ::mmap(nullptr, size_t(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (map == MAP_FAILED) RaiseError(errOutOfMemory, path);
+        gMap = static_cast<unsigned char*>(map);
+        gMapCells = cells;
+    }
+    gDirty.assign(size_t((bytes + kPageBytes - 1) / kPageBytes / 64 + 1), 0);
+}
+
+// Writes [from, to) of the cells into the file; false when the write fails.
+bool WriteRange(int64_t from, int64_t to) {
+    for (int64_t at = from; at < to;) {
+        const ssize_t w = ::pwrite(gFd, gMap + at, size_t(to - at), off_t(at));
+        if (w <= 0) return false;
+        at += w;
+    }
+    return true;
+}
+
+// Stores the cells of the build in the file (see above); consecutive written pages
+// go in one call. False when a write fails.
+bool StoreCells() {
+    const int64_t bytes = gCells * kCellBytes;
+    if (bytes <= kWholeBytes) return WriteRange(0, bytes);
+    const int64_t pages = (bytes + kPageBytes - 1) / kPageBytes;
+    auto dirty = [](int64_t page) { return (gDirty[size_t(page / 64)] >> (page % 64) & 1) != 0; };
+    for (int64_t page = 0; page < pages;) {
+        if (!dirty(page)) {
+            ++page;
+            continue;
+        }
+        int64_t end = page + 1;
+        while (end < pages && dirty(end)) ++end;
+        if (!WriteRange(page * kPageBytes, std::min(end * kPageBytes, bytes))) return false;
+        page = end;
+    }
+    return true;
 }
 
 }  // namespace
@@ -81,44 +150,29 @@ void OpenChapCells(int64_t cells) {
     }
     const int64_t bytes = cells * kCellBytes;
     try {
-        ZeroRange(fd, std::min<int64_t>(bytes, int64_t(st.st_size)));
+        if (bytes > kWholeBytes) ZeroRange(fd, 0, std::min<int64_t>(bytes, int64_t(st.st_size)));
         if (int64_t(st.st_size) < bytes && ::ftruncate(fd, off_t(bytes)) != 0) RaiseError(errDiskFull, path);
+        PrepareMemory(cells, path);
     } catch (...) {
         ::close(fd);
         throw;
     }
-    void* map = ::mmap(nullptr, size_t(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (map == MAP_FAILED) {
-        ::close(fd);
-        RaiseError(errOutOfMemory, path);
-    }
     gFd = fd;
-    gMap = static_cast<unsigned char*>(map);
+    gOpen = true;
     gCells = cells;
-    gDirty.assign(size_t((bytes + kPageBytes - 1) / kPageBytes / 64 + 1), 0);
 }
 
 void CloseChapCells() {
-    if (gMap && gFd >= 0) {
-        // The written pages go into the file. A failure leaves zeros there, which the
-        // finished build no longer reads.
-        const int64_t bytes = gCells * kCellBytes;
-        for (size_t w = 0; w < gDirty.size(); ++w)
-            for (uint64_t bits = gDirty[w]; bits; bits &= bits - 1) {
-                const int64_t at = (int64_t(w) * 64 + __builtin_ctzll(bits)) * kPageBytes;
-                const size_t n = size_t(std::min(kPageBytes, bytes - at));
-                if (::pwrite(gFd, gMap + at, n, off_t(at)) != ssize_t(n)) break;
-            }
-    }
-    if (gMap) ::munmap(gMap, size_t(gCells * kCellBytes));
+    // A failed write leaves what it leaves: the finished build no longer reads the file.
+    if (gOpen && gFd >= 0) StoreCells();
     if (gFd >= 0) ::close(gFd);
-    gMap = nullptr;
+    if (gMapCells * kCellBytes > kKeepBytes) ReleaseMemory();
     gFd = -1;
+    gOpen = false;
     gCells = 0;
-    gDirty.clear();
 }
 
-bool ChapCellsOpen() { return gMap != nullptr; }
+bool ChapCellsOpen() { return gOpen; }
 
 ChapDirCell ReadChapCell(int64_t cell) {
     const unsigned char* p = CellAt(cell);

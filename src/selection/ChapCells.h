@@ -3,9 +3,9 @@
 // user's Temp folder: a file of raw bytes without header in which cell c occupies
 // the 16 bytes from offset 16 c, four unsigned 32-bit little-endian numbers
 // (entries, learned entries, value sum, age sum). While a build fills and reads the
-// cells they are held in memory, so one cell update costs no system call; when the
-// file is closed the cells written to are stored in it, and cells never touched
-// take no disk space.
+// cells they are held in memory, so one cell update costs no system call; they are
+// stored in the file when it is closed (a large file is kept sparse: cells never
+// touched take no disk space).
 #include <QString>
 #include <cstdint>
 

@@ -154,6 +154,34 @@ struct CellWalk {
 };
 
 
+// Widths measured by the font module, kept from build to build: the same texts
+// ("Kapitel 3", "Lektion 12") come back at every build. The key holds the style's
+// font, size and marks with the text; the cache is emptied when another file is open
+// (its fonts may differ) and when it grows large.
+struct WidthCache {
+    QString file;
+    QHash<QString, int32_t> widths;
+};
+WidthCache gWidths;
+constexpr qsizetype kWidthCacheMax = 20000;
+
+int32_t RowTextWidth(const DirStyleRec& style, const QString& text) {
+    if (gMeasure) return int32_t(std::lround(gMeasure(style, text)));
+    const QString file = gOpenFile.Folder + gOpenFile.Name;
+    if (gWidths.file != file || gWidths.widths.size() > kWidthCacheMax) {
+        gWidths.widths.clear();
+        gWidths.file = file;
+    }
+    const float size = style.Size > 0 ? style.Size : style.BaseSize;
+    QString key = style.FontName;
+    key += QLatin1Char('\x1f') + QString::number(size) + QLatin1Char(style.Bold ? 'b' : '-') +
+           QLatin1Char(style.Italic ? 'i' : '-') + QLatin1Char(style.Underline ? 'u' : '-') + QLatin1Char('\x1f') + text;
+    auto it = gWidths.widths.constFind(key);
+    if (it == gWidths.widths.constEnd())
+        it = gWidths.widths.insert(key, int32_t(std::lround(MeasureRowText(style, text))));
+    return *it;
+}
+
 // The width of every row's text in the display style of its depth.
 void MeasureRows() {
     int maxDepth = 0;
@@ -166,8 +194,7 @@ void MeasureRows() {
         const int d = row.Depth;
         auto it = known[size_t(d)].constFind(row.Text);
         if (it == known[size_t(d)].constEnd())
-            it = known[size_t(d)].insert(
-                row.Text, int32_t(std::lround(MeasureRowText(gDirStyles[size_t(std::min(d, highest))], row.Text))));
+            it = known[size_t(d)].insert(row.Text, RowTextWidth(gDirStyles[size_t(std::min(d, highest))], row.Text));
         row.TextWidth = *it;
     }
     gChapDirNameWidth = -1;

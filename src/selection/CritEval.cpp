@@ -10,7 +10,7 @@
 #include "core/ValueHelpers.h"
 #include "platform/db/DbCollation.h"
 #include "platform/db/DbNames.h"
-#include "platform/db/DbRecordset.h"
+#include "platform/db/DbRowView.h"
 #include "platform/RunTimeError.h"
 #include "selection/SelectionGlobals.h"
 #include "vocdb/FieldNames.h"
@@ -20,6 +20,7 @@
 #include "vocdb/VocSchema.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QStringList>
 #include <limits>
 #include <new>
@@ -36,6 +37,10 @@ struct Reader {
     Source source = Source::Column;
     int column = -1;  // position in the walk's query (Column: the field; Category: the link field)
     QHash<int32_t, QString>* texts = nullptr;  // Category: the texts read so far by row number
+    // Column texts: whether the pattern is matched with the tags, and the characters
+    // the pattern begins with before its first wildcard (a quick refusal).
+    bool withTags = false;
+    QString prefix;
 };
 
 // The criteria of gCritTable, prepared for the walk: the columns of Voc to read and
@@ -86,6 +91,11 @@ WalkPlan PlanWalk() {
             r.source = Source::Column;
             if (!vocFields.contains(c.FieldName, Qt::CaseSensitive)) RaiseError(errDbItemNotFound, c.FieldName);
             r.column = ColumnOf(plan, c.FieldName);
+            if (c.ValueType == kCritText && c.LowTest == kTestEqual) {
+                r.withTags = c.Text1.contains(QLatin1Char('<')) || c.Text1.contains(QLatin1Char('>'));
+                const qsizetype wild = c.Text1.indexOf(QRegularExpression(QStringLiteral("[*?#\\[]")));
+                r.prefix = c.Text1.left(wild < 0 ? c.Text1.size() : wild);
+            }
         }
     }
     return plan;
@@ -120,8 +130,28 @@ bool TestText(const QString& s, const CritRow& c) {
     return y;
 }
 
+// True when the text, its tags removed as RemoveEnclosed removes them, begins with
+// prefix: most texts are refused on their first characters without being copied.
+bool StartsWithoutTags(const QString& s, const QString& prefix) {
+    const qsizetype n = s.size(), m = prefix.size();
+    qsizetype p = s.indexOf(QLatin1Char('<'));
+    qsizetype c = p < 0 ? -1 : s.indexOf(QLatin1Char('>'), p + 1);
+    for (qsizetype i = 0, k = 0; k < m;) {
+        if (c >= 0 && i == p) {
+            i = c + 1;
+            p = s.indexOf(QLatin1Char('<'), i);
+            c = p < 0 ? -1 : s.indexOf(QLatin1Char('>'), p + 1);
+        } else if (i == n || s[i] != prefix[k]) {
+            return false;
+        } else {
+            ++i, ++k;
+        }
+    }
+    return true;
+}
+
 // Tests criterion i on the current row (entry nr) of the walk.
-bool TestCrit(int32_t i, const WalkPlan& plan, const DbRecordset& rs, int32_t nr) {
+bool TestCrit(int32_t i, const WalkPlan& plan, const DbRowView& rs, int32_t nr) {
     const CritRow& c = gCritTable.Rows[size_t(i)];
     const Reader& r = plan.readers[size_t(i)];
     switch (c.ValueType) {
@@ -147,9 +177,11 @@ bool TestCrit(int32_t i, const WalkPlan& plan, const DbRecordset& rs, int32_t nr
             s = *it;
         } else {
             s = NullToStr(rs.Value(r.column));
-            const bool withTags = c.LowTest == kTestEqual &&
-                                  (c.Text1.contains(QLatin1Char('<')) || c.Text1.contains(QLatin1Char('>')));
-            if (!withTags) s = RemoveEnclosed(s, QStringLiteral("<"), QStringLiteral(">"));
+            if (!r.withTags) {
+                // A pattern (the only test with a prefix) fails when the text does not begin with it.
+                if (!r.prefix.isEmpty() && !StartsWithoutTags(s, r.prefix)) return false;
+                s = RemoveEnclosed(s, QStringLiteral("<"), QStringLiteral(">"));
+            }
         }
         return TestText(s, c);
     }
@@ -165,7 +197,7 @@ bool SameGroup(int32_t i, int32_t j) {
 
 // The outcome y of the criteria for the current row: the parts of a group are
 // alternatives, the groups must all hold; a group is left at its first true part.
-bool TestEntry(const WalkPlan& plan, const DbRecordset& rs, int32_t nr) {
+bool TestEntry(const WalkPlan& plan, const DbRowView& rs, int32_t nr) {
     const int32_t n = gCritTable.Count;
     int32_t i = 1;
     while (i <= n) {
@@ -182,40 +214,25 @@ bool TestEntry(const WalkPlan& plan, const DbRecordset& rs, int32_t nr) {
     return true;
 }
 
-// Rows are read in blocks of this many in key order: a query recordset keeps the rows
-// it has read, so one query over the whole table would hold every entry's texts.
-constexpr int kWalkBlock = 1000;
-
 // The walk: the numbers of the entries whose combined result is true, in key order.
+// The rows are read forward only and a column is read only when a criterion asks for
+// it, so an entry that fails on a personal value never has its texts converted.
 std::vector<int32_t> Walk(int16_t mode) {
     WalkPlan plan = PlanWalk();
     QStringList select = {DbQuoteName(gKeyField)};
     for (const QString& col : plan.columns) select << DbQuoteName(col);
-    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 > ? ORDER BY %3 LIMIT %4")
-                            .arg(select.join(QStringLiteral(", ")), DbQuoteName(kVocTable), DbQuoteName(gKeyField))
-                            .arg(kWalkBlock);
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                            .arg(select.join(QStringLiteral(", ")), DbQuoteName(kVocTable), DbQuoteName(gKeyField));
     std::vector<int32_t> hits;
-    int64_t last = std::numeric_limits<int64_t>::min();
-    for (int rows = kWalkBlock; rows == kWalkBlock;) {
-        rows = 0;
-        DbRecordset rs = gVocDb.OpenRecordset(sql, {DbValue(last)});
-        try {
-            for (; !rs.Eof(); rs.MoveNext(), ++rows) {
-                const DbValue key = rs.Value(0);
-                // A key that does not read as a number (a changed file) ends the pass.
-                if (!key.isInteger()) RaiseError(errDbConversion, gKeyField);
-                last = key.asInteger();
-                const int32_t nr = NullToLong(key);
-                bool y = TestEntry(plan, rs, nr);
-                if (mode != 0) y = CombineCrit(mode, GetVocSel(nr) != 0, y);
-                if (y) hits.push_back(nr);
-            }
-        } catch (...) {
-            rs.Close();
-            throw;
-        }
-        rs.Close();
-    }
+    gVocDb.ScanRows(sql, {}, [&](const DbRowView& rs) {
+        const DbValue key = rs.Value(0);
+        // A key that does not read as a number (a changed file) ends the pass.
+        if (!key.isInteger()) RaiseError(errDbConversion, gKeyField);
+        const int32_t nr = NullToLong(key);
+        bool y = TestEntry(plan, rs, nr);
+        if (mode != 0) y = CombineCrit(mode, GetVocSel(nr) != 0, y);
+        if (y) hits.push_back(nr);
+    });
     return hits;
 }
 

@@ -179,6 +179,8 @@ TEST(MidiRender, AShippedPieceRendersToSound) {
 // a play that waits returns when the sound has played, every time, and a play
 // with Notify tells its end once.
 TEST(QtMediaDevice, PlaysThatWaitLastAsLongAsTheSound) {
+    if (MediaSeam::SilentByEnvironment())
+        GTEST_SKIP() << "GLOSSA_SILENT_MEDIA is set: this run has no real sound back end";
     MediaSeam::SetSilentDevices(false);
     const QString gong = ShippedDataDir() + "Data/Wav/Gong1.wav";
     const int32_t length = ReadWavInfo(gong).durationMs();
@@ -225,6 +227,8 @@ QByteArray OneNoteMidi() {
 // Music is streamed: the window thread never waits for the synthesizer, no file is
 // written, and the end of the piece is told.
 TEST(QtMediaDevice, MidiStartsAtOnceWithoutAFileAndTellsItsEnd) {
+    if (MediaSeam::SilentByEnvironment())
+        GTEST_SKIP() << "GLOSSA_SILENT_MEDIA is set: this run has no real sound back end";
     if (MidiSoundFont().isEmpty()) GTEST_SKIP() << "no General MIDI sound font installed";
     MediaSeam::SetSilentDevices(false);
     TempProgramFolder prg(false);

@@ -159,6 +159,45 @@ TEST_F(ChapCountTest, RangesAndAliasesOfTheListTables) {
     }
 }
 
+// The offsets of the cells of the file that hold anything, and what the first holds.
+struct UsedCells {
+    std::vector<int> offsets;
+    QByteArray first;
+};
+UsedCells CellsInUse(const QByteArray& file) {
+    UsedCells u;
+    for (int at = 0; at + 16 <= file.size(); at += 16)
+        if (file.mid(at, 16) != QByteArray(16, '\0')) {
+            u.offsets.push_back(at);
+            if (u.first.isEmpty()) u.first = file.mid(at, 16);
+        }
+    return u;
+}
+
+// Builds one after another reuse the cells: a rebuild leaves nothing of the build
+// before it, neither in its counts nor in the file, also when the numbers it left lie
+// in cells the rebuild does not write.
+TEST_F(ChapCountTest, ARebuildLeavesNothingOfTheBuildBefore) {
+    MakeCategory(QStringLiteral("Kapitel"), kKindLink, {{1, "eins", {}, {}}, {3000, "fern", {}, {}}});
+    const int32_t nr = AddEntry({{QStringLiteral("Kapitel_Nr"), DbValue(3000)}});
+    Learn(nr, 40, 2);
+    const QByteArray one = QByteArray::fromHex("01000000" "01000000" "28000000" "02000000");
+    Build(QStringLiteral("{Kapitel.[Kapitel]}"));
+    const UsedCells before = CellsInUse(CellFileBytes());
+    ASSERT_EQ(before.offsets.size(), 1u);
+    EXPECT_EQ(before.first, one);
+    ASSERT_NE(Row("fern"), nullptr);
+    EXPECT_EQ(Row("fern")->EntryCount, 1);
+
+    gVocDb.Execute(QStringLiteral("UPDATE Voc SET Kapitel_Nr = 1"));
+    Build(QStringLiteral("{Kapitel.[Kapitel]}"));
+    const UsedCells after = CellsInUse(CellFileBytes());
+    ASSERT_EQ(after.offsets.size(), 1u);
+    EXPECT_LT(after.offsets[0], before.offsets[0]);
+    EXPECT_EQ(after.first, one);
+    EXPECT_EQ(RowTexts(), QStringList{"eins"});
+}
+
 TEST_F(ChapCountTest, ALinkPlantedAsTheCellFileIsNotFollowed) {
     AddPlainEntries(3);
     QDir().mkpath(gUser.TempPath);

@@ -184,6 +184,11 @@ TEST_F(CritEval, RowsSelectAsTheirExamplesSay) {
         // A pattern with "<" is matched against the text with its tags.
         {{{Lang1, "*<gap>*"}}, {9}},
         {{{Lang1, "*Haus*"}}, {10}},
+        // The beginning of a pattern is compared with the text without its tags too.
+        {{{Lang1, "Hau*"}}, {10}},
+        {{{Lang1, "der H?nd"}}, {9}},
+        {{{Lang1, "Haus"}}, {10}},
+        {{{Lang1, "Hausboot*"}}, {}},
         {{{Lang1, "'der Hund'"}}, {9}},
         // Category names through the link field; entries without a link never match.
         {{{WortartName, "Verb"}}, {1, 4}},

@@ -24,6 +24,7 @@
 #include <vector>
 
 class DbConnection;
+class DbRowView;
 
 class DbDatabase {
 public:
@@ -52,6 +53,10 @@ public:
     // overwrites. For one pass over many rows; raises as OpenRecordset does.
     void ReadRows(const QString& sql, const std::vector<DbValue>& params,
                   const std::function<void(const std::vector<DbValue>& row)>& visit);
+    // The same, but visit reads only the columns it needs from the row (DbRowView.h),
+    // which is valid during the call only.
+    void ScanRows(const QString& sql, const std::vector<DbValue>& params,
+                  const std::function<void(const DbRowView& row)>& visit);
 
     // The tables of callers (never the engine's own), alphabetically.
     QStringList TableNames() const;

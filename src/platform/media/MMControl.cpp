@@ -5,6 +5,7 @@
 #include "platform/media/MediaBackend.h"
 
 #include <QEventLoop>
+#include <QtGlobal>
 #include <QFileInfo>
 #include <QMetaObject>
 
@@ -14,7 +15,11 @@ bool gSilent = false;
 
 namespace MediaSeam {
 void SetSilentDevices(bool on) { gSilent = on; }
-bool SilentDevices() { return gSilent; }
+bool SilentByEnvironment() {
+    static const bool on = qEnvironmentVariableIntValue("GLOSSA_SILENT_MEDIA") != 0;
+    return on;
+}
+bool SilentDevices() { return gSilent || SilentByEnvironment(); }
 }  // namespace MediaSeam
 
 MMControl::MMControl(const QString& name, QObject* parent) : QObject(parent) { setObjectName(name); }

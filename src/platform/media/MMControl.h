@@ -65,5 +65,9 @@ private:
 namespace MediaSeam {
 // Devices opened from now on use the silent back end (tests) or the real one.
 void SetSilentDevices(bool on);
+// True when GLOSSA_SILENT_MEDIA=1 is set in the environment: every device is silent,
+// whatever SetSilentDevices says. The sanitizer run sets it, because under the
+// address sanitizer the start of the sound system (GStreamer) does not return.
+bool SilentByEnvironment();
 bool SilentDevices();
 }  // namespace MediaSeam

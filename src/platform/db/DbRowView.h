@@ -1,0 +1,22 @@
+#pragma once
+// One row of DbDatabase::ScanRows: a column is read from the statement and given
+// the kind of the field it comes from (as a recordset gives it) only when it is
+// asked for, so a pass that decides most rows on a number never converts their texts.
+#include "platform/db/DbTypes.h"
+#include "platform/db/DbValue.h"
+
+#include <vector>
+
+struct sqlite3_stmt;
+
+class DbRowView {
+public:
+    DbRowView(sqlite3_stmt* st, const std::vector<DbType>& types) : st_(st), types_(types) {}
+    int Count() const { return int(types_.size()); }
+    // The value of column i (0-based); asking twice reads it twice.
+    DbValue Value(int i) const;
+
+private:
+    sqlite3_stmt* st_;
+    const std::vector<DbType>& types_;
+};
