@@ -62,6 +62,8 @@ bool frmAbfrage::ChooseByKey(QChar key) {
     if (gFocusGap < 1 || !g || (GapKind(*g) != 2 && GapKind(*g) != 3)) return false;
     const int32_t p = ChoiceKeyPos(key);
     if (p == 0 || p > g->lastPiece - g->firstPiece + 1) return false;
+    // An empty multiple-choice field (its alternatives were not found) offers nothing.
+    if (gSlotLayouts[4].GapBoxes.Empty()) return false;
     gChoiceSel = p;
     PrintVoc(4, false);
     picText[3]->Refresh();
