@@ -190,7 +190,7 @@ protected:
             g.lastPiece = int16_t(gTextPieceCount);
         }
         g.solution = gTextPieces[size_t(g.firstPiece + right - 1)].text;
-        g.displayText = g.typedText = QString();
+        GapGivenText(g) = GapTypedText(g) = QString();
         g.chosenPiece = 0;
         g.result = -1;
         g.Solved = false;
@@ -201,6 +201,14 @@ protected:
         gFocusGap = 0;
         w.CalcPart(1, true, -1, true);
         w.FillInFocus(n > 0 ? Gap(n) : 0);
+    }
+
+    // What the question field shows in gap n.
+    static QString Shown(int n) {
+        QString t;
+        for (int32_t r = 1; r <= gRunCount[1]; ++r)
+            if (gRuns[1][size_t(r)].gapIndex == Gap(n)) t += gRuns[1][size_t(r)].text;
+        return t;
     }
 
     static void Send(QWidget* target, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
@@ -267,7 +275,8 @@ TEST_F(QueryChoice, ThreeAlternativesWithKeyLettersInTheField) {
     EXPECT_EQ(G(1).chosenPiece, 0);
     ASSERT_TRUE(gQueryHooks.chooseByKey('2'));
     EXPECT_EQ(G(1).chosenPiece, 2);
-    EXPECT_EQ(G(1).typedText, "es");
+    EXPECT_EQ(GapTypedText(G(1)), "es");
+    EXPECT_EQ(Shown(1), "es");
     EXPECT_EQ(G(1).result, 0);  // graded: not the solution
     // The focus moves on to the next gap, here a typed one.
     EXPECT_EQ(gFocusGap, Gap(2));
@@ -278,7 +287,7 @@ TEST_F(QueryChoice, ThreeAlternativesWithKeyLettersInTheField) {
     w.FillInFocus(Gap(1));
     EXPECT_EQ(gChoiceSel, 2);
     ASSERT_TRUE(gQueryHooks.chooseByKey('1'));
-    EXPECT_EQ(G(1).typedText, "is");
+    EXPECT_EQ(GapTypedText(G(1)), "is");
     EXPECT_EQ(G(1).result, 0);  // the first grade stays
 }
 
@@ -294,10 +303,10 @@ TEST_F(QueryChoice, TheEleventhAlternativeIsSmallAAndTheThirtySeventhCapitalA) {
     EXPECT_TRUE(gParsed[4].Lines[11].Text.startsWith("<sep>a."));
     EXPECT_TRUE(gParsed[4].Lines[37].Text.startsWith("<sep>A."));
     ASSERT_TRUE(w.ChooseByKey('a'));
-    EXPECT_EQ(G(1).typedText, "w11");
+    EXPECT_EQ(GapTypedText(G(1)), "w11");
     w.FillInFocus(Gap(1));
     ASSERT_TRUE(w.ChooseByKey('A'));
-    EXPECT_EQ(G(1).typedText, "w37");
+    EXPECT_EQ(GapTypedText(G(1)), "w37");
     w.FillInFocus(Gap(2));
     EXPECT_FALSE(w.ChooseByKey('a'));  // two alternatives only
 }
@@ -352,7 +361,7 @@ TEST_F(QueryChoice, ClicksAndDropsPlaceAlternatives) {
         for (int n = 1; n <= c.gapCount; ++n) {
             EXPECT_EQ(G(n).chosenPiece, n == c.expectedGap ? c.pick : 0) << "gap " << n;
             if (n == c.expectedGap) {
-                EXPECT_EQ(G(n).typedText, three_[c.pick - 1]);
+                EXPECT_EQ(GapTypedText(G(n)), three_[c.pick - 1]);
                 EXPECT_EQ(G(n).result, c.pick == 2 ? 100 : 0);
             }
         }
@@ -377,9 +386,9 @@ TEST_F(QueryChoice, AnAlternativeStandsInOneGapOfItsList) {
     w.FillInFocus(Gap(2));
     Click(w, 3);
     EXPECT_EQ(G(2).chosenPiece, 3);
-    EXPECT_EQ(G(2).typedText, "it");
+    EXPECT_EQ(GapTypedText(G(2)), "it");
     EXPECT_EQ(G(1).chosenPiece, 0);  // left gap 1
-    EXPECT_EQ(G(1).typedText, "");
+    EXPECT_EQ(GapTypedText(G(1)), "");
     EXPECT_EQ(G(3).chosenPiece, 3);
 }
 
@@ -458,8 +467,8 @@ TEST_F(QueryChoice, DoubleClickTakesAnAlternativeBack) {
         MakeChoiceGap(2, 2, three_, 1, 1);
         MakeChoiceGap(3, 2, three_, 1, 1);
         G(1).state = c.kind;
-        G(1).displayText = "gegeben";
-        G(1).typedText = "es";
+        GapGivenText(G(1)) = "gegeben";
+        GapTypedText(G(1)) = "es";
         G(1).chosenPiece = 2;
         Refresh(w, 2);
         const QPointF at = GapAtPoint(w, 1);
@@ -468,7 +477,8 @@ TEST_F(QueryChoice, DoubleClickTakesAnAlternativeBack) {
         EXPECT_TRUE(w.GapHit);
         EXPECT_EQ(gFocusGap, Gap(1));
         Send(w.picText[0], QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
-        EXPECT_EQ(G(1).typedText, c.after);
+        EXPECT_EQ(GapTypedText(G(1)), c.after);
+        EXPECT_EQ(Shown(1), c.after);
         EXPECT_EQ(G(1).chosenPiece, c.kind == 1 ? 2 : 0);
         w.Ending = true;
     }
