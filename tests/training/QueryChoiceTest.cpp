@@ -508,4 +508,37 @@ TEST_F(QueryChoice, NarrowFieldsListOneAlternativePerLineWideOnesSideBySide) {
     }
 }
 
+TEST_F(QueryChoice, ThePointerShowsWhatAClickPlays) {
+    frmAbfrage& w = Show();
+    // One laid-out part at (10, 10)-(60, 30) of the question's text, of a kind and a media set.
+    struct Case { const char* name; int16_t kind; int16_t mediaSet; bool showPho; bool icon; };
+    const Case cases[] = {
+        {"media symbol", 3, -1, false, true},
+        {"hidden learning aid", 4, -1, false, true},
+        {"marker of hidden sentences", 5, -1, false, true},
+        {"part with a sound", 1, 2, false, true},
+        {"part with a transcription only", 1, 1, false, false},
+        {"the same while transcriptions show", 1, 1, true, true},
+        {"plain text", 1, -1, false, false},
+    };
+    for (auto& kind : gSlotMedia[1]) kind.assign(3, QString());
+    gSlotMedia[1][4][1] = "amo.pho";
+    gSlotMedia[1][0][2] = "amo.wav";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SlotLayout& l = gSlotLayouts[1];
+        l.Clear();
+        FragmentRec f;
+        f.X = 10, f.Right = 60, f.Y = 10, f.Bottom = 30, f.Kind = c.kind, f.Ref3 = c.mediaSet, f.Text = "amo";
+        l.Fragments.Append(f);
+        l.ScrollPos = 0;
+        SetOptBool(Opt_UnitShowPho, c.showPho);
+        const QPointF on(30 + w.BoxMarginX[0], 20 + w.BoxMarginY[0]), off(200 + w.BoxMarginX[0], 20 + w.BoxMarginY[0]);
+        Send(w.picText[0], QEvent::MouseMove, on, Qt::NoButton, Qt::NoButton);
+        EXPECT_EQ(w.picText[0]->testAttribute(Qt::WA_SetCursor), c.icon);
+        Send(w.picText[0], QEvent::MouseMove, off, Qt::NoButton, Qt::NoButton);
+        EXPECT_FALSE(w.picText[0]->testAttribute(Qt::WA_SetCursor));
+    }
+}
+
 }  // namespace
