@@ -29,6 +29,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPushButton>
 
 namespace {
 
@@ -539,6 +540,29 @@ TEST_F(QueryChoice, ThePointerShowsWhatAClickPlays) {
         Send(w.picText[0], QEvent::MouseMove, off, Qt::NoButton, Qt::NoButton);
         EXPECT_FALSE(w.picText[0]->testAttribute(Qt::WA_SetCursor));
     }
+}
+
+TEST_F(QueryChoice, AClickOnTheMarkerOfHiddenSentencesShowsTheNextSentence) {
+    frmAbfrage& w = Show();
+    int pressed = 0;
+    QObject::connect(w.cmdAddSent[0], &QPushButton::clicked, [&] { ++pressed; });
+    w.cmdAddSent[0]->setEnabled(true);
+    // The marker laid out at (10, 10)-(60, 30) of the question's text.
+    SlotLayout& l = gSlotLayouts[1];
+    l.Clear();
+    FragmentRec f;
+    f.X = 10, f.Right = 60, f.Y = 10, f.Bottom = 30, f.Kind = 5, f.Run = 1;
+    l.Fragments.Append(f);
+    l.ScrollPos = 0;
+    if (gRuns[1].size() < 2) gRuns[1].resize(2);
+    gRuns[1][1].kind = 5;
+    const QPointF at(30 + w.BoxMarginX[0], 20 + w.BoxMarginY[0]);
+    Send(w.picText[0], QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(pressed, 1);
+    EXPECT_FALSE(w.GapHit);
+    // Elsewhere nothing is pressed.
+    Send(w.picText[0], QEvent::MouseButtonPress, at + QPointF(100, 0), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(pressed, 1);
 }
 
 }  // namespace

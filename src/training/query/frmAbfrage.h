@@ -63,6 +63,7 @@ struct QueryHooks {
     std::function<void()> superSchedule;                      // Superlearning: the next step's timer
     std::function<void()> superButtons;                       // Superlearning: its buttons
     std::function<bool(QChar)> chooseByKey;                   // a typed key letter picks an alternative
+    std::function<void()> superPause;                         // Superlearning: halted by a revealed aid
 };
 extern QueryHooks gQueryHooks;
 

@@ -154,6 +154,7 @@ void frmAbfrage::picText_MouseDown(int16_t index, int16_t button, int16_t /*shif
             const int16_t r = ClickTextPart(j, px, py, button, 34, this, side);
             if (r == 1) return;
             if (r == 2) {
+                if (gQueryHooks.superPause) gQueryHooks.superPause();
                 CalcPart(j, true, -1, true);
                 return;
             }
