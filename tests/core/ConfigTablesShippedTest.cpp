@@ -187,7 +187,9 @@ TEST_F(ShippedCfg, TrainingDefaultsStartEveryType) {
     EXPECT_EQ(GetOptInt(102023), 4);   // entries per screen of "Ansehen"
     EXPECT_EQ(GetOptInt(102032), 5);   // alternatives of a multiple-choice gap
     EXPECT_EQ(GetOptInt(102024), 300);
-    EXPECT_FALSE(GetOptBool(101004));  // no misspelling generator by default
+    // Multiple-choice gaps take generated misspellings only where the entry gives no alternatives.
+    EXPECT_TRUE(GetOptBool(101004));
+    EXPECT_TRUE(GetOptBool(101005));
     StrToGroup(5, gTrainDefaults[0]);  // the general setup also reads as group 5
     EXPECT_EQ(GetOptInt(52040), 4);
 

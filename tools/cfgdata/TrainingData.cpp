@@ -26,8 +26,9 @@ const OptValue kGeneral[] = {
     {102032, 5},    // ... namely 5
     {101003, 1},    // cross-off list filled up with wrong terms ...
     {102033, 50},   // ... 50 % of its size
-    {101004, 0},    // no alternatives from the misspelling generator: it shows wrong
-    {101005, 0},    //   spellings, which only suits a check of one's spelling
+    {101004, 1},    // alternatives from the misspelling generator, but only where the
+    {101005, 1},    //   entry gives no wrong alternatives of its own: so gaps of entries
+                    //   without them get their share of multiple-choice gaps as well
     {101006, 0},    // matching: all pairs at once (translation)
     {101007, 0},    //   (forms and gaps)
     {101008, 1},    // matching: the entries' own wrong alternatives first,

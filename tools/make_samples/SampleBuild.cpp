@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -109,7 +110,42 @@ void FillChapters(const QStringList& chapters) {
     rs.Close();
 }
 
-bool AddEntries(const SampleFile& source, const SampleScript* script, QString& error) {
+// Which kinds of learning content (0 translate words, 1 forms of words, 2 translate
+// sentences, 3 gaps in sentences, 4 to 7 the same four dictated) each language of
+// the entries holds, as the file settings' suggestion finds them.
+using ContentKinds = std::array<std::array<bool, 2>, 8>;
+
+void ScanContentKinds(ContentKinds& kinds, int side, const QString& t) {
+    const qsizetype p = t.contains(QLatin1String("<phr>")) ? t.indexOf(QLatin1String("<phr>")) : t.size();
+    auto before = [&](const char* tag) {
+        const qsizetype i = t.indexOf(QLatin1String(tag));
+        return i >= 0 && i < p;
+    };
+    auto after = [&](const char* tag) { return t.indexOf(QLatin1String(tag), p) >= 0; };
+    auto& k = kinds;
+    k[0][side] = k[0][side] || before("<lin>");
+    k[1][side] = k[1][side] || before("<lin.f>") || before("<gap>");
+    k[2][side] = k[2][side] || after("<lin>");
+    k[3][side] = k[3][side] || after("<lin.f>") || after("<gap>");
+    // An audio link dictates its line: a form line or a gap as a form, else a word.
+    for (qsizetype a = t.indexOf(QLatin1String("<aud>")); a >= 0; a = t.indexOf(QLatin1String("<aud>"), a + 1)) {
+        const qsizetype line = t.lastIndexOf(QLatin1String("<lin"), a);
+        if (line < 0) continue;
+        const bool sentence = a >= p;
+        bool form = t.mid(line, 7) == QLatin1String("<lin.f>");
+        if (!form) form = t.lastIndexOf(QLatin1String("<gap>"), a) > t.lastIndexOf(QLatin1String("</gap>"), a);
+        k[size_t((sentence ? 6 : 4) + (form ? 1 : 0))][side] = true;
+    }
+}
+
+// The file's content digits: per kind 2 x (language 2 has it) + (language 1 has it).
+QString ContentDigits(const ContentKinds& kinds) {
+    QString digits;
+    for (const auto& k : kinds) digits += QChar(u'0' + (k[1] ? 2 : 0) + (k[0] ? 1 : 0));
+    return digits;
+}
+
+bool AddEntries(const SampleFile& source, const SampleScript* script, QString& error, ContentKinds& kinds) {
     const QStringList cols = gVocDb.FieldNames(kVocTable);
     const double edited = SampleCreateDay() + SampleCreateTime() / 100.0 / 86400.0;
     gVocDb.BeginTrans();
@@ -128,6 +164,8 @@ bool AddEntries(const SampleFile& source, const SampleScript* script, QString& e
             gVocDb.Rollback();
             return false;
         }
+        ScanContentKinds(kinds, 0, half1);
+        ScanContentKinds(kinds, 1, half2);
         rs.AddNew();
         rs.SetValue(cols[0], DbValue(half1));
         rs.SetValue(cols[1], DbValue(half2));
@@ -237,7 +275,10 @@ bool BuildSampleFile(const SampleFile& source, const QString& targetPath, QStrin
             NewTable(gVocDb, kChapterCat, kKindLink, 2, 2, false);
             FillChapters(source.Chapters);
         }
-        ok = AddEntries(source, lang1Script, error);
+        ContentKinds kinds{};
+        ok = AddEntries(source, lang1Script, error, kinds);
+        // The lesson settings offer what the entries hold (forms and gaps too).
+        if (ok) SetOptStr(Opt_TrainCont, ContentDigits(kinds));
         if (ok) SavePropCount();
     } catch (const RunTimeError& e) {
         error = targetPath + ": " + e.what();

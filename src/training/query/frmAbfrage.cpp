@@ -299,6 +299,7 @@ void frmAbfrage::closeEvent(QCloseEvent* event) {
 }
 
 void frmAbfrage::Form_Activate() {
+    InstallChoiceMouse();
     if (settingUp_) return;
     try {
         FitToMdi(this);

@@ -12,6 +12,8 @@
 //   frmAbfragePalette.cpp   answer row and special-character palette
 //   frmAbfrageDisplay.cpp   composing, drawing and focusing the entry's texts
 //   frmAbfrageNext.cpp      the next entry and the query queue
+//   frmAbfrageChoice.cpp    the multiple-choice field and its key letters
+//   frmAbfrageMouse.cpp     the mouse in the text fields and dragging alternatives
 #include <QWidget>
 
 #include <array>
@@ -60,6 +62,8 @@ struct QueryHooks {
     std::function<void(int16_t)> superBook;                   // Superlearning: book the judgement
     std::function<void()> superSchedule;                      // Superlearning: the next step's timer
     std::function<void()> superButtons;                       // Superlearning: its buttons
+    std::function<bool(QChar)> chooseByKey;                   // a typed key letter picks an alternative
+    std::function<void()> superPause;                         // Superlearning: halted by a revealed aid
 };
 extern QueryHooks gQueryHooks;
 
@@ -170,6 +174,26 @@ public:
     void QueueEntry(int32_t& delay, int32_t& listPos);
     void RequeueEntry(int32_t listPos, const QString& wordResults, const QString& sentResults,
                       const QString& letter);
+
+    // ---- Choice and drag gaps: the multiple-choice field, the mouse in the text fields
+    PictureBox* picDrag = nullptr;  // the dragged alternative, above the window
+    bool GapHit = false;            // the last mouse-down in field 1 or 2 hit a gap
+    int16_t ChoiceGrab = 0;         // alternative grabbed by the last mouse-down in field 4
+    int32_t GrabX = 0, GrabY = 0;   // where in its first stretch (twips)
+    int32_t MouseX = 0, MouseY = 0; // last mouse position in the window (twips)
+    int32_t RelX = 0, RelY = 0;     // the same relative to the inner area of field 1
+    std::array<bool, 4> MouseOver{};  // per picText index: the mouse lies over its inner area
+    bool DragOverText = false;      // the current drag has been over field 1
+    void ShowChoice(int32_t gap);
+    bool ChooseByKey(QChar key);
+    void picText_MouseDown(int16_t index, int16_t button, int16_t shift, double x, double y);
+    void picText_MouseMove(int16_t index, int16_t button, int16_t shift, double x, double y);
+    void picText_MouseUp(int16_t index, int16_t button, int16_t shift, double x, double y);
+    void picText_DblClick(int16_t index);
+    void CalcMousePos(int16_t index, double x, double y);
+    // Sets the choice hooks and routes the text fields' mouse events (idempotent).
+    void InstallChoiceMouse();
+    void BuildDragImage();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

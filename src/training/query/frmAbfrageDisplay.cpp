@@ -193,8 +193,12 @@ void frmAbfrage::FillInFocus(int32_t gap) {
         GapRec* g = GapAt(gap);
         const int16_t kind = g ? GapKind(*g) : 0;
         const bool choiceGap = gap > 0 && (kind == 2 || kind == 3);
-        gCurChoice = 0;
-        if (!choiceGap && picText[3]->isVisible()) picText[3]->Cls();
+        // While an alternative is dragged the multiple-choice field keeps its list and mark.
+        const bool dragging = picDrag && picDrag->isVisible();
+        if (!dragging) {
+            gCurChoice = 0;
+            if (!choiceGap && picText[3]->isVisible()) picText[3]->Cls();
+        }
 
         if (gap == 0 || !g) {
             if (!AnswerBoxAtHome()) rtfInput->hide();
@@ -231,15 +235,13 @@ void frmAbfrage::FillInFocus(int32_t gap) {
                 RememberedGap = gap;
                 PrintVoc(1, true);
                 if (SolutionShown) PrintVoc(2, true);
-                // The alternatives come with the choice gaps; until then the gap
-                // is finished with the solution and judgement buttons.
-                if (gQueryHooks.showChoice) {
+                if (gQueryHooks.showChoice && !dragging) {
                     gQueryHooks.showChoice(gap);
                     picText[3]->show();
                     gCurChoice = GapChosenItem(*g);
                     if (vsbText[3]->maximum() != ScrollMax[4]) ScrollStart[4] = 0;
                 }
-                if (gCurChoice >= 1) CalcTextExtents(4, gap);
+                if (gCurChoice >= 1 && !dragging) CalcTextExtents(4, gap);
             }
         }
 
@@ -256,7 +258,7 @@ void frmAbfrage::FillInFocus(int32_t gap) {
             if (f > 0.999) f = 1;
             for (int16_t field : {int16_t(1), int16_t(2), int16_t(4)}) {
                 if (field == 2 && !(SolutionShown && picText[1]->isVisible())) continue;
-                if (field == 4 && !choiceGap) continue;
+                if (field == 4 && (!choiceGap || dragging)) continue;
                 QScrollBar* bar = vsbText[size_t(PicOfField(field))];
                 const size_t j = size_t(field);
                 const int32_t value = ClampLong(CLng(ScrollStart[j] + f * (ScrollTarget[j] - ScrollStart[j])),

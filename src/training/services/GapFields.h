@@ -4,7 +4,9 @@
 // training windows read and write the same fields under these names:
 //   Kind         = state (1 typed, 2 choice, 3 drag/cross-off, 4 answer field of a
 //                  translation entry; 0 or less: not a gap to answer)
-//   GivenText    = displayText    TypedText   = typedText
+//   GivenText    = typedText (the record's first text: the starting text)
+//   TypedText    = displayText (its second text: what stands in the gap and is
+//                  shown there when the entry is composed)
 //   Marks        = markText       SolutionText = solution
 //   FirstChoice, LastChoice = firstPiece, lastPiece (rows of gTextPieces)
 //   ChosenItem   = chosenPiece    FirstItem, LastItem = firstAnswer, lastAnswer
@@ -20,9 +22,9 @@
 
 inline int16_t& GapKind(GapRec& g) { return g.state; }
 inline int16_t GapKind(const GapRec& g) { return g.state; }
-inline QString& GapGivenText(GapRec& g) { return g.displayText; }
-inline QString& GapTypedText(GapRec& g) { return g.typedText; }
-inline const QString& GapTypedText(const GapRec& g) { return g.typedText; }
+inline QString& GapGivenText(GapRec& g) { return g.typedText; }
+inline QString& GapTypedText(GapRec& g) { return g.displayText; }
+inline const QString& GapTypedText(const GapRec& g) { return g.displayText; }
 inline QString& GapSolutionText(GapRec& g) { return g.solution; }
 inline int16_t& GapFirstChoice(GapRec& g) { return g.firstPiece; }
 inline int16_t& GapLastChoice(GapRec& g) { return g.lastPiece; }

@@ -1,0 +1,74 @@
+// The multiple-choice field of the query window: the alternatives of the focused
+// choice or drag gap with their key letters, and picking one by its key letter.
+#include "training/query/ChoiceKeys.h"
+#include "training/query/frmAbfrage.h"
+
+#include "core/ErrorReport.h"
+#include "core/ValueHelpers.h"
+#include "platform/PictureBox.h"
+#include "platform/RunTimeError.h"
+#include "render/composer/ChoicePieces.h"
+#include "render/composer/Composer.h"
+#include "render/draw/DrawVocText.h"
+#include "render/layout/LayoutModel.h"
+#include "training/services/GapFields.h"
+#include "training/services/LessonRecords.h"
+#include "training/services/TextBoxServices.h"
+#include "vocdb/EntryParser.h"
+
+void frmAbfrage::ShowChoice(int32_t gap) {
+    try {
+        ParsedSlot& column = gParsed[4];
+        PictureBox* field = picText[3];
+        GapRec* g = GapAt(gap);
+        if (g && GapFirstChoice(*g) > 0 && GapLastChoice(*g) > 0 && GapLastChoice(*g) <= gTextPieceCount) {
+            const int32_t first = GapFirstChoice(*g);
+            const int32_t m = GapLastChoice(*g) - first + 1;
+            if (m > gLineCapacity) GrowLineTables(m);
+            column.LineCount = m;
+            column.WordLineCount = m;
+            column.GapCount = 0;
+            for (int32_t k = 1; k <= m; ++k) {
+                ParsedLine& line = column.Lines[size_t(k)];
+                line.Text = ChoiceLineText(k, gTextPieces[size_t(first + k - 1)].text);
+                line.Kind = 3;
+                line.PartNo = k;
+                line.MediaText.clear();
+                line.OwnGap = 0;
+            }
+            const bool narrow = field->width() < field->height();
+            ComposeVocText(4, ChoiceTemplate(narrow), 0, 0, 0, 0);
+            float spacing = 1;
+            LayoutVocText(4, UsableWidth(3), UsableHeight(3), AlignHor[4], AlignVer[4], LayoutStepStart, LayoutStepMin,
+                          LayoutStepMax, false, spacing, !gPartsRebuilt);
+            // An alternative placed before stays marked.
+            gChoiceSel = ClampInt(GapChosenItem(*g), 0, int16_t(std::min<int32_t>(column.LineCount, 32767)));
+            SetTextScroll(4, vsbText[3], 0);
+            PrintVoc(4, false);
+        } else {
+            column.LineCount = 0;
+            column.WordLineCount = 0;
+            field->Cls();
+            field->Refresh();
+            gSlotLayouts[4].Clear();
+        }
+    } catch (const RunTimeError& e) {
+        ReportError(0, e.number(), QStringLiteral("frmAbfrage.ShowChoice"), QString());
+    }
+}
+
+bool frmAbfrage::ChooseByKey(QChar key) {
+    const GapRec* g = GapAt(gFocusGap);
+    if (gFocusGap < 1 || !g || (GapKind(*g) != 2 && GapKind(*g) != 3)) return false;
+    const int32_t p = ChoiceKeyPos(key);
+    if (p == 0 || p > g->lastPiece - g->firstPiece + 1) return false;
+    // An empty multiple-choice field (its alternatives were not found) offers nothing.
+    if (gSlotLayouts[4].GapBoxes.Empty()) return false;
+    gChoiceSel = p;
+    PrintVoc(4, false);
+    picText[3]->Refresh();
+    // Taken as a click on the alternative in the multiple-choice field.
+    ChoiceGrab = int16_t(gChoiceSel);
+    picText_MouseUp(3, 0, 0, 0, 0);
+    return true;
+}
