@@ -195,6 +195,7 @@ public:
     bool ShowRating = false;      // the rating row shows the focused gap's rating
     bool MarkBusy = false;        // the marking step is running
     bool RecordKeyHeld = false;   // the recording key is held down
+    QString MarkedRtf, UnmarkedRtf;  // the answer box as the marking step wrote it, and without the marks
     QueryLesson Lesson;           // judgement state shared with the booking
     QueryPause PauseState;        // what a pause keeps
     QMenu *mnuUnit = nullptr, *mnuPref = nullptr, *mnuTut = nullptr, *mnuHelp = nullptr;
@@ -297,6 +298,7 @@ private:
     void JudgeEntry(int16_t judgement);
     void RedrawField(int16_t field);
     QString AnswerMarkup();
+    void UnmarkAnswerBox();
     QList<QAction*> hiddenMainMenus_;
     bool unloading_ = false;
     bool settingUp_ = false;

@@ -148,7 +148,12 @@ void frmAbfrage::cmdRecord_MouseDown(int16_t button) {
 
 void frmAbfrage::cmdRecord_MouseUp(int16_t button) {
     if (button != 1) return;
-    StopRecord(RecordingFile());
+    try {
+        StopRecord(RecordingFile());
+    } catch (const RunTimeError& e) {
+        // No recording device: the start already failed quietly, and so does the stop.
+        ReportError(2, e.number(), QStringLiteral("frmAbfrage.cmdRecord_MouseUp"), QString());
+    }
     cmdReplay->setEnabled(true);
 }
 

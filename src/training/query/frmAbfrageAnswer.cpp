@@ -97,9 +97,28 @@ void frmAbfrage::rtfInput_KeyPress(int16_t& keyAscii) {
     TypeRtfChar(*rtfInput, keyAscii, refuse, style, -1, g ? GapSizeStep(*g) : int16_t(0), readBack);
 }
 
+// The marks show a wrong blank as "_" and something missing at the end as one
+// more "_"; they are no part of the answer. Before the answer is edited or read
+// again the box gets back the answer as it was typed; the next marking step marks
+// it anew.
+void frmAbfrage::UnmarkAnswerBox() {
+    if (MarkedRtf.isEmpty()) return;
+    if (rtfInput->TextRTF() == MarkedRtf) {
+        const int32_t start = rtfInput->SelStart(), length = rtfInput->SelLength();
+        rtfInput->setTextRTF(UnmarkedRtf);
+        const int32_t size = int32_t(rtfInput->Text().size());
+        rtfInput->setSelStart(std::min(start, size));
+        rtfInput->setSelLength(std::clamp(length, 0, std::max(size - std::min(start, size), 0)));
+    }
+    MarkedRtf.clear();
+    UnmarkedRtf.clear();
+}
+
 void frmAbfrage::rtfInput_KeyDown(int16_t& keyCode, int16_t shift) {
     try {
         if (keyCode < vbKeyShift || keyCode > vbKeyMenu) AddKeyTime();
+        const bool moves = keyCode >= vbKeyPageUp && keyCode <= vbKeyDown;
+        if ((keyCode < vbKeyShift || keyCode > vbKeyMenu) && !moves) UnmarkAnswerBox();
         const bool exam = ExamMode();
         if (gGapCount <= 1 && shift == 0) {
             if (keyCode == vbKeyDown && GetOptInt(Opt_CmdKey1) == vbKeyDown && GetOptInt(Opt_CmdShift1) == 0) {
@@ -126,6 +145,7 @@ void frmAbfrage::rtfInput_KeyDown(int16_t& keyCode, int16_t shift) {
         }
         if (keyCode == vbKeyReturn && shift == vbShiftMask) {
             if (GetOptBool(Opt_InputMarkShEnter)) {
+                LastCheckedText.clear();
                 ShowSpellCheck();
                 const qsizetype first = gSpellMarks.indexOf(QLatin1Char('x'));
                 if (first >= 0) {
@@ -198,7 +218,9 @@ void frmAbfrage::ShowSpellCheck() {
                     GapGraded(*g) = 0;
                     if (GapResult(*g) == 0) ::FillInFate(gFocusGap, false);
                 }
+                UnmarkedRtf = BufferToRtf(0, GapSizeStep(*g), QString());
                 VocTextToRtf(kUseReadRtfResults, nullptr, rtfInput, 0, GapSizeStep(*g), true, GapSide(*g), 0, false);
+                MarkedRtf = rtfInput->TextRTF();
                 if (rtfInput->isVisible()) {
                     rtfInput->setSelStart(selStart);
                     rtfInput->setSelLength(std::max(selLength, 0));

@@ -251,6 +251,8 @@ void frmAbfrage::ClearEntryDisplay() {
     rtfInput->setText(QString());
     rtfInput->update();
     LastCheckedText.clear();
+    MarkedRtf.clear();
+    UnmarkedRtf.clear();
     for (QWidget* w : {static_cast<QWidget*>(picAvi), static_cast<QWidget*>(imgBitmap),
                        static_cast<QWidget*>(rtfDisplay)})
         w->hide();

@@ -65,6 +65,8 @@ bool frmAbfrage::LessonEventFilter(QObject* watched, QEvent* event) {
         int16_t code = QueryKeyCode(*ke);
         const int16_t shift = ShiftOf(ke->modifiers());
         if (code == 0) return false;
+        // An empty answer box holds one blank in its style: the first key replaces it.
+        if (watched == rtfInput && rtfInput->Text() == QLatin1String(" ")) ShowStyle();
         Form_KeyDown(code, shift);
         if (code == 0) return true;
         if (watched == rtfInput) {
@@ -115,7 +117,10 @@ bool frmAbfrage::LessonEventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     case QEvent::Show:
-        if (watched == this) ShowLessonMenus(true);
+        if (watched == this) {
+            RegisterLessonHooks();
+            ShowLessonMenus(true);
+        }
         return false;
     case QEvent::Hide:
         if (watched == this) ShowLessonMenus(false);

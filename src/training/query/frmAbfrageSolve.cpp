@@ -62,6 +62,7 @@ int32_t FirstHiddenInfo(int side) {
 
 // The markup of what stands in the answer box.
 QString frmAbfrage::AnswerMarkup() {
+    UnmarkAnswerBox();
     ReadRTF(rtfInput->TextRTF());
     return RtfBufToVocText(false, false);
 }
@@ -207,8 +208,11 @@ void frmAbfrage::SolveChar(bool wholeWord) {
         Sound(1);
         return;
     }
-    const HintResult hint =
-        RevealHint(AnswerMarkup(), GapSolutionText(*g), GetColStyleTag(GapSide(*g)), wholeWord);
+    // The blank that stands for an empty box is no part of the answer.
+    UnmarkAnswerBox();
+    ReadRTF(rtfInput->TextRTF());
+    const QString answer = RtfBufToVocText(false, true);
+    const HintResult hint = RevealHint(answer, GapSolutionText(*g), GetColStyleTag(GapSide(*g)), wholeWord);
     if (!hint.revealed) Sound(1);
     VocTextToRtf(RemoveRedundantSty(hint.answer), nullptr, rtfInput, -1, GapSizeStep(*g), true, GapSide(*g), 0,
                  false);
