@@ -352,6 +352,38 @@ TEST_F(QueryLessonWindow, AutosaveRightAfterTheFirstEntry) {
     EXPECT_FALSE(QFile::exists(gUnitFile));
 }
 
+TEST_F(QueryLessonWindow, AnEntryDeletedDuringTheLessonIsBookedSilently) {
+    frmAbfrage& w = Show();
+    ASSERT_EQ(gCurEntry.VocNr, 1);
+    gVocDb.Execute(QStringLiteral("DELETE FROM Voc WHERE \"%1\" = 2").arg(gKeyField));
+    const int32_t points = GetOptLong(Opt_UnitPoints);
+    Answer(w, "Freund");
+    const int32_t afterFirst = GetOptLong(Opt_UnitPoints);
+    EXPECT_GT(afterFirst, points);
+    // Entry 2 is gone: learned without points, and entry 3 is asked.
+    EXPECT_EQ(gUnitList[2].Box, 3);
+    EXPECT_EQ(gUnitList[2].AskCount, 1);
+    EXPECT_NE(gCurEntry.VocNr, 2);
+    EXPECT_TRUE(w.EntryShown);
+    EXPECT_EQ(GetOptLong(Opt_UnitLearned), 1);
+}
+
+TEST_F(QueryLessonWindow, CommandBarSwitchesTypedInputAndTheChart) {
+    // The switches save the training options into the user's folder.
+    gUser.ShortName = "LP";
+    gUser.DefPath = prg_.file("Anwender/LP/Def/");
+    frmAbfrage& w = Show();
+    ASSERT_EQ(w.WindowMode, -2);
+    mdiFrame::Default().imgGen_Click(8);
+    EXPECT_FALSE(GetOptBool(Opt_InputOn));
+    EXPECT_EQ(w.WindowMode, -1);
+    EXPECT_EQ(mdiFrame::Default().LastGenVis, "BZSI MX");
+    const bool shown = GetOptBool(Opt_ShowBox) || GetOptBool(Opt_ShowStat);
+    mdiFrame::Default().imgGen_Click(3);
+    EXPECT_EQ(GetOptBool(Opt_ShowBox), !shown);
+    EXPECT_EQ(GetOptBool(Opt_ShowStat), !shown);
+}
+
 TEST_F(QueryLessonWindow, PauseStopsTheClocksUntilTheLearnerGoesOn) {
     frmAbfrage& w = Show();
     w.tmrExam->start(100);
