@@ -18,7 +18,7 @@
 
 float gKeyTime = 0;
 int32_t gLastKeyDay = 0;
-float gLastKeySeconds = 0;
+float gLastKeySeconds = -1;  // no key yet
 std::function<void()> gSaveTutoriumHook;
 
 namespace {
@@ -51,7 +51,7 @@ void ResumeTimers(QueryPause& p, RelaxBreak* relax, const std::vector<StampRef>&
     if (std::abs(int64_t(p.pauseDay) - day) <= 1) {
         const float paused = std::max(0.0f, CalcStampDiff(day, seconds, p.pauseDay, p.pauseSeconds));
         if (relax) relax->ShiftLastBreak(paused);
-        AddToStamp(gLastKeyDay, gLastKeySeconds, 0, paused);
+        if (gLastKeySeconds > -1) AddToStamp(gLastKeyDay, gLastKeySeconds, 0, paused);
         ShiftLimitStart(Round(paused));
         for (const StampRef& s : stamps)
             if (s.day && s.seconds) AddToStamp(*s.day, *s.seconds, 0, paused);

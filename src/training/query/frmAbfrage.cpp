@@ -102,6 +102,7 @@ frmAbfrage::frmAbfrage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmAbfrage"));
     setWindowTitle(QStringLiteral("Vokabel-Training"));
     BuildControls();
+    ConnectLessonHandlers();
 }
 
 void frmAbfrage::BuildControls() {
@@ -260,6 +261,7 @@ void frmAbfrage::Form_Load() {
 }
 
 bool frmAbfrage::eventFilter(QObject* watched, QEvent* event) {
+    if (LessonEventFilter(watched, event)) return true;
     if (watched == picSpecialChar && event->type() == QEvent::MouseButtonPress) {
         const auto* me = static_cast<QMouseEvent*>(event);
         const int16_t button = me->button() == Qt::LeftButton ? 1 : me->button() == Qt::RightButton ? 2 : 4;

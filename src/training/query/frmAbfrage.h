@@ -14,6 +14,15 @@
 //   frmAbfrageNext.cpp      the next entry and the query queue
 //   frmAbfrageChoice.cpp    the multiple-choice field and its key letters
 //   frmAbfrageMouse.cpp     the mouse in the text fields and dragging alternatives
+//   frmAbfrageAnswer.cpp    the answer box: typing, marking, rating, style, focus
+//   frmAbfrageJudge.cpp     judgement buttons, box chart clicks, booking
+//   frmAbfrageKeys.cpp      key preview and the command keys
+//   frmAbfrageSolve.cpp     the solution buttons and the character hints
+//   frmAbfrageAids.cpp      learning aids, recording, the window's menus
+//   frmAbfrageEnd.cpp       lesson end, pause, the command-bar switches
+#include "training/query/QueryJudge.h"
+#include "training/query/QueryTiming.h"
+
 #include <QWidget>
 
 #include <array>
@@ -21,13 +30,16 @@
 #include <functional>
 
 class PictureBox;
+class QAction;
 class QFrame;
 class QLabel;
 class QMenu;
 class QPushButton;
 class QScrollBar;
 class QTimer;
+class RelaxBreak;
 class RichTextBox;
+struct BookingResult;
 
 // Rows (1..5) of the info panel that show the kinds of information, 0 when not
 // shown; the remaining-time and work-tempo rows are the exam clock's.
@@ -63,7 +75,10 @@ struct QueryHooks {
     std::function<void()> superSchedule;                      // Superlearning: the next step's timer
     std::function<void()> superButtons;                       // Superlearning: its buttons
     std::function<bool(QChar)> chooseByKey;                   // a typed key letter picks an alternative
-    std::function<void()> superPause;                         // Superlearning: halted by a revealed aid
+    std::function<void()> superPause;                         // Superlearning: halt the presentation
+    std::function<void(int32_t, bool)> toDoExam;              // exam: go to task (position, silent)
+    std::function<void()> preserveData;                       // exam: keep the typed answers of the entry
+    std::function<RelaxBreak*()> relaxBreak;                  // the window's relaxation break (none: no break)
 };
 extern QueryHooks gQueryHooks;
 
@@ -195,6 +210,87 @@ public:
     void InstallChoiceMouse();
     void BuildDragImage();
 
+    // ---- The lesson: answers, judgement, keys, solutions, aids, end and pause
+    bool FocusOnText = false;     // the keyboard focus belongs to the question field
+    int16_t InputStyle = 1;       // style of the answer box's selection, -1 mixed
+    QString LastCheckedText;      // plain answer graded by the last marking step
+    bool ShowRating = false;      // the rating row shows the focused gap's rating
+    bool MarkBusy = false;        // the marking step is running
+    bool RecordKeyHeld = false;   // the recording key is held down
+    QString MarkedRtf, UnmarkedRtf;  // the answer box as the marking step wrote it, and without the marks
+    QueryLesson Lesson;           // judgement state shared with the booking
+    QueryPause PauseState;        // what a pause keeps
+    QMenu *mnuUnit = nullptr, *mnuPref = nullptr, *mnuTut = nullptr, *mnuHelp = nullptr;
+    QAction *mnuCancel = nullptr, *mnuOptions = nullptr, *mnuTutRemove = nullptr;
+    QAction *mnuHelpContext = nullptr, *mnuHelpContents = nullptr, *mnuHelpIndex = nullptr;
+    QAction *mnuInfoFile = nullptr, *mnuInfoAbbrev = nullptr, *mnuInfoMusic = nullptr, *mnuSepFontMap = nullptr;
+    std::array<QAction*, 5> mnuFontMap{};
+
+    // Answer box
+    void rtfInput_KeyPress(int16_t& keyAscii);
+    void rtfInput_KeyDown(int16_t& keyCode, int16_t shift);
+    void rtfInput_KeyUp(int16_t keyCode, int16_t shift);
+    void rtfInput_Click();
+    void rtfInput_DblClick();
+    void rtfInput_MouseUp();
+    void rtfInput_GotFocus();
+    void ShowSpellCheck();
+    void ShowPercent();
+    void ShowStyle();
+    void mnuStyle_Click(int index);
+    void SetInputFocus(bool toText);
+    void AddKeyTime();
+    // Judgement and booking
+    void cmdRight_Click();
+    void cmdWrong_Click();
+    void cmdLearned_Click();
+    void cmdRight2_Click();
+    void cmdWrong2_Click();
+    void cmdLearned2_Click();
+    void picBox_MouseDown(int16_t button, int16_t shift, double x, double y);
+    void PutIntoBox(int32_t box);
+    void MakeFate(int16_t judgement, bool allGaps, int32_t gapIndex);
+    void CountUnSolved();
+    void CalcTMFate(bool blankUnjudged);
+    void ToDo(int32_t target, bool silent, bool resumed);
+    void BookDeleted();
+    void EnableJudgeButtons();
+    void MarkJudgeButtons(bool clearOnly);
+    // Keys (the window sees every key before its controls)
+    void Form_KeyDown(int16_t& keyCode, int16_t shift);
+    void Form_KeyUp(int16_t& keyCode, int16_t shift);
+    void Form_KeyPress(int16_t& keyAscii);
+    void KeyCommand(int16_t& keyCode, int16_t shift, bool keyDown);
+    // Solutions and hints
+    void cmdSolve_Click();
+    void cmdSolve2_Click();
+    Q_INVOKABLE void SolveChar(bool wholeWord);
+    // Learning aids, recording and menus
+    void cmdAddSent_Click(int index);
+    void cmdAddInfo_Click(int index);
+    void cmdRecord_MouseDown(int16_t button);
+    void cmdRecord_MouseUp(int16_t button);
+    void StartRecording();
+    void cmdReplay_Click();
+    void imgBitmap_Click();
+    void mnuTutRemove_Click();
+    void mnuFontMap_Click(int index);
+    void mnuHelpContext_Click();
+    void mnuHelpContents_Click();
+    void mnuHelpIndex_Click();
+    void mnuInfoFile_Click();
+    void mnuInfoAbbrev_Click();
+    void mnuInfoMusic_Click();
+    // Lesson end, pause and the command-bar switches
+    void LessonEnd();
+    Q_INVOKABLE void Pause();
+    void PauseTimers();
+    void ResumeTimers();
+    Q_INVOKABLE void SwitchInputOn();
+    Q_INVOKABLE void SwitchBoxStat();
+    // The lesson's own hooks (gQueryHooks) and the handlers of the controls.
+    void RegisterLessonHooks();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -211,6 +307,21 @@ private:
     void DisplayEntry();
     void AfterDisplay();
     QWidget* Field(int16_t field) const;
+    void ConnectLessonHandlers();
+    bool LessonEventFilter(QObject* watched, QEvent* event);
+    void BuildLessonMenus();
+    void ShowLessonMenus(bool on);
+    void SyncLesson();
+    void TakeLesson();
+    void ClearEntryDisplay();
+    void AfterBooking(const BookingResult& result, bool silent);
+    void RunCommand(int16_t n);
+    void JudgeGap(int16_t judgement);
+    void JudgeEntry(int16_t judgement);
+    void RedrawField(int16_t field);
+    QString AnswerMarkup();
+    void UnmarkAnswerBox();
+    QList<QAction*> hiddenMainMenus_;
     bool unloading_ = false;
     bool settingUp_ = false;
 };

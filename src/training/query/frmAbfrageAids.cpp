@@ -1,0 +1,235 @@
+// Learning aids, the learner's own recording and the menus of the query window.
+// The window's menus stand in the main window's menu bar while it is shown, in
+// place of the main window's own menus, as a child window's menus do.
+#include "training/query/frmAbfrage.h"
+
+#include "core/ErrorReport.h"
+#include "core/LocText.h"
+#include "core/OptStore.h"
+#include "core/PathHelpers.h"
+#include "platform/FsPath.h"
+#include "mainwin/mdiFrame.h"
+#include "media/MediaDevices.h"
+#include "media/Sound.h"
+#include "platform/Dialogs.h"
+#include "platform/PictureBox.h"
+#include "platform/RunTimeError.h"
+#include "render/ColorProps.h"
+#include "render/ColorScheme.h"
+#include "render/FontMaps.h"
+#include "render/SysColors.h"
+#include "training/query/QueryOptions.h"
+#include "training/services/LessonRecords.h"
+#include "training/services/PartMedia.h"
+#include "training/services/TextBoxServices.h"
+#include "training/services/UnitKeys.h"
+#include "users/UserRec.h"
+#include "vocdb/VocList.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace {
+
+// The learner's recording in the user's own Temp folder.
+QString RecordingFile() { return gUser.TempPath + QStringLiteral("RecUnit.tmp"); }
+
+void HaltSuperlearning() {
+    if (gQueryHooks.superPause) gQueryHooks.superPause();
+}
+
+}  // namespace
+
+void frmAbfrage::BuildLessonMenus() {
+    mnuUnit = new QMenu(QStringLiteral("Le&ktion"), this);
+    mnuUnit->setObjectName(QStringLiteral("mnuUnit"));
+    mnuCancel = mnuUnit->addAction(QStringLiteral("&Abbrechen"));
+    mnuCancel->setObjectName(QStringLiteral("mnuCancel"));
+    connect(mnuCancel, &QAction::triggered, this, [this] { mnuCancel_Click(); });
+
+    mnuPref = new QMenu(QStringLiteral("&Einstellungen"), this);
+    mnuPref->setObjectName(QStringLiteral("mnuPref"));
+    mnuOptions = mnuPref->addAction(QStringLiteral("&Optionen"));
+    mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
+    // The training options dialog comes with the options window.
+    mnuOptions->setEnabled(false);
+
+    mnuTut = new QMenu(QStringLiteral("&Tutorium"), this);
+    mnuTut->setObjectName(QStringLiteral("mnuTut"));
+    mnuTutRemove = mnuTut->addAction(QStringLiteral("Vokabel aus Tutorium st&reichen\tUmschalt+Entf"));
+    mnuTutRemove->setObjectName(QStringLiteral("mnuTutRemove"));
+    // Removing an entry from the course comes with the Tutorium.
+    mnuTutRemove->setEnabled(false);
+    connect(mnuTutRemove, &QAction::triggered, this, [this] { mnuTutRemove_Click(); });
+
+    mnuHelp = new QMenu(QStringLiteral("&?"), this);
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHelpContext = mnuHelp->addAction(QStringLiteral("Kontextbezogene &Hilfe\tF1"));
+    mnuHelpContents = mnuHelp->addAction(QStringLiteral("&Inhalt"));
+    mnuHelpIndex = mnuHelp->addAction(QStringLiteral("Index und &Suchen"));
+    mnuHelp->addSeparator();
+    mnuInfoFile = mnuHelp->addAction(QStringLiteral("Vokabeldatei - I&nfo"));
+    mnuInfoAbbrev = mnuHelp->addAction(QStringLiteral("Vokabeldatei - &Abkürzungen"));
+    mnuInfoMusic = mnuHelp->addAction(QStringLiteral("&Musikstück"));
+    mnuSepFontMap = mnuHelp->addSeparator();
+    for (int i = 0; i < 5; ++i) {
+        mnuFontMap[size_t(i)] = mnuHelp->addAction(QString());
+        mnuFontMap[size_t(i)]->setObjectName(QStringLiteral("mnuFontMap(%1)").arg(i + 1));
+        connect(mnuFontMap[size_t(i)], &QAction::triggered, this, [this, i] { mnuFontMap_Click(i + 1); });
+    }
+    connect(mnuHelpContext, &QAction::triggered, this, [this] { mnuHelpContext_Click(); });
+    connect(mnuHelpContents, &QAction::triggered, this, [this] { mnuHelpContents_Click(); });
+    connect(mnuHelpIndex, &QAction::triggered, this, [this] { mnuHelpIndex_Click(); });
+    connect(mnuInfoFile, &QAction::triggered, this, [this] { mnuInfoFile_Click(); });
+    connect(mnuInfoAbbrev, &QAction::triggered, this, [this] { mnuInfoAbbrev_Click(); });
+    connect(mnuInfoMusic, &QAction::triggered, this, [this] { mnuInfoMusic_Click(); });
+}
+
+void frmAbfrage::ShowLessonMenus(bool on) {
+    if (!mdiFrame::Exists() || !mnuUnit) return;
+    mdiFrame& frame = mdiFrame::Default();
+    QMenuBar* bar = frame.menuBar();
+    const QList<QAction*> own = {mnuUnit->menuAction(), mnuPref->menuAction(), mnuSelStyle->menuAction(),
+                                 mnuTut->menuAction(), mnuHelp->menuAction()};
+    const bool installed = bar->actions().contains(own[0]);
+    if (on) {
+        if (!installed) {
+            hiddenMainMenus_.clear();
+            for (QAction* a : bar->actions()) {
+                if (!a->isVisible()) continue;
+                a->setVisible(false);
+                hiddenMainMenus_.append(a);
+            }
+            bar->addActions(own);
+        }
+        mnuTut->menuAction()->setVisible(GetOptBool(Opt_UnitIsTut));
+        // The information items follow the main window's: shown when the file has them.
+        const std::pair<QAction*, QAction*> mirrors[] = {
+            {mnuInfoFile, frame.mnuInfoFile}, {mnuInfoAbbrev, frame.mnuInfoAbbrev}, {mnuInfoMusic, frame.mnuInfoMusic}};
+        for (auto [mine, main] : mirrors) mine->setVisible(main && main->isVisible());
+        SetFontMapMenus(mnuSepFontMap, mnuFontMap);
+        return;
+    }
+    if (!installed) return;
+    for (QAction* a : own) bar->removeAction(a);
+    for (QAction* a : hiddenMainMenus_) a->setVisible(true);
+    hiddenMainMenus_.clear();
+}
+
+void frmAbfrage::cmdAddInfo_Click(int index) {
+    HaltSuperlearning();
+    if (index < 0 || index > 3) return;
+    const int16_t side = index % 2 == 0 ? 1 : 2;
+    if (side == 2 && !SolutionShown) return;
+    ShowNextInfo(int16_t(index), side, side);
+    // The field is laid out again, scrolled to its end and drawn without fading;
+    // the focused gap is drawn again with it.
+    CalcPart(side, true, 1, true);
+    SetSolveCaption();
+}
+
+void frmAbfrage::cmdAddSent_Click(int index) {
+    HaltSuperlearning();
+    if (index < 0 || index > 3) return;
+    const int16_t side = index % 2 == 0 ? 1 : 2;
+    ShowNextSent(int16_t(index), side);
+    CalcPart(side, true, 1, true);
+    SetSolveCaption();
+    AutoPlayPartMed(side, side, side, 1, gTextBoxes[size_t(side)].ShowSent);
+}
+
+void frmAbfrage::cmdRecord_MouseDown(int16_t button) {
+    if (button == 1) StartRecording();
+}
+
+void frmAbfrage::cmdRecord_MouseUp(int16_t button) {
+    if (button != 1) return;
+    try {
+        StopRecord(RecordingFile());
+    } catch (const RunTimeError& e) {
+        // No recording device: the start already failed quietly, and so does the stop.
+        ReportError(2, e.number(), QStringLiteral("frmAbfrage.cmdRecord_MouseUp"), QString());
+    }
+    cmdReplay->setEnabled(true);
+}
+
+void frmAbfrage::StartRecording() {
+    try {
+        const QString path = RecordingFile();
+        const QString fsPath = ToFsPath(path);
+        QDir().mkpath(QFileInfo(fsPath).absolutePath());
+        // A link in place of the recording is removed, never followed.
+        if (QFileInfo(fsPath).isSymLink()) QFile::remove(fsPath);
+        StartRecord(path);
+    } catch (const RunTimeError& e) {
+        ReportError(1, e.number(), QStringLiteral("frmAbfrage.StartRecording"), LocText(QStringLiteral("Fehler bei der Aufnahme")));
+    }
+}
+
+void frmAbfrage::cmdReplay_Click() {
+    HaltSuperlearning();
+    cmdReplay->setAutoFillBackground(true);
+    SetColorProp(cmdReplay, ColorProp::BackColor, gColors[clrGapCurrent]);
+    PlayWave(RecordingFile(), -1, -1);
+    SetColorProp(cmdReplay, ColorProp::BackColor, MapSysColor(kSysButtonFace, false));
+}
+
+void frmAbfrage::imgBitmap_Click() {
+    HaltSuperlearning();
+    imgBitmap->hide();
+    picBox->setVisible(GetOptBool(Opt_ShowBox));
+    if (picBox->isVisible()) picBox->raise();
+}
+
+void frmAbfrage::mnuTutRemove_Click() {
+    HaltSuperlearning();
+    const bool tutorium = mnuTut->menuAction()->isVisible() && mnuTutRemove->isVisible() && mnuTutRemove->isEnabled();
+    if (!tutorium || gCurEntry.VocNr <= 0) {
+        Sound(1);
+        return;
+    }
+    if (MsgBox(LocText(QStringLiteral("Möchten Sie diese Vokabel aus dem Tutorium streichen?")), vbYesNoCancel) != vbYes)
+        return;
+    SetVocSysPos(gCurEntry.VocNr, 0);
+    if (WindowMode == 2) SuperJudgement = 2;
+    else if (GetOptInt(Opt_UnitMode) == 0) cmdLearned2_Click();
+}
+
+void frmAbfrage::mnuFontMap_Click(int index) {
+    HaltSuperlearning();
+    ShowFontMap(int16_t(index));
+}
+
+void frmAbfrage::mnuHelpContext_Click() {
+    HaltSuperlearning();
+    if (mdiFrame::Exists()) mdiFrame::Default().mnuHelpContext_Click();
+}
+
+void frmAbfrage::mnuHelpContents_Click() {
+    HaltSuperlearning();
+    if (mdiFrame::Exists()) mdiFrame::Default().mnuHelpContents_Click();
+}
+
+void frmAbfrage::mnuHelpIndex_Click() {
+    HaltSuperlearning();
+    if (mdiFrame::Exists()) mdiFrame::Default().mnuHelpIndex_Click();
+}
+
+void frmAbfrage::mnuInfoFile_Click() {
+    HaltSuperlearning();
+    if (mdiFrame::Exists() && mdiFrame::Default().mnuInfoFile) mdiFrame::Default().mnuInfoFile->trigger();
+}
+
+void frmAbfrage::mnuInfoAbbrev_Click() {
+    HaltSuperlearning();
+    if (mdiFrame::Exists()) mdiFrame::Default().mnuInfoAbbrev_Click();
+}
+
+void frmAbfrage::mnuInfoMusic_Click() {
+    HaltSuperlearning();
+    if (mdiFrame::Exists() && mdiFrame::Default().mnuInfoMusic) mdiFrame::Default().mnuInfoMusic->trigger();
+}

@@ -1,0 +1,308 @@
+// The answer box of the query window: typing, the keys of the box, grading and
+// marking the errors of a typed answer, the rating row, the style of the typed
+// text, the keyboard focus and the typing time.
+#include "training/query/frmAbfrage.h"
+
+#include "core/ControlHelpers.h"
+#include "core/ErrorReport.h"
+#include "core/LocText.h"
+#include "core/OptStore.h"
+#include "core/ValueHelpers.h"
+#include "media/Sound.h"
+#include "platform/FormProps.h"
+#include "platform/KeyDown.h"
+#include "platform/PictureBox.h"
+#include "platform/RunTimeError.h"
+#include "platform/richtext/RichTextBox.h"
+#include "render/ColorProps.h"
+#include "render/ColorScheme.h"
+#include "render/RtfBuffer.h"
+#include "render/RtfColourCode.h"
+#include "render/RtfInput.h"
+#include "render/RtfWriter.h"
+#include "render/SysColors.h"
+#include "training/query/QueryLessonOptions.h"
+#include "training/services/GapFields.h"
+#include "training/services/LessonRecords.h"
+#include "training/services/SpellCheck.h"
+#include "training/services/TimeStamps.h"
+#include "training/services/UnitKeys.h"
+#include "vocdb/FileOptions.h"
+
+#include <QLabel>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int32_t kRatingGreen = 0 + 192 * 256;  // fixed text colour of an accepted rating
+constexpr int32_t kRatingRed = 192;              // ... and of one not accepted
+
+bool ExamMode() { return GetOptInt(Opt_UnitMode) == 1; }
+
+// The rating of grade g (101 counts as 0) in the rating row, in the style the
+// options choose; the Tag says whether it is accepted.
+void ShowRatingOf(frmAbfrage& w, int32_t g) {
+    QLabel* label = w.lblInfo[size_t(std::clamp<int16_t>(gInfoRowRating, 0, 5))];
+    QLabel* picture = w.imgInfoCapt[size_t(std::clamp<int16_t>(gInfoRowRating, 0, 5))];
+    if (g == 101 || g < 0) g = 0;
+    const bool accepted = IsGradeAccepted(g);
+    const QString title = picture->toolTip();
+    const QString percent = QString::number(g) + QLatin1Char('%');
+    const int32_t textColour = ExamMode() ? MapSysColor(kSysButtonText, false) : accepted ? kRatingGreen : kRatingRed;
+    // Colour and word, tried in this order.
+    int32_t slot = clrRateWrong;
+    QString word = QStringLiteral("falsch");
+    if (g == 100) {
+        slot = clrRateExact;
+        word = QStringLiteral("richtig");
+    } else if ((!GetOptBool(Opt_RateLimitUse) && g >= 80) || accepted) {
+        slot = clrRateRight;
+        word = QStringLiteral("fast richtig");
+    } else if (g >= 50) {
+        slot = clrRatePartly;
+        word = QStringLiteral("fehlerhaft");
+    }
+    label->setAutoFillBackground(true);
+    switch (GetOptInt(Opt_RateStyle)) {
+    case 0:
+        SetColorProp(label, ColorProp::BackColor, GetTrainBackColor());
+        label->setText(percent);
+        SetColorProp(label, ColorProp::ForeColor, textColour);
+        label->setToolTip(title);
+        break;
+    case 1:
+        SetColorProp(label, ColorProp::BackColor, gColors[size_t(slot)]);
+        label->setText(QStringLiteral(" "));
+        label->setToolTip(title + QStringLiteral(": ") + percent);
+        break;
+    case 2:
+        SetColorProp(label, ColorProp::BackColor, GetTrainBackColor());
+        label->setText(LocText(word));
+        SetColorProp(label, ColorProp::ForeColor, textColour);
+        label->setToolTip(title + QStringLiteral(": ") + percent);
+        break;
+    default: break;
+    }
+    SetTag(label, accepted ? QStringLiteral("Right") : QStringLiteral("Wrong"));
+}
+
+}  // namespace
+
+void frmAbfrage::rtfInput_KeyPress(int16_t& keyAscii) {
+    const GapRec* g = GapAt(gFocusGap);
+    bool refuse = false, readBack = false;
+    int32_t style = InputStyle;
+    TypeRtfChar(*rtfInput, keyAscii, refuse, style, -1, g ? GapSizeStep(*g) : int16_t(0), readBack);
+}
+
+// The marks show a wrong blank as "_" and something missing at the end as one
+// more "_"; they are no part of the answer. Before the answer is edited or read
+// again the box gets back the answer as it was typed; the next marking step marks
+// it anew.
+void frmAbfrage::UnmarkAnswerBox() {
+    if (MarkedRtf.isEmpty()) return;
+    if (rtfInput->TextRTF() == MarkedRtf) {
+        const int32_t start = rtfInput->SelStart(), length = rtfInput->SelLength();
+        rtfInput->setTextRTF(UnmarkedRtf);
+        const int32_t size = int32_t(rtfInput->Text().size());
+        rtfInput->setSelStart(std::min(start, size));
+        rtfInput->setSelLength(std::clamp(length, 0, std::max(size - std::min(start, size), 0)));
+    }
+    MarkedRtf.clear();
+    UnmarkedRtf.clear();
+}
+
+void frmAbfrage::rtfInput_KeyDown(int16_t& keyCode, int16_t shift) {
+    try {
+        if (keyCode < vbKeyShift || keyCode > vbKeyMenu) AddKeyTime();
+        const bool moves = keyCode >= vbKeyPageUp && keyCode <= vbKeyDown;
+        if ((keyCode < vbKeyShift || keyCode > vbKeyMenu) && !moves) UnmarkAnswerBox();
+        const bool exam = ExamMode();
+        if (gGapCount <= 1 && shift == 0) {
+            if (keyCode == vbKeyDown && GetOptInt(Opt_CmdKey1) == vbKeyDown && GetOptInt(Opt_CmdShift1) == 0) {
+                cmdSolve_Click();
+                SetInputFocus(!exam);
+                keyCode = 0;
+                return;
+            }
+            if (exam && keyCode == vbKeyUp && GetOptInt(Opt_CmdKey4) == vbKeyUp && GetOptInt(Opt_CmdShift4) == 0) {
+                cmdLearned_Click();
+                SetInputFocus(false);
+                keyCode = 0;
+                return;
+            }
+        }
+        if (keyCode == vbKeyDelete && shift == vbShiftMask) {
+            mnuTutRemove_Click();
+            return;
+        }
+        if (keyCode == vbKeyDelete && shift == 0 && rtfInput->Text().isEmpty()) {
+            Sound(1);
+            keyCode = 0;
+            return;
+        }
+        if (keyCode == vbKeyReturn && shift == vbShiftMask) {
+            if (GetOptBool(Opt_InputMarkShEnter)) {
+                LastCheckedText.clear();
+                ShowSpellCheck();
+                const qsizetype first = gSpellMarks.indexOf(QLatin1Char('x'));
+                if (first >= 0) {
+                    qsizetype end = gSpellMarks.indexOf(QLatin1Char(' '), first);
+                    if (end < 0) end = gSpellMarks.size();
+                    rtfInput->setSelStart(int32_t(first));
+                    rtfInput->setSelLength(std::max<int32_t>(int32_t(end - first), 0));
+                }
+                rtfInput->update();
+            } else if (GapRec* g = GapAt(gFocusGap)) {
+                ReadRTF(rtfInput->TextRTF());
+                SpellCheck(gRtfBuf.Text, gFocusGap, GapSide(*g));
+                ShowRating = true;
+                // A gap without a first grade yet shows the grade just computed.
+                if (GapFirstGrade(*g) < 0 && GapKind(*g) > 0)
+                    ShowRatingOf(*this, int32_t(std::nearbyint(std::clamp(gSpellScore, 0.0f, 100.0f))));
+                else
+                    ShowPercent();
+            }
+            // The answer is one line: Shift+Enter never breaks it.
+            keyCode = 0;
+            return;
+        }
+        if ((shift == vbCtrlMask || shift == (vbCtrlMask | vbShiftMask)) && keyCode >= vbKeyF1 &&
+            keyCode <= vbKeyF1 + 11) {
+            const int32_t n = keyCode - (vbKeyF1 - 1);
+            picSpecialChar_MouseDown(1, shift == vbCtrlMask ? 0 : 1, double(SpecialCharWidth) * (n - 1), 0);
+            keyCode = 0;
+        }
+    } catch (const RunTimeError& e) {
+        ReportError(0, e.number(), QStringLiteral("frmAbfrage.rtfInput_KeyDown"), QString());
+    }
+}
+
+void frmAbfrage::rtfInput_KeyUp(int16_t keyCode, int16_t shift) {
+    Q_UNUSED(shift);
+    if (GapRec* g = GapAt(gFocusGap)) {
+        if (GetColIme(GapSide(*g)) && keyCode != 44) return;
+        const QLabel* rating = lblInfo[size_t(std::clamp<int16_t>(gInfoRowRating, 0, 5))];
+        const bool a = (!rating->text().isEmpty() || !GetOptBool(Opt_InputMarkShEnter)) &&
+                       GetOptBool(Opt_InputMarkPerm) && GapFinished(*g);
+        const bool b = ExamMode() && !GetOptBool(Opt_UnitIsTest);
+        if (a || b) ShowSpellCheck();
+    }
+    ShowStyle();
+}
+
+void frmAbfrage::rtfInput_Click() { ShowStyle(); }
+void frmAbfrage::rtfInput_DblClick() { ShowStyle(); }
+void frmAbfrage::rtfInput_MouseUp() { ShowStyle(); }
+
+void frmAbfrage::rtfInput_GotFocus() {
+    ShowStyle();
+    SetInputFocus(false);
+}
+
+void frmAbfrage::ShowSpellCheck() {
+    if (MarkBusy) return;
+    MarkBusy = true;
+    try {
+        GapRec* g = GapAt(gFocusGap);
+        if (g && (GapKind(*g) == 1 || GapKind(*g) == 4)) {
+            const int32_t selStart = rtfInput->SelStart(), selLength = rtfInput->SelLength();
+            ReadRTF(rtfInput->TextRTF());
+            if (gRtfBuf.Text != LastCheckedText) {
+                const QString plain = gRtfBuf.Text;
+                SpellCheck(plain, gFocusGap, GapSide(*g));
+                if (GapFirstGrade(*g) < 0) {
+                    GapFirstGrade(*g) = gSpellScore < 0 ? int16_t(101) : int16_t(std::floor(gSpellScore + 0.5f));
+                    GapGraded(*g) = 0;
+                    if (GapResult(*g) == 0) ::FillInFate(gFocusGap, false);
+                }
+                UnmarkedRtf = BufferToRtf(0, GapSizeStep(*g), QString());
+                VocTextToRtf(kUseReadRtfResults, nullptr, rtfInput, 0, GapSizeStep(*g), true, GapSide(*g), 0, false);
+                MarkedRtf = rtfInput->TextRTF();
+                if (rtfInput->isVisible()) {
+                    rtfInput->setSelStart(selStart);
+                    rtfInput->setSelLength(std::max(selLength, 0));
+                    rtfInput->update();
+                    SetFocusSafe(rtfInput);
+                } else {
+                    // The gap is being focused: the caret goes to the first error.
+                    const qsizetype first = gSpellMarks.indexOf(QLatin1Char('x'));
+                    rtfInput->setSelStart(first >= 0 ? int32_t(first) : selStart);
+                    rtfInput->setSelLength(first >= 0 ? 1 : std::max(selLength, 0));
+                    rtfInput->update();
+                }
+                LastCheckedText = plain;
+            }
+        }
+        ShowRating = true;
+        ShowPercent();
+    } catch (const RunTimeError& e) {
+        ReportError(0, e.number(), QStringLiteral("frmAbfrage.ShowSpellCheck"), QString());
+    }
+    MarkBusy = false;
+}
+
+void frmAbfrage::ShowPercent() {
+    try {
+        const size_t row = size_t(std::clamp<int16_t>(gInfoRowRating, 0, 5));
+        QLabel* label = lblInfo[row];
+        const GapRec* g = GapAt(gFocusGap);
+        if (!ShowRating || !g || GapKind(*g) <= 0) {
+            label->setAutoFillBackground(true);
+            SetColorProp(label, ColorProp::BackColor, GetTrainBackColor());
+            label->setText(QString());
+            label->setToolTip(imgInfoCapt[row]->toolTip());
+            return;
+        }
+        ShowRatingOf(*this, g->result);
+    } catch (const RunTimeError& e) {
+        ReportError(0, e.number(), QStringLiteral("frmAbfrage.ShowPercent"), QString());
+    }
+}
+
+void frmAbfrage::ShowStyle() {
+    try {
+        if (rtfInput->Text() == QLatin1String(" ")) {
+            rtfInput->setSelStart(0);
+            rtfInput->setSelLength(1);
+        }
+        const int32_t length = int32_t(rtfInput->Text().size());
+        if (rtfInput->SelStart() + rtfInput->SelLength() > length)
+            rtfInput->setSelLength(std::max(length - rtfInput->SelStart(), 0));
+        const std::optional<int32_t> colour = rtfInput->SelColor();
+        if (!colour) {
+            InputStyle = -1;
+            return;
+        }
+        const int32_t c = *colour;
+        const int32_t style = DecodeColourStyle(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+        InputStyle = int16_t(std::clamp<int32_t>(style, 1, std::max<int32_t>(LastMenuStyle, 1)));
+    } catch (const RunTimeError& e) {
+        ReportError(0, e.number(), QStringLiteral("frmAbfrage.ShowStyle"), QString());
+    }
+}
+
+void frmAbfrage::mnuStyle_Click(int index) {
+    const GapRec* g = GapAt(gFocusGap);
+    int16_t code = 0;
+    SetRtfSelStyle(*rtfInput, index, code, -1, g ? GapSizeStep(*g) : int16_t(0));
+    SetFocusSafe(rtfInput);
+}
+
+void frmAbfrage::SetInputFocus(bool toText) {
+    FocusOnText = toText || WindowMode == -1;
+    if (FocusOnText) SetFocusSafe(picText[0]);
+    else SetFocusSafe(rtfInput);
+}
+
+void frmAbfrage::AddKeyTime() {
+    int32_t day = 0;
+    float seconds = 0;
+    GetStampNow(day, seconds);
+    if (gLastKeySeconds > -1)
+        gKeyTime += std::clamp(CalcStampDiff(day, seconds, gLastKeyDay, gLastKeySeconds), 0.0f, 0.6f);
+    gLastKeyDay = day;
+    gLastKeySeconds = seconds;
+}

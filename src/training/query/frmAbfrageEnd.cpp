@@ -1,0 +1,215 @@
+// The end of a query lesson (the cancel command that every way out of the window
+// takes), the pause, the command-bar switches, and the hooks through which the
+// window's other parts reach the lesson.
+#include "training/query/frmAbfrage.h"
+
+#include "core/ControlHelpers.h"
+#include "core/ErrorReport.h"
+#include "core/FormTracking.h"
+#include "core/OptStore.h"
+#include "core/PathHelpers.h"
+#include "core/SettingsFileLoaders.h"
+#include "lesson/frmPause.h"
+#include "mainwin/MainGlobals.h"
+#include "mainwin/frmTest.h"
+#include "mainwin/mdiFrame.h"
+#include "media/Music.h"
+#include "media/frmMedShow.h"
+#include "platform/media/MMControl.h"
+#include "render/draw/DrawVocText.h"
+#include "platform/PictureBox.h"
+#include "platform/RunTimeError.h"
+#include "platform/richtext/RichTextBox.h"
+#include "render/ColorProps.h"
+#include "render/SysColors.h"
+#include "training/query/QueryLessonEnd.h"
+#include "training/query/QueryOptions.h"
+#include "training/query/QueryTiming.h"
+#include "training/query/RelaxBreak.h"
+#include "training/query/frmBreak.h"
+#include "training/services/LessonRecords.h"
+#include "training/services/UnitKeys.h"
+#include "vocdb/PersonalData.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <exception>
+
+namespace {
+
+// A step of the cancel command: a failure is noted silently and the next step follows.
+template <typename F>
+void Step(F&& f) {
+    try {
+        f();
+    } catch (const RunTimeError& e) {
+        ReportError(2, e.number(), QStringLiteral("frmAbfrage.mnuCancel_Click"), QString());
+    } catch (const std::exception&) {
+        ReportError(2, 0, QStringLiteral("frmAbfrage.mnuCancel_Click"), QString());
+    }
+}
+
+RelaxBreak* Relax() { return gQueryHooks.relaxBreak ? gQueryHooks.relaxBreak() : nullptr; }
+
+void BackToSelection() {
+    if (mdiFrame::Exists()) mdiFrame::Default().ShowMenu(3, 3);
+}
+
+}  // namespace
+
+void frmAbfrage::RegisterLessonHooks() {
+    gQueryHooks.lessonEnd = [this] { LessonEnd(); };
+    gQueryHooks.countUnSolved = [this] { CountUnSolved(); };
+    gQueryHooks.showPercent = [this](bool show, int16_t, int16_t) {
+        ShowRating = show;
+        ShowPercent();
+    };
+    gQueryHooks.showSpellCheck = [this](int32_t) {
+        // A finished gap gets the focus: its grading is shown again.
+        LastCheckedText.clear();
+        ShowSpellCheck();
+    };
+    gQueryHooks.bookDeleted = [this] { BookDeleted(); };
+    gQueryHooks.checkAutoSave = [] { CheckAutoSave(); };
+}
+
+void frmAbfrage::LessonEnd() {
+    if (Ending && !EntryShown && isHidden()) return;
+    const bool exam = GetOptInt(Opt_UnitMode) == 1;
+    const bool examOpen = exam && GetOptBool(Opt_UnitIsTest);
+    // 1. An exam keeps the answers of the entry on display.
+    if (examOpen) {
+        Step([&] {
+            if (gQueryHooks.preserveData) gQueryHooks.preserveData();
+            const int32_t pos = GetOptLong(Opt_UnitLastPos);
+            if (pos >= 1 && size_t(pos) < gUnitList.size()) gUnitList[size_t(pos)] = gCurEntry;
+        });
+    }
+    // 2. Kept for later, or not; the learner may go on.
+    KeepUnit keep = KeepUnit::DontKeep;
+    Step([&] { keep = DecideKeepUnit(); });
+    if (keep == KeepUnit::GoOn) {
+        gNavRequest.clear();
+        gClosing = false;
+        return;
+    }
+    const bool kept = keep == KeepUnit::Keep;
+    // 3. The adapted learning system.
+    Step([] { SaveAdaptedSys(); });
+    // 4. Everything stops.
+    Step([&] {
+        SetMouseBusy();
+        EntryShown = false;
+        Ending = true;
+        frmTest& media = frmTest::Default();
+        if (media.mmcMed) media.mmcMed->Command(QStringLiteral("Close"));
+        if (media.mmcAvi) media.mmcAvi->Command(QStringLiteral("Close"));
+    });
+    // 5. The window is emptied and its timers stop.
+    Step([&] {
+        for (int i : {0, 1, 3, 4}) picText[size_t(i)]->Cls();
+        picBox->Cls();
+        rtfInput->hide();
+        rtfInput->setText(QString());
+        frmTest::Default().tmrMedia->stop();
+        tmrExam->stop();
+        tmrSuper->stop();
+        if (RelaxBreak* relax = Relax()) relax->tmrBreak.stop();
+        const int32_t face = MapSysColor(kSysButtonFace, false);
+        SetColorProp(cmdRight, ColorProp::BackColor, face);
+        SetColorProp(cmdWrong, ColorProp::BackColor, face);
+    });
+    // 6. The break and media windows go; the training recordset closes.
+    Step([] {
+        if (frmBreak::Exists() && frmBreak::Default().isVisible()) HideFormTracked(&frmBreak::Default());
+        if (frmMedShow::Exists() && frmMedShow::Default().isVisible()) HideFormTracked(&frmMedShow::Default());
+        QApplication::processEvents();
+        if (gVocRs.IsOpen()) gVocRs.Close();
+    });
+    // 7. The lesson file is written, or it goes.
+    if (kept) {
+        Step([] {
+            AutoSave();
+            SetOptInt(Opt_FiVal, int16_t(GetOptInt(Opt_FiVal) & ~2));
+        });
+    } else {
+        Step([] { KillUnitFile(); });
+    }
+    // 8. The window goes; the program ends when the main window is closing.
+    Step([&] {
+        unloading_ = true;
+        HideFormTracked(this);
+        unloading_ = false;
+    });
+    SetMouseNormal();
+    if (gClosing) {
+        Step([] { ExitProgram(); });
+        return;
+    }
+    Step([] { PlayMusic(-2); });
+    // 9. A kept lesson: back to the selection, or to the editor for a correction.
+    if (kept) {
+        Step([] {
+            if (!mdiFrame::Exists()) return;
+            if (gNavRequest == QLatin1String("CorrectEntry")) mdiFrame::Default().mnuEditVoc_Click();
+            else BackToSelection();
+        });
+        return;
+    }
+    // 10. An evaluated exam: the exam values become the results.
+    if (exam && !GetOptBool(Opt_UnitIsTest)) Step([] { ConvertExamResults(); });
+    // 11. Nothing learned: nothing to evaluate.
+    if (GetOptLong(Opt_UnitLearned) == 0 || !gShowEvaluation) {
+        Step([] {
+            SetOptLong(Opt_UnitGameValue, 0);
+            if (GetOptBool(Opt_UnitIsTut) && gSaveTutoriumHook) gSaveTutoriumHook();
+            else SaveFi();
+        });
+        Step([] { BackToSelection(); });
+        return;
+    }
+    // 12. Superlearning counts its points from the answer time.
+    if (GetOptInt(Opt_TrainingType) == 2) Step([] { SetSuperPoints(); });
+    // 13. The evaluation books the lesson.
+    Step([] { gShowEvaluation(); });
+}
+
+void frmAbfrage::Pause() {
+    if (Ending || isHidden()) return;
+    PauseTimers();
+    ShowPauseDialog();
+    ResumeTimers();
+}
+
+void frmAbfrage::PauseTimers() {
+    RelaxBreak* relax = Relax();
+    PauseState.timers = {relax ? &relax->tmrBreak : nullptr, tmrExam, tmrSuper};
+    ::PauseTimers(PauseState);
+}
+
+void frmAbfrage::ResumeTimers() {
+    std::vector<StampRef> stamps;
+    if (WindowMode == 2)
+        for (size_t k = 0; k < SuperStampDay.size(); ++k) stamps.push_back({&SuperStampDay[k], &SuperStampSeconds[k]});
+    ::ResumeTimers(PauseState, Relax(), stamps);
+}
+
+void frmAbfrage::SwitchInputOn() {
+    if (gDrawBusy || Ending) return;
+    SetOptBool(Opt_InputOn, !GetOptBool(Opt_InputOn));
+    SaveOptTrain(true);
+    SetCmdBarAndMode();
+    RestorePictures();
+}
+
+void frmAbfrage::SwitchBoxStat() {
+    if (gDrawBusy || Ending) return;
+    const bool v = !(GetOptBool(Opt_ShowBox) || GetOptBool(Opt_ShowStat));
+    SetOptBool(Opt_ShowBox, v);
+    SetOptBool(Opt_ShowStat, v);
+    SaveOptTrain(true);
+    RestorePictures();
+}

@@ -1,0 +1,221 @@
+// The solution buttons of the query window: "Lösung" checks the typed answer of
+// the focused gap and uncovers one gap at a time, then the next example sentence
+// or learning aid, and finally books the entry; the second button uncovers every
+// open gap; "Tipp" and "Tipps" reveal the next character or word of the answer.
+#include "training/query/frmAbfrage.h"
+
+#include "core/ErrorReport.h"
+#include "core/MarkupUtils.h"
+#include "core/OptStore.h"
+#include "media/Sound.h"
+#include "platform/PictureBox.h"
+#include "platform/RunTimeError.h"
+#include "platform/richtext/RichTextBox.h"
+#include "render/RtfBuffer.h"
+#include "render/RtfToMarkup.h"
+#include "render/RtfWriter.h"
+#include "training/query/QueryHints.h"
+#include "training/query/QueryLessonOptions.h"
+#include "training/query/QueryOptions.h"
+#include "render/RunRec.h"
+#include "training/services/GapFields.h"
+#include "training/services/LessonRecords.h"
+#include "training/services/PartMedia.h"
+#include "training/services/SpellCheck.h"
+#include "training/services/TextBoxServices.h"
+#include "training/services/UnitKeys.h"
+#include "vocdb/EntryMarkup.h"
+
+#include <QPushButton>
+
+namespace {
+
+bool ExamMode() { return GetOptInt(Opt_UnitMode) == 1; }
+
+int32_t FirstGap() { return gGapBase + 1; }
+int32_t LastGap() { return std::min<int32_t>(gGapBase + gGapCount, int32_t(gGaps.size()) - 1); }
+
+// The first active gap that is not finished, walking forward from start (itself
+// first) and wrapping round from the last gap to the first; 0 when none.
+int32_t NextOpenGap(int32_t start) {
+    const int32_t first = FirstGap(), last = LastGap();
+    if (last < first) return 0;
+    if (start < first || start > last) start = first;
+    const int32_t count = last - first + 1;
+    for (int32_t k = 0; k < count; ++k) {
+        const GapRec& g = gGaps[size_t(first + (start - first + k) % count)];
+        if (GapKind(g) > 0 && !GapFinished(g)) return first + (start - first + k) % count;
+    }
+    return 0;
+}
+
+// Per side the place of the first learning aid still hidden in the side's
+// composed text (1000000: none), as the first hidden sentence is kept.
+int32_t FirstHiddenInfo(int side) {
+    const auto& runs = gRuns[size_t(side)];
+    for (int32_t r = 1; r <= gRunCount[size_t(side)] && r < int32_t(runs.size()); ++r)
+        if (runs[size_t(r)].kind == 4) return r;
+    return 1000000;
+}
+
+}  // namespace
+
+// The markup of what stands in the answer box.
+QString frmAbfrage::AnswerMarkup() {
+    UnmarkAnswerBox();
+    ReadRTF(rtfInput->TextRTF());
+    return RtfBufToVocText(false, false);
+}
+
+void frmAbfrage::cmdSolve_Click() {
+    try {
+        if (ExamMode()) {
+            if (gQueryHooks.toDoExam) gQueryHooks.toDoExam(GetOptLong(Opt_UnitLastPos) + 1, false);
+            return;
+        }
+        if (!EntryShown || Ending) return;
+        CountUnSolved();
+        if (!SolutionShown) {
+            EnableJudgeButtons();
+        } else if (UnsolvedGaps == 0) {
+            // Every gap is finished: the next sentence, the next aid, or the booking.
+            const bool sent0 = cmdAddSent[0]->isEnabled(), sent1 = cmdAddSent[1]->isEnabled();
+            const bool info0 = cmdAddInfo[0]->isEnabled(), info1 = cmdAddInfo[1]->isEnabled();
+            if (GetOptBool(Opt_SolveShowsSent) && (sent0 || sent1)) {
+                cmdAddSent_Click(!sent0 ? 1 : !sent1 ? 0 : gFirstHiddenSent[2] < gFirstHiddenSent[1] ? 1 : 0);
+            } else if (GetOptBool(Opt_SolveShowsInfo) && (info0 || info1)) {
+                cmdAddInfo_Click(!info0 ? 1 : !info1 ? 0 : FirstHiddenInfo(2) < FirstHiddenInfo(1) ? 1 : 0);
+            } else {
+                if (gFocusGap > 0) {
+                    FillInFocus(0);
+                    picText[0]->update();
+                }
+                ToDo(-1, false, false);
+                return;
+            }
+        }
+
+        // The typed answer of the focused gap.
+        if (rtfInput->isVisible() && gFocusGap > 0) {
+            if (GapRec* g = GapAt(gFocusGap)) {
+                const QString markup = AnswerMarkup();
+                SpellCheck(gRtfBuf.Text, gFocusGap, GapSide(*g));
+                if (markup != GapTypedText(*g)) {
+                    GapTypedText(*g) = markup;
+                    if (!AnswerBoxAtHome()) CalcPart(1, true, -1, true);
+                }
+            }
+        }
+
+        if (gPartsRebuilt) {
+            // A translation: the answer field is the entry's one gap.
+            if (!SolutionShown) {
+                const int32_t gap = FirstGap();
+                if (GapRec* g = GapAt(gap)) GapFinished(*g) = true;
+                if (WindowMode != -1) FillInFate(gap, false);
+                CountUnSolved();
+                if (WindowMode == 2 && !GetOptBool(Opt_SuperKeepQu)) {
+                    SuperFadeOut = true;
+                    PrintVoc(1, false);
+                }
+                SolutionShown = true;
+                CalcPart(2, true, 0, false);
+                AutoPlayMed(2, 2, 2);
+                FillInFocus(gap);
+            }
+        } else if (gGapCount > 0 && UnsolvedGaps > 0) {
+            const int32_t gap = NextOpenGap(gFocusGap);
+            if (gap > 0) {
+                GapFinished(gGaps[size_t(gap)]) = true;
+                SolutionShown = true;
+                if (WindowMode == -1) {
+                    GapTypedText(gGaps[size_t(gap)]) = GapSolutionText(gGaps[size_t(gap)]);
+                    CalcPart(1, true, -1, true);
+                } else if (WindowMode == 5) {
+                    FillInFate(gap, false);
+                    gFocusGap = 0;
+                    CalcPart(1, true, -1, true);
+                    CalcPart(2, true, -1, true);
+                } else {
+                    FillInFate(gap, false);
+                    CalcPart(2, true, -1, true);
+                }
+                CountUnSolved();
+                if (WindowMode == 5) {
+                    if (UnsolvedGaps == 0 && UnjudgedGaps == 0) CalcTMFate(true);
+                    FillInFocus(NextOpenGap(gap));
+                } else {
+                    FillInFocus(gap);
+                }
+                if (WindowMode == -1) CalcPart(1, true, -1, true);
+            }
+        }
+        SetSolveCaption();
+        MarkJudgeButtons(false);
+    } catch (const RunTimeError& e) {
+        ReportError(0, e.number(), QStringLiteral("frmAbfrage.cmdSolve_Click"), QString());
+    }
+}
+
+void frmAbfrage::cmdSolve2_Click() {
+    try {
+        if (ExamMode()) {
+            if (gQueryHooks.toDoExam) gQueryHooks.toDoExam(GetOptLong(Opt_UnitCount), false);
+            return;
+        }
+        if (!EntryShown || Ending) return;
+        if (gPartsRebuilt) cmdSolve_Click();
+        if (!EntryShown || Ending) return;
+        CountUnSolved();
+        if (!SolutionShown) {
+            EnableJudgeButtons();
+        } else if (UnsolvedGaps == 0 && UnjudgedGaps == 0) {
+            CalcTMFate(true);
+            MarkJudgeButtons(false);
+        }
+        if (!gPartsRebuilt && gGapCount > 0 && UnsolvedGaps > 0) {
+            int32_t firstActive = 0;
+            const bool writeSolution = WindowMode == -1 || WindowMode == 2;
+            for (int32_t i = FirstGap(); i <= LastGap(); ++i) {
+                GapRec& g = gGaps[size_t(i)];
+                if (GapKind(g) <= 0) continue;
+                if (firstActive == 0) firstActive = i;
+                if (GapFinished(g)) continue;
+                GapFinished(g) = true;
+                if (writeSolution) GapTypedText(g) = GapSolutionText(g);
+                else FillInFate(i, false);
+            }
+            SolutionShown = true;
+            CalcPart(writeSolution ? 1 : 2, true, -1, true);
+            CountUnSolved();
+            if (GetOptBool(Opt_SplitFate)) {
+                FillInFocus(firstActive);
+            } else {
+                FillInFocus(0);
+                CalcTMFate(true);
+            }
+            MarkJudgeButtons(false);
+        }
+        SetSolveCaption();
+    } catch (const RunTimeError& e) {
+        ReportError(0, e.number(), QStringLiteral("frmAbfrage.cmdSolve2_Click"), QString());
+    }
+}
+
+void frmAbfrage::SolveChar(bool wholeWord) {
+    GapRec* g = GapAt(gFocusGap);
+    if (rtfInput->isHidden() || !g || !EntryShown) {
+        Sound(1);
+        return;
+    }
+    // The blank that stands for an empty box is no part of the answer.
+    UnmarkAnswerBox();
+    ReadRTF(rtfInput->TextRTF());
+    const QString answer = RtfBufToVocText(false, true);
+    const HintResult hint = RevealHint(answer, GapSolutionText(*g), GetColStyleTag(GapSide(*g)), wholeWord);
+    if (!hint.revealed) Sound(1);
+    VocTextToRtf(RemoveRedundantSty(hint.answer), nullptr, rtfInput, -1, GapSizeStep(*g), true, GapSide(*g), 0,
+                 false);
+    rtfInput->setSelStart(std::max(hint.caret, 0));
+    rtfInput->setSelLength(0);
+}

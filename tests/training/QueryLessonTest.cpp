@@ -1,0 +1,428 @@
+// A query lesson run in the real query window, offscreen and driven by keys:
+// typed answers graded by Enter, the rating row, the booking into the boxes, the
+// command keys, the solution buttons and hints, the cancel command with the
+// lesson file, and the pause. The hint rule itself is tested as a table.
+#include "training/QueryLessonFixture.h"
+
+#include "core/OptKeys.h"
+#include "lesson/SysChart.h"
+#include "lesson/frmPause.h"
+#include "mainwin/DispatchTable.h"
+#include "platform/FormProps.h"
+#include "platform/PictureBox.h"
+#include "render/ColorProps.h"
+#include "training/query/QueryHints.h"
+#include "training/query/QueryLessonEnd.h"
+#include "training/query/QueryLessonOptions.h"
+#include "training/services/GapFields.h"
+#include "training/services/LearnClock.h"
+#include "training/services/SpellCheck.h"
+#include "training/services/TimeStamps.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+constexpr int32_t kGreen = 192 * 256;
+constexpr int32_t kRed = 192;
+
+QLabel* Rating(frmAbfrage& w) { return w.lblInfo[size_t(gInfoRowRating)]; }
+QLabel* Points(frmAbfrage& w) { return w.lblInfo[size_t(gInfoRowPoints)]; }
+
+// Answers the entry on display: types the answer, Enter checks it, Enter books it.
+void Answer(frmAbfrage& w, const QString& text) {
+    QTest::keyClicks(w.rtfInput, text);
+    QTest::keyClick(w.rtfInput, Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.picText[0], Qt::Key_Return);
+}
+
+TEST_F(QueryLessonWindow, TypedAnswersAreGradedBookedAndTheLessonEnds) {
+    int evaluations = 0;
+    gShowEvaluation = [&] { ++evaluations; };
+    frmAbfrage& w = Show();
+    ASSERT_TRUE(w.EntryShown);
+    ASSERT_EQ(gCurEntry.VocNr, 1);
+    ASSERT_FALSE(w.rtfInput->isHidden());
+
+    // A right answer: Enter grades it and shows the solution and the rating.
+    QTest::keyClicks(w.rtfInput, "Freund");
+    EXPECT_EQ(w.rtfInput->Text(), "Freund");
+    EXPECT_GE(gKeyTime, 0.0f);
+    QTest::keyClick(w.rtfInput, Qt::Key_Return);
+    EXPECT_TRUE(w.SolutionShown);
+    EXPECT_EQ(GapFirstGrade(gGaps[size_t(gFocusGap)]), 100);
+    EXPECT_EQ(GapResult(gGaps[size_t(gFocusGap)]), 1);
+    EXPECT_EQ(Rating(w)->text(), "100%");
+    EXPECT_EQ(GetTag(Rating(w)), "Right");
+    EXPECT_EQ(GetColorProp(Rating(w), ColorProp::ForeColor), kGreen);
+    EXPECT_EQ(w.cmdSolve->text(), "&OK");
+    EXPECT_TRUE(w.cmdRight->isEnabled());
+    EXPECT_TRUE(w.FocusOnText);
+    // Enter again books it: box 1 to box 2, points, and the next entry comes.
+    const QString pointsBefore = Points(w)->text();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(gUnitList[1].Box, 2);
+    EXPECT_EQ(gBoxCount[0][2], 1);
+    EXPECT_GT(GetOptLong(Opt_UnitPoints), 0);
+    EXPECT_NE(Points(w)->text(), pointsBefore);
+    EXPECT_EQ(gCurEntry.VocNr, 2);
+    EXPECT_FALSE(w.SolutionShown);
+    EXPECT_EQ(Rating(w)->text(), "");
+    EXPECT_TRUE(w.rtfInput->Text().trimmed().isEmpty());
+
+    // A wrong answer: its errors are marked and it goes back to box 1.
+    QTest::keyClicks(w.rtfInput, "Hxxs");
+    QTest::keyClick(w.rtfInput, Qt::Key_Return);
+    const int16_t grade = GapFirstGrade(gGaps[size_t(gFocusGap)]);
+    EXPECT_LT(grade, 80);
+    EXPECT_TRUE(gSpellMarks.contains('x'));
+    EXPECT_EQ(GetTag(Rating(w)), "Wrong");
+    EXPECT_EQ(GetColorProp(Rating(w), ColorProp::ForeColor), kRed);
+    // The missing end shows as a marked blank.
+    EXPECT_EQ(w.rtfInput->Text().trimmed(), "Hxxs");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(gUnitList[2].Box, 1);
+
+    // Right answers until every entry is learned; the lesson then ends by itself.
+    for (int round = 0; round < 20 && w.EntryShown && !w.Ending; ++round) Answer(w, AnswerOf(gCurEntry.VocNr));
+    EXPECT_TRUE(w.Ending);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(GetOptLong(Opt_UnitLearned), 3);
+    for (int32_t i = 1; i <= 3; ++i) EXPECT_EQ(gUnitList[size_t(i)].Box, 3) << i;
+    EXPECT_EQ(evaluations, 1);
+    // No save question at the end of the list.
+    EXPECT_TRUE(DialogSeam::Shown().isEmpty());
+    gShowEvaluation = nullptr;
+}
+
+TEST_F(QueryLessonWindow, RatingWordsColoursAndTags) {
+    frmAbfrage& w = Show();
+    GapRec& g = gGaps[size_t(gFocusGap)];
+    struct Case { bool limitUse; int16_t limit, grade; QString word; QString tag; int32_t colour; };
+    const Case cases[] = {
+        {false, 80, 100, "richtig", "Right", kGreen},     {false, 80, 80, "fast richtig", "Right", kGreen},
+        {false, 80, 79, "fehlerhaft", "Wrong", kRed},      {false, 80, 50, "fehlerhaft", "Wrong", kRed},
+        {false, 80, 49, "falsch", "Wrong", kRed},          {true, 90, 85, "fehlerhaft", "Wrong", kRed},
+        {true, 90, 90, "fast richtig", "Right", kGreen},   {false, 80, 101, "falsch", "Wrong", kRed},
+    };
+    for (const Case& c : cases) {
+        SetOptBool(Opt_RateLimitUse, c.limitUse);
+        SetOptInt(Opt_RateLimit, c.limit);
+        GapFirstGrade(g) = c.grade;
+        w.ShowRating = true;
+        SetOptInt(Opt_RateStyle, 2);
+        w.ShowPercent();
+        EXPECT_EQ(Rating(w)->text(), c.word) << c.grade;
+        EXPECT_EQ(GetTag(Rating(w)), c.tag) << c.grade;
+        SetOptInt(Opt_RateStyle, 0);
+        w.ShowPercent();
+        EXPECT_EQ(Rating(w)->text(), QString::number(c.grade == 101 ? 0 : c.grade) + "%") << c.grade;
+        EXPECT_EQ(GetColorProp(Rating(w), ColorProp::ForeColor), c.colour) << c.grade;
+        // Style 3 shows nothing new but still sets the Tag.
+        SetTag(Rating(w), QString());
+        SetOptInt(Opt_RateStyle, 3);
+        w.ShowPercent();
+        EXPECT_EQ(GetTag(Rating(w)), c.tag) << c.grade;
+    }
+    // Without a rating to show the row is empty.
+    w.ShowRating = false;
+    w.ShowPercent();
+    EXPECT_EQ(Rating(w)->text(), "");
+}
+
+TEST_F(QueryLessonWindow, EmptyAnswerAndTheFirstGradeThatCounts) {
+    SetOptBool(Opt_InputMarkPerm, true);
+    frmAbfrage& w = Show();
+    // An empty first answer is stored as 101 and read as 0 %.
+    QTest::keyClick(w.rtfInput, Qt::Key_Return);
+    GapRec& g = gGaps[size_t(gFocusGap)];
+    EXPECT_EQ(GapFirstGrade(g), 101);
+    EXPECT_EQ(GapResult(g), -1);
+    EXPECT_EQ(Rating(w)->text(), "0%");
+    // A corrected answer is marked anew but keeps the first grade.
+    w.SetInputFocus(false);
+    QTest::keyClicks(w.rtfInput, "Freund");
+    EXPECT_EQ(GapFirstGrade(g), 101);
+    EXPECT_FALSE(gSpellMarks.contains('x'));
+    EXPECT_EQ(w.rtfInput->Text(), "Freund");
+    EXPECT_EQ(Rating(w)->text(), "0%");
+    // Typing on after a marked answer: the "_" that shows the missing end is no
+    // part of the answer.
+    QTest::keyClick(w.rtfInput, Qt::Key_Backspace);
+    QTest::keyClick(w.rtfInput, Qt::Key_Backspace);
+    EXPECT_EQ(w.rtfInput->Text(), "Freu_");
+    QTest::keyClicks(w.rtfInput, "nd");
+    EXPECT_EQ(w.rtfInput->Text(), "Freund");
+    EXPECT_FALSE(gSpellMarks.contains('x'));
+}
+
+TEST_F(QueryLessonWindow, KeysOfTheAnswerBox) {
+    SetOptStr(Opt_SpecialChars1, "abc");
+    frmAbfrage& w = Show();
+    ASSERT_FALSE(w.picSpecialChar->isHidden());
+    // Ctrl+F3 enters the third palette character, with Shift its upper case; F13 nothing.
+    QTest::keyClick(w.rtfInput, Qt::Key_F3, Qt::ControlModifier);
+    EXPECT_EQ(w.rtfInput->Text(), "c");
+    QTest::keyClick(w.rtfInput, Qt::Key_F3, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(w.rtfInput->Text(), "cC");
+    QTest::keyClick(w.rtfInput, Qt::Key_F13, Qt::ControlModifier);
+    EXPECT_EQ(w.rtfInput->Text(), "cC");
+    // Shift+Enter with marking on grades and selects the first run of errors
+    // without booking the gap.
+    w.rtfInput->setText(QString());
+    QTest::keyClicks(w.rtfInput, "Frxxnd");
+    QTest::keyClick(w.rtfInput, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_FALSE(w.SolutionShown);
+    EXPECT_EQ(w.rtfInput->Text(), "Frxxnd");
+    EXPECT_EQ(w.rtfInput->SelStart(), 2);
+    EXPECT_EQ(w.rtfInput->SelLength(), 2);
+    // With marking off the fresh grade is shown although the gap has none yet.
+    SetOptBool(Opt_InputMarkShEnter, false);
+    QTest::keyClick(w.rtfInput, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_NE(Rating(w)->text(), "0%");
+    EXPECT_NE(Rating(w)->text(), "");
+    // The typing time grows by at most 0.6 s a key; the first key of an entry adds nothing.
+    gKeyTime = 0;
+    gLastKeySeconds = -1;
+    QTest::keyClick(w.rtfInput, Qt::Key_A);
+    EXPECT_EQ(gKeyTime, 0.0f);
+    GetStampNow(gLastKeyDay, gLastKeySeconds);
+    AddToStamp(gLastKeyDay, gLastKeySeconds, 0, -5);
+    QTest::keyClick(w.rtfInput, Qt::Key_B);
+    EXPECT_FLOAT_EQ(gKeyTime, 0.6f);
+}
+
+TEST_F(QueryLessonWindow, CommandKeysJudgeOnlyWhenAllowed) {
+    SetOptBool(Opt_SolveOmit, false);
+    frmAbfrage& w = Show();
+    // The Right key (Ctrl+Right) before the solution does nothing and is taken.
+    QTest::keyClicks(w.rtfInput, "Freund");
+    w.rtfInput->setSelStart(2);
+    QTest::keyClick(w.rtfInput, Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(w.rtfInput->SelStart(), 2);
+    EXPECT_EQ(gCurEntry.VocNr, 1);
+    // The solution key (Down) checks the answer; the focus goes to the text.
+    QTest::keyClick(w.rtfInput, Qt::Key_Down);
+    ASSERT_TRUE(w.SolutionShown);
+    EXPECT_TRUE(w.FocusOnText);
+    // While the answer box has the focus the judging keys do nothing.
+    w.SetInputFocus(false);
+    QTest::keyClick(w.rtfInput, Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(gCurEntry.VocNr, 1);
+    // On the text, Shift+3 puts the entry into the learned box 3.
+    w.SetInputFocus(true);
+    QTest::keyClick(w.picText[0], Qt::Key_3, Qt::ShiftModifier);
+    EXPECT_EQ(gUnitList[1].Box, 3);
+    EXPECT_EQ(GetOptLong(Opt_UnitLearned), 1);
+    EXPECT_EQ(gCurEntry.VocNr, 2);
+    // Shift+0 puts the next one back into the stock.
+    QTest::keyClick(w.rtfInput, Qt::Key_Down);
+    w.SetInputFocus(true);
+    QTest::keyClick(w.picText[0], Qt::Key_0, Qt::ShiftModifier);
+    EXPECT_EQ(GetOptStr(Opt_UnitAddedList), " 2 /");
+    EXPECT_EQ(GetOptLong(Opt_UnitAdded), 1);
+    // Ctrl+Left judges wrong: back to box 1.
+    ASSERT_EQ(gCurEntry.VocNr, 3);
+    QTest::keyClick(w.rtfInput, Qt::Key_Down);
+    w.SetInputFocus(true);
+    QTest::keyClick(w.picText[0], Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(gUnitList[3].Box, 1);
+    // Enter with "Lösung" disabled does nothing and does not reach the box.
+    w.SetInputFocus(false);
+    const QString before = w.rtfInput->Text();
+    w.cmdSolve->setEnabled(false);
+    QTest::keyClick(w.rtfInput, Qt::Key_Return);
+    EXPECT_FALSE(w.SolutionShown);
+    EXPECT_EQ(w.rtfInput->Text(), before);
+    w.cmdSolve->setEnabled(true);
+}
+
+TEST_F(QueryLessonWindow, RecordingKeyAndAButtonTakenTwice) {
+    frmAbfrage& w = Show();
+    // Holding the recording key (F9) records; releasing it enables the replay.
+    w.cmdRecord->show();
+    ASSERT_TRUE(w.cmdRecord->isEnabled());
+    ASSERT_FALSE(w.cmdReplay->isEnabled());
+    QTest::keyPress(w.rtfInput, Qt::Key_F9);
+    EXPECT_TRUE(w.RecordKeyHeld);
+    QTest::keyRelease(w.rtfInput, Qt::Key_F9);
+    EXPECT_FALSE(w.RecordKeyHeld);
+    EXPECT_TRUE(w.cmdReplay->isEnabled());
+    // A key given to "Lösung" and the second Right runs "Lösung" only.
+    SetOptInt(72042 + 7, 40);
+    SetOptInt(72075 + 7, 0);
+    QTest::keyClicks(w.rtfInput, "Freund");
+    QTest::keyClick(w.rtfInput, Qt::Key_Down);
+    EXPECT_TRUE(w.SolutionShown);
+    EXPECT_EQ(gCurEntry.VocNr, 1);
+}
+
+TEST_F(QueryLessonWindow, SecondSolutionButtonAndTheClickOnTheChart) {
+    SetOptBool(Opt_SplitFate, false);
+    frmAbfrage& w = Show();
+    QTest::keyClicks(w.rtfInput, "Freund");
+    w.cmdSolve2->click();
+    EXPECT_TRUE(w.SolutionShown);
+    EXPECT_EQ(GapFirstGrade(gGaps[size_t(gGapBase + 1)]), 100);
+    // A click on the learned column of the chart books the entry there.
+    ASSERT_FALSE(w.picBox->isHidden());
+    const double x = gSysChartLayout.Left + 3.5 * gSysChartLayout.Spacing;
+    w.picBox_MouseDown(1, 0, x, 10);
+    EXPECT_EQ(gUnitList[1].Box, 3);
+    // Before the solution a click does nothing.
+    w.picBox_MouseDown(1, 0, x, 10);
+    EXPECT_EQ(gUnitList[2].Box, -1);
+}
+
+TEST_F(QueryLessonWindow, TippRevealsTheNextCharacter) {
+    frmAbfrage& w = Show();
+    QTest::keyClicks(w.rtfInput, "Fre");
+    mdiFrame::Default().imgGen_Click(4);
+    EXPECT_EQ(w.rtfInput->Text(), "Freu");
+    EXPECT_EQ(w.rtfInput->SelStart(), 4);
+    mdiFrame::Default().imgGen_Click(5);
+    EXPECT_EQ(w.rtfInput->Text(), "Freund");
+}
+
+TEST_F(QueryLessonWindow, CancelAsksToKeepTheLesson) {
+    frmAbfrage& w = Show();
+    Answer(w, "Freund");
+    ASSERT_GT(GetOptLong(Opt_UnitQueueLen), 0);
+    gUnitFile = prg_.file("Lesson_001.tru");
+    const int32_t asked = gCurEntry.VocNr;
+    // Cancel: the lesson goes on as it was.
+    DialogSeam::QueueButton(vbCancel);
+    gNavRequest = "x";
+    mdiFrame::Default().imgGen_Click(10);
+    ASSERT_EQ(DialogSeam::Shown().size(), 1);
+    EXPECT_EQ(DialogSeam::Shown()[0].text, "Möchten Sie diese Lektion speichern und später an dieser Stelle fortsetzen?");
+    EXPECT_EQ(DialogSeam::Shown()[0].defaultButton, 3);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.EntryShown);
+    EXPECT_EQ(gCurEntry.VocNr, asked);
+    EXPECT_TRUE(gNavRequest.isEmpty());
+    EXPECT_FALSE(QFile::exists(gUnitFile));
+    // Yes: the lesson file is written and the window goes.
+    DialogSeam::QueueButton(vbYes);
+    w.mnuCancel_Click();
+    EXPECT_TRUE(QFile::exists(gUnitFile));
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(w.Ending);
+
+    // A new lesson answered No: its file goes.
+    StartLesson();
+    ReopenEntries();
+    frmAbfrage& again = Show();
+    ASSERT_TRUE(again.EntryShown);
+    Answer(again, "Freund");
+    DialogSeam::QueueButton(vbNo);
+    again.mnuCancel_Click();
+    EXPECT_FALSE(QFile::exists(gUnitFile));
+    EXPECT_FALSE(again.isVisible());
+}
+
+TEST_F(QueryLessonWindow, NothingLearnedShowsNoEvaluation) {
+    int evaluations = 0;
+    gShowEvaluation = [&] { ++evaluations; };
+    frmAbfrage& w = Show();
+    SetOptLong(Opt_UnitGameValue, 1234);
+    DialogSeam::QueueButton(vbNo);
+    w.mnuCancel_Click();
+    EXPECT_EQ(evaluations, 0);
+    EXPECT_EQ(GetOptLong(Opt_UnitGameValue), 0);
+    EXPECT_FALSE(w.isVisible());
+    gShowEvaluation = nullptr;
+}
+
+TEST_F(QueryLessonWindow, AutosaveRightAfterTheFirstEntry) {
+    SetOptBool(Opt_AutoSaveUnit, true);
+    SetOptInt(Opt_AutoSaveUnitMin, 5);
+    gUnitFile = prg_.file("Lesson_002.tru");
+    GetStampNow(gAutoSaveDay, gAutoSaveSeconds);
+    AddToStamp(gAutoSaveDay, gAutoSaveSeconds, -2, 0);
+    frmAbfrage& w = Show();
+    ASSERT_TRUE(w.EntryShown);
+    EXPECT_TRUE(QFile::exists(gUnitFile));
+    // The next entry within the interval saves nothing.
+    QFile::remove(gUnitFile);
+    Answer(w, "Freund");
+    EXPECT_FALSE(QFile::exists(gUnitFile));
+}
+
+TEST_F(QueryLessonWindow, AnEntryDeletedDuringTheLessonIsBookedSilently) {
+    frmAbfrage& w = Show();
+    ASSERT_EQ(gCurEntry.VocNr, 1);
+    gVocDb.Execute(QStringLiteral("DELETE FROM Voc WHERE \"%1\" = 2").arg(gKeyField));
+    const int32_t points = GetOptLong(Opt_UnitPoints);
+    Answer(w, "Freund");
+    const int32_t afterFirst = GetOptLong(Opt_UnitPoints);
+    EXPECT_GT(afterFirst, points);
+    // Entry 2 is gone: learned without points, and entry 3 is asked.
+    EXPECT_EQ(gUnitList[2].Box, 3);
+    EXPECT_EQ(gUnitList[2].AskCount, 1);
+    EXPECT_NE(gCurEntry.VocNr, 2);
+    EXPECT_TRUE(w.EntryShown);
+    EXPECT_EQ(GetOptLong(Opt_UnitLearned), 1);
+}
+
+TEST_F(QueryLessonWindow, CommandBarSwitchesTypedInputAndTheChart) {
+    // The switches save the training options into the user's folder.
+    gUser.ShortName = "LP";
+    gUser.DefPath = prg_.file("Anwender/LP/Def/");
+    frmAbfrage& w = Show();
+    ASSERT_EQ(w.WindowMode, -2);
+    mdiFrame::Default().imgGen_Click(8);
+    EXPECT_FALSE(GetOptBool(Opt_InputOn));
+    EXPECT_EQ(w.WindowMode, -1);
+    EXPECT_EQ(mdiFrame::Default().LastGenVis, "BZSI MX");
+    const bool shown = GetOptBool(Opt_ShowBox) || GetOptBool(Opt_ShowStat);
+    mdiFrame::Default().imgGen_Click(3);
+    EXPECT_EQ(GetOptBool(Opt_ShowBox), !shown);
+    EXPECT_EQ(GetOptBool(Opt_ShowStat), !shown);
+}
+
+TEST_F(QueryLessonWindow, PauseStopsTheClocksUntilTheLearnerGoesOn) {
+    frmAbfrage& w = Show();
+    w.tmrExam->start(100);
+    ASSERT_FALSE(LearnClockPaused());
+    bool stopped = false, clockPaused = false;
+    QTimer::singleShot(0, [&] {
+        stopped = !w.tmrExam->isActive();
+        clockPaused = LearnClockPaused();
+        frmPause::Default().cmdCancel->click();
+    });
+    mdiFrame::Default().imgGen_Click(9);
+    EXPECT_TRUE(stopped);
+    EXPECT_TRUE(clockPaused);
+    EXPECT_TRUE(w.tmrExam->isActive());
+    EXPECT_FALSE(LearnClockPaused());
+    w.tmrExam->stop();
+}
+
+TEST(QueryHints, RevealTheNextCharacterOrWord) {
+    struct Case { QString answer, solution; bool word; QString result; int32_t caret; bool revealed; };
+    const Case cases[] = {
+        {"Hau", "Haus", false, "Haus", 4, true},
+        {"Hxus", "Haus", false, "Haxus", 2, true},
+        {"Hausx", "Haus", false, "Haus", 4, true},
+        {"Haus", "Haus und", false, "Haus u", 6, true},
+        {"H", "Haus und Hof", true, "Haus ", 5, true},
+        {"Haus", "Haus", false, "Haus", 5, false},
+        {"", "via", false, "v", 1, true},
+    };
+    for (const Case& c : cases) {
+        const HintResult r = RevealHint(c.answer, c.solution, QString(), c.word);
+        EXPECT_EQ(r.answer, c.result) << c.answer.toStdString();
+        EXPECT_EQ(r.caret, c.caret) << c.answer.toStdString();
+        EXPECT_EQ(r.revealed, c.revealed) << c.answer.toStdString();
+    }
+    // Style tags are kept apart from the characters: the inserted character
+    // takes the solution's style and the answer goes on in its own.
+    const HintResult r = RevealHint("<sty a>Hus", "<sty b>Haus", "<sty a>", false);
+    EXPECT_EQ(r.answer, "<sty a>H<sty b>a<sty a>us");
+}
+
+}  // namespace
