@@ -278,8 +278,11 @@ void frmConnect::LoadSources() {
         ConnectSource s;
         const DbValue nr = rs.Value(iNr);
         s.VocNr = nr.isNumber() ? int32_t(nr.asDouble()) : 0;
-        s.Words[1] = WordsOfSide(NullToStr(rs.Value(i1)));
-        s.Words[2] = WordsOfSide(NullToStr(rs.Value(i2)));
+        for (int side : {1, 2}) {
+            const QString markup = NullToStr(rs.Value(side == 1 ? i1 : i2));
+            s.Words[size_t(side)] = WordsOfSide(markup);
+            if (Settings.UseGiven) s.Wrong[size_t(side)] = WrongOfSide(markup);
+        }
         for (int c : cats) s.CatKey += NullToStr(rs.Value(c)) + QLatin1Char('/');
         Sources.push_back(std::move(s));
         rs.MoveNext();
