@@ -110,20 +110,23 @@ struct Filler {
 
     void FromEntries(std::vector<Made>& out, int32_t count, int16_t side, const QString& wantCat) {
         if (sources.empty()) return;
-        // A random start and walk through the file; entries of the wanted
-        // categories first, the others in a second pass.
+        // Entries of the wanted categories first, the others in a second pass.
+        // Each pass tries entries at random first, so that the fields are not
+        // neighbours in the file, then walks the file from a random start for
+        // the rest.
         const int32_t n = int32_t(sources.size());
-        const int32_t start = RandomBelow(n);
+        auto consider = [&](const ConnectSource& src, int pass) {
+            if (usedVocs.contains(src.VocNr)) return;
+            if (pass == 0 && src.CatKey != wantCat) return;
+            const QString& text = src.Words[size_t(side)];
+            if (!Take(text)) return;
+            usedVocs.insert(src.VocNr);
+            out.push_back({text, false, src.VocNr});
+        };
         for (int pass = wantCat.isEmpty() ? 1 : 0; pass < 2 && int32_t(out.size()) < count; ++pass) {
-            for (int32_t k = 0; k < n && int32_t(out.size()) < count; ++k) {
-                const ConnectSource& src = sources[size_t((start + k) % n)];
-                if (usedVocs.contains(src.VocNr)) continue;
-                if (pass == 0 && src.CatKey != wantCat) continue;
-                const QString& text = src.Words[size_t(side)];
-                if (!Take(text)) continue;
-                usedVocs.insert(src.VocNr);
-                out.push_back({text, false, src.VocNr});
-            }
+            for (int32_t t = 0; t < 4 * count && int32_t(out.size()) < count; ++t) consider(sources[size_t(RandomBelow(n))], pass);
+            const int32_t start = RandomBelow(n);
+            for (int32_t k = 0; k < n && int32_t(out.size()) < count; ++k) consider(sources[size_t((start + k) % n)], pass);
         }
     }
 };
@@ -343,8 +346,9 @@ void BuildScreen(const ConnectSettings& s, const std::vector<ConnectSource>& sou
     }
 }
 
-std::vector<int32_t> NextQueueRows(int16_t pairs, const std::function<void()>& drawn) {
-    std::vector<int32_t> rows;
+std::vector<int32_t> NextQueueRows(int16_t pairs, const std::function<void()>& drawn,
+                                   const std::vector<int32_t>& avoid) {
+    std::vector<int32_t> rows, held;
     int32_t length = std::max<int32_t>(GetOptLong(Opt_UnitQueueLen), 0);
     GrowUnitQueue(length + pairs + 10);
     CompactQueue(gUnitQueue, length);
@@ -378,9 +382,14 @@ std::vector<int32_t> NextQueueRows(int16_t pairs, const std::function<void()>& d
             if (drawn) drawn();
         }
         const int32_t row = gUnitQueue[size_t(p)];
-        if (std::find(rows.begin(), rows.end(), row) == rows.end()) rows.push_back(row);
+        auto& to = std::find(avoid.begin(), avoid.end(), row) == avoid.end() ? rows : held;
+        if (std::find(to.begin(), to.end(), row) == to.end()) to.push_back(row);
         ++p;
     }
+    // As in the query window an entry is not asked twice in a row: the rows of
+    // the screen before come again only when nothing else is left.
+    for (int32_t row : held)
+        if (int32_t(rows.size()) < pairs) rows.push_back(row);
     SetOptLong(Opt_UnitQueueLen, length);
     return rows;
 }

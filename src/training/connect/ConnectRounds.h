@@ -122,7 +122,10 @@ void BuildScreen(const ConnectSettings& s, const std::vector<ConnectSource>& sou
 // Learning lesson of types 4 and 6: the next rows from the query queue (drawing
 // from the stock into box 1 when a place is empty), up to `pairs` distinct rows;
 // `drawn` is called for each row drawn from the stock (the chart's card move).
-std::vector<int32_t> NextQueueRows(int16_t pairs, const std::function<void()>& drawn = {});
+// The rows in `avoid` (those of the screen before) are taken last, only when the
+// queue and the stock hold too few others.
+std::vector<int32_t> NextQueueRows(int16_t pairs, const std::function<void()>& drawn = {},
+                                   const std::vector<int32_t>& avoid = {});
 
 // The item of a lesson row (0 none).
 int32_t ItemOfRow(int32_t row);

@@ -359,9 +359,10 @@ void frmConnect::StartLesson(bool resumed) {
 
 void frmConnect::NextLearningScreen() {
     if (Ending) return;
-    const std::vector<int32_t> rows = NextQueueRows(Settings.Pairs, [this] {
-        if (picBox->isVisible()) AnimateCardMove(0, picBox, 0, 1, 1, false);
-    });
+    std::vector<int32_t> lastRows;
+    for (int32_t i : ItemsOfScreen(CurrentScreen())) lastRows.push_back(gConItems[size_t(i)].Longs[kConRow]);
+    const std::vector<int32_t> rows = NextQueueRows(
+        Settings.Pairs, [this] { if (picBox->isVisible()) AnimateCardMove(0, picBox, 0, 1, 1, false); }, lastRows);
     std::vector<int32_t> items;
     for (int32_t row : rows)
         if (const int32_t i = ItemOfRow(row)) items.push_back(i);

@@ -410,6 +410,21 @@ TEST_F(ConnectTest, FieldAreaLinksByClicksAndKeysAndPicksByKeyLetter) {
     EXPECT_EQ(gConItems[size_t(item)].Score, 0);
 }
 
+// An entry of the screen before comes again at once only when nothing else is left.
+TEST_F(ConnectTest, NextScreenAvoidsTheRowsOfTheScreenBefore) {
+    Lesson(6, 0, 2, 1, 0, 1);
+    const std::vector<int32_t> first = NextQueueRows(1);
+    ASSERT_EQ(first, std::vector<int32_t>{1});
+    // Row 1 still in slot 1 (booked with no delay left): the stock gives row 2.
+    EXPECT_EQ(NextQueueRows(1, {}, first), std::vector<int32_t>{2});
+    // Stock used up: the queue's other row first, the avoided one when alone.
+    EXPECT_EQ(NextQueueRows(1, {}, {2}), std::vector<int32_t>{1});
+    gUnitQueue[2] = 0;
+    SetOptLong(Opt_UnitQueueLen, 1);
+    EXPECT_EQ(NextQueueRows(1, {}, {1}), std::vector<int32_t>{1});
+    EXPECT_EQ(GetOptLong(Opt_UnitDrawn), 2);
+}
+
 TEST_F(ConnectTest, LessonRunsToItsEndByTheLearningSystem) {
     Lesson(6, 0, 6, 1, 0, 2);
     int screens = 0;
