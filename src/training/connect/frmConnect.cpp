@@ -75,6 +75,10 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
 }
 
 bool ExamMode() { return GetOptInt(Opt_UnitMode) == 1; }
+// Viewing is started in the exam mode (it has no learning system to choose), but
+// it is no exam to the learner: no evaluation button, and it ends when every
+// pair is marked.
+bool ExamLesson() { return ExamMode() && GetOptInt(Opt_TrainingType) != 1; }
 
 // Names of the category columns of the preferred categories ("A/B/").
 QStringList CatColumns() {
@@ -255,6 +259,14 @@ void frmConnect::Form_Activate() {
         settingUp_ = false;
         SetMouseNormal();
         setFocus();
+        // A dialog that opened the lesson (continuing a saved one) gives the
+        // focus back to its own window when it closes: take it once more after.
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible() && !Ending) {
+                activateWindow();
+                setFocus();
+            }
+        });
     } catch (const RunTimeError& e) {
         settingUp_ = false;
         ReportError(0, e.number(), QStringLiteral("frmConnect.Form_Activate"), QString());
@@ -343,7 +355,7 @@ void frmConnect::StartLesson(bool resumed) {
     SetOptLong(Opt_UnitSessionTime, int32_t(SecondsOfDay()));
     if (timeTest) tmrExam->start();
     else tmrExam->stop();
-    cmdExamEval->setVisible(exam && GetOptBool(Opt_UnitIsTest));
+    cmdExamEval->setVisible(ExamLesson() && GetOptBool(Opt_UnitIsTest));
     Positions();
     if (gSkipRequest) {
         mnuCancel_Click();
@@ -435,7 +447,7 @@ void frmConnect::UpdateInfo() {
 
 void frmConnect::UpdateButtons() {
     const int16_t type = Settings.Type;
-    const bool exam = ExamMode();
+    const bool exam = ExamLesson();
     const int16_t screen = CurrentScreen();
     const bool done = ScreenDone(screen);
     cmdKnown->setVisible(type == 1);
@@ -502,7 +514,7 @@ void frmConnect::AfterJudgement(const ConJudgeResult& r) {
                 if (!Ending && CurrentScreen() == screen && isVisible()) NextLearningScreen();
             });
         }
-    } else if (FixedScreens() && !ExamMode() && ConLessonDone()) {
+    } else if (FixedScreens() && !ExamLesson() && ConLessonDone()) {
         cmdNext->setEnabled(true);
     }
 }
@@ -542,7 +554,12 @@ void frmConnect::cmdNext_Click() {
         return;
     }
     if (screen < LastScreen()) ShowScreen(int16_t(screen + 1));
-    else if (!ExamMode() && ConLessonDone()) mnuCancel_Click();
+    else if (!ExamLesson() && ConLessonDone()) {
+        // Viewing run in the exam mode: its marks become the rows' results, as
+        // an evaluated exam's, so the lesson is done and not offered for saving.
+        if (ExamMode() && GetOptBool(Opt_UnitIsTest)) EvaluateConExam();
+        mnuCancel_Click();
+    }
 }
 
 void frmConnect::cmdPrev_Click() {
@@ -561,7 +578,7 @@ void frmConnect::picBox_Click(int x, int y) {
 }
 
 void frmConnect::cmdExamEval_Click() {
-    if (!ExamMode() || !GetOptBool(Opt_UnitIsTest)) return;
+    if (!ExamLesson() || !GetOptBool(Opt_UnitIsTest)) return;
     tmrExam->stop();
     EvaluateConExam();
     cmdExamEval->hide();
