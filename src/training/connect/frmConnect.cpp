@@ -14,6 +14,7 @@
 #include "lesson/SysRec.h"
 #include "lesson/frmPause.h"
 #include "mainwin/MainGlobals.h"
+#include "mainwin/frmTest.h"
 #include "mainwin/mdiFrame.h"
 #include "platform/PictureBox.h"
 #include "platform/RunTimeError.h"
@@ -25,6 +26,7 @@
 #include "training/connect/ConnectArea.h"
 #include "training/connect/ConnectJudge.h"
 #include "training/query/QueryLessonEnd.h"
+#include "training/query/QueryOptions.h"
 #include "training/query/QueryTiming.h"
 #include "training/services/ExamClock.h"
 #include "training/services/InfoPanel.h"
@@ -424,17 +426,38 @@ void frmConnect::DrawPanel() {
 void frmConnect::UpdateInfo() {
     const bool exam = ExamMode();
     const bool test = GetOptBool(Opt_UnitIsTest);
+    // Per row its caption and the picture that stands for it when the info lines
+    // are captioned by pictures (the query window's pictures of the same rows).
     std::array<QString, 6> captions;
+    std::array<int, 6> picture{};
     captions[1] = QStringLiteral("Bearbeitet");
-    if (!(exam && test)) captions[2] = QStringLiteral("Punkte");
-    if (gInfoRowRest) captions[size_t(gInfoRowRest)] = QStringLiteral("Restzeit");
-    if (gInfoRowTempo) captions[size_t(gInfoRowTempo)] = QStringLiteral("Arbeitstempo");
+    if (!(exam && test)) {
+        captions[2] = QStringLiteral("Punkte");
+        picture[2] = 1;
+    }
+    if (gInfoRowRest) {
+        captions[size_t(gInfoRowRest)] = QStringLiteral("Restzeit");
+        picture[size_t(gInfoRowRest)] = 3;
+    }
+    if (gInfoRowTempo) {
+        captions[size_t(gInfoRowTempo)] = QStringLiteral("Arbeitstempo");
+        picture[size_t(gInfoRowTempo)] = 4;
+    }
+    const bool symbols = GetOptBool(Opt_InfoSymbols);
     for (int row = 1; row <= 5; ++row) {
         const bool on = !captions[size_t(row)].isEmpty();
-        lblInfoCapt[size_t(row)]->setText(on ? LocText(captions[size_t(row)]) + QLatin1Char(':') : QString());
-        for (QLabel* l : {lblInfoCapt[size_t(row)], lblInfo[size_t(row)], lblLinInfoHor[size_t(row)],
-                          lblLinInfoVert[size_t(row)]})
+        const QString text = on ? LocText(captions[size_t(row)]) : QString();
+        lblInfoCapt[size_t(row)]->setText(on ? text + QLatin1Char(':') : QString());
+        if (on && symbols) imgInfoCapt[size_t(row)]->setPixmap(frmTest::Default().imgInfo[size_t(picture[size_t(row)])]);
+        imgInfoCapt[size_t(row)]->setToolTip(text);
+        lblInfo[size_t(row)]->setToolTip(text);
+        for (QLabel* l : {lblInfo[size_t(row)], lblLinInfoHor[size_t(row)], lblLinInfoVert[size_t(row)]})
             l->setVisible(on);
+        lblInfoCapt[size_t(row)]->setVisible(on && !symbols);
+        imgInfoCapt[size_t(row)]->setVisible(on && symbols);
+        // The caption stands above the row's background, which is laid over it.
+        lblInfoCapt[size_t(row)]->raise();
+        imgInfoCapt[size_t(row)]->raise();
     }
     ShowUnitProgress(0, lblInfo[1]);
     if (!captions[2].isEmpty()) ShowCountLabel(lblInfo[2], GetOptLong(Opt_UnitPoints));
