@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -309,13 +310,19 @@ void ConnectArea::paintEvent(QPaintEvent*) {
     if (Screen < 1) return;
     const int32_t left = PlacesOn(Screen, 1);
     const int32_t right = Type == 1 ? left : PlacesOn(Screen, 2);
-    // One text size for the fields of a side, so that no field looks more
-    // important than another: the largest at which every one of them fits.
-    double size[3] = {0, kMaxTextPoints, kMaxTextPoints};
-    for (int32_t k = 1; k <= left; ++k) size[1] = std::min(size[1], FitSize(1, k));
-    for (int32_t k = 1; k <= right; ++k) size[2] = std::min(size[2], FitSize(2, k));
-    for (int32_t k = 1; k <= left; ++k) DrawField(p, 1, k, size[1]);
-    for (int32_t k = 1; k <= right; ++k) DrawField(p, 2, k, size[2]);
+    // One text size for most fields of a side, so that no field looks more
+    // important than another: the size at which three quarters of them fit. A
+    // longer text takes its own smaller size rather than shrinking all others.
+    for (int16_t side : {int16_t(1), int16_t(2)}) {
+        const int32_t n = side == 1 ? left : right;
+        if (n < 1) continue;
+        std::vector<double> own;
+        for (int32_t k = 1; k <= n; ++k) own.push_back(FitSize(side, k));
+        std::vector<double> sorted = own;
+        std::sort(sorted.begin(), sorted.end());
+        const double common = sorted[sorted.size() / 4];
+        for (int32_t k = 1; k <= n; ++k) DrawField(p, side, k, std::min(common, own[size_t(k) - 1]));
+    }
     if (Type != 4) return;
     // Links: the right ones stay; of the wrong ones only the latest shows.
     int32_t lastWrong = 0, lastAny = 0;
