@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -22,6 +23,11 @@ QColor ColourOf(int32_t bgr) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 QColor Slot(int slot) { return ColourOf(gColors[size_t(slot)]); }
+
+// The tallest row of a column of fields, in pixels.
+constexpr int kMaxRowPixels = 110;
+// The largest text size of a field, in points.
+constexpr double kMaxTextPoints = 18.0;
 
 // The font of a style for an entry side: untagged text takes the side's main style.
 FontSpec FontOf(int32_t style, int16_t side, int charset, double size) {
@@ -89,15 +95,18 @@ QRect ConnectArea::FieldRect(int16_t side, int32_t place) const {
     const int gap = std::max(6, w / 40);
     const int colW = Type == 1 ? (w - gap) / 2 : int(w * 0.40);
     const int x = side == 1 ? 0 : w - colW;
-    int rows = Rows(side);
+    // A column of few fields keeps fields of a readable height and stands in the
+    // middle; many fields share the height.
+    const int rows = Rows(side);
+    const int rowH = std::min(h / rows, kMaxRowPixels);
     if (Type == 6 && side == 1) {
         // The asked entry stands alone, centred beside its alternatives.
-        const int fh = std::min(h, std::max(40, h / std::max(Rows(2), 1) * 2));
+        const int fh = std::min(h, std::max(40, std::min(h / std::max(Rows(2), 1), kMaxRowPixels) * 2));
         return QRect(x, (h - fh) / 2, colW, fh);
     }
-    const int rowH = h / rows;
+    const int top = (h - rowH * rows) / 2;
     const int inner = std::max(4, rowH / 10);
-    return QRect(x, (place - 1) * rowH + inner / 2, colW, std::max(rowH - inner, 8));
+    return QRect(x, top + (place - 1) * rowH + inner / 2, colW, std::max(rowH - inner, 8));
 }
 
 bool ConnectArea::HitField(QPoint p, int16_t& side, int32_t& place) const {
@@ -175,27 +184,53 @@ bool ConnectArea::KeyInput(int key) {
     return false;
 }
 
-void ConnectArea::DrawField(QPainter& p, int16_t side, int32_t place) {
-    const QRect r = FieldRect(side, place);
+ConField ConnectArea::FieldShown(int16_t side, int32_t place, bool& hidden) const {
+    hidden = false;
+    if (Type != 1) return FieldAt(Screen, side, place);
+    // Viewing: both texts of the item at this row of the screen.
     ConField f;
+    const std::vector<int32_t> items = ItemsOfScreen(Screen);
+    if (place < 1 || place > int32_t(items.size())) return f;
+    const ConItemRec& c = gConItems[size_t(items[size_t(place) - 1])];
+    f.exists = true;
+    f.item = items[size_t(place) - 1];
+    f.text = side == 1 ? c.Texts[0] : c.Texts[1];
+    f.side = side == 1 ? c.Ints[kConSide] : int16_t(3 - c.Ints[kConSide]);
+    hidden = !(ViewMode & side) && !(c.Ints[kConRight] & side);
+    return f;
+}
+
+int ConnectArea::KeyWidth(const QRect& r) const { return std::clamp(r.height() / 3, 8, 13) + 6; }
+
+bool ConnectArea::HasKey(int16_t side, int32_t place) const {
+    if (Type == 6) return side == 2;
+    return AlphaKeys && Type == 4 && (side == 2 || place <= 9);
+}
+
+double ConnectArea::FitSize(int16_t side, int32_t place) const {
     bool hidden = false;
-    if (Type == 1) {
-        // Viewing: both texts of the item at this row of the screen.
-        const std::vector<int32_t> items = ItemsOfScreen(Screen);
-        if (place < 1 || place > int32_t(items.size())) return;
-        const ConItemRec& c = gConItems[size_t(items[size_t(place) - 1])];
-        f.exists = true;
-        f.item = items[size_t(place) - 1];
-        f.text = side == 1 ? c.Texts[0] : c.Texts[1];
-        f.side = side == 1 ? c.Ints[kConSide] : int16_t(3 - c.Ints[kConSide]);
-        hidden = !(ViewMode & side) && !(c.Ints[kConRight] & side);
-    } else {
-        f = FieldAt(Screen, side, place);
-        if (!f.exists) return;
+    const ConField f = FieldShown(side, place, hidden);
+    const QRect r = FieldRect(side, place);
+    double size = std::clamp(r.height() * 0.45 * 72.0 / 96.0, 8.0, kMaxTextPoints);
+    if (!f.exists || hidden) return size;
+    std::vector<Run> runs = RunsOf(f.text, f.side, size);
+    const int room = r.width() - 12 - (HasKey(side, place) ? KeyWidth(r) : 0);
+    for (int k = 0; k < 12 && RunsWidth(runs) > room && size > 7; ++k) {
+        size *= 0.88;
+        for (Run& run : runs) run.font.Size = size;
     }
+    return size;
+}
+
+void ConnectArea::DrawField(QPainter& p, int16_t side, int32_t place, double size) {
+    const QRect r = FieldRect(side, place);
+    bool hidden = false;
+    const ConField f = FieldShown(side, place, hidden);
+    if (!f.exists) return;
     QColor back = ColourOf(GetOptLong(Opt_ColQACon));
     if (!GetOptLong(Opt_ColQACon)) back = QColor(Qt::white);
     QColor frame = Slot(clrFrameLine);
+    int frameWidth = 1;
     if (f.item != 0) {
         const ConItemRec& c = gConItems[size_t(f.item)];
         const int32_t state = c.Longs[kConState];
@@ -210,47 +245,54 @@ void ConnectArea::DrawField(QPainter& p, int16_t side, int32_t place) {
         }
     }
     if (Type == 6 && side == 2) {
-        // A wrong pick stays marked.
+        // A wrong pick stays marked; the latest pick has the chosen answer's frame.
+        int32_t last = 0;
         for (int32_t i = 1; i <= gConLinkCount; ++i) {
             const ConLinkRec& l = gConLinks[size_t(i)];
-            if (l.Long1 == Screen && l.Int1 == kConLink && l.Long3 == place && l.Text2 == QLatin1String("w"))
-                back = Slot(clrRateWrong);
+            if (l.Long1 != Screen || l.Int1 != kConLink) continue;
+            last = l.Long3;
+            if (l.Long3 == place && l.Text2 == QLatin1String("w")) back = Slot(clrRateWrong);
+        }
+        if (last == place) {
+            frame = Slot(clrChoiceFrame);
+            frameWidth = 3;
         }
     }
     const bool chosen = (side == 1 && Selected == place) || (side == 2 && SelectedRight == place) ||
                         (dragging_ && dragSide_ == side && dragPlace_ == place);
-    if (chosen) back = Slot(clrGapCurrent);
-    p.setPen(QPen(frame, chosen ? 2 : 1));
+    if (chosen) {
+        back = Slot(clrMatchMark1);
+        frame = Slot(clrMatchMark2).darker(130);
+        frameWidth = 2;
+    }
+    p.setPen(QPen(frame, frameWidth));
     p.setBrush(back);
-    p.drawRoundedRect(r.adjusted(0, 0, -1, -1), 4, 4);
+    p.drawRoundedRect(QRectF(r).adjusted(frameWidth / 2.0, frameWidth / 2.0, -frameWidth / 2.0 - 0.5,
+                                         -frameWidth / 2.0 - 0.5),
+                      4, 4);
 
+    // Key captions and marks in the window's text colour, readable on every
+    // field colour of the scheme.
+    const QColor text = Slot(clrNormalText);
     int keyWidth = 0;
-    if ((AlphaKeys && Type == 4) || Type == 6) {
-        const QString key = side == 1 ? (Type == 4 && place <= 9 ? QString::number(place) : QString())
-                                      : QString(QChar(u'a' + place - 1));
-        if (!key.isEmpty()) {
-            QFont small(QStringLiteral("Arial"));
-            small.setPixelSize(std::clamp(r.height() / 3, 8, 13));
-            p.setFont(small);
-            p.setPen(Slot(clrFrameLine));
-            p.drawText(r.adjusted(4, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, key + QLatin1Char(')'));
-            keyWidth = small.pixelSize() + 6;
-        }
+    if (HasKey(side, place)) {
+        const QString key = side == 1 ? QString::number(place) : QString(QChar(u'a' + place - 1));
+        QFont small(QStringLiteral("Arial"));
+        small.setPixelSize(KeyWidth(r) - 6);
+        small.setBold(true);
+        p.setFont(small);
+        p.setPen(text);
+        p.drawText(r.adjusted(5, 3, 0, 0), Qt::AlignLeft | Qt::AlignTop, key + QLatin1Char(')'));
+        keyWidth = KeyWidth(r);
     }
     if (hidden) {
-        p.setPen(Slot(clrFrameLine));
+        p.setPen(text);
         p.drawText(r, Qt::AlignCenter, QStringLiteral("?"));
         return;
     }
-    // The text at the largest size up to 18 points that fits the field.
-    double size = std::clamp(r.height() * 0.45 * 72.0 / 96.0, 8.0, 18.0);
     std::vector<Run> runs = RunsOf(f.text, f.side, size);
     const int room = r.width() - 12 - keyWidth;
-    for (int k = 0; k < 12 && RunsWidth(runs) > room && size > 7; ++k) {
-        size *= 0.88;
-        for (Run& run : runs) run.font.Size = size;
-    }
-    p.setPen(QColor(Qt::black));
+    p.setPen(text);
     p.save();
     p.setClipRect(r.adjusted(2, 1, -2, -1));
     const double textW = RunsWidth(runs);
@@ -266,10 +308,21 @@ void ConnectArea::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), ColourOf(MapSysColor(kSysButtonFace, false)));
     if (Screen < 1) return;
-    const int32_t left = Type == 1 ? PlacesOn(Screen, 1) : PlacesOn(Screen, 1);
+    const int32_t left = PlacesOn(Screen, 1);
     const int32_t right = Type == 1 ? left : PlacesOn(Screen, 2);
-    for (int32_t k = 1; k <= left; ++k) DrawField(p, 1, k);
-    for (int32_t k = 1; k <= right; ++k) DrawField(p, 2, k);
+    // One text size for most fields of a side, so that no field looks more
+    // important than another: the size at which three quarters of them fit. A
+    // longer text takes its own smaller size rather than shrinking all others.
+    for (int16_t side : {int16_t(1), int16_t(2)}) {
+        const int32_t n = side == 1 ? left : right;
+        if (n < 1) continue;
+        std::vector<double> own;
+        for (int32_t k = 1; k <= n; ++k) own.push_back(FitSize(side, k));
+        std::vector<double> sorted = own;
+        std::sort(sorted.begin(), sorted.end());
+        const double common = sorted[sorted.size() / 4];
+        for (int32_t k = 1; k <= n; ++k) DrawField(p, side, k, std::min(common, own[size_t(k) - 1]));
+    }
     if (Type != 4) return;
     // Links: the right ones stay; of the wrong ones only the latest shows.
     int32_t lastWrong = 0, lastAny = 0;
@@ -285,11 +338,14 @@ void ConnectArea::paintEvent(QPaintEvent*) {
         const bool wrong = l.Text2 == QLatin1String("w");
         if (wrong && !(i == lastWrong && i == lastAny)) continue;
         const QRect a = FieldRect(1, l.Long2), b = FieldRect(2, l.Long3);
-        p.setPen(QPen(wrong ? Slot(clrRateWrong) : Slot(clrRateExact).darker(130), 3));
+        // Right links in the scheme's matching line colours, one per left place,
+        // so that crossing lines can be told apart.
+        const int lineSlot = MatchLineSlot(int((std::max(l.Long2, 1) - 1) % 8) + 1);
+        p.setPen(QPen(wrong ? Slot(clrRateWrong) : Slot(lineSlot), 3));
         p.drawLine(QPoint(a.right(), a.center().y()), QPoint(b.left(), b.center().y()));
     }
     if (dragging_) {
-        p.setPen(QPen(Slot(clrGapCurrent).darker(150), 2, Qt::DashLine));
+        p.setPen(QPen(Slot(clrMatchDragLine), 2, Qt::DashLine));
         p.drawLine(dragFrom_, dragTo_);
     }
 }

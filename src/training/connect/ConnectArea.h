@@ -4,6 +4,8 @@
 // drawn between them, and the learner's clicks and drags. It draws what the item
 // and link tables (ConnectRounds.h) hold and reports the learner's actions to the
 // window; it judges nothing itself.
+#include "training/connect/ConnectRounds.h"
+
 #include <QWidget>
 
 #include <cstdint>
@@ -48,7 +50,13 @@ protected:
 
 private:
     int32_t Rows(int16_t side) const;
-    void DrawField(QPainter& p, int16_t side, int32_t place);
+    // The field at a place as it shows (type 1: hidden until revealed).
+    ConField FieldShown(int16_t side, int32_t place, bool& hidden) const;
+    bool HasKey(int16_t side, int32_t place) const;
+    int KeyWidth(const QRect& r) const;
+    // The largest text size (points) at which the field's text fits.
+    double FitSize(int16_t side, int32_t place) const;
+    void DrawField(QPainter& p, int16_t side, int32_t place, double size);
     QPoint dragFrom_;
     QPoint dragTo_;
     int16_t dragSide_ = 0;

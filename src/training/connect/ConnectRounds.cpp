@@ -1,5 +1,6 @@
 #include "training/connect/ConnectRounds.h"
 
+#include "core/MarkupUtils.h"
 #include "core/OptKeys.h"
 #include "core/OptStore.h"
 #include "core/Random.h"
@@ -8,6 +9,7 @@
 #include "training/services/Misspelling.h"
 #include "training/services/PlainText.h"
 #include "training/services/UnitKeys.h"
+#include "vocdb/EntryParser.h"
 
 #include <QHash>
 #include <QSet>
@@ -32,7 +34,8 @@ const ConnectSource* SourceOf(const std::vector<ConnectSource>& sources, int32_t
     return nullptr;
 }
 
-void AddField(int16_t screen, int16_t kind, const QString& text, int32_t place, bool generated, int32_t vocNr) {
+void AddField(int16_t screen, int16_t kind, const QString& text, int32_t place, bool generated, bool given,
+              int32_t vocNr) {
     GrowLinkTable(gConLinkCount + 1);
     ConLinkRec& l = gConLinks[size_t(++gConLinkCount)];
     l = ConLinkRec{};
@@ -40,7 +43,7 @@ void AddField(int16_t screen, int16_t kind, const QString& text, int32_t place, 
     l.Int1 = kind;
     l.Text1 = text;
     l.Long2 = place;
-    l.Text2 = generated ? QStringLiteral("m") : QString();
+    l.Text2 = generated ? QStringLiteral("m") : given ? QStringLiteral("g") : QString();
     l.Long3 = vocNr;
 }
 
@@ -65,6 +68,7 @@ struct Filler {
         QString text;
         bool generated;
         int32_t vocNr;
+        bool given = false;
     };
 
     bool Take(const QString& text) {
@@ -96,22 +100,33 @@ struct Filler {
         }
     }
 
+    // The given wrong alternatives (text, entry) in the order handed in.
+    void FromGiven(std::vector<Made>& out, int32_t count, const std::vector<std::pair<QString, int32_t>>& given) {
+        for (const auto& [text, vocNr] : given) {
+            if (int32_t(out.size()) >= count) break;
+            if (Take(text)) out.push_back({text, false, vocNr, true});
+        }
+    }
+
     void FromEntries(std::vector<Made>& out, int32_t count, int16_t side, const QString& wantCat) {
         if (sources.empty()) return;
-        // A random start and walk through the file; entries of the wanted
-        // categories first, the others in a second pass.
+        // Entries of the wanted categories first, the others in a second pass.
+        // Each pass tries entries at random first, so that the fields are not
+        // neighbours in the file, then walks the file from a random start for
+        // the rest.
         const int32_t n = int32_t(sources.size());
-        const int32_t start = RandomBelow(n);
+        auto consider = [&](const ConnectSource& src, int pass) {
+            if (usedVocs.contains(src.VocNr)) return;
+            if (pass == 0 && src.CatKey != wantCat) return;
+            const QString& text = src.Words[size_t(side)];
+            if (!Take(text)) return;
+            usedVocs.insert(src.VocNr);
+            out.push_back({text, false, src.VocNr});
+        };
         for (int pass = wantCat.isEmpty() ? 1 : 0; pass < 2 && int32_t(out.size()) < count; ++pass) {
-            for (int32_t k = 0; k < n && int32_t(out.size()) < count; ++k) {
-                const ConnectSource& src = sources[size_t((start + k) % n)];
-                if (usedVocs.contains(src.VocNr)) continue;
-                if (pass == 0 && src.CatKey != wantCat) continue;
-                const QString& text = src.Words[size_t(side)];
-                if (!Take(text)) continue;
-                usedVocs.insert(src.VocNr);
-                out.push_back({text, false, src.VocNr});
-            }
+            for (int32_t t = 0; t < 4 * count && int32_t(out.size()) < count; ++t) consider(sources[size_t(RandomBelow(n))], pass);
+            const int32_t start = RandomBelow(n);
+            for (int32_t k = 0; k < n && int32_t(out.size()) < count; ++k) consider(sources[size_t((start + k) % n)], pass);
         }
     }
 };
@@ -127,6 +142,7 @@ ConnectSettings ConnectSettings::FromOptions() {
     s.WrongL = int16_t(s.Type == 4 ? std::clamp<int32_t>(GetOptInt(Opt_ConWrongL), 0, 20 - s.Pairs) : 0);
     s.WrongR = int16_t(s.Type == 1 ? 0 : std::clamp<int32_t>(GetOptInt(Opt_ConWrongR), 0, s.Type == 6 ? 19 : 20 - s.Pairs));
     s.MisGen = GetOptInt(Opt_AltMisGen) != 0;
+    s.UseGiven = s.Type != 1 && GetOptBool(Opt_AltWrong);
     s.Exam = GetOptInt(Opt_UnitMode) == 1;
     s.Lang1 = GetOptStr(Opt_LangName1);
     s.Lang2 = GetOptStr(Opt_LangName2);
@@ -135,9 +151,13 @@ ConnectSettings ConnectSettings::FromOptions() {
     return s;
 }
 
-QString WordsOfSide(const QString& markup) {
+namespace {
+
+// The contents of the main lines of the word section of a side in markup; a
+// text without <wrd> is one line.
+QStringList MainLines(const QString& markup) {
     const qsizetype w = markup.indexOf(QStringLiteral("<wrd>"));
-    if (w < 0) return markup.trimmed();
+    if (w < 0) return {markup};
     const qsizetype wEnd = markup.indexOf(QStringLiteral("</wrd>"), w);
     const QString part = markup.mid(w + 5, wEnd < 0 ? -1 : wEnd - w - 5);
     QStringList lines;
@@ -147,7 +167,21 @@ QString WordsOfSide(const QString& markup) {
         if (open < 0) break;
         qsizetype end = part.indexOf(QStringLiteral("</lin>"), open);
         if (end < 0) end = part.size();
-        QString line = part.mid(open + 5, end - open - 5);
+        lines << part.mid(open + 5, end - open - 5);
+        pos = end + 6;
+    }
+    return lines;
+}
+
+}  // namespace
+
+QString WordsOfSide(const QString& markup) {
+    if (markup.indexOf(QStringLiteral("<wrd>")) < 0) return markup.trimmed();
+    QStringList lines;
+    for (QString line : MainLines(markup)) {
+        // Additional information (alternatives, info texts) and media are not
+        // part of the words a field shows.
+        line = RemoveMedParts(RemoveAddTags(line));
         // Separators (line breaks and the like) are layout, not words.
         for (;;) {
             const qsizetype s = line.indexOf(QStringLiteral("<sep>"));
@@ -156,9 +190,29 @@ QString WordsOfSide(const QString& markup) {
             line.remove(s, e + 6 - s);
         }
         if (!line.trimmed().isEmpty()) lines << line.trimmed();
-        pos = end + 6;
     }
     return lines.join(QStringLiteral("; "));
+}
+
+QStringList WrongOfSide(const QString& markup) {
+    QStringList out;
+    for (const QString& line : MainLines(markup)) {
+        // Only the line's own additional information: a gap's alternatives
+        // stand for the gap, not for the whole words.
+        const QString own = RemovePartsFromStart(line, QLatin1String("<gap"), QLatin1String("</gap>"));
+        for (qsizetype a = own.indexOf(QStringLiteral("<add>")); a >= 0; a = own.indexOf(QStringLiteral("<add>"), a + 5)) {
+            const qsizetype aEnd = own.indexOf(QStringLiteral("</add>"), a);
+            const QString add = own.mid(a + 5, aEnd < 0 ? -1 : aEnd - a - 5);
+            for (qsizetype k = add.indexOf(QStringLiteral("<wro>")); k >= 0; k = add.indexOf(QStringLiteral("<wro>"), k + 5)) {
+                const qsizetype kEnd = add.indexOf(QStringLiteral("</wro>"), k);
+                if (kEnd < 0) break;
+                const QString text = RemoveMedParts(RemoveLeadSep(add.mid(k + 5, kEnd - k - 5))).trimmed();
+                if (!FieldPlain(text).isEmpty() && !out.contains(text)) out << text;
+            }
+            if (aEnd < 0) break;
+        }
+    }
+    return out;
 }
 
 QString FieldPlain(const QString& markup) { return MakePlainText(markup, false).simplified(); }
@@ -216,6 +270,8 @@ void BuildScreen(const ConnectSettings& s, const std::vector<ConnectSource>& sou
     }
     Filler leftFill{s, sources, {}, {}}, rightFill{s, sources, {}, {}};
     std::vector<std::pair<QString, int16_t>> answers;
+    // The given wrong alternatives of the screen's entries: shown sides, answers.
+    std::vector<std::pair<QString, int32_t>> givenL, givenR;
     for (int32_t k = 0; k < count; ++k) {
         ConItemRec& c = Item(items[size_t(k)]);
         c.Ints[kConScreen] = screen;
@@ -228,6 +284,11 @@ void BuildScreen(const ConnectSettings& s, const std::vector<ConnectSource>& sou
         if (row >= 1 && row < int32_t(gUnitList.size())) {
             leftFill.usedVocs.insert(gUnitList[size_t(row)].VocNr);
             rightFill.usedVocs.insert(gUnitList[size_t(row)].VocNr);
+            if (s.UseGiven && s.Type != 1)
+                if (const ConnectSource* src = SourceOf(sources, gUnitList[size_t(row)].VocNr)) {
+                    for (const QString& w : src->Wrong[size_t(c.Ints[kConSide])]) givenL.push_back({w, src->VocNr});
+                    for (const QString& w : src->Wrong[size_t(3 - c.Ints[kConSide])]) givenR.push_back({w, src->VocNr});
+                }
         }
         answers.push_back({c.Texts[1], int16_t(3 - c.Ints[kConSide])});
     }
@@ -240,16 +301,22 @@ void BuildScreen(const ConnectSettings& s, const std::vector<ConnectSource>& sou
         if (row >= 1 && row < int32_t(gUnitList.size()))
             if (const ConnectSource* src = SourceOf(sources, gUnitList[size_t(row)].VocNr)) cat = src->CatKey;
     }
-    auto fill = [&](Filler& f, int32_t wanted, int16_t side, bool misspell) {
+    // More given alternatives than places: a random choice among them.
+    Shuffle(givenL);
+    Shuffle(givenR);
+    auto fill = [&](Filler& f, int32_t wanted, int16_t side, bool misspell,
+                    const std::vector<std::pair<QString, int32_t>>& given) {
         std::vector<Filler::Made> made;
+        f.FromGiven(made, wanted, given);
         if (misspell) f.FromMisspellings(made, wanted, answers);
         f.FromEntries(made, wanted, side, cat);
         return made;
     };
-    const auto leftMade = fill(leftFill, wrongL, leftSide, false);
-    const auto rightMade = fill(rightFill, wrongR, int16_t(3 - leftSide), s.MisGen);
+    const auto leftMade = fill(leftFill, wrongL, leftSide, false, givenL);
+    const auto rightMade = fill(rightFill, wrongR, int16_t(3 - leftSide), s.MisGen, givenR);
     for (size_t k = 0; k < leftMade.size(); ++k)
-        AddField(screen, kConFieldLeft, leftMade[k].text, left[size_t(count) + k], leftMade[k].generated, leftMade[k].vocNr);
+        AddField(screen, kConFieldLeft, leftMade[k].text, left[size_t(count) + k], leftMade[k].generated, leftMade[k].given,
+                 leftMade[k].vocNr);
     // Too few texts: the places of the right side close up behind the answers.
     std::vector<int32_t> rightPlaces(right.begin() + count, right.end());
     if (rightMade.size() < rightPlaces.size()) {
@@ -262,7 +329,8 @@ void BuildScreen(const ConnectSettings& s, const std::vector<ConnectSource>& sou
     }
     if (s.Type == 1) return;
     for (size_t k = 0; k < rightMade.size(); ++k)
-        AddField(screen, kConFieldRight, rightMade[k].text, rightPlaces[k], rightMade[k].generated, rightMade[k].vocNr);
+        AddField(screen, kConFieldRight, rightMade[k].text, rightPlaces[k], rightMade[k].generated, rightMade[k].given,
+                 rightMade[k].vocNr);
     if (leftMade.size() < size_t(wrongL)) {
         // Left places close up the same way.
         const int32_t total = count + int32_t(leftMade.size());
@@ -278,8 +346,9 @@ void BuildScreen(const ConnectSettings& s, const std::vector<ConnectSource>& sou
     }
 }
 
-std::vector<int32_t> NextQueueRows(int16_t pairs, const std::function<void()>& drawn) {
-    std::vector<int32_t> rows;
+std::vector<int32_t> NextQueueRows(int16_t pairs, const std::function<void()>& drawn,
+                                   const std::vector<int32_t>& avoid) {
+    std::vector<int32_t> rows, held;
     int32_t length = std::max<int32_t>(GetOptLong(Opt_UnitQueueLen), 0);
     GrowUnitQueue(length + pairs + 10);
     CompactQueue(gUnitQueue, length);
@@ -313,9 +382,14 @@ std::vector<int32_t> NextQueueRows(int16_t pairs, const std::function<void()>& d
             if (drawn) drawn();
         }
         const int32_t row = gUnitQueue[size_t(p)];
-        if (std::find(rows.begin(), rows.end(), row) == rows.end()) rows.push_back(row);
+        auto& to = std::find(avoid.begin(), avoid.end(), row) == avoid.end() ? rows : held;
+        if (std::find(to.begin(), to.end(), row) == to.end()) to.push_back(row);
         ++p;
     }
+    // As in the query window an entry is not asked twice in a row: the rows of
+    // the screen before come again only when nothing else is left.
+    for (int32_t row : held)
+        if (int32_t(rows.size()) < pairs) rows.push_back(row);
     SetOptLong(Opt_UnitQueueLen, length);
     return rows;
 }

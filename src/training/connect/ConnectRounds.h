@@ -31,8 +31,9 @@
 //          wrong alternative), 3 a drawn link
 //   Text1  the field's text (entry markup); "" for a link
 //   Long2  the field's place on its side; for a link the left place
-//   Text2  "m" when the misspelling generator made the field, "" when it is the
-//          text of another entry; for a link "r" right or "w" wrong
+//   Text2  "m" when the misspelling generator made the field, "g" when it is a
+//          wrong alternative given in the markup of an entry of the screen, ""
+//          when it is the text of another entry; for a link "r" right or "w" wrong
 //   Long3  the entry the field was taken from (0 generated); for a link the right
 //          place
 //
@@ -42,7 +43,10 @@
 // fields without partner are taken from other entries of the vocabulary file
 // (type 6 prefers entries of the same categories, Opt_CatMatch) or, with
 // Opt_AltMisGen, made by the misspelling generator from the screen's answers; a
-// field never repeats a text of its side. In a learning lesson of types 4 and 6
+// field never repeats a text of its side. With Opt_AltWrong the wrong alternatives
+// given in the entries' markup (<wro> pages of a main word line) come first: the
+// answers' ones on the right (type 6 those of the asked entry), the shown sides'
+// ones on the left; the rest comes from the source chosen above. In a learning lesson of types 4 and 6
 // the screen takes the rows that the query queue holds next (drawing from the
 // stock as the query window does), so that the box delays of the learning system
 // decide when an entry comes again; in an exam and in viewing every item has its
@@ -55,6 +59,7 @@
 #include "training/services/LessonRecords.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -70,6 +75,7 @@ enum ConLinkKind : int16_t { kConFieldLeft = 1, kConFieldRight = 2, kConLink = 3
 struct ConnectSource {
     int32_t VocNr = 0;
     std::array<QString, 3> Words;  // 1, 2: the words of each side (markup)
+    std::array<QStringList, 3> Wrong;  // 1, 2: the wrong alternatives given on each side
     QString CatKey;                 // its values in the preferred categories
 };
 
@@ -80,6 +86,7 @@ struct ConnectSettings {
     int16_t WrongL = 0;   // fields without partner on the left
     int16_t WrongR = 0;   // on the right; type 6 the wrong alternatives
     bool MisGen = false;  // generated misspellings instead of other entries
+    bool UseGiven = false;  // the entries' given wrong alternatives first
     bool Exam = false;
     QString Lang1, Lang2; // language names for the misspelling generator
     int16_t MisMin = 1, MisMax = 2;
@@ -90,6 +97,10 @@ struct ConnectSettings {
 // The words part of an entry side in markup: the contents of the main lines of
 // <wrd>, joined by "; ". A text without <wrd> is taken whole.
 QString WordsOfSide(const QString& markup);
+// The wrong alternatives given in the additional information of the main word
+// lines of an entry side (its <wro> pages, without separator and media), each
+// once; a gap's own alternatives are not among them.
+QStringList WrongOfSide(const QString& markup);
 // The plain text a field shows, for comparing.
 QString FieldPlain(const QString& markup);
 
@@ -111,7 +122,10 @@ void BuildScreen(const ConnectSettings& s, const std::vector<ConnectSource>& sou
 // Learning lesson of types 4 and 6: the next rows from the query queue (drawing
 // from the stock into box 1 when a place is empty), up to `pairs` distinct rows;
 // `drawn` is called for each row drawn from the stock (the chart's card move).
-std::vector<int32_t> NextQueueRows(int16_t pairs, const std::function<void()>& drawn = {});
+// The rows in `avoid` (those of the screen before) are taken last, only when the
+// queue and the stock hold too few others.
+std::vector<int32_t> NextQueueRows(int16_t pairs, const std::function<void()>& drawn = {},
+                                   const std::vector<int32_t>& avoid = {});
 
 // The item of a lesson row (0 none).
 int32_t ItemOfRow(int32_t row);

@@ -14,6 +14,7 @@
 #include "lesson/SysRec.h"
 #include "lesson/frmPause.h"
 #include "mainwin/MainGlobals.h"
+#include "mainwin/frmTest.h"
 #include "mainwin/mdiFrame.h"
 #include "platform/PictureBox.h"
 #include "platform/RunTimeError.h"
@@ -25,6 +26,7 @@
 #include "training/connect/ConnectArea.h"
 #include "training/connect/ConnectJudge.h"
 #include "training/query/QueryLessonEnd.h"
+#include "training/query/QueryOptions.h"
 #include "training/query/QueryTiming.h"
 #include "training/services/ExamClock.h"
 #include "training/services/InfoPanel.h"
@@ -75,6 +77,10 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
 }
 
 bool ExamMode() { return GetOptInt(Opt_UnitMode) == 1; }
+// Viewing is started in the exam mode (it has no learning system to choose), but
+// it is no exam to the learner: no evaluation button, and it ends when every
+// pair is marked.
+bool ExamLesson() { return ExamMode() && GetOptInt(Opt_TrainingType) != 1; }
 
 // Names of the category columns of the preferred categories ("A/B/").
 QStringList CatColumns() {
@@ -255,6 +261,14 @@ void frmConnect::Form_Activate() {
         settingUp_ = false;
         SetMouseNormal();
         setFocus();
+        // A dialog that opened the lesson (continuing a saved one) gives the
+        // focus back to its own window when it closes: take it once more after.
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible() && !Ending) {
+                activateWindow();
+                setFocus();
+            }
+        });
     } catch (const RunTimeError& e) {
         settingUp_ = false;
         ReportError(0, e.number(), QStringLiteral("frmConnect.Form_Activate"), QString());
@@ -278,8 +292,11 @@ void frmConnect::LoadSources() {
         ConnectSource s;
         const DbValue nr = rs.Value(iNr);
         s.VocNr = nr.isNumber() ? int32_t(nr.asDouble()) : 0;
-        s.Words[1] = WordsOfSide(NullToStr(rs.Value(i1)));
-        s.Words[2] = WordsOfSide(NullToStr(rs.Value(i2)));
+        for (int side : {1, 2}) {
+            const QString markup = NullToStr(rs.Value(side == 1 ? i1 : i2));
+            s.Words[size_t(side)] = WordsOfSide(markup);
+            if (Settings.UseGiven) s.Wrong[size_t(side)] = WrongOfSide(markup);
+        }
         for (int c : cats) s.CatKey += NullToStr(rs.Value(c)) + QLatin1Char('/');
         Sources.push_back(std::move(s));
         rs.MoveNext();
@@ -340,7 +357,7 @@ void frmConnect::StartLesson(bool resumed) {
     SetOptLong(Opt_UnitSessionTime, int32_t(SecondsOfDay()));
     if (timeTest) tmrExam->start();
     else tmrExam->stop();
-    cmdExamEval->setVisible(exam && GetOptBool(Opt_UnitIsTest));
+    cmdExamEval->setVisible(ExamLesson() && GetOptBool(Opt_UnitIsTest));
     Positions();
     if (gSkipRequest) {
         mnuCancel_Click();
@@ -356,9 +373,10 @@ void frmConnect::StartLesson(bool resumed) {
 
 void frmConnect::NextLearningScreen() {
     if (Ending) return;
-    const std::vector<int32_t> rows = NextQueueRows(Settings.Pairs, [this] {
-        if (picBox->isVisible()) AnimateCardMove(0, picBox, 0, 1, 1, false);
-    });
+    std::vector<int32_t> lastRows;
+    for (int32_t i : ItemsOfScreen(CurrentScreen())) lastRows.push_back(gConItems[size_t(i)].Longs[kConRow]);
+    const std::vector<int32_t> rows = NextQueueRows(
+        Settings.Pairs, [this] { if (picBox->isVisible()) AnimateCardMove(0, picBox, 0, 1, 1, false); }, lastRows);
     std::vector<int32_t> items;
     for (int32_t row : rows)
         if (const int32_t i = ItemOfRow(row)) items.push_back(i);
@@ -408,17 +426,38 @@ void frmConnect::DrawPanel() {
 void frmConnect::UpdateInfo() {
     const bool exam = ExamMode();
     const bool test = GetOptBool(Opt_UnitIsTest);
+    // Per row its caption and the picture that stands for it when the info lines
+    // are captioned by pictures (the query window's pictures of the same rows).
     std::array<QString, 6> captions;
+    std::array<int, 6> picture{};
     captions[1] = QStringLiteral("Bearbeitet");
-    if (!(exam && test)) captions[2] = QStringLiteral("Punkte");
-    if (gInfoRowRest) captions[size_t(gInfoRowRest)] = QStringLiteral("Restzeit");
-    if (gInfoRowTempo) captions[size_t(gInfoRowTempo)] = QStringLiteral("Arbeitstempo");
+    if (!(exam && test)) {
+        captions[2] = QStringLiteral("Punkte");
+        picture[2] = 1;
+    }
+    if (gInfoRowRest) {
+        captions[size_t(gInfoRowRest)] = QStringLiteral("Restzeit");
+        picture[size_t(gInfoRowRest)] = 3;
+    }
+    if (gInfoRowTempo) {
+        captions[size_t(gInfoRowTempo)] = QStringLiteral("Arbeitstempo");
+        picture[size_t(gInfoRowTempo)] = 4;
+    }
+    const bool symbols = GetOptBool(Opt_InfoSymbols);
     for (int row = 1; row <= 5; ++row) {
         const bool on = !captions[size_t(row)].isEmpty();
-        lblInfoCapt[size_t(row)]->setText(on ? LocText(captions[size_t(row)]) + QLatin1Char(':') : QString());
-        for (QLabel* l : {lblInfoCapt[size_t(row)], lblInfo[size_t(row)], lblLinInfoHor[size_t(row)],
-                          lblLinInfoVert[size_t(row)]})
+        const QString text = on ? LocText(captions[size_t(row)]) : QString();
+        lblInfoCapt[size_t(row)]->setText(on ? text + QLatin1Char(':') : QString());
+        if (on && symbols) imgInfoCapt[size_t(row)]->setPixmap(frmTest::Default().imgInfo[size_t(picture[size_t(row)])]);
+        imgInfoCapt[size_t(row)]->setToolTip(text);
+        lblInfo[size_t(row)]->setToolTip(text);
+        for (QLabel* l : {lblInfo[size_t(row)], lblLinInfoHor[size_t(row)], lblLinInfoVert[size_t(row)]})
             l->setVisible(on);
+        lblInfoCapt[size_t(row)]->setVisible(on && !symbols);
+        imgInfoCapt[size_t(row)]->setVisible(on && symbols);
+        // The caption stands above the row's background, which is laid over it.
+        lblInfoCapt[size_t(row)]->raise();
+        imgInfoCapt[size_t(row)]->raise();
     }
     ShowUnitProgress(0, lblInfo[1]);
     if (!captions[2].isEmpty()) ShowCountLabel(lblInfo[2], GetOptLong(Opt_UnitPoints));
@@ -431,7 +470,7 @@ void frmConnect::UpdateInfo() {
 
 void frmConnect::UpdateButtons() {
     const int16_t type = Settings.Type;
-    const bool exam = ExamMode();
+    const bool exam = ExamLesson();
     const int16_t screen = CurrentScreen();
     const bool done = ScreenDone(screen);
     cmdKnown->setVisible(type == 1);
@@ -498,7 +537,7 @@ void frmConnect::AfterJudgement(const ConJudgeResult& r) {
                 if (!Ending && CurrentScreen() == screen && isVisible()) NextLearningScreen();
             });
         }
-    } else if (FixedScreens() && !ExamMode() && ConLessonDone()) {
+    } else if (FixedScreens() && !ExamLesson() && ConLessonDone()) {
         cmdNext->setEnabled(true);
     }
 }
@@ -538,7 +577,12 @@ void frmConnect::cmdNext_Click() {
         return;
     }
     if (screen < LastScreen()) ShowScreen(int16_t(screen + 1));
-    else if (!ExamMode() && ConLessonDone()) mnuCancel_Click();
+    else if (!ExamLesson() && ConLessonDone()) {
+        // Viewing run in the exam mode: its marks become the rows' results, as
+        // an evaluated exam's, so the lesson is done and not offered for saving.
+        if (ExamMode() && GetOptBool(Opt_UnitIsTest)) EvaluateConExam();
+        mnuCancel_Click();
+    }
 }
 
 void frmConnect::cmdPrev_Click() {
@@ -557,7 +601,7 @@ void frmConnect::picBox_Click(int x, int y) {
 }
 
 void frmConnect::cmdExamEval_Click() {
-    if (!ExamMode() || !GetOptBool(Opt_UnitIsTest)) return;
+    if (!ExamLesson() || !GetOptBool(Opt_UnitIsTest)) return;
     tmrExam->stop();
     EvaluateConExam();
     cmdExamEval->hide();

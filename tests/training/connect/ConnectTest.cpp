@@ -161,6 +161,97 @@ TEST_F(ConnectTest, MultipleChoicePrefersAlternativesOfTheSameCategories) {
         EXPECT_EQ(sources[size_t(gConLinks[size_t(i)].Long3 - 101)].CatKey, cat);
 }
 
+// The words and the given wrong alternatives of an entry side in its markup.
+TEST(ConnectMarkupTest, WordsLeaveOutAdditionsAndWrongAlternativesAreReadFromThem) {
+    struct Case {
+        const char* markup;
+        const char* words;
+        QStringList wrong;
+    };
+    const Case cases[] = {
+        {"Haus\r\n<ent><wrd><lin>Haus<add><rig>Gebäude</rig><wro>Maus</wro><wro><sep>, </sep>Laus</wro>"
+         "<inf>Wohnung</inf></add></lin></wrd></ent>",
+         "Haus", {"Maus", "Laus"}},
+        // Two word lines: each line's alternatives; media and separators dropped,
+        // style tags kept; a repeated alternative once.
+        {"<ent><wrd><lin><sty 1>amo<add><wro><sty 1>amor<med><aud>a.wav</aud></med></wro></add></lin>"
+         "<lin><sep>, </sep>amare<add><wro>amor</wro><wro>ama</wro></add></lin></wrd>"
+         "<phr><lin>amo te<add><wro>odi</wro></add></lin></phr></ent>",
+         "<sty 1>amo; amare", {"<sty 1>amor", "amor", "ama"}},
+        // A gap's alternatives stand for the gap only; comment lines do not count.
+        {"<ent><wrd><lin>ama<gap>re<add><wro>ri</wro></add></gap></lin><lin.c>Verb<add><wro>x</wro></add></lin>"
+         "</wrd></ent>",
+         "ama<gap>re</gap>", {}},
+        {"<ent><wrd><lin>leer<add><wro><sep>, </sep> </wro></add></lin></wrd></ent>", "leer", {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WordsOfSide(QString::fromUtf8(c.markup)), QString::fromUtf8(c.words)) << c.markup;
+        EXPECT_EQ(WrongOfSide(QString::fromUtf8(c.markup)), c.wrong) << c.markup;
+    }
+}
+
+// With Opt_AltWrong the entries' own wrong alternatives come first, the rest from
+// the chosen source; without it they are never shown.
+TEST_F(ConnectTest, GivenWrongAlternativesComeFirstWhenTheOptionAsks) {
+    // Every entry gives one wrong alternative of its shown side and two of its
+    // answer; the first of the answer's repeats the answer itself (never offered).
+    for (int i = 1; i <= kEntries; ++i) {
+        ConnectSource& c = sources[size_t(i - 1)];
+        c.Wrong[1] = QStringList{QStringLiteral("lat%1w").arg(i)};
+        c.Wrong[2] = QStringList{QStringLiteral("deu%1").arg(i), QStringLiteral("deu%1w").arg(i),
+                                 QStringLiteral("deu%1v").arg(i)};
+    }
+    auto fieldsOf = [](int16_t screen, int16_t kind) {
+        std::vector<ConLinkRec> out;
+        for (int32_t i = 1; i <= gConLinkCount; ++i)
+            if (gConLinks[size_t(i)].Long1 == screen && gConLinks[size_t(i)].Int1 == kind) out.push_back(gConLinks[size_t(i)]);
+        return out;
+    };
+    for (const bool use : {true, false}) {
+        // Multiple choice, four wrong alternatives: the asked entry's two, then two
+        // other entries.
+        Lesson(6, 0, 12, 1, 0, 4);
+        SetOptBool(Opt_AltWrong, use);
+        settings = ConnectSettings::FromOptions();
+        const int16_t mc = LearningScreen();
+        const int32_t vocNr = gUnitList[size_t(gConItems[size_t(ItemsOfScreen(mc)[0])].Longs[kConRow])].VocNr;
+        const std::vector<ConLinkRec> alts = fieldsOf(mc, kConFieldRight);
+        ASSERT_EQ(alts.size(), 4u);
+        int given = 0;
+        for (const ConLinkRec& l : alts) {
+            EXPECT_NE(l.Text1, QStringLiteral("deu%1").arg(vocNr - 100)) << "the answer as a wrong alternative";
+            if (l.Text2 == QLatin1String("g")) {
+                ++given;
+                EXPECT_EQ(l.Long3, vocNr);
+                EXPECT_TRUE(l.Text1.startsWith(QStringLiteral("deu%1").arg(vocNr - 100))) << l.Text1.toStdString();
+            } else {
+                EXPECT_TRUE(l.Text2.isEmpty());
+                EXPECT_NE(l.Long3, vocNr);
+            }
+        }
+        EXPECT_EQ(given, use ? 2 : 0);
+
+        // Matching, 5 pairs with 2 and 3 unpaired fields: all given ones of the
+        // screen's own entries, on each side the side's alternatives.
+        Lesson(4, 0, 30, 5, 2, 3);
+        SetOptBool(Opt_AltWrong, use);
+        settings = ConnectSettings::FromOptions();
+        const int16_t screen = LearningScreen();
+        QSet<int32_t> onScreen;
+        for (int32_t i : ItemsOfScreen(screen)) onScreen.insert(gUnitList[size_t(gConItems[size_t(i)].Longs[kConRow])].VocNr);
+        for (const int16_t kind : {kConFieldLeft, kConFieldRight}) {
+            const std::vector<ConLinkRec> fields = fieldsOf(screen, kind);
+            ASSERT_EQ(fields.size(), kind == kConFieldLeft ? 2u : 3u);
+            for (const ConLinkRec& l : fields) {
+                EXPECT_EQ(l.Text2 == QLatin1String("g"), use);
+                EXPECT_EQ(onScreen.contains(l.Long3), use);
+                EXPECT_EQ(l.Text1.endsWith(QLatin1Char('w')) || l.Text1.endsWith(QLatin1Char('v')), use);
+                EXPECT_TRUE(l.Text1.startsWith(kind == kConFieldLeft ? QStringLiteral("lat") : QStringLiteral("deu")));
+            }
+        }
+    }
+}
+
 // The first link judges the item and books it; later links only finish the pair.
 TEST_F(ConnectTest, FirstLinkJudgesAndBooksByTheBoxRules) {
     struct Case {
@@ -317,6 +408,21 @@ TEST_F(ConnectTest, FieldAreaLinksByClicksAndKeysAndPicksByKeyLetter) {
     PickAlternative(mc, right);
     EXPECT_TRUE(ScreenDone(mc));
     EXPECT_EQ(gConItems[size_t(item)].Score, 0);
+}
+
+// An entry of the screen before comes again at once only when nothing else is left.
+TEST_F(ConnectTest, NextScreenAvoidsTheRowsOfTheScreenBefore) {
+    Lesson(6, 0, 2, 1, 0, 1);
+    const std::vector<int32_t> first = NextQueueRows(1);
+    ASSERT_EQ(first, std::vector<int32_t>{1});
+    // Row 1 still in slot 1 (booked with no delay left): the stock gives row 2.
+    EXPECT_EQ(NextQueueRows(1, {}, first), std::vector<int32_t>{2});
+    // Stock used up: the queue's other row first, the avoided one when alone.
+    EXPECT_EQ(NextQueueRows(1, {}, {2}), std::vector<int32_t>{1});
+    gUnitQueue[2] = 0;
+    SetOptLong(Opt_UnitQueueLen, 1);
+    EXPECT_EQ(NextQueueRows(1, {}, {1}), std::vector<int32_t>{1});
+    EXPECT_EQ(GetOptLong(Opt_UnitDrawn), 2);
 }
 
 TEST_F(ConnectTest, LessonRunsToItsEndByTheLearningSystem) {

@@ -10,11 +10,15 @@
 #include "core/Random.h"
 #include "core/SettingsFiles.h"
 #include "lesson/SysRec.h"
+#include "platform/Dialogs.h"
+#include "training/query/QueryOptions.h"
 #include "training/services/LessonClock.h"
 #include "training/services/LessonRecords.h"
 #include "training/services/UnitKeys.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -128,6 +132,39 @@ TEST(ConnectWindowTest, MultipleChoicePicksByKeyAndViewingMarks) {
     EXPECT_EQ(gConItems[size_t(items[1])].Longs[kConState], kConWrongLinked);
     Save(w, "viewing.png");
     w.hide();
+    ReleaseLessonClock();
+}
+
+// Viewing is started in the exam mode by the lesson start: it shows no evaluation
+// button, and marking every pair then "Nächstes" ends it with the marks as the
+// rows' results. The info rows show their captions, as pictures when asked.
+TEST(ConnectWindowTest, ViewingInExamModeEndsWhenEveryPairIsMarked) {
+    HoldLessonClock(46000, 36000);
+    DialogSeam::SetTestMode(true);
+    for (const bool symbols : {false, true}) {
+        StartLesson(1, 1);
+        SetOptBool(Opt_InfoSymbols, symbols);
+        frmConnect& w = frmConnect::Default();
+        w.ShowScreen(w.CurrentScreen());
+        EXPECT_FALSE(w.cmdExamEval->isVisibleTo(&w));
+        EXPECT_EQ(w.lblInfoCapt[1]->isVisibleTo(&w), !symbols);
+        EXPECT_EQ(w.imgInfoCapt[1]->isVisibleTo(&w), symbols);
+        EXPECT_EQ(w.lblInfoCapt[1]->text(), QStringLiteral("Bearbeitet:"));
+    }
+    frmConnect& w = frmConnect::Default();
+    for (int k = 0; k < 10; ++k) {
+        QTest::keyClick(&w, k % 3 ? Qt::Key_J : Qt::Key_N);
+        if (FirstOpenItem(w.CurrentScreen()) == 0 && k < 9) w.cmdNext_Click();
+    }
+    ASSERT_TRUE(ConLessonDone());
+    ASSERT_TRUE(w.cmdNext->isEnabled());
+    w.cmdNext_Click();
+    EXPECT_FALSE(GetOptBool(Opt_UnitIsTest));
+    EXPECT_FALSE(w.isVisible());
+    // Rows take their marks: known ones passed.
+    EXPECT_EQ(gUnitList[1].Box, 0) << "the first pair was marked not known";
+    EXPECT_EQ(gUnitList[2].Box, 100);
+    DialogSeam::SetTestMode(false);
     ReleaseLessonClock();
 }
 
