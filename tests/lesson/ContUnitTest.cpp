@@ -277,7 +277,8 @@ TEST_F(ContUnit, ChosenQueryLessonResumesInTheQueryWindow) {
     EXPECT_EQ(gUnitList[3].VocNr, 3);
     // It goes on from the saved position: two entries had been drawn, a new lesson starts at none.
     EXPECT_GE(GetOptLong(Opt_UnitDrawn), 2);
-    EXPECT_EQ(GetOptInt(Opt_UnitSaved), 0);
+    // The autosave stamp lies two days back, so the first entry shown saves the lesson at once.
+    EXPECT_EQ(GetOptInt(Opt_UnitSaved), 1);
     EXPECT_TRUE(q.EntryShown);
     EXPECT_EQ(gSelShownCount, 3);
     EXPECT_EQ(gStatusTrain, "Trainieren");
