@@ -31,7 +31,7 @@
 #include <vector>
 
 class QueryWindowFixture : public VocFileFixture {
-protected:
+public:
     // One entry of the lesson: its two sides as entry markup and its lesson row.
     struct Entry {
         QString question, answer;
@@ -40,6 +40,7 @@ protected:
         QString quSentMask = QString(), anSentMask = QString();
     };
 
+protected:
     void SetUp() override {
         VocFileFixture::SetUp();
         MediaSeam::SetSilentDevices(true);
