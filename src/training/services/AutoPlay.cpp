@@ -6,6 +6,19 @@
 
 #include "render/RunRec.h"
 
+namespace {
+// Whether media set `set` of a text slot links a picture, video, text or sound.
+// The composer numbers every part of a line, also one without links, so a set
+// number alone does not mean there is anything to play.
+bool SetHasMedia(int32_t textSlot, int32_t set) {
+    for (int16_t kind : {kMedSound, kMedPicture, kMedVideo, kMedText}) {
+        const auto& files = gSlotMedia[size_t(textSlot)][size_t(kind)];
+        if (set < int32_t(files.size()) && !files[size_t(set)].trimmed().isEmpty()) return true;
+    }
+    return false;
+}
+}  // namespace
+
 void AutoPlayMed(int16_t sideFlag, int32_t slot, int32_t textSlot) {
     if (slot < 0 || slot >= kTextBoxSlots) return;
     const TextBoxRec& b = gTextBoxes[size_t(slot)];
@@ -31,7 +44,7 @@ int32_t AutoPlayPartMed(int16_t sideFlag, int32_t slot, int32_t textSlot, int16_
         const bool inSection = section == 0 ? run.lineNo >= 1 && run.lineNo <= words
                                : section == 1 ? run.lineNo > words
                                               : true;
-        if (!inSection || run.mediaSet < 1) continue;
+        if (!inSection || run.mediaSet < 1 || !SetHasMedia(textSlot, run.mediaSet)) continue;
         if (section != 2 && ColLineNo(textSlot, run.lineNo) != position) continue;
         PlayMedByOpt(sideFlag, int16_t(textSlot), -1, run.mediaSet, gTextBoxes[size_t(slot)].Side);
         return 0;

@@ -1,0 +1,157 @@
+#pragma once
+// The query window offscreen on a real vocabulary file with entries of the test's
+// own, a lesson of those entries, and silent media devices with a media folder in
+// the program folder (sound and picture files written by the test).
+#include "core/OptStore.h"
+#include "core/Random.h"
+#include "core/SettingsFileLoaders.h"
+#include "core/ShortInfo.h"
+#include "lesson/SysRec.h"
+#include "mainwin/FormRegistry.h"
+#include "mainwin/MainGlobals.h"
+#include "mainwin/frmTest.h"
+#include "mainwin/mdiFrame.h"
+#include "media/frmMedShow.h"
+#include "platform/media/MMControl.h"
+#include "platform/media/WavFile.h"
+#include "training/query/QueryOptions.h"
+#include "training/query/frmAbfrage.h"
+#include "training/services/LessonRecords.h"
+#include "training/services/TrainCaption.h"
+#include "training/services/UnitKeys.h"
+#include "vocdb/FieldNames.h"
+#include "vocdb/VocFileFixture.h"
+#include "vocdb/VocSchema.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QTimer>
+
+#include <utility>
+#include <vector>
+
+class QueryWindowFixture : public VocFileFixture {
+public:
+    // One entry of the lesson: its two sides as entry markup and its lesson row.
+    struct Entry {
+        QString question, answer;
+        int16_t isForms = 0;
+        QString quWordMask = QStringLiteral("3"), anWordMask = QStringLiteral("3");
+        QString quSentMask = QString(), anSentMask = QString();
+    };
+
+protected:
+    void SetUp() override {
+        VocFileFixture::SetUp();
+        MediaSeam::SetSilentDevices(true);
+        LoadOptTrain(false, prg_.file("Data/Def/OptTrain-A.dat"));
+        SetOptBool(Opt_ShowChapter, false);
+        SetOptBool(kOptHintOff, true);
+        MakeOpenFile();
+        // Media of every kind come from one folder of the program folder (the
+        // file's own settings are loaded with it, so they are set after).
+        for (int k = 0; k < 4; ++k) SetOptStr(35020 + k, prg_.file("Medien/"));
+        for (int k = 1; k <= 3; ++k) SetOptInt(72108 + k, 0);
+        SetOptSng(74007, 0);
+        // A missing file fails the test instead of waiting on the missing-media window.
+        gMedNotFoundOff = true;
+        Device().Command("close");
+    }
+    void TearDown() override {
+        if (frmAbfrage::Exists()) {
+            frmAbfrage::Default().Ending = true;
+            frmAbfrage::Default().hide();
+        }
+        frmTest::Default().tmrMedia->stop();
+        frmTest::Default().tmrMedia->setProperty("Tag", QString());
+        Device().Command("close");
+        if (frmMedShow::Exists()) frmMedShow::Default().hide();
+        gQueryHooks = QueryHooks();
+        if (gVocRs.IsOpen()) gVocRs.Close();
+        MediaSeam::SetSilentDevices(false);
+        VocFileFixture::TearDown();
+    }
+
+    // Writes the entries into the file and starts a lesson of them (training type
+    // 3 query or 5 dictation), a learning system of 5 boxes, all in the stock.
+    void StartLesson(int16_t type, const std::vector<Entry>& entries) {
+        if (frmAbfrage::Exists()) frmAbfrage::Default().Ending = true;
+        if (gVocRs.IsOpen()) gVocRs.Close();
+        const QStringList cols = gVocDb.FieldNames(kVocTable);
+        DbRecordset rs = gVocDb.OpenTable(kVocTable);
+        int32_t first = 0;
+        for (const Entry& e : entries) {
+            rs.AddNew();
+            rs.SetValue(cols[0], DbValue(e.question));
+            rs.SetValue(cols[1], DbValue(e.answer));
+            rs.Update();
+            ++added_;
+            if (first == 0) first = added_;
+        }
+        rs.Close();
+        SetOptStr(Opt_LangName1, cols[0]);
+        SetOptStr(Opt_LangName2, cols[1]);
+        gVocRs = gVocDb.OpenTable(kVocTable);
+        gVocRs.SetIndex(gKeyField);
+
+        const int32_t n = int32_t(entries.size());
+        GroupReset(2);
+        SetOptInt(Opt_TrainingType, type);
+        SetOptInt(Opt_UnitMode, 0);
+        SetOptLong(Opt_UnitCount, n);
+        SetOptLong(Opt_UnitCount2, n);
+        GrowUnitList(n + 10);
+        GrowUnitQueue(50);
+        for (int32_t i = 1; i <= n; ++i) {
+            const Entry& src = entries[size_t(i - 1)];
+            UnitEntry& e = gUnitList[size_t(i)];
+            e = gEmptyEntry;
+            e.VocNr = first + i - 1;
+            e.PartKind = 1;
+            e.IsForms = src.isForms;
+            e.QuWordMask = src.quWordMask;
+            e.AnWordMask = src.anWordMask;
+            e.QuSentMask = src.quSentMask;
+            e.AnSentMask = src.anSentMask;
+        }
+        gUnitSys[0].BoxCount = 5;
+        for (auto& row : gBoxCount) row.fill(0);
+        gUnitNew = true;
+        gUnitResumed = false;
+        Randomize(11);
+    }
+
+    // Shows the window the way the lesson start does, loaded by its name (the media
+    // services find it so) inside the main window; the first entry is asked.
+    frmAbfrage& Show(int width = 1280, int height = 900) {
+        mdiFrame& main = mdiFrame::Default();
+        main.resize(width, height);
+        main.show();
+        RegisterProgramForms();
+        frmAbfrage& w = *static_cast<frmAbfrage*>(FormByName(QStringLiteral("frmAbfrage")));
+        w.hide();
+        main.ShowWithCmdGen(&w, "frmAbfrage");
+        QApplication::processEvents();
+        return w;
+    }
+
+    // A sound file of half a second in the media folder.
+    void Sound(const QString& name) {
+        prg_.write("Medien/" + name, QByteArray());
+        ASSERT_TRUE(WriteWavFile(prg_.file("Medien/" + name), QByteArray(8000, '\0'), 1, 16000));
+    }
+    void Picture(const QString& name) {
+        prg_.write("Medien/" + name, QByteArray());
+        QImage img(40, 20, QImage::Format_RGB32);
+        img.fill(Qt::darkBlue);
+        ASSERT_TRUE(img.save(prg_.file("Medien/" + name), "PNG"));
+    }
+
+    static MMControl& Device() { return *frmTest::Default().mmcMed; }
+    static bool SoundPlays() { return Device().Mode() == kMciModePlay; }
+    // The file the sound device plays, without its folder; "" when none plays.
+    static QString Playing() { return SoundPlays() ? Device().FileName.section('/', -1) : QString(); }
+
+private:
+    int32_t added_ = 0;
+};
