@@ -3,6 +3,7 @@
 // by name and that are no slots.
 #include "mainwin/FormRegistry.h"
 #include "lesson/frmSys.h"
+#include "lesson/TrainAvail.h"
 #include "lesson/frmUnit.h"
 #include "media/frmMedNotFound.h"
 #include "media/frmMedShow.h"
@@ -46,6 +47,9 @@ void RegisterProgramForms() {
     RegisterForm("frmUnit", [] { return &frmUnit::Default(); });
     RegisterForm("frmAbfrage", [] { return &frmAbfrage::Default(); });
     RegisterForm("frmExamResult", [] { return &frmExamResult::Default(); });
+    // The query window runs Superlearning and exams.
+    RegisterTrainMode(QLatin1String(kTrainModeSuper));
+    RegisterTrainMode(QLatin1String(kTrainModeExam));
     Bind("frmNewUser", "cmdOK_Click", &frmNewUser::cmdOK_Click);
     Bind("frmNewUser", "cmdBack_Click", &frmNewUser::cmdBack_Click);
     Bind("frmAskUser", "Form_Load", &frmAskUser::Form_Load);

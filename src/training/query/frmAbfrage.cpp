@@ -24,6 +24,7 @@
 #include "render/SysColors.h"
 #include "render/draw/DrawVocText.h"
 #include "training/query/QueryOptions.h"
+#include "training/query/RelaxBreak.h"
 #include "training/services/ExamClock.h"
 #include "training/services/InfoPanel.h"
 #include "training/services/LessonRecords.h"
@@ -229,11 +230,11 @@ void frmAbfrage::BuildControls() {
 
     tmrExam = new QTimer(this);
     tmrExam->setObjectName(QStringLiteral("tmrExam"));
-    connect(tmrExam, &QTimer::timeout, this, [this] { ShowExamClock(this); });
     tmrSuper = new QTimer(this);
     tmrSuper->setObjectName(QStringLiteral("tmrSuper"));
     mnuSelStyle = new QMenu(QStringLiteral("Stil"), this);
     mnuSelStyle->setObjectName(QStringLiteral("mnuSelStyle"));
+    InstallSuperExamHooks();
 }
 
 void frmAbfrage::Form_Load() {
@@ -373,6 +374,7 @@ void frmAbfrage::Form_Activate() {
             DrawLessonBoxes(picBox, lblInfo[size_t(gInfoRowPoints)], false);
         }
         cmdExamEval->setVisible(exam && GetOptBool(Opt_UnitIsTest));
+        Relax()->MarkBreakEnd();
         SetOptLong(Opt_UnitSessionDate, int32_t(TodayDayNumber()));
         SetOptLong(Opt_UnitSessionTime, int32_t(SecondsOfDay()));
         tmrExam->setInterval(100);

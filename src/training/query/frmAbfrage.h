@@ -12,6 +12,13 @@
 //   frmAbfragePalette.cpp   answer row and special-character palette
 //   frmAbfrageDisplay.cpp   composing, drawing and focusing the entry's texts
 //   frmAbfrageNext.cpp      the next entry and the query queue
+//   frmAbfrageSuper.cpp     Superlearning: step timer and its buttons
+//   frmAbfrageExam.cpp      the exam: navigation, evaluation, time-out
+//   frmAbfrageKept.cpp      kept answers of exam tasks
+//   frmAbfrageBreak.cpp     the relaxation break around a booking
+#include "training/query/ExamTasks.h"
+#include "training/query/QueryTiming.h"
+
 #include <QWidget>
 
 #include <array>
@@ -25,6 +32,7 @@ class QMenu;
 class QPushButton;
 class QScrollBar;
 class QTimer;
+class RelaxBreak;
 class RichTextBox;
 
 // Rows (1..5) of the info panel that show the kinds of information, 0 when not
@@ -170,6 +178,43 @@ public:
     void QueueEntry(int32_t& delay, int32_t& listPos);
     void RequeueEntry(int32_t listPos, const QString& wordResults, const QString& sentResults,
                       const QString& letter);
+
+    // ---- Superlearning, exam, kept answers and relaxation breaks
+    // Superlearning: when the current step began (local stamp and monotonic seconds).
+    int32_t SuperStepDay = 0;
+    float SuperStepSeconds = 0;
+    double SuperStepMono = 0;
+    void ScheduleSuper();
+    void tmrSuper_Timer();
+    void ShowSuperButtons(bool running);
+    void cmdSuperRight_Click();
+    void cmdSuperWrong_Click();
+    void cmdSuperLearned_Click();
+    void cmdSuperPauseResume_Click();
+    // Halts a running presentation (menus, options and information windows).
+    Q_INVOKABLE void SuperPause();
+    // The Superlearning stamps that a pause of the window moves on.
+    std::vector<StampRef> SuperStampRefs();
+    // Exam: moves to a task (evaluating the test first when asked).
+    void ToDoExam(int32_t& task, bool evaluate);
+    void cmdExamEval_Click();
+    void tmrExam_Timer();
+    // The exam use of the judgement and solution buttons: moves to the task the button leads to.
+    void ExamNavigate(ExamNav nav);
+    // A click on the progress grid (pixels of picBox) moves to the task under the mouse.
+    void ExamGridClick(double x, double y);
+    // Kept answers of the exam task on display.
+    void PreserveData();
+    void RestoreData();
+    // The relaxation break of the lesson (made with the window's first use of it);
+    // the booking hands it to ToDo. When the break ends, BookAfterBreak completes
+    // the held-back booking (ToDo with the kept target and silent flag, resumed).
+    RelaxBreak* Relax();
+    std::function<void(int16_t target, bool silent)> BookAfterBreak;
+    RelaxBreak* BreakState = nullptr;  // made by Relax()
+    QueryPause BreakPause;             // the window's timers kept over a break
+    // Connects the Superlearning and exam controls and sets the window's hooks.
+    void InstallSuperExamHooks();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
