@@ -27,6 +27,7 @@
 #include "training/query/RelaxBreak.h"
 #include "training/services/ExamClock.h"
 #include "training/services/InfoPanel.h"
+#include "training/services/LessonClock.h"
 #include "training/services/LessonRecords.h"
 #include "training/services/TrainCaption.h"
 #include "training/services/UnitKeys.h"
@@ -375,8 +376,10 @@ void frmAbfrage::Form_Activate() {
         }
         cmdExamEval->setVisible(exam && GetOptBool(Opt_UnitIsTest));
         Relax()->MarkBreakEnd();
-        SetOptLong(Opt_UnitSessionDate, int32_t(TodayDayNumber()));
-        SetOptLong(Opt_UnitSessionTime, int32_t(SecondsOfDay()));
+        // The session starts on the lesson clock, which the time limit reads.
+        const LessonInstant opened = LessonClockNow();
+        SetOptLong(Opt_UnitSessionDate, opened.day);
+        SetOptLong(Opt_UnitSessionTime, int32_t(opened.secondsOfDay));
         tmrExam->setInterval(100);
         const bool clock = GetOptInt(Opt_TrainingType) == 2 ||
                            (GetOptBool(Opt_UnitTimeUse) && GetOptBool(Opt_UnitIsTest));
