@@ -199,6 +199,7 @@ TEST_F(ExamWindow, ThreeTasksAnsweredKeptEvaluatedAndWalkedThroughTheWrongOnes) 
     EXPECT_TRUE(w.cmdExamEval->isHidden());
     EXPECT_EQ(w.cmdRight->text(), "&Falsch ->");
     EXPECT_EQ(w.cmdWrong->text(), "<- F&alsch");
+    EXPECT_EQ(w.lblInfo[size_t(gInfoRowTotal)]->text(), QString::number(percent) + "%");
     EXPECT_EQ(GetOptLong(Opt_UnitLearned), 0) << "nothing is booked into learning boxes";
     for (int b = 0; b <= 6; ++b) EXPECT_EQ(gBoxCount[0][size_t(b)], 0);
 

@@ -31,6 +31,7 @@
 #include "training/services/LessonRecords.h"
 #include "training/services/TrainCaption.h"
 #include "training/services/UnitKeys.h"
+#include "training/services/frmExamResult.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -524,6 +525,7 @@ void frmAbfrage::SetModeCaptions(bool refresh) {
     if (gInfoRowDone > 0) ShowUnitProgress(0, lblInfo[size_t(gInfoRowDone)]);
     if (gInfoRowPoints > 0) ShowCountLabel(lblInfo[size_t(gInfoRowPoints)], GetOptLong(Opt_UnitPoints));
     if (gInfoRowRating > 0 && gQueryHooks.showPercent) gQueryHooks.showPercent(false, -1, -1);
+    if (gInfoRowTotal > 0) ShowInfoPercent(lblInfo[size_t(gInfoRowTotal)], gExamPercent);
 }
 
 // Captions, pictures and visibility of the info rows for the rows handed out.
