@@ -245,10 +245,7 @@ TEST_F(ExamWindow, TheTimeLimitRunningOutStopsAndEvaluatesWithoutAsking) {
 TEST_F(ExamWindow, AClickOnTheGridMovesToTheTaskUnderTheMouse) {
     frmAbfrage& w = Show();
     ASSERT_TRUE(gGrid.valid);
-    // The middle of task 2's cell.
-    int32_t x = 0, y = 0, first = 0;
-    CalcGridCellPos(1, gGrid.columns, kGridCellsPerBlock, gGrid.offsetX, gGrid.offsetY, gGrid.blockW, gGrid.blockH,
-                    gGrid.gapX, gGrid.gapY, x, y, first);
+    // A point of task 2's cell.
     int32_t hitX = -1, hitY = -1;
     for (int32_t py = 0; py < w.picBox->height() && hitX < 0; ++py)
         for (int32_t px = 0; px < w.picBox->width() && hitX < 0; ++px)
@@ -259,6 +256,11 @@ TEST_F(ExamWindow, AClickOnTheGridMovesToTheTaskUnderTheMouse) {
     ASSERT_GE(hitX, 0);
     w.ExamGridClick(hitX, hitY);
     EXPECT_EQ(GetOptLong(Opt_UnitLastPos), 2);
+    // Between the cells there is no task: the error signal, nothing moves.
+    SoundSeam::Clear();
+    w.ExamGridClick(0, 0);
+    EXPECT_EQ(GetOptLong(Opt_UnitLastPos), 2);
+    EXPECT_EQ(SoundSeam::Played(), QList<int16_t>{1});
 }
 
 }  // namespace
