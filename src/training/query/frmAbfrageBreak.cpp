@@ -21,7 +21,7 @@ RelaxBreak* frmAbfrage::Relax() {
     BreakHooks hooks;
     hooks.pauseTimers = [this] {
         BreakPause.timers = {&BreakState->tmrBreak, tmrExam, tmrSuper};
-        PauseTimers(BreakPause);
+        ::PauseTimers(BreakPause);
     };
     hooks.hideWindow = [this] {
         if (mdiFrame::Exists()) mdiFrame::Default().HideTracked(this);
@@ -31,7 +31,7 @@ RelaxBreak* frmAbfrage::Relax() {
         if (mdiFrame::Exists()) mdiFrame::Default().ShowWithCmdGen(this, QStringLiteral("frmAbfrage"));
         else show();
     };
-    hooks.resumeTimers = [this] { ResumeTimers(BreakPause, BreakState, SuperStampRefs()); };
+    hooks.resumeTimers = [this] { ::ResumeTimers(BreakPause, BreakState, SuperStampRefs()); };
     hooks.redrawBoxes = [this] {
         if (GetOptInt(Opt_UnitMode) == 1) return;
         DrawSysChart(0, picBox, false);
