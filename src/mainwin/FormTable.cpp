@@ -46,10 +46,10 @@ void RegisterProgramForms() {
     RegisterForm("frmBreak", [] { return &frmBreak::Default(); });
     RegisterForm("frmUnit", [] { return &frmUnit::Default(); });
     RegisterForm("frmAbfrage", [] { return &frmAbfrage::Default(); });
-    RegisterForm("frmExamResult", [] { return &frmExamResult::Default(); });
     // The query window runs Superlearning and exams.
     RegisterTrainMode(QLatin1String(kTrainModeSuper));
     RegisterTrainMode(QLatin1String(kTrainModeExam));
+    RegisterForm("frmExamResult", [] { return &frmExamResult::Default(); });
     Bind("frmNewUser", "cmdOK_Click", &frmNewUser::cmdOK_Click);
     Bind("frmNewUser", "cmdBack_Click", &frmNewUser::cmdBack_Click);
     Bind("frmAskUser", "Form_Load", &frmAskUser::Form_Load);
