@@ -5,6 +5,7 @@
 
 #include "platform/richtext/RichTextBox.h"
 #include "render/composer/ChoicePieces.h"
+#include "training/query/ExamTasks.h"
 #include "training/query/KeptAnswers.h"
 #include "training/services/GapFields.h"
 #include "training/services/UnitFile.h"

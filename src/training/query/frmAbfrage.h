@@ -12,14 +12,9 @@
 //   frmAbfragePalette.cpp   answer row and special-character palette
 //   frmAbfrageDisplay.cpp   composing, drawing and focusing the entry's texts
 //   frmAbfrageNext.cpp      the next entry and the query queue
-//   frmAbfrageSuper.cpp     Superlearning: step timer and its buttons
-//   frmAbfrageExam.cpp      the exam: navigation, evaluation, time-out
-//   frmAbfrageKept.cpp      kept answers of exam tasks
-//   frmAbfrageBreak.cpp     the relaxation break around a booking
-#include "training/query/ExamTasks.h"
-#include "training/query/QueryTiming.h"
-
 #include <QWidget>
+// QueryPause and StampRef of the Superlearning and break block below.
+#include "training/query/QueryTiming.h"
 
 #include <array>
 #include <cstdint>
@@ -34,6 +29,7 @@ class QScrollBar;
 class QTimer;
 class RelaxBreak;
 class RichTextBox;
+enum class ExamNav;  // ExamTasks.h
 
 // Rows (1..5) of the info panel that show the kinds of information, 0 when not
 // shown; the remaining-time and work-tempo rows are the exam clock's.
@@ -173,13 +169,10 @@ public:
     void PrintVoc(int16_t field, bool noFade);
     void FillInFocus(int32_t gap);
 
-    // ---- Next entry and queue
-    void AskNextVoc();
-    void QueueEntry(int32_t& delay, int32_t& listPos);
-    void RequeueEntry(int32_t listPos, const QString& wordResults, const QString& sentResults,
-                      const QString& letter);
-
-    // ---- Superlearning, exam, kept answers and relaxation breaks
+    // ---- Superlearning, exam, kept answers and relaxation breaks: frmAbfrageSuper.cpp
+    //      (step timer, buttons), frmAbfrageExam.cpp (navigation, evaluation, time-out),
+    //      frmAbfrageKept.cpp (kept answers), frmAbfrageBreak.cpp (the break around a
+    //      booking), frmAbfrageModes.cpp (their events and hooks)
     // Superlearning: when the current step began (local stamp and monotonic seconds).
     int32_t SuperStepDay = 0;
     float SuperStepSeconds = 0;
@@ -215,6 +208,12 @@ public:
     QueryPause BreakPause;             // the window's timers kept over a break
     // Connects the Superlearning and exam controls and sets the window's hooks.
     void InstallSuperExamHooks();
+
+    // ---- Next entry and queue
+    void AskNextVoc();
+    void QueueEntry(int32_t& delay, int32_t& listPos);
+    void RequeueEntry(int32_t listPos, const QString& wordResults, const QString& sentResults,
+                      const QString& letter);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
