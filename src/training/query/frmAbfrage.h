@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 
+enum class ExamNav;  // ExamTasks.h
 class PictureBox;
 class QFrame;
 class QLabel;
@@ -29,7 +30,6 @@ class QScrollBar;
 class QTimer;
 class RelaxBreak;
 class RichTextBox;
-enum class ExamNav;  // ExamTasks.h
 
 // Rows (1..5) of the info panel that show the kinds of information, 0 when not
 // shown; the remaining-time and work-tempo rows are the exam clock's.
