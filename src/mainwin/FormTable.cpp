@@ -4,6 +4,7 @@
 #include "mainwin/FormRegistry.h"
 #include "lesson/frmContUnit.h"
 #include "lesson/frmSys.h"
+#include "lesson/TrainAvail.h"
 #include "lesson/frmUnit.h"
 #include "media/frmMedNotFound.h"
 #include "media/frmMedShow.h"
@@ -49,6 +50,9 @@ void RegisterProgramForms() {
     RegisterForm("frmBreak", [] { return &frmBreak::Default(); });
     RegisterForm("frmUnit", [] { return &frmUnit::Default(); });
     RegisterForm("frmAbfrage", [] { return &frmAbfrage::Default(); });
+    // The query window runs Superlearning and exams.
+    RegisterTrainMode(QLatin1String(kTrainModeSuper));
+    RegisterTrainMode(QLatin1String(kTrainModeExam));
     RegisterForm("frmExamResult", [] { return &frmExamResult::Default(); });
     // The matching and multiple-choice window and its command-bar members.
     RegisterForm("frmConnect", [] { return &frmConnect::Default(); });

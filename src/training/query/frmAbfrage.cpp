@@ -24,11 +24,14 @@
 #include "render/SysColors.h"
 #include "render/draw/DrawVocText.h"
 #include "training/query/QueryOptions.h"
+#include "training/query/RelaxBreak.h"
 #include "training/services/ExamClock.h"
 #include "training/services/InfoPanel.h"
+#include "training/services/LessonClock.h"
 #include "training/services/LessonRecords.h"
 #include "training/services/TrainCaption.h"
 #include "training/services/UnitKeys.h"
+#include "training/services/frmExamResult.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -230,11 +233,11 @@ void frmAbfrage::BuildControls() {
 
     tmrExam = new QTimer(this);
     tmrExam->setObjectName(QStringLiteral("tmrExam"));
-    connect(tmrExam, &QTimer::timeout, this, [this] { ShowExamClock(this); });
     tmrSuper = new QTimer(this);
     tmrSuper->setObjectName(QStringLiteral("tmrSuper"));
     mnuSelStyle = new QMenu(QStringLiteral("Stil"), this);
     mnuSelStyle->setObjectName(QStringLiteral("mnuSelStyle"));
+    InstallSuperExamHooks();
 }
 
 void frmAbfrage::Form_Load() {
@@ -376,8 +379,11 @@ void frmAbfrage::Form_Activate() {
             DrawLessonBoxes(picBox, lblInfo[size_t(gInfoRowPoints)], false);
         }
         cmdExamEval->setVisible(exam && GetOptBool(Opt_UnitIsTest));
-        SetOptLong(Opt_UnitSessionDate, int32_t(TodayDayNumber()));
-        SetOptLong(Opt_UnitSessionTime, int32_t(SecondsOfDay()));
+        Relax()->MarkBreakEnd();
+        // The session starts on the lesson clock, which the time limit reads.
+        const LessonInstant opened = LessonClockNow();
+        SetOptLong(Opt_UnitSessionDate, opened.day);
+        SetOptLong(Opt_UnitSessionTime, int32_t(opened.secondsOfDay));
         tmrExam->setInterval(100);
         const bool clock = GetOptInt(Opt_TrainingType) == 2 ||
                            (GetOptBool(Opt_UnitTimeUse) && GetOptBool(Opt_UnitIsTest));
@@ -522,6 +528,7 @@ void frmAbfrage::SetModeCaptions(bool refresh) {
     if (gInfoRowDone > 0) ShowUnitProgress(0, lblInfo[size_t(gInfoRowDone)]);
     if (gInfoRowPoints > 0) ShowCountLabel(lblInfo[size_t(gInfoRowPoints)], GetOptLong(Opt_UnitPoints));
     if (gInfoRowRating > 0 && gQueryHooks.showPercent) gQueryHooks.showPercent(false, -1, -1);
+    if (gInfoRowTotal > 0) ShowInfoPercent(lblInfo[size_t(gInfoRowTotal)], gExamPercent);
 }
 
 // Captions, pictures and visibility of the info rows for the rows handed out.

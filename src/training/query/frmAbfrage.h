@@ -24,11 +24,14 @@
 #include "training/query/QueryTiming.h"
 
 #include <QWidget>
+// QueryPause and StampRef of the Superlearning and break block below.
+#include "training/query/QueryTiming.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 
+enum class ExamNav;  // ExamTasks.h
 class PictureBox;
 class QAction;
 class QFrame;
@@ -183,6 +186,46 @@ public:
     void CallPPP(int32_t slot, int32_t textSlot, int16_t field, int16_t side, bool first);
     void PrintVoc(int16_t field, bool noFade);
     void FillInFocus(int32_t gap);
+
+    // ---- Superlearning, exam, kept answers and relaxation breaks: frmAbfrageSuper.cpp
+    //      (step timer, buttons), frmAbfrageExam.cpp (navigation, evaluation, time-out),
+    //      frmAbfrageKept.cpp (kept answers), frmAbfrageBreak.cpp (the break around a
+    //      booking), frmAbfrageModes.cpp (their events and hooks)
+    // Superlearning: when the current step began (local stamp and monotonic seconds).
+    int32_t SuperStepDay = 0;
+    float SuperStepSeconds = 0;
+    double SuperStepMono = 0;
+    void ScheduleSuper();
+    void tmrSuper_Timer();
+    void ShowSuperButtons(bool running);
+    void cmdSuperRight_Click();
+    void cmdSuperWrong_Click();
+    void cmdSuperLearned_Click();
+    void cmdSuperPauseResume_Click();
+    // Halts a running presentation (menus, options and information windows).
+    Q_INVOKABLE void SuperPause();
+    // The Superlearning stamps that a pause of the window moves on.
+    std::vector<StampRef> SuperStampRefs();
+    // Exam: moves to a task (evaluating the test first when asked).
+    void ToDoExam(int32_t& task, bool evaluate);
+    void cmdExamEval_Click();
+    void tmrExam_Timer();
+    // The exam use of the judgement and solution buttons: moves to the task the button leads to.
+    void ExamNavigate(ExamNav nav);
+    // A click on the progress grid (pixels of picBox) moves to the task under the mouse.
+    void ExamGridClick(double x, double y);
+    // Kept answers of the exam task on display.
+    void PreserveData();
+    void RestoreData();
+    // The relaxation break of the lesson (made with the window's first use of it);
+    // the booking hands it to ToDo. When the break ends, BookAfterBreak completes
+    // the held-back booking (ToDo with the kept target and silent flag, resumed).
+    RelaxBreak* Relax();
+    std::function<void(int16_t target, bool silent)> BookAfterBreak;
+    RelaxBreak* BreakState = nullptr;  // made by Relax()
+    QueryPause BreakPause;             // the window's timers kept over a break
+    // Connects the Superlearning and exam controls and sets the window's hooks.
+    void InstallSuperExamHooks();
 
     // ---- Next entry and queue
     void AskNextVoc();

@@ -1,0 +1,119 @@
+// The exam of the query window: moving between the tasks, the evaluation by
+// "Auswerten" or when the time limit runs out, and the progress grid.
+#include "training/query/frmAbfrage.h"
+
+#include "core/ControlHelpers.h"
+#include "core/ErrorReport.h"
+#include "core/OptStore.h"
+#include "media/PlayMed.h"
+#include "media/Sound.h"
+#include "platform/Dialogs.h"
+#include "platform/FormProps.h"
+#include "platform/PictureBox.h"
+#include "platform/RunTimeError.h"
+#include "platform/richtext/RichTextBox.h"
+#include "training/query/ExamTasks.h"
+#include "training/services/ExamClock.h"
+#include "training/services/InfoPanel.h"
+#include "training/services/LessonRecords.h"
+#include "training/services/ProgressGrid.h"
+#include "training/services/UnitKeys.h"
+#include "training/services/frmExamResult.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <cmath>
+
+namespace {
+bool ExamMode() { return GetOptInt(Opt_UnitMode) == 1; }
+}  // namespace
+
+void frmAbfrage::cmdExamEval_Click() {
+    if (!ExamMode()) return;
+    if (GetOptBool(Opt_UnitIsTest)) {
+        const int answer = MsgBox(QStringLiteral("Sind Sie sicher, dass Sie mit dem Ausfüllen des Tests fertig sind "
+                                                 "und den Test auswerten lassen möchten?"),
+                                  vbYesNoCancel + vbDefaultButton2, QString());
+        if (answer != vbYes) return;
+    }
+    int32_t task = GetOptLong(Opt_UnitLastPos);
+    ToDoExam(task, true);
+}
+
+void frmAbfrage::tmrExam_Timer() {
+    if (Ending) return;
+    // Superlearning shows its estimated remaining time only.
+    if (WindowMode == 2) {
+        ShowExamClock(this);
+        return;
+    }
+    if (ShowExamClock(this)) cmdExamEval_Click();
+}
+
+void frmAbfrage::ToDoExam(int32_t& task, bool evaluate) {
+    if (Ending) return;
+    try {
+        if (GetOptBool(Opt_UnitIsTest)) TimeAdd();
+        const int32_t count = GetOptLong(Opt_UnitCount);
+        if (task < 1 || task > count || task >= int32_t(gUnitList.size())) {
+            Sound(1);
+            SetFocusSafe(rtfInput);
+            return;
+        }
+        PreserveData();
+        const int32_t current = GetOptLong(Opt_UnitLastPos);
+        if (current >= 1 && current < int32_t(gUnitList.size())) gUnitList[size_t(current)] = gCurEntry;
+        ShowUnitProgress(0, lblInfo[size_t(gInfoRowDone)]);
+
+        if (evaluate) {
+            SetOptBool(Opt_UnitIsTest, false);
+            DrawProgressGrid(picBox, count, current, true);
+            ShowUnitProgress(0, lblInfo[size_t(gInfoRowDone)]);
+            cmdExamEval->hide();
+            EvaluateExam();
+            ShowExamResult();
+            if (Ending) return;
+            Positions();
+            SetModeCaptions(true);
+        }
+
+        // The task on display is cleared as at the end of a booking.
+        for (int pic : {1, 3, 4}) {
+            picText[size_t(pic)]->Cls();
+            if (QScrollBar* bar = vsbText[size_t(pic)]) {
+                ++EventGuard;
+                bar->hide();
+                bar->setValue(0);
+                --EventGuard;
+            }
+        }
+        if (gInfoRowRating > 0) SetTag(lblInfo[size_t(gInfoRowRating)], QString());
+        if (!AnswerBoxAtHome()) rtfInput->hide();
+        rtfInput->clear();
+        rtfInput->repaint();
+        picAvi->hide();
+        imgBitmap->hide();
+        rtfDisplay->hide();
+        ClearMedShow();
+        if (gQueryHooks.showPercent) gQueryHooks.showPercent(false, -1, -1);
+
+        SetOptLong(Opt_UnitExamPos, task);
+        AskNextVoc();
+    } catch (const RunTimeError& e) {
+        ReportError(0, e.number(), QStringLiteral("frmAbfrage.ToDoExam"), QString());
+    }
+}
+
+void frmAbfrage::ExamNavigate(ExamNav nav) {
+    if (!ExamMode()) return;
+    int32_t task = ExamNavTarget(nav, GetOptLong(Opt_UnitLastPos));
+    ToDoExam(task, false);
+}
+
+void frmAbfrage::ExamGridClick(double x, double y) {
+    if (!ExamMode()) return;
+    int32_t task = HitProgressGrid(int32_t(std::nearbyint(x)), int32_t(std::nearbyint(y)));
+    ToDoExam(task, false);
+}

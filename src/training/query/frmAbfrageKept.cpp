@@ -1,0 +1,113 @@
+// Kept answers of an exam task: what was typed and chosen, the gaps' results and
+// the state of the display, kept when the learner leaves the task and shown again
+// on the return.
+#include "training/query/frmAbfrage.h"
+
+#include "core/ControlHelpers.h"
+#include "core/ErrorReport.h"
+#include "core/OptStore.h"
+#include "platform/PictureBox.h"
+#include "platform/RunTimeError.h"
+#include "platform/richtext/RichTextBox.h"
+#include "render/RtfBuffer.h"
+#include "render/RtfToMarkup.h"
+#include "render/composer/ChoicePieces.h"
+#include "render/draw/DrawVocText.h"
+#include "render/layout/LayoutModel.h"
+#include "training/query/KeptAnswers.h"
+#include "training/services/GapFields.h"
+#include "training/services/LessonRecords.h"
+#include "training/services/TextBoxServices.h"
+#include "training/services/UnitKeys.h"
+
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// The bar's position as a share of 32000; 0 when the bar is hidden or has no range.
+int32_t KeptScroll(const QScrollBar* bar) {
+    if (!bar || !bar->isVisible() || bar->maximum() <= 0) return 0;
+    return std::clamp<int32_t>(int32_t(std::nearbyint(double(bar->value()) / bar->maximum() * 32000)), 0, 32000);
+}
+}  // namespace
+
+void frmAbfrage::PreserveData() {
+    try {
+        KeptShare share;
+        if (gGapCount > 0) {
+            if (rtfInput->isVisible() && gFocusGap > 0) {
+                if (GapRec* g = GapAt(gFocusGap)) {
+                    ReadRTF(rtfInput->TextRTF());
+                    GapTypedText(*g) = RtfBufToVocText(false, false);
+                }
+            }
+            share = GradeKeptGaps(gGapBase, gGapCount);
+            for (int32_t i = gGapBase + 1; i <= gGapBase + gGapCount; ++i)
+                if (GapRec* g = GapAt(i))
+                    GapKeptText(*g) = MakeKeptText(*g, i == gGapBase + 1, gPartsRebuilt, gTextBoxes[1].PartMask,
+                                                   gTextBoxes[2].PartMask);
+        }
+        gCurEntry.Box = share.box;
+        gCurEntry.ErrSum = share.errSum;
+        gCurEntry.GapStart = gGapBase;
+        gCurEntry.GapCount = int16_t(gGapCount);
+        gCurEntry.FocusGap = int16_t(gFocusGap);
+        gCurEntry.AskCount += 1;
+        gCurEntry.ScrollPos = {0, KeptScroll(vsbText[0]), KeptScroll(vsbText[1]), 0};
+        gCurEntry.ShowSent[1] = gTextBoxes[1].ShowSent;
+        gCurEntry.ShowSent[2] = gTextBoxes[2].ShowSent;
+        if (!SolutionShown) gCurEntry.ScrollPos[2] = -1;
+    } catch (const RunTimeError& e) {
+        ReportError(0, e.number(), QStringLiteral("frmAbfrage.PreserveData"), QString());
+    }
+}
+
+void frmAbfrage::RestoreData() {
+    try {
+        gGapBase = gCurEntry.GapStart;
+        gGapCount = gCurEntry.GapCount;
+        gTextPieceCount = 0;
+        gAnswerItemCount = 0;
+        for (int32_t i = gGapBase + 1; i <= gGapBase + gGapCount; ++i)
+            if (const GapRec* g = GapAt(i))
+                ReadKeptText(*g, i == gGapBase + 1, gPartsRebuilt, gTextBoxes[1].PartMask, gTextBoxes[2].PartMask);
+        const bool test = GetOptBool(Opt_UnitIsTest);
+        SolutionShown = !test;
+        gTextBoxes[1].ShowSent = gCurEntry.ShowSent[1];
+        gTextBoxes[2].ShowSent = gCurEntry.ShowSent[2];
+
+        // During the test the solution side stays uncomposed.
+        const bool answerSide = !(test && GetOptInt(Opt_UnitMode) == 1);
+        CallPPP(1, 1, 1, 1, false);
+        if (answerSide) CallPPP(2, 2, 2, 2, false);
+        EqualizeScale();
+        float spacing = 1;
+        for (int16_t field : {int16_t(1), int16_t(2)}) {
+            if (field == 2 && !answerSide) break;
+            const int16_t pic = PicOfField(field);
+            LayoutVocText(field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)], AlignVer[size_t(field)],
+                          LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing, !gPartsRebuilt);
+        }
+        ++EventGuard;
+        SetTextScroll(1, vsbText[0], float(std::max(gCurEntry.ScrollPos[1], 0)) / 32000.0f);
+        --EventGuard;
+        PrintVoc(1, true);
+        if (SolutionShown) {
+            ++EventGuard;
+            SetTextScroll(2, vsbText[1], float(std::max(gCurEntry.ScrollPos[2], 0)) / 32000.0f);
+            --EventGuard;
+            PrintVoc(2, true);
+        }
+        if (gQueryHooks.countUnSolved) gQueryHooks.countUnSolved();
+        if (gCurEntry.FocusGap <= 0) {
+            SetFocusSafe(picText[0]);
+        } else {
+            FillInFocus(gCurEntry.FocusGap);
+            if (rtfInput->isVisible()) SetFocusSafe(rtfInput);
+        }
+    } catch (const RunTimeError& e) {
+        ReportError(0, e.number(), QStringLiteral("frmAbfrage.RestoreData"), QString());
+    }
+}

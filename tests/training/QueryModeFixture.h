@@ -1,0 +1,123 @@
+#pragma once
+// A query window offscreen inside the main window on a vocabulary file of five
+// Latin entries, on the held lesson clock, for Superlearning, exams and breaks.
+#include "core/OptStore.h"
+#include "core/SettingsFileLoaders.h"
+#include "core/ShortInfo.h"
+#include "core/Random.h"
+#include "lesson/SysRec.h"
+#include "mainwin/MainGlobals.h"
+#include "mainwin/mdiFrame.h"
+#include "media/Sound.h"
+#include "render/RunRec.h"
+#include "training/query/QueryOptions.h"
+#include "training/query/RelaxBreak.h"
+#include "training/query/frmAbfrage.h"
+#include "training/services/LessonClock.h"
+#include "training/services/LessonRecords.h"
+#include "training/services/TrainCaption.h"
+#include "training/services/UnitKeys.h"
+#include "vocdb/FieldNames.h"
+#include "vocdb/VocFileFixture.h"
+#include "vocdb/VocSchema.h"
+
+#include <QApplication>
+#include <QTimer>
+
+class QueryModeWindow : public VocFileFixture {
+protected:
+    static constexpr int32_t kEntries = 5;
+    static constexpr int32_t kDay = 46000;
+
+    void SetUp() override {
+        VocFileFixture::SetUp();
+        LoadOptTrain(false, prg_.file("Data/Def/OptTrain-A.dat"));
+        SetOptBool(Opt_ShowChapter, false);
+        SetOptBool(kOptHintOff, true);
+        SetOptStr(Opt_SpecialChars1, QString());
+        SetOptStr(Opt_SpecialChars2, QString());
+        SoundSeam::SetTestMode(true);
+        SoundSeam::Clear();
+        MakeOpenFile();
+        const char* const latin[kEntries][2] = {{"amicus", "Freund"}, {"domus", "Haus"}, {"via", "Weg"},
+                                                 {"aqua", "Wasser"}, {"terra", "Erde"}};
+        const QStringList cols = gVocDb.FieldNames(kVocTable);
+        DbRecordset rs = gVocDb.OpenTable(kVocTable);
+        for (const auto& e : latin) {
+            rs.AddNew();
+            for (int side = 0; side < 2; ++side)
+                rs.SetValue(cols[side], DbValue(QStringLiteral("%1\r\n<ent><wrd><lin>%1</lin></wrd></ent>")
+                                                    .arg(QString::fromUtf8(e[side]))));
+            rs.Update();
+        }
+        rs.Close();
+        SetOptStr(Opt_LangName1, cols[0]);
+        SetOptStr(Opt_LangName2, cols[1]);
+        gVocRs = gVocDb.OpenTable(kVocTable);
+        gVocRs.SetIndex(gKeyField);
+        HoldLessonClock(kDay, 36000);
+        Randomize(11);
+    }
+    void TearDown() override {
+        if (frmAbfrage::Exists()) {
+            frmAbfrage& w = frmAbfrage::Default();
+            w.Ending = true;
+            w.tmrSuper->stop();
+            w.tmrExam->stop();
+            w.Relax()->tmrBreak.stop();
+            w.BookAfterBreak = nullptr;
+            w.hide();
+        }
+        gQueryHooks = QueryHooks();
+        if (frmAbfrage::Exists()) frmAbfrage::Default().InstallSuperExamHooks();
+        ReleaseLessonClock();
+        SoundSeam::SetTestMode(false);
+        if (gVocRs.IsOpen()) gVocRs.Close();
+        VocFileFixture::TearDown();
+    }
+
+    // A new lesson of n entries of the given type; a five-box system whose
+    // boxes lead right to the next box and wrong to box 1, nothing queued again.
+    static void StartLesson(int16_t type, int32_t n = kEntries, bool exam = false) {
+        GroupReset(2);
+        SetOptInt(Opt_TrainingType, type);
+        SetOptInt(Opt_UnitMode, exam ? 1 : 0);
+        SetOptBool(Opt_UnitIsTest, exam);
+        SetOptLong(Opt_UnitCount, n);
+        SetOptLong(Opt_UnitCount2, n);
+        gUnitList.assign(size_t(n) + 11, gEmptyEntry);
+        GrowUnitQueue(50);
+        std::fill(gUnitQueue.begin(), gUnitQueue.end(), 0);
+        for (int32_t i = 1; i <= n; ++i) {
+            UnitEntry& e = gUnitList[size_t(i)];
+            e.VocNr = i;
+            e.PartKind = 1;
+            e.QuWordMask = "3";
+            e.AnWordMask = "3";
+        }
+        SysRec s;
+        s.BoxCount = 5;
+        for (int b = 1; b <= 5; ++b) {
+            s.RightTarget[b] = int16_t(b + 1);
+            s.WrongTarget[b] = 1;
+        }
+        gUnitSys[0] = s;
+        for (auto& row : gBoxCount) row.fill(0);
+        gGaps.assign(1, GapRec{});
+        gGapUsed = gGapBase = gGapCount = 0;
+        gUnitNew = true;
+        gUnitResumed = false;
+    }
+    // Shows the window the way the lesson start does, inside the main window.
+    static frmAbfrage& Show() {
+        mdiFrame& main = mdiFrame::Default();
+        main.resize(1280, 900);
+        main.show();
+        frmAbfrage& w = frmAbfrage::Default();
+        w.InstallSuperExamHooks();
+        w.hide();
+        main.ShowWithCmdGen(&w, "frmAbfrage");
+        QApplication::processEvents();
+        return w;
+    }
+};
