@@ -39,6 +39,17 @@ void frmAbfrage::InstallSuperExamHooks() {
     gQueryHooks.restoreData = [] {
         if (frmAbfrage::Exists()) frmAbfrage::Default().RestoreData();
     };
+    gQueryHooks.superPause = [] {
+        if (frmAbfrage::Exists()) frmAbfrage::Default().SuperPause();
+    };
+    gQueryHooks.toDoExam = [](int32_t task, bool) {
+        if (frmAbfrage::Exists()) frmAbfrage::Default().ToDoExam(task, false);
+    };
+    gQueryHooks.preserveData = [] {
+        if (frmAbfrage::Exists()) frmAbfrage::Default().PreserveData();
+    };
+    gQueryHooks.relaxBreak = []() -> RelaxBreak* { return frmAbfrage::Exists() ? frmAbfrage::Default().Relax() : nullptr; };
+    BookAfterBreak = [this](int16_t target, bool silent) { ToDo(target, silent, true); };
     gQueryHooks.progressGrid = [](int32_t task) {
         if (frmAbfrage::Exists()) DrawProgressGrid(frmAbfrage::Default().picBox, GetOptLong(Opt_UnitCount), task, true);
     };
