@@ -389,7 +389,9 @@ void frmFilter::AddCritRow(bool changeVisible) {
 
 bool frmFilter::eventFilter(QObject* watched, QEvent* event) {
     if (watched == picChapDir) {
-        auto* me = static_cast<QMouseEvent*>(event);
+        // Only mouse events are taken as such; the box gets every other event too.
+        auto* me = dynamic_cast<QMouseEvent*>(event);
+        if (!me) return QWidget::eventFilter(watched, event);
         auto shiftOf = [](Qt::KeyboardModifiers m) {
             return (m & Qt::ShiftModifier ? 1 : 0) + (m & Qt::ControlModifier ? 2 : 0) + (m & Qt::AltModifier ? 4 : 0);
         };

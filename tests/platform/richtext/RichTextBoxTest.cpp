@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -116,6 +117,12 @@ TEST(RichTextBoxTest, TypedLettersBecomeTheCodesOfTheFontAtTheCaret) {
         {"Arial", 177, bet, 0xE1},         {"Arial", 177, alpha, -1},        {"davidy", 0, bet, 0xE1},
         {"sgfixed", 0, alpha, 0xE1},       {"Arial", 0, alpha, -1},          {"bwgrkl", 0, QChar('q'), 'q'},
     };
+    // The signals sounded, as a standard vector: Qt compares two empty lists through
+    // memcmp with a null pointer, which the sanitizer refuses.
+    auto played = [] {
+        const QList<int16_t> p = SoundSeam::Played();
+        return std::vector<int16_t>(p.begin(), p.end());
+    };
     auto type = [](QWidget* w, QChar ch) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
         QApplication::sendEvent(w, &press);
@@ -130,7 +137,8 @@ TEST(RichTextBoxTest, TypedLettersBecomeTheCodesOfTheFontAtTheCaret) {
         SoundSeam::Clear();
         type(&box, c.typed);
         EXPECT_EQ(box.Text(), want);
-        EXPECT_EQ(SoundSeam::Played(), c.code < 0 ? QList<int16_t>{1} : QList<int16_t>{});
+        const std::vector<int16_t> wantSignal = c.code < 0 ? std::vector<int16_t>{1} : std::vector<int16_t>{};
+        EXPECT_EQ(played(), wantSignal);
         FontSpec font;
         font.Name = c.font;
         font.Charset = c.charset;
@@ -140,7 +148,7 @@ TEST(RichTextBoxTest, TypedLettersBecomeTheCodesOfTheFontAtTheCaret) {
             SoundSeam::Clear();
             type(plain, c.typed);
             EXPECT_EQ(ShownCodes(plain), want) << plain->metaObject()->className();
-            EXPECT_EQ(SoundSeam::Played(), c.code < 0 ? QList<int16_t>{1} : QList<int16_t>{});
+            EXPECT_EQ(played(), wantSignal);
         }
     }
     // A vowel with its accent from a dead key becomes the letter and its accent code.
