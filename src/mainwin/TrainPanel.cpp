@@ -1,6 +1,8 @@
 // The training-type panel; see TrainPanel.h.
 #include "mainwin/TrainPanel.h"
 
+#include "lesson/TrainAvail.h"
+
 #include "core/ControlHelpers.h"
 #include "core/LocText.h"
 #include "core/OptStore.h"
@@ -188,7 +190,11 @@ void SetShpTrain(int TrainSub) {
 
 void SetTrainAvail(int type) {
     const QString flags = gOpenFile.Name.isEmpty() ? QString() : GetOptStr(Opt_TrainTypes);
-    for (int i = 1; i <= 9; ++i) gTags[size_t(i)] = i <= flags.size() ? QString(flags.at(i - 1)) : QString();
+    // The file's training types, and only those whose windows this build has.
+    for (int i = 1; i <= 9; ++i) {
+        gTags[size_t(i)] = i <= flags.size() ? QString(flags.at(i - 1)) : QString();
+        if (gTags[size_t(i)] == QLatin1String("1") && !TrainTypeAvailable(i)) gTags[size_t(i)] = QStringLiteral("0");
+    }
     SetShpTrain(type);
     TrainMove(false, type);
 }

@@ -2,6 +2,7 @@
 // file, and the training-type panel's colours and clicks.
 #include "core/OptStore.h"
 #include "mainwin/MenuStates.h"
+#include "mainwin/FormRegistry.h"
 #include "mainwin/TrainPanel.h"
 #include "render/ColorScheme.h"
 #include "platform/Dialogs.h"
@@ -124,9 +125,15 @@ TEST(TrainPanelTest, FlagsOfTheOpenFileAndTheMarker) {
     OptStore();
     gOpenFile.Name = "Cicero";
     SetOptStr(Opt_TrainTypes, "101");  // shorter than nine places
+    // Type 1 has its window in this test, type 3 not: a type without its window is not offered.
+    QWidget connect;
+    RegisterForm("frmConnect", [&connect] { return &connect; });
+    UnregisterForm("frmAbfrage");
     SetTrainAvail(11);
+    UnregisterForm("frmConnect");
     EXPECT_EQ(TrainTag(1), "1");
     EXPECT_EQ(TrainTag(2), "0");
+    EXPECT_EQ(TrainTag(3), "0");
     EXPECT_EQ(TrainTag(4), "");
     EXPECT_EQ(SelectedTrainType(), 11);
     EXPECT_TRUE(marker.isVisible());
