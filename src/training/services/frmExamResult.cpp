@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -87,7 +88,11 @@ frmExamResult::frmExamResult(QWidget* parent)
     imgHint = new QLabel(this);
     imgHint->setObjectName("imgHint");
     imgHint->installEventFilter(this);
-    top->addWidget(lblTitle);
+    // The info symbol stands in the top right corner: the title keeps clear of it.
+    auto* titleRow = new QHBoxLayout;
+    titleRow->addWidget(lblTitle, 1);
+    titleRow->addSpacing(36);
+    top->addLayout(titleRow);
     auto* grid = new QGridLayout;
     lblTasks = ValueBox(this, "lblTasks");
     lblProgress = ValueBox(this, "lblProgress");
