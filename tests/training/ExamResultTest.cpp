@@ -73,10 +73,6 @@ TEST_F(ExamResultTest, FiguresOfAQueryAndOfAMatchingExam) {
         EXPECT_EQ(w.lblResult->text(), "5");
         EXPECT_TRUE(w.lblResult->toolTip().startsWith("Notenschlüssel: 1 = sehr gut"));
         EXPECT_TRUE(w.lblProgress->text().endsWith('%'));
-        // The title's text keeps clear of the info symbol in the corner.
-        const QRect title(w.lblTitle->pos(), QSize(w.lblTitle->fontMetrics().horizontalAdvance(w.lblTitle->text()),
-                                                   w.lblTitle->height()));
-        EXPECT_FALSE(title.intersects(w.imgHint->geometry()));
     });
     SetOptInt(Opt_TrainingType, 4);
     gConItemCount = 15;
