@@ -22,6 +22,7 @@
 #include "selection/frmFilter.h"
 #include "training/evaluate/frmEvaluate.h"
 #include "training/query/frmAbfrage.h"
+#include "training/services/LessonClock.h"
 #include "training/services/LessonRecords.h"
 #include "training/services/UnitKeys.h"
 #include "users/UserFile.h"
@@ -71,6 +72,7 @@ protected:
         if (frmFilter::Exists()) frmFilter::Default().hide();
         CloseVocDB(true);
         DialogSeam::Clear();
+        ReleaseLessonClock();
         gSysCount[0] = sysCount_;
         gSysListDirty = true;
         MainWindowTest::TearDown();
@@ -81,8 +83,13 @@ protected:
         return rs.Eof() ? QString() : rs.Value(QStringLiteral("Deutsch")).asText().section(QStringLiteral("\r\n"), 0, 0);
     }
     // Types an answer, Enter grades it, Enter books it.
+    // Characters beyond ASCII (the umlauts of many meanings) come as key events
+    // with their text, as a German keyboard sends them.
     static void Answer(frmAbfrage& w, const QString& text) {
-        QTest::keyClicks(w.rtfInput, text);
+        for (const QChar c : text) {
+            if (c.unicode() < 128) QTest::keyClick(w.rtfInput, c.toLatin1());
+            else QTest::sendKeyEvent(QTest::Click, w.rtfInput, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
         QTest::keyClick(w.rtfInput, Qt::Key_Return);
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : static_cast<QWidget*>(w.picText[0]), Qt::Key_Return);
     }
@@ -162,6 +169,10 @@ TEST_F(RoadTest, FromTheFirstSignInToTheBookedLesson) {
     ASSERT_EQ(gMenuStep, 4);
     EXPECT_FALSE(sel.isVisible());
 
+    // The lesson clock stands still from here on, so every answer takes the same time.
+    const int32_t today = int32_t(TodayDayNumber());
+    HoldLessonClock(today, 36000);
+
     // The lesson settings: type 3, Next starts the lesson.
     frmUnit& unit = frmUnit::Default();
     ASSERT_TRUE(unit.isVisible());
@@ -183,9 +194,14 @@ TEST_F(RoadTest, FromTheFirstSignInToTheBookedLesson) {
         Answer(q, i == 1 ? QStringLiteral("xxxx") : AnswerOf(nr));
     }
 
+    // The two right answers reached the learned box, the wrong one did not.
+    EXPECT_EQ(gBoxCount[0][2], 2);
+
     // The cancel command; the lesson is not kept, so the evaluation shows.
     DialogSeam::QueueButton(vbNo);
     q.mnuCancel_Click();
+    ASSERT_EQ(DialogSeam::Shown().size(), 1);
+    EXPECT_EQ(DialogSeam::Shown()[0].text, "Möchten Sie diese Lektion speichern und später an dieser Stelle fortsetzen?");
     EXPECT_FALSE(q.isVisible());
     frmEvaluate& ev = frmEvaluate::Default();
     ASSERT_TRUE(ev.isVisible());
@@ -199,9 +215,11 @@ TEST_F(RoadTest, FromTheFirstSignInToTheBookedLesson) {
     ev.cmdOK_Click();
     EXPECT_FALSE(ev.isVisible());
     EXPECT_EQ(gMenuStep, 3);
-    const int32_t today = int32_t(TodayDayNumber());
+    EXPECT_TRUE(sel.isVisible());
+    // Equal times and no errors: the lesson value 95 (time share 10), the
+    // first rating of each entry.
     for (int32_t nr : {asked[0], asked[2]}) {
-        EXPECT_GT(GetVocValue(nr), 0) << nr;
+        EXPECT_EQ(GetVocValue(nr), 95) << nr;
         EXPECT_EQ(GetVocLastLearn(nr) / 8640, today) << nr;
         EXPECT_EQ(GetVocRateCount(nr), 1) << nr;
     }
@@ -215,7 +233,7 @@ TEST_F(RoadTest, FromTheFirstSignInToTheBookedLesson) {
     for (int cat : {0, 7}) {
         EXPECT_EQ(gUser.StatLessons[size_t(cat)], 1) << cat;
         EXPECT_EQ(gUser.StatEntries[size_t(cat)], 2) << cat;
-        EXPECT_GT(gUser.StatRating[size_t(cat)], 0) << cat;
+        EXPECT_EQ(gUser.StatRating[size_t(cat)], 190) << cat;
     }
     EXPECT_EQ(gUser.Sessions, sessions + 1);
     // Both are saved: the personal list and the user file read back the same.
