@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -136,6 +138,10 @@ TEST_F(HallOfFameTest, OpenedFromTheMenuShowsTheRanksAndOkReturnsToTheMenu) {
     mdiFrame::Default().mnuHallOfFame->trigger();
     frmHallOfFame& w = frmHallOfFame::Default();
     ASSERT_TRUE(w.isVisible());
+    // Shown for the first time inside the main window, it has its full size there.
+    QApplication::processEvents();
+    EXPECT_GE(w.width(), 400);
+    EXPECT_GE(w.height(), 380);
     EXPECT_EQ(w.cboHallOfFame->currentText(), "Am längsten gelernt");
     EXPECT_EQ(w.lblScoreCapt->text(), "Zeit (hh:mm)");
     EXPECT_EQ(w.lblName[0]->text(), "anna Full");

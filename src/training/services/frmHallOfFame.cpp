@@ -16,10 +16,12 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMdiSubWindow>
 
 namespace {
 frmHallOfFame* gHallOfFame = nullptr;
 
+constexpr int kFormWidth = 400, kFormHeight = 380;  // the window's size in pixels
 constexpr int kRowHeight = 24;  // pixels between rank rows
 constexpr int kBoardLeft = 24, kBoardTop = 60, kBoardWidth = 352;
 constexpr int kCaptTop = kBoardTop + 10;
@@ -52,7 +54,7 @@ frmHallOfFame::~frmHallOfFame() {
 frmHallOfFame::frmHallOfFame(QWidget* parent) : QWidget(parent) {
     setObjectName("frmHallOfFame");
     setWindowTitle(QStringLiteral("Bestenliste"));
-    resize(400, 380);
+    resize(kFormWidth, kFormHeight);
     cboHallOfFame = new QComboBox(this);
     cboHallOfFame->setObjectName("cboHallOfFame");
     cboHallOfFame->setGeometry(kBoardLeft, 20, kBoardWidth, 24);
@@ -107,6 +109,9 @@ void frmHallOfFame::showEvent(QShowEvent* event) {
 }
 
 void frmHallOfFame::Form_Activate() {
+    // A child window shown for the first time may not have its size yet.
+    QWidget* placed = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+    if (placed->width() < kFormWidth / 2 || placed->height() < kFormHeight / 2) placed->resize(kFormWidth, kFormHeight);
     CenterInMdi(this);
     settingCombo_ = true;
     SetComboIndex(cboHallOfFame, GetOptInt(Opt_HallOfFameCat));
