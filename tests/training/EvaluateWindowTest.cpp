@@ -2,6 +2,7 @@
 // overview, the per-entry table with its sliders, headings, bookmark column,
 // guide line and scrolling, a second activation, and OK or the close box booking
 // exactly once.
+#include "MainWindowTeardown.h"
 #include "training/evaluate/frmEvaluate.h"
 #include "training/evaluate/EvalValues.h"
 
@@ -47,7 +48,8 @@ protected:
     }
     void TearDown() override {
         if (frmEvaluate::Exists()) frmEvaluate::Default().hide();
-        if (mdiFrame::Exists()) mdiFrame::Default().hide();
+        if (frmEvaluate::Exists()) delete &frmEvaluate::Default();
+        CloseMainWindow();
         gResultCount = 0;
         VocFileFixture::TearDown();
     }

@@ -1,6 +1,7 @@
 // Choice and drag gaps in the query window offscreen: the multiple-choice field
 // with its key letters, choosing by key, by click and by dragging, taking an
 // alternative back, and the logic behind them.
+#include "MainWindowTeardown.h"
 #include "core/OptStore.h"
 #include "core/Random.h"
 #include "core/SettingsFileLoaders.h"
@@ -158,6 +159,7 @@ protected:
             frmAbfrage::Default().hide();
         }
         gQueryHooks = QueryHooks();
+        CloseMainWindow();
         if (gVocRs.IsOpen()) gVocRs.Close();
         VocFileFixture::TearDown();
     }

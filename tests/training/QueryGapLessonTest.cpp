@@ -1,6 +1,7 @@
 // A type-3 lesson with the shipped lesson defaults on the conjugation entry of the
 // Latin sample: typed, multiple-choice and cross-off gaps in one entry, each
 // answered in the query window, judged and booked.
+#include "MainWindowTeardown.h"
 #include "lesson/LessonFixture.h"
 
 #include "core/ConfigTables.h"
@@ -47,6 +48,7 @@ protected:
             frmAbfrage::Default().hide();
         }
         gQueryHooks = QueryHooks();
+        CloseMainWindow();
         LessonFixture::TearDown();
     }
 };

@@ -2,6 +2,7 @@
 // A query lesson in the real query window, offscreen: three Latin entries with
 // German answers, a learning system of two boxes (right moves on, wrong goes back
 // to box 1), shown inside the main window as the lesson start does.
+#include "MainWindowTeardown.h"
 #include "core/OptStore.h"
 #include "core/Random.h"
 #include "core/SettingsFileLoaders.h"
@@ -62,6 +63,7 @@ protected:
             frmAbfrage::Default().hide();
         }
         gQueryHooks = QueryHooks();
+        CloseMainWindow();
         gUnitFile.clear();
         gNavRequest.clear();
         gClosing = false;

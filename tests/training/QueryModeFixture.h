@@ -1,6 +1,7 @@
 #pragma once
 // A query window offscreen inside the main window on a vocabulary file of five
 // Latin entries, on the held lesson clock, for Superlearning, exams and breaks.
+#include "MainWindowTeardown.h"
 #include "core/OptStore.h"
 #include "core/SettingsFileLoaders.h"
 #include "core/ShortInfo.h"
@@ -69,7 +70,8 @@ protected:
             w.hide();
         }
         gQueryHooks = QueryHooks();
-        if (frmAbfrage::Exists()) frmAbfrage::Default().InstallSuperExamHooks();
+        // The next test's query window installs its hooks anew when it is made.
+        CloseMainWindow();
         ReleaseLessonClock();
         SoundSeam::SetTestMode(false);
         if (gVocRs.IsOpen()) gVocRs.Close();

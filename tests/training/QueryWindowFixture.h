@@ -2,6 +2,7 @@
 // The query window offscreen on a real vocabulary file with entries of the test's
 // own, a lesson of those entries, and silent media devices with a media folder in
 // the program folder (sound and picture files written by the test).
+#include "MainWindowTeardown.h"
 #include "core/OptStore.h"
 #include "core/Random.h"
 #include "core/SettingsFileLoaders.h"
@@ -67,6 +68,7 @@ protected:
         Device().Command("close");
         if (frmMedShow::Exists()) frmMedShow::Default().hide();
         gQueryHooks = QueryHooks();
+        CloseMainWindow();
         if (gVocRs.IsOpen()) gVocRs.Close();
         MediaSeam::SetSilentDevices(false);
         VocFileFixture::TearDown();

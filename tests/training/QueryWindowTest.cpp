@@ -1,5 +1,6 @@
 // The query window offscreen: start of a lesson, modes and info rows, the first
 // entries drawn from the stock, the answer box, re-activation and the palette.
+#include "MainWindowTeardown.h"
 #include "core/OptStore.h"
 #include "core/ShortInfo.h"
 #include "core/SettingsFileLoaders.h"
@@ -68,6 +69,7 @@ protected:
             frmAbfrage::Default().hide();
         }
         gQueryHooks = QueryHooks();
+        CloseMainWindow();
         if (gVocRs.IsOpen()) gVocRs.Close();
         VocFileFixture::TearDown();
     }

@@ -26,8 +26,10 @@ protected:
     BreakHooks hooks;
     void SetUp() override {
         OptStore();
-        SetOptBool(kOptHintOff, true);
+        // A new user starts from the default options, which show the automatic short
+        // information (a modal window): it is switched off after the record is made.
         MakeUserRec(gUser, "anna", "Anna", QString());
+        SetOptBool(kOptHintOff, true);
         SetOptBool(Opt_BreakOn, true);
         SetOptSng(Opt_BreakMin, 20);
         SetOptSng(Opt_BreakSec, 60);

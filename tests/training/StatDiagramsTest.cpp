@@ -14,6 +14,9 @@
 namespace {
 
 TEST(StatDiagrams, PresetsAreReadAndFittedToThePicture) {
+    // The series only ever grow; a diagram drawn by an earlier test of the run
+    // may have left them longer than this picture needs.
+    for (auto& series : gDiaSeries) series.assign(2, 0);
     SetDiaAxes();
     const DiaAxisRec& k0 = gDiaXPresets[0][1];
     EXPECT_FLOAT_EQ(k0.min, -0.5f);

@@ -52,6 +52,7 @@ public:
         if (frmMedNotFound::Exists()) delete &frmMedNotFound::Default();
         gOpenForms.clear();
         gNavRequest.clear();
+        gClosing = false;  // a program end begun in the test is over with it
         gMenuStep = 0;
     }
     MainWindowHost(const MainWindowHost&) = delete;
