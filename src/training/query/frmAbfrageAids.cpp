@@ -35,8 +35,12 @@
 
 namespace {
 
-// The learner's recording in the user's own Temp folder.
-QString RecordingFile() { return gUser.TempPath + QStringLiteral("RecUnit.tmp"); }
+// The learner's recording in the user's own Temp folder; without a signed-in user
+// (no such folder) in the system's temporary folder, never in the working folder.
+QString RecordingFile() {
+    const QString folder = gUser.TempPath.isEmpty() ? QDir::tempPath() + QLatin1Char('/') : gUser.TempPath;
+    return folder + QStringLiteral("RecUnit.tmp");
+}
 
 void HaltSuperlearning() {
     if (gQueryHooks.superPause) gQueryHooks.superPause();
