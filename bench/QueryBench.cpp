@@ -15,6 +15,8 @@
 #include "mainwin/frmTest.h"
 #include "platform/PictureBox.h"
 #include "platform/db/DbRecordset.h"
+#include "platform/richtext/RichTextBox.h"
+#include "render/RtfWriter.h"
 #include "render/StyleFiles.h"
 #include "render/composer/Composer.h"
 #include "render/draw/DrawTarget.h"
@@ -95,14 +97,20 @@ void WindowStep(frmAbfrage& w) {
     w.AskNextVoc();
 }
 
-// The same entry shown by calling the stages directly.
+// The same entry shown by calling the stages directly, with the two updates the
+// window cannot leave out: the empty answer box written as rich text, and the
+// stock and box 1 of the lesson chart, whose counts change with every entry drawn.
 struct Baseline {
-    PictureBox question, answer;
+    PictureBox question, answer, chart;
+    RichTextBox input;
     int32_t next = 0;
     int32_t count = 0;
     QString tpl1, tpl2;
     void Step() {
         next = next % count + 1;
+        UpdateSysBoxCards(0, &chart, 0, count - next, false);
+        UpdateSysBoxCards(0, &chart, 1, next, false);
+        VocTextToRtf(QString(), nullptr, &input, 0, 0, true, 1, 0, false);
         gVocRs.Seek(QStringLiteral("="), DbValue(int64_t(next)));
         const QString t1 = NullToStr(gVocRs.Value(GetOptStr(Opt_LangName1)));
         const QString t2 = NullToStr(gVocRs.Value(GetOptStr(Opt_LangName2)));
@@ -170,6 +178,10 @@ int main(int argc, char** argv) {
         b.answer.resize(w.picText[1]->size());
         b.question.SetScaleMode(vbPixels);
         b.answer.SetScaleMode(vbPixels);
+        b.chart.resize(w.picBox->size());
+        b.chart.SetScaleMode(vbPixels);
+        DrawSysChart(0, &b.chart, true);
+        b.input.resize(w.rtfInput->size());
         results[k] = bench::Interleave([&] { WindowStep(w); }, [&] { b.Step(); });
         std::printf("%5d entries: %.2f ms per entry in the window, %.2f ms in the baseline, window / baseline %.2f\n",
                     int(sizes[k]), results[k].project * 1000, results[k].baseline * 1000, results[k].ratio);

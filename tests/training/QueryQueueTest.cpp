@@ -90,6 +90,32 @@ TEST(QueryQueue, PlacesAJudgedEntryNearItsDelay) {
     }
 }
 
+// A judged entry with repeat delay 1 lands in slot 2 or 3; after the queue moves on
+// by one it stands in slot 1 (asked again at once, the stock waits) or in slot 2
+// (slot 1 is empty and the next entry comes from the stock). Only a second queued
+// entry keeps it from being asked twice in a row.
+TEST(QueryQueue, DelayOneComesBackAtOnceOrAfterOneFromTheStock) {
+    std::set<int32_t> firstSlots;
+    for (uint64_t seed = 1; seed <= 100; ++seed) {
+        Randomize(seed);
+        auto q = Queue({42});
+        int32_t length = 1;
+        const int32_t slot = PlaceInQueue(q, length, 1, 42, false);
+        q.erase(q.begin() + 1);  // the queue moves on by one slot
+        --length;
+        if (q[1] == 0) continue;  // the stock fills slot 1 (it is only compacted once the stock is empty)
+        AvoidRepeat(q, length, 42);
+        EXPECT_EQ(slot, 2);
+        firstSlots.insert(q[1]);
+    }
+    EXPECT_EQ(firstSlots, std::set<int32_t>{42});
+
+    auto two = Queue({42, 0, 8});
+    int32_t twoLength = 3;
+    AvoidRepeat(two, twoLength, 42);
+    EXPECT_EQ(two[1], 8);
+}
+
 TEST(QueryQueue, FullQueueAppendsAndGrows) {
     Randomize(7);
     auto q = Queue({1, 2, 3, 4, 5, 6, 7, 8}, 10);

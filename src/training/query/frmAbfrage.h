@@ -367,6 +367,12 @@ private:
     QList<QAction*> hiddenMainMenus_;
     bool unloading_ = false;
     bool settingUp_ = false;
+
+    // Drawing the question of a new entry once: the drawings of field 1 are counted,
+    // and the display can draw it with the answer box as it stood before the focus
+    // moved (-1 draws with the answer box as it is).
+    int32_t questionDraws_ = 0;
+    int16_t drawAnswerBoxAs_ = -1;
 };
 
 // The text fields' picture index of a text field 1..5 and back.

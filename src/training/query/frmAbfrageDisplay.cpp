@@ -155,7 +155,8 @@ void frmAbfrage::PrintVoc(int16_t field, bool noFade) {
         a.solutionShown = gPartsRebuilt;
         a.statusText1 = gTextBoxes[1].PartMask;
         a.statusText2 = gTextBoxes[2].PartMask;
-        a.answerBoxVisible = rtfInput->isVisible();
+        a.answerBoxVisible = drawAnswerBoxAs_ >= 0 ? drawAnswerBoxAs_ == 1 : rtfInput->isVisible();
+        if (pic == 0) ++questionDraws_;
         a.markParts = WindowMode == -2 || WindowMode == 5;
         a.clearFirst = true;
         a.refreshAfter = true;

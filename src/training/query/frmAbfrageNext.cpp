@@ -258,7 +258,14 @@ void frmAbfrage::DisplayEntry() {
     SetTextScroll(1, vsbText[0], 0);
     vsbText[0]->setValue(0);
     --EventGuard;
-    PrintVoc(1, false);
+    // The question is drawn once: when focusing the first gap draws field 1 anew
+    // (the answer box laid over the gap, or a scroll to it), that drawing covers
+    // the unfocused one, which nothing reads in between. Otherwise it is drawn
+    // after the focus as it stood before: no gap current, the answer box as it was.
+    // Superlearning fades the question in, which stays a drawing of its own.
+    const bool drawNow = WindowMode == 2;
+    if (drawNow) PrintVoc(1, false);
+    const int16_t boxBefore = rtfInput->isVisible() ? 1 : 0;
     if (exam && !GetOptBool(Opt_UnitIsTest)) {
         SetTextScroll(2, vsbText[1], 0);
         PrintVoc(2, false);
@@ -272,7 +279,17 @@ void frmAbfrage::DisplayEntry() {
             break;
         }
     }
+    const int32_t drawsBefore = questionDraws_;
     FillInFocus(focus);
+    if (!drawNow && questionDraws_ == drawsBefore) {
+        const int32_t focused = gFocusGap;
+        gFocusGap = 0;
+        drawAnswerBoxAs_ = boxBefore;
+        PrintVoc(1, false);
+        drawAnswerBoxAs_ = -1;
+        gFocusGap = int16_t(focused);
+        gCurGap = focused;
+    }
     if (WindowMode == -1 || gFocusGap == 0) SetFocusSafe(picText[0]);
     else SetFocusSafe(rtfInput);
 }

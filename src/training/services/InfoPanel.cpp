@@ -182,15 +182,59 @@ void ShowInfoPercent(QLabel* label, int32_t value) {
     label->repaint();
 }
 
+namespace {
+
+// What the last full drawing of the lesson chart left in its picture. While nothing
+// else has drawn into that picture since (its image is unchanged) and the chart's
+// geometry is the same, a box whose count has not changed would be drawn exactly
+// as it stands, so it is left alone.
+struct LessonChartDrawn {
+    const PictureBox* picture = nullptr;
+    qint64 imageKey = 0;
+    bool showNums = false;
+    std::array<int32_t, 8> geometry{};
+    std::array<int32_t, kSysChartBoxes> counts{};
+};
+LessonChartDrawn gLessonChartDrawn;
+
+std::array<int32_t, 8> ChartGeometry() {
+    const SysChartLayout& l = gSysChartLayout;
+    return {l.Kind, l.BoxCount, l.StackX0, l.StackY, l.Spacing, l.CardStep, l.Y0, l.MostCards};
+}
+
+qint64 ImageKey(const PictureBox* picture) { return picture->Image().cacheKey(); }
+
+}  // namespace
+
 void DrawLessonBoxes(PictureBox* picture, QLabel* pointsLabel, bool countsOnly) {
     if (picture) {
         const int32_t n = std::clamp<int32_t>(gUnitSys[0].BoxCount, 0, kSysChartBoxes - 2);
-        UpdateSysBoxCards(0, picture, 0,
-                          GetOptLong(Opt_UnitCount) + GetOptLong(Opt_UnitAdded) - GetOptLong(Opt_UnitDrawn) -
-                              GetOptLong(Opt_UnitRemoved),
-                          countsOnly);
-        for (int32_t i = 1; i <= n; ++i) UpdateSysBoxCards(0, picture, i, gBoxCount[0][size_t(i)], countsOnly);
-        UpdateSysBoxCards(0, picture, n + 1, GetOptLong(Opt_UnitLearned), countsOnly);
+        std::array<int32_t, kSysChartBoxes> counts{};
+        counts[0] = GetOptLong(Opt_UnitCount) + GetOptLong(Opt_UnitAdded) - GetOptLong(Opt_UnitDrawn) -
+                    GetOptLong(Opt_UnitRemoved);
+        for (int32_t i = 1; i <= n; ++i) counts[size_t(i)] = gBoxCount[0][size_t(i)];
+        counts[size_t(n) + 1] = GetOptLong(Opt_UnitLearned);
+
+        LessonChartDrawn& drawn = gLessonChartDrawn;
+        // The simulated counts beside the stacks are drawn anew on every update.
+        const bool unchangedPicture = !countsOnly && !GetOptBool(Opt_SysChangeShow) && drawn.picture == picture &&
+                                      drawn.imageKey == ImageKey(picture) &&
+                                      drawn.showNums == GetOptBool(Opt_BoxShowNums) &&
+                                      drawn.geometry == ChartGeometry();
+        for (int32_t i = 0; i <= n + 1; ++i) {
+            const int32_t count = counts[size_t(i)];
+            if (unchangedPicture && drawn.counts[size_t(i)] == count && gSysBoxDrawn[0][size_t(i)] == count) continue;
+            UpdateSysBoxCards(0, picture, i, count, countsOnly);
+        }
+        if (countsOnly) {
+            drawn.picture = nullptr;
+        } else {
+            drawn.picture = picture;
+            drawn.imageKey = ImageKey(picture);
+            drawn.showNums = GetOptBool(Opt_BoxShowNums);
+            drawn.geometry = ChartGeometry();
+            drawn.counts = counts;
+        }
     }
     ShowCountLabel(pointsLabel, GetOptLong(Opt_UnitPoints));
 }
