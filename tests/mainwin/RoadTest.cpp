@@ -3,6 +3,9 @@
 // opened through the browser, one chapter marked in the selection window, the
 // lesson settings of type 3, a few typed answers in the query window, the
 // cancel command, the evaluation window and its OK, and what that booked.
+// The second road learns a whole file of ten entries, built by the test, until
+// the lesson ends by itself, and looks at the booked values in the selection
+// window's chapter row and in the best list.
 #include "MainWindowFixture.h"
 
 #include "core/NumberRules.h"
@@ -23,15 +26,20 @@
 #include "training/evaluate/frmEvaluate.h"
 #include "training/query/frmAbfrage.h"
 #include "training/services/LessonClock.h"
+#include "training/services/frmHallOfFame.h"
 #include "training/services/LessonRecords.h"
 #include "training/services/UnitKeys.h"
 #include "users/UserFile.h"
 #include "users/frmHint.h"
 #include "users/frmNewUser.h"
+#include "render/StyleFiles.h"
+#include "vocdb/FileOptions.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocList.h"
 #include "vocdb/VocSchema.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -41,6 +49,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -98,6 +108,125 @@ protected:
             if (l && l->isVisible() && l->text().endsWith(text)) return l;
         return nullptr;
     }
+    // The first start: the new-user window signs in "Lena Weber" (lena) at user
+    // level 3; returns the session count before the lesson.
+    int32_t SignIn() {
+        Main(prg->path());
+        EXPECT_TRUE(spy.contains("FirstWindow NewUser"));
+        SetOptBool(kOptHintOff, true);
+        frmNewUser& create = frmNewUser::Default();
+        EXPECT_TRUE(create.isVisible());
+        QTest::keyClicks(create.txtName, "Lena Weber");
+        QTest::keyClicks(create.txtShortcut, "lena");
+        QTest::keyClick(create.txtShortcut, Qt::Key_Return);
+        EXPECT_EQ(gUser.ShortName, "lena");
+        SetOptBool(kOptHintOff, true);
+        SetOptInt(Opt_UserLevel, 3);
+        EXPECT_EQ(gMenuStep, 1);
+        return gUser.Sessions;
+    }
+    // The user's own learning system: one query box whose right answer leads to
+    // the learned box, saved into the user's folder and read back from there.
+    // Returns its number.
+    static int32_t MakeOneBoxSystem() {
+        const int32_t sysNo = gSysCount[0] + 1;
+        GrowSysTable(sysNo);
+        SysRec one = gSysTable[0][1];
+        one.Name = QStringLiteral("Ein Fach");
+        one.BoxCount = 1;
+        one.RightTarget[1] = 2;
+        one.RightDelay[1] = 3;
+        one.WrongTarget[1] = 1;
+        one.WrongDelay[1] = 3;
+        gSysTable[0][size_t(sysNo)] = one;
+        gSysCount[0] = sysNo;
+        SaveSys(true, 0);
+        gSysCount[0] = 0;
+        LoadSys(true, 0);
+        EXPECT_EQ(gSysCount[0], sysNo);
+        gSysListDirty = true;
+        return sysNo;
+    }
+    // The browser: the language folder "Latein", then the file; step 3 follows.
+    static void OpenInBrowser(const QString& name) {
+        mdiFrame& f = mdiFrame::Default();
+        QLabel* lang = nullptr;
+        for (QLabel* l : f.lblVPath)
+            if (l->isVisible() && l->text() == "Latein") lang = l;
+        ASSERT_NE(lang, nullptr);
+        QTest::mouseClick(lang, Qt::LeftButton);
+        ASSERT_EQ(gMenuStep, 2);
+        QLabel* file = nullptr;
+        for (QLabel* l : f.lblVFile)
+            if (l->isVisible() && l->text() == name) file = l;
+        ASSERT_NE(file, nullptr);
+        QTest::mouseClick(file, Qt::LeftButton);
+        ASSERT_EQ(gMenuStep, 3);
+        ASSERT_EQ(gOpenFile.Name, name);
+    }
+    // The drawn row of the selection window's chapter directory with that text, 0 when none.
+    static int32_t DrawnChapter(const QString& text) {
+        for (const ChapDirHit& hit : ChapDirHits)
+            if (gChapDir[size_t(hit.Row)].Text == text) return hit.Row;
+        return 0;
+    }
+    // The lesson settings: type 3 with the one-box system; Next (or Enter) starts the lesson.
+    static void StartLesson(int32_t sysNo, bool byEnter = false) {
+        frmUnit& unit = frmUnit::Default();
+        ASSERT_TRUE(unit.isVisible());
+        unit.SetTrain(3);
+        unit.cboLearnSys->setCurrentIndex(SysNoToList(0, int16_t(sysNo)));
+        ASSERT_EQ(unit.cboLearnSys->currentText(), "Ein Fach");
+        emit unit.cboLearnSys->activated(unit.cboLearnSys->currentIndex());
+        if (byEnter) {
+            unit.activateWindow();
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : static_cast<QWidget*>(&unit),
+                            Qt::Key_Return);
+        } else {
+            unit.cmdStart_Click();
+        }
+        ASSERT_EQ(gMenuStep, 5);
+        ASSERT_TRUE(frmAbfrage::Default().isVisible());
+        ASSERT_TRUE(frmAbfrage::Default().EntryShown);
+    }
+    // A Latin file in the program's format, built by the program's own writer: one
+    // chapter "Erste Wörter" (category "Kapitel") holding one entry per word pair,
+    // each half a single word line.
+    static void BuildLatinFile(const QString& name, const std::vector<std::pair<QString, QString>>& words) {
+        LoadStylesDat(false);
+        const QString folder = gVocPath + "Latein/";
+        NewDatabase(folder, name + ".vt2", QStringLiteral("Latein"), QStringLiteral("Latein"),
+                    QStringLiteral("Deutsch"));
+        ASSERT_EQ(OpenVocDB(gVocDb, folder + name + ".vt2", true), kOpenOk);
+        gOpenFile.Folder = folder;
+        gOpenFile.Name = name;
+        NewTable(gVocDb, QStringLiteral("Kapitel"), kKindLink, 2, 2, false);
+        DbRecordset list = gVocDb.OpenTable(QStringLiteral("Kapitel"));
+        list.AddNew();
+        list.SetValue(QStringLiteral("Kapitel"), DbValue(QStringLiteral("Erste Wörter")));
+        list.Update();
+        list.Close();
+        auto half = [](const QString& w) { return w + "\r\n<ent><wrd><lin>" + w + "</lin></wrd></ent>"; };
+        const QStringList cols = gVocDb.FieldNames(kVocTable);
+        gVocDb.BeginTrans();
+        DbRecordset rs = gVocDb.OpenTable(kVocTable);
+        int sort = 0;
+        for (const auto& [latin, german] : words) {
+            rs.AddNew();
+            rs.SetValue(cols[0], DbValue(half(latin)));
+            rs.SetValue(cols[1], DbValue(half(german)));
+            rs.SetValue(QStringLiteral("Sort"), DbValue(++sort));
+            rs.SetValue(QStringLiteral("Edited"), DbValue(NowDayNumber()));
+            rs.SetValue(QStringLiteral("Kapitel_Nr"), DbValue(1));
+            rs.Update();
+        }
+        rs.Close();
+        gVocDb.CommitTrans();
+        SavePropCount();
+        CloseVocDB(true);
+        gOpenFile = OpenFileRec{};
+        QFile(folder + name + ".vt2").setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
     QTimer hintCloser_;
     int32_t sysCount_ = 0;
 };
@@ -106,61 +235,16 @@ protected:
 
 TEST_F(RoadTest, FromTheFirstSignInToTheBookedLesson) {
     // First start: no user yet, so the new-user window opens.
-    Main(prg->path());
-    ASSERT_TRUE(spy.contains("FirstWindow NewUser"));
-    SetOptBool(kOptHintOff, true);
-    frmNewUser& create = frmNewUser::Default();
-    ASSERT_TRUE(create.isVisible());
-    QTest::keyClicks(create.txtName, "Lena Weber");
-    QTest::keyClicks(create.txtShortcut, "lena");
-    QTest::keyClick(create.txtShortcut, Qt::Key_Return);
-    ASSERT_EQ(gUser.ShortName, "lena");
-    const int32_t sessions = gUser.Sessions;
-    SetOptBool(kOptHintOff, true);
-    SetOptInt(Opt_UserLevel, 3);
-    mdiFrame& f = mdiFrame::Default();
-    ASSERT_EQ(gMenuStep, 1);
-    // The user's own learning system: one query box whose right answer leads to
-    // the learned box, saved into the user's folder and read back from there.
-    const int32_t sysNo = gSysCount[0] + 1;
-    GrowSysTable(sysNo);
-    SysRec one = gSysTable[0][1];
-    one.Name = QStringLiteral("Ein Fach");
-    one.BoxCount = 1;
-    one.RightTarget[1] = 2;
-    one.RightDelay[1] = 3;
-    one.WrongTarget[1] = 1;
-    one.WrongDelay[1] = 3;
-    gSysTable[0][size_t(sysNo)] = one;
-    gSysCount[0] = sysNo;
-    SaveSys(true, 0);
-    gSysCount[0] = 0;
-    LoadSys(true, 0);
-    ASSERT_EQ(gSysCount[0], sysNo);
-    gSysListDirty = true;
-
-    // The browser: the language folder, then the file.
-    QLabel* lang = nullptr;
-    for (QLabel* l : f.lblVPath)
-        if (l->isVisible() && l->text() == "Latein") lang = l;
-    ASSERT_NE(lang, nullptr);
-    QTest::mouseClick(lang, Qt::LeftButton);
-    ASSERT_EQ(gMenuStep, 2);
-    QLabel* file = nullptr;
-    for (QLabel* l : f.lblVFile)
-        if (l->isVisible() && l->text() == "Grundwortschatz") file = l;
-    ASSERT_NE(file, nullptr);
-    QTest::mouseClick(file, Qt::LeftButton);
-    ASSERT_EQ(gMenuStep, 3);
-    ASSERT_EQ(gOpenFile.Name, "Grundwortschatz");
+    const int32_t sessions = SignIn();
+    ASSERT_FALSE(HasFailure());
+    const int32_t sysNo = MakeOneBoxSystem();
+    ASSERT_NO_FATAL_FAILURE(OpenInBrowser("Grundwortschatz"));
 
     // The selection window: the first chapter marked, OK leads to step 4.
     frmFilter& sel = frmFilter::Default();
     ASSERT_TRUE(sel.isVisible());
     QApplication::processEvents();
-    int32_t chapRow = 0;
-    for (const ChapDirHit& hit : ChapDirHits)
-        if (gChapDir[size_t(hit.Row)].Text == "Verben") chapRow = hit.Row;
+    const int32_t chapRow = DrawnChapter("Verben");
     ASSERT_GT(chapRow, 0);
     const ChapDirRow& row = gChapDir[size_t(chapRow)];
     QTest::mouseClick(sel.picChapDir, Qt::LeftButton, Qt::NoModifier, QPoint(row.DrawX + 20, row.DrawY + 4));
@@ -174,17 +258,8 @@ TEST_F(RoadTest, FromTheFirstSignInToTheBookedLesson) {
     HoldLessonClock(today, 36000);
 
     // The lesson settings: type 3, Next starts the lesson.
-    frmUnit& unit = frmUnit::Default();
-    ASSERT_TRUE(unit.isVisible());
-    unit.SetTrain(3);
-    unit.cboLearnSys->setCurrentIndex(SysNoToList(0, int16_t(sysNo)));
-    ASSERT_EQ(unit.cboLearnSys->currentText(), "Ein Fach");
-    emit unit.cboLearnSys->activated(unit.cboLearnSys->currentIndex());
-    unit.cmdStart_Click();
-    ASSERT_EQ(gMenuStep, 5);
+    ASSERT_NO_FATAL_FAILURE(StartLesson(sysNo));
     frmAbfrage& q = frmAbfrage::Default();
-    ASSERT_TRUE(q.isVisible());
-    ASSERT_TRUE(q.EntryShown);
 
     // Three answers: right, wrong, right.
     std::vector<int32_t> asked;
@@ -243,4 +318,127 @@ TEST_F(RoadTest, FromTheFirstSignInToTheBookedLesson) {
     EXPECT_EQ(stored.rec.StatEntries[0], 2);
     EXPECT_EQ(stored.rec.LearnedCount, gUser.LearnedCount);
     EXPECT_EQ(stored.rec.Sessions, sessions + 1);
+}
+
+TEST_F(RoadTest, AWholeChapterLearnedUntilTheLessonEnds) {
+    const std::vector<std::pair<QString, QString>> words = {
+        {"amicus", "Freund"}, {"aqua", "Wasser"}, {"terra", "Erde"},  {"via", "Weg"},    {"rex", "König"},
+        {"puella", "Mädchen"}, {"liber", "Buch"}, {"bellum", "Krieg"}, {"urbs", "Stadt"}, {"mare", "Meer"}};
+    ASSERT_NO_FATAL_FAILURE(BuildLatinFile("Erste Wörter", words));
+    const int32_t sessions = SignIn();
+    ASSERT_FALSE(HasFailure());
+    const int32_t sysNo = MakeOneBoxSystem();
+    ASSERT_NO_FATAL_FAILURE(OpenInBrowser("Erste Wörter"));
+
+    // Step 3: the one chapter marked, Enter hands over.
+    frmFilter& sel = frmFilter::Default();
+    ASSERT_TRUE(sel.isVisible());
+    QApplication::processEvents();
+    int32_t chapRow = DrawnChapter("Erste Wörter");
+    ASSERT_GT(chapRow, 0);
+    {
+        const ChapDirRow& row = gChapDir[size_t(chapRow)];
+        EXPECT_EQ(row.EntryCount, 10);
+        EXPECT_EQ(row.LearnedCount, 0);
+        QTest::mouseClick(sel.picChapDir, Qt::LeftButton, Qt::NoModifier, QPoint(row.DrawX + 20, row.DrawY + 4));
+    }
+    EXPECT_EQ(sel.lblSel->text(), "10");
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : static_cast<QWidget*>(&sel),
+                    Qt::Key_Return);
+    ASSERT_EQ(gMenuStep, 4);
+
+    const int32_t today = int32_t(TodayDayNumber());
+    HoldLessonClock(today, 36000);
+    ASSERT_NO_FATAL_FAILURE(StartLesson(sysNo, true));
+    frmAbfrage& q = frmAbfrage::Default();
+
+    // Every entry answered right until the queue is empty and the lesson ends by itself.
+    std::vector<int32_t> asked;
+    while (q.isVisible() && asked.size() < 20) {
+        const int32_t nr = gCurEntry.VocNr;
+        asked.push_back(nr);
+        Answer(q, AnswerOf(nr));
+    }
+    ASSERT_EQ(asked.size(), 10u);
+    std::vector<int32_t> sorted = asked;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    EXPECT_EQ(gBoxCount[0][2], 10);
+    EXPECT_TRUE(DialogSeam::Shown().empty());
+
+    frmEvaluate& ev = frmEvaluate::Default();
+    ASSERT_TRUE(ev.isVisible());
+    EXPECT_EQ(ev.lblTitle->text(), "Auswertung des Vokabel-Trainings");
+    EXPECT_EQ(ev.lblLearned->text().trimmed(), "10");
+    EXPECT_EQ(ev.lblMisAvg->text().trimmed(), "0");
+    // The points the query lesson booked, shown as they stand: each right answer
+    // into the learned box earns 10 + bonus + 3 for the last query box.
+    const int32_t points = GetOptLong(Opt_UnitPoints);
+    EXPECT_GE(points, 10 * 13);
+    EXPECT_EQ(ev.lblPoints->text().trimmed(), QString::number(points));
+    const int32_t learnedBefore = gUser.LearnedCount;
+
+    // Enter is the window's OK: it books.
+    ev.activateWindow();
+    QTest::keyClick(&ev, Qt::Key_Return);
+    EXPECT_FALSE(ev.isVisible());
+    ASSERT_EQ(gMenuStep, 3);
+    EXPECT_TRUE(sel.isVisible());
+    for (int32_t nr : asked) {
+        EXPECT_EQ(GetVocValue(nr), 95) << nr;
+        EXPECT_EQ(GetVocLastLearn(nr), today * 8640) << nr;
+        EXPECT_EQ(GetVocRating(nr), 200) << nr;
+        EXPECT_EQ(GetVocRateCount(nr), 1) << nr;
+    }
+    EXPECT_EQ(gUser.LearnedCount, learnedBefore + 10);
+    for (int cat : {0, 7}) {
+        EXPECT_EQ(gUser.StatLessons[size_t(cat)], 1) << cat;
+        EXPECT_EQ(gUser.StatEntries[size_t(cat)], 10) << cat;
+        EXPECT_EQ(gUser.StatRating[size_t(cat)], 950) << cat;
+        EXPECT_EQ(gUser.StatPoints[size_t(cat)], points) << cat;
+    }
+    EXPECT_EQ(gUser.Sessions, sessions + 1);
+    EXPECT_TRUE(QFile::exists(gFiPath));
+    const UserLoad stored = ReadUserRec("lena");
+    EXPECT_EQ(stored.rec.StatEntries[0], 10);
+    EXPECT_EQ(stored.rec.LearnedCount, gUser.LearnedCount);
+
+    // Back at step 3 the rebuilt chapter row carries the booked statistics, in
+    // every column the window's options show (the cells as the directory draws them).
+    QApplication::processEvents();
+    chapRow = DrawnChapter("Erste Wörter");
+    ASSERT_GT(chapRow, 0);
+    const ChapDirRow& row = gChapDir[size_t(chapRow)];
+    EXPECT_EQ(row.EntryCount, 10);
+    EXPECT_EQ(row.LearnedCount, 10);
+    EXPECT_EQ(row.ValueSum, 950);
+    const bool valFromLearned = sel.chkValFromLearned->isChecked();
+    const std::array<QString, 5> cells = {"10", "10", "100%", "95%", "0"};
+    int shown = 0;
+    for (int t = 0; t < 5; ++t) {
+        if (sel.cboStats[size_t(t)]->currentIndex() < 1) continue;
+        ++shown;
+        EXPECT_EQ(CalcChapStatCell(row, t, valFromLearned).Text, cells[size_t(t)]) << t;
+        EXPECT_TRUE(sel.lblColumn[size_t(t)]->isVisible()) << t;
+    }
+    EXPECT_GE(shown, 1);
+
+    // The best list from the menu: the only user is first in every category.
+    mdiFrame::Default().mnuHallOfFame->trigger();
+    ASSERT_TRUE(frmHallOfFame::Exists());
+    frmHallOfFame& fame = frmHallOfFame::Default();
+    ASSERT_TRUE(fame.isVisible());
+    for (int c = 0; c < kFameCategories; ++c) {
+        fame.cboHallOfFame->setCurrentIndex(c);
+        ASSERT_FALSE(fame.lblName.empty());
+        EXPECT_EQ(fame.lblNum[0]->text(), "1.") << c;
+        EXPECT_EQ(fame.lblName[0]->text(), "Lena Weber") << c;
+    }
+    // The lesson's points, ten entries trained and learned; the rating points count hundreds of the
+    // value sum 950, rounded to the even neighbour.
+    EXPECT_EQ(fame.Table().score[0][0].trimmed(), QString::number(points));
+    EXPECT_EQ(fame.Table().score[2][0].trimmed(), "10");
+    EXPECT_EQ(fame.Table().score[3][0].trimmed(), "10");
+    EXPECT_EQ(fame.Table().score[4][0].trimmed(), "10");
+    fame.cmdOK_Click();
 }

@@ -208,7 +208,13 @@ struct Booking {
             return hooks.requeueEntry ? hooks.requeueEntry(pos, words, sentences, letter) : pos;
         };
         struct Part { bool present; int32_t to; float points; };
-        Part wrong{false, f, -W}, right{false, f, R}, learned{false, f, L};
+        // Right or wrong lines whose arrow leads to the learned box were turned into
+        // learned lines: their points go with the learned part, or a right answer
+        // into the learned box would earn nothing.
+        float learnedPoints = L;
+        if (sys.RightTarget[size_t(f)] == n + 1) learnedPoints += R;
+        if (sys.WrongTarget[size_t(f)] == n + 1) learnedPoints -= W;
+        Part wrong{false, f, -W}, right{false, f, R}, learned{false, f, learnedPoints};
         if (hasWrong) {
             const int32_t row = !hasRight && !hasLearned ? pos : newRow(QLatin1Char('w'));
             UnitEntry& e = gUnitList[size_t(row)];
@@ -226,7 +232,7 @@ struct Booking {
         if (hasLearned) {
             gUnitList[size_t(pos)].Box = int16_t(n + 1);
             SetOptLong(Opt_UnitLearned, GetOptLong(Opt_UnitLearned) + 1);
-            learned = {true, n + 1, L};
+            learned = {true, n + 1, learnedPoints};
         }
         bool fReached = false;
         for (const Part* p : {&wrong, &right, &learned}) {
