@@ -96,9 +96,9 @@ protected:
         gUnitResumed = false;
     }
     // Shows the window the way the lesson start does, inside the main window.
-    frmAbfrage& Show() {
+    frmAbfrage& Show(QSize size = QSize(1280, 900)) {
         mdiFrame& main = mdiFrame::Default();
-        main.resize(1280, 900);
+        main.resize(size);
         main.show();
         frmAbfrage& w = frmAbfrage::Default();
         w.hide();
@@ -137,6 +137,17 @@ TEST_F(QueryWindow, TypedQueryStartsWithTheFirstStockEntry) {
     for (int y = 0; y < q.height() && !drawn; y += 2)
         for (int x = 0; x < q.width() && !drawn; x += 2) drawn = q.pixel(x, y) != q.pixel(0, 0);
     EXPECT_TRUE(drawn);
+}
+
+TEST_F(QueryWindow, TheAnswerBoxOfATranslationStandsAtHomeAtEveryWindowSize) {
+    // The box stands on whole pixels while its home is kept in twips.
+    for (const QSize size : {QSize(800, 600), QSize(1017, 713), QSize(1280, 900)}) {
+        if (frmAbfrage::Exists()) frmAbfrage::Default().Ending = true;
+        StartLesson(3);
+        frmAbfrage& w = Show(size);
+        EXPECT_TRUE(w.AnswerBoxAtHome()) << size.width();
+        EXPECT_FALSE(w.rtfInput->isHidden()) << size.width();
+    }
 }
 
 TEST_F(QueryWindow, StockIsDrawnInOrderOnePerQuery) {

@@ -3,6 +3,7 @@
 #include "training/query/frmAbfrage.h"
 
 #include "core/ControlHelpers.h"
+#include "core/NumberRules.h"
 #include "core/OptStore.h"
 #include "core/Units.h"
 #include "core/WindowPlacement.h"
@@ -11,6 +12,8 @@
 #include "platform/fonts/ShowText.h"
 #include "platform/fonts/TextDraw.h"
 #include "platform/richtext/RichTextBox.h"
+
+#include <cstdlib>
 #include "render/RtfColourCode.h"
 #include "render/RtfWriter.h"
 #include "render/Styles.h"
@@ -31,7 +34,10 @@ double CharWidth(PictureBox* box, const QString& code) {
 }  // namespace
 
 bool frmAbfrage::AnswerBoxAtHome() const {
-    return HomeLeft >= 0 && TwipsLeft(rtfInput) == HomeLeft && TwipsTop(rtfInput) == HomeTop;
+    // The box stands on whole pixels while its home is kept in twips: within one
+    // pixel of its home it is at home.
+    return HomeLeft >= 0 && std::abs(TwipsLeft(rtfInput) - HomeLeft) < kTwipsPerPixel &&
+           std::abs(TwipsTop(rtfInput) - HomeTop) < kTwipsPerPixel;
 }
 
 void frmAbfrage::DrawSpecialChars(int32_t left, int32_t top, int32_t width, int32_t& paletteWidth, int32_t offset,
