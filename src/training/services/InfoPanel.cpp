@@ -242,14 +242,15 @@ void DrawLessonBoxes(PictureBox* picture, QLabel* pointsLabel, bool countsOnly) 
 void SetTrainButtons(QWidget* window, int16_t pairing, bool secondRow) {
     if (!window) return;
     const int16_t vis = GetOptInt(Opt_ControlVis);
-    auto button = [&](int flag) {
-        return Ctl<QAbstractButton>(window, flag < 4 ? "cmdAddInfo" : "cmdAddSent", flag % 4);
-    };
+    // Each button is looked up once: this runs for every entry shown.
+    std::array<QAbstractButton*, 8> buttons{};
+    for (int f = 0; f < 8; ++f)
+        buttons[size_t(f)] = Ctl<QAbstractButton>(window, f < 4 ? "cmdAddInfo" : "cmdAddSent", f % 4);
     for (int f = 0; f < 8; ++f) {
         if (vis == 0) gAidVisible[size_t(f)] = false;
         else if (vis == 2) gAidVisible[size_t(f)] = true;
         else if (vis == 1) {
-            QAbstractButton* b = button(f);
+            QAbstractButton* b = buttons[size_t(f)];
             gAidVisible[size_t(f)] = b && b->isEnabled();
         }
     }
@@ -260,7 +261,7 @@ void SetTrainButtons(QWidget* window, int16_t pairing, bool secondRow) {
         else if (pairing == 2) sent = sent || info;
     }
     for (int f = 0; f < 8; ++f)
-        if (QAbstractButton* b = button(f)) b->setVisible(gAidVisible[size_t(f)]);
+        if (QAbstractButton* b = buttons[size_t(f)]) b->setVisible(gAidVisible[size_t(f)]);
     if (!secondRow) return;
     for (const char* name : {"cmdRecord", "cmdReplay", "cmdSolve2", "cmdRight2", "cmdWrong2", "cmdLearned2"})
         if (QWidget* w = Ctl(window, QString::fromLatin1(name))) w->setVisible(vis == 2);
