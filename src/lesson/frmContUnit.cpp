@@ -49,7 +49,7 @@ frmContUnit::~frmContUnit() {
 }
 
 frmContUnit::frmContUnit(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+    : OkCancelDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName("frmContUnit");
     setWindowTitle(QStringLiteral("Unterbrochene Lektion fortsetzen"));
@@ -112,7 +112,7 @@ frmContUnit::frmContUnit(QWidget* parent)
     PlaceTwips(cmdOK, 6600, 3360, 2055, 375);
     imgHint = new QLabel(this);
     imgHint->setObjectName("imgHint");
-    imgHint->installEventFilter(this);
+    WatchHintImage();
     connect(lstCont, &QListWidget::itemSelectionChanged, this, &frmContUnit::lstCont_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmContUnit::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmContUnit::cmdCancel_Click);
@@ -241,30 +241,3 @@ void frmContUnit::cmdDelete_Click() {
     FillUnitList(p);
 }
 
-void frmContUnit::imgHint_Click() {
-    gSkipActivate = true;
-    ShowShortInfo(false);
-}
-
-bool frmContUnit::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == imgHint && event->type() == QEvent::MouseButtonRelease) imgHint_Click();
-    return QWidget::eventFilter(watched, event);
-}
-
-void frmContUnit::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        cmdCancel_Click();
-        return;
-    }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        cmdOK_Click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-// The close box cancels; the dialog stays loaded, hidden.
-void frmContUnit::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    cmdCancel_Click();
-}

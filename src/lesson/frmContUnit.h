@@ -5,14 +5,14 @@
 // window in gContUnitFile (lesson/SavedUnits.h).
 #include "lesson/SavedUnits.h"
 
-#include <QWidget>
+#include "core/OkCancelDialog.h"
 #include <vector>
 
 class QLabel;
 class QListWidget;
 class QPushButton;
 
-class frmContUnit : public QWidget {
+class frmContUnit : public OkCancelDialog {
     Q_OBJECT
 public:
     static frmContUnit& Default();
@@ -36,7 +36,6 @@ public:
     QPushButton* cmdDelete = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdOK = nullptr;
-    QLabel* imgHint = nullptr;
 
     // Reads the head of one lesson file into record r (1-based); a file that
     // cannot be read gets the entry count 0 and is left out by the caller.
@@ -48,10 +47,9 @@ public:
     void ShowUnitDetails();
 
     void lstCont_Click();
-    void cmdOK_Click();
-    void cmdCancel_Click();
+    void cmdOK_Click() override;
+    void cmdCancel_Click() override;
     void cmdDelete_Click();
-    void imgHint_Click();
 
     const std::vector<SavedUnitInfo>& Records() const { return recs_; }
     int RecCount() const { return recCount_; }
@@ -59,9 +57,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     explicit frmContUnit(QWidget* parent = nullptr);

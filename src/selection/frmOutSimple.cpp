@@ -65,7 +65,7 @@ frmOutSimple::~frmOutSimple() {
 }
 
 frmOutSimple::frmOutSimple(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+    : OkCancelDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName("frmOutSimple");
     setWindowTitle(QStringLiteral("Ausgabeformat einstellen"));
@@ -113,7 +113,7 @@ frmOutSimple::frmOutSimple(QWidget* parent)
     PlaceTwips(cmdOK, 3900, 3720, 1155, 375);
     imgHint = new QLabel(this);
     imgHint->setObjectName("imgHint");
-    imgHint->installEventFilter(this);
+    WatchHintImage();
 
     for (QCheckBox* box : {chkShowMean, chkShowSent, chkShowMed, chkShowAdd[0]})
         connect(box, &QCheckBox::clicked, this, &frmOutSimple::ShowOutSimpleParts);
@@ -203,34 +203,6 @@ void frmOutSimple::cmdCancel_Click() {
     gPrintItems[1] = gPrintItems[0];
     CalcOutSimpleCapt(1);
     HideFormTracked(this);
-}
-
-void frmOutSimple::imgHint_Click() {
-    gSkipActivate = true;
-    ShowShortInfo(false);
-}
-
-bool frmOutSimple::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == imgHint && event->type() == QEvent::MouseButtonRelease) imgHint_Click();
-    return QWidget::eventFilter(watched, event);
-}
-
-void frmOutSimple::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        cmdCancel_Click();
-        return;
-    }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        cmdOK_Click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-// The close box cancels; the dialog stays loaded, hidden.
-void frmOutSimple::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    cmdCancel_Click();
 }
 
 void ShowOutSimple() {

@@ -4,7 +4,7 @@
 // limits, gap content and style, media references, additional information).
 // Callers put the format into print item 0, show the dialog and take the result
 // from print item 1 with its summary.
-#include <QWidget>
+#include "core/OkCancelDialog.h"
 
 #include <array>
 #include <cstdint>
@@ -15,7 +15,7 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-class frmOutSimple : public QWidget {
+class frmOutSimple : public OkCancelDialog {
     Q_OBJECT
 public:
     static frmOutSimple& Default();
@@ -39,7 +39,6 @@ public:
     QFrame* f3dShowAdd = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdOK = nullptr;
-    QLabel* imgHint = nullptr;
 
     // Puts print item index into the controls.
     void LoadOutSimple(int32_t index);
@@ -48,15 +47,11 @@ public:
     // Stores the controls into print item index.
     void StoreOutSimple(int32_t index);
 
-    void cmdOK_Click();
-    void cmdCancel_Click();
-    void imgHint_Click();
+    void cmdOK_Click() override;
+    void cmdCancel_Click() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     explicit frmOutSimple(QWidget* parent = nullptr);

@@ -61,7 +61,7 @@ frmSort::~frmSort() {
 }
 
 frmSort::frmSort(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+    : OkCancelDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName("frmSort");
     setWindowTitle(QStringLiteral("Sortierung einstellen"));
@@ -100,7 +100,7 @@ frmSort::frmSort(QWidget* parent)
     imgHint = new QLabel(this);
     imgHint->setObjectName("imgHint");
     PlaceTwips(imgHint, 3360, 0, 240, 240);
-    imgHint->installEventFilter(this);
+    WatchHintImage();
     connect(cmdSuggest, &QPushButton::clicked, this, &frmSort::cmdSuggest_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmSort::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmSort::cmdCancel_Click);
@@ -234,34 +234,6 @@ void frmSort::cmdOK_Click() {
 void frmSort::cmdCancel_Click() {
     gSortDialogResult = sortCur_;
     HideFormTracked(this);
-}
-
-void frmSort::imgHint_Click() {
-    gSkipActivate = true;
-    ShowShortInfo(false);
-}
-
-bool frmSort::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == imgHint && event->type() == QEvent::MouseButtonRelease) imgHint_Click();
-    return QWidget::eventFilter(watched, event);
-}
-
-void frmSort::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        cmdCancel_Click();
-        return;
-    }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        cmdOK_Click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-// The close box cancels; the dialog stays loaded, hidden.
-void frmSort::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    cmdCancel_Click();
 }
 
 void ShowSortCapt(const QString& sortStr, QLabel* lblSortCapt, bool multiLine) {

@@ -4,7 +4,7 @@
 // "Abwärts". Other windows open it through SortChangeOp or SortChangeStr and show
 // the description of their sort string with ShowSortCapt.
 #include <QString>
-#include <QWidget>
+#include "core/OkCancelDialog.h"
 
 #include <array>
 #include <cstdint>
@@ -17,7 +17,7 @@ class QPushButton;
 // The sort string chosen in the dialog (the start string after a cancel).
 extern QString gSortDialogResult;
 
-class frmSort : public QWidget {
+class frmSort : public OkCancelDialog {
     Q_OBJECT
 public:
     static frmSort& Default();
@@ -31,7 +31,6 @@ public:
     QPushButton* cmdSuggest = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdOK = nullptr;
-    QLabel* imgHint = nullptr;
 
     // Fills the three lists from the field choice and shows the start string.
     void FillSortDialog(const QString& sortCur, const QString& sortPref, const QString& sortChoice);
@@ -41,15 +40,11 @@ public:
     QString SortFromDialog() const;
 
     void cmdSuggest_Click();
-    void cmdOK_Click();
-    void cmdCancel_Click();
-    void imgHint_Click();
+    void cmdOK_Click() override;
+    void cmdCancel_Click() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     explicit frmSort(QWidget* parent = nullptr);
