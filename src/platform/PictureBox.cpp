@@ -23,6 +23,7 @@ QImage& PictureBox::Image() {
 void PictureBox::FitImage() const {
     const QSize inner = contentsRect().size().expandedTo(QSize(0, 0));
     if (inner == image_.size()) return;
+    ++clearCount_;
     QImage grown(inner, QImage::Format_RGB32);
     grown.fill(ToQColor(backColor_));
     if (!image_.isNull() && !grown.isNull()) {
@@ -62,6 +63,7 @@ int32_t PictureBox::FromQColor(const QColor& colour) {
 void PictureBox::Cls() {
     FitImage();
     image_.fill(ToQColor(backColor_));
+    ++clearCount_;
     update();
 }
 

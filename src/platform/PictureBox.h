@@ -38,6 +38,9 @@ public:
 
     // Clears the drawing to the back colour.
     void Cls();
+    // How often the drawing was cleared or made anew for another size: a caller that
+    // keeps track of what it drew can tell from it that the drawing is gone.
+    uint32_t ClearCount() const { return clearCount_; }
     // A filled box from corner (x1, y1) to corner (x2, y2), both included, in scale units.
     void FillBox(double x1, double y1, double x2, double y2, int32_t colour);
     // Copies the part (sx, sy, sw, sh) of an image, given in the source's pixels,
@@ -72,4 +75,5 @@ private:
     int borderStyle_ = 0;
     int32_t foreColor_ = 0;
     int32_t backColor_ = 0xFFFFFF;
+    mutable uint32_t clearCount_ = 0;
 };

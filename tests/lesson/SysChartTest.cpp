@@ -1,4 +1,5 @@
 #include "lesson/SysChart.h"
+#include "training/services/InfoPanel.h"
 #include "training/services/LessonRecords.h"
 
 #include "core/OptStore.h"
@@ -186,6 +187,35 @@ TEST_F(SysChart, UpdateLowersAndRaisesAStackAndZeroLeavesTheBareBox) {
     EXPECT_EQ(PixelAt(*pic, x, l.CardY(1) + l.Oy - 2), kBack);
     EXPECT_EQ(PixelAt(*pic, l.StackX(2) + l.Ox + l.Dx + l.BoxWidth / 2, l.StackY + l.Oy + l.Dy + 1),
               gColors[clrBoxFront1]);
+}
+
+// The lesson chart is updated for every entry asked: boxes whose count did not change
+// are left alone, also when a box was marked and unmarked in between, but a picture
+// cleared since the last update gets its stacks again.
+TEST_F(SysChart, LessonChartUpdateKeepsUnchangedStacksAndRedrawsAClearedPicture) {
+    auto pic = Picture(400, 150);
+    const auto counts = std::array<int32_t, 7>{0, 2, 1, 3, 0, 0, 0};
+    SetOptLong(Opt_UnitCount, 0);
+    SetOptLong(Opt_UnitLearned, 0);
+    for (int b = 1; b <= 5; ++b) gBoxCount[0][size_t(b)] = counts[size_t(b)];
+    DrawSysChart(0, pic.get(), false);
+    DrawLessonBoxes(pic.get(), nullptr, false);
+    // The stacks and counts, above the labels (a label drawn again is darker at its edges).
+    const SysChartLayout& l = gSysChartLayout;
+    auto stacks = [&] { return pic->Image().copy(0, 0, pic->Image().width(), int(l.LabelRow)); };
+    const QImage fresh = stacks();
+
+    int box = 2;
+    MarkSysBox(box, true, pic.get());
+    MarkSysBox(box, false, pic.get());
+    DrawLessonBoxes(pic.get(), nullptr, false);
+    EXPECT_EQ(stacks(), fresh);
+
+    pic->Cls();
+    DrawLessonBoxes(pic.get(), nullptr, false);
+    for (int b = 1; b <= 3; ++b)
+        EXPECT_EQ(PixelAt(*pic, l.StackX(b) + l.Cdx + l.CardWidth / 2, l.CardY(counts[size_t(b)]) + l.Cdy), kCardFront)
+            << "box " << b;
 }
 
 TEST_F(SysChart, CountsArePrintedOnlyWhenShownAndAboveZero) {

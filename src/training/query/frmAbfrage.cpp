@@ -82,9 +82,6 @@ PictureBox* MakePicture(QWidget* parent, const QString& name) {
     return p;
 }
 
-// Pixels to twips for the design places of the controls.
-int32_t Px(int32_t pixels) { return pixels * 15; }
-
 }  // namespace
 
 frmAbfrage& frmAbfrage::Default() {

@@ -52,8 +52,6 @@ void Step(F&& f) {
     }
 }
 
-RelaxBreak* Relax() { return gQueryHooks.relaxBreak ? gQueryHooks.relaxBreak() : nullptr; }
-
 void BackToSelection() {
     if (mdiFrame::Exists()) mdiFrame::Default().ShowMenu(3, 3);
 }

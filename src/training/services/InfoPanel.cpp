@@ -184,13 +184,14 @@ void ShowInfoPercent(QLabel* label, int32_t value) {
 
 namespace {
 
-// What the last full drawing of the lesson chart left in its picture. While nothing
-// else has drawn into that picture since (its image is unchanged) and the chart's
-// geometry is the same, a box whose count has not changed would be drawn exactly
-// as it stands, so it is left alone.
+// What the last full drawing of the lesson chart left in its picture. While that
+// picture has not been cleared since and the chart's geometry is the same, a box
+// whose count has not changed would be drawn exactly as it stands, so it is left
+// alone. (Marking a box redraws only its label and front, which the stack update
+// does not touch.)
 struct LessonChartDrawn {
     const PictureBox* picture = nullptr;
-    qint64 imageKey = 0;
+    uint32_t clears = 0;
     bool showNums = false;
     std::array<int32_t, 8> geometry{};
     std::array<int32_t, kSysChartBoxes> counts{};
@@ -201,8 +202,6 @@ std::array<int32_t, 8> ChartGeometry() {
     const SysChartLayout& l = gSysChartLayout;
     return {l.Kind, l.BoxCount, l.StackX0, l.StackY, l.Spacing, l.CardStep, l.Y0, l.MostCards};
 }
-
-qint64 ImageKey(const PictureBox* picture) { return picture->Image().cacheKey(); }
 
 }  // namespace
 
@@ -218,7 +217,7 @@ void DrawLessonBoxes(PictureBox* picture, QLabel* pointsLabel, bool countsOnly) 
         LessonChartDrawn& drawn = gLessonChartDrawn;
         // The simulated counts beside the stacks are drawn anew on every update.
         const bool unchangedPicture = !countsOnly && !GetOptBool(Opt_SysChangeShow) && drawn.picture == picture &&
-                                      drawn.imageKey == ImageKey(picture) &&
+                                      drawn.clears == picture->ClearCount() &&
                                       drawn.showNums == GetOptBool(Opt_BoxShowNums) &&
                                       drawn.geometry == ChartGeometry();
         for (int32_t i = 0; i <= n + 1; ++i) {
@@ -230,7 +229,7 @@ void DrawLessonBoxes(PictureBox* picture, QLabel* pointsLabel, bool countsOnly) 
             drawn.picture = nullptr;
         } else {
             drawn.picture = picture;
-            drawn.imageKey = ImageKey(picture);
+            drawn.clears = picture->ClearCount();
             drawn.showNums = GetOptBool(Opt_BoxShowNums);
             drawn.geometry = ChartGeometry();
             drawn.counts = counts;
