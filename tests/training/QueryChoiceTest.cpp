@@ -1,7 +1,7 @@
 // Choice and drag gaps in the query window offscreen: the multiple-choice field
 // with its key letters, choosing by key, by click and by dragging, taking an
 // alternative back, and the logic behind them.
-#include "MainWindowTeardown.h"
+#include "QueryWindowSetup.h"
 #include "core/OptStore.h"
 #include "core/Random.h"
 #include "core/SettingsFileLoaders.h"
@@ -97,83 +97,38 @@ TEST(ChoiceKeys, DragImageOfAnAlternativeOverTwoLinesIsOneLine) {
 // ---- The window
 
 // Forms entries with three gaps each.
-const char* const kForms[2][2] = {
-    {"ire\r\n<ent><wrd><lin.f>eo <gap>is</gap> <gap>it</gap> <gap>imus</gap></lin></wrd></ent>",
-     "gehen\r\n<ent><wrd><lin>gehen</lin></wrd></ent>"},
-    {"esse\r\n<ent><wrd><lin.f>sum <gap>es</gap> <gap>est</gap> <gap>sumus</gap></lin></wrd></ent>",
-     "sein\r\n<ent><wrd><lin>sein</lin></wrd></ent>"},
+const EntrySides kForms[2] = {
+    {"ire\r\n<ent><wrd><lin.f>eo <gap>is</gap> <gap>it</gap> <gap>imus</gap></lin></wrd></ent>", WordSide("gehen")},
+    {"esse\r\n<ent><wrd><lin.f>sum <gap>es</gap> <gap>est</gap> <gap>sumus</gap></lin></wrd></ent>", WordSide("sein")},
 };
 
 class QueryChoice : public VocFileFixture {
 protected:
     void SetUp() override {
         VocFileFixture::SetUp();
-        LoadOptTrain(false, prg_.file("Data/Def/OptTrain-A.dat"));
-        SetOptBool(Opt_ShowChapter, false);
-        SetOptBool(kOptHintOff, true);
+        LoadQueryOptions(prg_);
         SetOptStr(Opt_SpecialChars1, QString());
         SetOptStr(Opt_SpecialChars2, QString());
         MakeOpenFile();
-        const QStringList cols = gVocDb.FieldNames(kVocTable);
-        DbRecordset rs = gVocDb.OpenTable(kVocTable);
-        for (const auto& e : kForms) {
-            rs.AddNew();
-            rs.SetValue(cols[0], DbValue(QString::fromUtf8(e[0])));
-            rs.SetValue(cols[1], DbValue(QString::fromUtf8(e[1])));
-            rs.Update();
-        }
-        rs.Close();
-        SetOptStr(Opt_LangName1, cols[0]);
-        SetOptStr(Opt_LangName2, cols[1]);
-        gVocRs = gVocDb.OpenTable(kVocTable);
-        gVocRs.SetIndex(gKeyField);
-        GroupReset(2);
-        SetOptInt(Opt_TrainingType, 3);
-        SetOptInt(Opt_UnitMode, 0);
-        SetOptLong(Opt_UnitCount, 1);
-        SetOptLong(Opt_UnitCount2, 1);
+        WriteEntries(kForms);
+        // A lesson of the first forms entry.
+        StartQueryLesson(3, 1);
+        gUnitList[1].IsForms = 1;
         // Every gap typed at first; the test gives the gaps their kinds. The small
         // choice share shows the multiple-choice field.
         SetOptInt(Opt_GapPercTyping, 99);
         SetOptInt(Opt_GapPercMC, 1);
         SetOptInt(Opt_GapPercCross, 0);
         SetOptInt(Opt_AltMisGen, 0);
-        GrowUnitList(20);
-        GrowUnitQueue(50);
-        UnitEntry& e = gUnitList[1];
-        e = gEmptyEntry;
-        e.VocNr = 1;
-        e.PartKind = 1;
-        e.IsForms = 1;
-        e.QuWordMask = "3";
-        e.AnWordMask = "3";
-        gUnitSys[0].BoxCount = 5;
-        for (auto& row : gBoxCount) row.fill(0);
-        gUnitNew = true;
-        gUnitResumed = false;
         Randomize(3);
     }
     void TearDown() override {
-        if (frmAbfrage::Exists()) {
-            frmAbfrage::Default().Ending = true;
-            frmAbfrage::Default().hide();
-        }
-        gQueryHooks = QueryHooks();
-        CloseMainWindow();
+        CloseQueryWindows();
         if (gVocRs.IsOpen()) gVocRs.Close();
         VocFileFixture::TearDown();
     }
 
-    frmAbfrage& Show() {
-        mdiFrame& main = mdiFrame::Default();
-        main.resize(1280, 900);
-        main.show();
-        frmAbfrage& w = frmAbfrage::Default();
-        w.hide();
-        main.ShowWithCmdGen(&w, "frmAbfrage");
-        QApplication::processEvents();
-        return w;
-    }
+    frmAbfrage& Show() { return ShowQueryWindow(); }
 
     // Gap n (1..) of the entry on display.
     static int32_t Gap(int n) { return gGapBase + n; }

@@ -1,7 +1,7 @@
 // A type-3 lesson with the shipped lesson defaults on the conjugation entry of the
 // Latin sample: typed, multiple-choice and cross-off gaps in one entry, each
 // answered in the query window, judged and booked.
-#include "MainWindowTeardown.h"
+#include "QueryWindowSetup.h"
 #include "lesson/LessonFixture.h"
 
 #include "core/ConfigTables.h"
@@ -36,19 +36,12 @@ class DefaultGapLesson : public LessonFixture {
 protected:
     void SetUp() override {
         LessonFixture::SetUp();
-        LoadOptTrain(false, prg_.file("Data/Def/OptTrain-A.dat"));
-        SetOptBool(kOptHintOff, true);
-        SetOptBool(Opt_ShowChapter, false);
+        LoadQueryOptions(prg_);
         // The shipped lesson defaults (the program folder is a copy of the shipped one).
         LoadTrain();
     }
     void TearDown() override {
-        if (frmAbfrage::Exists()) {
-            frmAbfrage::Default().Ending = true;
-            frmAbfrage::Default().hide();
-        }
-        gQueryHooks = QueryHooks();
-        CloseMainWindow();
+        CloseQueryWindows();
         LessonFixture::TearDown();
     }
 };
@@ -76,13 +69,7 @@ TEST_F(DefaultGapLesson, TypedChoiceAndCrossOffGapsAreJudgedAndBooked) {
     EXPECT_NE(GetOptInt(Opt_AltMisGen), 0);
     ASSERT_GE(GetOptLong(Opt_UnitCount), 1);
 
-    mdiFrame& main = mdiFrame::Default();
-    main.resize(1280, 900);
-    main.show();
-    frmAbfrage& w = frmAbfrage::Default();
-    w.hide();
-    main.ShowWithCmdGen(&w, "frmAbfrage");
-    QApplication::processEvents();
+    frmAbfrage& w = ShowQueryWindow();
 
     ASSERT_EQ(gGapCount, 7);
     int kinds[4] = {};

@@ -2,7 +2,7 @@
 // A query lesson in the real query window, offscreen: three Latin entries with
 // German answers, a learning system of two boxes (right moves on, wrong goes back
 // to box 1), shown inside the main window as the lesson start does.
-#include "MainWindowTeardown.h"
+#include "QueryWindowSetup.h"
 #include "core/OptStore.h"
 #include "core/Random.h"
 #include "core/SettingsFileLoaders.h"
@@ -27,43 +27,19 @@ class QueryLessonWindow : public VocFileFixture {
 protected:
     void SetUp() override {
         VocFileFixture::SetUp();
-        LoadOptTrain(false, prg_.file("Data/Def/OptTrain-A.dat"));
-        SetOptBool(Opt_ShowChapter, false);
-        SetOptBool(kOptHintOff, true);
+        LoadQueryOptions(prg_);
         SetOptBool(Opt_InputOn, true);
         SetOptBool(Opt_AutoSaveUnit, false);
         SetOptStr(Opt_SpecialChars1, QString());
         SetOptStr(Opt_SpecialChars2, QString());
         MakeOpenFile();
-        const QStringList cols = gVocDb.FieldNames(kVocTable);
-        DbRecordset rs = gVocDb.OpenTable(kVocTable);
-        const char* const latin[3][2] = {
-            {"amicus\r\n<ent><wrd><lin>amicus</lin></wrd></ent>", "Freund\r\n<ent><wrd><lin>Freund</lin></wrd></ent>"},
-            {"domus\r\n<ent><wrd><lin>domus</lin></wrd></ent>", "Haus\r\n<ent><wrd><lin>Haus</lin></wrd></ent>"},
-            {"via\r\n<ent><wrd><lin>via</lin></wrd></ent>", "Weg\r\n<ent><wrd><lin>Weg</lin></wrd></ent>"},
-        };
-        for (const auto& e : latin) {
-            rs.AddNew();
-            rs.SetValue(cols[0], DbValue(QString::fromUtf8(e[0])));
-            rs.SetValue(cols[1], DbValue(QString::fromUtf8(e[1])));
-            rs.Update();
-        }
-        rs.Close();
-        SetOptStr(Opt_LangName1, cols[0]);
-        SetOptStr(Opt_LangName2, cols[1]);
-        gVocRs = gVocDb.OpenTable(kVocTable);
-        gVocRs.SetIndex(gKeyField);
+        WriteEntries(LatinEntries(3));
         StartLesson();
         Randomize(11);
         DialogSeam::Clear();
     }
     void TearDown() override {
-        if (frmAbfrage::Exists()) {
-            frmAbfrage::Default().Ending = true;
-            frmAbfrage::Default().hide();
-        }
-        gQueryHooks = QueryHooks();
-        CloseMainWindow();
+        CloseQueryWindows();
         gUnitFile.clear();
         gNavRequest.clear();
         gClosing = false;
@@ -74,21 +50,7 @@ protected:
     // box 1 to 2 and from 2 to the learned box 3 (delay 3); wrong goes to box 1
     // (delay 2).
     static void StartLesson() {
-        GroupReset(2);
-        SetOptInt(Opt_TrainingType, 3);
-        SetOptInt(Opt_UnitMode, 0);
-        SetOptLong(Opt_UnitCount, 3);
-        SetOptLong(Opt_UnitCount2, 3);
-        GrowUnitList(20);
-        GrowUnitQueue(50);
-        for (int32_t i = 1; i <= 3; ++i) {
-            UnitEntry& e = gUnitList[size_t(i)];
-            e = gEmptyEntry;
-            e.VocNr = i;
-            e.PartKind = 1;
-            e.QuWordMask = "3";
-            e.AnWordMask = "3";
-        }
+        StartQueryLesson(3, 3);
         SysRec& s = gUnitSys[0];
         s.BoxCount = 2;
         s.RightTarget[1] = 2;
@@ -99,20 +61,8 @@ protected:
         s.RightDelay[2] = 3;
         s.WrongTarget[2] = 1;
         s.WrongDelay[2] = 2;
-        for (auto& row : gBoxCount) row.fill(0);
-        gUnitNew = true;
-        gUnitResumed = false;
     }
-    frmAbfrage& Show() {
-        mdiFrame& main = mdiFrame::Default();
-        main.resize(1280, 900);
-        main.show();
-        frmAbfrage& w = frmAbfrage::Default();
-        w.hide();
-        main.ShowWithCmdGen(&w, "frmAbfrage");
-        QApplication::processEvents();
-        return w;
-    }
+    frmAbfrage& Show() { return ShowQueryWindow(); }
     // The lesson end closes the training recordset; the next lesson's start opens it.
     static void ReopenEntries() {
         if (!gVocRs.IsOpen()) {

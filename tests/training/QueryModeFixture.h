@@ -1,7 +1,7 @@
 #pragma once
 // A query window offscreen inside the main window on a vocabulary file of five
 // Latin entries, on the held lesson clock, for Superlearning, exams and breaks.
-#include "MainWindowTeardown.h"
+#include "QueryWindowSetup.h"
 #include "core/OptStore.h"
 #include "core/SettingsFileLoaders.h"
 #include "core/ShortInfo.h"
@@ -32,46 +32,25 @@ protected:
 
     void SetUp() override {
         VocFileFixture::SetUp();
-        LoadOptTrain(false, prg_.file("Data/Def/OptTrain-A.dat"));
-        SetOptBool(Opt_ShowChapter, false);
-        SetOptBool(kOptHintOff, true);
+        LoadQueryOptions(prg_);
         SetOptStr(Opt_SpecialChars1, QString());
         SetOptStr(Opt_SpecialChars2, QString());
         SoundSeam::SetTestMode(true);
         SoundSeam::Clear();
         MakeOpenFile();
-        const char* const latin[kEntries][2] = {{"amicus", "Freund"}, {"domus", "Haus"}, {"via", "Weg"},
-                                                 {"aqua", "Wasser"}, {"terra", "Erde"}};
-        const QStringList cols = gVocDb.FieldNames(kVocTable);
-        DbRecordset rs = gVocDb.OpenTable(kVocTable);
-        for (const auto& e : latin) {
-            rs.AddNew();
-            for (int side = 0; side < 2; ++side)
-                rs.SetValue(cols[side], DbValue(QStringLiteral("%1\r\n<ent><wrd><lin>%1</lin></wrd></ent>")
-                                                    .arg(QString::fromUtf8(e[side]))));
-            rs.Update();
-        }
-        rs.Close();
-        SetOptStr(Opt_LangName1, cols[0]);
-        SetOptStr(Opt_LangName2, cols[1]);
-        gVocRs = gVocDb.OpenTable(kVocTable);
-        gVocRs.SetIndex(gKeyField);
+        WriteEntries(LatinEntries(kEntries));
         HoldLessonClock(kDay, 36000);
         Randomize(11);
     }
     void TearDown() override {
         if (frmAbfrage::Exists()) {
             frmAbfrage& w = frmAbfrage::Default();
-            w.Ending = true;
             w.tmrSuper->stop();
             w.tmrExam->stop();
             w.Relax()->tmrBreak.stop();
             w.BookAfterBreak = nullptr;
-            w.hide();
         }
-        gQueryHooks = QueryHooks();
-        // The next test's query window installs its hooks anew when it is made.
-        CloseMainWindow();
+        CloseQueryWindows();
         ReleaseLessonClock();
         SoundSeam::SetTestMode(false);
         if (gVocRs.IsOpen()) gVocRs.Close();
@@ -112,14 +91,9 @@ protected:
     }
     // Shows the window the way the lesson start does, inside the main window.
     static frmAbfrage& Show() {
-        mdiFrame& main = mdiFrame::Default();
-        main.resize(1280, 900);
-        main.show();
+        ShowMainWindow();
         frmAbfrage& w = frmAbfrage::Default();
         w.InstallSuperExamHooks();
-        w.hide();
-        main.ShowWithCmdGen(&w, "frmAbfrage");
-        QApplication::processEvents();
-        return w;
+        return ShowInMainWindow(w);
     }
 };

@@ -2,7 +2,7 @@
 // The query window offscreen on a real vocabulary file with entries of the test's
 // own, a lesson of those entries, and silent media devices with a media folder in
 // the program folder (sound and picture files written by the test).
-#include "MainWindowTeardown.h"
+#include "QueryWindowSetup.h"
 #include "core/OptStore.h"
 #include "core/Random.h"
 #include "core/SettingsFileLoaders.h"
@@ -45,9 +45,7 @@ protected:
     void SetUp() override {
         VocFileFixture::SetUp();
         MediaSeam::SetSilentDevices(true);
-        LoadOptTrain(false, prg_.file("Data/Def/OptTrain-A.dat"));
-        SetOptBool(Opt_ShowChapter, false);
-        SetOptBool(kOptHintOff, true);
+        LoadQueryOptions(prg_);
         MakeOpenFile();
         // Media of every kind come from one folder of the program folder (the
         // file's own settings are loaded with it, so they are set after).
@@ -59,10 +57,7 @@ protected:
         Device().Command("close");
     }
     void TearDown() override {
-        if (frmAbfrage::Exists()) {
-            frmAbfrage::Default().Ending = true;
-            frmAbfrage::Default().hide();
-        }
+        StopQueryWindow();
         frmTest::Default().tmrMedia->stop();
         frmTest::Default().tmrMedia->setProperty("Tag", QString());
         Device().Command("close");
@@ -79,62 +74,32 @@ protected:
     void StartLesson(int16_t type, const std::vector<Entry>& entries) {
         if (frmAbfrage::Exists()) frmAbfrage::Default().Ending = true;
         if (gVocRs.IsOpen()) gVocRs.Close();
-        const QStringList cols = gVocDb.FieldNames(kVocTable);
-        DbRecordset rs = gVocDb.OpenTable(kVocTable);
-        int32_t first = 0;
-        for (const Entry& e : entries) {
-            rs.AddNew();
-            rs.SetValue(cols[0], DbValue(e.question));
-            rs.SetValue(cols[1], DbValue(e.answer));
-            rs.Update();
-            ++added_;
-            if (first == 0) first = added_;
-        }
-        rs.Close();
-        SetOptStr(Opt_LangName1, cols[0]);
-        SetOptStr(Opt_LangName2, cols[1]);
-        gVocRs = gVocDb.OpenTable(kVocTable);
-        gVocRs.SetIndex(gKeyField);
+        std::vector<EntrySides> sides;
+        for (const Entry& e : entries) sides.push_back({e.question, e.answer});
+        WriteEntries(sides);
+        const int32_t first = added_ + 1;
+        added_ += int32_t(entries.size());
 
         const int32_t n = int32_t(entries.size());
-        GroupReset(2);
-        SetOptInt(Opt_TrainingType, type);
-        SetOptInt(Opt_UnitMode, 0);
-        SetOptLong(Opt_UnitCount, n);
-        SetOptLong(Opt_UnitCount2, n);
-        GrowUnitList(n + 10);
-        GrowUnitQueue(50);
+        StartQueryLesson(type, n, n + 10, first);
         for (int32_t i = 1; i <= n; ++i) {
             const Entry& src = entries[size_t(i - 1)];
             UnitEntry& e = gUnitList[size_t(i)];
-            e = gEmptyEntry;
-            e.VocNr = first + i - 1;
-            e.PartKind = 1;
             e.IsForms = src.isForms;
             e.QuWordMask = src.quWordMask;
             e.AnWordMask = src.anWordMask;
             e.QuSentMask = src.quSentMask;
             e.AnSentMask = src.anSentMask;
         }
-        gUnitSys[0].BoxCount = 5;
-        for (auto& row : gBoxCount) row.fill(0);
-        gUnitNew = true;
-        gUnitResumed = false;
         Randomize(11);
     }
 
     // Shows the window the way the lesson start does, loaded by its name (the media
     // services find it so) inside the main window; the first entry is asked.
     frmAbfrage& Show(int width = 1280, int height = 900) {
-        mdiFrame& main = mdiFrame::Default();
-        main.resize(width, height);
-        main.show();
+        ShowMainWindow(QSize(width, height));
         RegisterProgramForms();
-        frmAbfrage& w = *static_cast<frmAbfrage*>(FormByName(QStringLiteral("frmAbfrage")));
-        w.hide();
-        main.ShowWithCmdGen(&w, "frmAbfrage");
-        QApplication::processEvents();
-        return w;
+        return ShowInMainWindow(*static_cast<frmAbfrage*>(FormByName(QStringLiteral("frmAbfrage"))));
     }
 
     // A sound file of half a second in the media folder.

@@ -1,6 +1,6 @@
 // The query window offscreen: start of a lesson, modes and info rows, the first
 // entries drawn from the stock, the answer box, re-activation and the palette.
-#include "MainWindowTeardown.h"
+#include "QueryWindowSetup.h"
 #include "core/OptStore.h"
 #include "core/ShortInfo.h"
 #include "core/SettingsFileLoaders.h"
@@ -31,81 +31,26 @@
 
 namespace {
 
-// Three Latin entries with German answers.
-const char* const kLatin[3][2] = {
-    {"amicus\r\n<ent><wrd><lin>amicus</lin></wrd></ent>", "Freund\r\n<ent><wrd><lin>Freund</lin></wrd></ent>"},
-    {"domus\r\n<ent><wrd><lin>domus</lin></wrd></ent>", "Haus\r\n<ent><wrd><lin>Haus</lin></wrd></ent>"},
-    {"via\r\n<ent><wrd><lin>via</lin></wrd></ent>", "Weg\r\n<ent><wrd><lin>Weg</lin></wrd></ent>"},
-};
-
 class QueryWindow : public VocFileFixture {
 protected:
     void SetUp() override {
         VocFileFixture::SetUp();
-        LoadOptTrain(false, prg_.file("Data/Def/OptTrain-A.dat"));
-        // The caption without the chapter: the chapter lookup is not under test here.
-        SetOptBool(Opt_ShowChapter, false);
-        SetOptBool(kOptHintOff, true);
+        LoadQueryOptions(prg_);
         MakeOpenFile();
-        const QStringList cols = gVocDb.FieldNames(kVocTable);
-        DbRecordset rs = gVocDb.OpenTable(kVocTable);
-        for (const auto& e : kLatin) {
-            rs.AddNew();
-            rs.SetValue(cols[0], DbValue(QString::fromUtf8(e[0])));
-            rs.SetValue(cols[1], DbValue(QString::fromUtf8(e[1])));
-            rs.Update();
-        }
-        rs.Close();
-        SetOptStr(Opt_LangName1, cols[0]);
-        SetOptStr(Opt_LangName2, cols[1]);
-        gVocRs = gVocDb.OpenTable(kVocTable);
-        gVocRs.SetIndex(gKeyField);
+        // Three Latin entries with German answers.
+        WriteEntries(LatinEntries(3));
         StartLesson(3);
         Randomize(11);
     }
     void TearDown() override {
-        if (frmAbfrage::Exists()) {
-            frmAbfrage::Default().Ending = true;
-            frmAbfrage::Default().hide();
-        }
-        gQueryHooks = QueryHooks();
-        CloseMainWindow();
+        CloseQueryWindows();
         if (gVocRs.IsOpen()) gVocRs.Close();
         VocFileFixture::TearDown();
     }
     // A new lesson of the three entries, translation, with a learning system of 5 boxes.
-    static void StartLesson(int16_t type) {
-        GroupReset(2);
-        SetOptInt(Opt_TrainingType, type);
-        SetOptInt(Opt_UnitMode, 0);
-        SetOptLong(Opt_UnitCount, 3);
-        SetOptLong(Opt_UnitCount2, 3);
-        GrowUnitList(20);
-        GrowUnitQueue(50);
-        for (int32_t i = 1; i <= 3; ++i) {
-            UnitEntry& e = gUnitList[size_t(i)];
-            e = gEmptyEntry;
-            e.VocNr = i;
-            e.PartKind = 1;
-            e.QuWordMask = "3";
-            e.AnWordMask = "3";
-        }
-        gUnitSys[0].BoxCount = 5;
-        for (auto& row : gBoxCount) row.fill(0);
-        gUnitNew = true;
-        gUnitResumed = false;
-    }
+    static void StartLesson(int16_t type) { StartQueryLesson(type, 3); }
     // Shows the window the way the lesson start does, inside the main window.
-    frmAbfrage& Show(QSize size = QSize(1280, 900)) {
-        mdiFrame& main = mdiFrame::Default();
-        main.resize(size);
-        main.show();
-        frmAbfrage& w = frmAbfrage::Default();
-        w.hide();
-        main.ShowWithCmdGen(&w, "frmAbfrage");
-        QApplication::processEvents();
-        return w;
-    }
+    frmAbfrage& Show(QSize size = QSize(1280, 900)) { return ShowQueryWindow(size); }
 };
 
 TEST_F(QueryWindow, TypedQueryStartsWithTheFirstStockEntry) {
