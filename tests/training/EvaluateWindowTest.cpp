@@ -22,6 +22,7 @@
 #include "vocdb/VocFileFixture.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QCheckBox>
 #include <QLabel>
 #include <QScrollBar>
@@ -217,6 +218,29 @@ TEST_F(EvaluateWindow, EndingTheProgramBooksTheEvaluationOnShow) {
     EXPECT_TRUE(ended);
     EXPECT_EQ(gUser.StatLessons[0], 1);
     EXPECT_EQ(gUser.StatEntries[0], 1);
+}
+
+// Shown together with the main window (the main window's first show, or its coming
+// back), the evaluation is computed without running waiting events in the middle of
+// the show: Qt walks the children of the windows it shows then, and an event run in
+// between may delete one of them. Waiting events run after the show.
+TEST_F(EvaluateWindow, ShownWithTheMainWindowRunsNoWaitingEventsMidShow) {
+    AddTexts({"amicus"});
+    Lesson(3, 1, 1);
+    RegisterProgramForms();
+    mdiFrame& main = mdiFrame::Default();
+    main.resize(1100, 860);
+    gShowEvaluation();
+    frmEvaluate& w = frmEvaluate::Default();
+    ASSERT_FALSE(w.isVisible());
+    QPointer<QObject> doomed(new QObject);
+    doomed->deleteLater();
+    main.show();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.EvalReady);
+    EXPECT_FALSE(doomed.isNull());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(doomed.isNull());
 }
 
 TEST_F(EvaluateWindow, CaptionsAndHistogramsByTrainingType) {

@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QPointer>
 #include <QScrollBar>
 
 namespace {
@@ -135,6 +136,26 @@ TEST_F(QueryWindow, ActivatingAgainKeepsTheLesson) {
     EXPECT_EQ(GetOptLong(Opt_UnitDrawn), drawn);
     EXPECT_EQ(gCurEntry.VocNr, asked);
     EXPECT_EQ(GetOptLong(Opt_UnitPoints), 5);
+}
+
+// Shown together with the main window, the window asks its first entry without
+// running waiting events in the middle of the show (an event run while Qt walks the
+// children of the windows it shows may delete one of them).
+TEST_F(QueryWindow, ShownWithTheMainWindowRunsNoWaitingEventsMidShow) {
+    mdiFrame& main = mdiFrame::Default();
+    main.resize(1280, 900);
+    frmAbfrage& w = frmAbfrage::Default();
+    w.hide();
+    main.ShowWithCmdGen(&w, "frmAbfrage");
+    ASSERT_FALSE(w.isVisible());
+    QPointer<QObject> doomed(new QObject);
+    doomed->deleteLater();
+    main.show();
+    EXPECT_TRUE(w.EntryShown);
+    EXPECT_EQ(gCurEntry.VocNr, 1);
+    EXPECT_FALSE(doomed.isNull());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(doomed.isNull());
 }
 
 TEST_F(QueryWindow, TooSmallAWindowGetsTheEmptyArea) {

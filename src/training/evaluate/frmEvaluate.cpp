@@ -4,6 +4,7 @@
 #include "training/evaluate/frmEvaluate.h"
 
 #include "core/ControlHelpers.h"
+#include "core/DoEvents.h"
 #include "core/ErrorReport.h"
 #include "core/FormTracking.h"
 #include "core/LocText.h"
@@ -296,6 +297,7 @@ void frmEvaluate::PlaceTabBackLabel() {
 
 void frmEvaluate::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    ShowingWindow showing;
     Form_Activate();
 }
 
@@ -335,7 +337,7 @@ void frmEvaluate::ComputeEvaluation() {
     if (mdiFrame::Exists()) UpdateStatusLine();
     SetCaptions(type);
     repaint();
-    QApplication::processEvents();
+    DoEvents();
 
     const int32_t learned = CollectEvalResults();
     gEvalStats = CalcLessonStats(type);

@@ -1,6 +1,7 @@
 #include "training/query/frmAbfrage.h"
 
 #include "core/ControlHelpers.h"
+#include "core/DoEvents.h"
 #include "core/ErrorReport.h"
 #include "core/InputKeys.h"
 #include "core/LocText.h"
@@ -277,6 +278,7 @@ bool frmAbfrage::eventFilter(QObject* watched, QEvent* event) {
 
 void frmAbfrage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    ShowingWindow showing;
     Form_Activate();
 }
 
@@ -389,7 +391,7 @@ void frmAbfrage::Form_Activate() {
         gDrawBusy = false;
         settingUp_ = false;
 
-        QApplication::processEvents();
+        DoEvents();
         if (!gSkipRequest) {
             if (isVisible()) {
                 Ending = false;

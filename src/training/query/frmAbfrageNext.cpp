@@ -2,6 +2,7 @@
 #include "training/query/frmAbfrage.h"
 
 #include "core/ControlHelpers.h"
+#include "core/DoEvents.h"
 #include "core/ErrorReport.h"
 #include "core/OptStore.h"
 #include "core/Random.h"
@@ -320,7 +321,7 @@ void frmAbfrage::AfterDisplay() {
     // Superlearning: question, solution, pause and the next question by the clock.
     SuperJudgement = 1;
     if (gQueryHooks.superButtons) gQueryHooks.superButtons();
-    QApplication::processEvents();
+    DoEvents();
     int32_t nowDay = 0;
     float nowSeconds = 0;
     GetStampNow(nowDay, nowSeconds);
