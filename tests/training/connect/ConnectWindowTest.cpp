@@ -4,6 +4,7 @@
 #include "training/connect/ConnectArea.h"
 #include "training/connect/ConnectJudge.h"
 #include "training/connect/frmConnect.h"
+#include "training/evaluate/frmEvaluate.h"
 
 #include "core/OptKeys.h"
 #include "core/OptStore.h"
@@ -23,6 +24,16 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// Each test ends without the windows it opened: the matching window and, after a
+// lesson end, the evaluation, which the next test would otherwise find on show.
+class ConnectWindowTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        if (frmEvaluate::Exists()) delete &frmEvaluate::Default();
+        if (frmConnect::Exists()) delete &frmConnect::Default();
+    }
+};
 
 void StartLesson(int16_t type, int16_t mode) {
     OptStore();
@@ -77,7 +88,7 @@ void Save(QWidget& w, const char* name) {
     w.grab().save(QDir::tempPath() + "/connect-shots/" + name);
 }
 
-TEST(ConnectWindowTest, MatchingStartsAndLinksByClicks) {
+TEST_F(ConnectWindowTest, MatchingStartsAndLinksByClicks) {
     HoldLessonClock(46000, 36000);
     StartLesson(4, 0);
     frmConnect& w = frmConnect::Default();
@@ -112,7 +123,7 @@ TEST(ConnectWindowTest, MatchingStartsAndLinksByClicks) {
     ReleaseLessonClock();
 }
 
-TEST(ConnectWindowTest, MultipleChoicePicksByKeyAndViewingMarks) {
+TEST_F(ConnectWindowTest, MultipleChoicePicksByKeyAndViewingMarks) {
     HoldLessonClock(46000, 36000);
     StartLesson(6, 0);
     frmConnect& w = frmConnect::Default();
@@ -138,7 +149,7 @@ TEST(ConnectWindowTest, MultipleChoicePicksByKeyAndViewingMarks) {
 // Viewing is started in the exam mode by the lesson start: it shows no evaluation
 // button, and marking every pair then "Nächstes" ends it with the marks as the
 // rows' results. The info rows show their captions, as pictures when asked.
-TEST(ConnectWindowTest, ViewingInExamModeEndsWhenEveryPairIsMarked) {
+TEST_F(ConnectWindowTest, ViewingInExamModeEndsWhenEveryPairIsMarked) {
     HoldLessonClock(46000, 36000);
     DialogSeam::SetTestMode(true);
     for (const bool symbols : {false, true}) {
