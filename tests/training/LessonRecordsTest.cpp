@@ -7,6 +7,12 @@
 // The tables grow to hold rows 0..n, keep what they hold and never shrink; row 0
 // stays an empty record.
 TEST(LessonRecords, GrowKeepsRowsAndNeverShrinks) {
+    // From empty tables, whatever an earlier test of the same run left in them.
+    gUnitList.clear();
+    gUnitQueue.clear();
+    gResults.clear();
+    gConItems.clear();
+    gConLinks.clear();
     GrowUnitList(5);
     gUnitList[3].VocNr = 42;
     gUnitList[3].QuWordMask = "32";

@@ -1,6 +1,7 @@
 // Relaxation breaks on the test clock: when one is due, its run from the held-back
 // booking to its completion, ending early, music that keeps a break going only
 // while it plays, and switching further breaks off from the break window.
+#include "MainWindowTeardown.h"
 #include "training/query/RelaxBreak.h"
 #include "training/query/frmBreak.h"
 
@@ -25,6 +26,8 @@ protected:
     QStringList calls;
     BreakHooks hooks;
     void SetUp() override {
+        // The break window comes up on its own, not in a main window an earlier test left.
+        CloseMainWindow();
         OptStore();
         // A new user starts from the default options, which show the automatic short
         // information (a modal window): it is switched off after the record is made.

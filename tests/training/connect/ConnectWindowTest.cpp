@@ -151,7 +151,6 @@ TEST_F(ConnectWindowTest, MultipleChoicePicksByKeyAndViewingMarks) {
 // rows' results. The info rows show their captions, as pictures when asked.
 TEST_F(ConnectWindowTest, ViewingInExamModeEndsWhenEveryPairIsMarked) {
     HoldLessonClock(46000, 36000);
-    DialogSeam::SetTestMode(true);
     for (const bool symbols : {false, true}) {
         StartLesson(1, 1);
         SetOptBool(Opt_InfoSymbols, symbols);
@@ -175,7 +174,6 @@ TEST_F(ConnectWindowTest, ViewingInExamModeEndsWhenEveryPairIsMarked) {
     // Rows take their marks: known ones passed.
     EXPECT_EQ(gUnitList[1].Box, 0) << "the first pair was marked not known";
     EXPECT_EQ(gUnitList[2].Box, 100);
-    DialogSeam::SetTestMode(false);
     ReleaseLessonClock();
 }
 
