@@ -10,8 +10,10 @@ int32_t gGapBase = 0;
 int32_t gGapCount = 0;
 
 void GrowRuns(int32_t n) {
-    if (n < 0 || size_t(n) < gRuns[0].size()) return;
-    for (auto& runs : gRuns) runs.resize(size_t(n) + 21);
+    if (n < 0) return;
+    // Each slot on its own: a slot's table may have been filled apart from the others.
+    for (auto& runs : gRuns)
+        if (size_t(n) >= runs.size()) runs.resize(size_t(n) + 21);
 }
 
 void GrowSlotMedia(int32_t n) {

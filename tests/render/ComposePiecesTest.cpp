@@ -13,6 +13,16 @@ using namespace composetest;
 
 namespace {
 
+// A slot whose run table was filled on its own (shorter than the others) still
+// gets room for the runs the composer adds to it.
+TEST_F(ComposeTest, RunTablesGrowSlotBySlot) {
+    GrowRuns(30);
+    gRuns[1].assign(3, RunRec{});
+    GrowRuns(10);
+    for (const auto& runs : gRuns) EXPECT_GT(runs.size(), 10u);
+    EXPECT_GT(gRuns[0].size(), 30u) << "a table never shrinks";
+}
+
 TEST_F(ComposeTest, TextHelpers) {
     struct MedCase {
         QString in, out;
