@@ -17,7 +17,9 @@ void GrowRuns(int32_t n) {
 }
 
 void GrowSlotMedia(int32_t n) {
-    if (n < 0 || size_t(n) < gSlotMedia[0][0].size()) return;
+    if (n < 0) return;
+    // Each table on its own, as the run tables.
     for (auto& slot : gSlotMedia)
-        for (auto& kind : slot) kind.resize(size_t(n) + 11);
+        for (auto& kind : slot)
+            if (size_t(n) >= kind.size()) kind.resize(size_t(n) + 11);
 }

@@ -13,14 +13,20 @@ using namespace composetest;
 
 namespace {
 
-// A slot whose run table was filled on its own (shorter than the others) still
-// gets room for the runs the composer adds to it.
-TEST_F(ComposeTest, RunTablesGrowSlotBySlot) {
+// A slot whose run or media table was filled on its own (shorter than the others)
+// still gets room for the runs and media sets the composer adds to it.
+TEST_F(ComposeTest, RunAndMediaTablesGrowSlotBySlot) {
     GrowRuns(30);
     gRuns[1].assign(3, RunRec{});
     GrowRuns(10);
     for (const auto& runs : gRuns) EXPECT_GT(runs.size(), 10u);
     EXPECT_GT(gRuns[0].size(), 30u) << "a table never shrinks";
+
+    GrowSlotMedia(30);
+    for (auto& kind : gSlotMedia[1]) kind.assign(3, QString());
+    GrowSlotMedia(10);
+    for (const auto& slot : gSlotMedia)
+        for (const auto& kind : slot) EXPECT_GT(kind.size(), 10u);
 }
 
 TEST_F(ComposeTest, TextHelpers) {
