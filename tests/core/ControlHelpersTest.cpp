@@ -168,6 +168,7 @@ TEST(ControlSetters, UnloadClosesAChildWindowAndActiveNameFollows) {
     UnloadFormSafe(&refusing);  // the window refuses: nothing happens, nothing fails
     EXPECT_TRUE(refusing.isVisible());
     UnloadFormSafe(nullptr);
+    delete &main;  // later tests make their own main window
 }
 
 TEST(FillComboList, FillsFromAHashListAndUsesItUp) {

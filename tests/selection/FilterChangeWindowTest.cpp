@@ -4,6 +4,7 @@
 // criteria select when their buttons are clicked.
 #include "ChapFixture.h"
 
+#include "mainwin/mdiFrame.h"
 #include "platform/Dialogs.h"
 #include "selection/frmFilter.h"
 #include "vocdb/VocDb.h"
@@ -24,6 +25,9 @@ class FilterChangeWindowTest : public ChapFixture {
 protected:
     void SetUp() override {
         ChapFixture::SetUp();
+        // The window stands on its own, as without a main window (an earlier test of the
+        // same run may have made one, which would give the window its client height).
+        if (mdiFrame::Exists()) delete &mdiFrame::Default();
         SetOptBool(81135, true);
         SetOptInt(FilterOpt::UserLevel, 3);
         gUser.Sessions = 0;
