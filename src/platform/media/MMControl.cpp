@@ -74,8 +74,12 @@ void MMControl::Command(const QString& command) {
 
 void MMControl::Open() {
     Close();
+    // The back end follows the silent switch as it stands at this opening.
+    const bool silent = MediaSeam::SilentDevices();
+    if (backend_ && backendSilent_ != silent) backend_.reset();
     if (!backend_) {
-        backend_ = MediaSeam::SilentDevices() ? MakeSilentMediaBackend() : MakeQtMediaBackend();
+        backendSilent_ = silent;
+        backend_ = silent ? MakeSilentMediaBackend() : MakeQtMediaBackend();
         connect(backend_.get(), &MediaBackend::PlayEnded, this, &MMControl::OnPlayEnded);
         connect(backend_.get(), &MediaBackend::PlayFailed, this, &MMControl::OnPlayFailed);
     }

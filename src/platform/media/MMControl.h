@@ -57,6 +57,7 @@ private:
     void OnPlayFailed(const QString& reason);
 
     std::unique_ptr<MediaBackend> backend_;
+    bool backendSilent_ = false;  // the back end above is the silent one
     bool notifyPending_ = false;
     bool waiting_ = false;
     QString waitFailure_;
