@@ -63,7 +63,8 @@ protected:
         gSysCount[0] = 11;
     }
     void TearDown() override {
-        if (frmSys::Exists()) frmSys::Default().hide();
+        // A new window for the next test: this one keeps its current box between showings.
+        if (frmSys::Exists()) delete &frmSys::Default();
         gUser = gUserTemplate;
     }
 
