@@ -62,6 +62,8 @@ protected:
         gStyAdd1 = 3;
         Randomize(7);
     }
+    // The rule tables made here are not the shipped ones: the next user loads those again.
+    void TearDown() override { gSpellLangMax = 0; }
 };
 
 TEST_F(Misspelling, NothingWantedLoadsNothing) {
