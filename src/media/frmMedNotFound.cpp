@@ -19,12 +19,9 @@
 #include "vocdb/VocDb.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QLineEdit>
@@ -68,8 +65,8 @@ frmMedNotFound::~frmMedNotFound() {
 }
 
 frmMedNotFound::frmMedNotFound(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint) {
+    : OkCancelDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                                 Qt::WindowCloseButtonHint) {
     setObjectName("frmMedNotFound");
     setWindowTitle(QStringLiteral("Media-Datei nicht gefunden"));
     auto* top = new QVBoxLayout(this);
@@ -92,7 +89,7 @@ frmMedNotFound::frmMedNotFound(QWidget* parent)
     imgHint = new QLabel(this);
     imgHint->setObjectName("imgHint");
     imgHint->setCursor(Qt::PointingHandCursor);
-    imgHint->installEventFilter(this);
+    WatchHintImage();
     head->addWidget(imgHint, 0, 2, 2, 1, Qt::AlignTop | Qt::AlignRight);
     top->addLayout(head);
 
@@ -258,23 +255,13 @@ void frmMedNotFound::txtMedFolder_Validate(int kind) {
     SetFound(QString());
 }
 
-void frmMedNotFound::imgHint_Click() {
-    // The short information of this window, asked for by the user.
-    ShowShortInfo(false);
-}
-
 bool frmMedNotFound::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == imgHint && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        imgHint_Click();
-        return true;
-    }
     for (int k = 0; k < 4; ++k) {
         if (watched != txtMedFolder[k]) continue;
         if (event->type() == QEvent::FocusOut) txtMedFolder_Validate(k);
         if (event->type() == QEvent::FocusIn) SelectAllText(txtMedFolder[k]);
     }
-    return QWidget::eventFilter(watched, event);
+    return OkCancelDialog::eventFilter(watched, event);
 }
 
 void frmMedNotFound::cmdOK_Click() {
@@ -291,24 +278,6 @@ void frmMedNotFound::cmdCancel_Click() {
     gMedNotFoundOff = chkMedNotFoundDisabled->isChecked();
     HideFormTracked(this);
     gMissMedFound.clear();
-}
-
-void frmMedNotFound::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        cmdCancel_Click();
-        return;
-    }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        cmdOK_Click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-// The close button counts as cancelling; the window stays loaded.
-void frmMedNotFound::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    cmdCancel_Click();
 }
 
 void ShowMedNotFound() {

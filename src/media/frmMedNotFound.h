@@ -3,7 +3,7 @@
 // lets the user look for its folder with a drive and a folder list or type the
 // folders of the four media kinds, says when the file is found, and on OK stores
 // the folders in the open file's options 35020-35023.
-#include <QWidget>
+#include "core/OkCancelDialog.h"
 
 #include <array>
 
@@ -14,7 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class frmMedNotFound : public QWidget {
+class frmMedNotFound : public OkCancelDialog {
     Q_OBJECT
 public:
     static frmMedNotFound& Default();
@@ -32,21 +32,17 @@ public:
     QCheckBox* chkMedNotFoundDisabled = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdOK = nullptr;
-    QLabel* imgHint = nullptr;
 
     void Form_Activate();
-    void cmdOK_Click();
-    void cmdCancel_Click();
+    void cmdOK_Click() override;
+    void cmdCancel_Click() override;
     void cmdMedFolder_Click(int kind);
     void drvMed_Change();
     void dirMed_Change();
     void txtMedFolder_Validate(int kind);
-    void imgHint_Click();
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

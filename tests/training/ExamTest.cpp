@@ -118,17 +118,11 @@ TEST_F(ExamRecords, NavigationToRemainingAndWrongTasks) {
     for (const Case& c : evaluated) EXPECT_EQ(ExamNavTarget(c.nav, c.from), c.to) << int(c.nav) << " from " << c.from;
 }
 
-class ExamWindow : public QueryModeWindow {
+class ExamWindow : public ExamModeWindow {
 protected:
-    void SetUp() override {
-        QueryModeWindow::SetUp();
-        SetOptBool(Opt_InputOn, true);
-        StartLesson(3, 3, true);
-        SetOptLong(Opt_UnitExamPos, 1);
-    }
     void TearDown() override {
         if (frmExamResult::Exists()) delete &frmExamResult::Default();
-        QueryModeWindow::TearDown();
+        ExamModeWindow::TearDown();
     }
     // Types into the answer box of the task on display.
     static void Type(frmAbfrage& w, const QString& text) {

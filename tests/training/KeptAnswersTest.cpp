@@ -142,15 +142,7 @@ TEST_F(KeptTextTest, DamagedKeptTextsRestoreWhatTheyCan) {
     }
 }
 
-class KeptExamWindow : public QueryModeWindow {
-protected:
-    void SetUp() override {
-        QueryModeWindow::SetUp();
-        SetOptBool(Opt_InputOn, true);
-        StartLesson(3, 3, true);
-        SetOptLong(Opt_UnitExamPos, 1);
-    }
-};
+class KeptExamWindow : public ExamModeWindow {};
 
 TEST_F(KeptExamWindow, AnswersSurviveLeavingAndAnExamSavedHalfWay) {
     frmAbfrage& w = Show();

@@ -97,3 +97,14 @@ protected:
         return ShowInMainWindow(w);
     }
 };
+
+// An exam of three typed tasks, standing on its first task.
+class ExamModeWindow : public QueryModeWindow {
+protected:
+    void SetUp() override {
+        QueryModeWindow::SetUp();
+        SetOptBool(Opt_InputOn, true);
+        StartLesson(3, 3, true);
+        SetOptLong(Opt_UnitExamPos, 1);
+    }
+};
