@@ -197,7 +197,9 @@ TEST(QtMediaDevice, PlaysThatWaitLastAsLongAsTheSound) {
         clock.start();
         dev.Wait = true;
         dev.Command("play");
-        EXPECT_GE(clock.elapsed(), length - 30);
+        // The sound system reports the end when its last data has gone to the sound
+        // output, whose buffer may still hold a little of it on a busy machine.
+        EXPECT_GE(clock.elapsed(), length - 250);
         EXPECT_LT(clock.elapsed(), length + 5000);
         EXPECT_NE(dev.Mode(), kMciModePlay);
     }

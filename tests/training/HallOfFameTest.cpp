@@ -114,9 +114,11 @@ TEST_F(HallOfFameTest, DamagedForeignAndTamperedFilesAreSkippedOrCountZero) {
     ASSERT_TRUE(edit.open(QIODevice::ReadOnly));
     QByteArray bytes = edit.readAll();
     edit.close();
-    const qsizetype at = bytes.indexOf("500");
+    // The points total ends its line; other numbers of the file (a check value, day
+    // numbers) may hold the same digits.
+    const qsizetype at = bytes.indexOf(",500\r\n");
     ASSERT_GE(at, 0);
-    bytes.replace(at, 3, "900");
+    bytes.replace(at + 1, 3, "900");
     prg.write("Anwender/anna/Data/User.dat", bytes);
 
     const std::vector<FameRec> users = ReadFameRecs();
