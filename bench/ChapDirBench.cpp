@@ -12,16 +12,16 @@
 // Runs are interleaved; the median ratio and the time per entry are printed.
 #include "VocBenchFile.h"
 
-#include "core/ConfigTables.h"
-#include "core/NumberRules.h"
+#include "core/settings/ConfigTables.h"
+#include "core/text/NumberRules.h"
 #include "selection/ChapDir.h"
 #include "selection/ChapSel.h"
 #include "selection/ChapState.h"
 #include "selection/CritEval.h"
 #include "selection/CritLanguage.h"
 #include "selection/CritState.h"
-#include "selection/SelectionGlobals.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include "RatioReporter.h"
 

@@ -8,14 +8,14 @@
 // printed; the time must not grow with the number of rows.
 #include "VocBenchFile.h"
 
-#include "core/ConfigTables.h"
+#include "core/settings/ConfigTables.h"
+#include "core/window/ColorScheme.h"
 #include "platform/PictureBox.h"
-#include "render/ColorScheme.h"
 #include "selection/ChapDir.h"
 #include "selection/ChapDirView.h"
 #include "selection/ChapLevels.h"
-#include "selection/SelectionGlobals.h"
 #include "selection/frmFilter.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include "RatioReporter.h"
 

@@ -8,14 +8,14 @@
 #include "RatioReporter.h"
 #include "VocBenchFile.h"
 
-#include "core/OptStore.h"
-#include "core/Random.h"
-#include "lesson/SysRec.h"
-#include "mainwin/StartPaths.h"
+#include "core/files/StartPaths.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/SysRec.h"
+#include "core/settings/UnitKeys.h"
+#include "core/text/Random.h"
+#include "render/composer/Misspelling.h"
 #include "training/connect/ConnectRounds.h"
 #include "training/services/LessonRecords.h"
-#include "training/services/Misspelling.h"
-#include "training/services/UnitKeys.h"
 
 #include <QCoreApplication>
 

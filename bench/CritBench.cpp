@@ -8,10 +8,10 @@
 // results are compared once.
 #include "VocBenchFile.h"
 
-#include "core/PatternMatch.h"
+#include "core/text/PatternMatch.h"
 #include "selection/CritEval.h"
 #include "selection/CritLanguage.h"
-#include "selection/SelectionGlobals.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include "RatioReporter.h"
 

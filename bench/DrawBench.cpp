@@ -3,13 +3,13 @@
 // wrapped in the same width, into the same image. The two are timed in
 // alternating rounds; the median of the per-round ratios is printed.
 #include "RatioReporter.h"
-#include "core/OptStore.h"
-#include "mainwin/StartPaths.h"
-#include "mainwin/frmTest.h"
+#include "core/files/StartPaths.h"
+#include "core/settings/OptStore.h"
+#include "core/window/frmTest.h"
 #include "render/RunRec.h"
-#include "render/Styles.h"
 #include "render/draw/DrawVocText.h"
 #include "render/layout/LayoutModel.h"
+#include "render/styles/Styles.h"
 
 #include <QApplication>
 #include <QFont>

@@ -3,15 +3,15 @@
 // step, and with the size search between steps -3 and 6), beside one QTextLayout
 // that lays the same plain text out in the same width and font. The two are timed
 // in alternating rounds; the median of the per-round ratios is printed.
-#include "core/NumberRules.h"
 #include "RatioReporter.h"
-#include "core/OptStore.h"
-#include "mainwin/StartPaths.h"
-#include "mainwin/frmTest.h"
+#include "core/files/StartPaths.h"
+#include "core/settings/OptStore.h"
+#include "core/text/NumberRules.h"
+#include "core/window/frmTest.h"
 #include "platform/PictureBox.h"
 #include "render/RunRec.h"
-#include "render/Styles.h"
 #include "render/layout/LayoutModel.h"
+#include "render/styles/Styles.h"
 
 #include <QApplication>
 #include <QFont>

@@ -6,12 +6,12 @@
 #include "VocBenchFile.h"
 
 #include "RatioReporter.h"
-#include "lesson/SysRec.h"
+#include "core/settings/SysRec.h"
+#include "core/settings/UnitKeys.h"
+#include "core/window/FormRegistry.h"
 #include "lesson/UnitContentScan.h"
 #include "lesson/UnitStart.h"
-#include "mainwin/FormRegistry.h"
 #include "training/services/LessonRecords.h"
-#include "training/services/UnitKeys.h"
 
 #include <QApplication>
 #include <sqlite3.h>

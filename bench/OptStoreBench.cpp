@@ -1,8 +1,8 @@
 // The text form of the largest option group (group 8, window and program
 // options): GroupToStr and StrToGroup beside a plain copy of the same text, timed in
 // turns; the median ratio and the time per group are printed.
-#include "core/OptStore.h"
-#include "core/SeqFile.h"
+#include "core/files/SeqFile.h"
+#include "core/settings/OptStore.h"
 
 #include "RatioReporter.h"
 

@@ -5,13 +5,13 @@
 // The two are timed in alternation; the median ratio of the rounds is printed.
 #include "RatioReporter.h"
 
-#include "editor/EditorState.h"
 #include "platform/Win1252.h"
 #include "platform/richtext/RichTextBox.h"
+#include "render/EditorState.h"
 #include "render/RtfBuffer.h"
 #include "render/RtfToMarkup.h"
 #include "render/RtfWriter.h"
-#include "render/Styles.h"
+#include "render/styles/Styles.h"
 #include "vocdb/EntryParser.h"
 
 #include <benchmark/benchmark.h>

@@ -8,7 +8,7 @@
 #include "VocBenchFile.h"
 
 #include "platform/db/DbCollation.h"
-#include "selection/SelectionGlobals.h"
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/SortEngine.h"
 
 #include "RatioReporter.h"

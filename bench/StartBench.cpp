@@ -15,8 +15,8 @@
 //
 // Options: --rounds=N (pairs, default 9), --data=DIR (the shipped data folder).
 // The children run offscreen.
-#include "core/LocText.h"
-#include "core/Random.h"
+#include "core/text/LocText.h"
+#include "core/text/Random.h"
 #include "mainwin/StartMain.h"
 #include "platform/Dialogs.h"
 #include "platform/fonts/ProgramFonts.h"

@@ -2,11 +2,11 @@
 // the same values as plain text lines of the same form and reading them back,
 // timed in turns; the median ratio and the time per row are printed, so that a
 // cost per row that grows with the lesson shows.
-#include "core/OptStore.h"
-#include "lesson/SysRec.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/SysRec.h"
+#include "core/settings/UnitKeys.h"
 #include "training/services/LessonRecords.h"
 #include "training/services/UnitFile.h"
-#include "training/services/UnitKeys.h"
 
 #include "RatioReporter.h"
 

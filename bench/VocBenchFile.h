@@ -7,13 +7,13 @@
 // parts, style changes and, in every fifth entry, a sound link (about 820 bytes per
 // entry). Words, filters, dates and categories come from a fixed-seed generator, so
 // every run builds the same file.
-#include "core/OptStore.h"
-#include "mainwin/StartPaths.h"
+#include "core/files/StartPaths.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UserRec.h"
+#include "platform/Dialogs.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/db/DbRecordset.h"
-#include "platform/Dialogs.h"
-#include "render/Styles.h"
-#include "users/UserRec.h"
+#include "render/styles/Styles.h"
 #include "vocdb/EntryMarkup.h"
 #include "vocdb/FileOptions.h"
 #include "vocdb/KeyText.h"

@@ -3,7 +3,7 @@
 // buffer of every record encoded in turn and written whole; the whole file read and
 // every record decoded into an array), timed in turns; median ratios printed at
 // several list sizes.
-#include "users/UserRec.h"
+#include "core/settings/UserRec.h"
 #include "vocdb/VocList.h"
 
 #include "RatioReporter.h"

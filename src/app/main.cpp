@@ -1,8 +1,8 @@
 // Starts the program: the start procedure on the program folder (the folder of the
 // executable), which opens the main window with its first child window; the
 // program ends through the main window's exit command.
-#include "core/LocText.h"
-#include "core/Random.h"
+#include "core/text/LocText.h"
+#include "core/text/Random.h"
 #include "mainwin/StartMain.h"
 #include "platform/Dialogs.h"
 #include "platform/QtTranslations.h"

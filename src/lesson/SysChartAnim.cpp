@@ -3,11 +3,11 @@
 // it covered of the two stacks and the counts, and draws it at the place that the
 // elapsed time gives. The loop repaints synchronously and ends when the time is up.
 #include "lesson/SysChart.h"
-#include "training/services/LessonRecords.h"
 #include "lesson/SysChartDetail.h"
+#include "training/services/LessonRecords.h"
 
-#include "core/OptStore.h"
-#include "mainwin/MainGlobals.h"
+#include "core/hooks/MainGlobals.h"
+#include "core/settings/OptStore.h"
 #include "platform/PictureBox.h"
 #include "render/draw/DrawTarget.h"
 

@@ -3,19 +3,19 @@
 // by line as slanted parallelograms so that erasing a card (drawing it in the
 // background colour) removes exactly what it drew.
 #include "lesson/SysChart.h"
-#include "training/services/LessonRecords.h"
 #include "lesson/SysChartDetail.h"
+#include "training/services/LessonRecords.h"
 
-#include "core/LocText.h"
-#include "core/NumberRules.h"
-#include "core/OptStore.h"
-#include "lesson/SysRec.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/SysRec.h"
+#include "core/text/LocText.h"
+#include "core/text/NumberRules.h"
+#include "core/window/ColorScheme.h"
+#include "core/window/SysColors.h"
 #include "lesson/SysSim.h"
 #include "platform/PictureBox.h"
 #include "platform/fonts/ShowText.h"
 #include "platform/fonts/TextDraw.h"
-#include "render/ColorScheme.h"
-#include "render/SysColors.h"
 #include "render/draw/DrawTarget.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // on the picture's size, kept apart from the drawing so that it is tested alone.
 #include "lesson/SysChart.h"
 
-#include "lesson/SysRec.h"
+#include "core/settings/SysRec.h"
 
 #include <algorithm>
 #include <cmath>

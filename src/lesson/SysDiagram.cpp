@@ -1,6 +1,6 @@
 #include "lesson/SysDiagram.h"
 
-#include "core/NumberRules.h"
+#include "core/text/NumberRules.h"
 #include "render/draw/DrawTarget.h"
 
 #include <QPolygonF>

@@ -1,9 +1,9 @@
 #include "lesson/SysEdit.h"
 
-#include "core/LocText.h"
-#include "core/NumberRules.h"
-#include "core/OptStore.h"
-#include "users/UserRec.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UserRec.h"
+#include "core/text/LocText.h"
+#include "core/text/NumberRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,10 +16,7 @@ constexpr int kSetupGroup = 6;               // the lesson setups of the trainin
 
 int KindOf(int kind) { return std::clamp(kind, 0, 1); }
 
-float Bounded(float d, int kind) {
-    if (!std::isfinite(d)) return d > 0 ? gSysDelayMax[kind] : gSysDelayMin[kind];
-    return std::clamp(d, gSysDelayMin[kind], gSysDelayMax[kind]);
-}
+float Bounded(float d, int kind) { return BoundedSysDelay(d, kind); }
 
 // The number of a learning system after deleting system deletedNo.
 int32_t RenumberedNo(int32_t no, int32_t deletedNo) {
@@ -28,18 +25,6 @@ int32_t RenumberedNo(int32_t no, int32_t deletedNo) {
 }
 
 }  // namespace
-
-void NormalizeSys(SysRec& s, int kind) {
-    kind = KindOf(kind);
-    s.BoxCount = std::clamp<int32_t>(s.BoxCount, 1, kSysMaxBoxes);
-    const int32_t n = s.BoxCount;
-    for (int32_t i = 1; i <= n; ++i) {
-        s.RightTarget[i] = int16_t(std::clamp<int32_t>(s.RightTarget[i], i + 1, n + 1));
-        s.WrongTarget[i] = int16_t(std::clamp<int32_t>(s.WrongTarget[i], 1, n + 1));
-        if (s.RightTarget[i] <= n) s.RightDelay[i] = Bounded(s.RightDelay[i], kind);
-        if (s.WrongTarget[i] <= n) s.WrongDelay[i] = Bounded(s.WrongDelay[i], kind);
-    }
-}
 
 void AddSysBox(SysRec& s, int kind) {
     kind = KindOf(kind);

@@ -2,17 +2,12 @@
 // The rules of the system editor on a system record: bounds, a new box, the
 // delay as shown, the change test, and what follows when a learning system is
 // deleted. Kept apart from the editor window so that they are tested alone.
-#include "lesson/SysRec.h"
+#include "core/settings/SysRec.h"
 
 #include <QString>
 #include <cstdint>
 
-// Brings a system into its allowed ranges: 1 to 16 boxes, right targets after
-// their box, wrong targets 1 .. n + 1, and every delay of an arrow into a query
-// box within the kind's bounds (a delay that is no number becomes the lower bound).
-// Loading a system file applies it too, so that no system from a file indexes a
-// table outside its boxes.
-void NormalizeSys(SysRec& sys, int kind);
+// NormalizeSys brings a system into its allowed ranges (core/settings/SysRec.h).
 
 // Appends one query box (for at most 15 boxes): the box that led to the learned
 // box gets a right delay that continues the growth of the delays, the new box a

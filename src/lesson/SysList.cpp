@@ -1,9 +1,9 @@
 // Lists of the systems of a kind (editor, lesson settings, Tutorium set-up):
 // systems 1-3, a separator row, 4-6, a separator row, 7-9, a separator row,
 // then systems 10 onward. Rows count from 0.
-#include "lesson/SysRec.h"
+#include "core/settings/SysRec.h"
 
-#include "core/LocText.h"
+#include "core/text/LocText.h"
 
 namespace {
 

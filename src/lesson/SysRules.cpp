@@ -1,6 +1,6 @@
 // The box rules that the training windows and the Tutorium call while they book
 // answers, on the system in use of a kind (gUnitSys).
-#include "lesson/SysRec.h"
+#include "core/settings/SysRec.h"
 
 #include "platform/RunTimeError.h"
 

@@ -4,10 +4,10 @@
 // After the first half of the run, samples count how many entries wait per box.
 #include "lesson/SysSim.h"
 
-#include "core/LocText.h"
-#include "core/NumberRules.h"
-#include "core/Random.h"
-#include "lesson/SysRec.h"
+#include "core/settings/SysRec.h"
+#include "core/text/LocText.h"
+#include "core/text/NumberRules.h"
+#include "core/text/Random.h"
 #include "platform/PictureBox.h"
 
 #include <QVariant>

@@ -1,9 +1,9 @@
 // The full text form of a system and the conversion from the old short form
 // that older files keep (one delay per box of arrival).
-#include "lesson/SysRec.h"
+#include "core/settings/SysRec.h"
 
-#include "core/NumberRules.h"
-#include "core/SettingsFiles.h"
+#include "core/settings/SettingsFiles.h"
+#include "core/text/NumberRules.h"
 #include "platform/RunTimeError.h"
 
 #include <algorithm>

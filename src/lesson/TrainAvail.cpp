@@ -1,6 +1,6 @@
 #include "lesson/TrainAvail.h"
 
-#include "mainwin/FormRegistry.h"
+#include "core/window/FormRegistry.h"
 
 #include <QSet>
 

@@ -1,7 +1,7 @@
 #include "lesson/UnitContentScan.h"
 
-#include "core/OptStore.h"
-#include "core/ValueHelpers.h"
+#include "core/settings/OptStore.h"
+#include "core/text/ValueHelpers.h"
 #include "platform/RunTimeError.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocDb.h"

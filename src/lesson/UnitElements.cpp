@@ -1,10 +1,10 @@
 #include "lesson/UnitElements.h"
 
-#include "core/OptStore.h"
+#include "core/hooks/MainGlobals.h"
+#include "core/settings/OptStore.h"
 #include "lesson/TrainAvail.h"
 #include "lesson/UnitSettings.h"
-#include "mainwin/MainGlobals.h"
-#include "selection/SelectionGlobals.h"
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocDb.h"
 
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "lesson/UnitList.h"
 
-#include "core/MarkupUtils.h"
-#include "core/OptStore.h"
-#include "core/ValueHelpers.h"
-#include "core/Random.h"
+#include "core/settings/OptStore.h"
+#include "core/text/MarkupUtils.h"
+#include "core/text/Random.h"
+#include "core/text/ValueHelpers.h"
 #include "platform/db/DbValue.h"
 #include "training/services/LessonRecords.h"
 #include "vocdb/EntryParser.h"

@@ -1,13 +1,13 @@
 #include "lesson/UnitSettings.h"
 
-#include "core/ConfigTables.h"
-#include "core/NumberRules.h"
-#include "core/OptStore.h"
-#include "lesson/SysRec.h"
+#include "core/settings/ConfigTables.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/SysRec.h"
+#include "core/settings/UnitKeys.h"
+#include "core/settings/UserRec.h"
+#include "core/text/NumberRules.h"
 #include "platform/RunTimeError.h"
-#include "training/services/UnitKeys.h"
 #include "users/UserFile.h"
-#include "users/UserRec.h"
 #include "vocdb/VocDb.h"
 
 #include <algorithm>

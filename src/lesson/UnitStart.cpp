@@ -1,26 +1,26 @@
 #include "lesson/UnitStart.h"
 
-#include "core/ErrorReport.h"
-#include "core/LocText.h"
-#include "core/NumberRules.h"
-#include "core/OptStore.h"
-#include "core/Random.h"
+#include "core/hooks/StatusLine.h"
+#include "core/hooks/TrainPanel.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/SysRec.h"
+#include "core/settings/UnitKeys.h"
+#include "core/text/LessonClock.h"
+#include "core/text/LocText.h"
+#include "core/text/NumberRules.h"
+#include "core/text/Random.h"
+#include "core/window/ErrorReport.h"
 #include "lesson/SysChart.h"
 #include "lesson/SysEdit.h"
-#include "lesson/SysRec.h"
+#include "lesson/SysEdit.h"
 #include "lesson/TrainAvail.h"
 #include "lesson/UnitList.h"
 #include "lesson/UnitSettings.h"
-#include "mainwin/StatusLine.h"
-#include "mainwin/TrainPanel.h"
 #include "media/Music.h"
 #include "platform/Dialogs.h"
 #include "platform/RunTimeError.h"
-#include "training/services/LessonClock.h"
 #include "training/services/LessonRecords.h"
 #include "training/services/UnitFileName.h"
-#include "lesson/SysEdit.h"
-#include "training/services/UnitKeys.h"
 #include "users/SignIn.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocDb.h"
@@ -171,16 +171,6 @@ QString NothingToLearnReason(const UnitForm& f) {
 bool IsSysUsable(int16_t no) {
     if (no < 1 || no > gSysCount[0] || size_t(no) >= gSysTable[0].size()) return false;
     return IsSysRecUsable(gSysTable[0][size_t(no)]);
-}
-
-bool IsSysRecUsable(const SysRec& s) {
-    const int n = s.BoxCount;
-    if (n < 1 || n > kSysMaxBoxes) return false;
-    for (int i = 1; i <= n; ++i) {
-        const int right = s.RightTarget[size_t(i)], wrong = s.WrongTarget[size_t(i)];
-        if (right < 1 || right > n + 1 || wrong < 1 || wrong > n + 1) return false;
-    }
-    return true;
 }
 
 bool SetLearnSysOpt(UnitForm& f) {

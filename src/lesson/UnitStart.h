@@ -5,7 +5,7 @@
 // type is chosen. The window (frmUnit) shows what the outcome asks for.
 #include "lesson/UnitForm.h"
 
-struct SysRec;
+#include "core/settings/SysRec.h"
 
 #include <array>
 #include <cstdint>
@@ -29,8 +29,7 @@ struct StartResult {
 // True when learning system no (1..count) can run a lesson: 1 to 16 boxes, every
 // arrow into a box 1 .. n + 1.
 bool IsSysUsable(int16_t no);
-// The same check on a system record (a system read from a lesson file).
-bool IsSysRecUsable(const SysRec& s);
+// IsSysRecUsable makes the same check on a system record (core/settings/SysRec.h).
 // The system of the chosen list row becomes the lesson's learning system (option
 // 22003, gUnitSys[0]) and the editor's selected one; the box counts of the running
 // lesson are cleared. A damaged system is refused with a message: false.

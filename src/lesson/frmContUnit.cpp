@@ -1,17 +1,17 @@
 #include "lesson/frmContUnit.h"
 
-#include "core/FormTracking.h"
-#include "core/HelpTopics.h"
-#include "core/LocText.h"
-#include "core/NumberRules.h"
-#include "core/ShortInfo.h"
-#include "core/WindowPlacement.h"
-#include "mainwin/mdiFrame.h"
+#include "core/hooks/MainWindow.h"
+#include "core/settings/UserRec.h"
+#include "core/text/LocText.h"
+#include "core/text/NumberRules.h"
+#include "core/window/ColorProps.h"
+#include "core/window/ColorScheme.h"
+#include "core/window/FormTracking.h"
+#include "core/window/HelpTopics.h"
+#include "core/window/ShortInfo.h"
+#include "core/window/SysColors.h"
+#include "core/window/WindowPlacement.h"
 #include "platform/Dialogs.h"
-#include "render/ColorProps.h"
-#include "render/ColorScheme.h"
-#include "render/SysColors.h"
-#include "users/UserRec.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -35,7 +35,7 @@ int32_t Today() { return int32_t(TodayDayNumber()); }
 
 frmContUnit& frmContUnit::Default() {
     if (!gContUnitForm) {
-        QWidget* owner = mdiFrame::Exists() ? &mdiFrame::Default() : nullptr;
+        QWidget* owner = MainWindow();
         gContUnitForm = new frmContUnit(owner);
         gContUnitForm->Form_Load();
     }

@@ -5,7 +5,7 @@
 // window in gContUnitFile (lesson/SavedUnits.h).
 #include "lesson/SavedUnits.h"
 
-#include "core/OkCancelDialog.h"
+#include "core/window/OkCancelDialog.h"
 #include <vector>
 
 class QLabel;

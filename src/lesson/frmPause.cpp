@@ -1,10 +1,11 @@
 #include "lesson/frmPause.h"
 
-#include "core/FormTracking.h"
-#include "core/LocText.h"
-#include "core/WindowPlacement.h"
-#include "mainwin/mdiFrame.h"
-#include "render/ColorScheme.h"
+#include "core/hooks/ChildWindows.h"
+#include "core/hooks/MainWindow.h"
+#include "core/text/LocText.h"
+#include "core/window/ColorScheme.h"
+#include "core/window/FormTracking.h"
+#include "core/window/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -17,7 +18,7 @@ frmPause* gPauseForm = nullptr;
 
 frmPause& frmPause::Default() {
     if (!gPauseForm) {
-        QWidget* owner = mdiFrame::Exists() ? &mdiFrame::Default() : nullptr;
+        QWidget* owner = MainWindow();
         gPauseForm = new frmPause(owner);
         gPauseForm->Form_Load();
     }
@@ -78,6 +79,6 @@ void frmPause::closeEvent(QCloseEvent* event) {
 
 void ShowPauseDialog() {
     frmPause& dlg = frmPause::Default();
-    if (mdiFrame::Exists()) mdiFrame::Default().ShowWithCmdGen(&dlg, QStringLiteral("frmPause"));
+    if (MainWindow()) MainShowWithCmdGen(&dlg, QStringLiteral("frmPause"));
     else ShowFormTracked(&dlg, 1);
 }

@@ -1,35 +1,36 @@
 #include "lesson/frmSys.h"
 
-#include "core/ControlHelpers.h"
-#include "core/FormTracking.h"
-#include "core/InputKeys.h"
-#include "core/LocText.h"
-#include "core/NumberRules.h"
-#include "core/OptStore.h"
-#include "core/HelpTopics.h"
-#include "core/ShortInfo.h"
-#include "core/SysFiles.h"
-#include "core/Units.h"
-#include "core/ValueHelpers.h"
-#include "core/WindowPlacement.h"
+#include "core/hooks/ChildWindows.h"
+#include "core/hooks/MainWindow.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/SysFiles.h"
+#include "core/settings/SysRec.h"
+#include "core/settings/UserRec.h"
+#include "core/text/LocText.h"
+#include "core/text/NumberRules.h"
+#include "core/text/Units.h"
+#include "core/text/ValueHelpers.h"
+#include "core/window/ColorScheme.h"
+#include "core/window/ControlHelpers.h"
+#include "core/window/FormTracking.h"
+#include "core/window/HelpTopics.h"
+#include "core/window/InputKeys.h"
+#include "core/window/ShortInfo.h"
+#include "core/window/SysColors.h"
+#include "core/window/WindowPlacement.h"
 #include "lesson/SysChart.h"
 #include "lesson/SysDiagram.h"
 #include "lesson/SysEdit.h"
 #include "lesson/SysEditorOpen.h"
-#include "lesson/SysRec.h"
 #include "lesson/SysSim.h"
-#include "mainwin/mdiFrame.h"
 #include "media/Sound.h"
 #include "platform/Dialogs.h"
 #include "platform/KeyDown.h"
 #include "platform/PictureBox.h"
 #include "platform/fonts/ShowText.h"
 #include "platform/fonts/TextDraw.h"
-#include "render/ColorScheme.h"
-#include "render/SysColors.h"
 #include "render/draw/DrawTarget.h"
 #include "users/UserFile.h"
-#include "users/UserRec.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -68,7 +69,7 @@ QString KindText(int kind, const char* learn, const char* tutor) {
 void ShowSysEditor(int kind) {
     if (frmSys::Exists() && frmSys::Default().isVisible()) return;
     gSysEditKind = int16_t(kind == 1 ? 1 : 0);
-    if (mdiFrame::Exists()) mdiFrame::Default().ShowWithCmdGen(&frmSys::Default(), QStringLiteral("frmSys"));
+    if (MainWindow()) MainShowWithCmdGen(&frmSys::Default(), QStringLiteral("frmSys"));
     else ShowFormTracked(&frmSys::Default(), 1);
 }
 
@@ -230,7 +231,7 @@ void frmSys::Form_Activate() {
     if (gSkipActivate) return;
     const int kind = Kind();
     gSysListDirty = true;
-    if (mdiFrame::Exists()) CenterOnMain(this);
+    if (MainWindow()) CenterOnMain(this);
     PlaceHintImg(this, imgHint);
     setWindowTitle(KindText(kind, "Lernsysteme bearbeiten", "Tutorsysteme bearbeiten"));
     lblSysList->setText(KindText(kind, "&Verfügbare Lernsysteme:", "&Verfügbare Tutorsysteme:"));

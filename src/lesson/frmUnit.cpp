@@ -2,10 +2,10 @@
 // frmUnitEvents.cpp.
 #include "lesson/frmUnit.h"
 
-#include "core/LocText.h"
-#include "core/WindowPlacement.h"
+#include "core/text/LocText.h"
+#include "core/window/ColorScheme.h"
+#include "core/window/WindowPlacement.h"
 #include "platform/PictureBox.h"
-#include "render/ColorScheme.h"
 
 #include <QCheckBox>
 #include <QComboBox>

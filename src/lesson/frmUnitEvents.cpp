@@ -2,16 +2,23 @@
 // controls, and the handlers of its controls.
 #include "lesson/frmUnit.h"
 
-#include "core/ControlHelpers.h"
-#include "core/FormTracking.h"
-#include "core/InputKeys.h"
-#include "core/LocText.h"
-#include "core/NumberRules.h"
-#include "core/OptStore.h"
-#include "core/WindowPlacement.h"
+#include "core/hooks/ChildWindows.h"
+#include "core/hooks/CommandBar.h"
+#include "core/hooks/MainGlobals.h"
+#include "core/hooks/MainWindow.h"
+#include "core/hooks/TrainPanel.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/SysRec.h"
+#include "core/settings/UnitKeys.h"
+#include "core/text/LocText.h"
+#include "core/text/NumberRules.h"
+#include "core/window/ControlHelpers.h"
+#include "core/window/FormRegistry.h"
+#include "core/window/FormTracking.h"
+#include "core/window/InputKeys.h"
+#include "core/window/WindowPlacement.h"
 #include "lesson/SysChart.h"
 #include "lesson/SysEdit.h"
-#include "lesson/SysRec.h"
 #include "lesson/SysSim.h"
 #include "lesson/TrainAvail.h"
 #include "lesson/UnitContentScan.h"
@@ -19,15 +26,11 @@
 #include "lesson/UnitFields.h"
 #include "lesson/UnitSettings.h"
 #include "lesson/UnitStart.h"
-#include "mainwin/FormRegistry.h"
-#include "mainwin/TrainPanel.h"
-#include "mainwin/mdiFrame.h"
 #include "platform/FormProps.h"
 #include "platform/KeyDown.h"
 #include "platform/PictureBox.h"
 #include "platform/RunTimeError.h"
 #include "training/services/LessonRecords.h"
-#include "training/services/UnitKeys.h"
 #include "users/SignIn.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocDb.h"
@@ -361,10 +364,9 @@ void frmUnit::cmdStart_Click() {
         return;
     case StartOutcome::OpenWindow: {
         HideFormTracked(this);
-        if (mdiFrame::Exists()) {
-            mdiFrame& frame = mdiFrame::Default();
-            frame.SetMenuStep(true, 5);
-            frame.ShowWithCmdGen(FormByName(r.window), r.window);
+        if (MainWindow()) {
+            MainSetMenuStep(true, 5);
+            MainShowWithCmdGen(FormByName(r.window), r.window);
         }
         SetMouseNormal();
         return;
@@ -380,14 +382,13 @@ void frmUnit::cmdBack_Click() {
     SetMouseBusy();
     CloseForm();
     SetMouseNormal();
-    if (!mdiFrame::Exists()) return;
-    mdiFrame& frame = mdiFrame::Default();
+    if (!MainWindow()) return;
     if (GetOptBool(Opt_UnitIsTut) && FormAvailable(QStringLiteral("frmTutUnit"))) {
         QApplication::processEvents();
-        frame.ShowWithCmdGen(FormByName(QStringLiteral("frmTutUnit")), QStringLiteral("frmTutUnit"));
+        MainShowWithCmdGen(FormByName(QStringLiteral("frmTutUnit")), QStringLiteral("frmTutUnit"));
         return;
     }
-    frame.ShowMenu(3, 3);
+    MainShowMenu(3, 3);
 }
 
 void frmUnit::CloseForm() {
@@ -590,13 +591,13 @@ bool frmUnit::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmUnit::keyPressEvent(QKeyEvent* event) {
-    if (mdiFrame::Exists()) {
+    if (MainWindow()) {
         int key = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ? 13
                   : event->key() == Qt::Key_Escape                                ? 27
                                                                                   : 0;
         if (key != 0) {
             ValidatePending();
-            mdiFrame::Default().GenKey(key, false);
+            MainGenKey(key, false);
             if (key == 0) return;
         }
     }

@@ -2,10 +2,9 @@
 // main window; see BrowserWiring.h.
 #include "mainwin/BrowserWiring.h"
 
-#include "core/PathConfig.h"
-#include "mainwin/FormRegistry.h"
-#include "mainwin/ImageControl.h"
-#include "mainwin/MainGlobals.h"
+#include "core/files/PathConfig.h"
+#include "core/hooks/MainGlobals.h"
+#include "core/window/FormRegistry.h"
 #include "mainwin/MenuStates.h"
 #include "mainwin/StatusLine.h"
 #include "mainwin/TrainPanel.h"
@@ -14,6 +13,7 @@
 #include "mainwin/VocImport.h"
 #include "mainwin/frmTitle.h"
 #include "mainwin/mdiFrame.h"
+#include "platform/ImageControl.h"
 
 #include <QAction>
 

@@ -1,6 +1,6 @@
 #include "mainwin/MedShowTiling.h"
 
-#include "core/NumberRules.h"
+#include "core/text/NumberRules.h"
 
 #include <algorithm>
 

@@ -1,14 +1,14 @@
 // The menu states of the main window; see MenuStates.h.
 #include "mainwin/MenuStates.h"
 
-#include "core/ControlHelpers.h"
-#include "core/LocText.h"
-#include "core/OptStore.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UserRec.h"
+#include "core/text/LocText.h"
+#include "core/window/ControlHelpers.h"
+#include "core/window/FormRegistry.h"
 #include "lesson/SavedUnits.h"
-#include "mainwin/FormRegistry.h"
 #include "mainwin/VocBrowser.h"
 #include "mainwin/mdiFrame.h"
-#include "users/UserRec.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocDb.h"
 

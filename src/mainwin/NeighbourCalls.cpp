@@ -1,20 +1,20 @@
 #include "mainwin/NeighbourCalls.h"
 
-#include "core/FormTracking.h"
-#include "core/HelpTopics.h"
-#include "core/Housekeeping.h"
-#include "core/ShortInfo.h"
+#include "core/files/Housekeeping.h"
+#include "core/window/FormTracking.h"
+#include "core/window/HelpTopics.h"
+#include "core/window/ShortInfo.h"
+#include "core/window/frmTest.h"
 #include "mainwin/TrainPanel.h"
 #include "mainwin/VocBrowser.h"
-#include "mainwin/frmTest.h"
 #include "media/Music.h"
 #include "media/Sound.h"
-#include "selection/SelectionGlobals.h"
 #include "platform/media/MMControl.h"
 #include "training/services/TrainCaption.h"
 #include "users/SignIn.h"
 #include "users/UserFile.h"
 #include "users/frmAskUser.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <QLineEdit>
 

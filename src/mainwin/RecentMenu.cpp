@@ -1,7 +1,7 @@
 #include "mainwin/RecentMenu.h"
 
+#include "core/settings/UserRec.h"
 #include "mainwin/mdiFrame.h"
-#include "users/UserRec.h"
 
 #include <QAction>
 #include <QMenu>
@@ -35,7 +35,7 @@ QString LoadLastCaption(int16_t n) {
     return QStringLiteral("&") + QStringLiteral("1234567890").at(n - 1) + " " + language + ": " + name;
 }
 
-void ShowLoadLastMenu() {
+static void RefreshLoadLastMenu() {
     if (!mdiFrame::Exists()) return;
     mdiFrame& frame = mdiFrame::Default();
     bool anyShown = false;
@@ -64,3 +64,7 @@ void CreateLoadLastMenu(mdiFrame& frame) {
         frame.mnuLoadLast[n] = entry;
     }
 }
+
+// The layers below show the list again through ShowLoadLastMenu from the
+// program's start on.
+[[maybe_unused]] static const bool kRecentMenuHooked = (gRecentMenuHook = &RefreshLoadLastMenu, true);

@@ -3,6 +3,10 @@
 // the ten recent-files slots of the current user (gUser.RecentFiles, most recent
 // first), each "1" (private vocabulary folder) or "0" (public), "$", the language
 // folder, "$" and the file name with ".vt2".
+// ShowLoadLastMenu, which fills the entries from the slots, is shared with the
+// layers below.
+#include "core/hooks/RecentMenu.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -20,11 +24,6 @@ void GetLoadLastItem(int16_t n, bool& isPrivate, QString& language, QString& fil
 // the access key (1..9, 0 for the tenth), the language, ": " and the file name
 // without ".vt2", a private file's name marked.
 QString LoadLastCaption(int16_t n);
-
-// Fills the recent-files entries mnuLoadLast(1..10) of the main window from the
-// user's slots and shows their separator when any entry is shown; nothing while
-// the main window does not exist.
-void ShowLoadLastMenu();
 
 // Makes the file menu's recent-files entries and their separator, all hidden, at
 // the end of the file menu (made first when missing); called once while the main

@@ -1,28 +1,29 @@
 #include "mainwin/StartMain.h"
 
-#include "core/ConfigTables.h"
-#include "core/ControlHelpers.h"
-#include "core/DataPacks.h"
-#include "core/HelpTopics.h"
-#include "core/LocText.h"
-#include "core/NewVocFiles.h"
-#include "core/OptStore.h"
-#include "core/PathConfig.h"
-#include "core/PrinterHelpers.h"
-#include "core/SettingsFileLoaders.h"
-#include "core/SysFiles.h"
-#include "mainwin/FormRegistry.h"
-#include "mainwin/MainGlobals.h"
+#include "core/files/DataPacks.h"
+#include "core/files/NewVocFiles.h"
+#include "core/files/PathConfig.h"
+#include "core/files/StartPaths.h"
+#include "core/hooks/MainGlobals.h"
+#include "core/settings/ConfigTables.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/SettingsFileLoaders.h"
+#include "core/settings/SysFiles.h"
+#include "core/settings/UserRec.h"
+#include "core/text/LocText.h"
+#include "core/text/StartTables.h"
+#include "core/window/ColorScheme.h"
+#include "core/window/ControlHelpers.h"
+#include "core/window/FormRegistry.h"
+#include "core/window/HelpTopics.h"
+#include "core/window/PrinterHelpers.h"
 #include "mainwin/NeighbourCalls.h"
-#include "mainwin/StartPaths.h"
-#include "mainwin/StartTables.h"
 #include "mainwin/mdiFrame.h"
+#include "media/FontMaps.h"
+#include "media/Sound.h"
 #include "platform/help/HelpFile.h"
 #include "print/PrintGlobals.h"
-#include "render/ColorScheme.h"
-#include "render/FontMaps.h"
-#include "render/StyleFiles.h"
-#include "users/UserRec.h"
+#include "render/styles/StyleFiles.h"
 #include "vocdb/EntryMarkup.h"
 
 namespace {
@@ -35,6 +36,7 @@ void Step(const char* name, F&& f) {
 }  // namespace
 
 void StartPrepareFolders(const QString& prgPath) {
+    InstallSignalPlayer();
     Step("InitSortNames", [] { InitSortNames(); });
     Step("SetMouseBusy", [] { SetMouseBusy(); });
     Step("InitFolderGlobals", [&] { InitFolderGlobals(prgPath); });

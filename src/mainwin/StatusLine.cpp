@@ -1,20 +1,15 @@
 #include "mainwin/StatusLine.h"
 
-#include "core/LocText.h"
+#include "core/settings/UserRec.h"
+#include "core/text/LocText.h"
 #include "mainwin/mdiFrame.h"
-#include "selection/SelectionGlobals.h"
-#include "users/UserRec.h"
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocCount.h"
 
 #include "mainwin/VocBrowse.h"
 #include "mainwin/VocBrowser.h"
 
 #include <QLabel>
-
-QString gCurLangRec;
-QString gStatusFile;
-QString gStatusTrain;
-bool gStatusTut = false;
 
 QString StatusCountText(int32_t total, int32_t inUse) {
     const QString n = QString::number(total);
@@ -53,7 +48,7 @@ QString MainCaptionText() {
     return caption;
 }
 
-void UpdateStatusLine() {
+static void RefreshStatusLine() {
     if (!mdiFrame::Exists()) return;
     mdiFrame& frame = mdiFrame::Default();
     frame.lblStatus->setText(StatusLineText());
@@ -70,3 +65,6 @@ void CreateStatusLine(mdiFrame& frame) {
     frame.lblStatus->setGeometry(8, 2, 600, 18);
     frame.lblStatus->hide();
 }
+
+// Every layer's UpdateStatusLine reaches the line from the program's start on.
+[[maybe_unused]] static const bool kStatusLineHooked = (gStatusLineHook = &RefreshStatusLine, true);

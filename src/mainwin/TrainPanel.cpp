@@ -3,12 +3,12 @@
 
 #include "lesson/TrainAvail.h"
 
-#include "core/ControlHelpers.h"
-#include "core/LocText.h"
-#include "core/OptStore.h"
+#include "core/settings/OptStore.h"
+#include "core/text/LocText.h"
+#include "core/window/ColorScheme.h"
+#include "core/window/ControlHelpers.h"
+#include "core/window/SysColors.h"
 #include "platform/Dialogs.h"
-#include "render/ColorScheme.h"
-#include "render/SysColors.h"
 #include "vocdb/VocDb.h"
 
 #include <QEvent>
@@ -102,7 +102,8 @@ int TrainTypeColorSlot(int i, int hovered, bool onTrainMain, int selected, const
     return slot;
 }
 
-QString TrainName(int iTrain) {
+// The caption of type 1..11; "Vokabel-Training" for any other number.
+static QString PanelTrainName(int iTrain) {
     if (iTrain < 1 || iTrain > 11) return QStringLiteral("Vokabel-Training");
     return gSub[size_t(iTrain)] ? gSub[size_t(iTrain)]->text() : LocText(QString::fromUtf8(kTypes[size_t(iTrain)].caption));
 }
@@ -164,7 +165,7 @@ void ForgetTrainPanel() {
     gSelected = 0;
 }
 
-void TrainMove(bool blnOnTrainMain, int Index) {
+static void PanelTrainMove(bool blnOnTrainMain, int Index) {
     for (int i = 1; i <= 11; ++i) {
         QLabel* l = gSub[size_t(i)];
         if (!l) return;
@@ -174,7 +175,7 @@ void TrainMove(bool blnOnTrainMain, int Index) {
     }
 }
 
-void SetShpTrain(int TrainSub) {
+static void PanelSetShpTrain(int TrainSub) {
     if (TrainSub < 1 || TrainSub > 11 || !gSub[size_t(TrainSub)]) return;
     QLabel* l = gSub[size_t(TrainSub)];
     if (gMarker) {
@@ -202,7 +203,8 @@ void SetTrainAvail(int type) {
 int SelectedTrainType() { return gSelected; }
 QString TrainTag(int i) { return i >= 1 && i <= 11 ? gTags[size_t(i)] : QString(); }
 
-void SetTrainTag(int i, const QString& tag) {
+// Sets the offered flag of type i (1..9): "1" offered, anything else refused.
+static void PanelSetTrainTag(int i, const QString& tag) {
     if (i < 1 || i > 9) return;
     gTags[size_t(i)] = tag;
 }
@@ -250,3 +252,7 @@ void lblTrainSub_DblClick(int Index) {
     else if (a == "frmUnit" && Index != 10 && Index != 11)
         gTrainPanelCalls.imgGenClick(1);
 }
+
+// The lesson windows reach the panel from the program's start on.
+[[maybe_unused]] static const bool kTrainPanelHooked =
+    (gTrainPanelHooks = {&PanelTrainName, &PanelSetShpTrain, &PanelSetTrainTag, &PanelTrainMove}, true);

@@ -4,6 +4,10 @@
 // the open vocabulary file offers (option 35018). A click picks the type of the
 // next lesson in the lesson settings, switches to card or list printing or, during
 // a training, cancels it and carries the choice over.
+// TrainName, TrainMove, SetShpTrain and SetTrainTag reach the panel through the
+// hooks that it sets here.
+#include "core/hooks/TrainPanel.h"
+
 #include <QString>
 #include <array>
 #include <functional>
@@ -16,8 +20,6 @@ class QLabel;
 // not offered (this rule last) when i is 1..9 and its flag is not "1".
 int TrainTypeColorSlot(int i, int hovered, bool onTrainMain, int selected, const QString& tag);
 
-// The caption of type 1..11; "Vokabel-Training" for any other number.
-QString TrainName(int iTrain);
 // True when the active child window is the lesson settings, a printing window or
 // a training window.
 bool TrainPanelIsActive();
@@ -28,15 +30,11 @@ void CreateTrainPanel(QFrame* f3dTrain, QLabel* lblShpTrain);
 bool TrainPanelCreated();
 // Forgets the labels, the offered types and the selection (the main window goes away).
 void ForgetTrainPanel();
-void TrainMove(bool blnOnTrainMain, int Index);
-void SetShpTrain(int TrainSub);
 void SetTrainAvail(int type);
 // The number of the selected type (0 before the marker was first placed).
 int SelectedTrainType();
 // The offered flags of types 1..9 (the Tags of the type labels).
 QString TrainTag(int i);
-// Sets the offered flag of type i (1..9): "1" offered, anything else refused.
-void SetTrainTag(int i, const QString& tag);
 
 void lblTrainSub_MouseDown(int Index);
 void lblTrainSub_DblClick(int Index);

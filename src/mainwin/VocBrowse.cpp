@@ -1,10 +1,10 @@
 // The folder and file lists of the browser; see VocBrowse.h.
 #include "mainwin/VocBrowse.h"
 
+#include "core/files/StartPaths.h"
+#include "core/settings/UserRec.h"
 #include "mainwin/FileList.h"
-#include "mainwin/StartPaths.h"
 #include "platform/FsPath.h"
-#include "users/UserRec.h"
 
 #include <QCollator>
 #include <QDir>

@@ -1,11 +1,11 @@
 // The import of a vocabulary file; see VocImport.h.
 #include "mainwin/VocImport.h"
 
-#include "core/LocText.h"
-#include "core/OptStore.h"
-#include "core/PathHelpers.h"
-#include "core/ControlHelpers.h"
-#include "mainwin/StartPaths.h"
+#include "core/files/PathHelpers.h"
+#include "core/files/StartPaths.h"
+#include "core/settings/OptStore.h"
+#include "core/text/LocText.h"
+#include "core/window/ControlHelpers.h"
 #include "mainwin/StatusLine.h"
 #include "mainwin/VFileOps.h"
 #include "mainwin/VocBrowse.h"

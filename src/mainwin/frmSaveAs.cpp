@@ -1,12 +1,12 @@
 // The copy window; see frmSaveAs.h.
 #include "mainwin/frmSaveAs.h"
 
-#include "core/LocText.h"
-#include "core/WindowPlacement.h"
-#include "mainwin/mdiFrame.h"
-#include "mainwin/StartPaths.h"
+#include "core/files/StartPaths.h"
+#include "core/text/LocText.h"
+#include "core/window/ColorScheme.h"
+#include "core/window/WindowPlacement.h"
 #include "mainwin/VocBrowse.h"
-#include "render/ColorScheme.h"
+#include "mainwin/mdiFrame.h"
 #include "vocdb/VocDb.h"
 
 #include <QKeyEvent>

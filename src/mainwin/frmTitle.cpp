@@ -1,11 +1,11 @@
 #include "mainwin/frmTitle.h"
 
-#include "core/LocText.h"
-#include "core/WindowPlacement.h"
-#include "mainwin/FormRegistry.h"
-#include "mainwin/ImageControl.h"
-#include "mainwin/StartPaths.h"
+#include "core/files/StartPaths.h"
+#include "core/text/LocText.h"
+#include "core/window/FormRegistry.h"
+#include "core/window/WindowPlacement.h"
 #include "mainwin/mdiFrame.h"
+#include "platform/ImageControl.h"
 
 #include <QDir>
 #include <QKeyEvent>

@@ -1,20 +1,21 @@
 #include "mainwin/mdiFrame.h"
 
-#include "core/ControlHelpers.h"
-#include "core/LocText.h"
-#include "core/NumberRules.h"
-#include "core/WindowPlacement.h"
+#include "core/files/StartPaths.h"
+#include "core/hooks/MainGlobals.h"
+#include "core/text/LocText.h"
+#include "core/text/NumberRules.h"
+#include "core/window/ControlHelpers.h"
+#include "core/window/FormRegistry.h"
+#include "core/window/WindowPlacement.h"
 #include "mainwin/BrowserWiring.h"
-#include "mainwin/FormRegistry.h"
-#include "mainwin/ImageControl.h"
-#include "mainwin/MainGlobals.h"
+#include "mainwin/MainWindowHooks.h"
 #include "mainwin/RecentMenu.h"
-#include "mainwin/StartPaths.h"
 #include "mainwin/StatusLine.h"
 #include "mainwin/VocBrowse.h"
 #include "mainwin/VocBrowser.h"
 #include "mainwin/WindowTable.h"
 #include "mainwin/frmTitle.h"
+#include "platform/ImageControl.h"
 #include "platform/RunTimeError.h"
 #include "vocdb/VocDb.h"
 
@@ -66,6 +67,9 @@ QScrollBar* MakeScrollBar(const QString& name, QWidget* parent, const QRect& pla
     return bar;
 }
 }  // namespace
+
+// The layers below reach this window through their hooks from the program's start on.
+[[maybe_unused]] static const bool kMainWindowHooked = (InstallMainWindowHooks(), true);
 
 mdiFrame& mdiFrame::Default() {
     if (!gMdiFrame) {

@@ -1,14 +1,14 @@
 // The command dispatch of the command bar and the keys Enter and Escape.
-#include "core/ControlHelpers.h"
-#include "core/LocText.h"
+#include "core/hooks/MainGlobals.h"
+#include "core/text/LocText.h"
+#include "core/window/ControlHelpers.h"
+#include "core/window/FormRegistry.h"
+#include "core/window/frmTest.h"
 #include "mainwin/CmdBarLayout.h"
 #include "mainwin/DispatchTable.h"
-#include "mainwin/FormRegistry.h"
-#include "mainwin/ImageControl.h"
-#include "mainwin/MainGlobals.h"
-#include "mainwin/frmTest.h"
 #include "mainwin/mdiFrame.h"
 #include "platform/Dialogs.h"
+#include "platform/ImageControl.h"
 
 void mdiFrame::imgGen_MouseDown(int Index) {
     if (Index >= 1 && Index <= 10) imgGen[Index]->SetPicture(frmTest::Default().imgGenDown[Index]);

@@ -1,14 +1,14 @@
 // The end of the program and the change of user: closing the main window routed to
 // the active training window's cancel, the exit command and its sequence, the
 // change of user back to the sign-in.
-#include "core/ControlHelpers.h"
-#include "core/OptStore.h"
-#include "core/ValueHelpers.h"
-#include "mainwin/FormRegistry.h"
-#include "mainwin/MainGlobals.h"
+#include "core/hooks/MainGlobals.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UserRec.h"
+#include "core/text/ValueHelpers.h"
+#include "core/window/ControlHelpers.h"
+#include "core/window/FormRegistry.h"
 #include "mainwin/NeighbourCalls.h"
 #include "mainwin/mdiFrame.h"
-#include "users/UserRec.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/FileOptions.h"
 #include "vocdb/LoadFile.h"

@@ -1,12 +1,12 @@
 // Showing and hiding child windows through the trail of open windows, and the
 // colours of the frame and of the title window.
-#include "core/FormTracking.h"
-#include "core/ValueHelpers.h"
+#include "core/text/ValueHelpers.h"
+#include "core/window/ColorProps.h"
+#include "core/window/ColorScheme.h"
+#include "core/window/FormTracking.h"
+#include "core/window/SysColors.h"
 #include "mainwin/frmTitle.h"
 #include "mainwin/mdiFrame.h"
-#include "render/ColorProps.h"
-#include "render/ColorScheme.h"
-#include "render/SysColors.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "media/MedFolders.h"
 
-#include "core/OptStore.h"
-#include "core/PathHelpers.h"
-#include "mainwin/StartPaths.h"
+#include "core/files/PathHelpers.h"
+#include "core/files/StartPaths.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UserRec.h"
 #include "platform/FsPath.h"
-#include "users/UserRec.h"
 #include "vocdb/VocDb.h"
 
 #include <QFileInfo>

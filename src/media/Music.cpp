@@ -1,20 +1,21 @@
 #include "media/Music.h"
 
-#include "core/ControlHelpers.h"
-#include "core/ErrorReport.h"
-#include "core/OptStore.h"
-#include "core/PathHelpers.h"
-#include "core/Random.h"
-#include "core/SeqFile.h"
-#include "mainwin/StartPaths.h"
-#include "mainwin/frmTest.h"
-#include "mainwin/mdiFrame.h"
+#include "core/files/PathHelpers.h"
+#include "core/files/SeqFile.h"
+#include "core/files/StartPaths.h"
+#include "core/hooks/MainWindow.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UserRec.h"
+#include "core/text/Random.h"
+#include "core/window/ControlHelpers.h"
+#include "core/window/ErrorReport.h"
+#include "core/window/frmTest.h"
 #include "media/MediaDevices.h"
 #include "platform/FsPath.h"
 #include "platform/RunTimeError.h"
 #include "platform/media/MMControl.h"
-#include "users/UserRec.h"
 
+#include <QMainWindow>
 #include <QAction>
 #include <QDir>
 
@@ -51,11 +52,15 @@ bool MusicWanted(int16_t situation) {
 
 // The main window's menu item that names the track playing.
 void ShowMusicMenu(bool visible) {
-    if (!mdiFrame::Exists()) return;
-    if (auto* item = mdiFrame::Default().findChild<QAction*>("mnuInfoMusic")) item->setVisible(visible);
+    if (!MainWindow()) return;
+    if (auto* item = MainWindow()->findChild<QAction*>("mnuInfoMusic")) item->setVisible(visible);
 }
 
 MMControl& Mid() { return *frmTest::Default().mmcMid; }
+
+// The music device of the holder reports the end of a track here from the
+// program's start on.
+[[maybe_unused]] const bool kMusicDoneHooked = (gMusicDoneHook = &mmcMid_Done, true);
 }  // namespace
 
 void LoadMusic() {

@@ -1,27 +1,28 @@
 #include "media/PlayMed.h"
 
-#include "core/ErrorReport.h"
-#include "core/FormTracking.h"
-#include "core/LocText.h"
-#include "core/OptStore.h"
-#include "core/PathHelpers.h"
-#include "core/Units.h"
-#include "core/WaitUntil.h"
-#include "mainwin/frmTest.h"
-#include "mainwin/mdiFrame.h"
+#include "core/files/PathHelpers.h"
+#include "core/hooks/ChildWindows.h"
+#include "core/hooks/MainWindow.h"
+#include "core/settings/OptStore.h"
+#include "core/text/LocText.h"
+#include "core/text/TimeStamps.h"
+#include "core/text/Units.h"
+#include "core/window/ErrorReport.h"
+#include "core/window/FormTracking.h"
+#include "core/window/WaitUntil.h"
+#include "core/window/frmTest.h"
 #include "media/MedFolders.h"
 #include "media/MediaDevices.h"
 #include "media/frmMedNotFound.h"
 #include "media/frmMedShow.h"
 #include "platform/FsPath.h"
 #include "platform/ImageFile.h"
-#include "platform/RegularFile.h"
 #include "platform/PictureBox.h"
+#include "platform/RegularFile.h"
 #include "platform/RunTimeError.h"
 #include "platform/media/MMControl.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/RunRec.h"
-#include "training/services/TimeStamps.h"
 #include "vocdb/ResultParts.h"
 #include "vocdb/VocDb.h"
 
@@ -75,7 +76,7 @@ void ShowMediaWindow() {
     gSkipEditActivate = true;
     frmMedShow& w = frmMedShow::Default();
     // The main window places the media window beside itself while a training runs.
-    if (mdiFrame::Exists()) mdiFrame::Default().ShowWithCmdGen(&w, "frmMedShow");
+    if (MainWindow()) MainShowWithCmdGen(&w, "frmMedShow");
     else ShowFormTracked(&w, 0);
     w.raise();
 }

@@ -1,28 +1,21 @@
 #include "media/Sound.h"
 
-#include "core/ErrorReport.h"
-#include "core/LocText.h"
-#include "core/PathHelpers.h"
-#include "mainwin/StartPaths.h"
-#include "mainwin/frmTest.h"
+#include "core/files/PathHelpers.h"
+#include "core/files/StartPaths.h"
+#include "core/text/LocText.h"
+#include "core/window/ErrorReport.h"
+#include "core/window/frmTest.h"
 #include "media/MediaDevices.h"
 #include "platform/RunTimeError.h"
 #include "platform/media/MMControl.h"
 
 namespace {
-bool gTestMode = false;
-QList<int16_t> gPlayed;
-}  // namespace
 
-void Sound(int16_t n) {
+void PlaySignalFile(int16_t n) {
     QString file;
     if (n == 1) file = "Sound_Error.wav";
     else if (n == 2) file = "Sound_Exam.wav";
     else return;
-    if (gTestMode) {
-        gPlayed << n;
-        return;
-    }
     // The sound folder and file are found whatever the case of their names.
     const QString path = gDataPath + "Wav/" + file;
     if (!FileExists(path)) return;
@@ -43,8 +36,6 @@ void Sound(int16_t n) {
     }
 }
 
-namespace SoundSeam {
-void SetTestMode(bool on) { gTestMode = on; }
-const QList<int16_t>& Played() { return gPlayed; }
-void Clear() { gPlayed.clear(); }
-}  // namespace SoundSeam
+}  // namespace
+
+void InstallSignalPlayer() { gSignalPlayer = &PlaySignalFile; }

@@ -1,21 +1,22 @@
 #include "media/frmMedNotFound.h"
 
-#include "core/ControlHelpers.h"
-#include "core/FormTracking.h"
-#include "core/HelpTopics.h"
-#include "core/LocText.h"
-#include "core/OptStore.h"
-#include "core/PathHelpers.h"
-#include "core/ShortInfo.h"
-#include "core/WindowPlacement.h"
-#include "mainwin/mdiFrame.h"
+#include "core/files/MedFolderFlag.h"
+#include "core/files/PathHelpers.h"
+#include "core/hooks/ChildWindows.h"
+#include "core/hooks/MainWindow.h"
+#include "core/settings/OptStore.h"
+#include "core/text/LocText.h"
+#include "core/window/ColorScheme.h"
+#include "core/window/ControlHelpers.h"
+#include "core/window/FormTracking.h"
+#include "core/window/HelpTopics.h"
+#include "core/window/ShortInfo.h"
+#include "core/window/SysColors.h"
+#include "core/window/WindowPlacement.h"
 #include "media/MedFolders.h"
 #include "platform/DriveList.h"
 #include "platform/FolderList.h"
 #include "platform/RunTimeError.h"
-#include "render/ColorScheme.h"
-#include "render/SysColors.h"
-#include "vocdb/MedFolderFlag.h"
 #include "vocdb/VocDb.h"
 
 #include <QCheckBox>
@@ -51,7 +52,7 @@ QLabel* Caption(const QString& text, QWidget* parent) {
 
 frmMedNotFound& frmMedNotFound::Default() {
     if (!gMedNotFound) {
-        QWidget* owner = mdiFrame::Exists() ? &mdiFrame::Default() : nullptr;
+        QWidget* owner = MainWindow();
         gMedNotFound = new frmMedNotFound(owner);
         gMedNotFound->Form_Load();
     }
@@ -281,6 +282,6 @@ void frmMedNotFound::cmdCancel_Click() {
 }
 
 void ShowMedNotFound() {
-    if (mdiFrame::Exists()) mdiFrame::Default().ShowWithCmdGen(&frmMedNotFound::Default(), "frmMedNotFound");
+    if (MainWindow()) MainShowWithCmdGen(&frmMedNotFound::Default(), "frmMedNotFound");
     else ShowFormTracked(&frmMedNotFound::Default(), 1);
 }

@@ -3,7 +3,7 @@
 // lets the user look for its folder with a drive and a folder list or type the
 // folders of the four media kinds, says when the file is found, and on OK stores
 // the folders in the open file's options 35020-35023.
-#include "core/OkCancelDialog.h"
+#include "core/window/OkCancelDialog.h"
 
 #include <array>
 

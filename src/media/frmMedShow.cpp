@@ -1,17 +1,18 @@
 #include "media/frmMedShow.h"
 
-#include "core/FormTracking.h"
-#include "core/HelpTopics.h"
-#include "core/LocText.h"
-#include "core/NumberRules.h"
-#include "core/OptStore.h"
-#include "core/Units.h"
-#include "core/WindowPlacement.h"
-#include "mainwin/mdiFrame.h"
+#include "core/hooks/MainWindow.h"
+#include "core/settings/OptStore.h"
+#include "core/text/LocText.h"
+#include "core/text/NumberRules.h"
+#include "core/text/Units.h"
+#include "core/window/ColorScheme.h"
+#include "core/window/FormTracking.h"
+#include "core/window/HelpTopics.h"
+#include "core/window/WindowPlacement.h"
 #include "platform/PictureBox.h"
 #include "platform/richtext/RichTextBox.h"
-#include "render/ColorScheme.h"
 
+#include <QMainWindow>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -49,7 +50,7 @@ int32_t WindowState(const QWidget* w) {
 
 frmMedShow& frmMedShow::Default() {
     if (!gMedShow) {
-        QWidget* owner = mdiFrame::Exists() ? &mdiFrame::Default() : nullptr;
+        QWidget* owner = MainWindow();
         gMedShow = new frmMedShow(owner);
         gMedShow->Form_Load();
     }
@@ -101,11 +102,11 @@ void frmMedShow::Form_Load() {
     loading_ = true;
     LocForm(this);
     resize(kDesignWidth / kTwipsPerPixel, kDesignHeight / kTwipsPerPixel);
-    if (mdiFrame::Exists()) CenterOnMain(this);
+    if (MainWindow()) CenterOnMain(this);
     SaveWinPos();
     Form_Resize();
     ApplyColors(this);
-    if (mdiFrame::Exists()) setWindowIcon(mdiFrame::Default().windowIcon());
+    if (MainWindow()) setWindowIcon(MainWindow()->windowIcon());
     loading_ = false;
 }
 
@@ -171,9 +172,9 @@ void frmMedShow::RestoreWinPos() {
 void frmMedShow::HideForm() {
     int32_t left = TwipsLeft(this), top = TwipsTop(this);
     int32_t right = left + TwipsWidth(this), bottom = top + TwipsHeight(this);
-    const bool haveMain = mdiFrame::Exists();
+    const bool haveMain = MainWindow() != nullptr;
     if (haveMain) {
-        const QWidget* m = &mdiFrame::Default();
+        const QWidget* m = MainWindowMade();
         left = std::min(left, TwipsLeft(m));
         top = std::min(top, TwipsTop(m));
         right = std::max(right, TwipsLeft(m) + TwipsWidth(m));
@@ -185,8 +186,8 @@ void frmMedShow::HideForm() {
     SetHelpTopic(0);
     // Only during a training (type 1 and above; -1 outside a lesson) did the main window give up its area.
     if (haveMain && GetOptInt(Opt_TrainingType) > 0 && GetOptBool(Opt_FrmMedShowMove) &&
-        WindowState(&mdiFrame::Default()) == 0)
-        MoveTwips(&mdiFrame::Default(), left, top, right - left, bottom - top);
+        WindowState(MainWindowMade()) == 0)
+        MoveTwips(MainWindowMade(), left, top, right - left, bottom - top);
 }
 
 void frmMedShow::resizeEvent(QResizeEvent* event) {
@@ -230,9 +231,9 @@ void PlaceFormOnScreen(QWidget* window, int32_t left, int32_t top, int32_t width
     }
     if (keepVisible) {
         int32_t boundW = ScreenWidthTwips(), boundH = ScreenHeightTwips();
-        if (mdiFrame::Exists() && window->parentWidget() == mdiFrame::Default().mdiClient()) {
-            boundW = mdiFrame::Default().ScaleWidth();
-            boundH = mdiFrame::Default().ScaleHeight();
+        if (MainWindow() && window->parentWidget() == MainClientArea()) {
+            boundW = MainScaleWidth();
+            boundH = MainScaleHeight();
         }
         left = std::clamp(left, PixToTwipsX(8) - width, std::max(PixToTwipsX(8) - width, boundW - PixToTwipsX(8)));
         top = std::clamp(top, PixToTwipsY(8) - height, std::max(PixToTwipsY(8) - height, boundH - PixToTwipsY(8)));

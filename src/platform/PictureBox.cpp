@@ -1,6 +1,6 @@
 #include "platform/PictureBox.h"
 
-#include "core/NumberRules.h"
+#include "platform/Twips.h"
 
 #include <QPainter>
 #include <QResizeEvent>

@@ -1,10 +1,10 @@
 #include "render/RtfBuffer.h"
 
-#include "core/ErrorReport.h"
+#include "core/window/ErrorReport.h"
 #include "platform/Win1252.h"
 #include "platform/richtext/BoxText.h"
 #include "render/RtfColourCode.h"
-#include "render/Styles.h"
+#include "render/styles/Styles.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,15 +1,15 @@
 #include "render/RtfInput.h"
 
-#include "core/OptKeys.h"
-#include "core/OptStore.h"
-#include "editor/EditorState.h"
-#include "media/Sound.h"
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "core/window/SysColors.h"
+#include "platform/SignalSound.h"
 #include "platform/Win1252.h"
 #include "platform/richtext/RichTextBox.h"
+#include "render/EditorState.h"
 #include "render/RtfBuffer.h"
 #include "render/RtfColourCode.h"
-#include "render/Styles.h"
-#include "render/SysColors.h"
+#include "render/styles/Styles.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 #include "render/RtfToMarkup.h"
 
-#include "core/MarkupUtils.h"
-#include "editor/EditorState.h"
+#include "core/text/MarkupUtils.h"
 #include "platform/Win1252.h"
+#include "render/EditorState.h"
 #include "render/RtfBuffer.h"
-#include "render/Styles.h"
+#include "render/styles/Styles.h"
 #include "vocdb/EntryParser.h"
 
 bool gGapMarksRepaired = false;

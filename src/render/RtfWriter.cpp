@@ -1,13 +1,13 @@
 #include "render/RtfWriter.h"
 
+#include "core/window/SysColors.h"
 #include "platform/Win1252.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/RtfBuffer.h"
 #include "render/RtfColourCode.h"
-#include "render/StyleFonts.h"
-#include "render/Styles.h"
-#include "render/SysColors.h"
-#include "training/services/SpellCheck.h"
+#include "render/composer/SpellCheck.h"
+#include "render/styles/StyleFonts.h"
+#include "render/styles/Styles.h"
 #include "vocdb/EntryMarkup.h"
 #include "vocdb/EntryParser.h"
 

@@ -1,11 +1,11 @@
 #include "render/SpecCharBar.h"
 
-#include "core/OptStore.h"
+#include "core/settings/OptStore.h"
 #include "platform/FormProps.h"
 #include "platform/PictureBox.h"
 #include "platform/fonts/ShowText.h"
 #include "platform/fonts/TextDraw.h"
-#include "render/Styles.h"
+#include "render/styles/Styles.h"
 #include "vocdb/VocDb.h"
 
 #include <QPainter>

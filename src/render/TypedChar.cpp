@@ -1,6 +1,6 @@
 #include "render/TypedChar.h"
 
-#include "media/Sound.h"
+#include "platform/SignalSound.h"
 #include "platform/fonts/TypedCodes.h"
 
 int TypedCharCode(const FontSpec& font, QChar typed) {

@@ -1,7 +1,7 @@
 #include "selection/ChapCells.h"
 
+#include "core/settings/UserRec.h"
 #include "platform/RunTimeError.h"
-#include "users/UserRec.h"
 
 #include <QDir>
 #include <QFile>

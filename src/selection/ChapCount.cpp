@@ -1,7 +1,7 @@
 #include "selection/ChapCount.h"
 
-#include "core/NumberRules.h"
-#include "core/ValueHelpers.h"
+#include "core/text/NumberRules.h"
+#include "core/text/ValueHelpers.h"
 #include "platform/RunTimeError.h"
 #include "selection/ChapCells.h"
 #include "selection/ChapLevels.h"

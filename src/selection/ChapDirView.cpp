@@ -1,13 +1,13 @@
 #include "selection/ChapDirView.h"
 
-#include "core/ConfigTables.h"
-#include "core/InputKeys.h"
-#include "core/LocText.h"
-#include "core/NumberRules.h"
+#include "core/settings/ConfigTables.h"
+#include "core/text/LocText.h"
+#include "core/text/NumberRules.h"
+#include "core/window/ColorScheme.h"
+#include "core/window/InputKeys.h"
 #include "media/Sound.h"
 #include "platform/PictureBox.h"
 #include "platform/fonts/TextDraw.h"
-#include "render/ColorScheme.h"
 #include "selection/ChapDir.h"
 
 #include <QPainter>

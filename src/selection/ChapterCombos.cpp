@@ -1,8 +1,8 @@
 #include "selection/ChapterCombos.h"
 
-#include "core/LocText.h"
-#include "core/OptStore.h"
-#include "mainwin/MainGlobals.h"
+#include "core/hooks/MainGlobals.h"
+#include "core/settings/OptStore.h"
+#include "core/text/LocText.h"
 #include "selection/ChapDir.h"
 #include "selection/ChapLevels.h"
 #include "selection/ChapState.h"

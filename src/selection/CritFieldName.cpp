@@ -1,5 +1,5 @@
 // The field of a criteria row, from its kind and caption.
-#include "core/LocText.h"
+#include "core/text/LocText.h"
 #include "selection/CritState.h"
 #include "selection/CritTable.h"
 #include "vocdb/FieldNames.h"

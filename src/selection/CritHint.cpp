@@ -1,6 +1,6 @@
 // The input hints of the criteria rows, shown below the panel while a value box
 // has the focus.
-#include "core/LocText.h"
+#include "core/text/LocText.h"
 #include "selection/CritLanguage.h"
 
 #include <QLabel>

@@ -1,10 +1,10 @@
 // FilterRead and the parsers of the criteria language.
 #include "selection/CritLanguage.h"
 
-#include "core/ErrorReport.h"
-#include "core/LocText.h"
-#include "core/NumberRules.h"
-#include "core/ValueHelpers.h"
+#include "core/text/LocText.h"
+#include "core/text/NumberRules.h"
+#include "core/text/ValueHelpers.h"
+#include "core/window/ErrorReport.h"
 #include "platform/RunTimeError.h"
 #include "vocdb/VocSchema.h"
 

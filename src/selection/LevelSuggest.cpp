@@ -1,6 +1,6 @@
 #include "selection/LevelSuggest.h"
 
-#include "core/LocText.h"
+#include "core/text/LocText.h"
 
 int SuggestedLevel(int level, int32_t n, int32_t m) {
     if (level == 1) return ((m < 10 && n >= 10) || (m < 20 && n >= 20)) && n >= m + 10 ? 2 : 0;

@@ -1,8 +1,8 @@
 // The change rules of the change column: reading the change boxes, applying a rule
 // to a value, the hints of the boxes and their reset and arrow keys.
-#include "core/LocText.h"
-#include "core/NumberRules.h"
-#include "core/ValueHelpers.h"
+#include "core/text/LocText.h"
+#include "core/text/NumberRules.h"
+#include "core/text/ValueHelpers.h"
 #include "platform/RunTimeError.h"
 #include "selection/CritLanguage.h"
 #include "selection/MassChange.h"

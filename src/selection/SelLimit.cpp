@@ -1,11 +1,11 @@
 #include "selection/SelLimit.h"
 
-#include "core/LocText.h"
-#include "core/NumberRules.h"
-#include "core/Random.h"
+#include "core/text/LocText.h"
+#include "core/text/NumberRules.h"
+#include "core/text/Random.h"
 #include "platform/RunTimeError.h"
 #include "selection/ChapState.h"
-#include "selection/SelectionGlobals.h"
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocList.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "selection/VocWalk.h"
 
-#include "core/OptStore.h"
-#include "core/Random.h"
-#include "core/ValueHelpers.h"
+#include "core/settings/OptStore.h"
+#include "core/text/Random.h"
+#include "core/text/ValueHelpers.h"
 #include "platform/db/DbNames.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocDb.h"

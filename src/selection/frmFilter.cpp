@@ -2,28 +2,30 @@
 // hand-over by OK and Cancel.
 #include "selection/frmFilter.h"
 
-#include "core/ControlHelpers.h"
-#include "core/FormTracking.h"
-#include "core/LocText.h"
-#include "core/NumberRules.h"
-#include "mainwin/FormRegistry.h"
-#include "core/OptStore.h"
-#include "core/WindowPlacement.h"
-#include "mainwin/StatusLine.h"
-#include "mainwin/frmTitle.h"
-#include "mainwin/mdiFrame.h"
+#include "core/hooks/ChildWindows.h"
+#include "core/hooks/CommandBar.h"
+#include "core/hooks/MainGlobals.h"
+#include "core/hooks/MainWindow.h"
+#include "core/hooks/StatusLine.h"
+#include "core/settings/OptStore.h"
+#include "core/text/LocText.h"
+#include "core/text/NumberRules.h"
+#include "core/window/ColorScheme.h"
+#include "core/window/ControlHelpers.h"
+#include "core/window/FormRegistry.h"
+#include "core/window/FormTracking.h"
+#include "core/window/SysColors.h"
+#include "core/window/WindowPlacement.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
-#include "render/ColorScheme.h"
-#include "render/SysColors.h"
 #include "selection/ChapDir.h"
 #include "selection/ChapSel.h"
 #include "selection/CritEval.h"
 #include "selection/CritLanguage.h"
 #include "selection/SelLimit.h"
-#include "selection/SelectionGlobals.h"
 #include "vocdb/LoadFile.h"
 #include "vocdb/PersonalData.h"
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocList.h"
 
@@ -69,12 +71,12 @@ frmFilter::~frmFilter() {
 
 int frmFilter::UserLevel() const { return std::clamp<int>(GetOptInt(FilterOpt::UserLevel), 1, 3); }
 
-int32_t frmFilter::ClientWidthTwips() const { return mdiFrame::Exists() ? mdiFrame::Default().ScaleWidth() : 0; }
+int32_t frmFilter::ClientWidthTwips() const { return MainWindow() ? MainScaleWidth() : 0; }
 
 void frmFilter::Form_Load() {
     ChapDirHits.clear();
     LocForm(this);
-    if (mdiFrame::Exists()) {
+    if (MainWindow()) {
         if (gFilterCaller == kCallerEditor) CenterInMdi(this);
         else PlaceOffRight(this);
     }
@@ -151,12 +153,12 @@ void frmFilter::Form_Activate() {
     activatePending_ = false;
     gFilterActivated = true;
     const int32_t client = ClientWidthTwips();
-    if (mdiFrame::Exists()) {
+    if (MainWindow()) {
         // The child window keeps the window's own width.
         const int32_t width = sizeHint().width() * 15;
         if (TwipsWidth(this) != width) MoveTwips(this, TwipsLeft(this), TwipsTop(this), width, TwipsHeight(this));
         if (gFilterCaller == kCallerEditor)
-            MoveTwips(this, (client - TwipsWidth(this)) / 2.0, 0, TwipsWidth(this), mdiFrame::Default().ScaleHeight());
+            MoveTwips(this, (client - TwipsWidth(this)) / 2.0, 0, TwipsWidth(this), MainScaleHeight());
         else if (gFilterSlide) PlaceOffRight(this);
         else MoveTwips(this, client - TwipsWidth(this), TwipsTop(this));
     }
@@ -188,11 +190,11 @@ void frmFilter::Form_Activate() {
         crit_.PrevCritCount = -1;
         CountNow(1);
     }
-    if (mdiFrame::Exists() && gFilterCaller != kCallerEditor) {
+    if (MainWindow() && gFilterCaller != kCallerEditor) {
         if (gFilterSlide) SlideFormTo(this, client - TwipsWidth(this));
         else MoveTwips(this, client - TwipsWidth(this), TwipsTop(this));
     }
-    if (frmTitle::Exists() && frmTitle::Default().isVisible()) HideFormTracked(&frmTitle::Default());
+    if (QWidget* title = LoadedForm(QStringLiteral("frmTitle")); title && title->isVisible()) HideFormTracked(title);
     gSelShownCount = 0;
     UpdateStatusLine();
     SetMouseNormal();
@@ -306,13 +308,13 @@ void frmFilter::cmdOK_Click() {
     gSelMade = true;
     if (gFilterCaller == kCallerMenu) {
         SetOptBool(FilterOpt::UnitIsTut, false);
-        if (mdiFrame::Exists()) mdiFrame::Default().SetMenuStep(true, 4);
+        MainSetMenuStep(true, 4);
         return;
     }
     // The other callers' windows: shown again with their choice of the selection.
     if (QWidget* caller = FormByName(CallerFormName(gFilterCaller))) {
         SetCallerSelOption(caller);
-        if (mdiFrame::Exists()) mdiFrame::Default().ShowWithCmdGen(caller, CallerFormName(gFilterCaller));
+        if (MainWindow()) MainShowWithCmdGen(caller, CallerFormName(gFilterCaller));
         else caller->show();
     }
 }
@@ -332,11 +334,11 @@ void frmFilter::cmdCancel_Click() {
     CloseForm();
     if (gFilterReturnTo == "MenuStep 2") {
         CloseVocFile();
-        if (mdiFrame::Exists()) mdiFrame::Default().SetMenuStep(true, 2);
+        MainSetMenuStep(true, 2);
         return;
     }
     if (QWidget* caller = FormByName(CallerFormName(gFilterReturnTo))) {
-        if (mdiFrame::Exists()) mdiFrame::Default().ShowWithCmdGen(caller, CallerFormName(gFilterReturnTo));
+        if (MainWindow()) MainShowWithCmdGen(caller, CallerFormName(gFilterReturnTo));
         else caller->show();
     }
 }
@@ -347,7 +349,7 @@ void frmFilter::HideSelWindow() {
     SetOptLong(FilterOpt::LastSelCount, CountSelVocs());
     gFilterCritReady = false;
     const bool slide = gFilterSlide && gFilterCaller != kCallerEditor && gFilterCaller != "TutStart" &&
-                       mdiFrame::Exists() && isVisible();
+                       MainWindow() && isVisible();
     if (slide) {
         const int32_t client = ClientWidthTwips();
         try {
@@ -366,8 +368,8 @@ void frmFilter::keyPressEvent(QKeyEvent* event) {
     int key = 0;
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) key = 13;
     else if (event->key() == Qt::Key_Escape) key = 27;
-    if (key != 0 && mdiFrame::Exists()) {
-        mdiFrame::Default().GenKey(key, false);
+    if (key != 0 && MainWindow()) {
+        MainGenKey(key, false);
         if (key == 0) return;
     }
     QWidget::keyPressEvent(event);

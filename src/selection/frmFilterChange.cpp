@@ -5,10 +5,10 @@
 // builds the controls, places them and passes the boxes' texts to and fro.
 #include "selection/frmFilter.h"
 
-#include "core/ControlHelpers.h"
-#include "core/WindowPlacement.h"
+#include "core/window/ControlHelpers.h"
+#include "core/window/WindowPlacement.h"
 #include "platform/KeyDown.h"
-#include "selection/SelectionGlobals.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -2,18 +2,18 @@
 // the count of the chosen chapters, the level combos and the tester button.
 #include "selection/frmFilter.h"
 
-#include "core/ConfigTables.h"
-#include "core/ControlHelpers.h"
-#include "core/OptStore.h"
-#include "core/NumberRules.h"
-#include "core/Random.h"
+#include "core/settings/ConfigTables.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UnitKeys.h"
+#include "core/text/NumberRules.h"
+#include "core/text/Random.h"
+#include "core/window/ControlHelpers.h"
 #include "platform/PictureBox.h"
 #include "selection/ChapDir.h"
 #include "selection/ChapSel.h"
 #include "selection/ChapterCombos.h"
-#include "selection/SelectionGlobals.h"
-#include "training/services/UnitKeys.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocList.h"
 
 #include <QCheckBox>

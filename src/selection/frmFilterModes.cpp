@@ -2,24 +2,26 @@
 // the next level, the options frame and the layout.
 #include "selection/frmFilter.h"
 
-#include "core/ControlHelpers.h"
-#include "core/LocText.h"
-#include "core/OptStore.h"
-#include "core/WindowPlacement.h"
-#include "mainwin/mdiFrame.h"
+#include "core/hooks/MainCommands.h"
+#include "core/hooks/MainGlobals.h"
+#include "core/hooks/MainWindow.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UserRec.h"
+#include "core/text/LocText.h"
+#include "core/window/ColorScheme.h"
+#include "core/window/ControlHelpers.h"
+#include "core/window/SysColors.h"
+#include "core/window/WindowPlacement.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
-#include "render/ColorScheme.h"
-#include "render/SysColors.h"
 #include "selection/ChapDir.h"
 #include "selection/ChapterCombos.h"
 #include "selection/CritEval.h"
 #include "selection/LevelSuggest.h"
-#include "selection/SelectionGlobals.h"
 #include "users/SignIn.h"
 #include "users/UserFile.h"
-#include "users/UserRec.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -99,7 +101,7 @@ void frmFilter::SuggestLevel() {
     const int suggested = SuggestedLevel(level, n, m);
     if (suggested == 0) return;
     const int answer = MsgBox(LevelSuggestText(suggested, n), vbYesNoCancel | vbQuestion, LevelSuggestTitle(suggested));
-    if (answer == vbYes && mdiFrame::Exists()) mdiFrame::Default().imgUserLevel_Click(suggested);
+    if (answer == vbYes && MainWindow()) RunMainCommand(QStringLiteral("imgUserLevel"), suggested);
     else if (answer == vbYes) SetOptInt(FilterOpt::UserLevel, int16_t(suggested));
     SetOptLong(FilterOpt::LastSuggestion, n);
     SaveUser(gUser);
@@ -143,15 +145,13 @@ void frmFilter::cmdCrit_Click() {
 }
 
 void frmFilter::cmdTutor_Click() {
-    if (!mdiFrame::Exists()) return;
-    mdiFrame& main = mdiFrame::Default();
-    auto active = [](QAction* a) { return a && a->isVisible() && a->isEnabled(); };
-    if (active(main.mnuTutUnit)) {
+    if (!MainWindow()) return;
+    if (MainCommandActive(QStringLiteral("mnuTutUnit"))) {
         SaveChapState();
         SetOptInt(FilterOpt::Mode, int16_t(GetOptInt(FilterOpt::Mode) | 2));
-        main.SetMenuStep(false, 3);
-    } else if (active(main.mnuTutNew)) {
-        main.mnuTutNew_Click();
+        MainSetMenuStep(false, 3);
+    } else if (MainCommandActive(QStringLiteral("mnuTutNew"))) {
+        RunMainCommand(QStringLiteral("mnuTutNew"));
     }
 }
 

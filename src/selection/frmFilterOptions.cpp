@@ -3,17 +3,17 @@
 // that asks for a rebuild and the number boxes.
 #include "selection/frmFilter.h"
 
-#include "core/ConfigTables.h"
-#include "core/ControlHelpers.h"
-#include "core/InputKeys.h"
-#include "core/LocText.h"
-#include "core/OptStore.h"
-#include "mainwin/frmTest.h"
+#include "core/settings/ConfigTables.h"
+#include "core/settings/OptStore.h"
+#include "core/text/LocText.h"
+#include "core/window/ColorScheme.h"
+#include "core/window/ControlHelpers.h"
+#include "core/window/InputKeys.h"
+#include "core/window/frmTest.h"
 #include "platform/PictureBox.h"
 #include "platform/fonts/TextDraw.h"
-#include "render/ColorScheme.h"
 #include "selection/ChapDir.h"
-#include "selection/SelectionGlobals.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <QCheckBox>
 #include <QComboBox>

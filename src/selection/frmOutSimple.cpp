@@ -1,13 +1,14 @@
 #include "selection/frmOutSimple.h"
 
-#include "core/ControlHelpers.h"
-#include "core/FormTracking.h"
-#include "core/HelpTopics.h"
-#include "core/LocText.h"
-#include "core/ShortInfo.h"
-#include "core/WindowPlacement.h"
-#include "mainwin/mdiFrame.h"
-#include "render/ColorScheme.h"
+#include "core/hooks/ChildWindows.h"
+#include "core/hooks/MainWindow.h"
+#include "core/text/LocText.h"
+#include "core/window/ColorScheme.h"
+#include "core/window/ControlHelpers.h"
+#include "core/window/FormTracking.h"
+#include "core/window/HelpTopics.h"
+#include "core/window/ShortInfo.h"
+#include "core/window/WindowPlacement.h"
 #include "render/presets/PrintItems.h"
 
 #include <QCheckBox>
@@ -51,7 +52,7 @@ void FillLimitList(QComboBox* box, const QString& all, const QString& atMost) {
 
 frmOutSimple& frmOutSimple::Default() {
     if (!gOutSimpleForm) {
-        QWidget* owner = mdiFrame::Exists() ? &mdiFrame::Default() : nullptr;
+        QWidget* owner = MainWindow();
         gOutSimpleForm = new frmOutSimple(owner);
         gOutSimpleForm->Form_Load();
     }
@@ -207,6 +208,6 @@ void frmOutSimple::cmdCancel_Click() {
 
 void ShowOutSimple() {
     frmOutSimple& dlg = frmOutSimple::Default();
-    if (mdiFrame::Exists()) mdiFrame::Default().ShowWithCmdGen(&dlg, QStringLiteral("frmOutSimple"));
+    if (MainWindow()) MainShowWithCmdGen(&dlg, QStringLiteral("frmOutSimple"));
     else ShowFormTracked(&dlg, 1);
 }

@@ -4,7 +4,7 @@
 // limits, gap content and style, media references, additional information).
 // Callers put the format into print item 0, show the dialog and take the result
 // from print item 1 with its summary.
-#include "core/OkCancelDialog.h"
+#include "core/window/OkCancelDialog.h"
 
 #include <array>
 #include <cstdint>

@@ -1,16 +1,17 @@
 #include "selection/frmSort.h"
 
-#include "core/FormTracking.h"
-#include "core/HelpTopics.h"
-#include "core/LocText.h"
-#include "core/OptStore.h"
-#include "core/ShortInfo.h"
-#include "core/WindowPlacement.h"
-#include "mainwin/mdiFrame.h"
-#include "render/ColorScheme.h"
-#include "selection/SortString.h"
+#include "core/hooks/ChildWindows.h"
+#include "core/hooks/MainWindow.h"
+#include "core/settings/OptStore.h"
+#include "core/text/LocText.h"
+#include "core/window/ColorScheme.h"
+#include "core/window/FormTracking.h"
+#include "core/window/HelpTopics.h"
+#include "core/window/ShortInfo.h"
+#include "core/window/WindowPlacement.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/SortKeyKind.h"
+#include "vocdb/SortString.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -47,7 +48,7 @@ QString SpecialKeyOf(const QString& shown) {
 
 frmSort& frmSort::Default() {
     if (!gSortForm) {
-        QWidget* owner = mdiFrame::Exists() ? &mdiFrame::Default() : nullptr;
+        QWidget* owner = MainWindow();
         gSortForm = new frmSort(owner);
         gSortForm->Form_Load();
     }
@@ -247,7 +248,7 @@ void RunSortDialog(const QString& sortCur, const QString& sortPref, const QStrin
     frmSort& dlg = frmSort::Default();
     dlg.FillSortDialog(sortCur, sortPref, sortChoice);
     gSortDialogResult = sortCur;
-    if (mdiFrame::Exists()) mdiFrame::Default().ShowWithCmdGen(&dlg, QStringLiteral("frmSort"));
+    if (MainWindow()) MainShowWithCmdGen(&dlg, QStringLiteral("frmSort"));
     else ShowFormTracked(&dlg, 1);
 }
 }  // namespace

@@ -4,7 +4,7 @@
 // "Abwärts". Other windows open it through SortChangeOp or SortChangeStr and show
 // the description of their sort string with ShowSortCapt.
 #include <QString>
-#include "core/OkCancelDialog.h"
+#include "core/window/OkCancelDialog.h"
 
 #include <array>
 #include <cstdint>

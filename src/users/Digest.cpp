@@ -1,9 +1,9 @@
 #include "users/Digest.h"
 
-#include "core/NumberRules.h"
+#include "core/settings/UserRec.h"
+#include "core/text/NumberRules.h"
 #include "platform/RunTimeError.h"
 #include "platform/Win1252.h"
-#include "users/UserRec.h"
 
 #include <sodium.h>
 

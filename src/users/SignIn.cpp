@@ -1,8 +1,8 @@
 #include "users/SignIn.h"
 
-#include "core/SeqFile.h"
-#include "core/SettingsFiles.h"
-#include "mainwin/StartPaths.h"
+#include "core/files/SeqFile.h"
+#include "core/files/StartPaths.h"
+#include "core/settings/SettingsFiles.h"
 #include "platform/RunTimeError.h"
 
 bool gCoPlayerMode = false;

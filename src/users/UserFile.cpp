@@ -2,23 +2,23 @@
 
 #include "media/Music.h"
 
-#include "core/ErrorReport.h"
-#include "core/Housekeeping.h"
-#include "core/NewVocFiles.h"
-#include "core/LocText.h"
-#include "core/NumberRules.h"
-#include "core/PathHelpers.h"
-#include "core/SeqFile.h"
-#include "core/SettingsFileLoaders.h"
-#include "core/SysFiles.h"
-#include "core/UsersFolderGuard.h"
-#include "core/TemplateTable.h"
-#include "mainwin/RecentMenu.h"
-#include "mainwin/StartPaths.h"
-#include "mainwin/mdiFrame.h"
+#include "core/files/Housekeeping.h"
+#include "core/files/NewVocFiles.h"
+#include "core/files/PathHelpers.h"
+#include "core/files/SeqFile.h"
+#include "core/files/StartPaths.h"
+#include "core/files/UsersFolderGuard.h"
+#include "core/hooks/MainCommands.h"
+#include "core/hooks/RecentMenu.h"
+#include "core/settings/SettingsFileLoaders.h"
+#include "core/settings/SysFiles.h"
+#include "core/settings/TemplateTable.h"
+#include "core/text/LocText.h"
+#include "core/text/NumberRules.h"
+#include "core/window/ErrorReport.h"
 #include "platform/Dialogs.h"
 #include "platform/RunTimeError.h"
-#include "render/StyleFiles.h"
+#include "render/styles/StyleFiles.h"
 #include "users/Digest.h"
 #include "users/UserFileFormat.h"
 #include "vocdb/VocDb.h"
@@ -147,7 +147,7 @@ void TakeUserRec(UserRec& rec, UserLoad&& load, bool checkScores, bool loadSetti
         LoadUserSettings();
         gSettingsUser = rec.ShortName;
         // The main window shows the user's panels, program level and status line.
-        if (mdiFrame::Exists()) mdiFrame::Default().OptionsSet();
+        RunMainCommand(QStringLiteral("OptionsSet"));
     }
     if (checkScores && load.whole && MakeScoreDigest(rec) != load.scoreDigest) {
         MsgBox(LocText(QStringLiteral("Die Daten dieses Anwenders wurden durch einen unerlaubten Eingriff "
@@ -197,7 +197,7 @@ void SaveUser(UserRec& rec) {
         CreateUserFolders(rec);
         if (&rec == &gUser && rec.ShortName == gSettingsUser) {
             // The main window's own settings go into the window options first.
-            if (mdiFrame::Exists()) mdiFrame::Default().OptionsGet();
+            RunMainCommand(QStringLiteral("OptionsGet"));
             SaveOptWin(true);
         }
         RollDayHistory(rec, static_cast<int32_t>(TodayDayNumber()));

@@ -5,7 +5,7 @@
 // A sign-in reads the user's file into a record of its own first (ReadUserRec)
 // and hands it to gUser only when the password has passed (TakeUserRec): a
 // refused attempt changes neither gUser nor the account.
-#include "users/UserRec.h"
+#include "core/settings/UserRec.h"
 
 #include <QString>
 #include <QStringList>

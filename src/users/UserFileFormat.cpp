@@ -1,11 +1,11 @@
 #include "users/UserFileFormat.h"
 
-#include "core/SeqFile.h"
-#include "core/SettingsFiles.h"
+#include "core/files/SeqFile.h"
+#include "core/settings/SettingsFiles.h"
+#include "core/settings/UserRec.h"
 #include "platform/RunTimeError.h"
 #include "platform/Win1252.h"
 #include "users/Digest.h"
-#include "users/UserRec.h"
 
 #include <algorithm>
 

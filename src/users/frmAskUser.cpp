@@ -1,22 +1,25 @@
 #include "users/frmAskUser.h"
 
-#include "core/ControlHelpers.h"
-#include "core/FormTracking.h"
-#include "core/HelpTopics.h"
-#include "core/LocText.h"
-#include "core/NumberRules.h"
-#include "core/OptStore.h"
-#include "core/WindowPlacement.h"
-#include "mainwin/MainGlobals.h"
-#include "mainwin/mdiFrame.h"
+#include "core/hooks/ChildWindows.h"
+#include "core/hooks/MainCommands.h"
+#include "core/hooks/MainGlobals.h"
+#include "core/hooks/MainWindow.h"
+#include "core/settings/OptStore.h"
+#include "core/text/LocText.h"
+#include "core/text/NumberRules.h"
+#include "core/window/ColorScheme.h"
+#include "core/window/ControlHelpers.h"
+#include "core/window/FormTracking.h"
+#include "core/window/HelpTopics.h"
+#include "core/window/WindowPlacement.h"
 #include "media/Music.h"
 #include "media/frmMedNotFound.h"
 #include "platform/Dialogs.h"
-#include "render/ColorScheme.h"
 #include "users/Digest.h"
 #include "users/SignIn.h"
 #include "users/frmNewUser.h"
 
+#include <QMainWindow>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -45,7 +48,7 @@ bool IsEnterKey(const QEvent* event) {
 }  // namespace
 
 frmAskUser& frmAskUser::Default() {
-    if (!gFrmAskUser) gFrmAskUser = new frmAskUser(mdiFrame::Exists() ? &mdiFrame::Default() : nullptr);
+    if (!gFrmAskUser) gFrmAskUser = new frmAskUser(MainWindow());
     return *gFrmAskUser;
 }
 
@@ -100,8 +103,8 @@ void frmAskUser::Form_Load() {
     LocForm(this);
     // Centred at 500/800 of the title window's width and 12 pixels above its
     // bottom; the title window fills the main window's client area.
-    if (mdiFrame::Exists()) {
-        const QWidget* area = mdiFrame::Default().mdiClient()->viewport();
+    if (MainWindow()) {
+        const QWidget* area = MainClientArea()->viewport();
         const QPoint topLeft = area->mapToGlobal(QPoint(0, 0));
         const int32_t centerX = (topLeft.x() + area->width() * 500 / 800) * kTwipsPerPixel;
         const int32_t centerY = (topLeft.y() + area->height() - 12) * kTwipsPerPixel;
@@ -230,7 +233,7 @@ void frmAskUser::cmdOK_Click() {
 }
 
 void frmAskUser::ShowNewUser() {
-    if (mdiFrame::Exists()) mdiFrame::Default().ShowWithCmdGen(&frmNewUser::Default(), "frmNewUser");
+    MainShowWithCmdGen(&frmNewUser::Default(), "frmNewUser");
 }
 
 void frmAskUser::txtPassword_Enter() {
@@ -293,9 +296,9 @@ void frmAskUser::LoginDone() {
     else StartUserSession();
     CloseSignIn();
     if (gCoPlayerMode) return;
-    if (mdiFrame::Exists()) {
-        if (GetOptInt(kOptWindowMaximize) == 2) mdiFrame::Default().showMaximized();
-        mdiFrame::Default().SetMenuStep(false, 1);
+    if (MainWindow()) {
+        if (GetOptInt(kOptWindowMaximize) == 2) MainWindow()->showMaximized();
+        MainSetMenuStep(false, 1);
     }
     PlayMusic(kMusicRest);
 }
@@ -355,6 +358,6 @@ bool frmAskUser::Form_QueryUnload() {
         CloseSignIn();
         return true;
     }
-    if (mdiFrame::Exists()) mdiFrame::Default().mnuExit_Click();
+    RunMainCommand(QStringLiteral("mnuExit"));
     return false;
 }

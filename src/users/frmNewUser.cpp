@@ -1,19 +1,22 @@
 #include "users/frmNewUser.h"
 
-#include "core/ControlHelpers.h"
-#include "core/FormTracking.h"
-#include "core/HelpTopics.h"
-#include "core/LocText.h"
-#include "core/NumberRules.h"
-#include "core/WindowPlacement.h"
-#include "mainwin/ImageControl.h"
-#include "mainwin/mdiFrame.h"
+#include "core/hooks/CommandBar.h"
+#include "core/hooks/MainGlobals.h"
+#include "core/hooks/MainWindow.h"
+#include "core/text/LocText.h"
+#include "core/text/NumberRules.h"
+#include "core/window/ColorScheme.h"
+#include "core/window/ControlHelpers.h"
+#include "core/window/FormTracking.h"
+#include "core/window/HelpTopics.h"
+#include "core/window/WindowPlacement.h"
 #include "platform/Dialogs.h"
-#include "render/ColorScheme.h"
+#include "platform/ImageControl.h"
 #include "users/Digest.h"
 #include "users/SignIn.h"
 #include "users/UserFile.h"
 
+#include <QMainWindow>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -154,7 +157,7 @@ void frmNewUser::Form_Load() {
                                "außerdem ein Passwort ein und wiederholen Sie es im zweiten Feld zur "
                                "Bestätigung.§nu000B§")));
     setProperty("HelpContextID", 16);
-    if (mdiFrame::Exists()) CenterInMdi(this);
+    if (MainWindow()) CenterInMdi(this);
     ApplyColors(this);
 }
 
@@ -167,9 +170,9 @@ void frmNewUser::showEvent(QShowEvent* event) {
 void frmNewUser::Form_Activate() {
     // The child window's frame takes the window's own fixed size.
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->resize(frame->sizeHint());
-    if (mdiFrame::Exists()) {
+    if (MainWindow()) {
         CenterInMdi(this);
-        mdiFrame::Default().imgInfo->show();
+        if (auto* info = MainWindow()->findChild<ImageControl*>(QStringLiteral("imgInfo"))) info->show();
     }
     QString welcome = LocText(QStringLiteral("Herzlich willkommen zum ~1 !§nu0002§"));
     lblNewUserWelcome->setText(FormatMsg(welcome, {GetPrgTitle(false, 0)}));
@@ -185,9 +188,9 @@ void frmNewUser::keyPressEvent(QKeyEvent* event) {
 
 bool frmNewUser::Form_KeyPress(int key) {
     // Escape goes to the main window's command keys: Back while Back is on the bar.
-    if (key != Qt::Key_Escape || !mdiFrame::Exists()) return false;
+    if (key != Qt::Key_Escape || !MainWindow()) return false;
     int code = 27;
-    mdiFrame::Default().GenKey(code, true);
+    MainGenKey(code, true);
     return true;
 }
 
@@ -244,7 +247,7 @@ void frmNewUser::cmdBack_Click() {
 }
 
 void frmNewUser::SetMenuStep(int step) {
-    if (mdiFrame::Exists()) mdiFrame::Default().SetMenuStep(false, step);
+    MainSetMenuStep(false, step);
 }
 
 void frmNewUser::cmdOK_Click() {

@@ -1,6 +1,6 @@
 #include "vocdb/EditorStamp.h"
 
-#include "core/ValueHelpers.h"
+#include "core/text/ValueHelpers.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/db/DbRecordset.h"
 #include "vocdb/FieldNames.h"

@@ -1,11 +1,11 @@
 #include "vocdb/EntryMarkup.h"
 
-#include "core/OptKeys.h"
-#include "core/OptStore.h"
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "render/styles/StyleSource.h"
 #include "vocdb/EntryParser.h"
 #include "vocdb/KeyText.h"
 #include "vocdb/ResultParts.h"
-#include "vocdb/StyleSource.h"
 
 #include <algorithm>
 

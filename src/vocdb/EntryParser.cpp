@@ -1,6 +1,6 @@
 #include "vocdb/EntryParser.h"
 
-#include "core/MarkupUtils.h"
+#include "core/text/MarkupUtils.h"
 #include "vocdb/EntryMarkup.h"
 
 #include <algorithm>

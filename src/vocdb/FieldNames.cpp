@@ -1,7 +1,7 @@
 #include "vocdb/FieldNames.h"
 
-#include "core/OptStore.h"
-#include "core/ValueHelpers.h"
+#include "core/settings/OptStore.h"
+#include "core/text/ValueHelpers.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/db/DbNames.h"
 #include "vocdb/VocDb.h"

@@ -1,12 +1,12 @@
 #include "vocdb/KeyText.h"
 
-#include "core/NumberRules.h"
-#include "core/OptKeys.h"
-#include "core/OptStore.h"
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "core/text/NumberRules.h"
 #include "platform/RunTimeError.h"
-#include "render/SpecialFontConv.h"
+#include "render/styles/SpecialFontConv.h"
+#include "render/styles/StyleSource.h"
 #include "vocdb/EntryMarkup.h"
-#include "vocdb/StyleSource.h"
 
 #include <algorithm>
 

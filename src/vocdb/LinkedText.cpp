@@ -2,7 +2,7 @@
 // across calls, as one sort asks each of them once per entry.
 #include "vocdb/SortEngine.h"
 
-#include "core/ValueHelpers.h"
+#include "core/text/ValueHelpers.h"
 #include "platform/db/DbRecordset.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocDb.h"

@@ -3,9 +3,9 @@
 // and the file name with ".vt2".
 #include "vocdb/VocDb.h"
 
-#include "core/PathConfig.h"
-#include "mainwin/RecentMenu.h"
-#include "users/UserRec.h"
+#include "core/files/PathConfig.h"
+#include "core/hooks/RecentMenu.h"
+#include "core/settings/UserRec.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "vocdb/ResultParts.h"
 
-#include "core/LocText.h"
-#include "core/MarkupUtils.h"
-#include "core/OptKeys.h"
-#include "core/OptStore.h"
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "core/text/LocText.h"
+#include "core/text/MarkupUtils.h"
 #include "vocdb/EntryParser.h"
 
 #include <QLabel>

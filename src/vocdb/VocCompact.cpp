@@ -1,12 +1,12 @@
 // Compaction of a closed vocabulary file.
 #include "vocdb/VocDb.h"
 
-#include "core/ControlHelpers.h"
-#include "core/ErrorReport.h"
-#include "core/LocText.h"
-#include "platform/db/DbEngine.h"
+#include "core/text/LocText.h"
+#include "core/window/ControlHelpers.h"
+#include "core/window/ErrorReport.h"
 #include "platform/FsPath.h"
 #include "platform/RunTimeError.h"
+#include "platform/db/DbEngine.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "vocdb/VocDb.h"
 
-#include "core/OptStore.h"
+#include "core/settings/OptStore.h"
 #include "platform/db/DbEngine.h"
 
 const QString kVocExt = QStringLiteral(".vt2");

@@ -7,7 +7,7 @@
 // A file is normally held open read-only. Code that changes the file closes it,
 // reopens it for writing (exclusively), changes it, closes it and reopens it
 // read-only. A refused write open falls back to read-only (gOpenResult -2).
-#include "core/OptKeys.h"
+#include "core/settings/OptKeys.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/db/DbRecordset.h"
 #include "vocdb/VocCount.h"

@@ -5,15 +5,15 @@
 // Tutorium state, where -1 is stored as 2147483647.
 #include "vocdb/VocList.h"
 
-#include "core/LocText.h"
-#include "core/NumberRules.h"
-#include "core/PathHelpers.h"
-#include "core/SeqFile.h"
+#include "core/files/PathHelpers.h"
+#include "core/files/SeqFile.h"
+#include "core/settings/UserRec.h"
+#include "core/text/LocText.h"
+#include "core/text/NumberRules.h"
 #include "platform/Dialogs.h"
 #include "platform/FsPath.h"
 #include "platform/RegularFile.h"
 #include "platform/RunTimeError.h"
-#include "users/UserRec.h"
 #include "vocdb/VocListStore.h"
 
 #include <QFile>

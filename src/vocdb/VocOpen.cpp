@@ -2,14 +2,14 @@
 // with entries.
 #include "vocdb/VocDb.h"
 
-#include "core/ControlHelpers.h"
-#include "core/LocText.h"
-#include "mainwin/StartPaths.h"
-#include "platform/db/DbEngine.h"
+#include "core/files/StartPaths.h"
+#include "core/text/LocText.h"
+#include "core/window/ControlHelpers.h"
 #include "platform/Dialogs.h"
 #include "platform/FsPath.h"
 #include "platform/RunTimeError.h"
-#include "selection/SelectionGlobals.h"
+#include "platform/db/DbEngine.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <QFileInfo>
 

@@ -1,5 +1,5 @@
-#include "core/AnswerFold.h"
-#include "core/OptStore.h"
+#include "core/settings/OptStore.h"
+#include "core/text/AnswerFold.h"
 #include "platform/Win1252.h"
 
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 // current header, loading in the order of the start without a message, and
 // holding content that the consumers can work with.
 #include "CfgData.h"
-#include "core/ConfigTables.h"
-#include "core/LocText.h"
-#include "core/OptStore.h"
-#include "core/SeqFile.h"
+#include "core/files/SeqFile.h"
+#include "core/settings/ConfigTables.h"
+#include "core/settings/OptStore.h"
+#include "core/text/LocText.h"
 #include "platform/Dialogs.h"
 #include "platform/fonts/FontPresence.h"
 #include "support/TempProgramFolder.h"

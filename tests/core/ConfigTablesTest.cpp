@@ -1,7 +1,7 @@
 // The loaders of the Data/Cfg tables on small files written by the tests.
-#include "core/ConfigTables.h"
-#include "core/SeqFile.h"
-#include "mainwin/StartPaths.h"
+#include "core/files/SeqFile.h"
+#include "core/files/StartPaths.h"
+#include "core/settings/ConfigTables.h"
 #include "platform/Dialogs.h"
 #include "platform/Win1252.h"
 #include "support/TempProgramFolder.h"

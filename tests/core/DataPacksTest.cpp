@@ -1,6 +1,6 @@
-#include "core/DataPacks.h"
+#include "core/files/DataPacks.h"
 
-#include "media/BigEndian.h"
+#include "core/text/BigEndian.h"
 #include "platform/Dialogs.h"
 #include "platform/Win1252.h"
 #include "support/ErrorOf.h"

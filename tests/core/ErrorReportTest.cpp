@@ -1,5 +1,5 @@
-#include "core/ErrorReport.h"
-#include "core/ErrorTexts.h"
+#include "core/text/ErrorTexts.h"
+#include "core/window/ErrorReport.h"
 #include "platform/Dialogs.h"
 #include "platform/RunTimeError.h"
 

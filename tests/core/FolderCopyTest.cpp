@@ -1,4 +1,4 @@
-#include "core/FolderCopy.h"
+#include "core/files/FolderCopy.h"
 
 #include "platform/Dialogs.h"
 #include "support/TempProgramFolder.h"

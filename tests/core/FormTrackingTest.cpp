@@ -1,4 +1,4 @@
-#include "core/FormTracking.h"
+#include "core/window/FormTracking.h"
 
 #include <gtest/gtest.h>
 

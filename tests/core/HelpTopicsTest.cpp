@@ -1,11 +1,11 @@
-#include "core/HelpTopics.h"
+#include "core/window/HelpTopics.h"
 
-#include "core/FormTracking.h"
-#include "core/OptStore.h"
-#include "core/ShortInfo.h"
-#include "lesson/SysRec.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/SysRec.h"
+#include "core/settings/UserRec.h"
+#include "core/window/FormTracking.h"
+#include "core/window/ShortInfo.h"
 #include "mainwin/mdiFrame.h"
-#include "users/UserRec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 // A pipe in the place of a settings file never holds the start or the sign-in: it
 // is no file, so the loaders pass it over as a missing file, without a message.
-#include "core/PathConfig.h"
-#include "core/SettingsFileLoaders.h"
-#include "core/SysFiles.h"
-#include "core/TemplateTable.h"
-#include "mainwin/StartPaths.h"
+#include "core/files/PathConfig.h"
+#include "core/files/StartPaths.h"
+#include "core/settings/SettingsFileLoaders.h"
+#include "core/settings/SysFiles.h"
+#include "core/settings/TemplateTable.h"
+#include "core/settings/UserRec.h"
 #include "media/Music.h"
 #include "platform/Dialogs.h"
-#include "render/StyleFiles.h"
+#include "render/styles/StyleFiles.h"
 #include "support/HostileFiles.h"
 #include "support/TempProgramFolder.h"
-#include "users/UserRec.h"
 
 #include <gtest/gtest.h>
 

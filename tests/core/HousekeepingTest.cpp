@@ -1,9 +1,9 @@
-#include "core/Housekeeping.h"
+#include "core/files/Housekeeping.h"
 
-#include "core/Random.h"
-#include "mainwin/StartPaths.h"
+#include "core/files/StartPaths.h"
+#include "core/settings/UserRec.h"
+#include "core/text/Random.h"
 #include "support/TempProgramFolder.h"
-#include "users/UserRec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "core/InputKeys.h"
-#include "core/NumberRules.h"
+#include "core/text/NumberRules.h"
+#include "core/window/InputKeys.h"
 #include "platform/KeyDown.h"
 
 #include <gtest/gtest.h>

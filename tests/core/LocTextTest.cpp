@@ -1,4 +1,4 @@
-#include "core/LocText.h"
+#include "core/text/LocText.h"
 #include "platform/Dialogs.h"
 #include "platform/FormProps.h"
 

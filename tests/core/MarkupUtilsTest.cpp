@@ -1,4 +1,4 @@
-#include "core/MarkupUtils.h"
+#include "core/text/MarkupUtils.h"
 
 #include <gtest/gtest.h>
 

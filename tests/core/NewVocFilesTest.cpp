@@ -1,6 +1,6 @@
-#include "core/NewVocFiles.h"
+#include "core/files/NewVocFiles.h"
 
-#include "mainwin/StartPaths.h"
+#include "core/files/StartPaths.h"
 #include "platform/Dialogs.h"
 #include "support/TempProgramFolder.h"
 

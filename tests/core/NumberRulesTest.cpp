@@ -1,4 +1,4 @@
-#include "core/NumberRules.h"
+#include "core/text/NumberRules.h"
 #include "platform/RunTimeError.h"
 
 #include "support/ErrorOf.h"

@@ -1,11 +1,11 @@
 // UserPath.dat, InstallPath.dat, "0:" paths, ForceSuffix and the dictionary switch.
-#include "core/PathConfig.h"
-#include "core/SeqFile.h"
-#include "mainwin/StartPaths.h"
+#include "core/files/MedFolderFlag.h"
+#include "core/files/PathConfig.h"
+#include "core/files/SeqFile.h"
+#include "core/files/StartPaths.h"
 #include "platform/Dialogs.h"
 #include "platform/Win1252.h"
 #include "support/TempProgramFolder.h"
-#include "vocdb/MedFolderFlag.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/PathHelpers.h"
+#include "core/files/PathHelpers.h"
 
 #include "support/HostileFiles.h"
 #include "training/services/LessonRecords.h"

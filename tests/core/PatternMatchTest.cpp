@@ -1,7 +1,7 @@
 // The wildcard matcher of criteria, search and import: "*", "?", "#", lists and
 // ranges in brackets, negated lists, case, and the characters that SQL patterns
 // would read differently ("%", "_", "^").
-#include "core/PatternMatch.h"
+#include "core/text/PatternMatch.h"
 
 #include <gtest/gtest.h>
 

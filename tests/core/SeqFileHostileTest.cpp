@@ -1,7 +1,7 @@
 // Files of records that are no files of the program (a pipe, a device, an enormous
 // file) are refused at once; saves write through symbolic links; a save killed at any
 // moment leaves the old or the new file and no work file after the next save.
-#include "core/SeqFile.h"
+#include "core/files/SeqFile.h"
 #include "platform/RunTimeError.h"
 
 #include "support/ErrorOf.h"

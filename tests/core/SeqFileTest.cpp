@@ -1,4 +1,4 @@
-#include "core/SeqFile.h"
+#include "core/files/SeqFile.h"
 #include "platform/RunTimeError.h"
 #include "platform/Win1252.h"
 #include "support/TempProgramFolder.h"

@@ -1,11 +1,11 @@
-#include "core/SettingsFiles.h"
+#include "core/settings/SettingsFiles.h"
 
-#include "core/SeqFile.h"
-#include "mainwin/StartPaths.h"
+#include "core/files/SeqFile.h"
+#include "core/files/StartPaths.h"
+#include "core/settings/UserRec.h"
 #include "platform/RunTimeError.h"
 #include "platform/Win1252.h"
 #include "support/TempProgramFolder.h"
-#include "users/UserRec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,17 +1,17 @@
-#include "core/SettingsFileLoaders.h"
+#include "core/settings/SettingsFileLoaders.h"
 
-#include "core/OptKeys.h"
-#include "core/OptStore.h"
-#include "core/SeqFile.h"
-#include "core/SettingsFiles.h"
-#include "core/SysFiles.h"
-#include "core/LocText.h"
-#include "lesson/SysRec.h"
-#include "mainwin/StartPaths.h"
+#include "core/files/SeqFile.h"
+#include "core/files/StartPaths.h"
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/SettingsFiles.h"
+#include "core/settings/SysFiles.h"
+#include "core/settings/SysRec.h"
+#include "core/settings/UserRec.h"
+#include "core/text/LocText.h"
 #include "platform/Dialogs.h"
-#include "render/StyleFiles.h"
+#include "render/styles/StyleFiles.h"
 #include "support/TempProgramFolder.h"
-#include "users/UserRec.h"
 
 #include <gtest/gtest.h>
 

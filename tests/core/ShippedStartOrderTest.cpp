@@ -1,17 +1,17 @@
 // Loads every shipped settings file and table in the order of the start procedure,
 // on a copy of the shipped program folder, and checks that no message is shown and
 // that the content is real.
-#include "core/ConfigTables.h"
-#include "core/OptStore.h"
-#include "core/PathConfig.h"
-#include "core/PrinterHelpers.h"
-#include "core/SettingsFileLoaders.h"
-#include "core/SysFiles.h"
-#include "core/TemplateTable.h"
-#include "lesson/SysRec.h"
+#include "core/files/PathConfig.h"
+#include "core/settings/ConfigTables.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/SettingsFileLoaders.h"
+#include "core/settings/SysFiles.h"
+#include "core/settings/SysRec.h"
+#include "core/settings/TemplateTable.h"
+#include "core/window/PrinterHelpers.h"
 #include "platform/Dialogs.h"
-#include "render/StyleFiles.h"
-#include "render/Styles.h"
+#include "render/styles/StyleFiles.h"
+#include "render/styles/Styles.h"
 #include "support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
-#include "core/ShortInfo.h"
+#include "core/window/ShortInfo.h"
 
-#include "core/FormTracking.h"
-#include "core/HelpTopics.h"
-#include "core/OptStore.h"
-#include "core/ShortInfoTexts.h"
+#include "core/settings/OptStore.h"
+#include "core/text/ShortInfoTexts.h"
+#include "core/window/FormTracking.h"
+#include "core/window/HelpTopics.h"
+#include "core/window/frmHint.h"
 #include "platform/Dialogs.h"
 #include "platform/Win1252.h"
-#include "users/frmHint.h"
 
 #include <gtest/gtest.h>
 

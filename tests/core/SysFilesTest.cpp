@@ -1,14 +1,14 @@
-#include "core/SysFiles.h"
+#include "core/settings/SysFiles.h"
 
-#include "core/ErrorReport.h"
-#include "core/SeqFile.h"
-#include "core/SettingsFiles.h"
-#include "lesson/SysRec.h"
-#include "mainwin/StartPaths.h"
+#include "core/files/SeqFile.h"
+#include "core/files/StartPaths.h"
+#include "core/settings/SettingsFiles.h"
+#include "core/settings/SysRec.h"
+#include "core/settings/UserRec.h"
+#include "core/window/ErrorReport.h"
 #include "platform/Dialogs.h"
 #include "platform/RunTimeError.h"
 #include "support/TempProgramFolder.h"
-#include "users/UserRec.h"
 
 #include <gtest/gtest.h>
 

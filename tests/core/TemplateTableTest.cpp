@@ -1,12 +1,12 @@
-#include "core/TemplateTable.h"
+#include "core/settings/TemplateTable.h"
 
-#include "core/SeqFile.h"
-#include "core/SettingsFiles.h"
-#include "mainwin/StartPaths.h"
+#include "core/files/SeqFile.h"
+#include "core/files/StartPaths.h"
+#include "core/settings/SettingsFiles.h"
+#include "core/settings/UserRec.h"
 #include "platform/Dialogs.h"
 #include "platform/Win1252.h"
 #include "support/TempProgramFolder.h"
-#include "users/UserRec.h"
 
 #include <gtest/gtest.h>
 

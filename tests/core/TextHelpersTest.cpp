@@ -1,4 +1,4 @@
-#include "core/TextHelpers.h"
+#include "core/text/TextHelpers.h"
 
 #include "platform/RunTimeError.h"
 #include "platform/Win1252.h"

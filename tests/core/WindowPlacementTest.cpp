@@ -1,6 +1,6 @@
-#include "core/WindowPlacement.h"
+#include "core/window/WindowPlacement.h"
 
-#include "core/NumberRules.h"
+#include "core/text/NumberRules.h"
 #include "mainwin/mdiFrame.h"
 #include "platform/RunTimeError.h"
 

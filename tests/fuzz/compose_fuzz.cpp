@@ -4,19 +4,19 @@
 // first byte chooses the composition's arguments, the second the gap options; the
 // rest is template, a byte 0, then the entry text, read as Windows-1252. Besides
 // crashes and memory faults it checks properties that must hold for every input.
-#include "core/ConfigTables.h"
-#include "core/OptKeys.h"
-#include "core/OptStore.h"
-#include "core/Random.h"
+#include "core/settings/ConfigTables.h"
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "core/text/Random.h"
 #include "platform/Win1252.h"
+#include "render/PlainText.h"
 #include "render/RunRec.h"
-#include "render/Styles.h"
 #include "render/composer/ChoicePieces.h"
 #include "render/composer/Composer.h"
+#include "render/composer/Misspelling.h"
+#include "render/composer/SpellCheck.h"
 #include "render/composer/Template.h"
-#include "training/services/Misspelling.h"
-#include "training/services/PlainText.h"
-#include "training/services/SpellCheck.h"
+#include "render/styles/Styles.h"
 #include "vocdb/EntryMarkup.h"
 #include "vocdb/EntryParser.h"
 

@@ -3,15 +3,15 @@
 // (flags, slot and box, character set, column style); the rest is the entry text,
 // read as Windows-1252. Besides crashes and memory faults it checks a few
 // properties that must hold for every input.
-#include "core/MarkupUtils.h"
-#include "core/OptKeys.h"
-#include "core/OptStore.h"
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "core/text/MarkupUtils.h"
 #include "platform/Win1252.h"
+#include "render/styles/StyleSource.h"
 #include "vocdb/EntryMarkup.h"
 #include "vocdb/EntryParser.h"
 #include "vocdb/KeyText.h"
 #include "vocdb/ResultParts.h"
-#include "vocdb/StyleSource.h"
 
 #include <cstdint>
 #include <cstdlib>

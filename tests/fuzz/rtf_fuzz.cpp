@@ -3,14 +3,14 @@
 // Besides crashes, endless loops and memory faults it checks that the buffer's
 // strings stay of one length and that what the box's writer writes reads back to
 // the same text.
-#include "core/OptStore.h"
+#include "core/settings/OptStore.h"
 #include "platform/Dialogs.h"
 #include "platform/Win1252.h"
 #include "platform/richtext/RtfDocument.h"
+#include "render/EditorState.h"
 #include "render/RtfBuffer.h"
 #include "render/RtfToMarkup.h"
-#include "render/Styles.h"
-#include "editor/EditorState.h"
+#include "render/styles/Styles.h"
 #include "vocdb/EntryMarkup.h"
 #include "vocdb/EntryParser.h"
 

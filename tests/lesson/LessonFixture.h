@@ -2,15 +2,15 @@
 // A vocabulary file open as the program's file, a signed-in learner, the ten
 // learning systems and a lesson settings record set up for a start: the ground of
 // the lesson start tests.
-#include "core/ConfigTables.h"
-#include "core/OptStore.h"
-#include "core/Random.h"
-#include "lesson/SysRec.h"
+#include "core/settings/ConfigTables.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/SysRec.h"
+#include "core/settings/UnitKeys.h"
+#include "core/text/Random.h"
+#include "core/window/FormRegistry.h"
 #include "lesson/TrainAvail.h"
 #include "lesson/UnitForm.h"
-#include "mainwin/FormRegistry.h"
 #include "training/services/LessonRecords.h"
-#include "training/services/UnitKeys.h"
 #include "vocdb/VocFileFixture.h"
 
 class LessonFixture : public VocFileFixture {

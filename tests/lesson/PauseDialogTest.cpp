@@ -2,8 +2,8 @@
 // Escape, the close box) ends the wait and hides it.
 #include "lesson/frmPause.h"
 
-#include "core/OptStore.h"
-#include "core/ShortInfo.h"
+#include "core/settings/OptStore.h"
+#include "core/window/ShortInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
+#include "lesson/InfoPanel.h"
 #include "lesson/SysChart.h"
-#include "training/services/InfoPanel.h"
 #include "training/services/LessonRecords.h"
 
-#include "core/OptStore.h"
-#include "lesson/SysRec.h"
-#include "mainwin/MainGlobals.h"
+#include "core/hooks/MainGlobals.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/SysRec.h"
+#include "core/window/ColorScheme.h"
 #include "platform/PictureBox.h"
 #include "platform/fonts/ShowText.h"
-#include "render/ColorScheme.h"
 
 #include <gtest/gtest.h>
 

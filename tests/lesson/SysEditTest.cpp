@@ -1,8 +1,8 @@
 #include "lesson/SysEdit.h"
 
-#include "core/OptStore.h"
-#include "lesson/SysRec.h"
-#include "users/UserRec.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/SysRec.h"
+#include "core/settings/UserRec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "lesson/SysRec.h"
+#include "core/settings/SysRec.h"
 
 #include "platform/RunTimeError.h"
 

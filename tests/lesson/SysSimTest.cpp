@@ -1,6 +1,6 @@
 #include "lesson/SysSim.h"
 
-#include "lesson/SysRec.h"
+#include "core/settings/SysRec.h"
 #include "platform/PictureBox.h"
 
 #include <gtest/gtest.h>

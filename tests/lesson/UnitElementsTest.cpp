@@ -1,4 +1,4 @@
-#include "core/OptStore.h"
+#include "core/settings/OptStore.h"
 #include "lesson/UnitElements.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "core/OptStore.h"
-#include "core/Random.h"
+#include "core/settings/OptStore.h"
+#include "core/text/Random.h"
 #include "lesson/UnitList.h"
 #include "training/services/LessonRecords.h"
 

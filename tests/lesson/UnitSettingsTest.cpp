@@ -1,7 +1,7 @@
-#include "core/ConfigTables.h"
-#include "core/OptStore.h"
+#include "core/settings/ConfigTables.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UserRec.h"
 #include "lesson/UnitSettings.h"
-#include "users/UserRec.h"
 #include "vocdb/VocDb.h"
 
 #include <gtest/gtest.h>

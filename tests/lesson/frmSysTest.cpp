@@ -1,18 +1,18 @@
 #include "lesson/frmSys.h"
 
-#include "core/FormTracking.h"
-#include "core/OptStore.h"
-#include "core/ShortInfo.h"
-#include "core/SysFiles.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/SysFiles.h"
+#include "core/settings/SysRec.h"
+#include "core/settings/UserRec.h"
+#include "core/window/ColorScheme.h"
+#include "core/window/FormTracking.h"
+#include "core/window/ShortInfo.h"
 #include "lesson/SysEdit.h"
 #include "lesson/SysEditorOpen.h"
-#include "lesson/SysRec.h"
 #include "media/Sound.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
-#include "render/ColorScheme.h"
 #include "support/TempProgramFolder.h"
-#include "users/UserRec.h"
 
 #include <gtest/gtest.h>
 

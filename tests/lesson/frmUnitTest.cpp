@@ -1,12 +1,12 @@
 // The lesson settings window, shown at step 4 through the main window's step
 // machine, driven by clicks and keys offscreen.
 #include "LessonFixture.h"
+#include "core/hooks/MainGlobals.h"
 #include "lesson/UnitSettings.h"
 #include "lesson/frmUnit.h"
-#include "platform/PictureBox.h"
-#include "mainwin/MainGlobals.h"
-#include "mainwin/mdiFrame.h"
 #include "mainwin/TrainPanel.h"
+#include "mainwin/mdiFrame.h"
+#include "platform/PictureBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,11 +2,11 @@
 // file list, hostile names, opening a file through LoadFile and the guard against
 // a second open while one loads.
 #include "BrowserHost.h"
+#include "core/files/StartPaths.h"
 #include "mainwin/FileList.h"
-#include "mainwin/StartPaths.h"
 #include "mainwin/StatusLine.h"
-#include "vocdb/FileOptions.h"
 #include "mainwin/VocBrowse.h"
+#include "vocdb/FileOptions.h"
 #include "vocdb/LoadFile.h"
 #include "vocdb/VocLoadFixture.h"
 

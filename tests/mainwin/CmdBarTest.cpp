@@ -4,8 +4,8 @@
 #include "MainWindowFixture.h"
 
 #include "mainwin/CmdBarLayout.h"
-#include "mainwin/ImageControl.h"
 #include "mainwin/WindowTable.h"
+#include "platform/ImageControl.h"
 
 #include <QDialog>
 #include <QMenu>

@@ -4,8 +4,8 @@
 #include "MainWindowFixture.h"
 
 #include "mainwin/DispatchTable.h"
-#include "mainwin/ImageControl.h"
 #include "platform/Dialogs.h"
+#include "platform/ImageControl.h"
 
 namespace {
 class DispatchTest : public MainWindowTest {};

@@ -1,6 +1,6 @@
 #include "MainWindowFixture.h"
 
-#include "mainwin/StartPaths.h"
+#include "core/files/StartPaths.h"
 
 #include <QDir>
 #include <QMdiArea>

@@ -3,14 +3,14 @@
 // record their calls (registered under the name of a window of a later subsystem),
 // and a fixture with a temporary program folder, the option store, the main
 // window's step observer and an end of the program that only records itself.
-#include "core/OptStore.h"
-#include "mainwin/FormRegistry.h"
-#include "mainwin/MainGlobals.h"
+#include "core/hooks/MainGlobals.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UserRec.h"
+#include "core/window/FormRegistry.h"
 #include "mainwin/StartMain.h"
 #include "mainwin/frmTitle.h"
 #include "mainwin/mdiFrame.h"
 #include "support/TempProgramFolder.h"
-#include "users/UserRec.h"
 #include "vocdb/VocDb.h"
 
 #include <gtest/gtest.h>

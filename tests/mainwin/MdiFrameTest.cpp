@@ -1,4 +1,4 @@
-#include "core/LocText.h"
+#include "core/text/LocText.h"
 #include "mainwin/mdiFrame.h"
 #include "platform/RunTimeError.h"
 

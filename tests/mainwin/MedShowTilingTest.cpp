@@ -2,9 +2,9 @@
 // size, and what ShowWithCmdGen does with both windows.
 #include "MainWindowFixture.h"
 
-#include "core/OptKeys.h"
-#include "core/SettingsFileLoaders.h"
-#include "core/WindowPlacement.h"
+#include "core/settings/OptKeys.h"
+#include "core/settings/SettingsFileLoaders.h"
+#include "core/window/WindowPlacement.h"
 #include "mainwin/MedShowTiling.h"
 #include "media/PlayMed.h"
 #include "media/frmMedShow.h"

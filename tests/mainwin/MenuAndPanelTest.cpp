@@ -1,12 +1,12 @@
 // The menu state table for every step and window, the captions that name the open
 // file, and the training-type panel's colours and clicks.
-#include "core/OptStore.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UserRec.h"
+#include "core/window/ColorScheme.h"
+#include "core/window/FormRegistry.h"
 #include "mainwin/MenuStates.h"
-#include "mainwin/FormRegistry.h"
 #include "mainwin/TrainPanel.h"
-#include "render/ColorScheme.h"
 #include "platform/Dialogs.h"
-#include "users/UserRec.h"
 #include "vocdb/VocDb.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // and the menu with no, one and ten entries.
 #include "mainwin/RecentMenu.h"
 
+#include "core/settings/UserRec.h"
 #include "mainwin/mdiFrame.h"
-#include "users/UserRec.h"
 
 #include <gtest/gtest.h>
 

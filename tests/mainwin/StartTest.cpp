@@ -3,14 +3,14 @@
 // loaders and the first window.
 #include "MainWindowFixture.h"
 
-#include "core/InputKeys.h"
-#include "mainwin/StartPaths.h"
-#include "mainwin/StartTables.h"
+#include "core/files/StartPaths.h"
+#include "core/text/StartTables.h"
+#include "core/window/InputKeys.h"
+#include "core/window/frmHint.h"
 #include "platform/Dialogs.h"
 #include "print/PrintGlobals.h"
 #include "users/SignIn.h"
 #include "users/frmAskUser.h"
-#include "users/frmHint.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -2,11 +2,11 @@
 // status bar and caption of the main window.
 #include "mainwin/StatusLine.h"
 
-#include "core/OptStore.h"
+#include "core/settings/OptStore.h"
 
+#include "core/settings/UserRec.h"
 #include "mainwin/mdiFrame.h"
-#include "selection/SelectionGlobals.h"
-#include "users/UserRec.h"
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocCount.h"
 
 #include <gtest/gtest.h>

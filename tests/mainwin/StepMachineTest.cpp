@@ -4,7 +4,7 @@
 
 #include "mainwin/StatusLine.h"
 #include "platform/Dialogs.h"
-#include "selection/SelectionGlobals.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <QApplication>
 

@@ -2,8 +2,8 @@
 // with their messages, inside a temporary program folder; hostile names never
 // reach the file system and nothing is written outside the two roots.
 #include "BrowserHost.h"
+#include "core/files/StartPaths.h"
 #include "mainwin/FileList.h"
-#include "mainwin/StartPaths.h"
 #include "mainwin/StatusLine.h"
 #include "mainwin/VFileOps.h"
 #include "mainwin/VocBrowse.h"

@@ -1,14 +1,14 @@
 // The import of a vocabulary file from anywhere on disk, the copy window and the
 // helpers AskCloseFile and IsInPrivVocDir.
 #include "BrowserHost.h"
+#include "core/files/StartPaths.h"
 #include "mainwin/FileList.h"
-#include "mainwin/StartPaths.h"
 #include "mainwin/StatusLine.h"
 #include "mainwin/VocBrowse.h"
-#include "vocdb/LoadFile.h"
 #include "mainwin/VocImport.h"
 #include "mainwin/frmSaveAs.h"
 #include "vocdb/FileOptions.h"
+#include "vocdb/LoadFile.h"
 #include "vocdb/VocLoadFixture.h"
 
 #include <QDir>

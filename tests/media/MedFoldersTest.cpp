@@ -1,8 +1,8 @@
 // Media folder settings resolved for a public and a private vocabulary file, and
 // media links that may not be followed.
-#include "mainwin/StartPaths.h"
+#include "core/files/StartPaths.h"
+#include "core/settings/UserRec.h"
 #include "media/MedFolders.h"
-#include "users/UserRec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The sound services on the hidden window's devices (silent back end): device
 // types, playing a file or a part of it, recording, the gong candidates and the
 // speech-recognizer codes.
-#include "core/ErrorReport.h"
-#include "mainwin/frmTest.h"
+#include "core/window/ErrorReport.h"
+#include "core/window/frmTest.h"
 #include "media/MediaDevices.h"
 #include "platform/Dialogs.h"
 #include "platform/media/MMControl.h"

@@ -1,13 +1,13 @@
 // Background music: the track list of both folders with its descriptions, the
 // situations that want music, the random choice among selected tracks and the
 // next track after Done (silent devices keep the timing).
-#include "core/OptStore.h"
-#include "mainwin/frmTest.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UserRec.h"
+#include "core/window/frmTest.h"
 #include "media/Music.h"
 #include "platform/media/MMControl.h"
 #include "platform/media/WavFile.h"
 #include "support/TempProgramFolder.h"
-#include "users/UserRec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Showing an entry's media: pictures fitted into a training window's picture area
 // or the media window, sounds after their delay, missing files offered to the
 // missing-media window; the media window's fitting and placement.
-#include "core/OptStore.h"
-#include "core/Units.h"
-#include "core/WindowPlacement.h"
-#include "mainwin/frmTest.h"
+#include "core/settings/OptStore.h"
+#include "core/text/Units.h"
+#include "core/window/WindowPlacement.h"
+#include "core/window/frmTest.h"
 #include "media/MedFolders.h"
 #include "media/PlayMed.h"
 #include "media/frmMedNotFound.h"

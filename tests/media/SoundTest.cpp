@@ -3,7 +3,7 @@
 // the machine has an audio device, so the failure comes on every machine.
 #include "media/Sound.h"
 
-#include "core/ErrorReport.h"
+#include "core/window/ErrorReport.h"
 #include "platform/Dialogs.h"
 #include "platform/RunTimeError.h"
 #include "support/TempProgramFolder.h"
@@ -35,6 +35,7 @@ protected:
         gReports.clear();
         ErrorReportSeam::SetListener(&Record);
         SoundSeam::SetTestMode(false);
+        InstallSignalPlayer();
     }
     void TearDown() override {
         SoundSeam::SetTestMode(false);

@@ -1,6 +1,6 @@
 #include "platform/PictureBox.h"
 
-#include "core/NumberRules.h"
+#include "core/text/NumberRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "render/ColorScheme.h"
+#include "core/window/ColorScheme.h"
 
+#include "core/window/ColorProps.h"
+#include "core/window/SysColors.h"
 #include "platform/Dialogs.h"
 #include "platform/Win1252.h"
-#include "render/ColorProps.h"
-#include "render/SysColors.h"
 #include "support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>

@@ -2,12 +2,12 @@
 // A fixed world for the composer tests: a fresh option store and entry model, a
 // small style table (base style "0", italic "i", bold "b", right-to-left "H"),
 // an empty gap table and a seeded random generator.
-#include "core/OptStore.h"
-#include "core/Random.h"
+#include "core/settings/OptStore.h"
+#include "core/text/Random.h"
 #include "render/RunRec.h"
-#include "render/Styles.h"
 #include "render/composer/ChoicePieces.h"
 #include "render/composer/Composer.h"
+#include "render/styles/Styles.h"
 #include "vocdb/EntryMarkup.h"
 #include "vocdb/EntryParser.h"
 

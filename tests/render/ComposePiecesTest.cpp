@@ -1,13 +1,13 @@
 #include "ComposeFixture.h"
 
-#include "core/ConfigTables.h"
-#include "core/OptKeys.h"
+#include "core/settings/ConfigTables.h"
+#include "core/settings/OptKeys.h"
+#include "core/text/MarkupUtils.h"
+#include "core/text/Random.h"
 #include "render/composer/ComposeState.h"
 #include "render/composer/GapTable.h"
+#include "render/composer/Misspelling.h"
 #include "render/composer/Template.h"
-#include "core/MarkupUtils.h"
-#include "core/Random.h"
-#include "training/services/Misspelling.h"
 
 using namespace composetest;
 

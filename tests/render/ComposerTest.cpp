@@ -1,6 +1,6 @@
 #include "ComposeFixture.h"
 
-#include "core/OptKeys.h"
+#include "core/settings/OptKeys.h"
 #include "render/composer/Template.h"
 
 using namespace composetest;

@@ -3,10 +3,10 @@
 // black print, the visible band, the scroll bar and the fade.
 #include "layout/LayoutFixture.h"
 
-#include "core/OptStore.h"
-#include "core/SettingsFileLoaders.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/SettingsFileLoaders.h"
+#include "core/window/ColorScheme.h"
 #include "platform/PictureBox.h"
-#include "render/ColorScheme.h"
 #include "render/draw/DrawVocText.h"
 
 #include <QElapsedTimer>

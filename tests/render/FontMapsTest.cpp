@@ -1,11 +1,11 @@
 // Keyboard maps: the list of map files, the items offered for a file's character
 // sets and style fonts, and showing a map in the media window.
-#include "core/OptStore.h"
-#include "mainwin/StartTables.h"
+#include "core/settings/OptStore.h"
+#include "core/text/StartTables.h"
+#include "media/FontMaps.h"
 #include "media/Sound.h"
 #include "media/frmMedShow.h"
-#include "render/FontMaps.h"
-#include "render/Styles.h"
+#include "render/styles/Styles.h"
 #include "support/HostileFiles.h"
 #include "support/TempProgramFolder.h"
 

@@ -1,11 +1,11 @@
 // Saved settings lists: shared and personal names listed once, the standard mark,
 // deleting personal files, and names typed for saving.
-#include "core/LocText.h"
-#include "core/OptStore.h"
-#include "mainwin/StartPaths.h"
+#include "core/files/StartPaths.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UserRec.h"
+#include "core/text/LocText.h"
 #include "platform/Dialogs.h"
 #include "render/presets/PresetLists.h"
-#include "users/UserRec.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 // Print items: the stored fields, the layout template and the summary line.
-#include "core/SeqFile.h"
+#include "core/files/SeqFile.h"
 #include "render/presets/PrintItems.h"
 
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 // font table's character sets, control symbols and words, skipped groups, and the
 // reversal of backwards runs.
 #include "RtfTestStyles.h"
-#include "core/ErrorReport.h"
+#include "core/window/ErrorReport.h"
 #include "platform/Dialogs.h"
 #include "platform/Win1252.h"
 #include "render/RtfBuffer.h"

@@ -5,9 +5,9 @@
 // style "c" (Times New Roman), a forward style "r" that is coloured by a system
 // colour, then two text-kind styles.
 #include "StylesTestTable.h"
-#include "editor/EditorState.h"
+#include "core/window/SysColors.h"
+#include "render/EditorState.h"
 #include "render/RtfBuffer.h"
-#include "render/SysColors.h"
 #include "vocdb/EntryParser.h"
 
 namespace rtftest {

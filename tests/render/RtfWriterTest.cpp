@@ -2,12 +2,12 @@
 // colour and font lists, and the run format.
 #include "RtfTestStyles.h"
 #include "platform/Win1252.h"
+#include "platform/richtext/RichTextBox.h"
 #include "platform/richtext/RtfDocument.h"
 #include "render/RtfBuffer.h"
 #include "render/RtfColourCode.h"
 #include "render/RtfWriter.h"
-#include "platform/richtext/RichTextBox.h"
-#include "training/services/SpellCheck.h"
+#include "render/composer/SpellCheck.h"
 
 #include <QTextCursor>
 

@@ -1,10 +1,10 @@
-#include "render/SpecialFontConv.h"
+#include "render/styles/SpecialFontConv.h"
 
-#include "core/OptKeys.h"
-#include "core/OptStore.h"
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
 #include "platform/Win1252.h"
-#include "render/MapChars.h"
-#include "vocdb/StyleSource.h"
+#include "render/styles/MapChars.h"
+#include "render/styles/StyleSource.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
-#include "render/StyleFiles.h"
-#include "render/StyleFonts.h"
-#include "render/Styles.h"
+#include "render/styles/StyleFiles.h"
+#include "render/styles/StyleFonts.h"
+#include "render/styles/Styles.h"
 
 #include "StylesTestTable.h"
-#include "core/SeqFile.h"
-#include "mainwin/StartPaths.h"
+#include "core/files/SeqFile.h"
+#include "core/files/StartPaths.h"
+#include "core/settings/UserRec.h"
 #include "platform/Dialogs.h"
 #include "platform/RunTimeError.h"
 #include "platform/Win1252.h"
 #include "support/TempProgramFolder.h"
-#include "users/UserRec.h"
 
 #include <gtest/gtest.h>
 

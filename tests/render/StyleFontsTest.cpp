@@ -1,9 +1,9 @@
-#include "render/StyleFonts.h"
+#include "render/styles/StyleFonts.h"
 
 #include "StylesTestTable.h"
-#include "core/ConfigTables.h"
-#include "core/LocText.h"
-#include "mainwin/StartPaths.h"
+#include "core/files/StartPaths.h"
+#include "core/settings/ConfigTables.h"
+#include "core/text/LocText.h"
 #include "platform/Dialogs.h"
 #include "platform/fonts/FontPresence.h"
 #include "support/TempProgramFolder.h"

@@ -1,16 +1,16 @@
 // The shared styles of a vocabulary file: table Style and the properties nSty,
 // StyAdd1 and ParaFact, written and read back; broken files fall back to the
 // default set; a failed save leaves the former styles whole.
-#include "render/StylesDb.h"
+#include "render/styles/StylesDb.h"
 
 #include "StylesTestTable.h"
+#include "core/files/FileErrorFlag.h"
+#include "core/settings/UserRec.h"
+#include "platform/Dialogs.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/db/DbEngine.h"
-#include "platform/Dialogs.h"
-#include "render/Styles.h"
+#include "render/styles/Styles.h"
 #include "support/TempProgramFolder.h"
-#include "users/UserRec.h"
-#include "vocdb/FileErrorFlag.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "render/Styles.h"
+#include "render/styles/Styles.h"
 
 #include "StylesTestTable.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // Small style tables for the style tests: every test starts from a known table.
-#include "render/Styles.h"
+#include "render/styles/Styles.h"
 
 #include <QString>
 #include <gtest/gtest.h>

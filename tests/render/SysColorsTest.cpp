@@ -1,6 +1,6 @@
-#include "render/SysColors.h"
+#include "core/window/SysColors.h"
 
-#include "render/ColorScheme.h"
+#include "core/window/ColorScheme.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // itself (a planted link is never followed).
 #include "ChapFixture.h"
 
-#include "core/ValueHelpers.h"
+#include "core/text/ValueHelpers.h"
 #include "selection/ChapCount.h"
 #include "selection/VocWalk.h"
 

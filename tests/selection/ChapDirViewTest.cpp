@@ -1,7 +1,7 @@
 // The chapter directory as drawn and clicked, without a window: grade thresholds,
 // statistic cells, shortened texts, style sizes, the scroll range, the mouse rules
 // of opening, closing and marking, and the level suggestion.
-#include "core/ConfigTables.h"
+#include "core/settings/ConfigTables.h"
 #include "selection/ChapDir.h"
 #include "selection/ChapDirView.h"
 #include "selection/LevelSuggest.h"

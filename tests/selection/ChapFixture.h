@@ -3,17 +3,17 @@
 // user whose Temp folder holds ChapDir.tmp, categories of the four kinds on demand,
 // entries with chosen field values and personal values, and fixed text widths
 // (seven units per character) in place of the font module.
-#include "core/ConfigTables.h"
-#include "core/NumberRules.h"
-#include "core/OptStore.h"
+#include "core/settings/ConfigTables.h"
+#include "core/settings/OptStore.h"
+#include "core/text/NumberRules.h"
 #include "platform/db/DbNames.h"
 #include "selection/ChapCells.h"
 #include "selection/ChapDir.h"
 #include "selection/ChapLevels.h"
 #include "selection/ChapSel.h"
 #include "selection/ChapState.h"
-#include "selection/SelectionGlobals.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocFileFixture.h"
 #include "vocdb/VocList.h"
 

@@ -3,7 +3,7 @@
 // the restriction, and a pass that fails half-way.
 #include "ChapFixture.h"
 
-#include "core/ErrorReport.h"
+#include "core/window/ErrorReport.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // level text they write back after tidying.
 #include "ChapFixture.h"
 
-#include "mainwin/MainGlobals.h"
+#include "core/hooks/MainGlobals.h"
 #include "selection/ChapterCombos.h"
 
 #include <QComboBox>

@@ -3,16 +3,16 @@
 // listing and counting passes, and passes that fail: a field removed from the file,
 // a value that cannot be read half-way through the walk, a file whose names hold
 // quotes, brackets and semicolons.
-#include "core/NumberRules.h"
-#include "core/ValueHelpers.h"
-#include "platform/db/DbNames.h"
+#include "core/text/NumberRules.h"
+#include "core/text/ValueHelpers.h"
 #include "platform/Dialogs.h"
 #include "platform/RunTimeError.h"
+#include "platform/db/DbNames.h"
 #include "selection/CritEval.h"
 #include "selection/CritLanguage.h"
 #include "selection/CritTestRows.h"
-#include "selection/SelectionGlobals.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocFileFixture.h"
 #include "vocdb/VocList.h"
 

@@ -1,8 +1,8 @@
 // Reading the criteria rows: the normal forms written back, the criteria each form
 // gives, the date and age rows that rewrite each other, when a read counts as a
 // change, a read that fails half-way, and the input hints.
-#include "core/NumberRules.h"
-#include "core/ValueHelpers.h"
+#include "core/text/NumberRules.h"
+#include "core/text/ValueHelpers.h"
 #include "platform/Dialogs.h"
 #include "selection/CritLanguage.h"
 #include "selection/CritTestRows.h"

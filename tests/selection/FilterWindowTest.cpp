@@ -3,7 +3,7 @@
 // options and restrictions, and the level suggestion.
 #include "ChapFixture.h"
 
-#include "core/SettingsFileLoaders.h"
+#include "core/settings/SettingsFileLoaders.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
 #include "selection/ChapDirView.h"

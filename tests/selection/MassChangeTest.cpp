@@ -2,16 +2,16 @@
 // change that fails half-way (nothing stays changed), delete and duplicate asking
 // with the count that is really treated, and a field whose name holds quotes and
 // semicolons.
-#include "core/NumberRules.h"
-#include "core/ValueHelpers.h"
+#include "core/text/NumberRules.h"
+#include "core/text/ValueHelpers.h"
 #include "platform/Dialogs.h"
 #include "platform/db/DbNames.h"
 #include "selection/CritEval.h"
 #include "selection/CritLanguage.h"
 #include "selection/CritTestRows.h"
 #include "selection/MassChange.h"
-#include "selection/SelectionGlobals.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocFileFixture.h"
 #include "vocdb/VocList.h"
 

@@ -1,8 +1,8 @@
 // The simple output format dialog: a format shown in the controls, the controls
 // stored back, OK and Cancel with the summary of the result, and the lists and
 // the frame that follow their check boxes.
-#include "core/OptStore.h"
-#include "core/ShortInfo.h"
+#include "core/settings/OptStore.h"
+#include "core/window/ShortInfo.h"
 #include "render/presets/PrintItems.h"
 #include "selection/frmOutSimple.h"
 #include "support/TempProgramFolder.h"

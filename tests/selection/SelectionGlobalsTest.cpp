@@ -1,5 +1,5 @@
 // The selection list: one-based, with a capacity that is checked on every access.
-#include "selection/SelectionGlobals.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include "platform/RunTimeError.h"
 #include "support/ErrorOf.h"

@@ -1,11 +1,11 @@
 // The sort order dialog on a real vocabulary file: the lists built from the field
 // choice, the keys of a sort string shown in them, the string read back from the
 // lists, OK / Cancel / Escape / close box, and the suggestion.
-#include "core/ShortInfo.h"
-#include "selection/SortString.h"
+#include "core/window/ShortInfo.h"
 #include "selection/frmSort.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/SortKeyKind.h"
+#include "vocdb/SortString.h"
 #include "vocdb/VocFileFixture.h"
 
 #include <QCheckBox>

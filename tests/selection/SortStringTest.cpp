@@ -1,9 +1,9 @@
 // Sort strings: keys, directions and kinds read against a real vocabulary file,
 // the description in one or several lines, and strings that the program never
 // writes (no "]", a "]" before the "[", names that are no column).
-#include "selection/SortString.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/SortKeyKind.h"
+#include "vocdb/SortString.h"
 #include "vocdb/VocFileFixture.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #include "support/TempProgramFolder.h"
 
-#include "mainwin/StartPaths.h"
+#include "core/files/StartPaths.h"
 
 #include <QDir>
 #include <QFile>

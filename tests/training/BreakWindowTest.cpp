@@ -3,10 +3,10 @@
 // query window, and the booking completes when the break is over.
 #include "QueryModeFixture.h"
 
+#include "core/settings/UserRec.h"
 #include "training/query/QueryBooking.h"
 #include "training/query/frmBreak.h"
 #include "users/UserFile.h"
-#include "users/UserRec.h"
 
 #include "platform/Dialogs.h"
 

@@ -4,15 +4,15 @@
 // their files.
 #include "training/evaluate/EvalValues.h"
 
-#include "core/NumberRules.h"
-#include "core/OptStore.h"
-#include "core/SettingsFileLoaders.h"
-#include "lesson/SysRec.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/SettingsFileLoaders.h"
+#include "core/settings/SysRec.h"
+#include "core/settings/UnitKeys.h"
+#include "core/text/NumberRules.h"
 #include "platform/RunTimeError.h"
-#include "selection/SelectionGlobals.h"
 #include "training/services/LessonRecords.h"
-#include "training/services/UnitKeys.h"
 #include "users/UserFile.h"
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocFileFixture.h"
 
 #include <QFileInfo>

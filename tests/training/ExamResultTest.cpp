@@ -1,12 +1,12 @@
 // The exam result: the grade table at its boundaries, the figures of a query
 // exam and of a matching exam, Superlearning keeping the task count, and every
 // way of closing the window.
-#include "training/services/frmExamResult.h"
+#include "training/evaluate/frmExamResult.h"
 
-#include "core/OptStore.h"
-#include "core/ShortInfo.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UnitKeys.h"
+#include "core/window/ShortInfo.h"
 #include "training/services/LessonRecords.h"
-#include "training/services/UnitKeys.h"
 
 #include <gtest/gtest.h>
 

@@ -7,11 +7,11 @@
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
 #include "platform/richtext/RichTextBox.h"
+#include "training/evaluate/frmExamResult.h"
 #include "training/query/ExamTasks.h"
 #include "training/services/ExamClock.h"
 #include "training/services/GapFields.h"
 #include "training/services/ProgressGrid.h"
-#include "training/services/frmExamResult.h"
 
 #include <QLabel>
 #include <QPushButton>

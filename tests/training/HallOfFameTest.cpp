@@ -5,12 +5,12 @@
 #include "training/services/HallOfFame.h"
 #include "training/services/frmHallOfFame.h"
 
-#include "core/OptStore.h"
-#include "mainwin/MainGlobals.h"
+#include "core/hooks/MainGlobals.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UserRec.h"
 #include "support/TempProgramFolder.h"
 #include "users/MainWindowHost.h"
 #include "users/UserFile.h"
-#include "users/UserRec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The info panel's services on a window of named controls: lesson progress,
 // numbers and percentages in the info lines, and the learning-aid buttons.
-#include "training/services/InfoPanel.h"
+#include "lesson/InfoPanel.h"
 
-#include "core/OptStore.h"
-#include "lesson/SysRec.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/SysRec.h"
+#include "core/settings/UnitKeys.h"
 #include "training/services/LessonRecords.h"
-#include "training/services/UnitKeys.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "render/RunRec.h"
-#include "training/services/GrowGapTable.h"
+#include "render/composer/GrowGapTable.h"
 #include "training/services/LessonRecords.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
-#include "core/OptStore.h"
-#include "lesson/SysRec.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/SysRec.h"
+#include "core/settings/UnitKeys.h"
+#include "core/text/LessonClock.h"
+#include "core/text/TimeStamps.h"
 #include "training/services/ExamClock.h"
 #include "training/services/LearnClock.h"
-#include "training/services/LessonClock.h"
 #include "training/services/LessonRecords.h"
-#include "training/services/TimeStamps.h"
-#include "training/services/UnitKeys.h"
 
 #include <QLabel>
 #include <QTimer>

@@ -4,9 +4,9 @@
 // test of the same run starts without them (a main window left over keeps focus,
 // timers and the last lesson's state). A program end begun in the test is over
 // with it: left set, the next lesson's end would end the whole test run.
-#include "media/frmMedShow.h"
-#include "mainwin/MainGlobals.h"
+#include "core/hooks/MainGlobals.h"
 #include "mainwin/mdiFrame.h"
+#include "media/frmMedShow.h"
 #include "training/query/frmAbfrage.h"
 
 inline void CloseMainWindow() {

@@ -1,11 +1,11 @@
 // Media of entry parts: which file of a part plays, the delayed sound through the
 // media timer of the hidden holder window (its request text and its decisions),
 // and the situations of automatic playing.
-#include "core/OptKeys.h"
-#include "core/OptStore.h"
-#include "mainwin/FormRegistry.h"
-#include "mainwin/MainGlobals.h"
-#include "mainwin/frmTest.h"
+#include "core/hooks/MainGlobals.h"
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "core/window/FormRegistry.h"
+#include "core/window/frmTest.h"
 #include "media/MedFolders.h"
 #include "media/frmMedShow.h"
 #include "platform/Dialogs.h"

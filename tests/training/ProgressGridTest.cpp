@@ -3,11 +3,11 @@
 // colours of states, ratings and the current task, and a picture without area.
 #include "training/services/ProgressGrid.h"
 
-#include "core/OptStore.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UnitKeys.h"
+#include "core/window/ColorScheme.h"
 #include "platform/PictureBox.h"
-#include "render/ColorScheme.h"
 #include "training/services/LessonRecords.h"
-#include "training/services/UnitKeys.h"
 
 #include <gtest/gtest.h>
 

@@ -4,14 +4,14 @@
 // that decides equal counts, and the split of an entry with mixed results.
 #include "training/query/QueryBooking.h"
 
-#include "core/OptKeys.h"
-#include "core/OptStore.h"
-#include "lesson/SysRec.h"
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/SysRec.h"
+#include "core/settings/UnitKeys.h"
+#include "core/text/LessonClock.h"
 #include "render/RunRec.h"
 #include "training/services/GapFields.h"
-#include "training/services/LessonClock.h"
 #include "training/services/LessonRecords.h"
-#include "training/services/UnitKeys.h"
 
 #include <gtest/gtest.h>
 

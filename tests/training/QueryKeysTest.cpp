@@ -4,7 +4,7 @@
 // and the judgement button the check suggests.
 #include "training/query/QueryKeys.h"
 
-#include "core/OptStore.h"
+#include "core/settings/OptStore.h"
 #include "platform/KeyDown.h"
 #include "render/RunRec.h"
 #include "training/services/GapFields.h"

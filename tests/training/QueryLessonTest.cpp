@@ -4,20 +4,20 @@
 // lesson file, and the pause. The hint rule itself is tested as a table.
 #include "training/QueryLessonFixture.h"
 
-#include "core/OptKeys.h"
+#include "core/settings/OptKeys.h"
+#include "core/text/TimeStamps.h"
+#include "core/window/ColorProps.h"
 #include "lesson/SysChart.h"
 #include "lesson/frmPause.h"
 #include "mainwin/DispatchTable.h"
 #include "platform/FormProps.h"
 #include "platform/PictureBox.h"
-#include "render/ColorProps.h"
+#include "render/composer/SpellCheck.h"
 #include "training/query/QueryHints.h"
 #include "training/query/QueryLessonEnd.h"
 #include "training/query/QueryLessonOptions.h"
 #include "training/services/GapFields.h"
 #include "training/services/LearnClock.h"
-#include "training/services/SpellCheck.h"
-#include "training/services/TimeStamps.h"
 
 #include <QFile>
 #include <QLabel>

@@ -5,7 +5,7 @@
 
 #include "platform/PictureBox.h"
 #include "platform/richtext/RichTextBox.h"
-#include "render/Styles.h"
+#include "render/styles/Styles.h"
 
 #include <QFrame>
 

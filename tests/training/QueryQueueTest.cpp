@@ -2,7 +2,7 @@
 // random placing of a judged entry.
 #include "training/query/QueryQueue.h"
 
-#include "core/Random.h"
+#include "core/text/Random.h"
 
 #include <gtest/gtest.h>
 

@@ -4,18 +4,18 @@
 // entry and then every few minutes, and the record steps of the lesson end.
 #include "training/query/QueryTiming.h"
 
-#include "core/OptKeys.h"
-#include "core/OptStore.h"
-#include "lesson/SysRec.h"
-#include "mainwin/MainGlobals.h"
+#include "core/hooks/MainGlobals.h"
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/SysRec.h"
+#include "core/settings/UnitKeys.h"
+#include "core/settings/UserRec.h"
+#include "core/text/LessonClock.h"
 #include "platform/Dialogs.h"
 #include "support/TempProgramFolder.h"
 #include "training/query/QueryLessonEnd.h"
 #include "training/services/LearnClock.h"
-#include "training/services/LessonClock.h"
 #include "training/services/LessonRecords.h"
-#include "training/services/UnitKeys.h"
-#include "users/UserRec.h"
 #include "vocdb/VocDb.h"
 
 #include <QDir>

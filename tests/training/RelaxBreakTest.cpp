@@ -5,12 +5,12 @@
 #include "training/query/RelaxBreak.h"
 #include "training/query/frmBreak.h"
 
-#include "core/OptStore.h"
-#include "core/ShortInfo.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UserRec.h"
+#include "core/text/LessonClock.h"
+#include "core/window/ShortInfo.h"
 #include "support/TempProgramFolder.h"
-#include "training/services/LessonClock.h"
 #include "users/UserFile.h"
-#include "users/UserRec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "core/ConfigTables.h"
-#include "core/OptKeys.h"
-#include "core/OptStore.h"
+#include "core/settings/ConfigTables.h"
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "render/PlainText.h"
 #include "render/RunRec.h"
-#include "render/Styles.h"
 #include "render/composer/ChoicePieces.h"
-#include "training/services/PlainText.h"
-#include "training/services/SpellCheck.h"
+#include "render/composer/SpellCheck.h"
+#include "render/styles/Styles.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

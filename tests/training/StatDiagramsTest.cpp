@@ -3,9 +3,9 @@
 // drawn (no length, bump without width) left alone.
 #include "training/services/StatDiagrams.h"
 
-#include "core/NumberRules.h"
+#include "core/text/NumberRules.h"
+#include "core/window/ColorScheme.h"
 #include "platform/PictureBox.h"
-#include "render/ColorScheme.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 // test clock with its buttons.
 #include "QueryModeFixture.h"
 
-#include "mainwin/FormRegistry.h"
-#include "render/ColorProps.h"
-#include "render/ColorScheme.h"
-#include "render/SysColors.h"
+#include "core/window/ColorProps.h"
+#include "core/window/ColorScheme.h"
+#include "core/window/FormRegistry.h"
+#include "core/window/SysColors.h"
 #include "training/query/QueryBooking.h"
 #include "training/query/SuperSchedule.h"
 

@@ -2,11 +2,11 @@
 // entry, learning aids and sentences revealed on request, gap texts.
 #include "training/services/TextBoxServices.h"
 
-#include "core/OptStore.h"
+#include "core/settings/OptStore.h"
 #include "render/RunRec.h"
-#include "render/Styles.h"
 #include "render/composer/ChoicePieces.h"
 #include "render/layout/LayoutModel.h"
+#include "render/styles/Styles.h"
 #include "training/services/GapFields.h"
 #include "training/services/LessonRecords.h"
 #include "vocdb/EntryParser.h"

@@ -1,8 +1,8 @@
-#include "core/OptStore.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UnitKeys.h"
+#include "core/settings/UserRec.h"
 #include "support/TempProgramFolder.h"
 #include "training/services/UnitFileName.h"
-#include "training/services/UnitKeys.h"
-#include "users/UserRec.h"
 #include "vocdb/VocDb.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "users/Digest.h"
 
-#include "users/UserRec.h"
+#include "core/settings/UserRec.h"
 
 #include <gtest/gtest.h>
 

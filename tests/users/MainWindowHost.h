@@ -6,14 +6,14 @@
 // it): it is closed as soon as it shows, or a test would wait for ever.
 // Made after the temporary program folder and the option store; its end deletes
 // the main window with its child windows and leaves no window on the trail.
-#include "core/FormTracking.h"
-#include "mainwin/FormRegistry.h"
-#include "mainwin/MainGlobals.h"
+#include "core/hooks/MainGlobals.h"
+#include "core/window/FormRegistry.h"
+#include "core/window/FormTracking.h"
+#include "core/window/frmHint.h"
 #include "mainwin/frmTitle.h"
 #include "mainwin/mdiFrame.h"
 #include "media/frmMedNotFound.h"
 #include "users/frmAskUser.h"
-#include "users/frmHint.h"
 #include "users/frmNewUser.h"
 
 #include <QPushButton>

@@ -1,14 +1,14 @@
 // The new-user window driven by keys and clicks, offscreen.
 #include "users/frmNewUser.h"
 
-#include "core/OptStore.h"
+#include "core/settings/OptStore.h"
+#include "core/window/frmHint.h"
 #include "platform/Dialogs.h"
 #include "support/TempProgramFolder.h"
 #include "users/Digest.h"
 #include "users/SignIn.h"
 #include "users/UserFile.h"
 #include "users/UserFileFormat.h"
-#include "users/frmHint.h"
 
 #include <gtest/gtest.h>
 

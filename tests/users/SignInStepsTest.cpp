@@ -3,10 +3,10 @@
 // Escape in the new-user window return to step 0, the change of user signs in
 // another user, and the main window's own settings travel with the user.
 #include "MainWindowHost.h"
-#include "core/OptStore.h"
-#include "mainwin/ImageControl.h"
+#include "core/settings/OptStore.h"
 #include "media/Music.h"
 #include "platform/Dialogs.h"
+#include "platform/ImageControl.h"
 #include "support/TempProgramFolder.h"
 #include "users/SignIn.h"
 #include "users/UserFile.h"

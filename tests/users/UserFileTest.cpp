@@ -2,10 +2,10 @@
 // damaged files, the score check and the automatic choice of a user.
 #include "users/UserFile.h"
 
-#include "core/ErrorReport.h"
-#include "core/NumberRules.h"
-#include "core/OptStore.h"
-#include "mainwin/StartPaths.h"
+#include "core/files/StartPaths.h"
+#include "core/settings/OptStore.h"
+#include "core/text/NumberRules.h"
+#include "core/window/ErrorReport.h"
 #include "platform/Dialogs.h"
 #include "support/TempProgramFolder.h"
 #include "users/Digest.h"

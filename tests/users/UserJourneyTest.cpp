@@ -1,13 +1,13 @@
 // A new user's way through both windows: created with a password, signed out,
 // signed in again after wrong tries, "anonym", and a co-player beside them.
-#include "core/OptStore.h"
-#include "core/NumberRules.h"
+#include "core/settings/OptStore.h"
+#include "core/text/NumberRules.h"
+#include "core/window/frmHint.h"
 #include "platform/Dialogs.h"
 #include "support/TempProgramFolder.h"
 #include "users/SignIn.h"
 #include "users/UserFileFormat.h"
 #include "users/frmAskUser.h"
-#include "users/frmHint.h"
 #include "users/frmNewUser.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "users/UserRec.h"
+#include "core/settings/UserRec.h"
 
-#include "mainwin/StartPaths.h"
+#include "core/files/StartPaths.h"
 #include "platform/RunTimeError.h"
 #include "support/TempProgramFolder.h"
 

@@ -1,16 +1,16 @@
-#include "users/frmHint.h"
+#include "core/window/frmHint.h"
 
-#include "core/FormTracking.h"
-#include "core/HelpTopics.h"
-#include "core/OptStore.h"
-#include "core/ShortInfo.h"
-#include "mainwin/StartPaths.h"
+#include "core/files/StartPaths.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UserRec.h"
+#include "core/window/ColorProps.h"
+#include "core/window/ColorScheme.h"
+#include "core/window/FormTracking.h"
+#include "core/window/HelpTopics.h"
+#include "core/window/ShortInfo.h"
 #include "platform/Dialogs.h"
 #include "platform/help/HelpFile.h"
-#include "render/ColorProps.h"
-#include "render/ColorScheme.h"
 #include "support/TempProgramFolder.h"
-#include "users/UserRec.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // quoted short names in an entry's "Bearbeiter" field.
 #include "VocFileFixture.h"
 
-#include "core/ValueHelpers.h"
+#include "core/text/ValueHelpers.h"
 #include "vocdb/EditorStamp.h"
 #include "vocdb/FieldNames.h"
 

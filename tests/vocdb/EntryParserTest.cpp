@@ -1,6 +1,6 @@
 #include "vocdb/EntryParser.h"
 
-#include "core/OptKeys.h"
+#include "core/settings/OptKeys.h"
 #include "vocdb/TestStyles.h"
 
 #include <QList>

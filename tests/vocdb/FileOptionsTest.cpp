@@ -4,9 +4,9 @@
 #include "vocdb/FileOptions.h"
 
 #include "VocLoadFixture.h"
-#include "core/NumberRules.h"
-#include "core/PathConfig.h"
-#include "selection/SelectionGlobals.h"
+#include "core/files/PathConfig.h"
+#include "core/text/NumberRules.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <QLabel>
 #include <QRadioButton>

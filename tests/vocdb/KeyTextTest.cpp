@@ -1,6 +1,6 @@
 #include "vocdb/KeyText.h"
 
-#include "core/OptKeys.h"
+#include "core/settings/OptKeys.h"
 #include "platform/Win1252.h"
 #include "vocdb/TestStyles.h"
 

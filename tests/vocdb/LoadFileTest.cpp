@@ -4,8 +4,8 @@
 #include "vocdb/LoadFile.h"
 
 #include "VocLoadFixture.h"
-#include "core/PathConfig.h"
-#include "mainwin/StartPaths.h"
+#include "core/files/PathConfig.h"
+#include "core/files/StartPaths.h"
 #include "vocdb/FileOptions.h"
 
 #include <QFileInfo>

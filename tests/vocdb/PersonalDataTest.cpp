@@ -4,8 +4,8 @@
 #include "vocdb/PersonalData.h"
 
 #include "VocLoadFixture.h"
-#include "core/LocText.h"
-#include "core/NumberRules.h"
+#include "core/text/LocText.h"
+#include "core/text/NumberRules.h"
 #include "vocdb/FileOptions.h"
 
 #include <QFileInfo>

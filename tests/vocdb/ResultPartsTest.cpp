@@ -1,6 +1,6 @@
 #include "vocdb/ResultParts.h"
 
-#include "core/OptKeys.h"
+#include "core/settings/OptKeys.h"
 #include "vocdb/EntryParser.h"
 #include "vocdb/TestStyles.h"
 

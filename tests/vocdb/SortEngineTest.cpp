@@ -2,10 +2,10 @@
 // group (columns, categories, the learner's data, random orders), descending keys
 // and ties, the cleaning of the list, the column Sort, and sorts that must end
 // quietly. The merging network itself is checked against std::stable_sort.
-#include "core/OptStore.h"
-#include "core/Random.h"
-#include "selection/SelectionGlobals.h"
+#include "core/settings/OptStore.h"
+#include "core/text/Random.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/SortEngine.h"
 #include "vocdb/SortWork.h"
 #include "vocdb/VocFileFixture.h"

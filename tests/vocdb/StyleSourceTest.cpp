@@ -1,8 +1,8 @@
 // The entry model reads the program's style table unless a test installs its own.
-#include "render/StyleFiles.h"
-#include "render/Styles.h"
+#include "render/styles/StyleFiles.h"
+#include "render/styles/StyleSource.h"
+#include "render/styles/Styles.h"
 #include "support/TempProgramFolder.h"
-#include "vocdb/StyleSource.h"
 
 #include <gtest/gtest.h>
 

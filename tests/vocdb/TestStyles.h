@@ -1,9 +1,9 @@
 #pragma once
 // A small style table for the entry-model tests, installed while it lives, and a
 // fixture that starts the option store and the entry model afresh.
-#include "core/OptStore.h"
+#include "core/settings/OptStore.h"
+#include "render/styles/StyleSource.h"
 #include "vocdb/EntryMarkup.h"
-#include "vocdb/StyleSource.h"
 
 #include <gtest/gtest.h>
 

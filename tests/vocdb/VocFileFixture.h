@@ -2,13 +2,13 @@
 // A temporary program folder with an empty option store, the default style set and
 // no user, in which tests make vocabulary files with NewDatabase and open them.
 // Every global these touch is reset around a test.
-#include "core/OptStore.h"
-#include "platform/db/DbEngine.h"
+#include "core/files/MedFolderFlag.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UserRec.h"
 #include "platform/Dialogs.h"
-#include "render/StyleFiles.h"
+#include "platform/db/DbEngine.h"
+#include "render/styles/StyleFiles.h"
 #include "support/TempProgramFolder.h"
-#include "users/UserRec.h"
-#include "vocdb/MedFolderFlag.h"
 #include "vocdb/PersonalData.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocList.h"

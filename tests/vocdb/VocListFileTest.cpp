@@ -2,11 +2,11 @@
 // round trip, entries added to the vocabulary file later, and broken list files.
 #include "VocListFixture.h"
 
-#include "core/SeqFile.h"
-#include "platform/db/DbEngine.h"
+#include "core/files/SeqFile.h"
+#include "core/settings/UserRec.h"
 #include "platform/Dialogs.h"
+#include "platform/db/DbEngine.h"
 #include "support/TempProgramFolder.h"
-#include "users/UserRec.h"
 #include "vocdb/VocDb.h"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 // empty, and the personal list of that file, for the list file tests.
 #include "vocdb/VocList.h"
 
+#include "core/settings/UserRec.h"
 #include "platform/db/DbEngine.h"
 #include "support/TempProgramFolder.h"
-#include "users/UserRec.h"
 #include "vocdb/VocDb.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 // is now and then saved and read back, which makes pages of one record compact.
 #include "vocdb/VocList.h"
 
-#include "users/UserRec.h"
+#include "core/settings/UserRec.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 // written byte for byte as every record in turn.
 #include "VocListFixture.h"
 
-#include "platform/db/DbEngine.h"
+#include "core/settings/UserRec.h"
 #include "platform/Dialogs.h"
+#include "platform/db/DbEngine.h"
 #include "support/TempProgramFolder.h"
-#include "users/UserRec.h"
 #include "vocdb/VocDb.h"
 
 #include <gtest/gtest.h>

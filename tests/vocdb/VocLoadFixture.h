@@ -2,7 +2,7 @@
 // The vocabulary-file fixture for the tests of the file options, the personal data
 // and loading: files are made with a number of entries, and a user can sign in.
 #include "VocFileFixture.h"
-#include "render/Styles.h"
+#include "render/styles/Styles.h"
 #include "vocdb/FieldNames.h"
 
 #include <QDir>

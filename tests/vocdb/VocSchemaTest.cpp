@@ -2,9 +2,9 @@
 // language column names, and categories of the four kinds with their list tables.
 #include "VocFileFixture.h"
 
-#include "core/NumberRules.h"
+#include "core/text/NumberRules.h"
 #include "platform/db/DbNames.h"
-#include "render/Styles.h"
+#include "render/styles/Styles.h"
 #include "vocdb/FieldNames.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "CfgData.h"
 
-#include "core/SettingsFiles.h"
+#include "core/settings/SettingsFiles.h"
 #include "platform/RunTimeError.h"
 #include "platform/Win1252.h"
 

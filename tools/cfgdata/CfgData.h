@@ -4,7 +4,7 @@
 // files in data/Data/Cfg/ are written from it by make_cfg_data, and a test checks
 // that the shipped files are up to date. The reasons for the values are in
 // docs/shipped-data.md.
-#include "core/SeqFile.h"
+#include "core/files/SeqFile.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // user who edits the file sees every key there is.
 #include "CfgData.h"
 
-#include "render/ColorScheme.h"
+#include "core/window/ColorScheme.h"
 
 void WriteColorsDat(const QString& path) {
     // The "memo-karten:" spellings only repeat the memory-card slots: left out.

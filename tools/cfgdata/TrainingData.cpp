@@ -6,7 +6,7 @@
 // training type and content), made by the option store's GroupToStr.
 #include "CfgData.h"
 
-#include "core/OptStore.h"
+#include "core/settings/OptStore.h"
 
 namespace {
 

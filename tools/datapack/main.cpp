@@ -4,7 +4,7 @@
 // path relative to the folder, written with "\" as the program stores paths; the
 // pack unpacks these files into the program folder. With a minimum version an
 // existing target is replaced only when its settings header is older.
-#include "core/DataPacks.h"
+#include "core/files/DataPacks.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -10,8 +10,8 @@
 // without a code stops the build with a non-zero exit.
 #include "SampleBuild.h"
 
-#include "core/OptStore.h"
-#include "mainwin/StartPaths.h"
+#include "core/files/StartPaths.h"
+#include "core/settings/OptStore.h"
 #include "platform/Dialogs.h"
 
 #include <QApplication>

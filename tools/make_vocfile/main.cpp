@@ -21,14 +21,14 @@
 // The styles come from Data/Def/Styles.dat of the program folder (--prg, by default
 // the shipped data folder of the source tree). The language folder is the name of
 // the file's folder.
-#include "core/NumberRules.h"
-#include "core/OptStore.h"
-#include "mainwin/StartPaths.h"
-#include "platform/db/DbDatabase.h"
+#include "core/files/StartPaths.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UserRec.h"
+#include "core/text/NumberRules.h"
 #include "platform/Dialogs.h"
 #include "platform/RunTimeError.h"
-#include "render/StyleFiles.h"
-#include "users/UserRec.h"
+#include "platform/db/DbDatabase.h"
+#include "render/styles/StyleFiles.h"
 #include "vocdb/FileOptions.h"
 #include "vocdb/LoadFile.h"
 #include "vocdb/VocDb.h"

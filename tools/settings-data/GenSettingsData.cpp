@@ -4,13 +4,13 @@
 // temporary folder and compares them with the shipped files.
 #include "SettingsSource.h"
 
-#include "core/OptKeys.h"
-#include "core/OptStore.h"
-#include "core/SeqFile.h"
-#include "core/SettingsFileLoaders.h"
-#include "core/SysFiles.h"
-#include "lesson/SysRec.h"
-#include "mainwin/StartPaths.h"
+#include "core/files/SeqFile.h"
+#include "core/files/StartPaths.h"
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/SettingsFileLoaders.h"
+#include "core/settings/SysFiles.h"
+#include "core/settings/SysRec.h"
 #include "platform/Dialogs.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "SettingsSource.h"
 
-#include "core/OptStore.h"
-#include "core/SettingsFileLoaders.h"
-#include "lesson/SysRec.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/SettingsFileLoaders.h"
+#include "core/settings/SysRec.h"
 
 #include <QFile>
 #include <QSet>

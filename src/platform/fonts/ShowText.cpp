@@ -1,6 +1,6 @@
 #include "platform/fonts/ShowText.h"
 
-#include "media/Sound.h"
+#include "platform/SignalSound.h"
 #include "platform/Win1252.h"
 #include "platform/fonts/DisplayString.h"
 #include "platform/fonts/FontResolver.h"

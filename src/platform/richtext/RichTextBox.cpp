@@ -2,13 +2,13 @@
 
 #include "platform/TextDecode.h"
 
-#include "media/Sound.h"
+#include "platform/RegularFile.h"
+#include "platform/SignalSound.h"
+#include "platform/Win1252.h"
 #include "platform/fonts/DisplayString.h"
 #include "platform/fonts/FontResolver.h"
-#include "platform/fonts/UnicodeCodes.h"
 #include "platform/fonts/TypedCodes.h"
-#include "platform/RegularFile.h"
-#include "platform/Win1252.h"
+#include "platform/fonts/UnicodeCodes.h"
 #include "platform/richtext/BoxText.h"
 #include "platform/richtext/RtfDocument.h"
 

@@ -2,10 +2,10 @@
 // style and media tags, media sets and the media section, sort marks and escapes.
 #include "render/composer/ComposeState.h"
 
-#include "core/MarkupUtils.h"
-#include "core/NumberRules.h"
-#include "render/StyleFonts.h"
+#include "core/text/MarkupUtils.h"
+#include "core/text/NumberRules.h"
 #include "render/composer/Template.h"
+#include "render/styles/StyleFonts.h"
 #include "vocdb/FileOptions.h"
 #include "vocdb/ResultParts.h"
 

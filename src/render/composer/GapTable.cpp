@@ -1,14 +1,14 @@
 #include "render/composer/GapTable.h"
 
-#include "core/NumberRules.h"
-#include "core/OptKeys.h"
-#include "core/OptStore.h"
-#include "core/Random.h"
-#include "core/ValueHelpers.h"
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "core/text/NumberRules.h"
+#include "core/text/Random.h"
+#include "core/text/ValueHelpers.h"
 #include "render/RunRec.h"
 #include "render/composer/ComposeState.h"
+#include "render/composer/GrowGapTable.h"
 #include "render/composer/Template.h"
-#include "training/services/GrowGapTable.h"
 #include "vocdb/EntryParser.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "render/composer/Template.h"
 
-#include "core/NumberRules.h"
+#include "core/text/NumberRules.h"
 #include "vocdb/EntryParser.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "render/draw/DrawTarget.h"
 
+#include "core/window/SysColors.h"
 #include "platform/PictureBox.h"
 #include "platform/fonts/TextDraw.h"
-#include "render/SysColors.h"
 
 #include <QPaintDevice>
 #include <cmath>

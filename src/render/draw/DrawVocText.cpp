@@ -1,6 +1,6 @@
 #include "render/draw/DrawVocText.h"
 
-#include "render/SysColors.h"
+#include "core/window/SysColors.h"
 #include "render/layout/LayoutModel.h"
 
 #include <QElapsedTimer>

@@ -2,11 +2,11 @@
 // pass gives the layout's records).
 #include "render/draw/DrawVocText.h"
 
-#include "core/OptStore.h"
-#include "core/SettingsFileLoaders.h"
-#include "mainwin/frmTest.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/SettingsFileLoaders.h"
+#include "core/window/ColorScheme.h"
+#include "core/window/frmTest.h"
 #include "platform/PictureBox.h"
-#include "render/ColorScheme.h"
 #include "render/RunRec.h"
 #include "render/layout/LayoutModel.h"
 #include "render/layout/LayoutSurface.h"

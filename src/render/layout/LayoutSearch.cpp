@@ -3,9 +3,9 @@
 // until the largest step is found at which the text fits the box height without a
 // line broken inside a word. How much of the text fitted (or how much room was
 // left) places the next step between the bounds, so few passes are needed.
-#include "core/NumberRules.h"
-#include "core/OptKeys.h"
-#include "core/OptStore.h"
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "core/text/NumberRules.h"
 #include "platform/RunTimeError.h"
 #include "render/layout/LayoutPass.h"
 #include "render/layout/LayoutRunFields.h"

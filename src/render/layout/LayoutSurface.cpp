@@ -1,8 +1,8 @@
 #include "render/layout/LayoutSurface.h"
 
-#include "core/Units.h"
-#include "mainwin/StartPaths.h"
-#include "mainwin/frmTest.h"
+#include "core/files/StartPaths.h"
+#include "core/text/Units.h"
+#include "core/window/frmTest.h"
 #include "platform/CurrentPrinter.h"
 #include "platform/PictureBox.h"
 #include "platform/Printer.h"

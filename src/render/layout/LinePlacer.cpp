@@ -3,8 +3,8 @@
 // wrapping where the width runs out. It breaks at blanks, moves a word that spans
 // several runs to the next line as a whole, keeps gaps together, reserves width
 // for gaps, and breaks inside a word only when it is longer than a line.
-#include "core/MarkupUtils.h"
-#include "core/NumberRules.h"
+#include "core/text/MarkupUtils.h"
+#include "core/text/NumberRules.h"
 #include "platform/RunTimeError.h"
 #include "render/composer/ChoicePieces.h"
 #include "render/layout/LayoutPass.h"

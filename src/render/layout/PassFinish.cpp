@@ -3,13 +3,13 @@
 // alignment of the text in its box. The order of the steps is part of the result
 // (gap boxes are taken before the base lines move fragments, so a box spans its
 // band's full height).
-#include "core/InputKeys.h"
-#include "core/NumberRules.h"
-#include "core/OptKeys.h"
-#include "core/OptStore.h"
-#include "render/Styles.h"
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "core/text/NumberRules.h"
+#include "core/window/InputKeys.h"
 #include "render/layout/LayoutPass.h"
 #include "render/layout/LayoutRunFields.h"
+#include "render/styles/Styles.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 // Run fonts and measuring: the font of each run follows from its user style, up to
 // three text-kind styles and the size step; runs are measured on the surface,
 // media links and symbol runs by the proportions of the symbol pictures.
-#include "core/NumberRules.h"
+#include "core/text/NumberRules.h"
 #include "platform/RunTimeError.h"
-#include "render/Styles.h"
 #include "render/layout/LayoutPass.h"
 #include "render/layout/LayoutRunFields.h"
+#include "render/styles/Styles.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // Tab tables: the runs between tabs form cells; each table's columns get widths
 // that fill the available width in proportion to their contents, without
 // squeezing short columns or giving long ones more than they need.
-#include "core/NumberRules.h"
+#include "core/text/NumberRules.h"
 #include "platform/RunTimeError.h"
 #include "render/layout/LayoutPass.h"
 #include "render/layout/LayoutRunFields.h"

@@ -1,14 +1,14 @@
 #include "render/presets/PresetLists.h"
 
-#include "core/ErrorReport.h"
-#include "core/LocText.h"
-#include "core/OptStore.h"
-#include "core/PathHelpers.h"
-#include "mainwin/StartPaths.h"
+#include "core/files/PathHelpers.h"
+#include "core/files/StartPaths.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UserRec.h"
+#include "core/text/LocText.h"
+#include "core/window/ErrorReport.h"
 #include "platform/Dialogs.h"
 #include "platform/FsPath.h"
 #include "platform/RunTimeError.h"
-#include "users/UserRec.h"
 
 #include <QAbstractButton>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "render/presets/PrintItems.h"
 
-#include "core/LocText.h"
-#include "core/SeqFile.h"
+#include "core/files/SeqFile.h"
+#include "core/text/LocText.h"
 #include "platform/RunTimeError.h"
 
 #include <exception>

@@ -1,15 +1,15 @@
 #include "training/connect/ConnectArea.h"
 
-#include "core/OptStore.h"
+#include "core/settings/OptStore.h"
+#include "core/window/ColorScheme.h"
+#include "core/window/SysColors.h"
 #include "platform/fonts/FontSpec.h"
 #include "platform/fonts/TextDraw.h"
-#include "render/ColorScheme.h"
-#include "render/Styles.h"
-#include "render/SysColors.h"
+#include "render/PlainText.h"
+#include "render/styles/Styles.h"
 #include "training/connect/ConnectJudge.h"
 #include "training/connect/ConnectRounds.h"
 #include "training/query/QueryOptions.h"
-#include "training/services/PlainText.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,14 +1,14 @@
 #include "training/connect/ConnectJudge.h"
 
-#include "core/OptStore.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UnitKeys.h"
 #include "render/RunRec.h"
+#include "render/composer/GrowGapTable.h"
 #include "training/connect/ConnectRounds.h"
+#include "training/evaluate/frmExamResult.h"
 #include "training/query/QueryQueue.h"
 #include "training/services/GapFields.h"
-#include "training/services/GrowGapTable.h"
 #include "training/services/LessonRecords.h"
-#include "training/services/UnitKeys.h"
-#include "training/services/frmExamResult.h"
 
 #include <algorithm>
 #include <cmath>

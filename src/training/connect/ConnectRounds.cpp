@@ -1,14 +1,14 @@
 #include "training/connect/ConnectRounds.h"
 
-#include "core/MarkupUtils.h"
-#include "core/OptKeys.h"
-#include "core/OptStore.h"
-#include "core/Random.h"
-#include "lesson/SysRec.h"
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/SysRec.h"
+#include "core/settings/UnitKeys.h"
+#include "core/text/MarkupUtils.h"
+#include "core/text/Random.h"
+#include "render/PlainText.h"
+#include "render/composer/Misspelling.h"
 #include "training/query/QueryQueue.h"
-#include "training/services/Misspelling.h"
-#include "training/services/PlainText.h"
-#include "training/services/UnitKeys.h"
 #include "vocdb/EntryParser.h"
 
 #include <QHash>

@@ -1,44 +1,47 @@
 #include "training/connect/frmConnect.h"
 
-#include "core/ControlHelpers.h"
-#include "core/ErrorReport.h"
-#include "core/FormTracking.h"
-#include "core/LocText.h"
-#include "core/OptStore.h"
-#include "core/PathHelpers.h"
-#include "core/Random.h"
-#include "core/Units.h"
-#include "core/ValueHelpers.h"
-#include "core/WindowPlacement.h"
+#include "core/files/PathHelpers.h"
+#include "core/hooks/ChildWindows.h"
+#include "core/hooks/CommandBar.h"
+#include "core/hooks/MainCommands.h"
+#include "core/hooks/MainGlobals.h"
+#include "core/hooks/MainWindow.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/SysRec.h"
+#include "core/settings/UnitKeys.h"
+#include "core/text/LocText.h"
+#include "core/text/NumberRules.h"
+#include "core/text/Random.h"
+#include "core/text/Units.h"
+#include "core/text/ValueHelpers.h"
+#include "core/window/ColorProps.h"
+#include "core/window/ColorScheme.h"
+#include "core/window/ControlHelpers.h"
+#include "core/window/ErrorReport.h"
+#include "core/window/FormTracking.h"
+#include "core/window/SysColors.h"
+#include "core/window/WindowPlacement.h"
+#include "core/window/frmTest.h"
+#include "lesson/InfoPanel.h"
 #include "lesson/SysChart.h"
-#include "lesson/SysRec.h"
 #include "lesson/frmPause.h"
-#include "mainwin/MainGlobals.h"
-#include "mainwin/frmTest.h"
-#include "mainwin/mdiFrame.h"
 #include "platform/PictureBox.h"
 #include "platform/RunTimeError.h"
 #include "platform/richtext/RichTextBox.h"
-#include "render/ColorProps.h"
-#include "render/ColorScheme.h"
 #include "render/RunRec.h"
-#include "render/SysColors.h"
 #include "training/connect/ConnectArea.h"
 #include "training/connect/ConnectJudge.h"
+#include "training/evaluate/frmExamResult.h"
 #include "training/query/QueryLessonEnd.h"
 #include "training/query/QueryOptions.h"
 #include "training/query/QueryTiming.h"
 #include "training/services/ExamClock.h"
-#include "training/services/InfoPanel.h"
 #include "training/services/LessonRecords.h"
 #include "training/services/ProgressGrid.h"
 #include "training/services/TrainCaption.h"
 #include "training/services/UnitFile.h"
-#include "training/services/UnitKeys.h"
-#include "training/services/frmExamResult.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocDb.h"
-#include "core/NumberRules.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -248,7 +251,7 @@ void frmConnect::Form_Activate() {
     if (settingUp_) return;
     try {
         FitToMdi(this);
-        if (mdiFrame::Exists()) mdiFrame::Default().ShowCmdGen(QStringLiteral("BZS MX"));
+        MainShowCmdGen(QStringLiteral("BZS MX"));
         ShowTrainCaption(0);
         if (!gUnitNew && !gUnitResumed) {
             UpdateButtons();
@@ -654,21 +657,20 @@ void frmConnect::mnuCancel_Click() {
         HideFormTracked(this);
         unloading_ = false;
         if (gClosing) {
-            if (mdiFrame::Exists()) mdiFrame::Default().mnuExit_Click();
+            RunMainCommand(QStringLiteral("mnuExit"));
             return;
         }
-        if (!mdiFrame::Exists()) return;
-        mdiFrame& frame = mdiFrame::Default();
+        if (!MainWindow()) return;
         if (gNavRequest == QLatin1String("CorrectEntry")) {
             // The editor opens on the entry; closing it resumes the saved lesson.
-            frame.mnuEditVoc_Click();
+            RunMainCommand(QStringLiteral("mnuEditVoc"));
             return;
         }
         if (keep != KeepUnit::Keep && gShowEvaluation) {
             gShowEvaluation();
             return;
         }
-        frame.ShowMenu(3, 3);
+        MainShowMenu(3, 3);
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("frmConnect.mnuCancel_Click"), QString());
     }

@@ -1,7 +1,7 @@
 #include "training/evaluate/EvalHistogram.h"
 
+#include "core/window/ColorScheme.h"
 #include "platform/PictureBox.h"
-#include "render/ColorScheme.h"
 #include "training/evaluate/EvalValues.h"
 #include "training/services/LessonRecords.h"
 

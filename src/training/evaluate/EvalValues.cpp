@@ -1,15 +1,15 @@
 #include "training/evaluate/EvalValues.h"
 
-#include "core/NumberRules.h"
-#include "core/OptStore.h"
-#include "lesson/SysRec.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/SysRec.h"
+#include "core/settings/UnitKeys.h"
+#include "core/settings/UserRec.h"
+#include "core/text/NumberRules.h"
 #include "platform/RunTimeError.h"
-#include "selection/SelectionGlobals.h"
 #include "training/services/LessonRecords.h"
-#include "training/services/UnitKeys.h"
 #include "users/UserFile.h"
-#include "users/UserRec.h"
 #include "vocdb/PersonalData.h"
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocList.h"
 
 #include <algorithm>

@@ -3,22 +3,24 @@
 // resizing, keys and OK. The per-entry table is in frmEvaluateTable.cpp.
 #include "training/evaluate/frmEvaluate.h"
 
-#include "core/ControlHelpers.h"
-#include "core/DoEvents.h"
-#include "core/ErrorReport.h"
-#include "core/FormTracking.h"
-#include "core/LocText.h"
-#include "core/NumberRules.h"
-#include "core/OptStore.h"
-#include "core/WindowPlacement.h"
-#include "mainwin/StatusLine.h"
-#include "mainwin/mdiFrame.h"
+#include "core/hooks/ChildWindows.h"
+#include "core/hooks/CommandBar.h"
+#include "core/hooks/MainWindow.h"
+#include "core/hooks/StatusLine.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UnitKeys.h"
+#include "core/text/LocText.h"
+#include "core/text/NumberRules.h"
+#include "core/window/ColorScheme.h"
+#include "core/window/ControlHelpers.h"
+#include "core/window/DoEvents.h"
+#include "core/window/ErrorReport.h"
+#include "core/window/FormTracking.h"
+#include "core/window/WindowPlacement.h"
 #include "platform/PictureBox.h"
 #include "platform/RunTimeError.h"
-#include "render/ColorScheme.h"
 #include "training/evaluate/EvalValues.h"
 #include "training/services/LessonRecords.h"
-#include "training/services/UnitKeys.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -75,8 +77,8 @@ QString CtlName(const char* name, int i) { return QStringLiteral("%1(%2)").arg(Q
 void ShowEvaluation() {
     gEvalDone = false;
     frmEvaluate& w = frmEvaluate::Default();
-    if (mdiFrame::Exists()) {
-        mdiFrame::Default().ShowWithCmdGen(&w, QStringLiteral("frmEvaluate"));
+    if (MainWindow()) {
+        MainShowWithCmdGen(&w, QStringLiteral("frmEvaluate"));
     } else {
         w.hide();
         w.show();  // the show event activates it
@@ -283,7 +285,7 @@ void frmEvaluate::Form_Load() {
 // Centred at the top of the main window's client area with its full height. A
 // child window that is being shown for the first time may not have its width yet.
 void frmEvaluate::PlaceInMain() {
-    if (!mdiFrame::Exists()) return;
+    if (!MainWindow()) return;
     QWidget* placed = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
     if (placed->width() < kFormWidth / 2) placed->resize(kFormWidth, std::max(placed->height(), kFormHeight));
     PlaceCenterFull(this);
@@ -334,7 +336,7 @@ void frmEvaluate::ComputeEvaluation() {
     lblPoints->clear();
     for (PictureBox* pic : picDiagram) pic->Cls();
     LoadEvalShares();
-    if (mdiFrame::Exists()) UpdateStatusLine();
+    if (MainWindow()) UpdateStatusLine();
     SetCaptions(type);
     repaint();
     DoEvents();
@@ -520,7 +522,7 @@ void frmEvaluate::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
-    if (mdiFrame::Exists()) mdiFrame::Default().GenKey(key, false);
+    if (MainWindow()) MainGenKey(key, false);
     else if (key == 13) cmdOK_Click();
 }
 
@@ -547,9 +549,9 @@ void frmEvaluate::cmdOK_Click() {
         }
     }
     SaveEvalShares();
-    if (mdiFrame::Exists()) mdiFrame::Default().HideTracked(this);
+    if (MainWindow()) MainHideTracked(this);
     else HideFormTracked(this);
     QApplication::processEvents();
-    if (mdiFrame::Exists()) mdiFrame::Default().ShowMenu(3, 3);
+    MainShowMenu(3, 3);
     SetMouseNormal();
 }

@@ -3,7 +3,7 @@
 // drag gap and the drag image's geometry.
 #include "training/query/ChoiceKeys.h"
 
-#include "core/LocText.h"
+#include "core/text/LocText.h"
 #include "render/RunRec.h"
 #include "render/composer/ChoicePieces.h"
 #include "render/layout/LayoutModel.h"

@@ -1,10 +1,10 @@
 #include "training/query/ExamTasks.h"
 
-#include "core/OptStore.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UnitKeys.h"
+#include "training/evaluate/frmExamResult.h"
 #include "training/services/GapFields.h"
 #include "training/services/LessonRecords.h"
-#include "training/services/UnitKeys.h"
-#include "training/services/frmExamResult.h"
 
 #include <algorithm>
 #include <cmath>

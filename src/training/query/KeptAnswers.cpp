@@ -1,10 +1,10 @@
 #include "training/query/KeptAnswers.h"
 
-#include "core/ValueHelpers.h"
+#include "core/text/ValueHelpers.h"
+#include "render/PlainText.h"
 #include "render/composer/ChoicePieces.h"
 #include "training/query/QueryJudge.h"
 #include "training/services/GapFields.h"
-#include "training/services/PlainText.h"
 
 #include <algorithm>
 #include <cmath>

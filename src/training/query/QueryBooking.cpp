@@ -1,16 +1,16 @@
 #include "training/query/QueryBooking.h"
 
-#include "core/ErrorReport.h"
-#include "core/OptStore.h"
-#include "core/SysFiles.h"
-#include "lesson/SysRec.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/SysFiles.h"
+#include "core/settings/SysRec.h"
+#include "core/settings/UnitKeys.h"
+#include "core/window/ErrorReport.h"
 #include "platform/RunTimeError.h"
 #include "render/RunRec.h"
 #include "training/query/QueryTiming.h"
 #include "training/query/RelaxBreak.h"
 #include "training/services/GapFields.h"
 #include "training/services/LessonRecords.h"
-#include "training/services/UnitKeys.h"
 
 #include <algorithm>
 #include <cmath>

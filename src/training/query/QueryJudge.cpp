@@ -1,11 +1,11 @@
 #include "training/query/QueryJudge.h"
 
-#include "core/ErrorReport.h"
-#include "core/OptStore.h"
+#include "core/settings/OptStore.h"
+#include "core/window/ErrorReport.h"
 #include "platform/RunTimeError.h"
 #include "render/RunRec.h"
+#include "render/composer/SpellCheck.h"
 #include "training/services/GapFields.h"
-#include "training/services/SpellCheck.h"
 
 #include <algorithm>
 #include <cmath>

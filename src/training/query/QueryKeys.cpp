@@ -1,6 +1,6 @@
 #include "training/query/QueryKeys.h"
 
-#include "core/OptStore.h"
+#include "core/settings/OptStore.h"
 #include "platform/KeyDown.h"
 #include "render/RunRec.h"
 #include "training/services/GapFields.h"

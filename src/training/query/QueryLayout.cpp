@@ -1,7 +1,7 @@
 #include "training/query/QueryLayout.h"
 
-#include "core/NumberRules.h"
-#include "core/Units.h"
+#include "core/text/NumberRules.h"
+#include "core/text/Units.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,13 +1,13 @@
 #include "training/query/QueryLessonEnd.h"
 
-#include "core/OptStore.h"
-#include "core/SysFiles.h"
-#include "lesson/SysRec.h"
-#include "mainwin/MainGlobals.h"
+#include "core/hooks/MainGlobals.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/SysFiles.h"
+#include "core/settings/SysRec.h"
+#include "core/settings/UnitKeys.h"
 #include "platform/Dialogs.h"
 #include "training/services/LessonRecords.h"
 #include "training/services/UnitFile.h"
-#include "training/services/UnitKeys.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 // Training options (group 7) and file options (group 3) that the query window reads.
-#include "core/OptKeys.h"        // Opt_AnswerLinesShow
-#include "mainwin/MainGlobals.h"  // Opt_InputOn
+#include "core/hooks/MainGlobals.h"  // Opt_InputOn
+#include "core/settings/OptKeys.h"        // Opt_AnswerLinesShow
 #include "vocdb/VocDb.h"         // Opt_SpecialChars1, Opt_SpecialChars2
 
 #include <cstdint>

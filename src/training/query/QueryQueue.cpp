@@ -1,8 +1,8 @@
 #include "training/query/QueryQueue.h"
 
-#include "core/NumberRules.h"
-#include "core/Random.h"
-#include "core/ValueHelpers.h"
+#include "core/text/NumberRules.h"
+#include "core/text/Random.h"
+#include "core/text/ValueHelpers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,14 +1,14 @@
 #include "training/query/QueryTiming.h"
 
-#include "core/ErrorReport.h"
-#include "core/OptKeys.h"
-#include "core/OptStore.h"
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UnitKeys.h"
+#include "core/text/TimeStamps.h"
+#include "core/window/ErrorReport.h"
 #include "training/query/RelaxBreak.h"
 #include "training/services/LearnClock.h"
 #include "training/services/LessonRecords.h"
-#include "training/services/TimeStamps.h"
 #include "training/services/UnitFile.h"
-#include "training/services/UnitKeys.h"
 #include "vocdb/PersonalData.h"
 
 #include <QTimer>

@@ -1,15 +1,16 @@
 #include "training/query/RelaxBreak.h"
 
-#include "core/FormTracking.h"
-#include "core/OptStore.h"
-#include "mainwin/frmTest.h"
-#include "mainwin/mdiFrame.h"
+#include "core/hooks/ChildWindows.h"
+#include "core/hooks/MainWindow.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UnitKeys.h"
+#include "core/text/LessonClock.h"
+#include "core/window/FormTracking.h"
+#include "core/window/frmTest.h"
 #include "media/MediaDevices.h"
 #include "media/Music.h"
 #include "platform/media/MMControl.h"
 #include "training/query/frmBreak.h"
-#include "training/services/LessonClock.h"
-#include "training/services/UnitKeys.h"
 
 #include <QApplication>
 
@@ -40,7 +41,7 @@ void RelaxBreak::Start(int16_t target, bool silent) {
     if (hooks_.pauseTimers) hooks_.pauseTimers();
     if (hooks_.hideWindow) hooks_.hideWindow();
     frmBreak& w = frmBreak::Default();
-    if (mdiFrame::Exists()) mdiFrame::Default().ShowWithCmdGen(&w, QStringLiteral("frmBreak"));
+    if (MainWindow()) MainShowWithCmdGen(&w, QStringLiteral("frmBreak"));
     else w.show();
     w.raise();
     startMono_ = LessonClockNow().mono;
@@ -71,7 +72,7 @@ void RelaxBreak::End() {
     if (GetOptBool(Opt_BreakGong) && !gBreakCancel && frmTest::Exists() && frmTest::Default().mmcMed)
         PlayGong(*frmTest::Default().mmcMed);
     if (frmBreak::Exists()) {
-        if (mdiFrame::Exists()) mdiFrame::Default().HideTracked(&frmBreak::Default());
+        if (MainWindow()) MainHideTracked(&frmBreak::Default());
         else HideFormTracked(&frmBreak::Default());
     }
     QApplication::processEvents();

@@ -1,6 +1,6 @@
 #include "training/query/SpecialPalette.h"
 
-#include "core/Units.h"
+#include "core/text/Units.h"
 #include "platform/Win1252.h"
 #include "platform/fonts/FontCodePages.h"
 

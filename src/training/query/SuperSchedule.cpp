@@ -1,6 +1,6 @@
 #include "training/query/SuperSchedule.h"
 
-#include "training/services/TimeStamps.h"
+#include "core/text/TimeStamps.h"
 
 #include <algorithm>
 

@@ -1,38 +1,39 @@
 #include "training/query/frmAbfrage.h"
 
-#include "core/ControlHelpers.h"
-#include "core/DoEvents.h"
-#include "core/ErrorReport.h"
-#include "core/InputKeys.h"
-#include "core/LocText.h"
-#include "core/NumberRules.h"
-#include "core/OptStore.h"
-#include "core/Random.h"
-#include "core/ValueHelpers.h"
-#include "core/WindowPlacement.h"
+#include "core/hooks/CommandBar.h"
+#include "core/hooks/MainWindow.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/SysRec.h"
+#include "core/settings/UnitKeys.h"
+#include "core/text/LessonClock.h"
+#include "core/text/LocText.h"
+#include "core/text/NumberRules.h"
+#include "core/text/Random.h"
+#include "core/text/ValueHelpers.h"
+#include "core/window/ColorProps.h"
+#include "core/window/ColorScheme.h"
+#include "core/window/ControlHelpers.h"
+#include "core/window/DoEvents.h"
+#include "core/window/ErrorReport.h"
+#include "core/window/InputKeys.h"
+#include "core/window/SysColors.h"
+#include "core/window/WindowPlacement.h"
+#include "core/window/frmTest.h"
+#include "lesson/InfoPanel.h"
 #include "lesson/SysChart.h"
-#include "lesson/SysRec.h"
-#include "mainwin/frmTest.h"
-#include "mainwin/mdiFrame.h"
 #include "platform/PictureBox.h"
 #include "platform/RunTimeError.h"
 #include "platform/fonts/ShowText.h"
 #include "platform/richtext/RichTextBox.h"
-#include "render/ColorProps.h"
-#include "render/ColorScheme.h"
 #include "render/RunRec.h"
-#include "render/Styles.h"
-#include "render/SysColors.h"
 #include "render/draw/DrawVocText.h"
+#include "render/styles/Styles.h"
+#include "training/evaluate/frmExamResult.h"
 #include "training/query/QueryOptions.h"
 #include "training/query/RelaxBreak.h"
 #include "training/services/ExamClock.h"
-#include "training/services/InfoPanel.h"
-#include "training/services/LessonClock.h"
 #include "training/services/LessonRecords.h"
 #include "training/services/TrainCaption.h"
-#include "training/services/UnitKeys.h"
-#include "training/services/frmExamResult.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -464,8 +465,8 @@ void frmAbfrage::SetCmdBarAndMode() {
     if (f3dControls->isVisible()) f3dControls->raise();
     const int16_t type = GetOptInt(Opt_TrainingType);
     const bool typed = GetOptBool(Opt_InputOn);
-    if (type == 3 && mdiFrame::Exists())
-        mdiFrame::Default().ShowCmdGen(typed ? QStringLiteral("BZSIWT MX") : QStringLiteral("BZSI MX"));
+    if (type == 3 && MainWindow())
+        MainShowCmdGen(typed ? QStringLiteral("BZSIWT MX") : QStringLiteral("BZSI MX"));
 
     float base = gStyles.size() > 1 ? gStyles[1].Size : 10;
     const int16_t baseIndex = GetFontSizeIndex(base);

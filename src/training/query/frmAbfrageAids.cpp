@@ -3,29 +3,31 @@
 // place of the main window's own menus, as a child window's menus do.
 #include "training/query/frmAbfrage.h"
 
-#include "core/ErrorReport.h"
-#include "core/LocText.h"
-#include "core/OptStore.h"
-#include "core/PathHelpers.h"
-#include "platform/FsPath.h"
-#include "mainwin/mdiFrame.h"
+#include "core/files/PathHelpers.h"
+#include "core/hooks/MainCommands.h"
+#include "core/hooks/MainWindow.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UnitKeys.h"
+#include "core/settings/UserRec.h"
+#include "core/text/LocText.h"
+#include "core/window/ColorProps.h"
+#include "core/window/ColorScheme.h"
+#include "core/window/ErrorReport.h"
+#include "core/window/SysColors.h"
+#include "media/FontMaps.h"
 #include "media/MediaDevices.h"
 #include "media/Sound.h"
 #include "platform/Dialogs.h"
+#include "platform/FsPath.h"
 #include "platform/PictureBox.h"
 #include "platform/RunTimeError.h"
-#include "render/ColorProps.h"
-#include "render/ColorScheme.h"
-#include "render/FontMaps.h"
-#include "render/SysColors.h"
 #include "training/query/QueryOptions.h"
 #include "training/services/LessonRecords.h"
 #include "training/services/PartMedia.h"
 #include "training/services/TextBoxServices.h"
-#include "training/services/UnitKeys.h"
-#include "users/UserRec.h"
 #include "vocdb/VocList.h"
 
+#include <QMainWindow>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -94,9 +96,8 @@ void frmAbfrage::BuildLessonMenus() {
 }
 
 void frmAbfrage::ShowLessonMenus(bool on) {
-    if (!mdiFrame::Exists() || !mnuUnit) return;
-    mdiFrame& frame = mdiFrame::Default();
-    QMenuBar* bar = frame.menuBar();
+    if (!MainWindow() || !mnuUnit) return;
+    QMenuBar* bar = MainWindow()->menuBar();
     const QList<QAction*> own = {mnuUnit->menuAction(), mnuPref->menuAction(), mnuSelStyle->menuAction(),
                                  mnuTut->menuAction(), mnuHelp->menuAction()};
     const bool installed = bar->actions().contains(own[0]);
@@ -113,7 +114,9 @@ void frmAbfrage::ShowLessonMenus(bool on) {
         mnuTut->menuAction()->setVisible(GetOptBool(Opt_UnitIsTut));
         // The information items follow the main window's: shown when the file has them.
         const std::pair<QAction*, QAction*> mirrors[] = {
-            {mnuInfoFile, frame.mnuInfoFile}, {mnuInfoAbbrev, frame.mnuInfoAbbrev}, {mnuInfoMusic, frame.mnuInfoMusic}};
+            {mnuInfoFile, MainMenuItem(QStringLiteral("mnuInfoFile"))},
+            {mnuInfoAbbrev, MainMenuItem(QStringLiteral("mnuInfoAbbrev"))},
+            {mnuInfoMusic, MainMenuItem(QStringLiteral("mnuInfoMusic"))}};
         for (auto [mine, main] : mirrors) mine->setVisible(main && main->isVisible());
         SetFontMapMenus(mnuSepFontMap, mnuFontMap);
         return;
@@ -210,30 +213,30 @@ void frmAbfrage::mnuFontMap_Click(int index) {
 
 void frmAbfrage::mnuHelpContext_Click() {
     HaltSuperlearning();
-    if (mdiFrame::Exists()) mdiFrame::Default().mnuHelpContext_Click();
+    RunMainCommand(QStringLiteral("mnuHelpContext"));
 }
 
 void frmAbfrage::mnuHelpContents_Click() {
     HaltSuperlearning();
-    if (mdiFrame::Exists()) mdiFrame::Default().mnuHelpContents_Click();
+    RunMainCommand(QStringLiteral("mnuHelpContents"));
 }
 
 void frmAbfrage::mnuHelpIndex_Click() {
     HaltSuperlearning();
-    if (mdiFrame::Exists()) mdiFrame::Default().mnuHelpIndex_Click();
+    RunMainCommand(QStringLiteral("mnuHelpIndex"));
 }
 
 void frmAbfrage::mnuInfoFile_Click() {
     HaltSuperlearning();
-    if (mdiFrame::Exists() && mdiFrame::Default().mnuInfoFile) mdiFrame::Default().mnuInfoFile->trigger();
+    RunMainCommand(QStringLiteral("mnuInfoFile"));
 }
 
 void frmAbfrage::mnuInfoAbbrev_Click() {
     HaltSuperlearning();
-    if (mdiFrame::Exists()) mdiFrame::Default().mnuInfoAbbrev_Click();
+    RunMainCommand(QStringLiteral("mnuInfoAbbrev"));
 }
 
 void frmAbfrage::mnuInfoMusic_Click() {
     HaltSuperlearning();
-    if (mdiFrame::Exists() && mdiFrame::Default().mnuInfoMusic) mdiFrame::Default().mnuInfoMusic->trigger();
+    RunMainCommand(QStringLiteral("mnuInfoMusic"));
 }

@@ -4,14 +4,15 @@
 // completed through BookAfterBreak.
 #include "training/query/frmAbfrage.h"
 
-#include "core/FormTracking.h"
+#include "core/hooks/ChildWindows.h"
+#include "core/hooks/MainWindow.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UnitKeys.h"
+#include "core/window/FormTracking.h"
+#include "lesson/InfoPanel.h"
 #include "lesson/SysChart.h"
-#include "mainwin/mdiFrame.h"
 #include "platform/PictureBox.h"
 #include "training/query/RelaxBreak.h"
-#include "training/services/InfoPanel.h"
-#include "training/services/UnitKeys.h"
-#include "core/OptStore.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -24,11 +25,11 @@ RelaxBreak* frmAbfrage::Relax() {
         ::PauseTimers(BreakPause);
     };
     hooks.hideWindow = [this] {
-        if (mdiFrame::Exists()) mdiFrame::Default().HideTracked(this);
+        if (MainWindow()) MainHideTracked(this);
         else HideFormTracked(this);
     };
     hooks.showWindow = [this] {
-        if (mdiFrame::Exists()) mdiFrame::Default().ShowWithCmdGen(this, QStringLiteral("frmAbfrage"));
+        if (MainWindow()) MainShowWithCmdGen(this, QStringLiteral("frmAbfrage"));
         else show();
     };
     hooks.resumeTimers = [this] { ::ResumeTimers(BreakPause, BreakState, SuperStampRefs()); };

@@ -3,8 +3,8 @@
 #include "training/query/ChoiceKeys.h"
 #include "training/query/frmAbfrage.h"
 
-#include "core/ErrorReport.h"
-#include "core/ValueHelpers.h"
+#include "core/text/ValueHelpers.h"
+#include "core/window/ErrorReport.h"
 #include "platform/PictureBox.h"
 #include "platform/RunTimeError.h"
 #include "render/composer/ChoicePieces.h"

@@ -3,32 +3,34 @@
 // window's other parts reach the lesson.
 #include "training/query/frmAbfrage.h"
 
-#include "core/ControlHelpers.h"
-#include "core/ErrorReport.h"
-#include "core/FormTracking.h"
-#include "core/OptStore.h"
-#include "core/PathHelpers.h"
-#include "core/SettingsFileLoaders.h"
+#include "core/files/PathHelpers.h"
+#include "core/hooks/ChildWindows.h"
+#include "core/hooks/MainCommands.h"
+#include "core/hooks/MainGlobals.h"
+#include "core/hooks/MainWindow.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/SettingsFileLoaders.h"
+#include "core/settings/UnitKeys.h"
+#include "core/window/ColorProps.h"
+#include "core/window/ControlHelpers.h"
+#include "core/window/ErrorReport.h"
+#include "core/window/FormTracking.h"
+#include "core/window/SysColors.h"
+#include "core/window/frmTest.h"
 #include "lesson/frmPause.h"
-#include "mainwin/MainGlobals.h"
-#include "mainwin/frmTest.h"
-#include "mainwin/mdiFrame.h"
 #include "media/Music.h"
 #include "media/frmMedShow.h"
-#include "platform/media/MMControl.h"
-#include "render/draw/DrawVocText.h"
 #include "platform/PictureBox.h"
 #include "platform/RunTimeError.h"
+#include "platform/media/MMControl.h"
 #include "platform/richtext/RichTextBox.h"
-#include "render/ColorProps.h"
-#include "render/SysColors.h"
+#include "render/draw/DrawVocText.h"
 #include "training/query/QueryLessonEnd.h"
 #include "training/query/QueryOptions.h"
 #include "training/query/QueryTiming.h"
 #include "training/query/RelaxBreak.h"
 #include "training/query/frmBreak.h"
 #include "training/services/LessonRecords.h"
-#include "training/services/UnitKeys.h"
 #include "vocdb/PersonalData.h"
 
 #include <QApplication>
@@ -53,7 +55,7 @@ void Step(F&& f) {
 }
 
 void BackToSelection() {
-    if (mdiFrame::Exists()) mdiFrame::Default().ShowMenu(3, 3);
+    MainShowMenu(3, 3);
 }
 
 }  // namespace
@@ -151,8 +153,8 @@ void frmAbfrage::LessonEnd() {
     // 9. A kept lesson: back to the selection, or to the editor for a correction.
     if (kept) {
         Step([] {
-            if (!mdiFrame::Exists()) return;
-            if (gNavRequest == QLatin1String("CorrectEntry")) mdiFrame::Default().mnuEditVoc_Click();
+            if (!MainWindow()) return;
+            if (gNavRequest == QLatin1String("CorrectEntry")) RunMainCommand(QStringLiteral("mnuEditVoc"));
             else BackToSelection();
         });
         return;

@@ -2,9 +2,11 @@
 // "Auswerten" or when the time limit runs out, and the progress grid.
 #include "training/query/frmAbfrage.h"
 
-#include "core/ControlHelpers.h"
-#include "core/ErrorReport.h"
-#include "core/OptStore.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UnitKeys.h"
+#include "core/window/ControlHelpers.h"
+#include "core/window/ErrorReport.h"
+#include "lesson/InfoPanel.h"
 #include "media/PlayMed.h"
 #include "media/Sound.h"
 #include "platform/Dialogs.h"
@@ -12,13 +14,11 @@
 #include "platform/PictureBox.h"
 #include "platform/RunTimeError.h"
 #include "platform/richtext/RichTextBox.h"
+#include "training/evaluate/frmExamResult.h"
 #include "training/query/ExamTasks.h"
 #include "training/services/ExamClock.h"
-#include "training/services/InfoPanel.h"
 #include "training/services/LessonRecords.h"
 #include "training/services/ProgressGrid.h"
-#include "training/services/UnitKeys.h"
-#include "training/services/frmExamResult.h"
 
 #include <QLabel>
 #include <QPushButton>

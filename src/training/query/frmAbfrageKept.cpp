@@ -3,9 +3,10 @@
 // on the return.
 #include "training/query/frmAbfrage.h"
 
-#include "core/ControlHelpers.h"
-#include "core/ErrorReport.h"
-#include "core/OptStore.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UnitKeys.h"
+#include "core/window/ControlHelpers.h"
+#include "core/window/ErrorReport.h"
 #include "platform/PictureBox.h"
 #include "platform/RunTimeError.h"
 #include "platform/richtext/RichTextBox.h"
@@ -18,7 +19,6 @@
 #include "training/services/GapFields.h"
 #include "training/services/LessonRecords.h"
 #include "training/services/TextBoxServices.h"
-#include "training/services/UnitKeys.h"
 
 #include <QScrollBar>
 

@@ -5,9 +5,9 @@
 // the controls reach their handlers here too.
 #include "training/query/frmAbfrage.h"
 
-#include "core/ControlHelpers.h"
-#include "core/ErrorReport.h"
-#include "lesson/SysRec.h"
+#include "core/settings/SysRec.h"
+#include "core/window/ControlHelpers.h"
+#include "core/window/ErrorReport.h"
 #include "platform/KeyDown.h"
 #include "platform/PictureBox.h"
 #include "platform/RunTimeError.h"

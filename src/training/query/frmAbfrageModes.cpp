@@ -2,10 +2,10 @@
 // the query window: their controls' events and the window's hooks.
 #include "training/query/frmAbfrage.h"
 
-#include "core/OptStore.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UnitKeys.h"
 #include "training/query/RelaxBreak.h"
 #include "training/services/ProgressGrid.h"
-#include "training/services/UnitKeys.h"
 
 #include <QPushButton>
 #include <QTimer>

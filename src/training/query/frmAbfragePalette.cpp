@@ -2,11 +2,11 @@
 // with the number of terms asked for and the special-character palette.
 #include "training/query/frmAbfrage.h"
 
-#include "core/ControlHelpers.h"
-#include "core/NumberRules.h"
-#include "core/OptStore.h"
-#include "core/Units.h"
-#include "core/WindowPlacement.h"
+#include "core/settings/OptStore.h"
+#include "core/text/NumberRules.h"
+#include "core/text/Units.h"
+#include "core/window/ControlHelpers.h"
+#include "core/window/WindowPlacement.h"
 #include "platform/FormProps.h"
 #include "platform/PictureBox.h"
 #include "platform/fonts/ShowText.h"
@@ -16,7 +16,7 @@
 #include <cstdlib>
 #include "render/RtfColourCode.h"
 #include "render/RtfWriter.h"
-#include "render/Styles.h"
+#include "render/styles/Styles.h"
 #include "training/query/QueryOptions.h"
 #include "training/query/SpecialPalette.h"
 #include "training/services/GapFields.h"

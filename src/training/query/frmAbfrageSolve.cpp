@@ -4,9 +4,10 @@
 // open gap; "Tipp" and "Tipps" reveal the next character or word of the answer.
 #include "training/query/frmAbfrage.h"
 
-#include "core/ErrorReport.h"
-#include "core/MarkupUtils.h"
-#include "core/OptStore.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UnitKeys.h"
+#include "core/text/MarkupUtils.h"
+#include "core/window/ErrorReport.h"
 #include "media/Sound.h"
 #include "platform/PictureBox.h"
 #include "platform/RunTimeError.h"
@@ -14,16 +15,15 @@
 #include "render/RtfBuffer.h"
 #include "render/RtfToMarkup.h"
 #include "render/RtfWriter.h"
+#include "render/RunRec.h"
+#include "render/composer/SpellCheck.h"
 #include "training/query/QueryHints.h"
 #include "training/query/QueryLessonOptions.h"
 #include "training/query/QueryOptions.h"
-#include "render/RunRec.h"
 #include "training/services/GapFields.h"
 #include "training/services/LessonRecords.h"
 #include "training/services/PartMedia.h"
-#include "training/services/SpellCheck.h"
 #include "training/services/TextBoxServices.h"
-#include "training/services/UnitKeys.h"
 #include "vocdb/EntryMarkup.h"
 
 #include <QPushButton>

@@ -2,11 +2,11 @@
 // solution to pause to the next entry, and the four Superlearning buttons.
 #include "training/query/frmAbfrage.h"
 
-#include "render/ColorProps.h"
-#include "render/ColorScheme.h"
-#include "render/SysColors.h"
+#include "core/text/LessonClock.h"
+#include "core/window/ColorProps.h"
+#include "core/window/ColorScheme.h"
+#include "core/window/SysColors.h"
 #include "training/query/SuperSchedule.h"
-#include "training/services/LessonClock.h"
 
 #include <QPushButton>
 #include <QTimer>

@@ -1,12 +1,13 @@
 #include "training/query/frmBreak.h"
 
-#include "core/FormTracking.h"
-#include "core/LocText.h"
-#include "core/OptStore.h"
-#include "core/SettingsFileLoaders.h"
-#include "core/WindowPlacement.h"
-#include "mainwin/mdiFrame.h"
-#include "render/ColorScheme.h"
+#include "core/hooks/CommandBar.h"
+#include "core/hooks/MainWindow.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/SettingsFileLoaders.h"
+#include "core/text/LocText.h"
+#include "core/window/ColorScheme.h"
+#include "core/window/FormTracking.h"
+#include "core/window/WindowPlacement.h"
 #include "training/query/RelaxBreak.h"
 
 #include <QCheckBox>
@@ -69,7 +70,7 @@ void frmBreak::Form_Load() {
         ' ' +
         LocText(QStringLiteral("Um die Lernpausen wieder zu aktivieren, verwenden Sie bitte das Menü 'Einstellungen / "
                                "Optionen', Register 'Funktionen'.§ab1002§")));
-    if (mdiFrame::Exists()) FitToMdi(this);
+    if (MainWindow()) FitToMdi(this);
     ApplyColors(this);
 }
 
@@ -79,7 +80,7 @@ void frmBreak::showEvent(QShowEvent* event) {
 }
 
 void frmBreak::Form_Activate() {
-    if (mdiFrame::Exists()) FitToMdi(this);
+    if (MainWindow()) FitToMdi(this);
     const int seconds = static_cast<int>(std::floor(GetOptSng(Opt_BreakSec)));
     QString text = FormatMsg(
         LocText(QStringLiteral("Der Trainer empfiehlt Ihnen eine Entspannungspause von ~1 Sekunden.§ab1003§")),
@@ -126,12 +127,12 @@ void frmBreak::chkMoreBreaks_Click() {
 void frmBreak::cmdCancel_Click() { gBreakCancel = true; }
 
 void frmBreak::keyPressEvent(QKeyEvent* event) {
-    if (mdiFrame::Exists()) {
+    if (MainWindow()) {
         int key = event->key() == Qt::Key_Escape ? 27
                   : (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) ? 13
                                                                                        : 0;
         if (key) {
-            mdiFrame::Default().GenKey(key, false);
+            MainGenKey(key, false);
             return;
         }
     }

@@ -1,14 +1,14 @@
 #include "training/services/ExamClock.h"
 
-#include "core/NumberRules.h"
-#include "core/OptStore.h"
-#include "core/ValueHelpers.h"
-#include "lesson/SysRec.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/SysRec.h"
+#include "core/settings/UnitKeys.h"
+#include "core/text/LessonClock.h"
+#include "core/text/NumberRules.h"
+#include "core/text/ValueHelpers.h"
+#include "core/window/SysColors.h"
 #include "media/Sound.h"
-#include "render/SysColors.h"
-#include "training/services/LessonClock.h"
 #include "training/services/LessonRecords.h"
-#include "training/services/UnitKeys.h"
 
 #include <QLabel>
 #include <QTimer>

@@ -1,14 +1,14 @@
 #include "training/services/HallOfFame.h"
 
-#include "core/LocText.h"
-#include "core/NumberRules.h"
-#include "core/PathHelpers.h"
-#include "core/TextHelpers.h"
+#include "core/files/PathHelpers.h"
+#include "core/settings/UserRec.h"
+#include "core/text/LocText.h"
+#include "core/text/NumberRules.h"
+#include "core/text/TextHelpers.h"
 #include "platform/RunTimeError.h"
 #include "users/Digest.h"
 #include "users/UserFile.h"
 #include "users/UserFileFormat.h"
-#include "users/UserRec.h"
 
 #include <QDir>
 #include <QFileInfo>

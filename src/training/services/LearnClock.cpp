@@ -1,8 +1,8 @@
 #include "training/services/LearnClock.h"
 
-#include "core/OptStore.h"
-#include "training/services/LessonClock.h"
-#include "training/services/UnitKeys.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UnitKeys.h"
+#include "core/text/LessonClock.h"
 
 namespace {
 

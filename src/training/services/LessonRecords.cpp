@@ -1,5 +1,7 @@
 #include "training/services/LessonRecords.h"
 
+#include "core/files/PathHelpers.h"
+
 // The start procedure creates each table with one place (row 0).
 std::vector<UnitEntry> gUnitList(1);
 const UnitEntry gEmptyEntry{};
@@ -47,3 +49,7 @@ void GrowLinkTable(int32_t n) { GrowTable(gConLinks, n); }
 int32_t UnitListCapacity() { return int32_t(gUnitList.size()) - 1; }
 int32_t UnitQueueCapacity() { return int32_t(gUnitQueue.size()) - 1; }
 int32_t ResultsCapacity() { return int32_t(gResults.size()) - 1; }
+
+void KillUnitFile() {
+    if (!gUnitFile.isEmpty() && !gUnitFile.contains('*')) KillFile(gUnitFile);
+}

@@ -114,6 +114,8 @@ extern std::vector<ConLinkRec> gConLinks;
 extern int32_t gConLinkCount;
 // Full path of the running lesson's file; "" when there is none.
 extern QString gUnitFile;
+// Deletes the running lesson's save file gUnitFile when one is set.
+void KillUnitFile();
 // Box counts of the lesson: row 0 the lesson's learning system (gUnitSys[0]), row 1
 // the tutor system; box 0 the stock, 1..n the query boxes, n + 1 the learned box.
 extern std::array<std::array<int32_t, kBoxCountBoxes>, 2> gBoxCount;

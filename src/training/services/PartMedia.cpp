@@ -1,13 +1,15 @@
 #include "training/services/PartMedia.h"
 
-#include "core/LocText.h"
-#include "core/OptKeys.h"
-#include "core/OptStore.h"
-#include "mainwin/FormRegistry.h"
-#include "mainwin/MainGlobals.h"
-#include "mainwin/frmTest.h"
+#include "core/hooks/MainGlobals.h"
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "core/text/LocText.h"
+#include "core/text/TextHelpers.h"
+#include "core/window/FormRegistry.h"
+#include "core/window/frmTest.h"
 #include "media/PlayMed.h"
 #include "platform/Dialogs.h"
+#include "platform/RunTimeError.h"
 #include "render/RunRec.h"
 #include "vocdb/ResultParts.h"
 
@@ -122,6 +124,34 @@ int16_t TrainingWindowKind(int16_t trainingType) {
 QString MediaRequestText(int16_t textSlot, int16_t kind, int16_t part, int16_t side) {
     return SignedText(textSlot) + '/' + SignedText(kind) + '/' + SignedText(part) + '/' + SignedText(side);
 }
+
+namespace {
+
+// Plays the sound of a delayed request ("slot/kind/part/side") while the training
+// window of the current training type is shown and the relaxation break is not.
+void PlayRequestedMedia(const QString& tag) {
+    QString request = tag;
+    QWidget* training = LoadedForm(TrainingWindowName(GetOptInt(Opt_TrainingType)));
+    QWidget* pause = LoadedForm(QStringLiteral("frmBreak"));
+    if ((pause && pause->isVisible()) || !training || !training->isVisible()) return;
+    int16_t box = 0, kind = 0, part = 0, side = 0;
+    try {
+        box = PopListInt(request);
+        kind = PopListInt(request);
+        part = PopListInt(request);
+        side = PopListInt(request);
+    } catch (const RunTimeError&) {
+        return;  // a number out of range: no request this program wrote
+    }
+    if ((box != 1 && box != 2) || part <= 0) return;
+    // Only the sound: picture mode 0 shows no picture, video or text.
+    PlayPartMed(box, kind, part, false, side, 0, 1, 0, training);
+}
+
+// The holder's timer plays its requests here from the program's start on.
+[[maybe_unused]] const bool kMediaTimerHooked = (gMediaTimerHook = &PlayRequestedMedia, true);
+
+}  // namespace
 
 void PlayMedByOpt(int16_t sideFlag, int16_t textSlot, int16_t kind, int16_t part, int16_t side) {
     const int16_t type = GetOptInt(Opt_TrainingType);

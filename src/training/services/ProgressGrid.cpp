@@ -1,11 +1,11 @@
 #include "training/services/ProgressGrid.h"
 
-#include "core/OptStore.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UnitKeys.h"
+#include "core/window/ColorScheme.h"
+#include "core/window/SysColors.h"
 #include "platform/PictureBox.h"
-#include "render/ColorScheme.h"
-#include "render/SysColors.h"
 #include "training/services/LessonRecords.h"
-#include "training/services/UnitKeys.h"
 
 #include <algorithm>
 #include <array>

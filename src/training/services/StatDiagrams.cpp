@@ -1,8 +1,8 @@
 #include "training/services/StatDiagrams.h"
 
-#include "core/NumberRules.h"
+#include "core/text/NumberRules.h"
+#include "core/window/ColorScheme.h"
 #include "platform/PictureBox.h"
-#include "render/ColorScheme.h"
 
 #include <QDate>
 #include <QFontMetrics>

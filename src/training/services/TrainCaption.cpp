@@ -1,22 +1,20 @@
 #include "training/services/TrainCaption.h"
 
-#include "core/LocText.h"
-#include "core/NumberRules.h"
-#include "core/OptStore.h"
-#include "core/ValueHelpers.h"
-#include "mainwin/ImageControl.h"
-#include "mainwin/TrainPanel.h"
-#include "mainwin/mdiFrame.h"
+#include "core/hooks/MainWindow.h"
+#include "core/hooks/TrainPanel.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UnitKeys.h"
+#include "core/text/LocText.h"
+#include "core/text/NumberRules.h"
+#include "core/text/ValueHelpers.h"
 #include "platform/RunTimeError.h"
 #include "training/services/LessonRecords.h"
-#include "training/services/UnitKeys.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocList.h"
 
 #include <QAction>
-#include <QPainter>
-#include <QPainterPath>
+#include <QMainWindow>
 
 namespace {
 
@@ -63,30 +61,6 @@ QString ChapterOf(int32_t vocNr) {
     return text;
 }
 
-// The two bookmark pictures: a ribbon outline (no bookmark) and a filled ribbon.
-QPixmap BookmarkPicture(int state) {
-    QPixmap pm(20, 24);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath ribbon;
-    ribbon.moveTo(5, 2);
-    ribbon.lineTo(15, 2);
-    ribbon.lineTo(15, 21);
-    ribbon.lineTo(10, 16);
-    ribbon.lineTo(5, 21);
-    ribbon.closeSubpath();
-    p.setPen(QPen(QColor(120, 20, 20), 1.5));
-    p.setBrush(state == 1 ? QBrush(QColor(200, 30, 30)) : QBrush(Qt::NoBrush));
-    p.drawPath(ribbon);
-    return pm;
-}
-
-QString BookmarkToolTip(int state) {
-    return state == 1 ? LocText(QStringLiteral("Lesezeichen für Vokabeleintrag Nr. ~1 (Klick = entfernen)"))
-                      : LocText(QStringLiteral("Lesezeichen für Vokabeleintrag Nr. ~1 (Klick = setzen)"));
-}
-
 }  // namespace
 
 QString TrainCaptionText(int32_t vocNr) {
@@ -99,40 +73,9 @@ QString TrainCaptionText(int32_t vocNr) {
 }
 
 void ShowTrainCaption(int32_t vocNr) {
-    if (!mdiFrame::Exists()) return;
-    mdiFrame::Default().setWindowTitle(TrainCaptionText(vocNr));
+    if (QMainWindow* main = MainWindow()) main->setWindowTitle(TrainCaptionText(vocNr));
 }
 
-void ShowBookmark(int32_t vocNr) {
-    if (!mdiFrame::Exists()) return;
-    mdiFrame& frame = mdiFrame::Default();
-    frame.BookEntryNr = vocNr;
-    ImageControl* button = frame.imgBook;
-    if (!button) return;
-    if (vocNr <= 0) {
-        button->hide();
-        return;
-    }
-    button->show();
-    const int state = std::clamp(int(GetVocBook(vocNr) & 0xFF), 0, 1);
-    if (button->Tag.isEmpty() || int(LeadingNumber(button->Tag)) != state) {
-        button->SetPicture(BookmarkPicture(state));
-        button->Tag = QString::number(state);
-    }
-    button->setToolTip(FormatMsg(BookmarkToolTip(state), {LocaleThousands(vocNr)}));
-}
-
-void ShowCorrectButton(int32_t vocNr) {
-    if (!mdiFrame::Exists()) return;
-    mdiFrame& frame = mdiFrame::Default();
-    frame.CorrectEntryNr = vocNr;
-    if (!frame.imgCorrect) return;
-    // The button's request opens the entry editor, which this build does not
-    // have yet: the button stays hidden until it comes.
-    frame.imgCorrect->hide();
-    frame.imgCorrect->setToolTip(FormatMsg(LocText(QStringLiteral("Vokabeleintrag Nr. ~1 bearbeiten / korrigieren")),
-                                           {LocaleThousands(vocNr)}));
-}
 
 QString MakeDeletedVocText() {
     const QString crlf = QStringLiteral("\r\n");

@@ -3,6 +3,8 @@
 // another entry: the caption with the training name and the entry's chapter, the
 // information menu items of the open file, the bookmark and correction buttons,
 // and the text that stands in for an entry deleted while the lesson ran.
+#include "core/hooks/CommandBar.h"
+
 #include <cstdint>
 
 class QAction;
@@ -15,10 +17,8 @@ QString TrainCaptionText(int32_t vocNr);
 void ShowTrainCaption(int32_t vocNr);
 // The information menu items of the open file: SetInfoMenus (mainwin/MenuStates.h).
 
-// The main window's bookmark button for the entry (0 or less hides it).
-void ShowBookmark(int32_t vocNr);
-// The main window's correction button for the entry (0 or less hides it).
-void ShowCorrectButton(int32_t vocNr);
+// The main window's bookmark and correction buttons for the entry: ShowBookmark
+// and ShowCorrectButton (core/hooks/CommandBar.h).
 // The entry markup shown on both sides instead of a deleted entry.
 QString MakeDeletedVocText();
 

@@ -1,9 +1,9 @@
 #include "training/services/UnitFileName.h"
 
-#include "core/OptStore.h"
-#include "core/PathHelpers.h"
-#include "training/services/UnitKeys.h"
-#include "users/UserRec.h"
+#include "core/files/PathHelpers.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UnitKeys.h"
+#include "core/settings/UserRec.h"
 #include "vocdb/PersonalData.h"
 #include "vocdb/VocDb.h"
 

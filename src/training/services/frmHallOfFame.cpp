@@ -1,13 +1,15 @@
 #include "training/services/frmHallOfFame.h"
 
-#include "core/ControlHelpers.h"
-#include "core/FormTracking.h"
-#include "core/LocText.h"
-#include "core/OptStore.h"
-#include "core/WindowPlacement.h"
-#include "mainwin/StartPaths.h"
-#include "mainwin/mdiFrame.h"
-#include "render/ColorScheme.h"
+#include "core/files/StartPaths.h"
+#include "core/hooks/ChildWindows.h"
+#include "core/hooks/CommandBar.h"
+#include "core/hooks/MainWindow.h"
+#include "core/settings/OptStore.h"
+#include "core/text/LocText.h"
+#include "core/window/ColorScheme.h"
+#include "core/window/ControlHelpers.h"
+#include "core/window/FormTracking.h"
+#include "core/window/WindowPlacement.h"
 #include "users/UserFile.h"
 
 #include <QCloseEvent>
@@ -152,18 +154,18 @@ void frmHallOfFame::cboHallOfFame_Click() {
 void frmHallOfFame::cmdOK_Click() {
     SetOptInt(Opt_HallOfFameCat, static_cast<int16_t>(std::max(0, cboHallOfFame->currentIndex())));
     // The window stays loaded, hidden: every activation reads the users again.
-    if (mdiFrame::Exists()) mdiFrame::Default().HideTracked(this);
+    if (MainWindow()) MainHideTracked(this);
     else HideFormTracked(this);
-    if (mdiFrame::Exists()) mdiFrame::Default().ShowMenu(1, 4);
+    MainShowMenu(1, 4);
 }
 
 void frmHallOfFame::keyPressEvent(QKeyEvent* event) {
-    if (mdiFrame::Exists()) {
+    if (MainWindow()) {
         int key = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ? 13
                   : event->key() == Qt::Key_Escape                                 ? 27
                                                                                    : 0;
         if (key) {
-            mdiFrame::Default().GenKey(key, false);
+            MainGenKey(key, false);
             return;
         }
     } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {

@@ -7,8 +7,8 @@
 #include "platform/fonts/LegacyTables.h"
 #include "platform/fonts/ShowText.h"
 #include "platform/fonts/TypedCodes.h"
-#include "render/MapChars.h"
-#include "render/SpecialFontConv.h"
+#include "render/styles/MapChars.h"
+#include "render/styles/SpecialFontConv.h"
 
 #include <gtest/gtest.h>
 

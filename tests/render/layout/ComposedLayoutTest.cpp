@@ -2,8 +2,8 @@
 // right-to-left elements as the training windows show them.
 #include "render/ComposeFixture.h"
 
-#include "mainwin/StartPaths.h"
-#include "mainwin/frmTest.h"
+#include "core/files/StartPaths.h"
+#include "core/window/frmTest.h"
 #include "render/layout/LayoutModel.h"
 #include "support/TempProgramFolder.h"
 

@@ -1,15 +1,15 @@
 #pragma once
 // Hand-built run tables for the layout tests, a small style table, the shipped
 // symbol pictures, and widths measured through the same surface the layout uses.
-#include "core/NumberRules.h"
-#include "core/OptStore.h"
-#include "mainwin/StartPaths.h"
-#include "mainwin/frmTest.h"
+#include "core/files/StartPaths.h"
+#include "core/settings/OptStore.h"
+#include "core/text/NumberRules.h"
+#include "core/window/frmTest.h"
 #include "render/RunRec.h"
-#include "render/Styles.h"
 #include "render/StylesTestTable.h"
 #include "render/layout/LayoutModel.h"
 #include "render/layout/LayoutSurface.h"
+#include "render/styles/Styles.h"
 #include "support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Finishing a pass: right-to-left groups, gap and item boxes, base lines, alignment.
 #include "LayoutFixture.h"
 
-#include "core/OptKeys.h"
+#include "core/settings/OptKeys.h"
 
 using namespace layouttest;
 

@@ -6,16 +6,16 @@
 #include "training/connect/frmConnect.h"
 #include "training/evaluate/frmEvaluate.h"
 
-#include "core/OptKeys.h"
-#include "core/OptStore.h"
-#include "core/Random.h"
-#include "core/SettingsFiles.h"
-#include "lesson/SysRec.h"
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/SettingsFiles.h"
+#include "core/settings/SysRec.h"
+#include "core/settings/UnitKeys.h"
+#include "core/text/LessonClock.h"
+#include "core/text/Random.h"
 #include "platform/Dialogs.h"
 #include "training/query/QueryOptions.h"
-#include "training/services/LessonClock.h"
 #include "training/services/LessonRecords.h"
-#include "training/services/UnitKeys.h"
 
 #include <QDir>
 #include <QLabel>

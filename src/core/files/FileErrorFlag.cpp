@@ -1,0 +1,3 @@
+#include "core/files/FileErrorFlag.h"
+
+bool gFileError = false;

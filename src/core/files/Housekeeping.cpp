@@ -1,0 +1,60 @@
+#include "core/files/Housekeeping.h"
+
+#include "core/files/StartPaths.h"
+#include "core/settings/UserRec.h"
+#include "core/text/Random.h"
+#include "platform/FsPath.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+int32_t GetFileLen(const QString& path) {
+    const QFileInfo info(ToFsPath(path));
+    if (!info.isFile() || !info.isReadable()) return 0;
+    const qint64 size = info.size();
+    return size > INT32_MAX ? 0 : int32_t(size);
+}
+
+int32_t CountUsers() {
+    const QDir root(ToFsPath(gUserRootPath));
+    int32_t count = 0;
+    for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (name.compare(QLatin1String("anonym"), Qt::CaseInsensitive) != 0) ++count;
+    return count;
+}
+
+int32_t MakeRandomId() {
+    // The generator is seeded from the clock once; seeding it again on every call
+    // from the time of day would give two users made within a second one identity.
+    static bool seeded = false;
+    if (!seeded) {
+        Randomize();
+        seeded = true;
+    }
+    int32_t high = int32_t(Rnd() * 32768.0f);
+    int32_t low = int32_t(Rnd() * 65536.0f);
+    high = high < 0 ? 0 : (high > 32767 ? 32767 : high);
+    low = low < 0 ? 0 : (low > 65535 ? 65535 : low);
+    return high * 65536 + low;
+}
+
+void DeleteTempFiles() {
+    if (gUser.ShortName.isEmpty() || gUser.TempPath.isEmpty() || gUserRootPath.isEmpty()) return;
+    // Judged on the resolved folders, so that neither ".." nor a link leads the
+    // deletion out of the users folder.
+    const QString temp = QFileInfo(ToFsPath(gUser.TempPath)).canonicalFilePath();
+    const QString root = QFileInfo(ToFsPath(gUserRootPath)).canonicalFilePath();
+    if (temp.isEmpty() || root.isEmpty() || !temp.startsWith(root + '/')) return;
+    const QDir dir(temp);
+    const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    QStringList removed;
+    for (const QString& pass : {QStringLiteral("*.tmp"), QStringLiteral("tmp.*")}) {
+        for (const QFileInfo& f : files) {
+            // QDir::match compares without regard to case.
+            if (!QDir::match(pass, f.fileName()) || removed.contains(f.fileName())) continue;
+            if (!QFile::remove(f.absoluteFilePath())) return;
+            removed << f.fileName();
+        }
+    }
+}

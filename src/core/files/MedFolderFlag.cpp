@@ -1,0 +1,3 @@
+#include "core/files/MedFolderFlag.h"
+
+bool gMedFoldersChanged = false;

@@ -1,0 +1,108 @@
+#include "core/files/PathConfig.h"
+
+#include "core/files/MedFolderFlag.h"
+#include "core/files/PathHelpers.h"
+#include "core/files/SeqFile.h"
+#include "core/files/StartPaths.h"
+#include "core/text/TextHelpers.h"
+#include "core/window/ErrorReport.h"
+#include "platform/FsPath.h"
+#include "platform/RunTimeError.h"
+
+#include <QDir>
+
+QString gInstallPath;
+bool gInstallIsPrg = false;
+bool gDictEnabled = false;
+
+namespace {
+
+// The folder global for a resolved UserPath.dat entry, in file-system form and
+// ending in "/". Only a full path of this file system can move a root folder: a
+// drive-letter path names nothing here and would turn into a folder below the
+// working folder, so it keeps the default. The path is tidied ("*/Anwender"
+// gives no doubled "/"), so the root compares equal to paths built from it.
+bool ToFolderGlobal(const QString& resolved, QString& global) {
+    QString fs = ToFsPath(resolved);
+    if (!fs.startsWith('/')) return false;
+    fs = QDir::cleanPath(fs);
+    if (!fs.endsWith('/')) fs += '/';
+    global = fs;
+    return true;
+}
+
+}  // namespace
+
+QString ResolveUserPath(const QString& text) {
+    QString path;
+    if (text.startsWith(QStringLiteral("*\\"))) path = gPrgPath + text.mid(2);
+    else if (text.startsWith('*')) path = gPrgPath + text.mid(1);
+    else path = text;
+    AddBackslash(path);
+    // Only folders of this file system are created: a drive-letter path would
+    // otherwise turn into folders below the working folder.
+    if (ToFsPath(path).startsWith('/')) CreateFolderPath(path, false);
+    return path;
+}
+
+void LoadUserPath() {
+    const QString path = gCfgPath + QStringLiteral("UserPath.dat");
+    if (!FileExists(path)) return;
+
+    QString users, media, voc;
+    try {
+        SeqReader in;
+        in.Open(ToFsPath(path));
+        int32_t dropped = 0;
+        in.Header(dropped, gFileVersion);
+        users = in.Str();
+        if (!in.AtEnd() && gFileVersion >= 20022) {
+            media = in.Str();
+            voc = in.Str();
+        }
+    } catch (const RunTimeError& e) {
+        ReportError(0, e.number(), QStringLiteral("modMain.LoadUserPath"), path);
+        return;
+    }
+
+    // Resolving or creating a folder is not reported; what was set stays set.
+    try {
+        if (!users.isEmpty()) ToFolderGlobal(ResolveUserPath(users), gUserRootPath);
+        if (!media.isEmpty()) ToFolderGlobal(ResolveUserPath(media), gMediaPath);
+        if (!voc.isEmpty()) ToFolderGlobal(ResolveUserPath(voc), gVocPath);
+    } catch (...) {
+    }
+}
+
+void LoadInstallPath() {
+    try {
+        SeqReader in;
+        in.Open(ToFsPath(gDataPath + QStringLiteral("InstallPath.dat")));
+        int32_t format = 0, version = 0;
+        in.Header(format, version);
+        gInstallPath = in.Str();
+        for (int i = 0; i < 4; ++i) in.Long();
+        // The flag is taken only from a file read to its end.
+        const bool isPrg = version >= 20014 ? in.Int() != 0 : false;
+        gInstallIsPrg = isPrg;
+    } catch (...) {
+        gInstallPath.clear();
+    }
+}
+
+QString ExpandInstPath(const QString& path, bool markChanged) {
+    if (!path.startsWith(QStringLiteral("0:"))) return path;
+    const QString rest = path.mid(2);
+    QString base;
+    if (gInstallIsPrg) base = QStringLiteral("$");
+    else if (!gInstallPath.isEmpty()) base = gInstallPath;
+    else base = QStringLiteral("d:\\");
+    if (markChanged) gMedFoldersChanged = true;
+    return JoinPath(base, rest);
+}
+
+QString ForceSuffix(const QString& text, const QString& suffix) {
+    return StripSuffix(text, suffix) + suffix;
+}
+
+void EnableDict() { gDictEnabled = true; }

@@ -1,0 +1,418 @@
+#include "core/files/SeqFile.h"
+
+#include "core/files/UsersFolderGuard.h"
+#include "core/text/NumberRules.h"
+#include "platform/RegularFile.h"
+#include "platform/RunTimeError.h"
+#include "platform/Win1252.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr char kEndOfData = 26;        // the original reader stopped at this byte
+constexpr qsizetype kFlushSize = 65536;
+
+QByteArray NativePath(const QString& path) { return QFile::encodeName(path); }
+
+bool FolderExists(const QString& folder) { return QFileInfo(folder).isDir(); }
+
+// The folder part of a path ("." for a bare name).
+QString FolderOf(const QString& path) { return QFileInfo(path).path(); }
+
+// Run-time number of a failed open for reading.
+int32_t OpenReadError(int err, const QString& path) {
+    switch (err) {
+    case ENOENT: return FolderExists(FolderOf(path)) ? errFileNotFound : errPathNotFound;
+    case ENOTDIR: return errPathNotFound;
+    case EACCES:
+    case EPERM: return errPermissionDenied;
+    case EIO: return errDeviceIO;
+    default: return errPathFileAccess;
+    }
+}
+
+// Run-time number of a failed create, write, sync or rename.
+int32_t WriteError(int err) {
+    switch (err) {
+    case ENOENT:
+    case ENOTDIR: return errPathNotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY: return errPermissionDenied;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return errDiskFull;
+    case EIO: return errDeviceIO;
+    default: return errPathFileAccess;
+    }
+}
+
+// The file a path names in the end: the target of a symbolic link (or of a chain of
+// them), so that a save replaces the file the link points to and the link stays.
+QString FinalTarget(const QString& path) {
+    QString current = path;
+    for (int depth = 0; depth < 40; ++depth) {
+        const QFileInfo fi(current);
+        if (!fi.isSymLink()) return current;
+        const QString next = fi.symLinkTarget();
+        if (next.isEmpty()) return current;
+        current = next;
+    }
+    return current;
+}
+
+// Writes a folder's entries (a rename) through to the disk.
+void SyncFolder(const QString& folder) {
+    const int fd = ::open(NativePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;  // not every file system lets a folder be opened
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Removes one work file unless a running save holds it locked.
+void RemoveUnlockedWork(const QString& path) {
+    const QByteArray native = NativePath(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(native.constData());
+    ::close(fd);
+}
+
+// Removes the work files of saves of this file that ended without cleaning up (the
+// program was killed): ".name.xxxx.tmp" files that no running save holds locked.
+void ClearStaleTemps(const QFileInfo& target) {
+    const QDir folder(target.path());
+    const QString prefix = QStringLiteral(".") + target.fileName() + QLatin1Char('.');
+    const QStringList names = folder.entryList({prefix + QStringLiteral("*.tmp")},
+                                               QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString& name : names) RemoveUnlockedWork(folder.filePath(name));
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+}  // namespace
+
+// ---------------------------------------------------------------- writer
+
+void ClearStaleWorkFiles(const QString& folder) {
+    // ".name.code.tmp", the code in base 36 as the writer makes it.
+    static const QRegularExpression kWorkName(QStringLiteral("^\\..+\\.[0-9a-z]{1,6}\\.tmp$"));
+    QDirIterator it(folder, {QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (kWorkName.match(it.fileName()).hasMatch()) RemoveUnlockedWork(path);
+    }
+}
+
+struct SeqWriter::Impl {
+    QString target;
+    QString temp;
+    int fd = -1;
+    QByteArray buf;
+    bool recordOpen = false;  // at least one value of the current record is written
+
+    void Discard() {
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+        if (!temp.isEmpty()) ::unlink(NativePath(temp).constData());
+        temp.clear();
+        target.clear();
+        buf.clear();
+        recordOpen = false;
+    }
+
+    void Fail(int32_t number) {
+        const QString path = target;
+        Discard();
+        RaiseError(number, path);
+    }
+
+    void Flush() {
+        const char* p = buf.constData();
+        qsizetype left = buf.size();
+        while (left > 0) {
+            const ssize_t n = ::write(fd, p, size_t(left));
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                Fail(WriteError(errno));
+            }
+            p += n;
+            left -= n;
+        }
+        buf.clear();
+    }
+
+    void Put(const QByteArray& bytes) {
+        if (fd < 0) RaiseError(errBadFileNameOrNumber);
+        buf += bytes;
+        if (buf.size() >= kFlushSize) Flush();
+    }
+
+    // Starts a value: a comma when the record already holds one.
+    void Value(const QByteArray& text) {
+        if (fd < 0) RaiseError(errBadFileNameOrNumber);
+        if (recordOpen) buf += ',';
+        recordOpen = true;
+        Put(text);
+    }
+};
+
+SeqWriter::SeqWriter() : d(std::make_unique<Impl>()) {}
+
+SeqWriter::~SeqWriter() { d->Discard(); }
+
+void SeqWriter::Open(const QString& pathArg) {
+    if (d->fd >= 0) RaiseError(errFileAlreadyOpen, d->target);
+    if (pathArg.isEmpty() || QFileInfo(pathArg).fileName().isEmpty()) RaiseError(errPathFileAccess, pathArg);
+    // A user's file never lands outside the users folder through a link.
+    if (!WriteStaysInUsersFolder(pathArg)) RaiseError(errPermissionDenied, pathArg);
+    const QString path = FinalTarget(pathArg);
+    const QFileInfo info(path);
+    if (info.fileName().isEmpty()) RaiseError(errPathFileAccess, pathArg);
+    if (!FolderExists(info.path())) RaiseError(errPathNotFound, path);
+
+    // The new file takes over the permissions of the file it replaces.
+    struct stat old {};
+    const bool replaces = ::stat(NativePath(path).constData(), &old) == 0;
+    if (replaces) {
+        if (S_ISDIR(old.st_mode)) RaiseError(errPathFileAccess, path);
+        if (::access(NativePath(path).constData(), W_OK) != 0) RaiseError(errPermissionDenied, path);
+    }
+
+    ClearStaleTemps(info);
+    // A hidden file beside the target, so the rename in Close stays on one file system.
+    // It is held locked while it is written: a save that is killed leaves it unlocked,
+    // and the next save of the file removes it.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString temp = info.path() + "/." + info.fileName() + '.' +
+                             QString::number(QRandomGenerator::global()->generate() & 0xFFFFFF, 36) +
+                             ".tmp";
+        const int fd = ::open(NativePath(temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            RaiseError(WriteError(errno), path);
+        }
+        ::flock(fd, LOCK_EX | LOCK_NB);
+        if (replaces) ::fchmod(fd, old.st_mode & 07777);
+        d->fd = fd;
+        d->temp = temp;
+        d->target = path;
+        d->recordOpen = false;
+        return;
+    }
+    RaiseError(errPathFileAccess, path);
+}
+
+void SeqWriter::Str(const QString& value) {
+    if (value.contains(QChar(34)) || value.contains(Chr(26)))
+        RaiseError(errInvalidProcCall, "a quoted value cannot hold a double quote or character 26");
+    d->Value('"' + EncodeCp1252(value) + '"');
+}
+
+void SeqWriter::Int(int32_t value) { d->Value(LongToText(value).toLatin1()); }
+void SeqWriter::Sng(float value) { d->Value(SngToText(value).toLatin1()); }
+void SeqWriter::Dbl(double value) { d->Value(DblToText(value).toLatin1()); }
+void SeqWriter::Bool(bool value) { d->Value(value ? "-1" : "0"); }
+void SeqWriter::BoolOne(bool value) { d->Value(value ? "1" : "0"); }
+void SeqWriter::BoolWord(bool value) { d->Value(value ? "#TRUE#" : "#FALSE#"); }
+
+void SeqWriter::EndRecord() {
+    d->Put("\r\n");
+    d->recordOpen = false;
+}
+
+void SeqWriter::Header() {
+    if (d->recordOpen) EndRecord();
+    Int(kFileFormat);
+    Int(kFileVersion);
+    EndRecord();
+}
+
+void SeqWriter::Line(const QString& text) {
+    if (d->recordOpen) EndRecord();
+    d->Put(EncodeCp1252(text) + "\r\n");
+}
+
+void SeqWriter::Close() {
+    if (d->fd < 0) RaiseError(errBadFileNameOrNumber);
+    if (d->recordOpen) EndRecord();
+    d->Flush();
+    // The data must be on the disk before the new name points at it. The file is
+    // renamed while it is still held, so no cleaner takes it for a leftover.
+    if (::fsync(d->fd) != 0) d->Fail(WriteError(errno));
+    if (::rename(NativePath(d->temp).constData(), NativePath(d->target).constData()) != 0)
+        d->Fail(WriteError(errno));
+    ::close(d->fd);  // the data is on the disk already
+    d->fd = -1;
+    // The new name itself must survive a crash as well.
+    SyncFolder(QFileInfo(d->target).path());
+    d->temp.clear();
+    d->target.clear();
+}
+
+// ---------------------------------------------------------------- reader
+
+struct SeqReader::Impl {
+    QByteArray data;
+    qsizetype pos = 0;
+    qsizetype end = 0;  // first byte 26, or the size
+    bool open = false;
+
+    void Load(QByteArray bytes) {
+        data = std::move(bytes);
+        pos = 0;
+        end = data.indexOf(kEndOfData);
+        if (end < 0) end = data.size();
+        open = true;
+    }
+
+    char At(qsizetype i) const { return data.at(i); }
+
+    // Passes one line end (CR LF, CR or LF) at pos, if there is one.
+    void SkipLineEnd() {
+        if (pos < end && At(pos) == '\r') ++pos;
+        if (pos < end && At(pos) == '\n') ++pos;
+    }
+
+    // After a value: passes blanks and the separator (a comma or a line end).
+    // Characters between a closing quote and the separator are dropped.
+    void SkipSeparator() {
+        while (pos < end && At(pos) != ',' && !IsLineEnd(At(pos))) ++pos;
+        if (pos < end && At(pos) == ',') ++pos;
+        else SkipLineEnd();
+    }
+
+    void Require() const {
+        if (!open) RaiseError(errBadFileNameOrNumber);
+    }
+};
+
+SeqReader::SeqReader() : d(std::make_unique<Impl>()) {}
+SeqReader::~SeqReader() = default;
+
+void SeqReader::Open(const QString& path) {
+    if (path.isEmpty()) RaiseError(errPathFileAccess, path);
+    // Only a regular file of a settings file's size, opened without waiting.
+    QByteArray bytes;
+    FileRefusal why = FileRefusal::None;
+    if (!ReadRegularFile(path, kMaxSettingsFileSize, bytes, &why)) {
+        const int err = errno;
+        if (why == FileRefusal::Missing || why == FileRefusal::Unreadable) RaiseError(OpenReadError(err, path), path);
+        RaiseError(errPathFileAccess, path);  // a pipe, a device, or a file far too large
+    }
+    d->Load(std::move(bytes));
+}
+
+void SeqReader::OpenBytes(const QByteArray& content) { d->Load(content); }
+
+bool SeqReader::AtEnd() const { return !d->open || d->pos >= d->end; }
+
+QString SeqReader::RawValue(bool* quoted) {
+    d->Require();
+    Impl& r = *d;
+    // Blanks and empty lines before a value are skipped.
+    while (r.pos < r.end && (IsBlank(r.At(r.pos)) || IsLineEnd(r.At(r.pos)))) ++r.pos;
+    if (r.pos >= r.end) RaiseError(errInputPastEnd);
+
+    if (r.At(r.pos) == '"') {
+        *quoted = true;
+        const qsizetype start = r.pos + 1;
+        qsizetype close = r.data.indexOf('"', start);
+        if (close < 0 || close > r.end) close = r.end;  // an unclosed value runs to the end
+        const QString value = DecodeCp1252(r.data.constData() + start, close - start);
+        r.pos = close < r.end ? close + 1 : r.end;
+        r.SkipSeparator();
+        return value;
+    }
+
+    *quoted = false;
+    const qsizetype start = r.pos;
+    while (r.pos < r.end && r.At(r.pos) != ',' && !IsLineEnd(r.At(r.pos))) ++r.pos;
+    qsizetype stop = r.pos;
+    while (stop > start && IsBlank(r.At(stop - 1))) --stop;
+    if (r.pos < r.end && r.At(r.pos) == ',') ++r.pos;
+    else r.SkipLineEnd();
+    return DecodeCp1252(r.data.constData() + start, stop - start);
+}
+
+namespace {
+
+// A value read where a number is expected.
+double NumberOf(const QString& value, bool quoted) {
+    if (!quoted) {
+        if (value.compare("#TRUE#", Qt::CaseInsensitive) == 0) return -1;
+        if (value.compare("#FALSE#", Qt::CaseInsensitive) == 0) return 0;
+    }
+    return LeadingNumber(value);
+}
+
+}  // namespace
+
+QString SeqReader::Str() {
+    bool quoted = false;
+    return RawValue(&quoted);
+}
+
+double SeqReader::Dbl() {
+    bool quoted = false;
+    const QString value = RawValue(&quoted);
+    return NumberOf(value, quoted);
+}
+
+int16_t SeqReader::Int() { return CInt(Dbl()); }
+int32_t SeqReader::Long() { return CLng(Dbl()); }
+float SeqReader::Sng() { return CSng(Dbl()); }
+bool SeqReader::Bool() { return Dbl() != 0; }
+
+void SeqReader::Header() { Header(gFileFormat, gFileVersion); }
+
+void SeqReader::Header(int32_t& format, int32_t& version) {
+    format = Long();
+    version = Long();
+}
+
+int SeqReader::ValuesOnLine() const {
+    if (!d->open) return 0;
+    const Impl& r = *d;
+    qsizetype pos = r.pos;
+    while (pos < r.end && (IsBlank(r.At(pos)) || IsLineEnd(r.At(pos)))) ++pos;
+    if (pos >= r.end) return 0;
+    int values = 1;
+    while (pos < r.end && !IsLineEnd(r.At(pos))) {
+        if (r.At(pos) == '"') {
+            // A quoted value may hold commas and line breaks.
+            const qsizetype close = r.data.indexOf('"', pos + 1);
+            pos = close < 0 || close >= r.end ? r.end : close + 1;
+            continue;
+        }
+        if (r.At(pos) == ',') ++values;
+        ++pos;
+    }
+    return values;
+}
+
+QString SeqReader::Line() {
+    d->Require();
+    Impl& r = *d;
+    if (r.pos >= r.end) RaiseError(errInputPastEnd);
+    const qsizetype start = r.pos;
+    while (r.pos < r.end && !IsLineEnd(r.At(r.pos))) ++r.pos;
+    const QString line = DecodeCp1252(r.data.constData() + start, r.pos - start);
+    r.SkipLineEnd();
+    return line;
+}

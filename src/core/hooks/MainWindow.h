@@ -1,0 +1,27 @@
+#pragma once
+// The main window as the layers below it reach it: the owner of their dialogs,
+// the client area in which the step windows stand, and its size. The main
+// window's own module sets gMainWindowHooks when it is linked in; without it
+// there is no main window: MainWindow() is nullptr and the sizes are 0, so that
+// the code below runs headless unchanged.
+#include <cstdint>
+
+class QMainWindow;
+class QMdiArea;
+
+struct MainWindowHooks {
+    QMainWindow* (*existing)() = nullptr;  // the main window when made, else nullptr
+    QMainWindow* (*made)() = nullptr;      // the main window, made and loaded on first use
+    QMdiArea* (*client)() = nullptr;       // its client area
+};
+extern MainWindowHooks gMainWindowHooks;
+
+// The main window when it has been made, else nullptr (never makes it).
+QMainWindow* MainWindow();
+// The main window, made and loaded on first use; nullptr only without its module.
+QMainWindow* MainWindowMade();
+// The client area that holds the child windows of the main window made on first use.
+QMdiArea* MainClientArea();
+// Size of that client area in twips.
+int32_t MainScaleWidth();
+int32_t MainScaleHeight();

@@ -1,0 +1,7 @@
+#include "core/hooks/RecentMenu.h"
+
+void (*gRecentMenuHook)() = nullptr;
+
+void ShowLoadLastMenu() {
+    if (gRecentMenuHook) gRecentMenuHook();
+}

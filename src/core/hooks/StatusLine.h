@@ -1,0 +1,17 @@
+#pragma once
+// The inputs of the main window's status line and caption, and the request to
+// show them again. Whoever changes an input calls UpdateStatusLine; the main
+// window sets the hook that rebuilds the line when it is linked in.
+#include <QString>
+
+extern QString gCurLangRec;   // the name of the current language folder
+extern QString gStatusFile;   // the name of the open vocabulary file
+// The chosen chapters (gSelChapText) and their count (gSelShownCount) belong to the selection.
+extern QString gStatusTrain;  // the name of the running training type
+extern bool gStatusTut;       // the running lesson is a Tutorium lesson
+
+extern void (*gStatusLineHook)();
+
+// Rebuilds the status line and the caption of the main window; nothing while the
+// main window does not exist.
+void UpdateStatusLine();

@@ -1,0 +1,29 @@
+// Convert.dat: the known version-1 vocabulary files and their new names.
+#include "core/settings/CfgLoader.h"
+#include "core/settings/ConfigTables.h"
+
+std::vector<ConvertRec> gConvertTable(1);
+int32_t gConvertCount = 0;
+
+void LoadConvert() {
+    const bool ok = RunCfgLoader("Convert.dat", "modMain.LoadConvert", [](CfgFile& f) {
+        SeqReader& in = f.in();
+        in.Header();
+        const int32_t count = in.Long();
+        CheckCfgCount(count, 0, f);
+        // Grows keeping the former rows; the texts are not escaped in this file.
+        if (size_t(count) + 1 > gConvertTable.size()) gConvertTable.resize(size_t(count) + 1);
+        gConvertCount = count;
+        for (int32_t i = 1; i <= count; ++i) {
+            ConvertRec& rec = gConvertTable[size_t(i)];
+            rec.OldFileName = in.Str();
+            rec.Lang1 = in.Str();
+            rec.Lang2 = in.Str();
+            rec.EntryCount = in.Long();
+            rec.RangeCount = in.Long();
+            rec.LangFolder = in.Str();
+            rec.NewFileName = in.Str();
+        }
+    });
+    if (!ok) gConvertCount = 0;
+}

@@ -1,0 +1,49 @@
+// LangInfo.dat: the language table.
+#include "core/settings/CfgLoader.h"
+#include "core/settings/ConfigTables.h"
+
+std::vector<LangInfoRec> gLangInfo(1);
+int32_t gLangInfoCount = 0;
+
+namespace {
+
+// Files before 20022 carry no flags; they follow from the names.
+void DeriveFlags(LangInfoRec& rec) {
+    const QString& n = rec.Names;
+    rec.EastAsian = n.contains(QStringLiteral("/japanisch/")) || n.contains(QStringLiteral("/chinesisch/")) ||
+                    n.contains(QStringLiteral("/koreanisch/"));
+    rec.RightToLeft = n.contains(QStringLiteral("/hebräisch/")) || n.contains(QStringLiteral("/arabisch/"));
+}
+
+}  // namespace
+
+void LoadLangInfo() {
+    const bool ok = RunCfgLoader("LangInfo.dat", "modMain.LoadLangInfo", [](CfgFile& f) {
+        SeqReader& in = f.in();
+        in.Header();
+        const int32_t count = in.Long();
+        if (count <= 0) {  // an empty table, nothing to report
+            gLangInfoCount = 0;
+            return;
+        }
+        CheckCfgCount(count, 1, f);
+        // The table grows to the count read and starts empty then; a smaller
+        // count reuses it.
+        if (size_t(count) + 1 > gLangInfo.size()) gLangInfo.assign(size_t(count) + 1, LangInfoRec{});
+        gLangInfoCount = count;
+        const bool withFlags = gFileVersion >= 20022;
+        for (int32_t i = 1; i <= count; ++i) {
+            LangInfoRec& rec = gLangInfo[size_t(i)];
+            rec.Names = f.Text();
+            rec.Charset = in.Int();
+            rec.SpecialChars = f.Text();
+            if (withFlags) {
+                rec.EastAsian = in.Bool();
+                rec.RightToLeft = in.Bool();
+            } else {
+                DeriveFlags(rec);
+            }
+        }
+    });
+    if (!ok) gLangInfoCount = 0;
+}

@@ -1,0 +1,106 @@
+// The file form of an option group: a settings file of records (header, number
+// of types, then per type its count and one record per value). Group 1 files of
+// versions before 20030 kept the Tutorium's tutor system in an older form, which
+// is converted when such a file is loaded.
+#include "core/settings/OptStore.h"
+#include "core/settings/OptStoreDetail.h"
+
+#include "core/files/PathHelpers.h"
+#include "core/files/SeqFile.h"
+#include "core/settings/OptKeys.h"
+#include "core/settings/SettingsFiles.h"
+#include "core/settings/SysRec.h"
+#include "core/text/TextHelpers.h"
+#include "core/window/ErrorReport.h"
+#include "platform/FsPath.h"
+#include "platform/RunTimeError.h"
+
+namespace {
+
+// The version from which group 1 files keep the tutor system as a full text.
+constexpr int32_t kTutSysTextVersion = 20030;
+
+// The tutor system of a Tutorium as older versions kept it in Opt_TutSysOld: the
+// system number, the box count, eight pairs (old delay, lesson system) and the
+// name. It becomes Opt_TutSysNr and a full system text in Opt_TutSysText.
+void ConvertOldTutSys() {
+    QString old = GetOptStr(Opt_TutSysOld);
+    if (old.isEmpty()) return;
+    SetOptLong(Opt_TutSysNr, PopListInt(old));
+    gSys = SysRec{};
+    gSys.BoxCount = PopListLong(old);
+    for (int box = 1; box <= 8; ++box) {
+        gSys.RightDelay[box] = PopListSng(old);
+        gSys.LessonSys[box] = PopListInt(old);
+    }
+    gSys.Name = old;
+    ConvertOldSysDelays(1, true);
+    SetOptStr(Opt_TutSysText, FormatSys());
+}
+
+}  // namespace
+
+void GroupSave(int group, const QString& path) {
+    CreateFolderPath(path, true);
+    if (group < 1 || group > kOptGroups) return;
+    try {
+        SeqWriter out;
+        out.Open(ToFsPath(path));
+        out.Header();
+        out.Int(kOptTypes);
+        out.EndRecord();
+        const auto& start = gOptStart[group];
+        for (int type = 1; type <= kOptTypes; ++type) {
+            const int32_t n = gOptCount[group][type];
+            out.Int(n);
+            out.EndRecord();
+            const int32_t s = start[type];
+            for (int32_t i = 1; i <= n; ++i) {
+                switch (type) {
+                    case optBool: out.BoolOne(gOptBool[s + i]); break;
+                    case optInt: out.Int(gOptInt[s + i]); break;
+                    case optLong: out.Int(gOptLong[s + i]); break;
+                    case optSng: out.Sng(gOptSng[s + i]); break;
+                    default: out.Str(EncodeDatText(gOptStr[s + i])); break;
+                }
+                out.EndRecord();
+            }
+        }
+        out.Close();
+    } catch (const RunTimeError&) {
+        // The save ends silently; the writer leaves the former file in place.
+    }
+}
+
+void GroupLoad(int group, const QString& path) {
+    if (group < 1 || group > kOptGroups) return;
+    try {
+        SeqReader in;
+        in.Open(ToFsPath(path));
+        in.Header();
+        const int32_t types = std::min(in.Long(), int32_t(kOptTypes));
+        const auto& start = gOptStart[group];
+        for (int type = 1; type <= types; ++type) {
+            const int32_t written = in.Long();
+            const int32_t have = gOptCount[group][type];
+            const int32_t s = start[type];
+            for (int32_t i = 1; i <= written; ++i) {
+                if (i > have) {
+                    in.Str();  // a value the group does not have
+                    continue;
+                }
+                switch (type) {
+                    case optBool: gOptBool[s + i] = in.Bool(); break;
+                    case optInt: gOptInt[s + i] = in.Int(); break;
+                    case optLong: gOptLong[s + i] = in.Long(); break;
+                    case optSng: gOptSng[s + i] = in.Sng(); break;
+                    default: gOptStr[s + i] = DecodeDatText(in.Str()); break;
+                }
+            }
+            if (written < have) ResetOptTail(group, type, std::max(written, int32_t(0)) + 1);
+        }
+        if (group == 1 && gFileVersion < kTutSysTextVersion) ConvertOldTutSys();
+    } catch (const RunTimeError& e) {
+        ReportError(0, e.number(), "modMain.GroupLoad", path);
+    }
+}

@@ -1,0 +1,148 @@
+#include "core/settings/OptStore.h"
+
+#include "core/settings/OptStoreDetail.h"
+
+#include <algorithm>
+
+namespace {
+
+using Table = std::array<std::array<int32_t, kOptTypes + 1>, kOptGroups + 1>;
+
+// Options per group and type: Booleans, Integers, Longs, Singles, Strings.
+// Groups 3 and 4 share one layout, and so do groups 5 and 10, so that a text
+// of one group can be read into the other.
+constexpr Table MakeCounts() {
+    Table c{};
+    const int32_t rows[kOptGroups + 1][kOptTypes] = {
+        {0, 0, 0, 0, 0},
+        {17, 26, 19, 5, 83},    // 1 personal settings for the open vocabulary file
+        {11, 20, 18, 6, 3},     // 2 state of the running lesson
+        {8, 11, 6, 0, 90},      // 3 options of the open vocabulary file
+        {8, 11, 6, 0, 90},      // 4 the same for a second file read without opening it
+        {15, 41, 0, 0, 1},      // 5 general lesson setup
+        {23, 12, 0, 0, 0},      // 6 lesson setup of one training type and content
+        {84, 187, 8, 10, 3},    // 7 training options
+        {180, 210, 8, 25, 58},  // 8 window and program options
+        {0, 0, 0, 0, 0},        // 9 nothing
+        {15, 41, 0, 0, 1},      // 10 defaults of group 5
+    };
+    for (int g = 1; g <= kOptGroups; ++g)
+        for (int t = 1; t <= kOptTypes; ++t) {
+            c[g][t] = rows[g][t - 1];
+            c[0][t] += rows[g][t - 1];  // row 0: the total of each type
+        }
+    return c;
+}
+
+constexpr Table MakeStarts(const Table& count) {
+    Table s{};
+    for (int t = 1; t <= kOptTypes; ++t)
+        for (int g = 2; g <= kOptGroups; ++g) s[g][t] = s[g - 1][t] + count[g - 1][t];
+    return s;
+}
+
+constexpr Table kCounts = MakeCounts();
+static_assert(kCounts[0][optBool] == 361 && kCounts[0][optInt] == 559 && kCounts[0][optLong] == 65 &&
+              kCounts[0][optSng] == 46 && kCounts[0][optStr] == 329);
+
+}  // namespace
+
+const Table gOptCount = kCounts;
+const Table gOptStart = MakeStarts(kCounts);
+const std::array<int, kOptGroups + 1> gOptSepFlag = {0, 1, 1, 1, 1, 2, 2, 1, 1, 1, 2};
+
+// Sized from the start so that an access before OptStore() cannot run off the arrays.
+std::vector<bool> gOptBool(kCounts[0][optBool] + 1);
+std::vector<int16_t> gOptInt(kCounts[0][optInt] + 1);
+std::vector<int32_t> gOptLong(kCounts[0][optLong] + 1);
+std::vector<float> gOptSng(kCounts[0][optSng] + 1);
+std::vector<QString> gOptStr(kCounts[0][optStr] + 1);
+
+void OptStore() {
+    gOptBool.assign(gOptCount[0][optBool] + 1, false);
+    gOptInt.assign(gOptCount[0][optInt] + 1, 0);
+    gOptLong.assign(gOptCount[0][optLong] + 1, 0);
+    gOptSng.assign(gOptCount[0][optSng] + 1, 0.0f);
+    gOptStr.assign(gOptCount[0][optStr] + 1, QString());
+}
+
+int32_t GetOptSlot(int32_t key, int type) {
+    if (key < 0) return -1;
+    const int32_t group = key / 10000;
+    const int32_t typeDigit = (key / 1000) % 10;
+    const int32_t index = key % 1000;
+    if (group < 1 || group > kOptGroups) return -1;
+    if (typeDigit < 1 || typeDigit > kOptTypes || typeDigit != type) return -1;
+    if (index < 1 || index > gOptCount[group][typeDigit]) return -1;
+    return gOptStart[group][typeDigit] + index;
+}
+
+bool GetOptBool(int32_t key) {
+    const int32_t slot = GetOptSlot(key, optBool);
+    return slot < 0 ? false : bool(gOptBool[slot]);
+}
+
+int16_t GetOptInt(int32_t key) {
+    const int32_t slot = GetOptSlot(key, optInt);
+    return slot < 0 ? int16_t(0) : gOptInt[slot];
+}
+
+int32_t GetOptLong(int32_t key) {
+    const int32_t slot = GetOptSlot(key, optLong);
+    return slot < 0 ? 0 : gOptLong[slot];
+}
+
+float GetOptSng(int32_t key) {
+    const int32_t slot = GetOptSlot(key, optSng);
+    return slot < 0 ? 0.0f : gOptSng[slot];
+}
+
+QString GetOptStr(int32_t key) {
+    const int32_t slot = GetOptSlot(key, optStr);
+    return slot < 0 ? QString() : gOptStr[slot];
+}
+
+void SetOptBool(int32_t key, bool value) {
+    const int32_t slot = GetOptSlot(key, optBool);
+    if (slot >= 0) gOptBool[slot] = value;
+}
+
+void SetOptInt(int32_t key, int16_t value) {
+    const int32_t slot = GetOptSlot(key, optInt);
+    if (slot >= 0) gOptInt[slot] = value;
+}
+
+void SetOptLong(int32_t key, int32_t value) {
+    const int32_t slot = GetOptSlot(key, optLong);
+    if (slot >= 0) gOptLong[slot] = value;
+}
+
+void SetOptSng(int32_t key, float value) {
+    const int32_t slot = GetOptSlot(key, optSng);
+    if (slot >= 0) gOptSng[slot] = value;
+}
+
+void SetOptStr(int32_t key, const QString& value) {
+    const int32_t slot = GetOptSlot(key, optStr);
+    if (slot >= 0) gOptStr[slot] = value;
+}
+
+void GroupReset(int group) {
+    if (group < 1 || group > kOptGroups) return;
+    for (int type = 1; type <= kOptTypes; ++type) ResetOptTail(group, type, 1);
+}
+
+void ResetOptTail(int group, int type, int32_t firstIndex) {
+    if (group < 1 || group > kOptGroups || type < 1 || type > kOptTypes) return;
+    const int32_t start = gOptStart[group][type];
+    for (int32_t i = std::max<int32_t>(firstIndex, 1); i <= gOptCount[group][type]; ++i) {
+        const int32_t slot = start + i;
+        switch (type) {
+            case optBool: gOptBool[slot] = false; break;
+            case optInt: gOptInt[slot] = 0; break;
+            case optLong: gOptLong[slot] = 0; break;
+            case optSng: gOptSng[slot] = 0.0f; break;
+            default: gOptStr[slot].clear(); break;
+        }
+    }
+}

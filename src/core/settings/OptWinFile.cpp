@@ -1,0 +1,87 @@
+// "OptWin.dat": option group 8 as one escaped text after the header. Files of
+// earlier versions get the options added later; before saving, the evaluation
+// shares of earlier versions are converted once.
+#include "core/settings/SettingsFileLoaders.h"
+
+#include "core/files/SeqFile.h"
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/SettingsFileDetail.h"
+#include "core/window/ErrorReport.h"
+#include "platform/FsPath.h"
+#include "platform/RunTimeError.h"
+
+namespace {
+
+const QString kOptWinFile = QStringLiteral("OptWin.dat");
+constexpr int kWinGroup = 8;
+// Before 20019 one option switched all personal-data columns of the table view.
+constexpr int32_t kOldPersonalColumns = 81085;
+// An option of earlier versions that is switched off for files before 20023.
+constexpr int32_t kOldSwitch81004 = 81004;
+
+void MigrateOptWin(int32_t version) {
+    if (version < 20013) SetOptBool(kOldPersonalColumns, true);
+    if (version < 20019) {
+        const bool shown = GetOptBool(kOldPersonalColumns);
+        SetOptBool(Opt_FiDBSmiley, shown);
+        SetOptBool(Opt_FiDBAge, shown);
+        SetOptBool(Opt_FiDBBook, shown);
+    }
+    if (version < 20021) {
+        SetOptBool(Opt_DictEnterAdd, true);
+        SetOptBool(Opt_DictEnterMedRef, true);
+        SetOptBool(Opt_DictEnterMedFile, false);
+        SetOptBool(Opt_DictApprox, true);
+    }
+    if (version < 20023) {
+        SetOptBool(kOldSwitch81004, false);
+        SetOptStr(Opt_AccountExportFlags, QStringLiteral("11100000"));
+        SetOptStr(Opt_AccountImportFlags, QStringLiteral("11111111"));
+        SetOptStr(Opt_AccountRemote, QString());
+    }
+    if (version < 20025) {
+        SetOptBool(Opt_DictMedSymbol, true);
+        SetOptInt(Opt_DictMedPlay, 0);
+    }
+}
+
+// The error shares of earlier versions were kept the other way round for some
+// training types; the lesson shares and the shares of the games got new values.
+void ConvertEvalShares() {
+    if (!GetOptBool(Opt_ConvEvalMisTime)) {
+        for (int type = 1; type <= 9; ++type) {
+            const int32_t key = Opt_EvalMisTime1 + type - 1;
+            const int16_t v = GetOptInt(key);
+            const bool lowSide = type == 1 || type == 2 || type == 7;
+            if (lowSide ? v > 50 : v < 50) SetOptInt(key, int16_t(100 - v));
+        }
+        SetOptBool(Opt_ConvEvalMisTime, true);
+    }
+    if (!GetOptBool(Opt_ConvEvalThisPrev)) {
+        static const int16_t kLessonShares[10] = {20, 20, 40, 30, 40, 30, 10, 10, 20, 10};
+        for (int type = 1; type <= 10; ++type) SetOptInt(Opt_EvalThisPrev1 + type - 1, kLessonShares[type - 1]);
+        SetOptBool(Opt_ConvEvalThisPrev, true);
+        for (int type = 7; type <= 9; ++type) SetOptInt(Opt_EvalMisTime1 + type - 1, 100);
+    }
+    if (!GetOptBool(Opt_ConvEvalMisTime2)) {
+        SetOptInt(Opt_EvalMisTime1 + 1, 100);
+        SetOptBool(Opt_ConvEvalMisTime2, true);
+    }
+}
+
+}  // namespace
+
+void LoadOptWin(bool useUserCopy) {
+    const QString file = SettingsLoadPath(useUserCopy, kOptWinFile);
+    QString text;
+    if (!ReadSettingsText(file, "modMain.LoadOptWin", text)) return;
+    const int32_t version = gFileVersion;
+    StrToGroup(kWinGroup, text);
+    MigrateOptWin(version);
+}
+
+void SaveOptWin(bool useUserCopy) {
+    ConvertEvalShares();
+    SaveSettingsText(useUserCopy, kOptWinFile, "modMain.SaveOptWin", GroupToStr(kWinGroup));
+}

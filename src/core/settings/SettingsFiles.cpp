@@ -1,0 +1,68 @@
+#include "core/settings/SettingsFiles.h"
+
+#include "core/files/PathHelpers.h"
+#include "core/files/SeqFile.h"
+#include "core/files/StartPaths.h"
+#include "core/settings/UserRec.h"
+#include "platform/RunTimeError.h"
+#include "platform/Win1252.h"
+
+// The header of the last settings file read.
+int32_t gFileFormat = 0;
+int32_t gFileVersion = 0;
+
+namespace {
+
+const QChar kEscape = QChar(0xFF);  // character 255 of Windows-1252
+
+// The escaped characters in the order of their digits "0" to "3".
+const QChar kEscaped[4] = {QChar(0), QChar(0xFF), QChar(26), QChar(34)};
+
+}  // namespace
+
+QString EncodeDatText(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        int digit = -1;
+        for (int i = 0; i < 4; ++i)
+            if (c == kEscaped[i]) digit = i;
+        if (digit < 0) {
+            out += c;
+        } else {
+            out += kEscape;
+            out += QChar('0' + digit);
+        }
+    }
+    return out;
+}
+
+QString DecodeDatText(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != kEscape) {
+            out += text[i];
+            continue;
+        }
+        if (++i >= text.size()) break;  // an escape at the very end is dropped
+        const char16_t d = text[i].unicode();
+        if (d >= '0' && d <= '3') out += kEscaped[d - '0'];
+    }
+    return out;
+}
+
+QString GetSettingsFolder(bool useUserCopy, const QString& fileName) {
+    if (!useUserCopy || gUser.ShortName.isEmpty() || gUser.DefPath.isEmpty()) return gDefPath;
+    // Looked up as every settings file is opened: without regard to case.
+    return FileExists(gUser.DefPath + fileName) ? gUser.DefPath : gDefPath;
+}
+
+QString GetSettingsSaveFolder(bool useUserCopy) {
+    if (!useUserCopy) return gDefPath;
+    if (gUser.ShortName.isEmpty() || gUser.DefPath.isEmpty())
+        RaiseError(errPathNotFound, "no user is signed in");
+    // A folder that cannot be made shows up as error 76 when the file is opened.
+    CreateFolderPath(gUser.DefPath, false);
+    return gUser.DefPath;
+}

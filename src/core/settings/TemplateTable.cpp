@@ -1,0 +1,100 @@
+#include "core/settings/TemplateTable.h"
+
+#include "core/files/PathHelpers.h"
+#include "core/files/SeqFile.h"
+#include "core/settings/SettingsFiles.h"
+#include "core/settings/UserRec.h"
+#include "core/window/ErrorReport.h"
+#include "platform/FsPath.h"
+#include "platform/RunTimeError.h"
+#include "platform/Win1252.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <new>
+
+// The start procedure gives the table its first place.
+std::vector<TemplateRec> gTemplates(2);
+int32_t gTemplateCount = 0;
+
+namespace {
+
+// The text without blanks at either end (tabs and other characters stay).
+QString TrimBlanks(const QString& text) {
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first] == QChar(' ')) ++first;
+    while (last > first && text[last - 1] == QChar(' ')) --last;
+    return text.mid(first, last - first);
+}
+
+}  // namespace
+
+QString MakeCharList(const QString& text) {
+    const QChar mark = Chr(129);
+    QString result(mark);
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype p = text.indexOf(QChar(','), start);
+        if (p < 0) {
+            result += TrimBlanks(text.mid(start)) + mark + mark;
+            return result;
+        }
+        if (p > start) result += TrimBlanks(text.mid(start, p - start)) + mark;
+        result += mark;
+        start = p + 1;
+    }
+}
+
+void PrepareTemplates() {
+    const QChar mark = Chr(129);
+    const QString hidden = gUser.HiddenTemplates.toLower();
+    const int32_t last = std::min<int32_t>(gTemplateCount, int32_t(gTemplates.size()) - 1);
+    for (int32_t i = 1; i <= last; ++i) {
+        TemplateRec& t = gTemplates[size_t(i)];
+        t.Selected = !hidden.contains(mark + t.Name.toLower() + mark);
+        t.List2 = MakeCharList(t.Text2.toLower());
+        t.List1 = MakeCharList(t.Text1.toLower());
+    }
+}
+
+void LoadTemplates(bool useUserCopy) {
+    const QString name = QStringLiteral("Template") + QStringLiteral(".dat");
+    const QString path = GetSettingsFolder(useUserCopy, name) + name;
+    if (!FileExists(path)) {
+        gTemplateCount = 0;
+        return;
+    }
+    try {
+        const QString fsPath = ToFsPath(path);
+        SeqReader in;
+        in.Open(fsPath);
+        in.Header();
+        const int32_t count = in.Long();
+        // Every template takes several bytes of the file: a larger count is no
+        // real file and is refused before anything is allocated for it.
+        if (count < 0 || count > QFileInfo(fsPath).size()) RaiseError(errInputPastEnd);
+        // The table is re-created before the count changes, so that the count never
+        // names templates the table cannot hold (also when the allocation fails).
+        if (int32_t(gTemplates.size()) - 1 < count) gTemplates.assign(size_t(count) + 1, TemplateRec{});
+        gTemplateCount = count;
+        for (int32_t i = 1; i <= count; ++i) {
+            TemplateRec& t = gTemplates[size_t(i)];
+            t.Name = DecodeDatText(in.Str());
+            t.Flag1 = in.Int() != 0;
+            t.Flag2 = in.Int() != 0;
+            t.Text1 = DecodeDatText(in.Str());
+            t.Number = in.Int();
+            t.Text2 = DecodeDatText(in.Str());
+            t.Text3 = DecodeDatText(in.Str());
+        }
+    } catch (const RunTimeError& e) {
+        ReportError(0, e.number(), QStringLiteral("modMain.LoadTemplates"), path);
+        return;
+    } catch (const std::bad_alloc&) {
+        ReportError(0, errOutOfMemory, QStringLiteral("modMain.LoadTemplates"), path);
+        return;
+    }
+    PrepareTemplates();
+}

@@ -1,0 +1,114 @@
+#include "core/window/ShortInfo.h"
+
+#include "core/settings/OptStore.h"
+#include "core/text/LocText.h"
+#include "core/text/ShortInfoTexts.h"
+#include "core/window/ControlHelpers.h"
+#include "core/window/FormTracking.h"
+#include "core/window/HelpTopics.h"
+#include "core/window/frmHint.h"
+#include "core/window/frmTest.h"
+#include "platform/Dialogs.h"
+#include "platform/Win1252.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QWidget>
+
+namespace {
+
+constexpr int kMaxViewCount = 250;
+
+// The text of a counter option extended with characters of the given code up to
+// the topic's position.
+QString Extended(int32_t key, int32_t topic, int code) {
+    QString s = GetOptStr(key);
+    while (s.size() < topic) s += Chr(code);
+    return s;
+}
+
+}  // namespace
+
+QString GetShortInfo(int32_t topic) {
+    const ShortInfoText* info = FindShortInfo(topic);
+    if (!info) return QString();
+    QString text;
+    bool firstParagraph = true;
+    for (const auto& paragraph : info->paragraphs) {
+        if (!firstParagraph) text += QStringLiteral("\r\n\r\n");
+        firstParagraph = false;
+        bool firstSentence = true;
+        for (const char* sentence : paragraph) {
+            if (!firstSentence) text += ' ';
+            firstSentence = false;
+            text += LocText(QString::fromUtf8(sentence));
+        }
+    }
+    return text;
+}
+
+int HintAutoLeft(int32_t topic) {
+    const QString s = GetOptStr(kOptHintAutoState);
+    if (topic < 1) return 1;
+    return topic > s.size() ? 1 : Asc(s.at(topic - 1));
+}
+
+void SetHintAutoLeft(int32_t topic, int count) {
+    if (topic < 1) return;
+    QString s = Extended(kOptHintAutoState, topic, 1);
+    s[topic - 1] = Chr(count);
+    SetOptStr(kOptHintAutoState, s);
+}
+
+void ShowShortInfo(bool automatic) {
+    const int32_t t = gHelpTopic;
+    if (automatic && GetOptBool(kOptHintOff)) return;
+    const bool hasText = t > 0 && !GetShortInfo(t).isEmpty();
+    if (!hasText) {
+        if (!automatic) MsgBox(LocText(QStringLiteral("Zu diesem diesem Thema ist leider keine Kurzinformation vorhanden!§xm12D7§")), vbOKOnly);
+        return;
+    }
+    if (automatic) {
+        QString state = Extended(kOptHintAutoState, t, 1);
+        const int left = Asc(state.at(t - 1));
+        const bool show = left > 0;
+        if (show) state[t - 1] = Chr(left - 1);
+        SetOptStr(kOptHintAutoState, state);
+        if (!show) return;
+    }
+    QString views = Extended(kOptHintViewCount, t, 0);
+    const int seen = Asc(views.at(t - 1));
+    if (seen < kMaxViewCount) views[t - 1] = Chr(seen + 1);
+    SetOptStr(kOptHintViewCount, views);
+
+    SetMouseNormal();
+    ShowFormTracked(&frmHint::Default(), 1);
+}
+
+void PlaceHintImg(QWidget* window, QLabel* image) {
+    if (!window || !image) return;
+    const QPixmap symbol = frmTest::Default().imgHint->pixmap();
+    image->setPixmap(symbol);
+    image->resize(symbol.size());
+    image->move(window->contentsRect().width() - image->width() - 3, 3);
+}
+
+QPixmap DrawHintSymbol() {
+    constexpr int kSize = 20;
+    QPixmap pix(kSize, kSize);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(20, 50, 140), 1));
+    p.setBrush(QColor(45, 96, 189));
+    p.drawEllipse(QRectF(0.5, 0.5, kSize - 1, kSize - 1));
+    QFont f(QStringLiteral("DejaVu Serif"));
+    f.setBold(true);
+    f.setPixelSize(14);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, 0, kSize, kSize), Qt::AlignCenter, QStringLiteral("i"));
+    return pix;
+}

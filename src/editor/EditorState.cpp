@@ -1,4 +1,0 @@
-#include "editor/EditorState.h"
-
-int16_t gEditPart = 0;
-int16_t gEditLine = 0;

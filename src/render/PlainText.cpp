@@ -1,0 +1,98 @@
+#include "render/PlainText.h"
+
+#include "render/styles/StyleFonts.h"
+#include "render/styles/Styles.h"
+
+QString gPlainStyles;
+QString gPlainCharsets;
+
+namespace {
+
+// The segment with its tags removed and "<lt>", "<gt>" resolved; a "<" without a
+// later ">" ends the work and stays with the rest.
+QString SegmentText(QStringView seg) {
+    QString out;
+    out.reserve(seg.size());
+    qsizetype i = 0;
+    while (i < seg.size()) {
+        const qsizetype a = seg.indexOf(QLatin1Char('<'), i);
+        if (a < 0) break;
+        const qsizetype b = seg.indexOf(QLatin1Char('>'), a + 1);
+        if (b < 0) break;
+        out += seg.mid(i, a - i);
+        const QStringView tag = seg.mid(a, b - a + 1);
+        if (tag == QLatin1String("<lt>"))
+            out += QLatin1Char('<');
+        else if (tag == QLatin1String("<gt>"))
+            out += QLatin1Char('>');
+        i = b + 1;
+    }
+    out += seg.mid(i);
+    return out;
+}
+
+bool StyleBackwards(int32_t style) {
+    return style >= 1 && style <= gStyleCount && size_t(style) < gStyles.size() && gStyles[size_t(style)].Backwards;
+}
+
+}  // namespace
+
+QString MakePlainText(const QString& text, bool withStyles) {
+    QString result, pending;
+    QString pendStyles, pendCharsets;
+    bool backwards = StyleBackwards(1);
+    QChar curStyle(1), curCharset(0);
+    if (withStyles) {
+        gPlainStyles.clear();
+        gPlainCharsets.clear();
+    }
+    auto addSegment = [&](QStringView raw) {
+        const QString seg = SegmentText(raw);
+        if (backwards) {
+            QString rev(seg.size(), Qt::Uninitialized);
+            for (qsizetype k = 0; k < seg.size(); ++k) rev[k] = seg[seg.size() - 1 - k];
+            pending.prepend(rev);
+            if (withStyles) {
+                pendStyles.prepend(QString(seg.size(), curStyle));
+                pendCharsets.prepend(QString(seg.size(), curCharset));
+            }
+        } else {
+            result += pending;
+            result += seg;
+            pending.clear();
+            if (withStyles) {
+                gPlainStyles += pendStyles + QString(seg.size(), curStyle);
+                gPlainCharsets += pendCharsets + QString(seg.size(), curCharset);
+                pendStyles.clear();
+                pendCharsets.clear();
+            }
+        }
+    };
+
+    qsizetype i = 0;
+    for (;;) {
+        const qsizetype h = text.indexOf(QLatin1String("<sty "), i);
+        if (h < 0) {
+            addSegment(QStringView(text).mid(i));
+            break;
+        }
+        addSegment(QStringView(text).mid(i, h - i));
+        const qsizetype e = text.indexOf(QLatin1Char('>'), h);
+        if (e < 0) break;  // an unclosed style tag drops the rest
+        const int32_t style = FindStyleByShortcut(text.mid(h + 5, e - h - 5));
+        if (style >= 1 && style <= gStyleCount) {
+            backwards = StyleBackwards(style);
+            if (withStyles) {
+                curStyle = QChar(ushort(style % 256));
+                curCharset = QChar(ushort((gLastCharset % 256 + 256) % 256));
+            }
+        }
+        i = e + 1;
+    }
+    result += pending;
+    if (withStyles) {
+        gPlainStyles += pendStyles;
+        gPlainCharsets += pendCharsets;
+    }
+    return result;
+}

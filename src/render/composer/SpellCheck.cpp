@@ -1,0 +1,330 @@
+#include "render/composer/SpellCheck.h"
+
+#include "core/settings/ConfigTables.h"
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "core/text/AnswerFold.h"
+#include "core/window/ErrorReport.h"
+#include "render/PlainText.h"
+#include "render/RunRec.h"
+#include "render/composer/ChoicePieces.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+
+float gSpellScore = 0;
+QString gSpellMarks;
+
+namespace {
+
+const QString kSeparators = QStringLiteral(",.;:/\\ ");
+constexpr float kWeights[4] = {0, 0.25f, 0.5f, 0.25f};
+
+struct Gram {
+    QString text;
+    int32_t count = 0;  // occurrences in the answer, reduced by chosen items
+    int32_t claim = 0;  // last item found to hold it; -1 once consumed
+};
+
+struct Match {
+    int32_t gram = 0;
+    int32_t count = 0;
+};
+
+int32_t CountOverlapping(const QString& s, const QString& g, qsizetype from) {
+    int32_t n = 0;
+    for (qsizetype p = s.indexOf(g, from); p >= 0; p = s.indexOf(g, p + 1)) ++n;
+    return n;
+}
+
+bool HasSeparator(const QString& g) {
+    for (QChar c : g)
+        if (kSeparators.contains(c)) return true;
+    return false;
+}
+
+struct Grader {
+    QString A;
+    int32_t N = 0;
+    std::array<std::vector<Gram>, 4> grams;
+    std::array<QHash<QString, int32_t>, 4> gramIndex;  // text -> index in grams
+    std::array<std::vector<Match>, 4> matches;         // 1-based; element 0 unused
+    std::vector<QString> folded;                       // per item k - first
+    int32_t first = 0, last = 0, M = 0;
+    bool keepCase = false, keepAccents = false;
+
+    AnswerItem& Item(int32_t k) { return gAnswerItems[size_t(k)]; }
+    const QString& S(int32_t k) const { return folded[size_t(k - first)]; }
+
+    void CollectGrams() {
+        for (int n = 1; n <= 3; ++n) {
+            for (int32_t i = 0; i + n <= N; ++i) {
+                const QString g = A.mid(i, n);
+                auto it = gramIndex[n].find(g);
+                if (it == gramIndex[n].end()) {
+                    gramIndex[n].insert(g, int32_t(grams[n].size()));
+                    grams[n].push_back(Gram{g, 1, 0});
+                } else {
+                    ++grams[n][size_t(*it)].count;
+                }
+            }
+        }
+    }
+
+    void MatchItems() {
+        for (int n = 1; n <= 3; ++n) matches[n].assign(1, Match{});
+        for (int32_t k = first; k <= last; ++k) {
+            AnswerItem& it = Item(k);
+            folded.push_back(FoldAnswerText(it.compareText, keepCase, keepAccents));
+            const QString& s = folded.back();
+            const int32_t L = int32_t(s.size());
+            it.checkValue = 0;
+            M = std::max(M, L);
+            for (int n = 1; n <= 3; ++n) {
+                it.matchFirst[n] = int16_t(matches[n].size());
+                it.matchLast[n] = 0;
+                for (int32_t i = 0; i + n <= L; ++i) {
+                    const auto found = gramIndex[n].constFind(s.mid(i, n));
+                    if (found == gramIndex[n].constEnd()) continue;
+                    Gram& g = grams[n][size_t(*found)];
+                    if (g.claim == k) continue;
+                    matches[n].push_back(Match{*found, CountOverlapping(s, g.text, i)});
+                    g.claim = k;
+                    it.matchLast[n] = int16_t(matches[n].size() - 1);
+                }
+                if (it.matchLast[n] == 0) it.matchFirst[n] = 0;
+            }
+        }
+    }
+
+    // Rates every item not yet chosen; returns how many are open.
+    int32_t Rate() {
+        int32_t open = 0;
+        for (int32_t k = first; k <= last; ++k) {
+            AnswerItem& it = Item(k);
+            if (it.checkValue != 0 && it.checkValue != -1) continue;
+            ++open;
+            const int32_t L = int32_t(S(k).size());
+            int32_t matched = 0, total = 0;
+            for (int n = 1; n <= 3; ++n) {
+                const int32_t c = std::max(0, L - n + 1);
+                int32_t miss = c;
+                if (it.matchFirst[n] > 0)
+                    for (int32_t e = it.matchFirst[n]; e <= it.matchLast[n]; ++e) {
+                        const Match& m = matches[n][size_t(e)];
+                        miss -= m.count;
+                        const int32_t excess = m.count - std::max(0, grams[n][size_t(m.gram)].count);
+                        if (excess > 0) miss += excess;
+                    }
+                miss = std::max(0, miss);
+                it.missing[n] = int16_t(miss);
+                matched += c - miss;
+                total += c;
+            }
+            it.checkValue = total / 2.0 > matched ? -1 : 0;
+            if (total != 0 && M != 0)
+                it.rank = int16_t(std::nearbyint(double(matched) / total * 100 + double(L) / M * 20));
+            else
+                it.rank = -1;
+        }
+        return open;
+    }
+
+    // The best item of state 0, or 0.
+    int32_t Pick() {
+        int32_t best = 0, pick = 0;
+        for (int32_t k = first; k <= last; ++k) {
+            const AnswerItem& it = Item(k);
+            if (it.checkValue != 0) continue;
+            if (it.rank < best && best != 0) continue;
+            const qsizetype pickLen = pick ? S(pick).size() : 0;
+            if (it.rank > best || S(k).size() < pickLen) {
+                pick = k;
+                best = it.rank;
+            }
+        }
+        return pick;
+    }
+
+    void Consume(int32_t k) {
+        AnswerItem& it = Item(k);
+        for (int n = 1; n <= 3; ++n) {
+            if (it.matchFirst[n] <= 0) continue;
+            for (int32_t e = it.matchFirst[n]; e <= it.matchLast[n]; ++e) {
+                Gram& g = grams[n][size_t(matches[n][size_t(e)].gram)];
+                g.count -= matches[n][size_t(e)].count;
+                g.claim = -1;
+            }
+        }
+        it.checkValue = 1;
+    }
+
+    void Choose() {
+        int32_t open = Rate();
+        bool resetDone = false;
+        for (;;) {
+            const int32_t k = open > 0 ? Pick() : 0;
+            if (k > 0) {
+                Consume(k);
+                if (--open > 0) open = Rate();
+                continue;
+            }
+            int32_t chosen = 0;
+            for (int32_t j = first; j <= last; ++j)
+                if (Item(j).checkValue == 1) ++chosen;
+            // Nothing chosen: the best-ranked alternative is taken after all, once;
+            // items without any text can never be picked, so the second round ends.
+            if (chosen > 0 || resetDone) return;
+            resetDone = true;
+            for (int32_t j = first; j <= last; ++j) Item(j).checkValue = 0;
+            open = last - first + 1;
+        }
+    }
+
+    void MarkGram(const QString& g) {
+        const int n = int(g.size());
+        for (qsizetype p = A.indexOf(g); p >= 0; p = A.indexOf(g, p + 1)) {
+            bool free = true;
+            for (int j = 0; j < n; ++j)
+                if (gSpellMarks[p + j] != QLatin1Char(' ')) free = false;
+            if (free)
+                for (int j = 0; j < n; ++j) gSpellMarks[p + j] = QLatin1Char('x');
+        }
+    }
+
+    float Score() {
+        int32_t chosen = 0;
+        for (int32_t k = first; k <= last; ++k)
+            if (Item(k).checkValue == 1) ++chosen;
+        float score = 0;
+        double prevRounded = 0;
+        for (int n = 1; n <= 3; ++n) {
+            int32_t err = 0, sep = 0, total = N - n + 1;
+            for (const Gram& g : grams[n]) {
+                if (g.count > 0) {
+                    if (HasSeparator(g.text))
+                        sep += g.count;
+                    else if (g.claim != -1)
+                        MarkGram(g.text);
+                }
+                err += std::abs(g.count);
+            }
+            sep = std::clamp(sep, 0, std::max(0, (chosen - 1) * (n + 1)));
+            err = std::max(0, err - sep);
+            for (int32_t k = first; k <= last; ++k) {
+                if (Item(k).checkValue != 1) continue;
+                total += int32_t(S(k).size()) - n + 1;
+                err += Item(k).missing[n];
+            }
+            float s;
+            if (total > 0)
+                s = std::clamp(float(100.0 - double(err) / total * 100.0), 0.0f, 100.0f);
+            else
+                s = n == 1 ? 100.0f : float(prevRounded);
+            score = float(score + kWeights[n] * s);
+            prevRounded = std::nearbyint(s);
+        }
+        return score;
+    }
+
+    void SecondMarkPass() {
+        int32_t pos = 0;  // 0-based
+        while (pos < N) {
+            int32_t found = 0, longestEqual = 0;
+            for (int32_t k = first; k <= last; ++k) {
+                if (Item(k).checkValue != 1) continue;
+                const QString& s = S(k);
+                const qsizetype L = s.size();
+                if (pos + L > N || QStringView(A).mid(pos, L) != s) continue;
+                longestEqual = std::max<int32_t>(longestEqual, int32_t(L));
+                const bool ends = pos + L == N || kSeparators.contains(A[pos + L]);
+                if (ends && (found == 0 || L > S(found).size())) found = k;
+            }
+            if (found > 0) {
+                Item(found).checkValue = 2;
+                pos += int32_t(S(found).size());
+                while (pos < N && kSeparators.contains(A[pos])) ++pos;
+                continue;
+            }
+            int32_t m = 0;
+            for (int32_t k = first; k <= last; ++k) {
+                if (Item(k).checkValue != 1) continue;
+                const QString& s = S(k);
+                int32_t common = 0;
+                while (pos + common < N && common < s.size() && A[pos + common] == s[common]) ++common;
+                m = std::max(m, common);
+            }
+            const int32_t wrong = pos + std::max(m, longestEqual);
+            if (wrong < N) {
+                for (int32_t j = 0; j < wrong; ++j) gSpellMarks[j] = QLatin1Char(' ');
+                gSpellMarks[wrong] = QLatin1Char('x');
+            } else if (wrong == N) {
+                gSpellMarks += QLatin1Char('x');
+            }
+            return;
+        }
+    }
+};
+
+void DecideSwitches(int16_t side, bool& keepCase, bool& keepAccents) {
+    const int16_t cs = GetOptInt(Opt_CharSet0 + side);
+    keepCase = cs == 2 || cs == 177 || cs == 178;
+    keepAccents = cs != 0;
+    if (keepAccents) return;
+    const QString lang = GetOptStr(Opt_LangName1 - 1 + side).toLower();
+    for (int32_t i = 1; i <= gLangInfoCount && size_t(i) < gLangInfo.size(); ++i) {
+        const LangInfoRec& info = gLangInfo[size_t(i)];
+        if (info.Charset == 0) continue;
+        // An empty name occurs in every non-empty list.
+        if (lang.isEmpty() ? !info.Names.isEmpty() : info.Names.contains(lang)) {
+            keepAccents = true;
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void SpellCheck(const QString& answer, int32_t gapIndex, int16_t side) {
+    if (gapIndex < 0 || size_t(gapIndex) >= gGaps.size()) {
+        ReportError(0, 9, QStringLiteral("modMain.SpellCheck"), QString());
+        return;
+    }
+    GapRec& gap = gGaps[size_t(gapIndex)];
+    Grader g;
+    DecideSwitches(side, g.keepCase, g.keepAccents);
+    QString a = MakePlainText(answer, false);
+    if (a.endsWith(QLatin1Char(' '))) a.chop(1);
+    g.A = FoldAnswerText(a, g.keepCase, g.keepAccents);
+    g.N = int32_t(g.A.size());
+    gSpellMarks = QString(g.N, QLatin1Char(' '));
+
+    g.first = gap.firstAnswer;
+    g.last = gap.lastAnswer;
+    if (g.first == 0 || g.last == 0 || g.first > g.last) {
+        gSpellScore = 100;
+        gSpellMarks.clear();
+        gap.markText.clear();
+        return;
+    }
+    bool blanks = true;
+    for (QChar c : g.A)
+        if (c != QLatin1Char(' ')) blanks = false;
+    if (blanks) {
+        gSpellScore = -1;
+        gap.markText.clear();
+        return;
+    }
+    if (g.last > gAnswerItemCount || size_t(g.last) >= gAnswerItems.size() || g.first < 1) {
+        ReportError(0, 9, QStringLiteral("modMain.SpellCheck"), QString());
+        return;
+    }
+    g.CollectGrams();
+    g.MatchItems();
+    g.Choose();
+    gSpellScore = g.Score();
+    g.SecondMarkPass();
+    gap.markText = gSpellMarks;
+}

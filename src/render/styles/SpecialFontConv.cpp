@@ -1,0 +1,202 @@
+#include "render/styles/SpecialFontConv.h"
+
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "render/styles/MapChars.h"
+#include "render/styles/StyleSource.h"
+
+#include <QStringList>
+
+#include <array>
+
+namespace {
+
+// The tables as the fonts define them, in Windows-1252 characters. The targets
+// 224 to 250 are the Hebrew letters alef to tav of code page 1255, 193 to 217 and
+// 225 to 249 the Greek capital and small letters of code page 1253. Vowel signs
+// and accents are not listed and disappear.
+const std::array<SpecFontTable, 6>& Tables() {
+    static const std::array<SpecFontTable, 6> tables = {{
+    {QStringLiteral("bwgrkl"), 161,
+     QStringLiteral("abgdezhqiklmnxoprjstufcywABGDEZHQIKLMNXOPRSTUFCYW 0123456789!@#Ð$¿%À^&*()\\^Á½¾ÆÏÉÊËÔÕÖ×´ÈÌ¸ÇÍÑÒÓ¹"),
+     QStringLiteral("áâãäåæçèéêëìíîïðñòóôõö÷øùÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÓÔÕÖ×ØÙ 0123456789+[]](())*-;,.:**&'/\\<=>{|}~';?!:@^_`\"")},
+    {QStringLiteral("sgreek"), 161,
+     QStringLiteral("a#bgdezh$qJiklmncoprjstufxyw^%ABGDEZHQIKLMNCOPRSTUFXYW 0123456789Œ[]Ÿ‚-;,.:!*&Èƒ<†>{|}~§\u0081™›œ\"‚"),
+     QStringLiteral("ááâãäåæççèèéêëìíîïðñòóôõö÷øùùùÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÓÔÕÖ×ØÙ 0123456789+[])*-;,.::*&'/<=>{|}~'?:%#\"!")},
+    {QStringLiteral("greek"), 161,
+     QStringLiteral("abgdezhqiklmnxoprjstufcywABGDEZHQIKLMNXOPRSTUFCYW 0123456789()*,-.:;<=>?[]_`¡¢£¤¥¦§¨©ª«¬\u00AD®¯°±²³´µ¶·¸¹º»¼½¾¿ÀÁÂÃÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖ×ØÙÚÛÜÝÞßàáâãäåæçèéêëìíîïðñòóôõö÷øùúûüýƒ„…†‡ˆ‰Š‹ŒŽ˜™š›œžŸ\u008D\u008F\u0090\u009D"),
+     QStringLiteral("áâãäåæçèéêëìíîïðñòóôõö÷øùÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÓÔÕÖ×ØÙ 0123456789()*,-.:;<=>?[]_`ááááááááááááááááááááááññççççççççççççççççççççççïïïïïïïïõõõõõõõõõõõõõõùùùùùùùùùùùùùùùùùùùùùùåïéééééééééééåååååååéééå")},
+    {QStringLiteral("bwhebb"), 177,
+     QStringLiteral("abBgGdDhHwWAzZxjJyY$^%&kKlL~mM!nNsS[@pP#cCqQrRXfFvVtT 0123456789¸º»¼½¾¿ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖ×¹"),
+     QStringLiteral("àááââããääåååææçèèééêêêêëëììíîîïððññòóôôõöö÷÷øøùùùùùúú 0123456789!#$%&'()*+,-./:;<=>?@[\\]^_`{|}~\"")},
+    {QStringLiteral("shebrew"), 177,
+     QStringLiteral(")bBgGdDhHwWUOzZxX+=yY\\!|kKlL{mM}nNsS(vVpPjcCqQrR#J&>$<tT 0123456789%*-/?@[]_`~¡ƒ‚†‡…›™.'"),
+     QStringLiteral("àááââããääååååææççèèééêêêëëììíîîïððññòóóôôõöö÷÷øøùùùùùùúú 0123456789%*-/?@[]_`~!/*=&|%::'")},
+    {QStringLiteral("shalom old style"), 177,
+     QStringLiteral("aAZbgdhvoVzceyFKklMmNnsiPpXxqrwSDt ? j'J.,:;/\\[]|?"),
+     QStringLiteral("àààáâãäåååæçèééêëìíîïðñòóôõö÷øùùùú ? -´-.,:;/\\()!?")},
+
+    }};
+    return tables;
+}
+
+// Fonts whose text is already in its code page.
+bool IsPlainHebrewFont(const QString& f) {
+    static const QStringList fonts = {
+        QStringLiteral("davidd__"), QStringLiteral("davidy"),   QStringLiteral("elronm"),
+        QStringLiteral("elronp"),   QStringLiteral("globs3"),   QStringLiteral("globsb3"),
+        QStringLiteral("globsi3"),  QStringLiteral("globsbi3"), QStringLiteral("ntextmon"),
+        QStringLiteral("ntxtpro"),  QStringLiteral("wehad"),    QStringLiteral("wehm")};
+    return fonts.contains(f);
+}
+
+bool IsEsperantoFont(const QString& f) {
+    return f == QLatin1String("ariel sudeuro") || f == QLatin1String("publika") ||
+           f == QLatin1String("times sudeuro");
+}
+
+bool FileHasEsperanto() {
+    const QLatin1String esperanto("esperanto");
+    return GetOptStr(Opt_LangName1).toLower().startsWith(esperanto) ||
+           GetOptStr(Opt_LangName2).toLower().startsWith(esperanto);
+}
+
+}  // namespace
+
+const SpecFontTable* FindSpecFontTable(const QString& fontName) {
+    const QString f = fontName.toLower();
+    for (const SpecFontTable& t : Tables())
+        if (t.FontName == f) return &t;
+    return nullptr;
+}
+
+void FoldSpecFontText(QString& text, bool maskFlag, QString& keyText, QString& maskText,
+                      int32_t style, bool noAccentFold, int32_t charset,
+                      const QString& accentFrom, const QString& accentTo,
+                      const QString& pairFrom, const QString& pairTo) {
+    // The font name of each style is lower-cased once, not for every run of text.
+    struct LowerName {
+        QString name, lower;
+    };
+    static std::array<LowerName, 64> lowerNames;
+    static LowerName other;
+    const QString name = CurrentStyles().FontName(style);
+    LowerName& cached = style >= 0 && style < int32_t(lowerNames.size()) ? lowerNames[size_t(style)] : other;
+    if (name.constData() != cached.name.constData() && name != cached.name) {
+        cached.name = name;
+        cached.lower = name.toLower();
+    }
+    const QString& f = cached.lower;
+    if (charset == 161 || charset == 177) {
+        const SpecFontTable* table = FindSpecFontTable(f);
+        if (table && table->Charset == charset)
+            MapChars(text, table->From, table->To);
+        else if (!(charset == 161 ? f == QLatin1String("sgfixed") : IsPlainHebrewFont(f)))
+            MapFontChars(text, noAccentFold, accentFrom, accentTo, pairFrom, pairTo);
+    } else if (charset != 0) {
+        MapFontChars(text, noAccentFold, accentFrom, accentTo, pairFrom, pairTo);
+    } else if (IsEsperantoFont(f) && FileHasEsperanto()) {
+        ReplaceCharsByPairs(text, QStringLiteral("æÆøØ¶¦¼¬þÞýÝ"),
+                            QStringLiteral("cxCxgxGxhxHxjxJxsxSxuxUx"));
+    }
+    AppendFoldedRun(text, maskFlag, keyText, maskText);
+}
+
+namespace {
+
+// What accent folding does with each character below 256, made once per set of
+// lists: keep it, replace it by one character, drop it, or write a pair.
+struct FoldTable {
+    enum Action : uint8_t { Keep, One, Drop, Pair };
+    QString accentFrom, accentTo, pairFrom, pairTo;
+    std::array<Action, 256> action{};
+    std::array<char16_t, 256> to{};  // One: the character; Pair: the index into pairTo
+
+    bool Matches(const QString& af, const QString& at, const QString& pf, const QString& pt) const {
+        return af == accentFrom && at == accentTo && pf == pairFrom && pt == pairTo;
+    }
+    void Build(const QString& af, const QString& at, const QString& pf, const QString& pt) {
+        accentFrom = af;
+        accentTo = at;
+        pairFrom = pf;
+        pairTo = pt;
+        for (int c = 0; c < 256; ++c) {
+            action[size_t(c)] = Keep;
+            const qsizetype a = af.indexOf(QChar(char16_t(c)));
+            if (a >= 0) {
+                action[size_t(c)] = a < at.size() ? One : Drop;
+                if (a < at.size()) to[size_t(c)] = at[a].unicode();
+                continue;
+            }
+            const qsizetype n = c == ' ' ? -1 : pf.indexOf(QChar(char16_t(c)));
+            if (n >= 0) {
+                action[size_t(c)] = Pair;
+                to[size_t(c)] = char16_t(n);
+            }
+        }
+    }
+};
+
+}  // namespace
+
+void MapFontChars(QString& text, bool off, const QString& accentFrom, const QString& accentTo,
+                  const QString& pairFrom, const QString& pairTo) {
+    if (off) return;
+    static FoldTable table;
+    if (!table.Matches(accentFrom, accentTo, pairFrom, pairTo)) table.Build(accentFrom, accentTo, pairFrom, pairTo);
+    // The action of one character; those above 255 are looked up in the lists.
+    auto actionOf = [&](QChar c, char16_t& to) -> FoldTable::Action {
+        if (c.unicode() < 256) {
+            to = table.to[c.unicode()];
+            return table.action[c.unicode()];
+        }
+        const qsizetype a = accentFrom.indexOf(c);
+        if (a >= 0) {
+            if (a >= accentTo.size()) return FoldTable::Drop;
+            to = accentTo[a].unicode();
+            return FoldTable::One;
+        }
+        const qsizetype n = pairFrom.indexOf(c);
+        to = char16_t(n);
+        return n >= 0 ? FoldTable::Pair : FoldTable::Keep;
+    };
+    // Most runs hold nothing to fold and are left as they are.
+    const qsizetype size = text.size();
+    qsizetype first = 0;
+    char16_t to = 0;
+    while (first < size && actionOf(text[first], to) == FoldTable::Keep) ++first;
+    if (first == size) return;
+    // The result is built in a buffer kept from run to run and swapped in.
+    static QString out;
+    out.resize(0);
+    out.reserve(size + 8);
+    out.append(QStringView(text).left(first));
+    for (qsizetype i = first; i < size; ++i) {
+        const QChar c = text[i];
+        switch (actionOf(c, to)) {
+        case FoldTable::Keep: out.append(c); break;
+        case FoldTable::One: out.append(QChar(to)); break;
+        case FoldTable::Drop: break;
+        case FoldTable::Pair: out.append(QStringView(pairTo).mid(to, 2)); break;
+        }
+    }
+    text.swap(out);
+}
+
+void ReplaceCharsByPairs(QString& text, const QString& chars, const QString& pairs) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : std::as_const(text)) {
+        const qsizetype n = chars.indexOf(c);
+        if (n >= 0)
+            out.append(pairs.mid(2 * n, 2).trimmed());
+        else
+            out.append(c);
+    }
+    text = out;
+}
+
+void AppendFoldedRun(const QString& text, bool maskFlag, QString& keyText, QString& maskText) {
+    keyText += text;
+    maskText.resize(maskText.size() + text.size(), maskFlag ? QLatin1Char('x') : QLatin1Char(' '));
+}

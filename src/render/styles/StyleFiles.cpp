@@ -1,0 +1,203 @@
+#include "render/styles/StyleFiles.h"
+
+#include "core/files/PathHelpers.h"
+#include "core/files/SeqFile.h"
+#include "core/settings/SettingsFiles.h"
+#include "core/window/ErrorReport.h"
+#include "platform/FsPath.h"
+#include "platform/RunTimeError.h"
+#include "render/styles/Styles.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <new>
+
+namespace {
+
+const QString kStylesDat = QStringLiteral("Styles.dat");
+
+// No real style-set file holds more styles than this (the first text-kind style
+// is an Integer).
+constexpr int32_t kMaxStyles = 32767;
+
+// Refuses a style count that no real file of that size can hold, before anything
+// is allocated for it: every style takes several bytes of the file.
+void CheckStyleCount(int32_t count, qint64 fileBytes) {
+    if (count < 0 || count > kMaxStyles || count > fileBytes) RaiseError(errInputPastEnd);
+}
+
+// One style of a style-set file: seven records.
+void ReadStyleFileRec(SeqReader& in, StyleRec& rec) {
+    rec = StyleRec{};
+    rec.StyleName = DecodeDatText(in.Str());
+    rec.Shortcut = DecodeDatText(in.Str());
+    rec.FontName = DecodeDatText(in.Str());
+    rec.Size = in.Sng();
+    rec.Color = in.Long();
+    rec.Bold = in.Int() != 0;
+    rec.Italic = in.Int() != 0;
+    rec.Underline = in.Int() != 0;
+    rec.StrikeThrough = in.Int() != 0;
+    rec.SuperScript = in.Int() != 0;
+    rec.SubScript = in.Int() != 0;
+    rec.Hidden = in.Int() != 0;
+    rec.Backwards = in.Int() != 0;
+    ParseStyleFlags(in.Str(), rec);  // the flag text is not escaped
+}
+
+void WriteStyleFileRec(SeqWriter& out, int32_t style) {
+    const StyleRec& s = gStyles[size_t(style)];
+    out.Str(EncodeDatText(s.StyleName));
+    out.EndRecord();
+    out.Str(EncodeDatText(s.Shortcut));
+    out.EndRecord();
+    out.Str(EncodeDatText(s.FontName));
+    out.EndRecord();
+    out.Sng(s.Size);
+    out.Int(s.Color);
+    out.EndRecord();
+    out.Bool(s.Bold);
+    out.Bool(s.Italic);
+    out.Bool(s.Underline);
+    out.Bool(s.StrikeThrough);
+    out.EndRecord();
+    out.Bool(s.SuperScript);
+    out.Bool(s.SubScript);
+    out.Bool(s.Hidden);
+    out.Bool(s.Backwards);
+    out.EndRecord();
+    out.Str(MakeStyleFlags(style));
+    out.EndRecord();
+}
+
+qint64 FileBytes(const QString& fsPath) { return QFileInfo(fsPath).size(); }
+
+}  // namespace
+
+void LoadStyles(const QString& path, bool merge) {
+    try {
+        const QString fsPath = ToFsPath(path);
+        SeqReader in;
+        in.Open(fsPath);
+        in.Header();
+        const QString setName = DecodeDatText(in.Str());
+        if (!merge) gStyleSetName = setName;
+        const int32_t n = in.Long();
+        CheckStyleCount(n, FileBytes(fsPath));
+        const int16_t firstKind = in.Int();
+        const QString shortcuts = DecodeDatText(in.Str());
+        if (!merge) {
+            // A first text-kind style outside the set would leave text kinds
+            // pointing past the table.
+            if (firstKind < 1 || firstKind > n + 1) RaiseError(errSubscriptOutOfRange);
+            // The table is grown before the count changes, so that the count never
+            // names styles the table cannot hold.
+            GrowStyles(n);
+            gStyleCount = n;
+            gStyAdd1 = firstKind;
+            gStyShortcuts = shortcuts;
+        }
+        StyleRec rec;
+        for (int32_t i = 1; i <= n; ++i) {
+            ReadStyleFileRec(in, rec);
+            if (!merge) {
+                gStyles[size_t(i)] = rec;
+                continue;
+            }
+            const int32_t last = std::min(gStyleCount, StyleCapacity());
+            for (int32_t j = 1; j <= last; ++j) {
+                if (gStyles[size_t(j)].StyleName == rec.StyleName && gStyles[size_t(j)].Shortcut == rec.Shortcut) {
+                    gStyles[size_t(j)] = rec;
+                    break;
+                }
+            }
+        }
+        for (int i = 1; i <= kParaFactCount; ++i) gParaFact[size_t(i)] = in.Sng();
+        CheckBackStyles();
+    } catch (const RunTimeError& e) {
+        ReportError(0, e.number(), QStringLiteral("modMain.LoadStyles"), path);
+    } catch (const std::bad_alloc&) {
+        ReportError(0, errOutOfMemory, QStringLiteral("modMain.LoadStyles"), path);
+    }
+}
+
+void SaveStyles(const QString& path) {
+    try {
+        CreateFolderPath(path, true);
+        SeqWriter out;
+        out.Open(ToFsPath(path));
+        out.Header();
+        out.Str(EncodeDatText(gStyleSetName));
+        out.EndRecord();
+        out.Int(gStyleCount);
+        out.EndRecord();
+        out.Int(gStyAdd1);
+        out.EndRecord();
+        out.Str(EncodeDatText(gStyShortcuts));
+        out.EndRecord();
+        const int32_t last = std::min(gStyleCount, StyleCapacity());
+        for (int32_t i = 1; i <= last; ++i) WriteStyleFileRec(out, i);
+        for (int i = 1; i <= kParaFactCount; ++i) {
+            out.Sng(gParaFact[size_t(i)]);
+            out.EndRecord();
+        }
+        out.Close();
+        CheckBackStyles();
+    } catch (const RunTimeError& e) {
+        ReportError(0, e.number(), QStringLiteral("modMain.SaveStyles"), path);
+    }
+}
+
+void LoadStylesDat(bool userCopy) { LoadStyles(GetSettingsFolder(userCopy, kStylesDat) + kStylesDat, false); }
+
+void SaveStylesDat(bool userCopy) {
+    QString folder;
+    try {
+        folder = GetSettingsSaveFolder(userCopy);
+    } catch (const RunTimeError& e) {
+        ReportError(0, e.number(), QStringLiteral("modMain.SaveStyles"), kStylesDat);
+        return;
+    }
+    SaveStyles(folder + kStylesDat);
+}
+
+void LoadStyAdd() {
+    const QString path = GetSettingsFolder(true, kStylesDat) + kStylesDat;
+    try {
+        const QString fsPath = ToFsPath(path);
+        SeqReader in;
+        in.Open(fsPath);
+        int32_t format = 0;
+        int32_t version = 0;
+        in.Header(format, version);
+        in.Str();  // the set's description is not taken
+        const int32_t n = in.Long();
+        CheckStyleCount(n, FileBytes(fsPath));
+        const int32_t k = in.Int();
+        in.Str();  // nor its shortcut string
+        // The file's text-kind styles k to n go to gStyAdd1 onward; a first
+        // text-kind number outside the file's styles, or a table without a place
+        // for text-kind styles, would put them outside the table.
+        if (k < 1 || k > n + 1 || gStyAdd1 < 1) RaiseError(errSubscriptOutOfRange);
+        const int32_t count = int32_t(gStyAdd1) + n - k;
+        GrowStyles(count);
+        gStyleCount = count;
+        StyleRec rec;
+        for (int32_t i = 1; i <= n; ++i) {
+            ReadStyleFileRec(in, rec);  // the file's user styles are read and dropped
+            if (i >= k) gStyles[size_t(gStyAdd1 + i - k)] = rec;
+        }
+        CheckBackStyles();
+    } catch (const RunTimeError& e) {
+        ReportError(0, e.number(), QStringLiteral("modMain.LoadStyAdd"), path);
+    } catch (const std::bad_alloc&) {
+        ReportError(0, errOutOfMemory, QStringLiteral("modMain.LoadStyAdd"), path);
+    }
+}
+
+void RestoreStylesFile(const QString& path) {
+    if (path.isEmpty() || !FileExists(path)) return;
+    LoadStyles(path, false);
+    KillFile(path);
+}

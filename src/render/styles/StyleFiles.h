@@ -1,0 +1,22 @@
+#pragma once
+// The style-set files of the settings folders: the default set "Styles.dat"
+// (the program's Data/Def/ or the user's own Def/ copy), the text-kind styles taken
+// from it into the style table, and the restore of a temporary style-set copy.
+// The file format itself is LoadStyles and SaveStyles (render/styles/Styles.h).
+#include <QString>
+
+// Loads "Styles.dat" as the whole style set: the user's copy when userCopy is set
+// and the user has one, else the program's default.
+void LoadStylesDat(bool userCopy);
+// Saves the style set as "Styles.dat" into the user's settings folder (userCopy)
+// or into the program's default settings folder.
+void SaveStylesDat(bool userCopy);
+
+// Takes the text-kind styles of "Styles.dat" (the user's copy when present) into
+// the style table from gStyAdd1 on, keeping the user styles in front of them.
+// Failures are reported ("modMain.LoadStyAdd").
+void LoadStyAdd();
+
+// Loads a temporary style-set copy as the whole set and deletes it; nothing when
+// the path is empty or the file does not exist.
+void RestoreStylesFile(const QString& path);

@@ -1,3 +1,0 @@
-#include "vocdb/FileErrorFlag.h"
-
-bool gFileError = false;

@@ -1,3 +1,0 @@
-#include "vocdb/MedFolderFlag.h"
-
-bool gMedFoldersChanged = false;

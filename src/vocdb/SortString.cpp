@@ -1,0 +1,67 @@
+#include "vocdb/SortString.h"
+
+#include "core/text/LocText.h"
+#include "vocdb/FieldNames.h"
+#include "vocdb/SortKeyKind.h"
+#include "vocdb/VocDb.h"
+
+std::array<SortKey, kMaxSortKeys + 1> gSortKeys;
+int16_t gSortKeyCount = 0;
+QString gSortCaption;
+
+namespace {
+
+const QString kDesc = QStringLiteral(" DESC");
+const QString kEdited = QStringLiteral("Edited");
+
+int16_t KindOf(const QString& name) {
+    if (IsSpecialSortKey(name)) return GetSortKeyKind(name);
+    if (VocFieldExists(name)) return GetSortKeyKind(name);
+    return TableExists(name) ? kSortKindCategory : kSortKindMissing;
+}
+
+QString Describe(bool multiLine) {
+    if (gSortKeyCount == 0) return LocText(QStringLiteral("(Keine)§so1001§"));
+    const QString then = multiLine ? LocText(QStringLiteral(", dann nach§so1002§")) + QStringLiteral("\r\n")
+                                   : LocText(QStringLiteral(", dann nach§so1003§")) + QLatin1Char(' ');
+    QString caption;
+    for (int i = 1; i <= gSortKeyCount; ++i) {
+        if (i > 1) caption += then;
+        caption += SortKeyDisplayName(gSortKeys[i].Name);
+        if (gSortKeys[i].Desc) caption += QLatin1Char(' ') + LocText(QStringLiteral("(abwärts)§so1004§"));
+    }
+    return caption;
+}
+
+}  // namespace
+
+QString SortKeyDisplayName(const QString& name) {
+    if (name == kSortRndVar) return gSortNameRndVar;
+    if (name == kSortRndFix) return gSortNameRndFix;
+    if (name == kEdited) return gSortNameEdited;
+    if (name == kSortUserValue) return gSortNameUserValue;
+    if (name == kSortUserAge) return gSortNameUserAge;
+    if (name == kSortUserLastLearn) return gSortNameUserLastLearn;
+    if (name == kSortUserBook) return gSortNameUserBook;
+    return name;
+}
+
+void StrToSort(const QString& sortStr, bool multiLine) {
+    for (int i = 1; i <= kMaxSortKeys; ++i) gSortKeys[i] = SortKey{};
+    gSortKeyCount = 0;
+    QString rest = sortStr;
+    while (gSortKeyCount < kMaxSortKeys) {
+        const qsizetype close = rest.indexOf(QLatin1Char(']'));
+        if (close < 0) break;
+        // A "]" without a "[" before it is never written by the program: the key
+        // list ends there.
+        const qsizetype open = rest.indexOf(QLatin1Char('['));
+        if (open < 0 || open > close) break;
+        SortKey& key = gSortKeys[++gSortKeyCount];
+        key.Name = ColRefsToNames(rest.mid(open + 1, close - open - 1));
+        key.Desc = QStringView(rest).mid(close + 1, kDesc.size()) == kDesc;
+        key.Kind = KindOf(key.Name);
+        rest = rest.mid(close + 1);
+    }
+    gSortCaption = Describe(multiLine);
+}
