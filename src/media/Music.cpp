@@ -15,9 +15,9 @@
 #include "platform/RunTimeError.h"
 #include "platform/media/MMControl.h"
 
-#include <QMainWindow>
 #include <QAction>
 #include <QDir>
+#include <QMainWindow>
 
 #include <cmath>
 

@@ -12,11 +12,11 @@
 #include "platform/PictureBox.h"
 #include "platform/richtext/RichTextBox.h"
 
-#include <QMainWindow>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QScreen>

@@ -36,6 +36,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -194,7 +195,9 @@ void frmFilter::Form_Activate() {
         if (gFilterSlide) SlideFormTo(this, client - TwipsWidth(this));
         else MoveTwips(this, client - TwipsWidth(this), TwipsTop(this));
     }
-    if (QWidget* title = LoadedForm(QStringLiteral("frmTitle")); title && title->isVisible()) HideFormTracked(title);
+    // The main window's title picture gives way to the selection.
+    QWidget* title = MainWindow() ? MainWindow()->findChild<QWidget*>(QStringLiteral("frmTitle")) : nullptr;
+    if (title && title->isVisible()) HideFormTracked(title);
     gSelShownCount = 0;
     UpdateStatusLine();
     SetMouseNormal();

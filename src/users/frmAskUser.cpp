@@ -19,12 +19,12 @@
 #include "users/SignIn.h"
 #include "users/frmNewUser.h"
 
-#include <QMainWindow>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QPushButton>
 

@@ -16,13 +16,13 @@
 #include "users/SignIn.h"
 #include "users/UserFile.h"
 
-#include <QMainWindow>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QTimer>
 #include <QValidator>

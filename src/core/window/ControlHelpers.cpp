@@ -10,8 +10,6 @@
 #include "platform/FsPath.h"
 #include "platform/SignalSound.h"
 
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
@@ -19,6 +17,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QRadioButton>

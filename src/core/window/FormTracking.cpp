@@ -3,9 +3,9 @@
 #include "core/hooks/MainWindow.h"
 #include "core/text/TextHelpers.h"
 
-#include <QMainWindow>
 #include <QEvent>
 #include <QEventLoop>
+#include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QWidget>

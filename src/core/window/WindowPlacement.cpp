@@ -5,12 +5,12 @@
 #include "platform/FormProps.h"
 #include "platform/RunTimeError.h"
 
-#include <QMainWindow>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>

@@ -27,10 +27,10 @@
 #include "training/services/TextBoxServices.h"
 #include "vocdb/VocList.h"
 
-#include <QMainWindow>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
