@@ -1,0 +1,212 @@
+#include "media/MergeDir.h"
+
+#include "core/files/PathHelpers.h"
+#include "core/files/StartPaths.h"
+#include "core/settings/UserRec.h"
+#include "core/text/BigEndian.h"
+#include "core/text/LocText.h"
+#include "core/window/ErrorReport.h"
+#include "media/MergeCaptions.h"
+#include "platform/FsPath.h"
+#include "platform/RegularFile.h"
+#include "platform/RunTimeError.h"
+#include "platform/Win1252.h"
+
+#include <QDir>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <cstdio>
+#include <unistd.h>
+
+std::vector<MergeDirEntry> gMergeDir(1);
+int32_t gMergeCount = 0;
+QString gMergePackages;
+
+namespace {
+
+constexpr qint64 kEntrySize = 57;
+constexpr qint64 kNameSize = 40;
+// Every position in a package is a number below 2^31, so no package is larger.
+constexpr qint64 kMaxPackageSize = (qint64(1) << 31) - 1;
+
+// Closes a descriptor when the scope ends, also when a failure is raised.
+struct FdCloser {
+    int fd;
+    ~FdCloser() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+QString MergeFilePath(const QString& package) {
+    return gMrgPath + QStringLiteral("Merge_") + package + QStringLiteral(".dat");
+}
+
+QString MergeTmpPath() { return gUser.TempPath + QStringLiteral("Merge.tmp"); }
+
+// The number in four bytes of a package, read as the program's other binary data files are.
+int32_t NumberAt(const QByteArray& bytes, qint64 offset) {
+    return Str4ToLongBE(DecodeCp1252(bytes.mid(qsizetype(offset), 4)));
+}
+
+// The package files of the folder, in name order without regard to case.
+QStringList PackageFileNames() {
+    QStringList names;
+    const QString folder = ToFsPath(gMrgPath);
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (name.startsWith(QStringLiteral("Merge_"), Qt::CaseInsensitive) &&
+            name.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive) && IsRegularFile(folder + name))
+            names << name;
+    }
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    return names;
+}
+
+// Appends the directory of one package file to gMergeDir. Everything the file says
+// is checked against its size before it is used: the count must fit the file, every
+// picture must lie inside it and have a size.
+void ReadPackage(const QString& fileName, const QString& package) {
+    qint64 size = 0;
+    FileRefusal why = FileRefusal::None;
+    const FdCloser file{OpenRegularFile(ToFsPath(gMrgPath) + fileName, kMaxPackageSize, &why, &size)};
+    if (file.fd < 0) RaiseError(why == FileRefusal::Missing ? errFileNotFound : errPathFileAccess, fileName);
+
+    QByteArray head(4, '\0');
+    if (size < 4 || !ReadFileRange(file.fd, 0, 4, head.data())) RaiseError(errInputPastEnd, fileName);
+    const int32_t n = NumberAt(head, 0);
+    if (n > (size - 4) / kEntrySize) RaiseError(errInputPastEnd, fileName);
+
+    QByteArray dir(qsizetype(n * kEntrySize), '\0');
+    if (n > 0 && !ReadFileRange(file.fd, 4, n * kEntrySize, dir.data())) RaiseError(errInputPastEnd, fileName);
+
+    if (gMergeDir.size() < size_t(gMergeCount) + size_t(n) + 1) gMergeDir.resize(size_t(gMergeCount) + size_t(n) + 1);
+    for (int32_t k = 0; k < n; ++k) {
+        const qint64 at = k * kEntrySize;
+        QByteArray name = dir.mid(qsizetype(at), kNameSize);
+        const qsizetype end = name.indexOf('\0');
+        if (end >= 0) name.truncate(end);
+
+        MergeDirEntry& e = gMergeDir[size_t(gMergeCount) + size_t(k) + 1];
+        e.Name = DecodeCp1252(name).toLower();
+        e.Package = package;
+        e.Caption.clear();
+        e.Start = NumberAt(dir, at + 40);
+        e.Length = NumberAt(dir, at + 44);
+        e.Width = NumberAt(dir, at + 49);
+        e.Height = NumberAt(dir, at + 53);
+        if (e.Start < 1 || qint64(e.Start) - 1 + e.Length > size) RaiseError(errInputPastEnd, fileName);
+        if (e.Width <= 0 || e.Height <= 0) RaiseError(errInvalidProcCall, fileName);
+    }
+    gMergeCount += n;
+}
+
+}  // namespace
+
+void LoadMergeDir() {
+    const QStringList files = PackageFileNames();
+    QStringList packages;
+    gMergePackages = QStringLiteral("/");
+    for (const QString& fileName : files) {
+        const QString package = fileName.left(fileName.size() - 4).mid(6).toLower();
+        packages << package;
+        gMergePackages += package + QLatin1Char('/');
+    }
+
+    gMergeCount = 0;
+    try {
+        for (int i = 0; i < files.size(); ++i) ReadPackage(files[i], packages[i]);
+    } catch (const RunTimeError& e) {
+        gMergeCount = 0;
+        ReportError(1, e.number(), QStringLiteral("modMain.LoadMergeDir"),
+                    LocText(QStringLiteral("Fehler beim Lesen des Bilder-Verzeichnisses")));
+        return;
+    }
+
+    for (int32_t i = 1; i <= gMergeCount; ++i) {
+        MergeDirEntry& e = gMergeDir[size_t(i)];
+        e.Caption = LocText(MergeCaption(e.Package, e.Name.toUpper()));
+    }
+}
+
+namespace {
+
+// Copies length bytes from position start (from 1) of the open package into a new
+// work file in the Temp folder, in blocks of 256 bytes, and moves it into place as
+// target. The work file is new (never a file or link found there), and the rename
+// replaces whatever stands at the target's name instead of writing through it.
+void CopyPicture(int fd, int32_t start, int32_t length, const QString& target) {
+    const QString folder = ToFsPath(gUser.TempPath);
+    QTemporaryFile work(folder + QStringLiteral("Merge-XXXXXX.part"));
+    if (!work.open()) RaiseError(errPathFileAccess, target);
+
+    constexpr int32_t kBlock = 256;
+    const int32_t blocks = length / kBlock;
+    const int32_t rest = length - kBlock * blocks;
+    char buffer[kBlock];
+    qint64 readAt = qint64(start) - 1;
+    for (int32_t b = 0; b < blocks; ++b) {
+        if (!ReadFileRange(fd, readAt, kBlock, buffer)) RaiseError(errInputPastEnd, target);
+        if (work.write(buffer, kBlock) != kBlock) RaiseError(errDeviceIO, target);
+        readAt += kBlock;
+    }
+    if (rest > 0) {
+        if (!ReadFileRange(fd, readAt, rest, buffer)) RaiseError(errInputPastEnd, target);
+        if (work.write(buffer, rest) != rest) RaiseError(errDeviceIO, target);
+    }
+    if (!work.flush()) RaiseError(errDeviceIO, target);
+    work.close();
+    if (std::rename(QFile::encodeName(work.fileName()).constData(), QFile::encodeName(ToFsPath(target)).constData()) != 0)
+        RaiseError(errPathFileAccess, target);
+    work.setAutoRemove(false);
+}
+
+}  // namespace
+
+QString MergeFileRead(int32_t number, const QString& name, const QString& package) {
+    if (gMergePackages.isEmpty()) LoadMergeDir();
+    QString p = package.toLower();
+    // A package is one part of a file name; one holding a separator is none of ours.
+    if (p.contains(QLatin1Char('/')) || p.contains(QLatin1Char('\\'))) return QString();
+    if (!gMergePackages.contains(QLatin1Char('/') + p + QLatin1Char('/'))) return QString();
+
+    QString pictureName = name;
+    try {
+        const MergeDirEntry* entry = nullptr;
+        if (number != 0) {
+            if (number < 1 || number > gMergeCount) RaiseError(errSubscriptOutOfRange);
+            entry = &gMergeDir[size_t(number)];
+            pictureName = entry->Name;
+            p = entry->Package;  // the entry decides which file holds it
+        } else {
+            const QString wanted = name.toLower();
+            for (int32_t i = 1; i <= gMergeCount && !entry; ++i)
+                if (gMergeDir[size_t(i)].Package == p && gMergeDir[size_t(i)].Name == wanted) entry = &gMergeDir[size_t(i)];
+            if (!entry) return QString();
+        }
+
+        const QString packagePath = MergeFilePath(p);
+        if (!FileExists(packagePath)) return QString();
+        if (gUser.TempPath.isEmpty()) RaiseError(errPathNotFound);
+        const FdCloser file{OpenRegularFile(ToFsPath(packagePath), kMaxPackageSize)};
+        if (file.fd < 0) RaiseError(errPathFileAccess, packagePath);
+
+        const QString target = MergeTmpPath();
+        KillFile(target);
+        CreateFolderPath(gUser.TempPath, false);
+        CopyPicture(file.fd, entry->Start, entry->Length, target);
+        return target;
+    } catch (const RunTimeError& e) {
+        QString detail = LocText(QStringLiteral("Fehler beim Laden des Bildes ~1"));
+        ReportError(2, e.number(), QStringLiteral("modMain.MergeFileRead"), FormatMsg(detail, {pictureName}));
+        return QString();
+    }
+}
+
+void KillMergeTmp() {
+    // Without a user there is no Temp folder, and no work file to delete.
+    if (gUser.TempPath.isEmpty()) return;
+    KillFile(MergeTmpPath());
+}

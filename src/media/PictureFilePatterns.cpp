@@ -1,0 +1,15 @@
+#include "media/PictureFilePatterns.h"
+
+#include "core/text/StartTables.h"
+
+#include <QStringList>
+
+QString PictureFilePatterns() {
+    QStringList patterns;
+    for (const QString& pattern : gMediaKinds[1].Pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString p = pattern.toLower();
+        if (p != QLatin1String("*.wmf") && p != QLatin1String("*.emf")) patterns << pattern;
+    }
+    patterns << QStringLiteral("*.png");
+    return patterns.join(QLatin1Char(';'));
+}
