@@ -13,6 +13,7 @@ PACKAGES=(
   libfluidsynth-dev fluid-soundfont-gm
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core fonts-sil-ezra fonts-sil-galatia python3-fonttools
+  fonts-noto-color-emoji
   python3
   xvfb xauth locales poppler-utils xdotool
 )

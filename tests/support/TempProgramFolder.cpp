@@ -16,6 +16,14 @@ TempProgramFolder::TempProgramFolder(bool copyData) {
             std::filesystem::copy(entry.path(), std::filesystem::path(dir_.path().toStdString()) / entry.path().filename(),
                                   std::filesystem::copy_options::recursive);
         }
+        // The picture library's packs are drawn at build time into the build's
+        // program folder; they belong to the program folder as the shipped files do.
+        const std::filesystem::path mrg = std::filesystem::path(dir_.path().toStdString()) / "Data" / "Mrg";
+        std::filesystem::create_directories(mrg);
+        for (const char* pack : {"Merge_mem.dat", "Merge_tut.dat"}) {
+            const std::filesystem::path built = std::filesystem::path(GLOSSA_MRG_PACKS_DIR) / pack;
+            if (std::filesystem::exists(built)) std::filesystem::copy_file(built, mrg / pack);
+        }
     }
     InitFolderGlobals(path());
 }
@@ -40,3 +48,4 @@ QByteArray TempProgramFolder::read(const QString& relative) const {
 
 QString ShippedDataDir() { return QStringLiteral(GLOSSA_DATA_DIR "/"); }
 QString FixturesDir() { return QStringLiteral(GLOSSA_FIXTURES_DIR "/"); }
+QString BuiltPacksDir() { return QStringLiteral(GLOSSA_MRG_PACKS_DIR "/"); }

@@ -8,7 +8,8 @@
 class TempProgramFolder {
 public:
     // copyData: copy the shipped data/ tree without the sample files of its public
-    // vocabulary root Vokabeln/ (false: an empty program folder).
+    // vocabulary root Vokabeln/, and the picture library's packs made by the build
+    // (false: an empty program folder).
     explicit TempProgramFolder(bool copyData = true);
     ~TempProgramFolder();
     // The program folder, ending in "/".
@@ -26,3 +27,5 @@ private:
 // The shipped data/ folder of the source tree and the fixtures folder, ending in "/".
 QString ShippedDataDir();
 QString FixturesDir();
+// The build's Data/Mrg/ folder with the picture library's packs, ending in "/".
+QString BuiltPacksDir();
