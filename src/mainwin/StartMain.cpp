@@ -20,6 +20,7 @@
 #include "mainwin/NeighbourCalls.h"
 #include "mainwin/mdiFrame.h"
 #include "media/FontMaps.h"
+#include "media/MergeDir.h"
 #include "media/Sound.h"
 #include "platform/help/HelpFile.h"
 #include "print/PrintGlobals.h"
@@ -72,6 +73,7 @@ void StartLoadSettings() {
     Step("LoadFontInst", [] { LoadFontInst(); });
     Step("LoadLangInfo", [] { LoadLangInfo(); });
     Step("LoadTrain", [] { LoadTrain(); });
+    Step("LoadMergeDir", [] { LoadMergeDir(); });
     Step("LoadPuzzleChar", [] { LoadPuzzleChar(); });
     Step("LoadInstallPath", [] { LoadInstallPath(); });
     Step("LoadFontMapList", [] { LoadFontMapList(); });

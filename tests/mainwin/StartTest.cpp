@@ -7,6 +7,7 @@
 #include "core/text/StartTables.h"
 #include "core/window/InputKeys.h"
 #include "core/window/frmHint.h"
+#include "media/MergeDir.h"
 #include "platform/Dialogs.h"
 #include "print/PrintGlobals.h"
 #include "users/SignIn.h"
@@ -104,16 +105,29 @@ TEST_F(StartTest, LoadersRunInTheirFixedOrder) {
         "InitSortNames", "SetMouseBusy", "InitFolderGlobals", "LoadUserPath", "CreateDataFolders", "InstallDataPacks", "AdoptNewVocFiles",
         "OptStore", "LoadColors", "InitStartTables", "SetHelpFile", "LoadStrings", "LoadStylesDat", "LoadSys 0", "LoadSys 1",
         "LoadTutor", "LoadOptTrain", "LoadOptWin", "LoadPrinter", "LoadDirStyle", "LoadFontInst",
-        "LoadLangInfo", "LoadTrain", "LoadPuzzleChar", "LoadInstallPath", "LoadFontMapList", "SetPrinterOrient", "EnableDict", "PrintOrientation"};
+        "LoadLangInfo", "LoadTrain", "LoadMergeDir", "LoadPuzzleChar", "LoadInstallPath", "LoadFontMapList", "SetPrinterOrient", "EnableDict", "PrintOrientation"};
     QStringList order;
     for (const QString& step : spy)
         if (expected.contains(step)) order << step;
     EXPECT_EQ(order, expected);
     EXPECT_EQ(gPrintOrientation, 1);
+    // The picture library holds the two packs made by the build.
+    EXPECT_EQ(gMergePackages, "/mem/tut/");
+    EXPECT_EQ(gMergeCount, 196 + 215);
     // The shipped settings load without a single message.
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     // The main window opens at 800 by 600 pixels.
     EXPECT_EQ(mdiFrame::Default().size(), QSize(800, 600));
+}
+
+TEST_F(StartTest, WithoutThePictureLibraryTheStartGoesOnWithAnEmptyLibrary) {
+    QDir(prg->file("Data/Mrg")).removeRecursively();
+    Main(prg->path());
+    EXPECT_EQ(gMergePackages, "/");
+    EXPECT_EQ(gMergeCount, 0);
+    EXPECT_TRUE(DialogSeam::Shown().isEmpty());
+    EXPECT_TRUE(spy.contains("LoadPuzzleChar"));
+    EXPECT_TRUE(mdiFrame::Default().isVisible());
 }
 
 TEST_F(StartTest, UsersFolderWithOnlyFilesOpensTheNewUserWindow) {
