@@ -168,6 +168,7 @@ public:
     void mnuPrintCards_Click();
     void mnuPrintList_Click();
     void mnuTutUnit_Click();
+    void mnuLektion_Click();
     void mnuTutNew_Click();
     void mnuEditVoc_Click();
     void mnuDict_Click();

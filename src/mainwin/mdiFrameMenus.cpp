@@ -181,6 +181,7 @@ void mdiFrame::BuildMenus() {
     connect(mnuEditVoc, &QAction::triggered, this, &mdiFrame::mnuEditVoc_Click);
     connect(mnuTutNew, &QAction::triggered, this, &mdiFrame::mnuTutNew_Click);
     connect(mnuTutUnit, &QAction::triggered, this, &mdiFrame::mnuTutUnit_Click);
+    connect(mnuLektion, &QAction::triggered, this, &mdiFrame::mnuLektion_Click);
     connect(mnuUnitContinue, &QAction::triggered, this, &mdiFrame::mnuUnitContinue_Click);
     connect(mnuInfoAbbrev, &QAction::triggered, this, &mdiFrame::mnuInfoAbbrev_Click);
     connect(mnuStatusShow, &QAction::triggered, this, &mdiFrame::mnuStatusShow_Click);
@@ -315,6 +316,15 @@ void mdiFrame::mnuTutNew_Click() {
     } else if (gMenuStep == 4) {
         if (ShowFormByName("frmTutStart")) CallFormMember("frmTutStart", "Refresh");
     }
+}
+
+void mdiFrame::mnuLektion_Click() {
+    // Leads on from the active window as the command bar's Next does: the
+    // selection window's OK at step 3, the start of the lesson at step 4.
+    MainSpy("mnuLektion_Click");
+    if (CheckVocFileReady()) return;
+    if (ActiveIs({"frmFilter"})) CallFormMember(ActiveForm(), "cmdOK_Click");
+    else if (ActiveIs({"frmUnit"})) CallFormMember(ActiveForm(), "cmdStart_Click");
 }
 
 void mdiFrame::mnuTutUnit_Click() {

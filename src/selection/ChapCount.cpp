@@ -40,8 +40,7 @@ int ForEachRangeChapter(const ChapLevel& l, const DbValue& value, Add&& add) {
     } else if (l.Kind == kKindKeyword) {
         const QString s = NullToStr(value);
         for (int32_t j = 1; j <= l.ChapterCount; ++j) {
-            const QString& alias = l.LowText[size_t(j)];
-            if (!alias.isEmpty() && s.contains(alias, Qt::CaseSensitive)) ++found, add(j);
+            if (AliasMatches(l.LowText[size_t(j)], s)) ++found, add(j);
         }
     }
     return found;

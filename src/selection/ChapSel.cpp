@@ -90,10 +90,7 @@ bool InChapter(const ChapLevel& l, int32_t c, const DbValue& value) {
         const QString s = NullToStr(value);
         return CompareCodes(l.LowText[size_t(c)], s) <= 0 && CompareCodes(s, l.HighText[size_t(c)]) <= 0;
     }
-    case kKindKeyword: {
-        const QString& alias = l.LowText[size_t(c)];
-        return !alias.isEmpty() && NullToStr(value).contains(alias, Qt::CaseInsensitive);
-    }
+    case kKindKeyword: return AliasMatches(l.LowText[size_t(c)], NullToStr(value));
     default: return false;
     }
 }
@@ -116,6 +113,10 @@ bool LevelsMatch(const VocWalkRow& entry, int32_t leaf, int from, int to) {
 }
 
 }  // namespace
+
+bool AliasMatches(const QString& alias, const QString& text) {
+    return !alias.isEmpty() && text.contains(alias, Qt::CaseInsensitive);
+}
 
 namespace {
 

@@ -49,6 +49,11 @@ struct ChapLeafPlan {
 // level's chapters, else 0.
 int32_t LinkChapterOf(const ChapLevel& level, const DbValue& value);
 
+// Whether an alias chapter holds an entry: its alias occurs in the entry's text,
+// without regard to case. The directory, its statistics and the selection share
+// this one rule, so that a chapter selects the entries it counts.
+bool AliasMatches(const QString& alias, const QString& text);
+
 // The test of one entry of the walk against the marked leaves: true when the entry
 // is a member. With restricted the rating and age bounds apply. An entry matches a
 // leaf when it belongs to the leaf's chapter on every level (the unnamed chapter 0

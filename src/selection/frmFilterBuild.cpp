@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -145,10 +146,9 @@ void frmFilter::BuildDirFrame() {
     connect(cmdReset, &QPushButton::clicked, this, [this] { cmdReset_Click(); });
     for (QLineEdit* box : {txtValFrom, txtValTo, txtAgeFrom, txtAgeTo}) {
         OnKeyDown(box, [this, box](int16_t& code, int16_t shift) { NumBoxKeyDown(box, code, shift); });
-        connect(box, &QLineEdit::editingFinished, this, [this, box] {
-            if (box->isModified()) NumBoxValidate(box);
-            box->setModified(false);
-        });
+        // Leaving a box validates it also when its text did not change (the event
+        // filter); editingFinished would come only after a change.
+        box->installEventFilter(this);
     }
 
     f3dFurtherFilter2 = Frame(f3dChapDir, "f3dFurtherFilter2");
@@ -414,6 +414,15 @@ bool frmFilter::eventFilter(QObject* watched, QEvent* event) {
         default:
             return QWidget::eventFilter(watched, event);
         }
+    }
+    if (event->type() == QEvent::FocusOut &&
+        (watched == txtValFrom || watched == txtValTo || watched == txtAgeFrom || watched == txtAgeTo)) {
+        // Another window or a popup taking the focus, or the window being hidden,
+        // does not leave the box.
+        auto* box = static_cast<QLineEdit*>(watched);
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (box->isVisible() && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            NumBoxValidate(box);
     }
     if (event->type() == QEvent::FocusIn) {
         if (watched == txtLimit) QTimer::singleShot(0, txtLimit, [this] { txtLimit->selectAll(); });

@@ -1,5 +1,6 @@
 #include "core/settings/OptStore.h"
 #include "lesson/UnitElements.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <gtest/gtest.h>
 
@@ -182,4 +183,24 @@ TEST_F(UnitElements, HintsOfMatchingAndMemo) {
     c.selShownCount = 25;
     Run(7);
     EXPECT_FALSE(f.Shown("lblWarning"));
+}
+
+// The Memo hint speaks of the count the main window shows, not of the length of
+// the selection list, which may hold another number.
+TEST_F(UnitElements, MemoHintReadsTheShownCount) {
+    const int32_t listed = gSelCount, shown = gSelShownCount;
+    f.chkModusUse = {true, false};
+    struct Case {
+        int32_t listed, shown;
+        bool hint;
+    } cases[] = {{40, 10, false}, {10, 40, true}};
+    for (const Case& k : cases) {
+        gSelCount = k.listed;
+        gSelShownCount = k.shown;
+        c.selShownCount = CurrentElementsContext().selShownCount;
+        Run(7);
+        EXPECT_EQ(f.Shown("lblWarning"), k.hint) << k.listed << " listed, " << k.shown << " shown";
+    }
+    gSelCount = listed;
+    gSelShownCount = shown;
 }

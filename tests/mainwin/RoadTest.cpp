@@ -50,7 +50,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <QMenu>
+#include <QMenuBar>
+
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -227,11 +231,83 @@ protected:
         gOpenFile = OpenFileRec{};
         QFile(folder + name + ".vt2").setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     }
+    // The enabled menu items of the main window, in enabled menus, that no handler
+    // receives: neither the item's own triggered signal nor its menu's is connected.
+    // A menu connects to each of its items itself; those connections are not handlers.
+    static QStringList UnconnectedItems() {
+        QMenu bare;
+        const int byMenu = ReceiversOf(bare.addAction(QStringLiteral("x")), SIGNAL(triggered(bool)));
+        QStringList out;
+        std::function<void(QMenu*)> walk = [&](QMenu* menu) {
+            const bool menuHandles = ReceiversOf(menu, SIGNAL(triggered(QAction*))) > 0;
+            for (QAction* a : menu->actions()) {
+                if (a->isSeparator() || !a->isVisible() || !a->isEnabled()) continue;
+                const int own = ReceiversOf(a, SIGNAL(triggered(bool))) - byMenu * int(a->associatedObjects().size());
+                if (a->menu()) walk(a->menu());
+                else if (!menuHandles && own <= 0) out << a->objectName();
+            }
+        };
+        for (QAction* top : mdiFrame::Default().menuBar()->actions())
+            if (top->menu() && top->isVisible() && top->isEnabled()) walk(top->menu());
+        return out;
+    }
+    // How many connections a signal of the object has; QObject keeps this count protected.
+    struct Receivers : QObject {
+        static int Of(const QObject* o, const char* signal) { return (o->*(&Receivers::receivers))(signal); }
+    };
+    static int ReceiversOf(const QObject* o, const char* signal) { return Receivers::Of(o, signal); }
+
     QTimer hintCloser_;
     int32_t sysCount_ = 0;
 };
 
 }  // namespace
+
+// Every menu item that a step of the road enables reaches its handler, and
+// "Einzelne Lektion" leads on as the command bar's Next does: at step 3 it is the
+// selection window's OK; from the lesson settings it starts the lesson.
+TEST_F(RoadTest, EveryEnabledMenuItemOfTheRoadHasItsHandler) {
+    SignIn();
+    ASSERT_FALSE(HasFailure());
+    const int32_t sysNo = MakeOneBoxSystem();
+    ASSERT_EQ(gMenuStep, 1);
+    EXPECT_EQ(UnconnectedItems().join(", ").toStdString(), "") << "step 1";
+    mdiFrame& f = mdiFrame::Default();
+    for (QLabel* l : f.lblVPath)
+        if (l->isVisible() && l->text() == "Latein") QTest::mouseClick(l, Qt::LeftButton);
+    ASSERT_EQ(gMenuStep, 2);
+    EXPECT_EQ(UnconnectedItems().join(", ").toStdString(), "") << "step 2";
+    for (QLabel* l : f.lblVFile)
+        if (l->isVisible() && l->text() == "Grundwortschatz") QTest::mouseClick(l, Qt::LeftButton);
+    ASSERT_EQ(gMenuStep, 3);
+    EXPECT_EQ(UnconnectedItems().join(", ").toStdString(), "") << "step 3";
+
+    frmFilter& sel = frmFilter::Default();
+    QApplication::processEvents();
+    const int32_t chapRow = DrawnChapter("Verben");
+    ASSERT_GT(chapRow, 0);
+    const ChapDirRow& row = gChapDir[size_t(chapRow)];
+    QTest::mouseClick(sel.picChapDir, Qt::LeftButton, Qt::NoModifier, QPoint(row.DrawX + 20, row.DrawY + 4));
+    ASSERT_TRUE(f.mnuLektion->isEnabled());
+    f.mnuLektion->trigger();
+    ASSERT_EQ(gMenuStep, 4);
+    EXPECT_FALSE(sel.isVisible());
+    EXPECT_EQ(gSelShownCount, 37);
+    EXPECT_EQ(UnconnectedItems().join(", ").toStdString(), "") << "step 4";
+
+    frmUnit& unit = frmUnit::Default();
+    ASSERT_TRUE(unit.isVisible());
+    unit.SetTrain(3);
+    unit.cboLearnSys->setCurrentIndex(SysNoToList(0, int16_t(sysNo)));
+    emit unit.cboLearnSys->activated(unit.cboLearnSys->currentIndex());
+    // The item is enabled at step 3 only; its handler, reached while the lesson
+    // settings are the active window, starts the lesson as Next does.
+    EXPECT_FALSE(f.mnuLektion->isEnabled());
+    f.mnuLektion_Click();
+    ASSERT_EQ(gMenuStep, 5);
+    EXPECT_TRUE(frmAbfrage::Default().isVisible());
+    EXPECT_EQ(UnconnectedItems().join(", ").toStdString(), "") << "step 5";
+}
 
 TEST_F(RoadTest, FromTheFirstSignInToTheBookedLesson) {
     // First start: no user yet, so the new-user window opens.

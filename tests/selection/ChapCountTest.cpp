@@ -146,7 +146,8 @@ TEST_F(ChapCountTest, RangesAndAliasesOfTheListTables) {
         {"{Voc.[Bereich]}", "Bereich", DbValue(QStringLiteral("h")), {"(unbenannt)"}},
         {"{Voc.[Form]}", "Form", DbValue(QStringLiteral("Gerund")), {"Ge"}},
         {"{Voc.[Form]}", "Form", DbValue(QStringLiteral("Genitiv")), {"Ge"}},
-        {"{Voc.[Form]}", "Form", DbValue(QStringLiteral("gerund")), {"(unbenannt)"}},
+        {"{Voc.[Form]}", "Form", DbValue(QStringLiteral("gerund")), {"Ge"}},  // as the selection: case aside
+        {"{Voc.[Form]}", "Form", DbValue(QStringLiteral("Dativ")), {"(unbenannt)"}},
     };
     for (const Case& c : cases) {
         gVocDb.Execute("DELETE FROM Voc");

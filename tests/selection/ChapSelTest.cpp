@@ -72,8 +72,20 @@ TEST_F(ChapSelTest, AliasesMatchWithoutRegardToCase) {
     AddEntry({{"Form", DbValue(QStringLiteral("Genitiv"))}});
     AddEntry({{"Form", DbValue(QStringLiteral("Gerund"))}});
     Build(QStringLiteral("{Voc.[Form]}"));
-    EXPECT_EQ(RowTexts(), QStringList{"Ge"});
+    EXPECT_EQ(RowTexts(), (QStringList{"Ge", "ge"}));
     EXPECT_EQ(Select({"Ge"}), (std::vector<int32_t>{1, 2}));
+}
+
+// The directory counts what OK selects: an alias chapter counts its entries by the
+// selection's rule, whatever their case.
+TEST_F(ChapSelTest, AliasChapterCountsWhatItSelects) {
+    MakeCategory(QStringLiteral("Form"), kKindKeyword, {{1, "Gerund", "Gerund", {}}});
+    AddEntry({{"Form", DbValue(QStringLiteral("Gerund"))}});
+    AddEntry({{"Form", DbValue(QStringLiteral("gerund"))}});
+    Build(QStringLiteral("{Voc.[Form]}"));
+    ASSERT_EQ(RowTexts(), QStringList{"Gerund"});
+    EXPECT_EQ(gChapDir[1].EntryCount, 2);
+    EXPECT_EQ(Select({"Gerund"}), (std::vector<int32_t>{1, 2}));
 }
 
 TEST_F(ChapSelTest, ChosenChaptersText) {

@@ -273,6 +273,14 @@ TEST_F(FilterWindowTest, RestrictionBoxesAndFontSize) {
     EXPECT_EQ(f.txtAgeTo->text(), "9999");
     QTest::mouseClick(f.picChapDir, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
     EXPECT_GT(gChapDirCount, 0);
+    // Leaving each box unchanged asks for the rebuild too.
+    for (QLineEdit* box : {f.txtValFrom, f.txtValTo, f.txtAgeFrom, f.txtAgeTo}) {
+        QTest::mouseClick(f.picChapDir, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+        ASSERT_GT(gChapDirCount, 0);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_EQ(gChapDirCount, 0) << qPrintable(box->objectName());
+    }
 
     // "Große Schrift" moves 12 to 16, "Kleine Schrift" keeps 13 at 12.
     gDirStyles[0].BaseSize = 12;

@@ -1,9 +1,11 @@
+#include "core/hooks/MainWindow.h"
 #include "lesson/LessonFixture.h"
 #include "mainwin/MenuStates.h"
 #include "training/services/TrainCaption.h"
 #include "vocdb/VocSchema.h"
 
 #include <QAction>
+#include <QMainWindow>
 
 namespace {
 
@@ -38,6 +40,27 @@ TEST_F(TrainCaption, TrainingNameAndChapter) {
     // "Lektion" was made first, so it is the chapter table.
     EXPECT_EQ(TrainCaptionText(nr), "Trainieren: Erste: Zweite");
     EXPECT_EQ(TrainCaptionText(nr + 5), "Trainieren");
+}
+
+// A chapter that cannot be read leaves the main window's caption as it was,
+// the chapter of the entry before included.
+TEST_F(TrainCaption, AnUnreadableChapterLeavesTheCaption) {
+    static QMainWindow* main = nullptr;
+    QMainWindow window;
+    main = &window;
+    const MainWindowHooks hooks = gMainWindowHooks;
+    gMainWindowHooks.existing = [] { return main; };
+    const int32_t nr = AddSelected(Words("<lin>a</lin>"), Words("<lin>b</lin>"));
+    SetOptInt(Opt_TrainingType, 3);
+    SetOptBool(Opt_ShowChapter, true);
+    ShowTrainCaption(0);
+    EXPECT_EQ(window.windowTitle(), "Trainieren");
+    // A chapter table without its key field: seeking the chapter fails.
+    gVocDb.Execute(QStringLiteral("CREATE TABLE \"Lektion\" (\"Lektion\" TEXT)"));
+    window.setWindowTitle(QStringLiteral("Trainieren: Erste"));
+    ShowTrainCaption(nr);
+    EXPECT_EQ(window.windowTitle(), "Trainieren: Erste");
+    gMainWindowHooks = hooks;
 }
 
 TEST_F(TrainCaption, InfoMenusFollowTheOpenFile) {

@@ -166,9 +166,12 @@ void DrawProgressGrid(PictureBox* pic, int32_t n, int32_t current, bool full) {
     GridLayout& g = gGrid;
     g.n = n;
     g.blocks = Whole(double(n - 1) / kGridCellsPerBlock) + 1;
-    // More block rows until the sheets get smaller; the previous count wins.
+    // More block rows until the sheets get smaller; the previous count wins. Rows
+    // are added also beyond the number of sheets while the sheets keep their size.
+    // More rows than pixels of height leave no sheet of any size: the search ends there
+    // at the latest.
     int32_t bestArea = 0;
-    for (int32_t rows = 1; rows <= g.blocks; ++rows) {
+    for (int32_t rows = 1; rows <= h; ++rows) {
         int32_t cols = 0, bw = 0, bh = 0, area = 0;
         CalcGridLayout(g.blocks, cols, rows, bw, bh, w, h, kBlockGap, kBlockGap, kProportion, area);
         if (rows > 1 && area < bestArea) break;

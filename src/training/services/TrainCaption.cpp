@@ -27,13 +27,13 @@ QString ChapterTable() {
     return QString();
 }
 
-// The chapter text of the entry, "" when it has none. Every name comes from the
-// file's schema and is checked against it before use; values are sought through
-// table recordsets, never pasted into SQL.
-QString ChapterOf(int32_t vocNr) {
+// The chapter text of the entry, "" when it has none, nothing when it could not be
+// read. Every name comes from the file's schema and is checked against it before
+// use; values are sought through table recordsets, never pasted into SQL.
+std::optional<QString> ChapterOf(int32_t vocNr) {
     if (gOpenMode == 0) return QString();
     DbRecordset cat;
-    QString text;
+    std::optional<QString> text = QString();
     try {
         const QString table = ChapterTable();
         if (table.isEmpty()) return QString();
@@ -55,7 +55,7 @@ QString ChapterOf(int32_t vocNr) {
         }
         if (!gVocRs.IsOpen()) voc.Close();
     } catch (const RunTimeError&) {
-        text.clear();
+        text.reset();
     }
     if (cat.IsOpen()) cat.Close();
     return text;
@@ -63,19 +63,21 @@ QString ChapterOf(int32_t vocNr) {
 
 }  // namespace
 
-QString TrainCaptionText(int32_t vocNr) {
+std::optional<QString> TrainCaptionText(int32_t vocNr) {
     QString caption = TrainName(GetOptInt(Opt_TrainingType));
     if (GetOptBool(Opt_ShowChapter) && vocNr > 0) {
-        QString text = ChapterOf(vocNr);
-        if (!text.isEmpty()) caption += QStringLiteral(": ") + text.replace(QLatin1Char('\\'), QStringLiteral(": "));
+        std::optional<QString> text = ChapterOf(vocNr);
+        if (!text) return std::nullopt;
+        if (!text->isEmpty()) caption += QStringLiteral(": ") + text->replace(QLatin1Char('\\'), QStringLiteral(": "));
     }
     return caption;
 }
 
 void ShowTrainCaption(int32_t vocNr) {
-    if (QMainWindow* main = MainWindow()) main->setWindowTitle(TrainCaptionText(vocNr));
+    // A chapter that could not be read leaves the caption as it was.
+    if (QMainWindow* main = MainWindow())
+        if (const std::optional<QString> caption = TrainCaptionText(vocNr)) main->setWindowTitle(*caption);
 }
-
 
 QString MakeDeletedVocText() {
     const QString crlf = QStringLiteral("\r\n");

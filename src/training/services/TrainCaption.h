@@ -5,15 +5,18 @@
 // and the text that stands in for an entry deleted while the lesson ran.
 #include "core/hooks/CommandBar.h"
 
+#include <QString>
+
 #include <cstdint>
+#include <optional>
 
 class QAction;
-class QString;
 
 // The caption: the training name of option 22002, and with option 71015 and an
 // entry number above 0 ": " and the entry's chapter or lesson ("\" shown as ": ").
-QString TrainCaptionText(int32_t vocNr);
-// Sets the main window's caption to TrainCaptionText.
+// Nothing when the chapter could not be read.
+std::optional<QString> TrainCaptionText(int32_t vocNr);
+// Sets the main window's caption to TrainCaptionText; without one it stays.
 void ShowTrainCaption(int32_t vocNr);
 // The information menu items of the open file: SetInfoMenus (mainwin/MenuStates.h).
 
