@@ -5,6 +5,8 @@
 
 #include "core/settings/OptStore.h"
 #include "core/settings/UnitKeys.h"
+#include "core/window/ColorProps.h"
+#include "core/window/ColorScheme.h"
 #include "core/window/ShortInfo.h"
 #include "training/services/LessonRecords.h"
 
@@ -60,7 +62,7 @@ protected:
         });
         ShowExamResult();
         EXPECT_TRUE(ran);
-        EXPECT_FALSE(frmExamResult::Default().isVisible());
+        EXPECT_TRUE(!frmExamResult::Exists() || !frmExamResult::Default().isVisible());
     }
 };
 
@@ -81,9 +83,24 @@ TEST_F(ExamResultTest, FiguresOfAQueryAndOfAMatchingExam) {
         EXPECT_EQ(w.lblTasks->text(), " 15");
         EXPECT_EQ(w.lblResult->text(), "1");
     });
-    // Superlearning leaves the task count as it was.
+    // Superlearning leaves the task count as the freshly loaded window has it.
     SetOptInt(Opt_TrainingType, 2);
-    Shown([](frmExamResult& w) { EXPECT_EQ(w.lblTasks->text(), " 15"); });
+    Shown([](frmExamResult& w) { EXPECT_EQ(w.lblTasks->text(), ""); });
+}
+
+// Every exam loads the window anew: a colour scheme changed after the first exam
+// colours the second.
+TEST_F(ExamResultTest, ClosingUnloadsTheWindowSoTheNextExamTakesTheColoursInForce) {
+    SetOptInt(Opt_TrainingType, 3);
+    const int32_t before = gColors[clrNormalBack];
+    Shown([before](frmExamResult& w) { EXPECT_EQ(GetColorProp(&w, ColorProp::BackColor), before); });
+    EXPECT_FALSE(frmExamResult::Exists());
+    gColors[clrNormalBack] = 0x123456;
+    Shown([](frmExamResult& w) {
+        EXPECT_EQ(GetColorProp(&w, ColorProp::BackColor), 0x123456);
+        EXPECT_EQ(GetColorProp(w.lblTasks, ColorProp::BackColor), 0x123456);
+    });
+    gColors[clrNormalBack] = before;
 }
 
 TEST_F(ExamResultTest, EscapeOkAndTheCloseBoxCloseTheWindow) {

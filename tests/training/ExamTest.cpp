@@ -257,4 +257,20 @@ TEST_F(ExamWindow, AClickOnTheGridMovesToTheTaskUnderTheMouse) {
     EXPECT_EQ(SoundSeam::Played(), QList<int16_t>{1});
 }
 
+// The grid stands in the chart area whenever the window is laid out anew, and
+// after the window is activated again.
+TEST_F(ExamWindow, TheGridIsDrawnAgainAfterAResizeAndAReactivation) {
+    frmAbfrage& w = Show();
+    ASSERT_TRUE(gGrid.valid);
+    ASSERT_GT(InkedPixels(w.picBox), 0);
+    QWidget* main = w.window();
+    main->resize(main->width() - 150, main->height() - 100);
+    QApplication::processEvents();
+    EXPECT_GT(InkedPixels(w.picBox), 0) << "after the resize";
+    EXPECT_EQ(gCurEntry.VocNr, 1) << "the task on display stays";
+    w.picBox->Cls();
+    w.Form_Activate();
+    EXPECT_GT(InkedPixels(w.picBox), 0) << "after the re-activation";
+}
+
 }  // namespace

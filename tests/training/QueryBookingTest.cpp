@@ -239,6 +239,49 @@ TEST_F(QueryBookingTest, ChoiceGapsGradeTheTermPlaced) {
     EXPECT_EQ(GapResult(gGaps[1]), -1);
 }
 
+// A placed term can be swapped until the gap is finished; the grade, the result,
+// the entry's judgement and the booking follow the term placed last. The entry's
+// second line is a typed gap graded 70 (wrong), so the judgement falls to the
+// mean grade of both gaps.
+TEST_F(QueryBookingTest, AChoiceGapIsGradedByTheTermPlacedLast) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, int16_t>> picks;  // term and item, in order
+        int16_t grade, result, judgement, toBox;
+    };
+    const Case cases[] = {
+        {"wrong, then right", {{"amas", 2}, {"amo", 1}}, 100, 1, 1, 4},
+        {"right, then wrong", {{"amo", 1}, {"amas", 2}}, 0, -1, -1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        gBoxCount[0][3] = 1;
+        Entry(3, false, {1, 2});
+        q.WindowMode = -2;
+        q.LineCount = 2;
+        GapKind(gGaps[1]) = 2;
+        GapSolutionText(gGaps[1]) = "amo";
+        for (const auto& [term, item] : c.picks) {
+            // As a click or a key places a term: graded while the gap is unjudged.
+            GapTypedText(gGaps[1]) = term;
+            GapChosenItem(gGaps[1]) = item;
+            FillInFate(1, false);
+        }
+        GapFinished(gGaps[1]) = true;  // "Lösung"
+        FillInFate(1, false);
+        EXPECT_EQ(GapFirstGrade(gGaps[1]), c.grade);
+        EXPECT_EQ(GapResult(gGaps[1]), c.result);
+        GapFirstGrade(gGaps[2]) = 70;
+        GapFinished(gGaps[2]) = true;
+        FillInFate(2, false);
+        CalcTMFate(q, false);
+        EXPECT_EQ(q.EntryJudgement, c.judgement);
+        ToDo(q, -1, false, false, hooks);
+        EXPECT_EQ(Row().Box, c.toBox);
+    }
+}
+
 TEST_F(QueryBookingTest, GapsOnOneLineShareTheirJudgement) {
     Entry(3, false, {1, 1, 2});
     q.LineCount = 2;

@@ -246,7 +246,7 @@ TEST_F(QueryChoice, ThreeAlternativesWithKeyLettersInTheField) {
     EXPECT_EQ(gChoiceSel, 2);
     ASSERT_TRUE(gQueryHooks.chooseByKey('1'));
     EXPECT_EQ(GapTypedText(G(1)), "is");
-    EXPECT_EQ(G(1).result, 0);  // the first grade stays
+    EXPECT_EQ(G(1).result, 100);  // graded anew: the solution now stands in the gap
 }
 
 TEST_F(QueryChoice, TheEleventhAlternativeIsSmallAAndTheThirtySeventhCapitalA) {

@@ -10,6 +10,7 @@
 #include "lesson/SysChart.h"
 #include "lesson/frmPause.h"
 #include "mainwin/DispatchTable.h"
+#include "platform/SignalSound.h"
 #include "platform/FormProps.h"
 #include "platform/PictureBox.h"
 #include "render/composer/SpellCheck.h"
@@ -193,6 +194,47 @@ TEST_F(QueryLessonWindow, KeysOfTheAnswerBox) {
     AddToStamp(gLastKeyDay, gLastKeySeconds, 0, -5);
     QTest::keyClick(w.rtfInput, Qt::Key_B);
     EXPECT_FLOAT_EQ(gKeyTime, 0.6f);
+}
+
+// Delete sounds the error signal in an empty box (which holds the blank that
+// stands in for an empty answer) and deletes as usual in a box with text.
+TEST_F(QueryLessonWindow, DeleteInAnEmptyAnswerBoxSoundsTheErrorSignal) {
+    SoundSeam::SetTestMode(true);
+    frmAbfrage& w = Show();
+    ASSERT_FALSE(w.rtfInput->isHidden());
+    ASSERT_TRUE(w.rtfInput->Text().trimmed().isEmpty());
+    SoundSeam::Clear();
+    QTest::keyClick(w.rtfInput, Qt::Key_Delete);
+    EXPECT_EQ(SoundSeam::Played(), QList<int16_t>{1});
+    QTest::keyClicks(w.rtfInput, "ab");
+    w.rtfInput->setSelStart(0);
+    SoundSeam::Clear();
+    QTest::keyClick(w.rtfInput, Qt::Key_Delete);
+    EXPECT_TRUE(SoundSeam::Played().isEmpty());
+    EXPECT_EQ(w.rtfInput->Text(), "b");
+    SoundSeam::SetTestMode(false);
+}
+
+// A click on the palette types a character: it counts as typing time, and a
+// finished answer is marked anew with it.
+TEST_F(QueryLessonWindow, APaletteClickCountsAsAKeyAndMarksTheAnswerAnew) {
+    SetOptStr(Opt_SpecialChars1, "u");
+    SetOptBool(Opt_InputMarkPerm, true);
+    frmAbfrage& w = Show();
+    ASSERT_FALSE(w.picSpecialChar->isHidden());
+    QTest::keyClicks(w.rtfInput, "Frend");
+    QTest::keyClick(w.rtfInput, Qt::Key_Return);
+    ASSERT_TRUE(GapFinished(gGaps[size_t(gFocusGap)]));
+    ASSERT_FALSE(w.LastCheckedText.contains('u'));
+    w.SetInputFocus(false);
+    w.rtfInput->setSelStart(int32_t(w.rtfInput->Text().size()));
+    gKeyTime = 0;
+    GetStampNow(gLastKeyDay, gLastKeySeconds);
+    AddToStamp(gLastKeyDay, gLastKeySeconds, 0, -5);
+    w.picSpecialChar_MouseDown(1, 0, 1, 2);
+    EXPECT_TRUE(w.rtfInput->Text().contains('u'));
+    EXPECT_FLOAT_EQ(gKeyTime, 0.6f);
+    EXPECT_TRUE(w.LastCheckedText.contains('u')) << "the answer with the new character is marked";
 }
 
 TEST_F(QueryLessonWindow, CommandKeysJudgeOnlyWhenAllowed) {

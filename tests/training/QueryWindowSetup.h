@@ -11,6 +11,7 @@
 #include "core/settings/UnitKeys.h"
 #include "core/window/ShortInfo.h"
 #include "mainwin/mdiFrame.h"
+#include "platform/PictureBox.h"
 #include "support/TempProgramFolder.h"
 #include "training/query/QueryOptions.h"
 #include "training/query/frmAbfrage.h"
@@ -21,6 +22,7 @@
 #include "vocdb/VocSchema.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QSize>
 
 #include <span>
@@ -136,4 +138,15 @@ inline void CloseQueryWindows() {
     StopQueryWindow();
     gQueryHooks = QueryHooks();
     CloseMainWindow();
+}
+
+// How many pixels of a picture box differ from its background: 0 for a blank box.
+inline int InkedPixels(PictureBox* box) {
+    const QImage& image = box->Image();
+    const QRgb back = PictureBox::ToQColor(box->BackColor()).rgb() & 0xFFFFFFu;
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFFu) != back) ++inked;
+    return inked;
 }

@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QPointer>
 #include <QScrollBar>
@@ -125,6 +126,24 @@ TEST_F(QueryWindow, SelfJudgedAndDictationModes) {
     EXPECT_EQ(mdiFrame::Default().LastGenVis, "BZSWT MX");
     EXPECT_EQ(d.WindowMode, 5);
     EXPECT_EQ(gInfoRowRating, 3);
+}
+
+// The menu "&Schriftstil" styles typed text: it is there only while the learner
+// can type an answer.
+TEST_F(QueryWindow, TheStyleMenuShowsOnlyWhileTheLearnerCanType) {
+    const struct {
+        const char* name;
+        bool inputOn, shown;
+    } cases[] = {{"typed answers", true, true}, {"self-judged", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (frmAbfrage::Exists()) frmAbfrage::Default().Ending = true;
+        StartLesson(3);
+        SetOptBool(Opt_InputOn, c.inputOn);
+        frmAbfrage& w = Show();
+        EXPECT_EQ(w.mnuSelStyle->title(), "&Schriftstil");
+        EXPECT_EQ(w.mnuSelStyle->menuAction()->isVisible(), c.shown);
+    }
 }
 
 TEST_F(QueryWindow, ActivatingAgainKeepsTheLesson) {

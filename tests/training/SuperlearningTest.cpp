@@ -216,4 +216,29 @@ TEST_F(SuperlearningWindow, TheStepsPressTheSolutionAndJudgementButtons) {
     EXPECT_EQ(right.count() + wrong.count(), 0);
 }
 
+// With a fade time the question fades out when the solution comes (unless it is
+// kept), and the solution fades in and stays drawn.
+TEST_F(SuperlearningWindow, WithAFadeTimeTheSolutionFadesInAfterTheQuestion) {
+    for (const bool keepQuestion : {false, true}) {
+        SCOPED_TRACE(keepQuestion ? "question kept" : "question fades out");
+        StartLesson(2);
+        for (int32_t i = 1; i <= kEntries; ++i) gUnitList[size_t(i)].QuReadLen = 60;
+        SetOptSng(Opt_SuperTime1, 3);
+        SetOptSng(Opt_SuperTime2, 3);
+        SetOptSng(Opt_SuperTime4, 0.05f);
+        SetOptSng(Opt_SuperTime5, 5);
+        SetOptBool(Opt_SuperKeepQu, keepQuestion);
+        frmAbfrage& w = Show();
+        ASSERT_GT(InkedPixels(w.picText[0]), 0) << "the question faded in";
+        Tick(6.1);
+        ASSERT_EQ(w.QueryState, 1);
+        ASSERT_TRUE(w.SolutionShown);
+        EXPECT_GT(InkedPixels(w.picText[1]), 0) << "the solution is drawn";
+        EXPECT_EQ(InkedPixels(w.picText[0]) > 0, keepQuestion);
+        EXPECT_FALSE(w.SuperFadeOut) << "only the booking fades the solution out";
+        w.tmrSuper->stop();
+        w.Ending = true;
+    }
+}
+
 }  // namespace

@@ -307,9 +307,16 @@ TEST_F(UnitFileTest, SaveNamesANewFileAndMarksTheLessonSaved) {
 TEST_F(UnitFileTest, NoFreeNameSavesNothingAndTellsWhy) {
     MakeLesson(3, 0);
     SetOptStr(Opt_FileId, "../x");
+    SetOptInt(Opt_UnitSaved, 0);
+    SetOptLong(Opt_UnitSaveDate, 1);
+    SetOptLong(Opt_UnitSaveTime, 2);
     QString path;
     EXPECT_FALSE(SaveUnit(path));
     EXPECT_TRUE(path.isEmpty());
+    // Nothing was written: the lesson is not marked saved.
+    EXPECT_EQ(GetOptInt(Opt_UnitSaved), 0);
+    EXPECT_EQ(GetOptLong(Opt_UnitSaveDate), 1);
+    EXPECT_EQ(GetOptLong(Opt_UnitSaveTime), 2);
     EXPECT_TRUE(QDir(gUser.TrainingPath).entryList(QDir::Files).isEmpty());
     DialogSeam::QueueButton(vbOK);
     ShowUnitNotKept();
@@ -330,11 +337,18 @@ TEST_F(UnitFileTest, FailedSaveKeepsThePreviousFile) {
         out.Int(1);
         return false;
     };
+    SetOptInt(Opt_UnitSaved, 0);
+    SetOptLong(Opt_UnitSaveDate, 1);
+    SetOptLong(Opt_UnitSaveTime, 2);
     QString same = path;
     EXPECT_FALSE(SaveUnit(same));
     gUnitFileParts.saveMemo = nullptr;  // no writer at all: reported, nothing written
     EXPECT_FALSE(SaveUnit(same));
     EXPECT_EQ(gReports, QStringList{"modMain.SaveUnit"});
+    // Neither failure marks the lesson saved.
+    EXPECT_EQ(GetOptInt(Opt_UnitSaved), 0);
+    EXPECT_EQ(GetOptLong(Opt_UnitSaveDate), 1);
+    EXPECT_EQ(GetOptLong(Opt_UnitSaveTime), 2);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), before);
     EXPECT_EQ(QDir(gUser.TrainingPath).entryList(QDir::Files), QStringList{QFileInfo(path).fileName()});

@@ -167,7 +167,13 @@ void frmExamResult::Form_Activate() {
     SetDlgHelpTopic(this);
 }
 
-void frmExamResult::cmdCancel_Click() { HideFormTracked(this); }
+// The window is unloaded, so that the next exam loads it anew with the colours
+// and texts in force then.
+void frmExamResult::cmdCancel_Click() {
+    HideFormTracked(this);
+    if (gExamResultForm == this) gExamResultForm = nullptr;
+    deleteLater();
+}
 
 void frmExamResult::imgHint_Click() {
     gSkipActivate = true;
@@ -187,7 +193,7 @@ void frmExamResult::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-// The close box closes like OK; the window stays loaded, hidden.
+// The close box closes like OK, which unloads the window.
 void frmExamResult::closeEvent(QCloseEvent* event) {
     event->ignore();
     cmdCancel_Click();

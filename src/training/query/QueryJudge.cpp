@@ -53,7 +53,9 @@ void FillInFate(int32_t i, bool rawScore) {
                 grade = GapTypedText(g).trimmed() == GapSolutionText(g).trimmed() ? 100 : 0;
             else
                 grade = rawScore ? -1 : 101;
-            if (GapFirstGrade(g) < 0) GapFirstGrade(g) = grade;
+            // A placed term can be changed until the gap is finished: the grade
+            // follows the term standing in the gap now.
+            GapFirstGrade(g) = grade;
             GapGraded(g) = 0;
             if (GapFinished(g)) GapResult(g) = (grade < 1 || grade == 101) ? -1 : 1;
         } else if (kind == 1 || kind == 4) {

@@ -39,8 +39,9 @@ struct QueryLesson {
 // rate limit (Opt_RateLimit when Opt_RateLimitUse is on, else 80).
 bool IsGradeAccepted(int32_t grade);
 
-// Grades gap i: a placed term is 100 when it is the solution, else 0; a typed
-// answer is graded by SpellCheck once (the first grade never changes). rawScore:
+// Grades gap i: a placed term is 100 when it is the solution, else 0, graded
+// anew at every call; a typed answer is graded by SpellCheck once (its first
+// grade never changes). rawScore:
 // the grade is the rounded score, -1 for an empty answer. Sets the result.
 void FillInFate(int32_t i, bool rawScore);
 

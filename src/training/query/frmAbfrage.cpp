@@ -33,6 +33,7 @@
 #include "training/query/RelaxBreak.h"
 #include "training/services/ExamClock.h"
 #include "training/services/LessonRecords.h"
+#include "training/services/ProgressGrid.h"
 #include "training/services/TrainCaption.h"
 
 #include <QApplication>
@@ -336,6 +337,8 @@ void frmAbfrage::Form_Activate() {
         if (!gUnitNew && !gUnitResumed) {
             SetModeCaptions(false);
             InitTrainButtons();
+            // A dialog over the window may have covered the exam's grid.
+            if (exam) DrawProgressGrid(picBox, GetOptLong(Opt_UnitCount), 0, true);
             SetMouseNormal();
             return;
         }

@@ -138,7 +138,9 @@ void frmAbfrage::rtfInput_KeyDown(int16_t& keyCode, int16_t shift) {
             mnuTutRemove_Click();
             return;
         }
-        if (keyCode == vbKeyDelete && shift == 0 && rtfInput->Text().isEmpty()) {
+        // An empty box holds one blank that stands in for the empty answer.
+        const QString typed = rtfInput->Text();
+        if (keyCode == vbKeyDelete && shift == 0 && (typed.isEmpty() || typed == QLatin1String(" "))) {
             Sound(1);
             keyCode = 0;
             return;

@@ -29,6 +29,7 @@
 #include "training/services/PartMedia.h"
 #include "training/services/TextBoxServices.h"
 
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -289,7 +290,10 @@ void frmAbfrage::FillInFocus(int32_t gap) {
                 rtfInput->raise();
                 SetFocusSafe(rtfInput);
             }
-            if (!AnswerBoxAtHome()) PrintVoc(1, true);
+            // A box over a gap of the question gets the question drawn around it.
+            // Superlearning never shows the box: a redraw there would undo the
+            // question's fading out.
+            if (!rtfInput->isHidden() && !AnswerBoxAtHome()) PrintVoc(1, true);
         } else {
             const GapRec* focused = GapAt(gFocusGap);
             if (focused && GapFinished(*focused) && gQueryHooks.showPercent) {
@@ -298,8 +302,10 @@ void frmAbfrage::FillInFocus(int32_t gap) {
             }
             SetFocusSafe(picText[0]);
         }
-        picSpecialChar->setVisible(inputShown && !GetTag(picSpecialChar).isEmpty() && WindowMode != 2 &&
-                                   WindowMode != -1);
+        // The style menu and the palette serve typing only.
+        const bool typing = inputShown && WindowMode != 2 && WindowMode != -1;
+        mnuSelStyle->menuAction()->setVisible(typing);
+        picSpecialChar->setVisible(typing && !GetTag(picSpecialChar).isEmpty());
 
         if (WindowMode == 5 && !SolutionShown && gFocusGap != previousGap) {
             if (const GapRec* focused = GapAt(gFocusGap); focused && GapMedPart(*focused) >= 1)

@@ -29,6 +29,7 @@
 #include "training/query/QueryOptions.h"
 #include "training/services/GapFields.h"
 #include "training/services/LessonRecords.h"
+#include "training/services/ProgressGrid.h"
 #include "training/services/TextBoxServices.h"
 #include "training/services/TrainCaption.h"
 
@@ -197,6 +198,7 @@ void frmAbfrage::Positions() {
     try {
         if (!areas.inputShown) {
             rtfInput->hide();
+            mnuSelStyle->menuAction()->setVisible(false);
             picSpecialChar->hide();
         }
         picText[1]->setVisible(areas.solutionShown);
@@ -216,9 +218,13 @@ void frmAbfrage::Positions() {
         gFocusGap = int16_t(keptFocus);
         RememberedGap = keptRemembered;
         FillInFocus(gFocusGap);
-        if (GetOptInt(Opt_UnitMode) == 0) {
+        const int16_t unitMode = GetOptInt(Opt_UnitMode);
+        if (unitMode == 0) {
             DrawSysChart(0, picBox, false);
             DrawLessonBoxes(picBox, lblInfo[size_t(gInfoRowPoints)], false);
+        } else if (unitMode == 1) {
+            // The resized chart area is blank: the exam's grid is drawn whole again.
+            DrawProgressGrid(picBox, GetOptLong(Opt_UnitCount), GetOptLong(Opt_UnitLastPos), true);
         }
         picBox->Refresh();
     } catch (const RunTimeError& e) {

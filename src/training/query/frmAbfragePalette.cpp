@@ -130,4 +130,8 @@ void frmAbfrage::picSpecialChar_MouseDown(int16_t button, int16_t shift, double 
     QString sepText;
     rtfInput->setSelRTF(MarkupToRtf(markup, 0, sizeStep, false, side, false, sepText));
     SetFocusSafe(rtfInput);
+    // The click types a character: the box is marked and its style shown as
+    // after a key, and the click counts as typing time.
+    rtfInput_KeyUp(32, 1);
+    AddKeyTime();
 }

@@ -115,8 +115,10 @@ void frmAbfrage::cmdSolve_Click() {
                 if (WindowMode != -1) FillInFate(gap, false);
                 CountUnSolved();
                 if (WindowMode == 2 && !GetOptBool(Opt_SuperKeepQu)) {
+                    // The question fades out once; the solution after it fades in.
                     SuperFadeOut = true;
                     PrintVoc(1, false);
+                    SuperFadeOut = false;
                 }
                 SolutionShown = true;
                 CalcPart(2, true, 0, false);

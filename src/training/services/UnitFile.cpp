@@ -369,13 +369,32 @@ void ReadUnit(const QString& fsPath) {
 
 }  // namespace
 
+namespace {
+// The marks of a saved lesson; they are put back when the lesson is not written.
+struct SavedMarks {
+    int16_t saved = GetOptInt(Opt_UnitSaved);
+    int32_t date = GetOptLong(Opt_UnitSaveDate);
+    int32_t time = GetOptLong(Opt_UnitSaveTime);
+    void Restore() const {
+        SetOptInt(Opt_UnitSaved, saved);
+        SetOptLong(Opt_UnitSaveDate, date);
+        SetOptLong(Opt_UnitSaveTime, time);
+    }
+};
+}  // namespace
+
 bool SaveUnit(QString& path) {
+    if (path.isEmpty() || path.contains(QLatin1Char('*'))) {
+        const QString free = GetUnitFileName();
+        // No file name left: nothing is written, and the lesson is not marked saved.
+        if (free.isEmpty()) return false;
+        path = free;
+    }
+    const SavedMarks before;
     const LessonInstant now = LessonClockNow();
     SetOptInt(Opt_UnitSaved, 1);
     SetOptLong(Opt_UnitSaveDate, now.day);
     SetOptLong(Opt_UnitSaveTime, int32_t(std::floor(now.secondsOfDay)));
-    if (path.isEmpty() || path.contains(QLatin1Char('*'))) path = GetUnitFileName();
-    if (path.isEmpty()) return false;
     const int16_t type = GetOptInt(Opt_TrainingType);
     try {
         SeqWriter out;
@@ -396,7 +415,10 @@ bool SaveUnit(QString& path) {
             const auto& writer = type == 7 ? gUnitFileParts.saveMemo : gUnitFileParts.savePuzzle;
             // Without the game's writer the lesson cannot be kept; the old file stays.
             if (!writer) RaiseError(errBadFileMode, path);
-            if (!writer(out)) return false;  // reported by the writer; the unclosed file is dropped
+            if (!writer(out)) {  // reported by the writer; the unclosed file is dropped
+                before.Restore();
+                return false;
+            }
         } else {
             WriteCardBoxes(out);
         }
@@ -415,6 +437,7 @@ bool SaveUnit(QString& path) {
         out.Close();
         return true;
     } catch (const RunTimeError& e) {
+        before.Restore();
         ReportError(0, e.number(), QStringLiteral("modMain.SaveUnit"), path);
         return false;
     }

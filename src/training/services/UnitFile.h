@@ -35,7 +35,8 @@ extern UnitFileParts gUnitFileParts;
 // file replaces the old one only when it was written whole, so a failed save keeps
 // the previous save. False when nothing could be saved: no name was free (the
 // caller tells the learner, ShowUnitNotKept), the game part failed, or the write
-// failed (reported as "modMain.SaveUnit" with the path).
+// failed (reported as "modMain.SaveUnit" with the path). Only a written file marks
+// the lesson saved (Opt_UnitSaved, save date and time); a failure leaves the marks.
 bool SaveUnit(QString& path);
 
 // Reads a saved lesson from folder and name (folder ends in "/"). A name holding
