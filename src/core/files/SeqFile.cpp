@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -321,6 +322,8 @@ void SeqReader::Open(const QString& path) {
 void SeqReader::OpenBytes(const QByteArray& content) { d->Load(content); }
 
 bool SeqReader::AtEnd() const { return !d->open || d->pos >= d->end; }
+
+qint64 SeqReader::BytesLeft() const { return d->open ? std::max<qint64>(d->end - d->pos, 0) : 0; }
 
 QString SeqReader::RawValue(bool* quoted) {
     d->Require();

@@ -80,6 +80,9 @@ public:
     void Open(const QString& path);  // path in file-system form
     void OpenBytes(const QByteArray& content);  // reads from memory (tests, packed data)
     bool AtEnd() const;  // nothing is left to read (EOF in the original)
+    // The bytes not yet read: a count read from the file can be checked against
+    // what really follows it.
+    qint64 BytesLeft() const;
 
     QString Str();      // a value as text (quoted or not)
     int16_t Int();      // leading-number rule, whole-number rule
