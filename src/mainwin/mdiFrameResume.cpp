@@ -49,14 +49,17 @@ int32_t LessonSelCount() {
 void mdiFrame::mnuUnitContinue_Click() {
     // The saved lessons of the open file, counted up to two: none disables the
     // entry, one is resumed at once, more are offered for a choice. One that cannot
-    // be loaded is offered in the list too, where it can be deleted; else it would
-    // fail the same way at every try.
+    // be loaded but whose head the list can show is offered there, where it can be
+    // deleted; else it would fail the same way at every try.
     const QString pattern = SavedUnitPattern(GetOptStr(Opt_FileId));
     const QStringList saved = SavedUnitFiles(gUser.TrainingPath, pattern, 2);
     if (saved.isEmpty()) {
         mnuUnitContinue->setEnabled(false);
     } else if (saved.size() == 1) {
-        if (!ResumeUnit(gUser.TrainingPath, saved.first(), false)) OfferUnitContinue();
+        SavedUnitInfo head;
+        if (!ResumeUnit(gUser.TrainingPath, saved.first(), false) &&
+            ReadUnitHeader(gUser.TrainingPath, saved.first(), head))
+            OfferUnitContinue();
     } else {
         OfferUnitContinue();
     }
