@@ -3,6 +3,7 @@
 #include "core/files/DataPacks.h"
 #include "core/files/NewVocFiles.h"
 #include "core/files/PathConfig.h"
+#include "core/files/SeqFile.h"
 #include "core/files/StartPaths.h"
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/ConfigTables.h"
@@ -44,7 +45,10 @@ void StartPrepareFolders(const QString& prgPath) {
     Step("LoadUserPath", [] { LoadUserPath(); });
     Step("CreateDataFolders", [] { CreateDataFolders(); });
     Step("InstallDataPacks", [] { InstallDataPacks(); });
-    Step("AdoptNewVocFiles", [] { AdoptNewVocFiles(gVocPath); });
+    Step("AdoptNewVocFiles", [] {
+        ClearStaleWorkFiles(gVocPath);
+        AdoptNewVocFiles(gVocPath);
+    });
 }
 
 void StartSetTables() {

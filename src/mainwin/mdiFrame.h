@@ -135,7 +135,9 @@ public:
     void ShowMenu(int16_t MinMenuStep, int16_t MaxMenuStep);
     bool LeaveActiveWindow(const QString& request);
     void OpenFileAt(int32_t n);
-    void ResumeUnit(const QString& folder, const QString& fileName, bool isTut);
+    // Loads a saved lesson and opens its training window; false when the lesson
+    // could not be loaded (the learner has been told).
+    bool ResumeUnit(const QString& folder, const QString& fileName, bool isTut);
     void CloseStdWindows(const QString& name);
     void PlaceStatusLine();
 

@@ -48,13 +48,18 @@ int32_t LessonSelCount() {
 
 void mdiFrame::mnuUnitContinue_Click() {
     // The saved lessons of the open file, counted up to two: none disables the
-    // entry, one is resumed at once, more are offered for a choice.
+    // entry, one is resumed at once, more are offered for a choice. One that cannot
+    // be loaded but whose head the list can show is offered there, where it can be
+    // deleted; else it would fail the same way at every try.
     const QString pattern = SavedUnitPattern(GetOptStr(Opt_FileId));
     const QStringList saved = SavedUnitFiles(gUser.TrainingPath, pattern, 2);
     if (saved.isEmpty()) {
         mnuUnitContinue->setEnabled(false);
     } else if (saved.size() == 1) {
-        ResumeUnit(gUser.TrainingPath, saved.first(), false);
+        SavedUnitInfo head;
+        if (!ResumeUnit(gUser.TrainingPath, saved.first(), false) &&
+            ReadUnitHeader(gUser.TrainingPath, saved.first(), head))
+            OfferUnitContinue();
     } else {
         OfferUnitContinue();
     }
@@ -77,9 +82,9 @@ void mdiFrame::OfferUnitContinue() {
     ResumeUnit(gContUnitFolder, chosen, false);
 }
 
-void mdiFrame::ResumeUnit(const QString& folder, const QString& fileName, bool isTut) {
+bool mdiFrame::ResumeUnit(const QString& folder, const QString& fileName, bool isTut) {
     MainSpy("ResumeUnit " + folder + fileName);
-    if (CheckVocFileReady()) return;
+    if (CheckVocFileReady()) return true;
     SetOptLong(Opt_UnitCount, 0);
     gResultCount = 0;
     SetMouseBusy();
@@ -101,7 +106,7 @@ void mdiFrame::ResumeUnit(const QString& folder, const QString& fileName, bool i
         if (gVocRs.IsOpen()) gVocRs.Close();
         MsgBox(LocText(QStringLiteral("Die unterbrochene Lektion konnte nicht geladen werden!§xm5330§")), vbOKOnly);
         SetMenuStep(false, 3);
-        return;
+        return false;
     }
     SetOptBool(Opt_UnitIsTut, isTut);
     // The training window's first activation continues the lesson instead of starting one.
@@ -120,4 +125,5 @@ void mdiFrame::ResumeUnit(const QString& folder, const QString& fileName, bool i
     UpdateStatusLine();
     PlayMusic(type);
     ShowFormByName(window);
+    return true;
 }

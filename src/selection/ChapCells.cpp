@@ -1,5 +1,6 @@
 #include "selection/ChapCells.h"
 
+#include "core/files/UsersFolderGuard.h"
 #include "core/settings/UserRec.h"
 #include "platform/RunTimeError.h"
 
@@ -137,6 +138,8 @@ void OpenChapCells(int64_t cells) {
     CloseChapCells();
     if (cells < 1) cells = 1;
     const QString path = ChapDirFilePath();
+    // A Temp folder linked out of the users folder gets no work file.
+    if (!WriteStaysInUsersFolder(path)) RaiseError(errPermissionDenied, path);
     if (gUser.TempPath.isEmpty() || !QDir().mkpath(gUser.TempPath)) RaiseError(errPathNotFound, path);
     const QByteArray name = QFile::encodeName(path);
     // No link is followed and nothing but a plain file is used: a link or a pipe

@@ -195,12 +195,25 @@ void LoadOrCreateFi() {
 
 void SaveFi() {
     if (gFiPath.isEmpty()) return;
+    // Both files are tried; the learner hears of the first failure once. The list in
+    // memory keeps the booked results, so the next save writes them.
+    int32_t failure = 0;
+    QString failedPath;
     try {
-        SaveVocList();
+        WriteVocList();
+    } catch (const RunTimeError& e) {
+        failure = e.number();
+        failedPath = gVocListPath;
+    }
+    try {
         GroupSave(1, gFiPath);
     } catch (const RunTimeError& e) {
-        ReportError(1, e.number(), QStringLiteral("modMain.SaveFi"), gFiPath);
+        if (failure == 0) {
+            failure = e.number();
+            failedPath = gFiPath;
+        }
     }
+    if (failure != 0) ReportError(1, failure, QStringLiteral("modMain.SaveFi"), failedPath);
 }
 
 void SetUserDataFields(int32_t n, DbRecordset& row) {

@@ -103,4 +103,10 @@ void LoadVocList();
 // has whose records were never changed from the new-entry record; such records read
 // back as all 0 (not in the Tutorium). So a file with one entry numbered 9,999,999
 // keeps a list of 120 MB length but only a few blocks on disk.
+// A failure leaves the old list file as it was and is silent here; the list in
+// memory keeps every change for the next save.
 void SaveVocList();
+// The same save, raising the failure (70 when the Training folder or the list
+// leads out of the users folder, 75 when the list cannot be written) so that the
+// caller can tell the learner.
+void WriteVocList();

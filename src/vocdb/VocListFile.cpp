@@ -7,6 +7,7 @@
 
 #include "core/files/PathHelpers.h"
 #include "core/files/SeqFile.h"
+#include "core/files/UsersFolderGuard.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
@@ -320,18 +321,26 @@ void LoadVocList() {
     SaveVocList();
 }
 
-void SaveVocList() {
+void WriteVocList() {
     if (gVocListPath.isEmpty()) return;
+    // A Training folder or list that is a link out of the users folder is not written through.
+    if (!WriteStaysInUsersFolder(gVocListPath)) RaiseError(errPermissionDenied, gVocListPath);
     try {
         CreateFolderPath(gVocListPath, true);
         LoadMaxVocNr();
         // Written beside the old list and moved over it only when whole.
         QSaveFile file(ToFsPath(gVocListPath));
-        if (!file.open(QIODevice::WriteOnly)) return;
-        if (!WriteRecords(file)) return;
-        file.commit();
-    } catch (const RunTimeError&) {
-        // A failure ends the save; the old list file stays as it was.
+        if (!file.open(QIODevice::WriteOnly) || !WriteRecords(file) || !file.commit())
+            RaiseError(errPathFileAccess, gVocListPath);
     } catch (const std::bad_alloc&) {
+        RaiseError(errOutOfMemory, gVocListPath);
+    }
+}
+
+void SaveVocList() {
+    try {
+        WriteVocList();
+    } catch (const RunTimeError&) {
+        // The old list file stays as it was.
     }
 }

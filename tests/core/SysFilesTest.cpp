@@ -242,6 +242,21 @@ TEST_F(SysFiles, BrokenFilesAreRefusedWithAMessage) {
     ExpectReported("modMain.LoadSys", "TutSys.dat");
 }
 
+// A file without its header (here the short form of one system alone) read as
+// no systems and said nothing; it is refused, and the systems loaded before stay.
+TEST_F(SysFiles, FileWithoutItsHeaderIsRefusedAndTheSystemsBeforeStay) {
+    SetSystems(0, {StandardSys("Programm", {3})}, 1);
+    QStringList lines = {"1,1"};
+    lines << ShortForm("Fremd", 1, {"5,0"});
+    WriteFile("LearnSys.dat", lines);
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
+    LoadSys(false, 0);
+    ExpectReported("modMain.LoadSys", "LearnSys.dat");
+    EXPECT_EQ(gSysCount[0], 1);
+    EXPECT_EQ(gSysTable[0][1].Name, "Programm");
+}
+
 TEST_F(SysFiles, UserCopyIsReadWhenPresentAndSavedIntoTheUsersFolder) {
     SetSystems(0, {StandardSys("Programm", {3})}, 1);
     SaveSys(false, 0);

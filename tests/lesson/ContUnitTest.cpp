@@ -310,6 +310,40 @@ TEST_F(ContUnit, ALessonThatCannotBeLoadedIsReportedAndNothingOpens) {
     EXPECT_TRUE(QFile::exists(Training("Cicero_001.tru")));
 }
 
+// The one saved lesson cannot be loaded: after the message it is offered in the
+// list, where it can be deleted, instead of failing the same way at every try.
+TEST_F(ContUnit, TheOneLessonThatCannotBeLoadedIsOfferedForDeletion) {
+    Save("Cicero_001.tru", 3, 33, 1);
+    QFile cut(Training("Cicero_001.tru"));
+    cut.open(QIODevice::ReadWrite);
+    cut.resize(cut.size() / 2);
+    cut.close();
+    RegisterForm("frmContUnit", [] { return static_cast<QWidget*>(&frmContUnit::Default()); });
+    RegisterForm("frmAbfrage", [] { return static_cast<QWidget*>(&frmAbfrage::Default()); });
+    mdiFrame& main = mdiFrame::Default();
+    main.show();
+    gMenuStep = 3;
+    DialogSeam::QueueButton(vbOK);  // the report of the damaged file
+    DialogSeam::QueueButton(vbOK);  // the lesson could not be loaded
+    bool offered = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!frmContUnit::Exists() || !frmContUnit::Default().isVisible()) return;
+        poll.stop();
+        frmContUnit& w = frmContUnit::Default();
+        offered = w.lstCont->count() == 1 && w.cmdDelete->isVisible();
+        DialogSeam::QueueButton(vbYes);  // delete it
+        w.cmdDelete->click();
+    });
+    poll.start(10);
+    main.mnuUnitContinue_Click();
+    poll.stop();
+    EXPECT_TRUE(offered);
+    EXPECT_FALSE(QFile::exists(Training("Cicero_001.tru")));
+    EXPECT_FALSE(frmAbfrage::Exists() && frmAbfrage::Default().isVisible());
+    EXPECT_EQ(gMenuStep, 3);
+}
+
 }  // namespace
 
 namespace {

@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <cmath>
 
 using namespace layouttest;
 
@@ -127,6 +128,27 @@ TEST(DrawColours, TypedAnswerRatingFollowsThePassMark) {
         SetOptBool(71025, c.useLimit);
         SetOptInt(72041, c.limit);
         EXPECT_EQ(GapRatingSlot(c.judgement, c.result, c.type), c.want) << c.result;
+    }
+}
+
+// A kept position from a lesson file may lie anywhere: beyond the end it is the
+// end, below the start or not a number it is the start.
+TEST_F(DrawTest, SetTextScrollBoundsTheKeptPosition) {
+    SetRuns(1, {R{"eins"}, R{"zwei", 1, 2}});
+    Lay(1, 400, 10);
+    SlotLayout& l = gSlotLayouts[1];
+    QScrollBar bar(Qt::Vertical);
+    l.Overflow = true;
+    l.BoxHeight = 100;
+    l.UsedHeight = 300;  // the bar runs 0 to 32000
+    const struct {
+        float position;
+        int want;
+    } cases[] = {{float(2147483647) / 32000.0f, 32000}, {-5.0f, 0}, {std::nanf(""), 0}, {0.5f, 16000}};
+    for (const auto& c : cases) {
+        bar.setValue(4000);
+        SetTextScroll(1, &bar, c.position);
+        EXPECT_EQ(bar.value(), c.want) << c.position;
     }
 }
 

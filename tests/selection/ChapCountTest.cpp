@@ -3,12 +3,14 @@
 // itself (a planted link is never followed).
 #include "ChapFixture.h"
 
+#include "core/files/StartPaths.h"
 #include "core/text/ValueHelpers.h"
 #include "selection/ChapCount.h"
 #include "selection/VocWalk.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -212,6 +214,24 @@ TEST_F(ChapCountTest, ALinkPlantedAsTheCellFileIsNotFollowed) {
     Build(QString());
     EXPECT_EQ(gChapDirCount, 1);
     EXPECT_FALSE(QFileInfo(ChapDirFilePath()).isSymLink());
+}
+
+}  // namespace
+
+namespace {
+
+// A user's Temp folder linked out of the users folder gets no cell file: the
+// directory stays empty and nothing is made outside.
+TEST_F(ChapCountTest, ATempFolderLinkedOutOfTheUsersFolderGetsNoCellFile) {
+    AddPlainEntries(3);
+    QTemporaryDir outside;
+    const QString userFolder = gUserRootPath + "anna/";
+    QDir().mkpath(userFolder);
+    ASSERT_TRUE(QFile::link(outside.path(), userFolder + "Temp"));
+    gUser.TempPath = userFolder + "Temp/";
+    Build(QString());
+    EXPECT_EQ(gChapDirCount, 0);
+    EXPECT_TRUE(QDir(outside.path()).isEmpty());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <QApplication>
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTest>
@@ -126,6 +127,40 @@ TEST_F(HallOfFameTest, DamagedForeignAndTamperedFilesAreSkippedOrCountZero) {
     const FameTable t = CalcHallOfFame(users);
     EXPECT_EQ(Names(t, 0), (QStringList{"cora Full", "anna Full"}));
     EXPECT_EQ(t.score[0][1], "0");
+}
+
+// A user file that is a link to another user's is not ranked a second time, and a
+// full name of any length is cut to the width of the name column.
+TEST_F(HallOfFameTest, LinkedUserFilesAreSkippedAndLongNamesCut) {
+    MakeUserRec(gUser, "anna", QString(3000, QChar('N')), QString());
+    gUser.StatPoints[0] = 700;
+    SaveUser(gUser);
+    gUser = gUserTemplate;
+    MakeUser("bernd", 300);
+    MakeUser("cora", 100);
+    ASSERT_TRUE(QFile::remove(UserFile("bernd")));
+    ASSERT_TRUE(QFile::link(UserFile("anna"), UserFile("bernd")));
+    // A Data folder linked to another user's is the same file again.
+    ASSERT_TRUE(QDir(prg.file("Anwender/cora/Data")).removeRecursively());
+    ASSERT_TRUE(QFile::link(prg.file("Anwender/anna/Data"), prg.file("Anwender/cora/Data")));
+    ASSERT_EQ(ReadFameRecs().size(), 1u);
+
+    std::optional<MainWindowHost> host;
+    host.emplace();
+    SetOptInt(Opt_HallOfFameCat, 0);
+    SetOptBool(81135, true);  // no automatic short information (a modal window)
+    mdiFrame::Default().SetMenuStep(false, 1);
+    mdiFrame::Default().mnuHallOfFame->trigger();
+    frmHallOfFame& w = frmHallOfFame::Default();
+    ASSERT_TRUE(w.isVisible());
+    QApplication::processEvents();
+    const QLabel* name = w.lblName[0];
+    EXPECT_TRUE(name->text().startsWith("NNN"));
+    EXPECT_LE(name->fontMetrics().horizontalAdvance(name->text()), name->width());
+    EXPECT_FALSE(w.lblName.size() > 1 && w.lblName[1]->isVisible());
+    w.cmdOK_Click();
+    delete &w;
+    host.reset();
 }
 
 TEST_F(HallOfFameTest, OpenedFromTheMenuShowsTheRanksAndOkReturnsToTheMenu) {

@@ -127,6 +127,9 @@ TEST_F(KeptTextTest, DamagedKeptTextsRestoreWhatTheyCan) {
                                                       "x" + kEnd + "j" + kEnd + "2.6" + kEnd + "more" + kEnd + "more" + kEnd,
          false, "a", 0, 3},
         {"flag with blanks", QString(" 0 ") + kEnd, false, "other", 9, 9},
+        {"kind flags beyond 16 bits are bounded", QString("0") + kEnd + "a" + kEnd + "b" + kEnd + "c" + kEnd + "i" +
+                                                      kEnd + "1e30" + kEnd + "j" + kEnd + "-70000" + kEnd,
+         false, "a", 32767, -32768},
     };
     for (const Case& c : cases) {
         Scramble();

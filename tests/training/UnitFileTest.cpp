@@ -408,8 +408,9 @@ namespace {
 
 // A type 1 lesson file of an older version, written value by value: no rows, a
 // five-box card part, one matching item (its third text only after 20028), and
-// the system text and view mode only where the version has them.
-QByteArray OldMatchingFile(int32_t version) {
+// the system text and view mode only where the version has them. links is the
+// count of matching links, after blankLines empty lines (which the reader skips).
+QByteArray OldMatchingFile(int32_t version, const char* links = "0", int blankLines = 0) {
     GroupReset(kOptGroupUnit);
     SetOptInt(Opt_TrainingType, 1);
     SetOptLong(Opt_UnitCount, 0);
@@ -428,7 +429,8 @@ QByteArray OldMatchingFile(int32_t version) {
     line("7");
     line("8");
     line("1");  // item position
-    line("0");  // links
+    for (int i = 0; i < blankLines; ++i) line("");
+    line(links);
     if (version > 20029) {
         SysRec s = FiveBoxes();
         s.Name = "aus dem Text";
@@ -518,6 +520,17 @@ TEST_F(UnitFileTest, DamagedFilesAreRefusedWithTheReport) {
     // The untouched file still loads.
     prg_.write("Training/" + name, whole);
     EXPECT_TRUE(LoadUnit(gUser.TrainingPath, name));
+}
+
+// A count is checked against the bytes that follow it: a large file whose last
+// count claims more records than remain is refused before any table grows.
+TEST_F(UnitFileTest, CountsBeyondTheBytesLeftAreRefusedBeforeATableGrows) {
+    // 400,000 bytes of empty lines before a count of 30,000 links (360,000 bytes at least).
+    prg_.write("Training/big.tru", OldMatchingFile(20033, "30000", 200000));
+    ClearLesson();
+    EXPECT_FALSE(LoadUnit(gUser.TrainingPath, "big.tru"));
+    EXPECT_EQ(gReports, QStringList{"modMain.LoadUnit"});
+    EXPECT_LT(gConLinks.size(), 100u);
 }
 
 TEST_F(UnitFileTest, DamagedLearningSystemIsRefused) {

@@ -9,6 +9,9 @@
 #include "vocdb/FileOptions.h"
 
 #include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <functional>
 
 #include <sys/stat.h>
 
@@ -158,6 +161,57 @@ TEST_F(PersonalData, ShortPersonalFilesAreReportedAndTheLoadingGoesOn) {
     EXPECT_EQ(GetVocValue(1), 11);
     EXPECT_EQ(GetVocValue(4), 0);   // its record was cut
     EXPECT_EQ(GetOptStr(15003), "Cicero");  // the references are stored all the same
+}
+
+// A personal list that cannot be written is reported once per save, and the results
+// booked in memory reach the file at the next save that can write it. A Training
+// folder linked out of the users folder counts as such a failure: nothing lands outside.
+TEST_F(PersonalData, ListThatCannotBeSavedIsReportedAndKeptForTheNextSave) {
+    OpenWithUser(4);
+    LoadOrCreateFi();
+    SaveFi();
+    ASSERT_TRUE(TakeShown().isEmpty());
+    const QString list = gVocListPath;
+    const QString training = QFileInfo(list).absolutePath();
+    QTemporaryDir outside;
+    const QString moved = training + ".real";
+
+    struct Case {
+        const char* what;
+        std::function<void()> block, unblock;
+    };
+    const Case cases[] = {
+        {"the list's name is taken by a folder", [&] { QFile::remove(list); QDir().mkpath(list); },
+         [&] { QDir(list).removeRecursively(); }},
+        {"the Training folder is a link out of the users folder",
+         [&] {
+             QDir().rename(training, moved);
+             QFile::link(outside.path(), training);
+         },
+         [&] {
+             QFile::remove(training);
+             QDir().rename(moved, training);
+         }},
+    };
+    int32_t value = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.block();
+        SetVocValue(2, ++value);
+        DialogSeam::QueueButton(vbOK);
+        SaveFi();
+        const QStringList shown = TakeShown();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].contains("modMain.SaveFi")) << shown[0].toStdString();
+        EXPECT_TRUE(QDir(outside.path()).isEmpty());
+        c.unblock();
+
+        SaveFi();
+        EXPECT_TRUE(TakeShown().isEmpty());
+        ClearVocList();
+        LoadOrCreateFi();
+        EXPECT_EQ(GetVocValue(2), value);
+    }
 }
 
 TEST_F(PersonalData, SaveFiWithoutPathsWritesNothing) {

@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <sys/file.h>
+
 namespace {
 
 bool IsSep(QChar c) { return c == '\\' || c == '/'; }
@@ -180,14 +182,14 @@ bool CopyFileReplacing(const QString& source, const QString& target) {
     try {
         const QString src = ToFsPath(source), dst = ToFsPath(target);
         if (!IsRegularFile(src)) return false;
-        QString tmp;
-        {
-            // A fresh name beside the target, so that the rename stays on one file system.
-            QTemporaryFile slot(QFileInfo(dst).absolutePath() + QStringLiteral("/.copy-XXXXXX"));
-            slot.setAutoRemove(false);
-            if (!slot.open()) return false;
-            tmp = slot.fileName();
-        }
+        // A fresh name beside the target, so that the rename stays on one file system.
+        // The work file stays locked while the copy runs: the start removes only
+        // unlocked ones, left by a copy that was killed (ClearStaleWorkFiles).
+        QTemporaryFile slot(QFileInfo(dst).absolutePath() + QStringLiteral("/.copy-XXXXXX"));
+        slot.setAutoRemove(false);
+        if (!slot.open()) return false;
+        ::flock(slot.handle(), LOCK_EX);
+        const QString tmp = slot.fileName();
         const auto fs = [](const QString& p) { return std::filesystem::path(QFile::encodeName(p).toStdString()); };
         std::error_code ec;
         std::filesystem::copy_file(fs(src), fs(tmp), std::filesystem::copy_options::overwrite_existing, ec);

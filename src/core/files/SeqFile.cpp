@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -109,10 +110,12 @@ bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 // ---------------------------------------------------------------- writer
 
 void ClearStaleWorkFiles(const QString& folder) {
-    // ".name.code.tmp", the code in base 36 as the writer makes it.
-    static const QRegularExpression kWorkName(QStringLiteral("^\\..+\\.[0-9a-z]{1,6}\\.tmp$"));
-    QDirIterator it(folder, {QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks,
-                    QDirIterator::Subdirectories);
+    // ".name.code.tmp", the code in base 36 as the writer makes it; ".copy-" and six
+    // letters or digits, the work file of a file copy (CopyFileReplacing).
+    static const QRegularExpression kWorkName(
+        QStringLiteral("^(\\..+\\.[0-9a-z]{1,6}\\.tmp|\\.copy-[0-9A-Za-z]{6})$"));
+    QDirIterator it(folder, {QStringLiteral(".*.tmp"), QStringLiteral(".copy-*")},
+                    QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         if (kWorkName.match(it.fileName()).hasMatch()) RemoveUnlockedWork(path);
@@ -321,6 +324,8 @@ void SeqReader::Open(const QString& path) {
 void SeqReader::OpenBytes(const QByteArray& content) { d->Load(content); }
 
 bool SeqReader::AtEnd() const { return !d->open || d->pos >= d->end; }
+
+qint64 SeqReader::BytesLeft() const { return d->open ? std::max<qint64>(d->end - d->pos, 0) : 0; }
 
 QString SeqReader::RawValue(bool* quoted) {
     d->Require();

@@ -54,10 +54,12 @@ private:
     std::unique_ptr<Impl> d;
 };
 
-// Removes the work files of saves that were killed (".name.code.tmp" that no
-// running save holds locked) from a folder and its subfolders; links are not
-// followed. Used for the user's folder at sign-in, where a killed save of the user
-// file would otherwise leave its work files until that file is saved again.
+// Removes the work files of saves and file copies that were killed (".name.code.tmp"
+// and ".copy-XXXXXX" that no running save or copy holds locked) from a folder and
+// its subfolders; links are not followed. Used at the start for the public
+// vocabulary folder and at sign-in for the user's folder, where a killed save of
+// the user file would otherwise leave its work files until that file is saved
+// again, and a killed copy of a vocabulary file a work file as large as it.
 void ClearStaleWorkFiles(const QString& folder);
 
 // Reads a file of records value by value: a value ends at a comma or at the end
@@ -80,6 +82,9 @@ public:
     void Open(const QString& path);  // path in file-system form
     void OpenBytes(const QByteArray& content);  // reads from memory (tests, packed data)
     bool AtEnd() const;  // nothing is left to read (EOF in the original)
+    // The bytes not yet read: a count read from the file can be checked against
+    // what really follows it.
+    qint64 BytesLeft() const;
 
     QString Str();      // a value as text (quoted or not)
     int16_t Int();      // leading-number rule, whole-number rule

@@ -61,6 +61,9 @@ void LoadSys(bool useUserCopy, int kind) {
         SeqReader in;
         in.Open(fsPath);
         in.Header();
+        // A file without the settings header is no system file: refused, and the
+        // systems loaded before stay.
+        if (gFileFormat != kFileFormat) RaiseError(errTypeMismatch, path);
         count = in.Long();
         const int16_t builtIn = in.Int();
         // A count that the file cannot hold is refused before the table grows.

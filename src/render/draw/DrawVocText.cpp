@@ -66,6 +66,8 @@ bool ClampLineRange(int32_t& top, int32_t& bottom, int32_t limit, int16_t& overf
 void SetTextScroll(int16_t slot, QScrollBar* scrollBar, float position) {
     if (slot < 0 || slot >= kTextSlots) return;
     SlotLayout& layout = gSlotLayouts[size_t(slot)];
+    // A position kept in a lesson file may be anything: only 0 to 1 is a place in the text.
+    position = std::isnan(position) ? 0.0f : std::clamp(position, 0.0f, 1.0f);
     try {
         if (!layout.Fragments.Empty() && layout.Overflow && layout.BoxHeight > 0) {
             gScrollUpdating = true;

@@ -91,12 +91,12 @@ void frmAbfrage::RestoreData() {
                           LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing, !gPartsRebuilt);
         }
         ++EventGuard;
-        SetTextScroll(1, vsbText[0], float(std::max(gCurEntry.ScrollPos[1], 0)) / 32000.0f);
+        SetTextScroll(1, vsbText[0], float(std::clamp(gCurEntry.ScrollPos[1], 0, 32000)) / 32000.0f);
         --EventGuard;
         PrintVoc(1, true);
         if (SolutionShown) {
             ++EventGuard;
-            SetTextScroll(2, vsbText[1], float(std::max(gCurEntry.ScrollPos[2], 0)) / 32000.0f);
+            SetTextScroll(2, vsbText[1], float(std::clamp(gCurEntry.ScrollPos[2], 0, 32000)) / 32000.0f);
             --EventGuard;
             PrintVoc(2, true);
         }

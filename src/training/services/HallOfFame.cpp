@@ -12,17 +12,24 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 #include <cmath>
 
 std::vector<FameRec> ReadFameRecs() {
     std::vector<FameRec> out;
+    QSet<QString> read;
     for (const QString& folder : ListUserFolders()) {
         UserRec rec;
         rec.ShortName = folder;
         SetUserFolders(rec);
         const QString path = rec.DataPath + QStringLiteral("User.dat");
-        if (!QFileInfo(path).isFile()) continue;
+        const QFileInfo info(path);
+        if (!info.isFile()) continue;
+        // A user file that is a link, or reached twice through a linked folder, is
+        // another user's file: each user is ranked once.
+        if (info.isSymLink() || read.contains(info.canonicalFilePath())) continue;
+        read.insert(info.canonicalFilePath());
         QString storedDigest;
         try {
             ReadUserFile(rec, path, storedDigest);

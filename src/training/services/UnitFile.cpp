@@ -22,7 +22,6 @@
 #include "vocdb/VocDb.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 
@@ -141,10 +140,12 @@ void WriteExamPart(SeqWriter& out, int16_t type) {
 // --- reading ---
 
 // Reads a count of records that take valuesEach values each: it must be 0 or more
-// and the records must fit into the file, else the file is damaged.
-int32_t ReadCount(SeqReader& in, int64_t valuesEach, int64_t fileSize) {
+// and the records must fit into the bytes that follow it, else the file is damaged.
+// (Checked against the whole file, a large file could claim as many records as its
+// size allows at every count and grow every table to that.)
+int32_t ReadCount(SeqReader& in, int64_t valuesEach) {
     const int32_t n = in.Long();
-    if (n < 0 || int64_t(n) * valuesEach * kMinValueBytes > fileSize) RaiseError(errInputPastEnd, "count");
+    if (n < 0 || int64_t(n) * valuesEach * kMinValueBytes > in.BytesLeft()) RaiseError(errInputPastEnd, "count");
     return n;
 }
 
@@ -176,7 +177,7 @@ void ReadEntry(SeqReader& in, UnitEntry& e) {
     }
 }
 
-void ReadCardBoxes(SeqReader& in, int64_t fileSize) {
+void ReadCardBoxes(SeqReader& in) {
     gSys = SysRec{};
     const int32_t b = in.Long();
     if (b < 0 || b > kSysMaxBoxes) RaiseError(errSubscriptOutOfRange, "boxes");
@@ -188,7 +189,7 @@ void ReadCardBoxes(SeqReader& in, int64_t fileSize) {
         gBoxCount[0][box] = in.Long();
         gBoxCount2[0][box] = in.Long();
     }
-    const int32_t q = ReadCount(in, 1, fileSize);
+    const int32_t q = ReadCount(in, 1);
     SetOptLong(Opt_UnitQueueLen, q);
     if (int64_t(q) + 10 > UnitQueueCapacity()) GrowUnitQueue(q + 10);
     std::fill(gUnitQueue.begin(), gUnitQueue.end(), 0);
@@ -224,16 +225,16 @@ void ReadGap(SeqReader& in, GapRec& g) {
     GapKeptText(g) = ReadText(in);
 }
 
-void ReadExamPart(SeqReader& in, int16_t type, int32_t version, int64_t fileSize) {
+void ReadExamPart(SeqReader& in, int16_t type, int32_t version) {
     if (type == 3 || type == 5) {
         const int32_t count = in.Long();
-        const int32_t g = ReadCount(in, kGapValues, fileSize);
+        const int32_t g = ReadCount(in, kGapValues);
         GrowGapTable(g);
         for (int32_t i = 1; i <= g; ++i) ReadGap(in, gGaps[size_t(i)]);
         gGapCount = std::max<int32_t>(count, 0);
         gGapUsed = g;
     } else if (type == 1 || type == 4 || type == 6) {
-        const int32_t items = ReadCount(in, kConItemValues, fileSize);
+        const int32_t items = ReadCount(in, kConItemValues);
         GrowTaskTable(items);
         for (int32_t i = 1; i <= items; ++i) {
             ConItemRec c;
@@ -248,7 +249,7 @@ void ReadExamPart(SeqReader& in, int16_t type, int32_t version, int64_t fileSize
         }
         gConItemCount = items;
         gConItemPos = in.Long();
-        const int32_t links = ReadCount(in, kConLinkValues, fileSize);
+        const int32_t links = ReadCount(in, kConLinkValues);
         GrowLinkTable(links);
         for (int32_t i = 1; i <= links; ++i) {
             ConLinkRec l;
@@ -316,7 +317,6 @@ QString FindMatchingFile(const QString& folder, const QString& pattern) {
 }
 
 void ReadUnit(const QString& fsPath) {
-    const int64_t fileSize = QFileInfo(fsPath).size();
     SeqReader in;
     in.Open(fsPath);
     int32_t format = 0, version = 0;
@@ -333,26 +333,26 @@ void ReadUnit(const QString& fsPath) {
     GroupReset(kOptGroupUnit);
     StrToGroup(kOptGroupUnit, group);
 
-    const int32_t n = ReadCount(in, kEntryValues, fileSize);
+    const int32_t n = ReadCount(in, kEntryValues);
     SetOptLong(Opt_UnitCount, n);
     if (UnitListCapacity() < n + 10) gUnitList.assign(size_t(n) + 11, gEmptyEntry);
     for (int32_t i = 1; i <= n; ++i) ReadEntry(in, gUnitList[size_t(i)]);
 
     const int16_t type = GetOptInt(Opt_TrainingType);
-    const int32_t maxCount = int32_t(std::min<int64_t>(fileSize / kMinValueBytes, INT32_MAX));
+    const int32_t maxCount = int32_t(std::min<int64_t>(in.BytesLeft() / kMinValueBytes, INT32_MAX));
     if (IsGameType(type)) {
         const auto& reader = type == 7 ? gUnitFileParts.loadMemo : gUnitFileParts.loadPuzzle;
         if (!reader) RaiseError(errBadFileMode, "game part");
         if (!reader(in, maxCount)) throw RunTimeError(0);  // reported by the reader
     } else {
-        ReadCardBoxes(in, fileSize);
+        ReadCardBoxes(in);
     }
-    if (HasExamPart(type)) ReadExamPart(in, type, version, fileSize);
+    if (HasExamPart(type)) ReadExamPart(in, type, version);
     if (GetOptBool(Opt_UnitIsTut)) {
         if (gUnitFileParts.loadTutPos) {
             if (!gUnitFileParts.loadTutPos(in, maxCount)) throw RunTimeError(0);
         } else {
-            const int32_t m = ReadCount(in, 2, fileSize);
+            const int32_t m = ReadCount(in, 2);
             for (int32_t i = 0; i < m; ++i) {
                 in.Long();
                 in.Int();

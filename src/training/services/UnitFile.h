@@ -3,7 +3,7 @@
 // lesson list, the card boxes and the query queue or a game's state, the exam's
 // gaps or the matching tables, the Tutorium positions, the learning system) and
 // read back to continue it later. The file is outside input when it is read: every
-// count is checked against the file's size and the tables' limits before a table
+// count is checked against the bytes that follow it and the tables' limits before a table
 // grows, and a damaged file is refused with a message, never a crash.
 #include <QString>
 #include <cstdint>

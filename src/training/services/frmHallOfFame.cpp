@@ -134,7 +134,9 @@ void frmHallOfFame::ShowHallOfFame() {
     for (int r = 0; r < int(lblNum.size()); ++r) {
         const bool shown = r < table_.ranks && !table_.name[c][r].isEmpty();
         lblNum[r]->setText(shown ? QString::number(r + 1) + '.' : QString());
-        lblName[r]->setText(shown ? table_.name[c][r] : QString());
+        // A name of any length is cut to the width of its column.
+        const QString name = shown ? table_.name[c][r] : QString();
+        lblName[r]->setText(lblName[r]->fontMetrics().elidedText(name, Qt::ElideRight, lblName[r]->width()));
         lblScore[r]->setText(shown ? table_.score[c][r] : QString());
         for (QLabel* l : {lblNum[r], lblName[r], lblScore[r]}) l->setVisible(shown);
     }

@@ -1,0 +1,76 @@
+// A file copy killed at any moment leaves the old or the new file and a work file
+// beside it; clearing the stale work files removes those of killed copies and
+// leaves the one a running copy holds.
+#include "core/files/PathHelpers.h"
+#include "core/files/SeqFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <random>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+QStringList CopyWorkFiles(const QString& folder) {
+    return QDir(folder).entryList({QStringLiteral(".copy-*")}, QDir::Files | QDir::Hidden | QDir::System);
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QByteArray Read(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(KilledCopy, WorkFilesOfKilledCopiesAreClearedAndARunningCopysIsKept) {
+    QTemporaryDir dir;
+    const QString source = dir.filePath("Quelle.vt2");
+    const QString folder = dir.filePath("Latein");
+    QDir().mkpath(folder);
+    const QString target = folder + "/Cicero.vt2";
+    const QByteArray old(64 * 1024, 'a'), fresh(4 * 1024 * 1024, 'b');
+    Write(target, old);
+    Write(source, fresh);
+
+    std::mt19937 gen(5);
+    for (int round = 0; round < 20; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (;;) CopyFileReplacing(source, target);
+        }
+        ::usleep(useconds_t(gen() % 20000));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        const QByteArray now = Read(target);
+        ASSERT_TRUE(now == old || now == fresh) << "round " << round << ": " << now.size() << " bytes";
+    }
+
+    // A copy still running holds its work file locked.
+    const QString running = folder + "/.copy-Ab12Cd";
+    Write(running, "running");
+    QFile held(running);
+    ASSERT_TRUE(held.open(QIODevice::ReadOnly));
+    ASSERT_EQ(::flock(held.handle(), LOCK_EX), 0);
+    // Names that only look alike are not work files.
+    Write(folder + "/.copy-notes.txt", "mine");
+    Write(folder + "/x.copy-ABCDEF", "mine");
+
+    ClearStaleWorkFiles(dir.path());
+    EXPECT_EQ(CopyWorkFiles(folder), (QStringList{".copy-Ab12Cd", ".copy-notes.txt"}));
+    EXPECT_TRUE(QFile::exists(folder + "/x.copy-ABCDEF"));
+    held.close();
+}
+
+}  // namespace

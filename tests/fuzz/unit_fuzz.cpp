@@ -1,0 +1,62 @@
+// Feeds arbitrary lesson files to the lesson-file reader. The input is the whole
+// file; it is written into a temporary Training folder and read with LoadUnit, as
+// the resume of a saved lesson reads it. Failures are reported to the dialog queue
+// of the test mode and answered at once. Besides crashes, memory faults and hangs
+// it checks that a count of the file never grows a table beyond what the file's
+// bytes could hold.
+#include "core/settings/OptStore.h"
+#include "core/settings/UnitKeys.h"
+#include "platform/Dialogs.h"
+#include "render/RunRec.h"
+#include "render/composer/GrowGapTable.h"
+#include "training/services/LessonRecords.h"
+#include "training/services/UnitFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+QTemporaryDir* gDir = nullptr;
+
+void Check(bool ok, const char* what) {
+    if (!ok) {
+        std::fprintf(stderr, "property failed: %s\n", what);
+        std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    OptStore();
+    DialogSeam::SetTestMode(true);
+    gDir = new QTemporaryDir();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QString folder = gDir->path() + QStringLiteral("/");
+    {
+        QFile file(folder + QStringLiteral("X_001.tru"));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
+        file.write(reinterpret_cast<const char*>(data), qint64(size));
+    }
+    gUnitList.assign(11, gEmptyEntry);
+    gGaps.resize(2);
+    gConItems.resize(2);
+    gConLinks.resize(2);
+    LoadUnit(folder, QStringLiteral("X_001.tru"));
+    DialogSeam::Clear();
+    // Every record takes at least two bytes of the file.
+    const size_t most = size / 2 + 16;
+    Check(gUnitList.size() <= most, "lesson rows within the file");
+    Check(gGaps.size() <= most, "gaps within the file");
+    Check(gConItems.size() <= most, "matching items within the file");
+    Check(gConLinks.size() <= most, "matching links within the file");
+    return 0;
+}
