@@ -148,6 +148,14 @@ protected:
         return items;
     }
     QString Training(const char* name) const { return gUser.TrainingPath + QLatin1String(name); }
+    // A saved lesson whose file is cut in half: its head reads, its body does not.
+    void SaveDamaged(const char* name) {
+        Save(QLatin1String(name), 3, 33, 1);
+        QFile cut(Training(name));
+        cut.open(QIODevice::ReadWrite);
+        cut.resize(cut.size() / 2);
+        cut.close();
+    }
     int32_t today_ = 0;
 };
 
@@ -290,11 +298,7 @@ TEST_F(ContUnit, ChosenQueryLessonResumesInTheQueryWindow) {
 
 TEST_F(ContUnit, ALessonThatCannotBeLoadedIsReportedAndNothingOpens) {
     // The one saved lesson is resumed at once from the menu; its file is damaged.
-    Save("Cicero_001.tru", 3, 33, 1);
-    QFile cut(Training("Cicero_001.tru"));
-    cut.open(QIODevice::ReadWrite);
-    cut.resize(cut.size() / 2);
-    cut.close();
+    SaveDamaged("Cicero_001.tru");
     RegisterForm("frmAbfrage", [] { return static_cast<QWidget*>(&frmAbfrage::Default()); });
     mdiFrame& main = mdiFrame::Default();
     main.show();
@@ -313,11 +317,7 @@ TEST_F(ContUnit, ALessonThatCannotBeLoadedIsReportedAndNothingOpens) {
 // The one saved lesson cannot be loaded: after the message it is offered in the
 // list, where it can be deleted, instead of failing the same way at every try.
 TEST_F(ContUnit, TheOneLessonThatCannotBeLoadedIsOfferedForDeletion) {
-    Save("Cicero_001.tru", 3, 33, 1);
-    QFile cut(Training("Cicero_001.tru"));
-    cut.open(QIODevice::ReadWrite);
-    cut.resize(cut.size() / 2);
-    cut.close();
+    SaveDamaged("Cicero_001.tru");
     RegisterForm("frmContUnit", [] { return static_cast<QWidget*>(&frmContUnit::Default()); });
     RegisterForm("frmAbfrage", [] { return static_cast<QWidget*>(&frmAbfrage::Default()); });
     mdiFrame& main = mdiFrame::Default();
