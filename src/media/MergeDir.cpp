@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <unistd.h>
 
 std::vector<MergeDirEntry> gMergeDir(1);
 int32_t gMergeCount = 0;
@@ -29,14 +28,6 @@ constexpr qint64 kEntrySize = 57;
 constexpr qint64 kNameSize = 40;
 // Every position in a package is a number below 2^31, so no package is larger.
 constexpr qint64 kMaxPackageSize = (qint64(1) << 31) - 1;
-
-// Closes a descriptor when the scope ends, also when a failure is raised.
-struct FdCloser {
-    int fd;
-    ~FdCloser() {
-        if (fd >= 0) ::close(fd);
-    }
-};
 
 QString MergeFilePath(const QString& package) {
     return gMrgPath + QStringLiteral("Merge_") + package + QStringLiteral(".dat");

@@ -102,3 +102,7 @@ bool ReadFileRange(int fd, qint64 offset, qint64 length, char* buffer) {
     }
     return true;
 }
+
+FdCloser::~FdCloser() {
+    if (fd >= 0) ::close(fd);
+}

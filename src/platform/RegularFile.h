@@ -27,6 +27,13 @@ bool IsReadableRegularFile(const QString& fsPath);
 // errno of a failed open kept in errno. *size receives the file's length.
 int OpenRegularFile(const QString& fsPath, qint64 maxBytes, FileRefusal* why = nullptr, qint64* size = nullptr);
 
+// Closes a descriptor (from OpenRegularFile or open) at the end of its scope, also
+// when a failure is raised; -1 is left alone.
+struct FdCloser {
+    int fd;
+    ~FdCloser();
+};
+
 // Reads a whole regular file of at most maxBytes; false (out empty) when it is
 // refused or cannot be read. A file that grows past the bound while being read is
 // refused too.

@@ -95,12 +95,6 @@ void ReportBrokenVocList(const QString& path, const QString& copy) {
     MsgBox(text, vbExclamation + vbOKOnly, LocText(QStringLiteral("Fehler§xm1020§")));
 }
 
-// Closes a file descriptor at the end of its scope.
-struct FdCloser {
-    int fd;
-    ~FdCloser() { ::close(fd); }
-};
-
 // Reads at most size bytes at offset; false on a read error or a file cut short.
 bool ReadAt(int fd, uchar* buf, qint64 size, qint64 offset) {
     qint64 done = 0;
