@@ -48,6 +48,8 @@ ContentFlags ScanSelectedContent() {
         const QString field1 = GetOptStr(Opt_LangName1), field2 = GetOptStr(Opt_LangName2);
         const int col1 = field1.isEmpty() ? -1 : rs.FieldIndex(field1);
         const int col2 = field2.isEmpty() ? -1 : rs.FieldIndex(field2);
+        // One read lock over all seeks instead of one per statement.
+        const DbReadScope readAll(gVocDb);
         for (int32_t n = 1; n <= gMaxVocNr && !flags.All(); ++n) {
             if (GetVocSel(n) == 0) continue;
             rs.Seek(QStringLiteral("="), DbValue(int64_t(n)));

@@ -296,12 +296,16 @@ void GatherEntryTexts(const UnitForm& f, UnitListBuild& b, int32_t i, int16_t d,
     }
 }
 
-void GatherEntryContent(const UnitForm& f, UnitListBuild& b, int32_t i, int16_t d, int j) {
+EntryTextReader::EntryTextReader() {
+    const QString name1 = GetOptStr(Opt_LangName1), name2 = GetOptStr(Opt_LangName2);
+    col1_ = name1.isEmpty() ? -1 : gVocRs.FieldIndex(name1);
+    col2_ = name2.isEmpty() ? -1 : gVocRs.FieldIndex(name2);
+}
+
+bool EntryTextReader::Read(int32_t i, QString& lang1Text, QString& lang2Text) const {
     gVocRs.Seek(QStringLiteral("="), DbValue(int32_t(gResults[size_t(i)].VocNr)));
-    if (gVocRs.NoMatch()) return;
-    auto field = [](const QString& name) {
-        if (gVocRs.FieldIndex(name) < 0) return QString();
-        return NullToStr(gVocRs.Value(name));
-    };
-    GatherEntryTexts(f, b, i, d, j, field(GetOptStr(Opt_LangName1)), field(GetOptStr(Opt_LangName2)));
+    if (gVocRs.NoMatch()) return false;
+    lang1Text = col1_ < 0 ? QString() : NullToStr(gVocRs.Value(col1_));
+    lang2Text = col2_ < 0 ? QString() : NullToStr(gVocRs.Value(col2_));
+    return true;
 }

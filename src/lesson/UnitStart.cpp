@@ -9,6 +9,7 @@
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "core/text/Random.h"
+#include "core/text/ValueHelpers.h"
 #include "core/window/ErrorReport.h"
 #include "lesson/SysChart.h"
 #include "lesson/SysEdit.h"
@@ -19,6 +20,8 @@
 #include "media/Music.h"
 #include "platform/Dialogs.h"
 #include "platform/RunTimeError.h"
+#include "platform/db/DbNames.h"
+#include "platform/db/DbRowView.h"
 #include "training/services/LessonRecords.h"
 #include "training/services/UnitFileName.h"
 #include "users/SignIn.h"
@@ -27,7 +30,7 @@
 #include "vocdb/VocList.h"
 
 #include <algorithm>
-
+#include <optional>
 
 namespace {
 
@@ -116,11 +119,21 @@ void SetQueryKeys(const UnitForm& f) {
 // Collects the selected entries into gResults; deleted ones lose their flag and
 // learning-system state.
 int32_t CollectSelected() {
+    // Which numbers the file holds, from one pass over its keys rather than a search
+    // for every selected number.
+    std::vector<bool> exists(size_t(std::max(gMaxVocNr, 0)) + 1, false);
+    gVocDb.ScanRows(QStringLiteral("SELECT %1 FROM %2")
+                        .arg(DbQuoteName(GetIdFieldName(QStringLiteral("Voc"))), DbQuoteName(QStringLiteral("Voc"))),
+                    {}, [&](const DbRowView& row) {
+                        const DbValue key = row.Value(0);
+                        if (!key.isInteger()) return;
+                        const int64_t n = NullToLong(key);
+                        if (n >= 1 && n <= gMaxVocNr) exists[size_t(n)] = true;
+                    });
     int32_t count = 0;
     for (int32_t x = 1; x <= gMaxVocNr; ++x) {
         if (GetVocSel(x) == 0) continue;
-        gVocRs.Seek(QStringLiteral("="), DbValue(int64_t(x)));
-        if (gVocRs.NoMatch()) {
+        if (!exists[size_t(x)]) {
             SetVocSel(x, 0);
             SetVocSysPos(x, 0);
             continue;
@@ -135,7 +148,11 @@ int32_t CollectSelected() {
 
 void BuildLessonList(const UnitForm& f, UnitListBuild& b) {
     Randomize();
+    // Each entry is read once for all its parts and directions.
+    const EntryTextReader reader;
+    QString lang1Text, lang2Text;
     for (int32_t i = 1; i <= gResultCount; ++i) {
+        if (!reader.Read(i, lang1Text, lang2Text)) continue;
         for (int j = 0; j < 2; ++j) {
             if (!f.chkModusUse[size_t(j)] || !f.PartAvail[size_t(j)]) continue;
             const QChar code = f.TrainType == 7 && f.UnitContent == 0
@@ -147,7 +164,7 @@ void BuildLessonList(const UnitForm& f, UnitListBuild& b) {
             else if (code == QLatin1Char('3')) dirs = b.TwoSided ? std::vector<int16_t>{int16_t(std::clamp(int(Rnd() * 2), 0, 1))}
                                                                  : std::vector<int16_t>{0, 1};
             else if (code == QLatin1Char('4')) dirs = {0, 1};
-            for (int16_t d : dirs) GatherEntryContent(f, b, i, d, j);
+            for (int16_t d : dirs) GatherEntryTexts(f, b, i, d, j, lang1Text, lang2Text);
         }
     }
 }
@@ -239,9 +256,12 @@ StartResult PrepareLessonStart(UnitForm& f) {
         gVocRs = gVocDb.OpenTable(QStringLiteral("Voc"));
         gVocRs.SetIndex(GetIdFieldName(QStringLiteral("Voc")));
         gUnitList[0] = gEmptyEntry;
+        // One read lock over the seeks of every entry instead of one per statement.
+        std::optional<DbReadScope> readAll(std::in_place, gVocDb);
         const int32_t count = CollectSelected();
         SetOptLong(Opt_UnitCount, count);
         if (count == 0) {
+            readAll.reset();
             CloseVocRs();
             MsgBox(LocText(QStringLiteral("Es wurden keine Vokabeln für die Lektion ausgewählt.")), vbExclamation, kTitle);
             result.outcome = StartOutcome::NoSelection;
@@ -252,6 +272,7 @@ StartResult PrepareLessonStart(UnitForm& f) {
         if (t == 8 || t == 9) f.chkAskSeply = {true, true};
         gResultCount = count;
         BuildLessonList(f, b);
+        readAll.reset();
         SetOptLong(Opt_UnitCount, b.ItemCount);
         SetOptLong(Opt_UnitCount2, b.ItemCount);
         SetOptLong(Opt_UnitRemoved, 0);

@@ -472,6 +472,19 @@ void DbConnection::Rollback() {
     ForgetSchema();
 }
 
+QString DbConnection::BeginReadScope() {
+    const QString name = QStringLiteral("\"read%1\"").arg(++savepointSeq_);
+    Internal in(*this);
+    Exec(QStringLiteral("SAVEPOINT ") + name);
+    return name;
+}
+
+void DbConnection::EndReadScope(const QString& name) noexcept {
+    if (!db_) return;
+    Internal in(*this);
+    sqlite3_exec(db_, (QStringLiteral("RELEASE ") + name).toUtf8().constData(), nullptr, nullptr, nullptr);
+}
+
 DbConnection::Savepoint::Savepoint(DbConnection& c) : c_(c) {
     name_ = QStringLiteral("\"engine%1\"").arg(++c.savepointSeq_);
     Internal in(c_);

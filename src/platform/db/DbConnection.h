@@ -88,6 +88,10 @@ public:
     void CommitTrans();
     void Rollback();
     int TransactionDepth() const { return transDepth_; }
+    // A read transaction of the engine (DbReadScope): begun and released by name.
+    // Releasing never raises.
+    QString BeginReadScope();
+    void EndReadScope(const QString& name) noexcept;
     class Savepoint {
     public:
         explicit Savepoint(DbConnection& c);

@@ -105,6 +105,16 @@ DbProperties DbDatabase::FieldProperties(const QString& table, const QString& fi
     return DbProperties(c_, def.name, def.fields[size_t(i)].name);
 }
 
+DbReadScope::DbReadScope(const DbDatabase& db) {
+    if (!db.IsOpen()) return;
+    c_ = db.c_;
+    name_ = c_->BeginReadScope();
+}
+
+DbReadScope::~DbReadScope() {
+    if (c_) c_->EndReadScope(name_);
+}
+
 void DbDatabase::BeginTrans() { Conn().BeginTrans(); }
 void DbDatabase::CommitTrans() { Conn().CommitTrans(); }
 void DbDatabase::Rollback() { Conn().Rollback(); }

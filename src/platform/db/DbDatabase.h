@@ -90,6 +90,23 @@ public:
     explicit DbDatabase(std::shared_ptr<DbConnection> c) : c_(std::move(c)) {}
 
 private:
+    friend class DbReadScope;
     DbConnection& Conn() const;
     std::shared_ptr<DbConnection> c_;
+};
+
+// Many small reads in a row (a seek for each entry) under one read lock: the file is
+// locked and checked for changes once, not again at every statement. The lock ends
+// with the scope; what was written meanwhile stays written. A closed database makes
+// the scope do nothing.
+class DbReadScope {
+public:
+    explicit DbReadScope(const DbDatabase& db);
+    ~DbReadScope();
+    DbReadScope(const DbReadScope&) = delete;
+    DbReadScope& operator=(const DbReadScope&) = delete;
+
+private:
+    std::shared_ptr<DbConnection> c_;
+    QString name_;
 };

@@ -209,6 +209,13 @@ bool DbTableCursor::Seek(const QString& comparison, const std::vector<DbValue>& 
     QStringList order;
     for (const QString& c : cols) order << c + (down ? QLatin1String(" DESC") : QLatin1String(""));
     if (!byRowId_) order << rowId_ + (down ? QLatin1String(" DESC") : QLatin1String(""));
+    if (byRowId_) {
+        // On the row key the row itself is read by the search: one statement.
+        const bool found = LoadFrom(
+            QStringLiteral(" WHERE %1 ORDER BY %2 LIMIT 1").arg(where, order.join(QLatin1String(", "))), values);
+        if (!found) pos_ = Pos::AfterLast;
+        return found;
+    }
     int64_t id = 0;
     {
         DbConnection::Cached st(Conn(),
@@ -221,13 +228,8 @@ bool DbTableCursor::Seek(const QString& comparison, const std::vector<DbValue>& 
         }
         id = st->ColumnInt(0);
     }
-    bool found;
-    if (byRowId_) {
-        found = LoadById(id);
-    } else {
-        RefreshOrder();
-        found = LoadAt(FindInOrder(id));
-    }
+    RefreshOrder();
+    const bool found = LoadAt(FindInOrder(id));
     if (!found) pos_ = Pos::AfterLast;
     return found;
 }
