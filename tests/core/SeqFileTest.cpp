@@ -152,6 +152,38 @@ TEST_F(SeqFileTest, ValuesRoundTrip) {
     EXPECT_TRUE(r.AtEnd());
 }
 
+TEST_F(SeqFileTest, NumbersReadTheSameWhateverTheirForm) {
+    // Plain whole numbers take a short way; every other form must read as before and
+    // leave the reader on the next value.
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"0", 0},
+        {"-0", 0},
+        {"000123", 123},
+        {"  -42\t", -42},
+        {"123456789012345", 123456789012345.0},
+        {"1234567890123456789", 1234567890123456789.0},
+        {"1.5", 1.5},
+        {"-.25", -0.25},
+        {"5x", 5},
+        {"-", 0},
+        {"\"42\"", 42},
+        {"&H10", 16},
+        {"#TRUE#", -1},
+        {"2E3", 2000},
+    };
+    for (const auto& c : cases) {
+        SeqReader r;
+        r.OpenBytes(QByteArray(c.text) + ",7\r\n9");
+        EXPECT_EQ(r.Dbl(), c.value) << c.text;
+        EXPECT_EQ(r.Int(), 7) << c.text;
+        EXPECT_EQ(r.Long(), 9) << c.text;
+        EXPECT_TRUE(r.AtEnd()) << c.text;
+    }
+}
+
 TEST_F(SeqFileTest, LineStructureDoesNotMatterToTheReader) {
     // The same values, written in several ways older files and hand edits use.
     const char* forms[] = {

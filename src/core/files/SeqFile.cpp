@@ -227,7 +227,7 @@ void SeqWriter::Str(const QString& value) {
     d->Value('"' + EncodeCp1252(value) + '"');
 }
 
-void SeqWriter::Int(int32_t value) { d->Value(LongToText(value).toLatin1()); }
+void SeqWriter::Int(int32_t value) { d->Value(QByteArray::number(value)); }
 void SeqWriter::Sng(float value) { d->Value(SngToText(value).toLatin1()); }
 void SeqWriter::Dbl(double value) { d->Value(DblToText(value).toLatin1()); }
 void SeqWriter::Bool(bool value) { d->Value(value ? "-1" : "0"); }
@@ -374,6 +374,28 @@ QString SeqReader::Str() {
 }
 
 double SeqReader::Dbl() {
+    d->Require();
+    Impl& r = *d;
+    // Most numbers of these files are plain whole numbers: those are read straight
+    // from the bytes; anything else (quotes, a point, an exponent, #TRUE#) goes the
+    // general way below.
+    qsizetype p = r.pos;
+    while (p < r.end && (IsBlank(r.At(p)) || IsLineEnd(r.At(p)))) ++p;
+    const bool negative = p < r.end && r.At(p) == '-';
+    const qsizetype first = negative ? p + 1 : p;
+    qsizetype q = first;
+    int64_t whole = 0;
+    while (q < r.end && q - first < 15 && r.At(q) >= '0' && r.At(q) <= '9') whole = whole * 10 + (r.At(q++) - '0');
+    if (q > first) {
+        qsizetype sep = q;
+        while (sep < r.end && IsBlank(r.At(sep))) ++sep;
+        if (sep >= r.end || r.At(sep) == ',' || IsLineEnd(r.At(sep))) {
+            r.pos = sep;
+            if (r.pos < r.end && r.At(r.pos) == ',') ++r.pos;
+            else r.SkipLineEnd();
+            return negative ? -double(whole) : double(whole);
+        }
+    }
     bool quoted = false;
     const QString value = RawValue(&quoted);
     return NumberOf(value, quoted);
