@@ -10,7 +10,10 @@
 #include <QScreen>
 #include <QTextLayout>
 
+#include <QHash>
+
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -48,6 +51,32 @@ void LayOut(QTextLayout& layout, const DisplayString& ds, const FontSpec& font,
     layout.endLayout();
 }
 
+// Laying a run out is the costly part of measuring and drawing it, and lists and
+// entries draw the same runs again at every repaint. Finished layouts without red
+// ranges are kept by everything that makes them (display text, face, font
+// attributes, the device's kind and resolution); the store is emptied when it has
+// grown large. One store per thread, as layouts belong to the thread that made them.
+std::shared_ptr<const QTextLayout> KeptLayout(const DisplayString& ds, const FontSpec& font,
+                                              const QPaintDevice* device) {
+    constexpr int kMaxKept = 4096;
+    thread_local QHash<QString, std::shared_ptr<const QTextLayout>> kept;
+    const QChar sep(0x1F);
+    QString key = ds.text;
+    key += sep + ds.face.family + sep + QString::number(font.Size, 'g', 17) + sep +
+           QLatin1Char(font.Bold ? 'b' : '-') + QLatin1Char(font.Italic ? 'i' : '-') +
+           QLatin1Char(font.Underline ? 'u' : '-') + QLatin1Char(font.Strike ? 's' : '-');
+    if (device != nullptr)
+        key += sep + QString::number(device->devType()) + sep + QString::number(device->logicalDpiX()) + sep +
+               QString::number(device->logicalDpiY());
+    const auto it = kept.constFind(key);
+    if (it != kept.constEnd()) return it.value();
+    auto layout = std::make_shared<QTextLayout>();
+    LayOut(*layout, ds, font, device, {});
+    if (kept.size() >= kMaxKept) kept.clear();
+    kept.insert(key, layout);
+    return layout;
+}
+
 // Red format ranges of the display string for code ranges (each code is one unit;
 // a range whose codes are not neighbours on screen becomes several ranges).
 QList<QTextLayout::FormatRange> RedFormats(const DisplayString& ds, const QList<CodeRange>& red) {
@@ -81,9 +110,8 @@ void BuildTextLayout(QTextLayout& layout, const FontSpec& font, const QString& c
 double TextWidth(const FontSpec& font, const QString& codes, const TextDevice& device,
                  CodeOrder order) {
     if (codes.isEmpty()) return 0;
-    QTextLayout layout;
-    BuildTextLayout(layout, font, codes, device.device, order);
-    return ToUnits(layout.lineAt(0).horizontalAdvance(), device);
+    const auto layout = KeptLayout(BuildDisplayString(font, codes, order), font, device.device);
+    return ToUnits(layout->lineAt(0).horizontalAdvance(), device);
 }
 
 namespace {
@@ -110,8 +138,14 @@ double DrawText(QPainter& painter, const FontSpec& font, const QString& codes, Q
                 const QList<CodeRange>& red, CodeOrder order) {
     if (codes.isEmpty()) return 0;
     const DisplayString ds = BuildDisplayString(font, codes, order);
-    QTextLayout layout;
-    LayOut(layout, ds, font, painter.device(), RedFormats(ds, red));
+    std::shared_ptr<const QTextLayout> kept;
+    QTextLayout own;
+    if (red.isEmpty()) {
+        kept = KeptLayout(ds, font, painter.device());
+    } else {
+        LayOut(own, ds, font, painter.device(), RedFormats(ds, red));
+    }
+    const QTextLayout& layout = kept ? *kept : own;
     // The layout is in device pixels; draw it unscaled at the painter's position,
     // so that a painter scaled to twips draws exactly what was measured.
     const QTransform t = painter.combinedTransform();
