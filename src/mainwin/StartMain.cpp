@@ -26,6 +26,7 @@
 #include "platform/help/HelpFile.h"
 #include "print/PrintGlobals.h"
 #include "render/styles/StyleFiles.h"
+#include "tutorium/TutHooks.h"
 #include "vocdb/EntryMarkup.h"
 
 namespace {
@@ -70,6 +71,7 @@ void StartLoadSettings() {
     Step("LoadSys 0", [] { LoadSys(false, 0); });
     Step("LoadSys 1", [] { LoadSys(false, 1); });
     Step("LoadTutor", [] { LoadTutor(); });
+    Step("InstallTutoriumHooks", [] { InstallTutoriumHooks(); });
     Step("LoadOptTrain", [] { LoadOptTrain(false); });
     Step("LoadOptWin", [] { LoadOptWin(false); });
     Step("LoadPrinter", [] { LoadPrinter(false); });
