@@ -71,8 +71,9 @@ protected:
         }
         rs.Close();
         gVocDb.CommitTrans();
+        const int32_t before = gMaxVocNr;
         LoadMaxVocNr();
-        for (int32_t nr = 1; nr <= gMaxVocNr; ++nr) SetVocSysPos(nr, 0);
+        for (int32_t nr = before + 1; nr <= gMaxVocNr; ++nr) SetVocSysPos(nr, 0);
         return last;
     }
     // A new Tutorium of count entries in the stock (ranks 1 .. count), stored in group 1.
