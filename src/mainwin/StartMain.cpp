@@ -27,6 +27,7 @@
 #include "print/PrintGlobals.h"
 #include "render/styles/StyleFiles.h"
 #include "tutorium/TutHooks.h"
+#include "tutorium/TutorCharacters.h"
 #include "vocdb/EntryMarkup.h"
 
 namespace {
@@ -71,6 +72,7 @@ void StartLoadSettings() {
     Step("LoadSys 0", [] { LoadSys(false, 0); });
     Step("LoadSys 1", [] { LoadSys(false, 1); });
     Step("LoadTutor", [] { LoadTutor(); });
+    Step("LoadCharacter", [] { LoadCharacter(); });
     Step("InstallTutoriumHooks", [] { InstallTutoriumHooks(); });
     Step("LoadOptTrain", [] { LoadOptTrain(false); });
     Step("LoadOptWin", [] { LoadOptWin(false); });
