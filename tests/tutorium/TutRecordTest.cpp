@@ -1,6 +1,7 @@
 // The Tutorium record in option group 1, the box counts and the progress.
 #include "TutFixture.h"
 
+#include "core/settings/ConfigTables.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
 #include "core/window/ErrorReport.h"
@@ -226,6 +227,25 @@ TEST_F(TutRecordTest, APlanLongerThanTheDayTablesFailsTheLoadAndMarksTheFile) {
     // What was read before the failure stays; the rest keeps its old value.
     EXPECT_EQ(gTutorium.EntryCount, 7);
     EXPECT_EQ(gTutorium.BasePos, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// The creation window's defaults are the third lesson size and the third
+// strictness level of the shipped Tutor.dat.
+TEST_F(TutRecordTest, TheShippedTutorDataGivesTheDefaultsOfANewTutorium) {
+    LoadTutor();
+    EXPECT_EQ(gTutUnitSizes[3], 25);
+    ASSERT_GE(gTutStrictCount, 3);
+    const TutStrictRec& mid = gTutStrictLevels[3];
+    EXPECT_EQ(mid.Name, QStringLiteral("Mittel"));
+    EXPECT_EQ(mid.AcceptPct, 80);
+    EXPECT_EQ(mid.RefuseMin[1], 15);
+    EXPECT_EQ(mid.RefuseMax[1], 60);
+    EXPECT_EQ(mid.RefuseMin[2], 15);
+    EXPECT_EQ(mid.RefuseMax[2], 30);
 }
 
 }  // namespace
