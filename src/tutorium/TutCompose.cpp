@@ -128,8 +128,11 @@ bool FillWindow(bool& leftToAsk, bool& joined) {
         } else if (b <= n) {
             const int64_t d = int64_t(s % kTutBoxFactor) - t.BasePos;
             if (d <= 0) continue;
-            // A position far beyond anything a tutor system gives is queued at the farthest row.
-            const int32_t row = int32_t(std::min<int64_t>(d, limit));
+            // A position far beyond anything a tutor system gives (a damaged state) is
+            // brought to the farthest one, so that the window reaches it in at most
+            // that many steps.
+            int32_t row = int32_t(std::min<int64_t>(d, limit));
+            if (d > limit) SetVocSysPos(nr, b * kTutBoxFactor + int32_t(std::min<int64_t>(t.BasePos + int64_t(limit), kTutBoxFactor - 1)));
             if (row > gTutPosMax) GrowTutPosTable(row + 200);
             gTutPos[size_t(row)] = {nr, int16_t(b)};
             end = std::max(end, row);

@@ -80,7 +80,9 @@ bool LoadTutorium() {
         t.RefuseMin[1] = GetOptInt(Opt_TutPairA2);
         t.RefuseMax[1] = GetOptInt(Opt_TutPairB2);
         t.BasePos = GetOptLong(Opt_TutPosDone);
-        t.UnitSize = GetOptLong(Opt_TutUnitSize);
+        // The lesson size sizes the position table: a settings file cannot make it larger
+        // than the creation window allows.
+        t.UnitSize = std::clamp<int32_t>(GetOptLong(Opt_TutUnitSize), 0, 250);
         t.UnitNo = GetOptLong(Opt_TutUnitNr);
         t.Points = GetOptLong(Opt_TutPoints);
         t.SysNo = GetOptLong(Opt_TutSysNr);

@@ -197,6 +197,8 @@ TEST_F(TutComposeTest, AStateFarBeyondTheCourseNeverSizesTheTable) {
     EXPECT_FALSE(v.Finished);
     EXPECT_LE(gTutPosMax, 260000);
     EXPECT_EQ(gTutUnitCount, 2);  // the stock entry and one brought forward
+    // The other one now waits at the farthest position a tutor system can give.
+    EXPECT_EQ(GetVocSysPos(1), State(2, TutPosRowLimit()));
 }
 
 }  // namespace
