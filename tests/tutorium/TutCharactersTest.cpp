@@ -126,8 +126,9 @@ TEST_F(TutCharactersTest, EveryTextExpandsCompletelyForATableOfFigures) {
         Set("HL", 33.5f);
         Set("HP", 40);
         for (int t = 1; t <= 117; ++t) {
-            QString remark;
-            TutTextQualifies(TutorTexts[size_t(t)], remark);
+            // The remark after the clauses, whether they hold or not.
+            QString remark = TutorTexts[size_t(t)];
+            while (remark.startsWith('{')) remark = remark.mid(remark.indexOf('}') + 2);
             const QString text = ExpandTutRemark(remark, QStringLiteral("Anna"), QStringLiteral("Cicero.vt2"));
             EXPECT_FALSE(text.contains('[') || text.contains('{') || text.contains(']') || text.contains('|'))
                 << t << ": " << text.toStdString();
