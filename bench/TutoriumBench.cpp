@@ -15,6 +15,7 @@
 #include "tutorium/TutStore.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocList.h"
+#include "vocdb/VocListStore.h"
 
 #include "RatioReporter.h"
 
@@ -49,13 +50,21 @@ SysRec TutorSys() {
     return s;
 }
 
-// A course under way: a quarter in the stock, half queued in the boxes over the
-// next windows, a quarter learned.
+// A course under way: a quarter in the stock (ranked in the course's sort order,
+// which has nothing to do with the entry numbers), half queued in the boxes over
+// the next windows, a quarter learned.
 std::vector<int32_t> MakeStates(int entries) {
     std::vector<int32_t> s(size_t(entries) + 1, 0);
+    std::vector<int32_t> ranks(size_t(entries) / 4 + 1);
+    for (size_t i = 0; i < ranks.size(); ++i) ranks[i] = int32_t(i) + 1;
+    uint64_t seed = 12345;
+    for (size_t i = ranks.size(); i > 1; --i) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        std::swap(ranks[i - 1], ranks[size_t(seed >> 33) % i]);
+    }
     for (int n = 1; n <= entries; ++n) {
         const int kind = n % 4;
-        if (kind == 0) s[size_t(n)] = entries - n + 1;
+        if (kind == 0) s[size_t(n)] = ranks[size_t(n / 4)];
         else if (kind == 3) s[size_t(n)] = (kBoxes + 1) * kTutBoxFactor + n;
         else s[size_t(n)] = (1 + n % kBoxes) * kTutBoxFactor + n;
     }
@@ -106,8 +115,7 @@ struct Plain {
         for (int32_t r = 1; r <= kUnitSize; ++r)
             if (table[size_t(r)].first > 0) sel[size_t(table[size_t(r)].first)] = 1;
         std::vector<std::pair<int32_t, int16_t>> window(table.begin(), table.begin() + kUnitSize + 1);
-        Queue();  // the preview
-        Queue();  // the booking
+        Queue();  // the booking (the preview needs no queue)
         for (int32_t r = 1; r <= kUnitSize; ++r) {
             const int32_t nr = window[size_t(r)].first;
             if (nr <= 0) continue;
@@ -141,8 +149,10 @@ int main(int argc, char** argv) {
         gSys = gUnitSys[1];
         gUnitSys[0].BoxCount = 3;
 
+        std::vector<VocListEntry> records(size_t(entries) + 1);
+        for (int32_t n = 1; n <= entries; ++n) records[size_t(n)].SysPos = states[size_t(n)];
         const auto project = [&] {
-            for (int32_t n = 1; n <= entries; ++n) SetVocSysPos(n, states[size_t(n)]);
+            VocListRecords().Put(1, records.data() + 1, entries);
             gTutorium.UnitSize = kUnitSize;
             gTutorium.UnitNo = 1;
             gTutorium.BasePos = 0;

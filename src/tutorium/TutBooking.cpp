@@ -4,6 +4,7 @@
 #include "core/text/ValueHelpers.h"
 #include "training/services/LessonRecords.h"
 #include "tutorium/TutRecord.h"
+#include "tutorium/TutStates.h"
 #include "vocdb/VocList.h"
 
 #include <cmath>
@@ -41,17 +42,15 @@ void RebuildQueue(int32_t n) {
     const TutRec& t = gTutorium;
     for (int32_t r = t.UnitSize + 1; r <= gTutPosMax; ++r) gTutPos[size_t(r)] = {};
     const int32_t limit = TutPosRowLimit();
-    for (int32_t nr = 1; nr <= gMaxVocNr; ++nr) {
-        const int32_t s = GetVocSysPos(nr);
-        if (s <= 0) continue;
+    ForEachTutState([&](int32_t nr, int32_t s) {
         const int32_t b = s / kTutBoxFactor;
-        if (b < 1 || b > n) continue;
+        if (b < 1 || b > n) return;
         const int64_t d = int64_t(s % kTutBoxFactor) - t.BasePos;
-        if (d <= t.UnitSize) continue;
+        if (d <= t.UnitSize) return;
         const int32_t row = int32_t(std::min<int64_t>(d, limit));
         if (row > gTutPosMax) GrowTutPosTable(row + 200);
         gTutPos[size_t(row)] = {nr, int16_t(b)};
-    }
+    });
 }
 
 int32_t RoundHalfEven(double v) { return int32_t(std::clamp(std::nearbyint(v), -2.0e9, 2.0e9)); }
@@ -111,14 +110,15 @@ void MakeTutUnit(bool judge, int16_t move, bool preview) {
     const int32_t n = TutBoxCount();
     const int32_t m = gUnitSys[0].BoxCount;
     GrowTutPosTable(t.UnitSize);
-    // The preview leaves the whole table as it found it.
+    // The preview works out boxes only: it needs no queue and puts the window rows
+    // back, so that the table, the states and the used positions stay as they were.
     std::vector<TutPosRow> kept;
     if (preview) {
-        kept = gTutPos;
+        kept.assign(gTutPos.begin(), gTutPos.begin() + t.UnitSize + 1);
         for (int32_t i = 1; i <= gResultCount; ++i) gResults[size_t(i)].TutBoxNew = 100;
+    } else {
+        RebuildQueue(n);  // over the entries up to the highest number as last read
     }
-    LoadMaxVocNr();
-    RebuildQueue(n);
 
     std::vector<int32_t> L(1, 0), values(size_t(gResultCount) + 1, 0);
     for (int32_t i = 1; i <= gResultCount; ++i) {
@@ -176,8 +176,7 @@ void MakeTutUnit(bool judge, int16_t move, bool preview) {
         gTutPos[size_t(j)] = {};
     }
     if (preview) {
-        gTutPos = std::move(kept);
-        gTutPosMax = int32_t(gTutPos.size()) - 1;
+        std::copy(kept.begin(), kept.end(), gTutPos.begin());
         return;
     }
     CountTutBoxes();

@@ -12,10 +12,12 @@
 #include "training/services/LessonRecords.h"
 #include "lesson/UnitSettings.h"
 #include "tutorium/TutRecord.h"
+#include "tutorium/TutStates.h"
 #include "tutorium/TutStore.h"
 #include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocList.h"
+#include "vocdb/VocListStore.h"
 
 #include <array>
 #include <utility>
@@ -75,12 +77,14 @@ private:
 
 // Entries new to the file join the stock with their entry numbers as ranks.
 bool TakeInNewEntries() {
-    bool joined = false;
-    for (int32_t nr = 1; nr <= gMaxVocNr; ++nr)
-        if (GetVocSysPos(nr) == -1) {
-            SetVocSysPos(nr, nr);
-            joined = true;
-        }
+    std::vector<int32_t> fresh;
+    if (gMaxVocNr > gVocListSize) GrowVocList(gMaxVocNr);
+    VocListRecords().ForEachPiece(1, gMaxVocNr, [&](const VocListStore::Piece& piece) {
+        for (int32_t nr = piece.first; nr <= piece.last; ++nr)
+            if ((piece.records ? piece.records[nr - piece.first] : *piece.fill).SysPos == -1) fresh.push_back(nr);
+    });
+    for (int32_t nr : fresh) SetVocSysPos(nr, nr);
+    const bool joined = !fresh.empty();
     if (joined) {
         CountTutBoxes();
         CalcTutProgress();
@@ -118,26 +122,29 @@ bool FillWindow(bool& leftToAsk, bool& joined) {
     StockCands cands(t.UnitSize);
     const int32_t limit = TutPosRowLimit();
     leftToAsk = false;
-    for (int32_t nr = 1; nr <= gMaxVocNr; ++nr) {
-        const int32_t s = GetVocSysPos(nr);
-        if (s <= 0) continue;
+    std::vector<int32_t> far;
+    ForEachTutState([&](int32_t nr, int32_t s) {
         const int32_t b = s / kTutBoxFactor;
         if (b == 0) {
             cands.Offer(nr, s);
             leftToAsk = true;
         } else if (b <= n) {
             const int64_t d = int64_t(s % kTutBoxFactor) - t.BasePos;
-            if (d <= 0) continue;
-            // A position far beyond anything a tutor system gives (a damaged state) is
-            // brought to the farthest one, so that the window reaches it in at most
-            // that many steps.
-            int32_t row = int32_t(std::min<int64_t>(d, limit));
-            if (d > limit) SetVocSysPos(nr, b * kTutBoxFactor + int32_t(std::min<int64_t>(t.BasePos + int64_t(limit), kTutBoxFactor - 1)));
+            if (d <= 0) return;
+            const int32_t row = int32_t(std::min<int64_t>(d, limit));
+            if (d > limit) far.push_back(nr);
             if (row > gTutPosMax) GrowTutPosTable(row + 200);
             gTutPos[size_t(row)] = {nr, int16_t(b)};
             end = std::max(end, row);
             leftToAsk = true;
         }
+    });
+    // A position far beyond anything a tutor system gives (a damaged state) is
+    // brought to the farthest one, so that the window reaches it in at most that
+    // many steps.
+    for (int32_t nr : far) {
+        const int32_t b = GetVocSysPos(nr) / kTutBoxFactor;
+        SetVocSysPos(nr, b * kTutBoxFactor + int32_t(std::min<int64_t>(t.BasePos + int64_t(limit), kTutBoxFactor - 1)));
     }
     if (!leftToAsk) return false;
 
@@ -153,10 +160,9 @@ bool FillWindow(bool& leftToAsk, bool& joined) {
     if (unfilled) {
         if (GetOptBool(Opt_TutFillLearned)) {
             std::vector<int32_t> learned;
-            for (int32_t nr = 1; nr <= gMaxVocNr; ++nr) {
-                const int32_t s = GetVocSysPos(nr);
-                if (s > 0 && s / kTutBoxFactor > n) learned.push_back(nr);
-            }
+            ForEachTutState([&](int32_t nr, int32_t s) {
+                if (s / kTutBoxFactor > n) learned.push_back(nr);
+            });
             Randomize();
             for (int32_t r = 1; r <= t.UnitSize && !learned.empty(); ++r) {
                 if (gTutPos[size_t(r)].Nr != 0) continue;
@@ -318,7 +324,7 @@ TutUnitView ComposeTutUnit(int16_t mode) {
     for (int32_t b = 1; b < kBoxCountBoxes; ++b) gBoxCount[0][size_t(b)] = 0;
 
     view.Description = TutUnitDescription(mode, view.Letter);
-    for (int32_t nr = 1; nr <= gMaxVocNr; ++nr) SetVocSel(nr, 0);
+    ClearTutSelection();
     for (int32_t r = 1; r <= t.UnitSize; ++r)
         if (gTutPos[size_t(r)].Nr > 0) SetVocSel(gTutPos[size_t(r)].Nr, 1);
     SetOptLong(Opt_SelCount, gTutUnitCount);

@@ -5,6 +5,7 @@
 #include "core/text/ValueHelpers.h"
 #include "lesson/SysChart.h"
 #include "training/services/LessonRecords.h"
+#include "tutorium/TutStates.h"
 #include "vocdb/VocList.h"
 
 #include <cmath>
@@ -48,13 +49,10 @@ void CountTutBoxes() {
     gTutorium.EntryCount = 0;
     LoadMaxVocNr();
     const int32_t learned = TutBoxCount() + 1;
-    for (int32_t nr = 1; nr <= gMaxVocNr; ++nr) {
-        const int32_t s = GetVocSysPos(nr);
-        if (s <= 0) continue;
-        const int32_t box = ClampLong(s / kTutBoxFactor, 0, learned);
-        ++gBoxCount[1][size_t(box)];
+    ForEachTutState([&](int32_t, int32_t s) {
+        ++gBoxCount[1][size_t(std::min(s / kTutBoxFactor, learned))];  // s > 0: never below box 0
         ++gTutorium.EntryCount;
-    }
+    });
 }
 
 void CalcTutProgress() {
