@@ -19,6 +19,7 @@
 #include "core/window/HelpTopics.h"
 #include "core/window/PrinterHelpers.h"
 #include "mainwin/NeighbourCalls.h"
+#include "mainwin/TutBlink.h"
 #include "mainwin/mdiFrame.h"
 #include "media/FontMaps.h"
 #include "media/MergeDir.h"
@@ -74,6 +75,7 @@ void StartLoadSettings() {
     Step("LoadTutor", [] { LoadTutor(); });
     Step("LoadCharacter", [] { LoadCharacter(); });
     Step("InstallTutoriumHooks", [] { InstallTutoriumHooks(); });
+    Step("InstallTutBlink", [] { InstallTutBlink(); });
     Step("LoadOptTrain", [] { LoadOptTrain(false); });
     Step("LoadOptWin", [] { LoadOptWin(false); });
     Step("LoadPrinter", [] { LoadPrinter(false); });

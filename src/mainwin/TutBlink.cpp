@@ -27,7 +27,6 @@ void SetBlinkTimer(bool on) {
     else if (!on) gTimer->stop();
 }
 
-[[maybe_unused]] const bool kBlinkHooked = (gTutBlinkHook = &SetBlinkTimer, true);
 
 void SetUnderline(QLabel* label, bool on) {
     QFont f = label->font();
@@ -47,6 +46,8 @@ bool TutBlinkOn(int16_t status, int phase, int16_t step) {
         default: return false;
     }
 }
+
+void InstallTutBlink() { gTutBlinkHook = &SetBlinkTimer; }
 
 int TutBlinkPhase() { return gPhase; }
 bool TutBlinkRunning() { return gTimer && gTimer->isActive(); }

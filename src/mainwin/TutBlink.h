@@ -10,6 +10,8 @@ constexpr int32_t Opt_TutBlink = 71050;  // Boolean: due Tutoriums blink in the 
 // (0 .. 3) at the main window's step: status 0 off, 1 on in phase 0, 2 on in
 // phases 0 and 2, 3 always; at step 3 always off.
 bool TutBlinkOn(int16_t status, int phase, int16_t step);
+// Lets the check of all Tutoriums switch the timer (the start calls it).
+void InstallTutBlink();
 // One tick of the timer: the next phase, then the rows of the list.
 void tmrBlink_Timer();
 // The blink phase and whether the timer runs (tests).
