@@ -1,6 +1,7 @@
 // The check of all Tutoriums over a folder of personal settings files.
 #include "TutFixture.h"
 
+#include "core/settings/OptGroupLoad.h"
 #include "core/settings/OptStore.h"
 #include "tutorium/TutCheck.h"
 #include "tutorium/TutorCharacters.h"
@@ -67,6 +68,7 @@ TEST_F(TutCheckTest, RunningTutoriumsAreListedByUrgencyWithTheirRemarks) {
         ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
         broken.write("20000,20033\r\n5\r\n40\r\n");
     }
+    EXPECT_FALSE(GroupLoadReported(1, gUser.TrainingPath + QStringLiteral("b3.tro"), 2));
     // Group 1 of the open file, which the check leaves as it was.
     GroupReset(1);
     SetOptStr(Opt_TutPic, QStringLiteral("mine"));
