@@ -1,4 +1,5 @@
 #include "lesson/UnitSettings.h"
+#include "lesson/TutLessonLink.h"
 
 #include "core/settings/ConfigTables.h"
 #include "core/settings/OptStore.h"
@@ -181,7 +182,7 @@ bool OptToForm(UnitForm& f, bool takeContent) {
     const int mode = std::clamp(int(f.LearnMode), 0, 1);
     f.optLearnMode = {mode == 0, mode == 1};
     int row = GetOptInt(62002);
-    if (GetOptBool(Opt_UnitIsTut)) row = SysNoToList(0, GetOptInt(Opt_UnitLearnSys));
+    if (GetOptBool(Opt_UnitIsTut)) row = SysNoToList(0, int16_t(gTutLessonSys));
     row = std::clamp(row, -1, f.cboLearnSysCount - 1);
     const bool sysChanged = row != f.cboLearnSys;
     f.cboLearnSys = row;

@@ -1,6 +1,7 @@
 // The lesson settings window: activation, the mirror of its state record in the
 // controls, and the handlers of its controls.
 #include "lesson/frmUnit.h"
+#include "lesson/TutLessonLink.h"
 
 #include "core/hooks/ChildWindows.h"
 #include "core/hooks/CommandBar.h"
@@ -382,6 +383,8 @@ void frmUnit::cmdBack_Click() {
     SetMouseBusy();
     CloseForm();
     SetMouseNormal();
+    // Back to the Tutorium's lesson window, which composes its lesson anew.
+    TutUnitRefreshPending = true;
     if (!MainWindow()) return;
     if (GetOptBool(Opt_UnitIsTut) && FormAvailable(QStringLiteral("frmTutUnit"))) {
         QApplication::processEvents();

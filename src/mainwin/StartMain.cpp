@@ -19,6 +19,7 @@
 #include "core/window/HelpTopics.h"
 #include "core/window/PrinterHelpers.h"
 #include "mainwin/NeighbourCalls.h"
+#include "mainwin/TutBlink.h"
 #include "mainwin/mdiFrame.h"
 #include "media/FontMaps.h"
 #include "media/MergeDir.h"
@@ -26,6 +27,8 @@
 #include "platform/help/HelpFile.h"
 #include "print/PrintGlobals.h"
 #include "render/styles/StyleFiles.h"
+#include "tutorium/TutHooks.h"
+#include "tutorium/TutorCharacters.h"
 #include "vocdb/EntryMarkup.h"
 
 namespace {
@@ -70,6 +73,9 @@ void StartLoadSettings() {
     Step("LoadSys 0", [] { LoadSys(false, 0); });
     Step("LoadSys 1", [] { LoadSys(false, 1); });
     Step("LoadTutor", [] { LoadTutor(); });
+    Step("LoadCharacter", [] { LoadCharacter(); });
+    Step("InstallTutoriumHooks", [] { InstallTutoriumHooks(); });
+    Step("InstallTutBlink", [] { InstallTutBlink(); });
     Step("LoadOptTrain", [] { LoadOptTrain(false); });
     Step("LoadOptWin", [] { LoadOptWin(false); });
     Step("LoadPrinter", [] { LoadPrinter(false); });

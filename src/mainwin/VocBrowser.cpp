@@ -1,5 +1,6 @@
 // The browser's rows, marks, clicks and the opening of a file; see VocBrowser.h.
 #include "mainwin/VocBrowser.h"
+#include "tutorium/TutCheck.h"
 
 #include "core/files/PathConfig.h"
 #include "core/files/PathHelpers.h"
@@ -357,7 +358,8 @@ void ShowVPathMark() {
 }
 
 void CreateFileList(const QString& Folder) {
-    // Due Tutoriums come with the Tutorium; until then no row blinks.
+    // The due Tutoriums first: their names blink in the list.
+    CheckTuts();
     if (gAttached && gCtl.lblLang) {
         const int top = gOneLangFolder ? gCtl.lblLang->y() : gCtl.lblLang->y() + 40;
         if (gCtl.f3dVFile->y() != top) {

@@ -3,6 +3,7 @@
 // versions before 20030 kept the Tutorium's tutor system in an older form, which
 // is converted when such a file is loaded.
 #include "core/settings/OptStore.h"
+#include "core/settings/OptGroupLoad.h"
 #include "core/settings/OptStoreDetail.h"
 
 #include "core/files/PathHelpers.h"
@@ -72,8 +73,10 @@ void GroupSave(int group, const QString& path) {
     }
 }
 
-void GroupLoad(int group, const QString& path) {
-    if (group < 1 || group > kOptGroups) return;
+void GroupLoad(int group, const QString& path) { GroupLoadReported(group, path, 0); }
+
+bool GroupLoadReported(int group, const QString& path, int16_t reportLevel) {
+    if (group < 1 || group > kOptGroups) return false;
     try {
         SeqReader in;
         in.Open(ToFsPath(path));
@@ -100,7 +103,9 @@ void GroupLoad(int group, const QString& path) {
             if (written < have) ResetOptTail(group, type, std::max(written, int32_t(0)) + 1);
         }
         if (group == 1 && gFileVersion < kTutSysTextVersion) ConvertOldTutSys();
+        return true;
     } catch (const RunTimeError& e) {
-        ReportError(0, e.number(), "modMain.GroupLoad", path);
+        ReportError(reportLevel, e.number(), "modMain.GroupLoad", path);
+        return false;
     }
 }

@@ -193,6 +193,9 @@ void AddTrainStats(int32_t lessons, int32_t time, int32_t vocs, int32_t values, 
     if (trainType > 0) add(trainType + 4);
 }
 
+void (*gTutPreviewHook)() = nullptr;
+void (*gTutBookHook)(bool repeat) = nullptr;
+
 void BookEvaluation(int timeShare, int prevShare, const EvalStats& stats) {
     if (gResultCount == 0) return;
     CalcLessonValues(timeShare, stats);

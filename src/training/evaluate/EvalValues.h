@@ -78,3 +78,11 @@ void AddTrainStats(int32_t lessons, int32_t time, int32_t vocs, int32_t values, 
 // out of date. Nothing when gResultCount is 0. A failure raises RunTimeError;
 // what was booked before it stays in memory.
 void BookEvaluation(int timeShare, int prevShare, const EvalStats& stats);
+
+// The Tutorium's part of the evaluation, set by the Tutorium when it is linked in
+// (none: a Tutorium lesson moves no entry). The preview fills every result's
+// TutBoxNew with the box the entry would reach (100: not booked) and changes
+// nothing else; the booking after OK adds the lesson's points, books the lesson
+// (repeat: only recounts, the same entries come again) and saves the Tutorium.
+extern void (*gTutPreviewHook)();
+extern void (*gTutBookHook)(bool repeat);

@@ -2,6 +2,7 @@
 // evaluation, captions by training type, the histograms, the share sliders,
 // resizing, keys and OK. The per-entry table is in frmEvaluateTable.cpp.
 #include "training/evaluate/frmEvaluate.h"
+#include "lesson/TutLessonLink.h"
 
 #include "core/hooks/ChildWindows.h"
 #include "core/hooks/CommandBar.h"
@@ -475,9 +476,9 @@ void frmEvaluate::hsbThisPrev_Change() {
 void frmEvaluate::CalcNewValues() {
     if (Table.Count < 1) return;
     CalcLessonValues(hsbMisTime->value(), gEvalStats);
-    // The Tutorium's preview of where each entry would move: this build has no
-    // Tutorium yet, so no entry moves (100).
+    // The Tutorium's preview of where each entry would move (100: it does not).
     for (int32_t i = 1; i <= gResultCount; ++i) gResults[size_t(i)].TutBoxNew = 100;
+    if (GetOptBool(Opt_UnitIsTut) && gTutPreviewHook) gTutPreviewHook();
     const float s = float(hsbThisPrev->value()) / 100.0f;
     for (int32_t i = 1; i <= Table.Count && i <= gResultCount; ++i) {
         EvalDirRow& row = Table.Row(i);
@@ -541,6 +542,7 @@ void frmEvaluate::cmdOK_Click() {
         booked_ = true;
         try {
             BookEvaluation(hsbMisTime->value(), hsbThisPrev->value(), gEvalStats);
+            if (GetOptBool(Opt_UnitIsTut) && gTutBookHook) gTutBookHook(chkTutSelRepeat->isChecked());
         } catch (const RunTimeError& e) {
             SetMouseNormal();
             ReportError(1, e.number(), QStringLiteral("frmEvaluate.cmdOK_Click"),
@@ -552,6 +554,7 @@ void frmEvaluate::cmdOK_Click() {
     if (MainWindow()) MainHideTracked(this);
     else HideFormTracked(this);
     QApplication::processEvents();
+    TutUnitRefreshPending = true;
     MainShowMenu(3, 3);
     SetMouseNormal();
 }

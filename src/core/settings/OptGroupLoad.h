@@ -1,0 +1,10 @@
+#pragma once
+// Loading an option group from a settings file with the level of its report: the
+// check of all Tutoriums reads every personal settings file of the user and
+// reports an unreadable one silently (level 2), then goes on with the next.
+#include <QString>
+#include <cstdint>
+
+// GroupLoad with the given report level; false when the file could not be read
+// (the values read before the failure stay).
+bool GroupLoadReported(int group, const QString& path, int16_t reportLevel);

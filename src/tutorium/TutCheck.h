@@ -1,0 +1,34 @@
+#pragma once
+// The check of all Tutoriums of the signed-in user: every personal settings file
+// (".tro") of the user's Training folder is read; each running Tutorium gets a row
+// with its urgency and the tutor's remark for today. Option group 1 is left as it
+// was found.
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+struct TutStatusEntry {
+    QString LangFolder;
+    QString FileName;    // without ".vt2"
+    int16_t Status = 0;  // 0 nothing due, 1 a study day, 2 due today, 3 overdue
+    QString Message;     // the remark with its header; "" without a chosen character
+};
+
+// Rows 1 .. TutStatusCount (row 0 unused).
+extern std::vector<TutStatusEntry> TutStatusList;
+extern int32_t TutStatusCount;
+
+// The main window's blink timer follows the list: set by the main window when it
+// is linked in; called with true when the list holds a row.
+extern void (*gTutBlinkHook)(bool on);
+
+// Rebuilds TutStatusList for today.
+void CheckTuts();
+// The same for a given day number as today (tests).
+void CheckTutsOn(int32_t today);
+// Fills TutCodeValues from the Tutorium in option group 1 for the day d, with
+// the plan's day marks and targets (rows 1 .. days).
+void CalcTutCodeValues(int32_t d, int32_t days, const std::vector<int16_t>& marks, const std::vector<int32_t>& targets);
+// The row of the open file with a remark, or 0: language folder and name compared
+// without regard to case.
+int32_t FindTutStatus(const QString& langFolder, const QString& fileName);

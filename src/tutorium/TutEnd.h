@@ -1,0 +1,19 @@
+#pragma once
+// The end of a Tutorium, worked out apart from its window: the verdict, the points
+// and the counts of asked and learned entries, and the marks that end the course.
+#include <QString>
+#include <cstdint>
+
+struct TutEndView {
+    QString Finished;  // the verdict
+    QString Points;    // the sentence on the points
+    QString Asked;     // entries the tutor asked, with thousands separators and a blank
+    QString Learned;   // of them, entries through the whole course
+};
+
+// From gTutorium (Progress, Points) and the entries' states.
+TutEndView CalcTutEnd();
+// Ends the course of the open file: no running Tutorium, no plan, the personal
+// settings saved. Each step runs even when the one before failed; a failure is
+// reported as "frmTutEnd.cmdOK_Click".
+void EndTutorium();

@@ -1,0 +1,24 @@
+#pragma once
+// How the layers below reach the Tutorium: saving the record from the training
+// windows, the window rows in a Tutorium lesson file, and the evaluation's preview
+// and booking.
+#include <cstdint>
+
+class SeqReader;
+class SeqWriter;
+
+// Sets the hooks that are function objects (the lesson file's parts, the
+// training windows' saver); the start calls it, and tests that need them.
+void InstallTutoriumHooks();
+
+// The evaluation's OK for a Tutorium lesson: adds the lesson's points, books the
+// lesson (repeat: only recounts the boxes) and saves the record.
+void BookTutLesson(bool repeat);
+
+// The window rows of the position table in a Tutorium lesson file: UnitSize, then
+// per row the entry number and the box.
+void SaveTutPos(SeqWriter& out);
+// Reads them back; a damaged part (a count outside 5 .. 250, an entry number not
+// of the file, a box outside 0 .. 17) raises a run-time error, so that the lesson
+// is refused and the table stays as it was.
+bool LoadTutPos(SeqReader& in, int32_t maxCount);

@@ -1,0 +1,13 @@
+#pragma once
+// The plan of a Tutorium worked out apart from the calendar window: the length
+// estimated from the entries in the boxes, and the cumulative daily targets from
+// the study days, their intensities and the amount curve.
+#include <cstdint>
+
+// The plan length for the Tutorium's box counts (row 1 of gBoxCount) and its tutor
+// system: 2 to 1097 days, about 25 box moves a day.
+int32_t EstimateTutPlanDays();
+// The targets of the days after past (the days 1 .. past keep theirs) up to
+// gTutorium.PlanDays, from the day marks, the curve and the progress now; false,
+// and nothing changed, when no future day is a study day.
+bool CalcTutDayTargets(int32_t past);

@@ -1,0 +1,33 @@
+#pragma once
+// One pass over the Tutorium states of the entries 1 .. gMaxVocNr, page by page of
+// the personal list, for the counting, composing and booking that read every
+// entry: a page whose entries all share one record outside the Tutorium is passed
+// over whole.
+#include "vocdb/VocList.h"
+#include "vocdb/VocListStore.h"
+
+// visit(nr, state) for every entry whose state is greater than 0.
+template <class Visit>
+void ForEachTutState(Visit visit) {
+    if (gMaxVocNr < 1) return;
+    if (gMaxVocNr > gVocListSize) GrowVocList(gMaxVocNr);
+    VocListRecords().ForEachPiece(1, gMaxVocNr, [&](const VocListStore::Piece& piece) {
+        if (!piece.records) {
+            const int32_t s = piece.fill->SysPos;
+            if (s > 0)
+                for (int32_t nr = piece.first; nr <= piece.last; ++nr) visit(nr, s);
+            return;
+        }
+        for (int32_t i = 0; i < piece.count(); ++i) {
+            const int32_t s = piece.records[i].SysPos;
+            if (s > 0) visit(piece.first + i, s);
+        }
+    });
+}
+
+// Clears the selection flag of every entry 1 .. gMaxVocNr.
+inline void ClearTutSelection() {
+    if (gMaxVocNr < 1) return;
+    if (gMaxVocNr > gVocListSize) GrowVocList(gMaxVocNr);
+    VocListRecords().Update(1, gMaxVocNr, [](VocListEntry& e) { e.Selected = 0; });
+}

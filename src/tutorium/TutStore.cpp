@@ -1,0 +1,216 @@
+#include "tutorium/TutStore.h"
+
+#include "core/settings/OptStore.h"
+#include "core/settings/OptKeys.h"
+#include "core/settings/SysRec.h"
+#include "core/settings/UserRec.h"
+#include "core/text/NumberRules.h"
+#include "core/text/StartTables.h"
+#include "core/text/TextHelpers.h"
+#include "core/window/ErrorReport.h"
+#include "platform/RunTimeError.h"
+#include "training/services/LessonRecords.h"
+#include "tutorium/TutRecord.h"
+#include "vocdb/PersonalData.h"
+#include "vocdb/VocDb.h"
+
+QString PlainNumText(int64_t value) { return (value >= 0 ? QStringLiteral(" ") : QString()) + LongToText(value); }
+
+QString TutDayField(int32_t value) { return (QStringLiteral("     ") + PlainNumText(int64_t(value) - 1)).right(5); }
+
+int32_t TutDayFieldValue(const QString& list, int32_t day) {
+    return CLng(LeadingNumber(list.mid(qsizetype(day) * 5 - 5, 5))) + 1;
+}
+
+namespace {
+
+// The items of a "/"-list that are still to be read, for bounding a stored count.
+int32_t ItemsLeft(const QString& list) {
+    return int32_t(list.count(QLatin1Char('/'))) + (list.isEmpty() || list.endsWith(QLatin1Char('/')) ? 0 : 1);
+}
+
+void LoadPlan(TutRec& t) {
+    t.NextStudyDay = GetOptLong(Opt_TutDue1);
+    t.DueDay = GetOptLong(Opt_TutDue2);
+    t.StartDay = GetOptLong(Opt_TutStartDate);
+    t.EndDay = GetOptLong(Opt_TutEndDate);
+    t.TraitCount = GetOptInt(Opt_TutListCount);
+    t.LastVisitDay = GetOptLong(Opt_TutState1);
+    t.SavedProgress = GetOptLong(Opt_TutProgressBase);
+    t.SavedTarget = GetOptLong(Opt_TutTargetToday);
+    QString list = GetOptStr(Opt_TutList);
+    t.Traits.assign(size_t(kTutorCharCount) + 1, false);
+    for (int32_t i = 1; i <= t.TraitCount && i <= kTutorCharCount; ++i) t.Traits[size_t(i)] = PopListStr(list) != QLatin1String("0");
+    t.TraitCount = kTutorCharCount;
+    t.TutorPic = GetOptStr(Opt_TutPic);
+    t.Curve = {GetOptSng(Opt_TutSng1), GetOptSng(Opt_TutSng2), GetOptSng(Opt_TutSng3)};
+    QString marks = GetOptStr(Opt_TutDayMarks);
+    const QString targets = GetOptStr(Opt_TutDayTargets), progress = GetOptStr(Opt_TutDayTargets2);
+    for (int32_t i = 1; i <= t.PlanDays; ++i) {
+        t.DayMarks[size_t(i)] = PopListInt(marks);
+        t.DayTargets[size_t(i)] = TutDayFieldValue(targets, i);
+        t.DayProgress[size_t(i)] = TutDayFieldValue(progress, i);
+    }
+}
+
+void LoadUsedPos(TutRec& t) {
+    QString list = GetOptStr(Opt_TutPosList);
+    const int32_t stored = PopListLong(list);
+    // The count comes from a settings file: the list never grows beyond the items it holds.
+    const int32_t count = std::clamp(stored, 0, ItemsLeft(list));
+    GrowTutPosList(count);
+    for (int32_t i = 1; i <= count; ++i) t.UsedPos[size_t(i)] = PopListLong(list);
+    t.UsedCount = count;
+}
+
+}  // namespace
+
+bool LoadTutorium() {
+    TutRec& t = gTutorium;
+    try {
+        t.EntryCount = GetOptLong(Opt_TutVocCount);
+        t.PlanDays = GetOptInt(Opt_TutDays);
+        if (t.PlanDays < 0 || t.PlanDays >= gTutDays) RaiseError(errSubscriptOutOfRange);
+        if (t.PlanDays > 0) LoadPlan(t);
+        t.SizePreset = GetOptInt(Opt_TutUnitSizeSel);
+        t.Strictness = GetOptInt(Opt_TutStrict);
+        t.RatingLimit = GetOptInt(Opt_TutAccept);
+        t.RefuseMin[0] = GetOptInt(Opt_TutPairA1);
+        t.RefuseMax[0] = GetOptInt(Opt_TutPairB1);
+        t.RefuseMin[1] = GetOptInt(Opt_TutPairA2);
+        t.RefuseMax[1] = GetOptInt(Opt_TutPairB2);
+        t.BasePos = GetOptLong(Opt_TutPosDone);
+        // The lesson size sizes the position table: a settings file cannot make it larger
+        // than the creation window allows.
+        t.UnitSize = std::clamp<int32_t>(GetOptLong(Opt_TutUnitSize), 0, 250);
+        t.UnitNo = GetOptLong(Opt_TutUnitNr);
+        t.Points = GetOptLong(Opt_TutPoints);
+        t.SysNo = GetOptLong(Opt_TutSysNr);
+        ParseSys(GetOptStr(Opt_TutSysText));
+        gUnitSys[1] = gSys;
+        LoadUsedPos(t);
+        CountTutBoxes();
+        CalcTutProgress();
+        return true;
+    } catch (const RunTimeError& e) {
+        ReportError(0, e.number(), QStringLiteral("modMain.LoadTutorium"), QString());
+        gLoadFailed = true;
+        return false;
+    }
+}
+
+namespace {
+
+void DeriveDays(TutRec& t, int32_t today) {
+    // Day numbers come from a settings file: the difference is bounded, never overflows.
+    const int32_t d = int32_t(std::clamp<int64_t>(int64_t(today) - t.StartDay + 1, -1, int64_t(t.PlanDays) + 1));
+    t.NextStudyDay = 0;
+    t.DueDay = 0;
+    t.DueTarget = 0;
+    if (d > 0 && d < t.PlanDays) {
+        for (int32_t i = d + 1; i <= t.PlanDays; ++i)
+            if (t.DayMarks[size_t(i)] > 0) {
+                t.NextStudyDay = t.StartDay + i - 1;
+                break;
+            }
+        for (int32_t j = d; j <= t.PlanDays; ++j)
+            if (t.DayTargets[size_t(j)] > t.Progress) {
+                t.DueDay = t.StartDay + j - 1;
+                t.DueTarget = t.DayTargets[size_t(j)];
+                break;
+            }
+    } else if (d >= t.PlanDays) {
+        t.DueDay = today;
+        t.DueTarget = kTutProgressFull;
+    }
+    t.SavedProgress = t.Progress;
+    t.LastVisitDay = today;
+    if (d > t.PlanDays) {
+        t.SavedTarget = t.DayTargets[size_t(t.PlanDays)];
+    } else if (d >= 0) {
+        t.DayProgress[size_t(d)] = t.Progress;
+        t.SavedTarget = t.DayTargets[size_t(d)];
+    } else {
+        t.SavedTarget = t.DayTargets[0];
+    }
+}
+
+void StorePlan(const TutRec& t) {
+    SetOptLong(Opt_TutDue1, t.NextStudyDay);
+    SetOptLong(Opt_TutDue2, t.DueDay);
+    SetOptLong(Opt_TutTargetNext, t.DueTarget);
+    SetOptLong(Opt_TutStartDate, t.StartDay);
+    SetOptLong(Opt_TutEndDate, t.EndDay);
+    SetOptInt(Opt_TutListCount, t.TraitCount);
+    SetOptLong(Opt_TutState1, t.LastVisitDay);
+    SetOptLong(Opt_TutProgressBase, t.SavedProgress);
+    SetOptLong(Opt_TutTargetToday, t.SavedTarget);
+    QString traits;
+    for (int32_t i = 1; i <= t.TraitCount; ++i)
+        traits += (size_t(i) < t.Traits.size() && t.Traits[size_t(i)] ? QStringLiteral("-1/") : QStringLiteral("0/"));
+    SetOptStr(Opt_TutList, traits);
+    SetOptStr(Opt_TutPic, t.TutorPic);
+    SetOptSng(Opt_TutSng1, t.Curve[0]);
+    SetOptSng(Opt_TutSng2, t.Curve[1]);
+    SetOptSng(Opt_TutSng3, t.Curve[2]);
+    QString marks, targets, progress;
+    for (int32_t i = 1; i <= t.PlanDays; ++i) {
+        marks += LongToText(t.DayMarks[size_t(i)]) + QLatin1Char('/');
+        targets += TutDayField(t.DayTargets[size_t(i)]);
+        progress += TutDayField(t.DayProgress[size_t(i)]);
+    }
+    SetOptStr(Opt_TutDayMarks, marks);
+    SetOptStr(Opt_TutDayTargets, targets);
+    SetOptStr(Opt_TutDayTargets2, progress);
+}
+
+QString OldSysText(const TutRec& t) {
+    gSys = gUnitSys[1];
+    QString s = PlainNumText(t.SysNo) + QLatin1Char('/') + LongToText(std::min<int32_t>(gSys.BoxCount, 8)) + QLatin1Char('/');
+    for (int32_t box = 1; box <= 8; ++box)
+        s += SngToText(GetSysOldDelay(1, box)) + QLatin1Char('/') + LongToText(gSys.LessonSys[size_t(box)]) + QLatin1Char('/');
+    return s + gSys.Name;
+}
+
+}  // namespace
+
+bool SaveTutorium() { return SaveTutoriumOn(int32_t(TodayDayNumber())); }
+
+bool SaveTutoriumOn(int32_t today) {
+    TutRec& t = gTutorium;
+    try {
+        SetOptLong(Opt_TutVocCount, t.EntryCount);
+        SetOptInt(Opt_TutDays, t.PlanDays);
+        if (t.PlanDays >= gTutDays) RaiseError(errSubscriptOutOfRange);
+        if (t.PlanDays > 0) {
+            DeriveDays(t, today);
+            StorePlan(t);
+        }
+        SetOptInt(Opt_TutUnitSizeSel, t.SizePreset);
+        SetOptInt(Opt_TutStrict, t.Strictness);
+        SetOptInt(Opt_TutAccept, t.RatingLimit);
+        SetOptInt(Opt_TutPairA1, int16_t(t.RefuseMin[0]));
+        SetOptInt(Opt_TutPairA2, int16_t(t.RefuseMin[1]));
+        SetOptInt(Opt_TutPairB1, int16_t(t.RefuseMax[0]));
+        SetOptInt(Opt_TutPairB2, int16_t(t.RefuseMax[1]));
+        SetOptLong(Opt_TutPosDone, t.BasePos);
+        SetOptLong(Opt_TutUnitSize, t.UnitSize);
+        SetOptLong(Opt_TutUnitNr, t.UnitNo);
+        SetOptLong(Opt_TutPoints, t.Points);
+        QString counts;
+        for (int32_t b = 0; b < kBoxCountBoxes; ++b) counts += PlainNumText(gBoxCount[1][size_t(b)]) + QLatin1Char('/');
+        SetOptStr(Opt_TutBoxCounts, counts);
+        SetOptStr(Opt_TutSysOld, OldSysText(t));
+        SetOptLong(Opt_TutSysNr, t.SysNo);
+        gSys = gUnitSys[1];
+        SetOptStr(Opt_TutSysText, FormatSys());
+        QString used = PlainNumText(t.UsedCount) + QLatin1Char('/');
+        for (int32_t i = 1; i <= t.UsedCount; ++i) used += LongToText(t.UsedPos[size_t(i)]) + QLatin1Char('/');
+        SetOptStr(Opt_TutPosList, used);
+    } catch (const RunTimeError& e) {
+        ReportError(0, e.number(), QStringLiteral("modMain.SaveTutorium"), gFiPath);
+        return false;
+    }
+    SaveFi();
+    return true;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The Tutorium record between memory (gTutorium, gUnitSys[1]) and option group 1,
+// the user's personal settings of the open file.
+#include <QString>
+#include <cstdint>
+
+// Number of tutor characters whose trait flags the record keeps.
+constexpr int16_t kTutorCharCount = 22;
+
+// Group 1 to the record; then CountTutBoxes and CalcTutProgress. A failure (a plan
+// longer than the day tables, a number out of range) is reported as
+// "modMain.LoadTutorium" and marks the open file as failed (gLoadFailed); what was
+// read before it stays. Returns false on failure.
+bool LoadTutorium();
+// Derives the due days from today (TodayDayNumber) and the progress, writes the
+// record into group 1 and saves the personal data (SaveFi). A failure is reported
+// as "modMain.SaveTutorium" with the settings file's path, and SaveFi is skipped.
+bool SaveTutorium();
+// The same with a given day number as today (for the check and the tests).
+bool SaveTutoriumOn(int32_t today);
+
+// A 5-character day field of the stored day lists: the value minus 1, right-aligned.
+QString TutDayField(int32_t value);
+// The value of plan day i (1 ..) of a stored day list; a missing field reads as 1.
+int32_t TutDayFieldValue(const QString& list, int32_t day);
+// The plain number-to-text form: a leading blank before a value that is not negative.
+QString PlainNumText(int64_t value);

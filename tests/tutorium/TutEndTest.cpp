@@ -1,0 +1,54 @@
+// The end of a Tutorium: its verdict, points and counts, and the marks it clears.
+#include "TutFixture.h"
+
+#include "core/settings/OptStore.h"
+#include "tutorium/TutEnd.h"
+#include "vocdb/VocDb.h"
+
+namespace {
+
+class TutEndTest : public TutFixture {};
+
+TEST_F(TutEndTest, VerdictPointsAndCountsOfAskedAndLearnedEntries) {
+    AddEntries(6);
+    gUnitSys[1] = TutorSys(4);
+    SetVocSysPos(1, 1);                         // still in the stock: neither
+    SetVocSysPos(2, State(2, 7));               // asked
+    SetVocSysPos(3, State(5, 3));               // learned
+    SetVocSysPos(4, State(5, 4));
+    SetVocSysPos(5, 0);                         // taken out
+    SetVocSysPos(6, -1);
+    struct Case {
+        int32_t progress;
+        const char* verdict;
+    };
+    const Case cases[] = {
+        {27500, "Sie haben das Tutorium bei 27% abgebrochen."},
+        {99999, "Sie haben das Tutorium bei 99% abgebrochen."},
+        {100000, "Sie haben das Tutorium erfolgreich beendet!"},
+    };
+    gTutorium.Points = 1234;
+    for (const Case& c : cases) {
+        gTutorium.Progress = c.progress;
+        const TutEndView v = CalcTutEnd();
+        EXPECT_EQ(v.Finished, QString::fromUtf8(c.verdict));
+        EXPECT_EQ(v.Points, QStringLiteral("Sie haben in diesem Tutorium 1.234 Punkte gesammelt."));
+        EXPECT_EQ(v.Asked, QStringLiteral("3 "));
+        EXPECT_EQ(v.Learned, QStringLiteral("2 "));
+    }
+}
+
+TEST_F(TutEndTest, EndingClearsTheRunningMarkAndThePlanAndKeepsTheRest) {
+    NewTutorium(3, 5, TutorSys(4));
+    SetOptBool(Opt_FiTutRunning, true);
+    SetOptInt(Opt_TutDays, 10);
+    SetOptLong(Opt_TutPoints, 55);
+    EndTutorium();
+    EXPECT_FALSE(GetOptBool(Opt_FiTutRunning));
+    EXPECT_EQ(GetOptInt(Opt_TutDays), 0);
+    EXPECT_EQ(GetOptLong(Opt_TutPoints), 55);
+    EXPECT_TRUE(QFile::exists(gFiPath));
+    EXPECT_EQ(GetVocSysPos(2), 2);
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+// A Tutorium lesson through the evaluation window: the Tutorium column shows the
+// boxes after booking, OK books the lesson, adds its points and saves the record,
+// and the next composition gives the next lesson.
+#include "training/MainWindowTeardown.h"
+#include "training/evaluate/EvalValues.h"
+#include "training/evaluate/frmEvaluate.h"
+
+#include "TutFixture.h"
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "core/window/FormRegistry.h"
+#include "core/window/ShortInfo.h"
+#include "training/query/QueryLessonEnd.h"
+#include "tutorium/TutHooks.h"
+#include "users/UserFile.h"
+#include "vocdb/FieldNames.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+
+namespace {
+
+class TutEvaluationTest : public TutFixture {
+protected:
+    void SetUp() override {
+        TutFixture::SetUp();
+        SetOptBool(kOptHintOff, true);
+        MakeUserRec(gUser, QStringLiteral("anna"), QStringLiteral("Anna"), QString());
+        SetOptBool(kOptHintOff, true);
+        gSessionStartCount = gUser.Sessions;
+        SetUserFolders(gUser);
+        gFiPath = gUser.TrainingPath + QStringLiteral("Cicero.tro");
+        gVocListPath = gUser.TrainingPath + QStringLiteral("Cicero.trt");
+        const QStringList cols = gVocDb.FieldNames(kVocTable);
+        SetOptStr(Opt_LangName1, cols[0]);
+        SetOptStr(Opt_LangName2, cols[1]);
+        InstallTutoriumHooks();
+    }
+    void TearDown() override {
+        if (frmEvaluate::Exists()) frmEvaluate::Default().hide();
+        if (frmEvaluate::Exists()) delete &frmEvaluate::Default();
+        CloseMainWindow();
+        gResultCount = 0;
+        TutFixture::TearDown();
+    }
+    // A type 3 lesson over the window's entries, every one through the lesson's
+    // one-box system with equal times.
+    static void TrainedLesson(const std::vector<int32_t>& nrs) {
+        GroupReset(2);
+        SetOptInt(Opt_TrainingType, 3);
+        SetOptBool(Opt_UnitIsTut, true);
+        const int32_t n = int32_t(nrs.size());
+        SetOptLong(Opt_UnitCount, n);
+        SetOptLong(Opt_UnitLearned, n);
+        SetOptLong(Opt_UnitPoints, 77);
+        SetOptLong(Opt_UnitGameValue, 5000);
+        StoreEvalShares(3, 10, 60);
+        GrowUnitList(n + 1);
+        gUnitSys[0].BoxCount = 1;
+        for (int32_t i = 1; i <= n; ++i) {
+            UnitEntry& e = gUnitList[size_t(i)];
+            e = gEmptyEntry;
+            e.VocNr = nrs[size_t(i - 1)];
+            e.SelRow = i;
+            e.Box = 2;
+            e.AskCount = 1;
+            e.TimeSum = 450;
+        }
+    }
+};
+
+TEST_F(TutEvaluationTest, TheEvaluationShowsBooksAndSavesTheTutoriumLesson) {
+    NewTutorium(8, 5, TutorSys(4, 2, 1));
+    const TutUnitView first = ComposeTutUnit(kTutSubNone);
+    ASSERT_EQ(first.Title, QStringLiteral("Tutoriums-Lektion 1"));
+    TrainedLesson({1, 2, 3, 4, 5});
+
+    RegisterProgramForms();
+    mdiFrame& main = mdiFrame::Default();
+    main.resize(1100, 860);
+    main.show();
+    frmEvaluate& w = frmEvaluate::Default();
+    gShowEvaluation();
+    QApplication::processEvents();
+    ASSERT_EQ(w.Table.Count, 5);
+    EXPECT_TRUE(w.chkTutSelRepeat->isVisible());
+    for (int32_t i = 1; i <= 5; ++i) {
+        EXPECT_EQ(w.Table.Row(i).TutBefore, 0) << i;
+        EXPECT_EQ(w.Table.Row(i).TutAfter, 2) << i;
+    }
+    EXPECT_EQ(GetVocSysPos(1), 1);  // the preview moved nothing
+
+    w.cmdOK_Click();
+    EXPECT_EQ(GetOptLong(Opt_TutPoints), 77);
+    for (int32_t nr = 1; nr <= 5; ++nr) EXPECT_EQ(GetVocSysPos(nr) / kTutBoxFactor, 2) << nr;
+    EXPECT_TRUE(TutUnitRefreshPending);
+    EXPECT_TRUE(QFile::exists(gFiPath));
+
+    const TutUnitView second = ComposeTutUnit(kTutSubNone);
+    EXPECT_EQ(second.Title, QStringLiteral("Tutoriums-Lektion 2"));
+    EXPECT_EQ(gTutorium.Points, 77);
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+#pragma once
+// An open vocabulary file with a given number of entries, a signed-in learner and
+// a Tutorium record over a tutor system of n boxes: the ground of the Tutorium tests.
+#include "core/settings/SysRec.h"
+#include "core/settings/UnitKeys.h"
+#include "core/text/Random.h"
+#include "training/services/LessonRecords.h"
+#include "tutorium/TutCompose.h"
+#include "tutorium/TutRecord.h"
+#include "tutorium/TutStore.h"
+#include "vocdb/VocFileFixture.h"
+
+class TutFixture : public VocFileFixture {
+protected:
+    void SetUp() override {
+        VocFileFixture::SetUp();
+        gUser.ShortName = QStringLiteral("anna");
+        SetUserFolders(gUser);
+        gFiPath = gUser.TrainingPath + QStringLiteral("Cicero.tro");
+        MakeOpenFile();
+        Randomize(7);
+        gTutorium = TutRec{};
+        gTutUsedMax = int32_t(gTutorium.UsedPos.size()) - 1;
+        gTutPos.assign(11, TutPosRow{});
+        gTutPosMax = 10;
+        gBoxCount = {};
+        InstallLearnSystems();
+    }
+    void TearDown() override {
+        gTutorium = TutRec{};
+        gUnitSys = {};
+        VocFileFixture::TearDown();
+    }
+    // A tutor system of n boxes: right answers one box up after rightDelay lessons,
+    // wrong answers back to box 1 after wrongDelay lessons; box b's lessons use
+    // learning system b.
+    static SysRec TutorSys(int n, float rightDelay = 2, float wrongDelay = 1) {
+        SysRec s;
+        s.Name = QStringLiteral("Tutor");
+        s.BoxCount = n;
+        for (int b = 1; b <= n; ++b) {
+            s.RightTarget[size_t(b)] = int16_t(b + 1);
+            s.WrongTarget[size_t(b)] = 1;
+            s.RightDelay[size_t(b)] = rightDelay;
+            s.WrongDelay[size_t(b)] = wrongDelay;
+            s.LessonSys[size_t(b)] = int16_t(b);
+        }
+        return s;
+    }
+    static void InstallLearnSystems() {
+        GrowSysTable(10);
+        gSysCount[0] = 10;
+        for (int no = 1; no <= 10; ++no) {
+            SysRec s;
+            s.Name = QStringLiteral("System %1").arg(no);
+            s.BoxCount = 3;
+            gSysTable[0][size_t(no)] = s;
+        }
+        gUnitSys[0] = gSysTable[0][1];
+    }
+    // Adds count entries to the open file; returns the last entry number.
+    int32_t AddEntries(int count) {
+        gVocDb.BeginTrans();
+        DbRecordset rs = gVocDb.OpenTable(QStringLiteral("Voc"));
+        int32_t last = 0;
+        for (int k = 0; k < count; ++k) {
+            rs.AddNew();
+            rs.SetValue(QStringLiteral("Latein"), DbValue(QStringLiteral("verbum")));
+            last = int32_t(rs.Value(QStringLiteral("Nr")).asInteger());
+            rs.Update();
+        }
+        rs.Close();
+        gVocDb.CommitTrans();
+        const int32_t before = gMaxVocNr;
+        LoadMaxVocNr();
+        for (int32_t nr = before + 1; nr <= gMaxVocNr; ++nr) SetVocSysPos(nr, 0);
+        return last;
+    }
+    // A new Tutorium of count entries in the stock (ranks 1 .. count), stored in group 1.
+    void NewTutorium(int count, int32_t unitSize, const SysRec& sys) {
+        AddEntries(count);
+        for (int32_t nr = 1; nr <= count; ++nr) SetVocSysPos(nr, nr);
+        gUnitSys[1] = sys;
+        gTutorium.UnitSize = unitSize;
+        gTutorium.UnitNo = 1;
+        gTutorium.RatingLimit = 80;
+        gTutorium.SysNo = 1;
+        CountTutBoxes();
+        CalcTutProgress();
+        ASSERT_TRUE(SaveTutorium());
+    }
+    static int32_t State(int32_t box, int32_t pos) { return box * kTutBoxFactor + pos; }
+    // The finished results of entries with their lesson values (the lesson's
+    // learning system has 3 boxes; 4 is through the lesson).
+    static void SetResults(const std::vector<std::pair<int32_t, int16_t>>& results, int16_t box = 4) {
+        gResults.assign(results.size() + 1, ResultRec{});
+        gResultCount = int32_t(results.size());
+        for (size_t i = 0; i < results.size(); ++i) {
+            gResults[i + 1].VocNr = results[i].first;
+            gResults[i + 1].LessonValue = results[i].second;
+            gResults[i + 1].Box = box;
+        }
+    }
+};

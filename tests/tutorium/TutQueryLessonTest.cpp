@@ -1,0 +1,117 @@
+// A Tutorium lesson from its composition through the query window, answered by
+// keys, to the evaluation window, whose OK books it; the next composition gives
+// the next lesson.
+#include "training/QueryLessonFixture.h"
+
+#include "core/window/FormRegistry.h"
+#include "training/evaluate/frmEvaluate.h"
+#include "tutorium/TutBooking.h"
+#include "tutorium/TutCompose.h"
+#include "tutorium/TutHooks.h"
+#include "tutorium/TutRecord.h"
+#include "tutorium/TutStore.h"
+#include "users/UserFile.h"
+
+#include <QCheckBox>
+#include <QTabWidget>
+
+namespace {
+
+class TutQueryLesson : public QueryLessonWindow {
+protected:
+    void SetUp() override {
+        QueryLessonWindow::SetUp();
+        MakeUserRec(gUser, QStringLiteral("anna"), QStringLiteral("Anna"), QString());
+        SetOptBool(kOptHintOff, true);
+        gSessionStartCount = gUser.Sessions;
+        gFiPath = prg_.file("Anwender/anna/Training/t.tro");
+        gVocListPath = prg_.file("Anwender/anna/Training/t.trt");
+        InstallTutoriumHooks();
+        // A new Tutorium of the three entries: a tutor system of four boxes, one
+        // box up after two lessons when right, box 1 after one lesson when wrong.
+        SysRec tutor;
+        tutor.Name = QStringLiteral("Tutor");
+        tutor.BoxCount = 4;
+        for (int b = 1; b <= 4; ++b) {
+            tutor.RightTarget[size_t(b)] = int16_t(b + 1);
+            tutor.WrongTarget[size_t(b)] = 1;
+            tutor.RightDelay[size_t(b)] = 2;
+            tutor.WrongDelay[size_t(b)] = 1;
+            tutor.LessonSys[size_t(b)] = 1;
+        }
+        gUnitSys[1] = tutor;
+        gTutorium = TutRec{};
+        gTutorium.UnitSize = 5;
+        gTutorium.UnitNo = 1;
+        gTutorium.RatingLimit = 80;
+        gTutorium.RefuseMax = {100, 100};
+        LoadMaxVocNr();
+        for (int32_t nr = 1; nr <= 3; ++nr) SetVocSysPos(nr, nr);
+        CountTutBoxes();
+        CalcTutProgress();
+        ASSERT_TRUE(SaveTutorium());
+    }
+    void TearDown() override {
+        if (frmEvaluate::Exists()) frmEvaluate::Default().hide();
+        if (frmEvaluate::Exists()) delete &frmEvaluate::Default();
+        gTutorium = TutRec{};
+        QueryLessonWindow::TearDown();
+    }
+};
+
+TEST_F(TutQueryLesson, ComposedTrainedEvaluatedBookedAndTheNextLessonComposed) {
+    const TutUnitView first = ComposeTutUnit(kTutSubNone);
+    ASSERT_EQ(first.Title, QStringLiteral("Tutoriums-Lektion 1"));
+    ASSERT_EQ(gTutUnitCount, 3);
+    // The lesson start of the selection, as a Tutorium lesson.
+    StartLesson();
+    SetOptBool(Opt_UnitIsTut, true);
+    for (int32_t i = 1; i <= 3; ++i) gUnitList[size_t(i)].SelRow = int16_t(i);
+    RegisterProgramForms();
+
+    frmAbfrage& w = Show();
+    for (int round = 0; round < 20 && w.EntryShown && !w.Ending; ++round) {
+        QTest::keyClicks(w.rtfInput, AnswerOf(gCurEntry.VocNr));
+        QTest::keyClick(w.rtfInput, Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.picText[0], Qt::Key_Return);
+    }
+    ASSERT_TRUE(w.Ending);
+    QApplication::processEvents();
+    ASSERT_TRUE(frmEvaluate::Exists());
+    frmEvaluate& e = frmEvaluate::Default();
+    QApplication::processEvents();
+    e.tabEval->setCurrentIndex(1);  // the table of the entries
+    QApplication::processEvents();
+    EXPECT_TRUE(e.isVisible());
+    EXPECT_FALSE(e.chkTutSelRepeat->isHidden());
+    ASSERT_EQ(e.Table.Count, 3);
+    for (int32_t i = 1; i <= 3; ++i) {
+        EXPECT_EQ(e.Table.Row(i).TutBefore, 0) << i;
+        EXPECT_EQ(e.Table.Row(i).TutAfter, 2) << i;  // right answers: the next box
+    }
+    EXPECT_EQ(GetVocSysPos(1), 1);
+    const int32_t points = GetOptLong(Opt_UnitPoints);
+    EXPECT_GT(points, 0);
+
+    e.cmdOK_Click();
+    for (int32_t nr = 1; nr <= 3; ++nr) EXPECT_EQ(GetVocSysPos(nr) / kTutBoxFactor, 2) << nr;
+    EXPECT_EQ(GetOptLong(Opt_TutPoints), points);
+    EXPECT_TRUE(QFile::exists(gFiPath));
+
+    // The window of five held three entries: its two rows never filled take the
+    // first two entries queued behind it, brought forward to them.
+    const TutUnitView next = ComposeTutUnit(kTutSubNone);
+    EXPECT_EQ(next.Title, QStringLiteral("Tutoriums-Lektion 1"));
+    EXPECT_EQ(gTutUnitCount, 2);
+    EXPECT_EQ(GetVocSysPos(gTutPos[4].Nr), 2 * kTutBoxFactor + 4);
+    // Booked, that window is used up: the next lesson is lesson 2.
+    gResults.assign(3, ResultRec{});
+    gResultCount = 2;
+    gResults[1].VocNr = gTutPos[4].Nr;
+    gResults[2].VocNr = gTutPos[5].Nr;
+    MakeTutUnit(false, 1, false);
+    ASSERT_TRUE(SaveTutorium());
+    EXPECT_EQ(ComposeTutUnit(kTutSubNone).Title, QStringLiteral("Tutoriums-Lektion 2"));
+}
+
+}  // namespace

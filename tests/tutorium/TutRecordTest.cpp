@@ -1,0 +1,251 @@
+// The Tutorium record in option group 1, the box counts and the progress.
+#include "TutFixture.h"
+
+#include "core/settings/ConfigTables.h"
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "core/window/ErrorReport.h"
+#include "platform/Dialogs.h"
+#include "vocdb/VocDb.h"
+
+namespace {
+
+class TutRecordTest : public TutFixture {
+protected:
+    // A 10-day plan from day 46000 with study marks on days 3 and 5 and the
+    // targets 10000, 20000, .. 100000.
+    void SetPlan() {
+        TutRec& t = gTutorium;
+        t.PlanDays = 10;
+        t.StartDay = 46000;
+        t.EndDay = 46009;
+        for (int i = 1; i <= 10; ++i) {
+            t.DayMarks[size_t(i)] = int16_t(i == 3 || i == 5 ? 2 : 0);
+            t.DayTargets[size_t(i)] = i * 10000;
+            t.DayProgress[size_t(i)] = 0;
+        }
+        t.TraitCount = kTutorCharCount;
+        t.Traits.assign(size_t(kTutorCharCount) + 1, false);
+        t.Traits[3] = t.Traits[22] = true;
+        t.TutorPic = QStringLiteral("Anna");
+        t.Curve = {0.5f, 0.25f, 0.75f};
+    }
+};
+
+TEST_F(TutRecordTest, ProgressWeighsTheBoxesAndCountsBoxesBeyondTheLearnedOneAsLearned) {
+    AddEntries(104);
+    gUnitSys[1] = TutorSys(4);
+    // 50 in the stock, 30 in box 2, 10 learned, 10 in box 9 of an earlier, larger
+    // system (learned too), and four entries outside the Tutorium.
+    for (int32_t nr = 1; nr <= 50; ++nr) SetVocSysPos(nr, nr);
+    for (int32_t nr = 51; nr <= 80; ++nr) SetVocSysPos(nr, State(2, nr));
+    for (int32_t nr = 81; nr <= 90; ++nr) SetVocSysPos(nr, State(5, nr));
+    for (int32_t nr = 91; nr <= 100; ++nr) SetVocSysPos(nr, State(9, nr));
+    SetVocSysPos(101, 0);
+    SetVocSysPos(102, -1);
+    CountTutBoxes();
+    CalcTutProgress();
+    EXPECT_EQ(gTutorium.EntryCount, 100);
+    EXPECT_EQ(gBoxCount[1][0], 50);
+    EXPECT_EQ(gBoxCount[1][2], 30);
+    EXPECT_EQ(gBoxCount[1][5], 20);
+    EXPECT_EQ(gBoxCount[1][9], 0);
+    EXPECT_EQ(gTutorium.Progress, 27500);
+
+    // Every entry learned: the whole course; box 1 adds nothing.
+    for (int32_t nr = 1; nr <= 100; ++nr) SetVocSysPos(nr, State(5, nr));
+    CountTutBoxes();
+    CalcTutProgress();
+    EXPECT_EQ(gTutorium.Progress, 100000);
+    for (int32_t nr = 1; nr <= 100; ++nr) SetVocSysPos(nr, State(1, nr));
+    CountTutBoxes();
+    CalcTutProgress();
+    EXPECT_EQ(gTutorium.Progress, 0);
+}
+
+TEST_F(TutRecordTest, AFullRecordSurvivesSaveAndLoadInItsStoredForms) {
+    AddEntries(3);
+    gUnitSys[1] = TutorSys(4, 1.5f, 0.5f);
+    SetPlan();
+    TutRec& t = gTutorium;
+    t.DayTargets[9] = 0;        // stored as "   -1"
+    t.DayTargets[10] = 100000;  // stored as "99999"
+    t.SizePreset = 3;
+    t.Strictness = 4;
+    t.RatingLimit = 80;
+    t.RefuseMin = {15, 20};
+    t.RefuseMax = {30, 60};
+    t.BasePos = 75;
+    t.UnitSize = 25;
+    t.UnitNo = 4;
+    t.Points = 1234;
+    t.SysNo = 8;
+    t.UsedCount = 2;
+    t.UsedPos[1] = 76;
+    t.UsedPos[2] = 80;
+    SetVocSysPos(1, 1);
+    SetVocSysPos(2, State(2, 90));
+    CountTutBoxes();
+    CalcTutProgress();
+    ASSERT_TRUE(SaveTutoriumOn(46001));
+
+    EXPECT_EQ(GetOptStr(Opt_TutDayTargets).mid(40, 10), QStringLiteral("   -199999"));
+    EXPECT_EQ(GetOptStr(Opt_TutDayTargets).left(5), QStringLiteral(" 9999"));
+    EXPECT_EQ(GetOptStr(Opt_TutDayMarks), QStringLiteral("0/0/2/0/2/0/0/0/0/0/"));
+    EXPECT_EQ(GetOptStr(Opt_TutPosList), QStringLiteral(" 2/76/80/"));
+    EXPECT_TRUE(GetOptStr(Opt_TutBoxCounts).startsWith(QStringLiteral(" 1/ 0/ 1/ 0/")));
+    EXPECT_TRUE(GetOptStr(Opt_TutSysOld).startsWith(QStringLiteral(" 8/4/")));
+    EXPECT_EQ(GetOptStr(Opt_TutList).count(QStringLiteral("-1/")), 2);
+
+    const TutRec saved = gTutorium;
+    gTutorium = TutRec{};
+    gUnitSys[1] = SysRec{};
+    ASSERT_TRUE(LoadTutorium());
+    const TutRec& l = gTutorium;
+    EXPECT_EQ(l.PlanDays, 10);
+    EXPECT_EQ(l.StartDay, 46000);
+    EXPECT_EQ(l.EndDay, 46009);
+    EXPECT_EQ(l.DayMarks, saved.DayMarks);
+    EXPECT_EQ(l.DayTargets, saved.DayTargets);
+    EXPECT_EQ(l.DayProgress, saved.DayProgress);
+    EXPECT_EQ(l.Traits, saved.Traits);
+    EXPECT_EQ(l.TraitCount, kTutorCharCount);
+    EXPECT_EQ(l.TutorPic, QStringLiteral("Anna"));
+    EXPECT_EQ(l.Curve, saved.Curve);
+    EXPECT_EQ(l.NextStudyDay, saved.NextStudyDay);
+    EXPECT_EQ(l.DueDay, saved.DueDay);
+    EXPECT_EQ(l.LastVisitDay, 46001);
+    EXPECT_EQ(l.SizePreset, 3);
+    EXPECT_EQ(l.Strictness, 4);
+    EXPECT_EQ(l.RatingLimit, 80);
+    EXPECT_EQ(l.RefuseMin, saved.RefuseMin);
+    EXPECT_EQ(l.RefuseMax, saved.RefuseMax);
+    EXPECT_EQ(l.BasePos, 75);
+    EXPECT_EQ(l.UnitSize, 25);
+    EXPECT_EQ(l.UnitNo, 4);
+    EXPECT_EQ(l.Points, 1234);
+    EXPECT_EQ(l.SysNo, 8);
+    EXPECT_EQ(l.UsedCount, 2);
+    EXPECT_EQ(l.UsedPos[2], 80);
+    EXPECT_EQ(gUnitSys[1], TutorSys(4, 1.5f, 0.5f));
+    EXPECT_EQ(l.EntryCount, 2);
+    EXPECT_EQ(l.Progress, saved.Progress);
+}
+
+TEST_F(TutRecordTest, SavingDerivesTheDueDaysFromTodaysPlanDay) {
+    AddEntries(1);
+    gUnitSys[1] = TutorSys(4);
+    struct Case {
+        int32_t today;
+        int32_t progress;
+        int32_t nextStudy, dueDay, dueTarget, savedTarget;
+    };
+    const Case cases[] = {
+        {45999, 25000, 0, 0, 0, 0},                  // the day before plan day 1
+        {46000, 25000, 46002, 46002, 30000, 10000},  // start day: study day 3, target of day 3
+        {46004, 25000, 0, 46004, 50000, 50000},      // day 5: no later study day
+        {46003, 100000, 46004, 0, 0, 40000},         // ahead of every target
+        {46009, 25000, 0, 46009, 100000, 100000},    // the last plan day
+        {46030, 25000, 0, 46030, 100000, 100000},    // after the plan
+        {10, 25000, 0, 0, 0, 0},                     // long before the plan
+    };
+    for (const Case& c : cases) {
+        SetPlan();
+        gTutorium.Progress = c.progress;
+        ASSERT_TRUE(SaveTutoriumOn(c.today));
+        SCOPED_TRACE(c.today);
+        EXPECT_EQ(GetOptLong(Opt_TutDue1), c.nextStudy);
+        EXPECT_EQ(GetOptLong(Opt_TutDue2), c.dueDay);
+        EXPECT_EQ(GetOptLong(Opt_TutTargetNext), c.dueTarget);
+        EXPECT_EQ(GetOptLong(Opt_TutTargetToday), c.savedTarget);
+        EXPECT_EQ(GetOptLong(Opt_TutProgressBase), c.progress);
+        EXPECT_EQ(GetOptLong(Opt_TutState1), c.today);
+    }
+    // The day's progress is recorded on a plan day.
+    SetPlan();
+    gTutorium.Progress = 31000;
+    ASSERT_TRUE(SaveTutoriumOn(46001));
+    EXPECT_EQ(TutDayFieldValue(GetOptStr(Opt_TutDayTargets2), 2), 31000);
+}
+
+TEST_F(TutRecordTest, WithoutAPlanOnlyTheLastingRowsAreCopied) {
+    AddEntries(1);
+    gUnitSys[1] = TutorSys(4);
+    SetOptStr(Opt_TutList, QStringLiteral("kept"));
+    SetOptStr(Opt_TutDayMarks, QStringLiteral("1/2/"));
+    SetOptStr(Opt_TutDayTargets, QStringLiteral("    0"));
+    SetOptStr(Opt_TutPic, QStringLiteral("Bild"));
+    gTutorium.UnitSize = 25;
+    gTutorium.TutorPic = QStringLiteral("other");
+    ASSERT_TRUE(SaveTutoriumOn(46000));
+    EXPECT_EQ(GetOptStr(Opt_TutList), QStringLiteral("kept"));
+    EXPECT_EQ(GetOptStr(Opt_TutDayMarks), QStringLiteral("1/2/"));
+    EXPECT_EQ(GetOptStr(Opt_TutPic), QStringLiteral("Bild"));
+    EXPECT_EQ(GetOptLong(Opt_TutUnitSize), 25);
+    gTutorium.TutorPic = QStringLiteral("memory");
+    ASSERT_TRUE(LoadTutorium());
+    EXPECT_EQ(gTutorium.TutorPic, QStringLiteral("memory"));
+}
+
+TEST_F(TutRecordTest, StoredListsFromAFileAreReadWithinTheirBounds) {
+    AddEntries(1);
+    // A short day list gives mark 0 and target 1; a trait list that runs out gives
+    // chosen flags; a huge count of used positions reads only the items there.
+    SetOptInt(Opt_TutDays, 4);
+    SetOptStr(Opt_TutDayMarks, QStringLiteral("3/"));
+    SetOptStr(Opt_TutDayTargets, QStringLiteral("  499"));
+    SetOptInt(Opt_TutListCount, 3);
+    SetOptStr(Opt_TutList, QStringLiteral("0/"));
+    SetOptStr(Opt_TutPosList, QStringLiteral(" 99999999/5/6/"));
+    ASSERT_TRUE(LoadTutorium());
+    const TutRec& t = gTutorium;
+    EXPECT_EQ(t.DayMarks[1], 3);
+    EXPECT_EQ(t.DayMarks[2], 0);
+    EXPECT_EQ(t.DayTargets[1], 500);
+    EXPECT_EQ(t.DayTargets[4], 1);
+    EXPECT_FALSE(t.Traits[1]);
+    EXPECT_TRUE(t.Traits[2]);
+    EXPECT_TRUE(t.Traits[3]);
+    EXPECT_FALSE(t.Traits[4]);
+    EXPECT_EQ(t.UsedCount, 2);
+    EXPECT_LE(gTutUsedMax, 20);
+    EXPECT_EQ(t.UsedPos[1], 5);
+    EXPECT_EQ(t.UsedPos[2], 6);
+}
+
+TEST_F(TutRecordTest, APlanLongerThanTheDayTablesFailsTheLoadAndMarksTheFile) {
+    AddEntries(1);
+    SetOptLong(Opt_TutVocCount, 7);
+    SetOptInt(Opt_TutDays, 5000);
+    SetOptLong(Opt_TutPosDone, 99);
+    gTutorium.BasePos = 3;
+    DialogSeam::QueueButton(vbOK);
+    EXPECT_FALSE(LoadTutorium());
+    EXPECT_TRUE(gLoadFailed);
+    ASSERT_EQ(DialogSeam::Shown().size(), 1);
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(QStringLiteral("modMain.LoadTutorium")));
+    // What was read before the failure stays; the rest keeps its old value.
+    EXPECT_EQ(gTutorium.EntryCount, 7);
+    EXPECT_EQ(gTutorium.BasePos, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// The creation window's defaults are the third lesson size and the third
+// strictness level of the shipped Tutor.dat.
+TEST_F(TutRecordTest, TheShippedTutorDataGivesTheDefaultsOfANewTutorium) {
+    LoadTutor();
+    EXPECT_EQ(gTutUnitSizes[3], 25);
+    ASSERT_GE(gTutStrictCount, 3);
+    const TutStrictRec& mid = gTutStrictLevels[3];
+    EXPECT_EQ(mid.Name, QStringLiteral("Mittel"));
+    EXPECT_EQ(mid.AcceptPct, 80);
+    EXPECT_EQ(mid.RefuseMin[1], 15);
+    EXPECT_EQ(mid.RefuseMax[1], 60);
+    EXPECT_EQ(mid.RefuseMin[2], 15);
+    EXPECT_EQ(mid.RefuseMax[2], 30);
+}
+
+}  // namespace
