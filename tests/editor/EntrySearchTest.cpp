@@ -195,6 +195,7 @@ TEST_F(EntrySearchTest, MessagesAndRefusals) {
     EXPECT_EQ(SearchMessage(SearchStatus::NotFound).toStdString(), "Der gesuchte Text konnte nicht gefunden werden!");
     EXPECT_EQ(SearchMessage(SearchStatus::EmptyPattern).toStdString(), "Bitte geben Sie einen Suchtext ein!");
     EXPECT_EQ(SearchMessage(SearchStatus::NoCurrentEntry).toStdString(), "Kein aktueller Vokabeleintrag!");
+    EXPECT_EQ(SearchPosLabel(17).toStdString(), "Nr 17");
     // Without a current record the walk starts at the first entry.
     walked_.clear();
     const SearchResult r = RunEntrySearch(Request(QStringLiteral("word3"), std::nullopt, 0));

@@ -305,6 +305,10 @@ int32_t SearchStartPos(const QString& text, int16_t part, const SearchContext& c
     }
 }
 
+QString SearchPosLabel(int32_t nr) {
+    return LocText(QStringLiteral("Nr")) + (nr >= 0 ? QStringLiteral(" ") : QString()) + QString::number(nr);
+}
+
 QString SearchMessage(SearchStatus status) {
     switch (status) {
     case SearchStatus::EmptyPattern: return LocText(QStringLiteral("Bitte geben Sie einen Suchtext ein!"));

@@ -86,6 +86,9 @@ struct SearchResult {
 
 // One search over the open vocabulary file (gVocDb).
 SearchResult RunEntrySearch(const SearchRequest& request);
+// The progress label while the walk reaches an entry: "Nr" and the key with a
+// leading blank ("Nr 17").
+QString SearchPosLabel(int32_t nr);
 // The message of a status, localised ("" for Nothing and Found).
 QString SearchMessage(SearchStatus status);
 // The text position where the scan of the part's stored text starts for the caret.

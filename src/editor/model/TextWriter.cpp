@@ -109,8 +109,12 @@ void SplitKeywords(QString& line) {
         const qsizetype sc = line.indexOf(QLatin1String("; "), from);
         const qsizetype s = c < 0 ? sc : sc < 0 ? c : std::min(c, sc);
         if (s < 0) return;
-        const QString style = StyleAt(line, s);
-        if (InsideGap(line, s) || InsideParens(line, s) || style == kNoSplit) {
+        // A separator inside a tag is no keyword separator: the style copied behind
+        // it would hold it again and the split would never end.
+        const qsizetype lt = line.lastIndexOf(QLatin1Char('<'), s);
+        const bool inTag = lt >= 0 && line.lastIndexOf(QLatin1Char('>'), s) < lt;
+        const QString style = inTag ? QString() : StyleAt(line, s);
+        if (inTag || InsideGap(line, s) || InsideParens(line, s) || style == kNoSplit) {
             from = s + 2;
             continue;
         }
