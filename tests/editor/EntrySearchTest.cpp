@@ -93,7 +93,9 @@ TEST_F(EntryScanTest, TheScopeSkipsWordsOrPhrases) {
     EXPECT_GT(hit.Start, text.indexOf(QStringLiteral("<phr>")));
     scope = SearchScope();
     scope.Phr = false;
-    hit = ScanEntryText(text, int32_t(text.indexOf(QStringLiteral("Haus"))) + 2, ParsePattern(QStringLiteral("Haus")), scope, false);
+    // From the "a" of the word "Haus" on: the phrase is skipped.
+    hit = ScanEntryText(text, int32_t(text.indexOf(QStringLiteral("<lin>Haus"))) + 7, ParsePattern(QStringLiteral("Haus")),
+                        scope, false);
     EXPECT_EQ(hit.Start, 0);
 }
 
