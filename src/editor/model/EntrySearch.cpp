@@ -43,40 +43,46 @@ namespace {
 
 const QLatin1String kLinEnd("</lin>");
 
-// The positions (0-based) of the scope tags of one text, found in one pass.
-struct ScopeTags {
-    enum { MedO, MedC, AddO, AddC, WrdO, WrdC, PhrO, PhrC, Count };
-    std::vector<int32_t> at[Count];
+// Per position of a text, the elements it lies in (media, addition, word part,
+// phrase part), found in one pass. Position p (1-based) lies in the element opened
+// by O and closed by C when, among its first p characters, the last complete O
+// exists and no complete C follows it.
+class ScopeFlags {
+public:
+    enum : uint8_t { Med = 1, Add = 2, Wrd = 4, Phr = 8 };
 
-    explicit ScopeTags(const QString& text) {
-        static const QLatin1String tags[Count] = {MarkupTag::Med, MarkupTag::MedEnd, MarkupTag::Add, MarkupTag::AddEnd,
-                                                  MarkupTag::Wrd, MarkupTag::WrdEnd, MarkupTag::Phr, MarkupTag::PhrEnd};
+    explicit ScopeFlags(const QString& text) {
+        static const QLatin1String open[4] = {MarkupTag::Med, MarkupTag::Add, MarkupTag::Wrd, MarkupTag::Phr};
+        static const QLatin1String close[4] = {MarkupTag::MedEnd, MarkupTag::AddEnd, MarkupTag::WrdEnd, MarkupTag::PhrEnd};
+        const qsizetype n = text.size();
+        flags_.assign(size_t(n) + 1, 0);
         const QStringView v(text);
-        for (qsizetype i = v.indexOf(QLatin1Char('<')); i >= 0; i = v.indexOf(QLatin1Char('<'), i + 1))
-            for (int k = 0; k < Count; ++k)
-                if (v.mid(i).startsWith(tags[k])) at[k].push_back(int32_t(i));
+        uint8_t inside = 0;
+        for (qsizetype p = 1; p <= n; ++p) {
+            // A tag that ends with character p is complete within the first p characters.
+            if (v[p - 1] == QLatin1Char('>')) {
+                for (int k = 0; k < 4; ++k) {
+                    const qsizetype lo = p - open[k].size(), lc = p - close[k].size();
+                    if (lo >= 0 && v.mid(lo).startsWith(open[k])) inside |= uint8_t(1 << k);
+                    if (lc >= 0 && v.mid(lc).startsWith(close[k])) inside &= uint8_t(~(1 << k));
+                }
+            }
+            flags_[size_t(p)] = inside;
+        }
     }
-    static int32_t Len(int k) { return k == MedO || k == AddO || k == WrdO || k == PhrO ? 5 : 6; }
-    // The last start whose tag ends within the first p characters, or -1.
-    int32_t LastWithin(int k, int32_t p) const {
-        const auto& v = at[k];
-        auto it = std::upper_bound(v.begin(), v.end(), p - Len(k));
-        return it == v.begin() ? -1 : *(it - 1);
+    bool Inside(uint8_t which, int32_t p) const {
+        return p >= 1 && size_t(p) < flags_.size() && (flags_[size_t(p)] & which) != 0;
     }
-    // Position p (1-based) lies in the element opened by o and closed by c.
-    bool Inside(int o, int c, int32_t p) const {
-        const int32_t lo = LastWithin(o, p);
-        if (lo < 0) return false;
-        const int32_t lc = LastWithin(c, p);
-        return lc < 0 || lc < lo;
-    }
-    // Behind the next closing tag at or after p (1-based), or behind the text.
-    int32_t Behind(int c, int32_t p, int32_t len) const {
-        const auto& v = at[c];
-        auto it = std::lower_bound(v.begin(), v.end(), p - 1);
-        return it == v.end() ? len + 1 : *it + Len(c) + 1;
-    }
+
+private:
+    std::vector<uint8_t> flags_;
 };
+
+// Behind the next closing tag at or after p (1-based), or behind the text.
+int32_t Behind(const QString& text, QLatin1String close, int32_t p) {
+    const qsizetype c = text.indexOf(close, std::max(p - 1, 0));
+    return c < 0 ? int32_t(text.size()) + 1 : int32_t(c + close.size()) + 1;
+}
 
 bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 bool IsLetter(QChar c) {
@@ -167,7 +173,7 @@ ScanHit ScanEntryText(const QString& text, int32_t p1, const std::vector<SearchT
                       const SearchScope& scope, bool firstPos) {
     ScanHit hit;
     if (tokens.empty()) return hit;
-    const ScopeTags tags(text);
+    const ScopeFlags tags(text);
     const auto len = int32_t(text.size());
     qsizetype p = p1 - 1;  // 0-based from here
     while (p >= 0 && p < len) {
@@ -175,14 +181,14 @@ ScanHit ScanEntryText(const QString& text, int32_t p1, const std::vector<SearchT
         if (QStringView(text).mid(p).startsWith(MarkupTag::Med)) p += MarkupTag::Med.size();
         const auto pos1 = int32_t(p + 1);
         int32_t skipTo = 0;
-        if (!scope.Med && tags.Inside(ScopeTags::MedO, ScopeTags::MedC, pos1))
-            skipTo = tags.Behind(ScopeTags::MedC, pos1, len);
-        else if (!scope.Add && tags.Inside(ScopeTags::AddO, ScopeTags::AddC, pos1))
-            skipTo = tags.Behind(ScopeTags::AddC, pos1, len);
-        else if (!scope.Wrd && tags.Inside(ScopeTags::WrdO, ScopeTags::WrdC, pos1))
-            skipTo = tags.Behind(ScopeTags::WrdC, pos1, len);
-        else if (!scope.Phr && tags.Inside(ScopeTags::PhrO, ScopeTags::PhrC, pos1))
-            skipTo = tags.Behind(ScopeTags::PhrC, pos1, len);
+        if (!scope.Med && tags.Inside(ScopeFlags::Med, pos1))
+            skipTo = Behind(text, MarkupTag::MedEnd, pos1);
+        else if (!scope.Add && tags.Inside(ScopeFlags::Add, pos1))
+            skipTo = Behind(text, MarkupTag::AddEnd, pos1);
+        else if (!scope.Wrd && tags.Inside(ScopeFlags::Wrd, pos1))
+            skipTo = Behind(text, MarkupTag::WrdEnd, pos1);
+        else if (!scope.Phr && tags.Inside(ScopeFlags::Phr, pos1))
+            skipTo = Behind(text, MarkupTag::PhrEnd, pos1);
         if (skipTo > 0) {
             p = skipTo - 1;
         } else {
