@@ -43,6 +43,23 @@ namespace {
 
 const QLatin1String kLinEnd("</lin>");
 
+// The tag stands at index p of the text (a plain comparison: the scan asks this at
+// many places of every entry).
+inline bool TagAt(QStringView v, qsizetype p, QLatin1String tag) {
+    if (p < 0 || p + tag.size() > v.size()) return false;
+    const char16_t* s = v.utf16() + p;
+    for (qsizetype k = 0; k < tag.size(); ++k)
+        if (s[k] != uchar(tag.data()[k])) return false;
+    return true;
+}
+
+// Lower case, with a quick path for ASCII.
+inline QChar Lower(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 128) return QChar(u >= 'A' && u <= 'Z' ? char16_t(u + 32) : u);
+    return c.toLower();
+}
+
 // Per position of a text, the elements it lies in (media, addition, word part,
 // phrase part), found in one pass. Position p (1-based) lies in the element opened
 // by O and closed by C when, among its first p characters, the last complete O
@@ -55,7 +72,7 @@ public:
         static const QLatin1String open[4] = {MarkupTag::Med, MarkupTag::Add, MarkupTag::Wrd, MarkupTag::Phr};
         static const QLatin1String close[4] = {MarkupTag::MedEnd, MarkupTag::AddEnd, MarkupTag::WrdEnd, MarkupTag::PhrEnd};
         const qsizetype n = text.size();
-        flags_.assign(size_t(n) + 1, 0);
+        flags_.assign(size_t(n) + 1, 0);  // kept between texts: no allocation per entry
         const QStringView v(text);
         uint8_t inside = 0;
         for (qsizetype p = 1; p <= n; ++p) {
@@ -63,8 +80,8 @@ public:
             if (v[p - 1] == QLatin1Char('>')) {
                 for (int k = 0; k < 4; ++k) {
                     const qsizetype lo = p - open[k].size(), lc = p - close[k].size();
-                    if (lo >= 0 && v.mid(lo).startsWith(open[k])) inside |= uint8_t(1 << k);
-                    if (lc >= 0 && v.mid(lc).startsWith(close[k])) inside &= uint8_t(~(1 << k));
+                    if (TagAt(v, lo, open[k])) inside |= uint8_t(1 << k);
+                    if (TagAt(v, lc, close[k])) inside &= uint8_t(~(1 << k));
                 }
             }
             flags_[size_t(p)] = inside;
@@ -75,7 +92,7 @@ public:
     }
 
 private:
-    std::vector<uint8_t> flags_;
+    static inline thread_local std::vector<uint8_t> flags_;
 };
 
 // Behind the next closing tag at or after p (1-based), or behind the text.
@@ -95,7 +112,7 @@ bool TokenMatches(const SearchToken& t, QChar c, QStringView tag, bool matchCase
     switch (t.Kind) {
     case 0:
         if (!tag.isEmpty()) return false;
-        return matchCase ? t.Char == c : t.Char.toLower() == c.toLower();
+        return matchCase ? t.Char == c : Lower(t.Char) == Lower(c);
     case 1: return IsTag(tag, MarkupTag::Par);
     case 2: return IsTag(tag, MarkupTag::Tab);
     case 3: return true;
@@ -177,8 +194,8 @@ ScanHit ScanEntryText(const QString& text, int32_t p1, const std::vector<SearchT
     const auto len = int32_t(text.size());
     qsizetype p = p1 - 1;  // 0-based from here
     while (p >= 0 && p < len) {
-        if (QStringView(text).mid(p).startsWith(MarkupTag::Add)) p += MarkupTag::Add.size();
-        if (QStringView(text).mid(p).startsWith(MarkupTag::Med)) p += MarkupTag::Med.size();
+        if (TagAt(text, p, MarkupTag::Add)) p += MarkupTag::Add.size();
+        if (TagAt(text, p, MarkupTag::Med)) p += MarkupTag::Med.size();
         const auto pos1 = int32_t(p + 1);
         int32_t skipTo = 0;
         if (!scope.Med && tags.Inside(ScopeFlags::Med, pos1))
