@@ -3,6 +3,8 @@
 // input continues, the focus position of the boxes and the scroll ranges.
 #include "EditorModelFixture.h"
 
+#include "core/settings/OptKeys.h"
+
 #include <vector>
 
 namespace {
@@ -181,6 +183,21 @@ TEST_F(EditModelTest, InfoBoxesFindTheirKindAndPage) {
     EXPECT_EQ(gEditLine, 1);
     SetCurAdd1(5);  // below the last page
     EXPECT_EQ(gEditPart, 0);
+}
+
+TEST_F(EditModelTest, InfoCaptionsNameTheLineTheGapAndTheLanguage) {
+    SetOptStr(Opt_LangName1, QStringLiteral("Latein"));
+    Load(Column({QStringLiteral("a")}, {QStringLiteral("x"), QStringLiteral("b <gap>c<add><rig>C</rig></add></gap> <gap>d</gap>")}), Column({}));
+    const ParsedSlot& s = Slot(1);
+    int16_t second = 0;
+    for (int32_t k = 1; k <= s.GapCount; ++k)
+        if (s.Gaps[size_t(k)].GapNo == 2) second = int16_t(k);
+    EXPECT_EQ(S(InfoEntryCaption(1, second)), "Zusatz zu Satz 2, Lücke 2 (Latein)");
+    EXPECT_EQ(S(InfoEntryCaption(1, int16_t(s.Lines[1].OwnGap))), "Zusatz zu Wort 1 (Latein)");
+    gEditView.ShownAdd = {0, 3, 0};
+    gEditView.hsbAdd[1].Value = 1;
+    ShowInfoEntry(1, 1, 0, -1);
+    EXPECT_EQ(S(gEditView.lblAddCapt[1]), "Zusatz zu Satz 2, Lücke 1 (Latein)");  // the only entry with information
 }
 
 TEST_F(EditModelTest, ScrollValuesCentreTheRowWithinTheirRange) {

@@ -1,5 +1,7 @@
 #include "editor/model/EditModel.h"
 
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
 #include "core/text/LocText.h"
 #include "core/text/ValueHelpers.h"
 #include "editor/model/EditView.h"
@@ -292,6 +294,23 @@ QString LineLabel(int16_t part, int16_t line) {
     }
 }
 
+QString InfoEntryCaption(int16_t part, int16_t entry) {
+    QString caption = LocText(QStringLiteral("Zusatz zu")) + QLatin1Char(' ');
+    if (!ValidPart(part)) return caption;
+    const ParsedSlot& slot = gParsed[size_t(part)];
+    if (entry >= 1 && entry <= slot.GapCount) {
+        const int32_t line = slot.Gaps[size_t(entry)].Line;
+        caption += LineLabel(part, int16_t(line));
+        if (slot.Gaps[size_t(entry)].GapNo > 0) {
+            int32_t n = 0;
+            for (int32_t k = 1; k <= entry; ++k)
+                if (slot.Gaps[size_t(k)].Line == line && slot.Gaps[size_t(k)].GapNo > 0) ++n;
+            caption += QLatin1String(", ") + LocText(QStringLiteral("Lücke")) + QLatin1Char(' ') + QString::number(n);
+        }
+    }
+    return caption + QStringLiteral(" (") + GetOptStr(part == 1 ? Opt_LangName1 : Opt_LangName2) + QLatin1Char(')');
+}
+
 void SetVokVScroll(int16_t panel, int16_t part) {
     if (!ValidPanel(panel) || !ValidPart(part)) return;
     ++gEditView.EventLock;
@@ -329,7 +348,7 @@ void ShowInfoEntry(int16_t part, int16_t panel, int16_t kind, int16_t row) {
     if (slot.GapOrderCount != 0) {
         const int32_t v = std::clamp<int32_t>(hsb.Value, 1, slot.GapOrderCount);
         const int32_t e = slot.GapOrder[size_t(v)];
-        if (gEditView.InfoEntryCaption) gEditView.lblAddCapt[size_t(panel)] = gEditView.InfoEntryCaption(part, int16_t(e));
+        gEditView.lblAddCapt[size_t(panel)] = InfoEntryCaption(part, int16_t(e));
         slot.GapOrder[0] = e;
     } else {
         gEditView.lblAddCapt[size_t(panel)] = LocText(QStringLiteral("Zusatz"));

@@ -28,6 +28,9 @@ QString LineLabel(int16_t part, int16_t line);
 // Shows the info entry at the panel's horizontal position, unpacks its pages and
 // centres page row of the kind.
 void ShowInfoEntry(int16_t part, int16_t panel, int16_t kind, int16_t row);
+// The caption of an info entry: "Zusatz zu", the label of its line, for a gap entry
+// ", Lücke" and the gap's number among the line's gaps, and the part's language.
+QString InfoEntryCaption(int16_t part, int16_t entry);
 // The value of the info panel's vertical scroll bar that centres page row of a kind.
 int16_t InfoRowScrollValue(int16_t part, int16_t panel, int16_t kind, int16_t row);
 // The ranges of a line panel's and an info panel's vertical scroll bar.

@@ -49,7 +49,6 @@ struct EditView {
     std::function<void(int16_t part, int16_t panel, int16_t firstLine)> ShowLines;
     std::function<void(int16_t part, int16_t entry)> SetAddScroll;
     std::function<void(int16_t part, int16_t panel, int16_t kind, int16_t row, bool focus)> ShowInfoRows;
-    std::function<QString(int16_t part, int16_t entry)> InfoEntryCaption;
     std::function<void()> EnableMedMenus;
     std::function<void(int16_t part, int16_t line, int16_t gap, int16_t kind, int16_t page)> FocusLine;
     std::function<void(int16_t gap)> FocusGap;
