@@ -75,7 +75,9 @@ TEST(MemoDealTest, EveryEntryOnceOnEachSideAndBlocksShareTheirBack) {
                     // Every place of a block carries the back of the block's first place.
                     const int32_t first = (c.Row / b * b) * g.BoardCols + (c.Col / b * b) + 1;
                     EXPECT_EQ(c.Back, g.Cards[size_t(first)].Back);
-                    if (bands) EXPECT_EQ(std::abs(c.Back), 1);
+                    if (bands) {
+                        EXPECT_EQ(std::abs(c.Back), 1);
+                    }
                 }
                 for (int32_t e = 1; e <= pairs; ++e) {
                     EXPECT_EQ(onQuestion[e], 1) << e;
@@ -96,7 +98,9 @@ TEST(MemoDealTest, BandsAlternateLikeACheckerboardOfBlocks) {
         const MemoCard& c = g.Cards[size_t(k)];
         const bool question = (c.Row + c.Col) % 2 == 0;
         EXPECT_EQ(c.Back, question ? 1 : -1) << k;
-        if (!question) EXPECT_EQ(c.Side, 1);
+        if (!question) {
+            EXPECT_EQ(c.Side, 1);
+        }
     }
 }
 
