@@ -313,6 +313,8 @@ void frmMemory::Form_Activate() {
         LoadMemoOpts();
         ShowTrainCaption(0);
         f3dPlayer->show();
+        picCard->show();
+        Form_Resize();  // the board's area, before the deal measures it
         if (!resumed) {
             if (!Deal(float(2.0 / 3.0), 1, 1)) {
                 // Dealt again at the next usable size (Form_Resize).
@@ -409,10 +411,12 @@ void frmMemory::Form_Resize() {
     const int x0 = picText[0]->x();
     const int t = kFieldTop + (p == 0 ? 0 : picText[0]->height() + kBoardGap);
     picCard->setGeometry(x0, t, std::max(L - 2 * x0, 1), std::max(height() - t, 1));
-    if (gMemoGame.Dealing || f3dPlayer->isHidden() || settingUp_) return;
+    if (gMemoGame.Dealing || f3dPlayer->isHidden()) return;
     MemoGame& g = gMemoGame;
     // A board that could not be dealt at a smaller size is dealt now.
-    if (g.BoardPlaces == 0 && GetOptLong(Opt_UnitCount) > 0 && !Deal(float(2.0 / 3.0), 1, 1)) return;
+    if (g.BoardPlaces == 0) {
+        if (settingUp_ || GetOptLong(Opt_UnitCount) <= 0 || !Deal(float(2.0 / 3.0), 1, 1)) return;
+    }
     LayoutBoard();
     if (g.OpenCount > 0) DrawCard(g.OpenCards[1], 3);
     if (g.OpenCount > 1) DrawCard(g.OpenCards[2], 3);
