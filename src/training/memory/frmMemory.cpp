@@ -27,6 +27,7 @@
 #include "media/MergeDir.h"
 #include "render/draw/DrawVocText.h"
 #include "training/memory/MemoLayout.h"
+#include "training/memory/MemoPaint.h"
 #include "training/memory/MemoSeats.h"
 #include "training/services/LearnClock.h"
 #include "training/services/LessonRecords.h"
@@ -445,38 +446,13 @@ void frmMemory::LayoutBoard() {
 void frmMemory::DrawCard(int32_t place, int16_t state) {
     MemoGame& g = gMemoGame;
     if (place < 1 || place > g.BoardPlaces) return;
-    const MemoCard& c = g.Cards[size_t(place)];
-    if (c.Width <= 0 || c.Height <= 0) return;
     const int32_t pic = Hatched() ? 0 : MemoBackPicture(g, place);
-    const bool hatched = pic == 0;
-    const QColor back = Colour(gColors[hatched && c.Side == 0 ? clrMemoBack2 : clrMemoBack1]);
+    const QImage img = pic > 0 ? BackImage(pic) : QImage();
+    const MemoColours colours{Colour(kSysButtonFace),   Colour(gColors[clrMemoBack1]), Colour(gColors[clrMemoBack2]),
+                              Colour(gColors[clrMemoFrame]), Colour(gColors[clrMemoHatch]),
+                              Colour(gColors[clrMemoRightPair])};
     QPainter p(&picCard->Image());
-    const QRect r(c.Left, c.Top, c.Width, c.Height);
-    switch (state) {
-    case 0: p.fillRect(r, Colour(kSysButtonFace)); break;
-    case 4: p.fillRect(r, Colour(gColors[clrMemoRightPair])); break;
-    default: p.fillRect(r, back); break;
-    }
-    if (state == 3 || state == 4) {
-        p.setPen(Colour(gColors[clrMemoFrame]));
-        p.drawRect(c.Left, c.Top, c.Width - 1, c.Height - 1);
-    }
-    if (state == 1) {
-        if (hatched) {
-            p.setPen(Colour(gColors[clrMemoHatch]));
-            const int x0 = c.Left + 1, x1 = c.Left + c.Width - 1, y0 = c.Top + 1, y1 = c.Top + c.Height - 1;
-            for (int s = x0;; s += 3) {
-                const int x = s <= x1 ? s : x1;
-                const int y = s <= x1 ? y0 : y0 + s - x1;
-                if (y > y1) break;
-                const int len = std::min(x - x0, y1 - y);
-                p.drawLine(x, y, x - len, y + len);
-            }
-        } else if (c.PicWidth >= 1 && c.PicHeight >= 1) {
-            const QImage img = BackImage(pic);
-            if (!img.isNull()) p.drawImage(QRect(c.PicLeft, c.PicTop, c.PicWidth, c.PicHeight), img);
-        }
-    }
+    PaintMemoCard(p, g.Cards[size_t(place)], state, colours, img.isNull() ? nullptr : &img);
     p.end();
     picCard->update();
 }
