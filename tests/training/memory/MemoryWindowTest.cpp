@@ -21,6 +21,7 @@
 #include "training/query/QueryLessonEnd.h"
 #include "training/services/LessonRecords.h"
 #include "training/services/UnitFile.h"
+#include "media/MergeDir.h"
 #include "users/UserFile.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocFileFixture.h"
@@ -28,7 +29,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QAction>
+#include <QFrame>
 #include <QLabel>
+#include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -239,4 +244,54 @@ TEST_F(MemoryWindow, AGameSavedHalfWayIsContinued) {
     EXPECT_EQ(w.lblPoints[0]->text(), before.Seats[0].Points);
     EXPECT_EQ(w.lblPairs->text(), "Noch 4 Kartenpaare");
     for (int k = 1; k <= g.BoardPlaces; ++k) EXPECT_EQ(g.Cards[size_t(k)].Entry, before.Cards[size_t(k)].Entry);
+}
+
+TEST_F(MemoryWindow, BackChoiceWithLibraryPictures) {
+    LoadMergeDir();
+    frmMemory& w = Show();
+    if (w.lstWmfs->count() < 3) GTEST_SKIP() << "no mem pictures in the program folder";
+    MemoGame& g = gMemoGame;
+    EXPECT_TRUE(w.mnuCards->menuAction()->isVisible());
+    w.mnuCardsWmf_Click();
+    ASSERT_TRUE(w.f3dChooseWmfs->isVisible());
+    EXPECT_FALSE(w.picCard->isVisible());
+    EXPECT_GE(w.lstWmfs->currentRow(), 0);  // a random entry is selected
+    // Two question pictures, none for the answers; a seventh is refused.
+    w.lstWmfs->setCurrentRow(1);
+    w.cmdWmf_Click(0);
+    w.lstWmfs->setCurrentRow(2);
+    for (int i = 0; i < 6; ++i) w.cmdWmf_Click(0);
+    EXPECT_EQ(g.QBackCount, 6);
+    for (int i = 0; i < 4; ++i) w.cmdWmf_Click(2);
+    EXPECT_EQ(g.QBackCount, 2);
+    EXPECT_TRUE(w.imgForQ[2]->isVisible());
+    EXPECT_FALSE(w.imgForQ[3]->isVisible());
+    Shot(w, "back-choice.png");
+    w.cmdWmfOK_Click();
+    EXPECT_FALSE(w.f3dChooseWmfs->isVisible());
+    EXPECT_TRUE(w.picCard->isVisible());
+    EXPECT_EQ(g.ABackCount, 1);  // the selected entry was added to the answers
+    EXPECT_FALSE(w.Hatched());
+    for (int k = 1; k <= g.BoardPlaces; ++k) {
+        const int16_t back = g.Cards[size_t(k)].Back;
+        EXPECT_TRUE((back >= 1 && back <= 2) || back == -1) << k << " " << back;
+    }
+    Shot(w, "picture-backs.png");
+    // Back keeps the dealt backs, whatever was removed in the dialog.
+    std::vector<int16_t> backs;
+    for (int k = 1; k <= g.BoardPlaces; ++k) backs.push_back(g.Cards[size_t(k)].Back);
+    w.mnuCardsWmf_Click();
+    ASSERT_TRUE(w.f3dChooseWmfs->isVisible());
+    w.cmdWmf_Click(2);
+    w.cmdWmfCancel_Click();
+    EXPECT_FALSE(w.f3dChooseWmfs->isVisible());
+    EXPECT_EQ(g.QBackCount, 1);
+    for (int k = 1; k <= g.BoardPlaces; ++k) EXPECT_EQ(g.Cards[size_t(k)].Back, backs[size_t(k - 1)]);
+    // After the first pair the item reads "&Bilder" and only redraws.
+    const auto [p, q] = PairOf(1);
+    Click(w, p);
+    Click(w, q);
+    EXPECT_EQ(w.mnuCardsWmf->text(), "&Bilder");
+    w.mnuCardsWmf_Click();
+    EXPECT_FALSE(w.f3dChooseWmfs->isVisible());
 }
