@@ -17,6 +17,7 @@
 #include "core/window/ShortInfo.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
+#include "platform/SignalSound.h"
 #include "training/evaluate/frmEvaluate.h"
 #include "training/query/QueryLessonEnd.h"
 #include "training/services/LessonRecords.h"
@@ -260,8 +261,12 @@ TEST_F(MemoryWindow, BackChoiceWithLibraryPictures) {
     w.lstWmfs->setCurrentRow(1);
     w.cmdWmf_Click(0);
     w.lstWmfs->setCurrentRow(2);
+    SoundSeam::SetTestMode(true);
+    SoundSeam::Clear();
     for (int i = 0; i < 6; ++i) w.cmdWmf_Click(0);
     EXPECT_EQ(g.QBackCount, 6);
+    EXPECT_EQ(SoundSeam::Played(), QList<int16_t>({1}));  // the seventh sounds the error signal
+    SoundSeam::SetTestMode(false);
     for (int i = 0; i < 4; ++i) w.cmdWmf_Click(2);
     EXPECT_EQ(g.QBackCount, 2);
     EXPECT_TRUE(w.imgForQ[2]->isVisible());
