@@ -100,6 +100,7 @@ public:
     void cmdAddInfo_Click(int index);
     void cmdAddSent_Click(int index);
     void picText_MouseDown(int index, int button, int x, int y);
+    void picText_MouseMove(int index, int x, int y);
 
     // ---- Card backs
     void mnuCardsHatch_Click();

@@ -85,6 +85,11 @@ bool frmMemory::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
     }
+    if (event->type() == QEvent::MouseMove) {
+        const auto* me = static_cast<QMouseEvent*>(event);
+        for (int i = 0; i < 2; ++i)
+            if (watched == picText[size_t(i)]) picText_MouseMove(i, int(me->position().x()), int(me->position().y()));
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -271,7 +276,6 @@ void frmMemory::cmdPlayer_Click(int index) {
     ask.txtUser->clear();
     gUser = gUserTemplate;
     MainShowWithCmdGen(&ask, QStringLiteral("frmAskUser"));
-    gCoPlayerMode = false;
     if (!JoinSeat(gMemoGame, index, gUser.ShortName, gUser.FullName)) return;
     PlayerJoined(index);
 }

@@ -10,6 +10,7 @@
 #include "core/text/ValueHelpers.h"
 #include "core/window/ErrorReport.h"
 #include "core/window/InputKeys.h"
+#include "core/window/frmTest.h"
 #include "lesson/InfoPanel.h"
 #include "platform/PictureBox.h"
 #include "platform/RunTimeError.h"
@@ -27,6 +28,7 @@
 #include "training/services/TrainCaption.h"
 #include "vocdb/EntryParser.h"
 
+#include <QCursor>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -206,4 +208,26 @@ void frmMemory::picText_MouseDown(int index, int button, int x, int y) {
     if (answer < 1 || answer > 3) answer = ClickTextPart(s, xs, ys, int16_t(button), 12, this, k);
     if (answer == 2) ShowCardText(k, true, -1, false);
     else if (answer == 3) cmdAddSent_Click(k == 1 ? 0 : 1);
+}
+
+void frmMemory::picText_MouseMove(int index, int x, int y) {
+    const int16_t k = int16_t(index + 1);
+    PictureBox* field = picText[size_t(index)];
+    if (k > gMemoGame.OpenCount) return;
+    // The window's own pointer where a click plays a medium or reveals something.
+    const SlotLayout& layout = gSlotLayouts[size_t(FieldSlot[size_t(k)])];
+    const int32_t px = int32_t(std::lround(x - TextMarginX[size_t(index)]));
+    const int32_t py = int32_t(std::lround(y + layout.ScrollPos - TextMarginY[size_t(index)]));
+    bool clickable = false;
+    for (const FragmentRec& f : layout.Fragments) {
+        if (f.ShowSymbol == 0 || px < f.X || px > f.Right || py < f.Y || py > f.Bottom) continue;
+        if ((f.Kind >= 3 && f.Kind <= 5) || f.Ref3 >= 1) {
+            clickable = true;
+            break;
+        }
+    }
+    const QPixmap& icon = frmTest::Default().imgMediaCursor;
+    if (clickable && !icon.isNull()) field->setCursor(QCursor(icon, 0, 0));
+    else if (clickable) field->setCursor(Qt::PointingHandCursor);
+    else field->unsetCursor();
 }
