@@ -244,7 +244,7 @@ TEST(MemoRatingTest, ErrorValuesBoxesAndCounts) {
     const Case cases[] = {
         {1, 1, true, false, 0, 1, 4, true},   {4, 3, true, false, 200, 3, 4, true},
         {3, 2, false, false, 0, 1, 0, true},  {2, 1, true, true, 0, 1, 0, true},
-        {0, 0, false, false, 0, 1, 0, false}, {6, 5, true, false, 300, 4, 4, true},
+        {0, 0, false, false, 0, 1, 0, false}, {6, 5, true, false, 400, 5, 4, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.qTurned << "/" << c.aTurned);
