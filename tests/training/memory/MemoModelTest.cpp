@@ -384,6 +384,7 @@ TEST_F(MemoFileTest, DamagedPartsAreRefused) {
         bad[c.line] = c.value;
         if (QByteArray(c.what) == "places beyond the file") bad[7] = "4000\r";
         DialogSeam::Clear();
+        DialogSeam::QueueButton(vbOK);
         MemoGame target = Dealt(2, 1, false);
         const int32_t places = target.BoardPlaces;
         EXPECT_FALSE(Load(target, bad.join('\n'), 2));
@@ -393,5 +394,6 @@ TEST_F(MemoFileTest, DamagedPartsAreRefused) {
     }
     // A short part.
     MemoGame target;
+    DialogSeam::QueueButton(vbOK);
     EXPECT_FALSE(Load(target, lines.mid(0, 20).join('\n'), 2));
 }

@@ -2,11 +2,13 @@
 // the first showing, seat 0 is the signed-in user, a game played by clicks runs to
 // "Spielende", the rating and the evaluation; the Tipp command; a game saved
 // half-way through the lesson file's hooks is continued with its seats and turns.
+#include "training/MainWindowTeardown.h"
 #include "training/memory/MemoGame.h"
 #include "training/memory/MemoFile.h"
 #include "training/memory/frmMemory.h"
 
 #include "core/files/SeqFile.h"
+#include "mainwin/mdiFrame.h"
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
@@ -52,6 +54,8 @@ protected:
         SetOptBool(Opt_AutoSaveUnit, false);
         MakeUserRec(gUser, QStringLiteral("anna"), QStringLiteral("Anna"), QString());
         SaveUser(gUser);
+        SetOptBool(kOptHintOff, true);  // the user's options came with the record
+        SetOptBool(Opt_AutoSaveUnit, false);
         // The shipped Latin sample file, copied into the program folder.
         QDir().mkpath(folder_);
         const QString path = folder_ + "Grundwortschatz.vt2";
@@ -104,15 +108,19 @@ protected:
     void TearDown() override {
         if (frmEvaluate::Exists()) delete &frmEvaluate::Default();
         if (frmMemory::Exists()) delete &frmMemory::Default();
+        CloseMainWindow();
         gResultCount = 0;
         if (gVocRs.IsOpen()) gVocRs.Close();
         VocFileFixture::TearDown();
     }
+    // Shown inside the main window, as the lesson start does.
     static frmMemory& Show() {
+        mdiFrame& main = mdiFrame::Default();
+        main.resize(1200, 860);
+        main.show();
         frmMemory& w = frmMemory::Default();
         w.hide();
-        w.resize(1000, 700);
-        w.show();
+        main.ShowWithCmdGen(&w, "frmMemory");
         QApplication::processEvents();
         return w;
     }
@@ -191,6 +199,7 @@ TEST_F(MemoryWindow, AGameByClicksRunsToTheEvaluation) {
 TEST_F(MemoryWindow, TippCompletesAPairForNoSeat) {
     frmMemory& w = Show();
     DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
     w.cmdCheat_Click();
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_EQ(DialogSeam::Shown()[0].text, "Bitte klicken Sie zuerst auf eines der Kärtchen!");
