@@ -143,7 +143,9 @@ void frmMemory::BuildControls() {
     }
     BuildSeats();
     lblPairs = MakeLabel(f3dPlayer, QStringLiteral("lblPairs"));
-    lblPairs->setGeometry(0, kSeatTop + 4 * kSeatPitch + 4, kPlayerWidth, 20);
+    lblPairs->setGeometry(0, kSeatTop + 4 * kSeatPitch + 4, kPlayerWidth, 40);
+    lblPairs->setWordWrap(true);
+    lblPairs->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblPointsGiven = MakeLabel(f3dPlayer, QStringLiteral("lblPointsGiven"));
     lblPointsGiven->setAutoFillBackground(true);
     lblPointsGiven->setAlignment(Qt::AlignCenter);
