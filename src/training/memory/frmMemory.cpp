@@ -277,6 +277,8 @@ void frmMemory::Form_Load() {
     LocForm(this);
     FitToMdi(this);
     ApplyColors(this);
+    // The board between the cards has the colour of an empty place.
+    picCard->SetBackColor(MapSysColor(kSysButtonFace, false));
     QString blocks = LocText(QStringLiteral("Einzeln#Blöcke mit 2 x 2 gleichen#Blöcke mit 3 x 3 gleichen#"
                                             "Blöcke mit 4 x 4 gleichen#Blöcke mit 5 x 5 gleichen"));
     FillComboList(cboBlocks, blocks, 0);
