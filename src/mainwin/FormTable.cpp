@@ -17,6 +17,8 @@
 #include "training/connect/frmConnect.h"
 #include "training/evaluate/frmEvaluate.h"
 #include "training/evaluate/frmExamResult.h"
+#include "training/memory/MemoFile.h"
+#include "training/memory/frmMemory.h"
 #include "training/query/QueryLessonEnd.h"
 #include "training/query/frmAbfrage.h"
 #include "training/query/frmBreak.h"
@@ -59,6 +61,14 @@ void RegisterProgramForms() {
     Bind("frmConnect", "mnuCancel_Click", &frmConnect::mnuCancel_Click);
     Bind("frmConnect", "Pause", &frmConnect::Pause);
     Bind("frmConnect", "SwitchBoxStat", &frmConnect::SwitchBoxStat);
+    // The memory game, its command-bar members and its part of the lesson file.
+    RegisterForm("frmMemory", [] { return &frmMemory::Default(); });
+    Bind("frmMemory", "mnuCancel_Click", &frmMemory::mnuCancel_Click);
+    Bind("frmMemory", "Pause", &frmMemory::Pause);
+    Bind("frmMemory", "cmdCheat_Click", &frmMemory::cmdCheat_Click);
+    Bind("frmMemory", "cmdWmfOK_Click", &frmMemory::cmdWmfOK_Click);
+    Bind("frmMemory", "cmdWmfCancel_Click", &frmMemory::cmdWmfCancel_Click);
+    RegisterMemoFilePart();
     Bind("frmNewUser", "cmdOK_Click", &frmNewUser::cmdOK_Click);
     Bind("frmNewUser", "cmdBack_Click", &frmNewUser::cmdBack_Click);
     Bind("frmAskUser", "Form_Load", &frmAskUser::Form_Load);

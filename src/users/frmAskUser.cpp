@@ -184,7 +184,8 @@ void frmAskUser::cmdOK_Click() {
         return;
     }
     const QString n = txtUser->text();
-    if (IsTesterName(n)) {
+    // A co-player signs in with the user's own password only: no tester sign-in.
+    if (!gCoPlayerMode && IsTesterName(n)) {
         TesterSignIn = true;
         pending_ = UserLoad{};
         StartPasswordEntry();

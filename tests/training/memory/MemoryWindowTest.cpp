@@ -1,0 +1,311 @@
+// The memory window offscreen with the Latin sample file: a new game is dealt on
+// the first showing, seat 0 is the signed-in user, a game played by clicks runs to
+// "Spielende", the rating and the evaluation; the Tipp command; a game saved
+// half-way through the lesson file's hooks is continued with its seats and turns.
+#include "training/MainWindowTeardown.h"
+#include "training/memory/MemoGame.h"
+#include "training/memory/MemoFile.h"
+#include "training/memory/frmMemory.h"
+
+#include "core/files/SeqFile.h"
+#include "mainwin/mdiFrame.h"
+#include "core/hooks/MainGlobals.h"
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/SysRec.h"
+#include "core/settings/UnitKeys.h"
+#include "core/settings/UserRec.h"
+#include "core/text/Random.h"
+#include "core/window/ShortInfo.h"
+#include "platform/Dialogs.h"
+#include "platform/PictureBox.h"
+#include "platform/SignalSound.h"
+#include "training/evaluate/frmEvaluate.h"
+#include "training/query/QueryLessonEnd.h"
+#include "training/services/LessonRecords.h"
+#include "training/services/UnitFile.h"
+#include "media/MergeDir.h"
+#include "users/UserFile.h"
+#include "vocdb/FieldNames.h"
+#include "vocdb/VocFileFixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+constexpr int kPairs = 6;
+
+class MemoryWindow : public VocFileFixture {
+protected:
+    void SetUp() override {
+        VocFileFixture::SetUp();
+        DialogSeam::SetTestMode(true);
+        DialogSeam::Clear();
+        SetOptBool(kOptHintOff, true);
+        SetOptBool(Opt_AutoSaveUnit, false);
+        MakeUserRec(gUser, QStringLiteral("anna"), QStringLiteral("Anna"), QString());
+        SaveUser(gUser);
+        SetOptBool(kOptHintOff, true);  // the user's options came with the record
+        SetOptBool(Opt_AutoSaveUnit, false);
+        // The shipped Latin sample file, copied into the program folder.
+        QDir().mkpath(folder_);
+        const QString path = folder_ + "Grundwortschatz.vt2";
+        ASSERT_TRUE(QFile::copy(QStringLiteral(GLOSSA_DATA_DIR "/Vokabeln/Latein/Grundwortschatz.vt2"), path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_EQ(OpenVocDB(gVocDb, path, true), kOpenOk);
+        gOpenFile.Folder = folder_;
+        gOpenFile.Name = QStringLiteral("Grundwortschatz");
+        const QStringList cols = gVocDb.FieldNames(kVocTable);
+        SetOptStr(Opt_LangName1, cols[0]);
+        SetOptStr(Opt_LangName2, cols[1]);
+        gFiPath = prg_.file("Anwender/anna/Training/t.tro");
+        gVocListPath = prg_.file("Anwender/anna/Training/t.trt");
+        gVocRs = gVocDb.OpenTable(kVocTable);
+        gVocRs.SetIndex(gKeyField);
+        std::vector<int32_t> nrs;
+        DbRecordset rs = gVocDb.OpenTable(kVocTable);
+        const int key = rs.FieldIndex(gKeyField);
+        if (rs.RecordCount() > 0) rs.MoveFirst();
+        while (!rs.Eof() && int(nrs.size()) < kPairs) {
+            nrs.push_back(int32_t(rs.Value(key).asDouble()));
+            rs.MoveNext();
+        }
+        rs.Close();
+        ASSERT_EQ(int(nrs.size()), kPairs);
+        GroupReset(2);
+        SetOptInt(Opt_TrainingType, 7);
+        SetOptLong(Opt_UnitCount, kPairs);
+        SetOptLong(Opt_UnitCount2, kPairs);
+        GrowUnitList(kPairs + 10);
+        GrowUnitVocs(kPairs + 10);
+        for (int i = 1; i <= kPairs; ++i) {
+            UnitEntry& e = gUnitList[size_t(i)];
+            e = gEmptyEntry;
+            e.VocNr = nrs[size_t(i - 1)];
+            e.SelRow = i;
+            e.PartKind = 1;
+            e.QuWordMask = "3";
+            e.AnWordMask = "3";
+            gResults[size_t(i)] = gEmptyResult;
+            gResults[size_t(i)].VocNr = e.VocNr;
+        }
+        gResultCount = kPairs;
+        gMemoGame = MemoGame{};
+        gShowEvaluation = ShowEvaluation;
+        gUnitNew = true;
+        gUnitResumed = false;
+        Randomize(3);
+    }
+    void TearDown() override {
+        if (frmEvaluate::Exists()) delete &frmEvaluate::Default();
+        if (frmMemory::Exists()) delete &frmMemory::Default();
+        CloseMainWindow();
+        gResultCount = 0;
+        if (gVocRs.IsOpen()) gVocRs.Close();
+        VocFileFixture::TearDown();
+    }
+    // Shown inside the main window, as the lesson start does.
+    static frmMemory& Show() {
+        mdiFrame& main = mdiFrame::Default();
+        main.resize(1200, 860);
+        main.show();
+        frmMemory& w = frmMemory::Default();
+        w.hide();
+        main.ShowWithCmdGen(&w, "frmMemory");
+        QApplication::processEvents();
+        return w;
+    }
+    // The places of the two cards of an entry.
+    static std::pair<int32_t, int32_t> PairOf(int32_t entry) {
+        int32_t a = 0, b = 0;
+        for (int32_t k = 1; k <= gMemoGame.BoardPlaces; ++k)
+            if (gMemoGame.Cards[size_t(k)].Entry == entry) (a == 0 ? a : b) = k;
+        return {a, b};
+    }
+    static void Click(frmMemory& w, int32_t place, Qt::MouseButton button = Qt::LeftButton) {
+        const MemoCard& c = gMemoGame.Cards[size_t(place)];
+        QTest::mouseClick(w.picCard, button, {}, QPoint(c.Left + c.Width / 2, c.Top + c.Height / 2));
+    }
+    static void Shot(QWidget& w, const char* name) {
+        QDir().mkpath(QDir::tempPath() + "/memo-shots");
+        w.grab().save(QDir::tempPath() + "/memo-shots/" + name);
+    }
+};
+
+}  // namespace
+
+TEST_F(MemoryWindow, AGameByClicksRunsToTheEvaluation) {
+    frmMemory& w = Show();
+    const MemoGame& g = gMemoGame;
+    ASSERT_GE(g.BoardPlaces, 2 * kPairs);
+    EXPECT_EQ(g.PairsLeft, kPairs);
+    EXPECT_EQ(g.Seats[0].Tag, "anna");
+    EXPECT_EQ(w.lblName[0]->text(), "Anna");
+    EXPECT_EQ(w.lblPairs->text(), "Noch 6 Kartenpaare");
+    EXPECT_TRUE(w.cmdPlayer[1]->isVisible());
+    EXPECT_FALSE(w.lblName[1]->isVisible());
+    // A wrong pair first: both face up, the text fields show them.
+    const auto [a1, b1] = PairOf(1);
+    const auto [a2, b2] = PairOf(2);
+    Click(w, a1);
+    Click(w, a2);
+    EXPECT_EQ(g.OpenCount, 2);
+    EXPECT_TRUE(g.SecondOpen);
+    EXPECT_FALSE(gTextBoxes[1].Text.isEmpty());
+    EXPECT_FALSE(gTextBoxes[2].Text.isEmpty());
+    Shot(w, "two-open.png");
+    // The next click ends the turn and turns its card.
+    Click(w, b1);
+    EXPECT_EQ(g.OpenCount, 1);
+    Click(w, a1);
+    EXPECT_EQ(g.PairsLeft, kPairs - 1);
+    EXPECT_EQ(w.lblFound[0]->text(), "1");
+    // Card b1 was seen once before: 17 plus the bonus of 5 pairs left of 6.
+    EXPECT_EQ(w.lblPoints[0]->text(), QStringLiteral(" %1").arg(17 + 7));
+    EXPECT_EQ(w.lblPointsGiven->text(), "24 Punkte");
+    EXPECT_TRUE(w.lblPointsGiven->isVisible());
+    Shot(w, "pair.png");
+    for (int32_t e = 2; e <= kPairs; ++e) {
+        const auto [p, q] = PairOf(e);
+        Click(w, p);
+        Click(w, q);
+    }
+    EXPECT_EQ(g.PairsLeft, 0);
+    EXPECT_EQ(w.lblPairs->text(), "Spielende");
+    Shot(w, "end.png");
+    // The click after the last pair ends the game without a question.
+    DialogSeam::Clear();
+    Click(w, a1);
+    EXPECT_TRUE(DialogSeam::Shown().isEmpty());
+    EXPECT_EQ(GetOptLong(Opt_UnitPoints), g.Seats[0].Points.trimmed().toInt());
+    EXPECT_EQ(GetOptLong(Opt_UnitLearned), kPairs);
+    EXPECT_EQ(gUnitSys[0].BoxCount, 3);
+    for (int i = 1; i <= kPairs; ++i) EXPECT_EQ(gUnitList[size_t(i)].Box, 4) << i;
+    EXPECT_EQ(gUnitList[1].ErrSum, 0);
+    ASSERT_TRUE(frmEvaluate::Exists());
+    EXPECT_TRUE(frmEvaluate::Default().isVisible());
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(MemoryWindow, TippCompletesAPairForNoSeat) {
+    frmMemory& w = Show();
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
+    w.cmdCheat_Click();
+    ASSERT_EQ(DialogSeam::Shown().size(), 1);
+    EXPECT_EQ(DialogSeam::Shown()[0].text, "Bitte klicken Sie zuerst auf eines der Kärtchen!");
+    const auto [p, q] = PairOf(3);
+    Click(w, p);
+    w.cmdCheat_Click();
+    EXPECT_EQ(gMemoGame.PairsLeft, kPairs - 1);
+    EXPECT_EQ(gMemoGame.Cards[size_t(q)].Row, -1);
+    EXPECT_EQ(w.lblPoints[0]->text(), "0");
+    EXPECT_FALSE(w.lblPointsGiven->isVisible());
+    // Cancelling with pairs left asks; Cancel goes on with the game.
+    DialogSeam::QueueButton(vbCancel);
+    w.mnuCancel_Click();
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(MemoryWindow, AGameSavedHalfWayIsContinued) {
+    frmMemory& w = Show();
+    for (int32_t e = 1; e <= 2; ++e) {
+        const auto [p, q] = PairOf(e);
+        Click(w, p);
+        Click(w, q);
+    }
+    const auto [p4, q4] = PairOf(4);
+    Click(w, p4);  // ends the turn of the second pair, then one card open
+    const MemoGame before = gMemoGame;
+    RegisterMemoFilePart();
+    const QString path = QDir::tempPath() + "/memo-part.txt";
+    {
+        SeqWriter out;
+        out.Open(path);
+        ASSERT_TRUE(gUnitFileParts.saveMemo(out));
+        out.Close();
+    }
+    w.hide();
+    gMemoGame = MemoGame{};
+    {
+        SeqReader in;
+        in.Open(path);
+        ASSERT_TRUE(gUnitFileParts.loadMemo(in, 100000));
+    }
+    QFile::remove(path);
+    gUnitResumed = true;
+    w.show();
+    QApplication::processEvents();
+    const MemoGame& g = gMemoGame;
+    EXPECT_EQ(g.PairsLeft, kPairs - 2);
+    EXPECT_EQ(g.OpenCount, 0);  // the open card is face down again
+    EXPECT_EQ(g.BoardPlaces, before.BoardPlaces);
+    EXPECT_EQ(g.Cards[size_t(p4)].Turned, 1);
+    EXPECT_EQ(w.lblFound[0]->text(), "2");
+    EXPECT_EQ(w.lblPoints[0]->text(), before.Seats[0].Points);
+    EXPECT_EQ(w.lblPairs->text(), "Noch 4 Kartenpaare");
+    for (int k = 1; k <= g.BoardPlaces; ++k) EXPECT_EQ(g.Cards[size_t(k)].Entry, before.Cards[size_t(k)].Entry);
+}
+
+TEST_F(MemoryWindow, BackChoiceWithLibraryPictures) {
+    LoadMergeDir();
+    frmMemory& w = Show();
+    if (w.lstWmfs->count() < 3) GTEST_SKIP() << "no mem pictures in the program folder";
+    MemoGame& g = gMemoGame;
+    EXPECT_TRUE(w.mnuCards->menuAction()->isVisible());
+    w.mnuCardsWmf_Click();
+    ASSERT_TRUE(w.f3dChooseWmfs->isVisible());
+    EXPECT_FALSE(w.picCard->isVisible());
+    EXPECT_GE(w.lstWmfs->currentRow(), 0);  // a random entry is selected
+    // Two question pictures, none for the answers; a seventh is refused.
+    w.lstWmfs->setCurrentRow(1);
+    w.cmdWmf_Click(0);
+    w.lstWmfs->setCurrentRow(2);
+    SoundSeam::SetTestMode(true);
+    SoundSeam::Clear();
+    for (int i = 0; i < 6; ++i) w.cmdWmf_Click(0);
+    EXPECT_EQ(g.QBackCount, 6);
+    EXPECT_EQ(SoundSeam::Played(), QList<int16_t>({1}));  // the seventh sounds the error signal
+    SoundSeam::SetTestMode(false);
+    for (int i = 0; i < 4; ++i) w.cmdWmf_Click(2);
+    EXPECT_EQ(g.QBackCount, 2);
+    EXPECT_TRUE(w.imgForQ[2]->isVisible());
+    EXPECT_FALSE(w.imgForQ[3]->isVisible());
+    Shot(w, "back-choice.png");
+    w.cmdWmfOK_Click();
+    EXPECT_FALSE(w.f3dChooseWmfs->isVisible());
+    EXPECT_TRUE(w.picCard->isVisible());
+    EXPECT_EQ(g.ABackCount, 1);  // the selected entry was added to the answers
+    EXPECT_FALSE(w.Hatched());
+    for (int k = 1; k <= g.BoardPlaces; ++k) {
+        const int16_t back = g.Cards[size_t(k)].Back;
+        EXPECT_TRUE((back >= 1 && back <= 2) || back == -1) << k << " " << back;
+    }
+    Shot(w, "picture-backs.png");
+    // Back keeps the dealt backs, whatever was removed in the dialog.
+    std::vector<int16_t> backs;
+    for (int k = 1; k <= g.BoardPlaces; ++k) backs.push_back(g.Cards[size_t(k)].Back);
+    w.mnuCardsWmf_Click();
+    ASSERT_TRUE(w.f3dChooseWmfs->isVisible());
+    w.cmdWmf_Click(2);
+    w.cmdWmfCancel_Click();
+    EXPECT_FALSE(w.f3dChooseWmfs->isVisible());
+    EXPECT_EQ(g.QBackCount, 1);
+    for (int k = 1; k <= g.BoardPlaces; ++k) EXPECT_EQ(g.Cards[size_t(k)].Back, backs[size_t(k - 1)]);
+    // After the first pair the item reads "&Bilder" and only redraws.
+    const auto [p, q] = PairOf(1);
+    Click(w, p);
+    Click(w, q);
+    EXPECT_EQ(w.mnuCardsWmf->text(), "&Bilder");
+    w.mnuCardsWmf_Click();
+    EXPECT_FALSE(w.f3dChooseWmfs->isVisible());
+}
