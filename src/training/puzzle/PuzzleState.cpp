@@ -145,12 +145,17 @@ void MakeFieldShape(PuzzleState& s, int kind) {
         std::fill(s.RowFirst[size_t(v)].begin(), s.RowFirst[size_t(v)].end(), int16_t(s.ViewCols[size_t(v)] + 1));
         std::fill(s.RowLast[size_t(v)].begin(), s.RowLast[size_t(v)].end(), int16_t(-1));
     }
-    for (int y = s.FieldY0; y <= s.FieldY0 + s.FieldH1; ++y) {
+    const int lastRow = s.FieldY0 + s.FieldH1;
+    for (int y = s.FieldY0; y <= lastRow; ++y) {
         const int first = s.FieldX0 + ShapeRowOffset(s.CellShape, y, s.FieldY0);
         s.RowFirst[0][size_t(y)] = int16_t(first);
         s.RowLast[0][size_t(y)] = int16_t(first + s.FieldW1);
         // The other views get the bounds of the same cells seen along their rows.
-        for (int x = first; x <= first + s.FieldW1; ++x) {
+        // Every line of a view crosses the field in one stretch, so its ends lie on
+        // the field's edge: the first and last rows and the ends of the others.
+        const bool edgeRow = y == s.FieldY0 || y == lastRow;
+        const int step = edgeRow || s.FieldW1 == 0 ? 1 : s.FieldW1;
+        for (int x = first; x <= first + s.FieldW1; x += step) {
             for (int v = 1; v < 4; ++v) {
                 int r = 0, c = 0;
                 ViewOfCell(v, x, y, r, c);
