@@ -7,6 +7,7 @@
 #include "core/settings/OptStore.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/Random.h"
+#include "core/window/FormRegistry.h"
 #include "platform/Dialogs.h"
 #include "training/puzzle/PuzzleBoard.h"
 #include "training/puzzle/PuzzleRules.h"
@@ -40,11 +41,14 @@ protected:
         Randomize(3);
         DialogSeam::Clear();
         frmCrossword::SearchMillis = 60;
+        RegisterProgramForms();
         keptEvaluation_ = gShowEvaluation;
         gShowEvaluation = [this] { ++evaluations_; };
     }
     void TearDown() override {
         gShowEvaluation = keptEvaluation_;
+        gUnitFileParts.savePuzzle = nullptr;
+        gUnitFileParts.loadPuzzle = nullptr;
         if (frmCrossword::Exists()) delete &frmCrossword::Default();
         CloseQueryWindows();
         gUnitFile.clear();

@@ -194,6 +194,23 @@ void PuzzleGenerator::ListCandidates(int32_t word, bool freeToo) {
             consider(x, y, view, rev);
         }
     }
+    if (top.empty() && o_.UseAll && minX_ <= maxX_) {
+        // "Use all": a word that finds no place near the others goes just outside
+        // the used box, where nothing can be in its way.
+        const int L = w.Length;
+        const bool rev0 = !AllowedOrientation(w, 0, false), rev1 = !AllowedOrientation(w, 1, false);
+        const int midX = (minX_ + maxX_) / 2, midY = (minY_ + maxY_) / 2;
+        const struct {
+            int x, y, view;
+            bool rev;
+        } spots[] = {{rev0 ? minX_ + L - 1 : minX_, maxY_ + 3, 0, rev0},
+                     {rev0 ? midX + L - 1 : midX, maxY_ + 3, 0, rev0},
+                     {rev0 ? minX_ + L - 1 : minX_, minY_ - 3, 0, rev0},
+                     {maxX_ + 3, rev1 ? minY_ + L - 1 : minY_, 1, rev1},
+                     {maxX_ + 3, rev1 ? midY + L - 1 : midY, 1, rev1},
+                     {minX_ - 3, rev1 ? minY_ + L - 1 : minY_, 1, rev1}};
+        for (const auto& spot : spots) consider(spot.x, spot.y, spot.view, spot.rev);
+    }
     if (top.empty()) return;
     const int32_t k = int32_t(top.size());
     if (cands_.Count + k > cands_.Capacity) EnsureCandidateRoom(cands_, cands_.Count + k + 10);
