@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QTest>
 
 namespace {
@@ -254,4 +255,43 @@ TEST_F(PuzzleWindow, BackOnTheCreationPanel) {
     QTimer::singleShot(50, [] { mdiFrame::Default().imgGen_Click(1); });
     w.cmdCalcIt_Click();
     EXPECT_TRUE(w.f3dCrossword->isVisible());
+}
+
+// Stored values outside their ranges come back limited; each type keeps its own;
+// the hint about very many entries shows from 76 entries with "use all" only.
+TEST_F(PuzzleWindow, WindowOptionsAndTheHintAboutManyEntries) {
+    StartQueryLesson(9, 5);
+    SetOptInt(82010, 7);   // crossword shape
+    SetOptInt(82016, -2);  // crossword strip position
+    SetOptInt(82017, 3);   // word search strip position
+    SetOptInt(82018, 4);   // crossword strip size
+    SetOptBool(81027, true);
+    SetOptBool(81029, false);
+    ShowMainWindow();
+    frmCrossword& w = frmCrossword::Default();
+    w.hide();
+    mdiFrame::Default().ShowWithCmdGen(&w, "frmCrossword");
+    QApplication::processEvents();
+    EXPECT_TRUE(w.optType[2]->isChecked());
+    EXPECT_EQ(w.ShapeChoice, 3);
+    EXPECT_TRUE(w.mnuTextPos[0]->isChecked());
+    EXPECT_TRUE(w.mnuTextSize[4]->isChecked());
+    EXPECT_EQ(w.mnuShowMistakes->text(), QStringLiteral("&Anzeigen"));
+    for (const auto& c : {std::pair{75, false}, std::pair{76, true}}) {
+        SetOptLong(Opt_UnitCount, c.first);
+        w.ShowManyWordsWarning();
+        EXPECT_EQ(w.lblWarning->isVisible(), c.second) << c.first;
+    }
+    w.optFillField->setChecked(true);
+    EXPECT_FALSE(w.lblWarning->isVisible());
+    SetOptLong(Opt_UnitCount, 5);
+    // The crossword keeps "left" when the window options are saved; the word search its own.
+    w.SaveCrwdOptions();
+    EXPECT_EQ(GetOptInt(82016), 0);
+    EXPECT_EQ(GetOptInt(82010), 2);
+    SetOptInt(Opt_TrainingType, 8);
+    w.LoadCrwdOptions();
+    EXPECT_TRUE(w.mnuTextPos[3]->isChecked());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Suchrätsel"));
+    EXPECT_EQ(w.mnuShowMistakes->text(), QStringLiteral("&Verhindern"));
 }

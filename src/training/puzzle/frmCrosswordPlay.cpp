@@ -221,6 +221,8 @@ void frmCrossword::StartPlay() {
         s.CursorDir = DirectionOfStep(w.StepX, w.StepY);
     }
     s.RemarkAll = false;
+    // Every clue panel is drawn anew.
+    s.PanelWord.fill(0);
     RefreshBoard();
     if (isVisible() && isEnabled()) picCrossword->setFocus();
 }
