@@ -94,7 +94,7 @@ void ClearGrid(PuzzleState& s) {
             int last = std::max(s.RowSetLast[vi][ri], s.RowLast[vi][ri]);
             first = std::max(first, 0);
             last = std::min(last, kGridBound);
-            for (int c = first; c <= last; ++c) s.Cell(v, r, c) = kCellOutside;
+            if (first <= last) std::fill(&s.Cell(v, r, first), &s.Cell(v, r, last) + 1, kCellOutside);
             s.RowSetFirst[vi][ri] = s.RowFirst[vi][ri] = int16_t(s.ViewCols[vi] + 1);
             s.RowSetLast[vi][ri] = s.RowLast[vi][ri] = -1;
         }
@@ -105,9 +105,9 @@ void ClearGrid(PuzzleState& s) {
     }
     // Play keeps entered letters and links in layers 1 and 3 by view 0's places;
     // they go with the field.
-    for (int l = 1; l <= 3; ++l)
-        for (int r = std::max<int>(s.FieldY0, 0); r <= std::min(s.FieldY0 + s.FieldH1, kGridBound); ++r)
-            for (int c = 0; c <= kGridBound; ++c) s.Cell(l, r, c) = kCellOutside;
+    const int top = std::max<int>(s.FieldY0, 0), bottom = std::min(s.FieldY0 + s.FieldH1, kGridBound);
+    if (top <= bottom)
+        for (int l = 1; l <= 3; ++l) std::fill(&s.Cell(l, top, 0), &s.Cell(l, bottom, kGridBound) + 1, kCellOutside);
     if (s.StyleSens)
         std::fill(s.Grid.begin() + ptrdiff_t(4) * kGridSide * kGridSide, s.Grid.end(), kStyleNone);
     MakeFieldShape(s, 2);
