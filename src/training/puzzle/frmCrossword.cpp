@@ -7,6 +7,8 @@
 #include "core/window/ColorScheme.h"
 #include "core/window/WindowPlacement.h"
 #include "platform/PictureBox.h"
+#include "platform/fonts/ShowText.h"
+#include "render/SpecCharBar.h"
 #include "training/puzzle/PuzzleBoard.h"
 #include "training/puzzle/PuzzleOptions.h"
 #include "training/puzzle/PuzzleRules.h"
@@ -24,6 +26,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -452,10 +455,11 @@ void frmCrossword::SetListFontSize() {
     int points = 10;
     for (int i = 0; i < 4; ++i)
         if (mnuFontSize[size_t(i)]->isChecked()) points = kPoints[i];
+    listFont_.Size = points;
+    if (listFont_.Name.isEmpty()) listFont_.Name = QStringLiteral("Arial");
     for (QListWidget* l : {lstToFind, lstFound}) {
-        QFont f = l->font();
-        f.setPointSize(points);
-        l->setFont(f);
+        SetShowFont(l, listFont_);
+        for (int i = 0; i < l->count(); ++i) ShowText(l->item(i), listFont_, ListItemCodes(l->item(i)));
     }
     ArrangePlayScreen();
 }
@@ -572,6 +576,13 @@ int32_t frmCrossword::WordOfDirection(int dir) const { return CursorWordOfDirect
 
 bool frmCrossword::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == picSpecialChar) {
+            const auto* me = static_cast<QMouseEvent*>(event);
+            const QString code = SpecCharAt(*picSpecialChar, me->position().x(), specCellWidth_);
+            if (!code.isEmpty() && !Busy && Generated) TypeCode(code[0], true);
+            picCrossword->setFocus();
+            return true;
+        }
         for (int i = 0; i < 4; ++i)
             if (watched == picText[size_t(i)]) {
                 picText_Click(i);

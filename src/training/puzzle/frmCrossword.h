@@ -4,6 +4,7 @@
 // panel while better layouts are searched, and the play screen: the board, the
 // clue panels of a crossword or the two word lists of a word search. The puzzle
 // itself (words, grid, generator, rules) lives in PuzzleState and its neighbours.
+#include "platform/fonts/FontSpec.h"
 #include "training/puzzle/PuzzleState.h"
 
 #include <QWidget>
@@ -20,6 +21,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QMenu;
 class QPushButton;
 class QRadioButton;
@@ -142,12 +144,17 @@ public:
     void cmdBackToSearch_Click();
     void mnuTakeBackWrong_Click();
     void picText_Click(int index);
-    void TypeCode(QChar typed);
+    // A typed key, or with fromBar a code picked from the special-character bar.
+    void TypeCode(QChar typed, bool fromBar = false);
     void BoardPress(int x, int y, Qt::MouseButton button, Qt::KeyboardModifiers mods);
     void BoardDrag(int x, int y);
     void BoardRelease(int x, int y);
     bool BoardKey(int key, Qt::KeyboardModifiers mods, const QString& text);
     void ShowPuzzleMenus(bool on);
+    // The word lists show list texts in the style of their column and keep the codes.
+    void AddListItem(QListWidget* list, const QString& codes);
+    static QString ListItemCodes(const QListWidgetItem* item);
+    void SetListStyle();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -171,6 +178,7 @@ private:
     bool unloading_ = false;
     QList<QAction*> hiddenMainMenus_;
     int32_t specCellWidth_ = 0;
+    FontSpec listFont_;
 };
 
 // The words through the current crossword cursor in direction dir (first match).

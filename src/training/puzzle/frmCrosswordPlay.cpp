@@ -11,6 +11,7 @@
 #include "platform/PictureBox.h"
 #include "platform/RunTimeError.h"
 #include "platform/SignalSound.h"
+#include "platform/fonts/ShowText.h"
 #include "platform/fonts/TypedCodes.h"
 #include "render/SpecCharBar.h"
 #include "render/composer/Composer.h"
@@ -177,10 +178,11 @@ void frmCrossword::StartPlay() {
                 ++SideCount[dir == 1 ? 2 : 1];
             }
         }
+        SetListStyle();
         MakeListTextsUnique(s);
         for (int i = gPuzzleUnplaced + 1; i <= s.WordCount(); ++i) {
             const PuzzleWord& w = s.Words[size_t(i)];
-            (w.MarkX != 0 || w.MarkY != 0 ? lstFound : lstToFind)->addItem(w.ListText);
+            AddListItem(w.MarkX != 0 || w.MarkY != 0 ? lstFound : lstToFind, w.ListText);
         }
         SearchShowStat();
     } else {
@@ -354,7 +356,7 @@ void frmCrossword::StepInWord(int direction) {
     s.CursorY = int16_t(word.StartY + next * word.StepY);
 }
 
-void frmCrossword::TypeCode(QChar typed) {
+void frmCrossword::TypeCode(QChar typed, bool fromBar) {
     PuzzleState& s = S();
     const int x = s.CursorX, y = s.CursorY;
     if (!s.InField(x, y) || !IsLetter(s.Cell(0, y, x))) return;
@@ -366,7 +368,8 @@ void frmCrossword::TypeCode(QChar typed) {
         if (nr >= 1 && nr <= gStyleCount && size_t(nr) < gStyles.size()) font.Name = gStyles[size_t(nr)].FontName;
         font.Charset = s.LetterCharset[st];
     }
-    int code = CodeForTyped(font, typed);
+    int code = fromBar ? int(typed.unicode()) : CodeForTyped(font, typed);
+    if (code > 255) code = -1;
     if (code >= 0 && s.StyleSens && !PuzzleCharAllowed(font.Name, int16_t(font.Charset), QChar(code))) code = -1;
     if (code < 0) {
         Sound(1);
@@ -525,6 +528,29 @@ void frmCrossword::BoardRelease(int, int) {
 
 // ---- Word search lists
 
+void frmCrossword::SetListStyle() {
+    // The column whose style the lists use: 1, or 2 when every list text comes
+    // from language half 2, or 0 when the halves are mixed.
+    int e = 1;
+    if (SideCount[2] != 0) e = SideCount[1] == 0 ? 2 : 0;
+    const int style = std::clamp<int>(GetOptInt(int32_t(32001 + e)), 1, std::max<int32_t>(gStyleCount, 1));
+    listFont_ = FontSpec();
+    if (size_t(style) < gStyles.size()) listFont_.Name = gStyles[size_t(style)].FontName;
+    if (listFont_.Name.isEmpty()) listFont_.Name = QStringLiteral("Arial");
+    listFont_.Charset = GetOptInt(int32_t(32004 + e));
+    for (QListWidget* l : {lstToFind, lstFound}) SetShowFont(l, listFont_);
+}
+
+void frmCrossword::AddListItem(QListWidget* list, const QString& codes) {
+    auto* item = new QListWidgetItem(list);
+    item->setData(Qt::UserRole, codes);
+    ShowText(item, listFont_, codes);
+}
+
+QString frmCrossword::ListItemCodes(const QListWidgetItem* item) {
+    return item ? item->data(Qt::UserRole).toString() : QString();
+}
+
 void frmCrossword::SearchShowStat() {
     lblToFind->setText(QStringLiteral("Gesucht: %1").arg(lstToFind->count()));
     lblFound->setText(QStringLiteral("Gefunden: %1").arg(lstFound->count()));
@@ -538,7 +564,7 @@ void frmCrossword::lstToFind_Click() {
     int sx = 0, sy = 0, length = 0;
     const bool marking = CurrentMarking(s, sx, sy, length);
     if (!marking) cmdAutoFind->show();
-    const int32_t word = FindListedWord(s, lstToFind->currentItem()->text());
+    const int32_t word = FindListedWord(s, ListItemCodes(lstToFind->currentItem()));
     if (marking && word > 0) {
         const PuzzleWord& w = s.Words[size_t(word)];
         const bool exact = s.CursorX == w.StartX && s.CursorY == w.StartY && sx == w.StepX && sy == w.StepY &&
@@ -548,7 +574,7 @@ void frmCrossword::lstToFind_Click() {
         } else {
             AddLessonTime();
             BookMarking(s, word);
-            lstFound->addItem(w.ListText);
+            AddListItem(lstFound, w.ListText);
             delete lstToFind->takeItem(lstToFind->currentRow());
             lstToFind->setCurrentRow(-1);
             SearchShowStat();
@@ -564,7 +590,7 @@ void frmCrossword::lstFound_Click() {
     if (PrefsBusy || !lstFound->currentItem()) return;
     PrefsBusy = true;
     PuzzleState& s = S();
-    const int32_t word = FindListedWord(s, lstFound->currentItem()->text());
+    const int32_t word = FindListedWord(s, ListItemCodes(lstFound->currentItem()));
     if (word > 0) {
         const PuzzleWord& w = s.Words[size_t(word)];
         s.CursorX = w.MarkX;
@@ -582,9 +608,9 @@ void frmCrossword::lstFound_Click() {
 void frmCrossword::SearchBackToSearch() {
     if (!lstFound->currentItem()) return;
     PuzzleState& s = S();
-    const int32_t word = FindListedWord(s, lstFound->currentItem()->text());
+    const int32_t word = FindListedWord(s, ListItemCodes(lstFound->currentItem()));
     if (word == 0) return;
-    lstToFind->addItem(s.Words[size_t(word)].ListText);
+    AddListItem(lstToFind, s.Words[size_t(word)].ListText);
     delete lstFound->takeItem(lstFound->currentRow());
     lstFound->setCurrentRow(-1);
     SearchShowStat();
@@ -612,7 +638,7 @@ void frmCrossword::mnuTakeBackWrong_Click() {
     AddLessonTime();
     PuzzleState& s = S();
     for (int row = lstFound->count() - 1; row >= 0; --row) {
-        const int32_t word = FindListedWord(s, lstFound->item(row)->text());
+        const int32_t word = FindListedWord(s, ListItemCodes(lstFound->item(row)));
         if (word == 0 || WordIsCorrect(s, word, 8)) continue;
         lstFound->setCurrentRow(row);
         SearchBackToSearch();
@@ -629,7 +655,7 @@ void frmCrossword::mnuShowMistakes_Click() {
 bool frmCrossword::PromptSearchWord(bool showMedia) {
     if (!lstToFind->currentItem()) return false;
     PuzzleState& s = S();
-    const int32_t word = FindListedWord(s, lstToFind->currentItem()->text());
+    const int32_t word = FindListedWord(s, ListItemCodes(lstToFind->currentItem()));
     if (word == 0) return false;
     PuzzleWord& w = s.Words[size_t(word)];
     w.Errors = w.Length;

@@ -151,7 +151,7 @@ void frmCrossword::EndLesson() {
             }
         } else {
             QStringList found;
-            for (int i = 0; i < lstFound->count(); ++i) found << lstFound->item(i)->text();
+            for (int i = 0; i < lstFound->count(); ++i) found << ListItemCodes(lstFound->item(i));
             if (search) SearchEndStats(S(), found);
             else CrossEndStats(S());
             KillUnitFile();
