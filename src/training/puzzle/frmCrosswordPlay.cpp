@@ -534,7 +534,9 @@ void frmCrossword::SetListStyle() {
     int e = 1;
     if (SideCount[2] != 0) e = SideCount[1] == 0 ? 2 : 0;
     const int style = std::clamp<int>(GetOptInt(int32_t(32001 + e)), 1, std::max<int32_t>(gStyleCount, 1));
+    const double size = listFont_.Size;
     listFont_ = FontSpec();
+    listFont_.Size = size;
     if (size_t(style) < gStyles.size()) listFont_.Name = gStyles[size_t(style)].FontName;
     if (listFont_.Name.isEmpty()) listFont_.Name = QStringLiteral("Arial");
     listFont_.Charset = GetOptInt(int32_t(32004 + e));
