@@ -8,6 +8,7 @@
 #include "core/settings/UnitKeys.h"
 #include "core/text/Random.h"
 #include "training/puzzle/PuzzleGenerator.h"
+#include "training/puzzle/PuzzleRules.h"
 #include "training/puzzle/PuzzleWords.h"
 #include "training/services/LessonRecords.h"
 #include "vocdb/FieldNames.h"
@@ -85,6 +86,16 @@ TEST_F(PuzzleSamples, UseAllPlacesEveryWordOfTheSampleFiles) {
                 ExpectSoundLayout(*s, false, what);
                 EXPECT_EQ(n - gPuzzleUnplaced, Placeable(*s)) << what;
                 EXPECT_GT(Placeable(*s), n * 9 / 10) << what;
+                // Hebrew reads from right to left across and diagonally, downwards when it runs down.
+                int backwards = 0;
+                for (int i = gPuzzleUnplaced + 1; i <= n; ++i) {
+                    const PuzzleWord& w = s->Words[size_t(i)];
+                    if (!LetterStyleBackwards(*s, uint8_t(w.LetterStyles[0].unicode()))) continue;
+                    ++backwards;
+                    if (w.StepX != 0) EXPECT_EQ(w.StepX, -1) << what;
+                    else EXPECT_EQ(w.StepY, 1) << what;
+                }
+                EXPECT_EQ(backwards > 0, dir == 1 && file.startsWith(QStringLiteral("Heb"))) << what;
             }
         }
         gVocRs.Close();
