@@ -9,6 +9,7 @@
 #include "platform/PictureBox.h"
 #include "platform/fonts/ShowText.h"
 #include "render/SpecCharBar.h"
+#include "render/draw/DrawVocText.h"
 #include "training/puzzle/PuzzleBoard.h"
 #include "training/puzzle/PuzzleOptions.h"
 #include "training/puzzle/PuzzleRules.h"
@@ -176,7 +177,8 @@ void frmCrossword::BuildControls() {
         vsbText[size_t(i)]->setFixedWidth(16);
         vsbText[size_t(i)]->hide();
         connect(vsbText[size_t(i)], &QScrollBar::valueChanged, this, [this, i] {
-            if (!PrefsBusy) DrawClue(i + 1, 0);
+            // The renderer setting up the bar causes no second drawing.
+            if (!PrefsBusy && !gScrollUpdating && !gDrawBusy) DrawClue(i + 1, 0);
         });
         lblWordsLeft[size_t(i)] = Named(new QLabel(QStringLiteral("25 Wörter"), f3dCrossword),
                                         QStringLiteral("lblWordsLeft(%1)").arg(i));
