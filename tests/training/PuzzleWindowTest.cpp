@@ -8,6 +8,7 @@
 #include "core/settings/UnitKeys.h"
 #include "core/text/Random.h"
 #include "core/window/FormRegistry.h"
+#include "core/settings/UserRec.h"
 #include "platform/Dialogs.h"
 #include "training/puzzle/PuzzleBoard.h"
 #include "training/puzzle/PuzzleRules.h"
@@ -17,6 +18,7 @@
 #include "training/services/UnitFile.h"
 #include "vocdb/VocFileFixture.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -42,6 +44,11 @@ protected:
         Randomize(3);
         DialogSeam::Clear();
         frmCrossword::SearchMillis = 60;
+        // The lesson file of a kept puzzle goes into the user's training folder.
+        gUser.TrainingPath = prg_.file("Training/");
+        QDir().mkpath(gUser.TrainingPath);
+        gFiPath = gUser.TrainingPath + "X.tro";
+        SetOptStr(Opt_FileId, "X");
         RegisterProgramForms();
         keptEvaluation_ = gShowEvaluation;
         gShowEvaluation = [this] { ++evaluations_; };
@@ -53,6 +60,7 @@ protected:
         if (frmCrossword::Exists()) delete &frmCrossword::Default();
         CloseQueryWindows();
         gUnitFile.clear();
+        gFiPath.clear();
         gNavRequest.clear();
         gClosing = false;
         if (gVocRs.IsOpen()) gVocRs.Close();
@@ -133,7 +141,8 @@ TEST_F(PuzzleWindow, TypingBackspaceAndLetterHelp) {
     const PuzzleWord first = w.S().Words[5];
     Click(w, first.StartX, first.StartY);
     QTest::keyClick(w.picCrossword, Qt::Key(Qt::Key_F2 + first.Direction));
-    QTest::keyClicks(w.picCrossword, QStringLiteral("7"));
+    // A character the cell's font has no code for is refused.
+    QTest::sendKeyEvent(QTest::Click, w.picCrossword, Qt::Key_unknown, QString(QChar(0x05D0)), Qt::NoModifier);
     EXPECT_EQ(w.S().Cell(1, first.StartY, first.StartX), kCellBlank);
     QTest::keyClicks(w.picCrossword, first.Letters.left(1));
     EXPECT_EQ(w.S().CursorX, first.StartX + first.StepX);
@@ -294,4 +303,23 @@ TEST_F(PuzzleWindow, WindowOptionsAndTheHintAboutManyEntries) {
     EXPECT_TRUE(w.mnuTextPos[3]->isChecked());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Suchrätsel"));
     EXPECT_EQ(w.mnuShowMistakes->text(), QStringLiteral("&Verhindern"));
+}
+
+// A kept puzzle that cannot be written (no lesson file name) is told to the learner
+// and goes on: nothing of it is lost.
+TEST_F(PuzzleWindow, AKeptPuzzleThatCannotBeWrittenGoesOn) {
+    frmCrossword& w = Start(9, 0);
+    w.cmdCalcIt_Click();
+    TypeWord(w, 5);
+    gFiPath.clear();
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbYes);
+    DialogSeam::QueueButton(vbOK);
+    w.mnuCancel_Click();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.f3dCrossword->isVisible());
+    EXPECT_TRUE(WordIsCorrect(w.S(), 5, 9));
+    ASSERT_EQ(DialogSeam::Shown().size(), 2u);
+    EXPECT_TRUE(DialogSeam::Shown()[1].text.startsWith(QStringLiteral("Diese Lektion kann nicht gespeichert werden.")));
+    EXPECT_EQ(evaluations_, 0);
 }

@@ -142,9 +142,24 @@ void frmCrossword::EndLesson() {
                 keep = answer == vbYes;
             }
         }
+        if (keep) {
+            ComputeRating(S(), TrainType());
+            QString path = gUnitFile;
+            if (!SaveUnit(path)) {
+                // Not written: the learner is told and the puzzle goes on, so
+                // nothing of it is lost.
+                if (path.isEmpty()) ShowUnitNotKept();
+                gNavRequest.clear();
+                gClosing = false;
+                return;
+            }
+            gUnitFile = path;
+            if (GetOptBool(Opt_UnitIsTut) && gSaveTutoriumHook) gSaveTutoriumHook();
+            SaveFi();
+            GetStampNow(gAutoSaveDay, gAutoSaveSeconds);
+        }
         Ending = true;
         if (keep) {
-            AutoSave();
             if (gNavRequest == QLatin1String("CorrectEntry")) {
                 gCorrectUnitPath = gUnitFile;
                 gCorrectUnitIsTut = GetOptBool(Opt_UnitIsTut);
