@@ -109,6 +109,13 @@ public:
                         consider(x, y, view, rev);
                     }
                 }
+                if (top.empty() && minX_ <= maxX_) {
+                    // The same places just outside the used box as the generator tries.
+                    const int midX = (minX_ + maxX_) / 2, midY = (minY_ + maxY_) / 2;
+                    const int spots[6][3] = {{minX_, maxY_ + 3, 0}, {midX, maxY_ + 3, 0}, {minX_, minY_ - 3, 0},
+                                             {maxX_ + 3, minY_, 1}, {maxX_ + 3, midY, 1}, {minX_ - 3, minY_, 1}};
+                    for (const auto& spot : spots) consider(spot[0], spot[1], spot[2], false);
+                }
                 cands.insert(cands.end(), top.begin(), top.end());
             }
             if (cands.empty()) {

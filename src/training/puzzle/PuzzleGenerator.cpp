@@ -39,10 +39,19 @@ bool PuzzleGenerator::AllowedOrientation(const PuzzleWord& w, int view, bool rev
 }
 
 void PuzzleGenerator::StartLayout() {
-    ClearGrid(s_);
-    if (o_.UseAll) {
-        MakeFieldShape(s_, 2);
-    } else {
+    // The first layout also empties what an earlier play left; later ones only
+    // their own cells.
+    ClearGrid(s_, !cleared_);
+    cleared_ = true;
+    for (int v = 0; v < 4; ++v) {
+        sides_[v].count = 0;
+        for (int u = 0; u < 4; ++u) {
+            if (u == v || !s_.DirUsed[size_t(u)]) continue;
+            ViewStep(u, sides_[v].dx[sides_[v].count], sides_[v].dy[sides_[v].count]);
+            ++sides_[v].count;
+        }
+    }
+    if (!o_.UseAll) {
         const int h = std::clamp<int>(o_.FieldH, 5, 200);
         int w = std::clamp<int>(o_.FieldW, 5, 200);
         // The field must fit view 0 (250 columns, 200 rows); a hexagonal one leans.
@@ -54,7 +63,12 @@ void PuzzleGenerator::StartLayout() {
         MakeFieldShape(s_, 0);
     }
     for (auto& list : index_) list.clear();
-    std::fill(dirBits_.begin(), dirBits_.end(), 0);
+    // Only the cells of the words placed before carry direction bits.
+    for (int32_t word : order_) {
+        const PuzzleWord& w = s_.Words[size_t(word)];
+        for (int k = 0; k < w.Length; ++k)
+            dirBits_[size_t(w.StartY + k * w.StepY) * kGridSide + size_t(w.StartX + k * w.StepX)] = 0;
+    }
     order_.clear();
     crossings_ = 0;
     minX_ = minY_ = INT_MAX;
@@ -64,29 +78,36 @@ void PuzzleGenerator::StartLayout() {
 
 int PuzzleGenerator::Evaluate(const PuzzleWord& w, int x0, int y0, int sx, int sy, int view, int* crossings) const {
     const bool cross = !o_.WordSearch;
+    const bool besides = cross && !o_.AllowTwins;
+    // View 0 of the grid (layer 0) and the field's rows, read directly in the loop.
+    const uint8_t* cells = s_.Grid.data();
+    const int16_t* rowFirst = s_.RowFirst[0].data();
+    const int16_t* rowLast = s_.RowLast[0].data();
+    const ushort* letters = w.Letters.utf16();
+    const int top = std::max<int>(s_.FieldY0, 1), bottom = s_.FieldY0 + s_.FieldH1;
+    const uint8_t viewBit = uint8_t(1 << view);
+    const Side& side = sides_[view];
     int hits = 0;
     int x = x0, y = y0;
     for (int k = 0; k < w.Length; ++k, x += sx, y += sy) {
         // Column and row 0 never hold a letter: a first cell of 0 means "not placed".
-        if (x < 1 || y < 1 || !s_.InField(x, y)) return INT_MIN;
-        const uint8_t c = s_.Cell(0, y, x);
+        if (x < 1 || y < top || y > bottom || x < rowFirst[y] || x > rowLast[y]) return INT_MIN;
+        const size_t at = size_t(y) * kGridSide + size_t(x);
+        const uint8_t c = cells[at];
         if (IsLetter(c)) {
-            if (c != w.Letters[k].unicode()) return INT_MIN;
-            if (dirBits_[size_t(y) * kGridSide + size_t(x)] & (1 << view)) return INT_MIN;
+            if (c != letters[k]) return INT_MIN;
+            if (dirBits_[at] & viewBit) return INT_MIN;
             ++hits;
             continue;
         }
         if (cross && c == kCellBlock) return INT_MIN;
-        if (cross && !o_.AllowTwins) {
-            for (int v = 0; v < 4; ++v) {
-                if (v == view || !s_.DirUsed[size_t(v)]) continue;
-                int vx = 0, vy = 0;
-                ViewStep(v, vx, vy);
-                for (int side : {-1, 1}) {
-                    const int nx = x + side * vx, ny = y + side * vy;
-                    if (nx >= 0 && ny >= 0 && nx <= kGridBound && ny <= kGridBound && IsLetter(s_.Cell(0, ny, nx)))
-                        return INT_MIN;
-                }
+        if (besides) {
+            // Letters never touch beside a word: x and y lie at least one cell
+            // inside the grid, so the neighbours are in it.
+            for (int k2 = 0; k2 < side.count; ++k2) {
+                const ptrdiff_t d = ptrdiff_t(side.dy[k2]) * kGridSide + side.dx[k2];
+                if (IsLetter(cells[ptrdiff_t(at) + d]) || IsLetter(cells[ptrdiff_t(at) - d]))
+                    return INT_MIN;
             }
         }
     }

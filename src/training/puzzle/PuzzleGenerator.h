@@ -111,4 +111,11 @@ private:
     int crossings_ = 0;
     int64_t best_ = INT64_MIN;
     int minX_ = 0, maxX_ = 0, minY_ = 0, maxY_ = 0;
+    // Per view: the steps towards the cells beside a letter (the other directions).
+    struct Side {
+        int count = 0;
+        int dx[3]{}, dy[3]{};
+    };
+    Side sides_[4];
+    bool cleared_ = false;
 };

@@ -28,11 +28,6 @@ PuzzleState::PuzzleState()
     }
 }
 
-bool PuzzleState::InField(int x, int y) const {
-    if (y < FieldY0 || y > FieldY0 + FieldH1 || y < 0 || y > kGridBound) return false;
-    return x >= RowFirst[0][size_t(y)] && x <= RowLast[0][size_t(y)];
-}
-
 int PuzzleState::WordCount() const {
     return std::clamp<int32_t>(GetOptLong(Opt_UnitCount), 0, int32_t(Words.size()) - 1);
 }
@@ -85,7 +80,7 @@ void SetCellShape(PuzzleState& s, int16_t shape) {
     s.DirUsed = {true, true, s.CellShape >= 6, s.CellShape == 8};
 }
 
-void ClearGrid(PuzzleState& s) {
+void ClearGrid(PuzzleState& s, bool withPlay) {
     for (int v = 0; v < 4; ++v) {
         const size_t vi = size_t(v);
         for (int r = 0; r <= kGridBound; ++r) {
@@ -106,7 +101,7 @@ void ClearGrid(PuzzleState& s) {
     // Play keeps entered letters and links in layers 1 and 3 by view 0's places;
     // they go with the field.
     const int top = std::max<int>(s.FieldY0, 0), bottom = std::min(s.FieldY0 + s.FieldH1, kGridBound);
-    if (top <= bottom)
+    if (withPlay && top <= bottom)
         for (int l = 1; l <= 3; ++l) std::fill(&s.Cell(l, top, 0), &s.Cell(l, bottom, kGridBound) + 1, kCellOutside);
     if (s.StyleSens)
         std::fill(s.Grid.begin() + ptrdiff_t(4) * kGridSide * kGridSide, s.Grid.end(), kStyleNone);

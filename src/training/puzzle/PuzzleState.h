@@ -89,7 +89,10 @@ struct PuzzleState {
     int16_t LastHelpX = 0, LastHelpY = 0;
 
     // The field rows of view 0.
-    bool InField(int x, int y) const;
+    bool InField(int x, int y) const {
+        if (y < FieldY0 || y > FieldY0 + FieldH1 || y < 0 || y > kGridBound) return false;
+        return x >= RowFirst[0][size_t(y)] && x <= RowLast[0][size_t(y)];
+    }
     int WordCount() const;  // option 23003, bounded by the list
 };
 
@@ -114,8 +117,9 @@ uint8_t LinkBit(int sx, int sy);
 void SetCellShape(PuzzleState& s, int16_t shape);
 
 // Empties the grid (cells 10, bounds empty, styles 254 with style sensitivity) and
-// makes the field the whole of view 0.
-void ClearGrid(PuzzleState& s);
+// makes the field the whole of view 0. withPlay also empties what play keeps in
+// layers 1 to 3 by view 0's places (the generator's attempts have nothing there).
+void ClearGrid(PuzzleState& s, bool withPlay = true);
 // Sets the field and its row bounds for the cell shape. Kind 2: the whole of view 0;
 // kind 0: FieldX0, FieldY0, FieldW1, FieldH1 as set; kind 1: the smallest field that
 // holds every set cell of view 0.
