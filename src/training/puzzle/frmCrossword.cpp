@@ -315,6 +315,7 @@ void frmCrossword::closeEvent(QCloseEvent* event) {
 }
 
 void frmCrossword::Form_Activate() {
+    FitToMdi(this);
     if (Activated) return;
     Activated = true;
     Ending = false;

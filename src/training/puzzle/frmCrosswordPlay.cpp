@@ -7,6 +7,7 @@
 #include "core/settings/OptStore.h"
 #include "core/settings/UnitKeys.h"
 #include "core/window/InputKeys.h"
+#include "core/window/WindowPlacement.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
 #include "platform/RunTimeError.h"
@@ -148,6 +149,7 @@ void frmCrossword::PreparePlayScreen() {
     f3dCreate->hide();
     QApplication::processEvents();
     MainShowCmdGen(IsSearch() ? QStringLiteral("B ZWV MX") : QStringLiteral("B ZWTV MX"));
+    FitToMdi(this);
     Form_Resize();
 }
 
