@@ -9,6 +9,8 @@
 #include "core/text/Random.h"
 #include "core/window/FormRegistry.h"
 #include "core/settings/UserRec.h"
+#include "render/styles/Styles.h"
+#include "vocdb/VocSchema.h"
 #include "platform/Dialogs.h"
 #include "training/puzzle/PuzzleBoard.h"
 #include "training/puzzle/PuzzleRules.h"
@@ -26,6 +28,7 @@
 #include <QTimer>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QCheckBox>
 #include <QRadioButton>
 #include <QTest>
 
@@ -322,4 +325,58 @@ TEST_F(PuzzleWindow, AKeptPuzzleThatCannotBeWrittenGoesOn) {
     ASSERT_EQ(DialogSeam::Shown().size(), 2u);
     EXPECT_TRUE(DialogSeam::Shown()[1].text.startsWith(QStringLiteral("Diese Lektion kann nicht gespeichert werden.")));
     EXPECT_EQ(evaluations_, 0);
+}
+
+// Hebrew answers in a right-to-left legacy font: the styles are kept (forced), the
+// words read from right to left across and downwards when they run down, and each
+// word typed in reading order lands letter by letter in its cells.
+TEST_F(PuzzleWindow, HebrewWordsTypedInReadingOrder) {
+    ASSERT_GE(gStyleCount, 2);
+    const auto keptStyles = gStyles;
+    gStyles[2].FontName = QStringLiteral("bwhebb");
+    gStyles[2].Backwards = true;
+    const QString tag = QStringLiteral("<sty ") + gStyles[2].Shortcut + QStringLiteral(">");
+    const char* const hebrew[5] = {"dbr", "ywm", "lbb", "mlk", "Sm"};
+    DbRecordset rs = gVocDb.OpenTable(kVocTable);
+    rs.SetIndex(gKeyField);
+    const QStringList cols = gVocDb.FieldNames(kVocTable);
+    for (int i = 0; i < 5; ++i) {
+        rs.Seek(QStringLiteral("="), DbValue(int64_t(i + 1)));
+        ASSERT_FALSE(rs.NoMatch());
+        rs.Edit();
+        rs.SetValue(cols[0], DbValue(WordSide(tag + QString::fromLatin1(hebrew[i]))));
+        rs.Update();
+    }
+    rs.Close();
+    StartQueryLesson(9, 5);
+    for (int i = 1; i <= 5; ++i) gUnitList[size_t(i)].Direction = 1;  // the Hebrew half is the answer
+    SetOptInt(82010, 2);
+    SetOptBool(81027, true);
+    SetOptBool(81035, false);
+    ShowMainWindow();
+    frmCrossword& w = frmCrossword::Default();
+    w.hide();
+    mdiFrame::Default().ShowWithCmdGen(&w, "frmCrossword");
+    QApplication::processEvents();
+    w.cmdCalcIt_Click();
+    ASSERT_TRUE(w.f3dCrossword->isVisible());
+    EXPECT_TRUE(w.SpecialFontWords);
+    EXPECT_TRUE(w.chkStyleSens->isChecked());
+    ASSERT_EQ(gPuzzleUnplaced, 0);
+    int across = 0, down = 0;
+    for (int32_t i = 1; i <= 5; ++i) {
+        const PuzzleWord word = w.S().Words[size_t(i)];
+        if (word.StepX != 0) {
+            EXPECT_EQ(word.StepX, -1) << i;
+            ++across;
+        } else {
+            EXPECT_EQ(word.StepY, 1) << i;
+            ++down;
+        }
+        TypeWord(w, i);
+        EXPECT_TRUE(WordIsCorrect(w.S(), i, 9)) << i;
+    }
+    EXPECT_GT(across, 0);
+    EXPECT_GT(down, 0);
+    gStyles = keptStyles;
 }
