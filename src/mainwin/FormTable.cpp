@@ -16,6 +16,8 @@
 #include "selection/frmSort.h"
 #include "training/connect/frmConnect.h"
 #include "training/evaluate/frmEvaluate.h"
+#include "training/puzzle/frmCrossword.h"
+#include "training/services/UnitFile.h"
 #include "training/evaluate/frmExamResult.h"
 #include "training/memory/MemoFile.h"
 #include "training/memory/frmMemory.h"
@@ -69,6 +71,20 @@ void RegisterProgramForms() {
     Bind("frmMemory", "cmdWmfOK_Click", &frmMemory::cmdWmfOK_Click);
     Bind("frmMemory", "cmdWmfCancel_Click", &frmMemory::cmdWmfCancel_Click);
     RegisterMemoFilePart();
+    // The crossword and word search, its command-bar members and its lesson file part.
+    RegisterForm("frmCrossword", [] { return &frmCrossword::Default(); });
+    Bind("frmCrossword", "mnuCancel_Click", &frmCrossword::mnuCancel_Click);
+    Bind("frmCrossword", "Pause", &frmCrossword::Pause);
+    Bind("frmCrossword", "cmdCalcIt_Click", &frmCrossword::cmdCalcIt_Click);
+    Bind("frmCrossword", "cmdStart_Click", &frmCrossword::cmdStart_Click);
+    Bind("frmCrossword", "cmdSolveChar_Click", &frmCrossword::cmdSolveChar_Click);
+    Bind("frmCrossword", "cmdSolveWord_Click", &frmCrossword::cmdSolveWord_Click);
+    Bind("frmCrossword", "cmdSolveAll_Click", &frmCrossword::cmdSolveAll_Click);
+    Bind("frmCrossword", "cmdAutoFind_Click", &frmCrossword::cmdAutoFind_Click);
+    gUnitFileParts.savePuzzle = [](SeqWriter& out) { return frmCrossword::Default().SaveUnitCrwd(out); };
+    gUnitFileParts.loadPuzzle = [](SeqReader& in, int32_t maxCount) {
+        return frmCrossword::Default().LoadUnitCrwd(in, maxCount);
+    };
     Bind("frmNewUser", "cmdOK_Click", &frmNewUser::cmdOK_Click);
     Bind("frmNewUser", "cmdBack_Click", &frmNewUser::cmdBack_Click);
     Bind("frmAskUser", "Form_Load", &frmAskUser::Form_Load);

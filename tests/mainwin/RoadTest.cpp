@@ -26,7 +26,11 @@
 #include "selection/ChapDir.h"
 #include "selection/ChapDirView.h"
 #include "selection/frmFilter.h"
+#include "lesson/TrainAvail.h"
 #include "training/evaluate/frmEvaluate.h"
+#include "training/puzzle/PuzzleBoard.h"
+#include "training/puzzle/PuzzleRules.h"
+#include "training/puzzle/frmCrossword.h"
 #include "training/query/frmAbfrage.h"
 #include "training/services/LessonRecords.h"
 #include "training/services/frmHallOfFame.h"
@@ -83,6 +87,7 @@ protected:
             frmAbfrage::Default().hide();
         }
         if (frmEvaluate::Exists()) frmEvaluate::Default().hide();
+        if (frmCrossword::Exists()) frmCrossword::Default().hide();
         if (frmFilter::Exists()) frmFilter::Default().hide();
         CloseVocDB(true);
         DialogSeam::Clear();
@@ -517,4 +522,50 @@ TEST_F(RoadTest, AWholeChapterLearnedUntilTheLessonEnds) {
     EXPECT_EQ(fame.Table().score[3][0].trimmed(), "10");
     EXPECT_EQ(fame.Table().score[4][0].trimmed(), "10");
     fame.cmdOK_Click();
+}
+
+// The crossword from the lesson settings: type 9 leads to the creation panel, Next
+// generates and plays, every word is typed, Back books them and shows the evaluation.
+TEST_F(RoadTest, ACrosswordFromTheLessonSettingsToTheEvaluation) {
+    SignIn();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_NO_FATAL_FAILURE(OpenInBrowser("Grundwortschatz"));
+    frmFilter& sel = frmFilter::Default();
+    ASSERT_TRUE(sel.isVisible());
+    QApplication::processEvents();
+    const int32_t chapRow = DrawnChapter("Verben");
+    ASSERT_GT(chapRow, 0);
+    const ChapDirRow& row = gChapDir[size_t(chapRow)];
+    QTest::mouseClick(sel.picChapDir, Qt::LeftButton, Qt::NoModifier, QPoint(row.DrawX + 20, row.DrawY + 4));
+    sel.cmdOK_Click();
+    ASSERT_EQ(gMenuStep, 4);
+
+    frmUnit& unit = frmUnit::Default();
+    ASSERT_TRUE(TrainTypeAvailable(9));
+    unit.SetTrain(9);
+    unit.cmdStart_Click();
+    ASSERT_EQ(gMenuStep, 5);
+    frmCrossword& w = frmCrossword::Default();
+    ASSERT_TRUE(w.isVisible());
+    ASSERT_TRUE(w.f3dCreate->isVisible());
+    frmCrossword::SearchMillis = 100;
+    mdiFrame::Default().imgGen_Click(1);
+    ASSERT_TRUE(w.f3dCrossword->isVisible());
+    const int32_t n = GetOptLong(Opt_UnitCount);
+    ASSERT_GE(n, 37);
+    for (int32_t i = gPuzzleUnplaced + 1; i <= n; ++i) {
+        const PuzzleWord word = w.S().Words[size_t(i)];
+        w.S().CursorX = word.StartX;
+        w.S().CursorY = word.StartY;
+        QTest::keyClick(w.picCrossword, Qt::Key(Qt::Key_F2 + word.Direction));
+        for (const QChar c : word.Letters) {
+            if (c.unicode() < 128) QTest::keyClick(w.picCrossword, c.toLatin1());
+            else QTest::sendKeyEvent(QTest::Click, w.picCrossword, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+        EXPECT_TRUE(WordIsCorrect(w.S(), i, 9)) << word.Letters.toStdString();
+    }
+    mdiFrame::Default().imgGen_Click(10);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(GetOptLong(Opt_UnitLearned), n - gPuzzleUnplaced);
+    EXPECT_TRUE(frmEvaluate::Exists() && frmEvaluate::Default().isVisible());
 }

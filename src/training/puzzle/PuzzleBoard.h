@@ -1,0 +1,45 @@
+#pragma once
+// The board of a puzzle: the field's cells in their shape (square, hexagonal,
+// octagonal) in the scheme's crossword colours, letters in their styles' fonts,
+// the cursor, the current word or marking, blocks with light and dark edges and
+// the link lines. It reports presses, drags and releases as cells.
+#include <QWidget>
+
+#include <functional>
+
+struct PuzzleState;
+
+class PuzzleBoard : public QWidget {
+public:
+    explicit PuzzleBoard(QWidget* parent);
+
+    PuzzleState* State = nullptr;
+    bool WordSearch = false;
+    bool ShowMistakes = false;
+    // Pixels of one cell's box (its width); set by Layout.
+    double CellW = 20;
+
+    // Cell size and offsets for the widget's size; the letter size follows.
+    void Layout();
+    // The cell under a point, false when none of the field.
+    bool CellAt(QPointF p, int& x, int& y) const;
+    // The centre of a cell's box in widget pixels.
+    QPointF CellCentre(int x, int y) const;
+    // The highlighted cells changed (the board repaints).
+    void Redraw() { update(); }
+
+    std::function<void(int x, int y, Qt::MouseButton button, Qt::KeyboardModifiers mods)> onPress;
+    std::function<void(int x, int y)> onDrag;
+    std::function<void(int x, int y)> onRelease;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPolygonF CellShapeAt(int x, int y) const;
+    double RowPitch() const;
+    bool pressed_ = false;
+};

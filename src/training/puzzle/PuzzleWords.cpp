@@ -1,0 +1,158 @@
+#include "training/puzzle/PuzzleWords.h"
+
+#include "core/settings/ConfigTables.h"
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UnitKeys.h"
+#include "core/text/Random.h"
+#include "core/text/ValueHelpers.h"
+#include "platform/db/DbValue.h"
+#include "platform/fonts/FontResolver.h"
+#include "render/PlainText.h"
+#include "render/styles/Styles.h"
+#include "training/services/LessonRecords.h"
+#include "vocdb/EntryParser.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int kWorkSlot = 0;
+
+// Entries of the letter table for a font and character set.
+template <typename F>
+bool ForEachPuzzleEntry(const QString& fontName, int16_t charset, F&& f) {
+    bool any = false;
+    const QString font = fontName.toLower();
+    for (int32_t i = 1; i <= gPuzzleCharCount && size_t(i) < gPuzzleChars.size(); ++i) {
+        const PuzzleCharRec& r = gPuzzleChars[size_t(i)];
+        if (r.FontName.toLower() != font || (r.Charset >= 0 && r.Charset != charset)) continue;
+        any = true;
+        f(r);
+    }
+    return any;
+}
+
+QString StyleFont(int16_t styleNr) {
+    if (styleNr < 1 || styleNr > gStyleCount || size_t(styleNr) >= gStyles.size()) return QString();
+    return gStyles[size_t(styleNr)].FontName;
+}
+
+// The word lines of a half, each in markup.
+QStringList WordLines(const QString& markup) {
+    ParseVocText(kWorkSlot, markup, false, QString());
+    const ParsedSlot& p = gParsed[size_t(kWorkSlot)];
+    QStringList lines;
+    for (int32_t i = 1; i <= p.WordLineCount && size_t(i) < p.Lines.size(); ++i)
+        if (p.Lines[size_t(i)].Kind == 0) lines << RemoveAddTags(RemoveMedTags(p.Lines[size_t(i)].Text));
+    if (lines.isEmpty()) lines << RemoveAddTags(RemoveMedTags(markup));
+    return lines;
+}
+
+qsizetype FirstMeaningEnd(const QString& plain) {
+    qsizetype end = plain.size();
+    for (QChar c : {QLatin1Char(','), QLatin1Char(';')}) {
+        const qsizetype at = plain.indexOf(c);
+        if (at >= 0) end = std::min(end, at);
+    }
+    return end;
+}
+}  // namespace
+
+bool PuzzleCharAllowed(const QString& fontName, int16_t charset, QChar code) {
+    bool allowed = true;
+    ForEachPuzzleEntry(fontName, charset, [&](const PuzzleCharRec& r) {
+        if (!r.Chars.contains(code)) allowed = false;
+    });
+    return allowed;
+}
+
+bool IsPuzzleLetter(int16_t styleNr, int16_t charset, QChar code) {
+    const QString font = StyleFont(styleNr);
+    bool listed = true;
+    if (ForEachPuzzleEntry(font, charset, [&](const PuzzleCharRec& r) {
+            if (!r.Chars.contains(code)) listed = false;
+        }))
+        return listed;
+    if (code.unicode() < 32 || code.unicode() > 255) return false;
+    return code.isLetter();
+}
+
+bool MakePuzzleLetters(PuzzleState& s, PuzzleWord& w, const QString& markup, const PuzzleWordOptions& o) {
+    QStringList lines = WordLines(markup);
+    if (o.CutComma && lines.size() > 1) lines = lines.mid(0, 1);
+    bool special = false;
+    QString letters, styles;
+    for (const QString& line : lines) {
+        const QString plain = MakePlainText(line, true);
+        const QString plainStyles = gPlainStyles, plainSets = gPlainCharsets;
+        const qsizetype end = o.CutComma ? FirstMeaningEnd(plain) : plain.size();
+        for (qsizetype k = 0; k < end; ++k) {
+            const int16_t styleNr = k < plainStyles.size() ? int16_t(plainStyles[k].unicode()) : int16_t(0);
+            const int16_t charset = k < plainSets.size() ? int16_t(plainSets[k].unicode()) : int16_t(0);
+            QChar c = plain[k];
+            if (!IsPuzzleLetter(styleNr, charset, c)) continue;
+            const bool specialFont = IsLegacyGlyphFont(StyleFont(styleNr)) || charset != 0;
+            special = special || specialFont;
+            if (o.Capitals && !specialFont) {
+                const QChar up = c.toUpper();
+                if (up.unicode() <= 255) c = up;
+            }
+            letters += c;
+            const int16_t index = o.StyleSens ? LetterStyleIndex(s, styleNr, charset) : int16_t(kStyleNone);
+            styles += QChar(ushort(index));
+        }
+    }
+    w.Letters = letters;
+    w.LetterStyles = styles;
+    w.LettersRev = letters;
+    std::reverse(w.LettersRev.begin(), w.LettersRev.end());
+    w.LetterStylesRev = styles;
+    std::reverse(w.LetterStylesRev.begin(), w.LetterStylesRev.end());
+    w.Length = int16_t(std::min<qsizetype>(letters.size(), 32000));
+    w.Score = w.Length < 2 ? int16_t(-1) : int16_t(0);
+    return special;
+}
+
+QString MakePuzzleListText(const QString& markup, bool cutComma) {
+    QStringList parts;
+    for (const QString& line : WordLines(markup)) {
+        QString plain = MakePlainText(line, false).simplified();
+        if (cutComma) plain = plain.left(FirstMeaningEnd(plain)).trimmed();
+        if (!plain.isEmpty()) parts << plain;
+        if (cutComma && !parts.isEmpty()) break;
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+bool LoadPuzzleWords(PuzzleState& s, const PuzzleWordOptions& o, std::array<int32_t, 3>& sideCount) {
+    sideCount.fill(0);
+    const int32_t n = std::clamp<int32_t>(GetOptLong(Opt_UnitCount), 0, UnitListCapacity());
+    if (int32_t(s.Words.size()) - 1 < n) s.Words.assign(size_t(n) + 11, PuzzleWord());
+    s.LetterStyleCount = 0;
+    bool special = false;
+    const QString field1 = GetOptStr(Opt_LangName1), field2 = GetOptStr(Opt_LangName2);
+    for (int32_t i = 1; i <= n; ++i) {
+        PuzzleWord w;
+        const UnitEntry& u = gUnitList[size_t(i)];
+        w.EntryNr = u.VocNr;
+        w.UnitIndex = i;
+        int dir = u.Direction;
+        if (dir == 2) dir = Rnd() < 0.5f ? 0 : 1;
+        QString half1, half2;
+        if (gVocRs.IsOpen()) {
+            gVocRs.Seek(QStringLiteral("="), DbValue(int64_t(u.VocNr)));
+            if (!gVocRs.NoMatch()) {
+                half1 = NullToStr(gVocRs.Value(field1));
+                half2 = NullToStr(gVocRs.Value(field2));
+            }
+        }
+        // The question half is asked: the answer half gives the letters.
+        const QString& question = dir == 0 ? half1 : half2;
+        const QString& answer = dir == 0 ? half2 : half1;
+        special = MakePuzzleLetters(s, w, answer, o) || special;
+        w.ListText = MakePuzzleListText(question, o.CutComma);
+        ++sideCount[dir == 0 ? 1 : 2];
+        s.Words[size_t(i)] = w;
+    }
+    return special;
+}

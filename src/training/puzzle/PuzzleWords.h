@@ -1,0 +1,36 @@
+#pragma once
+// The words of a puzzle from the lesson's entries: the letters from the answer
+// half (one letter per cell, in reading order, with their styles), the list text
+// and clue from the question half.
+#include "training/puzzle/PuzzleState.h"
+
+#include <QString>
+#include <array>
+
+struct PuzzleWordOptions {
+    bool Capitals = false;   // "Alles in Großbuchstaben schreiben" (never in special fonts)
+    bool StyleSens = false;  // letters keep their styles
+    bool CutComma = false;   // keep only the first meaning
+};
+
+// True when a code of the style counts as a letter of a cell: in a font listed in
+// the puzzle letter table only the codes every entry of that font lists; otherwise
+// letters (no blanks, hyphens, punctuation or digits).
+bool IsPuzzleLetter(int16_t styleNr, int16_t charset, QChar code);
+// Whether a typed code may go into a cell of that style (the same table; an empty
+// table or a font it does not list allows everything).
+bool PuzzleCharAllowed(const QString& fontName, int16_t charset, QChar code);
+
+// Fills the word's letters and styles from one half in entry markup; several word
+// lines are joined (with CutComma only the first meaning of the first line is
+// kept). Sets Score -1 for fewer than two letters. Returns true when the letters use
+// a special font or a character set other than the plain one.
+bool MakePuzzleLetters(PuzzleState& s, PuzzleWord& w, const QString& markup, const PuzzleWordOptions& o);
+// The plain text of a half's word lines, for a word search's list.
+QString MakePuzzleListText(const QString& markup, bool cutComma);
+
+// Loads the words of lesson rows 1 to option 23003 through the training
+// recordset (the language fields named by options 35003 and 35004). Counts the
+// list texts per language half in sideCount (1 and 2). Returns whether special
+// fonts were met.
+bool LoadPuzzleWords(PuzzleState& s, const PuzzleWordOptions& o, std::array<int32_t, 3>& sideCount);

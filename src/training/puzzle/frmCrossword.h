@@ -1,0 +1,185 @@
+#pragma once
+// The puzzle window "Kreuzworträtsel" / "Suchrätsel" (training types 9 and 8):
+// the creation panel with the shape and the generator's options, the calculating
+// panel while better layouts are searched, and the play screen: the board, the
+// clue panels of a crossword or the two word lists of a word search. The puzzle
+// itself (words, grid, generator, rules) lives in PuzzleState and its neighbours.
+#include "platform/fonts/FontSpec.h"
+#include "training/puzzle/PuzzleState.h"
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class PictureBox;
+class PuzzleBoard;
+class QAction;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class SeqReader;
+class SeqWriter;
+
+class frmCrossword : public QWidget {
+    Q_OBJECT
+public:
+    static frmCrossword& Default();
+    static bool Exists();
+    ~frmCrossword() override;
+
+    // ---- The puzzle
+    std::unique_ptr<PuzzleState> State;
+    PuzzleState& S() { return *State; }
+
+    // ---- Creation panel
+    QFrame* f3dCreate = nullptr;
+    QLabel* lblPlease = nullptr;
+    std::array<QRadioButton*, 3> optType{};
+    QCheckBox* chkOptionsShow = nullptr;
+    QFrame* f3dOptions = nullptr;
+    QRadioButton *optUseAll = nullptr, *optFillField = nullptr;
+    QLineEdit *txtFieldSizeX = nullptr, *txtFieldSizeY = nullptr;
+    QCheckBox *chkCapitals = nullptr, *chkReverse = nullptr, *chkStyleSens = nullptr, *chkAllowTwins = nullptr,
+              *chkCutComma = nullptr;
+    QLabel* lblWarning = nullptr;
+    QFrame* f3dCalculating = nullptr;
+    QLabel* lblCalculating = nullptr;
+
+    // ---- Play screen
+    PuzzleBoard* picCrossword = nullptr;
+    QFrame* f3dCrossword = nullptr;
+    std::array<PictureBox*, 4> picText{};
+    std::array<QScrollBar*, 4> vsbText{};
+    std::array<QLabel*, 4> lblWordsLeft{};
+    std::array<QLabel*, 10> imgDirec{};
+    PictureBox* picSpecialChar = nullptr;
+    QFrame* f3dSearchPuzzle = nullptr;
+    QLabel *lblToFind = nullptr, *lblFound = nullptr;
+    QListWidget *lstToFind = nullptr, *lstFound = nullptr;
+    QPushButton *cmdAutoFind = nullptr, *cmdBackToSearch = nullptr;
+
+    // ---- Menus (installed into the main window's bar while play shows)
+    QMenu *mnuMistakes = nullptr, *mnuFont = nullptr, *mnuText = nullptr, *mnuSettings = nullptr;
+    QAction *mnuShowMistakes = nullptr, *mnuTakeBackWrong = nullptr, *mnuOptions = nullptr;
+    std::array<QAction*, 4> mnuTextPos{};
+    std::array<QAction*, 5> mnuTextSize{};
+    std::array<QAction*, 4> mnuFontSize{};
+
+    // ---- Window state
+    bool Busy = false;
+    bool PrefsBusy = false;
+    bool SpecialFontWords = false;
+    int16_t ShapeChoice = 1;
+    std::array<int32_t, 3> SideCount{};
+    int32_t PauseDay = 0;
+    float PauseSeconds = 0;
+    bool Ending = false;
+    bool Activated = false;
+    bool Generated = false;
+    // Milliseconds the search for better layouts may run (tests shorten it).
+    static int SearchMillis;
+
+    // ---- Window events
+    void Form_Load();
+    void Form_Activate();
+    void Form_Resize();
+
+    // ---- Command bar members
+    Q_INVOKABLE void mnuCancel_Click();
+    Q_INVOKABLE void Pause();
+    Q_INVOKABLE void cmdCalcIt_Click();
+    Q_INVOKABLE void cmdStart_Click();
+    Q_INVOKABLE void cmdSolveChar_Click();
+    Q_INVOKABLE void cmdSolveWord_Click();
+    Q_INVOKABLE void cmdSolveAll_Click();
+    Q_INVOKABLE void cmdAutoFind_Click();
+
+    // ---- Lesson file part (false after a reported failure)
+    bool SaveUnitCrwd(SeqWriter& out);
+    bool LoadUnitCrwd(SeqReader& in, int32_t maxCount);
+
+    // ---- Options and layout
+    void LoadCrwdOptions();
+    void SaveCrwdOptions();
+    void ArrangePlayScreen();
+    void SetListFontSize();
+    bool PromptSearchWord(bool showMedia);
+    void ShowManyWordsWarning();
+    void optType_Click(int index);
+    void mnuTextPos_Click(int index);
+    void mnuTextSize_Click(int index);
+    void mnuFontSize_Click(int index);
+    void mnuShowMistakes_Click();
+    void mnuOptions_Click();
+
+    // ---- Play
+    void PreparePlayScreen();
+    void StartPlay();
+    void PauseTimers();
+    void ResumeTimers();
+    void CheckAutoSave();
+    void AutoSave();
+    void AddLessonTime();
+    void EndLesson();
+    void LayoutBoard();
+    void RefreshBoard();
+    void DrawClue(int clue, int scrollMode);
+    void PrepareClueBox(int panel, int32_t word, bool answer);
+    void ComposeClue(int slot);
+    void PlayCrossAn();
+    void PlaySearchWordMed();
+    void SearchShowStat();
+    void SearchBackToSearch();
+    void lstToFind_Click();
+    void lstFound_Click();
+    void cmdBackToSearch_Click();
+    void mnuTakeBackWrong_Click();
+    void picText_Click(int index);
+    // A typed key, or with fromBar a code picked from the special-character bar.
+    void TypeCode(QChar typed, bool fromBar = false);
+    void BoardPress(int x, int y, Qt::MouseButton button, Qt::KeyboardModifiers mods);
+    void BoardDrag(int x, int y);
+    void BoardRelease(int x, int y);
+    bool BoardKey(int key, Qt::KeyboardModifiers mods, const QString& text);
+    void ShowPuzzleMenus(bool on);
+    // The word lists show list texts in the style of their column and keep the codes.
+    void AddListItem(QListWidget* list, const QString& codes);
+    static QString ListItemCodes(const QListWidgetItem* item);
+    void SetListStyle();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit frmCrossword(QWidget* parent = nullptr);
+    void BuildControls();
+    void BuildMenus();
+    int16_t TrainType() const;
+    bool IsSearch() const { return TrainType() == 8; }
+    void MoveCursor(int sx, int sy, bool extendMarking);
+    void StepInWord(int direction);
+    void SetCursorDirection(int dir);
+    void DirectionImages();
+    int32_t WordOfDirection(int dir) const;
+    bool refreshing_ = false;
+    bool unloading_ = false;
+    QList<QAction*> hiddenMainMenus_;
+    int32_t specCellWidth_ = 0;
+    FontSpec listFont_;
+};
+
+// The words through the current crossword cursor in direction dir (first match).
+int32_t CursorWordOfDirection(const PuzzleState& s, int dir);

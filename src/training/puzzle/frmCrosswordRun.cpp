@@ -1,0 +1,205 @@
+// The puzzle lesson's run: learning time, pause, automatic saving, the lesson
+// file part and the end of the lesson.
+#include "training/puzzle/frmCrossword.h"
+
+#include "core/files/SeqFile.h"
+#include "core/hooks/ChildWindows.h"
+#include "core/hooks/MainCommands.h"
+#include "core/hooks/MainGlobals.h"
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UnitKeys.h"
+#include "core/text/TimeStamps.h"
+#include "core/window/ErrorReport.h"
+#include "core/window/FormTracking.h"
+#include "lesson/frmPause.h"
+#include "platform/Dialogs.h"
+#include "platform/RunTimeError.h"
+#include "training/puzzle/PuzzleBoard.h"
+#include "training/puzzle/PuzzleFile.h"
+#include "training/puzzle/PuzzleRules.h"
+#include "training/query/QueryLessonEnd.h"
+#include "training/query/QueryTiming.h"
+#include "training/services/LearnClock.h"
+#include "training/services/LessonRecords.h"
+#include "training/services/UnitFile.h"
+#include "vocdb/PersonalData.h"
+
+#include <QFrame>
+#include <QListWidget>
+
+#include <algorithm>
+#include <cmath>
+
+void frmCrossword::AddLessonTime() {
+    const float seconds = GetLearnTime(60);
+    SetOptLong(Opt_UnitGameValue, GetOptLong(Opt_UnitGameValue) + int32_t(std::lround(seconds * 100)));
+    StartLearnClock(0);
+}
+
+void frmCrossword::PauseTimers() {
+    PauseLearnClock();
+    GetStampNow(PauseDay, PauseSeconds);
+}
+
+void frmCrossword::ResumeTimers() {
+    int32_t day = 0;
+    float seconds = 0;
+    GetStampNow(day, seconds);
+    if (std::abs(day - PauseDay) <= 1)
+        ShiftLimitStart(int32_t(std::lround(CalcStampDiff(day, seconds, PauseDay, PauseSeconds))));
+    ResumeLearnClock();
+}
+
+void frmCrossword::Pause() {
+    PauseTimers();
+    ShowPauseDialog();
+    ResumeTimers();
+}
+
+void frmCrossword::CheckAutoSave() {
+    if (!GetOptBool(Opt_AutoSaveUnit)) return;
+    const int32_t interval = std::max(GetOptInt(Opt_AutoSaveUnitMin) * 60, 30);
+    int32_t day = 0;
+    float seconds = 0;
+    GetStampNow(day, seconds);
+    if (CalcStampDiff(day, seconds, gAutoSaveDay, gAutoSaveSeconds) >= float(interval)) AutoSave();
+}
+
+void frmCrossword::AutoSave() {
+    ComputeRating(S(), TrainType());
+    QString path = gUnitFile;
+    SaveUnit(path);
+    gUnitFile = path;
+    if (GetOptBool(Opt_UnitIsTut) && gSaveTutoriumHook) gSaveTutoriumHook();
+    SaveFi();
+    GetStampNow(gAutoSaveDay, gAutoSaveSeconds);
+}
+
+bool frmCrossword::SaveUnitCrwd(SeqWriter& out) {
+    try {
+        WritePuzzlePart(out, S());
+        return true;
+    } catch (const RunTimeError& e) {
+        ReportError(0, e.number(), QStringLiteral("frmCrossword.SaveUnitCrwd"), QString());
+        return false;
+    }
+}
+
+bool frmCrossword::LoadUnitCrwd(SeqReader& in, int32_t maxCount) {
+    try {
+        ReadPuzzlePart(in, S(), maxCount);
+        Generated = true;
+        Activated = false;
+        SideCount.fill(0);
+        return true;
+    } catch (const RunTimeError& e) {
+        // A damaged part leaves no half-read puzzle to play.
+        Generated = false;
+        ReportError(0, e.number(), QStringLiteral("frmCrossword.LoadUnitCrwd"), QString());
+        return false;
+    }
+}
+
+void frmCrossword::mnuCancel_Click() {
+    if (Ending) return;
+    if (f3dCalculating->isVisible()) {
+        gPuzzleCalcState = QStringLiteral("CancelIt");
+        return;
+    }
+    if (f3dCreate->isVisible()) {
+        // Back to the lesson settings.
+        Activated = false;
+        ShowPuzzleMenus(false);
+        HideFormTracked(this);
+        if (gClosing) {
+            RunMainCommand(QStringLiteral("mnuExit"));
+            return;
+        }
+        MainShowMenu(4, 4);
+        return;
+    }
+    EndLesson();
+}
+
+void frmCrossword::EndLesson() {
+    if (Ending) return;
+    try {
+        AddLessonTime();
+        const bool search = IsSearch();
+        const bool unfinished = search ? lstToFind->count() > 0 : CrosswordUnfinished(S());
+        bool keep = false;
+        if (unfinished) {
+            if (gNavRequest == QLatin1String("CorrectEntry")) {
+                keep = true;
+            } else {
+                const int answer = AskSaveUnit();
+                if (answer == vbCancel) {
+                    gNavRequest.clear();
+                    gClosing = false;
+                    return;
+                }
+                keep = answer == vbYes;
+            }
+        }
+        if (keep) {
+            ComputeRating(S(), TrainType());
+            QString path = gUnitFile;
+            if (!SaveUnit(path)) {
+                // Not written: the learner is told and the puzzle goes on, so
+                // nothing of it is lost.
+                if (path.isEmpty()) ShowUnitNotKept();
+                gNavRequest.clear();
+                gClosing = false;
+                return;
+            }
+            gUnitFile = path;
+            if (GetOptBool(Opt_UnitIsTut) && gSaveTutoriumHook) gSaveTutoriumHook();
+            SaveFi();
+            GetStampNow(gAutoSaveDay, gAutoSaveSeconds);
+        }
+        Ending = true;
+        if (keep) {
+            if (gNavRequest == QLatin1String("CorrectEntry")) {
+                gCorrectUnitPath = gUnitFile;
+                gCorrectUnitIsTut = GetOptBool(Opt_UnitIsTut);
+            }
+        } else {
+            QStringList found;
+            for (int i = 0; i < lstFound->count(); ++i) found << ListItemCodes(lstFound->item(i));
+            if (search) SearchEndStats(S(), found);
+            else CrossEndStats(S());
+            KillUnitFile();
+        }
+        SaveCrwdOptions();
+        PauseLearnClock();
+        Activated = false;
+        Generated = false;
+        ShowPuzzleMenus(false);
+        unloading_ = true;
+        HideFormTracked(this);
+        unloading_ = false;
+        Ending = false;
+        if (gClosing) {
+            RunMainCommand(QStringLiteral("mnuExit"));
+            return;
+        }
+        if (gNavRequest == QLatin1String("CorrectEntry")) {
+            RunMainCommand(QStringLiteral("mnuEditVoc"));
+            return;
+        }
+        if (!keep) {
+            if (GetOptLong(Opt_UnitLearned) != 0 && gShowEvaluation) {
+                gShowEvaluation();
+                return;
+            }
+            SetOptLong(Opt_UnitGameValue, 0);
+            if (GetOptBool(Opt_UnitIsTut) && gSaveTutoriumHook) gSaveTutoriumHook();
+            else SaveFi();
+        }
+        MainShowMenu(3, 3);
+    } catch (const RunTimeError& e) {
+        Ending = false;
+        ReportError(0, e.number(), QStringLiteral("frmCrossword.mnuCancel_Click"), QString());
+    }
+}
