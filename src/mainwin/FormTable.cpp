@@ -2,6 +2,7 @@
 // its windows here as it comes, and binds the members that the main window calls
 // by name and that are no slots.
 #include "core/window/FormRegistry.h"
+#include "editor/frmDBEdit.h"
 #include "lesson/TrainAvail.h"
 #include "lesson/frmContUnit.h"
 #include "lesson/frmPause.h"
@@ -68,4 +69,9 @@ void RegisterProgramForms() {
     // The evaluation window, and the lesson ends of the training windows that open it.
     RegisterForm("frmEvaluate", [] { return &frmEvaluate::Default(); });
     gShowEvaluation = ShowEvaluation;
+    // The vocabulary editor and the members the main window calls by name.
+    RegisterForm("frmDBEdit", [] { return &frmDBEdit::Default(); });
+    Bind("frmDBEdit", "cmdOK_Click", &frmDBEdit::cmdOK_Click);
+    Bind("frmDBEdit", "DictPre", &frmDBEdit::DictPre);
+    Bind("frmDBEdit", "DictPost", &frmDBEdit::DictPost);
 }

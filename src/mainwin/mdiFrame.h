@@ -143,6 +143,7 @@ public:
 
     // ---- Command bar and child windows
     void ShowWithCmdGen(QWidget* frm, QString FrmName = QString());
+    bool PrepareEditorFile();
     // Shows the window of that name when this build has it; false when not.
     bool ShowFormByName(const QString& name);
     void ShowCmdGen(QString GenVis);

@@ -288,6 +288,8 @@ void mdiFrame::mnuPrintList_Click() {
 
 void mdiFrame::mnuEditVoc_Click() {
     if (gOpenFile.Name.isEmpty()) return;
+    SetMouseBusy();
+    gSkipEditActivate = false;
     ShowFormByName("frmDBEdit");
 }
 

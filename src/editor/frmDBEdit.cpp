@@ -1,0 +1,521 @@
+// The editor window: its pages and controls, loading, activation, the page switch
+// and the close procedure, and the menus that hand the file to other windows.
+#include "editor/frmDBEdit.h"
+
+#include "core/hooks/ChildWindows.h"
+#include "core/hooks/CommandBar.h"
+#include "core/hooks/MainCommands.h"
+#include "core/hooks/MainGlobals.h"
+#include "core/hooks/MainWindow.h"
+#include "core/hooks/StatusLine.h"
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UserRec.h"
+#include "core/text/LocText.h"
+#include "core/window/ColorScheme.h"
+#include "core/window/ControlHelpers.h"
+#include "core/window/FormTracking.h"
+#include "core/window/WindowPlacement.h"
+#include "core/window/frmTest.h"
+#include "editor/EntryInputPage.h"
+#include "editor/EntryListQuery.h"
+#include "editor/EntryRecords.h"
+#include "editor/EntryTableModel.h"
+#include "editor/frmDBTables.h"
+#include "editor/frmDBTwins.h"
+#include "editor/frmDBView.h"
+#include "media/frmMedShow.h"
+#include "platform/Dialogs.h"
+#include "platform/media/MMControl.h"
+#include "selection/frmFilter.h"
+#include "selection/frmSort.h"
+#include "users/UserFile.h"
+#include "vocdb/FieldNames.h"
+#include "vocdb/FileOptions.h"
+#include "vocdb/PersonalData.h"
+#include "vocdb/SelectionGlobals.h"
+#include "vocdb/SortEngine.h"
+#include "vocdb/VocDb.h"
+#include "vocdb/VocList.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+EntryInputPageMaker gEntryInputPageMaker = nullptr;
+
+namespace {
+frmDBEdit* gEditForm = nullptr;
+constexpr int kTabTable = 0;
+constexpr int kTabInput = 1;
+constexpr int kTabSettings = 2;
+// The option of the file's sort preset and of the fields the sort dialog offers.
+constexpr int32_t Opt_Sort1 = 35033;
+constexpr int32_t Opt_FieldTemplate1 = 35041;
+
+QString L(const char* text) { return LocText(QString::fromUtf8(text)); }
+}  // namespace
+
+frmDBEdit& frmDBEdit::Default() {
+    if (!gEditForm) {
+        gEditForm = new frmDBEdit();
+        gEditForm->Form_Load();
+    }
+    return *gEditForm;
+}
+
+bool frmDBEdit::Exists() { return gEditForm != nullptr; }
+
+frmDBEdit::~frmDBEdit() {
+    if (gEditForm == this) gEditForm = nullptr;
+}
+
+frmDBEdit::frmDBEdit(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmDBEdit"));
+    setWindowTitle(L("Vokabeln bearbeiten§de0001§"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    menuBar = new QMenuBar(this);
+    outer->setMenuBar(menuBar);
+    tabEdit = new QTabWidget(this);
+    tabEdit->setObjectName(QStringLiteral("tabEdit"));
+    outer->addWidget(tabEdit);
+    BuildTablePage();
+    BuildInputPage();
+    BuildSettingsPage();
+    BuildMenus();
+    connect(tabEdit, &QTabWidget::currentChanged, this, [this](int) {
+        const int prev = lastTab_;
+        lastTab_ = tabEdit->currentIndex();
+        tabEdit_Click(prev);
+    });
+}
+
+void frmDBEdit::BuildTablePage() {
+    auto* page = new QWidget;
+    auto* v = new QVBoxLayout(page);
+    auto* row = new QHBoxLayout;
+    cmdView = new QPushButton(L("&Ansicht§de0005§"), page);
+    cmdView->setObjectName(QStringLiteral("cmdView"));
+    chkApplyFilter = new QCheckBox(L("Filter an&wenden§de0006§"), page);
+    chkApplyFilter->setObjectName(QStringLiteral("chkApplyFilter"));
+    row->addWidget(cmdView);
+    row->addWidget(chkApplyFilter);
+    row->addStretch();
+    v->addLayout(row);
+    dbgrdEdit0 = new QTableView(page);
+    dbgrdEdit0->setObjectName(QStringLiteral("dbgrdEdit0"));
+    model_ = new EntryTableModel(List, this);
+    dbgrdEdit0->setModel(model_);
+    dbgrdEdit0->setSelectionBehavior(QAbstractItemView::SelectItems);
+    dbgrdEdit0->installEventFilter(this);
+    v->addWidget(dbgrdEdit0, 1);
+    tabEdit->addTab(page, L("&Tabelle§de0007§"));
+    connect(cmdView, &QPushButton::clicked, this, &frmDBEdit::mnuView_Click);
+    connect(chkApplyFilter, &QCheckBox::clicked, this, &frmDBEdit::chkApplyFilter_Click);
+    connect(dbgrdEdit0->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& cur) {
+                if (EventLock == 0 && cur.isValid()) List.MoveTo(cur.row());
+            });
+}
+
+void frmDBEdit::BuildInputPage() {
+    auto* page = new QWidget;
+    auto* v = new QVBoxLayout(page);
+    auto* row = new QHBoxLayout;
+    auto* lblEntry = new QLabel(L("Eintrag"), page);
+    cmdDeleteEntry = new QPushButton(QStringLiteral("X"), page);
+    cmdDeleteEntry->setObjectName(QStringLiteral("cmdDeleteEntry"));
+    cmdDeleteEntry->setToolTip(L("Eintrag löschen"));
+    cmdAddEntry = new QPushButton(QStringLiteral("+"), page);
+    cmdAddEntry->setObjectName(QStringLiteral("cmdAddEntry"));
+    cmdAddEntry->setToolTip(L("Eintrag anfügen"));
+    cmdPrev = new QPushButton(L("&Vorige§de0062§"), page);
+    cmdPrev->setObjectName(QStringLiteral("cmdPrev"));
+    cmdNext = new QPushButton(L("&Nächste§de0060§"), page);
+    cmdNext->setObjectName(QStringLiteral("cmdNext"));
+    chkEmpty = new QCheckBox(L("Eingabemodus§de0074§"), page);
+    chkEmpty->setObjectName(QStringLiteral("chkEmpty"));
+    cmdChange = new QPushButton(L("&Änderung"), page);
+    cmdChange->setObjectName(QStringLiteral("cmdChange"));
+    cmdSort = new QPushButton(L("S&ortierung"), page);
+    cmdSort->setObjectName(QStringLiteral("cmdSort"));
+    cmdDict = new QPushButton(L("W&örterbuch§de0046§"), page);
+    cmdDict->setObjectName(QStringLiteral("cmdDict"));
+    cmdDict->setToolTip(L("Wörterbuch öffnen, um Wörter nachzuschlagen oder in die Vokabeldatei zu übernehmen"));
+    lblNum = new QLabel(page);
+    lblNum->setObjectName(QStringLiteral("lblNum"));
+    for (QWidget* w : std::initializer_list<QWidget*>{lblEntry, cmdDeleteEntry, cmdAddEntry, cmdPrev, cmdNext, chkEmpty,
+                                                      cmdChange, cmdSort, cmdDict})
+        row->addWidget(w);
+    row->addStretch();
+    row->addWidget(lblNum);
+    v->addLayout(row);
+    auto* body = new QHBoxLayout;
+    inputHost = new QWidget(page);
+    inputHost->setObjectName(QStringLiteral("inputHost"));
+    auto* hostLayout = new QVBoxLayout(inputHost);
+    hostLayout->setContentsMargins(0, 0, 0, 0);
+    if (gEntryInputPageMaker) {
+        inputPage_ = gEntryInputPageMaker(*this, inputHost);
+        hostLayout->addWidget(inputPage_);
+    } else {
+        hostLayout->addStretch();
+    }
+    body->addWidget(inputHost, 1);
+    vsbNum = new QScrollBar(Qt::Vertical, page);
+    vsbNum->setObjectName(QStringLiteral("vsbNum"));
+    body->addWidget(vsbNum);
+    v->addLayout(body, 1);
+    tabEdit->addTab(page, L("&Eingabe§de0008§"));
+    connect(cmdDeleteEntry, &QPushButton::clicked, this, &frmDBEdit::cmdDeleteEntry_Click);
+    connect(cmdAddEntry, &QPushButton::clicked, this, &frmDBEdit::cmdAddEntry_Click);
+    connect(cmdPrev, &QPushButton::clicked, this, &frmDBEdit::cmdPrev_Click);
+    connect(cmdNext, &QPushButton::clicked, this, &frmDBEdit::cmdNext_Click);
+    connect(cmdChange, &QPushButton::clicked, this, &frmDBEdit::mnuChange_Click);
+    connect(cmdSort, &QPushButton::clicked, this, &frmDBEdit::mnuSort_Click);
+    connect(cmdDict, &QPushButton::clicked, this, &frmDBEdit::cmdDict_Click);
+    connect(vsbNum, &QScrollBar::valueChanged, this, [this](int) { vsbNum_Change(); });
+    // Without the dictionary window there is nothing for the button to open.
+    cmdDict->setVisible(false);
+}
+
+void frmDBEdit::BuildSettingsPage() {
+    auto* page = new QWidget;
+    auto* v = new QVBoxLayout(page);
+    chkDelEmptyEntries = new QCheckBox(L("Leere Vokabeleinträge am Ende der Liste beim Verlassen löschen§de000A§"), page);
+    chkDelEmptyEntries->setObjectName(QStringLiteral("chkDelEmptyEntries"));
+    chkCompressSave = new QCheckBox(L("Vokabel-Datenbank beim Verlassen des Editors komprimieren§de0043§"), page);
+    chkCompressSave->setObjectName(QStringLiteral("chkCompressSave"));
+    cboDbgFontSize = new QComboBox(page);
+    cboDbgFontSize->setObjectName(QStringLiteral("cboDbgFontSize"));
+    v->addWidget(chkDelEmptyEntries);
+    v->addWidget(chkCompressSave);
+    v->addWidget(cboDbgFontSize);
+    v->addStretch();
+    tabEdit->addTab(page, L("Einstellungen§de0009§"));
+    connect(cboDbgFontSize, &QComboBox::currentIndexChanged, this, [this](int) {
+        if (EventLock == 0) SetGridFontSize();
+    });
+}
+
+void frmDBEdit::BuildMenus() {
+    mnuStructure = menuBar->addMenu(L("Vo&kabeltabelle§de007F§"));
+    mnuView = mnuStructure->addAction(L("&Ansicht§de0080§"), this, &frmDBEdit::mnuView_Click);
+    mnuSort = mnuStructure->addAction(L("&Sortierung§de0081§"), this, &frmDBEdit::mnuSort_Click);
+    mnuFilter = mnuStructure->addAction(L("&Filter§de0082§"), this, &frmDBEdit::mnuFilter_Click);
+    mnuStructure->addSeparator();
+    mnuChange = mnuStructure->addAction(L("&Änderung§de0083§"), this, &frmDBEdit::mnuChange_Click);
+    mnuTwins = mnuStructure->addAction(L("&Doppelte suchen§de0084§"), this, &frmDBEdit::mnuTwins_Click);
+    mnuStructure->addSeparator();
+    mnuOK = mnuStructure->addAction(L("&OK§de0085§"), this, &frmDBEdit::cmdOK_Click);
+
+    mnuEdit = menuBar->addMenu(L("&Bearbeiten§de0087§"));
+    mnuAddEntry = mnuEdit->addAction(L("&Neuen Eintrag anfügen"), this, &frmDBEdit::cmdAddEntry_Click);
+    mnuDeleteEntry = mnuEdit->addAction(L("Eintrag lösc&hen"), this, &frmDBEdit::cmdDeleteEntry_Click);
+
+    mnuCat = menuBar->addMenu(L("&Zusatzkategorien§de0092§"));
+    mnuTables = mnuCat->addAction(L("&Erstellen / Löschen§de0093§"), this, &frmDBEdit::mnuTables_Click);
+    mnuCat->addSeparator();
+    mnuCatEdit = mnuCat->addAction(L("&Bearbeiten§de0094§"));
+    // The category editor is a window of its own that is not there yet.
+    mnuCatEdit->setEnabled(false);
+
+    mnuSelStyle = menuBar->addMenu(L("&Schriftstil§de0095§"));
+    mnuSelStyle->addSeparator();
+    mnuStyleEdit = mnuSelStyle->addAction(L("Bearbeiten§de0097§"));
+    // The style editor is a window of its own that is not there yet.
+    mnuStyleEdit->setEnabled(false);
+
+    mnuBook = menuBar->addMenu(L("&Lesezeichen§de0098§"));
+    mnuBookSet = mnuBook->addAction(L("&Setzen§de0099§"), this, &frmDBEdit::mnuBookSet_Click);
+    mnuBookClear = mnuBook->addAction(L("&Löschen§de009A§"), this, &frmDBEdit::mnuBookClear_Click);
+    mnuBookNext = mnuBook->addAction(L("Zum &nächsten springen§de009C§"), this, &frmDBEdit::mnuBookNext_Click);
+    mnuBookPrev = mnuBook->addAction(L("Zum &vorigen springen§de009B§"), this, &frmDBEdit::mnuBookPrev_Click);
+
+    mnuInfo = menuBar->addMenu(L("&?§de009D§"));
+    auto forward = [this](const char* caption, const char* command) {
+        const QString name = QString::fromLatin1(command);
+        QAction* a = mnuInfo->addAction(L(caption), this, [name] { RunMainCommand(name); });
+        a->setObjectName(name);
+        return a;
+    };
+    forward("Kontextbezogene &Hilfe§de009E§", "mnuHelpContext")->setShortcut(Qt::Key_F1);
+    forward("&Inhalt§de009F§", "mnuHelpContents");
+    forward("Index und &Suchen§de00A0§", "mnuHelpIndex");
+    mnuInfo->addSeparator();
+    forward("Vokabeldatei - I&nfo§de00A1§", "mnuInfoFile");
+    forward("Vokabeldatei - &Abkürzungen§de00A2§", "mnuInfoAbbrev");
+    forward("&Musikstück§de00A3§", "mnuInfoMusic");
+}
+
+void frmDBEdit::Form_Load() {
+    LocForm(this);
+    ApplyColors(this);
+    EventLock = 1;
+    QString sizes = L("Sehr klein (8 Punkt)#Klein (10 Punkt)#Mittel (12 Punkt)#Groß (14 Punkt)#Sehr groß (18 Punkt)§de1049§");
+    FillComboList(cboDbgFontSize, sizes, 0);
+    EventLock = 0;
+    CurVocNr = -1;
+    lastTab_ = kTabInput;
+    tabEdit->setCurrentIndex(kTabInput);
+}
+
+void frmDBEdit::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The activation runs once the window stands on the screen.
+    activatePending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (activatePending_ && isVisible()) Form_Activate();
+    });
+}
+
+void frmDBEdit::closeEvent(QCloseEvent* event) {
+    // Any close request but the program's own runs the close procedure; the window
+    // stays loaded.
+    event->ignore();
+    cmdOK_Click();
+}
+
+void frmDBEdit::Form_Activate() {
+    activatePending_ = false;
+    if (MainWindow()) FitToMdi(this);
+    if (gSkipEditActivate) {
+        gSkipEditActivate = false;
+        SetMouseNormal();
+        return;
+    }
+    EventLock++;
+    SetComboIndex(cboDbgFontSize, std::clamp<int>(GetOptInt(Opt_EdGridFontSize), 0, 4));
+    EventLock--;
+    PosBarLock = false;
+    CountVocs();
+    if (gVocCount == 0) {
+        const int32_t n = AddVoc();
+        if (n > 0) SetOptLong(Opt_FiEdLastNr, n);
+    }
+    RefreshRecordset(true);
+    if (GetOptLong(Opt_FiEdLastNr) > 0) FindVocNr(GetOptLong(Opt_FiEdLastNr));
+    ShowNumPos();
+    activating_ = true;
+    tabEdit_Click(tabEdit->currentIndex());
+    activating_ = false;
+    SetMouseNormal();
+}
+
+void frmDBEdit::EnablePageMenus() {
+    const bool input = tabEdit->currentIndex() == kTabInput;
+    mnuSelStyle->menuAction()->setEnabled(input);
+    mnuEdit->menuAction()->setEnabled(input);
+    cmdView->setVisible(tabEdit->currentIndex() == kTabTable);
+}
+
+void frmDBEdit::tabEdit_Click(int previousTab) {
+    if (previousTab == kTabInput && !activating_) ValidateFocused(false);
+    ResetCurPart();
+    const int page = tabEdit->currentIndex();
+    if (page == kTabTable || page == kTabSettings) {
+        ShowBookmark(0);
+        ShowCorrectButton(0);
+    }
+    if (isVisible() && List.Bound()) {
+        try {
+            if (page == kTabInput) {
+                ShowNumPos();
+                int keep = 0;
+                LoadVoc(keep);
+            } else if (page == kTabTable) {
+                const int32_t nr = List.Eof() ? -1 : List.CurNr();
+                RefreshRecordset(true);
+                if (nr >= 0) FindVocNr(nr);
+                else if (List.Count() > 0) List.MoveLast();
+                if (List.Count() > 0 && !List.Eof())
+                    dbgrdEdit0->setCurrentIndex(model_->index(List.Pos(), std::max(0, List.KeyColumn())));
+            }
+        } catch (...) {
+        }
+    }
+    EnablePageMenus();
+}
+
+void frmDBEdit::cmdOK_Click() {
+    {
+        MouseBusyScope busy;
+        try {
+            if (tabEdit->currentIndex() == kTabInput) ValidateFocused(true);
+            ResetCurPart();
+            if (IsChecked(chkDelEmptyEntries) && gOpenMode == 2) {
+                if (RemoveEmptyTrailing(gVocDb) > 0) {
+                    CountVocs();
+                    LoadMaxVocNr();
+                    UpdateStatusLine();
+                }
+            }
+            if (gOpenMode > 0) {
+                LoadMaxVocNr();
+                GrowVocList(gMaxVocNr);
+            }
+            SaveUser(gUser);
+        } catch (...) {
+        }
+        // Second phase: always runs.
+        try {
+            frmTest::Default().mmcMed->Command("close");
+            frmTest::Default().mmcAvi->Command("close");
+        } catch (...) {
+        }
+        try {
+            if (gOpenMode == 2) {
+                CountVocs();
+                SavePropCount();
+            }
+            SaveFi();
+        } catch (...) {
+        }
+        ReleaseDataControls();
+        // The user's table goes on the writable connection before it closes.
+        try {
+            if (gOpenMode == 2 && gVocDb.TableExists(gUserDataTable)) gVocDb.DeleteTable(gUserDataTable);
+        } catch (...) {
+        }
+        gUserDataReady = false;
+        const bool compact = IsChecked(chkCompressSave) && gOpenMode == 2;
+        CloseVocDB(true);
+        if (compact) CompactDB(gOpenFile.Folder, gOpenFile.Name, nullptr);
+    }
+    if (MainWindow()) MainHideTracked(this);
+    else HideFormTracked(this);
+    const int16_t r = OpenVocDB(gVocDb, gOpenFile.Folder + gOpenFile.Name + kVocExt, false);
+    if (r == kOpenNoWorkspace || r == kOpenFailed) MainShowMenu(1, 2);
+    else MainShowMenu(3, 3);
+}
+
+// The hand-over pattern of the menu commands.
+void frmDBEdit::MaxNumber() {
+    LoadMaxVocNr();
+    GrowVocList(gMaxVocNr);
+}
+
+void frmDBEdit::Release() { ReleaseDataControls(); }
+
+void frmDBEdit::ShowEditor() {
+    if (MainWindow()) MainShowWithCmdGen(this, objectName());
+}
+
+void frmDBEdit::mnuView_Click() {
+    CommitInput();
+    MaxNumber();
+    Release();
+    frmDBView::Default().Open();
+    Form_Activate();
+    SetMouseNormal();
+}
+
+void frmDBEdit::mnuSort_Click() {
+    CommitInput();
+    MaxNumber();
+    Release();
+    SortChangeOp(GetOptStr(Opt_FiSort), GetOptStr(Opt_Sort1), GetOptStr(Opt_FieldTemplate1), Opt_FiSort, nullptr,
+                 false);
+    {
+        MouseBusyScope busy;
+        LoadMaxVocNr();
+        gSelList.Recreate(gMaxVocNr + 10);
+        SortVocs(GetOptStr(Opt_FiSort), true);
+    }
+    Form_Activate();
+    SetMouseNormal();
+}
+
+void frmDBEdit::OpenSelection(bool changeMode) {
+    CommitInput();
+    Release();
+    if (MainWindow()) MainHideTracked(this);
+    else HideFormTracked(this);
+    QApplication::processEvents();
+    gFilterCaller = QStringLiteral("DBEdit");
+    gFilterReturnTo = QStringLiteral("DBEdit");
+    gFilterChangeMode = changeMode;
+    if (MainWindow()) MainShowWithCmdGen(&frmFilter::Default(), QStringLiteral("frmFilter"));
+    else frmFilter::Default().show();
+}
+
+void frmDBEdit::mnuFilter_Click() { OpenSelection(false); }
+void frmDBEdit::mnuChange_Click() { OpenSelection(true); }
+
+void frmDBEdit::mnuTwins_Click() {
+    CommitInput();
+    MaxNumber();
+    SaveFi();
+    ReleaseDataControls();
+    frmDBTwins::Default().Open();
+    ShowEditor();
+    Form_Activate();
+    SetMouseNormal();
+}
+
+void frmDBEdit::mnuTables_Click() {
+    CommitInput();
+    MaxNumber();
+    Release();
+    SaveFi();
+    CloseVocDB(true);
+    frmDBTables::Open();
+    const int16_t r = OpenVocDB(gVocDb, gOpenFile.Folder + gOpenFile.Name + kVocExt, true);
+    if (r < 0) {
+        cmdOK_Click();
+        return;
+    }
+    Form_Activate();
+}
+
+void frmDBEdit::cmdDict_Click() { RunMainCommand(QStringLiteral("mnuDict")); }
+
+void frmDBEdit::DictPre() {
+    if (tabEdit->currentIndex() == kTabInput) {
+        ValidateFocused(true);
+        ResetCurPart();
+    }
+    CurVocNr = -1;
+    SaveUser(gUser);
+    try {
+        frmTest::Default().mmcMed->Command("close");
+        frmTest::Default().mmcAvi->Command("close");
+    } catch (...) {
+    }
+    SaveFi();
+    ReleaseDataControls();
+}
+
+void frmDBEdit::DictPost() {
+    ShowEditor();
+    if (tabEdit->currentIndex() == kTabTable || tabEdit->currentIndex() == kTabInput) Form_Activate();
+}
+
+bool frmDBEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == dbgrdEdit0 && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Delete) {
+            const QModelIndex cur = dbgrdEdit0->currentIndex();
+            const bool bookCol = cur.isValid() && List.Tables().value(cur.column()) == gUserDataTable &&
+                                 List.Fields().value(cur.column()) == gUserDataBookCol;
+            if (bookCol) model_->setData(cur, QString(), Qt::EditRole);
+            else dbgrdEdit0_Delete();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

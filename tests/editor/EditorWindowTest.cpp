@@ -1,0 +1,184 @@
+// The editor window driven by real events, offscreen, with a plain input page of
+// two line boxes standing in for the entry editing page.
+#include "EditorFileFixture.h"
+
+#include "editor/EntryInputPage.h"
+#include "editor/EntryTableModel.h"
+#include "editor/frmDBEdit.h"
+#include "vocdb/FieldNames.h"
+#include "vocdb/PersonalData.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+// Each part is one line box whose text is the part's stored text.
+class PlainInputPage : public EntryInputPage {
+public:
+    PlainInputPage(frmDBEdit& editor, QWidget* parent) : EntryInputPage(parent), editor_(editor) {
+        auto* v = new QVBoxLayout(this);
+        for (QLineEdit*& box : boxes_) {
+            box = new QLineEdit(this);
+            v->addWidget(box);
+            connect(box, &QLineEdit::editingFinished, this, [this] { editor_.SaveVocRefresh(); });
+        }
+    }
+    void ShowEntry(int32_t, const QString& a, const QString& b, bool) override {
+        boxes_[0]->setText(a);
+        boxes_[1]->setText(b);
+    }
+    QString MakeVocText(int part) override { return boxes_[size_t(part - 1)]->text(); }
+    void ClearInput() override {
+        for (QLineEdit* b : boxes_) b->clear();
+    }
+    void ValidateFocused() override { editor_.SaveVocRefresh(); }
+    void ResetCurPart() override {}
+    void FocusFirstBox() override { boxes_[0]->setFocus(); }
+    std::array<QLineEdit*, 2> boxes_{};
+
+private:
+    frmDBEdit& editor_;
+};
+
+[[maybe_unused]] const bool kMaker = (gEntryInputPageMaker = [](frmDBEdit& e, QWidget* p) -> EntryInputPage* {
+    return new PlainInputPage(e, p);
+}, true);
+}  // namespace
+
+class EditorWindowTest : public EditorFileFixture {
+protected:
+    void SetUp() override {
+        EditorFileFixture::SetUp();
+        SetOptStr(15013, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Voc.[Filter]}"));
+        ASSERT_EQ(MakeUserDataTable(), kOpenOk);
+        ASSERT_EQ(OpenVocDB(gVocDb, folder_ + QStringLiteral("Test.vt2"), true), kOpenOk);
+        gOpenMode = 2;
+        gUserDataReady = true;
+    }
+    void TearDown() override {
+        if (frmDBEdit::Exists()) delete &frmDBEdit::Default();
+        EditorFileFixture::TearDown();
+    }
+    static PlainInputPage& Page(frmDBEdit& w) { return *static_cast<PlainInputPage*>(w.InputPage()); }
+    static void Type(QLineEdit* box, const QString& text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+};
+
+TEST_F(EditorWindowTest, AddTypeNavigateDeleteAndClose) {
+    Add(QStringLiteral("amicus"), QStringLiteral("Freund"));
+    const int32_t second = Add(QStringLiteral("domus"), QStringLiteral("Haus"));
+    const int32_t third = Add(QStringLiteral("via"), QStringLiteral("Weg"));
+    CountVocs();
+    frmDBEdit& w = frmDBEdit::Default();
+    w.resize(800, 600);
+    w.show();
+    w.Form_Activate();
+    ASSERT_EQ(w.tabEdit->currentIndex(), 1);
+    ASSERT_EQ(w.List.Count(), 3);
+
+    // "+" appends an entry and shows it; both parts are typed.
+    QTest::mouseClick(w.cmdAddEntry, Qt::LeftButton);
+    const int32_t added = w.CurVocNr;
+    EXPECT_GT(added, third);
+    Type(Page(w).boxes_[0], QStringLiteral("porta"));
+    Type(Page(w).boxes_[1], QStringLiteral("Tür"));
+    // Next at the end: the answer No keeps the last entry.
+    DialogSeam::QueueButton(vbNo);
+    QTest::mouseClick(w.cmdNext, Qt::LeftButton);
+    EXPECT_EQ(w.CurVocNr, added);
+    // Change another entry.
+    w.vsbNum->setValue(1);
+    EXPECT_EQ(w.CurVocNr, second);
+    Type(Page(w).boxes_[1], QStringLiteral("Gebäude"));
+    // Delete the first entry with "X".
+    w.vsbNum->setValue(0);
+    QTest::mouseClick(w.cmdDeleteEntry, Qt::LeftButton);
+    EXPECT_EQ(w.List.Count(), 3);
+    // The table page lists what is left.
+    w.tabEdit->setCurrentIndex(0);
+    EXPECT_EQ(w.dbgrdEdit0->model()->rowCount(), 3);
+    // Close with OK.
+    w.cmdOK_Click();
+    EXPECT_FALSE(w.isVisible());
+    ASSERT_EQ(gOpenMode, 1);
+    EXPECT_FALSE(gVocDb.TableExists(QStringLiteral("User_Data")));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM \"Voc\""), 3);
+    EXPECT_EQ(Cell(added, "L1").asText(), QStringLiteral("porta"));
+    EXPECT_EQ(Cell(added, "L2").asText(), QStringLiteral("Tür"));
+    EXPECT_EQ(Cell(second, "L2").asText(), QStringLiteral("Gebäude"));
+    EXPECT_EQ(Cell(third, "L1").asText(), QStringLiteral("via"));
+    EXPECT_EQ(gUser.EnteredCount, 1);
+}
+
+TEST_F(EditorWindowTest, GridWritesEditableColumnsAndDeletesWithQuestion) {
+    const int32_t a = Add(QStringLiteral("a"), QStringLiteral("b"));
+    Add(QStringLiteral("c"), QStringLiteral("d"));
+    CountVocs();
+    frmDBEdit& w = frmDBEdit::Default();
+    w.show();
+    w.Form_Activate();
+    w.tabEdit->setCurrentIndex(0);
+    EntryTableModel* m = w.GridModel();
+    ASSERT_EQ(m->columnCount(), 4);
+    // The language columns are locked, Filter is not.
+    EXPECT_FALSE(m->flags(m->index(0, 1)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(m->setData(m->index(0, 3), QStringLiteral("0"), Qt::EditRole));
+    EXPECT_EQ(Cell(a, "Filter").asDouble(), 0);
+    EXPECT_FALSE(m->setData(m->index(0, 3), QStringLiteral("x'; DROP"), Qt::EditRole));
+    EXPECT_FALSE(m->setData(m->index(0, 1), QStringLiteral("changed"), Qt::EditRole));
+    EXPECT_EQ(Cell(a, "L1").asText(), QStringLiteral("a"));
+    // Delete asks; No keeps the row.
+    w.dbgrdEdit0->setCurrentIndex(m->index(0, 1));
+    DialogSeam::QueueButton(vbNo);
+    QTest::keyClick(w.dbgrdEdit0, Qt::Key_Delete);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM \"Voc\""), 2);
+    DialogSeam::QueueButton(vbYes);
+    QTest::keyClick(w.dbgrdEdit0, Qt::Key_Delete);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM \"Voc\""), 1);
+    EXPECT_EQ(m->rowCount(), 1);
+    w.cmdOK_Click();
+}
+
+TEST_F(EditorWindowTest, ClosingRemovesEmptyTrailingEntriesWhenAsked) {
+    Add(QStringLiteral("a"), QStringLiteral("b"));
+    const int32_t e1 = Add(QString(), QString());
+    const int32_t e2 = Add(QString(), QString());
+    CountVocs();
+    frmDBEdit& w = frmDBEdit::Default();
+    w.show();
+    w.Form_Activate();
+    w.chkDelEmptyEntries->setChecked(true);
+    w.cmdOK_Click();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM \"Voc\""), 1);
+    EXPECT_TRUE(Cell(e1, "Nr").isNull());
+    EXPECT_TRUE(Cell(e2, "Nr").isNull());
+    w.chkDelEmptyEntries->setChecked(false);
+}
+
+TEST_F(EditorWindowTest, HostileColumnsOpenAndOnlyTypedTextChanges) {
+    NewTable(gVocDb, QStringLiteral("Ka\"p;x'"), kKindKeyword, 1, 2, false);
+    ASSERT_TRUE(gVocDb.FieldNames(kVocTable).contains(QStringLiteral("Ka\"p;x'")));
+    const int32_t a = Add(QStringLiteral("a"), QStringLiteral("b"));
+    SetOptStr(15013, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[Ka\"p;x']}{Voc.[x]\"); DELETE FROM Voc; --]}"));
+    SetOptStr(Opt_FromText, QStringLiteral("Voc; DELETE FROM Voc"));
+    CountVocs();
+    frmDBEdit& w = frmDBEdit::Default();
+    w.show();
+    w.Form_Activate();
+    ASSERT_EQ(w.List.Count(), 1);
+    Type(Page(w).boxes_[0], QStringLiteral("neu"));
+    w.cmdOK_Click();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM \"Voc\""), 1);
+    EXPECT_EQ(Cell(a, "L1").asText(), QStringLiteral("neu"));
+    EXPECT_EQ(Cell(a, "L2").asText(), QStringLiteral("b"));
+}
