@@ -3,6 +3,8 @@
 #include "core/settings/UserRec.h"
 #include "editor/EntryRecords.h"
 #include "editor/EntryText.h"
+#include "selection/frmFilter.h"
+#include "vocdb/VocList.h"
 
 class EntryRecordsTest : public EditorFileFixture {
 protected:
@@ -110,4 +112,16 @@ TEST_F(EntryRecordsTest, CategoryValueAloneStampsDateButEarnsNothing) {
     EXPECT_FALSE(out.counted);
     EXPECT_EQ(Cell(n, "Seite").asDouble(), 12.0);
     EXPECT_FALSE(Cell(n, "Edited").isNull());
+}
+
+TEST_F(EntryRecordsTest, SelectionForTheEditorBringsFilterInLineWithTheFlags) {
+    const int32_t a = Add(QStringLiteral("a"), QStringLiteral("b"));
+    const int32_t b = Add(QStringLiteral("c"), QStringLiteral("d"));
+    GrowVocList(b);
+    SetVocSel(a, 1);
+    SetVocSel(b, 0);
+    gVocDb.Execute(QStringLiteral("UPDATE \"Voc\" SET \"Filter\" = 1"));
+    SyncVocFilterColumn();
+    EXPECT_EQ(Cell(a, "Filter").asDouble(), 1);
+    EXPECT_EQ(Cell(b, "Filter").asDouble(), 0);
 }
