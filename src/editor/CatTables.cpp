@@ -5,6 +5,7 @@
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
 #include "platform/db/DbDatabase.h"
+#include "platform/db/DbNames.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/PersonalData.h"
 #include "vocdb/VocDb.h"
@@ -113,7 +114,7 @@ bool DeleteCategory(DbDatabase& db, const QString& name) {
     db.BeginTrans();
     try {
         if (db.TableExists(name)) db.DeleteTable(name);
-        db.DeleteField(kVocTable, column);
+        db.Execute("ALTER TABLE " + DbQuoteName(kVocTable) + " DROP COLUMN " + DbQuoteName(column));
         db.CommitTrans();
     } catch (...) {
         db.Rollback();

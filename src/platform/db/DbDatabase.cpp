@@ -51,6 +51,10 @@ void DbDatabase::Execute(const QString& sql, const std::vector<DbValue>& params)
         DbDeleteTable(c, ddl.table.name);
         c.recordsAffected = 0;
         return;
+    case DbDdlStatement::DropColumn:
+        DbDeleteField(c, ddl.table.name, ddl.table.fields.front().name);
+        c.recordsAffected = 0;
+        return;
     case DbDdlStatement::Vacuum:
     case DbDdlStatement::Other: break;
     }
@@ -92,7 +96,6 @@ void DbDatabase::CreateTable(const DbTableDef& def) { DbCreateTable(Conn(), def)
 void DbDatabase::AppendField(const QString& table, const DbFieldDef& field) { DbAppendField(Conn(), table, field); }
 void DbDatabase::CreateIndex(const QString& table, const DbIndexDef& index) { DbCreateIndex(Conn(), table, index); }
 void DbDatabase::DeleteTable(const QString& table) { DbDeleteTable(Conn(), table); }
-void DbDatabase::DeleteField(const QString& table, const QString& field) { DbDeleteField(Conn(), table, field); }
 
 DbProperties DbDatabase::Properties() const {
     Conn();

@@ -74,8 +74,6 @@ public:
     void AppendField(const QString& table, const DbFieldDef& field);
     void CreateIndex(const QString& table, const DbIndexDef& index);
     void DeleteTable(const QString& table);
-    // Drops a field and its properties (not a field that an index uses).
-    void DeleteField(const QString& table, const QString& field);
 
     // User-defined properties of the database, and of a field of a table
     // (errDbItemNotFound when the table or field does not exist).
