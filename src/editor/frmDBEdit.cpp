@@ -17,6 +17,7 @@
 #include "core/window/FormTracking.h"
 #include "core/window/WindowPlacement.h"
 #include "core/window/frmTest.h"
+#include "editor/CatTableModel.h"
 #include "editor/EntryInputPage.h"
 #include "editor/EntryListQuery.h"
 #include "editor/EntryRecords.h"
@@ -26,6 +27,7 @@
 #include "editor/frmDBView.h"
 #include "media/frmMedShow.h"
 #include "platform/Dialogs.h"
+#include "platform/SignalSound.h"
 #include "platform/media/MMControl.h"
 #include "selection/frmFilter.h"
 #include "selection/frmSort.h"
@@ -116,12 +118,41 @@ void frmDBEdit::BuildTablePage() {
     row->addWidget(chkApplyFilter);
     row->addStretch();
     v->addLayout(row);
+    auto* catCombos = new QHBoxLayout;
+    auto* catGrids = new QHBoxLayout;
+    for (int k = 1; k <= 3; ++k) {
+        cboEdit[size_t(k - 1)] = new QComboBox(page);
+        cboEdit[size_t(k - 1)]->setObjectName(QStringLiteral("cboEdit%1").arg(k - 1));
+        catCombos->addWidget(cboEdit[size_t(k - 1)]);
+        dbgrdEdit[size_t(k)] = new QTableView(page);
+        dbgrdEdit[size_t(k)]->setObjectName(QStringLiteral("dbgrdEdit%1").arg(k));
+        catModel[size_t(k)] = new CatTableModel(this);
+        dbgrdEdit[size_t(k)]->setModel(catModel[size_t(k)]);
+        dbgrdEdit[size_t(k)]->installEventFilter(this);
+        dbgrdEdit[size_t(k)]->hide();
+        catGrids->addWidget(dbgrdEdit[size_t(k)]);
+        connect(cboEdit[size_t(k - 1)], &QComboBox::currentIndexChanged, this, [this](int) {
+            if (EventLock == 0) SetCatGrids();
+        });
+        connect(catModel[size_t(k)], &CatTableModel::RowWritten, this, [this, k] {
+            // The entry grid shows the texts of list categories: it follows a change.
+            if (catModel[size_t(k)]->Type() == 11 && List.Bound()) {
+                const int32_t nr = List.CurNr();
+                RefreshRecordset(false);
+                if (nr >= 0) FindVocNr(nr);
+            }
+        });
+    }
+    catCombos->addStretch();
+    v->addLayout(catCombos);
+    v->addLayout(catGrids);
     dbgrdEdit0 = new QTableView(page);
     dbgrdEdit0->setObjectName(QStringLiteral("dbgrdEdit0"));
     model_ = new EntryTableModel(List, this);
     dbgrdEdit0->setModel(model_);
     dbgrdEdit0->setSelectionBehavior(QAbstractItemView::SelectItems);
     dbgrdEdit0->installEventFilter(this);
+    dbgrdEdit[0] = dbgrdEdit0;
     v->addWidget(dbgrdEdit0, 1);
     tabEdit->addTab(page, L("&Tabelle§de0007§"));
     connect(cmdView, &QPushButton::clicked, this, &frmDBEdit::mnuView_Click);
@@ -506,6 +537,21 @@ void frmDBEdit::DictPost() {
 }
 
 bool frmDBEdit::eventFilter(QObject* watched, QEvent* event) {
+    for (int k = 1; k <= 3; ++k) {
+        if (watched != dbgrdEdit[size_t(k)] || event->type() != QEvent::KeyPress) continue;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Delete) {
+            const QModelIndex cur = dbgrdEdit[size_t(k)]->currentIndex();
+            if (cur.isValid() && MsgBox(L("Möchten Sie diesen Eintrag löschen?"), vbYesNoCancel | vbDefaultButton2,
+                                        L("Eintrag löschen")) == vbYes)
+                catModel[size_t(k)]->DeleteRow(cur.row());
+            return true;
+        }
+        if (!key->text().isEmpty() && CatTableModel::IsRefusedChar(key->text().at(0))) {
+            Sound(1);
+            return true;
+        }
+    }
     if (watched == dbgrdEdit0 && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Delete) {

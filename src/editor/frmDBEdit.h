@@ -8,8 +8,10 @@
 #include "editor/EntryList.h"
 
 #include <QWidget>
+#include <array>
 #include <cstdint>
 
+class CatTableModel;
 class EntryInputPage;
 class EntryTableModel;
 class QAction;
@@ -40,6 +42,9 @@ public:
             *mnuBookPrev = nullptr, *mnuAddEntry = nullptr, *mnuDeleteEntry = nullptr;
     QTabWidget* tabEdit = nullptr;
     QTableView* dbgrdEdit0 = nullptr;
+    std::array<QComboBox*, 3> cboEdit{};          // the tables of the category grids
+    std::array<QTableView*, 4> dbgrdEdit{};       // 1 to 3: the category grids (0 is dbgrdEdit0)
+    std::array<CatTableModel*, 4> catModel{};     // 1 to 3
     QPushButton* cmdView = nullptr;
     QCheckBox* chkApplyFilter = nullptr;
     QWidget* inputHost = nullptr;  // the place of the input page
@@ -89,6 +94,9 @@ public:
     void ShowNumPos();
     void SetGridColumns();
     void SetGridFontSize();
+    void FillCatLists();
+    void CboTableSet();
+    void SetCatGrids();
 
     // Handlers.
     void tabEdit_Click(int previousTab);
@@ -135,6 +143,7 @@ private:
     void EnablePageMenus();
 
     EntryInputPage* inputPage_ = nullptr;
+    std::vector<int16_t> catTypes_;  // the type of each offered category (combo item i: entry i - 1)
     EntryTableModel* model_ = nullptr;
     bool activating_ = false;
     bool activatePending_ = false;

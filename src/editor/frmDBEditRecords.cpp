@@ -11,6 +11,8 @@
 #include "core/text/LocText.h"
 #include "core/window/ControlHelpers.h"
 #include "core/window/ErrorReport.h"
+#include "editor/CatChoice.h"
+#include "editor/CatTableModel.h"
 #include "editor/EntryInputPage.h"
 #include "editor/EntryListQuery.h"
 #include "editor/EntryRecords.h"
@@ -195,6 +197,10 @@ void frmDBEdit::RefreshRecordset(bool fullColumns) {
         model_->Reset(locked);
         EventLock--;
         if (fullColumns) SetGridColumns();
+        stage = 2;
+        FillCatLists();
+        CboTableSet();
+        SetCatGrids();
     } catch (const std::exception&) {
         if (stage == 1 && GetOptBool(Opt_FiEditFiltered)) {
             SetOptBool(Opt_FiEditFiltered, false);
@@ -461,3 +467,54 @@ void frmDBEdit::BookmarkStep(bool forward) {
 
 void frmDBEdit::mnuBookNext_Click() { BookmarkStep(true); }
 void frmDBEdit::mnuBookPrev_Click() { BookmarkStep(false); }
+
+void frmDBEdit::FillCatLists() {
+    Raise lock(EventLock);
+    catTypes_.clear();
+    const std::vector<OfferedCategory> offered = OfferedCategories(gVocDb);
+    for (QComboBox* c : cboEdit) {
+        c->clear();
+        c->addItem(QStringLiteral("-----------"));
+        c->setCurrentIndex(-1);
+        for (const OfferedCategory& o : offered) c->addItem(o.name);
+    }
+    for (const OfferedCategory& o : offered) catTypes_.push_back(o.type);
+    for (int i = 0; i < 3; ++i) cboEdit[size_t(i)]->setVisible(i < int(offered.size()));
+}
+
+void frmDBEdit::CboTableSet() {
+    Raise lock(EventLock);
+    QStringList names;
+    for (int i = 1; i < cboEdit[0]->count(); ++i) names << cboEdit[0]->itemText(i);
+    const std::vector<int> idx = RestoreGridChoice(GetOptStr(Opt_FiViewCols2), names, 3);
+    for (int i = 0; i < 3; ++i)
+        if (idx[size_t(i)] > 0) {
+            cboEdit[size_t(i)]->setCurrentIndex(idx[size_t(i)]);
+            cboEdit[size_t(i)]->setVisible(true);
+        }
+}
+
+void frmDBEdit::SetCatGrids() {
+    QStringList names;
+    for (int i = 1; i < cboEdit[0]->count(); ++i) names << cboEdit[0]->itemText(i);
+    {
+        Raise lock(EventLock);
+        std::vector<int> idx;
+        for (QComboBox* c : cboEdit) idx.push_back(!c->isHidden() ? c->currentIndex() : 0);
+        idx = CompactGridChoice(idx);
+        for (int i = 0; i < 3; ++i) cboEdit[size_t(i)]->setCurrentIndex(std::max(idx[size_t(i)], 0));
+        cboEdit[1]->setVisible(cboEdit[0]->count() > 2 && idx[0] > 0);
+        cboEdit[2]->setVisible(cboEdit[0]->count() > 3 && idx[1] > 0);
+        SetOptStr(Opt_FiViewCols2, GridChoiceText(idx, names));
+        for (int k = 1; k <= 3; ++k) {
+            const int i = idx[size_t(k - 1)];
+            if (i > 0 && size_t(i - 1) < catTypes_.size()) {
+                catModel[size_t(k)]->Load(names[i - 1], catTypes_[size_t(i - 1)]);
+                dbgrdEdit[size_t(k)]->show();
+            } else {
+                catModel[size_t(k)]->Load(QString(), 0);
+                dbgrdEdit[size_t(k)]->hide();
+            }
+        }
+    }
+}

@@ -1,5 +1,6 @@
 #include "EditorFileFixture.h"
 
+#include "editor/CatChoice.h"
 #include "editor/CatTables.h"
 #include "core/text/LocText.h"
 #include "editor/GridColumns.h"
@@ -120,4 +121,21 @@ TEST_F(CatTablesTest, ColumnKindsLocksAndWidthMemory) {
     const GridLayout hidden = LayoutGridColumns(in);
     EXPECT_FALSE(hidden.visible[0]);
     EXPECT_EQ(hidden.widths[1], hidden.widths[2]);
+}
+
+TEST_F(CatTablesTest, GridChoiceRestoresCompactsAndStores) {
+    NewTable(gVocDb, QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
+    NewTable(gVocDb, QStringLiteral("Seite"), kKindNumber, 1, 2, false);
+    NewTable(gVocDb, QStringLiteral("Wortart"), kKindKeyword, 1, 2, false);
+    gVocDb.DeleteTable(QStringLiteral("Wortart"));  // a column without its table is not offered
+    const std::vector<OfferedCategory> offered = OfferedCategories(gVocDb);
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_EQ(offered[0].name, QStringLiteral("Kapitel"));
+    EXPECT_EQ(offered[1].type, kKindNumber);
+    const QStringList names = {QStringLiteral("Kapitel"), QStringLiteral("Seite")};
+    EXPECT_EQ(RestoreGridChoice(QStringLiteral("{Voc.[Kapitel_Nr]}{Seite.[Seite]}{Kapitel.[Kapitel]}"), names, 3),
+              (std::vector<int>{2, 1, 0}));
+    EXPECT_EQ(CompactGridChoice({0, 2, 0}), (std::vector<int>{2, 0, 0}));
+    EXPECT_EQ(CompactGridChoice({1, 0, 2}), (std::vector<int>{1, 2, 0}));
+    EXPECT_EQ(GridChoiceText({2, 0, 0}, names), QStringLiteral("{Seite.[Seite]}"));
 }
