@@ -64,9 +64,7 @@ void frmDBEdit::LoadVoc(int& keepFlags) {
             // The entry went from the file behind the list's back: the list is read
             // again and shows an entry that exists.
             try {
-                List.Load(gVocDb, BuildListQueryFromOptions(gVocDb));
-                model_->Reset(std::vector<bool>(size_t(List.ColumnCount()), true));
-                SetGridColumns();
+                RefreshRecordset(false);
                 const int32_t other = List.Count() > 0 ? List.CurNr() : -1;
                 found = other >= 0 && ReadEntry(gVocDb, other, rec);
             } catch (...) {
