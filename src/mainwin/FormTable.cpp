@@ -11,6 +11,8 @@
 #include "mainwin/frmTitle.h"
 #include "media/frmMedNotFound.h"
 #include "media/frmMedShow.h"
+#include "media/medlink/frmMedia.h"
+#include "render/styleedit/frmStyle.h"
 #include "selection/frmFilter.h"
 #include "selection/frmOutSimple.h"
 #include "selection/frmSort.h"
@@ -68,4 +70,7 @@ void RegisterProgramForms() {
     // The evaluation window, and the lesson ends of the training windows that open it.
     RegisterForm("frmEvaluate", [] { return &frmEvaluate::Default(); });
     gShowEvaluation = ShowEvaluation;
+    // The style editor and the media linking dialog.
+    RegisterForm("frmStyle", [] { return &frmStyle::Default(); });
+    RegisterForm("frmMedia", [] { return &frmMedia::Default(); });
 }
