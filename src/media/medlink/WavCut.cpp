@@ -155,6 +155,8 @@ bool WriteAll(int fd, const QByteArray& bytes) {
     return true;
 }
 
+constexpr int64_t kCopyBlock = 64 * 1024;
+
 void Patch(QByteArray& head, int64_t pos, int32_t value) {
     if (pos >= 0 && pos + 4 <= head.size()) head.replace(qsizetype(pos), 4, LongToWavNum(value));
 }
@@ -195,11 +197,12 @@ WavCutResult CutWaveFile(const QString& sourcePath, int32_t width, int32_t lo, i
     const int pfd = rfd < 0 ? -1 : CreateNewFile(partPath);
     const FdCloser closeRest{rfd}, closePart{pfd};
     if (rfd < 0 || pfd < 0) return WavCutResult::Failed;
-    // Copies bytes from..to (file offsets, to excluded) in blocks of 256 bytes.
+    // Copies bytes from..to (file offsets, to excluded) in blocks, so that neither
+    // file is ever held whole in memory.
     auto copy = [&](int64_t from, int64_t to, std::initializer_list<int> fds) {
         if (!src.seek(from)) return false;
         for (int64_t pos = from; pos < to;) {
-            const QByteArray block = src.read(std::min<int64_t>(256, to - pos));
+            const QByteArray block = src.read(std::min<int64_t>(kCopyBlock, to - pos));
             if (block.isEmpty()) return false;
             for (int fd : fds)
                 if (!WriteAll(fd, block)) return false;
