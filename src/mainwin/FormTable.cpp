@@ -12,6 +12,8 @@
 #include "mainwin/frmTitle.h"
 #include "media/frmMedNotFound.h"
 #include "media/frmMedShow.h"
+#include "media/medlink/frmMedia.h"
+#include "render/styleedit/frmStyle.h"
 #include "selection/frmFilter.h"
 #include "selection/frmOutSimple.h"
 #include "selection/frmSort.h"
@@ -74,4 +76,7 @@ void RegisterProgramForms() {
     Bind("frmDBEdit", "cmdOK_Click", &frmDBEdit::cmdOK_Click);
     Bind("frmDBEdit", "DictPre", &frmDBEdit::DictPre);
     Bind("frmDBEdit", "DictPost", &frmDBEdit::DictPost);
+    // The style editor and the media linking dialog.
+    RegisterForm("frmStyle", [] { return &frmStyle::Default(); });
+    RegisterForm("frmMedia", [] { return &frmMedia::Default(); });
 }
