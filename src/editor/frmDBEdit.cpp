@@ -26,6 +26,7 @@
 #include "editor/frmDBTwins.h"
 #include "editor/frmDBView.h"
 #include "media/frmMedShow.h"
+#include "render/styleedit/frmStyle.h"
 #include "platform/Dialogs.h"
 #include "platform/SignalSound.h"
 #include "platform/media/MMControl.h"
@@ -267,9 +268,7 @@ void frmDBEdit::BuildMenus() {
 
     mnuSelStyle = menuBar->addMenu(L("&Schriftstil§de0095§"));
     mnuSelStyle->addSeparator();
-    mnuStyleEdit = mnuSelStyle->addAction(L("Bearbeiten§de0097§"));
-    // The style editor is a window of its own that is not there yet.
-    mnuStyleEdit->setEnabled(false);
+    mnuStyleEdit = mnuSelStyle->addAction(L("Bearbeiten§de0097§"), this, &frmDBEdit::mnuStyleEdit_Click);
 
     mnuBook = menuBar->addMenu(L("&Lesezeichen§de0098§"));
     mnuBookSet = mnuBook->addAction(L("&Setzen§de0099§"), this, &frmDBEdit::mnuBookSet_Click);
@@ -485,6 +484,16 @@ void frmDBEdit::OpenSelection(bool changeMode) {
 }
 
 void frmDBEdit::mnuFilter_Click() { OpenSelection(false); }
+
+void frmDBEdit::mnuStyleEdit_Click() {
+    CommitInput();
+    Release();
+    if (MainWindow()) MainHideTracked(this);
+    else HideFormTracked(this);
+    QApplication::processEvents();
+    // The style editor shows the editor again on OK and on Cancel.
+    OpenStyleEditor(QStringLiteral("DBEdit"));
+}
 void frmDBEdit::mnuChange_Click() { OpenSelection(true); }
 
 void frmDBEdit::mnuTwins_Click() {

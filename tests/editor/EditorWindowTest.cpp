@@ -182,3 +182,20 @@ TEST_F(EditorWindowTest, HostileColumnsOpenAndOnlyTypedTextChanges) {
     EXPECT_EQ(Cell(a, "L1").asText(), QStringLiteral("neu"));
     EXPECT_EQ(Cell(a, "L2").asText(), QStringLiteral("b"));
 }
+
+TEST_F(EditorWindowTest, EntryGoneBehindTheListShowsAnExistingOne) {
+    const int32_t a = Add(QStringLiteral("a"), QStringLiteral("b"));
+    const int32_t b = Add(QStringLiteral("c"), QStringLiteral("d"));
+    CountVocs();
+    frmDBEdit& w = frmDBEdit::Default();
+    w.show();
+    w.Form_Activate();
+    w.List.MoveFirst();
+    gVocDb.Execute(QStringLiteral("DELETE FROM \"Voc\" WHERE \"Nr\" = ?"), {DbValue(a)});
+    int keep = 0;
+    w.LoadVoc(keep);
+    EXPECT_EQ(w.CurVocNr, b);
+    EXPECT_EQ(w.List.Count(), 1);
+    EXPECT_EQ(Page(w).boxes_[0]->text(), QStringLiteral("c"));
+    w.cmdOK_Click();
+}
