@@ -72,10 +72,15 @@ frmDBTables::~frmDBTables() {
     if (gTablesForm == this) gTablesForm = nullptr;
 }
 
-void frmDBTables::Open() {
+frmDBTables* frmDBTables::Load() {
     auto* w = new frmDBTables(static_cast<QWidget*>(MainWindow()));
-    gTablesForm = w;
     w->Form_Load();
+    return w;
+}
+
+void frmDBTables::Open() {
+    frmDBTables* w = Load();
+    gTablesForm = w;
     if (w->Form_Activate()) ShowEditorDialog(w, w->objectName());
     gTablesForm = nullptr;
     w->deleteLater();

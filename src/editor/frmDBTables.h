@@ -15,6 +15,8 @@ class frmDBTables : public QWidget {
 public:
     // Loads the dialog, shows it modally and unloads it when it closes.
     static void Open();
+    // Loads the dialog without showing it (the caller deletes it).
+    static frmDBTables* Load();
     static frmDBTables* Current();
     ~frmDBTables() override;
 

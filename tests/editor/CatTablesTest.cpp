@@ -4,6 +4,13 @@
 #include "editor/CatTables.h"
 #include "core/text/LocText.h"
 #include "editor/GridColumns.h"
+#include "editor/frmDBTables.h"
+#include "core/hooks/MainGlobals.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <memory>
 #include "vocdb/FieldNames.h"
 
 class CatTablesTest : public EditorFileFixture {};
@@ -138,4 +145,32 @@ TEST_F(CatTablesTest, GridChoiceRestoresCompactsAndStores) {
     EXPECT_EQ(CompactGridChoice({0, 2, 0}), (std::vector<int>{2, 0, 0}));
     EXPECT_EQ(CompactGridChoice({1, 0, 2}), (std::vector<int>{1, 2, 0}));
     EXPECT_EQ(GridChoiceText({2, 0, 0}, names), QStringLiteral("{Seite.[Seite]}"));
+}
+
+TEST_F(CatTablesTest, DialogListsOnlyMadeCategoriesAndDeletes) {
+    CloseVocDB(true);
+    std::unique_ptr<frmDBTables> w(frmDBTables::Load());
+    ASSERT_TRUE(w->Form_Activate());
+    SetOptInt(Opt_UserLevel, 1);
+    w->chkAllowChapDir->setChecked(false);
+    // A name the engine refuses (too long): reported, not listed, no level raised.
+    w->cboName->setEditText(QStringLiteral("a") + QString(70, 'b'));
+    w->cboType->setCurrentIndex(0);
+    w->cmdAdd_Click();
+    EXPECT_EQ(w->lstTables->count(), 0);
+    EXPECT_EQ(GetOptInt(Opt_UserLevel), 1);
+    w->cboName->setEditText(QStringLiteral("Seitenzahl"));
+    EXPECT_EQ(w->cboType->currentIndex(), 1);  // preselected
+    w->cmdAdd_Click();
+    ASSERT_EQ(w->lstTables->count(), 1);
+    EXPECT_EQ(w->lstTables->item(0)->text(), QStringLiteral("Seitenzahl  (Zahlenbereich)"));
+    EXPECT_EQ(GetOptInt(Opt_UserLevel), 3);
+    EXPECT_TRUE(gVocDb.FieldNames(kVocTable).contains(QStringLiteral("Seitenzahl")));
+    w->lstTables->setCurrentRow(0);
+    DialogSeam::QueueButton(vbYes);
+    w->cmdDelete_Click();
+    EXPECT_EQ(w->lstTables->count(), 0);
+    EXPECT_FALSE(gVocDb.FieldNames(kVocTable).contains(QStringLiteral("Seitenzahl")));
+    w->cmdOK_Click();
+    EXPECT_FALSE(gVocDb.IsOpen());
 }
