@@ -20,6 +20,7 @@
 #include "editor/EntryText.h"
 #include "editor/GridColumns.h"
 #include "platform/Dialogs.h"
+#include "platform/RunTimeError.h"
 #include "platform/SignalSound.h"
 #include "platform/Twips.h"
 #include "vocdb/EditorStamp.h"
@@ -199,17 +200,19 @@ void frmDBEdit::RefreshRecordset(bool fullColumns) {
         FillCatLists();
         CboTableSet();
         SetCatGrids();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        const auto* rt = dynamic_cast<const RunTimeError*>(&e);
+        const int32_t number = rt ? rt->number() : 0;
         if (stage == 1 && GetOptBool(Opt_FiEditFiltered)) {
             SetOptBool(Opt_FiEditFiltered, false);
             EventLock++;
             chkApplyFilter->setChecked(false);
             EventLock--;
-            ReportError(1, 0, QStringLiteral("frmDBEdit.RefreshRecordset"), L("Fehler beim Filtern§de104B§"));
+            ReportError(1, number, QStringLiteral("frmDBEdit.RefreshRecordset"), L("Fehler beim Filtern§de104B§"));
             RefreshRecordset(fullColumns);
             return;
         }
-        ReportError(1, 0, QStringLiteral("frmDBEdit.RefreshRecordset"),
+        ReportError(1, number, QStringLiteral("frmDBEdit.RefreshRecordset"),
                     stage == 1 ? L("Fehler beim Datenzugriff§de104C§") : QString());
     }
 }
