@@ -4,8 +4,11 @@
 // hosts on its page "&Eingabe"; it registers its maker here at start. Without one
 // the page holds the entry commands and the position bar only, and nothing of an
 // entry's text is shown or edited there.
+#include "editor/EntryRecords.h"
+
 #include <QWidget>
 #include <cstdint>
+#include <vector>
 
 class frmDBEdit;
 
@@ -24,6 +27,11 @@ public:
     virtual void ResetCurPart() = 0;
     // Gives the focus to the first line box of panel 1.
     virtual void FocusFirstBox() = 0;
+    // The category columns whose values the page shows (values left Null), the
+    // values read for the loaded entry, and the values to store.
+    virtual std::vector<CatCell> CatColumns() { return {}; }
+    virtual void ShowCatValues(const std::vector<CatCell>& cats) {}
+    virtual std::vector<CatCell> CatValues() { return {}; }
 };
 
 using EntryInputPageMaker = EntryInputPage* (*)(frmDBEdit& editor, QWidget* parent);

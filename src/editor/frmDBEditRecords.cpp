@@ -54,6 +54,7 @@ void frmDBEdit::LoadVoc(int& keepFlags) {
     Raise lock(EventLock);
     const int32_t nr = List.Bound() && !List.Bof() && !List.Eof() ? List.CurNr() : -1;
     EntryRecord rec;
+    if (inputPage_) rec.cats = inputPage_->CatColumns();
     bool found = false;
     if (nr >= 0) {
         try {
@@ -86,7 +87,10 @@ void frmDBEdit::LoadVoc(int& keepFlags) {
         LoadedEmpty = CountsAsNew;
     }
     CurVocNr = rec.nr;
-    if (inputPage_) inputPage_->ShowEntry(rec.nr, rec.part[0], rec.part[1], IsChecked(chkEmpty));
+    if (inputPage_) {
+        inputPage_->ShowEntry(rec.nr, rec.part[0], rec.part[1], IsChecked(chkEmpty));
+        inputPage_->ShowCatValues(rec.cats);
+    }
     setWindowTitle(L("Vokabeln eingeben§de1051§"));
     if (PosBarLock) SetBarToPos();
     ShowBookmark(CurVocNr);
@@ -107,6 +111,7 @@ void frmDBEdit::SaveVoc(bool countStats) {
             s.hasPart[p] = true;
             s.part[p] = inputPage_->MakeVocText(p + 1);
         }
+        s.cats = inputPage_->CatValues();
     }
     s.countStats = countStats;
     s.countsAsNew = CountsAsNew;

@@ -174,3 +174,21 @@ TEST_F(CatTablesTest, DialogListsOnlyMadeCategoriesAndDeletes) {
     w->cmdOK_Click();
     EXPECT_FALSE(gVocDb.IsOpen());
 }
+
+TEST_F(CatTablesTest, ListValuesAreRowKeysNotPositions) {
+    NewTable(gVocDb, QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
+    for (const char* t : {"Eins", "Zwei", "Drei"})
+        gVocDb.Execute(QStringLiteral("INSERT INTO \"Kapitel\" (\"Kapitel\") VALUES (?)"), {DbValue(QString::fromUtf8(t))});
+    // A hole in the numbering and a row without text.
+    gVocDb.Execute(QStringLiteral("DELETE FROM \"Kapitel\" WHERE \"Kapitel\" = 'Eins'"));
+    gVocDb.Execute(QStringLiteral("INSERT INTO \"Kapitel\" (\"Kapitel\") VALUES (NULL)"));
+    const std::vector<CatListItem> list = CatValueList(gVocDb, QStringLiteral("Kapitel"), kKindLink);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].text, QStringLiteral("Zwei"));
+    const int32_t drei = list[1].nr;
+    EXPECT_EQ(CatLinkForText(list, QStringLiteral("drei")), std::optional<int32_t>(drei));  // any letter case
+    EXPECT_EQ(CatLinkForText(list, QStringLiteral("Vier")), std::nullopt);                 // keeps the old link
+    EXPECT_EQ(CatTextForLink(list, drei), QStringLiteral("Drei"));
+    EXPECT_EQ(CatTextForLink(list, 0), QString());
+    EXPECT_EQ(CatTextForLink(list, 99), QString());
+}
