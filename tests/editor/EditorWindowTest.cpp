@@ -5,6 +5,12 @@
 #include "editor/EntryInputPage.h"
 #include "editor/EntryTableModel.h"
 #include "editor/frmDBEdit.h"
+#include "editor/frmDBTables.h"
+#include "editor/frmDBTwins.h"
+#include "editor/frmDBView.h"
+
+#include <QApplication>
+#include <memory>
 #include "vocdb/FieldNames.h"
 #include "vocdb/PersonalData.h"
 
@@ -198,4 +204,37 @@ TEST_F(EditorWindowTest, EntryGoneBehindTheListShowsAnExistingOne) {
     EXPECT_EQ(w.List.Count(), 1);
     EXPECT_EQ(Page(w).boxes_[0]->text(), QStringLiteral("c"));
     w.cmdOK_Click();
+}
+
+// Pictures of the pages and dialogs for a look by eye: only when EDITOR_SHOTS names a
+// folder.
+TEST_F(EditorWindowTest, Pictures) {
+    const QString folder = qEnvironmentVariable("EDITOR_SHOTS");
+    if (folder.isEmpty()) GTEST_SKIP();
+    NewTable(gVocDb, QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
+    NewTable(gVocDb, QStringLiteral("Stichwort"), kKindKeyword, 1, 2, false);
+    gVocDb.Execute(QStringLiteral("INSERT INTO \"Kapitel\" (\"Kapitel\") VALUES ('Lektion 1')"));
+    SetOptStr(15013, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Kapitel.[Kapitel]}{Voc.[Kapitel_Nr]}{Voc.[Stichwort]}"));
+    SetOptStr(15014, QStringLiteral("{Kapitel.[Kapitel]}{Stichwort.[Stichwort]}"));
+    for (int i = 1; i <= 12; ++i) Add(QStringLiteral("verbum %1").arg(i), QStringLiteral("Wort %1").arg(i));
+    CountVocs();
+    frmDBEdit& w = frmDBEdit::Default();
+    w.resize(900, 600);
+    w.show();
+    w.Form_Activate();
+    w.grab().save(folder + "/editor-input.png");
+    w.tabEdit->setCurrentIndex(0);
+    QApplication::processEvents();
+    w.grab().save(folder + "/editor-table.png");
+    frmDBView& v = frmDBView::Default();
+    v.Form_Activate();
+    v.grab().save(folder + "/editor-view.png");
+    frmDBTwins& t = frmDBTwins::Default();
+    t.Form_Activate();
+    t.grab().save(folder + "/editor-twins.png");
+    w.cmdOK_Click();
+    std::unique_ptr<frmDBTables> d(frmDBTables::Load());
+    d->Form_Activate();
+    d->grab().save(folder + "/editor-tables.png");
+    d->cmdOK_Click();
 }
