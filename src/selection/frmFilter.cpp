@@ -1,6 +1,7 @@
 // The selection window's frame: loading, activation, the stored settings and the
 // hand-over by OK and Cancel.
 #include "selection/frmFilter.h"
+#include "selection/FilterColumnSync.h"
 
 #include "core/hooks/ChildWindows.h"
 #include "core/hooks/CommandBar.h"

@@ -282,7 +282,3 @@ private:
     QString changeFile_;
     bool changeLaidOut_ = false;
 };
-
-// Brings the column Filter of Voc in line with the entries' selection flags, in one
-// transaction (the editor lists the entries whose Filter is set).
-void SyncVocFilterColumn();

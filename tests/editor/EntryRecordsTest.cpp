@@ -4,6 +4,7 @@
 #include "editor/EntryRecords.h"
 #include "editor/EntryText.h"
 #include "selection/frmFilter.h"
+#include "selection/FilterColumnSync.h"
 #include "vocdb/VocList.h"
 
 class EntryRecordsTest : public EditorFileFixture {
