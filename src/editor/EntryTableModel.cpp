@@ -30,7 +30,7 @@ QVariant EntryTableModel::data(const QModelIndex& index, int role) const {
     if (field == QLatin1String("Edited") && v.isNumber())
         return DayNumberToDate(v.asDouble()).toString(QStringLiteral("dd.MM.yyyy"));
     if (field == gUserDataBookCol && list_.Tables()[index.column()] == gUserDataTable)
-        return v.isText() && v.asText() == QLatin1String("1") ? QStringLiteral("X") : QString();
+        return v.isText() && v.asText().trimmed() == QLatin1String("X") ? QStringLiteral("X") : QString();
     if (v.isText()) return v.asText();
     if (v.isInteger()) return QString::number(v.asInteger());
     if (v.isDouble()) return DblToText(v.asDouble());
@@ -69,7 +69,7 @@ bool EntryTableModel::WriteCell(int row, int col, const QString& text) {
                         text.trimmed() == QLatin1String("1");
         SetVocBook(nr, on ? 1 : 0);
         SaveUserDataRow(nr);
-        list_.SetValue(row, col, DbValue(on ? QStringLiteral("1") : QStringLiteral("0")));
+        list_.SetValue(row, col, DbValue(on ? QStringLiteral("X") : QStringLiteral(" ")));
         return true;
     }
     if (table != kVocTable) return false;

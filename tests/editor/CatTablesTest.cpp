@@ -156,6 +156,7 @@ TEST_F(CatTablesTest, DialogListsOnlyMadeCategoriesAndDeletes) {
     // A name the engine refuses (too long): reported, not listed, no level raised.
     w->cboName->setEditText(QStringLiteral("a") + QString(70, 'b'));
     w->cboType->setCurrentIndex(0);
+    DialogSeam::QueueButton(vbOK);  // the engine's report
     w->cmdAdd_Click();
     EXPECT_EQ(w->lstTables->count(), 0);
     EXPECT_EQ(GetOptInt(Opt_UserLevel), 1);

@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QKeyEvent>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -62,6 +63,7 @@ protected:
     void SetUp() override {
         EditorFileFixture::SetUp();
         SetOptStr(15013, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Voc.[Filter]}"));
+        CloseVocDB(true);
         ASSERT_EQ(MakeUserDataTable(), kOpenOk);
         ASSERT_EQ(OpenVocDB(gVocDb, folder_ + QStringLiteral("Test.vt2"), true), kOpenOk);
         gOpenMode = 2;
@@ -75,7 +77,11 @@ protected:
     static void Type(QLineEdit* box, const QString& text) {
         box->setFocus();
         box->selectAll();
-        QTest::keyClicks(box, text);
+        // Key by key, with the character as the key's text (also for umlauts).
+        for (QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(box, &press);
+        }
         QTest::keyClick(box, Qt::Key_Return);
     }
 };
