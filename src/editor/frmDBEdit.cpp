@@ -190,6 +190,9 @@ void frmDBEdit::BuildInputPage() {
     cmdDict->setToolTip(L("Wörterbuch öffnen, um Wörter nachzuschlagen oder in die Vokabeldatei zu übernehmen"));
     lblNum = new QLabel(page);
     lblNum->setObjectName(QStringLiteral("lblNum"));
+    lblNum->setMinimumWidth(lblNum->fontMetrics().horizontalAdvance(QStringLiteral("Nr 000000  /  Pos 000000")));
+    cmdDeleteEntry->setFixedWidth(cmdDeleteEntry->fontMetrics().height() * 2);
+    cmdAddEntry->setFixedWidth(cmdAddEntry->fontMetrics().height() * 2);
     for (QWidget* w : std::initializer_list<QWidget*>{lblEntry, cmdDeleteEntry, cmdAddEntry, cmdPrev, cmdNext, chkEmpty,
                                                       cmdChange, cmdSort, cmdDict})
         row->addWidget(w);

@@ -49,7 +49,8 @@ frmDBTwins::frmDBTwins(QWidget* parent)
     setObjectName(QStringLiteral("frmDBTwins"));
     setWindowTitle(L("Doppelte Vokabeleinträge suchen§tw0001§"));
     resize(5085 / kTwipsPerPixel, 3735 / kTwipsPerPixel);
-    Place(new QLabel(L("Einträge anzeigen, die in folgenden Feldern übereinstimmen:§tw000D§"), this), 360, 360, 4455, 375);
+    auto* lblInfo = Place(new QLabel(L("Einträge anzeigen, die in folgenden Feldern übereinstimmen:§tw000D§"), this), 360, 240, 4455, 495);
+    lblInfo->setWordWrap(true);
     chkTwinField.resize(3, nullptr);
     chkTwinField[1] = Place(new QCheckBox(L("Sprache 1§tw000A§"), this), 360, 840, 2280, 255);
     chkTwinField[2] = Place(new QCheckBox(L("Sprache 2§tw0009§"), this), 360, 1080, 2280, 255);

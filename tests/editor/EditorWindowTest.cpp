@@ -239,6 +239,7 @@ TEST_F(EditorWindowTest, Pictures) {
     t.Form_Activate();
     t.grab().save(folder + "/editor-twins.png");
     w.cmdOK_Click();
+    CloseVocDB(true);
     std::unique_ptr<frmDBTables> d(frmDBTables::Load());
     d->Form_Activate();
     d->grab().save(folder + "/editor-tables.png");
