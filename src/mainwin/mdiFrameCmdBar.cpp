@@ -137,6 +137,7 @@ void mdiFrame::ShowWithCmdGen(QWidget* frm, QString FrmName) {
     if (!frm) return;
     if (FrmName.isEmpty()) FrmName = frm->objectName();
     MainSpy("ShowWithCmdGen " + FrmName);
+    if (FrmName == "frmDBEdit" && !PrepareEditorFile()) return;
     const bool dialog = IsDialogForm(FrmName);
     if (!dialog) {
         CloseStdWindows(FrmName);
@@ -182,7 +183,6 @@ void mdiFrame::ShowWithCmdGen(QWidget* frm, QString FrmName) {
         DisableMissingCommands();
         return;
     }
-    if (FrmName == "frmDBEdit" && !PrepareEditorFile()) return;
     ShowTracked(frm, false);
     if (FrmName != "frmTitle") QApplication::processEvents();
     SetHelpTopicHook(0);
