@@ -12,7 +12,7 @@
 #include "editor/EntryListQuery.h"
 #include "platform/db/DbNames.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 #include <algorithm>
 #include <numeric>
@@ -65,7 +65,7 @@ void BareTwins() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     bench::QuietDialogs("EditorListBench");
     for (int entries : bench::EntryCounts(argc, argv)) {
         const bench::File& f = bench::BenchFile(entries);

@@ -55,11 +55,13 @@ std::vector<JoinedCategory> JoinedCategories(const DbDatabase& db) {
     return joins;
 }
 
-QString SchemaFromText(const DbDatabase& db) {
+QString SchemaFromText(const DbDatabase& db, const QStringList* used) {
     QString from = DbQuoteName(kVocTable);
-    for (const JoinedCategory& j : JoinedCategories(db))
+    for (const JoinedCategory& j : JoinedCategories(db)) {
+        if (used && !used->contains(j.table)) continue;
         from += " LEFT JOIN " + DbQuoteName(j.table) + " ON " + DbQuoteName(kVocTable, j.linkColumn) + " = " +
                 DbQuoteName(j.table, gKeyField);
+    }
     return from;
 }
 

@@ -30,8 +30,9 @@ struct JoinedCategory {
 std::vector<JoinedCategory> JoinedCategories(const DbDatabase& db);
 
 // The FROM text of the entry list, built from the schema: Voc with a LEFT JOIN of
-// each joined category table.
-QString SchemaFromText(const DbDatabase& db);
+// each joined category table (of those named in used only, when it is given; a
+// join on the table's key adds no rows, so an unused one is left out).
+QString SchemaFromText(const DbDatabase& db, const QStringList* used = nullptr);
 
 // The quoted "table"."field" of a placeholder that names a column of Voc or of a
 // joined category table (letter case as the schema has it), or "" when it names none.

@@ -42,7 +42,7 @@ ListQuery BuildListQuery(const DbDatabase& db, const ListQueryInput& in) {
     if (in.userValue) add(gUserDataTable, gUserDataValueCol);
     if (in.userAge) add(gUserDataTable, gUserDataAgeCol);
     if (in.userBook) add(gUserDataTable, gUserDataBookCol);
-    q.sql = "SELECT " + cols.join(QStringLiteral(", ")) + " FROM " + SchemaFromText(db);
+    q.sql = "SELECT " + cols.join(QStringLiteral(", ")) + " FROM " + SchemaFromText(db, &q.tables);
     if (personal)
         q.sql += " LEFT JOIN " + DbQuoteName(gUserDataTable) + " ON " + key + " = " +
                  DbQuoteName(gUserDataTable, gKeyField);
