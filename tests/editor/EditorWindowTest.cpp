@@ -13,6 +13,7 @@
 #include <memory>
 #include "vocdb/FieldNames.h"
 #include "vocdb/PersonalData.h"
+#include "vocdb/VocList.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -244,4 +245,38 @@ TEST_F(EditorWindowTest, Pictures) {
     d->Form_Activate();
     d->grab().save(folder + "/editor-tables.png");
     d->cmdOK_Click();
+}
+
+TEST_F(EditorWindowTest, BookmarksSetAndFoundAround) {
+    std::vector<int32_t> nrs;
+    for (int i = 0; i < 4; ++i) nrs.push_back(Add(QStringLiteral("w%1").arg(i), QStringLiteral("x")));
+    CountVocs();
+    LoadMaxVocNr();
+    GrowVocList(gMaxVocNr);
+    frmDBEdit& w = frmDBEdit::Default();
+    w.show();
+    w.Form_Activate();
+    // No bookmark anywhere: the message, and the start entry is shown again.
+    w.vsbNum->setValue(2);
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
+    w.mnuBookNext->trigger();
+    ASSERT_EQ(DialogSeam::Shown().size(), 1);
+    EXPECT_EQ(DialogSeam::Shown()[0].text, QStringLiteral("Es konnte kein weiterer Eintrag mit Lesezeichen gefunden werden!"));
+    EXPECT_EQ(w.CurVocNr, nrs[2]);
+    // A bookmark on the first entry is found from the last one, round the end.
+    w.vsbNum->setValue(0);
+    w.mnuBookSet->trigger();
+    EXPECT_EQ(GetVocBook(nrs[0]), 1);
+    w.vsbNum->setValue(3);
+    w.mnuBookNext->trigger();
+    EXPECT_EQ(w.CurVocNr, nrs[0]);
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
+    w.mnuBookPrev->trigger();
+    EXPECT_EQ(w.CurVocNr, nrs[0]);  // the only one: found again, with the message
+    EXPECT_EQ(DialogSeam::Shown().size(), 1);
+    w.mnuBookClear->trigger();
+    EXPECT_EQ(GetVocBook(nrs[0]), 0);
+    w.cmdOK_Click();
 }

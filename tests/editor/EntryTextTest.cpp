@@ -14,7 +14,7 @@ TEST(EntryText, IsPartEmpty) {
         {"<ent><lin><gt></lin></ent>", false},
         {"<ent><lin>amicus</lin></ent>", false},
         {"<sty h-1>amicus", false},
-        {"<lin", true},  // an opener without a closer keeps the rest: only the tag start
+        {"<lin", false},  // an opener without a closer stays and counts as content
     };
     for (const Case& c : cases) EXPECT_EQ(IsPartEmpty(QString::fromUtf8(c.text)), c.empty) << c.text;
 }
