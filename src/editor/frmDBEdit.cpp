@@ -22,6 +22,7 @@
 #include "editor/EntryListQuery.h"
 #include "editor/EntryRecords.h"
 #include "editor/EntryTableModel.h"
+#include "editor/GridColumns.h"
 #include "editor/frmDBTables.h"
 #include "editor/frmDBTwins.h"
 #include "editor/frmDBView.h"
@@ -29,6 +30,7 @@
 #include "render/styleedit/frmStyle.h"
 #include "platform/Dialogs.h"
 #include "platform/SignalSound.h"
+#include "platform/Twips.h"
 #include "platform/media/MMControl.h"
 #include "selection/frmFilter.h"
 #include "selection/frmSort.h"
@@ -154,6 +156,8 @@ void frmDBEdit::BuildTablePage() {
     dbgrdEdit0->setSelectionBehavior(QAbstractItemView::SelectItems);
     dbgrdEdit0->installEventFilter(this);
     dbgrdEdit[0] = dbgrdEdit0;
+    connect(dbgrdEdit0->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int, int, int) { dbgrdEdit0_ColResize(); });
     v->addWidget(dbgrdEdit0, 1);
     tabEdit->addTab(page, L("&Tabelle§de0007§"));
     connect(cmdView, &QPushButton::clicked, this, &frmDBEdit::mnuView_Click);
@@ -525,6 +529,19 @@ void frmDBEdit::mnuTables_Click() {
     Form_Activate();
 }
 
+void frmDBEdit::dbgrdEdit0_ColResize() {
+    if (EventLock > 0 || !List.Bound()) return;
+    const QString kinds = GetColKinds(List.Fields());
+    QString signature;
+    std::vector<int32_t> widths;
+    for (int c = 0; c < List.ColumnCount() && c < kinds.size(); ++c) {
+        if (dbgrdEdit0->isColumnHidden(c)) continue;
+        signature += kinds[c];
+        widths.push_back(dbgrdEdit0->columnWidth(c) * kTwipsPerPixel);
+    }
+    SetOptStr(Opt_FiColWidths, StoreColWidths(GetOptStr(Opt_FiColWidths), signature, widths));
+}
+
 void frmDBEdit::cmdDict_Click() { RunMainCommand(QStringLiteral("mnuDict")); }
 
 void frmDBEdit::DictPre() {
@@ -572,6 +589,16 @@ bool frmDBEdit::eventFilter(QObject* watched, QEvent* event) {
                                  List.Fields().value(cur.column()) == gUserDataBookCol;
             if (bookCol) model_->setData(cur, QString(), Qt::EditRole);
             else dbgrdEdit0_Delete();
+            return true;
+        }
+        // The bookmark column takes keys for set and clear; every other character is
+        // swallowed there.
+        const QModelIndex cur = dbgrdEdit0->currentIndex();
+        if (cur.isValid() && !key->text().isEmpty() && List.Tables().value(cur.column()) == gUserDataTable &&
+            List.Fields().value(cur.column()) == gUserDataBookCol) {
+            const QChar c = key->text().at(0);
+            if (QStringLiteral(" 0-nNlLdD\b").contains(c)) model_->setData(cur, QString(), Qt::EditRole);
+            else if (QStringLiteral("xXjJyY+*sS1").contains(c)) model_->setData(cur, QStringLiteral("X"), Qt::EditRole);
             return true;
         }
     }

@@ -119,6 +119,7 @@ public:
     void mnuStyleEdit_Click();
     void cmdDict_Click();
     void dbgrdEdit0_Delete();
+    void dbgrdEdit0_ColResize();
 
     EntryInputPage* InputPage() const { return inputPage_; }
     EntryTableModel* GridModel() const { return model_; }

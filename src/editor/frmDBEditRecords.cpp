@@ -242,6 +242,7 @@ void frmDBEdit::SetGridFontSize() {
 }
 
 void frmDBEdit::SetGridColumns() {
+    Raise lock(EventLock);  // the layout is no user's resize
     SetGridFontSize();
     GridLayoutIn in;
     in.fields = List.Fields();

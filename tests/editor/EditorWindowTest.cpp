@@ -280,3 +280,30 @@ TEST_F(EditorWindowTest, BookmarksSetAndFoundAround) {
     EXPECT_EQ(GetVocBook(nrs[0]), 0);
     w.cmdOK_Click();
 }
+
+TEST_F(EditorWindowTest, ColumnWidthsAreRememberedAndBookmarkKeysWork) {
+    SetOptStr(15013, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}"));
+    SetOptBool(Opt_FiDBBook, true);
+    const int32_t a = Add(QStringLiteral("a"), QStringLiteral("b"));
+    CountVocs();
+    LoadMaxVocNr();
+    GrowVocList(gMaxVocNr);
+    frmDBEdit& w = frmDBEdit::Default();
+    w.resize(800, 500);
+    w.show();
+    w.Form_Activate();
+    w.tabEdit->setCurrentIndex(0);
+    ASSERT_EQ(w.List.ColumnCount(), 4);  // Nr, L1, L2 and the bookmark
+    w.dbgrdEdit0->setColumnWidth(1, 200);
+    EXPECT_TRUE(GetOptStr(15082).startsWith(QStringLiteral("[nttf]")));
+    EXPECT_TRUE(GetOptStr(15082).contains(QStringLiteral("/3000/")));
+    w.dbgrdEdit0->setCurrentIndex(w.GridModel()->index(0, 3));
+    QTest::keyClick(w.dbgrdEdit0, Qt::Key_J);
+    EXPECT_EQ(GetVocBook(a), 1);
+    EXPECT_EQ(w.GridModel()->data(w.GridModel()->index(0, 3), Qt::DisplayRole).toString(), QStringLiteral("X"));
+    QTest::keyClick(w.dbgrdEdit0, Qt::Key_Q);  // swallowed, no change
+    EXPECT_EQ(GetVocBook(a), 1);
+    QTest::keyClick(w.dbgrdEdit0, Qt::Key_Delete);
+    EXPECT_EQ(GetVocBook(a), 0);
+    w.cmdOK_Click();
+}
