@@ -1,0 +1,272 @@
+#include "editor/model/CaretNav.h"
+
+#include "editor/model/EditModel.h"
+#include "editor/model/EditView.h"
+#include "platform/richtext/RichTextBox.h"
+#include "render/EditorState.h"
+#include "render/RtfBuffer.h"
+#include "render/RtfInput.h"
+#include "render/styles/Styles.h"
+
+#include <algorithm>
+
+NavResult gNav;
+
+namespace {
+
+RtfBuf gSavedBuf;
+
+int32_t Len(const QString& s) { return int32_t(s.size()); }
+
+// The code of character pos (1-based) of a per-character string.
+int32_t CodeAt(const QString& s, int32_t pos) { return s[pos - 1].unicode(); }
+
+// The next position after `after` whose code is `code`, or 0.
+int32_t NextCode(const QString& s, int32_t after, int32_t code) {
+    for (int32_t i = std::max(after + 1, 1); i <= Len(s); ++i)
+        if (CodeAt(s, i) == code) return i;
+    return 0;
+}
+
+int32_t NextMark(const QString& marks, int32_t after, QChar which) {
+    const qsizetype p = marks.indexOf(which, std::max(after, 0));
+    return p < 0 ? Len(marks) + 1 : int32_t(p) + 1;
+}
+
+bool IsBackwards(int32_t pos) {
+    const QString& st = gRtfBuf.StyleStr;
+    if (pos < 1 || pos > Len(st)) return false;
+    const int32_t s = CodeAt(st, pos);
+    return s >= 1 && s <= gStyleCount && size_t(s) < gStyles.size() && gStyles[size_t(s)].Backwards;
+}
+
+// Mirrors a range through the right-to-left runs and keeps it in 0..length.
+void MapRange(int32_t& start, int32_t& end) {
+    if (!gHasBackStyles) return;
+    int32_t s = MapRtlPos(start + 1), e = MapRtlPos(end);
+    if (e < s) std::swap(s, e);
+    const int32_t len = Len(gRtfBuf.Text);
+    start = std::clamp(s - 1, 0, std::max(len, 0));
+    end = std::clamp(e, start, std::max(len, start));
+}
+
+}  // namespace
+
+void SegRange(int32_t& start, int32_t& end, int32_t n) {
+    const QString& codes = gRtfBuf.CodeStr;
+    const int32_t len = Len(codes);
+    start = 0;
+    end = 0;
+    for (int32_t i = 0; i < n; ++i) {
+        start = end;
+        if (end > len) break;
+        const int32_t m = NextCode(codes, end, 255);
+        end = m == 0 ? len + 1 : m;
+    }
+    end = std::max(end - 1, start);
+    start = std::min(start, len);
+    end = std::min(end, len);
+    MapRange(start, end);
+}
+
+void LineSegRange(int32_t& start, int32_t& end, int32_t n) {
+    const QString& codes = gRtfBuf.CodeStr;
+    const QString& marks = gRtfBuf.MarkStr;
+    const int32_t len = Len(codes);
+    start = 0;
+    end = 0;
+    for (int32_t i = 0; i < n; ++i) {
+        start = end;
+        if (end > len) break;
+        int32_t m = NextCode(codes, end, 255);
+        // A mark inside a gap (its closing bracket comes before the next opening) is passed.
+        while (m != 0 && NextMark(marks, m, QLatin1Char('E')) < NextMark(marks, m, QLatin1Char('B')))
+            m = NextCode(codes, m, 255);
+        end = m == 0 ? len + 1 : m;
+    }
+    end = std::max(end - 1, start);
+    start = std::min(start, len);
+    end = std::min(end, len);
+    MapRange(start, end);
+}
+
+void GapRange(int32_t& start, int32_t& end, int32_t gap, int32_t mode, int32_t n) {
+    const QString& codes = gRtfBuf.CodeStr;
+    start = 0;
+    end = 0;
+    if (gap < 1 || gap > 253) return;
+    const int32_t a = NextCode(codes, 0, gap);
+    const int32_t b = a == 0 ? 0 : NextCode(codes, a, gap);
+    if (b - a < 2) {
+        MapRange(start, end);
+        return;
+    }
+    start = a;
+    end = b - 1;
+    if (mode < 0 && n > 0) {
+        int32_t cur = a, d = a;
+        for (int32_t i = 0; i < n; ++i) {
+            start = cur;
+            d = NextCode(codes, cur, 255);
+            if (d == 0 || d > b - 1) d = b;
+            cur = d;
+        }
+        end = std::max(d - 1, start);
+    }
+    MapRange(start, end);
+}
+
+int32_t MapRtlPos(int32_t pos) {
+    const int32_t len = Len(gRtfBuf.StyleStr);
+    if (len == 0) return 0;
+    if (pos > len) return pos;
+    if (pos < 0) return 0;
+    int32_t c = pos;
+    bool forward;
+    if (pos != 0) {
+        forward = !IsBackwards(c);
+    } else {
+        c = 1;
+        forward = IsBackwards(1);
+    }
+    int32_t result = c;
+    if (IsBackwards(c)) {
+        // Mirrored inside the run that holds c, so the result stays in that run.
+        int32_t r1 = c, r2 = c;
+        while (r1 > 1 && IsBackwards(r1 - 1)) --r1;
+        while (r2 < len && IsBackwards(r2 + 1)) ++r2;
+        result = r2 + r1 - c;
+    }
+    if (!forward) --result;
+    return std::clamp(result, 0, len);
+}
+
+void SegmentAt(int32_t caret) {
+    int32_t seg = 0;
+    const QString* codes = &gRtfBuf.CodeStr;
+    if (gHasBackStyles) {
+        ReverseBackRuns(false);
+        caret = MapRtlPos(caret);
+        codes = &gRtfBuf.FlipCodeStr;
+    }
+    if (!gRtfBuf.CodeStr.isEmpty()) {
+        seg = 1;
+        const int32_t upto = std::min(caret, Len(*codes));
+        for (int32_t i = 1; i <= upto; ++i)
+            if (CodeAt(*codes, i) == 255) ++seg;
+    }
+    gCurSeg = int16_t(seg);
+    if ((gCurPanel == 1 || gCurPanel == 2) && gEditView.SyncMedLink) {
+        const int16_t entry = InfoOrder(gEditPart, gEditView.hsbAdd[size_t(gCurPanel)].Value);
+        gEditView.SyncMedLink(gEditPart, 1, entry, gCurKind, gEditLine, gCurSeg);
+    }
+}
+
+int32_t PlainStyleOfColour(int32_t colour) {
+    const int32_t b = colour & 0x70707 & 0x70706;
+    const int32_t style = (b & 0x700) / 64 + (b & 6) / 2 + (b & 0x70000) / 2048;
+    return std::clamp(style, 1, 255);
+}
+
+void ReapplySelStyle(RichTextBox* box, float sizeFactor) {
+    if (!box) return;
+    const std::optional<int32_t> colour = box->SelColor();
+    if (!colour) return;
+    int16_t code = 0;
+    SetRtfSelStyle(*box, PlainStyleOfColour(*colour), code, sizeFactor, 0);
+}
+
+void SaveRtfBuf() {
+    gSavedBuf.Text = gRtfBuf.Text;
+    gSavedBuf.StyleStr = gRtfBuf.StyleStr;
+    gSavedBuf.CodeStr = gRtfBuf.CodeStr;
+    gSavedBuf.MarkStr = gRtfBuf.MarkStr;
+    gSavedBuf.CharsetStr = gRtfBuf.CharsetStr;
+    gSavedBuf.SourceRtf = gRtfBuf.SourceRtf;
+    gSavedBuf.Reversed = gRtfBuf.Reversed;
+}
+
+void RestoreRtfBuf() {
+    gRtfBuf.Text = gSavedBuf.Text;
+    gRtfBuf.StyleStr = gSavedBuf.StyleStr;
+    gRtfBuf.CodeStr = gSavedBuf.CodeStr;
+    gRtfBuf.MarkStr = gSavedBuf.MarkStr;
+    gRtfBuf.CharsetStr = gSavedBuf.CharsetStr;
+    gRtfBuf.SourceRtf = gSavedBuf.SourceRtf;
+    gRtfBuf.Reversed = gSavedBuf.Reversed;
+}
+
+namespace {
+
+void ClearNav() {
+    gNav.NavValidate = false;
+    gNav.NavScrollTo = 0;
+    gNav.NavTarget = 0;
+    gNav.NavRefocus = false;
+}
+
+void StepUp(int16_t box, int16_t visible, const ScrollBarRec& bar) {
+    if (visible >= 2 * box - 2 && bar.Value != 1) {
+        gNav.NavValidate = true;
+        gNav.NavScrollTo = int16_t(bar.Value - 1);
+        gNav.NavTarget = box;
+        gNav.NavRefocus = true;
+    } else if (box > 1) {
+        gNav.NavValidate = true;
+        gNav.NavTarget = int16_t(box - 1);
+    }
+}
+
+void StepDown(int16_t box, int16_t visible, const ScrollBarRec& bar) {
+    if (2 * box >= visible && bar.Value != bar.Max) {
+        gNav.NavValidate = true;
+        gNav.NavScrollTo = int16_t(bar.Value + 1);
+        gNav.NavTarget = box;
+        gNav.NavRefocus = true;
+    } else if (box < visible) {
+        gNav.NavValidate = true;
+        gNav.NavTarget = int16_t(box + 1);
+    }
+}
+
+}  // namespace
+
+void NavKeyRtf(int16_t& keyCode, int16_t shift, int16_t box, int16_t visible, const ScrollBarRec& bar) {
+    ClearNav();
+    if (keyCode == kKeyTab && shift == 1) {
+        gNav.NavToRtf = false;
+        gNav.NavTarget = box;
+        keyCode = 0;
+    } else if (keyCode == kKeyUp) {
+        gNav.NavToRtf = true;
+        StepUp(box, visible, bar);
+        keyCode = 0;
+    } else if (keyCode == kKeyDown || (keyCode == kKeyTab && shift == 0)) {
+        gNav.NavToRtf = keyCode == kKeyDown;
+        StepDown(box, visible, bar);
+        keyCode = 0;
+    }
+}
+
+void NavKeyCell(int16_t& keyCode, int16_t shift, int16_t box, int16_t visible, const ScrollBarRec& bar) {
+    ClearNav();
+    if (shift != 0) return;
+    if (keyCode == kKeyUp) {
+        gNav.NavToCell = true;
+        StepUp(box, visible, bar);
+        keyCode = 0;
+    } else if (keyCode == kKeyDown) {
+        gNav.NavToCell = true;
+        StepDown(box, visible, bar);
+        keyCode = 0;
+    }
+}
+
+void FilterCellKey(int16_t& keyAscii) {
+    if (keyAscii == 13)
+        keyAscii = 182;
+    else if (keyAscii == 32)
+        keyAscii = 183;
+    else if (keyAscii == '<' || keyAscii == '>')
+        keyAscii = 187;
+}

@@ -1,0 +1,452 @@
+#include "editor/model/EditModel.h"
+
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "core/text/LocText.h"
+#include "core/text/ValueHelpers.h"
+#include "editor/model/EditView.h"
+#include "editor/model/TextWriter.h"
+#include "render/EditorState.h"
+#include "vocdb/EntryMarkup.h"
+#include "vocdb/EntryParser.h"
+#include "vocdb/ResultParts.h"
+
+#include <algorithm>
+#include <cmath>
+
+EditView gEditView;
+int16_t gCurPanel = 0;
+int16_t gCurBoxKind = 0;
+int16_t gCurBox = 0;
+int16_t gCurKind = -1;
+int16_t gCurSeg = -1;
+int16_t gCurMedLayer = 0;
+int16_t LastEditPart = 0;
+
+void ResetCurPart() {
+    gEditPart = 0;
+    gCurPanel = 0;
+    gEditLine = 0;
+    gCurKind = -1;
+    gCurSeg = -1;
+    gCurMedLayer = 0;
+}
+
+namespace {
+
+bool ValidPart(int16_t part) { return part == 1 || part == 2; }
+bool ValidPanel(int16_t panel) { return panel == 1 || panel == 2; }
+
+// Raises EventLock while the window copies the scroll bar records.
+void ScrollBarsChanged() {
+    ++gEditView.EventLock;
+    if (gEditView.ScrollBarsChanged) gEditView.ScrollBarsChanged();
+    --gEditView.EventLock;
+}
+
+void SetScrollMax(ScrollBarRec& bar, int32_t count, int16_t visible) {
+    bar.Max = int16_t(ClampLong(count - visible + 1, 1, 32767));
+    if (bar.Min > bar.Max) bar.Min = bar.Max;
+    bar.Value = std::clamp(bar.Value, bar.Min, bar.Max);
+    bar.Visible = bar.Max > 1;
+}
+
+// The scroll bar stands at a maximum above 1 that the new count no longer reaches:
+// the view will move up by one row.
+bool ViewMovesUp(const ScrollBarRec& bar, int32_t count, int16_t visible) {
+    return bar.Value == bar.Max && bar.Max > 1 && count - visible + 1 < bar.Max;
+}
+
+void CallShowLines(int16_t part, int16_t panel, int16_t first) {
+    if (gEditView.ShowLines) gEditView.ShowLines(part, panel, first);
+}
+void CallShowInfoRows(int16_t part, int16_t panel, int16_t kind, int16_t row) {
+    if (gEditView.ShowInfoRows) gEditView.ShowInfoRows(part, panel, kind, row, false);
+}
+void CallSetAddScroll(int16_t part, int16_t entry) {
+    if (gEditView.SetAddScroll) gEditView.SetAddScroll(part, entry);
+}
+void CallEnableMedMenus() {
+    if (gEditView.EnableMedMenus) gEditView.EnableMedMenus();
+}
+
+int32_t OwnEntry(int16_t part, int32_t line) {
+    const ParsedSlot& slot = gParsed[size_t(part)];
+    if (line < 1 || line > slot.LineCount) return 0;
+    return slot.Lines[size_t(line)].OwnGap;
+}
+
+// A new info entry of the part, appended; its index.
+int32_t AppendEntry(int16_t part, int32_t line, int32_t gapNo) {
+    ParsedSlot& slot = gParsed[size_t(part)];
+    ++slot.GapCount;
+    if (slot.GapCount > gGapCapacity || size_t(slot.GapCount) >= slot.Gaps.size()) GrowGapTables(slot.GapCount + 10);
+    ParsedGap& e = slot.Gaps[size_t(slot.GapCount)];
+    e.AddText.clear();
+    e.Line = line;
+    e.GapNo = gapNo;
+    e.InfState.clear();
+    e.OrderNo = 0;
+    return slot.GapCount;
+}
+
+}  // namespace
+
+int16_t LineCount(int16_t part) { return ValidPart(part) ? int16_t(gParsed[size_t(part)].LineCount) : 0; }
+int16_t WordLineCount(int16_t part) { return ValidPart(part) ? int16_t(gParsed[size_t(part)].WordLineCount) : 0; }
+
+QString InfoText(int16_t part, int32_t entry) {
+    if (!ValidPart(part)) return QString();
+    const ParsedSlot& slot = gParsed[size_t(part)];
+    if (entry < 1 || entry > slot.GapCount) return QString();
+    return slot.Gaps[size_t(entry)].AddText;
+}
+
+int16_t InfoOrder(int16_t part, int32_t k) {
+    if (!ValidPart(part)) return 0;
+    const ParsedSlot& slot = gParsed[size_t(part)];
+    if (k < 0 || k > slot.GapOrderCount || size_t(k) >= slot.GapOrder.size()) return 0;
+    return int16_t(slot.GapOrder[size_t(k)]);
+}
+
+void InsertLine(int16_t panel, int16_t isPhrase, int16_t n, int16_t infoLine) {
+    const int16_t p = gEditPart;
+    if (!ValidPart(p)) return;
+    ParsedSlot& slot = gParsed[size_t(p)];
+    const int32_t count = slot.LineCount;
+    if (n < 1 || n > count + 1) return;
+    const QString text = GetLineSep(p, isPhrase != 0, n) + GetColStyleTag(p);
+    if (count + 1 > gLineCapacity || size_t(count + 1) >= slot.Lines.size()) GrowLineTables(count + 11);
+    int32_t kind = 0;
+    if (n <= count) {
+        kind = slot.Lines[size_t(n)].Kind;
+        for (int32_t i = count; i >= n; --i) slot.Lines[size_t(i + 1)] = slot.Lines[size_t(i)];
+        for (int32_t e = 1; e <= slot.GapCount; ++e)
+            if (slot.Gaps[size_t(e)].Line >= n) ++slot.Gaps[size_t(e)].Line;
+    }
+    ++slot.LineCount;
+    if (isPhrase == 0) ++slot.WordLineCount;
+    ParsedLine& line = slot.Lines[size_t(n)];
+    line.Text = text;
+    line.MediaText.clear();
+    line.Kind = kind;
+    NumberEntryParts(p);
+    SetVokVScroll(panel, p);
+    CallShowLines(p, panel, n);
+    line.OwnGap = AppendEntry(p, n, 0);
+    NumberVocGaps(p, gEditView.chkEmpty);
+    CallSetAddScroll(p, int16_t(OwnEntry(p, infoLine)));
+}
+
+void RemoveLine(int16_t panel, int16_t isPhrase, int16_t n, int16_t newLine) {
+    const int16_t p = gEditPart;
+    if (!ValidPart(p)) return;
+    ParsedSlot& slot = gParsed[size_t(p)];
+    const int32_t count = slot.LineCount;
+    if (n < 1 || n > count) return;
+    // The line's own entry and its gaps' entries go; the gap numbers are not given back.
+    for (int32_t k = 1; k <= slot.GapCount;) {
+        if (slot.Gaps[size_t(k)].Line != n) {
+            ++k;
+            continue;
+        }
+        const int32_t g = slot.Gaps[size_t(k)].GapNo;
+        if (g > 0 && size_t(g) < gGapNumbers.size()) {
+            gGapNumbers[size_t(g)].MediaText.clear();
+            gGapNumbers[size_t(g)].Gap = 0;
+        }
+        for (int32_t e = k; e < slot.GapCount; ++e) {
+            ParsedGap& to = slot.Gaps[size_t(e)];
+            const ParsedGap& from = slot.Gaps[size_t(e + 1)];
+            to.AddText = from.AddText;
+            to.Line = from.Line;
+            to.GapNo = from.GapNo;
+            to.InfState = from.InfState;
+        }
+        --slot.GapCount;
+        for (int32_t i = 1; i <= count; ++i)
+            if (slot.Lines[size_t(i)].OwnGap > k) --slot.Lines[size_t(i)].OwnGap;
+        for (int32_t gg = 1; gg <= gGapCounter && size_t(gg) < gGapNumbers.size(); ++gg)
+            if (gGapNumbers[size_t(gg)].Slot == p && gGapNumbers[size_t(gg)].Gap > k) --gGapNumbers[size_t(gg)].Gap;
+    }
+    if (n < count) {
+        for (int32_t i = n; i < count; ++i) slot.Lines[size_t(i)] = slot.Lines[size_t(i + 1)];
+        for (int32_t e = 1; e <= slot.GapCount; ++e)
+            if (slot.Gaps[size_t(e)].Line > n) --slot.Gaps[size_t(e)].Line;
+    } else {
+        newLine = ClampInt(newLine, 1, int16_t(count - 1));
+    }
+    --slot.LineCount;
+    if (isPhrase == 0 && slot.WordLineCount > 0) --slot.WordLineCount;
+    NumberEntryParts(p);
+    bool moved = false;
+    if (ValidPanel(panel) && ViewMovesUp(gEditView.vsbVok[size_t(panel)], slot.LineCount, gEditView.ShownVok[size_t(panel)])) {
+        gCurBox = ClampInt(int16_t(gCurBox + 1), 1, gEditView.ShownVok[size_t(panel)]);
+        if (gEditView.SetActiveBoxes) gEditView.SetActiveBoxes(panel, 0, gCurBox);
+        moved = true;
+    }
+    SetVokVScroll(panel, p);
+    CallShowLines(p, panel, moved ? 1 : n);
+    NumberVocGaps(p, gEditView.chkEmpty);
+    CallSetAddScroll(p, int16_t(OwnEntry(p, newLine)));
+}
+
+void InsertInfoPage(int16_t panel, int16_t kind, int16_t row) {
+    const int16_t p = gEditPart;
+    if (!ValidPart(p) || kind < 0 || kind >= kResultKinds) return;
+    ResultBox& box = gResultBoxes[size_t(p)];
+    int32_t& count = box.Count[size_t(kind)];
+    if (row < 1 || row > count + 1) return;
+    const QString text = GetResultSep(p, kind, row) + GetColStyleTag(p);
+    const int32_t need = std::max<int32_t>(row, count + 1);
+    if (gResultPartCapacity < need || box.Parts[size_t(kind)].size() <= size_t(need)) GrowBoxTables(need + 10);
+    std::vector<ResultPart>& pages = box.Parts[size_t(kind)];
+    for (int32_t r = count; r >= row; --r) pages[size_t(r + 1)] = pages[size_t(r)];
+    ++count;
+    ++box.Total;
+    pages[size_t(row)].Text = text;
+    pages[size_t(row)].MediaText.clear();
+    SetAddVScroll(panel, p);
+    CallShowInfoRows(p, panel, kind, row);
+}
+
+void RemoveInfoPage(int16_t panel, int16_t kind, int16_t row) {
+    const int16_t p = gEditPart;
+    if (!ValidPart(p) || kind < 0 || kind >= kResultKinds) return;
+    ResultBox& box = gResultBoxes[size_t(p)];
+    int32_t& count = box.Count[size_t(kind)];
+    if (row < 1 || row > count) return;
+    std::vector<ResultPart>& pages = box.Parts[size_t(kind)];
+    for (int32_t r = row; r < count; ++r) pages[size_t(r)] = pages[size_t(r + 1)];
+    --count;
+    --box.Total;
+    StoreAddText(p);
+    bool moved = false;
+    if (ValidPanel(panel) && ViewMovesUp(gEditView.vsbAdd[size_t(panel)], box.Total, gEditView.ShownAdd[size_t(panel)])) {
+        gCurBox = ClampInt(int16_t(gCurBox + 1), 1, gEditView.ShownAdd[size_t(panel)]);
+        if (gEditView.SetActiveBoxes) gEditView.SetActiveBoxes(panel, 1, gCurBox);
+        moved = true;
+    }
+    SetAddVScroll(panel, p);
+    if (moved)
+        CallShowInfoRows(p, panel, 0, 1);
+    else
+        CallShowInfoRows(p, panel, kind, row);
+}
+
+void CycleLineKind() {
+    const int16_t p = gEditPart;
+    if (p < 1 || !ValidPart(p)) return;
+    ParsedSlot& slot = gParsed[size_t(p)];
+    if (gEditLine < 1 || gEditLine > slot.LineCount) return;
+    int32_t& kind = slot.Lines[size_t(gEditLine)].Kind;
+    switch (kind) {
+    case 0: kind = 3; break;
+    case 3: kind = 1; break;
+    case 1:
+    case 2: kind = 0; break;
+    default: break;
+    }
+    NumberEntryParts(p);
+}
+
+QString RemoveStyTags(const QString& text) {
+    QString out = text;
+    for (;;) {
+        const qsizetype a = out.indexOf(MarkupTag::StyOpen);
+        if (a < 0) break;
+        const qsizetype b = out.indexOf(QLatin1Char('>'), a);
+        if (b < 0) break;  // an unclosed tag ends the work and stays
+        out.remove(a, b - a + 1);
+    }
+    return out;
+}
+
+int16_t LastEmptyMean(int16_t part) {
+    if (!ValidPart(part)) return 0;
+    const ParsedSlot& slot = gParsed[size_t(part)];
+    int32_t w = std::min(slot.WordLineCount, slot.LineCount);
+    auto clean = [&](int32_t i) { return RemoveStyTags(RemoveLeadSep(slot.Lines[size_t(i)].Text)); };
+    auto trimmedEmpty = [](const QString& t) {
+        for (const QChar c : t)
+            if (c != QLatin1Char(' ')) return false;
+        return true;
+    };
+    if (w > 1 && clean(w).isEmpty()) {
+        while (w > 1 && trimmedEmpty(clean(w - 1))) --w;
+    }
+    return int16_t(w);
+}
+
+QString LineLabel(int16_t part, int16_t line) {
+    if (!ValidPart(part)) return QString();
+    const ParsedSlot& slot = gParsed[size_t(part)];
+    if (line < 1 || line > slot.LineCount) return QString();
+    const ParsedLine& l = slot.Lines[size_t(line)];
+    const bool word = line <= slot.WordLineCount;
+    const QString number = (l.PartNo >= 0 ? QStringLiteral(" ") : QString()) + QString::number(l.PartNo);
+    switch (l.Kind) {
+    case 0: return LocText(word ? QStringLiteral("Wort") : QStringLiteral("Satz")) + number;
+    case 1: return LocText(word ? QStringLiteral("W-Anm") : QStringLiteral("S-Anm")) + number;
+    case 2: return LocText(word ? QStringLiteral("W-Anm") : QStringLiteral("S-Anm"));
+    case 3: return LocText(word ? QStringLiteral("Form") : QStringLiteral("Übung")) + number;
+    default: return number;
+    }
+}
+
+QString InfoEntryCaption(int16_t part, int16_t entry) {
+    QString caption = LocText(QStringLiteral("Zusatz zu")) + QLatin1Char(' ');
+    if (!ValidPart(part)) return caption;
+    const ParsedSlot& slot = gParsed[size_t(part)];
+    if (entry >= 1 && entry <= slot.GapCount) {
+        const int32_t line = slot.Gaps[size_t(entry)].Line;
+        caption += LineLabel(part, int16_t(line));
+        if (slot.Gaps[size_t(entry)].GapNo > 0) {
+            int32_t n = 0;
+            for (int32_t k = 1; k <= entry; ++k)
+                if (slot.Gaps[size_t(k)].Line == line && slot.Gaps[size_t(k)].GapNo > 0) ++n;
+            caption += QLatin1String(", ") + LocText(QStringLiteral("Lücke")) + QLatin1Char(' ') + QString::number(n);
+        }
+    }
+    return caption + QStringLiteral(" (") + GetOptStr(part == 1 ? Opt_LangName1 : Opt_LangName2) + QLatin1Char(')');
+}
+
+void SetVokVScroll(int16_t panel, int16_t part) {
+    if (!ValidPanel(panel) || !ValidPart(part)) return;
+    ++gEditView.EventLock;
+    SetScrollMax(gEditView.vsbVok[size_t(panel)], gParsed[size_t(part)].LineCount, gEditView.ShownVok[size_t(panel)]);
+    ScrollBarsChanged();
+    --gEditView.EventLock;
+}
+
+void SetAddVScroll(int16_t panel, int16_t part) {
+    if (!ValidPanel(panel) || !ValidPart(part)) return;
+    ++gEditView.EventLock;
+    SetScrollMax(gEditView.vsbAdd[size_t(panel)], gResultBoxes[size_t(part)].Total, gEditView.ShownAdd[size_t(panel)]);
+    ScrollBarsChanged();
+    --gEditView.EventLock;
+}
+
+int16_t InfoRowScrollValue(int16_t part, int16_t panel, int16_t kind, int16_t row) {
+    if (row < 0 || !ValidPart(part) || !ValidPanel(panel)) return 1;
+    const ResultBox& box = gResultBoxes[size_t(part)];
+    int32_t a = row;
+    for (int k = 0; k < std::min<int>(kind, kResultKinds); ++k) a += box.Count[size_t(k)];
+    const int32_t visible = gEditView.ShownAdd[size_t(panel)];
+    const auto half = int32_t(std::floor((visible - 1) / 2.0));
+    const ScrollBarRec& bar = gEditView.vsbAdd[size_t(panel)];
+    return int16_t(ClampLong(a - half, bar.Min, bar.Max));
+}
+
+void ShowInfoEntry(int16_t part, int16_t panel, int16_t kind, int16_t row) {
+    if (!ValidPart(part) || !ValidPanel(panel)) return;
+    ParsedSlot& slot = gParsed[size_t(part)];
+    ScrollBarRec& hsb = gEditView.hsbAdd[size_t(panel)];
+    gEditView.lblAddNum[size_t(panel)] =
+        FormatMsg(QStringLiteral("Zusatz ~1 von ~2"), {QVariant(int(hsb.Value)), QVariant(int(slot.GapOrderCount))});
+    if (slot.GapOrder.empty()) GrowGapTables(std::max<int32_t>(gGapCapacity, 1));
+    if (slot.GapOrderCount != 0) {
+        const int32_t v = std::clamp<int32_t>(hsb.Value, 1, slot.GapOrderCount);
+        const int32_t e = slot.GapOrder[size_t(v)];
+        gEditView.lblAddCapt[size_t(panel)] = InfoEntryCaption(part, int16_t(e));
+        slot.GapOrder[0] = e;
+    } else {
+        gEditView.lblAddCapt[size_t(panel)] = LocText(QStringLiteral("Zusatz"));
+        slot.GapOrder[0] = 0;
+    }
+    ParseGapResults(part, part, slot.GapOrder[0], gEditView.chkEmpty);
+    ++gEditView.EventLock;
+    ScrollBarRec& vsb = gEditView.vsbAdd[size_t(panel)];
+    const int16_t visible = gEditView.ShownAdd[size_t(panel)];
+    vsb.Min = 1;
+    vsb.Max = int16_t(ClampLong(gResultBoxes[size_t(part)].Total - visible + 1, 1, 32767));
+    vsb.LargeChange = visible;
+    vsb.Value = InfoRowScrollValue(part, panel, kind, row);
+    vsb.Visible = vsb.Max > 1;
+    ScrollBarsChanged();
+    --gEditView.EventLock;
+}
+
+namespace {
+
+void SetCurVok(int16_t panel, int16_t part, int16_t box) {
+    gEditPart = part;
+    LastEditPart = gEditPart;
+    if (panel == 1) CallEnableMedMenus();
+    gCurPanel = panel;
+    gCurBoxKind = 0;
+    gCurBox = box;
+    const ScrollBarRec& bar = gEditView.vsbVok[size_t(panel)];
+    gEditLine = int16_t(bar.Visible ? box + bar.Value - 1 : box);
+    gCurKind = gEditLine > WordLineCount(gEditPart) ? 1 : 0;
+    if (panel == 2) CallEnableMedMenus();
+    if (gEditLine > LineCount(gEditPart)) {
+        ResetCurPart();
+        CallEnableMedMenus();
+    }
+}
+
+void SetCurAdd(int16_t panel, int16_t box) {
+    LastEditPart = gEditPart;
+    gCurPanel = panel;
+    gCurBoxKind = 1;
+    gCurBox = box;
+    if (panel == 2) CallEnableMedMenus();
+    const ScrollBarRec& bar = gEditView.vsbAdd[size_t(panel)];
+    int32_t row = bar.Visible ? box + bar.Value - 1 : box;
+    int32_t kind = 0;
+    const ResultBox* pages = ValidPart(gEditPart) ? &gResultBoxes[size_t(gEditPart)] : nullptr;
+    auto count = [&](int32_t k) { return pages ? pages->Count[size_t(k)] : 0; };
+    while (count(kind) < row && kind < kResultKinds - 1) {
+        row -= count(kind);
+        ++kind;
+    }
+    gCurKind = int16_t(kind);
+    gEditLine = int16_t(row);
+    if (count(kind) < gEditLine) {
+        ResetCurPart();
+        CallEnableMedMenus();
+    }
+}
+
+}  // namespace
+
+void SetCurVok1(int16_t box) {
+    SetCurVok(1, gEditView.VokPanelCount == 1 && gEditView.chkVok2 ? 2 : 1, box);
+}
+
+void SetCurVok2(int16_t box) { SetCurVok(2, 2, box); }
+
+void SetCurAdd1(int16_t box) {
+    if (gEditView.AddPanelCount == 2) gEditPart = 1;
+    SetCurAdd(1, box);
+}
+
+void SetCurAdd2(int16_t box) {
+    gEditPart = 2;
+    SetCurAdd(2, box);
+}
+
+void FocusInfoOwner(int16_t part, int16_t ownerKind, int16_t ref) {
+    if (gEditView.EventLock != 0) return;
+    if (ownerKind == 0) {
+        if (gEditView.FocusLine) gEditView.FocusLine(part, ref, 0, -1, -1);
+    } else if (ownerKind == 2) {
+        if (gEditView.FocusGap) gEditView.FocusGap(ref);
+    }
+}
+
+int16_t NewGap(int16_t part, int16_t line) {
+    if (!ValidPart(part) || line < 1 || line > LineCount(part)) return 0;
+    if (gGapCounter < 0) gGapCounter = 0;
+    if (gGapCounter + 1 > kMaxGapNumber) return 0;
+    const int32_t g = gGapCounter + 1;
+    GrowGapNumbers(g);
+    const int32_t e = AppendEntry(part, line, g);
+    gGapCounter = g;
+    GapNumberRec& rec = gGapNumbers[size_t(g)];
+    rec.Gap = e;
+    rec.Slot = part;
+    rec.MediaText.clear();
+    return int16_t(g);
+}

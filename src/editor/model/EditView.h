@@ -1,0 +1,84 @@
+#pragma once
+// What the editor window's controls tell the edit model, and what the model asks
+// of the window. The window fills this record from its controls (shown box counts,
+// panel counts, switches, scroll bars) and sets the hooks; the model operations
+// read and change it, so that they run and are tested without a window. A hook
+// that is not set does nothing.
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+// A scroll bar as the model sees it; the window copies it to and from its control.
+struct ScrollBarRec {
+    int16_t Min = 1;
+    int16_t Max = 1;
+    int16_t Value = 1;
+    int16_t LargeChange = 1;
+    bool Visible = false;
+};
+
+struct EditView {
+    // Switches of the input page.
+    bool chkEmpty = false;      // input mode: empty input lines and pages
+    bool chkAutoComma = false;  // split keywords at ", " and "; " when storing
+    bool chkVok2 = false;       // with one line panel: it shows part 2
+    // Panels shown (0, 1 or 2) and the boxes shown per panel (index 1 and 2).
+    int16_t VokPanelCount = 0;
+    int16_t AddPanelCount = 0;
+    int16_t MedPanelCount = 0;
+    std::array<int16_t, 3> ShownVok{};
+    std::array<int16_t, 3> ShownAdd{};
+    // Scroll bars per panel (index 1 and 2): vsbVok, vsbAdd and the info panels'
+    // horizontal bars hsbAdd.
+    std::array<ScrollBarRec, 3> vsbVok;
+    std::array<ScrollBarRec, 3> vsbAdd;
+    std::array<ScrollBarRec, 3> hsbAdd;
+    // The info panels' number and caption labels.
+    std::array<QString, 3> lblAddNum;
+    std::array<QString, 3> lblAddCapt;
+
+    // Event guards: while EventLock is above 0 the change and click handlers return
+    // at once; ScrollDepth counts the box and scroll handlers under way, ScrollForce
+    // lets the next one run all the same.
+    int16_t EventLock = 0;
+    int16_t ScrollDepth = 0;
+    bool ScrollForce = false;
+
+    // Hooks of the window.
+    std::function<void(int16_t part, int16_t panel, int16_t firstLine)> ShowLines;
+    std::function<void(int16_t part, int16_t entry)> SetAddScroll;
+    std::function<void(int16_t part, int16_t panel, int16_t kind, int16_t row, bool focus)> ShowInfoRows;
+    std::function<void()> EnableMedMenus;
+    std::function<void(int16_t part, int16_t line, int16_t gap, int16_t kind, int16_t page)> FocusLine;
+    std::function<void(int16_t gap)> FocusGap;
+    // The panel's boxes of that index (line boxes for boxKind 0, info boxes for 1)
+    // become ActiveRichBox and ActiveCellBox.
+    std::function<void(int16_t panel, int16_t boxKind, int16_t box)> SetActiveBoxes;
+    // The media panel shows the layer of an owner: part, owner kind (0 line, 1 info
+    // page, 2 gap), entry or line, result kind, page, segment.
+    std::function<void(int16_t part, int16_t ownerKind, int16_t ref, int16_t kind, int16_t page, int16_t seg)>
+        SyncMedLink;
+    // A scroll bar record changed; the window copies it to its control (EventLock is
+    // raised meanwhile).
+    std::function<void()> ScrollBarsChanged;
+};
+
+extern EditView gEditView;
+
+// Where the focus of the input page is, beside gEditPart and gEditLine
+// (render/EditorState.h): the panel (0 none, 1 left, 2 right), the box kind (0 line
+// box, 1 info box, 3 media box), the box index in its panel, the kind (line box: 1
+// phrase line, 0 word line; info box: result kind; -1 after a reset), the segment of
+// the caret (-1 after a reset) and the media layer shown.
+extern int16_t gCurPanel;
+extern int16_t gCurBoxKind;
+extern int16_t gCurBox;
+extern int16_t gCurKind;
+extern int16_t gCurSeg;
+extern int16_t gCurMedLayer;
+// The last focused area: 1 or 2 a language part, 3 a category value box.
+extern int16_t LastEditPart;
+
+// Part, panel and line 0, kind and segment -1, media layer 0; the box kind stays.
+void ResetCurPart();

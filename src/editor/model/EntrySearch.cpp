@@ -1,0 +1,486 @@
+#include "editor/model/EntrySearch.h"
+
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "core/text/LocText.h"
+#include "core/text/MarkupUtils.h"
+#include "editor/model/SearchRanges.h"
+#include "platform/db/DbDatabase.h"
+#include "platform/db/DbNames.h"
+#include "platform/db/DbRowView.h"
+#include "vocdb/EntryMarkup.h"
+#include "vocdb/EntryParser.h"
+#include "vocdb/FieldNames.h"
+#include "vocdb/VocDb.h"
+#include "vocdb/VocSchema.h"
+
+#include <algorithm>
+
+std::vector<SearchToken> ParsePattern(const QString& text) {
+    std::vector<SearchToken> tokens;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('^') && i + 1 < text.size()) {
+            const char16_t n = text[i + 1].unicode();
+            const int kind = n == 'a' ? 1 : n == 't' ? 2 : n == '?' ? 3 : n == '#' ? 4 : n == '$' ? 5 : n == '^' ? 0 : -1;
+            if (kind >= 0) {
+                tokens.push_back({c, uint8_t(kind)});
+                ++i;
+                continue;
+            }
+        }
+        if (c == QLatin1Char('<'))
+            tokens.push_back({c, 6});
+        else if (c == QLatin1Char('>'))
+            tokens.push_back({c, 7});
+        else
+            tokens.push_back({c, 0});
+    }
+    return tokens;
+}
+
+namespace {
+
+const QLatin1String kLinEnd("</lin>");
+
+// The tag stands at index p of the text (a plain comparison: the scan asks this at
+// many places of every entry).
+inline bool TagAt(QStringView v, qsizetype p, QLatin1String tag) {
+    if (p < 0 || p + tag.size() > v.size()) return false;
+    const char16_t* s = v.utf16() + p;
+    for (qsizetype k = 0; k < tag.size(); ++k)
+        if (s[k] != uchar(tag.data()[k])) return false;
+    return true;
+}
+
+// Lower case, with a quick path for ASCII.
+inline QChar Lower(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 128) return QChar(u >= 'A' && u <= 'Z' ? char16_t(u + 32) : u);
+    return c.toLower();
+}
+
+// Per position of a text, the elements it lies in (media, addition, word part,
+// phrase part), found in one pass. Position p (1-based) lies in the element opened
+// by O and closed by C when, among its first p characters, the last complete O
+// exists and no complete C follows it.
+class ScopeFlags {
+public:
+    enum : uint8_t { Med = 1, Add = 2, Wrd = 4, Phr = 8 };
+
+    explicit ScopeFlags(const QString& text) {
+        static const QLatin1String open[4] = {MarkupTag::Med, MarkupTag::Add, MarkupTag::Wrd, MarkupTag::Phr};
+        static const QLatin1String close[4] = {MarkupTag::MedEnd, MarkupTag::AddEnd, MarkupTag::WrdEnd, MarkupTag::PhrEnd};
+        const qsizetype n = text.size();
+        flags_.assign(size_t(n) + 1, 0);  // kept between texts: no allocation per entry
+        const QStringView v(text);
+        uint8_t inside = 0;
+        for (qsizetype p = 1; p <= n; ++p) {
+            // A tag that ends with character p is complete within the first p characters.
+            if (v[p - 1] == QLatin1Char('>')) {
+                for (int k = 0; k < 4; ++k) {
+                    const qsizetype lo = p - open[k].size(), lc = p - close[k].size();
+                    if (TagAt(v, lo, open[k])) inside |= uint8_t(1 << k);
+                    if (TagAt(v, lc, close[k])) inside &= uint8_t(~(1 << k));
+                }
+            }
+            flags_[size_t(p)] = inside;
+        }
+    }
+    bool Inside(uint8_t which, int32_t p) const {
+        return p >= 1 && size_t(p) < flags_.size() && (flags_[size_t(p)] & which) != 0;
+    }
+
+private:
+    static inline thread_local std::vector<uint8_t> flags_;
+};
+
+// Behind the next closing tag at or after p (1-based), or behind the text.
+int32_t Behind(const QString& text, QLatin1String close, int32_t p) {
+    const qsizetype c = text.indexOf(close, std::max(p - 1, 0));
+    return c < 0 ? int32_t(text.size()) + 1 : int32_t(c + close.size()) + 1;
+}
+
+bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool IsLetter(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 65 && u <= 90) || (u >= 97 && u <= 122) || (u >= 192 && u <= 255);
+}
+
+// Tests one token against the visible character c (a tag when tag is not empty).
+bool TokenMatches(const SearchToken& t, QChar c, QStringView tag, bool matchCase) {
+    switch (t.Kind) {
+    case 0:
+        if (!tag.isEmpty()) return false;
+        return matchCase ? t.Char == c : Lower(t.Char) == Lower(c);
+    case 1: return IsTag(tag, MarkupTag::Par);
+    case 2: return IsTag(tag, MarkupTag::Tab);
+    case 3: return true;
+    case 4: return tag.isEmpty() && IsDigit(c);
+    case 5: return tag.isEmpty() && IsLetter(c);
+    case 6: return IsTag(tag, MarkupTag::Lt);
+    case 7: return IsTag(tag, MarkupTag::Gt);
+    default: return false;
+    }
+}
+
+// Behind the opening tag of the next line after position g (0-based), or -1.
+qsizetype NextLineContent(const QString& text, qsizetype g) {
+    const qsizetype nl = text.indexOf(MarkupTag::LinStart, g + 1);
+    if (nl < 0) return -1;
+    const qsizetype gt = text.indexOf(QLatin1Char('>'), nl);
+    return gt < 0 ? -1 : gt + 1;
+}
+
+// The match attempt at p (0-based here); p may move over tags in front of the hit.
+bool MatchAt(const QString& text, qsizetype& p, qsizetype& s, const std::vector<SearchToken>& tokens, bool matchCase) {
+    const qsizetype len = text.size();
+    s = p;
+    qsizetype q = p;
+    bool matched = false;
+    for (const SearchToken& t : tokens) {
+        QChar c;
+        QStringView tag;
+        for (;;) {
+            if (q >= len) return false;
+            if (text[q] != QLatin1Char('<')) {
+                c = text[q];
+                break;
+            }
+            const qsizetype g = text.indexOf(QLatin1Char('>'), q);
+            if (g < 0) return false;
+            const QStringView tg = QStringView(text).mid(q, g - q + 1);
+            if (IsTag(tg, kLinEnd)) {
+                // Before the first token the hit would start in the line before: the
+                // scan reaches the next line by itself.
+                if (!matched) return false;
+                q = NextLineContent(text, g);
+                if (q < 0) return false;
+                continue;
+            }
+            if (IsTag(tg, MarkupTag::Med) || IsTag(tg, MarkupTag::Add)) {
+                const QLatin1String close = IsTag(tg, MarkupTag::Med) ? MarkupTag::MedEnd : MarkupTag::AddEnd;
+                const qsizetype e = text.indexOf(close, g + 1);
+                if (e < 0) return false;
+                q = e + close.size();
+                if (!matched) s = q;
+                continue;
+            }
+            if (IsTag(tg, MarkupTag::Par) || IsTag(tg, MarkupTag::Tab) || IsTag(tg, MarkupTag::Lt) ||
+                IsTag(tg, MarkupTag::Gt)) {
+                tag = tg;
+                break;
+            }
+            q = g + 1;
+            if (!matched) {
+                s = q;
+                p = q;
+            }
+        }
+        if (!TokenMatches(t, c, tag, matchCase)) return false;
+        q += tag.isEmpty() ? 1 : tag.size();
+        matched = true;
+    }
+    return true;
+}
+
+}  // namespace
+
+ScanHit ScanEntryText(const QString& text, int32_t p1, const std::vector<SearchToken>& tokens,
+                      const SearchScope& scope, bool firstPos) {
+    ScanHit hit;
+    if (tokens.empty()) return hit;
+    const ScopeFlags tags(text);
+    const auto len = int32_t(text.size());
+    qsizetype p = p1 - 1;  // 0-based from here
+    while (p >= 0 && p < len) {
+        if (TagAt(text, p, MarkupTag::Add)) p += MarkupTag::Add.size();
+        if (TagAt(text, p, MarkupTag::Med)) p += MarkupTag::Med.size();
+        const auto pos1 = int32_t(p + 1);
+        int32_t skipTo = 0;
+        if (!scope.Med && tags.Inside(ScopeFlags::Med, pos1))
+            skipTo = Behind(text, MarkupTag::MedEnd, pos1);
+        else if (!scope.Add && tags.Inside(ScopeFlags::Add, pos1))
+            skipTo = Behind(text, MarkupTag::AddEnd, pos1);
+        else if (!scope.Wrd && tags.Inside(ScopeFlags::Wrd, pos1))
+            skipTo = Behind(text, MarkupTag::WrdEnd, pos1);
+        else if (!scope.Phr && tags.Inside(ScopeFlags::Phr, pos1))
+            skipTo = Behind(text, MarkupTag::PhrEnd, pos1);
+        if (skipTo > 0) {
+            p = skipTo - 1;
+        } else {
+            if (p >= len) break;
+            qsizetype s = p;
+            if (MatchAt(text, p, s, tokens, scope.Case) && !firstPos) {
+                hit.Start = int32_t(s + 1);
+                hit.Length = int32_t(tokens.size());
+                return hit;
+            }
+            if (p >= len) break;
+            if (text[p] != QLatin1Char('<')) {
+                ++p;
+            } else {
+                const qsizetype g = text.indexOf(QLatin1Char('>'), p);
+                if (g < 0) break;
+                if (IsTag(QStringView(text).mid(p, g - p + 1), kLinEnd)) {
+                    p = NextLineContent(text, g);
+                    if (p < 0) break;
+                } else {
+                    p = g + 1;
+                }
+            }
+        }
+        firstPos = false;
+    }
+    return hit;
+}
+
+int32_t CountBoxChars(const QString& text, int32_t from, int32_t to) {
+    int32_t count = 0;
+    qsizetype q = std::max(from, 1) - 1;
+    const qsizetype end = std::min<qsizetype>(to - 1, text.size());
+    while (q < end) {
+        if (text[q] != QLatin1Char('<')) {
+            ++count;
+            ++q;
+            continue;
+        }
+        const qsizetype g = text.indexOf(QLatin1Char('>'), q);
+        if (g < 0) break;
+        const QStringView tag = QStringView(text).mid(q, g - q + 1);
+        if (IsTag(tag, MarkupTag::Sep) || IsTag(tag, MarkupTag::Add)) {
+            const QLatin1String close = IsTag(tag, MarkupTag::Sep) ? MarkupTag::SepEnd : MarkupTag::AddEnd;
+            const qsizetype e = text.indexOf(close, g + 1);
+            if (e < 0) break;
+            q = e + close.size();
+        } else if (IsTag(tag, MarkupTag::Med)) {
+            const qsizetype e = text.indexOf(MarkupTag::MedEnd, g + 1);
+            if (e < 0) break;
+            q = e + MarkupTag::MedEnd.size() - 1;  // its last character counts as the segment
+        } else if (IsTag(tag, MarkupTag::Gap) || IsTag(tag, MarkupTag::GapEnd) || IsTag(tag, MarkupTag::Srt) ||
+                   IsTag(tag, MarkupTag::Lt) || IsTag(tag, MarkupTag::Gt)) {
+            q = g + 1;
+            ++count;
+        } else {
+            q = g + 1;
+        }
+    }
+    return count;
+}
+
+namespace {
+
+// The content range of stored line L after the first "<ent>": behind its opening
+// tag up to its "</lin>"; behind the text when missing.
+void StoredLineRange(const QString& text, int32_t line, int32_t& start, int32_t& end) {
+    const auto len = int32_t(text.size());
+    start = end = len + 1;
+    qsizetype p = text.indexOf(MarkupTag::Ent);
+    if (p < 0 || line < 1) return;
+    for (int32_t i = 0; i < line; ++i) {
+        p = text.indexOf(MarkupTag::LinStart, p + 1);
+        if (p < 0) return;
+    }
+    const qsizetype gt = text.indexOf(QLatin1Char('>'), p);
+    if (gt < 0) return;
+    start = int32_t(gt) + 2;
+    const qsizetype e = text.indexOf(MarkupTag::LinEnd, gt + 1);
+    end = e < 0 ? len + 1 : int32_t(e) + 1;
+}
+
+int16_t StoredLine(int16_t part, int16_t modelLine, bool inputMode) {
+    int16_t l = modelLine;
+    if (inputMode && (part == 1 || part == 2) && l > gParsed[size_t(part)].WordLineCount) --l;
+    return l;
+}
+
+}  // namespace
+
+int32_t SearchStartPos(const QString& text, int16_t part, const SearchContext& c) {
+    int32_t lineStart = 0, lineEnd = 0, pos = 1;
+    switch (c.BoxKind) {
+    case 0:
+        StoredLineRange(text, StoredLine(part, c.Line, c.InputMode), lineStart, lineEnd);
+        CaretToTextPos(text, lineStart, lineEnd, c.SelInTextBox ? 1 : 0, c.SelStart, pos);
+        return pos;
+    case 1: {
+        int16_t owner = 0;
+        if ((part == 1 || part == 2) && c.InfoEntry >= 1 && c.InfoEntry <= gParsed[size_t(part)].GapCount)
+            owner = int16_t(gParsed[size_t(part)].Gaps[size_t(c.InfoEntry)].Line);
+        const int16_t stored = StoredLine(part, owner, c.InputMode);
+        StoredLineRange(text, stored, lineStart, lineEnd);
+        int16_t gapNo = 0;
+        int32_t gapStart = 0, gapEnd = 0, addStart = 0, addEnd = 0, start = 0, end = 0;
+        FindAddRange(text, lineStart, lineEnd, part, owner, c.InfoEntry, gapNo, gapStart, gapEnd, addStart, addEnd);
+        FindInfoRange(text, addStart, addEnd, c.Kind, c.Line, start, end);
+        CaretToTextPos(text, start, end, c.SelInTextBox ? 1 : 0, c.SelStart, pos);
+        return pos;
+    }
+    case 3: {
+        StoredLineRange(text, StoredLine(part, c.Line, c.InputMode), lineStart, lineEnd);
+        int32_t start = 0, end = 0, kStart = 0, kEnd = 0;
+        FindMedBlockRange(text, lineStart, lineEnd, int16_t(c.MedLayer + 1), start, end);
+        FindMedKindRange(text, start, end, c.MedKind, 1, kStart, kEnd);
+        CaretToTextPos(text, kStart, kEnd, 0, c.SelStart, pos);
+        return pos;
+    }
+    default: return 1;
+    }
+}
+
+QString SearchPosLabel(int32_t nr) {
+    return LocText(QStringLiteral("Nr")) + (nr >= 0 ? QStringLiteral(" ") : QString()) + QString::number(nr);
+}
+
+QString SearchMessage(SearchStatus status) {
+    switch (status) {
+    case SearchStatus::EmptyPattern: return LocText(QStringLiteral("Bitte geben Sie einen Suchtext ein!"));
+    case SearchStatus::NoCurrentEntry: return LocText(QStringLiteral("Kein aktueller Vokabeleintrag!"));
+    case SearchStatus::NotFound: return LocText(QStringLiteral("Der gesuchte Text konnte nicht gefunden werden!"));
+    default: return QString();
+    }
+}
+
+namespace {
+
+struct EntryRow {
+    int32_t Nr = 0;
+    QString Text[3];
+};
+
+// Reads table Voc in key order in chunks through one query form, from the start key
+// to the end and then from the first key, each entry once.
+class VocWalk {
+public:
+    VocWalk(const QString& col1, const QString& col2) {
+        const QString id = DbQuoteName(gKeyField);
+        sql_ = QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %1 > ? ORDER BY %1 LIMIT %5")
+                   .arg(id, DbQuoteName(col1), DbQuoteName(col2), DbQuoteName(kVocTable))
+                   .arg(kChunk);
+    }
+    // The next row after key `after`, wrapping to the first; false when the table is empty.
+    bool Next(int32_t after, EntryRow& row) {
+        if (pos_ >= rows_.size() || rows_.empty() || rows_[pos_].Nr <= after) Fill(after);
+        if (pos_ >= rows_.size()) {
+            if (after == INT32_MIN) return false;
+            Fill(INT32_MIN);
+            if (pos_ >= rows_.size()) return false;
+        }
+        row = rows_[pos_++];
+        return true;
+    }
+
+private:
+    static constexpr int kChunk = 256;
+    void Fill(int32_t after) {
+        rows_.clear();
+        pos_ = 0;
+        gVocDb.ScanRows(sql_, {DbValue(int64_t(after))}, [&](const DbRowView& r) {
+            EntryRow e;
+            const DbValue nr = r.Value(0);
+            e.Nr = nr.isNumber() ? int32_t(nr.asDouble()) : 0;
+            for (int k = 1; k <= 2; ++k) {
+                const DbValue v = r.Value(k);
+                if (v.isText()) e.Text[k] = v.asText();
+            }
+            rows_.push_back(std::move(e));
+        });
+    }
+    QString sql_;
+    std::vector<EntryRow> rows_;
+    size_t pos_ = 0;
+};
+
+// The hit as the input page shows it: the line box and the selection in it.
+void PlaceHit(const QString& text, const ScanHit& hit, bool inputMode, SearchResult& r) {
+    const qsizetype ent = text.indexOf(MarkupTag::Ent);
+    int32_t n = 0;
+    for (qsizetype p = text.indexOf(MarkupTag::LinStart, std::max<qsizetype>(ent, 0));
+         p >= 0 && p < hit.Start - 1; p = text.indexOf(MarkupTag::LinStart, p + 1))
+        ++n;
+    const bool phrase = IsInsideTag(text, hit.Start, MarkupTag::Phr, MarkupTag::PhrEnd);
+    r.BoxLine = int16_t(std::min<int32_t>(phrase && inputMode ? n + 1 : n, 32767));
+    const qsizetype lineStart = text.lastIndexOf(MarkupTag::LinStart, hit.Start - 1);
+    r.Offset = CountBoxChars(text, lineStart < 0 ? 1 : int32_t(lineStart) + 1, hit.Start);
+    r.Length = hit.Length;
+}
+
+}  // namespace
+
+SearchResult RunEntrySearch(const SearchRequest& q) {
+    SearchResult r;
+    if (!gVocDb.IsOpen() || (!q.Lang1 && !q.Lang2)) return r;
+    const std::vector<SearchToken> tokens = ParsePattern(q.Pattern);
+    if (tokens.empty()) {
+        r.Status = SearchStatus::EmptyPattern;
+        return r;
+    }
+    const QString col1 = GetOptStr(Opt_LangName1), col2 = GetOptStr(Opt_LangName2);
+    const QStringList fields = gVocDb.FieldNames(kVocTable);
+    if (!fields.contains(col1, Qt::CaseInsensitive) || !fields.contains(col2, Qt::CaseInsensitive)) return r;
+    VocWalk walk(col1, col2);
+    EntryRow row;
+    // The start entry: the list's current record, else the first entry.
+    if (q.StartNr) {
+        if (!walk.Next(*q.StartNr - 1, row) || row.Nr != *q.StartNr) {
+            r.Status = SearchStatus::NoCurrentEntry;
+            return r;
+        }
+    } else if (!walk.Next(INT32_MIN, row)) {
+        return r;
+    }
+    const int32_t startNr = row.Nr;
+    if (q.Progress) q.Progress(row.Nr);
+    const bool langs[3] = {false, q.Lang1, q.Lang2};
+    int departures = 0;
+    int part = 3;
+    int32_t pos = 0;
+    bool firstPos = false;
+    const bool atCaret = q.StartNr && (q.Context.LastPart == 1 || q.Context.LastPart == 2);
+    if (atCaret) {
+        part = q.Context.LastPart;
+        pos = SearchStartPos(row.Text[part], int16_t(part), q.Context);
+        firstPos = true;
+    } else if (!q.StartNr) {
+        part = 0;  // no current record: the first entry is searched in full
+    }
+    bool scanNow = atCaret;
+    for (;;) {
+        if (scanNow) {
+            const ScanHit hit = ScanEntryText(row.Text[part], pos, tokens, q.Scope, firstPos);
+            firstPos = false;
+            if (hit.Start > 0) {
+                r.Status = SearchStatus::Found;
+                r.Nr = row.Nr;
+                r.Part = int16_t(part);
+                PlaceHit(row.Text[part], hit, q.Context.InputMode, r);
+                return r;
+            }
+        }
+        scanNow = false;
+        ++part;
+        if (part == 1 || part == 2) {
+            if (!langs[part]) continue;
+            const QString& t = row.Text[part];
+            const qsizetype ent = t.indexOf(MarkupTag::Ent);
+            const qsizetype lin = ent < 0 ? -1 : t.indexOf(MarkupTag::LinStart, ent);
+            if (lin < 0) continue;
+            pos = int32_t(lin) + 1;
+            scanNow = true;
+            continue;
+        }
+        if (part == 3) continue;  // categories are not searched
+        // The entry is done: on to the next one in key order, wrapping around once.
+        for (;;) {
+            if (row.Nr == startNr && ++departures >= 2) {
+                r.Status = SearchStatus::NotFound;
+                return r;
+            }
+            if (!walk.Next(row.Nr, row)) return r;
+            if (q.Progress) q.Progress(row.Nr);
+            // A filtered list: entries it does not hold are passed over.
+            if (row.Nr == startNr || !q.InList || q.InList(row.Nr)) break;
+        }
+        part = 0;
+    }
+}

@@ -1,0 +1,87 @@
+#include "editor/model/InputLayout.h"
+
+#include "core/text/Units.h"
+#include "core/text/ValueHelpers.h"
+#include "training/services/PanelGeometry.h"
+
+#include <cmath>
+
+int32_t LineBoxHeight(float lineHeightFactor) {
+    return PixToTwipsY(int32_t(std::floor(24.0 * double(lineHeightFactor) + 0.5)));
+}
+
+int32_t LinePitch(float lineHeightFactor) { return LineBoxHeight(lineHeightFactor) + PixToTwipsY(1); }
+
+int32_t CatPitch(int32_t comboHeight) { return comboHeight + PixToTwipsY(1) + PixToTwipsY(2); }
+
+int32_t ClipPanelHeight(int32_t top, int32_t height, int32_t borderTop, int32_t borderHeight) {
+    return top + height > borderTop + borderHeight ? borderTop + borderHeight - top : height;
+}
+
+RowFit FitRows(int16_t existing, int32_t row1Top, int32_t rowHeight, int32_t pitch, int32_t gap, int16_t maximum,
+               int32_t height) {
+    RowFit fit;
+    int16_t n = std::max<int16_t>(existing, 1);
+    auto bottom = [&](int16_t row) { return row1Top + (row - 1) * pitch + rowHeight; };
+    while (n < maximum && bottom(n) + pitch + gap < height) ++n;
+    fit.Existing = std::max(existing, n);
+    while (n > 1 && bottom(n) + gap > height) --n;
+    fit.Shown = n;
+    return fit;
+}
+
+RowPanelLayout ArrangeRowPanel(bool info, int16_t existing, int32_t width, int32_t height, float lineHeightFactor) {
+    RowPanelLayout l;
+    l.BoxHeight = LineBoxHeight(lineHeightFactor);
+    l.Pitch = LinePitch(lineHeightFactor);
+    l.CaptionWidth = width - 120 - PixToTwipsX(2);
+    l.BoxWidth = width - PixToTwipsX(136);
+    l.ScrollLeft = width - PixToTwipsX(25);
+    const int32_t gap = PixToTwipsY(info ? 25 : 4);
+    l.Rows = FitRows(existing, kRow1Top, l.BoxHeight, l.Pitch, gap, info ? kMaxInfoRows : kMaxLineRows, height);
+    for (int16_t i = 1; i <= l.Rows.Existing; ++i) l.RowTops.push_back(kRow1Top + (i - 1) * l.Pitch);
+    const int32_t bottom = l.RowTops[size_t(l.Rows.Shown - 1)] + l.BoxHeight;
+    if (!info) {
+        l.ScrollHeight = bottom - kRow1Top;
+        l.PanelHeight = bottom + PixToTwipsY(10);
+    } else {
+        l.PageBarTop = bottom + PixToTwipsY(6);
+        l.PageBarWidth = l.BoxWidth;
+        l.ScrollHeight = l.PageBarTop + kPageBarHeight - kRow1Top;
+        l.PanelHeight = bottom + PixToTwipsY(33);
+    }
+    return l;
+}
+
+MediaLayout ArrangeMediaPanel(int16_t panel, int32_t width) {
+    MediaLayout m;
+    if (panel == 1) {
+        m.Column = SnapTwipsX(float(width - PixToTwipsX(30)) / 2.0f, 1);
+        m.PictureLeft = m.Column + PixToTwipsX(4);
+    } else {
+        m.Column = int32_t(std::lround((width - PixToTwipsX(32)) / 2.0));
+        m.PictureLeft = m.Column + PixToTwipsX(8);
+    }
+    m.BoxLeft = m.Column + PixToTwipsX(28);
+    m.BoxWidth = m.Column - PixToTwipsX(30);
+    m.WideBoxWidth = 2 * m.Column - PixToTwipsX(30);
+    m.LayerBarWidth = width - PixToTwipsX(156);
+    m.ScrollLeft = width - PixToTwipsX(21);
+    return m;
+}
+
+CatLayout ArrangeCatPanel(int32_t width, int32_t nameLeft) {
+    CatLayout c;
+    c.NameWidth = MinLong(int32_t(std::lround((width - PixToTwipsX(32)) / 3.0)), PixToTwipsX(100));
+    c.ValueLeft = nameLeft + c.NameWidth + PixToTwipsX(1);
+    c.ValueWidth = width - PixToTwipsX(32) - c.NameWidth;
+    return c;
+}
+
+PreviewLayout ArrangePreviewPanel(int32_t width, int32_t height, int32_t pictureLeft, int32_t scrollWidth) {
+    PreviewLayout p;
+    p.PictureWidth = width - PixToTwipsX(16);
+    p.PictureHeight = height - PixToTwipsY(28);
+    p.ScrollLeft = pictureLeft + p.PictureWidth - scrollWidth;
+    return p;
+}

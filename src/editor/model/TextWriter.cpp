@@ -1,0 +1,281 @@
+#include "editor/model/TextWriter.h"
+
+#include "core/text/MarkupUtils.h"
+#include "editor/model/EditModel.h"
+#include "editor/model/EditView.h"
+#include "vocdb/EntryMarkup.h"
+#include "vocdb/EntryParser.h"
+#include "vocdb/KeyText.h"
+#include "vocdb/ResultParts.h"
+
+#include <algorithm>
+
+namespace {
+
+const QLatin1String kCrLf("\r\n");
+const QLatin1String kEmptyLayer("<med></med>");
+const QLatin1String kMee("<mee>");
+const QLatin1String kMeeEnd("</mee>");
+
+// The text after its first "</sep>", all of it when there is none.
+QString AfterSep(const QString& text) {
+    const qsizetype s = text.indexOf(MarkupTag::SepEnd);
+    return s < 0 ? text : text.mid(s + MarkupTag::SepEnd.size());
+}
+
+bool EmptyMedia(const QString& media) { return media.isEmpty() || media == kEmptyLayer; }
+
+// Holds nothing of its own: empty or only the column's default style tag.
+bool EmptyContent(const QString& text, const QString& colTag) {
+    const QString t = AfterSep(text);
+    return t.isEmpty() || t == colTag;
+}
+
+QLatin1String LineTag(int32_t kind) {
+    return kind == 1 ? MarkupTag::LinC : kind == 3 ? MarkupTag::LinF : MarkupTag::Lin;
+}
+
+const ParsedGap* GapEntry(int16_t part, int32_t e) {
+    const ParsedSlot& slot = gParsed[size_t(part)];
+    if (e < 1 || e > slot.GapCount || size_t(e) >= slot.Gaps.size()) return nullptr;
+    return &slot.Gaps[size_t(e)];
+}
+
+QString EntryText(int16_t part, int32_t e) {
+    const ParsedGap* g = GapEntry(part, e);
+    return g ? g->AddText : QString();
+}
+
+// The last character of the visible text ends a sentence: the keywords of the line
+// are not split.
+bool EndsSentence(const QString& line) {
+    QString t = AfterSep(line);
+    t.remove(MarkupTag::Lt);
+    t.remove(MarkupTag::Gt);
+    QString plain;
+    plain.reserve(t.size());
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t[i] == QLatin1Char('<')) {
+            const qsizetype e = t.indexOf(QLatin1Char('>'), i);
+            if (e < 0) break;
+            i = e;
+            continue;
+        }
+        plain += t[i];
+    }
+    qsizetype a = 0, b = plain.size();
+    while (a < b && plain[a] == QLatin1Char(' ')) ++a;
+    while (b > a && plain[b - 1] == QLatin1Char(' ')) --b;
+    if (a == b) return true;
+    const QChar c = plain[b - 1];
+    return c == QLatin1Char('.') || c == QLatin1Char('!') || c == QLatin1Char('?');
+}
+
+// The style tag in force at position s: the last whole "<sty " tag before it, else
+// the base style's tag.
+QString StyleAt(const QString& text, qsizetype s) {
+    const qsizetype a = s > 0 ? text.lastIndexOf(MarkupTag::StyOpen, s - 1) : -1;
+    if (a < 0) return MarkupTag::StyBase;
+    const qsizetype e = text.indexOf(QLatin1Char('>'), a);
+    return e < 0 ? text.mid(a) : text.mid(a, e - a + 1);
+}
+
+bool InsideGap(const QString& text, qsizetype s) {
+    const qsizetype close = text.indexOf(MarkupTag::GapEnd, s);
+    if (close < 0) return false;
+    const qsizetype open = text.indexOf(MarkupTag::GapStart, s);
+    return open < 0 || open > close;
+}
+
+bool InsideParens(const QString& text, qsizetype s) {
+    const qsizetype open = s > 0 ? text.lastIndexOf(QLatin1Char('('), s - 1) : -1;
+    if (open < 0) return false;
+    const qsizetype closedBefore = text.indexOf(QLatin1Char(')'), open);
+    if (closedBefore >= 0 && closedBefore < s) return false;
+    const qsizetype close = text.indexOf(QLatin1Char(')'), s);
+    if (close < 0) return false;
+    const qsizetype next = text.indexOf(QLatin1Char('('), s);
+    return next < 0 || close < next;
+}
+
+// Splits the line at its keyword separators ", " and "; " into lines of kind 0.
+void SplitKeywords(QString& line) {
+    if (EndsSentence(line)) return;
+    const qsizetype sep = line.indexOf(MarkupTag::SepEnd);
+    qsizetype from = sep < 0 ? 0 : sep + MarkupTag::SepEnd.size();
+    static const QString kNoSplit = QStringLiteral("<sty k>");
+    for (;;) {
+        const qsizetype c = line.indexOf(QLatin1String(", "), from);
+        const qsizetype sc = line.indexOf(QLatin1String("; "), from);
+        const qsizetype s = c < 0 ? sc : sc < 0 ? c : std::min(c, sc);
+        if (s < 0) return;
+        // A separator inside a tag is no keyword separator: the style copied behind
+        // it would hold it again and the split would never end.
+        const qsizetype lt = line.lastIndexOf(QLatin1Char('<'), s);
+        const bool inTag = lt >= 0 && line.lastIndexOf(QLatin1Char('>'), s) < lt;
+        const QString style = inTag ? QString() : StyleAt(line, s);
+        if (inTag || InsideGap(line, s) || InsideParens(line, s) || style == kNoSplit) {
+            from = s + 2;
+            continue;
+        }
+        QString head = line.left(s);
+        head += MarkupTag::LinEnd;
+        head += kCrLf;
+        head += QLatin1String("  ");
+        head += MarkupTag::Lin;
+        head += MarkupTag::Sep;
+        head += QStringView(line).mid(s, 2);
+        head += MarkupTag::SepEnd;
+        from = head.size();
+        head += style;
+        head += QStringView(line).mid(s + 2);
+        line = std::move(head);
+    }
+}
+
+// Writes the numbered gaps of a line out: "<gapN>" text "</gap>" becomes "<gap>",
+// the text with its media layers (as "<mee>" so that the line's own layers are not
+// put at them) and its additional information, and "</gap>". A gap opening
+// without its end loses its tag and keeps its text.
+void WriteGaps(int16_t part, QString& line) {
+    qsizetype pos = 0;
+    for (;;) {
+        const qsizetype g0 = line.indexOf(MarkupTag::GapStart, pos);
+        if (g0 < 0) return;
+        qsizetype d = g0 + MarkupTag::GapStart.size();
+        int32_t g = 0;
+        bool digits = false;
+        while (d < line.size() && line[d].isDigit() && line[d].unicode() < 128) {
+            g = std::min<int32_t>(g * 10 + (line[d].unicode() - '0'), 1000000);
+            digits = true;
+            ++d;
+        }
+        if (!digits || d >= line.size() || line[d] != QLatin1Char('>') || g < 1 || g > gGapCounter ||
+            size_t(g) >= gGapNumbers.size()) {
+            pos = g0 + MarkupTag::GapStart.size();
+            continue;
+        }
+        const qsizetype textStart = d + 1;
+        const qsizetype ge = line.indexOf(MarkupTag::GapEnd, textStart);
+        if (ge < 0) {
+            line.remove(g0, textStart - g0);
+            pos = g0;
+            continue;
+        }
+        QString inner = MergeMedTags(line.mid(textStart, ge - textStart), gGapNumbers[size_t(g)].MediaText);
+        inner.replace(MarkupTag::Med, kMee);
+        inner.replace(MarkupTag::MedEnd, kMeeEnd);
+        QString out = MarkupTag::Gap + inner;
+        const QString add = gGapNumbers[size_t(g)].Slot == part ? EntryText(part, gGapNumbers[size_t(g)].Gap) : QString();
+        if (!add.isEmpty()) out += MarkupTag::Add + add + MarkupTag::AddEnd;
+        line.replace(g0, ge - g0, out);
+        pos = g0 + out.size() + MarkupTag::GapEnd.size();
+    }
+}
+
+}  // namespace
+
+QString MergeMedTags(const QString& text, const QString& media) {
+    QString out = text;
+    qsizetype pos = 0;         // where the next mark is looked for
+    qsizetype mpos = 0;        // where the next layer is looked for
+    bool marksLeft = true;
+    for (;;) {
+        bool layer = false;
+        QString x;
+        const qsizetype a = mpos < media.size() ? media.indexOf(MarkupTag::Med, mpos) : -1;
+        if (a >= 0) {
+            layer = true;
+            const qsizetype from = a + MarkupTag::Med.size();
+            const qsizetype e = media.indexOf(MarkupTag::MedEnd, from);
+            if (e < 0) {
+                mpos = media.size();  // an unclosed layer counts as empty and is the last
+            } else {
+                x = media.mid(from, e - from);
+                mpos = e + MarkupTag::MedEnd.size();
+            }
+        } else {
+            mpos = media.size();
+        }
+        const qsizetype m = marksLeft ? out.indexOf(MarkupTag::MedEnd, pos) : -1;
+        if (m < 0) marksLeft = false;
+        if (!layer && m < 0) break;
+        const QString block = MarkupTag::Med + x + MarkupTag::MedEnd;
+        if (m >= 0) {
+            out.replace(m, MarkupTag::MedEnd.size(), block);
+            pos = m + block.size();
+        } else if (!x.isEmpty()) {
+            out += block;
+            pos = out.size();
+        }
+    }
+    while (out.endsWith(kEmptyLayer)) out.chop(kEmptyLayer.size());
+    return out;
+}
+
+QString MakeVocText(int16_t part) {
+    if (part < 1 || part > 2) return QString();
+    const ParsedSlot& slot = gParsed[size_t(part)];
+    const int32_t n = std::min<int32_t>(slot.LineCount, int32_t(slot.Lines.size()) - 1);
+    const int32_t w = slot.WordLineCount;
+    const bool input = gEditView.chkEmpty;
+    const QString colTag = GetColStyleTag(part);
+    QString out;
+    bool wrdOpen = false, phrOpen = false;
+    for (int32_t i = 1; i <= n; ++i) {
+        const ParsedLine& src = slot.Lines[size_t(i)];
+        const QString own = EntryText(part, src.OwnGap);
+        if (input && (i == w || i == n) && EmptyContent(src.Text, colTag) && own.isEmpty() &&
+            EmptyMedia(src.MediaText))
+            continue;
+        if (i == 1 || i == w + 1) {
+            if (wrdOpen) {
+                out += kCrLf + QLatin1Char(' ') + MarkupTag::WrdEnd;
+                wrdOpen = false;
+            }
+            if (i > w) {
+                if (!phrOpen) out += kCrLf + QLatin1Char(' ') + MarkupTag::Phr;
+                phrOpen = true;
+            } else {
+                out += kCrLf + QLatin1Char(' ') + MarkupTag::Wrd;
+                wrdOpen = true;
+            }
+        }
+        QString line = kCrLf + QLatin1String("  ") + LineTag(src.Kind) + src.Text;
+        if (input && gEditView.chkAutoComma && i <= w && src.Kind == 0) SplitKeywords(line);
+        WriteGaps(part, line);
+        line = MergeMedTags(line, src.MediaText);
+        if (!own.isEmpty()) line += MarkupTag::Add + own + MarkupTag::AddEnd;
+        line.replace(kMee, MarkupTag::Med);
+        line.replace(kMeeEnd, MarkupTag::MedEnd);
+        out += line;
+        out += MarkupTag::LinEnd;
+    }
+    if (wrdOpen) out += kCrLf + QLatin1Char(' ') + MarkupTag::WrdEnd;
+    if (phrOpen) out += kCrLf + QLatin1Char(' ') + MarkupTag::PhrEnd;
+    const QString markup = kCrLf + MarkupTag::Ent + out + kCrLf + MarkupTag::EntEnd;
+    return MakeKeyText(markup, part) + markup;
+}
+
+void StoreAddText(int16_t part) {
+    if (part < 1 || part > 2 || size_t(part) >= gResultBoxes.size()) return;
+    const ResultBox& box = gResultBoxes[size_t(part)];
+    const bool input = gEditView.chkEmpty;
+    const QString colTag = GetColStyleTag(part);
+    QString out;
+    for (int k = 0; k < kResultKinds; ++k) {
+        int32_t count = std::min<int32_t>(box.Count[size_t(k)], int32_t(box.Parts[size_t(k)].size()) - 1);
+        if (input && k > 0) --count;
+        for (int32_t r = 1; r <= count; ++r) {
+            const ResultPart& page = box.Parts[size_t(k)][size_t(r)];
+            if (EmptyContent(page.Text, colTag) && EmptyMedia(page.MediaText)) continue;
+            out += MarkupTag::Result[k];
+            out += MergeMedTags(page.Text, page.MediaText);
+            out += MarkupTag::ResultEnd[k];
+        }
+    }
+    ParsedSlot& slot = gParsed[size_t(part)];
+    const int32_t e = slot.GapOrder.empty() ? 0 : slot.GapOrder[0];
+    if (e < 0 || size_t(e) >= slot.Gaps.size()) return;
+    slot.Gaps[size_t(e)].AddText = RemoveRedundantSty(out);
+}

@@ -1,0 +1,194 @@
+// Caret ranges in the styled-character buffer, the mirroring of right-to-left
+// positions, the style of a box colour, and the step rules of the keys.
+#include "editor/model/CaretNav.h"
+#include "editor/model/EditView.h"
+#include "render/RtfBuffer.h"
+#include "render/styles/Styles.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Fills the buffer: text, per character mark code (0 none) and gap mark ("B", "E", " ").
+void SetBuf(const QString& text, const std::vector<int>& codes = {}, const QString& marks = QString(),
+            const std::vector<int>& styles = {}) {
+    gRtfBuf = RtfBuf();
+    gRtfBuf.Text = text;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        gRtfBuf.CodeStr += QChar(i < qsizetype(codes.size()) ? codes[size_t(i)] : 0);
+        gRtfBuf.StyleStr += QChar(i < qsizetype(styles.size()) ? styles[size_t(i)] : 1);
+        gRtfBuf.MarkStr += i < marks.size() ? marks[i] : QLatin1Char(' ');
+        gRtfBuf.CharsetStr += QChar(0);
+    }
+}
+
+class CaretNavTest : public testing::Test {
+protected:
+    void SetUp() override {
+        savedStyles_ = gStyles;
+        savedCount_ = gStyleCount;
+        savedBack_ = gHasBackStyles;
+        gHasBackStyles = false;
+    }
+    void TearDown() override {
+        gStyles = savedStyles_;
+        gStyleCount = savedCount_;
+        gHasBackStyles = savedBack_;
+        gRtfBuf = RtfBuf();
+    }
+    // Style 2 is right-to-left.
+    void UseBackStyle() {
+        if (gStyles.size() < 3) gStyles.resize(3);
+        gStyleCount = std::max(gStyleCount, 2);
+        gStyles[1].Backwards = false;
+        gStyles[2].Backwards = true;
+        gHasBackStyles = true;
+    }
+    std::vector<StyleRec> savedStyles_;
+    int32_t savedCount_ = 0;
+    bool savedBack_ = false;
+};
+
+TEST_F(CaretNavTest, SegmentsRunBetweenTheMediaMarks) {
+    SetBuf(QStringLiteral("abc*efgh*jkl"), {0, 0, 0, 255, 0, 0, 0, 0, 255});
+    const int expected[][2] = {{0, 3}, {4, 8}, {9, 12}};
+    for (int n = 1; n <= 3; ++n) {
+        int32_t s = -1, e = -1;
+        SegRange(s, e, n);
+        EXPECT_EQ(s, expected[n - 1][0]) << n;
+        EXPECT_EQ(e, expected[n - 1][1]) << n;
+    }
+    SetBuf(QStringLiteral("plain"));
+    int32_t s = -1, e = -1;
+    SegRange(s, e, 1);
+    EXPECT_EQ(s, 0);
+    EXPECT_EQ(e, 5);
+}
+
+TEST_F(CaretNavTest, AMarkInsideAGapStartsNoLineSegment) {
+    // a [ b * c ] d * e : the gap's brackets carry code 5.
+    SetBuf(QStringLiteral("a[b*c]d*e"), {0, 5, 0, 255, 0, 5, 0, 255, 0}, QStringLiteral(" B    E  "));
+    int32_t s = 0, e = 0;
+    LineSegRange(s, e, 2);
+    EXPECT_EQ(s, 8);
+    EXPECT_EQ(e, 9);
+    SegRange(s, e, 2);
+    EXPECT_EQ(s, 4);
+    EXPECT_EQ(e, 7);
+    GapRange(s, e, 5, 0, 0);
+    EXPECT_EQ(s, 2);
+    EXPECT_EQ(e, 5);
+    GapRange(s, e, 5, -1, 2);  // the second segment inside the gap
+    EXPECT_EQ(s, 4);
+    EXPECT_EQ(e, 5);
+    SetBuf(QStringLiteral("x[]"), {0, 7, 7}, QStringLiteral(" BE"));
+    GapRange(s, e, 7, 0, 0);  // an empty gap
+    EXPECT_EQ(s, 0);
+    EXPECT_EQ(e, 0);
+    GapRange(s, e, 9, 0, 0);  // a missing one
+    EXPECT_EQ(s, 0);
+    EXPECT_EQ(e, 0);
+}
+
+TEST_F(CaretNavTest, RightToLeftPositionsAreMirroredInsideTheirRun) {
+    UseBackStyle();
+    // Characters 1-4 right to left, 5-6 left to right, 7-9 right to left.
+    SetBuf(QStringLiteral("abcdefghi"), {}, QString(), {2, 2, 2, 2, 1, 1, 2, 2, 2});
+    // In the run that begins at position 1: mirrored, and lowered by one for a
+    // right-to-left character.
+    EXPECT_EQ(MapRtlPos(1), 3);
+    EXPECT_EQ(MapRtlPos(4), 0);
+    EXPECT_EQ(MapRtlPos(5), 5);
+    EXPECT_EQ(MapRtlPos(0), 4);
+    EXPECT_EQ(MapRtlPos(12), 12);
+    // A later run is mirrored inside itself and stays in range.
+    EXPECT_EQ(MapRtlPos(7), 8);
+    EXPECT_EQ(MapRtlPos(9), 6);
+    for (int32_t p = 0; p <= 9; ++p) {
+        const int32_t m = MapRtlPos(p);
+        EXPECT_GE(m, 0) << p;
+        EXPECT_LE(m, 9) << p;
+    }
+    SetBuf(QString());
+    EXPECT_EQ(MapRtlPos(3), 0);
+}
+
+TEST_F(CaretNavTest, TheSegmentOfTheCaretCountsTheMarkBeforeIt) {
+    SetBuf(QStringLiteral("ab*cd"), {0, 0, 255});
+    gCurPanel = 0;
+    SegmentAt(2);
+    EXPECT_EQ(gCurSeg, 1);
+    SegmentAt(3);
+    EXPECT_EQ(gCurSeg, 2);
+    SetBuf(QString());
+    SegmentAt(0);
+    EXPECT_EQ(gCurSeg, 0);
+}
+
+TEST_F(CaretNavTest, AColoursStyleDropsTheMarkBits) {
+    EXPECT_EQ(PlainStyleOfColour(0x010102), 37);
+    EXPECT_EQ(PlainStyleOfColour(0x010103), 37);
+    EXPECT_EQ(PlainStyleOfColour(0), 1);
+    EXPECT_EQ(PlainStyleOfColour(0x383839), 1);  // mark bits only
+}
+
+TEST_F(CaretNavTest, SaveAndRestoreKeepTheBuffer) {
+    SetBuf(QStringLiteral("keep"), {0, 255});
+    gRtfBuf.SourceRtf = QStringLiteral("{rtf}");
+    SaveRtfBuf();
+    SetBuf(QStringLiteral("other"));
+    RestoreRtfBuf();
+    EXPECT_EQ(gRtfBuf.Text, QStringLiteral("keep"));
+    EXPECT_EQ(gRtfBuf.CodeStr[1].unicode(), 255);
+    EXPECT_EQ(gRtfBuf.SourceRtf, QStringLiteral("{rtf}"));
+}
+
+TEST_F(CaretNavTest, StepKeysScrollInTheOuterHalfAndMoveOtherwise) {
+    struct Case {
+        int16_t key, shift, box, visible, value, max;
+        int16_t validate, scrollTo, target, refocus, toRtf;
+    };
+    const Case cases[] = {
+        {kKeyUp, 0, 1, 5, 1, 3, 0, 0, 0, 0, 1},    // top, nothing to scroll: only swallowed
+        {kKeyUp, 0, 2, 5, 2, 3, 1, 1, 2, 1, 1},    // upper half: scrolls
+        {kKeyUp, 0, 4, 5, 2, 3, 1, 0, 3, 0, 1},    // lower half: moves
+        {kKeyDown, 0, 5, 5, 3, 3, 0, 0, 0, 0, 1},  // bottom at the maximum: only swallowed
+        {kKeyDown, 0, 3, 5, 1, 3, 1, 2, 3, 1, 1},  // lower half: scrolls
+        {kKeyDown, 0, 1, 5, 1, 3, 1, 0, 2, 0, 1},  // upper half: moves
+        {kKeyTab, 0, 1, 5, 1, 3, 1, 0, 2, 0, 0},   // Tab steps like Down to the cell box
+        {kKeyTab, 1, 3, 5, 2, 3, 0, 0, 3, 0, 0},   // Shift+Tab: the cell box of the line
+    };
+    for (const Case& c : cases) {
+        int16_t key = c.key;
+        NavKeyRtf(key, c.shift, c.box, c.visible, ScrollBarRec{1, c.max, c.value, 1, true});
+        SCOPED_TRACE(testing::Message() << c.key << "/" << c.shift << " box " << c.box);
+        EXPECT_EQ(key, 0);
+        EXPECT_EQ(gNav.NavValidate, c.validate != 0);
+        EXPECT_EQ(gNav.NavScrollTo, c.scrollTo);
+        EXPECT_EQ(gNav.NavTarget, c.target);
+        EXPECT_EQ(gNav.NavRefocus, c.refocus != 0);
+        EXPECT_EQ(gNav.NavToRtf, c.toRtf != 0);
+    }
+    int16_t key = kKeyTab;
+    NavKeyRtf(key, 2, 1, 5, ScrollBarRec());
+    EXPECT_EQ(key, kKeyTab);  // Ctrl+Tab is left alone
+    key = kKeyUp;
+    NavKeyCell(key, 1, 2, 5, ScrollBarRec{1, 3, 2, 1, true});
+    EXPECT_EQ(key, kKeyUp);  // the cell rule takes no shifted keys
+    key = kKeyDown;
+    NavKeyCell(key, 0, 1, 5, ScrollBarRec{1, 3, 1, 1, true});
+    EXPECT_EQ(key, 0);
+    EXPECT_TRUE(gNav.NavToCell);
+    EXPECT_EQ(gNav.NavTarget, 2);
+}
+
+TEST_F(CaretNavTest, CellBoxesShowBreaksBlanksAndColumnSteps) {
+    const int16_t cases[][2] = {{13, 182}, {32, 183}, {'<', 187}, {'>', 187}, {'a', 'a'}};
+    for (const auto& c : cases) {
+        int16_t k = c[0];
+        FilterCellKey(k);
+        EXPECT_EQ(k, c[1]);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+#pragma once
+// The edit model's fixture: an empty option store and model, input mode off, and
+// an entry parsed into parts 1 and 2 as the editor loads it.
+#include "core/settings/OptStore.h"
+#include "editor/model/EditModel.h"
+#include "editor/model/EditView.h"
+#include "editor/model/TextWriter.h"
+#include "render/EditorState.h"
+#include "vocdb/EntryMarkup.h"
+#include "vocdb/EntryParser.h"
+#include "vocdb/KeyText.h"
+#include "vocdb/ResultParts.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+class EditorModelFixture : public testing::Test {
+protected:
+    void SetUp() override {
+        OptStore();
+        InitEntryModel();
+        gEditView = EditView();
+        ResetCurPart();
+        gCurBoxKind = 0;
+        gCurBox = 0;
+    }
+    void TearDown() override {
+        gEditView = EditView();
+        ResetCurPart();
+    }
+    // Loads the two stored columns as the editor does.
+    static void Load(const QString& part1, const QString& part2, bool inputMode = false) {
+        gEditView.chkEmpty = inputMode;
+        gGapCounter = 0;
+        ParseVocText(1, part1, inputMode, QString());
+        ParseVocText(2, part2, inputMode, QString());
+    }
+    // A stored column with the given word lines and phrase lines (markup of each).
+    static QString Column(const QStringList& words, const QStringList& phrases = {}) {
+        QString m = QStringLiteral("\r\n<ent>");
+        if (!words.isEmpty()) {
+            m += QStringLiteral("\r\n <wrd>");
+            for (const QString& w : words) m += QStringLiteral("\r\n  <lin>") + w + QStringLiteral("</lin>");
+            m += QStringLiteral("\r\n </wrd>");
+        }
+        if (!phrases.isEmpty()) {
+            m += QStringLiteral("\r\n <phr>");
+            for (const QString& w : phrases) m += QStringLiteral("\r\n  <lin>") + w + QStringLiteral("</lin>");
+            m += QStringLiteral("\r\n </phr>");
+        }
+        m += QStringLiteral("\r\n</ent>");
+        return MakeKeyText(m, 1) + m;
+    }
+    static const ParsedSlot& Slot(int p) { return gParsed[size_t(p)]; }
+    static std::string S(const QString& t) { return t.toStdString(); }
+};

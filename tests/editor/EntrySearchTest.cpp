@@ -1,0 +1,234 @@
+// The entry search: tokens and wildcards matched over the stored markup with its
+// tags stepped over, the characters a stretch shows in a box, and the walk through
+// the entries of a real file from the caret, wrapping around once.
+#include "EditorModelFixture.h"
+
+#include "core/settings/OptKeys.h"
+#include "editor/model/EntrySearch.h"
+#include "platform/db/DbNames.h"
+#include "vocdb/VocLoadFixture.h"
+
+namespace {
+
+// The first line's opening tag, where the walk begins an entry.
+int32_t FirstLine(const QString& text) {
+    return int32_t(text.indexOf(QStringLiteral("<lin"), text.indexOf(QStringLiteral("<ent>")))) + 1;
+}
+
+ScanHit Scan(const QString& text, const QString& pattern, SearchScope scope = {}) {
+    return ScanEntryText(text, FirstLine(text), ParsePattern(pattern), scope, false);
+}
+
+// The box offset of a hit from its line's opening tag.
+int32_t BoxOffset(const QString& text, const ScanHit& hit) {
+    const qsizetype lin = text.lastIndexOf(QStringLiteral("<lin"), hit.Start - 1);
+    return CountBoxChars(text, int32_t(lin) + 1, hit.Start);
+}
+
+class EntryScanTest : public EditorModelFixture {};
+
+TEST_F(EntryScanTest, PatternsMatchVisibleCharactersOnly) {
+    struct Case {
+        QString text;
+        QString pattern;
+        int32_t offset;  // -1: no hit
+        bool matchCase = false;
+    };
+    const Case cases[] = {
+        {Column({QStringLiteral("<sty a>xab")}), QStringLiteral("ab"), 1},
+        {Column({QStringLiteral("a1b23")}), QStringLiteral("^#^#"), 3},
+        {Column({QStringLiteral("x<par>y")}), QStringLiteral("^$"), 0},
+        {Column({QStringLiteral("<par>")}), QStringLiteral("^$"), -1},
+        {Column({QStringLiteral("<par>")}), QStringLiteral("^?"), 0},
+        {Column({QStringLiteral("a<tab>b")}), QStringLiteral("a^tb"), 0},
+        {Column({QStringLiteral("a<par>b")}), QStringLiteral("^a"), 1},
+        {Column({QStringLiteral("x<lt>y")}), QStringLiteral("<y"), 1},
+        {Column({QStringLiteral("<sty a>y")}), QStringLiteral("<"), -1},
+        {Column({QStringLiteral("a^b")}), QStringLiteral("^^b"), 1},
+        {Column({QStringLiteral("a^xb")}), QStringLiteral("^x"), 1},
+        {Column({QStringLiteral("Haus")}), QStringLiteral("haus"), 0},
+        {Column({QStringLiteral("Haus")}), QStringLiteral("haus"), -1, true},
+        {Column({QStringLiteral("ÄRGER")}), QStringLiteral("ärger"), 0},
+        {Column({QStringLiteral("a<med><aud>zz</aud></med>b")}), QStringLiteral("zz"), -1},
+        {Column({QStringLiteral("a<add><inf>zz</inf></add>")}), QStringLiteral("zz"), -1},
+        {Column({QStringLiteral("a<med><aud>z</aud></med>b")}), QStringLiteral("ab"), 0},
+        {Column({QStringLiteral("a<gap>bc</gap>")}), QStringLiteral("bc"), 2},
+    };
+    for (const Case& c : cases) {
+        SearchScope scope;
+        scope.Case = c.matchCase;
+        const ScanHit hit = Scan(c.text, c.pattern, scope);
+        SCOPED_TRACE(S(c.text) + " / " + S(c.pattern));
+        if (c.offset < 0) {
+            EXPECT_EQ(hit.Start, 0);
+            continue;
+        }
+        ASSERT_GT(hit.Start, 0);
+        EXPECT_EQ(BoxOffset(c.text, hit), c.offset);
+        EXPECT_EQ(hit.Length, ParsePattern(c.pattern).size());
+    }
+}
+
+TEST_F(EntryScanTest, APatternRunsAcrossALineEndAndAHitStartsInItsOwnLine) {
+    const QString plain = Column({QStringLiteral("ab"), QStringLiteral("cd")});
+    ScanHit hit = Scan(plain, QStringLiteral("bc"));
+    ASSERT_GT(hit.Start, 0);
+    EXPECT_EQ(plain.mid(hit.Start - 1, 1), QStringLiteral("b"));
+    hit = Scan(plain, QStringLiteral("cd"));
+    ASSERT_GT(hit.Start, 0);
+    EXPECT_EQ(plain.mid(hit.Start - 1, 1), QStringLiteral("c"));
+    const QString text = Column({QStringLiteral("ab"), QStringLiteral("<sep>, </sep>cd")});
+    hit = Scan(text, QStringLiteral("cd"));
+    ASSERT_GT(hit.Start, 0);
+    EXPECT_EQ(text.mid(hit.Start - 1, 1), QStringLiteral("c"));
+    EXPECT_EQ(BoxOffset(text, hit), 0);  // the separator is not shown in the line box
+}
+
+TEST_F(EntryScanTest, TheScopeSkipsWordsOrPhrases) {
+    const QString text = Column({QStringLiteral("Haus")}, {QStringLiteral("Ein Haus.")});
+    SearchScope scope;
+    scope.Wrd = false;
+    ScanHit hit = ScanEntryText(text, FirstLine(text), ParsePattern(QStringLiteral("Haus")), scope, false);
+    ASSERT_GT(hit.Start, 0);
+    EXPECT_GT(hit.Start, text.indexOf(QStringLiteral("<phr>")));
+    scope = SearchScope();
+    scope.Phr = false;
+    // From the "a" of the word "Haus" on: the phrase is skipped.
+    hit = ScanEntryText(text, int32_t(text.indexOf(QStringLiteral("<lin>Haus"))) + 7, ParsePattern(QStringLiteral("Haus")),
+                        scope, false);
+    EXPECT_EQ(hit.Start, 0);
+}
+
+TEST_F(EntryScanTest, CountBoxCharsCountsWhatABoxShows) {
+    const QString t = QStringLiteral("<lin><sep>, </sep><sty a>ab<med><aud>x</aud></med><gap>c</gap><lt><srt>d<add>zz</add>e");
+    EXPECT_EQ(CountBoxChars(t, 1, int32_t(t.size()) + 1), 2 + 1 + 3 + 1 + 1 + 1 + 1);
+    EXPECT_EQ(CountBoxChars(QStringLiteral("ab<sty"), 1, 7), 2);  // ends at a tag without ">"
+}
+
+TEST_F(EntryScanTest, HostileTextsEndAndStayInRange) {
+    const QString texts[] = {QStringLiteral("<ent><lin>ab"), QStringLiteral("<ent><lin>a</lin><lin"),
+                             QStringLiteral("<ent><lin>a<med>b"), QStringLiteral("<<<<>>>"), QString(),
+                             QStringLiteral("<ent><lin>a<add>b</lin>")};
+    for (const QString& t : texts)
+        for (const char* p : {"a", "b", "^?^?", "<", "^a"}) {
+            const ScanHit hit = ScanEntryText(t, 1, ParsePattern(QString::fromLatin1(p)), SearchScope(), false);
+            EXPECT_GE(hit.Start, 0);
+            EXPECT_LE(hit.Start, t.size());
+        }
+}
+
+class EntrySearchTest : public VocLoadFixture {
+protected:
+    void SetUp() override {
+        VocLoadFixture::SetUp();
+        InitEntryModel();
+        MakeOpenFile(5);
+        const QStringList cols = gVocDb.FieldNames(kVocTable);
+        SetOptStr(Opt_LangName1, cols[0]);
+        SetOptStr(Opt_LangName2, cols[1]);
+        for (int nr = 1; nr <= 5; ++nr) SetEntry(nr, QStringLiteral("wort%1").arg(nr), QStringLiteral("word%1").arg(nr));
+    }
+    void SetEntry(int nr, const QString& one, const QString& two, const QStringList& phrases = {}) {
+        const QStringList cols = gVocDb.FieldNames(kVocTable);
+        gVocDb.Execute(QStringLiteral("UPDATE Voc SET %1 = ?, %2 = ? WHERE Nr = ?").arg(DbQuoteName(cols[0]), DbQuoteName(cols[1])),
+                       {DbValue(EditorModelFixture_Column({one}, phrases)), DbValue(EditorModelFixture_Column({two})),
+                        DbValue(nr)});
+    }
+    static QString EditorModelFixture_Column(const QStringList& w, const QStringList& p = {}) {
+        QString m = QStringLiteral("\r\n<ent>\r\n <wrd>");
+        for (const QString& x : w) m += QStringLiteral("\r\n  <lin>") + x + QStringLiteral("</lin>");
+        m += QStringLiteral("\r\n </wrd>");
+        if (!p.isEmpty()) {
+            m += QStringLiteral("\r\n <phr>");
+            for (const QString& x : p) m += QStringLiteral("\r\n  <lin>") + x + QStringLiteral("</lin>");
+            m += QStringLiteral("\r\n </phr>");
+        }
+        return QStringLiteral("key") + m + QStringLiteral("\r\n</ent>");
+    }
+    SearchRequest Request(const QString& pattern, std::optional<int32_t> start, int16_t lastPart) {
+        SearchRequest q;
+        q.Pattern = pattern;
+        q.StartNr = start;
+        q.Context.LastPart = lastPart;
+        q.Progress = [this](int32_t nr) { walked_.push_back(nr); };
+        return q;
+    }
+    std::vector<int32_t> walked_;
+};
+
+TEST_F(EntrySearchTest, FromACategoryBoxTheWalkStartsAtTheNextEntryAndEndsWithTheCurrentOne) {
+    SetEntry(2, QStringLiteral("Dach"), QStringLiteral("roof"));
+    const SearchResult r = RunEntrySearch(Request(QStringLiteral("dach"), 2, 3));
+    ASSERT_EQ(r.Status, SearchStatus::Found);
+    EXPECT_EQ(r.Nr, 2);
+    EXPECT_EQ(r.Part, 1);
+    EXPECT_EQ(r.BoxLine, 1);
+    EXPECT_EQ(r.Offset, 0);
+    EXPECT_EQ(r.Length, 4);
+    EXPECT_EQ(walked_, (std::vector<int32_t>{2, 3, 4, 5, 1, 2}));
+}
+
+TEST_F(EntrySearchTest, TheOnlyOccurrenceIsFoundAgainAfterTheWrapAround) {
+    SetEntry(4, QStringLiteral("ein Dach"), QStringLiteral("roof"));
+    SearchRequest q = Request(QStringLiteral("Dach"), 4, 1);
+    q.Context.BoxKind = 0;
+    q.Context.Line = 1;
+    q.Context.SelStart = 4;  // the caret stands at the hit
+    const SearchResult r = RunEntrySearch(q);
+    ASSERT_EQ(r.Status, SearchStatus::Found);
+    EXPECT_EQ(r.Nr, 4);
+    EXPECT_EQ(r.Offset, 4);
+    EXPECT_EQ(walked_, (std::vector<int32_t>{4, 5, 1, 2, 3, 4}));
+    // From the caret before it, the same entry's hit comes first.
+    walked_.clear();
+    q.Context.SelStart = 0;
+    EXPECT_EQ(RunEntrySearch(q).Nr, 4);
+    EXPECT_EQ(walked_, std::vector<int32_t>{4});
+}
+
+TEST_F(EntrySearchTest, MessagesAndRefusals) {
+    EXPECT_EQ(RunEntrySearch(Request(QStringLiteral("nirgends"), 3, 1)).Status, SearchStatus::NotFound);
+    EXPECT_EQ(walked_, (std::vector<int32_t>{3, 4, 5, 1, 2, 3}));
+    EXPECT_EQ(RunEntrySearch(Request(QString(), 3, 1)).Status, SearchStatus::EmptyPattern);
+    EXPECT_EQ(RunEntrySearch(Request(QStringLiteral("x"), 99, 1)).Status, SearchStatus::NoCurrentEntry);
+    SearchRequest none = Request(QStringLiteral("wort"), 3, 1);
+    none.Lang1 = none.Lang2 = false;
+    EXPECT_EQ(RunEntrySearch(none).Status, SearchStatus::Nothing);
+    EXPECT_EQ(SearchMessage(SearchStatus::NotFound).toStdString(), "Der gesuchte Text konnte nicht gefunden werden!");
+    EXPECT_EQ(SearchMessage(SearchStatus::EmptyPattern).toStdString(), "Bitte geben Sie einen Suchtext ein!");
+    EXPECT_EQ(SearchMessage(SearchStatus::NoCurrentEntry).toStdString(), "Kein aktueller Vokabeleintrag!");
+    EXPECT_EQ(SearchPosLabel(17).toStdString(), "Nr 17");
+    // Without a current record the walk starts at the first entry.
+    walked_.clear();
+    const SearchResult r = RunEntrySearch(Request(QStringLiteral("word3"), std::nullopt, 0));
+    EXPECT_EQ(r.Nr, 3);
+    EXPECT_EQ(r.Part, 2);
+}
+
+TEST_F(EntrySearchTest, AFilteredListPassesOverEntriesItDoesNotHold) {
+    SetEntry(2, QStringLiteral("Dach"), QStringLiteral("roof"));
+    SetEntry(4, QStringLiteral("Dach"), QStringLiteral("roof"));
+    SearchRequest q = Request(QStringLiteral("Dach"), 3, 0);
+    q.InList = [](int32_t nr) { return nr != 4; };
+    const SearchResult r = RunEntrySearch(q);
+    EXPECT_EQ(r.Nr, 2);
+    // Language 1 unchecked: only language 2 is searched after the start.
+    SearchRequest q2 = Request(QStringLiteral("Dach"), 3, 0);
+    q2.Lang1 = false;
+    EXPECT_EQ(RunEntrySearch(q2).Status, SearchStatus::NotFound);
+}
+
+TEST_F(EntrySearchTest, AHitInAPhraseInInputModeIsShownOneBoxLower) {
+    SetEntry(3, QStringLiteral("Haus"), QStringLiteral("house"), {QStringLiteral("Ein Haus"), QStringLiteral("Das Dach")});
+    SearchRequest q = Request(QStringLiteral("Dach"), 2, 0);
+    q.Context.InputMode = true;
+    SearchResult r = RunEntrySearch(q);
+    ASSERT_EQ(r.Status, SearchStatus::Found);
+    EXPECT_EQ(r.BoxLine, 4);
+    EXPECT_EQ(r.Offset, 4);
+    q.Context.InputMode = false;
+    r = RunEntrySearch(q);
+    EXPECT_EQ(r.BoxLine, 3);
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+// Every entry of the shipped sample files, loaded into the edit model as the editor
+// loads it and written back, is the text it was stored as: with input mode off, and
+// with input mode on (its empty input lines dropped again).
+#include "core/settings/ConfigTables.h"
+#include "editor/model/EditModel.h"
+#include "editor/model/EditView.h"
+#include "editor/model/TextWriter.h"
+#include "vocdb/EntryMarkup.h"
+#include "vocdb/EntryParser.h"
+#include "vocdb/LoadFile.h"
+#include "vocdb/VocLoadFixture.h"
+
+#include <filesystem>
+
+namespace {
+
+class SampleRoundTripTest : public VocLoadFixture {
+protected:
+    void SetUp() override {
+        VocLoadFixture::SetUp();
+        SignIn();
+        LoadLangInfo();
+        InitEntryModel();
+        std::filesystem::copy((ShippedDataDir() + "Vokabeln").toStdString(), prg_.file("Vokabeln").toStdString(),
+                              std::filesystem::copy_options::recursive);
+    }
+    void TearDown() override {
+        gEditView = EditView();
+        VocLoadFixture::TearDown();
+    }
+};
+
+TEST_F(SampleRoundTripTest, EveryEntryIsWrittenBackAsStored) {
+    const char* files[][2] = {{"Latein", "Grundwortschatz"}, {"Hebräisch", "Grundwortschatz"},
+                              {"Griechisch", "Grundwortschatz"}};
+    for (const auto& f : files) {
+        SCOPED_TRACE(f[0]);
+        LoadFile(prg_.file(QStringLiteral("Vokabeln/") + QString::fromUtf8(f[0]) + "/"), QString::fromUtf8(f[1]) + ".vt2",
+                 false);
+        ASSERT_FALSE(gLoadFailed);
+        const QStringList cols = gVocDb.FieldNames(kVocTable);
+        DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT * FROM Voc ORDER BY Nr"));
+        int entries = 0;
+        for (; !rs.Eof(); rs.MoveNext(), ++entries) {
+            const QString stored[3] = {QString(), rs.Value(cols[0]).asText(), rs.Value(cols[1]).asText()};
+            for (const bool inputMode : {false, true}) {
+                gEditView.chkEmpty = inputMode;
+                gGapCounter = 0;
+                ParseVocText(1, stored[1], inputMode, QString());
+                ParseVocText(2, stored[2], inputMode, QString());
+                for (int16_t part = 1; part <= 2; ++part)
+                    EXPECT_EQ(MakeVocText(part).toStdString(), stored[part].toStdString())
+                        << "entry " << entries + 1 << " part " << part << (inputMode ? " input mode" : "");
+            }
+        }
+        rs.Close();
+        EXPECT_GT(entries, 100);
+        CloseVocFile();
+    }
+}
+
+}  // namespace

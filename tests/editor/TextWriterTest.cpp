@@ -1,0 +1,155 @@
+// The text writer: the stored value of a column built from the edit model, the
+// keyword split of input mode, the media layers put back at the segment marks and
+// the additional information rebuilt from its pages.
+#include "EditorModelFixture.h"
+
+#include "vocdb/KeyText.h"
+
+namespace {
+
+class TextWriterTest : public EditorModelFixture {};
+
+TEST_F(TextWriterTest, MergeMedTagsPutsLayersAtTheMarksAndDropsEmptyOnesAtTheEnd) {
+    struct Case {
+        const char* text;
+        const char* media;
+        const char* merged;
+    };
+    const Case cases[] = {
+        {"A</med>", "<med></med><med></med>", "A"},
+        {"A</med>B", "<med><aud>x</aud></med><med></med>", "A<med><aud>x</aud></med>B"},
+        {"A</med>B", "<med><aud>x</aud></med><med><pic>p</pic></med>", "A<med><aud>x</aud></med>B<med><pic>p</pic></med>"},
+        {"A", "<med><pic>p</pic></med>", "A<med><pic>p</pic></med>"},
+        {"A</med>B</med>C", "<med></med>", "A<med></med>B<med></med>C"},
+        // An unclosed layer counts as empty.
+        {"A</med>B", "<med><aud>x", "A<med></med>B"},
+        {"", "", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(S(MergeMedTags(QString::fromUtf8(c.text), QString::fromUtf8(c.media))), c.merged) << c.text;
+}
+
+TEST_F(TextWriterTest, APartWithoutLinesIsAnEmptyEntryBehindAnEmptyKey) {
+    Load(QString(), QString());
+    EXPECT_EQ(S(MakeVocText(1)), "\r\n<ent>\r\n</ent>");
+}
+
+TEST_F(TextWriterTest, EveryLineGapAdditionAndMediaLayerComesBackAsStored) {
+    const QString stored = Column(
+        {QStringLiteral("<sep>, </sep>Haus<med><aud>h.wav</aud></med> klein<add><inf>Info</inf></add>"),
+         QStringLiteral("das <gap>Dach<med><pic>d.bmp</pic></med><add><rig>Decke</rig></add></gap> oben")},
+        {QStringLiteral("<sep><par></sep>Ein <gap>Satz</gap>.")});
+    Load(stored, Column({QStringLiteral("house")}));
+    EXPECT_EQ(S(MakeVocText(1)), S(stored));
+    EXPECT_EQ(S(MakeVocText(2)), S(Column({QStringLiteral("house")})));
+}
+
+TEST_F(TextWriterTest, InputModeLeavesOutTheEmptyInputLinesOnly) {
+    const QString stored = Column({QStringLiteral("Haus")}, {QStringLiteral("<sep><par></sep>Ein Haus.")});
+    Load(stored, Column({}), true);
+    ASSERT_EQ(Slot(1).LineCount, 4);  // word, input word line, phrase, input phrase line
+    EXPECT_EQ(S(MakeVocText(1)), S(stored));
+    // A part whose only word line is the empty input line has no word block.
+    const QString phrasesOnly = Column({}, {QStringLiteral("Ein Satz.")});
+    Load(phrasesOnly, Column({}), true);
+    EXPECT_EQ(S(MakeVocText(1)), S(phrasesOnly));
+    // Outside input mode every line is written, empty or not.
+    Load(Column({QString(), QStringLiteral("b")}), Column({}), false);
+    EXPECT_EQ(S(MakeVocText(1)), S(Column({QString(), QStringLiteral("b")})));
+}
+
+TEST_F(TextWriterTest, AnInputLineThatGotTextIsWritten) {
+    Load(Column({QStringLiteral("Haus")}), Column({}), true);
+    gParsed[1].Lines[2].Text += QStringLiteral("Dach");
+    EXPECT_EQ(S(MakeVocText(1)), S(Column({QStringLiteral("Haus"), QStringLiteral("<sep>, </sep>Dach")})));
+}
+
+TEST_F(TextWriterTest, AutomaticKeywordsSplitAWordLineAtCommaAndSemicolon) {
+    struct Case {
+        QString line;
+        QStringList stored;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Haus, Gebäude"), {QStringLiteral("Haus"), QStringLiteral("<sep>, </sep><sty 0>Gebäude")}},
+        {QStringLiteral("a, b; c"),
+         {QStringLiteral("a"), QStringLiteral("<sep>, </sep><sty 0>b"), QStringLiteral("<sep>; </sep><sty 0>c")}},
+        {QStringLiteral("<sty g>a, b"), {QStringLiteral("<sty g>a"), QStringLiteral("<sep>, </sep><sty g>b")}},
+        {QStringLiteral("(Haus, Gebäude)"), {QStringLiteral("(Haus, Gebäude)")}},
+        {QStringLiteral("Haus, Gebäude."), {QStringLiteral("Haus, Gebäude.")}},
+        {QStringLiteral("<gap>Haus, Gebäude</gap>"), {QStringLiteral("<gap>Haus, Gebäude</gap>")}},
+        {QStringLiteral("<sty k>Haus, Gebäude"), {QStringLiteral("<sty k>Haus, Gebäude")}},
+    };
+    for (const Case& c : cases) {
+        Load(Column({c.line}), Column({}), true);
+        gEditView.chkAutoComma = true;
+        EXPECT_EQ(S(MakeVocText(1)), S(Column(c.stored))) << S(c.line);
+        gEditView.chkAutoComma = false;
+        EXPECT_EQ(S(MakeVocText(1)), S(Column({c.line}))) << S(c.line);
+    }
+}
+
+TEST_F(TextWriterTest, AGapWithoutItsEndKeepsItsTextWithoutGapTags) {
+    Load(Column({QStringLiteral("a <gap>b</gap> c")}), Column({}));
+    ASSERT_EQ(gGapCounter, 1);
+    gParsed[1].Lines[1].Text = QStringLiteral("a <gap1>b c");
+    EXPECT_EQ(S(MakeVocText(1)), S(Column({QStringLiteral("a b c")})));
+    // A number that is no gap of this entry is written as it stands.
+    gParsed[1].Lines[1].Text = QStringLiteral("a <gap7>b</gap>");
+    EXPECT_EQ(S(MakeVocText(1)), S(Column({QStringLiteral("a <gap7>b</gap>")})));
+}
+
+TEST_F(TextWriterTest, StoreAddTextKeepsFilledPagesAndDropsEmptyInputPages) {
+    const QString stored =
+        Column({QStringLiteral("Haus<add><giv>G</giv><rig>R1</rig><rig>R2<med><aud>a.wav</aud></med></rig></add>")});
+    Load(stored, Column({}), true);
+    gParsed[1].GapOrder[0] = gParsed[1].Lines[1].OwnGap;
+    ParseGapResults(1, 1, gParsed[1].GapOrder[0], true);
+    const ResultBox& box = gResultBoxes[1];
+    EXPECT_EQ(box.Count[0], 1);
+    EXPECT_EQ(box.Count[1], 3);  // two pages and the input page
+    EXPECT_EQ(box.Count[3], 1);  // the input page
+    StoreAddText(1);
+    EXPECT_EQ(S(InfoText(1, gParsed[1].Lines[1].OwnGap)),
+              "<giv>G</giv><rig>R1</rig><rig>R2<med><aud>a.wav</aud></med></rig>");
+    EXPECT_EQ(S(MakeVocText(1)), S(stored));
+    // A page emptied by the user goes.
+    gResultBoxes[1].Parts[1][1].Text.clear();
+    StoreAddText(1);
+    EXPECT_EQ(S(InfoText(1, gParsed[1].Lines[1].OwnGap)), "<giv>G</giv><rig>R2<med><aud>a.wav</aud></med></rig>");
+}
+
+TEST_F(TextWriterTest, HostileLinesEndAndLoseNoTypedText) {
+    QString many;
+    for (int i = 0; i < 300; ++i) many += QStringLiteral("<gap>g%1</gap>").arg(i);
+    const QString texts[] = {many, QStringLiteral("a<gap>b"), QStringLiteral("<sty "), QStringLiteral("x</med></med>"),
+                             QStringLiteral("a<gap"), QStringLiteral("<gap99999999999>b</gap>")};
+    for (const QString& t : texts) {
+        Load(Column({t}), Column({}), true);
+        gEditView.chkAutoComma = true;
+        gParsed[1].Lines[1].Text = t + QStringLiteral(", tail");
+        const QString out = MakeVocText(1);
+        EXPECT_TRUE(out.contains(QStringLiteral("tail"))) << S(t);
+        EXPECT_TRUE(out.endsWith(QStringLiteral("</ent>"))) << S(t);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A separator inside a tag would be copied with the style behind the split and
+// found again: the split must pass it over and end.
+TEST_F(TextWriterTest, ASeparatorInsideATagIsNoKeyword) {
+    const QString lines[] = {QStringLiteral("<sty a, b>x"), QStringLiteral("a, <sty , tail"),
+                             QStringLiteral("<sty q>a; <b, c")};
+    for (const QString& t : lines) {
+        Load(Column({QStringLiteral("x")}), Column({}), true);
+        gEditView.chkAutoComma = true;
+        gParsed[1].Lines[1].Text = t;
+        const QString out = MakeVocText(1);
+        EXPECT_LT(out.size(), 400) << S(t);
+        EXPECT_TRUE(out.endsWith(QStringLiteral("</ent>"))) << S(t);
+    }
+}
+
+}  // namespace

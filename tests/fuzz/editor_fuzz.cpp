@@ -1,0 +1,134 @@
+// Feeds arbitrary entry text to the editor's model: the writer of both parts in
+// and outside input mode (with the keyword split), the rebuilt additional
+// information, the range finders, the caret ranges of a box buffer made from the
+// same bytes, and the entry search's scan. The first two bytes choose the options
+// and positions; the rest is the entry text, read as Windows-1252, split at the
+// first byte 0x01 into part 1 and part 2 (the search pattern follows a 0x02).
+// Besides crashes it checks that every operation ends and stays in range.
+#include "core/settings/OptStore.h"
+#include "editor/model/CaretNav.h"
+#include "editor/model/EditModel.h"
+#include "editor/model/EditView.h"
+#include "editor/model/EntrySearch.h"
+#include "editor/model/SearchRanges.h"
+#include "editor/model/TextWriter.h"
+#include "platform/Win1252.h"
+#include "render/EditorState.h"
+#include "render/RtfBuffer.h"
+#include "vocdb/EntryMarkup.h"
+#include "vocdb/EntryParser.h"
+#include "vocdb/ResultParts.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void Check(bool ok, const char* what) {
+    if (!ok) {
+        std::fprintf(stderr, "property failed: %s\n", what);
+        std::abort();
+    }
+}
+
+void CheckRange(int32_t s, int32_t e, int32_t len, const char* what) {
+    Check(s >= 0 && e >= 0 && s <= len + 1 && e <= len + 1, what);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    OptStore();
+    InitEntryModel();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 2) return 0;
+    const uint8_t flags = data[0];
+    const uint8_t pick = data[1];
+    const QString all = DecodeCp1252(reinterpret_cast<const char*>(data) + 2, qsizetype(size - 2));
+    const qsizetype cut = all.indexOf(QChar(1));
+    const QString part1 = cut < 0 ? all : all.left(cut);
+    QString part2 = cut < 0 ? QString() : all.mid(cut + 1);
+    const qsizetype pat = part2.indexOf(QChar(2));
+    const QString pattern = pat < 0 ? QStringLiteral("a^?") : part2.mid(pat + 1);
+    if (pat >= 0) part2.truncate(pat);
+
+    const bool input = flags & 1;
+    gEditView = EditView();
+    gEditView.chkEmpty = input;
+    gEditView.chkAutoComma = flags & 2;
+    gEditView.ShownAdd = {0, int16_t(pick % 7), int16_t(pick % 5)};
+    gEditView.ShownVok = {0, int16_t(pick % 6), 3};
+    gGapCounter = 0;
+    ParseVocText(1, part1, input, QString());
+    ParseVocText(2, part2, input, QString());
+    for (int16_t p = 1; p <= 2; ++p) {
+        const QString out = MakeVocText(p);
+        Check(out.endsWith(QLatin1String("</ent>")), "written part ends its entry");
+        gEditPart = p;
+        gEditView.hsbAdd[1].Value = int16_t(1 + pick % 3);
+        ShowInfoEntry(p, 1, int16_t(pick % 5), int16_t(pick % 4) - 1);
+        StoreAddText(p);
+        if (flags & 4) {
+            InsertLine(1, flags & 8, int16_t(1 + pick % 4), 1);
+            NewGap(p, 1);
+            MakeVocText(p);
+        }
+        if ((flags & 16) && LineCount(p) > 0) {
+            RemoveLine(1, 0, int16_t(1 + pick % LineCount(p)), 1);
+            MakeVocText(p);
+        }
+        LastEmptyMean(p);
+        for (int16_t i = 1; i <= LineCount(p) && i <= 8; ++i) LineLabel(p, i);
+    }
+
+    // The finders over the stored text of part 1, and the search scan.
+    const auto len = int32_t(part1.size());
+    const int32_t a = 1 + pick % (len + 1), b = std::min(len + 1, a + int32_t(flags));
+    int16_t gapNo = 0;
+    int32_t gs = 0, ge = 0, s = 0, e = 0, pos = 0;
+    FindAddRange(part1, a, b, 1, 1, int16_t(pick % 4), gapNo, gs, ge, s, e);
+    CheckRange(s, e, len, "add range");
+    FindInfoRange(part1, s, e, int16_t(pick % 6) - 1, int16_t(1 + flags % 3), s, e);
+    CheckRange(s, e, len, "info range");
+    FindGapRange(part1, int16_t(1 + pick % 3), a, b, 1, 1, s, e);
+    CheckRange(s, e, len, "gap range");
+    FindMedBlockRange(part1, a, b, int16_t(pick % 3), s, e);
+    CheckRange(s, e, len, "media block range");
+    FindMedKindRange(part1, s, e, int16_t(pick % 6) - 1, 1, s, e);
+    CheckRange(s, e, len, "media kind range");
+    CaretToTextPos(part1, a, b, flags & 32 ? 1 : 0, pick, pos);
+    Check(pos >= 0 && pos <= len + 1, "caret position");
+    SearchScope scope;
+    scope.Case = flags & 64;
+    scope.Wrd = !(flags & 128);
+    const ScanHit hit = ScanEntryText(part1, a, ParsePattern(pattern), scope, flags & 8);
+    Check(hit.Start >= 0 && hit.Start <= len, "search hit");
+    const int32_t n = CountBoxChars(part1, 1, len + 1);
+    Check(n >= 0 && n <= len, "box characters");
+
+    // A box buffer made from the bytes: codes, marks and styles.
+    gRtfBuf = RtfBuf();
+    for (qsizetype i = 0; i < part1.size() && i < 512; ++i) {
+        const char16_t c = part1[i].unicode();
+        gRtfBuf.Text += part1[i];
+        gRtfBuf.CodeStr += QChar(c % 7 == 0 ? 255 : c % 11 == 0 ? c % 5 : 0);
+        gRtfBuf.MarkStr += QChar(c % 3 == 0 ? u'B' : c % 3 == 1 ? u'E' : u' ');
+        gRtfBuf.StyleStr += QChar(1 + c % 3);
+        gRtfBuf.CharsetStr += QChar(0);
+    }
+    const auto bl = int32_t(gRtfBuf.Text.size());
+    SegRange(s, e, 1 + pick % 4);
+    CheckRange(s, e, bl, "segment range");
+    LineSegRange(s, e, 1 + pick % 4);
+    CheckRange(s, e, bl, "line segment range");
+    GapRange(s, e, pick % 5, flags & 1 ? -1 : 0, 1 + pick % 3);
+    CheckRange(s, e, bl, "gap caret range");
+    const int32_t m = MapRtlPos(pick % (bl + 1));
+    Check(m >= 0 && m <= bl, "mirrored position");
+    SegmentAt(pick);
+    return 0;
+}
