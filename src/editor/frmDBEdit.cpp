@@ -529,6 +529,30 @@ void frmDBEdit::mnuTables_Click() {
     Form_Activate();
 }
 
+QString frmDBEdit::LockedColumnMessage(const QString& table, const QString& field) const {
+    if (table == QLatin1String("Voc") && (field == GetOptStr(Opt_LangName1) || field == GetOptStr(Opt_LangName2)))
+        return L("Änderungen am Vokabeltext können nicht direkt in der Tabelle vorgenommen werden, sondern nur im "
+                 "Register 'Eingabe'!");
+    if (table == QLatin1String("Voc") && field == gKeyField)
+        return L("Die laufende Nummerierung in dieser Spalte wird automatisch erzeugt und kann nicht verändert werden!");
+    if (table == field && table != QLatin1String("Voc")) {
+        const QString link = field + kLinkSuffix;
+        QString msg = FormatMsg(L("Der Text in dieser Spalte wird automatisch aktualisiert, wenn Sie in der Spalte '~1' "
+                                  "eine Zahl eingeben, die auf einen Eintrag in der Tabelle '~2' verweist."),
+                                {link, field}) +
+                      " ";
+        if (!List.Fields().contains(link))
+            msg += FormatMsg(L("Verwenden Sie das Menü 'Vokabeltabelle / Ansicht', um die Spalte '~1' in der Tabelle mit "
+                               "anzeigen zu lassen."),
+                             {link}) +
+                   "\n\n";
+        return msg + FormatMsg(L("Um die Tabelle '~1' zu bearbeiten, wählen Sie sie in einer der aufklappbaren Listen oben "
+                                 "in diesem Fenster aus bzw. rufen Sie das Menü 'Zusatzkategorien / Bearbeiten' auf!"),
+                               {field});
+    }
+    return {};
+}
+
 void frmDBEdit::dbgrdEdit0_ColResize() {
     if (EventLock > 0 || !List.Bound()) return;
     const QString kinds = GetColKinds(List.Fields());
@@ -576,6 +600,16 @@ bool frmDBEdit::eventFilter(QObject* watched, QEvent* event) {
                 catModel[size_t(k)]->DeleteRow(cur.row());
             return true;
         }
+        const QModelIndex cur = dbgrdEdit[size_t(k)]->currentIndex();
+        if (cur.isValid() && !key->text().isEmpty() && key->text().at(0).isPrint() &&
+            !(catModel[size_t(k)]->flags(cur) & Qt::ItemIsEditable)) {
+            MsgBox(L("Die laufende Nummerierung in dieser Spalte wird automatisch erzeugt und kann nicht direkt verändert "
+                     "werden.") + " " +
+                       L("Wenn Sie die Reihenfolge der Einträge in dieser Tabelle verändern möchten, verwenden Sie dazu "
+                         "bitte die Funktion 'Zusatzkategorien / Bearbeiten'!"),
+                   vbOKOnly);
+            return true;
+        }
         if (!key->text().isEmpty() && CatTableModel::IsRefusedChar(key->text().at(0))) {
             Sound(1);
             return true;
@@ -599,6 +633,13 @@ bool frmDBEdit::eventFilter(QObject* watched, QEvent* event) {
             const QChar c = key->text().at(0);
             if (QStringLiteral(" 0-nNlLdD\b").contains(c)) model_->setData(cur, QString(), Qt::EditRole);
             else if (QStringLiteral("xXjJyY+*sS1").contains(c)) model_->setData(cur, QStringLiteral("X"), Qt::EditRole);
+            return true;
+        }
+        // A locked column says why it cannot be typed into.
+        if (cur.isValid() && !key->text().isEmpty() && key->text().at(0).isPrint() &&
+            !(model_->flags(cur) & Qt::ItemIsEditable)) {
+            const QString msg = LockedColumnMessage(List.Tables().value(cur.column()), List.Fields().value(cur.column()));
+            if (!msg.isEmpty()) MsgBox(msg, vbOKOnly);
             return true;
         }
     }

@@ -120,6 +120,8 @@ public:
     void cmdDict_Click();
     void dbgrdEdit0_Delete();
     void dbgrdEdit0_ColResize();
+    // Why a locked column of the entry grid cannot be typed into ("" for no message).
+    QString LockedColumnMessage(const QString& table, const QString& field) const;
 
     EntryInputPage* InputPage() const { return inputPage_; }
     EntryTableModel* GridModel() const { return model_; }

@@ -150,8 +150,15 @@ TEST_F(EditorWindowTest, GridWritesEditableColumnsAndDeletesWithQuestion) {
     EXPECT_FALSE(m->setData(m->index(0, 3), QStringLiteral("x'; DROP"), Qt::EditRole));
     EXPECT_FALSE(m->setData(m->index(0, 1), QStringLiteral("changed"), Qt::EditRole));
     EXPECT_EQ(Cell(a, "L1").asText(), QStringLiteral("a"));
-    // Delete asks; No keeps the row.
+    // Typing into a locked column says why.
     w.dbgrdEdit0->setCurrentIndex(m->index(0, 1));
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
+    QTest::keyClick(w.dbgrdEdit0, Qt::Key_A);
+    ASSERT_EQ(DialogSeam::Shown().size(), 1);
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.startsWith(QStringLiteral("Änderungen am Vokabeltext")));
+    EXPECT_EQ(Cell(a, "L1").asText(), QStringLiteral("a"));
+    // Delete asks; No keeps the row.
     DialogSeam::QueueButton(vbNo);
     QTest::keyClick(w.dbgrdEdit0, Qt::Key_Delete);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM \"Voc\""), 2);
