@@ -2,6 +2,7 @@
 // its windows here as it comes, and binds the members that the main window calls
 // by name and that are no slots.
 #include "core/window/FormRegistry.h"
+#include "editor/frmDBEdit.h"
 #include "lesson/TrainAvail.h"
 #include "lesson/frmContUnit.h"
 #include "lesson/frmPause.h"
@@ -11,6 +12,8 @@
 #include "mainwin/frmTitle.h"
 #include "media/frmMedNotFound.h"
 #include "media/frmMedShow.h"
+#include "media/medlink/frmMedia.h"
+#include "render/styleedit/frmStyle.h"
 #include "selection/frmFilter.h"
 #include "selection/frmOutSimple.h"
 #include "selection/frmSort.h"
@@ -94,4 +97,12 @@ void RegisterProgramForms() {
     // The evaluation window, and the lesson ends of the training windows that open it.
     RegisterForm("frmEvaluate", [] { return &frmEvaluate::Default(); });
     gShowEvaluation = ShowEvaluation;
+    // The vocabulary editor and the members the main window calls by name.
+    RegisterForm("frmDBEdit", [] { return &frmDBEdit::Default(); });
+    Bind("frmDBEdit", "cmdOK_Click", &frmDBEdit::cmdOK_Click);
+    Bind("frmDBEdit", "DictPre", &frmDBEdit::DictPre);
+    Bind("frmDBEdit", "DictPost", &frmDBEdit::DictPost);
+    // The style editor and the media linking dialog.
+    RegisterForm("frmStyle", [] { return &frmStyle::Default(); });
+    RegisterForm("frmMedia", [] { return &frmMedia::Default(); });
 }

@@ -1,6 +1,7 @@
 // Sets the hooks through which the layers below reach the main window. Each hook
 // does what the lower windows did with the main window themselves: nothing while
 // it has not been made, except where they made it on first use.
+#include "core/window/FormRegistry.h"
 #include "mainwin/MainWindowHooks.h"
 
 #include "core/hooks/ChildWindows.h"
@@ -72,9 +73,8 @@ void ShowCorrectImage(int32_t vocNr) {
     mdiFrame& frame = mdiFrame::Default();
     frame.CorrectEntryNr = vocNr;
     if (!frame.imgCorrect) return;
-    // The button's request opens the entry editor, which this build does not
-    // have yet: the button stays hidden until it comes.
-    frame.imgCorrect->hide();
+    // The button's request opens the entry editor on the entry.
+    frame.imgCorrect->setVisible(vocNr > 0 && FormAvailable(QStringLiteral("frmDBEdit")));
     frame.imgCorrect->setToolTip(FormatMsg(LocText(QStringLiteral("Vokabeleintrag Nr. ~1 bearbeiten / korrigieren")),
                                            {LocaleThousands(vocNr)}));
 }

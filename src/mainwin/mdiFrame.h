@@ -143,6 +143,7 @@ public:
 
     // ---- Command bar and child windows
     void ShowWithCmdGen(QWidget* frm, QString FrmName = QString());
+    bool PrepareEditorFile();
     // Shows the window of that name when this build has it; false when not.
     bool ShowFormByName(const QString& name);
     void ShowCmdGen(QString GenVis);
@@ -173,6 +174,9 @@ public:
     void mnuLektion_Click();
     void mnuTutNew_Click();
     void mnuEditVoc_Click();
+    // Prepares the style editor for the open vocabulary file.
+    void StylePrepare();
+    void mnuFontPref_Click();
     void mnuDict_Click();
     void mnuHelpContext_Click();
     void mnuHelpContents_Click();

@@ -22,7 +22,12 @@
 #include "mainwin/mdiFrame.h"
 #include "media/frmMedShow.h"
 #include "platform/ImageControl.h"
+#include "vocdb/EditorStamp.h"
+#include "vocdb/PersonalData.h"
 #include "vocdb/SelectionGlobals.h"
+#include "vocdb/VocDb.h"
+#include "vocdb/VocList.h"
+#include "core/settings/UserRec.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -103,10 +108,36 @@ bool mdiFrame::ShowFormByName(const QString& name) {
     return true;
 }
 
+// The editor works on the open file for writing, with the user's personal data in
+// table User_Data: the file is closed, the user registered as editor when the file
+// asks for it, User_Data rebuilt and the file reopened for writing. False when the
+// file could not be reopened for writing; the step is then limited.
+bool mdiFrame::PrepareEditorFile() {
+    if (gOpenFile.Name.isEmpty()) return false;
+    LoadMaxVocNr();
+    const QString path = gOpenFile.Folder + gOpenFile.Name + kVocExt;
+    CloseVocDB(true);
+    if (GetOptBool(Opt_EnterAuthor)) RegisterEditor(gVocDb, gUser.FullName, gUser.ShortName);
+    const int16_t made = MakeUserDataTable();
+    gUserDataReady = made == kOpenOk;
+    const int16_t r = OpenVocDB(gVocDb, path, true);
+    if (r == kOpenNoWorkspace || r == kOpenFailed) {
+        ShowMenu(1, 2);
+        return false;
+    }
+    if (r == kOpenWriteRefused) {
+        ShowMenu(3, 4);
+        return false;
+    }
+    imgEdit->hide();
+    return true;
+}
+
 void mdiFrame::ShowWithCmdGen(QWidget* frm, QString FrmName) {
     if (!frm) return;
     if (FrmName.isEmpty()) FrmName = frm->objectName();
     MainSpy("ShowWithCmdGen " + FrmName);
+    if (FrmName == "frmDBEdit" && !PrepareEditorFile()) return;
     const bool dialog = IsDialogForm(FrmName);
     if (!dialog) {
         CloseStdWindows(FrmName);
@@ -152,8 +183,6 @@ void mdiFrame::ShowWithCmdGen(QWidget* frm, QString FrmName) {
         DisableMissingCommands();
         return;
     }
-    // The editor arrives with its subsystem; it is shown as any other step window
-    // until then.
     ShowTracked(frm, false);
     if (FrmName != "frmTitle") QApplication::processEvents();
     SetHelpTopicHook(0);

@@ -1,6 +1,7 @@
 // The menu tree of the main window and the commands of its menus and tool images.
 // A command that shows a window of a subsystem this build does not have yet stays
 // disabled (the window's name is kept on the menu entry as property "forms").
+#include "render/styleedit/frmStyle.h"
 #include "core/files/PathHelpers.h"
 #include "core/files/StartPaths.h"
 #include "core/hooks/MainGlobals.h"
@@ -179,6 +180,7 @@ void mdiFrame::BuildMenus() {
     connect(mnuChangeUser, &QAction::triggered, this, &mdiFrame::mnuChangeUser_Click);
     connect(mnuExit, &QAction::triggered, this, &mdiFrame::mnuExit_Click);
     connect(mnuEditVoc, &QAction::triggered, this, &mdiFrame::mnuEditVoc_Click);
+    connect(mnuFontPref, &QAction::triggered, this, &mdiFrame::mnuFontPref_Click);
     connect(mnuTutNew, &QAction::triggered, this, &mdiFrame::mnuTutNew_Click);
     connect(mnuTutUnit, &QAction::triggered, this, &mdiFrame::mnuTutUnit_Click);
     connect(mnuLektion, &QAction::triggered, this, &mdiFrame::mnuLektion_Click);
@@ -288,7 +290,17 @@ void mdiFrame::mnuPrintList_Click() {
 
 void mdiFrame::mnuEditVoc_Click() {
     if (gOpenFile.Name.isEmpty()) return;
+    SetMouseBusy();
+    gSkipEditActivate = false;
     ShowFormByName("frmDBEdit");
+}
+
+void mdiFrame::StylePrepare() { ::StylePrepare(); }
+
+void mdiFrame::mnuFontPref_Click() {
+    MainSpy("mnuFontPref_Click");
+    if (gOpenFile.Name.isEmpty()) return;
+    OpenStyleEditor(QStringLiteral("MenuStep"));
 }
 
 void mdiFrame::mnuTutNew_Click() {

@@ -57,7 +57,7 @@ void PlayWave(const QString& path, int32_t from, int32_t to) {
     }
 }
 
-void StartRecord(const QString& path) {
+bool StartRecord(const QString& path, QString* why) {
     MMControl& dev = Med();
     try {
         dev.Command("Close");
@@ -72,10 +72,13 @@ void StartRecord(const QString& path) {
         dev.Wait = false;
         dev.RecordMode = 1;
         dev.Command("Record");
-    } catch (const RunTimeError&) {
+        return true;
+    } catch (const RunTimeError& e) {
+        if (why) *why = e.detail();
         dev.Notify = false;
         dev.Wait = true;
         dev.Command("Close");
+        return false;
     }
 }
 

@@ -14,8 +14,10 @@ QString GetMciDevType(const QString& path);
 // Plays a sound file on mmcMed: the whole file when from is negative (returns at
 // once), else the part from..to in milliseconds (returns when it has played).
 void PlayWave(const QString& path, int32_t from, int32_t to);
-// Starts recording into path on mmcMed (an existing file is deleted first).
-void StartRecord(const QString& path);
+// Starts recording into path on mmcMed (an existing file is deleted first). False,
+// with the device closed and the reason in why, when no recording could start (no
+// microphone, for instance).
+bool StartRecord(const QString& path, QString* why = nullptr);
 // Stops the recording and saves it as path; the device stays open on it.
 void StopRecord(const QString& path);
 // Plays a gong of the sound folder on the device and returns when it has played;

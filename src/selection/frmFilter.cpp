@@ -1,6 +1,7 @@
 // The selection window's frame: loading, activation, the stored settings and the
 // hand-over by OK and Cancel.
 #include "selection/frmFilter.h"
+#include "selection/FilterColumnSync.h"
 
 #include "core/hooks/ChildWindows.h"
 #include "core/hooks/CommandBar.h"
@@ -15,9 +16,12 @@
 #include "core/window/FormRegistry.h"
 #include "core/window/FormTracking.h"
 #include "core/window/SysColors.h"
+#include "core/window/ErrorReport.h"
 #include "core/window/WindowPlacement.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
+#include "platform/RunTimeError.h"
+#include "platform/db/DbNames.h"
 #include "selection/ChapDir.h"
 #include "selection/ChapSel.h"
 #include "selection/CritEval.h"
@@ -27,7 +31,9 @@
 #include "vocdb/PersonalData.h"
 #include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocDb.h"
+#include "vocdb/FieldNames.h"
 #include "vocdb/VocList.h"
+#include "vocdb/VocSchema.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -275,6 +281,8 @@ void frmFilter::cmdOK_Click() {
             FilterRead(ReadCritState());
             WriteCritTexts();
             if (!EvalCriteria(crit_, true)) return;
+            // The editor lists the entries whose Filter is set: it follows the flags.
+            if (gFilterCaller == kCallerEditor && !gFilterChangeMode) SyncVocFilterColumn();
             SetOptBool(FilterOpt::EdOnlySelected, true);
         }
     }
@@ -319,6 +327,34 @@ void frmFilter::cmdOK_Click() {
         SetCallerSelOption(caller);
         if (MainWindow()) MainShowWithCmdGen(caller, CallerFormName(gFilterCaller));
         else caller->show();
+    }
+}
+
+void SyncVocFilterColumn() {
+    if (!gVocDb.IsOpen() || gVocDb.ReadOnly()) return;
+    const QString update = "UPDATE " + DbQuoteName(kVocTable) + " SET " + DbQuoteName(QStringLiteral("Filter")) +
+                           " = ? WHERE " + DbQuoteName(gKeyField) + " = ?";
+    std::vector<std::pair<int32_t, int>> changes;
+    try {
+        gVocDb.ReadRows("SELECT " + DbQuoteName(gKeyField) + ", " + DbQuoteName(QStringLiteral("Filter")) + " FROM " +
+                            DbQuoteName(kVocTable),
+                        {}, [&](const std::vector<DbValue>& row) {
+                            if (!row[0].isNumber()) return;
+                            const int32_t n = int32_t(row[0].asDouble());
+                            const int want = GetVocSel(n) != 0 ? 1 : 0;
+                            const int have = row[1].isNumber() ? int(row[1].asDouble()) : -1;
+                            if (have != want) changes.push_back({n, want});
+                        });
+        gVocDb.BeginTrans();
+        try {
+            for (const auto& [n, want] : changes) gVocDb.Execute(update, {DbValue(want), DbValue(n)});
+            gVocDb.CommitTrans();
+        } catch (...) {
+            gVocDb.Rollback();
+            throw;
+        }
+    } catch (const RunTimeError& e) {
+        ReportError(1, e.number(), QStringLiteral("frmFilter.cmdOK_Click"), QString());
     }
 }
 

@@ -17,6 +17,8 @@
 #include "core/text/NumberRules.h"
 #include "core/window/ShortInfo.h"
 #include "core/window/frmHint.h"
+#include "editor/frmDBEdit.h"
+#include "platform/db/DbEngine.h"
 #include "lesson/SysEdit.h"
 #include "lesson/frmUnit.h"
 #include "platform/Dialogs.h"
@@ -51,6 +53,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -568,4 +572,47 @@ TEST_F(RoadTest, ACrosswordFromTheLessonSettingsToTheEvaluation) {
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(GetOptLong(Opt_UnitLearned), n - gPuzzleUnplaced);
     EXPECT_TRUE(frmEvaluate::Exists() && frmEvaluate::Default().isVisible());
+
+TEST_F(RoadTest, TheEditorFromTheEditMenuAndBackToTheSelection) {
+    SignIn();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_NO_FATAL_FAILURE(OpenInBrowser("Grundwortschatz"));
+    ASSERT_EQ(gMenuStep, 3);
+    const QString path = gOpenFile.Folder + gOpenFile.Name + kVocExt;
+    const int32_t before = gVocCount;
+
+    // "&Bearbeiten" -> "&Vokabelliste und Kapitel": the file is open for writing with
+    // the user's table, and the editor shows the list.
+    ASSERT_TRUE(Frame().mnuEditVoc->isEnabled());
+    Frame().mnuEditVoc->trigger();
+    QApplication::processEvents();
+    frmDBEdit& ed = frmDBEdit::Default();
+    ASSERT_TRUE(ed.isVisible());
+    EXPECT_EQ(gOpenMode, 2);
+    EXPECT_TRUE(gVocDb.TableExists(QStringLiteral("User_Data")));
+    EXPECT_EQ(ed.List.Count(), before);
+
+    // "+" appends an entry; "X" deletes it again, then "+" once more.
+    QTest::mouseClick(ed.cmdAddEntry, Qt::LeftButton);
+    EXPECT_EQ(ed.List.Count(), before + 1);
+    QTest::mouseClick(ed.cmdDeleteEntry, Qt::LeftButton);
+    EXPECT_EQ(ed.List.Count(), before);
+    QTest::mouseClick(ed.cmdAddEntry, Qt::LeftButton);
+    const int32_t added = ed.CurVocNr;
+    ed.tabEdit->setCurrentIndex(0);
+    EXPECT_EQ(ed.dbgrdEdit0->model()->rowCount(), before + 1);
+
+    // OK: the editor hides, the file is read-only again without the user's table,
+    // and the main window is at the selection.
+    ed.mnuOK->trigger();
+    EXPECT_FALSE(ed.isVisible());
+    EXPECT_EQ(gMenuStep, 3);
+    EXPECT_EQ(gOpenMode, 1);
+    DbDatabase plain = DbOpenDatabase(path, false, true);
+    EXPECT_FALSE(plain.TableExists(QStringLiteral("User_Data")));
+    DbRecordset rs = plain.OpenRecordset(QStringLiteral("SELECT COUNT(*), MAX(\"Nr\") FROM \"Voc\""));
+    EXPECT_EQ(rs.Value(0).asInteger(), before + 1);
+    EXPECT_EQ(rs.Value(1).asInteger(), added);
+    rs.Close();
+    plain.Close();
 }

@@ -152,6 +152,17 @@ public:
             st.table.name = Name();
         } else if (Keyword("ALTER") && Keyword("TABLE")) {
             const QString table = Name();
+            if (Keyword("DROP")) {
+                Keyword("COLUMN");
+                st.kind = DbDdlStatement::DropColumn;
+                st.table.name = table;
+                DbFieldDef f;
+                f.name = Name();
+                st.table.fields.push_back(f);
+                Punct(";", true);
+                if (t_[p_].kind != Token::End) SyntaxError(QStringLiteral("text after the statement"));
+                return st;
+            }
             if (!Keyword("ADD")) return {};
             if (!Keyword("COLUMN") && (PeekKeyword("CONSTRAINT") || PeekKeyword("PRIMARY") || PeekKeyword("UNIQUE")))
                 return {};

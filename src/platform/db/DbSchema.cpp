@@ -206,6 +206,24 @@ void DbCreateIndex(DbConnection& c, const QString& table, const DbIndexDef& inde
     c.ForgetSchema();
 }
 
+void DbDeleteField(DbConnection& c, const QString& table, const QString& field) {
+    c.BeforeWrite();
+    const DbTableDef def = c.TableDef(table);
+    const int i = def.FieldIndex(field);
+    if (i < 0) RaiseError(errDbItemNotFound, field);
+    const QString name = def.fields[size_t(i)].name;
+    // A field that an index uses cannot go: the index would lose its meaning.
+    for (const DbIndexDef& ix : def.indexes)
+        for (const QString& f : ix.fields)
+            if (f.compare(name, Qt::CaseInsensitive) == 0) RaiseError(errDbNotSupported, name);
+    DbConnection::Internal in(c);
+    DbConnection::Savepoint sp(c);
+    c.Exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(DbQuoteName(def.name), DbQuoteName(name)));
+    DbForgetProperties(c, def.name, name);
+    sp.Commit();
+    c.ForgetSchema();
+}
+
 void DbDeleteTable(DbConnection& c, const QString& table) {
     c.BeforeWrite();
     const DbTableDef def = c.TableDef(table);

@@ -24,6 +24,9 @@ void DbAppendField(DbConnection& c, const QString& table, const DbFieldDef& fiel
 void DbCreateIndex(DbConnection& c, const QString& table, const DbIndexDef& index);
 // Deletes a table with the properties of its fields (errDbItemNotFound when missing).
 void DbDeleteTable(DbConnection& c, const QString& table);
+// Drops a field of a table with its properties (errDbItemNotFound when missing,
+// errDbNotSupported when an index uses it).
+void DbDeleteField(DbConnection& c, const QString& table, const QString& field);
 // Removes properties left by a table or field of that name that no longer exists.
 void DbForgetProperties(DbConnection& c, const QString& table, const QString& field = QString());
 

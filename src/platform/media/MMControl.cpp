@@ -20,6 +20,11 @@ bool SilentByEnvironment() {
     return on;
 }
 bool SilentDevices() { return gSilent || SilentByEnvironment(); }
+namespace {
+bool gNoMicrophone = false;
+}
+void SetNoMicrophone(bool on) { gNoMicrophone = on; }
+bool NoMicrophone() { return gNoMicrophone; }
 }  // namespace MediaSeam
 
 MMControl::MMControl(const QString& name, QObject* parent) : QObject(parent) { setObjectName(name); }

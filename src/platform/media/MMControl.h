@@ -71,4 +71,7 @@ void SetSilentDevices(bool on);
 // address sanitizer the start of the sound system (GStreamer) does not return.
 bool SilentByEnvironment();
 bool SilentDevices();
+// The silent devices behave as on a machine without a microphone: recording fails.
+void SetNoMicrophone(bool on);
+bool NoMicrophone();
 }  // namespace MediaSeam

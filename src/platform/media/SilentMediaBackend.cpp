@@ -2,6 +2,7 @@
 // long as it lasts (WAV files by their header, MIDI files are checked and play a
 // short fixed time, other files likewise), so the timing seen by the program is
 // the one of the real devices.
+#include "platform/media/MMControl.h"
 #include "platform/media/MediaBackend.h"
 #include "platform/media/WavFile.h"
 
@@ -68,7 +69,11 @@ public:
         position_ = 0;
     }
     void Rewind() override { position_ = 0; }
-    bool StartRecording(QString*) override {
+    bool StartRecording(QString* error) override {
+        if (MediaSeam::NoMicrophone()) {
+            if (error) *error = QStringLiteral("no microphone");
+            return false;
+        }
         recording_ = true;
         clock_.start();
         return true;

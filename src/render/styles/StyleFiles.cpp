@@ -201,3 +201,14 @@ void RestoreStylesFile(const QString& path) {
     LoadStyles(path, false);
     KillFile(path);
 }
+
+QString ReadStyleSetName(const QString& path) {
+    try {
+        SeqReader in;
+        in.Open(ToFsPath(path));
+        in.Header();
+        return DecodeDatText(in.Str());
+    } catch (...) {
+        return QString();
+    }
+}

@@ -20,3 +20,6 @@ void LoadStyAdd();
 // Loads a temporary style-set copy as the whole set and deletes it; nothing when
 // the path is empty or the file does not exist.
 void RestoreStylesFile(const QString& path);
+
+// The description of a saved style-set file; "" when it cannot be read.
+QString ReadStyleSetName(const QString& path);

@@ -1,0 +1,64 @@
+#include "editor/EntryList.h"
+
+#include "editor/EntryListQuery.h"
+#include "platform/db/DbDatabase.h"
+#include "vocdb/FieldNames.h"
+#include "vocdb/VocSchema.h"
+
+#include <algorithm>
+
+void EntryList::Load(DbDatabase& db, const ListQuery& q) {
+    Release();
+    fields_ = q.fields;
+    tables_ = q.tables;
+    keyCol_ = -1;
+    for (int i = 0; i < fields_.size(); ++i)
+        if (keyCol_ < 0 && tables_[i] == kVocTable && fields_[i] == gKeyField) keyCol_ = i;
+    try {
+        db.ReadRows(q.sql, {}, [this](const std::vector<DbValue>& row) { rows_.push_back(row); });
+    } catch (...) {
+        Release();
+        throw;
+    }
+    bound_ = true;
+    pos_ = 0;  // the first row, or past the end of an empty list
+}
+
+void EntryList::Release() {
+    bound_ = false;
+    rows_.clear();
+    pos_ = -1;
+}
+
+void EntryList::MoveTo(int32_t pos) {
+    if (rows_.empty()) {
+        pos_ = 0;
+        return;
+    }
+    pos_ = std::clamp(pos, 0, Count() - 1);
+}
+
+int32_t EntryList::NrAt(int32_t row) const {
+    if (keyCol_ < 0 || row < 0 || row >= Count()) return -1;
+    const DbValue& v = rows_[size_t(row)][size_t(keyCol_)];
+    return v.isNumber() ? int32_t(v.asDouble()) : -1;
+}
+
+int32_t EntryList::RowOf(int32_t nr) const {
+    for (int32_t r = 0; r < Count(); ++r)
+        if (NrAt(r) == nr) return r;
+    return -1;
+}
+
+bool EntryList::FindNr(int32_t nr) {
+    const int32_t r = RowOf(nr);
+    MoveTo(r < 0 ? 0 : r);
+    return r >= 0;
+}
+
+void EntryList::RemoveRow(int32_t row) {
+    if (row < 0 || row >= Count()) return;
+    rows_.erase(rows_.begin() + row);
+    if (pos_ > row) --pos_;
+    if (pos_ >= Count()) pos_ = std::max(0, Count() - 1);
+}

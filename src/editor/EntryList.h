@@ -1,0 +1,59 @@
+#pragma once
+// The editor's entry list: the rows of the list query held in memory in the
+// query's order, with a current position as a data control has one (before the
+// first row, on a row, past the last row). The entry grid shows it and the input
+// page loads and saves its current row.
+#include "platform/db/DbValue.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+class DbDatabase;
+struct ListQuery;
+
+class EntryList {
+public:
+    // Runs the query and keeps its rows; the position goes to the first row. Raises
+    // on a database failure (the list is then empty and unbound).
+    void Load(DbDatabase& db, const ListQuery& q);
+    // Forgets the rows: the list is unbound.
+    void Release();
+    bool Bound() const { return bound_; }
+
+    int32_t Count() const { return int32_t(rows_.size()); }
+    int ColumnCount() const { return int(fields_.size()); }
+    const QStringList& Fields() const { return fields_; }
+    const QStringList& Tables() const { return tables_; }
+    int KeyColumn() const { return keyCol_; }
+
+    // Position: -1 before the first row, Count() past the last.
+    int32_t Pos() const { return pos_; }
+    bool Bof() const { return pos_ < 0 || rows_.empty(); }
+    bool Eof() const { return pos_ >= Count() || rows_.empty(); }
+    void MoveTo(int32_t pos);
+    void MoveFirst() { MoveTo(0); }
+    void MoveLast() { MoveTo(Count() - 1); }
+    void MoveNext() { pos_ = std::min(pos_ + 1, Count()); }
+    void MovePrevious() { pos_ = std::max(pos_ - 1, -1); }
+
+    // The Nr of a row, or of the current row; -1 when there is none.
+    int32_t NrAt(int32_t row) const;
+    int32_t CurNr() const { return NrAt(pos_); }
+    // The row of entry nr, or -1.
+    int32_t RowOf(int32_t nr) const;
+    // Moves to entry nr; when the list does not hold it, to the first row. True when found.
+    bool FindNr(int32_t nr);
+
+    const DbValue& Value(int32_t row, int col) const { return rows_[size_t(row)][size_t(col)]; }
+    void SetValue(int32_t row, int col, const DbValue& v) { rows_[size_t(row)][size_t(col)] = v; }
+    void RemoveRow(int32_t row);
+
+private:
+    bool bound_ = false;
+    QStringList fields_, tables_;
+    int keyCol_ = -1;
+    std::vector<std::vector<DbValue>> rows_;
+    int32_t pos_ = -1;
+};

@@ -1,0 +1,33 @@
+#pragma once
+// The entry grid's model: the rows of the editor's entry list, with the columns
+// that IsColLocked allows written back to table Voc (one statement each, values
+// bound) and the bookmark column to the user's personal list.
+#include <QAbstractTableModel>
+#include <vector>
+
+class DbDatabase;
+class EntryList;
+
+class EntryTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    EntryTableModel(EntryList& list, QObject* parent = nullptr);
+    // Re-reads the shape of the list after it was loaded; locked columns by name.
+    void Reset(const std::vector<bool>& locked);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+    // Writes one cell: False (and nothing changed) when the value does not fit the
+    // column or the database refuses it.
+    bool WriteCell(int row, int col, const QString& text);
+    void RemoveListRow(int row);
+
+private:
+    EntryList& list_;
+    std::vector<bool> locked_;
+};

@@ -1,0 +1,647 @@
+// The editor window: its pages and controls, loading, activation, the page switch
+// and the close procedure, and the menus that hand the file to other windows.
+#include "editor/frmDBEdit.h"
+
+#include "core/hooks/ChildWindows.h"
+#include "core/hooks/CommandBar.h"
+#include "core/hooks/MainCommands.h"
+#include "core/hooks/MainGlobals.h"
+#include "core/hooks/MainWindow.h"
+#include "core/hooks/StatusLine.h"
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UserRec.h"
+#include "core/text/LocText.h"
+#include "core/window/ColorScheme.h"
+#include "core/window/ControlHelpers.h"
+#include "core/window/FormTracking.h"
+#include "core/window/WindowPlacement.h"
+#include "core/window/frmTest.h"
+#include "editor/CatTableModel.h"
+#include "editor/EntryInputPage.h"
+#include "editor/EntryListQuery.h"
+#include "editor/EntryRecords.h"
+#include "editor/EntryTableModel.h"
+#include "editor/GridColumns.h"
+#include "editor/frmDBTables.h"
+#include "editor/frmDBTwins.h"
+#include "editor/frmDBView.h"
+#include "media/frmMedShow.h"
+#include "render/styleedit/frmStyle.h"
+#include "platform/Dialogs.h"
+#include "platform/SignalSound.h"
+#include "platform/Twips.h"
+#include "platform/media/MMControl.h"
+#include "selection/frmFilter.h"
+#include "selection/frmSort.h"
+#include "users/UserFile.h"
+#include "vocdb/FieldNames.h"
+#include "vocdb/FileOptions.h"
+#include "vocdb/PersonalData.h"
+#include "vocdb/SelectionGlobals.h"
+#include "vocdb/SortEngine.h"
+#include "vocdb/VocDb.h"
+#include "vocdb/VocList.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+EntryInputPageMaker gEntryInputPageMaker = nullptr;
+
+namespace {
+frmDBEdit* gEditForm = nullptr;
+constexpr int kTabTable = 0;
+constexpr int kTabInput = 1;
+constexpr int kTabSettings = 2;
+// The option of the file's sort preset and of the fields the sort dialog offers.
+constexpr int32_t Opt_Sort1 = 35033;
+constexpr int32_t Opt_FieldTemplate1 = 35041;
+
+QString L(const char* text) { return LocText(QString::fromUtf8(text)); }
+}  // namespace
+
+frmDBEdit& frmDBEdit::Default() {
+    if (!gEditForm) {
+        gEditForm = new frmDBEdit();
+        gEditForm->Form_Load();
+    }
+    return *gEditForm;
+}
+
+bool frmDBEdit::Exists() { return gEditForm != nullptr; }
+
+frmDBEdit::~frmDBEdit() {
+    if (gEditForm == this) gEditForm = nullptr;
+}
+
+frmDBEdit::frmDBEdit(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmDBEdit"));
+    setWindowTitle(L("Vokabeln bearbeiten§de0001§"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    menuBar = new QMenuBar(this);
+    outer->setMenuBar(menuBar);
+    tabEdit = new QTabWidget(this);
+    tabEdit->setObjectName(QStringLiteral("tabEdit"));
+    outer->addWidget(tabEdit);
+    BuildTablePage();
+    BuildInputPage();
+    BuildSettingsPage();
+    BuildMenus();
+    connect(tabEdit, &QTabWidget::currentChanged, this, [this](int) {
+        const int prev = lastTab_;
+        lastTab_ = tabEdit->currentIndex();
+        tabEdit_Click(prev);
+    });
+}
+
+void frmDBEdit::BuildTablePage() {
+    auto* page = new QWidget;
+    auto* v = new QVBoxLayout(page);
+    auto* row = new QHBoxLayout;
+    cmdView = new QPushButton(L("&Ansicht§de0005§"), page);
+    cmdView->setObjectName(QStringLiteral("cmdView"));
+    chkApplyFilter = new QCheckBox(L("Filter an&wenden§de0006§"), page);
+    chkApplyFilter->setObjectName(QStringLiteral("chkApplyFilter"));
+    row->addWidget(cmdView);
+    row->addWidget(chkApplyFilter);
+    row->addStretch();
+    v->addLayout(row);
+    auto* catCombos = new QHBoxLayout;
+    auto* catGrids = new QHBoxLayout;
+    for (int k = 1; k <= 3; ++k) {
+        cboEdit[size_t(k - 1)] = new QComboBox(page);
+        cboEdit[size_t(k - 1)]->setObjectName(QStringLiteral("cboEdit%1").arg(k - 1));
+        catCombos->addWidget(cboEdit[size_t(k - 1)]);
+        dbgrdEdit[size_t(k)] = new QTableView(page);
+        dbgrdEdit[size_t(k)]->setObjectName(QStringLiteral("dbgrdEdit%1").arg(k));
+        catModel[size_t(k)] = new CatTableModel(this);
+        dbgrdEdit[size_t(k)]->setModel(catModel[size_t(k)]);
+        dbgrdEdit[size_t(k)]->installEventFilter(this);
+        dbgrdEdit[size_t(k)]->hide();
+        catGrids->addWidget(dbgrdEdit[size_t(k)]);
+        connect(cboEdit[size_t(k - 1)], &QComboBox::currentIndexChanged, this, [this](int) {
+            if (EventLock == 0) SetCatGrids();
+        });
+        connect(catModel[size_t(k)], &CatTableModel::RowWritten, this, [this, k] {
+            // The entry grid shows the texts of list categories: it follows a change.
+            if (catModel[size_t(k)]->Type() == 11 && List.Bound()) {
+                const int32_t nr = List.CurNr();
+                RefreshRecordset(false);
+                if (nr >= 0) FindVocNr(nr);
+            }
+        });
+    }
+    catCombos->addStretch();
+    v->addLayout(catCombos);
+    v->addLayout(catGrids);
+    dbgrdEdit0 = new QTableView(page);
+    dbgrdEdit0->setObjectName(QStringLiteral("dbgrdEdit0"));
+    model_ = new EntryTableModel(List, this);
+    dbgrdEdit0->setModel(model_);
+    dbgrdEdit0->setSelectionBehavior(QAbstractItemView::SelectItems);
+    dbgrdEdit0->installEventFilter(this);
+    dbgrdEdit[0] = dbgrdEdit0;
+    connect(dbgrdEdit0->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int, int, int) { dbgrdEdit0_ColResize(); });
+    v->addWidget(dbgrdEdit0, 1);
+    tabEdit->addTab(page, L("&Tabelle§de0007§"));
+    connect(cmdView, &QPushButton::clicked, this, &frmDBEdit::mnuView_Click);
+    connect(chkApplyFilter, &QCheckBox::clicked, this, &frmDBEdit::chkApplyFilter_Click);
+    connect(dbgrdEdit0->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& cur) {
+                if (EventLock == 0 && cur.isValid()) List.MoveTo(cur.row());
+            });
+}
+
+void frmDBEdit::BuildInputPage() {
+    auto* page = new QWidget;
+    auto* v = new QVBoxLayout(page);
+    auto* row = new QHBoxLayout;
+    auto* lblEntry = new QLabel(L("Eintrag"), page);
+    cmdDeleteEntry = new QPushButton(QStringLiteral("X"), page);
+    cmdDeleteEntry->setObjectName(QStringLiteral("cmdDeleteEntry"));
+    cmdDeleteEntry->setToolTip(L("Eintrag löschen"));
+    cmdAddEntry = new QPushButton(QStringLiteral("+"), page);
+    cmdAddEntry->setObjectName(QStringLiteral("cmdAddEntry"));
+    cmdAddEntry->setToolTip(L("Eintrag anfügen"));
+    cmdPrev = new QPushButton(L("&Vorige§de0062§"), page);
+    cmdPrev->setObjectName(QStringLiteral("cmdPrev"));
+    cmdNext = new QPushButton(L("&Nächste§de0060§"), page);
+    cmdNext->setObjectName(QStringLiteral("cmdNext"));
+    chkEmpty = new QCheckBox(L("Eingabemodus§de0074§"), page);
+    chkEmpty->setObjectName(QStringLiteral("chkEmpty"));
+    cmdChange = new QPushButton(L("&Änderung"), page);
+    cmdChange->setObjectName(QStringLiteral("cmdChange"));
+    cmdSort = new QPushButton(L("S&ortierung"), page);
+    cmdSort->setObjectName(QStringLiteral("cmdSort"));
+    cmdDict = new QPushButton(L("W&örterbuch§de0046§"), page);
+    cmdDict->setObjectName(QStringLiteral("cmdDict"));
+    cmdDict->setToolTip(L("Wörterbuch öffnen, um Wörter nachzuschlagen oder in die Vokabeldatei zu übernehmen"));
+    lblNum = new QLabel(page);
+    lblNum->setObjectName(QStringLiteral("lblNum"));
+    lblNum->setMinimumWidth(lblNum->fontMetrics().horizontalAdvance(QStringLiteral("Nr 000000  /  Pos 000000")));
+    cmdDeleteEntry->setFixedWidth(cmdDeleteEntry->fontMetrics().height() * 2);
+    cmdAddEntry->setFixedWidth(cmdAddEntry->fontMetrics().height() * 2);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblEntry, cmdDeleteEntry, cmdAddEntry, cmdPrev, cmdNext, chkEmpty,
+                                                      cmdChange, cmdSort, cmdDict})
+        row->addWidget(w);
+    row->addStretch();
+    row->addWidget(lblNum);
+    v->addLayout(row);
+    auto* body = new QHBoxLayout;
+    inputHost = new QWidget(page);
+    inputHost->setObjectName(QStringLiteral("inputHost"));
+    auto* hostLayout = new QVBoxLayout(inputHost);
+    hostLayout->setContentsMargins(0, 0, 0, 0);
+    if (gEntryInputPageMaker) {
+        inputPage_ = gEntryInputPageMaker(*this, inputHost);
+        hostLayout->addWidget(inputPage_);
+    } else {
+        hostLayout->addStretch();
+    }
+    body->addWidget(inputHost, 1);
+    vsbNum = new QScrollBar(Qt::Vertical, page);
+    vsbNum->setObjectName(QStringLiteral("vsbNum"));
+    body->addWidget(vsbNum);
+    v->addLayout(body, 1);
+    tabEdit->addTab(page, L("&Eingabe§de0008§"));
+    connect(cmdDeleteEntry, &QPushButton::clicked, this, &frmDBEdit::cmdDeleteEntry_Click);
+    connect(cmdAddEntry, &QPushButton::clicked, this, &frmDBEdit::cmdAddEntry_Click);
+    connect(cmdPrev, &QPushButton::clicked, this, &frmDBEdit::cmdPrev_Click);
+    connect(cmdNext, &QPushButton::clicked, this, &frmDBEdit::cmdNext_Click);
+    connect(cmdChange, &QPushButton::clicked, this, &frmDBEdit::mnuChange_Click);
+    connect(cmdSort, &QPushButton::clicked, this, &frmDBEdit::mnuSort_Click);
+    connect(cmdDict, &QPushButton::clicked, this, &frmDBEdit::cmdDict_Click);
+    connect(vsbNum, &QScrollBar::valueChanged, this, [this](int) { vsbNum_Change(); });
+    // Without the dictionary window there is nothing for the button to open.
+    cmdDict->setVisible(false);
+}
+
+void frmDBEdit::BuildSettingsPage() {
+    auto* page = new QWidget;
+    auto* v = new QVBoxLayout(page);
+    chkDelEmptyEntries = new QCheckBox(L("Leere Vokabeleinträge am Ende der Liste beim Verlassen löschen§de000A§"), page);
+    chkDelEmptyEntries->setObjectName(QStringLiteral("chkDelEmptyEntries"));
+    chkCompressSave = new QCheckBox(L("Vokabel-Datenbank beim Verlassen des Editors komprimieren§de0043§"), page);
+    chkCompressSave->setObjectName(QStringLiteral("chkCompressSave"));
+    cboDbgFontSize = new QComboBox(page);
+    cboDbgFontSize->setObjectName(QStringLiteral("cboDbgFontSize"));
+    v->addWidget(chkDelEmptyEntries);
+    v->addWidget(chkCompressSave);
+    v->addWidget(cboDbgFontSize);
+    v->addStretch();
+    tabEdit->addTab(page, L("Einstellungen§de0009§"));
+    connect(cboDbgFontSize, &QComboBox::currentIndexChanged, this, [this](int) {
+        if (EventLock == 0) SetGridFontSize();
+    });
+}
+
+void frmDBEdit::BuildMenus() {
+    mnuStructure = menuBar->addMenu(L("Vo&kabeltabelle§de007F§"));
+    mnuView = mnuStructure->addAction(L("&Ansicht§de0080§"), this, &frmDBEdit::mnuView_Click);
+    mnuSort = mnuStructure->addAction(L("&Sortierung§de0081§"), this, &frmDBEdit::mnuSort_Click);
+    mnuFilter = mnuStructure->addAction(L("&Filter§de0082§"), this, &frmDBEdit::mnuFilter_Click);
+    mnuStructure->addSeparator();
+    mnuChange = mnuStructure->addAction(L("&Änderung§de0083§"), this, &frmDBEdit::mnuChange_Click);
+    mnuTwins = mnuStructure->addAction(L("&Doppelte suchen§de0084§"), this, &frmDBEdit::mnuTwins_Click);
+    mnuStructure->addSeparator();
+    mnuOK = mnuStructure->addAction(L("&OK§de0085§"), this, &frmDBEdit::cmdOK_Click);
+
+    mnuEdit = menuBar->addMenu(L("&Bearbeiten§de0087§"));
+    mnuAddEntry = mnuEdit->addAction(L("&Neuen Eintrag anfügen"), this, &frmDBEdit::cmdAddEntry_Click);
+    mnuDeleteEntry = mnuEdit->addAction(L("Eintrag lösc&hen"), this, &frmDBEdit::cmdDeleteEntry_Click);
+
+    mnuCat = menuBar->addMenu(L("&Zusatzkategorien§de0092§"));
+    mnuTables = mnuCat->addAction(L("&Erstellen / Löschen§de0093§"), this, &frmDBEdit::mnuTables_Click);
+    mnuCat->addSeparator();
+    mnuCatEdit = mnuCat->addAction(L("&Bearbeiten§de0094§"));
+    // The category editor is a window of its own that is not there yet.
+    mnuCatEdit->setEnabled(false);
+
+    mnuSelStyle = menuBar->addMenu(L("&Schriftstil§de0095§"));
+    mnuSelStyle->addSeparator();
+    mnuStyleEdit = mnuSelStyle->addAction(L("Bearbeiten§de0097§"), this, &frmDBEdit::mnuStyleEdit_Click);
+
+    mnuBook = menuBar->addMenu(L("&Lesezeichen§de0098§"));
+    mnuBookSet = mnuBook->addAction(L("&Setzen§de0099§"), this, &frmDBEdit::mnuBookSet_Click);
+    mnuBookClear = mnuBook->addAction(L("&Löschen§de009A§"), this, &frmDBEdit::mnuBookClear_Click);
+    mnuBookNext = mnuBook->addAction(L("Zum &nächsten springen§de009C§"), this, &frmDBEdit::mnuBookNext_Click);
+    mnuBookPrev = mnuBook->addAction(L("Zum &vorigen springen§de009B§"), this, &frmDBEdit::mnuBookPrev_Click);
+
+    mnuInfo = menuBar->addMenu(L("&?§de009D§"));
+    auto forward = [this](const char* caption, const char* command) {
+        const QString name = QString::fromLatin1(command);
+        QAction* a = mnuInfo->addAction(L(caption), this, [name] { RunMainCommand(name); });
+        a->setObjectName(name);
+        return a;
+    };
+    forward("Kontextbezogene &Hilfe§de009E§", "mnuHelpContext")->setShortcut(Qt::Key_F1);
+    forward("&Inhalt§de009F§", "mnuHelpContents");
+    forward("Index und &Suchen§de00A0§", "mnuHelpIndex");
+    mnuInfo->addSeparator();
+    forward("Vokabeldatei - I&nfo§de00A1§", "mnuInfoFile");
+    forward("Vokabeldatei - &Abkürzungen§de00A2§", "mnuInfoAbbrev");
+    forward("&Musikstück§de00A3§", "mnuInfoMusic");
+}
+
+void frmDBEdit::Form_Load() {
+    LocForm(this);
+    ApplyColors(this);
+    EventLock = 1;
+    QString sizes = L("Sehr klein (8 Punkt)#Klein (10 Punkt)#Mittel (12 Punkt)#Groß (14 Punkt)#Sehr groß (18 Punkt)§de1049§");
+    FillComboList(cboDbgFontSize, sizes, 0);
+    EventLock = 0;
+    CurVocNr = -1;
+    lastTab_ = kTabInput;
+    tabEdit->setCurrentIndex(kTabInput);
+}
+
+void frmDBEdit::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The activation runs once the window stands on the screen.
+    activatePending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (activatePending_ && isVisible()) Form_Activate();
+    });
+}
+
+void frmDBEdit::closeEvent(QCloseEvent* event) {
+    // Any close request but the program's own runs the close procedure; the window
+    // stays loaded.
+    event->ignore();
+    cmdOK_Click();
+}
+
+void frmDBEdit::Form_Activate() {
+    activatePending_ = false;
+    if (MainWindow()) FitToMdi(this);
+    if (gSkipEditActivate) {
+        gSkipEditActivate = false;
+        SetMouseNormal();
+        return;
+    }
+    EventLock++;
+    SetComboIndex(cboDbgFontSize, std::clamp<int>(GetOptInt(Opt_EdGridFontSize), 0, 4));
+    EventLock--;
+    PosBarLock = false;
+    CountVocs();
+    if (gVocCount == 0) {
+        const int32_t n = AddVoc();
+        if (n > 0) SetOptLong(Opt_FiEdLastNr, n);
+    }
+    RefreshRecordset(true);
+    if (GetOptLong(Opt_FiEdLastNr) > 0) FindVocNr(GetOptLong(Opt_FiEdLastNr));
+    ShowNumPos();
+    activating_ = true;
+    tabEdit_Click(tabEdit->currentIndex());
+    activating_ = false;
+    SetMouseNormal();
+}
+
+void frmDBEdit::EnablePageMenus() {
+    const bool input = tabEdit->currentIndex() == kTabInput;
+    mnuSelStyle->menuAction()->setEnabled(input);
+    mnuEdit->menuAction()->setEnabled(input);
+    cmdView->setVisible(tabEdit->currentIndex() == kTabTable);
+}
+
+void frmDBEdit::tabEdit_Click(int previousTab) {
+    if (previousTab == kTabInput && !activating_) ValidateFocused(false);
+    ResetCurPart();
+    const int page = tabEdit->currentIndex();
+    if (page == kTabTable || page == kTabSettings) {
+        ShowBookmark(0);
+        ShowCorrectButton(0);
+    }
+    if (isVisible() && List.Bound()) {
+        try {
+            if (page == kTabInput) {
+                ShowNumPos();
+                int keep = 0;
+                LoadVoc(keep);
+            } else if (page == kTabTable) {
+                const int32_t nr = List.Eof() ? -1 : List.CurNr();
+                RefreshRecordset(true);
+                if (nr >= 0) FindVocNr(nr);
+                else if (List.Count() > 0) List.MoveLast();
+                if (List.Count() > 0 && !List.Eof())
+                    dbgrdEdit0->setCurrentIndex(model_->index(List.Pos(), std::max(0, List.KeyColumn())));
+            }
+        } catch (...) {
+        }
+    }
+    EnablePageMenus();
+}
+
+void frmDBEdit::cmdOK_Click() {
+    {
+        MouseBusyScope busy;
+        try {
+            if (tabEdit->currentIndex() == kTabInput) ValidateFocused(true);
+            ResetCurPart();
+            if (IsChecked(chkDelEmptyEntries) && gOpenMode == 2) {
+                if (RemoveEmptyTrailing(gVocDb) > 0) {
+                    CountVocs();
+                    LoadMaxVocNr();
+                    UpdateStatusLine();
+                }
+            }
+            if (gOpenMode > 0) {
+                LoadMaxVocNr();
+                GrowVocList(gMaxVocNr);
+            }
+            SaveUser(gUser);
+        } catch (...) {
+        }
+        // Second phase: always runs.
+        try {
+            frmTest::Default().mmcMed->Command("close");
+            frmTest::Default().mmcAvi->Command("close");
+        } catch (...) {
+        }
+        try {
+            if (gOpenMode == 2) {
+                CountVocs();
+                SavePropCount();
+            }
+            SaveFi();
+        } catch (...) {
+        }
+        ReleaseDataControls();
+        // The user's table goes on the writable connection before it closes.
+        try {
+            if (gOpenMode == 2 && gVocDb.TableExists(gUserDataTable)) gVocDb.DeleteTable(gUserDataTable);
+        } catch (...) {
+        }
+        gUserDataReady = false;
+        const bool compact = IsChecked(chkCompressSave) && gOpenMode == 2;
+        CloseVocDB(true);
+        if (compact) CompactDB(gOpenFile.Folder, gOpenFile.Name, nullptr);
+    }
+    if (MainWindow()) MainHideTracked(this);
+    else HideFormTracked(this);
+    const int16_t r = OpenVocDB(gVocDb, gOpenFile.Folder + gOpenFile.Name + kVocExt, false);
+    if (r == kOpenNoWorkspace || r == kOpenFailed) MainShowMenu(1, 2);
+    else MainShowMenu(3, 3);
+}
+
+// The hand-over pattern of the menu commands.
+void frmDBEdit::MaxNumber() {
+    LoadMaxVocNr();
+    GrowVocList(gMaxVocNr);
+}
+
+void frmDBEdit::Release() { ReleaseDataControls(); }
+
+void frmDBEdit::ShowEditor() {
+    if (MainWindow()) MainShowWithCmdGen(this, objectName());
+}
+
+void frmDBEdit::mnuView_Click() {
+    CommitInput();
+    MaxNumber();
+    Release();
+    frmDBView::Default().Open();
+    Form_Activate();
+    SetMouseNormal();
+}
+
+void frmDBEdit::mnuSort_Click() {
+    CommitInput();
+    MaxNumber();
+    Release();
+    SortChangeOp(GetOptStr(Opt_FiSort), GetOptStr(Opt_Sort1), GetOptStr(Opt_FieldTemplate1), Opt_FiSort, nullptr,
+                 false);
+    {
+        MouseBusyScope busy;
+        LoadMaxVocNr();
+        gSelList.Recreate(gMaxVocNr + 10);
+        SortVocs(GetOptStr(Opt_FiSort), true);
+    }
+    Form_Activate();
+    SetMouseNormal();
+}
+
+void frmDBEdit::OpenSelection(bool changeMode) {
+    CommitInput();
+    Release();
+    if (MainWindow()) MainHideTracked(this);
+    else HideFormTracked(this);
+    QApplication::processEvents();
+    gFilterCaller = QStringLiteral("DBEdit");
+    gFilterReturnTo = QStringLiteral("DBEdit");
+    gFilterChangeMode = changeMode;
+    if (MainWindow()) MainShowWithCmdGen(&frmFilter::Default(), QStringLiteral("frmFilter"));
+    else frmFilter::Default().show();
+}
+
+void frmDBEdit::mnuFilter_Click() { OpenSelection(false); }
+
+void frmDBEdit::mnuStyleEdit_Click() {
+    CommitInput();
+    Release();
+    if (MainWindow()) MainHideTracked(this);
+    else HideFormTracked(this);
+    QApplication::processEvents();
+    // The style editor shows the editor again on OK and on Cancel.
+    OpenStyleEditor(QStringLiteral("DBEdit"));
+}
+void frmDBEdit::mnuChange_Click() { OpenSelection(true); }
+
+void frmDBEdit::mnuTwins_Click() {
+    CommitInput();
+    MaxNumber();
+    SaveFi();
+    ReleaseDataControls();
+    frmDBTwins::Default().Open();
+    ShowEditor();
+    Form_Activate();
+    SetMouseNormal();
+}
+
+void frmDBEdit::mnuTables_Click() {
+    CommitInput();
+    MaxNumber();
+    Release();
+    SaveFi();
+    CloseVocDB(true);
+    frmDBTables::Open();
+    const int16_t r = OpenVocDB(gVocDb, gOpenFile.Folder + gOpenFile.Name + kVocExt, true);
+    if (r < 0) {
+        cmdOK_Click();
+        return;
+    }
+    Form_Activate();
+}
+
+QString frmDBEdit::LockedColumnMessage(const QString& table, const QString& field) const {
+    if (table == QLatin1String("Voc") && (field == GetOptStr(Opt_LangName1) || field == GetOptStr(Opt_LangName2)))
+        return L("Änderungen am Vokabeltext können nicht direkt in der Tabelle vorgenommen werden, sondern nur im "
+                 "Register 'Eingabe'!");
+    if (table == QLatin1String("Voc") && field == gKeyField)
+        return L("Die laufende Nummerierung in dieser Spalte wird automatisch erzeugt und kann nicht verändert werden!");
+    if (table == field && table != QLatin1String("Voc")) {
+        const QString link = field + kLinkSuffix;
+        QString msg = FormatMsg(L("Der Text in dieser Spalte wird automatisch aktualisiert, wenn Sie in der Spalte '~1' "
+                                  "eine Zahl eingeben, die auf einen Eintrag in der Tabelle '~2' verweist."),
+                                {link, field}) +
+                      " ";
+        if (!List.Fields().contains(link))
+            msg += FormatMsg(L("Verwenden Sie das Menü 'Vokabeltabelle / Ansicht', um die Spalte '~1' in der Tabelle mit "
+                               "anzeigen zu lassen."),
+                             {link}) +
+                   "\n\n";
+        return msg + FormatMsg(L("Um die Tabelle '~1' zu bearbeiten, wählen Sie sie in einer der aufklappbaren Listen oben "
+                                 "in diesem Fenster aus bzw. rufen Sie das Menü 'Zusatzkategorien / Bearbeiten' auf!"),
+                               {field});
+    }
+    return {};
+}
+
+void frmDBEdit::dbgrdEdit0_ColResize() {
+    if (EventLock > 0 || !List.Bound()) return;
+    const QString kinds = GetColKinds(List.Fields());
+    QString signature;
+    std::vector<int32_t> widths;
+    for (int c = 0; c < List.ColumnCount() && c < kinds.size(); ++c) {
+        if (dbgrdEdit0->isColumnHidden(c)) continue;
+        signature += kinds[c];
+        widths.push_back(dbgrdEdit0->columnWidth(c) * kTwipsPerPixel);
+    }
+    SetOptStr(Opt_FiColWidths, StoreColWidths(GetOptStr(Opt_FiColWidths), signature, widths));
+}
+
+void frmDBEdit::cmdDict_Click() { RunMainCommand(QStringLiteral("mnuDict")); }
+
+void frmDBEdit::DictPre() {
+    if (tabEdit->currentIndex() == kTabInput) {
+        ValidateFocused(true);
+        ResetCurPart();
+    }
+    CurVocNr = -1;
+    SaveUser(gUser);
+    try {
+        frmTest::Default().mmcMed->Command("close");
+        frmTest::Default().mmcAvi->Command("close");
+    } catch (...) {
+    }
+    SaveFi();
+    ReleaseDataControls();
+}
+
+void frmDBEdit::DictPost() {
+    ShowEditor();
+    if (tabEdit->currentIndex() == kTabTable || tabEdit->currentIndex() == kTabInput) Form_Activate();
+}
+
+bool frmDBEdit::eventFilter(QObject* watched, QEvent* event) {
+    for (int k = 1; k <= 3; ++k) {
+        if (watched != dbgrdEdit[size_t(k)] || event->type() != QEvent::KeyPress) continue;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Delete) {
+            const QModelIndex cur = dbgrdEdit[size_t(k)]->currentIndex();
+            if (cur.isValid() && MsgBox(L("Möchten Sie diesen Eintrag löschen?"), vbYesNoCancel | vbDefaultButton2,
+                                        L("Eintrag löschen")) == vbYes)
+                catModel[size_t(k)]->DeleteRow(cur.row());
+            return true;
+        }
+        const QModelIndex cur = dbgrdEdit[size_t(k)]->currentIndex();
+        if (cur.isValid() && !key->text().isEmpty() && key->text().at(0).isPrint() &&
+            !(catModel[size_t(k)]->flags(cur) & Qt::ItemIsEditable)) {
+            MsgBox(L("Die laufende Nummerierung in dieser Spalte wird automatisch erzeugt und kann nicht direkt verändert "
+                     "werden.") + " " +
+                       L("Wenn Sie die Reihenfolge der Einträge in dieser Tabelle verändern möchten, verwenden Sie dazu "
+                         "bitte die Funktion 'Zusatzkategorien / Bearbeiten'!"),
+                   vbOKOnly);
+            return true;
+        }
+        if (!key->text().isEmpty() && CatTableModel::IsRefusedChar(key->text().at(0))) {
+            Sound(1);
+            return true;
+        }
+    }
+    if (watched == dbgrdEdit0 && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Delete) {
+            const QModelIndex cur = dbgrdEdit0->currentIndex();
+            const bool bookCol = cur.isValid() && List.Tables().value(cur.column()) == gUserDataTable &&
+                                 List.Fields().value(cur.column()) == gUserDataBookCol;
+            if (bookCol) model_->setData(cur, QString(), Qt::EditRole);
+            else dbgrdEdit0_Delete();
+            return true;
+        }
+        // The bookmark column takes keys for set and clear; every other character is
+        // swallowed there.
+        const QModelIndex cur = dbgrdEdit0->currentIndex();
+        if (cur.isValid() && !key->text().isEmpty() && List.Tables().value(cur.column()) == gUserDataTable &&
+            List.Fields().value(cur.column()) == gUserDataBookCol) {
+            const QChar c = key->text().at(0);
+            if (QStringLiteral(" 0-nNlLdD\b").contains(c)) model_->setData(cur, QString(), Qt::EditRole);
+            else if (QStringLiteral("xXjJyY+*sS1").contains(c)) model_->setData(cur, QStringLiteral("X"), Qt::EditRole);
+            return true;
+        }
+        // A locked column says why it cannot be typed into.
+        if (cur.isValid() && !key->text().isEmpty() && key->text().at(0).isPrint() &&
+            !(model_->flags(cur) & Qt::ItemIsEditable)) {
+            const QString msg = LockedColumnMessage(List.Tables().value(cur.column()), List.Fields().value(cur.column()));
+            if (!msg.isEmpty()) MsgBox(msg, vbOKOnly);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,155 @@
+#pragma once
+// The vocabulary editor "Vokabeln bearbeiten": one child window of the main
+// window with three pages (table, input, settings), the entry list with its
+// navigation and bookmarks, the record layer between the list and the input page,
+// its menus and the hand-over of the open file to its dialogs. The open file is
+// writable while the editor is shown; its close procedure (cmdOK_Click) hands it
+// back read-only.
+#include "editor/EntryList.h"
+
+#include <QWidget>
+#include <array>
+#include <cstdint>
+
+class CatTableModel;
+class EntryInputPage;
+class EntryTableModel;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QScrollBar;
+class QTabWidget;
+class QTableView;
+
+class frmDBEdit : public QWidget {
+    Q_OBJECT
+public:
+    static frmDBEdit& Default();
+    static bool Exists();
+    ~frmDBEdit() override;
+
+    // Controls.
+    QMenuBar* menuBar = nullptr;
+    QMenu *mnuStructure = nullptr, *mnuCat = nullptr, *mnuSelStyle = nullptr, *mnuBook = nullptr,
+          *mnuEdit = nullptr, *mnuInfo = nullptr;
+    QAction *mnuView = nullptr, *mnuSort = nullptr, *mnuFilter = nullptr, *mnuChange = nullptr,
+            *mnuTwins = nullptr, *mnuOK = nullptr, *mnuTables = nullptr, *mnuCatEdit = nullptr,
+            *mnuStyleEdit = nullptr, *mnuBookSet = nullptr, *mnuBookClear = nullptr, *mnuBookNext = nullptr,
+            *mnuBookPrev = nullptr, *mnuAddEntry = nullptr, *mnuDeleteEntry = nullptr;
+    QTabWidget* tabEdit = nullptr;
+    QTableView* dbgrdEdit0 = nullptr;
+    std::array<QComboBox*, 3> cboEdit{};          // the tables of the category grids
+    std::array<QTableView*, 4> dbgrdEdit{};       // 1 to 3: the category grids (0 is dbgrdEdit0)
+    std::array<CatTableModel*, 4> catModel{};     // 1 to 3
+    QPushButton* cmdView = nullptr;
+    QCheckBox* chkApplyFilter = nullptr;
+    QWidget* inputHost = nullptr;  // the place of the input page
+    QPushButton *cmdPrev = nullptr, *cmdNext = nullptr, *cmdAddEntry = nullptr, *cmdDeleteEntry = nullptr,
+                *cmdChange = nullptr, *cmdSort = nullptr, *cmdDict = nullptr;
+    QScrollBar* vsbNum = nullptr;
+    QLabel* lblNum = nullptr;
+    QCheckBox* chkEmpty = nullptr;
+    QCheckBox *chkDelEmptyEntries = nullptr, *chkCompressSave = nullptr;
+    QComboBox* cboDbgFontSize = nullptr;
+
+    // State shared by the editor's parts.
+    int32_t CurVocNr = -1;
+    bool LoadedEmpty = false;
+    bool CountsAsNew = false;
+    int EventLock = 0;
+    int ScrollDepth = 0;
+    bool ScrollForce = false;
+    bool PosBarLock = false;
+    bool KeyColAdded = false;
+    EntryList List;  // datDB(0)
+
+    // Public members the main window calls.
+    void cmdOK_Click();
+    void DictPre();
+    void DictPost();
+    void Form_Activate();
+
+    // Record layer.
+    void LoadVoc(int& keepFlags);
+    void SaveVoc(bool countStats);
+    int32_t AddVoc();
+    void FindVocNr(int32_t nr);
+    void ShowVocNr(int32_t nr);
+    void ClearInput();
+    void FocusFirstBox();
+    void ValidateFocused(bool inputPageOnly);
+    void CommitInput();
+    void ResetCurPart();
+    // The input page calls this after a box was validated.
+    void SaveVocRefresh();
+
+    // Entry list.
+    void RefreshRecordset(bool fullColumns);
+    void ResetDataSource();
+    void ReleaseDataControls();
+    void ShowNumPos();
+    void SetGridColumns();
+    void SetGridFontSize();
+    void FillCatLists();
+    void CboTableSet();
+    void SetCatGrids();
+
+    // Handlers.
+    void tabEdit_Click(int previousTab);
+    void vsbNum_Change();
+    void cmdNext_Click();
+    void cmdPrev_Click();
+    void chkApplyFilter_Click();
+    void cmdAddEntry_Click();
+    void cmdDeleteEntry_Click();
+    void mnuBookSet_Click();
+    void mnuBookClear_Click();
+    void mnuBookNext_Click();
+    void mnuBookPrev_Click();
+    void mnuView_Click();
+    void mnuSort_Click();
+    void mnuFilter_Click();
+    void mnuChange_Click();
+    void mnuTwins_Click();
+    void mnuTables_Click();
+    void mnuStyleEdit_Click();
+    void cmdDict_Click();
+    void dbgrdEdit0_Delete();
+    void dbgrdEdit0_ColResize();
+    // Why a locked column of the entry grid cannot be typed into ("" for no message).
+    QString LockedColumnMessage(const QString& table, const QString& field) const;
+
+    EntryInputPage* InputPage() const { return inputPage_; }
+    EntryTableModel* GridModel() const { return model_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit frmDBEdit(QWidget* parent = nullptr);
+    void Form_Load();
+    void BuildMenus();
+    void BuildTablePage();
+    void BuildInputPage();
+    void BuildSettingsPage();
+    void SetBarToPos();
+    void BookmarkStep(bool forward);
+    void OpenSelection(bool changeMode);
+    void ShowEditor();
+    void MaxNumber();
+    void Release();
+    void EnablePageMenus();
+
+    EntryInputPage* inputPage_ = nullptr;
+    std::vector<int16_t> catTypes_;  // the type of each offered category (combo item i: entry i - 1)
+    EntryTableModel* model_ = nullptr;
+    bool activating_ = false;
+    bool activatePending_ = false;
+    int lastTab_ = 1;
+};

@@ -1,0 +1,49 @@
+#pragma once
+// The dialog "Zusatzkategorien erstellen / löschen": creates and deletes the
+// additional categories of the open file. It opens the file for writing itself and
+// leaves it closed.
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+class frmDBTables : public QWidget {
+    Q_OBJECT
+public:
+    // Loads the dialog, shows it modally and unloads it when it closes.
+    static void Open();
+    // Loads the dialog without showing it (the caller deletes it).
+    static frmDBTables* Load();
+    static frmDBTables* Current();
+    ~frmDBTables() override;
+
+    QComboBox *cboName = nullptr, *cboType = nullptr;
+    QPushButton *cmdAdd = nullptr, *cmdDelete = nullptr, *cmdOK = nullptr;
+    QLabel *lblDescription = nullptr, *lblDescriptionCapt = nullptr, *lblInfo = nullptr;
+    QCheckBox *chkShowNow = nullptr, *chkAllowChapDir = nullptr;
+    QListWidget* lstTables = nullptr;
+
+    bool Form_Activate();
+    void cboName_Change();
+    void cboType_Click();
+    void cmdAdd_Click();
+    void cmdDelete_Click();
+    void cmdOK_Click();
+    // Deletes category name with its table, column and placeholders.
+    void DeleteTable(const QString& name);
+    void ListAddTable(const QString& name, int16_t type);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit frmDBTables(QWidget* parent = nullptr);
+    void Form_Load();
+    bool Reopen();
+    bool closing_ = false;
+};

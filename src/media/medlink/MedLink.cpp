@@ -1,0 +1,236 @@
+#include "media/medlink/MedLink.h"
+
+#include "core/files/PathHelpers.h"
+#include "core/settings/OptStore.h"
+#include "core/text/LocText.h"
+#include "media/MedFolders.h"
+#include "platform/Dialogs.h"
+#include "platform/FsPath.h"
+#include "platform/Win1252.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <set>
+
+MedLinks gMedLinkOld, gMedLinkNew, gMedExtFile, gMedBrowseFolder, gMedLinkResult;
+QString gMedBaseName;
+int16_t gMedStartKind = 0;
+QString gMedPartRtf;
+
+namespace {
+std::set<QString>& Trusted() {
+    static std::set<QString> t;
+    return t;
+}
+
+struct KindRow {
+    const char* exts;
+    const char* defaultExt;
+    const char* message;
+};
+const KindRow kKinds[6] = {
+    {"wav mid mp3", ".wav", "Audio-Dateien müssen die Endung .wav, .mid oder .mp3 haben!"},
+    {"bmp jpg gif wmf emf ico", ".bmp",
+     "Bild-Dateien müssen die Endungen .bmp, .jpg, .gif, .wmf, .emf oder .ico haben!"},
+    {"avi", ".avi", "Video-Dateien müssen die Endung .avi haben!"},
+    {"txt rtf", ".rtf", "Text-Dateien müssen die Endungen .txt oder .rtf haben!"},
+    {"pho", "", "Transkriptionen müssen in Anführungszeichen stehen und die Endung .pho haben!"},
+    {"pat", "", "Pattern-Dateien müssen die Endung .pat haben!"},
+};
+
+QString FileExt(const QString& name) {
+    const QString file = name.mid(std::max(name.lastIndexOf('/'), name.lastIndexOf('\\')) + 1);
+    const qsizetype dot = file.lastIndexOf('.');
+    return dot < 0 ? QString() : file.mid(dot + 1);
+}
+
+bool WriteTextFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile f(ToFsPath(path));
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    if (f.write(bytes) != bytes.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+bool WriteTextKind(const QString& path, const MedTakeOver& t) {
+    const bool plain = FileExt(path) == QLatin1String("txt");
+    return WriteTextFile(path, plain ? EncodeCp1252(t.plainText) : t.rtf.toLatin1());
+}
+
+void ShowCopyFailed(const QString& source) {
+    MsgBox(FormatMsg(LocText(QStringLiteral("Die Datei ~1 konnte nicht kopiert werden!")), {source}), vbExclamation);
+}
+}  // namespace
+
+QStringList MedKindExtensions(int kind) {
+    if (kind < 0 || kind > 5) return {};
+    return QString::fromLatin1(kKinds[kind].exts).split(' ');
+}
+
+bool MedExtAllowed(int kind, const QString& ext) {
+    return !ext.isEmpty() && MedKindExtensions(kind).contains(ext.toLower());
+}
+
+QString MedKindMessage(int kind) {
+    return kind < 0 || kind > 5 ? QString() : LocText(QString::fromUtf8(kKinds[kind].message));
+}
+
+QString MedKindDefaultExt(int kind) { return kind < 0 || kind > 5 ? QString() : QString::fromLatin1(kKinds[kind].defaultExt); }
+
+QString MedKindPattern(int kind) {
+    QStringList parts;
+    const int from = kind < 0 ? 0 : kind, to = kind < 0 ? 3 : kind;
+    for (int k = from; k <= to; ++k)
+        for (const QString& e : MedKindExtensions(k)) parts << "*." + e;
+    return parts.join(';');
+}
+
+QString MedBaseNameOf(int32_t entryNr, QChar partLetter) {
+    const QString digits = QString::number(std::abs(int64_t(entryNr))).rightJustified(6, '0').right(6);
+    return digits + partLetter.toLower();
+}
+
+void PrepMedDialog(const MedLinks& links, int32_t entryNr, QChar partLetter, int16_t startKind,
+                   const QString& partRtf) {
+    gMedLinkOld = links;
+    gMedBaseName = MedBaseNameOf(entryNr, partLetter);
+    gMedStartKind = startKind;
+    gMedPartRtf = partRtf;
+}
+
+QString MedKindFolder(int kind) {
+    QString folder = ResolveFileMedFolder(GetOptStr(35020 + kind), true);
+    return folder;
+}
+
+void TrustMedPath(const QString& fullPath) {
+    if (!fullPath.isEmpty()) Trusted().insert(fullPath);
+}
+
+void ForgetTrustedMedPaths() { Trusted().clear(); }
+
+QString MedFilePath(const QString& name, int kind) {
+    const QString folder = MedKindFolder(kind);
+    if (name.isEmpty()) return folder;
+    if (Trusted().count(name)) return name;
+    return MediaLinkPath(folder, name);
+}
+
+QString GetDotExt(const QString& text) {
+    const qsizetype dot = text.indexOf('.');
+    return dot < 0 ? QString() : text.mid(dot);
+}
+
+bool PathInsideFolder(const QString& path, const QString& folder) {
+    if (path.isEmpty() || folder.isEmpty()) return false;
+    const QString root = QDir::cleanPath(ToFsPath(folder));
+    const QString p = QDir::cleanPath(ToFsPath(path));
+    if (!p.startsWith(root + '/')) return false;
+    // Where the path or a part of it exists, its real place must lie in the folder.
+    QFileInfo probe(p);
+    while (!probe.exists() && probe.absolutePath() != probe.absoluteFilePath()) {
+        if (probe.absolutePath() == root || !probe.absolutePath().startsWith(root)) break;
+        probe = QFileInfo(probe.absolutePath());
+    }
+    if (probe.exists()) {
+        const QString realRoot = QFileInfo(root).canonicalFilePath();
+        const QString real = probe.canonicalFilePath();
+        if (realRoot.isEmpty() || !(real == realRoot || real.startsWith(realRoot + '/'))) return false;
+    }
+    return true;
+}
+
+QString MakeRelativeLink(const QString& fullPath, int kind) {
+    const QString folder = MedKindFolder(kind);
+    if (!folder.isEmpty() && fullPath.startsWith(folder)) return fullPath.mid(folder.size());
+    return fullPath;
+}
+
+void DeleteMedFile(const QString& path) {
+    if (path.contains('*')) return;
+    if (!FileExists(path)) return;
+    if (KillFile(path))
+        MsgBox(FormatMsg(LocText(QStringLiteral("Die Datei ~1 konnte nicht gelöscht werden!")), {path}), vbExclamation);
+}
+
+bool CopyMedFile(const QString& source, const QString& target) {
+    if (CopyFileReplacing(source, target)) return true;
+    ShowCopyFailed(source);
+    return false;
+}
+
+QString TakeOverKind(const MedTakeOver& t) {
+    const int k = t.kind;
+    if (k == 4) return gMedLinkOld[4];
+    if (k < 3 && gMedLinkNew[size_t(k)].isEmpty()) return QString();
+    const QString folder = MedKindFolder(k);
+    const QString oldLink = gMedLinkOld[size_t(k)];
+    const QString oldFull = oldLink.isEmpty() ? QString() : MedFilePath(oldLink, k);
+    const QString newFull = gMedLinkNew[size_t(k)].isEmpty() ? QString() : MedFilePath(gMedLinkNew[size_t(k)], k);
+
+    switch (t.choice) {
+    case MedChoice::None:
+        return QString();
+    case MedChoice::Keep: {
+        // Overwriting acts only on a previous file inside the kind's folder; keeping
+        // leaves the previous file and link as they are.
+        if (oldLink.isEmpty()) return QString();
+        if (oldFull.isEmpty() || !PathInsideFolder(oldFull, folder)) return oldLink;
+        if (k == 3) {
+            if (t.textToWrite && !WriteTextKind(oldFull, t)) {
+                ShowCopyFailed(oldFull);
+                return oldLink;
+            }
+            return MakeRelativeLink(oldFull, k);
+        }
+        if (!t.overwrite || newFull.isEmpty() || newFull == oldFull) return oldLink;
+        if (!CopyMedFile(newFull, oldFull)) return oldLink;
+        return MakeRelativeLink(oldFull, k);
+    }
+    case MedChoice::Copy: {
+        QString dir = t.copyFolder;
+        if (!PathInsideFolder(JoinPath(dir, QStringLiteral("x")), folder)) {
+            MsgBox(FormatMsg(LocText(QStringLiteral(
+                                 "Neue Media-Dateien können nur im Media-Verzeichnis ~1 gespeichert werden.")),
+                             {folder}),
+                   vbExclamation);
+            return oldLink;
+        }
+        QString name = t.copyName;
+        if (!name.contains('.')) {
+            const QString newName = newFull.mid(std::max(newFull.lastIndexOf('/'), newFull.lastIndexOf('\\')) + 1);
+            QString ext = GetDotExt(newName);
+            if (ext.isEmpty() || ext.compare(QLatin1String(".tmp"), Qt::CaseInsensitive) == 0)
+                ext = MedKindDefaultExt(k);
+            name += ext;
+        }
+        if (k != 3 && newFull.isEmpty()) return oldLink;
+        const QString unique = MakeUniqueFileName(dir, name);
+        if (unique.isEmpty()) {
+            ShowCopyFailed(k == 3 ? name : newFull);
+            return oldLink;
+        }
+        const QString target = JoinPath(dir, unique);
+        if (!PathInsideFolder(target, folder)) return oldLink;
+        if (k == 3) {
+            if (!WriteTextKind(target, t)) {
+                ShowCopyFailed(target);
+                return oldLink;
+            }
+        } else if (!CopyMedFile(newFull, target)) {
+            return oldLink;
+        }
+        return MakeRelativeLink(target, k);
+    }
+    case MedChoice::Refer: {
+        // The player follows only links inside the kind's folder.
+        if (k == 3 && newFull.isEmpty()) return QString();
+        if (newFull.isEmpty() || !PathInsideFolder(newFull, folder)) return oldLink;
+        return MakeRelativeLink(newFull, k);
+    }
+    }
+    return oldLink;
+}

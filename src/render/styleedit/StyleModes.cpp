@@ -1,0 +1,155 @@
+#include "render/styleedit/StyleModes.h"
+
+#include "core/files/PathHelpers.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UserRec.h"
+#include "platform/FsPath.h"
+#include "render/styleedit/StyleShortcut.h"
+#include "render/styles/StyleFonts.h"
+#include "render/styles/Styles.h"
+#include "render/styles/StylesDb.h"
+#include "vocdb/PersonalData.h"
+#include "vocdb/VocDb.h"
+
+#include <QFile>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+std::array<bool, 2> gStylesChanged{};
+QString gStyleEditCaller;
+bool gStyleEditPersonal = false;
+
+namespace {
+const QString kInUse = QStringLiteral("Styles.tmp");
+const QString kPublic = QStringLiteral("Styles-Public.tmp");
+const QString kPrivate = QStringLiteral("Styles-Private.tmp");
+
+QString VocFilePath() { return JoinPath(gOpenFile.Folder, gOpenFile.Name + kVocExt); }
+
+// The Temp folder holds fixed names; only its owner may list or read it, so that
+// nobody else can read the copies or place a file under one of the names.
+void KeepTempPrivate() {
+    if (gUser.TempPath.isEmpty()) return;
+    if (!DirExists(gUser.TempPath)) CreateFolderPath(gUser.TempPath, false);
+    const QByteArray native = QFile::encodeName(ToFsPath(gUser.TempPath));
+    struct stat info {};
+    if (::lstat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid())
+        ::chmod(native.constData(), 0700);
+}
+}  // namespace
+
+QString StyleWorkPath(const QString& name) {
+    KeepTempPrivate();
+    return gUser.TempPath + name;
+}
+
+QString PersonalStylePath() {
+    const QString id = GetOptStr(Opt_FileId);
+    if (!IsValidFileId(id) || gUser.TrainingPath.isEmpty()) return QString();
+    return gUser.TrainingPath + id + QStringLiteral(".sty");
+}
+
+void PrepareStyleWorkFiles() {
+    SaveStyles(StyleWorkPath(kInUse));
+    const QString personal = PersonalStylePath();
+    if (!personal.isEmpty() && FileExists(personal)) SaveStyles(StyleWorkPath(kPrivate));
+    else KillFile(StyleWorkPath(kPrivate));
+    if (gVocDb.IsOpen()) LoadStylesFromDB(gVocDb, VocFilePath());
+    SaveStyles(StyleWorkPath(kPublic));
+}
+
+bool HasPrivateWorkCopy() { return FileExists(StyleWorkPath(kPrivate)); }
+
+void LoadModeStyles(int mode) {
+    LoadStyles(StyleWorkPath(kPublic), false);
+    if (mode == 1 && HasPrivateWorkCopy()) LoadStyles(StyleWorkPath(kPrivate), true);
+}
+
+void SaveModeTemp(int mode) {
+    if (mode == 1 && !gStylesChanged[1]) return;
+    SaveStyles(StyleWorkPath(mode == 1 ? kPrivate : kPublic));
+}
+
+void StyleEditCommit(int mode) {
+    SaveModeTemp(mode);
+    LoadStyles(StyleWorkPath(kPublic), false);
+    if (gStylesChanged[0] && !gOpenFile.Name.isEmpty()) {
+        const QString path = VocFilePath();
+        CloseVocDB(true);
+        const int16_t r = OpenVocDB(gVocDb, path, true);
+        if (r == kOpenOk) SaveStylesToDB(gVocDb, path);
+        if (r != kOpenNoWorkspace) CloseVocDB(true);
+        gOpenResult = OpenVocDB(gVocDb, path, false);
+    }
+    if (HasPrivateWorkCopy()) {
+        LoadStyles(StyleWorkPath(kPrivate), true);
+        const QString personal = PersonalStylePath();
+        if (!personal.isEmpty()) SaveStyles(personal);
+    }
+    CheckBackStyles();
+}
+
+void StyleEditRestore() {
+    LoadStyles(StyleWorkPath(kInUse), false);
+    CheckBackStyles();
+}
+
+namespace {
+// Gives the style of that name and old shortcut the new one in a work copy, so
+// that the copy agrees with the file after a replacement.
+void RenameShortcutInCopy(const QString& name, const QString& styleName, const QString& oldCut,
+                          const QString& newCut) {
+    const QString path = StyleWorkPath(name);
+    if (!FileExists(path)) return;
+    const std::vector<StyleRec> styles = gStyles;
+    const int32_t count = gStyleCount;
+    const int16_t add1 = gStyAdd1;
+    const auto factors = gParaFact;
+    const QString setName = gStyleSetName;
+    LoadStyles(path, false);
+    for (int32_t s = 1; s < gStyAdd1 && s <= gStyleCount; ++s) {
+        if (gStyles[size_t(s)].Shortcut == oldCut && gStyles[size_t(s)].StyleName == styleName) {
+            gStyles[size_t(s)].Shortcut = newCut;
+            SaveStyles(path);
+            break;
+        }
+    }
+    gStyles = styles;
+    gStyleCount = count;
+    gStyAdd1 = add1;
+    gParaFact = factors;
+    gStyleSetName = setName;
+    gStyShortcuts = GetStyShortcuts();
+}
+}  // namespace
+
+int16_t ReplaceShortcutInFile(int32_t style, const QString& oldCut, const QString& newCut) {
+    if (gOpenFile.Name.isEmpty() || style < 1 || style > gStyleCount) return kOpenFailed;
+    const QString path = VocFilePath();
+    CloseVocDB(true);
+    const int16_t r = OpenVocDB(gVocDb, path, true);
+    gOpenResult = r;
+    if (r == kOpenWriteRefused) return r;
+    if (r != kOpenOk) return r;
+    const QString oldOfStyle = gStyles[size_t(style)].Shortcut;
+    gStyles[size_t(style)].Shortcut = newCut;
+    gStyShortcuts = GetStyShortcuts();
+    if (!ChangeShortcut(gVocDb, path, GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2), oldCut, newCut)) {
+        // Nothing was stored: the style keeps its shortcut, as file and entries do.
+        gStyles[size_t(style)].Shortcut = oldOfStyle;
+        gStyShortcuts = GetStyShortcuts();
+    } else {
+        SaveStyles(StyleWorkPath(kPublic));
+        RenameShortcutInCopy(kInUse, gStyles[size_t(style)].StyleName, oldCut, newCut);
+        RenameShortcutInCopy(kPrivate, gStyles[size_t(style)].StyleName, oldCut, newCut);
+        gStylesChanged[0] = false;
+    }
+    CloseVocDB(true);
+    gOpenResult = OpenVocDB(gVocDb, path, false);
+    return gOpenResult == kOpenFailed || gOpenResult == kOpenNoWorkspace ? gOpenResult : kOpenOk;
+}
+
+bool EntriesUseShortcutInOpenFile(const QString& shortcut) {
+    return EntriesUseShortcut(gVocDb, GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2), shortcut);
+}

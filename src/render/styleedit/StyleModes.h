@@ -1,0 +1,52 @@
+#pragma once
+// The two modes of the style editor and their work copies in the user's Temp
+// folder: "Styles.tmp" (the styles in use before the editor opened),
+// "Styles-Public.tmp" (the shared styles with the shared edits so far) and
+// "Styles-Private.tmp" (the personal styles as a whole set). What OK writes into
+// the vocabulary file and the personal style file, and what Cancel restores.
+#include <QString>
+#include <array>
+#include <cstdint>
+
+// The change marks: [0] shared styles changed, [1] personal styles changed.
+extern std::array<bool, 2> gStylesChanged;
+// "DBEdit" when the vocabulary editor opened the style editor, "MenuStep" for the main menu.
+extern QString gStyleEditCaller;
+// The style editor starts in personal mode.
+extern bool gStyleEditPersonal;
+
+// The full path of a work copy ("Styles.tmp", ...). The Temp folder is made when
+// missing and kept readable by its owner only.
+QString StyleWorkPath(const QString& name);
+// The user's personal style file for the open vocabulary file ("<file id>.sty" in
+// the Training folder); "" when the file's identity may not name a file.
+QString PersonalStylePath();
+
+// Writes the work copies for the open file and leaves the file's shared styles in
+// the table. The caller clears the marks.
+void PrepareStyleWorkFiles();
+// True when the user has personal styles for the open file (the work copy exists).
+bool HasPrivateWorkCopy();
+
+// Loads the styles a mode shows: the shared copy, in personal mode with the
+// personal copy merged over it.
+void LoadModeStyles(int mode);
+// Saves the styles of the mode being left into its work copy (nothing in personal
+// mode without personal changes).
+void SaveModeTemp(int mode);
+
+// OK: the shared changes go into the vocabulary file (reopened for writing and then
+// read-only again), the personal set into the personal style file; the table ends
+// with the styles in use.
+void StyleEditCommit(int mode);
+// Cancel: the styles in use before the editor opened come back.
+void StyleEditRestore();
+
+// Replaces the shortcut of a user style in all entries of the open file and stores
+// the styles with it, in one transaction (the file reopened for writing and then
+// read-only again). The work copies take the new shortcut, so that a later Cancel
+// agrees with the file. kOpenWriteRefused when the file may not be written (nothing
+// changed), kOpenFailed or kOpenNoWorkspace when it did not open again; else kOpenOk.
+int16_t ReplaceShortcutInFile(int32_t style, const QString& oldCut, const QString& newCut);
+// True when an entry of the open file holds a tag of the shortcut.
+bool EntriesUseShortcutInOpenFile(const QString& shortcut);

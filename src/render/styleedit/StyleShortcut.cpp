@@ -1,0 +1,67 @@
+#include "render/styleedit/StyleShortcut.h"
+
+#include "core/files/FileErrorFlag.h"
+#include "core/window/ErrorReport.h"
+#include "platform/RunTimeError.h"
+#include "platform/db/DbDatabase.h"
+#include "platform/db/DbNames.h"
+#include "render/styles/StylesDb.h"
+
+namespace {
+QString PlainTag(const QString& cut) { return "<sty " + cut + ">"; }
+QString CharsetTag(const QString& cut) { return "<sty " + cut + "-"; }
+
+// A language field of table Voc by its stored name, quoted; raises when the table
+// has no such field, so that a name from the file never shapes the statement.
+QString VocField(DbDatabase& db, const QString& name) {
+    for (const QString& f : db.FieldNames(QStringLiteral("Voc")))
+        if (f.compare(name, Qt::CaseInsensitive) == 0) return DbQuoteName(f);
+    RaiseError(errDbItemNotFound, name);
+}
+}  // namespace
+
+bool EntriesUseShortcut(DbDatabase& db, const QString& lang1, const QString& lang2, const QString& shortcut) {
+    const QString f1 = VocField(db, lang1), f2 = VocField(db, lang2);
+    bool found = false;
+    const QString sql = "SELECT 1 FROM Voc WHERE instr(" + f1 + ", ?) > 0 OR instr(" + f1 + ", ?) > 0 OR instr(" +
+                        f2 + ", ?) > 0 OR instr(" + f2 + ", ?) > 0 LIMIT 1";
+    const DbValue plain(PlainTag(shortcut)), charset(CharsetTag(shortcut));
+    db.ReadRows(sql, {plain, charset, plain, charset}, [&](const std::vector<DbValue>&) { found = true; });
+    return found;
+}
+
+bool ChangeShortcut(DbDatabase& db, const QString& path, const QString& lang1, const QString& lang2,
+                    const QString& oldCut, const QString& newCut) {
+    bool inTrans = false;
+    try {
+        db.BeginTrans();
+        inTrans = true;
+        if (newCut != oldCut) {
+            const DbValue plainOld(PlainTag(oldCut)), plainNew(PlainTag(newCut));
+            const DbValue charsetOld(CharsetTag(oldCut)), charsetNew(CharsetTag(newCut));
+            for (const QString& name : {lang1, lang2}) {
+                const QString f = VocField(db, name);
+                // replace() goes left to right and searches on after each insertion,
+                // and only rows holding a tag are written.
+                db.Execute("UPDATE Voc SET " + f + " = replace(replace(" + f + ", ?, ?), ?, ?) WHERE instr(" + f +
+                               ", ?) > 0 OR instr(" + f + ", ?) > 0",
+                           {plainOld, plainNew, charsetOld, charsetNew, plainOld, charsetOld});
+            }
+        }
+        gFileError = false;
+        SaveStylesToDB(db, path);  // nested: its failure is reported by itself
+        if (gFileError) RaiseError(errDbGeneric);
+        db.CommitTrans();
+        return true;
+    } catch (const RunTimeError& e) {
+        if (inTrans) {
+            try {
+                db.Rollback();
+            } catch (const RunTimeError&) {
+                // the connection is gone; nothing of the transaction was stored
+            }
+        }
+        if (!gFileError) ReportError(0, e.number(), QStringLiteral("frmStyle.ChangeShortcut"), QString());
+        return false;
+    }
+}

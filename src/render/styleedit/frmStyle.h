@@ -1,0 +1,132 @@
+#pragma once
+// The style editor "Schriftstile bearbeiten": the style list of the open
+// vocabulary file, the properties of the selected style with a preview, the
+// paragraph factors, saved style sets, and the two modes (the shared styles of the
+// file or the user's personal ones). Shown with the commands OK and Back; every
+// edit changes the style table at once, OK and Cancel decide what is kept.
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+class PictureBox;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+class frmStyle : public QWidget {
+    Q_OBJECT
+public:
+    static frmStyle& Default();
+    static bool Exists();
+    ~frmStyle() override;
+
+    QListWidget* lstStyle = nullptr;
+    std::array<QRadioButton*, 2> optPrivate{};
+    QPushButton* cmdAdd = nullptr;
+    QPushButton* cmdDelete = nullptr;
+    QPushButton* cmdLoadPrefs = nullptr;
+    QTabWidget* tabStyle = nullptr;
+    // Page "Eigenschaften".
+    QLineEdit* txtStyle = nullptr;
+    QLineEdit* txtShortcut = nullptr;
+    QLineEdit* txtName = nullptr;
+    QListWidget* lstFonts = nullptr;
+    QLineEdit* txtSize = nullptr;
+    QListWidget* lstSize = nullptr;
+    QLineEdit* txtSizeRel = nullptr;
+    QListWidget* lstSizeRel = nullptr;
+    QLabel* lblColorSample = nullptr;
+    QPushButton* cmdColor = nullptr;
+    std::array<QCheckBox*, 11> chkFixStyle{};
+    std::array<QCheckBox*, 8> chkStyle{};
+    PictureBox* picPreview = nullptr;
+    // Page "Absätze".
+    QLabel* lblParInfo = nullptr;
+    std::array<QLineEdit*, 7> txtParaFact{};
+    // Page "Datei".
+    QListWidget* lstSty = nullptr;
+    QLineEdit* txtStyFile = nullptr;
+    QLineEdit* txtFileDescription = nullptr;
+    QPushButton* cmdLoadSty = nullptr;
+    QPushButton* cmdSaveSty = nullptr;
+    QPushButton* cmdPrefs = nullptr;
+
+    int32_t SelStyle = 0;
+    int EditMode = 0;
+    QString BaseSizeWord;
+
+    void FillStyleList(int row);
+    void ShowStyleProps();
+    void EnableStyleControls();
+    void SetModeControls();
+    void DrawStylePreview();
+    QString FormatRelSize(float value) const;
+    float ParseRelSize(const QString& text) const;
+    void SetRelSize(float value);
+    void MarkStylesChanged();
+    void SaveModeTemp();
+
+    Q_INVOKABLE void Form_Activate();
+    Q_INVOKABLE void cmdOK_Click();
+    Q_INVOKABLE void cmdCancel_Click();
+
+    void lstStyle_Click();
+    void txtStyle_Change();
+    void lstFonts_Click();
+    void txtName_Change();
+    void lstSize_Click();
+    void txtSize_Change();
+    void lstSizeRel_Click();
+    void cmdColor_Click();
+    void chkStyle_Click(int i);
+    void chkFixStyle_Click(int i);
+    void txtParaFact_Validate(int i);
+    void cmdAdd_Click();
+    void cmdDelete_Click();
+    void optPrivate_Click(int index);
+    void cmdLoadPrefs_Click();
+    void cmdPrefs_Click();
+    void lstSty_Click();
+    void cmdLoadSty_Click();
+    void cmdSaveSty_Click();
+    void txtStyFile_Validate();
+    // A key typed into the shortcut box; every key is consumed.
+    void txtShortcut_KeyPress(QChar key);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit frmStyle(QWidget* parent = nullptr);
+    void Form_Load();
+    void BuildPropsPage(QWidget* page);
+    void BuildFactorPage(QWidget* page);
+    void BuildFilePage(QWidget* page);
+    void FillFontList();
+    void RunPendingCheck();
+    void ReturnToCaller();
+    QString SetFolderOf(const QString& fileName) const;
+
+    bool ShowingStyle = false;
+    bool FillingList = false;
+    bool FontFromCode = false;
+    bool SizeFromList = false;
+    bool SizeListFromCode = false;
+    bool Activating = false;
+};
+
+// Prepares the style editor for the open vocabulary file: the window's caption,
+// the work copies, the file's shared styles in the table.
+void StylePrepare();
+// Opens the style editor as the main menu ("MenuStep", personal mode when the user
+// has personal styles) or the vocabulary editor ("DBEdit", shared mode) does.
+void OpenStyleEditor(const QString& caller);

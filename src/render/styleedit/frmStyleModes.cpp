@@ -1,0 +1,281 @@
+// The style editor's modes and its way in and out: the preparation for the open
+// file, the shared and the personal mode, OK and Cancel, the reset, the defaults
+// for new files, saved style sets and the shortcut box.
+#include "render/styleedit/frmStyle.h"
+
+#include "core/files/PathConfig.h"
+#include "core/files/PathHelpers.h"
+#include "core/hooks/ChildWindows.h"
+#include "core/hooks/MainWindow.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UserRec.h"
+#include "core/text/LocText.h"
+#include "core/text/TextHelpers.h"
+#include "core/window/ControlHelpers.h"
+#include "core/window/FormRegistry.h"
+#include "core/window/FormTracking.h"
+#include "platform/Dialogs.h"
+#include "render/presets/PresetLists.h"
+#include "render/styleedit/StyleModes.h"
+#include "render/styles/StyleFiles.h"
+#include "render/styles/StyleFonts.h"
+#include "render/styles/Styles.h"
+#include "vocdb/VocDb.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+const QString kTitle = QStringLiteral("Schriftstile bearbeiten");
+const QString kStyExt = QStringLiteral(".sty");
+}  // namespace
+
+void StylePrepare() {
+    SetMouseBusy();
+    frmStyle& form = frmStyle::Default();
+    form.setWindowTitle(FormatMsg(LocText(QStringLiteral("Schriftstile bearbeiten für ~1")), {gOpenFile.Name}));
+    PrepareStyleWorkFiles();
+}
+
+void OpenStyleEditor(const QString& caller) {
+    StylePrepare();
+    gStylesChanged = {false, false};
+    gStyleEditCaller = caller;
+    gStyleEditPersonal = caller != QLatin1String("DBEdit") && HasPrivateWorkCopy();
+    frmStyle& form = frmStyle::Default();
+    if (MainWindow()) MainShowWithCmdGen(&form, QStringLiteral("frmStyle"));
+    else form.show();
+    form.Form_Activate();
+    SetMouseNormal();
+}
+
+void frmStyle::Form_Activate() {
+    {
+        const bool old = Activating;
+        Activating = true;
+        if (gStyleEditPersonal) {
+            EditMode = 1;
+            optPrivate[1]->setChecked(true);
+            if (HasPrivateWorkCopy()) LoadStyles(StyleWorkPath(QStringLiteral("Styles-Private.tmp")), true);
+        } else {
+            EditMode = 0;
+            optPrivate[0]->setChecked(true);
+        }
+        Activating = old;
+    }
+    lstFonts->clear();
+    {
+        const bool old = FillingList;
+        FillingList = true;
+        FillStyleList(0);
+        FillingList = old;
+    }
+    FillFontList();
+    ShowStyleProps();
+    FillPresetList(0, lstSty, nullptr);
+    SetModeControls();
+}
+
+void frmStyle::optPrivate_Click(int index) {
+    if (Activating) return;
+    if (gStylesChanged[size_t(EditMode)]) SaveModeTemp();
+    const int row = lstStyle->currentRow();
+    EditMode = index;
+    LoadModeStyles(index);
+    FillStyleList(row);
+    SetModeControls();
+}
+
+void frmStyle::SaveModeTemp() { ::SaveModeTemp(EditMode); }
+
+void frmStyle::ReturnToCaller() {
+    HideFormTracked(this);
+    if (gStyleEditCaller == QLatin1String("DBEdit")) {
+        if (QWidget* editor = FormByName(QStringLiteral("frmDBEdit")))
+            MainShowWithCmdGen(editor, QStringLiteral("frmDBEdit"));
+    } else {
+        MainShowMenu(1, 4);
+    }
+}
+
+void frmStyle::cmdOK_Click() {
+    RunPendingCheck();
+    StyleEditCommit(EditMode);
+    ReturnToCaller();
+}
+
+void frmStyle::cmdCancel_Click() {
+    RunPendingCheck();
+    if (gStylesChanged[0] || gStylesChanged[1]) {
+        if (MsgBox(LocText(QStringLiteral("Möchten Sie die Funktion 'Schriftstile bearbeiten' wirklich abbrechen und "
+                                          "damit alle eben vollzogenen Änderungen rückgängig machen?")),
+                   vbYesNo | vbQuestion, LocText(kTitle)) != vbYes)
+            return;
+    }
+    StyleEditRestore();
+    ReturnToCaller();
+}
+
+void frmStyle::cmdLoadPrefs_Click() {
+    const QString ask = LocText(QStringLiteral("Möchten Sie die Funktion wirklich ausführen?"));
+    if (EditMode == 1) {
+        const QString text = LocText(QStringLiteral("Diese Funktion setzt Ihre persönlichen Schriftstil-Einstellungen "
+                                                    "auf die Grundeinstellungen für diese Vokabeldatei zurück.")) +
+                             " " + ask;
+        if (MsgBox(text, vbYesNoCancel | vbDefaultButton3, LocText(QStringLiteral("Warnung"))) != vbYes) return;
+        MarkStylesChanged();
+        LoadStyles(StyleWorkPath(QStringLiteral("Styles-Public.tmp")), false);
+        FillingList = true;
+        FillStyleList(lstStyle->currentRow());
+        FillingList = false;
+        return;
+    }
+    const QString text =
+        FormatMsg(LocText(QStringLiteral(
+                      "Diese Funktion setzt alle Schriftstile der Vokabeldatei auf die Voreinstellungen des ~1 zurück.")),
+                  {GetPrgTitle(false, 1)}) +
+        " " + LocText(QStringLiteral("Alle bisherigen Änderungen an den Schriftstilen gehen dabei verloren.")) + " " + ask;
+    if (MsgBox(text, vbYesNoCancel | vbDefaultButton3, LocText(QStringLiteral("Warnung"))) != vbYes) return;
+    MarkStylesChanged();
+    LoadStylesDat(false);
+    FillingList = true;
+    FillStyleList(0);
+    FillingList = false;
+}
+
+void frmStyle::cmdPrefs_Click() {
+    if (MsgBox(LocText(QStringLiteral(
+                   "Möchten Sie die aktuelle Einstellung als Voreinstellung für neue Vokabeldateien verwenden?")),
+               vbYesNoCancel | vbQuestion, LocText(kTitle)) != vbYes)
+        return;
+    SaveStylesDat(true);
+}
+
+QString frmStyle::SetFolderOf(const QString& fileName) const {
+    const QString own = PresetPersonalFolder(0);
+    if (!own.isEmpty() && FileExists(own + fileName)) return own;
+    return PresetSharedFolder(0);
+}
+
+void frmStyle::lstSty_Click() {
+    QListWidgetItem* item = lstSty->currentItem();
+    if (!item) return;
+    txtStyFile->setText(item->text());
+    const QString file = ForceSuffix(item->text(), kStyExt);
+    txtFileDescription->setText(ReadStyleSetName(SetFolderOf(file) + file));
+}
+
+void frmStyle::cmdLoadSty_Click() {
+    const QString name = StripSuffix(txtStyFile->text(), kStyExt);
+    if (name.isEmpty()) {
+        MsgBox(LocText(QStringLiteral("Bitte geben Sie den Namen der Einstellungen ein, die Sie laden möchten!")));
+        SetFocusSafe(txtStyFile);
+        return;
+    }
+    // A typed name names a file of the set folders only.
+    const QString clean = MakeFileNameText(name, 40);
+    if (clean.isEmpty()) return;
+    const QString file = clean + kStyExt;
+    const QString path = SetFolderOf(file) + file;
+    if (EditMode == 1) {
+        LoadStyles(StyleWorkPath(QStringLiteral("Styles-Public.tmp")), false);
+        LoadStyles(path, true);
+    } else {
+        LoadStyles(path, false);
+    }
+    MarkStylesChanged();
+    txtFileDescription->setText(gStyleSetName);
+    lstStyle->clear();
+    FillingList = true;
+    FillStyleList(0);
+    FillingList = false;
+}
+
+void frmStyle::cmdSaveSty_Click() {
+    const QString name = MakeFileNameText(StripSuffix(txtStyFile->text(), kStyExt), 40);
+    if (name.isEmpty()) {
+        MsgBox(LocText(QStringLiteral("Bitte geben Sie einen Namen für die Einstellungen ein!")));
+        return;
+    }
+    const QString path = PresetPersonalFolder(0) + name + kStyExt;
+    if (FileExists(path) &&
+        MsgBox(FormatMsg(LocText(QStringLiteral("Möchten Sie die Datei ~1 wirklich überschreiben?")), {name + kStyExt}),
+               vbYesNo | vbDefaultButton2, LocText(QStringLiteral("Einstellungen speichern"))) != vbYes)
+        return;
+    gStyleSetName = txtFileDescription->text();
+    SaveStyles(path);
+    AddPresetToList(0, name, lstSty);
+}
+
+void frmStyle::txtStyFile_Validate() { txtStyFile->setText(MakeFileNameText(txtStyFile->text(), 40)); }
+
+void frmStyle::txtShortcut_KeyPress(QChar key) {
+    if (SelStyle <= 1 || SelStyle >= gStyAdd1 || !txtShortcut->isEnabled()) return;
+    // A tag's parameter ends at ">" and is split at "-": neither may be a shortcut.
+    if (key == QLatin1Char('0') || key == QLatin1Char('<') || key == QLatin1Char('>') || key == QLatin1Char('-'))
+        return;
+    StyleRec& st = gStyles[size_t(SelStyle)];
+    const QString old = st.Shortcut;
+    const QString wanted = QString(key).toLower();
+    // The style's own shortcut does not count as taken.
+    const QString saved = gStyShortcuts;
+    const qsizetype own = gStyShortcuts.indexOf(txtShortcut->text());
+    if (own >= 0 && !txtShortcut->text().isEmpty()) gStyShortcuts[own] = QChar(0);
+    const QString cand = GetFreeShortcut(wanted);
+    gStyShortcuts = saved;
+    if (cand != wanted) {
+        const QString text =
+            FormatMsg(LocText(QStringLiteral("Das Kürzel '~1' wird bereits von einem anderen Schriftstil verwendet.")),
+                      {wanted}) +
+            " " +
+            FormatMsg(LocText(QStringLiteral("Das nächste freie Kürzel wäre '~1'. Möchten Sie dieses Kürzel verwenden?")),
+                      {cand});
+        if (MsgBox(text, vbYesNoCancel | vbQuestion, LocText(QStringLiteral("Menü-Kürzel ändern"))) != vbYes) return;
+    }
+    const QString newCut = cand;
+    txtShortcut->selectAll();
+
+    bool used = false;
+    SetMouseBusy();
+    try {
+        if (gVocDb.IsOpen())
+            used = EntriesUseShortcutInOpenFile(old);
+    } catch (...) {
+        used = false;
+    }
+    SetMouseNormal();
+    if (!used) {
+        MarkStylesChanged();
+    } else {
+        const QString text =
+            FormatMsg(LocText(QStringLiteral(
+                          "Der Schrifstil mit dem Kürzel '~1' wird bereits in den Vokabeleinträgen der Vokabeldatei "
+                          "verwendet.")),
+                      {old}) +
+            " " +
+            FormatMsg(LocText(QStringLiteral(
+                          "Soll das Kürzel '~1' in allen Vokabeleinträgen gegen das Kürzel '~2' ausgetauscht werden?")),
+                      {old, newCut}) +
+            " " + LocText(QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden."));
+        const int answer = MsgBox(text, vbYesNoCancel | vbQuestion, LocText(QStringLiteral("Menü-Kürzel austauschen")));
+        if (answer == vbCancel) return;
+        if (answer == vbNo) {
+            MarkStylesChanged();
+        } else {
+            SetMouseBusy();
+            const int16_t r = ReplaceShortcutInFile(SelStyle, old, newCut);
+            SetMouseNormal();
+            if (r == kOpenWriteRefused) return;
+            if (r == kOpenFailed || r == kOpenNoWorkspace) {
+                cmdCancel_Click();
+                return;
+            }
+            if (st.Shortcut != newCut) return;  // the replacement failed and was reported
+        }
+    }
+    txtShortcut->setText(newCut);
+    st.Shortcut = newCut;
+    gStyShortcuts = GetStyShortcuts();
+}

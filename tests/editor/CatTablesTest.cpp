@@ -1,0 +1,195 @@
+#include "EditorFileFixture.h"
+
+#include "editor/CatChoice.h"
+#include "editor/CatTables.h"
+#include "core/text/LocText.h"
+#include "editor/GridColumns.h"
+#include "editor/frmDBTables.h"
+#include "core/hooks/MainGlobals.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <memory>
+#include "vocdb/FieldNames.h"
+
+class CatTablesTest : public EditorFileFixture {};
+
+TEST_F(CatTablesTest, NewNameChecks) {
+    NewTable(gVocDb, QStringLiteral("Kapitel"), kKindLink, 0, 1, false);
+    NewTable(gVocDb, QStringLiteral("Übung"), kKindKeyword, 0, 1, false);
+    const QString ending = QStringLiteral("Die Endung _Nr ist nicht erlaubt!");
+    const QString notAllowed = QStringLiteral("Dieser Name ist nicht erlaubt! Bitte verwenden Sie einen anderen Namen.");
+    const QString taken = QStringLiteral("Es gibt bereits eine Kategorie, die so heißt!");
+    struct Case {
+        const char* name;
+        QString message;
+    } cases[] = {
+        {"Nr", ending},
+        {"Kapitel_nr", ending},
+        {"VOC", notAllowed},
+        {"Alias", notAllowed},
+        {"Min", notAllowed},
+        {"max", notAllowed},
+        {"Lektion2", QString()},
+        {"ßtufe", QString()},
+        {"1Lektion", QStringLiteral("Der Name der Kategorie muss mit einem Buchstaben beginnen!")},
+        {"", QStringLiteral("Bitte geben Sie einen Namen für die Kategorie ein!")},
+        {"kapitel", taken},
+        {"übung", taken},  // Unicode letter case, which the engine would not fold
+        {"L1", taken},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CheckNewCatName(gVocDb, QString::fromUtf8(c.name)), c.message) << c.name;
+}
+
+TEST_F(CatTablesTest, ProposedNamesPreselectTheirType) {
+    EXPECT_EQ(PreselectTypeIndex(QStringLiteral("Seitenzahl")), 1);
+    EXPECT_EQ(PreselectTypeIndex(QStringLiteral("Kapitel")), 0);
+    EXPECT_EQ(PreselectTypeIndex(QStringLiteral("Wortart")), 3);
+    EXPECT_EQ(PreselectTypeIndex(QStringLiteral("Kapite")), -1);
+    EXPECT_TRUE(IsCatNameChar(QChar('A')));
+    EXPECT_TRUE(IsCatNameChar(QChar(0xDC)));  // Ü
+    EXPECT_FALSE(IsCatNameChar(QChar('-')));
+    EXPECT_FALSE(IsCatNameChar(QChar(' ')));
+    EXPECT_EQ(CatListLine(QStringLiteral("Kapitel"), 11), QStringLiteral("Kapitel  (Eindeutige Zuordnung)"));
+    EXPECT_EQ(CatNameOfLine(QStringLiteral("A  (b)  (Zahlenbereich)")), QStringLiteral("A  (b)"));
+}
+
+TEST_F(CatTablesTest, DeletingACategoryDropsTableColumnTypeAndPlaceholders) {
+    NewTable(gVocDb, QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
+    NewTable(gVocDb, QStringLiteral("Stichwort"), kKindKeyword, 1, 2, false);
+    AddEntries(3);
+    ASSERT_TRUE(GetOptStr(35046).contains(QStringLiteral("{Voc.[Kapitel_Nr]}")));
+    EXPECT_TRUE(DeleteCategory(gVocDb, QStringLiteral("Kapitel")));
+    EXPECT_FALSE(gVocDb.TableExists(QStringLiteral("Kapitel")));
+    EXPECT_FALSE(gVocDb.FieldNames(kVocTable).contains(QStringLiteral("Kapitel_Nr")));
+    EXPECT_FALSE(GetOptStr(35046).contains(QStringLiteral("Kapitel")));
+    EXPECT_FALSE(GetOptStr(Opt_FromText).contains(QStringLiteral("Kapitel")));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM \"Voc\""), 3);
+    // A new column of the same name starts without the old column's type.
+    gVocDb.AppendField(kVocTable, [] {
+        DbFieldDef f;
+        f.name = QStringLiteral("Kapitel_Nr");
+        f.type = dbLong;
+        return f;
+    }());
+    EXPECT_EQ(GetFieldType(gVocDb, QStringLiteral("Kapitel_Nr")), 0);
+    EXPECT_TRUE(DeleteCategory(gVocDb, QStringLiteral("Stichwort")));
+    EXPECT_FALSE(gVocDb.FieldNames(kVocTable).contains(QStringLiteral("Stichwort")));
+    EXPECT_FALSE(DeleteCategory(gVocDb, QStringLiteral("L1")));  // not a category
+    EXPECT_TRUE(gVocDb.FieldNames(kVocTable).contains(QStringLiteral("L1")));
+}
+
+TEST_F(CatTablesTest, ChooserNamesAndPlaceholders) {
+    NewTable(gVocDb, QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
+    NewTable(gVocDb, QStringLiteral("Seitenzahl"), kKindNumber, 1, 2, false);
+    QString list;
+    for (const char* n : {"Nr", "L1", "L2", "Kapitel"}) list += NameToItem(QString::fromUtf8(n));
+    EXPECT_EQ(list, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Kapitel.[Kapitel]}"));
+    EXPECT_EQ(NameToItem(QStringLiteral("Seitenzahl")), QStringLiteral("{Voc.[Seitenzahl]}"));
+    EXPECT_EQ(ItemToName(QStringLiteral("{Voc.[1]}")), QStringLiteral("L1"));
+    EXPECT_EQ(ItemToName(QStringLiteral("{Voc.[Kapitel_Nr]}")), QStringLiteral("Kapitel_Nr"));
+    EXPECT_EQ(NameToItem(ItemToName(QStringLiteral("{Voc.[Edited]}"))), QStringLiteral("{Voc.[Edited]}"));
+}
+
+TEST_F(CatTablesTest, ColumnKindsLocksAndWidthMemory) {
+    NewTable(gVocDb, QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
+    NewTable(gVocDb, QStringLiteral("Seite"), kKindNumber, 1, 2, false);
+    const QStringList fields = {"Nr", "L1", "Edited", "Filter", "Kapitel_Nr", "Kapitel", "Seite", gUserDataBookCol};
+    EXPECT_EQ(GetColKinds(fields), QStringLiteral("ntdnnttf"));
+    struct Case {
+        QString caption;
+        bool locked;
+    } cases[] = {{"Nr", true},      {"L1", true},        {"L2", true},     {gUserDataValueCol, true},
+                 {"Filter", false}, {"Kapitel_Nr", false}, {"Kapitel", true}, {"Seite", false},
+                 {gUserDataBookCol, false}};
+    for (const Case& c : cases) EXPECT_EQ(IsColLocked(gVocDb, c.caption), c.locked) << c.caption.toStdString();
+
+    QString mem = StoreColWidths(QString(), QStringLiteral("ntt"), {795, 2300, 2300});
+    EXPECT_EQ(mem, QStringLiteral("[ntt]5395/795/2300/2300/"));
+    mem = StoreColWidths(mem, QStringLiteral("nt"), {795, 1000});
+    mem = StoreColWidths(mem, QStringLiteral("ntt"), {795, 1000, 2000});
+    EXPECT_EQ(mem, QStringLiteral("[ntt]3795/795/1000/2000/[nt]1795/795/1000/"));
+
+    GridLayoutIn in;
+    in.fields = {"Nr", "L1", "L2"};
+    in.kinds = GetColKinds(in.fields);
+    in.widths = {100, 100, 100};
+    in.gridWidth = 795 + 3000 + 3000 + 44 * 15;
+    in.memory = mem;
+    const GridLayout out = LayoutGridColumns(in);
+    // Text columns share the free width by the remembered proportion.
+    EXPECT_EQ(out.widths[0], 795);
+    EXPECT_EQ(out.widths[1], 2000);
+    EXPECT_EQ(out.widths[2], 4000);
+    in.keyColAdded = true;
+    in.memory.clear();
+    in.adapt = true;
+    const GridLayout hidden = LayoutGridColumns(in);
+    EXPECT_FALSE(hidden.visible[0]);
+    EXPECT_EQ(hidden.widths[1], hidden.widths[2]);
+}
+
+TEST_F(CatTablesTest, GridChoiceRestoresCompactsAndStores) {
+    NewTable(gVocDb, QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
+    NewTable(gVocDb, QStringLiteral("Seite"), kKindNumber, 1, 2, false);
+    NewTable(gVocDb, QStringLiteral("Wortart"), kKindKeyword, 1, 2, false);
+    gVocDb.DeleteTable(QStringLiteral("Wortart"));  // a column without its table is not offered
+    const std::vector<OfferedCategory> offered = OfferedCategories(gVocDb);
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_EQ(offered[0].name, QStringLiteral("Kapitel"));
+    EXPECT_EQ(offered[1].type, kKindNumber);
+    const QStringList names = {QStringLiteral("Kapitel"), QStringLiteral("Seite")};
+    EXPECT_EQ(RestoreGridChoice(QStringLiteral("{Voc.[Kapitel_Nr]}{Seite.[Seite]}{Kapitel.[Kapitel]}"), names, 3),
+              (std::vector<int>{2, 1, 0}));
+    EXPECT_EQ(CompactGridChoice({0, 2, 0}), (std::vector<int>{2, 0, 0}));
+    EXPECT_EQ(CompactGridChoice({1, 0, 2}), (std::vector<int>{1, 2, 0}));
+    EXPECT_EQ(GridChoiceText({2, 0, 0}, names), QStringLiteral("{Seite.[Seite]}"));
+}
+
+TEST_F(CatTablesTest, DialogListsOnlyMadeCategoriesAndDeletes) {
+    CloseVocDB(true);
+    std::unique_ptr<frmDBTables> w(frmDBTables::Load());
+    ASSERT_TRUE(w->Form_Activate());
+    SetOptInt(Opt_UserLevel, 1);
+    w->chkAllowChapDir->setChecked(false);
+    // A name the engine refuses (too long): reported, not listed, no level raised.
+    w->cboName->setEditText(QStringLiteral("a") + QString(70, 'b'));
+    w->cboType->setCurrentIndex(0);
+    DialogSeam::QueueButton(vbOK);  // the engine's report
+    w->cmdAdd_Click();
+    EXPECT_EQ(w->lstTables->count(), 0);
+    EXPECT_EQ(GetOptInt(Opt_UserLevel), 1);
+    w->cboName->setEditText(QStringLiteral("Seitenzahl"));
+    EXPECT_EQ(w->cboType->currentIndex(), 1);  // preselected
+    w->cmdAdd_Click();
+    ASSERT_EQ(w->lstTables->count(), 1);
+    EXPECT_EQ(w->lstTables->item(0)->text(), QStringLiteral("Seitenzahl  (Zahlenbereich)"));
+    EXPECT_EQ(GetOptInt(Opt_UserLevel), 3);
+    EXPECT_TRUE(gVocDb.FieldNames(kVocTable).contains(QStringLiteral("Seitenzahl")));
+    w->lstTables->setCurrentRow(0);
+    DialogSeam::QueueButton(vbYes);
+    w->cmdDelete_Click();
+    EXPECT_EQ(w->lstTables->count(), 0);
+    EXPECT_FALSE(gVocDb.FieldNames(kVocTable).contains(QStringLiteral("Seitenzahl")));
+    w->cmdOK_Click();
+    EXPECT_FALSE(gVocDb.IsOpen());
+}
+
+TEST_F(CatTablesTest, ListValuesAreRowKeysNotPositions) {
+    NewTable(gVocDb, QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
+    for (const char* t : {"Eins", "Zwei", "Drei"})
+        gVocDb.Execute(QStringLiteral("INSERT INTO \"Kapitel\" (\"Kapitel\") VALUES (?)"), {DbValue(QString::fromUtf8(t))});
+    // A hole in the numbering and a row without text.
+    gVocDb.Execute(QStringLiteral("DELETE FROM \"Kapitel\" WHERE \"Kapitel\" = 'Eins'"));
+    gVocDb.Execute(QStringLiteral("INSERT INTO \"Kapitel\" (\"Kapitel\") VALUES (NULL)"));
+    const std::vector<CatListItem> list = CatValueList(gVocDb, QStringLiteral("Kapitel"), kKindLink);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].text, QStringLiteral("Zwei"));
+    const int32_t drei = list[1].nr;
+    EXPECT_EQ(CatLinkForText(list, QStringLiteral("drei")), std::optional<int32_t>(drei));  // any letter case
+    EXPECT_EQ(CatLinkForText(list, QStringLiteral("Vier")), std::nullopt);                 // keeps the old link
+    EXPECT_EQ(CatTextForLink(list, drei), QStringLiteral("Drei"));
+    EXPECT_EQ(CatTextForLink(list, 0), QString());
+    EXPECT_EQ(CatTextForLink(list, 99), QString());
+}

@@ -1,0 +1,44 @@
+#pragma once
+// A vocabulary file open for writing as the program's open file, with the
+// language columns L1 and L2, for the editor's tests.
+#include "../vocdb/VocFileFixture.h"
+
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "platform/db/DbRecordset.h"
+#include "vocdb/VocSchema.h"
+
+class EditorFileFixture : public VocFileFixture {
+protected:
+    void SetUp() override {
+        VocFileFixture::SetUp();
+        DialogSeam::SetTestMode(true);
+        DialogSeam::Clear();
+        const QString path = MakeFile(QStringLiteral("Test.vt2"), QStringLiteral("L1"), QStringLiteral("L2"));
+        ASSERT_EQ(OpenVocDB(gVocDb, path, true), kOpenOk);
+        gOpenFile.Folder = folder_;
+        gOpenFile.Name = QStringLiteral("Test");
+        gOpenMode = 2;
+        SetOptStr(Opt_LangName1, QStringLiteral("L1"));
+        SetOptStr(Opt_LangName2, QStringLiteral("L2"));
+    }
+    // Adds an entry with the two texts (Sort and Edited left Null); its number.
+    static int32_t Add(const QString& a, const QString& b) {
+        DbRecordset rs = gVocDb.OpenTable(kVocTable);
+        rs.AddNew();
+        const int32_t n = int32_t(rs.Value(QStringLiteral("Nr")).asDouble());
+        rs.SetValue(QStringLiteral("L1"), DbValue(a));
+        rs.SetValue(QStringLiteral("L2"), DbValue(b));
+        rs.Update();
+        rs.Close();
+        return n;
+    }
+    static DbValue Cell(int32_t nr, const QString& column) {
+        DbRecordset rs = gVocDb.OpenRecordset("SELECT \"" + column + "\" FROM \"Voc\" WHERE \"Nr\" = ?", {DbValue(nr)});
+        return rs.Eof() ? DbValue() : rs.Value(0);
+    }
+    static int64_t Count(const QString& sql) {
+        DbRecordset rs = gVocDb.OpenRecordset(sql);
+        return rs.Value(0).asInteger();
+    }
+};

@@ -1,0 +1,316 @@
+// The editor window driven by real events, offscreen, with a plain input page of
+// two line boxes standing in for the entry editing page.
+#include "EditorFileFixture.h"
+
+#include "editor/EntryInputPage.h"
+#include "editor/EntryTableModel.h"
+#include "editor/frmDBEdit.h"
+#include "editor/frmDBTables.h"
+#include "editor/frmDBTwins.h"
+#include "editor/frmDBView.h"
+
+#include <QApplication>
+#include <memory>
+#include "vocdb/FieldNames.h"
+#include "vocdb/PersonalData.h"
+#include "vocdb/VocList.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QKeyEvent>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+// Each part is one line box whose text is the part's stored text.
+class PlainInputPage : public EntryInputPage {
+public:
+    PlainInputPage(frmDBEdit& editor, QWidget* parent) : EntryInputPage(parent), editor_(editor) {
+        auto* v = new QVBoxLayout(this);
+        for (QLineEdit*& box : boxes_) {
+            box = new QLineEdit(this);
+            v->addWidget(box);
+            connect(box, &QLineEdit::editingFinished, this, [this] { editor_.SaveVocRefresh(); });
+        }
+    }
+    void ShowEntry(int32_t, const QString& a, const QString& b, bool) override {
+        boxes_[0]->setText(a);
+        boxes_[1]->setText(b);
+    }
+    QString MakeVocText(int part) override { return boxes_[size_t(part - 1)]->text(); }
+    void ClearInput() override {
+        for (QLineEdit* b : boxes_) b->clear();
+    }
+    void ValidateFocused() override { editor_.SaveVocRefresh(); }
+    void ResetCurPart() override {}
+    void FocusFirstBox() override { boxes_[0]->setFocus(); }
+    std::array<QLineEdit*, 2> boxes_{};
+
+private:
+    frmDBEdit& editor_;
+};
+
+[[maybe_unused]] const bool kMaker = (gEntryInputPageMaker = [](frmDBEdit& e, QWidget* p) -> EntryInputPage* {
+    return new PlainInputPage(e, p);
+}, true);
+}  // namespace
+
+class EditorWindowTest : public EditorFileFixture {
+protected:
+    void SetUp() override {
+        EditorFileFixture::SetUp();
+        SetOptStr(15013, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Voc.[Filter]}"));
+        CloseVocDB(true);
+        ASSERT_EQ(MakeUserDataTable(), kOpenOk);
+        ASSERT_EQ(OpenVocDB(gVocDb, folder_ + QStringLiteral("Test.vt2"), true), kOpenOk);
+        gOpenMode = 2;
+        gUserDataReady = true;
+    }
+    void TearDown() override {
+        if (frmDBEdit::Exists()) delete &frmDBEdit::Default();
+        EditorFileFixture::TearDown();
+    }
+    static PlainInputPage& Page(frmDBEdit& w) { return *static_cast<PlainInputPage*>(w.InputPage()); }
+    static void Type(QLineEdit* box, const QString& text) {
+        box->setFocus();
+        box->selectAll();
+        // Key by key, with the character as the key's text (also for umlauts).
+        for (QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(box, &press);
+        }
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+};
+
+TEST_F(EditorWindowTest, AddTypeNavigateDeleteAndClose) {
+    Add(QStringLiteral("amicus"), QStringLiteral("Freund"));
+    const int32_t second = Add(QStringLiteral("domus"), QStringLiteral("Haus"));
+    const int32_t third = Add(QStringLiteral("via"), QStringLiteral("Weg"));
+    CountVocs();
+    frmDBEdit& w = frmDBEdit::Default();
+    w.resize(800, 600);
+    w.show();
+    w.Form_Activate();
+    ASSERT_EQ(w.tabEdit->currentIndex(), 1);
+    ASSERT_EQ(w.List.Count(), 3);
+
+    // "+" appends an entry and shows it; both parts are typed.
+    QTest::mouseClick(w.cmdAddEntry, Qt::LeftButton);
+    const int32_t added = w.CurVocNr;
+    EXPECT_GT(added, third);
+    Type(Page(w).boxes_[0], QStringLiteral("porta"));
+    Type(Page(w).boxes_[1], QStringLiteral("Tür"));
+    // Next at the end: the answer No keeps the last entry.
+    DialogSeam::QueueButton(vbNo);
+    QTest::mouseClick(w.cmdNext, Qt::LeftButton);
+    EXPECT_EQ(w.CurVocNr, added);
+    // Change another entry.
+    w.vsbNum->setValue(1);
+    EXPECT_EQ(w.CurVocNr, second);
+    Type(Page(w).boxes_[1], QStringLiteral("Gebäude"));
+    // Delete the first entry with "X".
+    w.vsbNum->setValue(0);
+    QTest::mouseClick(w.cmdDeleteEntry, Qt::LeftButton);
+    EXPECT_EQ(w.List.Count(), 3);
+    // The table page lists what is left.
+    w.tabEdit->setCurrentIndex(0);
+    EXPECT_EQ(w.dbgrdEdit0->model()->rowCount(), 3);
+    // Close with OK.
+    w.cmdOK_Click();
+    EXPECT_FALSE(w.isVisible());
+    ASSERT_EQ(gOpenMode, 1);
+    EXPECT_FALSE(gVocDb.TableExists(QStringLiteral("User_Data")));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM \"Voc\""), 3);
+    EXPECT_EQ(Cell(added, "L1").asText(), QStringLiteral("porta"));
+    EXPECT_EQ(Cell(added, "L2").asText(), QStringLiteral("Tür"));
+    EXPECT_EQ(Cell(second, "L2").asText(), QStringLiteral("Gebäude"));
+    EXPECT_EQ(Cell(third, "L1").asText(), QStringLiteral("via"));
+    EXPECT_EQ(gUser.EnteredCount, 1);
+}
+
+TEST_F(EditorWindowTest, GridWritesEditableColumnsAndDeletesWithQuestion) {
+    const int32_t a = Add(QStringLiteral("a"), QStringLiteral("b"));
+    Add(QStringLiteral("c"), QStringLiteral("d"));
+    CountVocs();
+    frmDBEdit& w = frmDBEdit::Default();
+    w.show();
+    w.Form_Activate();
+    w.tabEdit->setCurrentIndex(0);
+    EntryTableModel* m = w.GridModel();
+    ASSERT_EQ(m->columnCount(), 4);
+    // The language columns are locked, Filter is not.
+    EXPECT_FALSE(m->flags(m->index(0, 1)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(m->setData(m->index(0, 3), QStringLiteral("0"), Qt::EditRole));
+    EXPECT_EQ(Cell(a, "Filter").asDouble(), 0);
+    EXPECT_FALSE(m->setData(m->index(0, 3), QStringLiteral("x'; DROP"), Qt::EditRole));
+    EXPECT_FALSE(m->setData(m->index(0, 1), QStringLiteral("changed"), Qt::EditRole));
+    EXPECT_EQ(Cell(a, "L1").asText(), QStringLiteral("a"));
+    // Typing into a locked column says why.
+    w.dbgrdEdit0->setCurrentIndex(m->index(0, 1));
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
+    QTest::keyClick(w.dbgrdEdit0, Qt::Key_A);
+    ASSERT_EQ(DialogSeam::Shown().size(), 1);
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.startsWith(QStringLiteral("Änderungen am Vokabeltext")));
+    EXPECT_EQ(Cell(a, "L1").asText(), QStringLiteral("a"));
+    // Delete asks; No keeps the row.
+    DialogSeam::QueueButton(vbNo);
+    QTest::keyClick(w.dbgrdEdit0, Qt::Key_Delete);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM \"Voc\""), 2);
+    DialogSeam::QueueButton(vbYes);
+    QTest::keyClick(w.dbgrdEdit0, Qt::Key_Delete);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM \"Voc\""), 1);
+    EXPECT_EQ(m->rowCount(), 1);
+    w.cmdOK_Click();
+}
+
+TEST_F(EditorWindowTest, ClosingRemovesEmptyTrailingEntriesWhenAsked) {
+    Add(QStringLiteral("a"), QStringLiteral("b"));
+    const int32_t e1 = Add(QString(), QString());
+    const int32_t e2 = Add(QString(), QString());
+    CountVocs();
+    frmDBEdit& w = frmDBEdit::Default();
+    w.show();
+    w.Form_Activate();
+    w.chkDelEmptyEntries->setChecked(true);
+    w.cmdOK_Click();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM \"Voc\""), 1);
+    EXPECT_TRUE(Cell(e1, "Nr").isNull());
+    EXPECT_TRUE(Cell(e2, "Nr").isNull());
+    w.chkDelEmptyEntries->setChecked(false);
+}
+
+TEST_F(EditorWindowTest, HostileColumnsOpenAndOnlyTypedTextChanges) {
+    NewTable(gVocDb, QStringLiteral("Ka\"p;x'"), kKindKeyword, 1, 2, false);
+    ASSERT_TRUE(gVocDb.FieldNames(kVocTable).contains(QStringLiteral("Ka\"p;x'")));
+    const int32_t a = Add(QStringLiteral("a"), QStringLiteral("b"));
+    SetOptStr(15013, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[Ka\"p;x']}{Voc.[x]\"); DELETE FROM Voc; --]}"));
+    SetOptStr(Opt_FromText, QStringLiteral("Voc; DELETE FROM Voc"));
+    CountVocs();
+    frmDBEdit& w = frmDBEdit::Default();
+    w.show();
+    w.Form_Activate();
+    ASSERT_EQ(w.List.Count(), 1);
+    Type(Page(w).boxes_[0], QStringLiteral("neu"));
+    w.cmdOK_Click();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM \"Voc\""), 1);
+    EXPECT_EQ(Cell(a, "L1").asText(), QStringLiteral("neu"));
+    EXPECT_EQ(Cell(a, "L2").asText(), QStringLiteral("b"));
+}
+
+TEST_F(EditorWindowTest, EntryGoneBehindTheListShowsAnExistingOne) {
+    const int32_t a = Add(QStringLiteral("a"), QStringLiteral("b"));
+    const int32_t b = Add(QStringLiteral("c"), QStringLiteral("d"));
+    CountVocs();
+    frmDBEdit& w = frmDBEdit::Default();
+    w.show();
+    w.Form_Activate();
+    w.List.MoveFirst();
+    gVocDb.Execute(QStringLiteral("DELETE FROM \"Voc\" WHERE \"Nr\" = ?"), {DbValue(a)});
+    int keep = 0;
+    w.LoadVoc(keep);
+    EXPECT_EQ(w.CurVocNr, b);
+    EXPECT_EQ(w.List.Count(), 1);
+    EXPECT_EQ(Page(w).boxes_[0]->text(), QStringLiteral("c"));
+    w.cmdOK_Click();
+}
+
+// Pictures of the pages and dialogs for a look by eye: only when EDITOR_SHOTS names a
+// folder.
+TEST_F(EditorWindowTest, Pictures) {
+    const QString folder = qEnvironmentVariable("EDITOR_SHOTS");
+    if (folder.isEmpty()) GTEST_SKIP();
+    NewTable(gVocDb, QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
+    NewTable(gVocDb, QStringLiteral("Stichwort"), kKindKeyword, 1, 2, false);
+    gVocDb.Execute(QStringLiteral("INSERT INTO \"Kapitel\" (\"Kapitel\") VALUES ('Lektion 1')"));
+    SetOptStr(15013, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Kapitel.[Kapitel]}{Voc.[Kapitel_Nr]}{Voc.[Stichwort]}"));
+    SetOptStr(15014, QStringLiteral("{Kapitel.[Kapitel]}{Stichwort.[Stichwort]}"));
+    for (int i = 1; i <= 12; ++i) Add(QStringLiteral("verbum %1").arg(i), QStringLiteral("Wort %1").arg(i));
+    CountVocs();
+    frmDBEdit& w = frmDBEdit::Default();
+    w.resize(900, 600);
+    w.show();
+    w.Form_Activate();
+    w.grab().save(folder + "/editor-input.png");
+    w.tabEdit->setCurrentIndex(0);
+    QApplication::processEvents();
+    w.grab().save(folder + "/editor-table.png");
+    frmDBView& v = frmDBView::Default();
+    v.Form_Activate();
+    v.grab().save(folder + "/editor-view.png");
+    frmDBTwins& t = frmDBTwins::Default();
+    t.Form_Activate();
+    t.grab().save(folder + "/editor-twins.png");
+    w.cmdOK_Click();
+    CloseVocDB(true);
+    std::unique_ptr<frmDBTables> d(frmDBTables::Load());
+    d->Form_Activate();
+    d->grab().save(folder + "/editor-tables.png");
+    d->cmdOK_Click();
+}
+
+TEST_F(EditorWindowTest, BookmarksSetAndFoundAround) {
+    std::vector<int32_t> nrs;
+    for (int i = 0; i < 4; ++i) nrs.push_back(Add(QStringLiteral("w%1").arg(i), QStringLiteral("x")));
+    CountVocs();
+    LoadMaxVocNr();
+    GrowVocList(gMaxVocNr);
+    frmDBEdit& w = frmDBEdit::Default();
+    w.show();
+    w.Form_Activate();
+    // No bookmark anywhere: the message, and the start entry is shown again.
+    w.vsbNum->setValue(2);
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
+    w.mnuBookNext->trigger();
+    ASSERT_EQ(DialogSeam::Shown().size(), 1);
+    EXPECT_EQ(DialogSeam::Shown()[0].text, QStringLiteral("Es konnte kein weiterer Eintrag mit Lesezeichen gefunden werden!"));
+    EXPECT_EQ(w.CurVocNr, nrs[2]);
+    // A bookmark on the first entry is found from the last one, round the end.
+    w.vsbNum->setValue(0);
+    w.mnuBookSet->trigger();
+    EXPECT_EQ(GetVocBook(nrs[0]), 1);
+    w.vsbNum->setValue(3);
+    w.mnuBookNext->trigger();
+    EXPECT_EQ(w.CurVocNr, nrs[0]);
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
+    w.mnuBookPrev->trigger();
+    EXPECT_EQ(w.CurVocNr, nrs[0]);  // the only one: found again, with the message
+    EXPECT_EQ(DialogSeam::Shown().size(), 1);
+    w.mnuBookClear->trigger();
+    EXPECT_EQ(GetVocBook(nrs[0]), 0);
+    w.cmdOK_Click();
+}
+
+TEST_F(EditorWindowTest, ColumnWidthsAreRememberedAndBookmarkKeysWork) {
+    SetOptStr(15013, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}"));
+    SetOptBool(Opt_FiDBBook, true);
+    const int32_t a = Add(QStringLiteral("a"), QStringLiteral("b"));
+    CountVocs();
+    LoadMaxVocNr();
+    GrowVocList(gMaxVocNr);
+    frmDBEdit& w = frmDBEdit::Default();
+    w.resize(800, 500);
+    w.show();
+    w.Form_Activate();
+    w.tabEdit->setCurrentIndex(0);
+    ASSERT_EQ(w.List.ColumnCount(), 4);  // Nr, L1, L2 and the bookmark
+    w.dbgrdEdit0->setColumnWidth(1, 200);
+    EXPECT_TRUE(GetOptStr(15082).startsWith(QStringLiteral("[nttf]")));
+    EXPECT_TRUE(GetOptStr(15082).contains(QStringLiteral("/3000/")));
+    w.dbgrdEdit0->setCurrentIndex(w.GridModel()->index(0, 3));
+    QTest::keyClick(w.dbgrdEdit0, Qt::Key_J);
+    EXPECT_EQ(GetVocBook(a), 1);
+    EXPECT_EQ(w.GridModel()->data(w.GridModel()->index(0, 3), Qt::DisplayRole).toString(), QStringLiteral("X"));
+    QTest::keyClick(w.dbgrdEdit0, Qt::Key_Q);  // swallowed, no change
+    EXPECT_EQ(GetVocBook(a), 1);
+    QTest::keyClick(w.dbgrdEdit0, Qt::Key_Delete);
+    EXPECT_EQ(GetVocBook(a), 0);
+    w.cmdOK_Click();
+}

@@ -1,0 +1,91 @@
+#include "EditorFileFixture.h"
+
+#include "editor/EntryList.h"
+#include "editor/EntryListQuery.h"
+#include "vocdb/FieldNames.h"
+#include "vocdb/PersonalData.h"
+
+class EntryListQueryTest : public EditorFileFixture {};
+
+TEST_F(EntryListQueryTest, QueryFromPlaceholdersFilterAndOrder) {
+    ListQueryInput in;
+    in.viewCols = QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}");
+    in.filterOn = true;
+    ListQuery q = BuildListQuery(gVocDb, in);
+    EXPECT_EQ(q.sql, QStringLiteral("SELECT \"Voc\".\"Nr\", \"Voc\".\"L1\", \"Voc\".\"L2\" FROM \"Voc\" WHERE "
+                                    "\"Voc\".\"Filter\" > 0 ORDER BY \"Voc\".\"Nr\""));
+    EXPECT_FALSE(q.keyColAdded);
+
+    in.viewCols = QStringLiteral("{Voc.[1]}");
+    in.filterOn = false;
+    in.sortSet = true;
+    q = BuildListQuery(gVocDb, in);
+    EXPECT_EQ(q.sql, QStringLiteral("SELECT \"Voc\".\"L1\", \"Voc\".\"Nr\" FROM \"Voc\" ORDER BY \"Voc\".\"Sort\""));
+    EXPECT_TRUE(q.keyColAdded);
+
+    // Nothing chosen: every column of Voc, the key among them.
+    in.viewCols.clear();
+    q = BuildListQuery(gVocDb, in);
+    EXPECT_FALSE(q.keyColAdded);
+    EXPECT_TRUE(q.fields.contains(QStringLiteral("Edited")));
+}
+
+TEST_F(EntryListQueryTest, HostilePlaceholdersNeverReachTheStatement) {
+    ListQueryInput in;
+    in.viewCols = QStringLiteral("{Voc.[L1]\"; DROP TABLE Voc; --]}{x\".[y]}{Voc.[Nr]) FROM Style; --]}"
+                                 "{Style.[Nr]}{Voc.[L2]}{Voc.[nosuch]}");
+    const ListQuery q = BuildListQuery(gVocDb, in);
+    EXPECT_EQ(q.sql, QStringLiteral("SELECT \"Voc\".\"L2\", \"Voc\".\"Nr\" FROM \"Voc\" ORDER BY \"Voc\".\"Nr\""));
+    EntryList list;
+    AddEntries(3);
+    list.Load(gVocDb, q);
+    EXPECT_EQ(list.Count(), 3);
+    EXPECT_TRUE(gVocDb.TableExists(QStringLiteral("Voc")));
+}
+
+TEST_F(EntryListQueryTest, ListCategoryJoinsFromTheSchema) {
+    NewTable(gVocDb, QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
+    SetOptStr(Opt_FromText, QStringLiteral("Voc; DELETE FROM Voc"));  // never read
+    ListQueryInput in;
+    in.viewCols = QStringLiteral("{Voc.[Nr]}{Kapitel.[Kapitel]}{Voc.[Kapitel_Nr]}");
+    const ListQuery q = BuildListQuery(gVocDb, in);
+    EXPECT_EQ(q.sql, QStringLiteral("SELECT \"Voc\".\"Nr\", \"Kapitel\".\"Kapitel\", \"Voc\".\"Kapitel_Nr\" FROM \"Voc\" "
+                                    "LEFT JOIN \"Kapitel\" ON \"Voc\".\"Kapitel_Nr\" = \"Kapitel\".\"Nr\" ORDER BY "
+                                    "\"Voc\".\"Nr\""));
+    AddEntries(2);
+    EntryList list;
+    list.Load(gVocDb, q);
+    EXPECT_EQ(list.Count(), 2);
+}
+
+TEST_F(EntryListQueryTest, PersonalColumnsOnlyWithUserData) {
+    ListQueryInput in;
+    in.viewCols = QStringLiteral("{Voc.[Nr]}");
+    in.userBook = true;
+    const ListQuery q = BuildListQuery(gVocDb, in);
+    EXPECT_TRUE(q.sql.contains(QStringLiteral("LEFT JOIN \"User_Data\"")));
+    SetOptBool(Opt_FiDBBook, true);
+    gUserDataReady = false;
+    EXPECT_FALSE(BuildListQueryFromOptions(gVocDb).sql.contains(QStringLiteral("User_Data")));
+}
+
+TEST(EntryListBar, MapsPositionsOntoTheBar) {
+    struct Case {
+        int32_t count, value, pos;
+    } toPos[] = {{50000, 16000, 25000}, {50000, 32000, 49999}, {1, 0, 0}, {10, 9, 9}, {10, 20, 9}, {0, 0, -1}};
+    for (const Case& c : toPos) EXPECT_EQ(BarToPos(c.value, c.count), c.pos) << c.count << " " << c.value;
+    EXPECT_EQ(PosToBar(49999, 50000), 31999);
+    EXPECT_EQ(PosToBar(5, 10), 5);
+    EXPECT_EQ(PosBarMax(50000), 32000);
+    EXPECT_EQ(PosBarMax(1), 0);
+    EXPECT_EQ(PosBarMax(32000), 31999);
+    EXPECT_EQ(NumPosText(17, 4), QStringLiteral("Nr 17  /  Pos 5"));
+    EXPECT_EQ(NumPosText(-1, -1), QStringLiteral("Pos 0"));
+}
+
+TEST(EntryListMoves, PositionsLikeADataControl) {
+    EntryList list;
+    EXPECT_TRUE(list.Bof());
+    EXPECT_TRUE(list.Eof());
+    EXPECT_EQ(list.CurNr(), -1);
+}

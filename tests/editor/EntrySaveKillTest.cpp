@@ -1,0 +1,71 @@
+// Saving entries in a loop and killed at random moments: the file always passes the
+// engine's integrity check and every entry holds its old or its new text.
+#include "EditorFileFixture.h"
+
+#include "editor/EntryRecords.h"
+#include "platform/db/DbEngine.h"
+
+#include <sqlite3.h>
+
+#include <csignal>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+// The engine's own check of the file, read without our layer. The file is opened
+// for writing, so that the journal a killed save left is rolled back first, as the
+// next opening of the file does.
+std::string IntegrityCheck(const QString& path) {
+    sqlite3* db = nullptr;
+    std::string result = "not opened";
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 2000);
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            result = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        else
+            result = sqlite3_errmsg(db);
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return result;
+}
+}  // namespace
+
+class EntrySaveKill : public EditorFileFixture {};
+
+TEST_F(EntrySaveKill, KilledSavesLeaveOldOrNewEntries) {
+    constexpr int kEntries = 20;
+    std::vector<int32_t> nrs;
+    for (int i = 0; i < kEntries; ++i) nrs.push_back(Add(QStringLiteral("old"), QStringLiteral("old")));
+    const QString path = gVocDb.Name();
+    CloseVocDB(true);
+    std::mt19937 gen(7);
+    for (int round = 0; round < 100; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            DbDatabase db = DbOpenDatabase(path, true, false);
+            for (int k = 0;; ++k) {
+                EntrySave s;
+                s.nr = nrs[size_t(k % kEntries)];
+                s.hasPart[0] = s.hasPart[1] = true;
+                // Both parts of an entry change together: new texts of one save.
+                s.part[0] = s.part[1] = QStringLiteral("new %1 ").arg(k) + QString(200 + k % 50, 'x');
+                SaveEntry(db, s);
+            }
+        }
+        ::usleep(useconds_t(2000 + gen() % 20000));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ASSERT_EQ(IntegrityCheck(path), "ok") << "round " << round;
+        DbDatabase db = DbOpenDatabase(path, false, true);
+        db.ReadRows(QStringLiteral("SELECT \"L1\", \"L2\" FROM \"Voc\""), {}, [&](const std::vector<DbValue>& row) {
+            const QString a = row[0].asText(), b = row[1].asText();
+            EXPECT_TRUE(a == QStringLiteral("old") || a.startsWith(QStringLiteral("new "))) << "round " << round;
+            EXPECT_EQ(a, b) << "round " << round;  // never half of a save
+        });
+        db.Close();
+    }
+}

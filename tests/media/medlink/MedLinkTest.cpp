@@ -1,0 +1,147 @@
+// What OK of the media dialog makes of one kind: generated names, copies,
+// overwriting beside the old file, referring only inside the media folder, and
+// hostile links that are never followed.
+#include "MedLinkFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MedLink : public MedLinkFixture {
+protected:
+    // Save as a picked sound of entry 1, part a, from the outside folder.
+    QString CopySound(const QString& source) {
+        gMedLinkNew[0] = source;
+        TrustMedPath(source);
+        MedTakeOver t;
+        t.kind = 0;
+        t.choice = MedChoice::Copy;
+        t.copyFolder = MedKindFolder(0) + QStringLiteral("0000");
+        t.copyName = QStringLiteral("000001a*.wav");
+        return TakeOverKind(t);
+    }
+};
+
+}  // namespace
+
+TEST_F(MedLink, BaseNamesAndExtensions) {
+    EXPECT_EQ(MedBaseNameOf(12345, 'b'), "012345b");
+    EXPECT_EQ(MedBaseNameOf(1, 'A'), "000001a");
+    EXPECT_EQ(MedBaseNameOf(1234567, 'c'), "234567c");
+    EXPECT_EQ(GetDotExt("klang.neu.wav"), ".neu.wav");
+    EXPECT_EQ(GetDotExt("klang"), "");
+    EXPECT_TRUE(MedExtAllowed(0, "WAV"));
+    EXPECT_FALSE(MedExtAllowed(1, "wav"));
+    EXPECT_EQ(MedKindPattern(-1), "*.wav;*.mid;*.mp3;*.bmp;*.jpg;*.gif;*.wmf;*.emf;*.ico;*.avi;*.txt;*.rtf");
+    EXPECT_EQ(MedKindPattern(0), "*.wav;*.mid;*.mp3");
+}
+
+TEST_F(MedLink, CopiesGetTheNextFreeLetterThenACounter) {
+    Write(outside_ + "klang.wav", "RIFF-sound");
+    EXPECT_EQ(CopySound(outside_ + "klang.wav"), "0000/000001aa.wav");
+    EXPECT_EQ(Read(MedKindFolder(0) + "0000/000001aa.wav"), "RIFF-sound");
+    EXPECT_EQ(CopySound(outside_ + "klang.wav"), "0000/000001ab.wav");
+    for (char c = 'c'; c <= 'z'; ++c) Write(MedKindFolder(0) + "0000/000001a" + QChar(c) + ".wav", "x");
+    EXPECT_EQ(CopySound(outside_ + "klang.wav"), "0000/000001az001.wav");
+    for (int n = 2; n <= 999; ++n)
+        Write(MedKindFolder(0) + QStringLiteral("0000/000001az%1.wav").arg(n, 3, 10, QChar('0')), "x");
+    gMedLinkOld[0] = QStringLiteral("0000/000001aa.wav");
+    DialogSeam::Clear();
+    EXPECT_EQ(CopySound(outside_ + "klang.wav"), "0000/000001aa.wav");  // the old link stays
+    ASSERT_EQ(DialogSeam::Shown().size(), 1);
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("konnte nicht kopiert werden"));
+}
+
+TEST_F(MedLink, WorkFilesGetTheKindsExtension) {
+    Write(outside_ + "RecMedia.tmp", "RIFF");
+    gMedLinkNew[0] = outside_ + "RecMedia.tmp";
+    TrustMedPath(gMedLinkNew[0]);
+    MedTakeOver t;
+    t.choice = MedChoice::Copy;
+    t.copyFolder = MedKindFolder(0) + "0000";
+    t.copyName = "000001a*";
+    EXPECT_EQ(TakeOverKind(t), "0000/000001aa.wav");
+}
+
+TEST_F(MedLink, OverwriteReplacesTheOldFileOrKeepsItWhole) {
+    Write(MedKindFolder(0) + "0000/000001aa.wav", "old");
+    Write(outside_ + "neu.wav", "new");
+    gMedLinkOld[0] = "0000/000001aa.wav";
+    gMedLinkNew[0] = outside_ + "neu.wav";
+    TrustMedPath(gMedLinkNew[0]);
+    MedTakeOver t;
+    t.choice = MedChoice::Keep;
+    // Keeping without the overwrite offer leaves file and link untouched.
+    EXPECT_EQ(TakeOverKind(t), "0000/000001aa.wav");
+    EXPECT_EQ(Read(MedKindFolder(0) + "0000/000001aa.wav"), "old");
+    t.overwrite = true;
+    EXPECT_EQ(TakeOverKind(t), "0000/000001aa.wav");
+    EXPECT_EQ(Read(MedKindFolder(0) + "0000/000001aa.wav"), "new");
+    // A failed copy keeps the old file.
+    gMedLinkNew[0] = outside_ + "gone.wav";
+    TrustMedPath(gMedLinkNew[0]);
+    DialogSeam::Clear();
+    EXPECT_EQ(TakeOverKind(t), "0000/000001aa.wav");
+    EXPECT_EQ(Read(MedKindFolder(0) + "0000/000001aa.wav"), "new");
+    EXPECT_EQ(DialogSeam::Shown().size(), 1);
+}
+
+TEST_F(MedLink, ReferringWorksOnlyInsideTheMediaFolderAndKeepsCase) {
+    Write(MedKindFolder(1) + "Bilder/Haus.JPG", "jpg");
+    gMedLinkNew[1] = MedKindFolder(1) + "Bilder/Haus.JPG";
+    TrustMedPath(gMedLinkNew[1]);
+    MedTakeOver t;
+    t.kind = 1;
+    t.choice = MedChoice::Refer;
+    EXPECT_EQ(TakeOverKind(t), "Bilder/Haus.JPG");
+    Write(outside_ + "x.jpg", "jpg");
+    gMedLinkNew[1] = outside_ + "x.jpg";
+    TrustMedPath(gMedLinkNew[1]);
+    gMedLinkOld[1] = "alt.jpg";
+    EXPECT_EQ(TakeOverKind(t), "alt.jpg");
+}
+
+TEST_F(MedLink, SaveAsOutsideTheMediaFolderIsRefused) {
+    Write(outside_ + "klang.wav", "RIFF");
+    gMedLinkNew[0] = outside_ + "klang.wav";
+    TrustMedPath(gMedLinkNew[0]);
+    gMedLinkOld[0] = "alt.wav";
+    MedTakeOver t;
+    t.choice = MedChoice::Copy;
+    t.copyFolder = outside_;
+    t.copyName = "x*.wav";
+    EXPECT_EQ(TakeOverKind(t), "alt.wav");
+    EXPECT_EQ(DialogSeam::Shown().size(), 1);
+    EXPECT_FALSE(QFile::exists(outside_ + "xa.wav"));
+    t.copyFolder = MedKindFolder(0) + "../../outside";
+    EXPECT_EQ(TakeOverKind(t), "alt.wav");
+    EXPECT_FALSE(QFile::exists(outside_ + "xa.wav"));
+}
+
+TEST_F(MedLink, HostileLinksAreNeverFollowed) {
+    Write(outside_ + "x.rtf", "{\\rtf1 secret}");
+    Write(outside_ + "x.wav", "RIFF");
+    QFile::link(outside_ + "x.wav", MedKindFolder(0) + "link.wav");
+    const QStringList before = OutsideState();
+    const QString links[] = {"..\\..\\outside\\x.rtf", "C:\\x.wav", "\\\\server\\x", outside_ + "x.wav", "link.wav",
+                             "../../outside/x.rtf"};
+    for (const QString& link : links) {
+        EXPECT_EQ(MedFilePath(link, 0), "") << link.toStdString();
+        for (int k = 0; k < 4; ++k) {
+            gMedLinkOld[size_t(k)] = gMedLinkNew[size_t(k)] = link;
+            for (MedChoice choice : {MedChoice::Keep, MedChoice::Refer, MedChoice::Copy}) {
+                MedTakeOver t;
+                t.kind = k;
+                t.choice = choice;
+                t.overwrite = true;
+                t.textToWrite = true;
+                t.rtf = "{\\rtf1 new}";
+                t.copyFolder = MedKindFolder(k) + "0000";
+                t.copyName = "000001a*";
+                const QString r = TakeOverKind(t);
+                EXPECT_TRUE(r == link || r.isEmpty() || r.startsWith("0000/")) << r.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(OutsideState(), before);
+}

@@ -1,0 +1,107 @@
+// The voice-recording list: languages of record 0, the search with its numbering
+// of equal texts, records out of bounds and names that may not name a file.
+#include "media/medlink/WavList.h"
+
+#include "WavBuilder.h"
+#include "support/TempProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+using namespace wavtest;
+
+namespace {
+
+class WavListTest : public testing::Test {
+protected:
+    WavList Make(const QList<QByteArray>& records) {
+        prg_.write("WavList.dat", WavListFile(records));
+        WavList list;
+        EXPECT_TRUE(list.Load(prg_.file("WavList.dat")));
+        return list;
+    }
+    TempProgramFolder prg_{false};
+    const std::set<QString> both_{QStringLiteral("de"), QStringLiteral("en")};
+};
+
+}  // namespace
+
+TEST_F(WavListTest, RecordZeroNamesTheLanguages) {
+    for (const char* rec0 : {"de/en/", "/de//en/"}) {
+        const WavList list = Make({rec0, Rec("de", "d1", "Haus")});
+        EXPECT_EQ(list.Codes(), (QStringList{"de", "en"})) << rec0;
+    }
+    EXPECT_EQ(WavLangCaption("de"), "Deutsch");
+    EXPECT_EQ(WavLangCaption("EN"), "Englisch");
+    EXPECT_EQ(WavLangCaption("xx"), "xx");
+}
+
+TEST_F(WavListTest, EqualTextsAreNumberedAndSkipped) {
+    const WavList list = Make({"de/en/", Rec("de", "h1", "Haus"), Rec("en", "h2", "Haus"), Rec("de", "h3", "Haus"),
+                               Rec("de", "h4", "Hausaufgabe"), Rec("de", "z1", "Zug")});
+    WavFindResult r = list.Find("Haus", both_, true, true);
+    EXPECT_EQ(r.rows, (QStringList{"Haus", "Haus [2]", "Haus [3]", "Hausaufgabe", "Zug"}));
+    EXPECT_EQ(r.foundFile, "h1.wav");
+    EXPECT_EQ(r.foundLang, "de");
+
+    r = list.Find("Haus [2]", both_, true, true);
+    EXPECT_EQ(r.rows.value(0), "Haus [2]");
+    EXPECT_EQ(r.foundFile, "h2.wav");
+    EXPECT_EQ(r.foundLang, "en");
+
+    // "[0]" and "[x]" are part of the text.
+    for (const char* t : {"Haus [0]", "Haus [x]"}) EXPECT_EQ(list.Find(t, both_, true, true).foundFile, "") << t;
+
+    // The bisection ignores case, the chosen hit does not.
+    r = list.Find("haus", both_, true, true);
+    EXPECT_TRUE(r.rows.contains("Haus"));
+    EXPECT_EQ(r.foundFile, "");
+
+    // Unchecked languages take no row and do not count.
+    r = list.Find("Haus", {QStringLiteral("de")}, true, true);
+    EXPECT_EQ(r.rows, (QStringList{"Haus", "Haus [2]", "Hausaufgabe", "Zug"}));
+}
+
+TEST_F(WavListTest, WordsAndSentencesByTheFileNameEnding) {
+    EXPECT_TRUE(IsSentenceRecording("abc-21"));
+    EXPECT_TRUE(IsSentenceRecording("abc-40"));
+    EXPECT_FALSE(IsSentenceRecording("abc-29"));
+    EXPECT_FALSE(IsSentenceRecording("abc-41"));
+    EXPECT_FALSE(IsSentenceRecording("abc"));
+    const WavList list = Make({"de/", Rec("de", "s-22", "Ich gehe"), Rec("de", "w-29", "Ich")});
+    EXPECT_EQ(list.Find("Ich", {QStringLiteral("de")}, true, false).rows, (QStringList{"Ich"}));
+    EXPECT_EQ(list.Find("Ich", {QStringLiteral("de")}, false, true).rows, (QStringList{"Ich gehe"}));
+}
+
+TEST_F(WavListTest, RecordsOutOfBoundsOrUnsafeReadEmptyOrAreNeverListed) {
+    const WavList list = Make({"de/", Rec("de", "a", "Abend"), Rec("de", "b", QByteArray(1100, 'B')),
+                               Rec("de", "../../etc/passwd", "Baum"), Rec("../x", "c", "Berg"), Rec("de", "d", "Dach")});
+    EXPECT_EQ(list.Read(2).text, "");  // over 1024 bytes
+    EXPECT_EQ(list.Read(99).text, "");
+    EXPECT_EQ(list.Read(-1).text, "");
+    const WavFindResult r = list.Find("Baum", {QStringLiteral("de"), QStringLiteral("../x")}, true, true);
+    EXPECT_EQ(r.rows, (QStringList{"Dach"}));
+    EXPECT_EQ(r.foundFile, "");
+    EXPECT_FALSE(IsSafeWavName("../x"));
+    EXPECT_FALSE(IsSafeWavName("a/b"));
+    EXPECT_TRUE(IsSafeWavName("de_1-2"));
+}
+
+TEST_F(WavListTest, MissingOrEmptyListsAreNotLoaded) {
+    WavList list;
+    EXPECT_FALSE(list.Load(prg_.file("none.dat")));
+    prg_.write("empty.dat", WavListFile({"de/"}));
+    EXPECT_FALSE(list.Load(prg_.file("empty.dat")));
+    prg_.write("short.dat", QByteArray(10, '\x01'));
+    EXPECT_FALSE(list.Load(prg_.file("short.dat")));
+    EXPECT_TRUE(list.Find("x", both_, true, true).rows.isEmpty());
+}
+
+TEST(WavFindLangs, OptionTextRoundTrips) {
+    const QString opt = MakeWavFindLangs({"de", "en"}, {true, false}, {"/media/de/", ""});
+    const WavLangState de = ParseWavFindLang(opt, "de"), en = ParseWavFindLang(opt, "en"), la = ParseWavFindLang(opt, "la");
+    EXPECT_TRUE(de.known && de.checked);
+    EXPECT_EQ(de.folder, "/media/de/");
+    EXPECT_TRUE(en.known && !en.checked);
+    EXPECT_EQ(en.folder, "");
+    EXPECT_FALSE(la.known);
+}

@@ -1,0 +1,14 @@
+#include "StyleEditFixture.h"
+
+#include "render/styleedit/StyleEditRules.h"
+#include "render/styles/StylesDb.h"
+
+void StyleEditFixture::SaveStylesToDbOfOpenFile() { SaveStylesToDB(gVocDb, gVocDb.Name()); }
+
+int StyleEditFixture::RowOfStyleForTest(int32_t style) { return RowOfStyle(style); }
+
+void StyleEditFixture::LoadStylesFromDBPath(const QString& path) {
+    DbDatabase db = DbOpenDatabase(path, false, true);
+    LoadStylesFromDB(db, path);
+    db.Close();
+}

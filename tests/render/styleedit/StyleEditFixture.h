@@ -1,0 +1,87 @@
+#pragma once
+// A signed-in user with a loaded vocabulary file whose entries and styles the style
+// editor works on, and the editor window opened as the main menu or the vocabulary
+// editor opens it.
+#include "core/window/FormTracking.h"
+#include "platform/Dialogs.h"
+#include "platform/db/DbDatabase.h"
+#include "platform/db/DbEngine.h"
+#include "render/styleedit/StyleModes.h"
+#include "render/styleedit/frmStyle.h"
+#include "render/styles/StyleFonts.h"
+#include "render/styles/Styles.h"
+#include "vocdb/FileOptions.h"
+#include "vocdb/LoadFile.h"
+#include "vocdb/VocLoadFixture.h"
+
+#include <QFile>
+#include <QListWidget>
+
+class StyleEditFixture : public VocLoadFixture {
+protected:
+    static inline const QString kId = QStringLiteral("Lat-Cic-20050321-143005-0badcafe");
+
+    void SetUp() override {
+        VocLoadFixture::SetUp();
+        SignIn();
+        DialogSeam::Clear();
+    }
+    void TearDown() override {
+        if (frmStyle::Exists()) frmStyle::Default().hide();
+        VocLoadFixture::TearDown();
+    }
+    // A file with entries whose first language field holds the texts given, saved
+    // with its identity and loaded read-only as the program loads it.
+    QString MakeLoadedFile(const QStringList& lang1 = {}, const QStringList& lang2 = {}) {
+        const QString path = MakeOpenFile(0);
+        SetOptStr(Opt_FileId, kId);
+        SaveProp();
+        const QStringList cols = gVocDb.FieldNames(QStringLiteral("Voc"));
+        gVocDb.BeginTrans();
+        for (qsizetype i = 0; i < std::max(lang1.size(), lang2.size()); ++i)
+            gVocDb.Execute("INSERT INTO Voc ([" + cols[0] + "], [" + cols[1] + "]) VALUES (?, ?)",
+                           {DbValue(i < lang1.size() ? lang1[i] : QString()),
+                            DbValue(i < lang2.size() ? lang2[i] : QString())});
+        gVocDb.CommitTrans();
+        SaveStylesToDbOfOpenFile();
+        CloseVocDB(true);
+        OptStore();
+        gOpenFile = OpenFileRec();
+        LoadFile(folder_, QStringLiteral("Cicero.vt2"), false);
+        EXPECT_EQ(gOpenFile.Name, "Cicero");
+        return path;
+    }
+    static void SaveStylesToDbOfOpenFile();
+    // Loads the shared styles stored in a closed file.
+    static void LoadStylesFromDBPath(const QString& path);
+    static QString Text(const DbValue& v) { return v.isText() ? v.asText() : QString(); }
+    // The texts of both language fields of all entries, in order.
+    static QStringList EntryTexts(const QString& path) {
+        QStringList out;
+        DbDatabase db = DbOpenDatabase(path, false, true);
+        const QStringList cols = db.FieldNames(QStringLiteral("Voc"));
+        db.ReadRows("SELECT [" + cols[0] + "], [" + cols[1] + "] FROM Voc ORDER BY rowid", {},
+                    [&](const std::vector<DbValue>& row) {
+                        out << Text(row[0]) << Text(row[1]);
+                    });
+        db.Close();
+        return out;
+    }
+    // The shortcut stored in table Style for the style of that name.
+    static QString StoredShortcut(const QString& path, const QString& styleName) {
+        QString cut;
+        DbDatabase db = DbOpenDatabase(path, false, true);
+        db.ReadRows("SELECT Shortcut FROM Style WHERE StyleName = ?", {DbValue(styleName)},
+                    [&](const std::vector<DbValue>& row) { cut = Text(row[0]); });
+        db.Close();
+        return cut;
+    }
+    static QByteArray Bytes(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QString PersonalFile() const { return gUser.TrainingPath + kId + QStringLiteral(".sty"); }
+    // Selects the row of a style in the editor's list.
+    static void SelectStyle(frmStyle& w, int32_t style) { w.lstStyle->setCurrentRow(RowOfStyleForTest(style)); }
+    static int RowOfStyleForTest(int32_t style);
+};

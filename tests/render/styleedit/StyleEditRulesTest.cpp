@@ -1,0 +1,103 @@
+// The style editor's rules without the window: relative sizes, the rows of the
+// style list, the snapping of the base size, adding a style.
+#include "render/styleedit/StyleEditRules.h"
+
+#include "render/styles/StyleFiles.h"
+#include "render/styles/StyleFonts.h"
+#include "render/styles/Styles.h"
+#include "support/TempProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class StyleEditRules : public testing::Test {
+protected:
+    void SetUp() override { LoadStylesDat(false); }
+    TempProgramFolder prg_;
+};
+
+}  // namespace
+
+TEST_F(StyleEditRules, RelativeSizesReadAsTheyAreWritten) {
+    const QString word = QStringLiteral("Standard");
+    const struct {
+        float value;
+        const char* text;
+    } cases[] = {{0, "Standard"}, {3, "Standard + 3"}, {-3, "Standard - 3"}, {10, "Standard + 10"}, {-10, "Standard - 10"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatRelSize(c.value, word), QString::fromUtf8(c.text));
+        EXPECT_EQ(ParseRelSize(QString::fromUtf8(c.text), word), c.value) << c.text;
+    }
+    EXPECT_EQ(ParseRelSize(QStringLiteral("Standard"), word), 0);
+    // The list shows the limit, the rounding goes half up.
+    EXPECT_EQ(ClampRelSize(12), 10);
+    EXPECT_EQ(ClampRelSize(-12.5f), -10);
+    EXPECT_EQ(ClampRelSize(2.5f), 3);
+    EXPECT_EQ(ClampRelSize(-2.5f), -2);
+}
+
+TEST_F(StyleEditRules, ListHasThreeSeparatorsAndMapsRowsToStyles) {
+    ASSERT_EQ(gStyAdd1, 9);
+    ASSERT_EQ(gStyleCount, 18);
+    const QStringList rows = StyleListRows(QStringLiteral("----------------------- Textarten:"));
+    ASSERT_EQ(rows.size(), 21);
+    EXPECT_EQ(rows[8], "----------------------- Textarten:");
+    EXPECT_EQ(rows[12], "-----------------------");
+    EXPECT_EQ(rows[18], "-----------------------");
+    for (int sep : {8, 12, 18}) {
+        EXPECT_TRUE(IsSeparatorRow(sep));
+        EXPECT_EQ(StyleOfRow(sep), 0);
+    }
+    const std::pair<int, int32_t> rowStyle[] = {{0, 1}, {7, 8}, {9, 9}, {11, 11}, {13, 12}, {17, 16}, {19, 17}, {20, 18}};
+    for (auto [row, style] : rowStyle) {
+        EXPECT_EQ(StyleOfRow(row), style) << row;
+        EXPECT_EQ(RowOfStyle(style), row) << style;
+    }
+    EXPECT_EQ(StyleOfRow(21), 0);
+    EXPECT_EQ(StyleOfRow(-1), 0);
+}
+
+TEST_F(StyleEditRules, TypedBaseSizesSnapUpToAListedSize) {
+    const std::pair<int, int> cases[] = {{13, 14}, {14, 14}, {100, 80}, {1, 6}, {-5, 6}};
+    for (auto [typed, size] : cases) EXPECT_EQ(SnapFontSize(typed), size) << typed;
+}
+
+TEST_F(StyleEditRules, AddedStyleCopiesTheSelectedUserStyleOrTheBase) {
+    gStyles[3].Bold = true;
+    gStyles[3].Size = 2;
+    const int32_t kinds = gStyleCount - gStyAdd1 + 1;
+    const StyleRec firstKind = gStyles[size_t(gStyAdd1)];
+    const int32_t p = AddUserStyle(3, QStringLiteral("Neu"));
+    EXPECT_EQ(p, 9);
+    EXPECT_EQ(gStyAdd1, 10);
+    EXPECT_EQ(gStyleCount - gStyAdd1 + 1, kinds);
+    EXPECT_TRUE(gStyles[9].Bold);
+    EXPECT_EQ(gStyles[9].Size, 2);
+    EXPECT_EQ(gStyles[9].StyleName, "Neu");
+    EXPECT_EQ(gStyles[10].StyleName, firstKind.StyleName);
+    EXPECT_EQ(GetStyShortcuts().count(gStyles[9].Shortcut), 1);
+
+    // A text-kind style selected: a copy of the base style at relative size 0.
+    const int32_t q = AddUserStyle(gStyAdd1 + 1, QStringLiteral("Neu"));
+    EXPECT_EQ(gStyles[size_t(q)].FontName, gStyles[1].FontName);
+    EXPECT_EQ(gStyles[size_t(q)].Size, 0);
+    EXPECT_NE(gStyles[size_t(q)].Shortcut, gStyles[9].Shortcut);
+
+    EXPECT_TRUE(DeleteUserStyle(q));
+    EXPECT_FALSE(DeleteUserStyle(1));
+    EXPECT_FALSE(DeleteUserStyle(gStyAdd1));
+    EXPECT_EQ(gStyles[size_t(gStyAdd1)].StyleName, firstKind.StyleName);
+}
+
+TEST_F(StyleEditRules, AllShortcutsTakenIsToldApart) {
+    EXPECT_FALSE(AllShortcutsTaken());
+    int added = 0;
+    while (!AllShortcutsTaken() && added < 40) {
+        AddUserStyle(1, QStringLiteral("Neu"));
+        ++added;
+    }
+    EXPECT_TRUE(AllShortcutsTaken());
+    EXPECT_LT(added, 40);
+    EXPECT_EQ(gStyShortcuts.count('?'), 0);
+}

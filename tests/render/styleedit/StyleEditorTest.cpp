@@ -1,0 +1,274 @@
+// The style editor window on a loaded vocabulary file: the list and the property
+// boxes driven by real events, the two modes with what OK and Cancel write, and the
+// replacement of a shortcut in all entries.
+#include "StyleEditFixture.h"
+
+#include "platform/ColorDialog.h"
+#include "render/styleedit/StyleEditRules.h"
+#include "render/styleedit/StyleShortcut.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <csignal>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+class StyleEditor : public StyleEditFixture {
+protected:
+    frmStyle& Open(const QString& caller = QStringLiteral("MenuStep")) {
+        OpenStyleEditor(caller);
+        return frmStyle::Default();
+    }
+    // A user style by its number, with the shortcut typed into the box.
+    static void TypeShortcut(frmStyle& w, int32_t style, const QString& key) {
+        SelectStyle(w, style);
+        QTest::keyClicks(w.txtShortcut, key);
+    }
+};
+
+}  // namespace
+
+TEST_F(StyleEditor, SeparatorRowsPassTheSelectionOn) {
+    MakeLoadedFile();
+    frmStyle& w = Open();
+    ASSERT_EQ(w.lstStyle->count(), 21);
+    w.lstStyle->setCurrentRow(12);
+    EXPECT_EQ(w.lstStyle->currentRow(), 13);
+    EXPECT_EQ(w.SelStyle, 12);
+    w.lstStyle->setCurrentRow(19);
+    EXPECT_EQ(w.SelStyle, 17);
+    w.lstStyle->setCurrentRow(8);
+    EXPECT_EQ(w.lstStyle->currentRow(), 9);
+    EXPECT_EQ(w.SelStyle, 9);
+}
+
+TEST_F(StyleEditor, FactorBoxesAreLimitedOnLeavingAndStepByKeys) {
+    MakeLoadedFile();
+    frmStyle& w = Open();
+    const std::pair<const char*, const char*> cases[] = {{"12", "10"}, {"-1", "0"}, {"abc", "0"}, {"2.5", "2.5"}};
+    for (auto [typed, shown] : cases) {
+        w.txtParaFact[2]->setText(QString::fromLatin1(typed));
+        w.txtParaFact_Validate(2);
+        EXPECT_EQ(w.txtParaFact[2]->text(), QString::fromLatin1(shown)) << typed;
+        EXPECT_FLOAT_EQ(gParaFact[3], w.txtParaFact[2]->text().toFloat());
+    }
+    QTest::keyClick(w.txtParaFact[0], Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(w.txtParaFact[0]->text(), "10");
+    EXPECT_TRUE(gStylesChanged[0]);
+}
+
+TEST_F(StyleEditor, ShowingTheBaseStyleKeepsItsStoredSize) {
+    MakeLoadedFile();
+    gStyles[1].Size = 13;
+    SaveStyles(StyleWorkPath(QStringLiteral("Styles-Public.tmp")));
+    frmStyle& w = Open(QStringLiteral("DBEdit"));
+    LoadModeStyles(0);
+    gStyles[1].Size = 13;
+    w.FillStyleList(0);
+    EXPECT_EQ(w.SelStyle, 1);
+    EXPECT_EQ(gStyles[1].Size, 13);
+    EXPECT_FALSE(gStylesChanged[0]);
+    // An edit by the user snaps it.
+    w.txtSize->clear();
+    QTest::keyClicks(w.txtSize, QStringLiteral("13"));
+    EXPECT_EQ(gStyles[1].Size, 14);
+    EXPECT_TRUE(gStylesChanged[0]);
+}
+
+TEST_F(StyleEditor, AddingWithEveryShortcutTakenAddsNothing) {
+    MakeLoadedFile();
+    frmStyle& w = Open(QStringLiteral("DBEdit"));
+    while (!AllShortcutsTaken()) AddUserStyle(1, QStringLiteral("Neu"));
+    const int32_t count = gStyleCount;
+    w.FillStyleList(0);
+    DialogSeam::Clear();
+    QTest::mouseClick(w.cmdAdd, Qt::LeftButton);
+    EXPECT_EQ(gStyleCount, count);
+    ASSERT_EQ(DialogSeam::Shown().size(), 1);
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("a-z, 0-9"));
+}
+
+TEST_F(StyleEditor, ShortcutBoxRefusesCharactersThatSplitATag) {
+    MakeLoadedFile();
+    frmStyle& w = Open(QStringLiteral("DBEdit"));
+    const QString before = gStyles[3].Shortcut;
+    for (const char* key : {"-", "0", "<", ">"}) {
+        TypeShortcut(w, 3, QString::fromLatin1(key));
+        EXPECT_EQ(gStyles[3].Shortcut, before) << key;
+        EXPECT_EQ(w.txtShortcut->text(), before) << key;
+    }
+    EXPECT_TRUE(DialogSeam::Shown().isEmpty());
+}
+
+TEST_F(StyleEditor, ReplacingAShortcutChangesBothTagFormsInBothFieldsAndTheStyleTable) {
+    // Style 3's shortcut becomes "y"; "y" must be free.
+    LoadStylesDat(false);
+    const QString x = gStyles[3].Shortcut;
+    ASSERT_FALSE(GetStyShortcuts().contains('y'));
+    const QString path = MakeLoadedFile(
+        {"<sty " + x + ">amo</sty>", "nihil", "<sty " + x + "-177>λόγος</sty>"},
+        {"lieben", "<sty " + x + ">nichts</sty> <sty " + x + ">x</sty>", ""});
+    const QString name = gStyles[3].StyleName;
+    frmStyle& w = Open(QStringLiteral("DBEdit"));
+    DialogSeam::QueueButton(vbYes);
+    TypeShortcut(w, 3, QStringLiteral("Y"));
+    ASSERT_EQ(DialogSeam::Shown().size(), 1);
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("gegen das Kürzel 'y'"));
+    EXPECT_EQ(gStyles[3].Shortcut, "y");
+    EXPECT_EQ(w.txtShortcut->text(), "y");
+    EXPECT_FALSE(gStylesChanged[0]);
+
+    const QStringList texts = EntryTexts(path);
+    EXPECT_EQ(texts, (QStringList{"<sty y>amo</sty>", "lieben", "nihil", "<sty y>nichts</sty> <sty y>x</sty>",
+                                  "<sty y-177>λόγος</sty>", ""}));
+    EXPECT_EQ(StoredShortcut(path, name), "y");
+
+    // Cancel afterwards keeps y everywhere: memory, file and entries.
+    w.cmdCancel_Click();
+    EXPECT_EQ(gStyles[3].Shortcut, "y");
+    EXPECT_EQ(StoredShortcut(path, name), "y");
+    EXPECT_EQ(EntryTexts(path), texts);
+}
+
+TEST_F(StyleEditor, AnswerNoKeepsTheEntriesAndMarksTheChange) {
+    LoadStylesDat(false);
+    const QString x = gStyles[3].Shortcut;
+    const QString path = MakeLoadedFile({"<sty " + x + ">amo</sty>"}, {"lieben"});
+    const QByteArray before = Bytes(path);
+    frmStyle& w = Open(QStringLiteral("DBEdit"));
+    DialogSeam::QueueButton(vbNo);
+    TypeShortcut(w, 3, QStringLiteral("y"));
+    EXPECT_EQ(gStyles[3].Shortcut, "y");
+    EXPECT_TRUE(gStylesChanged[0]);
+    EXPECT_EQ(Bytes(path), before);
+}
+
+TEST_F(StyleEditor, AKilledReplacementLeavesAllOrNothing) {
+    LoadStylesDat(false);
+    const QString x = gStyles[3].Shortcut;
+    QStringList many;
+    for (int i = 0; i < 4000; ++i) many << QStringLiteral("<sty %1>w%2</sty> <sty %1-161>g</sty>").arg(x).arg(i);
+    const QString path = MakeLoadedFile(many, many);
+    const QString name = gStyles[3].StyleName;
+    const QString lang1 = GetOptStr(Opt_LangName1), lang2 = GetOptStr(Opt_LangName2);
+    CloseVocDB(true);
+    std::mt19937 rng(7);
+    for (int round = 0; round < 6; ++round) {
+        const QString from = StoredShortcut(path, name);
+        const QString to = from == x ? QStringLiteral("y") : x;
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            DbDatabase db = DbOpenDatabase(path, true, false);
+            gStyles[3].Shortcut = to;
+            const bool ok = ChangeShortcut(db, path, lang1, lang2, from, to);
+            db.Close();
+            _exit(ok ? 0 : 1);
+        }
+        usleep(useconds_t(std::uniform_int_distribution<int>(0, 40000)(rng)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        // Entries and table Style agree, whichever way it went.
+        const QString stored = StoredShortcut(path, name);
+        ASSERT_TRUE(stored == from || stored == to) << round;
+        const QString tag = "<sty " + stored + ">", charsetTag = "<sty " + stored + "-161>";
+        const QString other = "<sty " + (stored == from ? to : from);
+        for (const QString& t : EntryTexts(path)) {
+            ASSERT_TRUE(t.contains(tag) && t.contains(charsetTag)) << round << " " << t.toStdString();
+            ASSERT_FALSE(t.contains(other)) << round;
+        }
+    }
+}
+
+TEST_F(StyleEditor, PersonalChangesLeaveTheVocabularyFileByteForByte) {
+    const QString path = MakeLoadedFile({"amo"}, {"lieben"});
+    // The user has personal styles: the menu opens the personal mode.
+    SaveStyles(PersonalFile());
+    CloseVocFile();
+    LoadFile(folder_, QStringLiteral("Cicero.vt2"), false);
+    const QByteArray before = Bytes(path);
+    frmStyle& w = Open();
+    ASSERT_TRUE(w.optPrivate[1]->isChecked());
+    SelectStyle(w, 2);
+    QTest::mouseClick(w.chkStyle[0], Qt::LeftButton);
+    const bool bold = gStyles[2].Bold;
+    EXPECT_TRUE(gStylesChanged[1]);
+    EXPECT_FALSE(gStylesChanged[0]);
+    w.cmdOK_Click();
+    EXPECT_EQ(Bytes(path), before);
+    EXPECT_FALSE(w.isVisible());
+    // The personal file holds the change; the styles in use have it.
+    EXPECT_EQ(gStyles[2].Bold, bold);
+    LoadStyles(PersonalFile(), false);
+    EXPECT_EQ(gStyles[2].Bold, bold);
+}
+
+TEST_F(StyleEditor, SharedChangeThenPersonalModeAndOkWritesBoth) {
+    const QString path = MakeLoadedFile({"amo"}, {"lieben"});
+    ASSERT_FALSE(QFile::exists(PersonalFile()));
+    frmStyle& w = Open();
+    ASSERT_TRUE(w.optPrivate[0]->isChecked());
+    SelectStyle(w, 2);
+    ColorDialogSeam::QueueColor(0x0000FF);
+    QTest::mouseClick(w.cmdColor, Qt::LeftButton);
+    EXPECT_EQ(gStyles[2].Color, 0x0000FF);
+    EXPECT_TRUE(gStylesChanged[0]);
+    // A size picked from the relative list.
+    w.lstSizeRel->setCurrentRow(13);
+    EXPECT_EQ(gStyles[2].Size, 3);
+    QTest::mouseClick(w.optPrivate[1], Qt::LeftButton);
+    ASSERT_EQ(w.EditMode, 1);
+    SelectStyle(w, 4);
+    QTest::mouseClick(w.chkStyle[1], Qt::LeftButton);
+    w.cmdOK_Click();
+
+    DbDatabase db = DbOpenDatabase(path, false, true);
+    int32_t colour = 0;
+    float size = 0;
+    db.ReadRows("SELECT Color, Size FROM Style WHERE Nr = 2", {}, [&](const std::vector<DbValue>& row) {
+        colour = int32_t(row[0].asInteger());
+        size = float(row[1].asDouble());
+    });
+    db.Close();
+    EXPECT_EQ(colour, 0x0000FF);
+    EXPECT_EQ(size, 3);
+    EXPECT_TRUE(QFile::exists(PersonalFile()));
+    // In use: the shared change and the personal one over it.
+    EXPECT_EQ(gStyles[2].Color, 0x0000FF);
+    const bool italic = gStyles[4].Italic;
+    LoadStyles(PersonalFile(), false);
+    EXPECT_EQ(gStyles[4].Italic, italic);
+    LoadStylesFromDBPath(path);
+    EXPECT_NE(gStyles[4].Italic, italic);
+}
+
+TEST_F(StyleEditor, CancelAfterAChangeAsksAndNoKeepsTheWindow) {
+    MakeLoadedFile();
+    frmStyle& w = Open(QStringLiteral("DBEdit"));
+    const bool before = gStyles[2].Bold;
+    SelectStyle(w, 2);
+    QTest::mouseClick(w.chkStyle[0], Qt::LeftButton);
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbNo);
+    w.cmdCancel_Click();
+    ASSERT_EQ(DialogSeam::Shown().size(), 1);
+    EXPECT_EQ(DialogSeam::Shown()[0].title, "Schriftstile bearbeiten");
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_NE(gStyles[2].Bold, before);
+    DialogSeam::QueueButton(vbYes);
+    w.cmdCancel_Click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(gStyles[2].Bold, before);
+    // Without a change Cancel asks nothing.
+    DialogSeam::Clear();
+    Open(QStringLiteral("DBEdit")).cmdCancel_Click();
+    EXPECT_TRUE(DialogSeam::Shown().isEmpty());
+}
