@@ -572,6 +572,7 @@ TEST_F(RoadTest, ACrosswordFromTheLessonSettingsToTheEvaluation) {
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(GetOptLong(Opt_UnitLearned), n - gPuzzleUnplaced);
     EXPECT_TRUE(frmEvaluate::Exists() && frmEvaluate::Default().isVisible());
+}
 
 TEST_F(RoadTest, TheEditorFromTheEditMenuAndBackToTheSelection) {
     SignIn();
