@@ -23,6 +23,7 @@
 #include "training/services/frmHallOfFame.h"
 #include "users/frmAskUser.h"
 #include "users/frmNewUser.h"
+#include "users/frmOptions.h"
 
 namespace {
 // Binds a plain member of window class W under its name.
@@ -62,6 +63,10 @@ void RegisterProgramForms() {
     Bind("frmNewUser", "cmdOK_Click", &frmNewUser::cmdOK_Click);
     Bind("frmNewUser", "cmdBack_Click", &frmNewUser::cmdBack_Click);
     Bind("frmAskUser", "Form_Load", &frmAskUser::Form_Load);
+    // The training options dialog, with the OK and Back of the command bar.
+    RegisterForm("frmOptions", [] { return &frmOptions::Default(); });
+    Bind("frmOptions", "cmdOK_Click", &frmOptions::cmdOK_Click);
+    Bind("frmOptions", "cmdCancel_Click", &frmOptions::cmdCancel_Click);
     RegisterForm("frmSys", [] { return &frmSys::Default(); });
     RegisterForm("frmFilter", [] { return &frmFilter::Default(); });
     RegisterForm("frmContUnit", [] { return &frmContUnit::Default(); });
