@@ -22,6 +22,7 @@
 #include "training/query/frmBreak.h"
 #include "training/services/frmHallOfFame.h"
 #include "users/frmAskUser.h"
+#include "users/frmAccount.h"
 #include "users/frmNewUser.h"
 #include "users/frmOptions.h"
 
@@ -67,6 +68,7 @@ void RegisterProgramForms() {
     RegisterForm("frmOptions", [] { return &frmOptions::Default(); });
     Bind("frmOptions", "cmdOK_Click", &frmOptions::cmdOK_Click);
     Bind("frmOptions", "cmdCancel_Click", &frmOptions::cmdCancel_Click);
+    RegisterForm("frmAccount", [] { return &frmAccount::Default(); });
     RegisterForm("frmSys", [] { return &frmSys::Default(); });
     RegisterForm("frmFilter", [] { return &frmFilter::Default(); });
     RegisterForm("frmContUnit", [] { return &frmContUnit::Default(); });

@@ -5,6 +5,7 @@
 #include "core/files/SeqFile.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
+#include "core/text/TextHelpers.h"
 #include "platform/FsPath.h"
 #include "platform/RunTimeError.h"
 #include "users/UserFileFormat.h"
@@ -52,7 +53,7 @@ const std::array<AccountGroup, kAccountGroupCount + 1>& AccountGroups() {
 
 QString SizeDisplay(int64_t bytes) {
     if (bytes >= 1 && bytes <= 1023) bytes = 1024;
-    return LocaleThousands(int64_t(IntPart(double(bytes) / 1024.0 + 0.5)));
+    return FormatThousands(int32_t(IntPart(double(bytes) / 1024.0 + 0.5)));
 }
 
 bool ReadAccountHead(const QString& accountFolder, AccountHead& head) {
