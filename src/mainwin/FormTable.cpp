@@ -7,7 +7,9 @@
 #include "lesson/frmPause.h"
 #include "lesson/frmSys.h"
 #include "lesson/frmUnit.h"
+#include "mainwin/frmPrgInfo.h"
 #include "mainwin/frmSaveAs.h"
+#include "mainwin/frmThanks.h"
 #include "mainwin/frmTitle.h"
 #include "media/frmMedNotFound.h"
 #include "media/frmMedShow.h"
@@ -69,6 +71,12 @@ void RegisterProgramForms() {
     Bind("frmOptions", "cmdOK_Click", &frmOptions::cmdOK_Click);
     Bind("frmOptions", "cmdCancel_Click", &frmOptions::cmdCancel_Click);
     RegisterForm("frmAccount", [] { return &frmAccount::Default(); });
+    // The about window and the thanks window it leads to.
+    RegisterForm("frmPrgInfo", [] { return &frmPrgInfo::Default(); });
+    Bind("frmPrgInfo", "cmdOK_Click", &frmPrgInfo::cmdOK_Click);
+    Bind("frmPrgInfo", "cmdThanks_Click", &frmPrgInfo::cmdThanks_Click);
+    RegisterForm("frmThanks", [] { return &frmThanks::Default(); });
+    Bind("frmThanks", "cmdOK_Click", &frmThanks::cmdOK_Click);
     RegisterForm("frmSys", [] { return &frmSys::Default(); });
     RegisterForm("frmFilter", [] { return &frmFilter::Default(); });
     RegisterForm("frmContUnit", [] { return &frmContUnit::Default(); });
