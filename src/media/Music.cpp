@@ -1,10 +1,11 @@
 #include "media/Music.h"
+#include "media/MusicTracks.h"
 
 #include "core/files/PathHelpers.h"
 #include "core/files/SeqFile.h"
 #include "core/files/StartPaths.h"
 #include "core/hooks/MainWindow.h"
-#include "core/settings/OptKeys.h"
+#include "core/settings/MusicKeys.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/UserRec.h"
 #include "core/text/Random.h"
@@ -30,10 +31,6 @@ int16_t gMusicSituation = 0;
 bool gMusicTrackEnded = false;
 
 namespace {
-constexpr int32_t Opt_MusicTrain = 71060;
-constexpr int32_t Opt_MusicBreak = 71061;
-constexpr int32_t Opt_MusicRest = 71063;
-constexpr int32_t Opt_MusicTrainType0 = 71064;  // + type 1..9
 
 bool MusicWanted(int16_t situation) {
     if (situation == kMusicStop) return false;

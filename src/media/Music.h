@@ -32,8 +32,6 @@ extern int16_t gMusicSituation;
 extern bool gMusicTrackEnded;
 
 void LoadMusic();
-// Appends a track to gMusic (ten free places follow a grown list).
-void AddMusicTrack(const MusicRec& rec);
 void LoadMusicInfo(int32_t from);
 void MakeMusicNames(int32_t from);
 void PlayMusic(int16_t situation);

@@ -1,7 +1,6 @@
 #include "platform/Dialogs.h"
 
 #include <QApplication>
-#include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -176,26 +175,6 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
 
 QString ShowOpenDialog(const FileDialogArgs& args) { return FileDialog(args, false); }
 QString ShowSaveDialog(const FileDialogArgs& args) { return FileDialog(args, true); }
-
-bool ShowColorDialog(int32_t& colour) {
-    ShownDialog d;
-    d.kind = ShownDialog::Color;
-    d.defaultText = QString::number(colour);
-    if (State().testMode) {
-        std::variant<int, QString> answer;
-        if (!TakeAnswer(d, answer) || !std::holds_alternative<QString>(answer)) return false;
-        bool ok = false;
-        const int32_t chosen = std::get<QString>(answer).toInt(&ok);
-        if (!ok || chosen < 0 || chosen > 0xFFFFFF) return false;
-        colour = chosen;
-        return true;
-    }
-    const QColor start(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-    const QColor chosen = QColorDialog::getColor(start, DialogOwner());
-    if (!chosen.isValid()) return false;
-    colour = chosen.red() + 256 * chosen.green() + 65536 * chosen.blue();
-    return true;
-}
 
 namespace DialogSeam {
 void SetTestMode(bool on) { State().testMode = on; }

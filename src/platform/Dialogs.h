@@ -5,7 +5,6 @@
 // box is recorded, so a test can read what was shown and no modal box blocks it.
 #include <QList>
 #include <QString>
-#include <cstdint>
 #include <functional>
 
 // Button sets, icons and default buttons of a message box, added together.
@@ -40,14 +39,9 @@ struct FileDialogArgs {
 QString ShowOpenDialog(const FileDialogArgs& args);
 QString ShowSaveDialog(const FileDialogArgs& args);
 
-// The colour dialog, started on the colour (red + 256 * green + 65536 * blue);
-// true with the chosen colour in it, false when the user cancelled. In test mode
-// the queued answer is a number text of the colour, or "" for cancel.
-bool ShowColorDialog(int32_t& colour);
-
 // One dialog as it was shown (recorded in test mode).
 struct ShownDialog {
-    enum Kind { Message, Input, OpenFile, SaveFile, Color } kind = Message;
+    enum Kind { Message, Input, OpenFile, SaveFile } kind = Message;
     QString title;
     QString text;     // prompt of a message or input box
     int buttons = 0;  // style & 7

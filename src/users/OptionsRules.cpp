@@ -2,6 +2,7 @@
 
 #include "core/settings/OptStore.h"
 #include "core/text/NumberRules.h"
+#include <limits>
 #include "core/text/TextHelpers.h"
 #include "core/text/ValueHelpers.h"
 #include "core/window/InputKeys.h"

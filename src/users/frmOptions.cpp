@@ -2,6 +2,7 @@
 
 #include "core/files/PathHelpers.h"
 #include "core/hooks/MainGlobals.h"
+#include "core/settings/MusicKeys.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/SettingsFileLoaders.h"
@@ -19,6 +20,8 @@
 #include "core/window/SysColors.h"
 #include "core/window/WindowPlacement.h"
 #include "media/Music.h"
+#include "media/MusicTracks.h"
+#include "platform/ColorDialog.h"
 #include "platform/Dialogs.h"
 #include "platform/FsPath.h"
 #include "platform/KeyDown.h"
@@ -49,7 +52,7 @@ frmOptions* gFrmOptions = nullptr;
 constexpr int32_t kOptPosControlAbf = 72001, kOptPosControlCon = 72002, kOptPosQA = 72003, kOptPosRTF = 72004,
                   kOptPosMC = 72005, kOptPosBoxAbf = 72006, kOptPosBoxCon = 72007, kOptPosStatAbf = 72008,
                   kOptPosStatCon = 72009;
-constexpr int32_t kOptMusicTrainType0 = 71064;  // + training type 1..9
+constexpr int32_t kOptHighlightImportant = 81175;  // window option: highlight the important options
 constexpr int32_t kOptSlowScrollTime = 74005;
 
 const QString kFrameStyles =
@@ -745,7 +748,7 @@ void frmOptions::OptionsSet() {
     for (const CheckBind& bind : checks_) SetCheckBox(bind.box, GetOptBool(bind.key));
     ShowMusicTypes();
     for (int t = 1; t <= 9 && t <= lstMusicTrainType->count(); ++t)
-        lstMusicTrainType->item(t - 1)->setCheckState(GetOptBool(kOptMusicTrainType0 + t) ? Qt::Checked : Qt::Unchecked);
+        lstMusicTrainType->item(t - 1)->setCheckState(GetOptBool(Opt_MusicTrainType0 + t) ? Qt::Checked : Qt::Unchecked);
 
     SetComboIndex(cboPosControl, GetOptInt(kOptPosControlAbf));
     SetComboIndex(cboPosQA, GetOptInt(kOptPosQA));
@@ -773,13 +776,13 @@ void frmOptions::OptionsSet() {
     FillMusicLists();
     ShowDependencies();
     UpdateUnitCaptions();
-    SetCheckBox(chkHighlight, GetOptBool(Opt_HighlightImportant));
+    SetCheckBox(chkHighlight, GetOptBool(kOptHighlightImportant));
 }
 
 void frmOptions::OptionsGet() {
     for (const CheckBind& bind : checks_) SetOptBool(bind.key, IsChecked(bind.box));
     for (int t = 1; t <= 9 && t <= lstMusicTrainType->count(); ++t)
-        SetOptBool(kOptMusicTrainType0 + t, lstMusicTrainType->item(t - 1)->checkState() == Qt::Checked);
+        SetOptBool(Opt_MusicTrainType0 + t, lstMusicTrainType->item(t - 1)->checkState() == Qt::Checked);
 
     const std::pair<QComboBox*, std::vector<int32_t>> positions[] = {
         {cboPosControl, {kOptPosControlAbf, kOptPosControlCon}}, {cboPosQA, {kOptPosQA}}, {cboPosRTF, {kOptPosRTF}},
@@ -809,7 +812,7 @@ void frmOptions::OptionsGet() {
         for (int32_t key : bind.keys) SetOptLong(key, LabelColor(bind.label));
     TakeMusic();
     CalcSysChangeFactor(GetOptInt(Opt_SysChangeGoal));
-    SetOptBool(Opt_HighlightImportant, IsChecked(chkHighlight));
+    SetOptBool(kOptHighlightImportant, IsChecked(chkHighlight));
 }
 
 void frmOptions::cmdOK_Click() {

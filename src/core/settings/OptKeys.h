@@ -26,10 +26,6 @@ constexpr int32_t Opt_AutoSaveUnitMin = 72154;  // Integer: minutes between auto
 constexpr int32_t Opt_AudioPlayMode0 = 72160;   // Integer: Opt_AudioPlayMode0 .. 11 are 72160 + j
 constexpr int32_t Opt_FrmMedShowPos = 72186;    // Integer: side of the media window
 constexpr int32_t Opt_FrmMedShowSize = 72187;   // Integer: size of the media window in percent
-// The music titles switched off, "*name*name*" ("*" alone for none), shared by the
-// options dialog and the music player.
-constexpr int32_t Opt_MusicTitlesTrain = 75001;  // String: excluded titles of the program's music folder
-constexpr int32_t Opt_MusicTitlesBreak = 75002;  // String: excluded titles of the user's music folder
 
 // Group 8, window and program options (OptWin.dat): keys the file loader and saver set.
 constexpr int32_t Opt_FiDBSmiley = 81086;          // Boolean: table view shows the user's value
@@ -46,8 +42,6 @@ constexpr int32_t Opt_DictMedSymbol = 81107;       // Boolean: dictionary shows 
 constexpr int32_t Opt_DictMedPlay = 82047;         // Integer: when the dictionary plays sounds
 constexpr int32_t Opt_EvalMisTime1 = 82051;        // Integer: Opt_EvalMisTime1 .. 11 are 82050 + type
 constexpr int32_t Opt_EvalThisPrev1 = 82072;       // Integer: Opt_EvalThisPrev1 .. 10 are 82071 + type
-constexpr int32_t Opt_HighlightImportant = 81175;  // Boolean: the options dialog highlights important options
-constexpr int32_t Opt_MusicImportFolder = 85040;   // String: folder of the last imported music title
 constexpr int32_t Opt_AccountExportFlags = 85055;  // String: account export groups
 constexpr int32_t Opt_AccountImportFlags = 85056;  // String: account import groups
 constexpr int32_t Opt_AccountRemote = 85057;       // String: remote folder of the account copy

@@ -316,7 +316,6 @@ public:
     void StartRecording();
     void cmdReplay_Click();
     void imgBitmap_Click();
-    void mnuOptions_Click();
     void mnuTutRemove_Click();
     void mnuFontMap_Click(int index);
     void mnuHelpContext_Click();

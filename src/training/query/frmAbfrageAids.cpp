@@ -66,7 +66,21 @@ void frmAbfrage::BuildLessonMenus() {
     mnuPref->setObjectName(QStringLiteral("mnuPref"));
     mnuOptions = mnuPref->addAction(QStringLiteral("&Optionen"));
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
-    connect(mnuOptions, &QAction::triggered, this, [this] { mnuOptions_Click(); });
+    // The options may switch typed input, the card graphic and the layout: the
+    // lesson waits while the dialog is open and is laid out anew afterwards.
+    connect(mnuOptions, &QAction::triggered, this, [this] {
+        PauseTimers();
+        SetMouseBusy();
+        if (frmTest::Default().tmrMedia) frmTest::Default().tmrMedia->stop();
+        QWidget* options = FormByName(QStringLiteral("frmOptions"));
+        if (options && !options->isVisible()) {
+            MainShowWithCmdGen(options, QStringLiteral("frmOptions"));
+            SetCmdBarAndMode();
+        }
+        SetMouseNormal();
+        ResumeTimers();
+        RestorePictures();
+    });
 
     mnuTut = new QMenu(QStringLiteral("&Tutorium"), this);
     mnuTut->setObjectName(QStringLiteral("mnuTut"));
@@ -238,22 +252,6 @@ void frmAbfrage::mnuInfoFile_Click() {
 void frmAbfrage::mnuInfoAbbrev_Click() {
     HaltSuperlearning();
     RunMainCommand(QStringLiteral("mnuInfoAbbrev"));
-}
-
-void frmAbfrage::mnuOptions_Click() {
-    // The options may switch typed input, the card graphic and the layout: the
-    // lesson waits while the dialog is open and is laid out anew afterwards.
-    PauseTimers();
-    SetMouseBusy();
-    if (frmTest::Default().tmrMedia) frmTest::Default().tmrMedia->stop();
-    QWidget* options = FormByName(QStringLiteral("frmOptions"));
-    if (options && !options->isVisible()) {
-        MainShowWithCmdGen(options, QStringLiteral("frmOptions"));
-        SetCmdBarAndMode();
-    }
-    SetMouseNormal();
-    ResumeTimers();
-    RestorePictures();
 }
 
 void frmAbfrage::mnuInfoMusic_Click() {
