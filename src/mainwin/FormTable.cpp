@@ -22,6 +22,7 @@
 #include "training/query/QueryLessonEnd.h"
 #include "training/query/frmAbfrage.h"
 #include "training/query/frmBreak.h"
+#include "training/userinfo/frmInfoUser.h"
 #include "training/services/frmHallOfFame.h"
 #include "users/frmAskUser.h"
 #include "users/frmAccount.h"
@@ -76,6 +77,9 @@ void RegisterProgramForms() {
     Bind("frmPrgInfo", "cmdOK_Click", &frmPrgInfo::cmdOK_Click);
     Bind("frmPrgInfo", "cmdThanks_Click", &frmPrgInfo::cmdThanks_Click);
     RegisterForm("frmThanks", [] { return &frmThanks::Default(); });
+    // The user's own statistics.
+    RegisterForm("frmInfoUser", [] { return &frmInfoUser::Default(); });
+    Bind("frmInfoUser", "cmdOK_Click", &frmInfoUser::cmdOK_Click);
     Bind("frmThanks", "cmdOK_Click", &frmThanks::cmdOK_Click);
     RegisterForm("frmSys", [] { return &frmSys::Default(); });
     RegisterForm("frmFilter", [] { return &frmFilter::Default(); });
