@@ -6,6 +6,7 @@
 #include "core/settings/OptStore.h"
 #include "core/settings/UserRec.h"
 #include "core/text/NumberRules.h"
+#include "core/text/ValueHelpers.h"
 #include "core/window/frmHint.h"
 #include "platform/Dialogs.h"
 #include "support/TempProgramFolder.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
