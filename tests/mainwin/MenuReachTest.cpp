@@ -1,0 +1,103 @@
+// The windows of the settings, extras and help menus reached from the main
+// window's entries, in the steps whose menu states enable them.
+#include "MainWindowFixture.h"
+
+#include "mainwin/frmPrgInfo.h"
+#include "mainwin/frmThanks.h"
+#include "platform/Dialogs.h"
+#include "training/userinfo/frmInfoUser.h"
+#include "users/UserFile.h"
+#include "users/frmAccount.h"
+#include "users/frmOptions.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+class MenuReachTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        MakeUserRec(gUser, "tom", "Tom Test", "");
+        SaveUser(gUser);
+    }
+    void TearDown() override {
+        for (QWidget* w : {LoadedForm("frmOptions"), LoadedForm("frmAccount"), LoadedForm("frmInfoUser"),
+                           LoadedForm("frmPrgInfo"), LoadedForm("frmThanks")})
+            delete w;
+        MainWindowTest::TearDown();
+    }
+    // Runs the event loop until the condition holds (at most two seconds).
+    static bool Until(const std::function<bool()>& done) {
+        QElapsedTimer t;
+        t.start();
+        while (!done() && t.elapsed() < 2000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+        return done();
+    }
+};
+
+TEST_F(MenuReachTest, EntriesFollowTheMenuStatesAndOpenTheirWindows) {
+    mdiFrame& f = Frame();
+    f.ShowMenu(1, 1);
+    f.DisableMissingCommands();
+    for (QAction* a : {f.mnuOptions, f.mnuUserInfo, f.mnuAccount, f.mnuProgramInfo})
+        EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+
+    // The options dialog is modal: it is closed by its OK as soon as it shows.
+    QTimer::singleShot(0, [] {
+        if (QWidget* w = LoadedForm("frmOptions")) static_cast<frmOptions*>(w)->cmdOK->click();
+    });
+    f.mnuOptions->trigger();
+    EXPECT_TRUE(LoadedForm("frmOptions"));
+    EXPECT_FALSE(LoadedForm("frmOptions")->isVisible());
+
+    QTimer::singleShot(0, [] {
+        if (QWidget* w = LoadedForm("frmAccount")) static_cast<frmAccount*>(w)->cmdOK->click();
+    });
+    f.mnuAccount->trigger();
+    EXPECT_TRUE(LoadedForm("frmAccount"));
+
+    f.mnuUserInfo->trigger();
+    ASSERT_TRUE(LoadedForm("frmInfoUser"));
+    EXPECT_TRUE(LoadedForm("frmInfoUser")->isVisible());
+    f.RunDispatchKey("InfoUser OK");
+    EXPECT_TRUE(Until([] { return !LoadedForm("frmInfoUser"); }));
+
+    // About, Next to the thanks, OK while the sponge is drawn stops it and returns.
+    f.mnuProgramInfo->trigger();
+    ASSERT_TRUE(LoadedForm("frmPrgInfo"));
+    EXPECT_TRUE(LoadedForm("frmPrgInfo")->isVisible());
+    f.RunDispatchKey("PrgInfo Next");
+    ASSERT_TRUE(Until([] { return LoadedForm("frmThanks") && LoadedForm("frmThanks")->isVisible(); }));
+    EXPECT_FALSE(LoadedForm("frmPrgInfo"));
+    auto* thanks = static_cast<frmThanks*>(LoadedForm("frmThanks"));
+    EXPECT_TRUE(thanks->IsDrawing());
+    f.RunDispatchKey("Thanks OK");
+    EXPECT_TRUE(Until([] { return !LoadedForm("frmThanks"); }));
+    EXPECT_GE(gMenuStep, 1);
+    EXPECT_LE(gMenuStep, 4);
+
+    // Drawn to the end, the sponge has its 160,000 cubes; OK then closes at once.
+    f.mnuProgramInfo->trigger();
+    f.RunDispatchKey("PrgInfo Next");
+    ASSERT_TRUE(Until([] { return LoadedForm("frmThanks") != nullptr; }));
+    thanks = static_cast<frmThanks*>(LoadedForm("frmThanks"));
+    QElapsedTimer t;
+    t.start();
+    while (thanks->IsDrawing() && t.elapsed() < 60000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(thanks->CellsDrawn(), 160000);
+    f.RunDispatchKey("Thanks OK");
+    EXPECT_TRUE(Until([] { return !LoadedForm("frmThanks"); }));
+
+    // In step 0 (no user) the entries stay disabled.
+    f.ShowMenu(0, 0);
+    f.DisableMissingCommands();
+    EXPECT_FALSE(f.mnuOptions->isEnabled());
+    EXPECT_FALSE(f.mnuUserInfo->isEnabled());
+}
+
+}  // namespace
