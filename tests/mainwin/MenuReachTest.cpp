@@ -1,5 +1,6 @@
 // The windows of the settings, extras and help menus reached from the main
 // window's entries, in the steps whose menu states enable them.
+// Their commands are called by name, as the command bar's dispatch calls them.
 #include "MainWindowFixture.h"
 
 #include "mainwin/frmPrgInfo.h"
@@ -64,33 +65,33 @@ TEST_F(MenuReachTest, EntriesFollowTheMenuStatesAndOpenTheirWindows) {
     f.mnuUserInfo->trigger();
     ASSERT_TRUE(LoadedForm("frmInfoUser"));
     EXPECT_TRUE(LoadedForm("frmInfoUser")->isVisible());
-    f.RunDispatchKey("InfoUser OK");
+    EXPECT_TRUE(CallFormMember(QStringLiteral("frmInfoUser"), "cmdOK_Click"));
     EXPECT_TRUE(Until([] { return !LoadedForm("frmInfoUser"); }));
 
     // About, Next to the thanks, OK while the sponge is drawn stops it and returns.
     f.mnuProgramInfo->trigger();
     ASSERT_TRUE(LoadedForm("frmPrgInfo"));
     EXPECT_TRUE(LoadedForm("frmPrgInfo")->isVisible());
-    f.RunDispatchKey("PrgInfo Next");
+    EXPECT_TRUE(CallFormMember(QStringLiteral("frmPrgInfo"), "cmdThanks_Click"));
     ASSERT_TRUE(Until([] { return LoadedForm("frmThanks") && LoadedForm("frmThanks")->isVisible(); }));
     EXPECT_FALSE(LoadedForm("frmPrgInfo"));
     auto* thanks = static_cast<frmThanks*>(LoadedForm("frmThanks"));
     EXPECT_TRUE(thanks->IsDrawing());
-    f.RunDispatchKey("Thanks OK");
+    EXPECT_TRUE(CallFormMember(QStringLiteral("frmThanks"), "cmdOK_Click"));
     EXPECT_TRUE(Until([] { return !LoadedForm("frmThanks"); }));
     EXPECT_GE(gMenuStep, 1);
     EXPECT_LE(gMenuStep, 4);
 
     // Drawn to the end, the sponge has its 160,000 cubes; OK then closes at once.
     f.mnuProgramInfo->trigger();
-    f.RunDispatchKey("PrgInfo Next");
+    EXPECT_TRUE(CallFormMember(QStringLiteral("frmPrgInfo"), "cmdThanks_Click"));
     ASSERT_TRUE(Until([] { return LoadedForm("frmThanks") != nullptr; }));
     thanks = static_cast<frmThanks*>(LoadedForm("frmThanks"));
     QElapsedTimer t;
     t.start();
     while (thanks->IsDrawing() && t.elapsed() < 60000) QApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(thanks->CellsDrawn(), 160000);
-    f.RunDispatchKey("Thanks OK");
+    EXPECT_TRUE(CallFormMember(QStringLiteral("frmThanks"), "cmdOK_Click"));
     EXPECT_TRUE(Until([] { return !LoadedForm("frmThanks"); }));
 
     // In step 0 (no user) the entries stay disabled.
