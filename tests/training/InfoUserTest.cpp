@@ -7,6 +7,7 @@
 #include "core/settings/UserRec.h"
 #include "core/text/NumberRules.h"
 #include "core/text/ValueHelpers.h"
+#include "core/window/FormTracking.h"
 #include "core/window/frmHint.h"
 #include "platform/Dialogs.h"
 #include "support/TempProgramFolder.h"
@@ -119,6 +120,7 @@ protected:
     }
     frmInfoUser& Open() {
         frmInfoUser& w = frmInfoUser::Default();
+        gSkipActivate = false;  // as the tracked show of the main window does
         w.show();
         QApplication::processEvents();
         return w;

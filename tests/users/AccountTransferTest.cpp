@@ -7,6 +7,7 @@
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/UserRec.h"
+#include "core/window/FormTracking.h"
 #include "core/window/frmHint.h"
 #include "platform/Dialogs.h"
 #include "support/HostileFiles.h"
@@ -106,6 +107,7 @@ protected:
     }
     frmAccount& Open() {
         frmAccount& w = frmAccount::Default();
+        gSkipActivate = false;  // as the tracked show of the main window does
         w.show();
         QApplication::processEvents();
         return w;

@@ -5,6 +5,7 @@
 #include "core/settings/OptStore.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/UserRec.h"
+#include "core/window/FormTracking.h"
 #include "core/window/frmHint.h"
 #include "media/Music.h"
 #include "platform/Dialogs.h"
@@ -59,6 +60,7 @@ protected:
     void StoreToFile() { SaveOptTrain(true); }
     frmOptions& Open() {
         frmOptions& w = frmOptions::Default();
+        gSkipActivate = false;  // as the tracked show of the main window does
         w.show();
         QApplication::processEvents();
         return w;
