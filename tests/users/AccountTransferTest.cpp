@@ -73,6 +73,7 @@ TEST(AccountTransfer, HeadOfHostileUserFilesShowsNoName) {
     const QString acc = tmp.path() + "/acc/";
     AccountHead head;
     EXPECT_FALSE(ReadAccountHead(acc, head));  // missing
+    QDir().mkpath(acc + "Data");
     ASSERT_TRUE(MakeSparseFile(acc + "Data/User.dat", qint64(1) << 30));
     EXPECT_FALSE(ReadAccountHead(acc, head));  // a gigabyte of nothing
     QFile::remove(acc + "Data/User.dat");
@@ -169,6 +170,7 @@ TEST_F(AccountWindowTest, HostileRemoteFoldersAreRefusedOrSkipped) {
     Write(remote + "Training/plain.tro", "plain");
     Write(remote + "Training/..\\..\\..\\sentinel\\keep.txt", "overwritten");
     ASSERT_TRUE(QFile::link(sentinel, remote + "Vokabeln"));
+    QDir().mkpath(remote + "Data");
     ASSERT_TRUE(MakeSparseFile(remote + "Data/User.dat", qint64(1) << 30));
     SetOptStr(Opt_AccountRemote, remote);
     frmAccount& w = Open();
