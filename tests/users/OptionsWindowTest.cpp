@@ -62,7 +62,8 @@ protected:
         frmOptions& w = frmOptions::Default();
         gSkipActivate = false;  // as the tracked show of the main window does
         w.show();
-        QApplication::processEvents();
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w, 2000));
         return w;
     }
     static void Tab(frmOptions& w, int tab) {
@@ -274,7 +275,8 @@ TEST_F(OptionsWindowTest, FieldRules) {
         {w.txtExpMin[0], 1, "3", {}, "3", " 6"},
         {w.txtExpMin[0], 1, "100", {}, "100", " 80"},
         {w.txtBoxAnimLen, 1, "1e39", {}, "1e39", "50"},
-        {w.txtMCSizeH, 0, "99999", {}, "99999", "30"},
+        {w.txtMCSizeH, 0, "99999", {}, "99999", "50"},
+        {w.txtMCSizeH, 0, "1e39", {}, "1e39", "30"},
         {w.txtMCSizeH, 0, "5", {}, "5", "10"},
         {w.txtSysChangeGoal, 4, "95%", {}, "95%", " 90%"},
     };
@@ -298,6 +300,7 @@ TEST_F(OptionsWindowTest, FieldRules) {
     w.txtBreakSec->setText("1");
     EXPECT_EQ(w.lblBreakSecUnit->text(), "Sekunde");
     // The spin buttons stop at the ends of the list.
+    Tab(w, 1);
     w.txtExpMax[0]->setText(" 80");
     Click(w.updExpMaxUp[0]);
     EXPECT_EQ(w.txtExpMax[0]->text(), " 80");
