@@ -7,6 +7,7 @@
 #include "core/text/ValueHelpers.h"
 #include "core/window/InputKeys.h"
 #include "media/Music.h"
+#include "platform/RunTimeError.h"
 
 #include <cmath>
 
@@ -18,7 +19,12 @@ constexpr int32_t kOptMCCols = 73008;
 
 // The text's leading number as a Single; false when it does not fit one.
 bool ReadSng(const QString& text, float& value) {
-    const double read = LeadingNumber(text);
+    double read = 0;
+    try {
+        read = LeadingNumber(text);
+    } catch (const RunTimeError&) {
+        return false;  // a number beyond a Double
+    }
     if (!std::isfinite(read) || std::fabs(read) > double(std::numeric_limits<float>::max())) return false;
     value = float(read);
     return true;
@@ -86,7 +92,13 @@ QString SysChangeGoalText(const QString& text, int16_t storedGoal) {
     return QLatin1Char(' ') + SngToText(shown) + QLatin1Char('%');
 }
 
-int16_t OptTextToInt(const QString& text, int16_t fallback) { return ValInt(text, fallback); }
+int16_t OptTextToInt(const QString& text, int16_t fallback) {
+    float read = 0;
+    if (!ReadSng(text, read)) return fallback;
+    const double rounded = std::nearbyint(double(read));  // halves to even
+    if (rounded < -32768 || rounded > 32767) return fallback;
+    return int16_t(rounded);
+}
 
 float OptTextToSng(const QString& text, float fallback) {
     float value = 0;

@@ -6,6 +6,7 @@
 #include "core/files/StartPaths.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/UserRec.h"
 #include "core/window/FormTracking.h"
 #include "core/window/frmHint.h"
@@ -15,6 +16,9 @@
 #include "users/UserFile.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -119,7 +123,7 @@ TEST_F(AccountWindowTest, ExportThenImportIntoAFreshProgramFolder) {
     const QString own = gUserRootPath + "tom/";
     Write(own + "Vokabeln/Latein/Eigene.vt2", QByteArray(1535, 'v'));
     Write(own + "Training/abc.tro", "tro");
-    Write(own + "Data/Def/OptTrain-A.dat", "opts");
+    SaveOptTrain(true);
     Write(own + "Data/Sty/own.sty", "never copied");
     const QString remote = outside.path() + "/stick";
     QDir().mkpath(remote);
@@ -147,6 +151,8 @@ TEST_F(AccountWindowTest, ExportThenImportIntoAFreshProgramFolder) {
     SetOptStr(Opt_AccountRemote, remote);
     SetOptStr(Opt_AccountImportFlags, "11111111");
     frmAccount& v = Open();
+    // The files of this folder are newer than the copy's: replaced without a question.
+    v.chkOverwrite->setChecked(true);
     QTest::mouseClick(v.cmdImport, Qt::LeftButton);
     const QString mine = gUserRootPath + "tom/";
     for (const QString& f : exported) EXPECT_EQ(Bytes(mine + f), Bytes(remote + "/" + f)) << f.toStdString();
@@ -168,7 +174,8 @@ TEST_F(AccountWindowTest, HostileRemoteFoldersAreRefusedOrSkipped) {
     // a huge sparse user file.
     const QString remote = outside.path() + "/stick/";
     Write(remote + "Training/plain.tro", "plain");
-    Write(remote + "Training/..\\..\\..\\sentinel\\keep.txt", "overwritten");
+    // Written byte for byte, so that no library tidies the name.
+    std::ofstream(QFile::encodeName(remote + "Training/x\\..\\..\\..\\..\\sentinel\\keep.txt").toStdString()) << "overwritten";
     ASSERT_TRUE(QFile::link(sentinel, remote + "Vokabeln"));
     QDir().mkpath(remote + "Data");
     ASSERT_TRUE(MakeSparseFile(remote + "Data/User.dat", qint64(1) << 30));
@@ -180,12 +187,14 @@ TEST_F(AccountWindowTest, HostileRemoteFoldersAreRefusedOrSkipped) {
     QTest::mouseClick(w.cmdImport, Qt::LeftButton);
     EXPECT_TRUE(DialogSeam::Shown().last().text.startsWith("Bitte klicken Sie auf 'Durchsuchen'"));
     // A real account there: the link and the odd name are left out.
-    QFile::remove(remote + "Data/User.dat");
-    QFile::copy(own + "Data/User.dat", remote + "Data/User.dat");
+    ASSERT_TRUE(QFile::remove(remote + "Data/User.dat"));
+    ASSERT_TRUE(QFile::copy(own + "Data/User.dat", remote + "Data/User.dat"));
     w.hide();
     Open();
     DialogSeam::QueueButton(vbOK);  // the names of what was left out
-    QTest::mouseClick(w.cmdImport, Qt::LeftButton);
+    w.cmdImport->click();  // a second mouse click so soon would count as a double click
+    ASSERT_EQ(DialogSeam::Shown().size(), 2);
+    EXPECT_TRUE(DialogSeam::Shown().last().text.contains("sentinel")) << DialogSeam::Shown().last().text.toStdString();
     EXPECT_EQ(Bytes(sentinel + "keep.txt"), "keep");
     EXPECT_TRUE(QFile::exists(own + "Training/plain.tro"));
     EXPECT_FALSE(QFileInfo(own + "Vokabeln").isSymLink());
@@ -194,7 +203,7 @@ TEST_F(AccountWindowTest, HostileRemoteFoldersAreRefusedOrSkipped) {
     w.hide();
     Open();
     DialogSeam::QueueButton(vbOK);
-    QTest::mouseClick(w.cmdExport, Qt::LeftButton);
+    w.cmdExport->click();
     EXPECT_TRUE(DialogSeam::Shown().last().text.contains("Benutzerordner"));
     EXPECT_TRUE(w.cmdOK->isEnabled());
     w.hide();

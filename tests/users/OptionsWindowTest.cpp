@@ -346,6 +346,7 @@ TEST_F(OptionsWindowTest, MusicTitlesAndImport) {
     ASSERT_TRUE(QFile::link(prg.file("elsewhere/new.mid"), prg.file("elsewhere/link.mid")));
     Open();
     DialogSeam::QueueText(prg.file("elsewhere/link.mid"));
+    DialogSeam::QueueButton(vbOK);
     Click(w.cmdMusicAdd);
     EXPECT_EQ(DialogSeam::Shown().last().text, "Datei konnte nicht gefunden werden!");
     EXPECT_FALSE(QFile::exists(gUser.MidPath + "link.mid"));
