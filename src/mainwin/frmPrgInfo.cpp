@@ -7,6 +7,7 @@
 #include "core/text/ValueHelpers.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/ControlHelpers.h"
+#include "core/window/FormRegistry.h"
 #include "core/window/FormTracking.h"
 #include "core/window/HelpTopics.h"
 #include "core/window/SysColors.h"
@@ -171,7 +172,10 @@ void frmPrgInfo::PlaceCredits() {
         fh = h;
         fw = int(h / kFrameAspect);
     }
-    frame_ = QRect((c - fw) / 2, (h - fh) / 2, fw, fh);
+    const QRect frame((c - fw) / 2, (h - fh) / 2, fw, fh);
+    // Only a new size restarts the pyramid (a repeated resize to the same size does not).
+    if (frame == frame_ && picture_.size() == size()) return;
+    frame_ = frame;
     oval_ = QRect(int(frame_.left() + fw * kOvalLeftPart), int(frame_.top() + fh * kOvalTopPart),
                   int(fw * kOvalWidthPart), int(fh * kOvalHeightPart));
     restart_ = true;
@@ -279,9 +283,11 @@ void frmPrgInfo::tmrSierpinski_Timer() {
         if (!mdiFrame::Exists()) return;
         if (command == QLatin1String("Thanks")) {
             QApplication::processEvents();
-            frmThanks& thanks = frmThanks::Default();
-            thanks.ClearPicture();
-            mdiFrame::Default().ShowWithCmdGen(&thanks, QStringLiteral("frmThanks"));
+            // Through the window registry, so that the thanks window is known by its name.
+            auto* thanks = qobject_cast<frmThanks*>(FormByName(QStringLiteral("frmThanks")));
+            if (!thanks) return;
+            thanks->ClearPicture();
+            mdiFrame::Default().ShowWithCmdGen(thanks, QStringLiteral("frmThanks"));
         } else {
             mdiFrame::Default().ShowMenu(1, 4);
         }

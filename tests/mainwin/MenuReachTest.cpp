@@ -3,6 +3,7 @@
 // Their commands are called by name, as the command bar's dispatch calls them.
 #include "MainWindowFixture.h"
 
+#include "core/window/frmHint.h"
 #include "mainwin/frmPrgInfo.h"
 #include "mainwin/frmThanks.h"
 #include "platform/Dialogs.h"
@@ -25,6 +26,7 @@ protected:
         MainWindowTest::SetUp();
         MakeUserRec(gUser, "tom", "Tom Test", "");
         SaveUser(gUser);
+        SetOptBool(81135, true);  // no automatic short information (a modal window)
     }
     void TearDown() override {
         for (QWidget* w : {LoadedForm("frmOptions"), LoadedForm("frmAccount"), LoadedForm("frmInfoUser"),
@@ -33,10 +35,10 @@ protected:
         MainWindowTest::TearDown();
     }
     // Runs the event loop until the condition holds (at most two seconds).
-    static bool Until(const std::function<bool()>& done) {
+    static bool Until(const std::function<bool()>& done, int ms = 2000) {
         QElapsedTimer t;
         t.start();
-        while (!done() && t.elapsed() < 2000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+        while (!done() && t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
         return done();
     }
 };
@@ -48,17 +50,18 @@ TEST_F(MenuReachTest, EntriesFollowTheMenuStatesAndOpenTheirWindows) {
     for (QAction* a : {f.mnuOptions, f.mnuUserInfo, f.mnuAccount, f.mnuProgramInfo})
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
 
-    // The options dialog is modal: it is closed by its OK as soon as it shows.
-    QTimer::singleShot(0, [] {
-        if (QWidget* w = LoadedForm("frmOptions")) static_cast<frmOptions*>(w)->cmdOK->click();
+    // The two dialogs are modal: each is closed by its OK as soon as it shows.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (frmHint::Exists() && frmHint::Default().isVisible()) frmHint::Default().cmdOK->click();
+        if (QWidget* w = LoadedForm("frmOptions"); w && w->isVisible()) static_cast<frmOptions*>(w)->cmdOK->click();
+        if (QWidget* w = LoadedForm("frmAccount"); w && w->isVisible()) static_cast<frmAccount*>(w)->cmdOK->click();
     });
+    closer.start(10);
     f.mnuOptions->trigger();
     EXPECT_TRUE(LoadedForm("frmOptions"));
     EXPECT_FALSE(LoadedForm("frmOptions")->isVisible());
 
-    QTimer::singleShot(0, [] {
-        if (QWidget* w = LoadedForm("frmAccount")) static_cast<frmAccount*>(w)->cmdOK->click();
-    });
     f.mnuAccount->trigger();
     EXPECT_TRUE(LoadedForm("frmAccount"));
 
@@ -72,6 +75,7 @@ TEST_F(MenuReachTest, EntriesFollowTheMenuStatesAndOpenTheirWindows) {
     f.mnuProgramInfo->trigger();
     ASSERT_TRUE(LoadedForm("frmPrgInfo"));
     EXPECT_TRUE(LoadedForm("frmPrgInfo")->isVisible());
+    Until([] { return false; }, 300);  // the pyramid grows a while
     EXPECT_TRUE(CallFormMember(QStringLiteral("frmPrgInfo"), "cmdThanks_Click"));
     ASSERT_TRUE(Until([] { return LoadedForm("frmThanks") && LoadedForm("frmThanks")->isVisible(); }));
     EXPECT_FALSE(LoadedForm("frmPrgInfo"));
@@ -94,11 +98,11 @@ TEST_F(MenuReachTest, EntriesFollowTheMenuStatesAndOpenTheirWindows) {
     EXPECT_TRUE(CallFormMember(QStringLiteral("frmThanks"), "cmdOK_Click"));
     EXPECT_TRUE(Until([] { return !LoadedForm("frmThanks"); }));
 
-    // In step 0 (no user) the entries stay disabled.
+    // In step 0 (no user) their menus are not shown.
     f.ShowMenu(0, 0);
     f.DisableMissingCommands();
-    EXPECT_FALSE(f.mnuOptions->isEnabled());
-    EXPECT_FALSE(f.mnuUserInfo->isEnabled());
+    EXPECT_FALSE(f.mnuPref->menuAction()->isVisible());
+    EXPECT_FALSE(f.mnuExtra->menuAction()->isVisible());
 }
 
 }  // namespace
