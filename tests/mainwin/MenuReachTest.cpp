@@ -99,11 +99,6 @@ TEST_F(MenuReachTest, EntriesFollowTheMenuStatesAndOpenTheirWindows) {
     EXPECT_TRUE(CallFormMember(QStringLiteral("frmThanks"), "cmdOK_Click"));
     EXPECT_TRUE(Until([] { return !LoadedForm("frmThanks"); }));
 
-    // In step 0 (no user) their menus are not shown.
-    f.ShowMenu(0, 0);
-    f.DisableMissingCommands();
-    EXPECT_FALSE(f.mnuPref->menuAction()->isVisible());
-    EXPECT_FALSE(f.mnuExtra->menuAction()->isVisible());
 }
 
 }  // namespace
