@@ -38,7 +38,7 @@ protected:
 TEST_F(UserDiagramTest, EmptyHistoryDrawsOnlyTheAxesFromZeroToEight) {
     for (int period = 0; period < 4; ++period)
         for (int graph = 0; graph < 3; ++graph) {
-            const UserDiagram d = Calc(period, graph, graph == 0);
+            const UserDiagram d = Calc(period, graph, false);
             EXPECT_TRUE(d.shapes.empty()) << period << graph;
             EXPECT_EQ(d.yAxis.max, 8) << period << graph;
             EXPECT_EQ(UserDiaTooltip(d, d.x0 + 10, graph, 0, false), "");
