@@ -40,6 +40,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -217,6 +218,10 @@ frmOptions::frmOptions(QWidget* parent)
     }
     for (QLineEdit* box : {txtAutoSaveUnitMin, txtBreakMin, txtBreakSec})
         connect(box, &QLineEdit::textChanged, this, [this] { UpdateUnitCaptions(); });
+    // A caption whose access key has no control to lead to shows its text plainly.
+    for (QLabel* label : findChildren<QLabel*>())
+        if (!label->buddy() && label->text().contains(QLatin1Char('&')))
+            label->setText(label->text().remove(QRegularExpression(QStringLiteral("&(?!&)"))));
     resize(780, 560);
 }
 
@@ -414,16 +419,10 @@ void frmOptions::ShowHighlight() {
     const bool on = IsChecked(chkHighlight);
     const QColor back = ToQColor(MapSysColor(on ? kSysHighlight : kSysButtonFace, false));
     const QColor fore = ToQColor(MapSysColor(on ? kSysHighlightText : kSysButtonText, false));
-    for (QWidget* w : findChildren<QWidget*>()) {
-        if (w->property("Tag").toString().toLower() != QLatin1String("highlight")) continue;
-        QPalette pal = w->palette();
-        pal.setColor(QPalette::Window, back);
-        pal.setColor(QPalette::WindowText, fore);
-        pal.setColor(QPalette::ButtonText, fore);
-        pal.setColor(QPalette::Text, fore);
-        w->setPalette(pal);
-        w->setAutoFillBackground(on);
-    }
+    const QString sheet = on ? QStringLiteral("background-color: %1; color: %2;").arg(back.name(), fore.name())
+                             : QString();
+    for (QWidget* w : findChildren<QWidget*>())
+        if (w->property("Tag").toString().toLower() == QLatin1String("highlight")) w->setStyleSheet(sheet);
 }
 
 void frmOptions::ShowMusicTypes() {
