@@ -47,6 +47,9 @@ public:
     const QImage& Picture() const { return picture_; }
     bool SunUp() const { return shadow_.sunUp; }
 
+    // The design size: the window has no layout that would give one.
+    QSize sizeHint() const override { return {12000 / 15, 6900 / 15}; }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -30,6 +30,9 @@ public:
     int32_t CellsDrawn() const { return cellsDrawn_; }
     const QImage& Picture() const { return picture_; }
 
+    // The design size: the window has no layout that would give one.
+    QSize sizeHint() const override { return {9600 / 15, 6900 / 15}; }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

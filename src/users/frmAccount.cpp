@@ -47,6 +47,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, boo
 }
 
 QString DateText(double day) {
+    if (day <= 0) return QString();  // never
     try {
         return DateToText(day);
     } catch (const RunTimeError&) {
@@ -107,11 +108,11 @@ frmAccount::frmAccount(QWidget* parent)
         f3dAccount[size_t(a)] = frame;
         PlaceTwips(frame, left[a], 1200, 4815, 4815);
         PlaceTwips(MakeLabel(frame, QStringLiteral("lblFirstLoginCapt_%1").arg(a), QStringLiteral("Erste Sitzung:")),
-                   240, 360, 1300, 255);
+                   240, 360, 1320, 255);
         lblFirstLogin[size_t(a)] = MakeLabel(frame, QStringLiteral("lblFirstLogin_%1").arg(a), QString());
         PlaceTwips(lblFirstLogin[size_t(a)], 1560, 360, 3000, 255);
         PlaceTwips(MakeLabel(frame, QStringLiteral("lblLastLogoutCapt_%1").arg(a), QStringLiteral("Letzte Sitzung:")),
-                   240, 720, 1300, 255);
+                   240, 720, 1320, 255);
         lblLastLogout[size_t(a)] = MakeLabel(frame, QStringLiteral("lblLastLogout_%1").arg(a), QString());
         PlaceTwips(lblLastLogout[size_t(a)], 1560, 720, 3000, 255);
         for (int g = 1; g <= kAccountGroupCount; ++g) {
@@ -135,9 +136,9 @@ frmAccount::frmAccount(QWidget* parent)
     }
     chkOverwrite = new QCheckBox(QStringLiteral("Dateien ohne Nachfrage überschreiben"), this);
     chkOverwrite->setObjectName("chkOverwrite");
-    PlaceTwips(chkOverwrite, 240, 6240, 3255, 300);
+    PlaceTwips(chkOverwrite, 240, 6240, 4200, 300);
     lblStatus = MakeLabel(this, "lblStatus", QString());
-    PlaceTwips(lblStatus, 3600, 6240, 5175, 300);
+    PlaceTwips(lblStatus, 4560, 6240, 4215, 300);
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName("cmdOK");
     cmdOK->setDefault(true);

@@ -82,6 +82,8 @@ TEST_F(MenuReachTest, EntriesFollowTheMenuStatesAndOpenTheirWindows) {
     EXPECT_FALSE(LoadedForm("frmPrgInfo"));
     auto* thanks = static_cast<frmThanks*>(LoadedForm("frmThanks"));
     EXPECT_TRUE(thanks->IsDrawing());
+    EXPECT_GT(thanks->width(), 300);  // shown at its design size, not collapsed
+    EXPECT_TRUE(thanks->isVisible());
     EXPECT_TRUE(CallFormMember(QStringLiteral("frmThanks"), "cmdOK_Click"));
     EXPECT_TRUE(Until([] { return !LoadedForm("frmThanks"); }));
     EXPECT_GE(gMenuStep, 1);
