@@ -8,7 +8,9 @@
 #include "lesson/frmPause.h"
 #include "lesson/frmSys.h"
 #include "lesson/frmUnit.h"
+#include "mainwin/frmPrgInfo.h"
 #include "mainwin/frmSaveAs.h"
+#include "mainwin/frmThanks.h"
 #include "mainwin/frmTitle.h"
 #include "media/frmMedNotFound.h"
 #include "media/frmMedShow.h"
@@ -27,9 +29,12 @@
 #include "training/query/QueryLessonEnd.h"
 #include "training/query/frmAbfrage.h"
 #include "training/query/frmBreak.h"
+#include "training/userinfo/frmInfoUser.h"
 #include "training/services/frmHallOfFame.h"
 #include "users/frmAskUser.h"
+#include "users/frmAccount.h"
 #include "users/frmNewUser.h"
+#include "users/frmOptions.h"
 
 namespace {
 // Binds a plain member of window class W under its name.
@@ -91,6 +96,20 @@ void RegisterProgramForms() {
     Bind("frmNewUser", "cmdOK_Click", &frmNewUser::cmdOK_Click);
     Bind("frmNewUser", "cmdBack_Click", &frmNewUser::cmdBack_Click);
     Bind("frmAskUser", "Form_Load", &frmAskUser::Form_Load);
+    // The training options dialog, with the OK and Back of the command bar.
+    RegisterForm("frmOptions", [] { return &frmOptions::Default(); });
+    Bind("frmOptions", "cmdOK_Click", &frmOptions::cmdOK_Click);
+    Bind("frmOptions", "cmdCancel_Click", &frmOptions::cmdCancel_Click);
+    RegisterForm("frmAccount", [] { return &frmAccount::Default(); });
+    // The about window and the thanks window it leads to.
+    RegisterForm("frmPrgInfo", [] { return &frmPrgInfo::Default(); });
+    Bind("frmPrgInfo", "cmdOK_Click", &frmPrgInfo::cmdOK_Click);
+    Bind("frmPrgInfo", "cmdThanks_Click", &frmPrgInfo::cmdThanks_Click);
+    RegisterForm("frmThanks", [] { return &frmThanks::Default(); });
+    // The user's own statistics.
+    RegisterForm("frmInfoUser", [] { return &frmInfoUser::Default(); });
+    Bind("frmInfoUser", "cmdOK_Click", &frmInfoUser::cmdOK_Click);
+    Bind("frmThanks", "cmdOK_Click", &frmThanks::cmdOK_Click);
     RegisterForm("frmSys", [] { return &frmSys::Default(); });
     RegisterForm("frmFilter", [] { return &frmFilter::Default(); });
     RegisterForm("frmContUnit", [] { return &frmContUnit::Default(); });

@@ -1,9 +1,11 @@
 #include "media/Music.h"
+#include "media/MusicTracks.h"
 
 #include "core/files/PathHelpers.h"
 #include "core/files/SeqFile.h"
 #include "core/files/StartPaths.h"
 #include "core/hooks/MainWindow.h"
+#include "core/settings/MusicKeys.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/UserRec.h"
 #include "core/text/Random.h"
@@ -29,18 +31,6 @@ int16_t gMusicSituation = 0;
 bool gMusicTrackEnded = false;
 
 namespace {
-constexpr int32_t Opt_MusicTrain = 71060;
-constexpr int32_t Opt_MusicBreak = 71061;
-constexpr int32_t Opt_MusicRest = 71063;
-constexpr int32_t Opt_MusicTrainType0 = 71064;  // + type 1..9
-constexpr int32_t Opt_MusicTitlesTrain = 75001;
-constexpr int32_t Opt_MusicTitlesBreak = 75002;
-
-void AddTrack(const MusicRec& rec) {
-    ++gMusicCount;
-    if (gMusicCount >= static_cast<int32_t>(gMusic.size())) gMusic.resize(gMusicCount + 10 + 1);
-    gMusic[gMusicCount] = rec;
-}
 
 bool MusicWanted(int16_t situation) {
     if (situation == kMusicStop) return false;
@@ -63,6 +53,12 @@ MMControl& Mid() { return *frmTest::Default().mmcMid; }
 [[maybe_unused]] const bool kMusicDoneHooked = (gMusicDoneHook = &mmcMid_Done, true);
 }  // namespace
 
+void AddMusicTrack(const MusicRec& rec) {
+    ++gMusicCount;
+    if (gMusicCount >= static_cast<int32_t>(gMusic.size())) gMusic.resize(gMusicCount + 10 + 1);
+    gMusic[gMusicCount] = rec;
+}
+
 void LoadMusic() {
     gMusicCount = 0;
     try {
@@ -81,7 +77,7 @@ void LoadMusic() {
                 rec.FileName = name;
                 rec.UserFolder = f.user;
                 rec.Selected = !deselected.contains("*" + name + "*");
-                AddTrack(rec);
+                AddMusicTrack(rec);
             }
         }
     } catch (const RunTimeError& e) {

@@ -236,13 +236,13 @@ TEST_F(CmdBarTest, LevelImagesShowTheLevelAndAWindowOfTheBuildThatIsMissingIsNot
     for (int i = 1; i <= 3; ++i) EXPECT_TRUE(f.imgUserLevel[i]->isHidden());
     for (int k = 1; k <= 10; ++k) EXPECT_TRUE(f.imgGen[k]->isHidden());
 
-    // The options dialog is not part of this build: its command is disabled, even in
+    // The web import is not part of this build: its command is disabled, even in
     // a step whose menu states enable it, and asking for the window shows nothing.
-    ASSERT_FALSE(FormAvailable("frmOptions"));
+    ASSERT_FALSE(FormAvailable("frmImportWeb"));
     gMenuStep = 3;
     f.DisableMissingCommands();
-    EXPECT_FALSE(f.mnuOptions->isEnabled());
-    EXPECT_FALSE(f.ShowFormByName("frmOptions"));
+    EXPECT_FALSE(f.mnuImportWeb->isEnabled());
+    EXPECT_FALSE(f.ShowFormByName("frmImportWeb"));
     EXPECT_TRUE(f.mnuExit->isEnabled());
     EXPECT_TRUE(f.mnuClose->isEnabled());
 }

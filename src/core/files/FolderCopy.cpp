@@ -102,6 +102,13 @@ QStringList LinksIn(const QString& folder) {
     return out;
 }
 
+// A name holding "\" reads as a path of other folders once a stored path is
+// turned into its file-system form, so such an entry could reach past the folder
+// it lies in; it is left out like a link.
+bool IsPlainName(const QString& name) {
+    return !name.contains(QLatin1Char('\\')) && name != QLatin1String(".") && name != QLatin1String("..");
+}
+
 // Tells the user which links were left out of the copy (the first few of them).
 void ReportSkippedLinks(const QStringList& links) {
     if (links.isEmpty()) return;
@@ -147,11 +154,18 @@ bool FolderCopy(const QString& source, const QString& target, bool withSubfolder
         const QString dst = dstRoot + rel;
         try {
             if (!QFileInfo(src).isDir()) RaiseError(errPathNotFound, src);
+            // Every target folder, resolved, stays inside the target: a link met on
+            // the way (made before the copy) would lead the copy elsewhere.
+            if (!(ResolvedFolder(dst) + '/').startsWith(resolvedDst)) RaiseError(errPathFileAccess, dst);
             if (!QFileInfo(dst).isDir() && !QDir().mkpath(dst)) RaiseError(errPathNotFound, dst);
             for (const QString& link : LinksIn(src)) skippedLinks.append(rel + link);
             const QStringList files = QDir(src).entryList(QDir::Files | QDir::NoSymLinks, QDir::Name);
             for (const QString& f : files) {
                 if (cancelled) break;
+                if (!IsPlainName(f)) {
+                    skippedLinks.append(rel + f);
+                    continue;
+                }
                 const QFileInfo srcInfo(src + f);
                 const QFileInfo dstInfo(dst + f);
                 if (dstInfo.exists()) {
@@ -174,8 +188,10 @@ bool FolderCopy(const QString& source, const QString& target, bool withSubfolder
             }
             if (withSubfolders && !cancelled)
                 for (const QString& d :
-                     QDir(src).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name))
-                    work.append(rel + d + '/');
+                     QDir(src).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name)) {
+                    if (IsPlainName(d)) work.append(rel + d + '/');
+                    else skippedLinks.append(rel + d);
+                }
         } catch (const RunTimeError& e) {
             ReportCopyError(e.number(), src);
         }
@@ -195,6 +211,7 @@ void FolderSize(const QString& folder, int32_t& total1, QLabel* label1, int32_t&
             if (!QFileInfo(dir).isDir()) RaiseError(errPathNotFound, dir);
             // Links are not followed: a link back into the tree would be counted without end.
             for (const QString& f : QDir(dir).entryList(QDir::Files | QDir::NoSymLinks, QDir::Name)) {
+                if (!IsPlainName(f)) continue;
                 const int32_t len = GetFileLen(dir + f);
                 total1 = int32_t(std::min<int64_t>(int64_t(total1) + len, INT32_MAX));
                 total2 = int32_t(std::min<int64_t>(int64_t(total2) + len, INT32_MAX));
@@ -202,7 +219,7 @@ void FolderSize(const QString& folder, int32_t& total1, QLabel* label1, int32_t&
             ShowFolderSizes(total1, label1, total2, label2);
             for (const QString& d :
                  QDir(dir).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name))
-                work.append(work[w] + d + '/');
+                if (IsPlainName(d)) work.append(work[w] + d + '/');
         } catch (const RunTimeError& e) {
             ReportError(1, e.number(), QStringLiteral("modMain.FolderSize"),
                         FormatMsg(LocText(QStringLiteral("Fehler beim Errechnen der Größe des Ordners ~1§xm1454§")),

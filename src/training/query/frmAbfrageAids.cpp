@@ -4,6 +4,7 @@
 #include "training/query/frmAbfrage.h"
 
 #include "core/files/PathHelpers.h"
+#include "core/hooks/ChildWindows.h"
 #include "core/hooks/MainCommands.h"
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptStore.h"
@@ -12,7 +13,10 @@
 #include "core/text/LocText.h"
 #include "core/window/ColorProps.h"
 #include "core/window/ColorScheme.h"
+#include "core/window/ControlHelpers.h"
 #include "core/window/ErrorReport.h"
+#include "core/window/FormRegistry.h"
+#include "core/window/frmTest.h"
 #include "core/window/SysColors.h"
 #include "media/FontMaps.h"
 #include "media/MediaDevices.h"
@@ -33,6 +37,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QPushButton>
 
 namespace {
@@ -61,8 +66,21 @@ void frmAbfrage::BuildLessonMenus() {
     mnuPref->setObjectName(QStringLiteral("mnuPref"));
     mnuOptions = mnuPref->addAction(QStringLiteral("&Optionen"));
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
-    // The training options dialog comes with the options window.
-    mnuOptions->setEnabled(false);
+    // The options may switch typed input, the card graphic and the layout: the
+    // lesson waits while the dialog is open and is laid out anew afterwards.
+    connect(mnuOptions, &QAction::triggered, this, [this] {
+        PauseTimers();
+        SetMouseBusy();
+        if (frmTest::Default().tmrMedia) frmTest::Default().tmrMedia->stop();
+        QWidget* options = FormByName(QStringLiteral("frmOptions"));
+        if (options && !options->isVisible()) {
+            MainShowWithCmdGen(options, QStringLiteral("frmOptions"));
+            SetCmdBarAndMode();
+        }
+        SetMouseNormal();
+        ResumeTimers();
+        RestorePictures();
+    });
 
     mnuTut = new QMenu(QStringLiteral("&Tutorium"), this);
     mnuTut->setObjectName(QStringLiteral("mnuTut"));

@@ -1,0 +1,135 @@
+#include "users/AccountTransfer.h"
+
+#include "core/files/FolderCopy.h"
+#include "core/files/PathHelpers.h"
+#include "core/files/SeqFile.h"
+#include "core/text/LocText.h"
+#include "core/text/NumberRules.h"
+#include "core/text/TextHelpers.h"
+#include "platform/FsPath.h"
+#include "platform/RunTimeError.h"
+#include "users/UserFileFormat.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+constexpr qint64 kHeadReadLimit = 64 * 1024;
+
+// The resolved form of a folder that may not exist yet, ending in "/".
+QString Resolved(const QString& folder) {
+    QString rest;
+    QFileInfo probe(QDir::cleanPath(ToFsPath(folder)));
+    probe.makeAbsolute();
+    while (!probe.exists() && probe.absoluteFilePath() != probe.absolutePath()) {
+        rest = '/' + probe.fileName() + rest;
+        probe = QFileInfo(probe.absolutePath());
+    }
+    QString base = probe.canonicalFilePath();
+    if (base == QLatin1String("/")) base.clear();
+    return base + rest + '/';
+}
+
+bool Within(const QString& inner, const QString& outer) { return inner.startsWith(outer); }
+}  // namespace
+
+const std::array<AccountGroup, kAccountGroupCount + 1>& AccountGroups() {
+    static const std::array<AccountGroup, kAccountGroupCount + 1> groups = {{
+        {},
+        {QStringLiteral("Persönliche Vokabeldateien"), {QStringLiteral("Vokabeln/")}},
+        {QStringLiteral("Lernergebnisse und Lektionen"), {QStringLiteral("Training/")}},
+        {QStringLiteral("Menü-Einstellungen und Lernsysteme"),
+         {QStringLiteral("Data/Def/"), QStringLiteral("Data/Prc/"), QStringLiteral("Data/Prl/"),
+          QStringLiteral("Data/Txl/"), QStringLiteral("Data/Txs/")}},
+        {QStringLiteral("Media-Dateien"), {QStringLiteral("Media/")}},
+        {QStringLiteral("Wörterbuch-Indizes"), {QStringLiteral("Data/Idx/")}},
+        {QStringLiteral("Exportierte Textdokumente"), {QStringLiteral("Texte/")}},
+        {QStringLiteral("Midi-Musikdateien"), {QStringLiteral("Data/Mid/")}},
+        {QStringLiteral("Tutoren-Bilder"), {QStringLiteral("Data/Pic/"), QStringLiteral("Data/Wav/")}},
+    }};
+    return groups;
+}
+
+QString SizeDisplay(int64_t bytes) {
+    if (bytes >= 1 && bytes <= 1023) bytes = 1024;
+    return FormatThousands(int32_t(IntPart(double(bytes) / 1024.0 + 0.5)));
+}
+
+bool ReadAccountHead(const QString& accountFolder, AccountHead& head) {
+    if (accountFolder.isEmpty()) return false;
+    QString folder = accountFolder;
+    AddBackslash(folder);
+    const QString path = ToFsPath(folder + QStringLiteral("Data/User.dat"));
+    const QFileInfo info(path);
+    // A link, a pipe or a device is no user file: opening a pipe would wait for ever.
+    if (info.isSymLink() || !info.isFile()) return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray start = file.read(kHeadReadLimit);
+    file.close();
+    try {
+        SeqReader in;
+        in.OpenBytes(start);
+        int32_t format = 0, version = 0;
+        in.Header(format, version);
+        in.Long();  // UserId
+        in.Str();   // StoredShortName
+        const QString fullName = DecodeUserText(in.Str());
+        in.Str();  // PasswordDigest: read past, never kept
+        const double createdAt = in.Dbl();
+        in.Dbl();  // LoginAt
+        in.Dbl();  // FailedLoginAt
+        const double lastUseAt = in.Dbl();
+        in.Long();  // LastMilestone
+        const int32_t sessions = in.Long();
+        head.fullName = fullName;
+        head.createdAt = createdAt;
+        head.lastUseAt = lastUseAt;
+        head.sessions = sessions;
+        return true;
+    } catch (const RunTimeError&) {
+        return false;
+    }
+}
+
+QString AccountNameLine(const AccountHead& head) {
+    QString sessions = head.sessions == 1
+                           ? LocText(QStringLiteral("1 Sitzung"))
+                           : FormatMsg(LocText(QStringLiteral("~1 Sitzungen")), {LongToText(head.sessions)});
+    sessions.replace(QLatin1Char(' '), QChar(160));
+    return FormatMsg(QStringLiteral("'~1' (~2)"), {head.fullName, sessions});
+}
+
+QString CheckRemoteFolder(const QString& remote, const QString& userFolder, const QString& usersRoot) {
+    if (remote.isEmpty()) return QString();
+    const QString r = Resolved(remote);
+    for (const QString& own : {userFolder, usersRoot}) {
+        if (own.isEmpty()) continue;
+        const QString o = Resolved(own);
+        if (Within(r, o) || Within(o, r))
+            return LocText(QStringLiteral(
+                "Dieser Ordner kann nicht als externes Benutzerkonto verwendet werden, da er im Benutzerordner liegt "
+                "oder ihn enthält. Bitte wählen Sie einen anderen Ordner."));
+    }
+    return QString();
+}
+
+bool CopyAccountGroups(const QString& source, const QString& target, const std::array<bool, kAccountGroupCount + 1>& ticked,
+                       bool overwrite, QLabel* status) {
+    QString src = source, dst = target;
+    AddBackslash(src);
+    AddBackslash(dst);
+    const int16_t mode = overwrite ? kCopyReplace : kCopyAskIfOlder;
+    if (FolderCopy(src + QStringLiteral("Data/"), dst + QStringLiteral("Data/"), false, true, mode, status)) return true;
+    for (int g = 1; g <= kAccountGroupCount; ++g) {
+        if (!ticked[size_t(g)]) continue;
+        for (const QString& folder : AccountGroups()[size_t(g)].folders) {
+            const QString from = src + folder;
+            const QFileInfo info(ToFsPath(from));
+            if (!info.isDir() || info.isSymLink()) continue;
+            if (FolderCopy(from, dst + folder, true, true, mode, status)) return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,212 @@
+// Account export and import: a real round trip between two program folders, the
+// size display, and hostile remote folders.
+#include "users/AccountTransfer.h"
+#include "users/frmAccount.h"
+
+#include "core/files/StartPaths.h"
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/SettingsFileLoaders.h"
+#include "core/settings/UserRec.h"
+#include "core/window/FormTracking.h"
+#include "core/window/frmHint.h"
+#include "platform/Dialogs.h"
+#include "support/HostileFiles.h"
+#include "support/TempProgramFolder.h"
+#include "users/UserFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QByteArray Bytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Every file below a folder by its relative path.
+QStringList FilesBelow(const QString& folder) {
+    QStringList out;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) out << QDir(folder).relativeFilePath(it.next());
+    out.sort();
+    return out;
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+TEST(AccountTransfer, SizeDisplayInWholeKilobytes) {
+    const std::pair<int64_t, const char*> cases[] = {{0, "0"},       {1, "1"},       {1023, "1"},
+                                                     {1535, "1"},    {1536, "2"},    {1048576, "1.024"}};
+    for (auto [bytes, shown] : cases) EXPECT_EQ(SizeDisplay(bytes), shown) << bytes;
+}
+
+TEST(AccountTransfer, RemoteFolderMayNotMeetTheUsersFolder) {
+    QTemporaryDir tmp;
+    const QString users = tmp.path() + "/Anwender/", own = users + "tom/";
+    QDir().mkpath(own);
+    QDir().mkpath(tmp.path() + "/stick/copy");
+    ASSERT_TRUE(QFile::link(own, tmp.path() + "/stick/linked"));
+    EXPECT_TRUE(CheckRemoteFolder(tmp.path() + "/stick/copy", own, users).isEmpty());
+    for (const QString& bad : {own, own + "Data/", users, users + "other/", tmp.path() + "/", tmp.path() + "/stick/linked/"})
+        EXPECT_FALSE(CheckRemoteFolder(bad, own, users).isEmpty()) << bad.toStdString();
+}
+
+TEST(AccountTransfer, HeadOfHostileUserFilesShowsNoName) {
+    QTemporaryDir tmp;
+    const QString acc = tmp.path() + "/acc/";
+    AccountHead head;
+    EXPECT_FALSE(ReadAccountHead(acc, head));  // missing
+    QDir().mkpath(acc + "Data");
+    ASSERT_TRUE(MakeSparseFile(acc + "Data/User.dat", qint64(1) << 30));
+    EXPECT_FALSE(ReadAccountHead(acc, head));  // a gigabyte of nothing
+    QFile::remove(acc + "Data/User.dat");
+    Write(acc + "Data/User.dat", QByteArray("20000,20033\r\n7\r\n\"tom\"\r\n\"To"));
+    EXPECT_FALSE(ReadAccountHead(acc, head));  // cut
+    QFile::remove(acc + "Data/User.dat");
+    ASSERT_TRUE(MakePipe(acc + "Data/User.dat"));
+    EXPECT_TRUE(FinishesWithoutWaitingOn(acc + "Data/User.dat", [&] { EXPECT_FALSE(ReadAccountHead(acc, head)); }));
+}
+
+class AccountWindowTest : public testing::Test {
+protected:
+    TempProgramFolder prg;
+    QTemporaryDir outside;
+    QTimer hintCloser;
+    void SetUp() override {
+        OptStore();
+        gUser = gUserTemplate;
+        MakeUserRec(gUser, "tom", "Tom Test", "");
+        gUser.Sessions = 1;
+        SaveUser(gUser);
+        QObject::connect(&hintCloser, &QTimer::timeout, [] {
+            if (frmHint::Exists() && frmHint::Default().isVisible()) frmHint::Default().cmdOK->click();
+        });
+        hintCloser.start(0);
+        SetOptStr(Opt_AccountExportFlags, "11111111");
+        SetOptStr(Opt_AccountImportFlags, "11111111");
+    }
+    void TearDown() override {
+        if (frmAccount::Exists()) delete &frmAccount::Default();
+        gUser = gUserTemplate;
+    }
+    frmAccount& Open() {
+        frmAccount& w = frmAccount::Default();
+        gSkipActivate = false;  // as the tracked show of the main window does
+        w.show();
+        QApplication::processEvents();
+        return w;
+    }
+};
+
+TEST_F(AccountWindowTest, ExportThenImportIntoAFreshProgramFolder) {
+    const QString own = gUserRootPath + "tom/";
+    Write(own + "Vokabeln/Latein/Eigene.vt2", QByteArray(1535, 'v'));
+    Write(own + "Training/abc.tro", "tro");
+    SaveOptTrain(true);
+    Write(own + "Data/Sty/own.sty", "never copied");
+    const QString remote = outside.path() + "/stick";
+    QDir().mkpath(remote);
+    SetOptStr(Opt_AccountRemote, remote);
+    frmAccount& w = Open();
+    EXPECT_TRUE(w.f3dAccount[1]->isHidden());
+    EXPECT_EQ(w.lblSize[1]->text(), "1 KB");
+    QTest::mouseClick(w.cmdExport, Qt::LeftButton);
+    EXPECT_FALSE(w.f3dAccount[1]->isHidden());
+    EXPECT_EQ(w.lblName[1]->text(), QString("'Tom Test' (1") + QChar(160) + "Sitzung)");
+    EXPECT_FALSE(QFile::exists(remote + "/Data/Sty/own.sty"));
+    const QStringList exported = FilesBelow(remote);
+    for (const QString& f : exported) EXPECT_EQ(Bytes(remote + "/" + f), Bytes(own + f)) << f.toStdString();
+    EXPECT_TRUE(exported.contains("Data/User.dat"));
+    w.hide();
+    delete &w;
+
+    // Another program folder, a user of the same short name, who imports the copy.
+    const QByteArray exportedUser = Bytes(remote + "/Data/User.dat");
+    TempProgramFolder other;
+    OptStore();
+    gUser = gUserTemplate;
+    MakeUserRec(gUser, "tom", "Someone Else", "");
+    SaveUser(gUser);
+    SetOptStr(Opt_AccountRemote, remote);
+    SetOptStr(Opt_AccountImportFlags, "11111111");
+    frmAccount& v = Open();
+    // The files of this folder are newer than the copy's: replaced without a question.
+    v.chkOverwrite->setChecked(true);
+    QTest::mouseClick(v.cmdImport, Qt::LeftButton);
+    const QString mine = gUserRootPath + "tom/";
+    for (const QString& f : exported) EXPECT_EQ(Bytes(mine + f), Bytes(remote + "/" + f)) << f.toStdString();
+    // The record in memory is the imported one, so the exit keeps the imported file.
+    EXPECT_EQ(gUser.FullName, "Tom Test");
+    SaveUser(gUser);
+    const UserRec again = ReadUserRec("tom").rec;
+    EXPECT_EQ(again.FullName, "Tom Test");
+    v.hide();
+}
+
+TEST_F(AccountWindowTest, HostileRemoteFoldersAreRefusedOrSkipped) {
+    const QString own = gUserRootPath + "tom/";
+    Write(own + "Training/abc.tro", "tro");
+    // A sentinel outside every folder of the transfer.
+    const QString sentinel = outside.path() + "/sentinel/";
+    Write(sentinel + "keep.txt", "keep");
+    // A remote account with a link to the outside, a name that reads as a path and
+    // a huge sparse user file.
+    const QString remote = outside.path() + "/stick/";
+    Write(remote + "Training/plain.tro", "plain");
+    // Written byte for byte, so that no library tidies the name.
+    std::ofstream(QFile::encodeName(remote + "Training/x\\..\\..\\..\\..\\sentinel\\keep.txt").toStdString()) << "overwritten";
+    ASSERT_TRUE(QFile::link(sentinel, remote + "Vokabeln"));
+    QDir().mkpath(remote + "Data");
+    ASSERT_TRUE(MakeSparseFile(remote + "Data/User.dat", qint64(1) << 30));
+    SetOptStr(Opt_AccountRemote, remote);
+    frmAccount& w = Open();
+    // The huge user file shows no account: import is refused with its message.
+    EXPECT_TRUE(w.f3dAccount[1]->isHidden());
+    DialogSeam::QueueButton(vbOK);
+    QTest::mouseClick(w.cmdImport, Qt::LeftButton);
+    EXPECT_TRUE(DialogSeam::Shown().last().text.startsWith("Bitte klicken Sie auf 'Durchsuchen'"));
+    // A real account there: the link and the odd name are left out.
+    ASSERT_TRUE(QFile::remove(remote + "Data/User.dat"));
+    ASSERT_TRUE(QFile::copy(own + "Data/User.dat", remote + "Data/User.dat"));
+    w.hide();
+    Open();
+    DialogSeam::QueueButton(vbOK);  // the names of what was left out
+    w.cmdImport->click();  // a second mouse click so soon would count as a double click
+    ASSERT_EQ(DialogSeam::Shown().size(), 2);
+    EXPECT_TRUE(DialogSeam::Shown().last().text.contains("sentinel")) << DialogSeam::Shown().last().text.toStdString();
+    EXPECT_EQ(Bytes(sentinel + "keep.txt"), "keep");
+    EXPECT_TRUE(QFile::exists(own + "Training/plain.tro"));
+    EXPECT_FALSE(QFileInfo(own + "Vokabeln").isSymLink());
+    // The user's own folder as the copy is refused by the choice and by the copy.
+    SetOptStr(Opt_AccountRemote, own);
+    w.hide();
+    Open();
+    DialogSeam::QueueButton(vbOK);
+    w.cmdExport->click();
+    EXPECT_TRUE(DialogSeam::Shown().last().text.contains("Benutzerordner"));
+    EXPECT_TRUE(w.cmdOK->isEnabled());
+    w.hide();
+}
+
+}  // namespace

@@ -1,0 +1,358 @@
+// The training options dialog driven by clicks and keys, offscreen, against a
+// user's real OptTrain-A.dat.
+#include "users/frmOptions.h"
+
+#include "core/settings/OptStore.h"
+#include "core/settings/SettingsFileLoaders.h"
+#include "core/settings/UserRec.h"
+#include "core/window/FormTracking.h"
+#include "core/window/frmHint.h"
+#include "media/Music.h"
+#include "platform/Dialogs.h"
+#include "support/TempProgramFolder.h"
+#include "users/UserFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+class OptionsWindowTest : public testing::Test {
+protected:
+    TempProgramFolder prg;
+    QTimer hintCloser;
+    void SetUp() override {
+        OptStore();
+        gUser = gUserTemplate;
+        MakeUserRec(gUser, "tom", "Tom Test", "");
+        SaveUser(gUser);
+        SaveOptTrain(true);
+        QObject::connect(&hintCloser, &QTimer::timeout, [] {
+            if (frmHint::Exists() && frmHint::Default().isVisible()) frmHint::Default().cmdOK->click();
+        });
+        hintCloser.start(0);
+        gMusic.clear();
+        gMusicCount = 0;
+    }
+    void TearDown() override {
+        if (frmOptions::Exists()) delete &frmOptions::Default();
+        gUser = gUserTemplate;
+    }
+    QString UserFile() const { return gUser.DefPath + "OptTrain-A.dat"; }
+    QByteArray UserBytes() const {
+        QFile f(UserFile());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // Writes the user's file from the store as it is now.
+    void StoreToFile() { SaveOptTrain(true); }
+    frmOptions& Open() {
+        frmOptions& w = frmOptions::Default();
+        gSkipActivate = false;  // as the tracked show of the main window does
+        w.show();
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w, 2000));
+        return w;
+    }
+    static void Tab(frmOptions& w, int tab) {
+        QTabBar* bar = w.tabOpt->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+        QApplication::processEvents();
+    }
+    static void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2)); }
+    // The option as the user's file holds it.
+    template <class F>
+    auto FromFile(F get) {
+        OptStore();
+        LoadOptTrain(true);
+        return get();
+    }
+};
+
+TEST_F(OptionsWindowTest, OkStoresOneChangePerTabInStoreAndFile) {
+    SetOptBool(71002, false);
+    SetOptBool(71001, true);
+    SetOptBool(71012, true);
+    SetOptBool(71020, true);
+    SetOptInt(72186, 0);
+    SetOptBool(71046, false);
+    SetOptBool(71063, false);
+    StoreToFile();
+    frmOptions& w = Open();
+    Tab(w, 0);
+    Click(w.chkShowStat);
+    Tab(w, 1);
+    Click(w.chkBoxAnim);
+    Tab(w, 2);
+    Click(w.chkInputOn);
+    EXPECT_FALSE(w.txtRateLimit->isEnabled());
+    Tab(w, 3);
+    w.cboFrmMedShowPos->setFocus();
+    QTest::keyClick(w.cboFrmMedShowPos, Qt::Key_Down);
+    Tab(w, 4);
+    Click(w.findChild<QCheckBox*>("chkMixAbf"));
+    Tab(w, 5);
+    Click(w.chkMusicRest);
+    Click(w.cmdOK);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(GetOptBool(71002));
+    EXPECT_FALSE(GetOptBool(71012));
+    EXPECT_FALSE(GetOptBool(71020));
+    EXPECT_EQ(GetOptInt(72186), 1);
+    EXPECT_TRUE(GetOptBool(71046));
+    EXPECT_TRUE(GetOptBool(71063));
+    EXPECT_TRUE(FromFile([] { return GetOptBool(71002) && !GetOptBool(71012) && !GetOptBool(71020) &&
+                                     GetOptInt(72186) == 1 && GetOptBool(71046) && GetOptBool(71063); }));
+}
+
+TEST_F(OptionsWindowTest, CancelEscapeAndCloseBoxStoreNothing) {
+    const QByteArray before = UserBytes();
+    ASSERT_FALSE(before.isEmpty());
+    const bool stat = GetOptBool(71002);
+    for (int way = 0; way < 3; ++way) {
+        frmOptions& w = Open();
+        Tab(w, 0);
+        Click(w.chkShowStat);
+        if (way == 0) Click(w.cmdCancel);
+        else if (way == 1) QTest::keyClick(&w, Qt::Key_Escape);
+        else w.close();
+        QApplication::processEvents();
+        EXPECT_FALSE(w.isVisible()) << way;
+        EXPECT_EQ(GetOptBool(71002), stat) << way;
+        EXPECT_EQ(UserBytes(), before) << way;
+        // Opening again shows the saved value, not the changed one.
+        Open();
+        EXPECT_EQ(w.chkShowStat->isChecked(), stat) << way;
+        Click(w.cmdCancel);
+    }
+}
+
+TEST_F(OptionsWindowTest, ResetThenOkWritesTheDefaultsAlsoOfHiddenKeys) {
+    SetOptInt(72043, 99);  // a key of the training commands, not shown by the dialog
+    SetOptBool(71002, !GetOptBool(71002));
+    StoreToFile();
+    const QByteArray before = UserBytes();
+    // Reset, then Cancel: nothing changes.
+    frmOptions& w = Open();
+    DialogSeam::QueueButton(vbYes);
+    Click(w.cmdPrefs);
+    Click(w.cmdCancel);
+    EXPECT_EQ(UserBytes(), before);
+    EXPECT_EQ(GetOptInt(72043), 99);
+    // Reset, then OK: the program's defaults.
+    OptStore();
+    LoadOptTrain(false);
+    const int16_t defaultKey = GetOptInt(72043);
+    const bool defaultStat = GetOptBool(71002);
+    LoadOptTrain(true);
+    Open();
+    DialogSeam::QueueButton(vbYes);
+    Click(w.cmdPrefs);
+    Click(w.cmdOK);
+    EXPECT_EQ(FromFile([] { return GetOptInt(72043); }), defaultKey);
+    EXPECT_EQ(FromFile([] { return GetOptBool(71002); }), defaultStat);
+    // The question of the reset, with Cancel as its default.
+    const ShownDialog& asked = DialogSeam::Shown().first();
+    EXPECT_EQ(asked.title, "Warnung");
+    EXPECT_EQ(asked.buttons, vbYesNoCancel);
+    EXPECT_EQ(asked.defaultButton, 3);
+}
+
+TEST_F(OptionsWindowTest, OkWritesOneValueIntoEachSharedKeyAndTheDerivedLayoutKeys) {
+    const std::pair<int32_t, int16_t> ints[] = {{72001, 2}, {72002, 0}, {72006, 1}, {72007, 3}, {72008, 0},
+                                                {72009, 2}, {72010, 3}, {72011, 0}, {72012, 1}, {72013, 2}};
+    for (auto [key, value] : ints) SetOptInt(key, value);
+    SetOptLong(73001, 255);
+    SetOptLong(73002, 65280);
+    SetOptInt(72020, 2);
+    SetOptLong(73008, 3);
+    SetOptLong(73007, 9);
+    StoreToFile();
+    frmOptions& w = Open();
+    // From "Immer in 3 Spalten" four steps down to "Maximal 4 pro Spalte".
+    w.cboMCLayout->setFocus();
+    for (int i = 0; i < 4; ++i) QTest::keyClick(w.cboMCLayout, Qt::Key_Down);
+    Click(w.cmdOK);
+    EXPECT_EQ(GetOptInt(72001), GetOptInt(72002));
+    EXPECT_EQ(GetOptInt(72001), 2);
+    EXPECT_EQ(GetOptInt(72006), GetOptInt(72007));
+    EXPECT_EQ(GetOptInt(72008), GetOptInt(72009));
+    for (int32_t key : {72011, 72012, 72013}) EXPECT_EQ(GetOptInt(key), 3) << key;
+    EXPECT_EQ(GetOptLong(73002), 255);
+    EXPECT_EQ(GetOptInt(72020), 6);
+    EXPECT_FALSE(GetOptBool(71004));
+    EXPECT_EQ(GetOptLong(73007), 4);
+    EXPECT_EQ(GetOptLong(73008), 3);
+}
+
+TEST_F(OptionsWindowTest, PositionConflictsAreCorrected) {
+    // Button block on the left.
+    SetOptInt(72001, 2);
+    SetOptInt(72006, 0);
+    SetOptInt(72008, 1);
+    StoreToFile();
+    frmOptions& w = Open();
+    // c = 12: the graphic between the two while the statistics are between too.
+    w.cboPosBox->setFocus();
+    QTest::keyClick(w.cboPosBox, Qt::Key_Down);
+    QTest::keyClick(w.cboPosBox, Qt::Key_Down);
+    EXPECT_EQ(w.cboPosBox->currentText(), "Zwischen Steuerung und Statistik");
+    EXPECT_EQ(w.cboPosStat->currentText(), "Unter Grafik / Steuerung");
+    // c = 0: statistics above while the graphic is above.
+    w.cboPosBox->setCurrentIndex(0);
+    w.cboPosStat->setCurrentIndex(1);
+    w.cboPosStat->setFocus();
+    QTest::keyClick(w.cboPosStat, Qt::Key_Up);
+    EXPECT_EQ(w.cboPosStat->currentText(), "Über Grafik / Steuerung");
+    EXPECT_EQ(w.cboPosBox->currentText(), "Zwischen Steuerung und Statistik");
+    // Question and answer side by side leave the input field its last item.
+    w.cboPosQA->setCurrentIndex(0);
+    w.cboPosRTF->setCurrentIndex(2);
+    w.cboPosQA->setCurrentIndex(2);
+    EXPECT_EQ(w.cboPosRTF->count(), 2);
+    EXPECT_EQ(w.cboPosRTF->currentText(), "Unter Frage / Antwort");
+    Click(w.cmdCancel);
+}
+
+TEST_F(OptionsWindowTest, DependencyRules) {
+    frmOptions& w = Open();
+    Tab(w, 4);
+    w.chkSysChange->setChecked(true);
+    w.chkSysChangeSave->setChecked(true);
+    w.chkSysChangeShow->setChecked(false);
+    Tab(w, 1);
+    w.chkShowBox->setChecked(true);
+    w.chkBoxAnim->setChecked(true);
+    w.chkSysChangeShow->setChecked(true);
+    EXPECT_FALSE(w.chkBoxAnim->isChecked());
+    w.chkBoxAnim->setChecked(true);
+    EXPECT_FALSE(w.chkSysChangeShow->isChecked());
+    w.chkSysChange->setChecked(false);
+    EXPECT_FALSE(w.chkSysChangeSave->isChecked());
+    EXPECT_FALSE(w.txtSysChangeGoal->isEnabled());
+    w.chkShowBox->setChecked(false);
+    EXPECT_FALSE(w.txtBoxAnimLen->isEnabled());
+    Click(w.cmdCancel);
+}
+
+// The numeric fields: keys typed into the field, then the focus leaves it.
+TEST_F(OptionsWindowTest, FieldRules) {
+    frmOptions& w = Open();
+    struct Case {
+        QLineEdit* box;
+        int tab;
+        const char* text;
+        std::vector<std::pair<int, Qt::KeyboardModifiers>> keys;
+        const char* afterKeys;
+        const char* afterLeave;
+    };
+    const Case cases[] = {
+        {w.txtBreakMin, 4, "1", {{Qt::Key_Down, {}}}, "0", "1"},
+        {w.txtRateLimit, 2, "80", {{Qt::Key_Up, {}}}, "81", "81"},
+        {w.txtRateLimit, 2, "95", {{Qt::Key_PageUp, {}}}, "100", "100"},
+        {w.txtRateLimit, 2, "abc", {}, "abc", "0"},
+        {w.txtDeskSizeXAbf, 1, "1000", {{Qt::Key_End, Qt::ControlModifier}}, "480", "480"},
+        {w.txtDeskSizeXAbf, 1, "1000", {{Qt::Key_Home, Qt::ControlModifier}}, "8000", "8000"},
+        {w.txtPlayAudioDelayClick, 3, ".3", {{Qt::Key_Up, {}}}, ".4", ".4"},
+        {w.txtPlayAudioDelayClick, 3, "1", {{Qt::Key_Up, {}}}, "1", "1"},
+        {w.txtAutoSaveUnitMin, 4, "12 min", {{Qt::Key_Up, {}}}, "13 min", "13"},
+        {w.txtExpMax[1], 1, "18", {{Qt::Key_Up, {}}}, "20", " 20"},
+        {w.txtExpMax[1], 1, "18", {{Qt::Key_PageUp, {}}}, "24", " 24"},
+        {w.txtExpMax[1], 1, "13", {{Qt::Key_Down, {}}}, "11", " 11"},
+        {w.txtExpMin[0], 1, "13", {}, "13", " 12"},
+        {w.txtExpMin[0], 1, "3", {}, "3", " 6"},
+        {w.txtExpMin[0], 1, "100", {}, "100", " 80"},
+        {w.txtBoxAnimLen, 1, "1e39", {}, "1e39", "50"},
+        {w.txtMCSizeH, 0, "99999", {}, "99999", "50"},
+        {w.txtMCSizeH, 0, "1e39", {}, "1e39", "30"},
+        {w.txtMCSizeH, 0, "5", {}, "5", "10"},
+        {w.txtSysChangeGoal, 4, "95%", {}, "95%", " 90%"},
+    };
+    w.chkShowBox->setChecked(true);
+    w.chkSysChange->setChecked(true);
+    w.chkInputOn->setChecked(true);
+    w.cboPosMC->setCurrentIndex(0);
+    for (const Case& c : cases) {
+        Tab(w, c.tab);
+        c.box->setFocus();
+        c.box->setText(c.text);
+        for (auto [key, mods] : c.keys) QTest::keyClick(c.box, Qt::Key(key), mods);
+        EXPECT_EQ(c.box->text(), c.afterKeys) << c.box->objectName().toStdString() << " " << c.text;
+        w.cmdPrefs->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(c.box->text(), c.afterLeave) << c.box->objectName().toStdString() << " " << c.text;
+    }
+    // The unit captions follow the number.
+    w.txtBreakMin->setText("1");
+    EXPECT_EQ(w.lblBreakMinUnit->text(), "Minute für");
+    w.txtBreakSec->setText("1");
+    EXPECT_EQ(w.lblBreakSecUnit->text(), "Sekunde");
+    // The spin buttons stop at the ends of the list.
+    Tab(w, 1);
+    w.txtExpMax[0]->setText(" 80");
+    Click(w.updExpMaxUp[0]);
+    EXPECT_EQ(w.txtExpMax[0]->text(), " 80");
+    w.txtExpMin[0]->setText(" 6");
+    Click(w.updExpMinDown[0]);
+    EXPECT_EQ(w.txtExpMin[0]->text(), " 6");
+    // OK takes the focused field's rule first: the smooth scroll's hundredths as seconds.
+    Tab(w, 1);
+    w.txtSlowScrollTime->setFocus();
+    w.txtSlowScrollTime->setText("50");
+    w.txtBoxAnimLen->setText("1e39");
+    Click(w.cmdOK);
+    EXPECT_FLOAT_EQ(GetOptSng(74005), 0.5f);
+    EXPECT_FLOAT_EQ(GetOptSng(74006), 50);
+}
+
+TEST_F(OptionsWindowTest, MusicTitlesAndImport) {
+    gMusic.assign(12, MusicRec{});
+    gMusicCount = 3;
+    const char* files[] = {"", "a.mid", "b.mid", "c.mid"};
+    for (int i = 1; i <= 3; ++i) {
+        gMusic[size_t(i)].FileName = files[i];
+        gMusic[size_t(i)].DisplayName = files[i];
+        gMusic[size_t(i)].Selected = true;
+    }
+    frmOptions& w = Open();
+    Tab(w, 5);
+    ASSERT_EQ(w.lstMusic[0]->count(), 3);
+    w.lstMusic[0]->item(0)->setCheckState(Qt::Unchecked);
+    w.lstMusic[0]->item(1)->setCheckState(Qt::Unchecked);
+    // An import copies one regular file by its bare name into the user's music folder.
+    prg.write("elsewhere/new.mid", "MThd");
+    DialogSeam::QueueText(prg.file("elsewhere/new.mid"));
+    Click(w.cmdMusicAdd);
+    ASSERT_EQ(w.lstMusic[1]->count(), 1);
+    EXPECT_EQ(w.lstMusic[1]->item(0)->checkState(), Qt::Checked);
+    EXPECT_TRUE(QFile::exists(gUser.MidPath + "new.mid"));
+    Click(w.cmdOK);
+    EXPECT_EQ(GetOptStr(75001), "*a.mid*b.mid*");
+    EXPECT_EQ(GetOptStr(75002), "*");
+    EXPECT_FALSE(gMusic[1].Selected);
+    // A link is not imported.
+    ASSERT_TRUE(QFile::link(prg.file("elsewhere/new.mid"), prg.file("elsewhere/link.mid")));
+    Open();
+    DialogSeam::QueueText(prg.file("elsewhere/link.mid"));
+    DialogSeam::QueueButton(vbOK);
+    Click(w.cmdMusicAdd);
+    EXPECT_EQ(DialogSeam::Shown().last().text, "Datei konnte nicht gefunden werden!");
+    EXPECT_FALSE(QFile::exists(gUser.MidPath + "link.mid"));
+    Click(w.cmdCancel);
+    gMusic.clear();
+    gMusicCount = 0;
+}
+
+}  // namespace
