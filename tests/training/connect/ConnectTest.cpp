@@ -363,6 +363,47 @@ TEST_F(ConnectTest, ViewingMarksBookOnceAndColourTheGrid) {
     EXPECT_EQ(GridCellColourIndex(100, 0, true, false), 9);
 }
 
+TEST_F(ConnectTest, EachItemTakesTheTimeSpentOnItEveryTryIncluded) {
+    // Viewing: 70 s on the first pair (counted as the query's 60 s at most), 4 s on the next.
+    Lesson(1, 0, 5, 3, 0, 0);
+    BuildFixedScreens(settings, sources);
+    for (int i = 1; i <= 5; ++i) {
+        gUnitQueue[size_t(i)] = i;
+        gUnitList[size_t(i)].Box = -1;
+    }
+    SetOptLong(Opt_UnitQueueLen, 5);
+    StartConItemClock();
+    MoveLessonClock(70);
+    MarkViewed(1, true);
+    MoveLessonClock(4);
+    MarkViewed(2, false);
+    EXPECT_EQ(gUnitList[1].TimeSum, 6000);
+    EXPECT_EQ(gUnitList[2].TimeSum, 400);
+    EXPECT_EQ(GetOptLong(Opt_UnitGameValue), 6400);
+
+    // Matching: a wrong link after 3 s, the right one 5 s later: 8 s for the pair.
+    Lesson(4, 0, 10, 4, 0, 0);
+    int16_t screen = LearningScreen();
+    StartConItemClock();
+    int32_t item = FieldAt(screen, 1, 1).item;
+    int32_t partner = PartnerOf(screen, 1);
+    MoveLessonClock(3);
+    LinkFields(screen, 1, partner == 1 ? 2 : 1);
+    MoveLessonClock(5);
+    LinkFields(screen, 1, partner);
+    EXPECT_EQ(gUnitList[size_t(gConItems[size_t(item)].Longs[kConRow])].TimeSum, 800);
+
+    // Exam: the time goes to the exam time and survives the evaluation.
+    Lesson(4, 1, 8, 4, 0, 0);
+    ASSERT_EQ(BuildFixedScreens(settings, sources), 2);
+    StartConItemClock();
+    item = ItemsOfScreen(1)[0];
+    MoveLessonClock(6);
+    LinkFields(1, gConItems[size_t(item)].Ints[kConLeft], gConItems[size_t(item)].Ints[kConRight]);
+    EvaluateConExam();
+    EXPECT_EQ(gUnitList[size_t(gConItems[size_t(item)].Longs[kConRow])].ExamTime, 600);
+}
+
 TEST_F(ConnectTest, FieldAreaLinksByClicksAndKeysAndPicksByKeyLetter) {
     Lesson(4, 0, 10, 4, 0, 0);
     const int16_t screen = LearningScreen();
