@@ -16,6 +16,12 @@
 #include "core/text/LessonClock.h"
 #include "core/text/Random.h"
 #include "core/window/ErrorReport.h"
+#include "platform/fonts/TextDraw.h"
+#include "platform/fonts/UnicodeCodes.h"
+#include "render/styles/StyleFonts.h"
+#include "render/styles/Styles.h"
+#include <QImage>
+#include <QPainter>
 #include "lesson/InfoPanel.h"
 #include "platform/Dialogs.h"
 #include "support/TempProgramFolder.h"
@@ -402,6 +408,49 @@ TEST_F(ConnectTest, EachItemTakesTheTimeSpentOnItEveryTryIncluded) {
     LinkFields(1, gConItems[size_t(item)].Ints[kConLeft], gConItems[size_t(item)].Ints[kConRight]);
     EvaluateConExam();
     EXPECT_EQ(gUnitList[size_t(gConItems[size_t(item)].Longs[kConRow])].ExamTime, 600);
+}
+
+TEST_F(ConnectTest, PointedHebrewOnACardKeepsEachPointOnItsLetter) {
+    // A Hebrew style in the glyph font, right to left, as the Hebrew sample has it.
+    const std::vector<StyleRec> kept = gStyles;
+    const int32_t keptCount = gStyleCount;
+    GrowStyles(2);
+    gStyleCount = 2;
+    gStyles[1] = StyleRec();
+    gStyles[1].FontName = QStringLiteral("Arial");
+    gStyles[1].Shortcut = QStringLiteral("0");
+    gStyles[2] = StyleRec();
+    gStyles[2].FontName = QStringLiteral("Bwhebb");
+    gStyles[2].Shortcut = QStringLiteral("h");
+    gStyles[2].Backwards = true;
+    gStyShortcuts = GetStyShortcuts();
+    CheckBackStyles();
+    FontSpec hebrew;
+    hebrew.Name = QStringLiteral("Bwhebb");
+    hebrew.Backwards = true;
+    hebrew.Size = 16;
+    for (const char16_t* word : {u"אָדָם", u"אִישׁ"}) {
+        const QString text = QString::fromUtf16(word);
+        SCOPED_TRACE(text.toStdString());
+        // The entry stores reading order; the font module says how the word is drawn.
+        const QString stored = CodesForUnicode(hebrew, text, CodeOrder::Reading).codes;
+        const QString drawn = CodesForUnicode(hebrew, text, CodeOrder::Drawn).codes;
+        QImage card(200, 60, QImage::Format_RGB32), expected(200, 60, QImage::Format_RGB32);
+        card.fill(Qt::white);
+        expected.fill(Qt::white);
+        QPainter pc(&card), pe(&expected);
+        pc.setPen(Qt::black);
+        pe.setPen(Qt::black);
+        DrawCardText(pc, "<sty h>" + stored, 1, 16, QPointF(10, 10));
+        DrawText(pe, hebrew, drawn, QPointF(10, 10), {}, CodeOrder::Drawn);
+        pc.end();
+        pe.end();
+        EXPECT_TRUE(card == expected);
+    }
+    gStyles = kept;
+    gStyleCount = keptCount;
+    gStyShortcuts = GetStyShortcuts();
+    CheckBackStyles();
 }
 
 TEST_F(ConnectTest, FieldAreaLinksByClicksAndKeysAndPicksByKeyLetter) {
