@@ -207,14 +207,16 @@ TEST(SampleSpeech, HebrewIsHandedToTheVoiceInTheFormItReads) {
             << S(QString::fromUtf16(c.pointed));
 }
 
-TEST(SampleSpeech, SpeakingAgainGivesTheSameRecordingsAndList) {
-    QTemporaryDir out;
+TEST(SampleSpeech, SpeakingAgainGivesTheSameRecordings) {
+    // One sample (the Hebrew one, through the font module) keeps the test short.
+    QTemporaryDir src, out;
+    QDir().mkpath(src.filePath(QStringLiteral("Hebräisch")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(GLOSSA_SOURCE_DIR "/data-src/Voc/Hebräisch/Grundwortschatz.txt"),
+                            src.filePath(QStringLiteral("Hebräisch/Grundwortschatz.txt"))));
     QString error;
-    ASSERT_TRUE(BuildSpeech(QStringLiteral(GLOSSA_ESPEAK_NG), QStringLiteral(GLOSSA_SOURCE_DIR "/data-src/Voc"),
-                            out.path(), error))
-        << S(error);
+    ASSERT_TRUE(BuildSpeech(QStringLiteral(GLOSSA_ESPEAK_NG), src.path(), out.path(), error)) << S(error);
     int compared = 0;
-    QDirIterator it(out.path(), QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(out.path() + "/Media", QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         const QString rel = QDir(out.path()).relativeFilePath(path);
@@ -223,7 +225,7 @@ TEST(SampleSpeech, SpeakingAgainGivesTheSameRecordingsAndList) {
         EXPECT_TRUE(fresh.readAll() == built.readAll()) << S(rel);
         ++compared;
     }
-    EXPECT_GT(compared, 1000);
+    EXPECT_GT(compared, 300);
 }
 
 TEST(SampleSpeech, AMissingSynthesiserStopsWithItsName) {

@@ -39,7 +39,7 @@ std::set<QString> InstalledVoices(const QString& espeak, QString& error) {
 bool Speak(const QString& espeak, const QString& voice, const QString& text, const QString& path, QString& error) {
     const QString temp = path + ".part";
     QProcess p;
-    p.start(espeak, {QStringLiteral("-q"), QStringLiteral("-b"), QStringLiteral("1"), QStringLiteral("-v"), voice,
+    p.start(espeak, {QStringLiteral("-b"), QStringLiteral("1"), QStringLiteral("-v"), voice,
                      QStringLiteral("-s"), QStringLiteral("130"), QStringLiteral("-w"), temp,
                      QStringLiteral("--stdin")});
     p.write(text.toUtf8() + "\n");

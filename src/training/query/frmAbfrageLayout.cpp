@@ -36,6 +36,7 @@
 #include "training/services/TrainCaption.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
