@@ -100,6 +100,8 @@ TEST(SampleSpeech, EveryLineOfTheSampleFilesLinksARecordingInTheFilesMediaFolder
     TempProgramFolder prg;
     std::filesystem::copy((kProgram + "Media").toStdString(), prg.file("Media").toStdString(),
                           std::filesystem::copy_options::recursive);
+    std::filesystem::copy(GLOSSA_SOURCE_DIR "/data/Vokabeln", prg.file("Vokabeln").toStdString(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     DialogSeam::SetTestMode(true);
     OptStore();
     gUser = gUserTemplate;

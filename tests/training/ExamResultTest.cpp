@@ -92,7 +92,6 @@ TEST_F(ExamResultTest, FiguresOfAQueryAndOfAMatchingExam) {
 // colours the second.
 TEST_F(ExamResultTest, TheInfoSymbolKeepsClearOfTheHeadingAndNothingIsClipped) {
     SetOptInt(Opt_TrainingType, 3);
-    SetOptBool(kOptHintOff, false);
     Shown([](frmExamResult& w) {
         const QRect title(w.lblTitle->mapTo(&w, QPoint(0, 0)),
                           QSize(w.lblTitle->fontMetrics().horizontalAdvance(w.lblTitle->text()), w.lblTitle->height()));

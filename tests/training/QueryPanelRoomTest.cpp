@@ -63,7 +63,7 @@ TEST_F(PanelRoom, TheAnswerBoxKeepsRoomForTwentyLettersAndThePaletteMovesBelow) 
     struct Case {
         int width, height;
         bool below;
-    } cases[] = {{800, 600, true}, {1600, 1200, false}};
+    } cases[] = {{420, 600, true}, {800, 600, false}, {1600, 1200, false}};
     for (const Case& c : cases) {
         frmAbfrage& w = Show(c.width, c.height);
         w.RestorePictures();
@@ -71,7 +71,9 @@ TEST_F(PanelRoom, TheAnswerBoxKeepsRoomForTwentyLettersAndThePaletteMovesBelow) 
         EXPECT_GE(box.width(), int(twenty * 0.95)) << c.width;
         ASSERT_TRUE(w.picSpecialChar->isVisibleTo(&w)) << c.width;
         EXPECT_FALSE(box.intersects(palette)) << c.width;
-        EXPECT_EQ(palette.top() >= box.bottom(), c.below) << c.width;
+        EXPECT_EQ(palette.top() >= box.bottom(), c.below) << c.width << ": box " << box.x() << "," << box.y() << " "
+                                                         << box.width() << "x" << box.height() << ", palette "
+                                                         << palette.x() << "," << palette.y() << " " << palette.width();
         // Nothing else covers the row: the question field keeps clear of box and palette.
         EXPECT_FALSE(w.picText[0]->geometry().intersects(box)) << c.width;
         EXPECT_FALSE(w.picText[0]->geometry().intersects(palette)) << c.width;
