@@ -287,6 +287,10 @@ bool BuildSampleFile(const SampleFile& source, const QString& targetPath, QStrin
         if (lang1Script) SetOptInt(Opt_MainSty0 + 1, int16_t(gStyAdd1 - 1));
         // Every line links its recording in the program folder's Media\.
         SetOptStr(Opt_MedFolder0, SampleSoundFolder());
+        // With a recording for every line the file offers dictation (type 5).
+        QString types = GetOptStr(Opt_TrainTypes);
+        if (types.size() >= 5) types[4] = QLatin1Char('1');
+        SetOptStr(Opt_TrainTypes, types);
         if (!source.Chapters.isEmpty()) {
             NewTable(gVocDb, kChapterCat, kKindLink, 2, 2, false);
             FillChapters(source.Chapters);
