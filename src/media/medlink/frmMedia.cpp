@@ -257,6 +257,7 @@ void frmMedia::Form_Activate() {
     textTyped_ = false;
     textLoadedFrom_.clear();
     for (int k = 0; k < 4; ++k) DisplayMed(gMedLinkNew[size_t(k)], k, false);
+    textTyped_ = false;  // what the activation put into the text box is no edit
     const int start = std::clamp<int>(gMedStartKind, 0, 4);
     if (tabMedia->currentIndex() != start) tabMedia->setCurrentIndex(start);
     else tabMedia_Click();
@@ -514,11 +515,10 @@ void frmMedia::cmdOK_Click() {
             t.copyName = txtFilName[k]->text();
         }
         if (k == 3) {
-            const QString oldFull = gMedLinkOld[3].isEmpty() ? QString() : MedFilePath(gMedLinkOld[3], 3);
             const bool hasText = !rtfInput->Text().isEmpty();
-            // The box is written only with text the user typed, or loaded from
-            // the file it goes to.
-            t.textToWrite = textTyped_ || (!textLoadedFrom_.isEmpty() && textLoadedFrom_ == oldFull);
+            // The box is written only when the user typed or formatted in it, so an
+            // unread or unchanged file is never replaced.
+            t.textToWrite = textTyped_;
             if (t.choice == MedChoice::Copy && !textTyped_ && !hasText) t.choice = MedChoice::None;
             t.rtf = rtfInput->TextRTF();
             t.plainText = rtfInput->Text();

@@ -5,6 +5,7 @@
 
 #include "MedLinkFixture.h"
 #include "WavBuilder.h"
+#include "core/window/FormTracking.h"
 #include "core/window/frmTest.h"
 #include "platform/DriveList.h"
 #include "platform/FolderList.h"
@@ -54,6 +55,7 @@ protected:
         PrepMedDialog(links, entry, part, kind, QStringLiteral("{\\rtf1 amicus}"));
         frmMedia& dlg = frmMedia::Default();
         dlg.hide();
+        gSkipActivate = false;  // as showing it through the main window does
         dlg.show();
         return dlg;
     }
