@@ -92,6 +92,7 @@ frmMedia::frmMedia(QWidget* parent)
     tabMedia->addTab(new QWidget(tabMedia), LocText(QString::fromUtf8(kTabCaptions[4])));
     top->addWidget(tabMedia, 1);
     auto* side = new QWidget(this);
+    side->setFixedWidth(230);
     BuildSharedLists(side);
     top->addWidget(side);
     connect(tabMedia, &QTabWidget::currentChanged, this, [this] { tabMedia_Click(); });
@@ -123,7 +124,10 @@ QGroupBox* frmMedia::BuildOptFrame(int k, QWidget* parent) {
     grid->addWidget(txtReplace[k], 0, 1, 1, 3);
     grid->addWidget(optCopy[k], 1, 0);
     grid->addWidget(txtFilName[k], 1, 1);
-    grid->addWidget(new QLabel(LocText(QStringLiteral("&in")), frame), 1, 2);
+    auto* in = new QLabel(LocText(QStringLiteral("&in")), frame);
+    in->setObjectName("lblIn_" + QString::number(k));
+    in->setBuddy(txtPath[k]);
+    grid->addWidget(in, 1, 2);
     grid->addWidget(txtPath[k], 1, 3);
     grid->addWidget(optRef[k], 2, 0);
     grid->addWidget(txtRef[k], 2, 1, 1, 3);
