@@ -27,6 +27,8 @@ void ShortcutRuns(int entries) {
     if (OpenVocDB(gVocDb, f.path, true) != kOpenOk) bench::Fail("the file does not open for writing");
     const QString l1 = GetOptStr(Opt_LangName1), l2 = GetOptStr(Opt_LangName2);
     const QString x = gStyles[2].Shortcut, y = QStringLiteral("q");
+    // Both sides turn the tags of the current shortcut into those of the other one,
+    // so each run changes the same entries in the same way.
     QString cur = x;
     auto project = [&] {
         const QString next = cur == x ? y : x;
@@ -34,16 +36,16 @@ void ShortcutRuns(int entries) {
         if (!ChangeShortcut(gVocDb, f.path, l1, l2, cur, next)) bench::Fail("the replacement failed");
         cur = next;
     };
-    QString bcur = QStringLiteral("r");
     auto baseline = [&] {
-        const QString next = bcur == QLatin1String("r") ? QStringLiteral("s") : QStringLiteral("r");
+        const QString next = cur == x ? y : x;
+        const DbValue a("<sty " + cur + ">"), b("<sty " + next + ">"), c("<sty " + cur + "-"), d("<sty " + next + "-");
         gVocDb.BeginTrans();
-        gVocDb.Execute("UPDATE Voc SET [" + l1 + "] = replace([" + l1 + "], ?, ?), [" + l2 + "] = replace([" + l2 +
-                           "], ?, ?)",
-                       {DbValue("<sty " + bcur + ">"), DbValue("<sty " + next + ">"), DbValue("<sty " + bcur + ">"),
-                        DbValue("<sty " + next + ">")});
+        gVocDb.Execute("UPDATE Voc SET [" + l1 + "] = replace(replace([" + l1 + "], ?, ?), ?, ?), [" + l2 +
+                           "] = replace(replace([" + l2 + "], ?, ?), ?, ?)",
+                       {a, b, c, d, a, b, c, d});
         gVocDb.CommitTrans();
-        bcur = next;
+        gStyles[2].Shortcut = next;
+        cur = next;
     };
     const bench::RatioResult r = bench::Interleave(project, baseline, 5, 0.05);
     bench::PrintRatio("Style shortcut in all entries", "one SQL UPDATE", entries, "entries", "entry", r);

@@ -1,7 +1,6 @@
 // The menu tree of the main window and the commands of its menus and tool images.
 // A command that shows a window of a subsystem this build does not have yet stays
 // disabled (the window's name is kept on the menu entry as property "forms").
-#include "render/styleedit/frmStyle.h"
 #include "core/files/PathHelpers.h"
 #include "core/files/StartPaths.h"
 #include "core/hooks/MainGlobals.h"
@@ -28,6 +27,7 @@
 #include "platform/PictureBox.h"
 #include "platform/help/HelpFile.h"
 #include "platform/richtext/RichTextBox.h"
+#include "render/styleedit/frmStyle.h"
 #include "vocdb/LoadFile.h"
 #include "vocdb/PersonalData.h"
 #include "vocdb/SelectionGlobals.h"

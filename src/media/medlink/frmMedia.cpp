@@ -92,6 +92,7 @@ frmMedia::frmMedia(QWidget* parent)
     tabMedia->addTab(new QWidget(tabMedia), LocText(QString::fromUtf8(kTabCaptions[4])));
     top->addWidget(tabMedia, 1);
     auto* side = new QWidget(this);
+    side->setFixedWidth(230);
     BuildSharedLists(side);
     top->addWidget(side);
     connect(tabMedia, &QTabWidget::currentChanged, this, [this] { tabMedia_Click(); });
@@ -123,7 +124,10 @@ QGroupBox* frmMedia::BuildOptFrame(int k, QWidget* parent) {
     grid->addWidget(txtReplace[k], 0, 1, 1, 3);
     grid->addWidget(optCopy[k], 1, 0);
     grid->addWidget(txtFilName[k], 1, 1);
-    grid->addWidget(new QLabel(LocText(QStringLiteral("&in")), frame), 1, 2);
+    auto* in = new QLabel(LocText(QStringLiteral("&in")), frame);
+    in->setObjectName("lblIn_" + QString::number(k));
+    in->setBuddy(txtPath[k]);
+    grid->addWidget(in, 1, 2);
     grid->addWidget(txtPath[k], 1, 3);
     grid->addWidget(optRef[k], 2, 0);
     grid->addWidget(txtRef[k], 2, 1, 1, 3);
@@ -257,6 +261,7 @@ void frmMedia::Form_Activate() {
     textTyped_ = false;
     textLoadedFrom_.clear();
     for (int k = 0; k < 4; ++k) DisplayMed(gMedLinkNew[size_t(k)], k, false);
+    textTyped_ = false;  // what the activation put into the text box is no edit
     const int start = std::clamp<int>(gMedStartKind, 0, 4);
     if (tabMedia->currentIndex() != start) tabMedia->setCurrentIndex(start);
     else tabMedia_Click();
@@ -514,11 +519,10 @@ void frmMedia::cmdOK_Click() {
             t.copyName = txtFilName[k]->text();
         }
         if (k == 3) {
-            const QString oldFull = gMedLinkOld[3].isEmpty() ? QString() : MedFilePath(gMedLinkOld[3], 3);
             const bool hasText = !rtfInput->Text().isEmpty();
-            // The box is written only with text the user typed, or loaded from
-            // the file it goes to.
-            t.textToWrite = textTyped_ || (!textLoadedFrom_.isEmpty() && textLoadedFrom_ == oldFull);
+            // The box is written only when the user typed or formatted in it, so an
+            // unread or unchanged file is never replaced.
+            t.textToWrite = textTyped_;
             if (t.choice == MedChoice::Copy && !textTyped_ && !hasText) t.choice = MedChoice::None;
             t.rtf = rtfInput->TextRTF();
             t.plainText = rtfInput->Text();

@@ -131,6 +131,8 @@ public:
     void FindInWavList();
     void cmdWavFindUse_Click();
     void SaveWavFindLangs();
+    // The user changed the text box's content or format.
+    void MarkTextEdited() { textTyped_ = true; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -106,6 +106,7 @@ QWidget* frmMedia::BuildTextTab() {
 
     connect(cboFont, qOverload<int>(&QComboBox::activated), this, [this] {
         if (!cboFont->currentText().isEmpty()) rtfInput->setSelFontName(cboFont->currentText());
+        textTyped_ = true;
         SetFocusSafe(rtfInput);
     });
     connect(cboStyle, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { cboStyle_Click(); });
@@ -120,6 +121,7 @@ QWidget* frmMedia::BuildTextTab() {
     connect(txtSize, &QLineEdit::textEdited, this, [this] {
         const double v = LeadingNumber(txtSize->text());
         if (v >= 3 && v <= 72) rtfInput->setSelFontSize(float(v));
+        textTyped_ = true;
     });
     connect(txtSize, &QLineEdit::returnPressed, this, [this] {
         const double raw = LeadingNumber(txtSize->text());
@@ -145,6 +147,7 @@ QWidget* frmMedia::BuildTextTab() {
 }
 
 void frmMedia::Toggle(QPushButton* button, void (RichTextBox::*set)(bool)) {
+    if (suppress_ == 0) textTyped_ = true;
     const bool on = button->property("Tag").toString() == QLatin1String("0");
     SetToggleLook(on, button);
     (rtfInput->*set)(on);
@@ -152,6 +155,7 @@ void frmMedia::Toggle(QPushButton* button, void (RichTextBox::*set)(bool)) {
 }
 
 void frmMedia::cmdAlign_Click(int index) {
+    if (suppress_ == 0) textTyped_ = true;
     for (int j = 0; j < 3; ++j) SetToggleLook(j == index, cmdAlign[j]);
     rtfInput->setSelAlignment(int16_t(index));
     SetFocusSafe(rtfInput);
@@ -162,6 +166,7 @@ void frmMedia::cboStyle_Click() {
     const int32_t s = cboStyle->currentIndex() + 1;
     if (s < 1 || s >= gStyAdd1 || s > gStyleCount) return;
     const StyleRec& st = gStyles[size_t(s)];
+    textTyped_ = true;
     rtfInput->setSelBold(st.Bold);
     rtfInput->setSelItalic(st.Italic);
     rtfInput->setSelUnderline(st.Underline);
@@ -255,5 +260,6 @@ void MediaColourBoxClicked(frmMedia& dlg) {
     if (!ShowColorDialog(colour)) return;
     SetColourBox(dlg.lblColor, colour);
     dlg.rtfInput->setSelColor(colour);
+    dlg.MarkTextEdited();
     SetFocusSafe(dlg.rtfInput);
 }

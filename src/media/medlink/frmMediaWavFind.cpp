@@ -66,12 +66,13 @@ void frmMedia::LoadWavList(const QString& path) {
         w->setVisible(loaded);
     lstWavFind->setEnabled(loaded);
     txtWavFind->setEnabled(loaded);
+    lblWavFind->setVisible(loaded);
+    txtWavFind->setVisible(loaded);
     if (!loaded) {
         lstWavFind->clear();
         lstWavFind->addItem(LocText(QStringLiteral("(Keine Vertonungsliste installiert)")));
-        lblWavFind->hide();
-        txtWavFind->hide();
-        // The list box keeps its one row in view, so that the user sees why.
+        // The list box stays in view with its one row, so that the user sees why
+        // the search is missing.
     }
 }
 

@@ -141,8 +141,9 @@ int16_t ReplaceShortcutInFile(int32_t style, const QString& oldCut, const QStrin
         gStyShortcuts = GetStyShortcuts();
     } else {
         SaveStyles(StyleWorkPath(kPublic));
-        RenameShortcutInCopy(kInUse, gStyles[size_t(style)].StyleName, oldCut, newCut);
-        RenameShortcutInCopy(kPrivate, gStyles[size_t(style)].StyleName, oldCut, newCut);
+        const QString styleName = gStyles[size_t(style)].StyleName;  // a copy: the table is reloaded below
+        RenameShortcutInCopy(kInUse, styleName, oldCut, newCut);
+        RenameShortcutInCopy(kPrivate, styleName, oldCut, newCut);
         gStylesChanged[0] = false;
     }
     CloseVocDB(true);

@@ -39,14 +39,15 @@ bool ChangeShortcut(DbDatabase& db, const QString& path, const QString& lang1, c
         if (newCut != oldCut) {
             const DbValue plainOld(PlainTag(oldCut)), plainNew(PlainTag(newCut));
             const DbValue charsetOld(CharsetTag(oldCut)), charsetNew(CharsetTag(newCut));
-            for (const QString& name : {lang1, lang2}) {
-                const QString f = VocField(db, name);
-                // replace() goes left to right and searches on after each insertion,
-                // and only rows holding a tag are written.
-                db.Execute("UPDATE Voc SET " + f + " = replace(replace(" + f + ", ?, ?), ?, ?) WHERE instr(" + f +
-                               ", ?) > 0 OR instr(" + f + ", ?) > 0",
-                           {plainOld, plainNew, charsetOld, charsetNew, plainOld, charsetOld});
-            }
+            const QString f1 = VocField(db, lang1), f2 = VocField(db, lang2);
+            // replace() goes left to right and searches on after each insertion; one
+            // pass writes only the rows that hold a tag.
+            auto replaced = [](const QString& f) { return "replace(replace(" + f + ", ?, ?), ?, ?)"; };
+            auto holds = [](const QString& f) { return "instr(" + f + ", ?) > 0 OR instr(" + f + ", ?) > 0"; };
+            db.Execute("UPDATE Voc SET " + f1 + " = " + replaced(f1) + ", " + f2 + " = " + replaced(f2) + " WHERE " +
+                           holds(f1) + " OR " + holds(f2),
+                       {plainOld, plainNew, charsetOld, charsetNew, plainOld, plainNew, charsetOld, charsetNew,
+                        plainOld, charsetOld, plainOld, charsetOld});
         }
         gFileError = false;
         SaveStylesToDB(db, path);  // nested: its failure is reported by itself

@@ -216,8 +216,7 @@ void frmStyle::txtShortcut_KeyPress(QChar key) {
     // A tag's parameter ends at ">" and is split at "-": neither may be a shortcut.
     if (key == QLatin1Char('0') || key == QLatin1Char('<') || key == QLatin1Char('>') || key == QLatin1Char('-'))
         return;
-    StyleRec& st = gStyles[size_t(SelStyle)];
-    const QString old = st.Shortcut;
+    const QString old = gStyles[size_t(SelStyle)].Shortcut;
     const QString wanted = QString(key).toLower();
     // The style's own shortcut does not count as taken.
     const QString saved = gStyShortcuts;
@@ -272,10 +271,11 @@ void frmStyle::txtShortcut_KeyPress(QChar key) {
                 cmdCancel_Click();
                 return;
             }
-            if (st.Shortcut != newCut) return;  // the replacement failed and was reported
+            // The table may have been reloaded meanwhile: the style is looked up again.
+            if (gStyles[size_t(SelStyle)].Shortcut != newCut) return;  // failed and reported
         }
     }
     txtShortcut->setText(newCut);
-    st.Shortcut = newCut;
+    gStyles[size_t(SelStyle)].Shortcut = newCut;
     gStyShortcuts = GetStyShortcuts();
 }

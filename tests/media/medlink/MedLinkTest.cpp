@@ -47,6 +47,7 @@ TEST_F(MedLink, CopiesGetTheNextFreeLetterThenACounter) {
         Write(MedKindFolder(0) + QStringLiteral("0000/000001az%1.wav").arg(n, 3, 10, QChar('0')), "x");
     gMedLinkOld[0] = QStringLiteral("0000/000001aa.wav");
     DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
     EXPECT_EQ(CopySound(outside_ + "klang.wav"), "0000/000001aa.wav");  // the old link stays
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("konnte nicht kopiert werden"));
@@ -81,6 +82,7 @@ TEST_F(MedLink, OverwriteReplacesTheOldFileOrKeepsItWhole) {
     gMedLinkNew[0] = outside_ + "gone.wav";
     TrustMedPath(gMedLinkNew[0]);
     DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
     EXPECT_EQ(TakeOverKind(t), "0000/000001aa.wav");
     EXPECT_EQ(Read(MedKindFolder(0) + "0000/000001aa.wav"), "new");
     EXPECT_EQ(DialogSeam::Shown().size(), 1);
@@ -110,6 +112,8 @@ TEST_F(MedLink, SaveAsOutsideTheMediaFolderIsRefused) {
     t.choice = MedChoice::Copy;
     t.copyFolder = outside_;
     t.copyName = "x*.wav";
+    DialogSeam::QueueButton(vbOK);
+    DialogSeam::QueueButton(vbOK);
     EXPECT_EQ(TakeOverKind(t), "alt.wav");
     EXPECT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_FALSE(QFile::exists(outside_ + "xa.wav"));

@@ -67,7 +67,7 @@ TEST_F(WavListTest, WordsAndSentencesByTheFileNameEnding) {
     EXPECT_FALSE(IsSentenceRecording("abc-29"));
     EXPECT_FALSE(IsSentenceRecording("abc-41"));
     EXPECT_FALSE(IsSentenceRecording("abc"));
-    const WavList list = Make({"de/", Rec("de", "s-22", "Ich gehe"), Rec("de", "w-29", "Ich")});
+    const WavList list = Make({"de/", Rec("de", "w-29", "Ich"), Rec("de", "s-22", "Ich gehe")});
     EXPECT_EQ(list.Find("Ich", {QStringLiteral("de")}, true, false).rows, (QStringList{"Ich"}));
     EXPECT_EQ(list.Find("Ich", {QStringLiteral("de")}, false, true).rows, (QStringList{"Ich gehe"}));
 }

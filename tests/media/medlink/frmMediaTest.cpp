@@ -5,6 +5,9 @@
 
 #include "MedLinkFixture.h"
 #include "WavBuilder.h"
+#include "core/settings/OptStore.h"
+#include "core/window/FormTracking.h"
+#include "core/window/ShortInfo.h"
 #include "core/window/frmTest.h"
 #include "platform/DriveList.h"
 #include "platform/FolderList.h"
@@ -52,8 +55,10 @@ protected:
     // Opens the dialog for an entry part as the editor does (without waiting for it).
     frmMedia& Open(const MedLinks& links, int32_t entry = 1, QChar part = 'a', int16_t kind = 0) {
         PrepMedDialog(links, entry, part, kind, QStringLiteral("{\\rtf1 amicus}"));
+        SetOptBool(kOptHintOff, true);  // no short information in the way
         frmMedia& dlg = frmMedia::Default();
         dlg.hide();
+        gSkipActivate = false;  // as showing it through the main window does
         dlg.show();
         return dlg;
     }
@@ -106,6 +111,7 @@ TEST_F(frmMediaTest, APickedFileOfAnotherExtensionIsSavedAsWithItsExtension) {
     // A picture on the audio tab is refused with the audio message.
     Write(outside_ + "bild.jpg", "jpg");
     DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
     Pick(dlg, outside_, "bild.jpg");
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_EQ(DialogSeam::Shown()[0].text, "Audio-Dateien müssen die Endung .wav, .mid oder .mp3 haben!");
@@ -207,6 +213,7 @@ TEST_F(frmMediaTest, VoiceListShowsItsLanguagesOrSaysThatNoneIsInstalled) {
     EXPECT_EQ(dlg.WavFoundFile, "h1.wav");
     // Not found anywhere yet: the message; after the user shows the folder, taken over.
     DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
     QTest::mouseClick(dlg.cmdWavFindUse, Qt::LeftButton);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("h1.wav konnte nicht gefunden werden"));
@@ -221,6 +228,7 @@ TEST_F(frmMediaTest, VoiceListShowsItsLanguagesOrSaysThatNoneIsInstalled) {
 TEST_F(frmMediaTest, RecordingWithoutAMicrophoneSaysSoAndReturns) {
     frmMedia& dlg = Open({});
     MediaSeam::SetNoMicrophone(true);
+    DialogSeam::QueueButton(vbOK);
     QElapsedTimer t;
     t.start();
     QTest::mousePress(dlg.cmdRecord, Qt::LeftButton);

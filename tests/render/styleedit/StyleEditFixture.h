@@ -58,7 +58,7 @@ protected:
     // The texts of both language fields of all entries, in order.
     static QStringList EntryTexts(const QString& path) {
         QStringList out;
-        DbDatabase db = DbOpenDatabase(path, false, true);
+        DbDatabase db = DbOpenDatabase(path, false, false);
         const QStringList cols = db.FieldNames(QStringLiteral("Voc"));
         db.ReadRows("SELECT [" + cols[0] + "], [" + cols[1] + "] FROM Voc ORDER BY rowid", {},
                     [&](const std::vector<DbValue>& row) {
@@ -70,7 +70,7 @@ protected:
     // The shortcut stored in table Style for the style of that name.
     static QString StoredShortcut(const QString& path, const QString& styleName) {
         QString cut;
-        DbDatabase db = DbOpenDatabase(path, false, true);
+        DbDatabase db = DbOpenDatabase(path, false, false);
         db.ReadRows("SELECT Shortcut FROM Style WHERE StyleName = ?", {DbValue(styleName)},
                     [&](const std::vector<DbValue>& row) { cut = Text(row[0]); });
         db.Close();

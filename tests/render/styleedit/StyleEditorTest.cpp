@@ -89,6 +89,7 @@ TEST_F(StyleEditor, AddingWithEveryShortcutTakenAddsNothing) {
     const int32_t count = gStyleCount;
     w.FillStyleList(0);
     DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
     QTest::mouseClick(w.cmdAdd, Qt::LeftButton);
     EXPECT_EQ(gStyleCount, count);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
@@ -198,7 +199,7 @@ TEST_F(StyleEditor, PersonalChangesLeaveTheVocabularyFileByteForByte) {
     frmStyle& w = Open();
     ASSERT_TRUE(w.optPrivate[1]->isChecked());
     SelectStyle(w, 2);
-    QTest::mouseClick(w.chkStyle[0], Qt::LeftButton);
+    w.chkStyle[0]->click();
     const bool bold = gStyles[2].Bold;
     EXPECT_TRUE(gStylesChanged[1]);
     EXPECT_FALSE(gStylesChanged[0]);
@@ -227,7 +228,7 @@ TEST_F(StyleEditor, SharedChangeThenPersonalModeAndOkWritesBoth) {
     QTest::mouseClick(w.optPrivate[1], Qt::LeftButton);
     ASSERT_EQ(w.EditMode, 1);
     SelectStyle(w, 4);
-    QTest::mouseClick(w.chkStyle[1], Qt::LeftButton);
+    w.chkStyle[1]->click();
     w.cmdOK_Click();
 
     DbDatabase db = DbOpenDatabase(path, false, true);
@@ -255,7 +256,7 @@ TEST_F(StyleEditor, CancelAfterAChangeAsksAndNoKeepsTheWindow) {
     frmStyle& w = Open(QStringLiteral("DBEdit"));
     const bool before = gStyles[2].Bold;
     SelectStyle(w, 2);
-    QTest::mouseClick(w.chkStyle[0], Qt::LeftButton);
+    w.chkStyle[0]->click();
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbNo);
     w.cmdCancel_Click();
