@@ -61,8 +61,8 @@ bool IsColLocked(const DbDatabase& db, const QString& caption) {
     }
 }
 
-GridLayout LayoutGridColumns(const GridLayoutIn& in) {
-    GridLayout out;
+GridColumnLayout LayoutGridColumns(const GridLayoutIn& in) {
+    GridColumnLayout out;
     const int n = int(in.kinds.size());
     out.widths = in.widths;
     out.widths.resize(size_t(n), 0);

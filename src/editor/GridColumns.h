@@ -26,11 +26,11 @@ struct GridLayoutIn {
     bool adapt = false;           // option 11001
     QString memory;               // option 15082
 };
-struct GridLayout {
+struct GridColumnLayout {
     std::vector<int32_t> widths;
     std::vector<bool> visible;
 };
-GridLayout LayoutGridColumns(const GridLayoutIn& in);
+GridColumnLayout LayoutGridColumns(const GridLayoutIn& in);
 // Option 15082 with the entry of a signature replaced by the new widths, most
 // recent first, at most 1024 characters.
 QString StoreColWidths(const QString& memory, const QString& signature, const std::vector<int32_t>& widths);

@@ -252,7 +252,7 @@ void frmDBEdit::SetGridColumns() {
     in.gridWidth = std::max(dbgrdEdit0->width(), 400) * kTwipsPerPixel;
     in.adapt = GetOptBool(Opt_FiAdaptColWidth);
     in.memory = GetOptStr(Opt_FiColWidths);
-    const GridLayout out = LayoutGridColumns(in);
+    const GridColumnLayout out = LayoutGridColumns(in);
     for (int c = 0; c < List.ColumnCount(); ++c) {
         dbgrdEdit0->setColumnHidden(c, !out.visible[size_t(c)]);
         if (out.visible[size_t(c)]) dbgrdEdit0->setColumnWidth(c, std::max(1, out.widths[size_t(c)] / kTwipsPerPixel));

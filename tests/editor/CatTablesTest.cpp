@@ -117,7 +117,7 @@ TEST_F(CatTablesTest, ColumnKindsLocksAndWidthMemory) {
     in.widths = {100, 100, 100};
     in.gridWidth = 795 + 3000 + 3000 + 44 * 15;
     in.memory = mem;
-    const GridLayout out = LayoutGridColumns(in);
+    const GridColumnLayout out = LayoutGridColumns(in);
     // Text columns share the free width by the remembered proportion.
     EXPECT_EQ(out.widths[0], 795);
     EXPECT_EQ(out.widths[1], 2000);
@@ -125,7 +125,7 @@ TEST_F(CatTablesTest, ColumnKindsLocksAndWidthMemory) {
     in.keyColAdded = true;
     in.memory.clear();
     in.adapt = true;
-    const GridLayout hidden = LayoutGridColumns(in);
+    const GridColumnLayout hidden = LayoutGridColumns(in);
     EXPECT_FALSE(hidden.visible[0]);
     EXPECT_EQ(hidden.widths[1], hidden.widths[2]);
 }

@@ -20,13 +20,13 @@ struct Arranger {
     int32_t bottom = 0;  // of the layout rectangle
 
     // A panel placed at the rectangle; its height cut at the rectangle's bottom.
-    PanelRect Place(int32_t left, int32_t top, int32_t width, int32_t& height) const {
+    EditPanelRect Place(int32_t left, int32_t top, int32_t width, int32_t& height) const {
         height = ClipPanelHeight(top, height, 0, bottom);
-        return PanelRect{true, left, top, width, height};
+        return EditPanelRect{true, left, top, width, height};
     }
     // A line-box or information panel: placed, then its height fitted to its rows.
-    PanelRect Rows(bool info, int16_t index, int32_t left, int32_t top, int32_t width, int32_t& height) {
-        PanelRect r = Place(left, top, width, height);
+    EditPanelRect Rows(bool info, int16_t index, int32_t left, int32_t top, int32_t width, int32_t& height) {
+        EditPanelRect r = Place(left, top, width, height);
         auto& loaded = info ? out.LoadedAdd : out.LoadedVok;
         const RowPanelLayout l = ArrangeRowPanel(info, loaded[size_t(index)], width, height, in.LineHeightFactor);
         loaded[size_t(index)] = l.Rows.Existing;
@@ -65,7 +65,7 @@ PageLayout ArrangePage(const PageInput& in) {
     const int32_t l = in.RectLeft, w = in.RectWidth - PxX(1);
     int32_t t = 0, r = a.bottom;
     // 4. The edit bar.
-    out.EditBar = PanelRect{true, l, 0, in.RightLimit - l + PxX(1), in.EditBarHeight};
+    out.EditBar = EditPanelRect{true, l, 0, in.RightLimit - l + PxX(1), in.EditBarHeight};
     t += in.EditBarHeight;
     r -= in.EditBarHeight;
     // 5. The row height as the layout engine makes it.
@@ -147,7 +147,7 @@ PageLayout ArrangePage(const PageInput& in) {
     }
     // 11. The search panel, anchored to the bottom.
     if (in.SearchHeight > r) sw.Search = false;
-    if (sw.Search) out.Search = PanelRect{true, l, a.bottom - in.SearchHeight - PxX(1), in.RightLimit - l, in.SearchHeight};
+    if (sw.Search) out.Search = EditPanelRect{true, l, a.bottom - in.SearchHeight - PxX(1), in.RightLimit - l, in.SearchHeight};
     // 12, 13. Visibility follows the switches after the rows were fitted.
     out.Vok[1].Shown = sw.Vok1 || sw.Vok2;
     out.Vok[2].Shown = sw.Vok1 && sw.Vok2;

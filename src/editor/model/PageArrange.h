@@ -9,7 +9,7 @@
 #include <array>
 #include <cstdint>
 
-struct PanelRect {
+struct EditPanelRect {
     bool Shown = false;
     int32_t Left = 0, Top = 0, Width = 0, Height = 0;
 };
@@ -43,9 +43,9 @@ struct PageInput {
 
 struct PageLayout {
     PageSwitches Switches;  // after the rows that do not fit were switched off
-    PanelRect EditBar;
-    std::array<PanelRect, 3> Vok, Add, Med, View;  // index 1 and 2
-    PanelRect Tab, Search;
+    EditPanelRect EditBar;
+    std::array<EditPanelRect, 3> Vok, Add, Med, View;  // index 1 and 2
+    EditPanelRect Tab, Search;
     std::array<int16_t, 3> ShownVok{}, ShownAdd{}, LoadedVok{}, LoadedAdd{};
     int16_t ShownCat = 0, LoadedCat = 0;
     int16_t VokPanelCount = 0, AddPanelCount = 0, MedPanelCount = 0, ViewPanelCount = 0;
