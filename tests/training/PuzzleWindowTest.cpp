@@ -353,6 +353,10 @@ TEST_F(PuzzleWindow, HebrewWordsTypedInReadingOrder) {
     SetOptInt(82010, 2);
     SetOptBool(81027, true);
     SetOptBool(81035, false);
+    // One attempt from a fixed seed: a search for better layouts bounded by the clock
+    // would make the layout depend on the machine's load.
+    frmCrossword::SearchMillis = 0;
+    Randomize(3);
     ShowMainWindow();
     frmCrossword& w = frmCrossword::Default();
     w.hide();
