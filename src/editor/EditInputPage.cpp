@@ -19,6 +19,7 @@
 #include "vocdb/EntryParser.h"
 #include "vocdb/ResultParts.h"
 
+#include <QCheckBox>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -26,6 +27,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -72,12 +74,25 @@ EntryInputPage* MakeEditInputPage(frmDBEdit& editor, QWidget* parent) { return n
 EditInputPage::EditInputPage(frmDBEdit& editor, QWidget* parent) : EntryInputPage(parent), editor_(editor) {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
+    auto* commands = new QWidget(this);
+    BuildCommands(commands);
+    grid->addWidget(commands, 0, 0, 1, 2);
     for (int16_t p = 1; p <= 2; ++p) {
         BuildPanel(p);
-        grid->addWidget(panels[size_t(p)].f3dVok, 0, p - 1);
-        grid->addWidget(panels[size_t(p)].f3dAdd, 1, p - 1);
+        grid->addWidget(panels[size_t(p)].f3dVok, 1, p - 1);
+        grid->addWidget(panels[size_t(p)].f3dAdd, 2, p - 1);
     }
     HookView();
+    // Input mode switched: the entry is parsed again with or without its empty
+    // input lines.
+    connect(editor_.chkEmpty, &QCheckBox::clicked, this, [this] {
+        if (gEditView.EventLock > 0) return;
+        ValidateFocused();
+        editor_.ResetCurPart();
+        active_ = BoxRef();
+        int keep = 0;
+        editor_.LoadVoc(keep);
+    });
 }
 
 EditInputPage::~EditInputPage() {
@@ -189,6 +204,235 @@ void EditInputPage::BuildPanel(int16_t panel) {
         ShowInfoEntry(part, panel, 0, 1);
         ShowInfoRows(part, panel, 0, 1, false);
     });
+}
+
+void EditInputPage::BuildCommands(QWidget* row) {
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    auto button = [&](QPushButton*& b, const char* name, const QString& caption) {
+        b = new QPushButton(caption, row);
+        b->setObjectName(QLatin1String(name));
+        // The commands work on the box that had the focus last; they take none.
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setFixedWidth(28);
+        h->addWidget(b);
+    };
+    h->addWidget(new QLabel(LocText(QStringLiteral("Lücke")), row));
+    button(cmdAddGap, "cmdAddGap", QStringLiteral("+"));
+    button(cmdRemoveGap, "cmdRemoveGap", QStringLiteral("X"));
+    h->addSpacing(12);
+    h->addWidget(new QLabel(LocText(QStringLiteral("Zeile")), row));
+    button(cmdAddLine, "cmdAddLine", QStringLiteral("+"));
+    button(cmdRemoveLine, "cmdRemoveLine", QStringLiteral("X"));
+    h->addStretch();
+    connect(cmdAddGap, &QPushButton::clicked, this, [this] { cmdAddGap_Click(); });
+    connect(cmdRemoveGap, &QPushButton::clicked, this, [this] { cmdRemoveGap_Click(); });
+    connect(cmdAddLine, &QPushButton::clicked, this, [this] { cmdAddLine_Click(); });
+    connect(cmdRemoveLine, &QPushButton::clicked, this, [this] { cmdRemoveLine_Click(); });
+}
+
+bool EditInputPage::CommandTarget() {
+    if (gEditView.EventLock > 0) return false;
+    if (gEditPart == 0 || gCurBoxKind > 1 || !RichBox(active_)) {
+        Sound(1);
+        return false;
+    }
+    return true;
+}
+
+void EditInputPage::GiveFocusBack() {
+    if (RichTextBox* box = RichBox(active_)) {
+        box->setFocus();
+        SelectPlaceholder(active_);
+    }
+}
+
+void EditInputPage::cmdAddGap_Click() {
+    if (!CommandTarget()) return;
+    if (active_.Kind == 1) {
+        MsgBox(LocText(QStringLiteral(
+                   "Lücken können nur in den Hauptteil der Vokabel einfügt werden, nicht in die Zusatzinformationen!")),
+               vbOKOnly);
+        GiveFocusBack();
+        return;
+    }
+    RichTextBox* box = RichBox(active_);
+    const int16_t part = gEditPart, line = gEditLine;
+    const int32_t p = box->SelStart(), l = box->SelLength();
+    // The styles of the first and last selected character (else of the caret).
+    auto styleAt = [&](int32_t pos) {
+        box->setSelStart(pos);
+        box->setSelLength(l > 0 ? 1 : 0);
+        return PlainStyleOfColour(box->SelColor().value_or(0));
+    };
+    const int32_t first = styleAt(p), last = l > 0 ? styleAt(p + l - 1) : first;
+    const int16_t g = NewGap(part, line);
+    if (g == 0) {
+        // No gap number is left below the sort and media marks: nothing is inserted.
+        Sound(1);
+        box->setSelStart(p);
+        box->setSelLength(l);
+        GiveFocusBack();
+        return;
+    }
+    auto mark = [&](int32_t at, int32_t style, int16_t code, const QString& ch) {
+        box->setSelStart(at);
+        box->setSelLength(0);
+        SetRtfSelStyle(*box, style, code, 1.0f, 0);
+        box->setSelText(ch);
+    };
+    mark(p, first, g, QStringLiteral("["));
+    mark(p + 1 + l, last, int16_t(g + 256), QStringLiteral("]"));
+    box->setSelStart(p + 1);
+    box->setSelLength(l);
+    if (l == 0) {
+        int16_t plain = 0;
+        SetRtfSelStyle(*box, first, plain, 1.0f, 0);
+    }
+    // The line with its new gap goes into the model at once, and the gap's info
+    // entry is shown.
+    dirty_ = true;
+    ValidateFocused();
+    gEditPart = part;
+    gEditLine = line;
+    NumberVocGaps(part, gEditView.chkEmpty);
+    const ParsedSlot& slot = gParsed[size_t(part)];
+    int16_t panel = active_.Panel;
+    for (int32_t e = 1; e <= slot.GapCount; ++e)
+        if (slot.Gaps[size_t(e)].GapNo == g && slot.Gaps[size_t(e)].OrderNo > 0) {
+            gEditView.hsbAdd[size_t(panel)].Value = int16_t(slot.Gaps[size_t(e)].OrderNo);
+            gEditView.hsbAdd[size_t(panel)].Max = int16_t(std::max<int32_t>(1, slot.GapOrderCount));
+            ShowInfoEntry(part, panel, 0, 1);
+            ShowInfoRows(part, panel, 0, 1, false);
+        }
+    GiveFocusBack();
+}
+
+void EditInputPage::cmdRemoveGap_Click() {
+    if (!CommandTarget()) return;
+    if (active_.Kind == 1) {
+        MsgBox(LocText(QStringLiteral("Lücken können nur im Hauptteil der Vokabel einfügt oder gelöscht werden, nicht "
+                                      "in den Zusatzinformationen!")),
+               vbOKOnly);
+        GiveFocusBack();
+        return;
+    }
+    RichTextBox* box = RichBox(active_);
+    const int16_t part = gEditPart, line = gEditLine;
+    int32_t p = box->SelStart(), l = box->SelLength();
+    ReadRTF(box->TextRTF());
+    const QString& marks = gRtfBuf.MarkStr;
+    // Buffer positions from 1: the last opening at or before the caret, else the
+    // first one inside the selection; its closing must lie after the caret.
+    int32_t o = 0;
+    for (int32_t i = std::min<int32_t>(p, int32_t(marks.size())); i >= 1; --i)
+        if (marks[i - 1] == QLatin1Char('B')) {
+            o = i;
+            break;
+        }
+    if (o == 0)
+        for (int32_t i = 1; i <= std::min<int32_t>(p + l, int32_t(marks.size())); ++i)
+            if (marks[i - 1] == QLatin1Char('B')) {
+                o = i;
+                break;
+            }
+    int32_t e = 0;
+    if (o > 0)
+        for (int32_t i = o + 1; i <= int32_t(marks.size()); ++i)
+            if (marks[i - 1] == QLatin1Char('E')) {
+                e = i;
+                break;
+            }
+    if (o == 0 || (e > 0 && e <= p)) {
+        MsgBox(LocText(QStringLiteral("Bitte setzen Sie den Cursor in die Lücke, die Sie löschen möchten, und klicken "
+                                      "Sie erneut auf 'Lücke löschen'!")),
+               vbOKOnly);
+        GiveFocusBack();
+        return;
+    }
+    auto drop = [&](int32_t at) {  // at: buffer position from 1
+        box->setSelStart(at - 1);
+        box->setSelLength(1);
+        box->setSelText(QString());
+        if (at - 1 < p) --p;
+        else if (at - 1 < p + l) --l;
+    };
+    drop(o);
+    if (e > 0) drop(e - 1);
+    box->setSelStart(p);
+    box->setSelLength(std::max<int32_t>(l, 0));
+    // The line without the gap goes into the model; the gap's info entry goes with
+    // its tags, and the info panel shows the line's own entry.
+    dirty_ = true;
+    ValidateFocused();
+    gEditPart = part;
+    gEditLine = line;
+    NumberVocGaps(part, gEditView.chkEmpty);
+    ShowOwnInfo(part, active_.Panel, line);
+    gEditLine = line;
+    GiveFocusBack();
+}
+
+void EditInputPage::cmdAddLine_Click() {
+    if (!CommandTarget()) return;
+    ValidateFocused();
+    const int16_t part = gEditPart, line = gEditLine, panel = active_.Panel;
+    if (active_.Kind == 0) {
+        InsertLine(panel, line <= WordLineCount(part) ? 0 : 1, line, line);
+        SetVokVScroll(panel, part);
+        ShowLines(part, panel, 0);
+    } else if (gCurKind == 0) {
+        MsgBox(LocText(QStringLiteral("Es ist nicht möglich, mehrere Texte vorzugeben!")), vbOKOnly);
+    } else {
+        InsertInfoPage(panel, gCurKind, line);
+        ShowInfoRows(part, panel, 0, 0, false);
+    }
+    gEditPart = part;
+    gEditLine = line;
+    editor_.SaveVocRefresh();
+    GiveFocusBack();
+}
+
+void EditInputPage::cmdRemoveLine_Click() {
+    if (!CommandTarget()) return;
+    ValidateFocused();
+    const int16_t part = gEditPart, line = gEditLine, panel = active_.Panel;
+    const QString keep = LocText(QStringLiteral(
+        "Diese Zeile kann nicht gelöscht werden: Sie dient als Eingabezeile für weitere Informationen zur Vokabel. "
+        "Die Option 'Eingabemodus' bestimmt, ob solche Eingabezeilen angezeigt werden sollen."));
+    const bool input = gEditView.chkEmpty;
+    if (active_.Kind == 0) {
+        if (input && (line == LineCount(part) || line == WordLineCount(part))) {
+            MsgBox(keep, vbOKOnly);
+            GiveFocusBack();
+            return;
+        }
+        RemoveLine(panel, line <= WordLineCount(part) ? 0 : 1, line, line);
+        SetVokVScroll(panel, part);
+        ShowLines(part, panel, 0);
+        gEditPart = part;
+        gEditLine = int16_t(std::min<int32_t>(line, LineCount(part)));
+        ShowOwnInfo(part, panel, gEditLine);
+    } else {
+        ResultBox& rb = gResultBoxes[size_t(part)];
+        if (input && gCurKind > 0 && line == rb.Count[size_t(gCurKind)]) {
+            MsgBox(keep, vbOKOnly);
+            GiveFocusBack();
+            return;
+        }
+        if (input && gCurKind == 0) {
+            rb.Parts[0][size_t(line)].Text.clear();
+            rb.Parts[0][size_t(line)].MediaText.clear();
+            StoreAddText(part);
+            ShowInfoRows(part, panel, 0, line, false);
+        } else {
+            RemoveInfoPage(panel, gCurKind, line);
+            ShowInfoRows(part, panel, 0, 0, false);
+        }
+    }
+    gEditPart = part;
+    editor_.SaveVocRefresh();
+    GiveFocusBack();
 }
 
 void EditInputPage::HookView() {

@@ -13,6 +13,7 @@ class QFrame;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QScrollBar;
 class RichTextBox;
 
@@ -44,6 +45,13 @@ public:
         std::vector<RichTextBox*> rtfAdd;
     };
     std::array<Panel, 3> panels;
+    QPushButton *cmdAddGap = nullptr, *cmdRemoveGap = nullptr, *cmdAddLine = nullptr, *cmdRemoveLine = nullptr;
+
+    // Structure commands on the box that had the focus last.
+    void cmdAddGap_Click();
+    void cmdRemoveGap_Click();
+    void cmdAddLine_Click();
+    void cmdRemoveLine_Click();
 
     // The part panel 1 or 2 shows.
     int16_t PartOf(int16_t panel) const;
@@ -76,6 +84,11 @@ private:
     void BoxTyped(const BoxRef& ref, int16_t& keyAscii);
     void BoxKeyUp(const BoxRef& ref, QKeyEvent* e);
     void AutoEmptyRow(const BoxRef& ref);
+    void BuildCommands(QWidget* row);
+    // The common check of the structure commands: a current part and a line or info
+    // box; else the error sound.
+    bool CommandTarget();
+    void GiveFocusBack();
     void ShowOwnInfo(int16_t part, int16_t panel, int16_t line);
 
     frmDBEdit& editor_;

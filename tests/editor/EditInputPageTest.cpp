@@ -103,3 +103,83 @@ TEST_F(EditInputPageTest, NewEntryTypedInInputModeIsStoredOnOk) {
     w.cmdOK_Click();
     EXPECT_EQ(S(Cell(added, "L2")), S(DbValue(Column({QStringLiteral("house")}))));
 }
+
+TEST_F(EditInputPageTest, GapMadeFromSelectionAndRemovedAtItsCaret) {
+    const int32_t nr = Add(Column({QStringLiteral("Haus Dach Hof")}), Column({QStringLiteral("house")}));
+    frmDBEdit& w = Open();
+    EditInputPage& page = Page(w);
+    RichTextBox* box = Line(w, 1, 1);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    box->setSelStart(5);
+    box->setSelLength(4);
+    QTest::mouseClick(page.cmdAddGap, Qt::LeftButton);
+    EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("Haus <gap>Dach</gap> Hof")}))));
+    EXPECT_EQ(box->Text(), QStringLiteral("Haus [Dach] Hof"));
+
+    struct Case {
+        int caret;
+        bool removes;
+    };
+    // After the closing bracket there is no gap to remove; inside it there is.
+    for (const Case c : {Case{11, false}, Case{7, true}}) {
+        SCOPED_TRACE(c.caret);
+        DialogSeam::Clear();
+        DialogSeam::QueueButton(vbOK);
+        box->setSelStart(c.caret);
+        box->setSelLength(0);
+        QTest::mouseClick(page.cmdRemoveGap, Qt::LeftButton);
+        if (c.removes) {
+            EXPECT_TRUE(DialogSeam::Shown().empty());
+            EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("Haus Dach Hof")}))));
+        } else {
+            ASSERT_EQ(DialogSeam::Shown().size(), 1u);
+            EXPECT_EQ(DialogSeam::Shown()[0].text,
+                      QStringLiteral("Bitte setzen Sie den Cursor in die Lücke, die Sie löschen möchten, und klicken "
+                                     "Sie erneut auf 'Lücke löschen'!"));
+        }
+    }
+    // No gap in an info box (input mode shows the empty pages).
+    QTest::mouseClick(w.chkEmpty, Qt::LeftButton);
+    ASSERT_TRUE(page.panels[1].rtfAdd[0]->isEnabled());
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
+    QTest::mouseClick(page.panels[1].rtfAdd[0]->viewport(), Qt::LeftButton);
+    QTest::mouseClick(page.cmdAddGap, Qt::LeftButton);
+    ASSERT_EQ(DialogSeam::Shown().size(), 1u);
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.startsWith(QStringLiteral("Lücken können nur in den Hauptteil")));
+    w.cmdOK_Click();
+    EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("Haus Dach Hof")}))));
+    EXPECT_EQ(S(Cell(nr, "L2")), S(DbValue(Column({QStringLiteral("house")}))));
+}
+
+TEST_F(EditInputPageTest, LinesInsertedAndRemovedButNotTheInputLines) {
+    const int32_t nr = Add(Column({QStringLiteral("a"), QStringLiteral("<sep>, </sep>b")}), Column({QStringLiteral("x")}));
+    frmDBEdit& w = Open();
+    EditInputPage& page = Page(w);
+    QTest::mouseClick(Line(w, 1, 2)->viewport(), Qt::LeftButton);
+    // A new line takes the place of line 2 and is typed into.
+    QTest::mouseClick(page.cmdAddLine, Qt::LeftButton);
+    EXPECT_EQ(LineCount(1), 3);
+    ASSERT_EQ(QApplication::focusWidget(), Line(w, 1, 2));
+    QTest::keyClicks(Line(w, 1, 2), QStringLiteral("c"));
+    QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
+    EXPECT_EQ(S(Cell(nr, "L1")),
+              S(DbValue(Column({QStringLiteral("a"), QStringLiteral("<sep>, </sep>c"), QStringLiteral("<sep>, </sep>b")}))));
+    // Line 3 removed.
+    QTest::mouseClick(Line(w, 1, 3)->viewport(), Qt::LeftButton);
+    QTest::mouseClick(page.cmdRemoveLine, Qt::LeftButton);
+    EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("a"), QStringLiteral("<sep>, </sep>c")}))));
+    // In input mode the empty input lines stay, with the message.
+    QTest::mouseClick(w.chkEmpty, Qt::LeftButton);
+    ASSERT_TRUE(gEditView.chkEmpty);
+    const int16_t last = LineCount(1);
+    page.FocusLine(1, last);
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
+    QTest::mouseClick(page.cmdRemoveLine, Qt::LeftButton);
+    ASSERT_EQ(DialogSeam::Shown().size(), 1u);
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.startsWith(QStringLiteral("Diese Zeile kann nicht gelöscht werden")));
+    EXPECT_EQ(LineCount(1), last);
+    w.cmdOK_Click();
+}
