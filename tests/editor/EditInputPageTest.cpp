@@ -15,6 +15,7 @@
 #include "vocdb/VocList.h"
 
 #include <QApplication>
+#include <functional>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -181,5 +182,67 @@ TEST_F(EditInputPageTest, LinesInsertedAndRemovedButNotTheInputLines) {
     ASSERT_EQ(DialogSeam::Shown().size(), 1u);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.startsWith(QStringLiteral("Diese Zeile kann nicht gelöscht werden")));
     EXPECT_EQ(LineCount(1), last);
+    w.cmdOK_Click();
+}
+
+TEST_F(EditInputPageTest, WhatWasTypedIsStoredHoweverTheBoxIsLeft) {
+    const int32_t nr = Add(Column({QStringLiteral("a")}), Column({QStringLiteral("x")}));
+    frmDBEdit& w = Open();
+    struct Case {
+        const char* how;
+        std::function<void()> leave;
+    };
+    const std::vector<Case> cases = {
+        {"Shift+Tab", [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier); }},
+        {"Shift+Enter", [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ShiftModifier); }},
+        {"click", [&] { QTest::mouseClick(Line(w, 2, 1)->viewport(), Qt::LeftButton); }},
+        {"page switch", [&] { w.tabEdit->setCurrentIndex(0); }},
+    };
+    QString typed = QStringLiteral("a");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        w.tabEdit->setCurrentIndex(1);
+        RichTextBox* box = Line(w, 1, 1);
+        QTest::mouseClick(box->viewport(), Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        box->moveCursor(QTextCursor::End);
+        QTest::keyClicks(box, QStringLiteral("b"));
+        typed += QLatin1Char('b');
+        c.leave();
+        EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({typed}))));
+    }
+    // Closing with OK.
+    w.tabEdit->setCurrentIndex(1);
+    QTest::mouseClick(Line(w, 2, 1)->viewport(), Qt::LeftButton);
+    Line(w, 2, 1)->moveCursor(QTextCursor::End);
+    QTest::keyClicks(Line(w, 2, 1), QStringLiteral("y"));
+    w.cmdOK_Click();
+    EXPECT_EQ(S(Cell(nr, "L2")), S(DbValue(Column({QStringLiteral("xy")}))));
+}
+
+TEST_F(EditInputPageTest, EnterWalksBetweenThePartsAndShiftEnterBack) {
+    const QString p1 = Column({QStringLiteral("w1")}, {QStringLiteral("p1a"), QStringLiteral("p1b")});
+    const QString p2 = Column({QStringLiteral("v1"), QStringLiteral("<sep>, </sep>v2")},
+                              {QStringLiteral("p2a"), QStringLiteral("p2b")});
+    Add(p1, p2);
+    frmDBEdit& w = Open();
+    // Part 1: w1, p1a, p1b (lines 1-3); part 2: v1, v2, p2a, p2b (lines 1-4).
+    struct Step {
+        int panel, row;
+        Qt::KeyboardModifiers mods;
+        int toPanel, toRow;
+    };
+    const Step steps[] = {
+        {1, 2, Qt::NoModifier, 2, 3},     // phrase 1 of part 1 to phrase 1 of part 2
+        {2, 3, Qt::NoModifier, 1, 3},     // and on to phrase 2 of part 1
+        {1, 3, Qt::ShiftModifier, 2, 3},  // Shift+Enter walks back
+        {1, 1, Qt::NoModifier, 2, 2},     // a word line goes where word input goes on
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(testing::Message() << s.panel << "/" << s.row);
+        QTest::mouseClick(Line(w, s.panel, s.row)->viewport(), Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, s.mods);
+        EXPECT_EQ(QApplication::focusWidget(), Line(w, s.toPanel, s.toRow));
+    }
     w.cmdOK_Click();
 }
