@@ -767,6 +767,21 @@ void EditInputPage::FocusLine(int16_t part, int16_t line) {
     box->selectAll();
 }
 
+bool EditInputPage::CellKey(QLineEdit* cell, QKeyEvent* e) {
+    // Enter, blank, "<" and ">" show as the cell characters of a separator.
+    int16_t key = 0;
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        key = 13;
+    else if (e->text().size() == 1 && (e->text()[0] == QLatin1Char(' ') || e->text()[0] == QLatin1Char('<') ||
+                                         e->text()[0] == QLatin1Char('>')))
+        key = int16_t(e->text()[0].unicode());
+    if (key == 0 || (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
+    FilterCellKey(key);
+    cell->insert(QString(QChar(key)));
+    dirty_ = true;
+    return true;
+}
+
 bool EditInputPage::BoxKey(const BoxRef& ref, QKeyEvent* e) {
     const bool shift = e->modifiers() & Qt::ShiftModifier;
     const int key = e->key();
@@ -825,6 +840,10 @@ bool EditInputPage::eventFilter(QObject* watched, QEvent* event) {
         ValidateFocused();
         break;
     case QEvent::KeyPress:
+        if (qobject_cast<QLineEdit*>(watched)) {
+            if (CellKey(static_cast<QLineEdit*>(watched), static_cast<QKeyEvent*>(event))) return true;
+            break;
+        }
         if (BoxKey(ref, static_cast<QKeyEvent*>(event))) return true;
         break;
     case QEvent::KeyRelease:

@@ -79,6 +79,7 @@ private:
     bool ValidateBox(const BoxRef& ref);
     void BoxFocused(const BoxRef& ref);
     bool BoxKey(const BoxRef& ref, QKeyEvent* e);
+    bool CellKey(QLineEdit* cell, QKeyEvent* e);
     RichTextBox* RichBox(const BoxRef& ref) const;
     void SelectPlaceholder(const BoxRef& ref);
     void BoxTyped(const BoxRef& ref, int16_t& keyAscii);

@@ -246,3 +246,21 @@ TEST_F(EditInputPageTest, EnterWalksBetweenThePartsAndShiftEnterBack) {
     }
     w.cmdOK_Click();
 }
+
+TEST_F(EditInputPageTest, CellBoxShowsSeparatorCharactersAndStoresThem) {
+    const int32_t nr = Add(Column({QStringLiteral("a"), QStringLiteral("<sep>, </sep>b")}), Column({QStringLiteral("x")}));
+    frmDBEdit& w = Open();
+    QLineEdit* cell = Page(w).panels[1].txtVok[1];
+    QTest::mouseClick(cell, Qt::LeftButton);
+    cell->clear();
+    QTest::keyClick(cell, Qt::Key_Return);
+    QTest::keyClicks(cell, QStringLiteral(" ><"));
+    EXPECT_EQ(cell->text(), QStringLiteral("\u00b6\u00b7\u00bb\u00bb"));
+    cell->setText(QStringLiteral("\u00bb1.\u00bb"));
+    QTest::keyClicks(cell, QStringLiteral("."));  // a change typed in the box
+    cell->setText(QStringLiteral("\u00bb1.\u00bb"));
+    QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
+    EXPECT_EQ(S(Cell(nr, "L1")),
+              S(DbValue(Column({QStringLiteral("a"), QStringLiteral("<sep><tab>1.<tab></sep>b")}))));
+    w.cmdOK_Click();
+}
