@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -262,5 +263,33 @@ TEST_F(EditInputPageTest, CellBoxShowsSeparatorCharactersAndStoresThem) {
     QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
     EXPECT_EQ(S(Cell(nr, "L1")),
               S(DbValue(Column({QStringLiteral("a"), QStringLiteral("<sep><tab>1.<tab></sep>b")}))));
+    w.cmdOK_Click();
+}
+
+TEST_F(EditInputPageTest, UpAndDownMoveOrScrollTheFiveLineBoxes) {
+    QStringList words;
+    for (int i = 1; i <= 8; ++i) words << (i == 1 ? QStringLiteral("w1") : QStringLiteral("<sep>, </sep>w%1").arg(i));
+    Add(Column(words), Column({QStringLiteral("x")}));
+    frmDBEdit& w = Open();
+    QScrollBar* bar = Page(w).panels[1].vsbVok;
+    struct Step {
+        int row;
+        Qt::Key key;
+        int toRow, barValue;
+    };
+    const Step steps[] = {
+        {1, Qt::Key_Down, 2, 1},  // the upper boxes move down
+        {3, Qt::Key_Down, 3, 2},  // from the middle on the list scrolls
+        {3, Qt::Key_Up, 3, 1},    // and back up
+        {1, Qt::Key_Up, 1, 1},    // nothing above the first line
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.row);
+        QTest::mouseClick(Line(w, 1, s.row)->viewport(), Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), s.key);
+        EXPECT_EQ(QApplication::focusWidget(), Line(w, 1, s.toRow));
+        EXPECT_EQ(bar->value(), s.barValue);
+    }
+    EXPECT_EQ(Line(w, 1, 1)->Text(), QStringLiteral("w1"));
     w.cmdOK_Click();
 }
