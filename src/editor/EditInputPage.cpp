@@ -115,6 +115,7 @@ void EditInputPage::BuildPanel(int16_t panel) {
     vg->setSpacing(1);
     for (int16_t r = 1; r <= kLineRows; ++r) {
         auto* lbl = new QLabel(P.f3dVok);
+        lbl->setMinimumWidth(70);
         auto* cell = new QLineEdit(P.f3dVok);
         cell->setObjectName(QStringLiteral("txtVok%1_%2").arg(panel).arg(r));
         cell->setFixedWidth(40);
@@ -141,6 +142,7 @@ void EditInputPage::BuildPanel(int16_t panel) {
         P.txtVok.push_back(cell);
         P.rtfVok.push_back(box);
     }
+    vg->setRowStretch(kLineRows, 1);
     P.vsbVok = new QScrollBar(Qt::Vertical, P.f3dVok);
     P.vsbVok->setObjectName("vsbVok" + n);
     vg->addWidget(P.vsbVok, 0, 3, kLineRows, 1);
@@ -184,6 +186,7 @@ void EditInputPage::BuildPanel(int16_t panel) {
         P.txtAdd.push_back(cell);
         P.rtfAdd.push_back(box);
     }
+    ag->setRowStretch(kInfoRows + 2, 1);
     P.vsbAdd = new QScrollBar(Qt::Vertical, P.f3dAdd);
     P.vsbAdd->setObjectName("vsbAdd" + n);
     ag->addWidget(P.vsbAdd, 1, 3, kInfoRows, 1);

@@ -6,6 +6,7 @@
 #include "editor/frmDBEdit.h"
 #include "editor/model/EditModel.h"
 #include "editor/model/EditView.h"
+#include "platform/SignalSound.h"
 #include "platform/richtext/RichTextBox.h"
 #include "vocdb/EntryMarkup.h"
 #include "vocdb/FieldNames.h"
@@ -141,6 +142,19 @@ TEST_F(EditInputPageTest, GapMadeFromSelectionAndRemovedAtItsCaret) {
                                      "Sie erneut auf 'Lücke löschen'!"));
         }
     }
+    // No gap number is left above 253 (254 and 255 are the sort and media marks):
+    // the error sound, and nothing is inserted.
+    SoundSeam::SetTestMode(true);
+    SoundSeam::Clear();
+    const int32_t keptCounter = gGapCounter;
+    gGapCounter = kMaxGapNumber;
+    box->setSelStart(0);
+    box->setSelLength(4);
+    QTest::mouseClick(page.cmdAddGap, Qt::LeftButton);
+    EXPECT_EQ(SoundSeam::Played(), QList<int16_t>{1});
+    EXPECT_EQ(box->Text(), QStringLiteral("Haus Dach Hof"));
+    gGapCounter = keptCounter;
+    SoundSeam::SetTestMode(false);
     // No gap in an info box (input mode shows the empty pages).
     QTest::mouseClick(w.chkEmpty, Qt::LeftButton);
     ASSERT_TRUE(page.panels[1].rtfAdd[0]->isEnabled());
