@@ -19,7 +19,10 @@
 #include "vocdb/EntryParser.h"
 #include "vocdb/ResultParts.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QMenu>
+#include <functional>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -232,6 +235,46 @@ void EditInputPage::BuildCommands(QWidget* row) {
     connect(cmdRemoveGap, &QPushButton::clicked, this, [this] { cmdRemoveGap_Click(); });
     connect(cmdAddLine, &QPushButton::clicked, this, [this] { cmdAddLine_Click(); });
     connect(cmdRemoveLine, &QPushButton::clicked, this, [this] { cmdRemoveLine_Click(); });
+}
+
+void EditInputPage::showEvent(QShowEvent* event) {
+    // The editor builds its menus after its pages; the page's items join them here.
+    if (!menuBuilt_ && editor_.mnuEdit) {
+        menuBuilt_ = true;
+        BuildEditMenu();
+    }
+    EntryInputPage::showEvent(event);
+}
+
+void EditInputPage::BuildEditMenu() {
+    QMenu* menu = editor_.mnuEdit;
+    // Clipboard items before the entry items; the box that had the focus last is
+    // their target. Copy and paste go through RTF, so the marks of a gap survive.
+    QAction* before = editor_.mnuAddEntry;
+    auto onBox = [this](void (QTextEdit::*op)()) {
+        return [this, op] {
+            if (RichTextBox* box = RichBox(active_)) {
+                box->setFocus();
+                (box->*op)();
+            }
+        };
+    };
+    auto add = [&](const QString& caption, const std::function<void()>& f, QAction* at) {
+        auto* a = new QAction(caption, menu);
+        connect(a, &QAction::triggered, this, f);
+        menu->insertAction(at, a);
+        return a;
+    };
+    add(LocText(QStringLiteral("&Ausschneiden")), onBox(&QTextEdit::cut), before);
+    add(LocText(QStringLiteral("&Kopieren")), onBox(&QTextEdit::copy), before);
+    add(LocText(QStringLiteral("&Einfügen")), onBox(&QTextEdit::paste), before);
+    menu->insertSeparator(before);
+    menu->addSeparator();
+    menu->addAction(LocText(QStringLiteral("&Zeile einfügen")), this, [this] { cmdAddLine_Click(); });
+    menu->addAction(LocText(QStringLiteral("Zeile l&öschen")), this, [this] { cmdRemoveLine_Click(); });
+    menu->addSeparator();
+    menu->addAction(LocText(QStringLiteral("&Lücke festlegen")), this, [this] { cmdAddGap_Click(); });
+    menu->addAction(LocText(QStringLiteral("L&ücke entfernen")), this, [this] { cmdRemoveGap_Click(); });
 }
 
 bool EditInputPage::CommandTarget() {

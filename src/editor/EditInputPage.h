@@ -64,6 +64,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     struct BoxRef {
@@ -86,6 +87,7 @@ private:
     void BoxKeyUp(const BoxRef& ref, QKeyEvent* e);
     void AutoEmptyRow(const BoxRef& ref);
     void BuildCommands(QWidget* row);
+    void BuildEditMenu();
     // The common check of the structure commands: a current part and a line or info
     // box; else the error sound.
     bool CommandTarget();
@@ -96,6 +98,7 @@ private:
     BoxRef active_;       // the box that had the focus last
     bool dirty_ = false;  // the active box was changed since it got the focus
     int16_t showDepth_ = 0;
+    bool menuBuilt_ = false;
 };
 
 // The maker the editor uses for its input page.

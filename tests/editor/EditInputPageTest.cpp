@@ -17,7 +17,9 @@
 
 #include <QApplication>
 #include <functional>
+#include <QAction>
 #include <QCheckBox>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -175,7 +177,12 @@ TEST_F(EditInputPageTest, LinesInsertedAndRemovedButNotTheInputLines) {
     EditInputPage& page = Page(w);
     QTest::mouseClick(Line(w, 1, 2)->viewport(), Qt::LeftButton);
     // A new line takes the place of line 2 and is typed into.
-    QTest::mouseClick(page.cmdAddLine, Qt::LeftButton);
+    // Through the menu item that forwards to the line button.
+    QAction* addLine = nullptr;
+    for (QAction* a : w.mnuEdit->actions())
+        if (a->text() == QStringLiteral("&Zeile einfügen")) addLine = a;
+    ASSERT_NE(addLine, nullptr);
+    addLine->trigger();
     EXPECT_EQ(LineCount(1), 3);
     ASSERT_EQ(QApplication::focusWidget(), Line(w, 1, 2));
     QTest::keyClicks(Line(w, 1, 2), QStringLiteral("c"));
