@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QMenu>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -312,5 +313,26 @@ TEST_F(EditInputPageTest, UpAndDownMoveOrScrollTheFiveLineBoxes) {
         EXPECT_EQ(bar->value(), s.barValue);
     }
     EXPECT_EQ(Line(w, 1, 1)->Text(), QStringLiteral("w1"));
+    w.cmdOK_Click();
+}
+
+TEST_F(EditInputPageTest, EnterInAnInfoBoxStepsThroughTheInfoEntriesAndStoresThePage) {
+    const int32_t nr = Add(Column({QStringLiteral("a"), QStringLiteral("<sep>, </sep>b")}), Column({QStringLiteral("x")}));
+    frmDBEdit& w = Open();
+    QTest::mouseClick(w.chkEmpty, Qt::LeftButton);
+    EditInputPage& page = Page(w);
+    QScrollBar* entries = page.panels[1].hsbAdd;
+    EXPECT_EQ(entries->value(), 1);
+    EXPECT_EQ(page.panels[1].lblAddCapt->text(), QStringLiteral("Zusatz zu Wort 1 (L1)"));
+    // The first page is the given text; typed into and left with Enter.
+    RichTextBox* info = page.panels[1].rtfAdd[0];
+    QTest::mouseClick(info->viewport(), Qt::LeftButton);
+    QTest::keyClicks(info, QStringLiteral("vorgegeben"));
+    QTest::keyClick(info, Qt::Key_Return);
+    EXPECT_EQ(entries->value(), 2);
+    EXPECT_EQ(page.panels[1].lblAddCapt->text(), QStringLiteral("Zusatz zu Wort 2 (L1)"));
+    EXPECT_TRUE(Cell(nr, "L1").asText().contains(QStringLiteral("vorgegeben")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(entries->value(), 1);
     w.cmdOK_Click();
 }
