@@ -19,6 +19,8 @@
 #include <functional>
 #include <QAction>
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <algorithm>
 #include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
@@ -334,5 +336,25 @@ TEST_F(EditInputPageTest, EnterInAnInfoBoxStepsThroughTheInfoEntriesAndStoresThe
     EXPECT_TRUE(Cell(nr, "L1").asText().contains(QStringLiteral("vorgegeben")));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ShiftModifier);
     EXPECT_EQ(entries->value(), 1);
+    w.cmdOK_Click();
+}
+
+TEST_F(EditInputPageTest, AKeyInALineBoxOfALongEntryTakesLessThanAFrame) {
+    QStringList words;
+    for (int i = 1; i <= 30; ++i) words << (i == 1 ? QStringLiteral("w1") : QStringLiteral("<sep>, </sep>w%1").arg(i));
+    Add(Column(words), Column({QStringLiteral("x")}));
+    frmDBEdit& w = Open();
+    RichTextBox* box = Line(w, 1, 1);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton);
+    box->moveCursor(QTextCursor::End);
+    std::vector<qint64> ns;
+    QElapsedTimer t;
+    for (int i = 0; i < 31; ++i) {
+        t.start();
+        QTest::keyClicks(box, QStringLiteral("k"));
+        ns.push_back(t.nsecsElapsed());
+    }
+    std::nth_element(ns.begin(), ns.begin() + 15, ns.end());
+    EXPECT_LT(ns[15], 16'000'000) << "median per key in ns";
     w.cmdOK_Click();
 }
