@@ -18,6 +18,7 @@
 #include "core/window/WindowPlacement.h"
 #include "core/window/frmTest.h"
 #include "editor/CatTableModel.h"
+#include "editor/EditInputPage.h"
 #include "editor/EntryInputPage.h"
 #include "editor/EntryListQuery.h"
 #include "editor/EntryRecords.h"
@@ -60,7 +61,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-EntryInputPageMaker gEntryInputPageMaker = nullptr;
+// The editor's own input page, set before any code runs (constant initialisation),
+// so that a maker registered at start by static registration takes its place.
+EntryInputPageMaker gEntryInputPageMaker = &MakeEditInputPage;
 
 namespace {
 frmDBEdit* gEditForm = nullptr;
