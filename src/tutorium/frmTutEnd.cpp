@@ -103,8 +103,10 @@ void frmTutEnd::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    event->ignore();
+    // The window's own way out; when that unloaded it, this closing goes on.
     cmdOK_Click();
+    if (unloadByCode_) event->accept();
+    else event->ignore();
 }
 
 void frmTutEnd::keyPressEvent(QKeyEvent* event) {

@@ -108,6 +108,8 @@ void frmTutRemark::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    event->ignore();
+    // The window's own way out; when that unloaded it, this closing goes on.
     cmdCancel_Click();
+    if (unloadByCode_) event->accept();
+    else event->ignore();
 }

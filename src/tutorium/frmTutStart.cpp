@@ -47,6 +47,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <cmath>
 
@@ -80,11 +81,19 @@ QStringList TutorFiles(const QString& folder) {
 bool LibraryHasTutors() { return gMergePackages.contains(QLatin1String("/tut/")); }
 }  // namespace
 
+namespace {
+// The leading number of a box's text, or the fallback when the text starts with none.
+float NumberOr(const QString& text, float fallback) {
+    static const QRegularExpression kLeadingNumber(QStringLiteral("^\\s*[-+]?[0-9.,]*[0-9]"));
+    return kLeadingNumber.match(text).hasMatch() ? ValSng(text, fallback) : fallback;
+}
+}  // namespace
+
 float TutPreviewRefuse(const QString& refuseMin, const QString& refuseMax) {
-    return (std::clamp(ValSng(refuseMin, 25), 0.0f, 40.0f) + std::clamp(ValSng(refuseMax, 25), 0.0f, 100.0f)) / 2;
+    return (std::clamp(NumberOr(refuseMin, 25), 0.0f, 40.0f) + std::clamp(NumberOr(refuseMax, 25), 0.0f, 100.0f)) / 2;
 }
 
-float TutPreviewSize(const QString& size) { return std::clamp(ValSng(size, 24), 5.0f, 250.0f); }
+float TutPreviewSize(const QString& size) { return std::clamp(NumberOr(size, 24), 5.0f, 250.0f); }
 
 QString TutorPicName(const QString& fileName, bool own) {
     QString name = fileName.mid(6);
@@ -265,6 +274,8 @@ frmTutStart::frmTutStart(QWidget* parent) : QWidget(parent) {
             if (SpinNumKeyChg(*r.box, keyCode, shift, r.min, r.max, 1, 10, r.def)) emit r.box->textEdited(r.box->text());
         });
         connect(r.box, &QLineEdit::editingFinished, this, [this, r] {
+            // A text that is no number becomes the box's default.
+            if (std::isnan(NumberOr(r.box->text(), std::nanf("")))) r.box->setText(QString::number(r.def));
             ClampTextBox(*r.box, r.min, r.max, r.def);
             if (r.box == txtAccept && !txtAccept->text().endsWith(u'%')) txtAccept->setText(txtAccept->text() + u'%');
         });
@@ -687,8 +698,10 @@ void frmTutStart::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    event->ignore();
+    // The window's own way out; when that unloaded it, this closing goes on.
     cmdBack_Click();
+    if (unloadByCode_) event->accept();
+    else event->ignore();
 }
 
 void frmTutStart::keyPressEvent(QKeyEvent* event) {

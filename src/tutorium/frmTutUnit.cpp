@@ -452,8 +452,10 @@ void frmTutUnit::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    event->ignore();
+    // The window's own way out; when that unloaded it, this closing goes on.
     cmdBack_Click();
+    if (unloadByCode_) event->accept();
+    else event->ignore();
 }
 
 void frmTutUnit::keyPressEvent(QKeyEvent* event) {
