@@ -129,27 +129,28 @@ frmCalendar::frmCalendar(QWidget* parent) : QWidget(parent) {
     lblCalendar->setGeometry(6, 34, 436, 36);
     grdCalendar = new QTableWidget(tab0);
     grdCalendar->setObjectName("grdCalendar");
-    grdCalendar->setGeometry(6, 74, 300, 440);
+    grdCalendar->setGeometry(6, 74, 322, 440);
     grdCalendar->setColumnCount(8);
     grdCalendar->horizontalHeader()->hide();
     grdCalendar->verticalHeader()->hide();
     grdCalendar->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdCalendar->setSelectionMode(QAbstractItemView::ContiguousSelection);
     grdCalendar->installEventFilter(this);
-    const int unit = 290 / 18;
-    grdCalendar->setColumnWidth(0, 3 * unit + 16);
-    for (int c = 1; c <= 7; ++c) grdCalendar->setColumnWidth(c, 2 * unit + 10);
+    // Column 0 names the month, the seven day columns share the rest.
+    const int unit = (grdCalendar->width() - 4) / 18;
+    grdCalendar->setColumnWidth(0, 4 * unit);
+    for (int c = 1; c <= 7; ++c) grdCalendar->setColumnWidth(c, 2 * unit);
     static const char* kCaptions[] = {"&Gar nicht", "&Sehr wenig", "&Wenig", "&Normal", "&Viel", "Se&hr viel"};
     for (int i = 0; i < 6; ++i) {
         auto* b = new QPushButton(LocText(QString::fromUtf8(kCaptions[i])), tab0);
         b->setObjectName(QStringLiteral("cmdIntensity%1").arg(i));
-        b->setGeometry(314, 74 + i * 33, 126, 26);
+        b->setGeometry(334, 74 + i * 33, 108, 26);
         connect(b, &QPushButton::clicked, this, [this, i] { cmdIntensity_Click(i); });
         cmdIntensity[size_t(i)] = b;
     }
     cmdNoCalendar = new QPushButton(LocText(QStringLiteral("Keine &Zeitplanung")), tab0);
     cmdNoCalendar->setObjectName("cmdNoCalendar");
-    cmdNoCalendar->setGeometry(314, 480, 126, 26);
+    cmdNoCalendar->setGeometry(334, 480, 108, 26);
     connect(cmdNoCalendar, &QPushButton::clicked, this, &frmCalendar::cmdNoCalendar_Click);
     tabCalendar->addTab(tab0, LocText(QStringLiteral("&Terminkalender")));
 

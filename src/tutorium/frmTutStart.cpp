@@ -192,6 +192,13 @@ frmTutStart::frmTutStart(QWidget* parent) : QWidget(parent) {
     picBox = new PictureBox(tab1);
     picBox->setObjectName("picBox");
     picBox->setGeometry(8, 284, 410, 160);
+    // Labels whose captions carry an access key lead to their control.
+    const std::pair<const char*, QWidget*> buddies[] = {
+        {"lblTutUnitSize", cboTutUnitSize}, {"lblWords", txtTutUnitSize}, {"lblTutSys", cboTutSys}};
+    for (const auto& [label, control] : buddies) tab1->findChild<QLabel*>(QString::fromLatin1(label))->setBuddy(control);
+    lblAcceptCapt->setBuddy(txtAccept);
+    lblRefuseCapt->setBuddy(txtRefuseMin);
+    lblRefuseCapt2->setBuddy(txtRefuseMax);
     cmdStandard = new QPushButton(LocText(QStringLiteral("&Standard")), tab1);
     cmdStandard->setObjectName("cmdStandard");
     cmdStandard->setToolTip(LocText(QStringLiteral("Standardeinstellungen setzen")));
@@ -217,6 +224,7 @@ frmTutStart::frmTutStart(QWidget* parent) : QWidget(parent) {
     lstTrait = new QListWidget(tab2);
     lstTrait->setObjectName("lstTrait");
     lstTrait->setGeometry(8, 290, 410, 190);
+    lblTutPic->setBuddy(lstTutPic);
     tabTutor->addTab(tab2, LocText(QStringLiteral("&Tutor")));
 
     cboTutUnitSize->addItems(LocText(QStringLiteral("Sehr groß#Groß#Mittel#Klein#Sehr klein")).split(QLatin1Char('#')));

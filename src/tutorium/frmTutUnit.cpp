@@ -210,12 +210,29 @@ frmTutUnit::frmTutUnit(QWidget* parent) : QWidget(parent) {
 
 void frmTutUnit::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    resizeEvent(nullptr);
     Form_Activate();
 }
 
 void frmTutUnit::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
+    if (event) QWidget::resizeEvent(event);
+    if (isMinimized()) return;
+    ++busyDepth_;
+    // The tab strip fills the height; its contents keep to its bottom.
     tabTutUnit->resize(tabTutUnit->width(), std::max(8, height() - tabTutUnit->y() + 1));
+    const int bottom = tabTutUnit->y() + tabTutUnit->height();
+    cmdTutor->move(cmdTutor->x(), bottom - cmdTutor->height() + 1);
+    cmdChapDir->move(cmdChapDir->x(), cmdTutor->y() - cmdChapDir->height() + 1);
+    cmdCrit->move(cmdCrit->x(), cmdChapDir->y() - cmdCrit->height() + 1);
+    const int inner = tabTutUnit->currentWidget() ? tabTutUnit->currentWidget()->height() : tabTutUnit->height() - 30;
+    picStatus->move(picStatus->x(), inner - 12 - picStatus->height());
+    f3dCalendarUsed->move(f3dCalendarUsed->x(), picStatus->y() - 1 - f3dCalendarUsed->height());
+    lblCalendar->move(lblCalendar->x(), f3dCalendarUsed->y() - 2 - lblCalendar->height());
+    lblProgress->move(lblProgress->x(), lblCalendar->y() - 24);
+    lblDone->move(lblDone->x(), lblProgress->y());
+    picChapDir->resize(picChapDir->width(), std::max(16, lblProgress->y() - 13 - picChapDir->y()));
+    cboTutUnitCont->move(cboTutUnitCont->x(), inner - 12 - cboTutUnitCont->height());
+    --busyDepth_;
 }
 
 void frmTutUnit::Form_Activate() {
