@@ -32,6 +32,8 @@
 #include <QTableWidget>
 #include <cmath>
 
+std::vector<std::pair<int32_t, int32_t>> gTutChangedStates;
+
 namespace {
 frmCalendar* gFrmCalendar = nullptr;
 constexpr int32_t kMaxDays = 1098;
@@ -326,6 +328,7 @@ void frmCalendar::cmdOK_Click() {
             return;
         }
     }
+    gTutChangedStates.clear();
     SaveTutorium();
     SaveFi();
     CheckTuts();
@@ -352,7 +355,11 @@ void frmCalendar::cmdCancel_Click() {
         MainShowMenu(1, 4);
         return;
     }
-    // A change of a running Tutorium is dropped: the lesson window reloads the record.
+    // A change of a running Tutorium is dropped: the entries get back the states
+    // the creation window changed, and the lesson window reloads the record.
+    for (const auto& [nr, state] : gTutChangedStates) SetVocSysPos(nr, state);
+    gTutChangedStates.clear();
+    SaveFi();
     TutUnitRefreshPending = true;
     Unload();
     QCoreApplication::processEvents();

@@ -7,12 +7,19 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
+
+// The Tutorium states that the creation window's Next changed on a tutor change
+// (entry number, state before): the calendar's Cancel puts them back, so that an
+// abandoned change leaves the course as it was; OK forgets them.
+extern std::vector<std::pair<int32_t, int32_t>> gTutChangedStates;
 
 // The picture of the amount curve; the mouse sets its three values.
 class TutCurveBox : public QWidget {

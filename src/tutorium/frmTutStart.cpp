@@ -26,6 +26,7 @@
 #include "platform/PictureBox.h"
 #include "selection/frmSort.h"
 #include "tutorium/TutRecord.h"
+#include "tutorium/frmCalendar.h"
 #include "tutorium/TutorCharacters.h"
 #include "tutorium/TutorPic.h"
 #include "vocdb/FileOptions.h"
@@ -494,13 +495,22 @@ void frmTutStart::cmdCalendar_Click() {
     SetOptLong(Opt_SelCount, gSelCount);
     UpdateStatusLine();
     LoadMaxVocNr();
+    // On a tutor change every state changed here is kept, so that the calendar's
+    // Cancel can put it back.
+    gTutChangedStates.clear();
+    const auto setState = [](int32_t nr, int32_t state) {
+        const int32_t before = GetVocSysPos(nr);
+        if (before == state) return;
+        if (!TutIsNew) gTutChangedStates.emplace_back(nr, before);
+        SetVocSysPos(nr, state);
+    };
     if (!all || TutIsNew)
         for (int32_t nr = 1; nr <= gMaxVocNr; ++nr)
-            if (TutIsNew || GetVocSel(nr) == 0) SetVocSysPos(nr, 0);
+            if (TutIsNew || GetVocSel(nr) == 0) setState(nr, 0);
     int32_t rank = 0;
     for (int32_t i = 1; i <= gSelCount; ++i) {
         const int32_t nr = gSelList[i];
-        if (TutIsNew || GetVocSysPos(nr) < kTutBoxFactor) SetVocSysPos(nr, ++rank);
+        if (TutIsNew || GetVocSysPos(nr) < kTutBoxFactor) setState(nr, ++rank);
     }
     CalendarInitPending = true;
     SaveTutOpt();

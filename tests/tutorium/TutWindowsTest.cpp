@@ -439,3 +439,36 @@ TEST(TutWindowParts, TheMonthGridOfThePlan) {
 }
 
 }  // namespace
+
+namespace {
+
+// A tutor change that is abandoned on the calendar leaves the entries as they
+// were: the creation window's Next re-ranked the stock and took entries in, and
+// the calendar's Cancel puts their states back.
+TEST_F(TutWindowsTest, CancellingTheCalendarAfterATutorChangeKeepsTheEntriesStates) {
+    NewTutorium(4, 5, TutorSys(4));
+    AddEntries(2);  // entries 5 and 6 are not in the course
+    SetVocSysPos(1, State(2, 3));
+    SetVocSysPos(2, 4);
+    SetVocSysPos(4, 2);
+    const std::vector<int32_t> before = {GetVocSysPos(1), GetVocSysPos(2), GetVocSysPos(3), GetVocSysPos(4),
+                                         GetVocSysPos(5), GetVocSysPos(6)};
+    TutIsNew = false;
+    TutBeingStarted = false;
+    frmTutStart& w = frmTutStart::Default();
+    MainShowWithCmdGen(&w, QStringLiteral("frmTutStart"));
+    QApplication::processEvents();
+    w.optAllVocs->setChecked(true);
+    w.cmdCalendar_Click();
+    EXPECT_GT(GetVocSysPos(5), 0);  // every entry joined the course
+    EXPECT_EQ(GetVocSysPos(1), State(2, 3));
+    ASSERT_TRUE(frmCalendar::Exists());
+    frmCalendar::Default().cmdCancel_Click();
+    for (int32_t nr = 1; nr <= 6; ++nr) EXPECT_EQ(GetVocSysPos(nr), before[size_t(nr - 1)]) << nr;
+    // Back at the lesson window, which composed its lesson anew.
+    ASSERT_TRUE(frmTutUnit::Exists());
+    EXPECT_TRUE(frmTutUnit::Default().isVisible());
+    EXPECT_FALSE(TutUnitRefreshPending);
+}
+
+}  // namespace
