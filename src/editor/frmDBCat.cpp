@@ -5,12 +5,15 @@
 #include "core/text/LocText.h"
 #include "core/text/TextHelpers.h"
 #include "core/text/ValueHelpers.h"
+#include "core/window/ControlHelpers.h"
 #include "core/window/FormTracking.h"
+#include "core/window/InputKeys.h"
 #include "editor/CatChoice.h"
 #include "editor/CatLoad.h"
 #include "editor/DialogShow.h"
 #include "editor/EntryListQuery.h"
 #include "platform/Dialogs.h"
+#include "platform/KeyDown.h"
 #include "platform/Twips.h"
 #include "selection/frmSort.h"
 #include "vocdb/FieldNames.h"
@@ -157,6 +160,17 @@ frmDBCat::frmDBCat(QWidget* parent)
     connect(cmdReject, &QPushButton::clicked, this, &frmDBCat::cmdReject_Click);
     connect(cmdWrite, &QPushButton::clicked, this, &frmDBCat::cmdWrite_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmDBCat::CloseForm);
+    // The number boxes: whole text on focus, stepping keys, limited on leaving.
+    struct NumRule {
+        QLineEdit* box;
+        float min, max, def;
+    };
+    for (const NumRule& r : {NumRule{txtEmpty, 1, 100, 1}, NumRule{txtMove, 1, 1000, 1}, NumRule{txtSplit, 2, 100, 2}}) {
+        QLineEdit* box = r.box;
+        box->installEventFilter(this);
+        OnKeyDown(box, [box, r](int16_t& code, int16_t shift) { SpinNumKey(*box, code, shift, r.min, r.max, 1, 10, r.def); });
+        connect(box, &QLineEdit::editingFinished, this, [box, r] { ClampTextBox(*box, r.min, r.max, r.def); });
+    }
     connect(txtEmpty, &QLineEdit::textChanged, this, [this](const QString& t) {
         lblEmpty->setText(PickSgPl(L("Zeile"), L("Zeilen"), ValSng(t, 0)));
     });
@@ -303,6 +317,9 @@ void frmDBCat::txtCell_Change() {
 }
 
 bool frmDBCat::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        if (auto* box = qobject_cast<QLineEdit*>(watched)) SelectAllText(box);
+    }
     if (watched == txtCell && event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
         const auto ranges = grdCat->selectedRanges();

@@ -101,3 +101,15 @@ TEST_F(FrmDBCatTest, MovingFurtherThanPossibleAsks) {
     EXPECT_EQ(Count("SELECT count(*) FROM \"Wort\" WHERE \"Nr\" = 4 AND \"Wort\" = 'c'"), 1);
     EXPECT_FALSE(c->cmdWrite->isVisible());
 }
+
+TEST_F(FrmDBCatTest, NumberBoxesStepAndAreLimited) {
+    auto c = OpenWith({"a"});
+    c->txtMove->setFocus();
+    c->txtMove->setText(QStringLiteral("5000"));
+    QTest::keyClick(c->txtMove, Qt::Key_Return);
+    EXPECT_EQ(c->txtMove->text(), QStringLiteral("1000"));
+    c->txtEmpty->setText(QStringLiteral("1"));
+    QTest::keyClick(c->txtEmpty, Qt::Key_Up);
+    EXPECT_EQ(c->txtEmpty->text(), QStringLiteral("2"));
+    EXPECT_EQ(c->lblEmpty->text(), QStringLiteral("Zeilen"));
+}
