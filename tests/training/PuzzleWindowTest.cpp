@@ -11,7 +11,9 @@
 #include "core/settings/UserRec.h"
 #include "render/styles/Styles.h"
 #include "vocdb/VocSchema.h"
+#include "platform/CurrentPrinter.h"
 #include "platform/Dialogs.h"
+#include "training/puzzle/PuzzlePrintPrefs.h"
 #include "training/puzzle/PuzzleBoard.h"
 #include "training/puzzle/PuzzleRules.h"
 #include "training/puzzle/frmCrossword.h"
@@ -29,6 +31,9 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QTest>
 
@@ -379,4 +384,55 @@ TEST_F(PuzzleWindow, HebrewWordsTypedInReadingOrder) {
     EXPECT_GT(across, 0);
     EXPECT_GT(down, 0);
     gStyles = keptStyles;
+}
+
+// The command bar's Print opens the print panel of the puzzle's type with the
+// stored preferences; "&Rätsel drucken" prints the page through the preview and
+// stores the preferences; "&Zurück zum Rätsel" returns to play.
+TEST_F(PuzzleWindow, PrintPanelOfEachTypePrintsThePage) {
+    QPrinter& printer = CurrentPrinter();
+    const QString keptFile = printer.outputFileName();
+    const QPrinter::OutputFormat keptFormat = printer.outputFormat();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    for (int16_t type : {int16_t(9), int16_t(8)}) {
+        SCOPED_TRACE(type);
+        frmCrossword& w = Start(type, 1);
+        mdiFrame::Default().imgGen_Click(1);
+        ASSERT_TRUE(w.picCrossword->isVisible());
+        SetOptStr(Opt_CrossPrintPrefs, QStringLiteral("0/1/2/4/3/0/0/12/15/8/3/1/2/12/1/.2/1/0/3/2/2/2/"));
+        mdiFrame::Default().imgGen_Click(6);
+        ASSERT_TRUE(w.f3dPrint->isVisible());
+        EXPECT_EQ(w.cboContent->isVisible(), type == 9);
+        EXPECT_EQ(w.cboSearchLetters->isVisible(), type == 8);
+        EXPECT_EQ(w.cboNumFields->currentIndex(), 2);
+        EXPECT_EQ(w.cboBorderSolid->currentText(), QStringLiteral("8 (dick)"));
+        EXPECT_EQ(w.cboBorderSoft->currentText(), QStringLiteral("3"));
+        EXPECT_EQ(w.txtWidth->text(), QStringLiteral(" 12"));
+        // Landscape turns the margins with the page.
+        w.optLandscape->click();
+        EXPECT_EQ(w.txtBrdLeft->text(), QStringLiteral(" 2"));
+        EXPECT_EQ(w.txtBrdUp->text(), QStringLiteral(" 3"));
+        EXPECT_GT(w.PageW, w.PageH);
+
+        const QString pdf = prg_.file(QStringLiteral("puzzle%1.pdf").arg(type));
+        printer.setOutputFileName(pdf);
+        bool previewShown = false;
+        frmCrossword::PreviewAnswer = [&](QWidget* preview) {
+            previewShown = preview != nullptr;
+            return true;
+        };
+        QTest::mouseClick(w.cmdPrintCrossword, Qt::LeftButton);
+        frmCrossword::PreviewAnswer = nullptr;
+        EXPECT_TRUE(previewShown);
+        EXPECT_GT(QFileInfo(pdf).size(), 500);
+        EXPECT_TRUE(GetOptStr(Opt_CrossPrintPrefs).startsWith(QStringLiteral("0/1/2/4/3/0/1/12/15/8/3/1/2/")))
+            << GetOptStr(Opt_CrossPrintPrefs).toStdString();
+        EXPECT_FALSE(w.cmdCancelPrint->isVisible());
+        EXPECT_TRUE(w.cmdBack->isEnabled());
+        QTest::mouseClick(w.cmdBack, Qt::LeftButton);
+        EXPECT_FALSE(w.f3dPrint->isVisible());
+        delete &frmCrossword::Default();
+    }
+    printer.setOutputFileName(keptFile);
+    printer.setOutputFormat(keptFormat);
 }

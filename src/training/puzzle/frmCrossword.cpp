@@ -85,6 +85,7 @@ frmCrossword::frmCrossword(QWidget* parent) : QWidget(parent), State(std::make_u
     setWindowTitle(QStringLiteral("Kreuzworträtsel"));
     BuildControls();
     BuildMenus();
+    BuildPrintPanel();
 }
 
 int16_t frmCrossword::TrainType() const { return GetOptInt(Opt_TrainingType); }
