@@ -100,6 +100,8 @@ public:
     void optPortrait_Click();
     void optLandscape_Click();
     void LimitPrintSize();
+    void LoadPrintOptions();
+    void SavePrintOptions();
     void PGetPrefs();
     void PSetPrefs();
     PuzzlePrintPanel PanelValues() const;

@@ -6,6 +6,7 @@
 #include "core/window/DrawHelpers.h"
 #include "core/window/ErrorReport.h"
 #include "core/text/LocText.h"
+#include "core/text/NumberRules.h"
 #include "platform/Dialogs.h"
 #include "platform/CurrentPrinter.h"
 #include "platform/PictureBox.h"
@@ -35,6 +36,8 @@ std::function<bool(QWidget*)> frmCrossword::PreviewAnswer;
 namespace {
 
 constexpr double kTwipsPerPoint = 20.0;
+
+QString NumberBoxText(int v) { return v >= 0 ? QStringLiteral(" %1").arg(v) : QString::number(v); }
 
 QComboBox* Combo(QWidget* parent, const QString& name, const QStringList& items, bool editable, int x, int y, int w) {
     auto* c = new QComboBox(parent);
@@ -247,6 +250,79 @@ void frmCrossword::PSetPrefs() {
     SetPanelValues(p);
     PrefsBusy = false;
     if (!ok) ReportError(2, 6, QStringLiteral("frmCrossword.PSetPrefs"), QString());
+}
+
+namespace {
+constexpr int32_t Opt_CrossPrintMaximum = 81045, Opt_CrossPrintPortrait = 81046, Opt_CrossPrintLandscape = 81047,
+                  Opt_CrossPrintLine = 81048;
+constexpr int32_t Opt_CrossPrintContent = 82025;  // to 82032: the lists and the columns
+constexpr int32_t Opt_CrossPrintWidth = 84001;    // to 84008: the number boxes
+constexpr int32_t Opt_CrossPrintBorderSolid = 85005, Opt_CrossPrintBorderSoft = 85006, Opt_CrossPrintHatch = 85007;
+
+QComboBox* const* ListOf(const frmCrossword& w, int i) {
+    static QComboBox* none = nullptr;
+    switch (i) {
+    case 0: return &w.cboContent;
+    case 1: return &w.cboBlacks;
+    case 2: return &w.cboNumFields;
+    case 3: return &w.cboSearchLetters;
+    case 4: return &w.cboSearchMarks;
+    case 5: return &w.cboHatchLines;
+    case 7: return &w.cboSearchText;
+    default: return &none;
+    }
+}
+
+QString SngBox(float v) { return v >= 0 ? QLatin1Char(' ') + SngToText(v) : SngToText(v); }
+}  // namespace
+
+// The window options of the panel; a stored list index the list lacks leaves it.
+void frmCrossword::LoadPrintOptions() {
+    PrefsBusy = true;
+    chkMaximum->setChecked(GetOptBool(Opt_CrossPrintMaximum));
+    if (GetOptBool(Opt_CrossPrintLandscape))
+        optLandscape->setChecked(true);
+    else if (GetOptBool(Opt_CrossPrintPortrait))
+        optPortrait->setChecked(true);
+    chkLine->setChecked(GetOptBool(Opt_CrossPrintLine));
+    for (int i = 0; i < 8; ++i) {
+        const int16_t v = GetOptInt(Opt_CrossPrintContent + i);
+        if (i == 6) {
+            txtCols->setText(NumberBoxText(v));
+            continue;
+        }
+        QComboBox* c = *ListOf(*this, i);
+        if (c && v >= 0 && v < c->count()) c->setCurrentIndex(v);
+    }
+    QLineEdit* boxes[8] = {txtWidth, txtHeight, txtFontSize, txtRowDist, txtBrdLeft, txtBrdRight, txtBrdUp, txtBrdDown};
+    for (int i = 0; i < 8; ++i) {
+        const float v = GetOptSng(Opt_CrossPrintWidth + i);
+        boxes[i]->setText(i == 2 ? SngToText(v) : SngBox(v));
+    }
+    cboBorderSolid->setEditText(GetOptStr(Opt_CrossPrintBorderSolid));
+    cboBorderSoft->setEditText(GetOptStr(Opt_CrossPrintBorderSoft));
+    cboHatch->setEditText(GetOptStr(Opt_CrossPrintHatch));
+    PrefsBusy = false;
+}
+
+void frmCrossword::SavePrintOptions() {
+    SetOptBool(Opt_CrossPrintMaximum, chkMaximum->isChecked());
+    SetOptBool(Opt_CrossPrintPortrait, optPortrait->isChecked());
+    SetOptBool(Opt_CrossPrintLandscape, optLandscape->isChecked());
+    SetOptBool(Opt_CrossPrintLine, chkLine->isChecked());
+    for (int i = 0; i < 8; ++i) {
+        if (i == 6) {
+            SetOptInt(Opt_CrossPrintContent + i, int16_t(std::clamp(LeadingNumber(txtCols->text()), 1.0, 4.0)));
+            continue;
+        }
+        SetOptInt(Opt_CrossPrintContent + i, int16_t((*ListOf(*this, i))->currentIndex()));
+    }
+    const QLineEdit* boxes[8] = {txtWidth, txtHeight, txtFontSize, txtRowDist, txtBrdLeft, txtBrdRight, txtBrdUp,
+                                 txtBrdDown};
+    for (int i = 0; i < 8; ++i) SetOptSng(Opt_CrossPrintWidth + i, float(LeadingNumber(boxes[i]->text())));
+    SetOptStr(Opt_CrossPrintBorderSolid, cboBorderSolid->currentText());
+    SetOptStr(Opt_CrossPrintBorderSoft, cboBorderSoft->currentText());
+    SetOptStr(Opt_CrossPrintHatch, cboHatch->currentText());
 }
 
 void frmCrossword::chkMaximum_Click() {
