@@ -436,3 +436,31 @@ TEST_F(PuzzleWindow, PrintPanelOfEachTypePrintsThePage) {
     printer.setOutputFileName(keptFile);
     printer.setOutputFormat(keptFormat);
 }
+
+// The print settings among the window options: a stored list index the list lacks
+// leaves the list; a field size that is no number is stored as 25 and the
+// options after it are still saved.
+TEST_F(PuzzleWindow, PrintSettingsAmongTheWindowOptions) {
+    frmCrossword& w = Start(9, 0);
+    SetOptInt(82025, 9);  // no such entry of "Textfelder"
+    SetOptInt(82027, 4);
+    SetOptSng(84004, -0.5f);
+    SetOptStr(85005, QStringLiteral("15 (sehr dick)"));
+    w.cboContent->setCurrentIndex(1);
+    w.LoadCrwdOptions();
+    EXPECT_EQ(w.cboContent->currentIndex(), 1);
+    EXPECT_EQ(w.cboNumFields->currentIndex(), 4);
+    EXPECT_EQ(w.txtRowDist->text(), QStringLiteral("-.5"));
+    EXPECT_EQ(w.cboBorderSolid->currentText(), QStringLiteral("15 (sehr dick)"));
+
+    w.txtFieldSizeX->setText(QStringLiteral("abc"));
+    w.txtFieldSizeY->setText(QStringLiteral(" 30"));
+    w.cboHatchLines->setCurrentIndex(3);
+    w.chkLine->setChecked(true);
+    w.SaveCrwdOptions();
+    EXPECT_EQ(GetOptInt(82012), 25);
+    EXPECT_EQ(GetOptInt(82014), 30);
+    EXPECT_EQ(GetOptInt(82030), 3);
+    EXPECT_TRUE(GetOptBool(81048));
+    EXPECT_FLOAT_EQ(GetOptSng(84004), -0.5f);
+}
