@@ -3,6 +3,8 @@
 // cancelled run that leaves no page and the link bits as they were.
 #include "core/settings/OptStore.h"
 #include "core/settings/UnitKeys.h"
+#include "platform/fonts/FontSpec.h"
+#include "render/styles/Styles.h"
 #include "training/puzzle/PuzzlePrintGrid.h"
 #include "training/puzzle/PuzzleState.h"
 
@@ -174,4 +176,57 @@ TEST_F(PuzzlePrintGrid, WordSearchSolutionLettersOnly) {
     EXPECT_GT(all, solutionOnly);
     EXPECT_GT(solutionOnly, 0);
     EXPECT_LT(free, all);
+}
+
+// The printer font of a letter style: the base style at the chosen size, other
+// styles steps of the size list away from it, limited to the list; a missing
+// entry leaves the font as it was.
+TEST(PuzzlePrintStyle, SizeStepsAndMissingEntries) {
+    const auto keptStyles = gStyles;
+    const auto keptCount = gStyleCount;
+    gStyles.assign(3, StyleRec());
+    gStyleCount = 2;
+    gStyles[1].FontName = QStringLiteral("Arial");
+    gStyles[1].Size = 12;
+    gStyles[2].FontName = QStringLiteral("Times");
+    gStyles[2].Italic = true;
+    PuzzleState s;
+    s.LetterStyleCount = 3;
+    s.LetterStyleNr.assign(251, 0);
+    s.LetterCharset.assign(251, 0);
+    s.LetterStyleNr[1] = 1;
+    s.LetterStyleNr[2] = 2;
+    s.LetterStyleNr[3] = 7;  // outside the style table
+    s.LetterCharset[2] = 161;
+    struct Case {
+        int code, sizeIndex;
+        float relative;
+        const char* font;
+        double size;
+    } cases[] = {
+        {1, 7, 0, "Arial", 12},   {2, 7, 2, "Times", 16}, {2, 20, 9, "Times", 80}, {2, 3, -9, "Times", 6},
+        {3, 7, 0, "Keep", 99},    {254, 7, 0, "Keep", 99}, {255, 7, 0, "Keep", 99},
+    };
+    for (const auto& c : cases) {
+        gStyles[2].Size = c.relative;
+        FontSpec f;
+        f.Name = QStringLiteral("Keep");
+        f.Size = 99;
+        int32_t colour = 0;
+        PSetStyle(s, c.code, c.sizeIndex, f, colour);
+        EXPECT_EQ(f.Name, QString::fromLatin1(c.font)) << c.code;
+        EXPECT_EQ(f.Size, c.size) << c.code << " " << c.sizeIndex;
+        if (c.code == 2) {
+            EXPECT_EQ(f.Charset, 161);
+            EXPECT_TRUE(f.Italic);
+        }
+    }
+    s.LetterStyleCount = 0;  // an empty table leaves every font
+    FontSpec f;
+    f.Name = QStringLiteral("Keep");
+    int32_t colour = 0;
+    PSetStyle(s, 1, 7, f, colour);
+    EXPECT_EQ(f.Name, QStringLiteral("Keep"));
+    gStyles = keptStyles;
+    gStyleCount = keptCount;
 }
