@@ -138,6 +138,8 @@ void frmCrossword::BuildPrintPanel() {
     cmdPrintQuestions = new QPushButton(QStringLiteral("Fragen &drucken"), f);
     cmdPrintQuestions->setObjectName(QStringLiteral("cmdPrintQuestions"));
     cmdPrintQuestions->setGeometry(460, 320, 150, 28);
+    // The question print is not built yet; the button stays off until it is.
+    cmdPrintQuestions->setEnabled(false);
     cmdBack = new QPushButton(QString::fromUtf8("&Zurück zum Rätsel"), f);
     cmdBack->setObjectName(QStringLiteral("cmdBack"));
     cmdBack->setGeometry(460, 430, 150, 28);
@@ -390,7 +392,6 @@ GridPrintResult frmCrossword::PrintGridOn(QPrinter& printer) {
     cmdCancelPrint->show();
     cmdCancelPrint->raise();
     cmdPrintCrossword->setEnabled(false);
-    cmdPrintQuestions->setEnabled(false);
     cmdBack->setEnabled(false);
     float zero = 0;
     DrawPercentBar(picStatus, zero, true);
@@ -410,7 +411,6 @@ GridPrintResult frmCrossword::PrintGridOn(QPrinter& printer) {
     picStatus->hide();
     cmdCancelPrint->hide();
     cmdPrintCrossword->setEnabled(true);
-    cmdPrintQuestions->setEnabled(true);
     cmdBack->setEnabled(true);
     if (result == GridPrintResult::Failed)
         MsgBox(LocText(QStringLiteral("Fehler beim Drucken")), vbOKOnly);
