@@ -61,6 +61,14 @@ QLabel* Label(QWidget* parent, const char* text, int x, int y, int w = 150) {
     return l;
 }
 
+// A control's label at its left: the access key of the label moves to the control.
+template <typename T>
+T* Labelled(QWidget* parent, const char* text, int x, int y, T* control) {
+    QLabel* l = Label(parent, text, x, y);
+    l->setBuddy(control);
+    return control;
+}
+
 }  // namespace
 
 void frmCrossword::BuildPrintPanel() {
@@ -72,30 +80,21 @@ void frmCrossword::BuildPrintPanel() {
     f3dPrint->hide();
     QWidget* f = f3dPrint;
     Label(f, "Rätselfeld", 8, 4);
-    Label(f, "Te&xtfelder:", 8, 30);
-    cboContent = Combo(f, QStringLiteral("cboContent"), PrintContentList(), false, 160, 30, 200);
-    Label(f, "'Schwarze' Felder:", 8, 58);
-    cboBlacks = Combo(f, QStringLiteral("cboBlacks"), PrintBlacksList(), false, 160, 58, 200);
-    Label(f, "&Zahlenfelder:", 8, 86);
-    cboNumFields = Combo(f, QStringLiteral("cboNumFields"), PrintNumFieldsList(), false, 160, 86, 200);
-    Label(f, "Buchstaben:", 8, 30);
-    cboSearchLetters = Combo(f, QStringLiteral("cboSearchLetters"), PrintSearchLettersList(), false, 160, 30, 200);
-    Label(f, "Markierungen:", 8, 58);
-    cboSearchMarks = Combo(f, QStringLiteral("cboSearchMarks"), PrintSearchMarksList(), false, 160, 58, 200);
-    Label(f, "&Äußere Rahmen:", 8, 118);
-    cboBorderSolid = Combo(f, QStringLiteral("cboBorderSolid"), PrintBorderSolidList(), true, 160, 118, 130);
+    cboContent = Labelled(f, "Te&xtfelder:", 8, 30, Combo(f, QStringLiteral("cboContent"), PrintContentList(), false, 160, 30, 200));
+    cboBlacks = Labelled(f, "'Schwarze' Felder:", 8, 58, Combo(f, QStringLiteral("cboBlacks"), PrintBlacksList(), false, 160, 58, 200));
+    cboNumFields = Labelled(f, "&Zahlenfelder:", 8, 86, Combo(f, QStringLiteral("cboNumFields"), PrintNumFieldsList(), false, 160, 86, 200));
+    cboSearchLetters = Labelled(f, "Buchstaben:", 8, 30, Combo(f, QStringLiteral("cboSearchLetters"), PrintSearchLettersList(), false, 160, 30, 200));
+    cboSearchMarks = Labelled(f, "Markierungen:", 8, 58, Combo(f, QStringLiteral("cboSearchMarks"), PrintSearchMarksList(), false, 160, 58, 200));
+    cboBorderSolid = Labelled(f, "&Äußere Rahmen:", 8, 118, Combo(f, QStringLiteral("cboBorderSolid"), PrintBorderSolidList(), true, 160, 118, 130));
     cboBorderSolid->setEditText(QStringLiteral("4 (mittel)"));
-    Label(f, "Rahmen in &Wörtern:", 8, 146);
-    cboBorderSoft = Combo(f, QStringLiteral("cboBorderSoft"), PrintBorderSoftList(), true, 160, 146, 130);
+    cboBorderSoft = Labelled(f, "Rahmen in &Wörtern:", 8, 146, Combo(f, QStringLiteral("cboBorderSoft"), PrintBorderSoftList(), true, 160, 146, 130));
     cboBorderSoft->setEditText(QString::fromUtf8("1 (dünn)"));
-    Label(f, "Schraffur:", 8, 174);
-    cboHatch = Combo(f, QStringLiteral("cboHatch"), PrintHatchList(), true, 160, 174, 130);
+    cboHatch = Labelled(f, "Schraffur:", 8, 174, Combo(f, QStringLiteral("cboHatch"), PrintHatchList(), true, 160, 174, 130));
     cboHatch->setEditText(QString::fromUtf8("1 (dünn)"));
     Label(f, "Linienstärke / Liniendichte", 300, 146, 200);
     cboHatchLines = Combo(f, QStringLiteral("cboHatchLines"), PrintHatchLinesList(), false, 300, 174, 130);
     cboHatchLines->setCurrentIndex(1);
-    Label(f, "Maximale &Breite / Höhe:", 8, 204);
-    txtWidth = Box(f, QStringLiteral("txtWidth"), QStringLiteral(" 20"), 160, 204);
+    txtWidth = Labelled(f, "Maximale &Breite / Höhe:", 8, 204, Box(f, QStringLiteral("txtWidth"), QStringLiteral(" 20"), 160, 204));
     Label(f, "cm  /", 214, 204, 40);
     txtHeight = Box(f, QStringLiteral("txtHeight"), QStringLiteral(" 20"), 254, 204);
     Label(f, "cm", 308, 204, 30);
@@ -116,8 +115,8 @@ void frmCrossword::BuildPrintPanel() {
     const char* brdNames[4] = {"txtBrdLeft", "txtBrdRight", "txtBrdUp", "txtBrdDown"};
     const char* brdTexts[4] = {" 3", " 2", " 2", " 2"};
     for (int i = 0; i < 4; ++i) {
-        Label(f, brdLabels[i], 8 + i * 150, 288, 60);
         *brd[i] = Box(f, QString::fromLatin1(brdNames[i]), QString::fromLatin1(brdTexts[i]), 68 + i * 150, 288);
+        Label(f, brdLabels[i], 8 + i * 150, 288, 60)->setBuddy(*brd[i]);
         Label(f, "cm", 120 + i * 150, 288, 24);
     }
     cmdPrintCrossword = new QPushButton(QString::fromUtf8("&Rätsel drucken"), f);
@@ -125,12 +124,10 @@ void frmCrossword::BuildPrintPanel() {
     cmdPrintCrossword->setGeometry(460, 30, 150, 28);
     Label(f, "Fragen", 8, 320);
     cboSearchText = Combo(f, QStringLiteral("cboSearchText"), PrintSearchTextList(), false, 160, 320, 200);
-    Label(f, "Schriftgr&öße:", 8, 348);
-    txtFontSize = Box(f, QStringLiteral("txtFontSize"), QStringLiteral("12"), 160, 348);
-    Label(f, "Kolum&nen:", 230, 348, 80);
+    txtFontSize = Labelled(f, "Schriftgr&öße:", 8, 348, Box(f, QStringLiteral("txtFontSize"), QStringLiteral("12"), 160, 348));
     txtCols = Box(f, QStringLiteral("txtCols"), QStringLiteral(" 1"), 310, 348);
-    Label(f, "Ze&ilenabstand:", 8, 376);
-    txtRowDist = Box(f, QStringLiteral("txtRowDist"), QStringLiteral(" .2"), 160, 376);
+    Label(f, "Kolum&nen:", 230, 348, 80)->setBuddy(txtCols);
+    txtRowDist = Labelled(f, "Ze&ilenabstand:", 8, 376, Box(f, QStringLiteral("txtRowDist"), QStringLiteral(" .2"), 160, 376));
     Label(f, "cm zusätzlich", 214, 376, 120);
     chkLine = new QCheckBox(QStringLiteral("Senkre&chte Trennlinie"), f);
     chkLine->setObjectName(QStringLiteral("chkLine"));
@@ -355,6 +352,9 @@ void frmCrossword::cmdPrint2_Click() {
     for (QWidget* w : {static_cast<QWidget*>(cboSearchLetters), static_cast<QWidget*>(cboSearchMarks),
                        static_cast<QWidget*>(cboSearchText)})
         w->setVisible(search);
+    // The labels of the type's lists go with them.
+    for (QLabel* l : f3dPrint->findChildren<QLabel*>())
+        if (qobject_cast<QComboBox*>(l->buddy())) l->setVisible(l->buddy()->isVisibleTo(f3dPrint));
     PSetPrefs();
     f3dPrint->setGeometry(0, 0, width(), height());
     f3dPrint->show();
