@@ -413,6 +413,12 @@ TEST_F(PuzzleWindow, PrintPanelOfEachTypePrintsThePage) {
         EXPECT_EQ(w.txtBrdLeft->text(), QStringLiteral(" 2"));
         EXPECT_EQ(w.txtBrdUp->text(), QStringLiteral(" 3"));
         EXPECT_GT(w.PageW, w.PageH);
+        // Leaving the font size box keeps a listed size.
+        for (const auto& c : {std::pair{"13", "12"}, std::pair{"100", "80"}, std::pair{"x", "12"}}) {
+            w.txtFontSize->setText(QString::fromLatin1(c.first));
+            emit w.txtFontSize->editingFinished();
+            EXPECT_EQ(w.txtFontSize->text(), QString::fromLatin1(c.second)) << c.first;
+        }
 
         const QString pdf = prg_.file(QStringLiteral("puzzle%1.pdf").arg(type));
         printer.setOutputFileName(pdf);

@@ -5,6 +5,7 @@
 #include "core/settings/UserRec.h"
 #include "core/window/DrawHelpers.h"
 #include "core/window/ErrorReport.h"
+#include "core/window/InputKeys.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "platform/Dialogs.h"
@@ -26,6 +27,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 // The last preferences text written in this program run; it serves a file whose
 // own preferences are still empty.
@@ -159,11 +161,32 @@ void frmCrossword::BuildPrintPanel() {
     connect(optLandscape, &QRadioButton::toggled, this, [this](bool on) {
         if (on) optLandscape_Click();
     });
-    // Leaving a size or margin box limits the field to the page again.
-    for (QLineEdit* e : {txtWidth, txtHeight, txtBrdLeft, txtBrdRight, txtBrdUp, txtBrdDown})
-        connect(e, &QLineEdit::editingFinished, this, [this] {
-            if (!PrefsBusy) LimitPrintSize();
+    // Leaving a number box limits its number (the value on error for a text that is
+    // no number); the size and margin boxes then fit the field to the page again.
+    struct Limits {
+        QLineEdit* box;
+        float lo, hi, onError;
+        bool limitSize;
+    };
+    const Limits limits[] = {{txtWidth, 0, 100, 20, true},  {txtHeight, 0, 100, 20, true},
+                             {txtBrdLeft, 0, 20, 3, true},  {txtBrdRight, 0, 20, 2, true},
+                             {txtBrdUp, 0, 20, 2, true},    {txtBrdDown, 0, 20, 2, true},
+                             {txtCols, 1, 4, 1, false},     {txtRowDist, -5, 5, 0, false}};
+    for (const Limits& l : limits)
+        connect(l.box, &QLineEdit::editingFinished, this, [this, l] {
+            ClampTextBox(*l.box, l.lo, l.hi, l.onError);
+            if (l.limitSize && !PrefsBusy) LimitPrintSize();
         });
+    // The font size becomes the largest listed size not above the typed one.
+    connect(txtFontSize, &QLineEdit::editingFinished, this, [this] {
+        static const QRegularExpression number(QStringLiteral("^\\s*[-+]?\\s*(\\d|\\.\\d)"));
+        if (!number.match(txtFontSize->text()).hasMatch()) {
+            txtFontSize->setText(QStringLiteral("12"));
+            return;
+        }
+        float size = float(LeadingNumber(txtFontSize->text()));
+        txtFontSize->setText(QString::number(gFontSizes[size_t(GetFontSizeIndex(size))]));
+    });
 }
 
 PuzzlePrintPanel frmCrossword::PanelValues() const {
