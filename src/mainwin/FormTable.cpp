@@ -94,6 +94,8 @@ void RegisterProgramForms() {
     Bind("frmCrossword", "cmdSolveWord_Click", &frmCrossword::cmdSolveWord_Click);
     Bind("frmCrossword", "cmdSolveAll_Click", &frmCrossword::cmdSolveAll_Click);
     Bind("frmCrossword", "cmdAutoFind_Click", &frmCrossword::cmdAutoFind_Click);
+    Bind("frmCrossword", "cmdPrint_Click", &frmCrossword::cmdPrint_Click);
+    Bind("frmCrossword", "cmdPrint2_Click", &frmCrossword::cmdPrint2_Click);
     gUnitFileParts.savePuzzle = [](SeqWriter& out) { return frmCrossword::Default().SaveUnitCrwd(out); };
     gUnitFileParts.loadPuzzle = [](SeqReader& in, int32_t maxCount) {
         return frmCrossword::Default().LoadUnitCrwd(in, maxCount);
