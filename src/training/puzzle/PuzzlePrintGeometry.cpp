@@ -66,8 +66,8 @@ bool CrossParam(double px, double py, double dx, double dy, double ax, double ay
     return true;
 }
 
-void FillHatch(PrintGeom& g, int element, const HatchSpec& spec) {
-    MakeHatchLines(spec, g.Elements[1], g.BoxW, g.BoxH, g.Elements[element]);
+void FillHatch(PrintGeom& g, int element, const HatchPattern& hatch) {
+    MakeHatchLines(hatch, g.Elements[1], g.BoxW, g.BoxH, g.Elements[element]);
 }
 
 }  // namespace
@@ -128,21 +128,21 @@ int HatchDensity(int index) {
     }
 }
 
-void MakeHatchLines(const HatchSpec& spec, const PrintElement& outline, int32_t boxW, int32_t boxH,
+void MakeHatchLines(const HatchPattern& hatch, const PrintElement& outline, int32_t boxW, int32_t boxH,
                     PrintElement& family) {
-    const double ax = spec.Ax * boxW, ay = spec.Ay * boxH;
-    const double bx = spec.Bx * boxW, by = spec.By * boxH;
-    const double dx = spec.Dx * boxW, dy = spec.Dy * boxH;
+    const double ax = hatch.Ax * boxW, ay = hatch.Ay * boxH;
+    const double bx = hatch.Bx * boxW, by = hatch.By * boxH;
+    const double dx = hatch.Dx * boxW, dy = hatch.Dy * boxH;
     family.SegCount = kPrintSegmentMax;
     for (int k = 1; k <= kPrintSegmentMax; ++k) {
         const double t = HatchParam(k);
         const double px = ax + t * (bx - ax), py = ay + t * (by - ay);
         double lo = -std::numeric_limits<double>::infinity(), hi = std::numeric_limits<double>::infinity();
-        for (int c = 0; c < spec.ClipCount; ++c) {
+        for (int c = 0; c < hatch.ClipCount; ++c) {
             double u[2];
             bool ok = true;
             for (int side = 0; side < 2; ++side) {
-                const int edge = spec.Clip[c][side];
+                const int edge = hatch.Clip[c][side];
                 if (edge < 1 || edge > outline.SegCount) { ok = false; break; }
                 const PrintSegment& e = outline.Seg[edge];
                 if (!CrossParam(px, py, dx, dy, e.SegX1, e.SegY1, e.SegX2, e.SegY2, u[side])) { ok = false; break; }

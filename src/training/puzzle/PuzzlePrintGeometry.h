@@ -59,12 +59,12 @@ bool ParseSegments(const QString& list, PrintElement& element, int32_t boxW, int
 // up to 3 clip pairs of outline edges (numbers of the outline's segments); all
 // points in box units. The lines come in halving order so that the first 3, 7,
 // 15 or 31 are evenly spaced.
-struct HatchSpec {
+struct HatchPattern {
     double Ax, Ay, Bx, By, Dx, Dy;
     std::array<std::array<int, 2>, 3> Clip;
     int ClipCount;
 };
-void MakeHatchLines(const HatchSpec& spec, const PrintElement& outline, int32_t boxW, int32_t boxH,
+void MakeHatchLines(const HatchPattern& hatch, const PrintElement& outline, int32_t boxW, int32_t boxH,
                     PrintElement& family);
 
 // The halving-order parameter of hatch line k (1 to 32).
