@@ -244,17 +244,8 @@ void frmMemory::ShowMenus(bool on) {
     QMenuBar* bar = MainWindow()->menuBar();
     const QList<QAction*> own = {mnuUnit->menuAction(), mnuSettings->menuAction(), mnuText->menuAction(),
                                  mnuCards->menuAction(), mnuInfo->menuAction()};
-    const bool installed = bar->actions().contains(own[0]);
     if (on) {
-        if (!installed) {
-            hiddenMainMenus_.clear();
-            for (QAction* a : bar->actions()) {
-                if (!a->isVisible()) continue;
-                a->setVisible(false);
-                hiddenMainMenus_.append(a);
-            }
-            bar->addActions(own);
-        }
+        mainMenus_.Show(bar, own);
         // The file's information items follow the main window's (SetInfoMenus).
         const std::pair<QAction*, const char*> mirrors[] = {
             {mnuInfoFile, "mnuInfoFile"}, {mnuInfoAbbrev, "mnuInfoAbbrev"}, {mnuInfoMusic, "mnuInfoMusic"}};
@@ -265,10 +256,7 @@ void frmMemory::ShowMenus(bool on) {
         }
         return;
     }
-    if (!installed) return;
-    for (QAction* a : own) bar->removeAction(a);
-    for (QAction* a : hiddenMainMenus_) a->setVisible(true);
-    hiddenMainMenus_.clear();
+    mainMenus_.Hide(bar, own);
 }
 
 void frmMemory::Form_Load() {

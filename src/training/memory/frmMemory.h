@@ -4,6 +4,7 @@
 // with up to four players, learning-aid and sentence buttons, and the choice of
 // card backs from the picture library. The game itself is gMemoGame (MemoGame.h);
 // this window shows it and turns the learner's clicks into its operations.
+#include "core/window/MenuBarSwap.h"
 #include "training/memory/MemoGame.h"
 
 #include <QWidget>
@@ -149,7 +150,7 @@ private:
     bool settingUp_ = false;
     bool unloading_ = false;
     bool ending_ = false;
-    QList<QAction*> hiddenMainMenus_;
+    MenuBarSwap mainMenus_;
     // Text layout parameters.
     int16_t fieldMin_ = 0, fieldMax_ = 0, fieldMid_ = 0, faceMin_ = 0, faceMax_ = 0, faceMid_ = 0;
     std::array<int16_t, 2> alignHor_{}, alignVer_{};

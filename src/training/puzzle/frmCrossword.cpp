@@ -273,22 +273,10 @@ void frmCrossword::ShowPuzzleMenus(bool on) {
     QMenuBar* bar = MainWindow()->menuBar();
     const QList<QAction*> own = {mnuMistakes->menuAction(), mnuFont->menuAction(), mnuText->menuAction(),
                                  mnuSettings->menuAction()};
-    const bool installed = bar->actions().contains(own[0]);
-    if (on) {
-        if (installed) return;
-        hiddenMainMenus_.clear();
-        for (QAction* a : bar->actions()) {
-            if (!a->isVisible()) continue;
-            a->setVisible(false);
-            hiddenMainMenus_.append(a);
-        }
-        bar->addActions(own);
-        return;
-    }
-    if (!installed) return;
-    for (QAction* a : own) bar->removeAction(a);
-    for (QAction* a : hiddenMainMenus_) a->setVisible(true);
-    hiddenMainMenus_.clear();
+    if (on)
+        mainMenus_.Show(bar, own);
+    else
+        mainMenus_.Hide(bar, own);
 }
 
 void frmCrossword::Form_Load() {

@@ -4,6 +4,7 @@
 // panel while better layouts are searched, and the play screen: the board, the
 // clue panels of a crossword or the two word lists of a word search. The puzzle
 // itself (words, grid, generator, rules) lives in PuzzleState and its neighbours.
+#include "core/window/MenuBarSwap.h"
 #include "platform/fonts/FontSpec.h"
 #include "training/puzzle/PuzzlePrintGrid.h"
 #include "training/puzzle/PuzzleState.h"
@@ -220,7 +221,7 @@ private:
     int32_t WordOfDirection(int dir) const;
     bool refreshing_ = false;
     bool unloading_ = false;
-    QList<QAction*> hiddenMainMenus_;
+    MenuBarSwap mainMenus_;
     int32_t specCellWidth_ = 0;
     FontSpec listFont_;
 };

@@ -20,6 +20,7 @@
 //   frmAbfrageSolve.cpp     the solution buttons and the character hints
 //   frmAbfrageAids.cpp      learning aids, recording, the window's menus
 //   frmAbfrageEnd.cpp       lesson end, pause, the command-bar switches
+#include "core/window/MenuBarSwap.h"
 #include "training/query/QueryJudge.h"
 #include "training/query/QueryTiming.h"
 
@@ -364,7 +365,7 @@ private:
     void RedrawField(int16_t field);
     QString AnswerMarkup();
     void UnmarkAnswerBox();
-    QList<QAction*> hiddenMainMenus_;
+    MenuBarSwap mainMenus_;
     bool unloading_ = false;
     bool settingUp_ = false;
 

@@ -118,17 +118,8 @@ void frmAbfrage::ShowLessonMenus(bool on) {
     QMenuBar* bar = MainWindow()->menuBar();
     const QList<QAction*> own = {mnuUnit->menuAction(), mnuPref->menuAction(), mnuSelStyle->menuAction(),
                                  mnuTut->menuAction(), mnuHelp->menuAction()};
-    const bool installed = bar->actions().contains(own[0]);
     if (on) {
-        if (!installed) {
-            hiddenMainMenus_.clear();
-            for (QAction* a : bar->actions()) {
-                if (!a->isVisible()) continue;
-                a->setVisible(false);
-                hiddenMainMenus_.append(a);
-            }
-            bar->addActions(own);
-        }
+        mainMenus_.Show(bar, own);
         mnuTut->menuAction()->setVisible(GetOptBool(Opt_UnitIsTut));
         // The information items follow the main window's: shown when the file has them.
         const std::pair<QAction*, QAction*> mirrors[] = {
@@ -139,10 +130,7 @@ void frmAbfrage::ShowLessonMenus(bool on) {
         SetFontMapMenus(mnuSepFontMap, mnuFontMap);
         return;
     }
-    if (!installed) return;
-    for (QAction* a : own) bar->removeAction(a);
-    for (QAction* a : hiddenMainMenus_) a->setVisible(true);
-    hiddenMainMenus_.clear();
+    mainMenus_.Hide(bar, own);
 }
 
 void frmAbfrage::cmdAddInfo_Click(int index) {
