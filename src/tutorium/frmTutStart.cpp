@@ -257,10 +257,7 @@ frmTutStart::frmTutStart(QWidget* parent) : QWidget(parent) {
         gFilterCaller = QStringLiteral("TutStart");
         if (QWidget* filter = FormByName(QStringLiteral("frmFilter"))) MainShowWithCmdGen(filter, "frmFilter");
     });
-    connect(cmdSort, &QPushButton::clicked, this, [this] {
-        SortChangeOp(GetOptStr(Opt_FiSortTut), GetOptStr(Opt_Sort), GetOptStr(Opt_FieldTemplate1), Opt_FiSortTut,
-                     lblSortCapt, true);
-    });
+    connect(cmdSort, &QPushButton::clicked, this, &frmTutStart::cmdSort_Click);
     // Typing a size or a strictness makes it an own setting; the number boxes step.
     struct BoxRule {
         QLineEdit* box;
@@ -345,6 +342,15 @@ void frmTutStart::Form_Activate() {
         quiet_ = false;
     }
     SetLevel();
+}
+
+void frmTutStart::cmdSort_Click() {
+    // The window steps aside while the sort dialog is open; showing it again
+    // runs its activation, which fills it anew.
+    MainHideTracked(this);
+    SortChangeOp(GetOptStr(Opt_FiSortTut), GetOptStr(Opt_Sort), GetOptStr(Opt_FieldTemplate1), Opt_FiSortTut,
+                 lblSortCapt, true);
+    MainShowWithCmdGen(this, "frmTutStart");
 }
 
 void frmTutStart::SetLevel() {

@@ -87,6 +87,7 @@ public:
     void ShowTutSys();
     void Form_Activate();
     void cmdStandard_Click();
+    void cmdSort_Click();
     void cboTutUnitSize_Click();
     void cboStrict_Click();
     void cboTutSys_Click();
