@@ -172,7 +172,7 @@ frmTutStart::frmTutStart(QWidget* parent) : QWidget(parent) {
     MakeLabel(tab1, "lblStrictCapt", LocText(QStringLiteral(
         "Der Tutor wertet jede Lektion automatisch aus und sorgt dafür, dass Vokabeln, die schlecht bewertet werden, "
         "'zurückgestuft' und in Kürze wiederholt werden.")), {8, 88, 410, 50});
-    MakeLabel(tab1, "lblStrict", LocText(QStringLiteral("Strenge des Tutors:")), {8, 142, 110, 22});
+    MakeLabel(tab1, "lblStrict", LocText(QStringLiteral("Strenge des Tutors:")), {8, 136, 110, 34});
     cboStrict = new QComboBox(tab1);
     cboStrict->setObjectName("cboStrict");
     cboStrict->setGeometry(120, 142, 130, 22);
