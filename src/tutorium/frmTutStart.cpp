@@ -2,6 +2,7 @@
 
 #include "core/files/StartPaths.h"
 #include "core/hooks/ChildWindows.h"
+#include "core/hooks/MainWindow.h"
 #include "core/hooks/CommandBar.h"
 #include "core/hooks/MainGlobals.h"
 #include "core/hooks/StatusLine.h"
@@ -49,7 +50,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -287,7 +290,26 @@ frmTutStart::frmTutStart(QWidget* parent) : QWidget(parent) {
         });
     }
     LocForm(this);
+    // At the right edge, from the top, at least 5400 twips high.
+    if (MainWindow()) PlaceRightPanel(this, 5400);
     ApplyColors(this);
+}
+
+void frmTutStart::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (isMinimized()) return;
+    tabTutor->resize(tabTutor->width(), std::max(300, height() - tabTutor->y() + 1));
+    const int page = tabTutor->height() - tabTutor->tabBar()->sizeHint().height() - 4;
+    // The preview takes the height down to the "Standard" button at the tab's bottom.
+    cmdStandard->move(cmdStandard->x(), std::max(picBox->y() + 98, page - 8 - cmdStandard->height()));
+    picBox->resize(picBox->width(), std::clamp(cmdStandard->y() - 8 - picBox->y(), 90, 300));
+    // The Tutor tab: the traits reach down to the tab's bottom; the picture keeps
+    // 16 pixels above the traits' caption.
+    lstTrait->resize(lstTrait->width(), std::max(8, page - 8 - lstTrait->y()));
+    if (const QLabel* caption = findChild<QLabel*>(QStringLiteral("lblSelectCharacter")))
+        imgTutPic->setProperty("Tag", QStringLiteral("2640,960,3600,%1").arg(std::max(caption->y() - 64 - 16, 16) * 15));
+    if (tabTutor->currentIndex() == 2 && lstTutPic->currentRow() >= 0) lstTutPic_Click();
+    ShowTutSys();
 }
 
 QString frmTutStart::OwnGroupName() const {
