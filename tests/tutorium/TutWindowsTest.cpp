@@ -482,8 +482,9 @@ TEST_F(TutWindowsTest, CancellingTheCalendarAfterATutorChangeKeepsTheEntriesStat
 
 // The lesson window draws the chapters of the lesson's entries with the selection
 // window's drawing (every row open, none marked) and the tutor system's box chart
-// with the course's cards; clicking the chapters explains them. The chapter
-// button leaves for the chapter choice, which builds its own directory again.
+// with the course's cards; clicking the chapters explains them. The menu command
+// for choosing entries leaves for the chapter choice, which builds its own
+// directory again.
 TEST_F(TutWindowsTest, TheLessonWindowShowsTheLessonsChaptersAndTheBoxChart) {
     SetOptStr(Opt_FiChapter, QStringLiteral("[*Group-10]"));
     NewTutorium(30, 15, TutorSys(4));
@@ -535,7 +536,8 @@ TEST_F(TutWindowsTest, TheLessonWindowShowsTheLessonsChaptersAndTheBoxChart) {
     emit unit.vsbChapDir->valueChanged(1);
     EXPECT_EQ(DialogSeam::Shown().size(), 1);
 
-    unit.cmdChapDir->click();
+    // The menu command for choosing entries leaves by the chapter button here.
+    mdiFrame::Default().mnuLektion->trigger();
     QApplication::processEvents();
     EXPECT_FALSE(unit.isVisible());
     EXPECT_EQ(GetOptInt(Opt_FiVal), 0);
