@@ -180,7 +180,7 @@ frmTutStart::frmTutStart(QWidget* parent) : QWidget(parent) {
     cboStrict->setObjectName("cboStrict");
     cboStrict->setGeometry(120, 142, 130, 22);
     txtAccept = MakeBox(tab1, "txtAccept", {256, 142, 50, 22});
-    lblAcceptCapt = MakeLabel(tab1, "lblAcceptCapt", LocText(QStringLiteral("&Bewertungsgrenze")), {310, 142, 110, 22});
+    lblAcceptCapt = MakeLabel(tab1, "lblAcceptCapt", LocText(QStringLiteral("&Bewertungsgrenze")), {310, 142, 118, 22});
     lblRefuseCapt = MakeLabel(tab1, "lblRefuseCapt", LocText(QStringLiteral("&Zurückstufen:")), {8, 170, 110, 22});
     txtRefuseMin = MakeBox(tab1, "txtRefuseMin", {120, 170, 40, 22});
     lblTo = MakeLabel(tab1, "lblTo", LocText(QStringLiteral("bis")), {164, 170, 24, 22});
