@@ -342,6 +342,9 @@ void mdiFrame::mnuLektion_Click() {
     if (CheckVocFileReady()) return;
     if (ActiveIs({"frmFilter"})) CallFormMember(ActiveForm(), "cmdOK_Click");
     else if (ActiveIs({"frmUnit"})) CallFormMember(ActiveForm(), "cmdStart_Click");
+    // The Tutorium window leaves for choosing entries oneself, in the file's last view.
+    else if (ActiveIs({"frmTutUnit"}))
+        CallFormMember(ActiveForm(), (GetOptInt(Opt_FiVal) & 1) ? "cmdCrit_Click" : "cmdChapDir_Click");
 }
 
 void mdiFrame::mnuTutUnit_Click() {

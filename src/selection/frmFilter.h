@@ -153,6 +153,10 @@ public:
     Q_INVOKABLE void ChapDirShow(bool blnOnTutUnit = false);
     Q_INVOKABLE void RefreshVsb(bool blnOnTutUnit = false, int32_t ShowMax = -1);
     Q_INVOKABLE void MoveFilterCmdAndHelp();
+    // The Tutorium lesson window's copy of the directory: that window (a layer
+    // above) hands in its picture and scroll bar, and ChapDirShow(true) and
+    // RefreshVsb(true) draw there; null pointers when it is gone.
+    static void SetTutDirTarget(PictureBox* picture, QScrollBar* scrollBar);
     void OptionsGet();
     void SaveChapState();
     void HideSelWindow();
@@ -268,6 +272,7 @@ private:
     ChapState chap_;
     CritState crit_;
     ChapDirLayout layout_;
+    ChapDirLayout tutLayout_;  // the last drawing into the Tutorium window
     int16_t critRows_ = 8;
     int32_t valueRanges_ = 0;
     std::vector<uint8_t> chapSelPattern_;  // the marks of the last count, one per row

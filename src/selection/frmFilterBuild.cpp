@@ -3,6 +3,7 @@
 
 #include "platform/KeyDown.h"
 #include "platform/PictureBox.h"
+#include "selection/UprightButton.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -52,27 +52,6 @@ QLineEdit* Box(QWidget* parent, const QString& name, const QString& text) {
     return t;
 }
 
-// The picture of an upright button: its caption turned a quarter to the left.
-QIcon UprightIcon(const QString& text, const QFont& font) {
-    QPixmap pixmap(18, 100);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setFont(font);
-    p.translate(0, 100);
-    p.rotate(-90);
-    p.drawText(QRect(0, 0, 100, 18), Qt::AlignCenter, text);
-    return QIcon(pixmap);
-}
-
-QPushButton* Upright(QWidget* parent, const char* name, const QString& caption, const QString& tip) {
-    auto* b = new QPushButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setIcon(UprightIcon(caption, b->font()));
-    b->setIconSize(QSize(18, 100));
-    b->setToolTip(tip);
-    b->resize(kStripWidth, 110);
-    return b;
-}
 }  // namespace
 
 frmFilter::frmFilter(QWidget* parent) : QWidget(parent) {
@@ -81,12 +60,13 @@ frmFilter::frmFilter(QWidget* parent) : QWidget(parent) {
     resize(kStripWidth + 2 + kFrameWidth + 2, 560);
     setMouseTracking(true);
 
-    cmdCrit = Upright(this, "cmdCrit", QStringLiteral("Filter"),
-                      QStringLiteral("Vokabeln nach Kriterien auswählen"));
-    cmdChapDir = Upright(this, "cmdChapDir", QStringLiteral("Kapitel"),
-                         QStringLiteral("Vokabeln aus dem Inhaltsverzeichnis auswählen"));
-    cmdTutor = Upright(this, "cmdTutor", QStringLiteral("Tutorium"),
-                       QStringLiteral("Mit dem Tutorium lernen"));
+    const QSize upright(kStripWidth, 110);
+    cmdCrit = MakeUprightButton(this, "cmdCrit", UprightPicture::Criteria, QStringLiteral("Filter"),
+                                QStringLiteral("Vokabeln nach Kriterien auswählen"), upright);
+    cmdChapDir = MakeUprightButton(this, "cmdChapDir", UprightPicture::Chapters, QStringLiteral("Kapitel"),
+                                   QStringLiteral("Vokabeln aus dem Inhaltsverzeichnis auswählen"), upright);
+    cmdTutor = MakeUprightButton(this, "cmdTutor", UprightPicture::Tutor, QStringLiteral("Tutorium"),
+                                 QStringLiteral("Mit dem Tutorium lernen"), upright);
     connect(cmdCrit, &QPushButton::clicked, this, [this] { cmdCrit_Click(); });
     connect(cmdChapDir, &QPushButton::clicked, this, [this] { cmdChapDir_Click(); });
     connect(cmdTutor, &QPushButton::clicked, this, [this] { cmdTutor_Click(); });

@@ -29,14 +29,31 @@ void frmFilter::ChapDirCallCreate() {
     CalcChapDirPos(false);
 }
 
+namespace {
+// The Tutorium lesson window's picture and scroll bar.
+PictureBox* gTutDirPic = nullptr;
+QScrollBar* gTutDirVsb = nullptr;
+}  // namespace
+
+void frmFilter::SetTutDirTarget(PictureBox* picture, QScrollBar* scrollBar) {
+    gTutDirPic = picture;
+    gTutDirVsb = scrollBar;
+}
+
 void frmFilter::ChapDirShow(bool blnOnTutUnit) {
-    if (ChapDirBusy || blnOnTutUnit) return;
+    if (ChapDirBusy) return;
+    PictureBox* pic = blnOnTutUnit ? gTutDirPic : picChapDir;
+    QScrollBar* vsb = blnOnTutUnit ? gTutDirVsb : vsbChapDir;
+    if (!pic || !vsb) return;
     ChapDirBusy = true;
     if (gChapDirCount == 0) {
-        picChapDir->Cls();
-        picChapDir->Refresh();
-        SetLblSel(QStringLiteral("0"));
-        for (QLabel* l : lblColumn) l->hide();
+        pic->Cls();
+        pic->Refresh();
+        // The count and the headings belong to this window's own directory.
+        if (!blnOnTutUnit) {
+            SetLblSel(QStringLiteral("0"));
+            for (QLabel* l : lblColumn) l->hide();
+        }
         ChapDirBusy = false;
         return;
     }
@@ -44,48 +61,54 @@ void frmFilter::ChapDirShow(bool blnOnTutUnit) {
     for (int t = 0; t < 5; ++t) o.StatModes[size_t(t)] = std::max(0, cboStats[size_t(t)]->currentIndex());
     o.StatsLeft = IsChecked(chkStatsLeft);
     o.ValFromLearned = IsChecked(chkValFromLearned);
-    o.TopIndex = vsbChapDir->isHidden() ? 1 : vsbChapDir->value();
-    layout_.NameWidth = gChapDirNameWidth;
-    const int32_t drawn = DrawChapDir(*picChapDir, o, layout_);
-    gChapDirNameWidth = layout_.NameWidth;
+    o.Tutorium = blnOnTutUnit;
+    o.TopIndex = vsb->isHidden() ? 1 : vsb->value();
+    ChapDirLayout& layout = blnOnTutUnit ? tutLayout_ : layout_;
+    layout.NameWidth = gChapDirNameWidth;
+    const int32_t drawn = DrawChapDir(*pic, o, layout);
+    gChapDirNameWidth = layout.NameWidth;
 
-    // The headings of the shown columns, centred over them.
-    int j = 0;
-    for (int t = 0; t < 5; ++t) {
-        QLabel* heading = lblColumn[size_t(t)];
-        if (o.StatModes[size_t(t)] < 1) {
-            heading->hide();
-            continue;
+    if (!blnOnTutUnit) {
+        // The headings of the shown columns, centred over them.
+        int j = 0;
+        for (int t = 0; t < 5; ++t) {
+            QLabel* heading = lblColumn[size_t(t)];
+            if (o.StatModes[size_t(t)] < 1) {
+                heading->hide();
+                continue;
+            }
+            const int x = int(std::nearbyint((j + 0.5) * kChapStatWidth + layout_.StatLeft));
+            heading->move(picChapDir->x() + x - heading->width() / 2, heading->y());
+            heading->show();
+            ++j;
         }
-        const int x = int(std::nearbyint((j + 0.5) * kChapStatWidth + layout_.StatLeft));
-        heading->move(picChapDir->x() + x - heading->width() / 2, heading->y());
-        heading->show();
-        ++j;
+        if (helpLineY_ != 0) InvertChapHelpLine(*picChapDir, layout_, o.StatsLeft, helpLineX_, helpLineY_);
     }
-    if (helpLineY_ != 0) InvertChapHelpLine(*picChapDir, layout_, o.StatsLeft, helpLineX_, helpLineY_);
     if (drawn > 1) {
         const bool was = SuppressEvents();
         SetSuppress(true);
-        vsbChapDir->setPageStep(drawn - 1);
+        vsb->setPageStep(drawn - 1);
         SetSuppress(was);
     }
-    CountChapSel(1);
+    // The Tutorium's directory marks no row, so there is nothing to count there.
+    if (!blnOnTutUnit) CountChapSel(1);
     ChapDirBusy = false;
 }
 
 void frmFilter::RefreshVsb(bool blnOnTutUnit, int32_t ShowMax) {
-    if (blnOnTutUnit) return;
+    PictureBox* pic = blnOnTutUnit ? gTutDirPic : picChapDir;
+    QScrollBar* vsb = blnOnTutUnit ? gTutDirVsb : vsbChapDir;
+    if (!pic || !vsb) return;
     const bool was = SuppressEvents();
     SetSuppress(true);
-    const ChapVsbPlan plan =
-        CalcChapVsb(vsbChapDir->isHidden() ? 1 : vsbChapDir->value(), vsbChapDir->maximum(), picChapDir->ScaleHeight(), ShowMax);
+    const ChapVsbPlan plan = CalcChapVsb(vsb->isHidden() ? 1 : vsb->value(), vsb->maximum(), pic->ScaleHeight(), ShowMax);
     if (!plan.Visible) {
-        vsbChapDir->setValue(1);
-        vsbChapDir->hide();
+        vsb->setValue(1);
+        vsb->hide();
     } else {
-        vsbChapDir->show();
-        if (vsbChapDir->maximum() != plan.Max) vsbChapDir->setMaximum(plan.Max);
-        vsbChapDir->setValue(plan.Value);
+        vsb->show();
+        if (vsb->maximum() != plan.Max) vsb->setMaximum(plan.Max);
+        vsb->setValue(plan.Value);
     }
     SetSuppress(was);
 }

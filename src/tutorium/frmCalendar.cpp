@@ -3,6 +3,7 @@
 #include "core/hooks/ChildWindows.h"
 #include "core/hooks/CommandBar.h"
 #include "core/hooks/MainGlobals.h"
+#include "core/hooks/MainWindow.h"
 #include "core/settings/OptStore.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
@@ -10,6 +11,7 @@
 #include "core/window/ColorScheme.h"
 #include "core/window/FormRegistry.h"
 #include "core/window/InputKeys.h"
+#include "core/window/WindowPlacement.h"
 #include "platform/Dialogs.h"
 #include "platform/KeyDown.h"
 #include "tutorium/TutCheck.h"
@@ -28,8 +30,10 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <algorithm>
 #include <cmath>
 
 std::vector<std::pair<int32_t, int32_t>> gTutChangedStates;
@@ -152,7 +156,7 @@ frmCalendar::frmCalendar(QWidget* parent) : QWidget(parent) {
     }
     cmdNoCalendar = new QPushButton(LocText(QStringLiteral("Keine &Zeitplanung")), tab0);
     cmdNoCalendar->setObjectName("cmdNoCalendar");
-    cmdNoCalendar->setGeometry(334, 480, 108, 26);
+    cmdNoCalendar->setGeometry(334, 74 + 6 * 33 + 14, 108, 26);
     connect(cmdNoCalendar, &QPushButton::clicked, this, &frmCalendar::cmdNoCalendar_Click);
     tabCalendar->addTab(tab0, LocText(QStringLiteral("&Terminkalender")));
 
@@ -184,7 +188,18 @@ frmCalendar::frmCalendar(QWidget* parent) : QWidget(parent) {
         LocText(QStringLiteral("In der Mitte des Tutoriums werden Sie dann in der Lage sein, mehr Lernstoff aufzunehmen.")));
     tabCalendar->addTab(tab1, LocText(QStringLiteral("&Lernstoff")));
     LocForm(this);
+    // At the right edge, from the top, at least 6900 twips high.
+    if (MainWindow()) PlaceRightPanel(this, 6900);
     ApplyColors(this);
+}
+
+void frmCalendar::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (isMinimized()) return;
+    // The tab strip fills the height below its top, the grid the tab below its own top.
+    tabCalendar->resize(tabCalendar->width(), std::max(420, height() - tabCalendar->y()));
+    const int page = tabCalendar->height() - tabCalendar->tabBar()->sizeHint().height() - 4;
+    grdCalendar->resize(grdCalendar->width(), std::max(80, page - grdCalendar->y() - 17));
 }
 
 void frmCalendar::showEvent(QShowEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "core/files/StartPaths.h"
 #include "core/hooks/ChildWindows.h"
+#include "core/hooks/MainWindow.h"
 #include "core/hooks/CommandBar.h"
 #include "core/hooks/MainGlobals.h"
 #include "core/hooks/StatusLine.h"
@@ -49,7 +50,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -172,12 +175,12 @@ frmTutStart::frmTutStart(QWidget* parent) : QWidget(parent) {
     MakeLabel(tab1, "lblStrictCapt", LocText(QStringLiteral(
         "Der Tutor wertet jede Lektion automatisch aus und sorgt dafür, dass Vokabeln, die schlecht bewertet werden, "
         "'zurückgestuft' und in Kürze wiederholt werden.")), {8, 88, 410, 50});
-    MakeLabel(tab1, "lblStrict", LocText(QStringLiteral("Strenge des Tutors:")), {8, 142, 110, 22});
+    MakeLabel(tab1, "lblStrict", LocText(QStringLiteral("Strenge des Tutors:")), {8, 136, 110, 34});
     cboStrict = new QComboBox(tab1);
     cboStrict->setObjectName("cboStrict");
     cboStrict->setGeometry(120, 142, 130, 22);
     txtAccept = MakeBox(tab1, "txtAccept", {256, 142, 50, 22});
-    lblAcceptCapt = MakeLabel(tab1, "lblAcceptCapt", LocText(QStringLiteral("&Bewertungsgrenze")), {310, 142, 110, 22});
+    lblAcceptCapt = MakeLabel(tab1, "lblAcceptCapt", LocText(QStringLiteral("&Bewertungsgrenze")), {310, 142, 118, 22});
     lblRefuseCapt = MakeLabel(tab1, "lblRefuseCapt", LocText(QStringLiteral("&Zurückstufen:")), {8, 170, 110, 22});
     txtRefuseMin = MakeBox(tab1, "txtRefuseMin", {120, 170, 40, 22});
     lblTo = MakeLabel(tab1, "lblTo", LocText(QStringLiteral("bis")), {164, 170, 24, 22});
@@ -257,10 +260,7 @@ frmTutStart::frmTutStart(QWidget* parent) : QWidget(parent) {
         gFilterCaller = QStringLiteral("TutStart");
         if (QWidget* filter = FormByName(QStringLiteral("frmFilter"))) MainShowWithCmdGen(filter, "frmFilter");
     });
-    connect(cmdSort, &QPushButton::clicked, this, [this] {
-        SortChangeOp(GetOptStr(Opt_FiSortTut), GetOptStr(Opt_Sort), GetOptStr(Opt_FieldTemplate1), Opt_FiSortTut,
-                     lblSortCapt, true);
-    });
+    connect(cmdSort, &QPushButton::clicked, this, &frmTutStart::cmdSort_Click);
     // Typing a size or a strictness makes it an own setting; the number boxes step.
     struct BoxRule {
         QLineEdit* box;
@@ -290,7 +290,26 @@ frmTutStart::frmTutStart(QWidget* parent) : QWidget(parent) {
         });
     }
     LocForm(this);
+    // At the right edge, from the top, at least 5400 twips high.
+    if (MainWindow()) PlaceRightPanel(this, 5400);
     ApplyColors(this);
+}
+
+void frmTutStart::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (isMinimized()) return;
+    tabTutor->resize(tabTutor->width(), std::max(300, height() - tabTutor->y() + 1));
+    const int page = tabTutor->height() - tabTutor->tabBar()->sizeHint().height() - 4;
+    // The preview takes the height down to the "Standard" button at the tab's bottom.
+    cmdStandard->move(cmdStandard->x(), std::max(picBox->y() + 98, page - 8 - cmdStandard->height()));
+    picBox->resize(picBox->width(), std::clamp(cmdStandard->y() - 8 - picBox->y(), 90, 300));
+    // The Tutor tab: the traits reach down to the tab's bottom; the picture keeps
+    // 16 pixels above the traits' caption.
+    lstTrait->resize(lstTrait->width(), std::max(8, page - 8 - lstTrait->y()));
+    if (const QLabel* caption = findChild<QLabel*>(QStringLiteral("lblSelectCharacter")))
+        imgTutPic->setProperty("Tag", QStringLiteral("2640,960,3600,%1").arg(std::max(caption->y() - 64 - 16, 16) * 15));
+    if (tabTutor->currentIndex() == 2 && lstTutPic->currentRow() >= 0) lstTutPic_Click();
+    ShowTutSys();
 }
 
 QString frmTutStart::OwnGroupName() const {
@@ -345,6 +364,15 @@ void frmTutStart::Form_Activate() {
         quiet_ = false;
     }
     SetLevel();
+}
+
+void frmTutStart::cmdSort_Click() {
+    // The window steps aside while the sort dialog is open; showing it again
+    // runs its activation, which fills it anew.
+    MainHideTracked(this);
+    SortChangeOp(GetOptStr(Opt_FiSortTut), GetOptStr(Opt_Sort), GetOptStr(Opt_FieldTemplate1), Opt_FiSortTut,
+                 lblSortCapt, true);
+    MainShowWithCmdGen(this, "frmTutStart");
 }
 
 void frmTutStart::SetLevel() {

@@ -87,6 +87,7 @@ public:
     void ShowTutSys();
     void Form_Activate();
     void cmdStandard_Click();
+    void cmdSort_Click();
     void cboTutUnitSize_Click();
     void cboStrict_Click();
     void cboTutSys_Click();
@@ -103,6 +104,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -3,16 +3,23 @@
 #include "core/hooks/ChildWindows.h"
 #include "core/hooks/CommandBar.h"
 #include "core/hooks/MainGlobals.h"
+#include "core/hooks/MainWindow.h"
 #include "core/hooks/StatusLine.h"
+#include "core/settings/ConfigTables.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/SysRec.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "core/text/ValueHelpers.h"
 #include "core/window/ColorScheme.h"
+#include "core/window/ControlHelpers.h"
 #include "core/window/FormRegistry.h"
+#include "core/window/SysColors.h"
 #include "core/window/WindowPlacement.h"
 #include "platform/Dialogs.h"
+#include "platform/PictureBox.h"
+#include "lesson/SysChart.h"
 #include "training/services/LessonRecords.h"
 #include "tutorium/TutBooking.h"
 #include "tutorium/TutCheck.h"
@@ -21,9 +28,13 @@
 #include "tutorium/TutSchedule.h"
 #include "tutorium/TutStore.h"
 #include "tutorium/TutorPic.h"
+#include "selection/ChapDir.h"
+#include "selection/ChapterCombos.h"
+#include "selection/UprightButton.h"
 #include "selection/frmFilter.h"
 #include "tutorium/frmTutRemark.h"
 #include "users/SignIn.h"
+#include "vocdb/FieldNames.h"
 #include "vocdb/LoadFile.h"
 #include "vocdb/PersonalData.h"
 #include "vocdb/SelectionGlobals.h"
@@ -40,15 +51,19 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
 #include <cmath>
 
 bool gTutUnitActivated = false;
 
 namespace {
 frmTutUnit* gFrmTutUnit = nullptr;
-const QColor kTargetMet(64, 255, 64);
-const QColor kTargetNotMet(255, 64, 64);
+QColor SchemeColor(int slot, bool buttonMode = false) {
+    return PictureBox::ToQColor(MapSysColor(gColors[size_t(slot)], buttonMode));
+}
 const QString kCrLf = QStringLiteral("\r\n");
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect r) {
@@ -119,6 +134,7 @@ bool frmTutUnit::Exists() { return gFrmTutUnit != nullptr; }
 
 frmTutUnit::~frmTutUnit() {
     if (gFrmTutUnit == this) gFrmTutUnit = nullptr;
+    frmFilter::SetTutDirTarget(nullptr, nullptr);
 }
 
 frmTutUnit::frmTutUnit(QWidget* parent) : QWidget(parent) {
@@ -127,67 +143,98 @@ frmTutUnit::frmTutUnit(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     resize(sizeHint());
-    lblNextUnit = MakeLabel(this, "lblNextUnit", LocText(QStringLiteral("Tutoriums-Lektion")), {130, 8, 280, 60});
+    lblShpBackground = MakeLabel(this, "lblShpBackground", QString(), {128, 4, 388, 64});
+    lblShpBackground->setFrameShape(QFrame::StyledPanel);
+    lblNextUnit = MakeLabel(this, "lblNextUnit", LocText(QStringLiteral("Tutoriums-Lektion")), {136, 6, 372, 60});
     QFont title = lblNextUnit->font();
     title.setPointSize(18);
     title.setBold(true);
     lblNextUnit->setFont(title);
     lblNextUnit->setWordWrap(true);
-    imgTutPic = MakeLabel(this, "imgTutPic", QString(), {8, 8, 110, 100});
-    imgTutPic->setProperty("Tag", QStringLiteral("120,120,1650,1500"));
+    imgTutPic = MakeLabel(this, "imgTutPic", QString(), {8, 8, 112, 200});
+    imgTutPic->setProperty("Tag", QStringLiteral("120,120,1680,3000"));
     imgTutPic->installEventFilter(this);
     imgTutPic->setCursor(Qt::PointingHandCursor);
-    cmdCheat = MakeButton(this, "cmdCheat", LocText(QStringLiteral("Abfrage überspringen")), {130, 80, 150, 24});
+    cmdCheat = MakeButton(this, "cmdCheat", LocText(QStringLiteral("Abfrage überspringen")), {356, 40, 150, 24});
     cmdCheat->hide();
     tabTutUnit = new QTabWidget(this);
     tabTutUnit->setObjectName("tabTutUnit");
-    tabTutUnit->setGeometry(40, 116, 372, 436);
-    cmdTutor = MakeButton(this, "cmdTutor", LocText(QStringLiteral("Tutorium")), {8, 440, 33, 112});
-    cmdChapDir = MakeButton(this, "cmdChapDir", LocText(QStringLiteral("Kapitel")), {8, 329, 33, 112});
-    cmdCrit = MakeButton(this, "cmdCrit", LocText(QStringLiteral("Kriterien")), {8, 218, 33, 112});
-    cmdChapDir->setToolTip(LocText(QStringLiteral("Vokabeln nach Kapiteln auswählen")));
-    cmdCrit->setToolTip(LocText(QStringLiteral("Vokabeln nach Kriterien auswählen")));
+    tabTutUnit->setGeometry(128, 72, 388, 480);
+    tabTutUnit->installEventFilter(this);
+    // The same tall buttons as on the selection window; this window's own one stays plain.
+    const QSize upright(33, 112);
+    cmdTutor = MakeUprightButton(this, "cmdTutor", UprightPicture::Tutor, LocText(QStringLiteral("Tutorium")),
+                                 LocText(QStringLiteral("Mit dem Tutorium lernen")), upright);
+    cmdChapDir = MakeUprightButton(this, "cmdChapDir", UprightPicture::Chapters, LocText(QStringLiteral("Kapitel")),
+                                   LocText(QStringLiteral("Vokabeln aus dem Inhaltsverzeichnis auswählen")), upright);
+    cmdCrit = MakeUprightButton(this, "cmdCrit", UprightPicture::Criteria, LocText(QStringLiteral("Filter")),
+                                LocText(QStringLiteral("Vokabeln nach Kriterien auswählen")), upright);
+    // They stand left of the tab strip, overlapping its edge by one pixel.
+    cmdTutor->move(96, 440);
+    cmdChapDir->move(96, 329);
+    cmdCrit->move(96, 218);
 
     auto* tab0 = new QWidget;
-    picChapDir = new QPlainTextEdit(tab0);
+    lblShpTutUnit[0] = MakeLabel(tab0, "lblShpTutUnit0", QString(), {0, 0, 10, 10});
+    picChapDir = new PictureBox(tab0);
     picChapDir->setObjectName("picChapDir");
-    picChapDir->setReadOnly(true);
-    picChapDir->setGeometry(6, 6, 356, 200);
+    picChapDir->SetScaleMode(vbPixels);
+    picChapDir->setGeometry(6, 6, 354, 200);
+    picChapDir->setMouseTracking(true);
+    picChapDir->installEventFilter(this);
+    vsbChapDir = new QScrollBar(Qt::Vertical, tab0);
+    vsbChapDir->setObjectName("vsbChapDir");
+    vsbChapDir->setRange(1, 1);
+    vsbChapDir->setValue(1);
+    vsbChapDir->setGeometry(360, 6, 16, 200);
+    vsbChapDir->hide();
+    connect(vsbChapDir, &QScrollBar::valueChanged, this, &frmTutUnit::vsbChapDir_Change);
     lblProgress = MakeLabel(tab0, "lblProgress", LocText(QStringLiteral("Bisher bearbeitet:")), {6, 212, 120, 20});
     lblDone = MakeLabel(tab0, "lblDone", QString(), {130, 212, 80, 20});
     lblDone->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblCalendar = MakeLabel(tab0, "lblCalendar", LocText(QStringLiteral("Laut Zeitplan")), {6, 236, 356, 54});
+    lblCalendar = MakeLabel(tab0, "lblCalendar", LocText(QStringLiteral("Laut Zeitplan")), {6, 236, 370, 54});
     lblCalendar->setWordWrap(true);
+    lblCalendar->setMouseTracking(true);
+    lblCalendar->installEventFilter(this);
     f3dCalendarUsed = new QFrame(tab0);
     f3dCalendarUsed->setObjectName("f3dCalendarUsed");
     f3dCalendarUsed->setFrameShape(QFrame::StyledPanel);
-    f3dCalendarUsed->setGeometry(6, 292, 356, 80);
+    f3dCalendarUsed->setGeometry(6, 292, 370, 80);
+    f3dCalendarUsed->setMouseTracking(true);
+    f3dCalendarUsed->installEventFilter(this);
     lblDoTodayCapt = MakeLabel(f3dCalendarUsed, "lblDoTodayCapt", LocText(QStringLiteral("Soll für heute:")), {6, 4, 220, 20});
-    lblDoToday = MakeLabel(f3dCalendarUsed, "lblDoToday", QString(), {250, 4, 90, 20});
+    lblDoToday = MakeLabel(f3dCalendarUsed, "lblDoToday", QString(), {264, 4, 96, 20});
     lblDoNextCapt = MakeLabel(f3dCalendarUsed, "lblDoNextCapt", LocText(QStringLiteral("Soll für nächstes Mal:")), {6, 28, 220, 20});
-    lblDoNext = MakeLabel(f3dCalendarUsed, "lblDoNext", QString(), {250, 28, 90, 20});
+    lblDoNext = MakeLabel(f3dCalendarUsed, "lblDoNext", QString(), {264, 28, 96, 20});
     lblDayMove = MakeLabel(f3dCalendarUsed, "lblDayMove", LocText(QStringLiteral("Ende des Tutoriums:")), {6, 52, 220, 20});
-    lblDoMove = MakeLabel(f3dCalendarUsed, "lblDoMove", QString(), {250, 52, 90, 20});
+    lblDoMove = MakeLabel(f3dCalendarUsed, "lblDoMove", QString(), {264, 52, 96, 20});
     for (QLabel* l : {lblDoToday, lblDoNext, lblDoMove}) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     picStatus = new TutStatusBar(tab0);
     picStatus->setObjectName("picStatus");
-    picStatus->setGeometry(6, 376, 356, 22);
+    picStatus->setGeometry(6, 376, 370, 22);
     picStatus->setMouseTracking(true);
     connect(picStatus, &TutStatusBar::MouseMoved, this, &frmTutUnit::BarMouseMove);
     tabTutUnit->addTab(tab0, LocText(QStringLiteral("&Aktuelle Lektion")));
 
     auto* tab1 = new QWidget;
+    lblShpTutUnit[1] = MakeLabel(tab1, "lblShpTutUnit1", QString(), {0, 0, 10, 10});
     txtBoxCapt = new QPlainTextEdit(tab1);
     txtBoxCapt->setObjectName("txtBoxCapt");
     txtBoxCapt->setReadOnly(true);
-    txtBoxCapt->setGeometry(6, 6, 356, 170);
-    cmdSkip = MakeButton(tab1, "cmdSkip", LocText(QStringLiteral("Lektion &überspringen")), {6, 186, 200, 26});
-    cmdChangeCalendar = MakeButton(tab1, "cmdChangeCalendar", LocText(QStringLiteral("Zeit&plan ändern")), {6, 214, 200, 26});
-    cmdChangeTut = MakeButton(tab1, "cmdChangeTut", LocText(QStringLiteral("Tutor &wechseln")), {6, 242, 200, 26});
-    cmdGiveUp = MakeButton(tab1, "cmdGiveUp", LocText(QStringLiteral("Tut&orium aufgeben")), {6, 270, 200, 26});
+    txtBoxCapt->setGeometry(6, 6, 370, 150);
+    picBox = new PictureBox(tab1);
+    picBox->setObjectName("picBox");
+    picBox->SetScaleMode(vbPixels);
+    picBox->setGeometry(6, 162, 212, 200);
+    picBox->setMouseTracking(true);
+    picBox->installEventFilter(this);
+    cmdSkip = MakeButton(tab1, "cmdSkip", LocText(QStringLiteral("Lektion &überspringen")), {224, 252, 152, 26});
+    cmdChangeCalendar = MakeButton(tab1, "cmdChangeCalendar", LocText(QStringLiteral("Zeit&plan ändern")), {224, 280, 152, 26});
+    cmdChangeTut = MakeButton(tab1, "cmdChangeTut", LocText(QStringLiteral("Tutor &wechseln")), {224, 308, 152, 26});
+    cmdGiveUp = MakeButton(tab1, "cmdGiveUp", LocText(QStringLiteral("Tut&orium aufgeben")), {224, 336, 152, 26});
     cboTutUnitCont = new QComboBox(tab1);
     cboTutUnitCont->setObjectName("cboTutUnitCont");
-    cboTutUnitCont->setGeometry(6, 380, 356, 24);
+    cboTutUnitCont->setGeometry(6, 380, 370, 24);
     cboTutUnitCont->addItems(
         {LocText(QStringLiteral("Die anstehenden Vokabeln aller Felder gemeinsam abfragen (ohne Unterlektionen)")),
          LocText(QStringLiteral("Unterlektion a) für Vokabeln vom Vorrat;  b) für alle anderen Vokabeln")),
@@ -195,6 +242,9 @@ frmTutUnit::frmTutUnit(QWidget* parent) : QWidget(parent) {
          LocText(QStringLiteral("Eigene Unterlektion für jede einzelne Fläche"))});
     cboTutUnitCont->setCurrentIndex(0);
     tabTutUnit->addTab(tab1, LocText(QStringLiteral("&Lernfortschritt")));
+    for (QLabel* l : lblShpTutUnit) l->lower();
+    connect(tabTutUnit, &QTabWidget::currentChanged, this,
+            [this](int tab) { FitTabShape(lblShpTutUnit[size_t(std::clamp(tab, 0, 1))], tabTutUnit); });
 
     connect(cmdSkip, &QPushButton::clicked, this, &frmTutUnit::cmdSkip_Click);
     connect(cmdGiveUp, &QPushButton::clicked, this, &frmTutUnit::cmdGiveUp_Click);
@@ -204,8 +254,15 @@ frmTutUnit::frmTutUnit(QWidget* parent) : QWidget(parent) {
     connect(cmdCrit, &QPushButton::clicked, this, &frmTutUnit::cmdCrit_Click);
     connect(cmdCheat, &QPushButton::clicked, this, &frmTutUnit::cmdCheat_Click);
     LocForm(this);
+    if (MainWindow()) PlaceRightFull(this);
     ApplyColors(this);
+    const QString chapButtons = QStringLiteral("background-color: %1").arg(SchemeColor(clrChapButtons, true).name());
+    cmdChapDir->setStyleSheet(chapButtons);
+    cmdCrit->setStyleSheet(chapButtons);
+    picChapDir->SetBackColor(gColors[clrChapBack]);
+    FitTabShape(lblShpTutUnit[0], tabTutUnit);
     GrowTutPosTable(10);
+    frmFilter::SetTutDirTarget(picChapDir, vsbChapDir);
 }
 
 void frmTutUnit::showEvent(QShowEvent* event) {
@@ -220,19 +277,53 @@ void frmTutUnit::resizeEvent(QResizeEvent* event) {
     ++busyDepth_;
     // The tab strip fills the height; its contents keep to its bottom.
     tabTutUnit->resize(tabTutUnit->width(), std::max(8, height() - tabTutUnit->y() + 1));
+    QWidget* page = tabTutUnit->currentWidget();
+    // A tab strip not yet on screen has not laid out its pages: their height is
+    // estimated from the tab row then.
+    const int inner = page && tabTutUnit->isVisible() ? page->height()
+                                                     : tabTutUnit->height() - tabTutUnit->tabBar()->sizeHint().height() - 4;
+    FitTabShape(lblShpTutUnit[size_t(std::clamp(tabTutUnit->currentIndex(), 0, 1))], tabTutUnit);
     const int bottom = tabTutUnit->y() + tabTutUnit->height();
     cmdTutor->move(cmdTutor->x(), bottom - cmdTutor->height() + 1);
     cmdChapDir->move(cmdChapDir->x(), cmdTutor->y() - cmdChapDir->height() + 1);
     cmdCrit->move(cmdCrit->x(), cmdChapDir->y() - cmdCrit->height() + 1);
-    const int inner = tabTutUnit->currentWidget() ? tabTutUnit->currentWidget()->height() : tabTutUnit->height() - 30;
+    // The picture takes the room left of the title and above the buttons (in twips).
+    imgTutPic->setProperty("Tag", QStringLiteral("120,120,%1,%2")
+                                      .arg(std::max(1, lblShpBackground->x() - 16) * 15)
+                                      .arg(std::max(1, cmdCrit->y() - 15) * 15));
+    LoadTutorPic();
     picStatus->move(picStatus->x(), inner - 12 - picStatus->height());
     f3dCalendarUsed->move(f3dCalendarUsed->x(), picStatus->y() - 1 - f3dCalendarUsed->height());
     lblCalendar->move(lblCalendar->x(), f3dCalendarUsed->y() - 2 - lblCalendar->height());
     lblProgress->move(lblProgress->x(), lblCalendar->y() - 24);
     lblDone->move(lblDone->x(), lblProgress->y());
-    picChapDir->resize(picChapDir->width(), std::max(16, lblProgress->y() - 13 - picChapDir->y()));
+    const int dirHeight = std::max(16, lblProgress->y() - 13 - picChapDir->y());
+    picChapDir->resize(picChapDir->width(), dirHeight);
+    vsbChapDir->resize(vsbChapDir->width(), dirHeight);
     cboTutUnitCont->move(cboTutUnitCont->x(), inner - 12 - cboTutUnitCont->height());
+    picBox->resize(picBox->width(), std::max(16, cboTutUnitCont->y() - 12 - picBox->y()));
+    cmdGiveUp->move(cmdGiveUp->x(), picBox->y() + picBox->height() - cmdGiveUp->height());
+    cmdChangeTut->move(cmdChangeTut->x(), cmdGiveUp->y() - 28);
+    cmdChangeCalendar->move(cmdChangeCalendar->x(), cmdChangeTut->y() - 28);
+    cmdSkip->move(cmdSkip->x(), cmdChangeCalendar->y() - 28);
+    lblNextUnit->raise();
     --busyDepth_;
+    if (ScheduleShown) DrawTutBoxes();
+    if (UnitShown && gChapDirTutMode) {
+        ++busyDepth_;
+        frmFilter::Default().RefreshVsb(true, -1);
+        frmFilter::Default().ChapDirShow(true);
+        --busyDepth_;
+    }
+}
+
+void frmTutUnit::FitTabShape(QLabel* label, QTabWidget* tab) {
+    // The background fills the page below the tab row.
+    if (!label || !tab) return;
+    QWidget* page = label->parentWidget();
+    const QSize size = page && tab->isVisible() ? page->size() : tab->size() - QSize(4, tab->tabBar()->sizeHint().height() + 4);
+    label->setGeometry(0, 0, size.width(), size.height());
+    label->lower();
 }
 
 void frmTutUnit::Form_Activate() {
@@ -240,14 +331,18 @@ void frmTutUnit::Form_Activate() {
     ScheduleShown = false;
     UnitShown = false;
     SkipCount = 0;
+    if (MainWindow()) PlaceRightFull(this);
+    MouseBusyScope busy;
     cmdCheat->setVisible(gTesterLevel >= 100);
     gSkipRequest = false;
     setWindowTitle(FormatMsg(LocText(QStringLiteral("Tutorium ~1")), {gOpenFile.Name}));
     tabTutUnit->setCurrentIndex(0);
+    SetFocusSafe(picChapDir);
     if (TutUnitRefreshPending) {
         lblNextUnit->setText(LocText(QStringLiteral("Tutoriums-Lektion")));
         lblDone->clear();
     }
+    repaint();
     cmdCrit->setVisible(GetOptInt(Opt_UserLevel) == 3);
     LoadTutorium();
     LoadTutorPic();
@@ -282,10 +377,11 @@ void frmTutUnit::ShowSchedule() {
         const int32_t today = int32_t(TodayDayNumber());
         const TutScheduleView v = CalcTutSchedule(today);
         lblDoToday->setText(TutPercentText(v.TodayTarget));
-        const QColor c = t.Progress < v.TodayTarget ? kTargetNotMet : kTargetMet;
+        const QColor met = SchemeColor(clrTutMet);
+        const QColor c = t.Progress < v.TodayTarget ? SchemeColor(clrTutNotMet) : met;
         SetBack(lblDone, c);
         SetBack(lblDoToday, c);
-        SetBack(lblDoNext, v.NextTarget < t.Progress ? kTargetMet : QColor());
+        SetBack(lblDoNext, v.NextTarget < t.Progress ? met : QColor());
         lblDoNext->setText(TutPercentText(v.NextTarget));
         lblDoNextCapt->setText(TutDoNextCaption(today, t.StartDay + v.NextPlanDay - 1));
         lblCalendar->setText(v.Message);
@@ -294,7 +390,16 @@ void frmTutUnit::ShowSchedule() {
     }
     f3dCalendarUsed->setVisible(hasPlan);
     picStatus->setVisible(hasPlan);
+    DrawTutBoxes();
     ScheduleShown = true;
+}
+
+void frmTutUnit::DrawTutBoxes() {
+    // The chart of the tutor system with the course's cards in each box.
+    DrawSysChart(1, picBox, false);
+    const int32_t n = std::clamp<int32_t>(gUnitSys[1].BoxCount, 0, kSysChartBoxes - 2);
+    for (int32_t b = 0; b <= n + 1; ++b) UpdateSysBoxCards(1, picBox, b, gBoxCount[1][size_t(b)], false);
+    picBox->SetToolTipText(LocBuiltinName(gUnitSys[1].Name, kBuiltinLearnSys));
 }
 
 void frmTutUnit::ShowEndDate() {
@@ -324,6 +429,7 @@ void frmTutUnit::ComposeUnit() {
     const TutUnitView v = ComposeTutUnit(int16_t(cboTutUnitCont->currentIndex()));
     --busyDepth_;
     if (v.Failed) return;
+    if (v.StockJoined) DrawTutBoxes();
     if (v.Finished) {
         HideUnit();
         if (QWidget* end = FormByName(QStringLiteral("frmTutEnd"))) MainShowWithCmdGen(end, "frmTutEnd");
@@ -332,15 +438,76 @@ void frmTutUnit::ComposeUnit() {
     lblNextUnit->setText(v.Title);
     txtBoxCapt->setPlainText(v.Description);
     cmdChangeTut->setVisible(v.ChangeTutVisible);
-    picChapDir->setPlainText(v.Title + QStringLiteral(": ") + TutVocCountText(gTutUnitCount));
+    ShowChapDir();
     UnitShown = true;
+}
+
+void frmTutUnit::ShowChapDir() {
+    // The chapter directory of the lesson's entries (they are the selected ones
+    // now), built and drawn by the selection window's own code into this window.
+    frmFilter& filter = frmFilter::Default();
+    ++busyDepth_;
+    filter.OptionsSet();  // with the display options (ExecOptions)
+    ChapState& state = filter.ReadChapState();
+    CboChapterRefresh(filter.cboChapter, &state);
+    CboChapterSet(filter.cboChapter, GetOptStr(Opt_FiChapter), &state);
+    ChapDirCreate(0, 100, 0, 9999, true, state.ShowID);
+    CalcChapDirPos(true);
+    vsbChapDir->setValue(vsbChapDir->minimum());
+    // The selection window's own directory must be built anew before it is used.
+    gFilterDirReady = false;
+    --busyDepth_;
+    filter.RefreshVsb(true, -1);
+    filter.ChapDirShow(true);
+}
+
+void frmTutUnit::vsbChapDir_Change() {
+    if (busyDepth_ > 0 || ChapDirBusy || !frmFilter::Exists() || frmFilter::Default().SuppressEvents()) return;
+    if (gChapDirTutMode) frmFilter::Default().ChapDirShow(true);
+}
+
+void frmTutUnit::picChapDir_Click() {
+    MsgBox(LocText(QStringLiteral("Anders als bei der 'Kapitelauswahl' müssen Sie in einem Tutorium die Vokabeln nicht "
+                                  "selbst auswählen: diese Auswahl trifft Ihr Tutor für Sie!")) +
+               QStringLiteral(" ") +
+               LocText(QStringLiteral("Er sorgt dabei automatisch für eine gute Mischung aus neuen Vokabeln und "
+                                      "Wiederholungslektionen.")) +
+               kCrLf + kCrLf +
+               LocText(QStringLiteral("Wenn Sie die vom Tutor ausgewählten Vokabeln trainieren möchten, klicken Sie bitte "
+                                      "auf Weiter (>) und wählen Sie einen Trainingstyp für die Vokabeln aus.")) +
+               QStringLiteral(" ") +
+               LocText(QStringLiteral("Um selbst Vokabeln für eine Lektion auszuwählen, klicken Sie auf "
+                                      "'Kapitelauswahl'!")),
+           vbOKOnly);
+}
+
+void frmTutUnit::picChapDir_MouseMove(int y) {
+    ShowEndDate();
+    // A row whose name is cut in the view shows it in full as the tool tip.
+    QString tip;
+    if (UnitShown && gChapDirTutMode) {
+        for (const ChapDirHit& hit : ChapDirHits) {
+            if (hit.Row < 1 || hit.Row > gChapDirCount) continue;
+            const ChapDirRow& row = gChapDir[size_t(hit.Row)];
+            const DirStyleRec& style = ChapRowStyle(row.Depth);
+            const int dy = y - row.DrawY;
+            if (dy + style.SpaceAbove > 0 && dy < style.RowHeight) {
+                if (row.FitLen >= 0 && row.FitLen < row.Text.size()) tip = row.Text;
+                break;
+            }
+        }
+    }
+    picChapDir->SetToolTipText(tip);
 }
 
 void frmTutUnit::HideUnit() {
     MainHideTracked(this);
     hide();
     lblNextUnit->setText(LocText(QStringLiteral("Tutoriums-Lektion")));
-    picChapDir->clear();
+    picBox->Cls();
+    picBox->Refresh();
+    picChapDir->Cls();
+    picChapDir->Refresh();
     ScheduleShown = false;
     UnitShown = false;
 }
@@ -448,6 +615,8 @@ void frmTutUnit::cmdChapDir_Click() {
     CloseForm();
     SetOptInt(Opt_FiVal, 0);
     SetOptInt(FilterOpt::ModeDefault, 0);
+    gFilterSlide = false;
+    gFilterDirReady = false;
     MainSetMenuStep(false, 3);
 }
 
@@ -456,6 +625,7 @@ void frmTutUnit::cmdCrit_Click() {
     CloseForm();
     SetOptInt(Opt_FiVal, 1);
     SetOptInt(FilterOpt::ModeDefault, 1);
+    gFilterSlide = false;
     MainSetMenuStep(false, 3);
 }
 
@@ -473,6 +643,29 @@ void frmTutUnit::closeEvent(QCloseEvent* event) {
     cmdBack_Click();
     if (unloadByCode_) event->accept();
     else event->ignore();
+}
+
+bool frmTutUnit::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (watched == imgTutPic && type == QEvent::MouseButtonRelease) {
+        ShowDailyRemark();
+        return true;
+    }
+    if (watched == picChapDir && type == QEvent::MouseButtonRelease) {
+        picChapDir_Click();
+        return true;
+    }
+    if (type == QEvent::MouseMove) {
+        if (watched == picChapDir) picChapDir_MouseMove(int(static_cast<QMouseEvent*>(event)->position().y()));
+        else if (watched == tabTutUnit || watched == lblCalendar || watched == f3dCalendarUsed || watched == picBox)
+            ShowEndDate();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmTutUnit::mouseMoveEvent(QMouseEvent* event) {
+    ShowEndDate();
+    QWidget::mouseMoveEvent(event);
 }
 
 void frmTutUnit::keyPressEvent(QKeyEvent* event) {

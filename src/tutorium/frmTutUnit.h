@@ -3,13 +3,16 @@
 // composed, the progress against the schedule with its bar, and the commands to
 // start the lesson, skip it, change the schedule or the tutor, or give up.
 #include <QWidget>
+#include <array>
 #include <cstdint>
 
+class PictureBox;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollBar;
 class QTabWidget;
 
 // Set by each activation of the lesson window, so that the main window can tell
@@ -37,6 +40,7 @@ public:
     static bool Exists();
     ~frmTutUnit() override;
 
+    QLabel* lblShpBackground = nullptr;  // behind the title
     QLabel* lblNextUnit = nullptr;
     QLabel* imgTutPic = nullptr;
     QPushButton* cmdCheat = nullptr;
@@ -44,7 +48,9 @@ public:
     QPushButton* cmdChapDir = nullptr;
     QPushButton* cmdCrit = nullptr;
     QTabWidget* tabTutUnit = nullptr;
-    QPlainTextEdit* picChapDir = nullptr;  // the entries of the lesson
+    std::array<QLabel*, 2> lblShpTutUnit{};  // the background of each tab
+    PictureBox* picChapDir = nullptr;  // the chapter view of the lesson's entries
+    QScrollBar* vsbChapDir = nullptr;
     QLabel* lblProgress = nullptr;
     QLabel* lblDone = nullptr;
     QLabel* lblCalendar = nullptr;
@@ -56,6 +62,7 @@ public:
     QLabel* lblDayMove = nullptr;
     QLabel* lblDoMove = nullptr;
     TutStatusBar* picStatus = nullptr;
+    PictureBox* picBox = nullptr;  // the tutor system's box chart
     QPlainTextEdit* txtBoxCapt = nullptr;
     QPushButton* cmdSkip = nullptr;
     QPushButton* cmdChangeCalendar = nullptr;
@@ -82,19 +89,27 @@ public:
     void ShowEndDate();
     void ShowDailyRemark();
     void HideUnit();
-    QSize sizeHint() const override { return {420, 560}; }
+    void DrawTutBoxes();
+    void FitTabShape(QLabel* label, QTabWidget* tab);
+    QSize sizeHint() const override { return {520, 560}; }
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     explicit frmTutUnit(QWidget* parent = nullptr);
     void ComposeUnit();
     void LoadTutorPic();
     void BarMouseMove(int x);
+    void ShowChapDir();
+    void vsbChapDir_Change();
+    void picChapDir_Click();
+    void picChapDir_MouseMove(int y);
     int16_t busyDepth_ = 0;
     bool unloadByCode_ = false;
 };

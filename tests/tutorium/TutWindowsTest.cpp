@@ -17,6 +17,11 @@
 #include "core/window/FormRegistry.h"
 #include "core/window/ShortInfo.h"
 #include "platform/Dialogs.h"
+#include "lesson/SysChart.h"
+#include "selection/ChapDir.h"
+#include "selection/ChapDirView.h"
+#include "selection/frmFilter.h"
+#include "selection/frmSort.h"
 #include "tutorium/TutCalendarGrid.h"
 #include "tutorium/TutHooks.h"
 #include "tutorium/TutorCharacters.h"
@@ -27,6 +32,8 @@
 #include "tutorium/frmTutStart.h"
 #include "tutorium/frmTutUnit.h"
 #include "users/UserFile.h"
+#include "vocdb/FieldNames.h"
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocDb.h"
 
 #include <QApplication>
@@ -40,9 +47,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -469,6 +478,97 @@ TEST_F(TutWindowsTest, CancellingTheCalendarAfterATutorChangeKeepsTheEntriesStat
     ASSERT_TRUE(frmTutUnit::Exists());
     EXPECT_TRUE(frmTutUnit::Default().isVisible());
     EXPECT_FALSE(TutUnitRefreshPending);
+}
+
+// The lesson window draws the chapters of the lesson's entries with the selection
+// window's drawing (every row open, none marked) and the tutor system's box chart
+// with the course's cards; clicking the chapters explains them. The menu command
+// for choosing entries leaves for the chapter choice, which builds its own
+// directory again.
+TEST_F(TutWindowsTest, TheLessonWindowShowsTheLessonsChaptersAndTheBoxChart) {
+    SetOptStr(Opt_FiChapter, QStringLiteral("[*Group-10]"));
+    NewTutorium(30, 15, TutorSys(4));
+    SetVocSysPos(30, State(2, 1));  // due in the first row of the window, from box 2
+    CountTutBoxes();
+    ASSERT_TRUE(SaveTutorium());
+    TutUnitRefreshPending = true;
+    frmTutUnit& unit = frmTutUnit::Default();
+    MainShowWithCmdGen(&unit, QStringLiteral("frmTutUnit"));
+    QApplication::processEvents();
+    ASSERT_TRUE(unit.isVisible());
+    EXPECT_EQ(gTutUnitCount, 15);
+
+    // Entries 1 .. 14 from the stock and entry 30: the lesson's 15 entries in
+    // blocks of ten, every row shown.
+    EXPECT_TRUE(gChapDirTutMode);
+    EXPECT_FALSE(gFilterDirReady);
+    ASSERT_GE(gChapDirCount, 2);
+    int32_t entries = 0;
+    for (int32_t r = 1; r <= gChapDirCount; ++r) {
+        EXPECT_FALSE(gChapDir[size_t(r)].Marked) << r;
+        if (gChapDir[size_t(r)].Depth == 0) entries += gChapDir[size_t(r)].EntryCount;
+    }
+    EXPECT_EQ(entries, 15);
+    EXPECT_EQ(int32_t(ChapDirHits.size()), gChapDirCount);
+    const QImage& dir = unit.picChapDir->Image();
+    const QRgb back = dir.pixel(dir.width() - 1, dir.height() - 1);
+    bool drawn = false;
+    for (int y = 0; y < dir.height() && !drawn; ++y)
+        for (int x = 0; x < dir.width() && !drawn; ++x) drawn = dir.pixel(x, y) != back;
+    EXPECT_TRUE(drawn);
+
+    // The box chart, drawn again when the window changes its size: 29 cards in
+    // the stock, one in box 2, the system's name as tip.
+    unit.tabTutUnit->setCurrentIndex(1);
+    unit.resize(unit.width(), unit.height() + 20);
+    QApplication::processEvents();
+    EXPECT_EQ(gSysBoxDrawn[1][0], 29);
+    EXPECT_EQ(gSysBoxDrawn[1][2], 1);
+    EXPECT_EQ(gSysBoxDrawn[1][1], 0);
+    EXPECT_EQ(unit.picBox->ToolTipText(), QStringLiteral("Tutor"));
+
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
+    QTest::mouseClick(unit.picChapDir, Qt::LeftButton, Qt::NoModifier, QPoint(20, 5));
+    ASSERT_EQ(DialogSeam::Shown().size(), 1);
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.startsWith(QStringLiteral("Anders als bei der 'Kapitelauswahl'")));
+    // Scrolling draws again without a message; the directory stays the lesson's.
+    emit unit.vsbChapDir->valueChanged(1);
+    EXPECT_EQ(DialogSeam::Shown().size(), 1);
+
+    // The menu command for choosing entries leaves by the chapter button here.
+    mdiFrame::Default().mnuLektion->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(unit.isVisible());
+    EXPECT_EQ(GetOptInt(Opt_FiVal), 0);
+    EXPECT_EQ(gMenuStep, 3);
+    ASSERT_TRUE(frmFilter::Exists());
+    EXPECT_TRUE(frmFilter::Default().isVisible());
+    EXPECT_FALSE(gChapDirTutMode);
+    EXPECT_TRUE(gFilterDirReady);
+}
+
+// The creation window steps aside while the sort dialog is open and is filled
+// anew when it comes back, with the chosen order described.
+TEST_F(TutWindowsTest, TheCreationWindowComesBackFromTheSortDialog) {
+    AddEntries(5);
+    SetOptStr(Opt_FiSortTut, QStringLiteral("{Voc.[Nr] DESC}"));
+    frmTutStart& start = ShowStart();
+    start.tabTutor->setCurrentIndex(0);
+    const QString before = start.lblSortCapt->text();
+    EXPECT_FALSE(before.isEmpty());
+    bool hidden = false;
+    QTimer::singleShot(0, [&] {
+        hidden = !start.isVisible();
+        frmSort::Default().cmdCancel->click();
+    });
+    start.cmdSort->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(hidden);
+    EXPECT_TRUE(start.isVisible());
+    EXPECT_EQ(GetOptStr(Opt_FiSortTut), QStringLiteral("{Voc.[Nr] DESC}"));
+    EXPECT_EQ(start.lblSortCapt->text(), before);
+    EXPECT_EQ(start.tabTutor->currentIndex(), 1);  // the activation ran again
 }
 
 }  // namespace
