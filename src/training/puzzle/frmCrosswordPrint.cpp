@@ -29,6 +29,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 // The last preferences text written in this program run; it serves a file whose
 // own preferences are still empty.
@@ -81,7 +83,19 @@ void frmCrossword::BuildPrintPanel() {
     f3dPrint->setAutoFillBackground(true);
     f3dPrint->setGeometry(0, 0, 620, 470);
     f3dPrint->hide();
-    QWidget* f = f3dPrint;
+    // The panel covers the window; its controls keep their places in a page of
+    // their own, centred in a large window and scrolled in a small one.
+    auto* scroll = new QScrollArea(f3dPrint);
+    scroll->setObjectName(QStringLiteral("scrPrint"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setAlignment(Qt::AlignCenter);
+    auto* layout = new QVBoxLayout(f3dPrint);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+    auto* f = new QWidget;
+    f->setObjectName(QStringLiteral("picPrintPage"));
+    f->resize(620, 470);
+    scroll->setWidget(f);
     Label(f, "Rätselfeld", 8, 4);
     cboContent = Labelled(f, "Te&xtfelder:", 8, 30, Combo(f, QStringLiteral("cboContent"), PrintContentList(), false, 160, 30, 200));
     cboBlacks = Labelled(f, "'Schwarze' Felder:", 8, 58, Combo(f, QStringLiteral("cboBlacks"), PrintBlacksList(), false, 160, 58, 200));

@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -243,16 +244,20 @@ void frmCrossword::cmdPrintQuestions_Click() {
     QPrintPreviewDialog preview(&CurrentPrinter(), this);
     preview.setObjectName(QStringLiteral("dlgPrintPreview"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* printer) { print(*printer); });
+    bool printed = false;
     if (PreviewAnswer) {
-        if (PreviewAnswer(&preview)) print(CurrentPrinter());
+        printed = PreviewAnswer(&preview);
+        if (printed) print(CurrentPrinter());
     } else {
-        preview.exec();
+        // The preview prints the pages itself when the learner asks for it.
+        printed = preview.exec() == QDialog::Accepted;
     }
     if (last == GridPrintResult::Failed) {
         MsgBox(LocText(QStringLiteral("Fehler beim Drucken")), vbOKOnly);
         return;
     }
-    if (last == GridPrintResult::Printed) {
+    // Only a job that went out is counted; a closed preview printed nothing.
+    if (printed && last == GridPrintResult::Printed) {
         lblDataTransfer->setText(FormatMsg(LocText(QStringLiteral("~1 Seiten / ~2 Fragen")), {pages, questions}));
         lblDataTransfer->show();
     }
