@@ -693,3 +693,37 @@ TEST_F(PuzzleWindow, PlayScreenArrangement) {
     w.ArrangePlayScreen();
     EXPECT_EQ(w.f3dSearchPuzzle->geometry(), QRect(850, 0, 150, 600));
 }
+
+// A file with special characters: the bar lies below the panels of a high strip,
+// takes a column of its own in a wide, low one, and lies at the foot of a strip
+// at the left.
+TEST_F(PuzzleWindow, SpecialCharacterBarBelowOrInItsOwnColumn) {
+    frmCrossword& w = Start(9, 0);
+    mdiFrame::Default().imgGen_Click(1);
+    ASSERT_TRUE(w.f3dCrossword->isVisible());
+    SetOptStr(Opt_SpecialChars1, QStringLiteral("äö"));
+    w.resize(1000, 600);
+    auto set = [&](int pos, int size) {
+        for (int i = 0; i < 4; ++i) w.mnuTextPos[size_t(i)]->setChecked(i == pos);
+        for (int i = 0; i < 5; ++i) w.mnuTextSize[size_t(i)]->setChecked(i == size);
+        w.ArrangePlayScreen();
+    };
+    const int barH = w.picSpecialChar->height();
+    // Bottom, 15 %: 90 high, so the bar would leave the text too flat: a column.
+    set(3, 1);
+    ASSERT_TRUE(w.picSpecialChar->isVisible());
+    const int Wp = int(std::nearbyint(990 / 3.0));
+    EXPECT_EQ(w.picSpecialChar->geometry(), QRect(8 + 2 * Wp, 32, Wp - 6, barH));
+    EXPECT_EQ(w.picText[1]->x(), 8 + Wp);
+    // Bottom, 40 %: below the two panels, across the strip.
+    set(3, 4);
+    EXPECT_EQ(w.picSpecialChar->geometry(), QRect(8, 240 - barH - 2, 984, barH));
+    // Top, 15 %: the column's bar at the strip's foot.
+    set(2, 1);
+    EXPECT_EQ(w.picSpecialChar->y(), 90 - barH - 2);
+    // Left, 20 %: at the foot of the strip, the panels stacked above it.
+    set(0, 2);
+    EXPECT_EQ(w.picSpecialChar->geometry(), QRect(8, 600 - barH - 2, 184, barH));
+    const int Hp = int(std::nearbyint((600 - barH - 10) / 2.0));
+    EXPECT_EQ(w.picText[1]->y(), 8 + Hp + 24);
+}
