@@ -13,6 +13,7 @@
 #include "vocdb/VocSchema.h"
 #include "platform/CurrentPrinter.h"
 #include "platform/Dialogs.h"
+#include "platform/ImageControl.h"
 #include "training/puzzle/PuzzlePrintPrefs.h"
 #include "training/puzzle/PuzzleBoard.h"
 #include "training/puzzle/PuzzleRules.h"
@@ -726,4 +727,23 @@ TEST_F(PuzzleWindow, SpecialCharacterBarBelowOrInItsOwnColumn) {
     EXPECT_EQ(w.picSpecialChar->geometry(), QRect(8, 600 - barH - 2, 184, barH));
     const int Hp = int(std::nearbyint((600 - barH - 10) / 2.0));
     EXPECT_EQ(w.picText[1]->y(), 8 + Hp + 24);
+}
+
+// Play starts with the main window's side panels as its full-screen switch says,
+// and maximised when the option asks for it.
+TEST_F(PuzzleWindow, PlayStartShowsSidePanelsBySwitchAndMaximises) {
+    for (const char* tag : {"1", "0"}) {
+        SCOPED_TRACE(tag);
+        frmCrossword& w = Start(9, 0);
+        mdiFrame& main = mdiFrame::Default();
+        main.showNormal();
+        main.imgFullScreen->Tag = tag;
+        SetOptInt(Opt_WindowMaximize, tag[0] == '1' ? 1 : 0);
+        main.imgGen_Click(1);
+        ASSERT_TRUE(w.picCrossword->isVisible());
+        EXPECT_EQ(main.picLeft->isVisible(), tag[0] == '1');
+        EXPECT_EQ(main.picRight->isVisible(), tag[0] == '1');
+        if (tag[0] == '1') EXPECT_TRUE(main.windowState() & Qt::WindowMaximized);
+        delete &frmCrossword::Default();
+    }
 }
