@@ -120,6 +120,9 @@ void InstallMainWindowHooks() {
     gMainWindowHooks.existing = []() -> QMainWindow* { return mdiFrame::Exists() ? &mdiFrame::Default() : nullptr; };
     gMainWindowHooks.made = []() -> QMainWindow* { return &mdiFrame::Default(); };
     gMainWindowHooks.client = []() -> QMdiArea* { return mdiFrame::Default().mdiClient(); };
+    gMainWindowHooks.showSidePanels = [] {
+        if (mdiFrame::Exists()) mdiFrame::Default().ShowSidePanels();
+    };
     gChildWindowHooks.showWithCmdGen = [](QWidget* form, const QString& name) {
         if (mdiFrame::Exists()) mdiFrame::Default().ShowWithCmdGen(form, name);
     };

@@ -211,6 +211,13 @@ QMdiSubWindow* mdiFrame::ChildOf(QWidget* form) {
 
 bool mdiFrame::PanelsSwitchShown() const { return imgFullScreen->Tag != "0"; }
 
+void mdiFrame::ShowSidePanels() {
+    const bool shown = imgFullScreen->Tag == "1";
+    picLeft->setVisible(shown);
+    picRight->setVisible(shown);
+    LayoutDocked();
+}
+
 void mdiFrame::MDIForm_Load() {
     inLoad_ = true;
     // 800 by 600 pixels, centred on the screen.

@@ -128,6 +128,8 @@ public:
     void HideTracked(QWidget* form);
     // True when the window shows its panels during a training (full-screen switch).
     bool PanelsSwitchShown() const;
+    // The side panels as the full-screen switch says, the docked parts laid out again.
+    void ShowSidePanels();
 
     // ---- Step machine
     void SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep);

@@ -387,3 +387,37 @@ TEST(PuzzleRules, TakeBackKeepsTheOtherMarking) {
     ComputeRating(*s, 8);
     EXPECT_FLOAT_EQ(GetOptSng(Opt_UnitRating), 50.0f);
 }
+
+// A later attempt empties only what the one before set: its grid, styles
+// included, is the same as that of a fresh generator making the same draws.
+TEST(PuzzleGenerator, LaterAttemptsStartFromAnEmptyGrid) {
+    for (int16_t shape : {4, 6, 8}) {
+        for (bool useAll : {true, false}) {
+            auto a = std::make_unique<PuzzleState>(), b = std::make_unique<PuzzleState>();
+            for (PuzzleState* s : {a.get(), b.get()}) {
+                SetCellShape(*s, shape);
+                MakeWords(*s, 30, 11 + uint64_t(shape));
+                s->StyleSens = true;
+                // Styles 1 and 2 on alternate letters, so that layers 4 to 7 are written.
+                for (int i = 1; i <= s->WordCount(); ++i)
+                    for (int k = 0; k < s->Words[size_t(i)].Length; ++k)
+                        s->Words[size_t(i)].LetterStyles[k] = QChar(1 + k % 2);
+            }
+            PuzzleGenOptions o;
+            o.UseAll = useAll;
+            o.FieldW = 14;
+            o.FieldH = 12;
+            PuzzleGenerator ga(*a, o), gb(*b, o);
+            Randomize(5);
+            ga.RunAttempt();
+            ga.RunAttempt();
+            Randomize(9);
+            ga.RunAttempt();
+            Randomize(9);
+            gb.RunAttempt();
+            const std::string what = "shape " + std::to_string(shape) + (useAll ? " all" : " fill");
+            EXPECT_TRUE(a->Grid == b->Grid) << what;
+            EXPECT_EQ(a->RowSetFirst, b->RowSetFirst) << what;
+        }
+    }
+}

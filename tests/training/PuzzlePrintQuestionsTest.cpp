@@ -70,3 +70,65 @@ TEST(PuzzlePrintQuestions, SearchCluesChosenAndSorted) {
     } cases[] = {{0, {3, 2, 4, 1}}, {1, {2}}, {2, {3, 2, 4}}, {5, {}}};
     for (const auto& c : cases) EXPECT_EQ(ListSearchClues(s, c.choice), c.expected) << c.choice;
 }
+
+// The questions flow down a column, then into the next column, then onto the next
+// page; a heading never stands alone at a column's foot; an item taller than a
+// column still gets a place of its own at the top.
+TEST(PuzzlePrintQuestions, QuestionsFlowByColumnAndPage) {
+    QuestionArea a;
+    a.Left = 1000;
+    a.Top = 500;
+    a.Right = 5000;
+    a.Bottom = 1500;
+    a.Cols = 2;
+    a.ColGap = 200;
+    a.RowDist = 100;
+    QuestionFlow flow(a);
+    EXPECT_EQ(flow.ColumnWidth(), 1900);
+    EXPECT_EQ(flow.ColumnLeft(1), 3100);
+    for (int k = 0; k < 2; ++k) {
+        const QuestionSpot s = flow.Place(400);
+        EXPECT_EQ(s.Page, 1);
+        EXPECT_EQ(s.Col, 0);
+        EXPECT_EQ(s.X, 1000);
+        EXPECT_EQ(s.Y, 500 + k * 500);
+    }
+    QuestionSpot s = flow.Place(300);
+    EXPECT_EQ(s.Col, 1);
+    EXPECT_EQ(s.X, 3100);
+    EXPECT_EQ(s.Y, 500);
+    // A heading of 200 that wants 500 more below it does not fit at 900: new page.
+    s = flow.Place(200, 500);
+    EXPECT_EQ(s.Page, 2);
+    EXPECT_EQ(s.Col, 0);
+    EXPECT_EQ(s.Y, 500);
+    // Taller than the whole column: at the top of the next one all the same.
+    flow.Place(100);
+    s = flow.Place(5000);
+    EXPECT_EQ(s.Page, 2);
+    EXPECT_EQ(s.Col, 1);
+    EXPECT_EQ(s.Y, 500);
+    s = flow.Place(10);
+    EXPECT_EQ(s.Page, 3);
+    EXPECT_EQ(flow.Pages(), 3);
+}
+
+// Columns are kept between 1 and 4; a negative row distance pulls rows together.
+TEST(PuzzlePrintQuestions, ColumnCountLimitedAndNegativeRowDistance) {
+    for (const auto& c : {std::pair{0, 1}, std::pair{1, 1}, std::pair{4, 4}, std::pair{9, 4}}) {
+        QuestionArea a;
+        a.Right = 4000;
+        a.Bottom = 1000;
+        a.ColGap = 0;
+        a.Cols = c.first;
+        QuestionFlow flow(a);
+        EXPECT_EQ(flow.ColumnWidth(), 4000 / c.second) << c.first;
+    }
+    QuestionArea a;
+    a.Right = 1000;
+    a.Bottom = 1000;
+    a.RowDist = -50;
+    QuestionFlow flow(a);
+    flow.Place(200);
+    EXPECT_EQ(flow.Place(200).Y, 150);
+}

@@ -13,6 +13,7 @@
 #include "vocdb/VocSchema.h"
 #include "platform/CurrentPrinter.h"
 #include "platform/Dialogs.h"
+#include "platform/ImageControl.h"
 #include "training/puzzle/PuzzlePrintPrefs.h"
 #include "training/puzzle/PuzzleBoard.h"
 #include "training/puzzle/PuzzleRules.h"
@@ -473,4 +474,276 @@ TEST_F(PuzzleWindow, PrintSettingsAmongTheWindowOptions) {
     EXPECT_EQ(GetOptInt(82030), 3);
     EXPECT_TRUE(GetOptBool(81048));
     EXPECT_FLOAT_EQ(GetOptSng(84004), -0.5f);
+}
+
+namespace {
+// Pixels of the board that are plainly red.
+int RedPixels(const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 180 && c.green() < 80 && c.blue() < 80) ++n;
+        }
+    return n;
+}
+}  // namespace
+
+// A wrong letter is drawn in red exactly while "&Anzeigen" is ticked; a right one
+// never is. The clue numbers stand in the blocks before the words.
+TEST_F(PuzzleWindow, WrongLettersInRedAndNumbersOnTheBoard) {
+    frmCrossword& w = Start(9, 0);
+    mdiFrame::Default().imgGen_Click(1);
+    ASSERT_TRUE(w.picCrossword->isVisible());
+    PuzzleState& s = w.S();
+    EXPECT_EQ(w.picCrossword->Numbers.size(), ListNumberCells(s).size());
+    ASSERT_FALSE(w.picCrossword->Numbers.empty());
+
+    // The number cell shows its number: the board differs there without it.
+    const NumberCell first = w.picCrossword->Numbers.front();
+    const QPointF c = w.picCrossword->CellCentre(first.X, first.Y);
+    const int half = int(w.picCrossword->CellW / 2) - 1;
+    const QRect cell(int(c.x()) - half, int(c.y()) - half, 2 * half, 2 * half);
+    const QImage withNumbers = w.picCrossword->grab(cell).toImage();
+    const auto kept = w.picCrossword->Numbers;
+    w.picCrossword->Numbers.clear();
+    EXPECT_NE(w.picCrossword->grab(cell).toImage(), withNumbers);
+    w.picCrossword->Numbers = kept;
+
+    const PuzzleWord word = s.Words[size_t(s.WordCount())];
+    Click(w, word.StartX, word.StartY);
+    QTest::keyClick(w.picCrossword, Qt::Key(Qt::Key_F2 + word.Direction));
+    const QChar right = word.Letters[0];
+    const QChar wrong = right == QLatin1Char('Q') ? QLatin1Char('Z') : QLatin1Char('Q');
+    QTest::keyClicks(w.picCrossword, QString(wrong));
+    ASSERT_EQ(s.Cell(1, word.StartY, word.StartX), wrong.unicode());
+    struct Case {
+        bool show;
+        QChar letter;
+        bool red;
+    };
+    for (const Case& k : {Case{true, wrong, true}, Case{false, wrong, false}, Case{true, right, false}}) {
+        s.Cell(1, word.StartY, word.StartX) = uint8_t(k.letter.unicode());
+        w.mnuShowMistakes->setChecked(k.show);
+        // The cursor away from the cell, so that only the letter can be red.
+        s.CursorX = word.StartX + (word.Length - 1) * word.StepX;
+        s.CursorY = word.StartY + (word.Length - 1) * word.StepY;
+        w.RefreshBoard();
+        EXPECT_EQ(RedPixels(w.picCrossword->grab().toImage()) > 0, k.red) << k.show << " " << k.letter.toLatin1();
+    }
+}
+
+// The question print: a crossword's questions under their headings into a PDF
+// with the page and question counts; a word search with nothing left to seek
+// says so and prints nothing.
+TEST_F(PuzzleWindow, QuestionPrintOfEachType) {
+    QPrinter& printer = CurrentPrinter();
+    const QString keptFile = printer.outputFileName();
+    const QPrinter::OutputFormat keptFormat = printer.outputFormat();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    frmCrossword::PreviewAnswer = [](QWidget*) { return true; };
+    {
+        frmCrossword& w = Start(9, 1);
+        mdiFrame::Default().imgGen_Click(1);
+        mdiFrame::Default().imgGen_Click(6);
+        ASSERT_TRUE(w.f3dPrint->isVisible());
+        ASSERT_TRUE(w.cmdPrintQuestions->isEnabled());
+        const std::vector<frmCrossword::QuestionLine> lines = w.QuestionLines();
+        int headings = 0, questions = 0;
+        for (const auto& l : lines) (l.Heading.isEmpty() ? questions : headings)++;
+        EXPECT_EQ(questions, 5);
+        EXPECT_GE(headings, 2);
+        EXPECT_EQ(lines.front().Heading, QStringLiteral("Waagerecht"));
+        const QString pdf = prg_.file(QStringLiteral("questions9.pdf"));
+        printer.setOutputFileName(pdf);
+        w.txtCols->setText(QStringLiteral(" 2"));
+        w.chkLine->setChecked(true);
+        QTest::mouseClick(w.cmdPrintQuestions, Qt::LeftButton);
+        EXPECT_GT(QFileInfo(pdf).size(), 500);
+        EXPECT_TRUE(w.lblDataTransfer->isVisibleTo(w.f3dPrint));
+        EXPECT_EQ(w.lblDataTransfer->text(), QStringLiteral("1 Seiten / 5 Fragen"));
+        EXPECT_TRUE(w.cmdPrintQuestions->isEnabled());
+        EXPECT_FALSE(w.cmdCancelPrint->isVisible());
+        delete &frmCrossword::Default();
+    }
+    {
+        frmCrossword& w = Start(8, 0);
+        mdiFrame::Default().imgGen_Click(1);
+        mdiFrame::Default().imgGen_Click(6);
+        PuzzleState& s = w.S();
+        for (int i = 1; i <= s.WordCount(); ++i) {
+            PuzzleWord& word = s.Words[size_t(i)];
+            word.MarkX = word.StartX;
+            word.MarkY = word.StartY;
+            word.MarkStepX = word.StepX;
+            word.MarkStepY = word.StepY;
+            word.MarkLength = word.Length;
+        }
+        w.cboSearchText->setCurrentIndex(2);
+        const QString pdf = prg_.file(QStringLiteral("questions8.pdf"));
+        printer.setOutputFileName(pdf);
+        DialogSeam::Clear();
+        DialogSeam::QueueButton(vbOK);
+        QTest::mouseClick(w.cmdPrintQuestions, Qt::LeftButton);
+        ASSERT_EQ(DialogSeam::Shown().size(), 1u);
+        EXPECT_EQ(DialogSeam::Shown()[0].text, QStringLiteral("Es werden keine Begriffe mehr gesucht!"));
+        EXPECT_FALSE(QFileInfo::exists(pdf));
+        // All terms: one question per placed word.
+        w.cboSearchText->setCurrentIndex(0);
+        QTest::mouseClick(w.cmdPrintQuestions, Qt::LeftButton);
+        EXPECT_GT(QFileInfo(pdf).size(), 500);
+        EXPECT_EQ(w.lblDataTransfer->text(), QStringLiteral("1 Seiten / 5 Fragen"));
+        delete &frmCrossword::Default();
+    }
+    frmCrossword::PreviewAnswer = nullptr;
+    printer.setOutputFileName(keptFile);
+    printer.setOutputFormat(keptFormat);
+}
+
+// The number boxes step with the keys by their own steps and limits.
+TEST_F(PuzzleWindow, PrintPanelNumberBoxKeys) {
+    frmCrossword& w = Start(9, 0);
+    mdiFrame::Default().imgGen_Click(1);
+    mdiFrame::Default().imgGen_Click(6);
+    ASSERT_TRUE(w.f3dPrint->isVisible());
+    w.chkMaximum->setChecked(false);
+    struct Case {
+        QLineEdit* box;
+        const char* before;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        const char* after;
+    };
+    const Case cases[] = {
+        {w.txtBrdLeft, " 3", Qt::Key_End, Qt::ControlModifier, "0"},
+        {w.txtBrdLeft, " 3", Qt::Key_Home, Qt::ControlModifier, "20"},
+        {w.txtBrdRight, " 2", Qt::Key_Up, Qt::NoModifier, "2.1"},
+        {w.txtWidth, " 10", Qt::Key_PageUp, Qt::NoModifier, "15"},
+        {w.txtWidth, " 98", Qt::Key_PageUp, Qt::NoModifier, "100"},
+        {w.txtCols, " 1", Qt::Key_Down, Qt::NoModifier, "1"},
+        {w.txtRowDist, " .2", Qt::Key_Down, Qt::NoModifier, ".1"},
+        {w.txtFieldSizeX, " 25", Qt::Key_PageDown, Qt::NoModifier, "15"},
+        {w.txtFontSize, "12", Qt::Key_Up, Qt::NoModifier, "14"},
+    };
+    for (const Case& c : cases) {
+        c.box->setText(QString::fromLatin1(c.before));
+        QTest::keyClick(c.box, c.key, c.mods);
+        EXPECT_EQ(c.box->text().trimmed(), QString::fromLatin1(c.after)) << c.box->objectName().toStdString();
+    }
+}
+
+// The play screen's strip for each place and share: its frame, the grid box
+// beside it, the clue panels stacked or side by side for each shape, and the
+// word search's lists at the right when the strip is set to the top.
+TEST_F(PuzzleWindow, PlayScreenArrangement) {
+    auto set = [](frmCrossword& w, int pos, int size) {
+        for (int i = 0; i < 4; ++i) w.mnuTextPos[size_t(i)]->setChecked(i == pos);
+        for (int i = 0; i < 5; ++i) w.mnuTextSize[size_t(i)]->setChecked(i == size);
+    };
+    for (int shape : {0, 1, 2}) {
+        SCOPED_TRACE(shape);
+        frmCrossword& w = Start(9, shape);
+        mdiFrame::Default().imgGen_Click(1);
+        ASSERT_TRUE(w.f3dCrossword->isVisible());
+        w.resize(1000, 600);
+        const int SW = w.width(), SH = w.height();
+        const int n = 2 + shape;
+        QFrame* F = w.f3dCrossword;
+        // Nothing checked: 15 % at the bottom, panels side by side.
+        set(w, -1, -1);
+        w.ArrangePlayScreen();
+        EXPECT_EQ(F->geometry(), QRect(0, SH - 90, SW, 90));
+        EXPECT_EQ(w.picCrossword->y() + w.picCrossword->height(), F->y() + 1);
+        const int Wp = int(std::nearbyint((SW - 10) / double(n)));
+        for (int i = 0; i < n; ++i) {
+            EXPECT_TRUE(w.picText[size_t(i)]->isVisible()) << i;
+            EXPECT_EQ(w.picText[size_t(i)]->x(), 8 + Wp * i) << i;
+        }
+        for (int i = n; i < 4; ++i) EXPECT_FALSE(w.picText[size_t(i)]->isVisible()) << i;
+        // 40 % at the left: the whole height, the grid box one pixel over the strip.
+        set(w, 0, 4);
+        w.ArrangePlayScreen();
+        EXPECT_EQ(F->geometry(), QRect(0, 0, 400, SH));
+        EXPECT_EQ(w.picCrossword->x(), 399);
+        EXPECT_EQ(w.picCrossword->x() + w.picCrossword->width(), SW - 8);
+        const int Hp = int(std::nearbyint((SH - 10) / double(n)));
+        for (int i = 0; i < n; ++i) EXPECT_EQ(w.picText[size_t(i)]->y(), 8 + Hp * i + 24) << i;
+        // At the right: 8 pixels between the grid box and the strip.
+        set(w, 1, 2);
+        w.ArrangePlayScreen();
+        EXPECT_EQ(F->geometry(), QRect(SW - 200, 0, 200, SH));
+        EXPECT_EQ(w.picCrossword->x() + w.picCrossword->width() + 8, F->x());
+        // At the top: the grid box one pixel over the strip's foot.
+        set(w, 2, 0);
+        w.ArrangePlayScreen();
+        EXPECT_EQ(F->geometry(), QRect(0, 0, SW, 60));
+        EXPECT_EQ(w.picCrossword->y(), 59);
+        // A tiny window moves nothing to a negative size.
+        w.resize(40, 40);
+        w.ArrangePlayScreen();
+        for (int i = 0; i < n; ++i) {
+            EXPECT_GE(w.picText[size_t(i)]->width(), 0);
+            EXPECT_GE(w.picText[size_t(i)]->height(), 0);
+        }
+        delete &frmCrossword::Default();
+    }
+    frmCrossword& w = Start(8, 0);
+    mdiFrame::Default().imgGen_Click(1);
+    w.resize(1000, 600);
+    set(w, 2, 1);
+    w.ArrangePlayScreen();
+    EXPECT_EQ(w.f3dSearchPuzzle->geometry(), QRect(850, 0, 150, 600));
+}
+
+// A file with special characters: the bar lies below the panels of a high strip,
+// takes a column of its own in a wide, low one, and lies at the foot of a strip
+// at the left.
+TEST_F(PuzzleWindow, SpecialCharacterBarBelowOrInItsOwnColumn) {
+    frmCrossword& w = Start(9, 0);
+    mdiFrame::Default().imgGen_Click(1);
+    ASSERT_TRUE(w.f3dCrossword->isVisible());
+    SetOptStr(Opt_SpecialChars1, QStringLiteral("äö"));
+    w.resize(1000, 600);
+    auto set = [&](int pos, int size) {
+        for (int i = 0; i < 4; ++i) w.mnuTextPos[size_t(i)]->setChecked(i == pos);
+        for (int i = 0; i < 5; ++i) w.mnuTextSize[size_t(i)]->setChecked(i == size);
+        w.ArrangePlayScreen();
+    };
+    const int barH = w.picSpecialChar->height();
+    // Bottom, 15 %: 90 high, so the bar would leave the text too flat: a column.
+    set(3, 1);
+    ASSERT_TRUE(w.picSpecialChar->isVisible());
+    const int Wp = int(std::nearbyint(990 / 3.0));
+    EXPECT_EQ(w.picSpecialChar->geometry(), QRect(8 + 2 * Wp, 32, Wp - 6, barH));
+    EXPECT_EQ(w.picText[1]->x(), 8 + Wp);
+    // Bottom, 40 %: below the two panels, across the strip.
+    set(3, 4);
+    EXPECT_EQ(w.picSpecialChar->geometry(), QRect(8, 240 - barH - 2, 984, barH));
+    // Top, 15 %: the column's bar at the strip's foot.
+    set(2, 1);
+    EXPECT_EQ(w.picSpecialChar->y(), 90 - barH - 2);
+    // Left, 20 %: at the foot of the strip, the panels stacked above it.
+    set(0, 2);
+    EXPECT_EQ(w.picSpecialChar->geometry(), QRect(8, 600 - barH - 2, 184, barH));
+    const int Hp = int(std::nearbyint((600 - barH - 10) / 2.0));
+    EXPECT_EQ(w.picText[1]->y(), 8 + Hp + 24);
+}
+
+// Play starts with the main window's side panels as its full-screen switch says,
+// and maximised when the option asks for it.
+TEST_F(PuzzleWindow, PlayStartShowsSidePanelsBySwitchAndMaximises) {
+    for (const char* tag : {"1", "0"}) {
+        SCOPED_TRACE(tag);
+        frmCrossword& w = Start(9, 0);
+        mdiFrame& main = mdiFrame::Default();
+        main.showNormal();
+        main.imgFullScreen->Tag = tag;
+        SetOptInt(Opt_WindowMaximize, tag[0] == '1' ? 1 : 0);
+        main.imgGen_Click(1);
+        ASSERT_TRUE(w.picCrossword->isVisible());
+        EXPECT_EQ(main.picLeft->isVisible(), tag[0] == '1');
+        EXPECT_EQ(main.picRight->isVisible(), tag[0] == '1');
+        if (tag[0] == '1') EXPECT_TRUE(main.windowState() & Qt::WindowMaximized);
+        delete &frmCrossword::Default();
+    }
 }

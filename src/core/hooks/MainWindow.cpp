@@ -15,6 +15,10 @@ QMdiArea* MainClientArea() {
     return gMainWindowHooks.client();
 }
 
+void MainShowSidePanels() {
+    if (gMainWindowHooks.showSidePanels) gMainWindowHooks.showSidePanels();
+}
+
 int32_t MainScaleWidth() {
     const QMdiArea* client = MainClientArea();
     return client ? client->width() * kTwipsPerPixel : 0;

@@ -13,6 +13,7 @@ struct MainWindowHooks {
     QMainWindow* (*existing)() = nullptr;  // the main window when made, else nullptr
     QMainWindow* (*made)() = nullptr;      // the main window, made and loaded on first use
     QMdiArea* (*client)() = nullptr;       // its client area
+    void (*showSidePanels)() = nullptr;    // side panels as the full-screen switch says
 };
 extern MainWindowHooks gMainWindowHooks;
 
@@ -22,6 +23,9 @@ QMainWindow* MainWindow();
 QMainWindow* MainWindowMade();
 // The client area that holds the child windows of the main window made on first use.
 QMdiArea* MainClientArea();
+// Shows the main window's side panels when its full-screen switch asks for them,
+// else hides them (a training that shows them itself, such as the puzzles).
+void MainShowSidePanels();
 // Size of that client area in twips.
 int32_t MainScaleWidth();
 int32_t MainScaleHeight();

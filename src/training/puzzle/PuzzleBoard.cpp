@@ -177,6 +177,23 @@ void PuzzleBoard::paintEvent(QPaintEvent*) {
             DrawText(g, f, code, QPointF(c.x() - w / 2, c.y() - h / 2));
         }
     }
+    if (WordSearch || Numbers.empty()) return;
+    // Clue numbers in the blocks before the words, in the colour that stands out
+    // most against the block.
+    FontSpec numberFont;
+    numberFont.Name = QStringLiteral("Arial");
+    numberFont.Size = std::max(4.0, CellW * 0.3 * 72.0 / std::max(1, logicalDpiY()));
+    for (size_t k = 0; k < Numbers.size(); ++k) {
+        const int x = Numbers[k].X, y = Numbers[k].Y;
+        if (!s.InField(x, y) || IsLetter(s.Cell(0, y, x))) continue;
+        const bool cursor = x == s.CursorX && y == s.CursorY;
+        const QColor back = SchemeColor(cursor ? clrCrossBlockCursor : clrCrossBlocks);
+        g.setPen(back.lightness() < 128 ? QColor(Qt::white) : QColor(Qt::black));
+        const QString text = QString::number(k + 1);
+        const double w = TextWidth(numberFont, text), h = TextHeight(numberFont, {}, text);
+        const QPointF c = CellCentre(x, y);
+        DrawText(g, numberFont, text, QPointF(c.x() - w / 2, c.y() - h / 2));
+    }
 }
 
 void PuzzleBoard::mousePressEvent(QMouseEvent* event) {

@@ -3,9 +3,12 @@
 // octagonal) in the scheme's crossword colours, letters in their styles' fonts,
 // the cursor, the current word or marking, blocks with light and dark edges and
 // the link lines. It reports presses, drags and releases as cells.
+#include "training/puzzle/PuzzlePrintGrid.h"
+
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 struct PuzzleState;
 
@@ -18,6 +21,8 @@ public:
     bool ShowMistakes = false;
     // Pixels of one cell's box (its width); set by Layout.
     double CellW = 20;
+    // Crossword: the number cells in reading order; cell k shows the number k + 1.
+    std::vector<NumberCell> Numbers;
 
     // Cell size and offsets for the widget's size; the letter size follows.
     void Layout();

@@ -152,13 +152,18 @@ void PuzzleGenerator::ListCandidates(int32_t word, bool freeToo) {
     }
     std::vector<Candidate> top;
     std::vector<float> ties;
+    top.reserve(4);
+    ties.reserve(4);
+    // The steps of the views and the orientations the word may take, once per word.
+    int stepX[4] = {}, stepY[4] = {};
+    bool allowed[4][2] = {};
+    for (int view = 0; view < 4; ++view) {
+        ViewStep(view, stepX[view], stepY[view]);
+        for (int rev = 0; rev < 2; ++rev)
+            allowed[view][rev] = s_.DirUsed[size_t(view)] && AllowedOrientation(w, view, rev != 0);
+    }
     auto consider = [&](int x0, int y0, int view, bool reversed) {
-        int sx = 0, sy = 0;
-        ViewStep(view, sx, sy);
-        if (reversed) {
-            sx = -sx;
-            sy = -sy;
-        }
+        const int sx = reversed ? -stepX[view] : stepX[view], sy = reversed ? -stepY[view] : stepY[view];
         const int score = Evaluate(w, x0, y0, sx, sy, view, nullptr);
         if (score == INT_MIN) return;
         Candidate c;
@@ -182,13 +187,10 @@ void PuzzleGenerator::ListCandidates(int32_t word, bool freeToo) {
             const int32_t p = cells[(start + t) % n];
             const int px = p & 0xFFFF, py = p >> 16;
             for (int view = 0; view < 4; ++view) {
-                if (!s_.DirUsed[size_t(view)]) continue;
-                int sx = 0, sy = 0;
-                ViewStep(view, sx, sy);
-                for (bool rev : {false, true}) {
-                    if (!AllowedOrientation(w, view, rev)) continue;
-                    const int dx = rev ? -sx : sx, dy = rev ? -sy : sy;
-                    consider(px - k * dx, py - k * dy, view, rev);
+                for (int rev = 0; rev < 2; ++rev) {
+                    if (!allowed[view][rev]) continue;
+                    const int dx = rev ? -stepX[view] : stepX[view], dy = rev ? -stepY[view] : stepY[view];
+                    consider(px - k * dx, py - k * dy, view, rev != 0);
                 }
             }
         }
@@ -209,7 +211,7 @@ void PuzzleGenerator::ListCandidates(int32_t word, bool freeToo) {
         for (int t = 0; t < kFreeTries; ++t) {
             const int view = views[size_t(Rnd() * float(views.size())) % views.size()];
             const bool rev = Rnd() < 0.5f;
-            if (!AllowedOrientation(w, view, rev)) continue;
+            if (!allowed[view][rev ? 1 : 0]) continue;
             const int x = x0 + int(Rnd() * float(x1 - x0 + 1));
             const int y = y0 + int(Rnd() * float(y1 - y0 + 1));
             consider(x, y, view, rev);

@@ -171,19 +171,9 @@ GridPrintResult GridPrintRun::Run(const GridPrintHooks& hooks) {
     g_.MaxW = std::clamp(CmTwips(p_.Width), 1, std::max(1, edgeRight - marginLeft));
     g_.MaxH = std::clamp(CmTwips(p_.Height), 1, std::max(1, edgeBottom - marginTop));
     // The painter starts at the printable area; positions are reduced by the offset.
-    const double res = printer_.resolution();
-    scale_ = res / kTwipsPerInch;
-    const QRectF printable = printer_.pageLayout().paintRectPixels(int(res));
-    const double scaleW = printable.width() / scale_, scaleH = printable.height() / scale_;
+    scale_ = printer_.resolution() / kTwipsPerInch;
     int32_t offsetX = 0, offsetY = 0;
-    if (gPrnMarginL > 0)
-        offsetX = int32_t(std::nearbyint((p_.Landscape ? gPrnMarginB : gPrnMarginL) * kCm));
-    else
-        offsetX = int32_t(std::nearbyint((gPrnPageWidth - scaleW) / 2));
-    if (gPrnMarginT > 0)
-        offsetY = int32_t(std::nearbyint((p_.Landscape ? gPrnMarginL : gPrnMarginT) * kCm));
-    else
-        offsetY = int32_t(std::nearbyint((gPrnPageHeight - scaleH) / 2));
+    PrintAreaOffset(printer_, p_.Landscape, offsetX, offsetY);
     SetupPrintGeometry(g_, s_.FieldW1, s_.FieldH1, s_.CellShape);
     cancel = step(10) || cancel;
     if (!painter_.begin(&printer_)) return GridPrintResult::Failed;
@@ -297,6 +287,21 @@ GridPrintResult GridPrintRun::Run(const GridPrintHooks& hooks) {
 }
 
 }  // namespace
+
+void PrintAreaOffset(const QPrinter& printer, bool landscape, int32_t& offsetX, int32_t& offsetY) {
+    const double res = printer.resolution();
+    const double scale = res / kTwipsPerInch;
+    const QRectF printable = printer.pageLayout().paintRectPixels(int(res));
+    const double scaleW = printable.width() / scale, scaleH = printable.height() / scale;
+    if (gPrnMarginL > 0)
+        offsetX = int32_t(std::nearbyint((landscape ? gPrnMarginB : gPrnMarginL) * kCm));
+    else
+        offsetX = int32_t(std::nearbyint((gPrnPageWidth - scaleW) / 2));
+    if (gPrnMarginT > 0)
+        offsetY = int32_t(std::nearbyint((landscape ? gPrnMarginL : gPrnMarginT) * kCm));
+    else
+        offsetY = int32_t(std::nearbyint((gPrnPageHeight - scaleH) / 2));
+}
 
 std::vector<NumberCell> ListNumberCells(const PuzzleState& s) {
     std::vector<NumberCell> out;

@@ -30,6 +30,11 @@ int DirectionArrow(int stepX, int stepY);
 // nothing.
 void PSetStyle(const PuzzleState& s, int styleCode, int sizeIndex, FontSpec& font, int32_t& colour);
 
+// Where the printable area starts on the paper, in twips: from the printer
+// margins of the printer settings when they are set, else the printable area
+// centred on the page. The page's own lengths are reduced by it before drawing.
+void PrintAreaOffset(const QPrinter& printer, bool landscape, int32_t& offsetX, int32_t& offsetY);
+
 enum class GridPrintResult { Printed, Cancelled, Failed };
 
 struct GridPrintHooks {

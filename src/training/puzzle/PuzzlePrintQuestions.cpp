@@ -40,3 +40,31 @@ std::vector<int32_t> ListSearchClues(const PuzzleState& s, int searchText) {
     }
     return out;
 }
+
+QuestionFlow::QuestionFlow(const QuestionArea& area) : a_(area) {
+    a_.Cols = std::clamp(a_.Cols, 1, 4);
+    y_ = a_.Top;
+}
+
+int32_t QuestionFlow::ColumnWidth() const {
+    return std::max<int32_t>(1, (a_.Right - a_.Left - (a_.Cols - 1) * a_.ColGap) / a_.Cols);
+}
+
+int32_t QuestionFlow::ColumnLeft(int col) const { return a_.Left + col * (ColumnWidth() + a_.ColGap); }
+
+void QuestionFlow::NextColumn() {
+    if (++col_ >= a_.Cols) {
+        col_ = 0;
+        ++page_;
+    }
+    y_ = a_.Top;
+    empty_ = true;
+}
+
+QuestionSpot QuestionFlow::Place(int32_t height, int32_t keep) {
+    if (!empty_ && y_ + height + keep > a_.Bottom) NextColumn();
+    QuestionSpot spot{page_, col_, ColumnLeft(col_), y_};
+    y_ += height + a_.RowDist;
+    empty_ = false;
+    return spot;
+}

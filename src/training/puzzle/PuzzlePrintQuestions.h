@@ -23,3 +23,39 @@ CrossClueLists GroupCrossClues(const PuzzleState& s, const std::vector<NumberCel
 // The word-search terms to print: 0 all, 1 the unmarked, 2 the unmarked and the
 // wrongly marked; any other value none.
 std::vector<int32_t> ListSearchClues(const PuzzleState& s, int searchText);
+
+// The page area of the question print (twips, page coordinates) and how the
+// questions stand in it: columns of equal width with a gap between them, rows
+// rowDist apart (may be negative).
+struct QuestionArea {
+    int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
+    int Cols = 1;
+    int32_t ColGap = 283;
+    int32_t RowDist = 0;
+};
+
+struct QuestionSpot {
+    int Page = 1;  // from 1
+    int Col = 0;   // from 0
+    int32_t X = 0, Y = 0;
+};
+
+// Places the questions one below the other, column by column and page by page.
+class QuestionFlow {
+public:
+    explicit QuestionFlow(const QuestionArea& area);
+    int32_t ColumnWidth() const;
+    int32_t ColumnLeft(int col) const;
+    // The place of an item of a height; with keep, the room of the next item is
+    // wanted below it too (a heading stays with its first question). An item
+    // taller than a whole column stands at the top of one of its own.
+    QuestionSpot Place(int32_t height, int32_t keep = 0);
+    int Pages() const { return page_; }
+
+private:
+    void NextColumn();
+    QuestionArea a_;
+    int page_ = 1, col_ = 0;
+    int32_t y_ = 0;
+    bool empty_ = true;  // nothing placed in the present column yet
+};

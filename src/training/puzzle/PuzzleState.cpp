@@ -85,11 +85,17 @@ void ClearGrid(PuzzleState& s, bool withPlay) {
         const size_t vi = size_t(v);
         for (int r = 0; r <= kGridBound; ++r) {
             const size_t ri = size_t(r);
-            int first = std::min(s.RowSetFirst[vi][ri], s.RowFirst[vi][ri]);
-            int last = std::max(s.RowSetLast[vi][ri], s.RowLast[vi][ri]);
+            // A later attempt of the generator finds every cell it did not set
+            // empty already: only its own cells are emptied again.
+            int first = withPlay ? std::min(s.RowSetFirst[vi][ri], s.RowFirst[vi][ri]) : s.RowSetFirst[vi][ri];
+            int last = withPlay ? std::max(s.RowSetLast[vi][ri], s.RowLast[vi][ri]) : s.RowSetLast[vi][ri];
             first = std::max(first, 0);
             last = std::min(last, kGridBound);
-            if (first <= last) std::fill(&s.Cell(v, r, first), &s.Cell(v, r, last) + 1, kCellOutside);
+            if (first <= last) {
+                std::fill(&s.Cell(v, r, first), &s.Cell(v, r, last) + 1, kCellOutside);
+                if (!withPlay && s.StyleSens)
+                    std::fill(&s.Cell(4 + v, r, first), &s.Cell(4 + v, r, last) + 1, kStyleNone);
+            }
             s.RowSetFirst[vi][ri] = s.RowFirst[vi][ri] = int16_t(s.ViewCols[vi] + 1);
             s.RowSetLast[vi][ri] = s.RowLast[vi][ri] = -1;
         }
@@ -103,7 +109,7 @@ void ClearGrid(PuzzleState& s, bool withPlay) {
     const int top = std::max<int>(s.FieldY0, 0), bottom = std::min(s.FieldY0 + s.FieldH1, kGridBound);
     if (withPlay && top <= bottom)
         for (int l = 1; l <= 3; ++l) std::fill(&s.Cell(l, top, 0), &s.Cell(l, bottom, kGridBound) + 1, kCellOutside);
-    if (s.StyleSens)
+    if (withPlay && s.StyleSens)
         std::fill(s.Grid.begin() + ptrdiff_t(4) * kGridSide * kGridSide, s.Grid.end(), kStyleNone);
     MakeFieldShape(s, 2);
 }

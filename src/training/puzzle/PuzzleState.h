@@ -118,7 +118,9 @@ void SetCellShape(PuzzleState& s, int16_t shape);
 
 // Empties the grid (cells 10, bounds empty, styles 254 with style sensitivity) and
 // makes the field the whole of view 0. withPlay also empties what play keeps in
-// layers 1 to 3 by view 0's places (the generator's attempts have nothing there).
+// layers 1 to 3 by view 0's places (the generator's attempts have nothing there);
+// without it only the cells set since the last emptying are emptied, which is
+// all a later attempt of the generator leaves.
 void ClearGrid(PuzzleState& s, bool withPlay = true);
 // Sets the field and its row bounds for the cell shape. Kind 2: the whole of view 0;
 // kind 0: FieldX0, FieldY0, FieldW1, FieldH1 as set; kind 1: the smallest field that

@@ -6,6 +6,7 @@
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "core/window/ColorScheme.h"
+#include "core/window/ControlHelpers.h"
 #include "core/window/WindowPlacement.h"
 #include "platform/PictureBox.h"
 #include "platform/fonts/ShowText.h"
@@ -167,6 +168,9 @@ void frmCrossword::BuildControls() {
     lblCalculating = Named(new QLabel(f3dCalculating), QStringLiteral("lblCalculating"));
     lblCalculating->setGeometry(12, 12, 430, 80);
     lblCalculating->setWordWrap(true);
+    picPreview = Named(new QLabel(f3dCalculating), QStringLiteral("picPreview"));
+    picPreview->setGeometry(12, 96, 430, 146);
+    picPreview->setAlignment(Qt::AlignCenter);
     f3dCalculating->hide();
 
     // Crossword strip.
@@ -176,13 +180,13 @@ void frmCrossword::BuildControls() {
         picText[size_t(i)] = Named(new PictureBox(f3dCrossword), QStringLiteral("picText(%1)").arg(i));
         picText[size_t(i)]->SetScaleMode(vbPixels);
         picText[size_t(i)]->installEventFilter(this);
+        picText[size_t(i)]->setMouseTracking(true);
         vsbText[size_t(i)] = Named(new QScrollBar(Qt::Vertical, f3dCrossword), QStringLiteral("vsbText(%1)").arg(i));
         vsbText[size_t(i)]->setFixedWidth(16);
         vsbText[size_t(i)]->hide();
-        connect(vsbText[size_t(i)], &QScrollBar::valueChanged, this, [this, i] {
-            // The renderer setting up the bar causes no second drawing.
-            if (!PrefsBusy && !gScrollUpdating && !gDrawBusy) DrawClue(i + 1, 0);
-        });
+        // Dragging the thumb redraws as it moves; the renderer setting up the bar
+        // causes no second drawing.
+        connect(vsbText[size_t(i)], &QScrollBar::valueChanged, this, [this, i] { vsbText_Change(i); });
         lblWordsLeft[size_t(i)] = Named(new QLabel(QStringLiteral("25 Wörter"), f3dCrossword),
                                         QStringLiteral("lblWordsLeft(%1)").arg(i));
         lblWordsLeft[size_t(i)]->resize(160, 18);
@@ -313,6 +317,7 @@ void frmCrossword::Form_Activate() {
     LoadCrwdOptions();
     if (gUnitResumed && Generated) {
         f3dCreate->hide();
+        picPreview->clear();
         PreparePlayScreen();
         gPuzzleCalcState = QStringLiteral("StartMe!");
         StartPlay();
@@ -337,6 +342,8 @@ void frmCrossword::Form_Resize() {
         Busy = false;
     }
     f3dCreate->move(std::max(0, (width() - f3dCreate->width()) / 2), std::max(0, (height() - f3dCreate->height()) / 2));
+    // The print panel lies over the whole board.
+    if (f3dPrint && f3dPrint->isVisible()) f3dPrint->setGeometry(0, 0, width(), height());
 }
 
 void frmCrossword::optType_Click(int index) { ShapeChoice = int16_t(index + 1); }
@@ -573,6 +580,9 @@ int32_t CursorWordOfDirection(const PuzzleState& s, int dir) {
 int32_t frmCrossword::WordOfDirection(int dir) const { return CursorWordOfDirection(*State, dir); }
 
 bool frmCrossword::eventFilter(QObject* watched, QEvent* event) {
+    // The number boxes of the panels select their whole text on focus.
+    if (event->type() == QEvent::FocusIn)
+        if (auto* box = qobject_cast<QLineEdit*>(watched)) SelectAllText(box);
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == picSpecialChar) {
             const auto* me = static_cast<QMouseEvent*>(event);
@@ -583,10 +593,20 @@ bool frmCrossword::eventFilter(QObject* watched, QEvent* event) {
         }
         for (int i = 0; i < 4; ++i)
             if (watched == picText[size_t(i)]) {
+                const auto* me = static_cast<QMouseEvent*>(event);
+                const int button = me->button() == Qt::RightButton ? 2 : me->button() == Qt::MiddleButton ? 4 : 1;
+                picText_MouseDown(i, button, me->position().x(), me->position().y());
                 picText_Click(i);
                 return true;
             }
     }
+    if (event->type() == QEvent::MouseMove)
+        for (int i = 0; i < 4; ++i)
+            if (watched == picText[size_t(i)]) {
+                const auto* me = static_cast<QMouseEvent*>(event);
+                picText_MouseMove(i, me->position().x(), me->position().y());
+                return false;
+            }
     if (watched == picCrossword && event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
         if (BoardKey(k->key(), k->modifiers(), k->text())) return true;

@@ -59,6 +59,9 @@ public:
     QLabel* lblWarning = nullptr;
     QFrame* f3dCalculating = nullptr;
     QLabel* lblCalculating = nullptr;
+    QLabel* picPreview = nullptr;  // the best layout so far while the generator runs
+    // Draws the best layout so far (the words' marks) into the preview.
+    void DrawCalcPreview();
 
     // ---- Play screen
     PuzzleBoard* picCrossword = nullptr;
@@ -86,6 +89,7 @@ public:
     QPushButton *cmdPrintCrossword = nullptr, *cmdPrintQuestions = nullptr, *cmdBack = nullptr,
                 *cmdCancelPrint = nullptr;
     PictureBox* picStatus = nullptr;
+    QLabel* lblDataTransfer = nullptr;
     int32_t PageW = 0, PageH = 0;
     bool PrintCancel = false;
     std::vector<NumberCell> NumberCells;
@@ -95,6 +99,19 @@ public:
     Q_INVOKABLE void cmdPrint_Click();
     Q_INVOKABLE void cmdPrint2_Click();
     void cmdPrintCrossword_Click();
+    void cmdPrintQuestions_Click();
+    // One line of the question print: a heading, or a word with its clue number.
+    struct QuestionLine {
+        QString Heading;
+        int32_t Word = 0;
+        int16_t Number = 0;
+    };
+    // The lines of the question print as the panel and the puzzle say.
+    std::vector<QuestionLine> QuestionLines();
+    // Prints the lines on printer; pages and questions count what was printed.
+    GridPrintResult PrintQuestionsOn(QPrinter& printer, const std::vector<QuestionLine>& lines, int& pages,
+                                     int& questions);
+    const FontSpec& ListFont() const { return listFont_; }
     void cmdCancelPrint_Click();
     void cmdBack_Click();
     void chkMaximum_Click();
@@ -178,6 +195,8 @@ public:
     void DrawClue(int clue, int scrollMode);
     void PrepareClueBox(int panel, int32_t word, bool answer);
     void ComposeClue(int slot);
+    // Composes the slot again from the parsed text, keeping what was revealed.
+    void ComposeClueText(int slot);
     void PlayCrossAn();
     void PlaySearchWordMed();
     void SearchShowStat();
@@ -187,6 +206,14 @@ public:
     void cmdBackToSearch_Click();
     void mnuTakeBackWrong_Click();
     void picText_Click(int index);
+    // The custom pointer over clickable parts; a click plays media, reveals a
+    // learning aid or the next sentence (x, y in the panel's pixels).
+    void picText_MouseMove(int index, double x, double y);
+    void picText_MouseDown(int index, int button, double x, double y);
+    void RevealNextSent(int textBox);
+    void vsbText_Change(int index);
+    // Draws a laid-out clue at its scroll bar's place.
+    void DrawClueText(int clue);
     // A typed key, or with fromBar a code picked from the special-character bar.
     void TypeCode(QChar typed, bool fromBar = false);
     void BoardPress(int x, int y, Qt::MouseButton button, Qt::KeyboardModifiers mods);

@@ -3,6 +3,8 @@
 #include "training/puzzle/frmCrossword.h"
 
 #include "core/hooks/CommandBar.h"
+#include "core/hooks/MainGlobals.h"
+#include "core/hooks/MainWindow.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/UnitKeys.h"
@@ -22,7 +24,10 @@
 #include "render/styles/Styles.h"
 #include "media/PlayMed.h"
 #include "core/window/ErrorReport.h"
+#include "core/window/frmTest.h"
 #include "training/puzzle/PuzzleBoard.h"
+#include "training/puzzle/PuzzleClueParts.h"
+#include "training/services/TextBoxServices.h"
 #include "training/puzzle/PuzzleGenerator.h"
 #include "training/puzzle/PuzzleOptions.h"
 #include "training/puzzle/PuzzleRules.h"
@@ -44,6 +49,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QPainter>
+#include <QPixmap>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -115,9 +123,15 @@ void frmCrossword::cmdCalcIt_Click() {
     clock.start();
     int attempts = 0;
     const int n = s.WordCount();
+    int64_t best = INT64_MIN;
+    picPreview->clear();
     while (true) {
-        g.RunAttempt();
+        const int64_t value = g.RunAttempt();
         ++attempts;
+        if (value > best) {
+            best = value;
+            DrawCalcPreview();
+        }
         lblCalculating->setText(QStringLiteral("Das Rätsel wird berechnet ... (%1 Versuche, %2 von %3 Wörtern)")
                                     .arg(attempts)
                                     .arg(n - gPuzzleUnplaced)
@@ -141,6 +155,39 @@ void frmCrossword::cmdCalcIt_Click() {
     StartPlay();
 }
 
+void frmCrossword::DrawCalcPreview() {
+    const PuzzleState& s = S();
+    const bool hex = s.CellShape == 6;
+    // The cells of the best layout: each placed word from its marked start.
+    std::vector<QPointF> cells;
+    double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
+    for (int i = 1; i <= s.WordCount(); ++i) {
+        const PuzzleWord& w = s.Words[size_t(i)];
+        if (w.MarkX == 0 && w.MarkY == 0) continue;
+        for (int k = 0; k < w.Length; ++k) {
+            const int x = w.MarkX + k * w.MarkStepX, y = w.MarkY + k * w.MarkStepY;
+            const QPointF c(hex ? x - y / 2.0 : x, y);
+            cells.push_back(c);
+            minX = std::min(minX, c.x());
+            maxX = std::max(maxX, c.x());
+            minY = std::min(minY, c.y());
+            maxY = std::max(maxY, c.y());
+        }
+    }
+    QPixmap pix(picPreview->size());
+    pix.fill(Qt::transparent);
+    if (!cells.empty()) {
+        const double size = std::min(pix.width() / (maxX - minX + 1), pix.height() / (maxY - minY + 1));
+        const double left = (pix.width() - (maxX - minX + 1) * size) / 2, top = (pix.height() - (maxY - minY + 1) * size) / 2;
+        QPainter g(&pix);
+        g.setPen(size >= 4 ? QPen(Qt::gray) : Qt::NoPen);
+        g.setBrush(Qt::white);
+        for (const QPointF& c : cells)
+            g.drawRect(QRectF(left + (c.x() - minX) * size, top + (c.y() - minY) * size, size, size));
+    }
+    picPreview->setPixmap(pix);
+}
+
 void frmCrossword::cmdStart_Click() { gPuzzleCalcState = QStringLiteral("StartMe!"); }
 
 // ---- Start of play
@@ -148,6 +195,8 @@ void frmCrossword::cmdStart_Click() { gPuzzleCalcState = QStringLiteral("StartMe
 void frmCrossword::PreparePlayScreen() {
     f3dCreate->hide();
     QApplication::processEvents();
+    MainShowSidePanels();
+    if (GetOptInt(Opt_WindowMaximize) > 0 && MainWindow()) MainWindow()->showMaximized();
     MainShowCmdGen(IsSearch() ? QStringLiteral("B ZWVP MX") : QStringLiteral("B ZWTVP MX"));
     FitToMdi(this);
     Form_Resize();
@@ -160,6 +209,7 @@ void frmCrossword::StartPlay() {
     f3dCrossword->setVisible(!search);
     f3dSearchPuzzle->setVisible(search);
     picCrossword->WordSearch = search;
+    picCrossword->Numbers = search ? std::vector<NumberCell>{} : ListNumberCells(s);
     picCrossword->ShowMistakes = mnuShowMistakes->isChecked();
     picCrossword->show();
     ShowPuzzleMenus(true);
@@ -755,12 +805,18 @@ void frmCrossword::PrepareClueBox(int panel, int32_t word, bool answer) {
     if (w.UnitIndex < 1 || w.UnitIndex >= int32_t(gUnitList.size())) return;
     const UnitEntry& u = gUnitList[size_t(w.UnitIndex)];
     box.ListPos = w.UnitIndex;
+    // The box remembers whose clue it holds: revealed parts stay until another
+    // word (or the answer half) fills it.
+    box.WinLong = word;
+    box.WinInt = int16_t(answer ? 2 : 1);
     // The half asked by the entry's direction is the clue; the other the answer.
     const int asked = u.Direction == 1 ? 2 : 1;
     box.Side = int16_t(answer ? 3 - asked : asked);
     box.WordMask = answer ? u.AnWordMask : u.QuWordMask;
     box.SentMask = answer ? u.AnSentMask : u.QuSentMask;
     box.PartKind = u.PartKind;
+    const int16_t dispSent = GetOptInt(Opt_PuzzleDispSent);
+    box.ShowSent = int16_t((dispSent == 1 || dispSent == 2) && box.PartKind == 1 ? 0 : -1);
     if (gVocRs.IsOpen()) {
         gVocRs.Seek(QStringLiteral("="), DbValue(int64_t(u.VocNr)));
         if (!gVocRs.NoMatch())
@@ -772,19 +828,37 @@ void frmCrossword::ComposeClue(int slot) {
     const TextBoxRec& box = gTextBoxes[size_t(slot)];
     const int info = std::clamp<int>(GetOptInt(Opt_PuzzleDispInfo), 0, 3);
     ParseVocText(slot, box.Text, false, QString::number(info));
+    ComposeClueText(slot);
+}
+
+void frmCrossword::ComposeClueText(int slot) {
+    const TextBoxRec& box = gTextBoxes[size_t(slot)];
+    // Sentences not yet revealed are left out (option 1) or shown as hidden (2).
     QString sentences = box.SentMask;
-    if (GetOptInt(Opt_PuzzleDispSent) == 1) sentences.clear();
+    const int16_t dispSent = GetOptInt(Opt_PuzzleDispSent);
+    if (box.PartKind == 1 && box.ShowSent >= 0) {
+        if (dispSent == 2)
+            for (qsizetype i = box.ShowSent; i < sentences.size(); ++i)
+                if (sentences[i] != QLatin1Char('0')) sentences[i] = QLatin1Char('4');
+        if (dispSent == 1) sentences.truncate(box.ShowSent);
+    }
     ComposeVocText(slot, ClueTemplate(box.WordMask, sentences), 0, box.Side, 0, 0);
 }
 
 void frmCrossword::DrawClue(int clue, int scrollMode) {
     if (clue < 1 || clue > 4) return;
     PictureBox* pic = picText[size_t(clue - 1)];
+    QScrollBar* bar = vsbText[size_t(clue - 1)];
     try {
-        PrepareClueBox(clue - 1, S().PanelWord[size_t(clue - 1)], false);
+        const int32_t word = S().PanelWord[size_t(clue - 1)];
+        const TextBoxRec& box = gTextBoxes[size_t(clue)];
+        const bool fresh = box.WinLong != word || box.WinInt != 1;
+        if (fresh) PrepareClueBox(clue - 1, word, false);
         pic->Cls();
         if (gTextBoxes[size_t(clue)].Text.isEmpty()) return;
-        ComposeClue(clue);
+        if (fresh) ComposeClue(clue);
+        else ComposeClueText(clue);
+        const float relative = bar->maximum() > 0 ? float(bar->value()) / float(bar->maximum()) : 0.0f;
         const int16_t align = GetOptInt(Opt_PuzzleAlign);
         float base = gStyles.size() > 1 ? gStyles[1].Size : 10;
         const int16_t baseIndex = GetFontSizeIndex(base);
@@ -798,24 +872,72 @@ void frmCrossword::DrawClue(int clue, int scrollMode) {
         LayoutVocText(int16_t(clue), std::max(1, pic->width() - 2 * inset - vsbText[size_t(clue - 1)]->width()),
                       std::max(1, pic->height() - 2 * inset), GetAlignHor(align), GetAlignVer(align), maxStep,
                       minStep, maxStep, false, spacing, false);
-        DrawTarget target(*pic);
-        DrawVocArgs a;
-        a.side = 0;
-        a.slot = int16_t(clue);
-        a.target = &target;
-        a.scrollBar = vsbText[size_t(clue - 1)];
-        a.originX = inset;
-        a.originY = inset;
-        a.limit = pic->height() - 2 * inset;
-        a.clearFirst = true;
-        a.refreshAfter = true;
-        float fade = 0;
-        if (scrollMode == 1 && a.scrollBar) a.scrollBar->setValue(a.scrollBar->maximum());
-        DrawVocText(a, fade);
+        // -1 keeps the bar's relative place (a revealed aid changes the height),
+        // 1 scrolls to the end (a revealed sentence comes into view).
+        if (scrollMode == 1) SetTextScroll(int16_t(clue), bar, 1);
+        else if (scrollMode == -1) SetTextScroll(int16_t(clue), bar, relative);
+        DrawClueText(clue);
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("frmCrossword.DrawClue"), QString());
     }
 }
+
+void frmCrossword::DrawClueText(int clue) {
+    PictureBox* pic = picText[size_t(clue - 1)];
+    const int inset = 3;
+    DrawTarget target(*pic);
+    DrawVocArgs a;
+    a.side = 0;
+    a.slot = int16_t(clue);
+    a.target = &target;
+    a.scrollBar = vsbText[size_t(clue - 1)];
+    a.originX = inset;
+    a.originY = inset;
+    a.limit = pic->height() - 2 * inset;
+    a.clearFirst = true;
+    a.refreshAfter = true;
+    float fade = 0;
+    DrawVocText(a, fade);
+}
+
+void frmCrossword::vsbText_Change(int index) {
+    if (index < 0 || index > 3 || gScrollUpdating || PrefsBusy || gDrawBusy) return;
+    if (S().PanelWord[size_t(index)] <= 0) return;
+    // The laid-out clue drawn at the bar's new place, not laid out again.
+    DrawClueText(index + 1);
+}
+
+void frmCrossword::picText_MouseMove(int index, double x, double y) {
+    if (index < 0 || index > 3) return;
+    const int slot = index + 1;
+    const int32_t px = int32_t(std::nearbyint(x - 3));
+    const int32_t py = int32_t(std::nearbyint(y + gSlotLayouts[size_t(slot)].ScrollPos - 3));
+    const bool hot = ClueHotAt(slot, px, py, GetOptBool(Opt_UnitShowPho));
+    PictureBox* pic = picText[size_t(index)];
+    const QPixmap& icon = frmTest::Default().imgMediaCursor;
+    if (hot && !icon.isNull()) pic->setCursor(QCursor(icon, 0, 0));
+    else if (hot) pic->setCursor(Qt::PointingHandCursor);
+    else pic->unsetCursor();
+}
+
+void frmCrossword::picText_MouseDown(int index, int button, double x, double y) {
+    if (index < 0 || index > 3) return;
+    const int slot = index + 1;
+    if (gSlotLayouts[size_t(slot)].Fragments.Empty()) return;
+    const double px = std::nearbyint(x - 3);
+    const double py = std::nearbyint(y + gSlotLayouts[size_t(slot)].ScrollPos - 3);
+    const int16_t side = gTextBoxes[size_t(slot)].Side;
+    int16_t answer = ClickTextPart(slot, px, py, int16_t(button), 34, this, side);
+    if (answer == 0) answer = ClickTextPart(slot, px, py, int16_t(button), 12, this, side);
+    if (answer == 2) {
+        DrawClue(slot, -1);
+    } else if (answer == 3) {
+        RevealNextSent(slot);
+        DrawClue(slot, 1);
+    }
+}
+
+void frmCrossword::RevealNextSent(int textBox) { ShowNextSent(1, textBox); }
 
 void frmCrossword::PlayCrossAn() {
     PuzzleState& s = S();

@@ -10,6 +10,7 @@
 #include "core/text/NumberRules.h"
 #include "platform/Dialogs.h"
 #include "platform/CurrentPrinter.h"
+#include "platform/KeyDown.h"
 #include "platform/PictureBox.h"
 #include "training/puzzle/PuzzleBoard.h"
 #include "training/puzzle/PuzzleRules.h"
@@ -28,6 +29,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 // The last preferences text written in this program run; it serves a file whose
 // own preferences are still empty.
@@ -80,7 +83,19 @@ void frmCrossword::BuildPrintPanel() {
     f3dPrint->setAutoFillBackground(true);
     f3dPrint->setGeometry(0, 0, 620, 470);
     f3dPrint->hide();
-    QWidget* f = f3dPrint;
+    // The panel covers the window; its controls keep their places in a page of
+    // their own, centred in a large window and scrolled in a small one.
+    auto* scroll = new QScrollArea(f3dPrint);
+    scroll->setObjectName(QStringLiteral("scrPrint"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setAlignment(Qt::AlignCenter);
+    auto* layout = new QVBoxLayout(f3dPrint);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+    auto* f = new QWidget;
+    f->setObjectName(QStringLiteral("picPrintPage"));
+    f->resize(620, 470);
+    scroll->setWidget(f);
     Label(f, "Rätselfeld", 8, 4);
     cboContent = Labelled(f, "Te&xtfelder:", 8, 30, Combo(f, QStringLiteral("cboContent"), PrintContentList(), false, 160, 30, 200));
     cboBlacks = Labelled(f, "'Schwarze' Felder:", 8, 58, Combo(f, QStringLiteral("cboBlacks"), PrintBlacksList(), false, 160, 58, 200));
@@ -137,8 +152,10 @@ void frmCrossword::BuildPrintPanel() {
     cmdPrintQuestions = new QPushButton(QStringLiteral("Fragen &drucken"), f);
     cmdPrintQuestions->setObjectName(QStringLiteral("cmdPrintQuestions"));
     cmdPrintQuestions->setGeometry(460, 320, 150, 28);
-    // The question print is not built yet; the button stays off until it is.
-    cmdPrintQuestions->setEnabled(false);
+    lblDataTransfer = new QLabel(f);
+    lblDataTransfer->setObjectName(QStringLiteral("lblDataTransfer"));
+    lblDataTransfer->setGeometry(460, 356, 150, 24);
+    lblDataTransfer->hide();
     cmdBack = new QPushButton(QString::fromUtf8("&Zurück zum Rätsel"), f);
     cmdBack->setObjectName(QStringLiteral("cmdBack"));
     cmdBack->setGeometry(460, 430, 150, 28);
@@ -152,6 +169,7 @@ void frmCrossword::BuildPrintPanel() {
     picStatus->hide();
 
     connect(cmdPrintCrossword, &QPushButton::clicked, this, [this] { cmdPrintCrossword_Click(); });
+    connect(cmdPrintQuestions, &QPushButton::clicked, this, [this] { cmdPrintQuestions_Click(); });
     connect(cmdCancelPrint, &QPushButton::clicked, this, [this] { cmdCancelPrint_Click(); });
     connect(cmdBack, &QPushButton::clicked, this, [this] { cmdBack_Click(); });
     connect(chkMaximum, &QCheckBox::toggled, this, [this] { chkMaximum_Click(); });
@@ -161,22 +179,31 @@ void frmCrossword::BuildPrintPanel() {
     connect(optLandscape, &QRadioButton::toggled, this, [this](bool on) {
         if (on) optLandscape_Click();
     });
-    // Leaving a number box limits its number (the value on error for a text that is
-    // no number); the size and margin boxes then fit the field to the page again.
+    // The number boxes select their text on focus and step with the keys; leaving
+    // one limits its number (the value on error for a text that is no number); the
+    // size and margin boxes then fit the field to the page again.
     struct Limits {
         QLineEdit* box;
-        float lo, hi, onError;
+        float lo, hi, small, large, onError;
         bool limitSize;
     };
-    const Limits limits[] = {{txtWidth, 0, 100, 20, true},  {txtHeight, 0, 100, 20, true},
-                             {txtBrdLeft, 0, 20, 3, true},  {txtBrdRight, 0, 20, 2, true},
-                             {txtBrdUp, 0, 20, 2, true},    {txtBrdDown, 0, 20, 2, true},
-                             {txtCols, 1, 4, 1, false},     {txtRowDist, -5, 5, 0, false}};
-    for (const Limits& l : limits)
+    const Limits limits[] = {{txtWidth, 0, 100, 0.5f, 5, 20, true},    {txtHeight, 0, 100, 0.5f, 5, 20, true},
+                             {txtBrdLeft, 0, 20, 0.1f, 1, 3, true},    {txtBrdRight, 0, 20, 0.1f, 1, 2, true},
+                             {txtBrdUp, 0, 20, 0.1f, 1, 2, true},      {txtBrdDown, 0, 20, 0.1f, 1, 2, true},
+                             {txtCols, 1, 4, 1, 1, 1, false},          {txtRowDist, -5, 5, 0.1f, 1, 0, false},
+                             {txtFieldSizeX, 5, 200, 1, 10, 25, false}, {txtFieldSizeY, 5, 200, 1, 10, 25, false}};
+    for (const Limits& l : limits) {
+        l.box->installEventFilter(this);
+        OnKeyDown(l.box, [l](int16_t& code, int16_t shift) {
+            SpinNumKey(*l.box, code, shift, l.lo, l.hi, l.small, l.large, l.onError);
+        });
         connect(l.box, &QLineEdit::editingFinished, this, [this, l] {
             ClampTextBox(*l.box, l.lo, l.hi, l.onError);
             if (l.limitSize && !PrefsBusy) LimitPrintSize();
         });
+    }
+    txtFontSize->installEventFilter(this);
+    OnKeyDown(txtFontSize, [this](int16_t& code, int16_t shift) { SpinSizeKey(*txtFontSize, code, shift, 6, 80, 1, 3, 12); });
     // The font size becomes the largest listed size not above the typed one.
     connect(txtFontSize, &QLineEdit::editingFinished, this, [this] {
         static const QRegularExpression number(QStringLiteral("^\\s*[-+]?\\s*(\\d|\\.\\d)"));
@@ -379,6 +406,7 @@ void frmCrossword::cmdPrint2_Click() {
     for (QLabel* l : f3dPrint->findChildren<QLabel*>())
         if (qobject_cast<QComboBox*>(l->buddy())) l->setVisible(l->buddy()->isVisibleTo(f3dPrint));
     PSetPrefs();
+    lblDataTransfer->hide();
     f3dPrint->setGeometry(0, 0, width(), height());
     f3dPrint->show();
     f3dPrint->raise();
@@ -441,6 +469,7 @@ GridPrintResult frmCrossword::PrintGridOn(QPrinter& printer) {
 }
 
 void frmCrossword::cmdPrintCrossword_Click() {
+    lblDataTransfer->hide();
     PGetPrefs();
     // The preview shows the page drawn by the same code that prints it.
     QPrintPreviewDialog preview(&CurrentPrinter(), this);
