@@ -5,7 +5,12 @@
 #include "core/text/LocText.h"
 #include "core/text/TextHelpers.h"
 #include "core/text/ValueHelpers.h"
+#include "core/window/ColorProps.h"
+#include "core/window/ColorScheme.h"
 #include "core/window/ControlHelpers.h"
+#include "core/window/HelpTopics.h"
+#include "core/window/ShortInfo.h"
+#include "core/window/WindowPlacement.h"
 #include "core/window/FormTracking.h"
 #include "core/window/InputKeys.h"
 #include "editor/CatChoice.h"
@@ -29,6 +34,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace {
 frmDBCat* gCatForm = nullptr;
@@ -70,7 +76,12 @@ frmDBCat* frmDBCat::Load() { return new frmDBCat(static_cast<QWidget*>(MainWindo
 void frmDBCat::Open() {
     frmDBCat* w = Load();
     gCatForm = w;
-    if (w->Form_Activate()) ShowEditorDialog(w, w->objectName());
+    if (w->Form_Activate()) {
+        // The help topic is set (and the short information may show) once the
+        // window stands on the screen.
+        QTimer::singleShot(0, w, [w] { SetDlgHelpTopic(w); });
+        ShowEditorDialog(w, w->objectName());
+    }
     gCatForm = nullptr;
     w->deleteLater();
 }
@@ -177,6 +188,28 @@ frmDBCat::frmDBCat(QWidget* parent)
     connect(txtMove, &QLineEdit::textChanged, this, [this](const QString& t) {
         lblMovePos->setText(PickSgPl(L("&Position"), L("&Positionen"), ValSng(t, 0)));
     });
+    imgHint = new QLabel(this);
+    imgHint->setObjectName(QStringLiteral("imgHint"));
+    imgHint->installEventFilter(this);
+    // A click into the grid gives the cell box the focus (a single cell).
+    grdCat->viewport()->installEventFilter(this);
+    Form_Load();
+}
+
+void frmDBCat::Form_Load() {
+    LocForm(this);
+    // Centred on the main window when there is one; placing a dialog never makes
+    // the main window (without one, as in tests, it stays where the system puts it).
+    if (MainWindow()) CenterOnMain(this);
+    ApplyColors(this);
+    PlaceHintImg(this, imgHint);
+    // The fixed cells of the grid and their lines in the colour of the current gap.
+    const QColor fixed = QColor(gColors[clrGapCurrent] & 0xFF, (gColors[clrGapCurrent] >> 8) & 0xFF,
+                                (gColors[clrGapCurrent] >> 16) & 0xFF);
+    const QString css = QStringLiteral("QHeaderView::section { background-color: %1; border: 1px solid %1; }")
+                            .arg(fixed.name());
+    grdCat->horizontalHeader()->setStyleSheet(css);
+    grdCat->verticalHeader()->setStyleSheet(css);
 }
 
 bool frmDBCat::Form_Activate() {
@@ -317,6 +350,19 @@ void frmDBCat::txtCell_Change() {
 }
 
 bool frmDBCat::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == imgHint && event->type() == QEvent::MouseButtonRelease) {
+        ShowShortInfo(false);
+        return true;
+    }
+    if (watched == grdCat->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        const auto ranges = grdCat->selectedRanges();
+        const bool single = ranges.size() == 1 && ranges.first().rowCount() == 1;
+        if (single) {
+            GridCellChanged();
+            SetFocusSafe(txtCell);
+        }
+        return false;
+    }
     if (event->type() == QEvent::FocusIn) {
         if (auto* box = qobject_cast<QLineEdit*>(watched)) SelectAllText(box);
     }
