@@ -76,40 +76,43 @@ protected:
     EntryInputPageMaker keptMaker_ = nullptr;
 };
 
-TEST_F(EditMediaTest, SlotsTypedForALineAreStoredAndTheLinkIsCounted) {
+TEST_F(EditMediaTest, SlotsTypedForALineAreStoredAndEnterStepsToTheNextLink) {
     const int32_t nr = Add(Column({QStringLiteral("Haus"), QStringLiteral("Heim")}), Column({QStringLiteral("house")}));
     frmDBEdit& w = Open();
     ASSERT_NE(EditMedia::Current(), nullptr);
     // Right after loading no link is shown: the menu buttons are off.
     EXPECT_FALSE(Med(1).cmdMed->isEnabled());
-    QTest::mouseClick(Line(w, 1, 2)->viewport(), Qt::LeftButton);
+    QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
     EXPECT_TRUE(Med(1).cmdMed->isEnabled());
-    // Line 2 has no media: the panel stands on the new link.
-    EXPECT_EQ(Med(1).hsbMed->value(), 0);
-    EXPECT_EQ(Med(1).lblMedNum->text(), QStringLiteral("Neu"));
+    // Every line with text carries an (empty) media layer: two links.
+    EXPECT_EQ(Med(1).hsbMed->value(), 1);
+    EXPECT_EQ(Med(1).lblMedNum->text(), QStringLiteral("1 /2"));
     QLineEdit* audio = Med(1).txtMed[0];
     audio->setFocus();
     QTest::keyClicks(audio, QStringLiteral("000001a.wav"));
     QTest::keyClick(audio, Qt::Key_Return);
     EXPECT_EQ(S(Cell(nr, "L1")),
-              S(DbValue(Column({QStringLiteral("Haus"), QStringLiteral("Heim<med><aud>000001a.wav</aud></med>")}))));
-    // The panel moved from the new link to the line's link.
-    EXPECT_EQ(Med(1).hsbMed->value(), 1);
-    EXPECT_EQ(Med(1).lblMedNum->text(), QStringLiteral("1 /1"));
+              S(DbValue(Column({QStringLiteral("Haus<med><aud>000001a.wav</aud></med>"), QStringLiteral("Heim")}))));
+    // Enter stored the slot and went on to the next link, the focus stays in the box.
+    EXPECT_EQ(Med(1).hsbMed->value(), 2);
+    EXPECT_EQ(Med(1).lblMedNum->text(), QStringLiteral("2 /2"));
+    EXPECT_EQ(audio->text(), QString());
     EXPECT_EQ(QApplication::focusWidget(), audio);
+    // Enter on the last link does nothing (and is consumed).
+    QTest::keyClick(audio, Qt::Key_Return);
+    EXPECT_EQ(Med(1).hsbMed->value(), 2);
     // The transcription: trimmed, blanks as hyphens, ".pho" added; shown without it.
     QLineEdit* pho = Med(1).txtMed[4];
     pho->setFocus();
     QTest::keyClicks(pho, QStringLiteral("  ab  cd  "));
-    QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
-    EXPECT_EQ(S(Cell(nr, "L1")),
-              S(DbValue(Column({QStringLiteral("Haus"),
-                                QStringLiteral("Heim<med><aud>000001a.wav</aud><pho>ab--cd.pho</pho></med>")}))));
+    QTest::mouseClick(Line(w, 2, 1)->viewport(), Qt::LeftButton);
+    EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("Haus<med><aud>000001a.wav</aud></med>"),
+                                                  QStringLiteral("Heim<med><pho>ab--cd.pho</pho></med>")}))));
     QTest::mouseClick(Line(w, 1, 2)->viewport(), Qt::LeftButton);
-    EXPECT_EQ(Med(1).hsbMed->value(), 1);
+    EXPECT_EQ(Med(1).hsbMed->value(), 2);
     EXPECT_EQ(pho->text(), QStringLiteral("ab--cd"));
-    EXPECT_EQ(audio->text(), QStringLiteral("000001a.wav"));
-    // Focusing the box selects the file-name part.
+    // Focusing a slot box selects the file-name part.
+    QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
     audio->setFocus();
     EXPECT_EQ(audio->selectedText(), QStringLiteral("000001a"));
 }
@@ -139,6 +142,7 @@ TEST_F(EditMediaTest, MenuButtonWithoutATextPartSaysSo) {
     Open();
     gEditPart = 0;
     DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
     EditMedia::Current()->cmdMed1_Click();
     ASSERT_EQ(DialogSeam::Shown().size(), 1u);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.startsWith(QStringLiteral("Bitte klicken Sie zuerst in ein Textfeld")));
@@ -150,10 +154,10 @@ TEST_F(EditMediaTest, DeactivationStoresWhatWasTypedAndAQuietReturnSavesAgain) {
     RichTextBox* box = Line(w, 1, 1);
     QTest::mouseClick(box->viewport(), Qt::LeftButton);
     QTest::keyClick(box, Qt::Key_End);
-    QTest::keyClicks(box, QStringLiteral("tür"));
+    QTest::keyClicks(box, QStringLiteral("tor"));
     w.Form_Deactivate();
     EXPECT_EQ(w.CurVocNr, -1);
-    EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("Haustür")}))));
+    EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("Haustor")}))));
     // Back from the media display (which changes nothing in the file): saved again.
     gSkipEditActivate = true;
     w.Form_Activate();
@@ -185,12 +189,14 @@ TEST_F(EditMediaTest, CategoryRowsShowAndStoreTheRowNumber) {
     EXPECT_EQ(Cell(nr, "Kapitel_Nr").asInteger(), 7);
     // A text no row has keeps the link, and the user is told.
     DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
     edit->setFocus();
     edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral("Acht"));
     QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
     EXPECT_EQ(Cell(nr, "Kapitel_Nr").asInteger(), 7);
-    EXPECT_FALSE(DialogSeam::Shown().empty());
+    ASSERT_EQ(DialogSeam::Shown().size(), 1u);
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.startsWith(QStringLiteral("'Acht' ist kein Eintrag")));
     EXPECT_EQ(rows->cboBTab[0]->currentText(), QStringLiteral("Sieben"));
     // Emptying the box removes the link.
     edit->setFocus();

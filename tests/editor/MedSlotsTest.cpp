@@ -17,7 +17,8 @@ protected:
 };
 
 TEST_F(MedSlotsTest, LayersOfALineAreReadAndStoredBackWithEmptyLayersKept) {
-    Load(Column({QStringLiteral("Haus<med><aud>h.wav</aud><pic>h.jpg</pic></med><med><txt>h.rtf</txt></med>")}),
+    // Two layers: one at the mark behind "Haus", one at the end of the line.
+    Load(Column({QStringLiteral("Haus<med><aud>h.wav</aud><pic>h.jpg</pic></med> klein<med><txt>h.rtf</txt></med>")}),
          Column({QStringLiteral("house")}));
     const int16_t n = LinkOf(1, 0, 1);
     ASSERT_GT(n, 0);
@@ -27,21 +28,22 @@ TEST_F(MedSlotsTest, LayersOfALineAreReadAndStoredBackWithEmptyLayersKept) {
     EXPECT_EQ(S(MedSlot(1, 0, 1)), "h.wav");
     EXPECT_EQ(S(MedSlot(1, 1, 1)), "h.jpg");
     EXPECT_EQ(S(MedSlot(1, 3, 2)), "h.rtf");
-    // Emptying the second layer keeps it as an empty layer.
-    MedSlot(1, 3, 2).clear();
-    MedSlot(1, 4, 1) = TypedSlotValue(QStringLiteral("  ab  cd  "), 4);
+    // Emptying the first layer keeps it as an empty layer.
+    MedSlot(1, 0, 1).clear();
+    MedSlot(1, 1, 1).clear();
+    MedSlot(1, 4, 2) = TypedSlotValue(QStringLiteral("  ab  cd  "), 4);
     StoreMedRefs(1);
-    EXPECT_EQ(S(Slot(1).Lines[1].MediaText),
-              "<med><aud>h.wav</aud><pic>h.jpg</pic><pho>ab--cd.pho</pho></med><med></med>");
+    EXPECT_EQ(S(Slot(1).Lines[1].MediaText), "<med></med><med><txt>h.rtf</txt><pho>ab--cd.pho</pho></med>");
     EXPECT_EQ(MedLayerCount(1), 2);
     EXPECT_EQ(S(MakeVocText(1)),
-              S(Column({QStringLiteral("Haus<med><aud>h.wav</aud><pic>h.jpg</pic><pho>ab--cd.pho</pho></med><med></med>")})));
+              S(Column({QStringLiteral("Haus<med></med> klein<med><txt>h.rtf</txt><pho>ab--cd.pho</pho></med>")})));
 }
 
 TEST_F(MedSlotsTest, ANewLinkTakesItsFirstSlotAndIsFoundAmongTheLinks) {
-    Load(Column({QStringLiteral("Haus"), QStringLiteral("Heim")}), Column({QStringLiteral("house")}));
+    // Every line with text carries an empty layer; the empty line 2 carries none.
+    Load(Column({QStringLiteral("Haus"), QString()}), Column({QStringLiteral("house")}));
     ResetMedLinks();
-    EXPECT_EQ(MedLinkCount(1), 0);
+    ASSERT_EQ(MedLinkCount(1), 1);
     // Link 0 describes line 2, which has no media yet.
     MedLinkAt(1, 0) = MediaLink{0, 2, 0, 0};
     CurMedLink[1] = 0;
@@ -49,7 +51,7 @@ TEST_F(MedSlotsTest, ANewLinkTakesItsFirstSlotAndIsFoundAmongTheLinks) {
     MedSlot(1, 0, 1) = QStringLiteral("000001a.wav");
     StoreMedRefs(1);
     const int16_t n = FindNewMedLink(1);
-    EXPECT_EQ(n, 1);
+    EXPECT_EQ(n, 2);
     EXPECT_EQ(S(Slot(1).Lines[2].MediaText), "<med><aud>000001a.wav</aud></med>");
     // A link without owner stores nothing and keeps one layer.
     MedLinkAt(1, 0) = NoMedLink();
@@ -58,7 +60,7 @@ TEST_F(MedSlotsTest, ANewLinkTakesItsFirstSlotAndIsFoundAmongTheLinks) {
     StoreMedRefs(1);
     EXPECT_EQ(MedLayerCount(1), 1);
     EXPECT_EQ(FindNewMedLink(1), 0);
-    EXPECT_TRUE(Slot(1).Lines[1].MediaText.isEmpty());
+    EXPECT_EQ(S(Slot(1).Lines[1].MediaText), "<med></med>");
     // No link shown (right after loading): nothing is stored.
     ResetMedLinks();
     StoreMedRefs(1);
