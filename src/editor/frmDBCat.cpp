@@ -33,12 +33,42 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTimer>
 
 namespace {
 frmDBCat* gCatForm = nullptr;
 QString L(const char* t) { return LocText(QString::fromUtf8(t)); }
+
+// The width a caption needs in its control (mnemonic marks left out).
+int CaptionWidth(const QWidget* w, const QString& text, int padding) {
+    QString t = text;
+    t.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    return w->fontMetrics().horizontalAdvance(t) + padding;
+}
+
+// Captions keep the places and sizes of the window's design; one that does not fit
+// its control in the font at hand gets a smaller font, so nothing is cut.
+void FitCaptions(QWidget* window) {
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        QString text;
+        int padding = 0;
+        if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap() && l->pixmap().isNull()) {
+            text = l->text();
+            padding = 2;
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            text = b->text();
+            padding = qobject_cast<QCheckBox*>(w) ? 22 : 10;
+        }
+        if (text.isEmpty()) continue;
+        QFont f = w->font();
+        while (CaptionWidth(w, text, padding) > w->width() && f.pointSizeF() > 6.0) {
+            f.setPointSizeF(f.pointSizeF() - 0.5);
+            w->setFont(f);
+        }
+    }
+}
 
 template <class W>
 W* Place(W* w, int left, int top, int width, int height) {
@@ -202,6 +232,7 @@ void frmDBCat::Form_Load() {
     // the main window (without one, as in tests, it stays where the system puts it).
     if (MainWindow()) CenterOnMain(this);
     ApplyColors(this);
+    FitCaptions(this);
     PlaceHintImg(this, imgHint);
     // The fixed cells of the grid and their lines in the colour of the current gap.
     const QColor fixed = QColor(gColors[clrGapCurrent] & 0xFF, (gColors[clrGapCurrent] >> 8) & 0xFF,
