@@ -1,10 +1,12 @@
 #include "editor/EditMedia.h"
 
+#include "core/settings/OptStore.h"
 #include "core/text/LocText.h"
 #include "editor/EditMedPanel.h"
 #include "editor/MedSlotNames.h"
 #include "editor/frmDBEdit.h"
 #include "editor/model/EditModel.h"
+#include "editor/model/EditOptKeys.h"
 #include "editor/model/EditView.h"
 #include "editor/model/MedSlots.h"
 #include "media/medlink/MedLink.h"
@@ -501,6 +503,11 @@ bool EditMedia::eventFilter(QObject* watched, QEvent* event) {
                 break;
             case QEvent::KeyPress:
                 return txtMed_KeyDown(p, s, static_cast<QKeyEvent*>(event));
+            case QEvent::KeyRelease:
+                // With "Nach jedem Tastendruck aktualisieren" every key stores the slot.
+                if (GetOptBool(Opt_EdViewRefreshPerm) && P->txtMed[size_t(s)]->isModified())
+                    txtMed_Validate(p, s);
+                break;
             default:
                 break;
             }

@@ -205,3 +205,16 @@ TEST_F(EditMediaTest, CategoryRowsShowAndStoreTheRowNumber) {
     QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
     EXPECT_EQ(Cell(nr, "Kapitel_Nr").asInteger(), 0);
 }
+
+TEST_F(EditMediaTest, WithRefreshAfterEveryKeyEachKeyStoresTheSlot) {
+    const int32_t nr = Add(Column({QStringLiteral("Haus")}), Column({QStringLiteral("house")}));
+    SetOptBool(81079, true);  // "Nach jedem Tastendruck aktualisieren"
+    frmDBEdit& w = Open();
+    QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
+    QLineEdit* picture = Med(1).txtMed[1];
+    picture->setFocus();
+    QTest::keyClicks(picture, QStringLiteral("h.jpg"));
+    // Stored while the box still has the focus.
+    EXPECT_EQ(QApplication::focusWidget(), picture);
+    EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("Haus<med><pic>h.jpg</pic></med>")}))));
+}
