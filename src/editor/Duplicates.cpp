@@ -71,26 +71,6 @@ int64_t TwinNetworkCount(int32_t n) {
     return total;
 }
 
-bool TwinSortNetwork(std::vector<int32_t>& idx, const std::function<int(int32_t, int32_t)>& compare,
-                     const std::function<bool(int64_t)>& pass) {
-    const int64_t n = int64_t(idx.size()) - 1;
-    int64_t done = 0;
-    for (int64_t m = 2;; m *= 2) {
-        for (int64_t h = m / 2; h >= 1; h /= 2) {
-            for (int64_t l = 1; l <= n; l += m) {
-                const int64_t last = std::min(l + m - h - 1, n - h);
-                for (int64_t v = l; v <= last; ++v) {
-                    ++done;
-                    if (compare(idx[size_t(v)], idx[size_t(v + h)]) == 1) std::swap(idx[size_t(v)], idx[size_t(v + h)]);
-                }
-            }
-            if (pass && !pass(done)) return false;
-        }
-        if (m >= n) break;
-    }
-    return true;
-}
-
 TwinRun FindTwins(DbDatabase& db, const std::vector<TwinField>& fields, const TwinOptions& o,
                   const std::function<bool(int, int)>& progress) {
     TwinRun run;
@@ -138,9 +118,26 @@ TwinRun FindTwins(DbDatabase& db, const std::vector<TwinField>& fields, const Tw
     keys.resize(size_t(n) + 1);
     std::vector<int32_t> idx(size_t(n) + 1);
     for (int32_t i = 1; i <= n; ++i) idx[size_t(i)] = i;
+    // The rank of each key (equal keys share one): the network then compares
+    // numbers and decides every comparison exactly as on the keys.
+    std::vector<int32_t> rank(size_t(n) + 1, 0);
+    {
+        std::vector<int32_t> order(idx.begin() + 1, idx.end());
+        auto less = [&](int32_t a, int32_t b) { return CompareTwinKeys(keys[size_t(a)], keys[size_t(b)]) < 0; };
+        std::sort(order.begin(), order.end(), less);
+        int32_t r = 0;
+        for (size_t i = 0; i < order.size(); ++i) {
+            if (i > 0 && less(order[i - 1], order[i])) ++r;
+            rank[size_t(order[i])] = r;
+        }
+    }
     const int64_t total = std::max<int64_t>(1, TwinNetworkCount(n));
     const bool sorted = TwinSortNetwork(
-        idx, [&](int32_t a, int32_t b) { return CompareTwinKeys(keys[size_t(a)], keys[size_t(b)]); },
+        idx,
+        [&](int32_t a, int32_t b) {
+            const int32_t ra = rank[size_t(a)], rb = rank[size_t(b)];
+            return ra < rb ? -1 : (ra > rb ? 1 : 0);
+        },
         [&](int64_t done) { return !stop(1, int(done * 100 / total)); });
     if (!sorted) return run;
     // Grouping over the entries that exist: numbers without a row never stand
@@ -152,7 +149,7 @@ TwinRun FindTwins(DbDatabase& db, const std::vector<TwinField>& fields, const Tw
     for (size_t i = 0; i < place.size(); ++i) {
         bool equal = false;
         if (i + 1 < place.size())
-            equal = CompareTwinKeys(keys[size_t(idx[size_t(place[i])])], keys[size_t(idx[size_t(place[i + 1])])]) == 0;
+            equal = rank[size_t(idx[size_t(place[i])])] == rank[size_t(idx[size_t(place[i + 1])])];
         if (equal || prevEqual) run.marks.push_back({idx[size_t(place[i])], place[i]});
         prevEqual = equal;
         if (--countdown < 0) {

@@ -6,6 +6,7 @@
 // in memory.
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -38,10 +39,28 @@ QString TwinLangValue(const QString& text, const TwinOptions& o);
 int CompareTwinKeys(const std::optional<QString>& a, const std::optional<QString>& b);
 // The comparisons the network makes for n numbers.
 int64_t TwinNetworkCount(int32_t n);
-// Sorts idx[1..n] by the network; pass is called after every pass with the
-// comparisons done so far and returns False to stop (then the result is False).
-bool TwinSortNetwork(std::vector<int32_t>& idx, const std::function<int(int32_t, int32_t)>& compare,
-                     const std::function<bool(int64_t)>& pass);
+// Sorts idx[1..n] by the network; compare(a, b) gives -1, 0 or 1; pass is called
+// after every pass with the comparisons done so far and returns False to stop (then
+// the result is False).
+template <class Compare>
+bool TwinSortNetwork(std::vector<int32_t>& idx, Compare&& compare, const std::function<bool(int64_t)>& pass) {
+    const int64_t n = int64_t(idx.size()) - 1;
+    int64_t done = 0;
+    for (int64_t m = 2;; m *= 2) {
+        for (int64_t h = m / 2; h >= 1; h /= 2) {
+            for (int64_t l = 1; l <= n; l += m) {
+                const int64_t last = std::min(l + m - h - 1, n - h);
+                for (int64_t v = l; v <= last; ++v) {
+                    ++done;
+                    if (compare(idx[size_t(v)], idx[size_t(v + h)]) == 1) std::swap(idx[size_t(v)], idx[size_t(v + h)]);
+                }
+            }
+            if (pass && !pass(done)) return false;
+        }
+        if (m >= n) break;
+    }
+    return true;
+}
 
 struct TwinRun {
     bool stopped = false;

@@ -1,6 +1,8 @@
 #include "editor/EditInputPage.h"
 
 #include "core/text/LocText.h"
+#include "editor/EditCatRows.h"
+#include "editor/EditMedia.h"
 #include "editor/frmDBEdit.h"
 #include "editor/model/CaretNav.h"
 #include "editor/model/CellText.h"
@@ -84,8 +86,18 @@ EditInputPage::EditInputPage(frmDBEdit& editor, QWidget* parent) : EntryInputPag
         BuildPanel(p);
         grid->addWidget(panels[size_t(p)].f3dVok, 1, p - 1);
         grid->addWidget(panels[size_t(p)].f3dAdd, 2, p - 1);
+        auto* med = new QFrame(this);
+        med->setObjectName(QStringLiteral("f3dMed%1").arg(p));
+        med->setFrameShape(QFrame::StyledPanel);
+        grid->addWidget(med, 3, p - 1);
     }
+    auto* cats = new QFrame(this);
+    cats->setObjectName(QStringLiteral("f3dTab"));
+    cats->setFrameShape(QFrame::StyledPanel);
+    grid->addWidget(cats, 4, 0, 1, 2);
     HookView();
+    AttachMediaPanels(editor_, this);
+    AttachCatRows(editor_, this);
     // Input mode switched: the entry is parsed again with or without its empty
     // input lines.
     connect(editor_.chkEmpty, &QCheckBox::clicked, this, [this] {

@@ -5,7 +5,12 @@
 #include "core/text/LocText.h"
 #include "core/text/TextHelpers.h"
 #include "core/text/ValueHelpers.h"
+#include "core/window/ColorProps.h"
+#include "core/window/ColorScheme.h"
 #include "core/window/ControlHelpers.h"
+#include "core/window/HelpTopics.h"
+#include "core/window/ShortInfo.h"
+#include "core/window/WindowPlacement.h"
 #include "core/window/FormTracking.h"
 #include "core/window/InputKeys.h"
 #include "editor/CatChoice.h"
@@ -28,11 +33,42 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace {
 frmDBCat* gCatForm = nullptr;
 QString L(const char* t) { return LocText(QString::fromUtf8(t)); }
+
+// The width a caption needs in its control (mnemonic marks left out).
+int CaptionWidth(const QWidget* w, const QString& text, int padding) {
+    QString t = text;
+    t.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    return w->fontMetrics().horizontalAdvance(t) + padding;
+}
+
+// Captions keep the places and sizes of the window's design; one that does not fit
+// its control in the font at hand gets a smaller font, so nothing is cut.
+void FitCaptions(QWidget* window) {
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        QString text;
+        int padding = 0;
+        if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap() && l->pixmap().isNull()) {
+            text = l->text();
+            padding = 2;
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            text = b->text();
+            padding = qobject_cast<QCheckBox*>(w) ? 22 : 10;
+        }
+        if (text.isEmpty()) continue;
+        QFont f = w->font();
+        while (CaptionWidth(w, text, padding) > w->width() && f.pointSizeF() > 6.0) {
+            f.setPointSizeF(f.pointSizeF() - 0.5);
+            w->setFont(f);
+        }
+    }
+}
 
 template <class W>
 W* Place(W* w, int left, int top, int width, int height) {
@@ -70,7 +106,12 @@ frmDBCat* frmDBCat::Load() { return new frmDBCat(static_cast<QWidget*>(MainWindo
 void frmDBCat::Open() {
     frmDBCat* w = Load();
     gCatForm = w;
-    if (w->Form_Activate()) ShowEditorDialog(w, w->objectName());
+    if (w->Form_Activate()) {
+        // The help topic is set (and the short information may show) once the
+        // window stands on the screen.
+        QTimer::singleShot(0, w, [w] { SetDlgHelpTopic(w); });
+        ShowEditorDialog(w, w->objectName());
+    }
     gCatForm = nullptr;
     w->deleteLater();
 }
@@ -177,6 +218,29 @@ frmDBCat::frmDBCat(QWidget* parent)
     connect(txtMove, &QLineEdit::textChanged, this, [this](const QString& t) {
         lblMovePos->setText(PickSgPl(L("&Position"), L("&Positionen"), ValSng(t, 0)));
     });
+    imgHint = new QLabel(this);
+    imgHint->setObjectName(QStringLiteral("imgHint"));
+    imgHint->installEventFilter(this);
+    // A click into the grid gives the cell box the focus (a single cell).
+    grdCat->viewport()->installEventFilter(this);
+    Form_Load();
+}
+
+void frmDBCat::Form_Load() {
+    LocForm(this);
+    // Centred on the main window when there is one; placing a dialog never makes
+    // the main window (without one, as in tests, it stays where the system puts it).
+    if (MainWindow()) CenterOnMain(this);
+    ApplyColors(this);
+    FitCaptions(this);
+    PlaceHintImg(this, imgHint);
+    // The fixed cells of the grid and their lines in the colour of the current gap.
+    const QColor fixed = QColor(gColors[clrGapCurrent] & 0xFF, (gColors[clrGapCurrent] >> 8) & 0xFF,
+                                (gColors[clrGapCurrent] >> 16) & 0xFF);
+    const QString css = QStringLiteral("QHeaderView::section { background-color: %1; border: 1px solid %1; }")
+                            .arg(fixed.name());
+    grdCat->horizontalHeader()->setStyleSheet(css);
+    grdCat->verticalHeader()->setStyleSheet(css);
 }
 
 bool frmDBCat::Form_Activate() {
@@ -317,6 +381,19 @@ void frmDBCat::txtCell_Change() {
 }
 
 bool frmDBCat::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == imgHint && event->type() == QEvent::MouseButtonRelease) {
+        ShowShortInfo(false);
+        return true;
+    }
+    if (watched == grdCat->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        const auto ranges = grdCat->selectedRanges();
+        const bool single = ranges.size() == 1 && ranges.first().rowCount() == 1;
+        if (single) {
+            GridCellChanged();
+            SetFocusSafe(txtCell);
+        }
+        return false;
+    }
     if (event->type() == QEvent::FocusIn) {
         if (auto* box = qobject_cast<QLineEdit*>(watched)) SelectAllText(box);
     }

@@ -29,6 +29,7 @@ public:
     QLabel *lblClipboard = nullptr, *lblEmpty = nullptr, *lblMovePos = nullptr, *lblSortCapt = nullptr,
            *lblChanged = nullptr;
     QCheckBox* chkDesc = nullptr;
+    QLabel* imgHint = nullptr;
     QWidget* f3dSplit = nullptr;
     QPushButton *cmdCut = nullptr, *cmdDelete = nullptr, *cmdPaste = nullptr, *cmdCopy = nullptr,
                 *cmdAlphabet = nullptr, *cmdEmpty = nullptr, *cmdMoveUp = nullptr, *cmdMoveDown = nullptr,
@@ -70,6 +71,7 @@ protected:
 
 private:
     explicit frmDBCat(QWidget* parent = nullptr);
+    void Form_Load();
     bool GetSelRange(int32_t& first, int32_t& last, bool allowNew) const;
     void GridCellChanged();
     void txtCell_Change();

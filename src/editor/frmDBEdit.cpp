@@ -17,6 +17,7 @@
 #include "core/window/FormTracking.h"
 #include "core/window/WindowPlacement.h"
 #include "core/window/frmTest.h"
+#include "editor/EditCatRows.h"
 #include "editor/CatTableModel.h"
 #include "editor/EditInputPage.h"
 #include "editor/EntryInputPage.h"
@@ -315,6 +316,7 @@ void frmDBEdit::Form_Load() {
 
 void frmDBEdit::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    WatchDeactivation();
     // The activation runs once the window stands on the screen.
     activatePending_ = true;
     QTimer::singleShot(0, this, [this] {
@@ -331,12 +333,20 @@ void frmDBEdit::closeEvent(QCloseEvent* event) {
 
 void frmDBEdit::Form_Activate() {
     activatePending_ = false;
+    deactivated_ = false;
     if (MainWindow()) FitToMdi(this);
     if (gSkipEditActivate) {
         gSkipEditActivate = false;
+        // Back from a window that changes nothing in the file (the media display):
+        // the entry on screen, still the list's current one, is saved again.
+        if (CurVocNr < 0 && deactivatedNr_ >= 0 && List.Bound() && !List.Bof() && !List.Eof() &&
+            List.CurNr() == deactivatedNr_)
+            CurVocNr = deactivatedNr_;
+        deactivatedNr_ = -1;
         SetMouseNormal();
         return;
     }
+    deactivatedNr_ = -1;
     EventLock++;
     SetComboIndex(cboDbgFontSize, std::clamp<int>(GetOptInt(Opt_EdGridFontSize), 0, 4));
     EventLock--;
@@ -373,6 +383,7 @@ void frmDBEdit::tabEdit_Click(int previousTab) {
     if (isVisible() && List.Bound()) {
         try {
             if (page == kTabInput) {
+                if (EditCatRows* rows = EditCatRows::Current()) rows->SetCatRows();
                 ShowNumPos();
                 int keep = 0;
                 LoadVoc(keep);

@@ -72,6 +72,8 @@ public:
     void DictPre();
     void DictPost();
     void Form_Activate();
+    // Another child window of the main window became the active one.
+    void Form_Deactivate();
 
     // Record layer.
     void LoadVoc(int& keepFlags);
@@ -152,5 +154,9 @@ private:
     EntryTableModel* model_ = nullptr;
     bool activating_ = false;
     bool activatePending_ = false;
+    int32_t deactivatedNr_ = -1;  // the entry shown when the window was deactivated
+    bool deactivated_ = false;
+    bool watchingMdi_ = false;
+    void WatchDeactivation();
     int lastTab_ = 1;
 };

@@ -13,6 +13,8 @@
 #include "core/window/ErrorReport.h"
 #include "editor/CatChoice.h"
 #include "editor/CatTableModel.h"
+#include "editor/EditCatRows.h"
+#include "editor/EditMedia.h"
 #include "editor/EntryInputPage.h"
 #include "editor/EntryListQuery.h"
 #include "editor/EntryRecords.h"
@@ -54,7 +56,8 @@ void frmDBEdit::LoadVoc(int& keepFlags) {
     Raise lock(EventLock);
     const int32_t nr = List.Bound() && !List.Bof() && !List.Eof() ? List.CurNr() : -1;
     EntryRecord rec;
-    if (inputPage_) rec.cats = inputPage_->CatColumns();
+    if (EditCatRows* rows = EditCatRows::Current()) rec.cats = rows->CatColumns();
+    else if (inputPage_) rec.cats = inputPage_->CatColumns();
     bool found = false;
     if (nr >= 0) {
         try {
@@ -89,7 +92,9 @@ void frmDBEdit::LoadVoc(int& keepFlags) {
     CurVocNr = rec.nr;
     if (inputPage_) {
         inputPage_->ShowEntry(rec.nr, rec.part[0], rec.part[1], IsChecked(chkEmpty));
-        inputPage_->ShowCatValues(rec.cats);
+        if (EditCatRows* rows = EditCatRows::Current()) rows->ShowCatValues(rec.cats);
+        else inputPage_->ShowCatValues(rec.cats);
+        MedEntryLoaded();
     }
     setWindowTitle(L("Vokabeln eingeben§de1051§"));
     if (PosBarLock) SetBarToPos();
@@ -111,7 +116,8 @@ void frmDBEdit::SaveVoc(bool countStats) {
             s.hasPart[p] = true;
             s.part[p] = inputPage_->MakeVocText(p + 1);
         }
-        s.cats = inputPage_->CatValues();
+        if (EditCatRows* rows = EditCatRows::Current()) s.cats = rows->CatValues();
+        else s.cats = inputPage_->CatValues();
     }
     s.countStats = countStats;
     s.countsAsNew = CountsAsNew;
@@ -155,6 +161,7 @@ void frmDBEdit::ShowVocNr(int32_t nr) {
 
 void frmDBEdit::ClearInput() {
     if (inputPage_) inputPage_->ClearInput();
+    if (EditCatRows* rows = EditCatRows::Current()) rows->ClearValues();
 }
 
 void frmDBEdit::FocusFirstBox() {
@@ -164,6 +171,7 @@ void frmDBEdit::FocusFirstBox() {
 void frmDBEdit::ValidateFocused(bool inputPageOnly) {
     if (inputPageOnly && tabEdit->currentIndex() != kTabInput) return;
     if (inputPage_) inputPage_->ValidateFocused();
+    MedValidateFocused();
 }
 
 void frmDBEdit::CommitInput() {
@@ -205,6 +213,11 @@ void frmDBEdit::RefreshRecordset(bool fullColumns) {
         FillCatLists();
         CboTableSet();
         SetCatGrids();
+        if (EditCatRows* rows = EditCatRows::Current()) {
+            rows->FillCatLists(OfferedCategories(gVocDb));
+            rows->CboATabSet();
+            rows->SetCatRows();
+        }
     } catch (const std::exception& e) {
         const auto* rt = dynamic_cast<const RunTimeError*>(&e);
         const int32_t number = rt ? rt->number() : 0;

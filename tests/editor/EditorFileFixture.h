@@ -5,6 +5,7 @@
 
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
+#include "core/window/ShortInfo.h"
 #include "platform/db/DbRecordset.h"
 #include "vocdb/VocSchema.h"
 
@@ -21,6 +22,8 @@ protected:
         gOpenMode = 2;
         SetOptStr(Opt_LangName1, QStringLiteral("L1"));
         SetOptStr(Opt_LangName2, QStringLiteral("L2"));
+        // No short information pops up over the windows under test.
+        SetOptBool(kOptHintOff, true);
     }
     // Adds an entry with the two texts (Sort and Edited left Null); its number.
     static int32_t Add(const QString& a, const QString& b) {

@@ -4,7 +4,10 @@
 
 #include "editor/frmDBCat.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -112,4 +115,21 @@ TEST_F(FrmDBCatTest, NumberBoxesStepAndAreLimited) {
     QTest::keyClick(c->txtEmpty, Qt::Key_Up);
     EXPECT_EQ(c->txtEmpty->text(), QStringLiteral("2"));
     EXPECT_EQ(c->lblEmpty->text(), QStringLiteral("Zeilen"));
+}
+
+TEST_F(FrmDBCatTest, GridClickFocusesTheCellBoxAndEveryCaptionFits) {
+    auto c = OpenWith({"eins", "zwei"});
+    QApplication::setActiveWindow(c.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(c.get()));
+    Click(c->grdCat, 1, 1);
+    EXPECT_TRUE(c->txtCell->hasFocus());
+    // Every caption shows whole in the size the window gives its control.
+    for (QWidget* w : c->findChildren<QWidget*>()) {
+        QString text;
+        if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap()) text = l->text();
+        else if (auto* b = qobject_cast<QAbstractButton*>(w)) text = b->text();
+        text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        if (text.isEmpty()) continue;
+        EXPECT_LE(w->fontMetrics().horizontalAdvance(text), w->width()) << text.toStdString();
+    }
 }

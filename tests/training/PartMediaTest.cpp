@@ -263,3 +263,14 @@ TEST_F(PartMediaTest, ASearchShowsTheFirstOfPictureTextVideoAndThenPlaysTheSound
         EXPECT_EQ(SoundPlays(), c.plays) << c.sound;
     }
 }
+
+TEST_F(PartMediaTest, TheEditorsLayersPlayWhateverTheComposedCount) {
+    // The editor plays a layer of its own table; the composed slots' count is no bound for it.
+    gSlotMediaCount[1] = 0;
+    GrowMedTable(5);
+    gMediaBoxes[1].File[0][3] = "a.wav";
+    int16_t kind = 0;
+    PlayPartMed(1, kind, 3, true, 1, 1, 1, 1, nullptr);
+    EXPECT_TRUE(SoundPlays());
+    gMediaBoxes[1].File[0][3].clear();
+}

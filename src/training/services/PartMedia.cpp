@@ -48,7 +48,10 @@ QString SignedText(int number) {
 void PlayPartMed(int16_t textSlot, int16_t& kind, int16_t part, bool fromParser, int16_t side,
                  int16_t windowKind, int16_t soundMode, int16_t pictureMode, QWidget* window) {
     Q_UNUSED(side);
-    if (textSlot < 0 || textSlot >= kTextSlots || part > gSlotMediaCount[textSlot]) return;
+    if (textSlot < 0 || textSlot >= kTextSlots) return;
+    // The composer's count limits the composed media; the parser's layers are
+    // bounded by their own table (PartFile).
+    if (!fromParser && part > gSlotMediaCount[textSlot]) return;
     auto play = [&](int16_t k) {
         PlayMed(textSlot, k, part, fromParser, windowKind, soundMode, pictureMode, window);
     };

@@ -1,0 +1,60 @@
+#pragma once
+// The category rows of the input page (frame "f3dTab", "Kategorien"): in row i the
+// name combo picks a category and the value combo shows or takes the current
+// entry's value in it. A type-11 value is the Nr of the chosen row of the category
+// table; types 12 to 14 store the typed text. The choice of categories is kept in
+// option 15015.
+#include "editor/CatChoice.h"
+#include "editor/EntryRecords.h"
+
+#include <QObject>
+#include <cstdint>
+#include <vector>
+
+class QComboBox;
+class QWidget;
+class frmDBEdit;
+
+class EditCatRows : public QObject {
+public:
+    // Builds the rows into the page's container f3dTab.
+    EditCatRows(frmDBEdit& editor, QWidget* page);
+    ~EditCatRows() override;
+    // The rows of the editor's input page, or null.
+    static EditCatRows* Current();
+
+    // Rows 1..N (index 0 = row 1); the first M are shown.
+    std::vector<QComboBox*> cboATab, cboBTab;
+    int ShownRows = 0;
+
+    // The name combos get the placeholder and the offered categories.
+    void FillCatLists(const std::vector<OfferedCategory>& offered);
+    // Restores the rows' choice from option 15015.
+    void CboATabSet();
+    // Moves the choices up, stores them and fills the value lists.
+    void SetCatRows();
+    // The user picked a category in a row.
+    void cboATab_Click();
+
+    // The columns whose values the rows show (values Null), the values read for the
+    // loaded entry, and the values to store.
+    std::vector<CatCell> CatColumns() const;
+    void ShowCatValues(const std::vector<CatCell>& cats);
+    std::vector<CatCell> CatValues();
+    void ClearValues();
+    // The type of the category chosen in row i (from 0), 0 for none.
+    int16_t RowType(int i) const { return size_t(i) < rowTypes_.size() ? rowTypes_[size_t(i)] : 0; }
+
+private:
+    QString RowName(int i) const;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    frmDBEdit& editor_;
+    std::vector<int16_t> offeredTypes_;       // per combo item from 1
+    std::vector<int16_t> rowTypes_;
+    std::vector<std::vector<CatListItem>> lists_;
+    std::vector<DbValue> stored_;             // the value each row showed when loaded
+};
+
+// For the editor: the rows of its input page (null before the page exists).
+void AttachCatRows(frmDBEdit& editor, QWidget* page);

@@ -1,0 +1,29 @@
+#pragma once
+// One media panel of the input page: the link bar (the text parts of a language
+// part that carry media, 0 a new link), the layer bar, the number and caption
+// labels, five slot boxes with their kind symbols (audio, picture, video, text,
+// transcription) and the menu button that opens the media dialog. The panel only
+// holds the controls; EditMedia runs them.
+#include <QWidget>
+#include <array>
+#include <cstdint>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+class QToolButton;
+
+class EditMedPanel : public QWidget {
+public:
+    EditMedPanel(int16_t panel, QWidget* parent);
+
+    const int16_t Panel;
+    QScrollBar* hsbMed = nullptr;
+    QScrollBar* vsbMed = nullptr;
+    std::array<QLineEdit*, 5> txtMed{};
+    std::array<QToolButton*, 5> picMed{};
+    QLabel* lblMedNum = nullptr;
+    QLabel* lblMedCapt = nullptr;
+    QPushButton* cmdMed = nullptr;
+};

@@ -1,0 +1,518 @@
+#include "editor/EditMedia.h"
+
+#include "core/settings/OptStore.h"
+#include "core/text/LocText.h"
+#include "editor/EditMedPanel.h"
+#include "editor/MedSlotNames.h"
+#include "editor/frmDBEdit.h"
+#include "editor/model/EditModel.h"
+#include "editor/model/EditOptKeys.h"
+#include "editor/model/EditView.h"
+#include "editor/model/MedSlots.h"
+#include "media/medlink/MedLink.h"
+#include "media/medlink/frmMedia.h"
+#include "platform/Dialogs.h"
+#include "platform/richtext/RichTextBox.h"
+#include "render/EditorState.h"
+#include "training/services/PartMedia.h"
+#include "vocdb/EntryParser.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+EditMedia* gCurrent = nullptr;
+
+// Raises a counter for the time of a scope.
+struct Raise16 {
+    explicit Raise16(int16_t& c) : c_(c) { ++c_; }
+    ~Raise16() { --c_; }
+    int16_t& c_;
+};
+
+QString L(const QString& s) { return LocText(s); }
+
+}  // namespace
+
+EditMedia* EditMedia::Current() { return gCurrent; }
+
+void AttachMediaPanels(frmDBEdit& editor, QWidget* page) { new EditMedia(editor, page); }
+
+void MedEntryLoaded() {
+    if (gCurrent) gCurrent->EntryLoaded();
+}
+
+void MedValidateFocused() {
+    if (gCurrent) gCurrent->ValidateFocused();
+}
+
+EditMedia::EditMedia(frmDBEdit& editor, QWidget* page) : QObject(page), editor_(editor) {
+    for (int16_t p = 1; p <= 2; ++p) {
+        auto* host = page->findChild<QWidget*>(QStringLiteral("f3dMed%1").arg(p));
+        if (!host) continue;
+        if (!host->layout()) new QVBoxLayout(host);
+        host->layout()->setContentsMargins(0, 0, 0, 0);
+        auto* panel = new EditMedPanel(p, host);
+        host->layout()->addWidget(panel);
+        panels[size_t(p)] = panel;
+        connect(panel->hsbMed, &QScrollBar::valueChanged, this, [this, p] { hsbMed_Change(p); });
+        connect(panel->vsbMed, &QScrollBar::valueChanged, this, [this, p] { vsbMed_Change(p); });
+        panel->hsbMed->installEventFilter(this);
+        panel->vsbMed->installEventFilter(this);
+        for (int s = 0; s < 5; ++s) {
+            panel->txtMed[size_t(s)]->installEventFilter(this);
+            connect(panel->picMed[size_t(s)], &QToolButton::clicked, this, [this, p, s] { picMed_Click(p, s); });
+        }
+        connect(panel->cmdMed, &QPushButton::clicked, this, [this, p] {
+            if (p == 1) cmdMed1_Click();
+            else cmdMed2_Click();
+        });
+    }
+    // Both panels are shown until the page's arrangement says otherwise.
+    if (gEditView.MedPanelCount == 0) gEditView.MedPanelCount = panels[2] ? 2 : (panels[1] ? 1 : 0);
+    gEditView.EnableMedMenus = [this] { EnableMedMenus(); };
+    gEditView.SyncMedLink = [this](int16_t part, int16_t kind, int16_t owner, int16_t infoKind, int16_t page,
+                                   int16_t layer) { SyncMedLink(part, kind, owner, infoKind, page, layer); };
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusChanged(now); });
+    gCurrent = this;
+    for (int16_t p = 1; p <= 2; ++p) ShowNoPart(p);
+}
+
+EditMedia::~EditMedia() {
+    if (gCurrent == this) gCurrent = nullptr;
+    gEditView.EnableMedMenus = nullptr;
+    gEditView.SyncMedLink = nullptr;
+}
+
+int16_t EditMedia::PanelPart(int16_t panel) const {
+    if (gEditView.MedPanelCount == 2) return panel;
+    if (gEditView.MedPanelCount == 1 && panel == 1 && (gEditPart == 1 || gEditPart == 2)) return gEditPart;
+    return 0;
+}
+
+int16_t EditMedia::PanelOfPart(int16_t part) const {
+    if (part != 1 && part != 2) return 0;
+    if (gEditView.MedPanelCount == 2) return panels[size_t(part)] ? part : 0;
+    if (gEditView.MedPanelCount == 1 && gEditPart == part) return panels[1] ? 1 : 0;
+    return 0;
+}
+
+// --- Focus rules ---------------------------------------------------------------
+
+void EditMedia::NoteMedFocus(int16_t panel, int slot) {
+    EditMedPanel* P = panels[size_t(panel)];
+    if (panel == 2) gEditPart = 2;
+    else if (gEditView.MedPanelCount == 2) gEditPart = 1;
+    EnableMedMenus();
+    gEditLine = panel;
+    gCurBoxKind = 3;
+    gCurSeg = int16_t(slot);
+    gCurPanel = panel;
+    gCurMedLayer = P ? int16_t(P->vsbMed->value()) : 0;
+    if (slot >= 0) {
+        slotPanel_ = panel;
+        slotIndex_ = slot;
+    }
+}
+
+void EditMedia::NoteBarFocus(int16_t panel) {
+    // The link bar of panel 1 makes part 1 current also when no part is; its layer
+    // bar only with both panels shown.
+    if (panel == 1 && gEditView.MedPanelCount != 2 && gEditPart == 0) gEditPart = 1;
+    NoteMedFocus(panel, -1);
+}
+
+void EditMedia::NoteMedFocus1(int slot) { NoteMedFocus(1, slot); }
+void EditMedia::NoteMedFocus2(int slot) { NoteMedFocus(2, slot); }
+
+void EditMedia::EnableMedMenus() {
+    const bool on = gEditPart == 1 || gEditPart == 2;
+    for (EditMedPanel* P : panels)
+        if (P) P->cmdMed->setEnabled(on);
+}
+
+void EditMedia::SelectName(int16_t panel, int slot) {
+    QLineEdit* box = panels[size_t(panel)]->txtMed[size_t(slot)];
+    const TextRange r = MedNameSelection(box->text());
+    if (r.length > 0) box->setSelection(r.start, r.length);
+    else box->setCursorPosition(r.start);
+}
+
+void EditMedia::FocusChanged(QWidget* now) {
+    auto* box = qobject_cast<RichTextBox*>(now);
+    if (!box || showingOwner_) return;
+    const QVariant kind = box->property("inputKind");
+    if (!kind.isValid()) return;
+    lastRich_ = box;
+    // The caret entered a line or information box: the panel shows that text part.
+    const int16_t part = gEditPart;
+    if (part != 1 && part != 2) return;
+    if (kind.toInt() == 0) {
+        if (gEditLine >= 1 && gEditLine <= LineCount(part)) SyncMedLink(part, 0, gEditLine, 0, 0, 1);
+    } else if (kind.toInt() == 1) {
+        const ParsedSlot& slot = gParsed[size_t(part)];
+        const int32_t block = slot.GapOrder.empty() ? 0 : slot.GapOrder[0];
+        if (block >= 1 && gCurKind >= 0) SyncMedLink(part, 1, int16_t(block), gCurKind, gEditLine, 1);
+    }
+}
+
+// --- Showing links and layers --------------------------------------------------
+
+void EditMedia::ShowNoPart(int16_t panel) {
+    EditMedPanel* P = panels[size_t(panel)];
+    if (!P) return;
+    P->lblMedNum->setText(QString::number(P->hsbMed->maximum()));
+    P->lblMedCapt->setText(L(panel == 1 ? QStringLiteral("Media§de1029§") : QStringLiteral("Media§de102B§")));
+}
+
+void EditMedia::hsbMed_Change(int16_t panel) {
+    EditMedPanel* P = panels[size_t(panel)];
+    if (!P) return;
+    const int16_t v = int16_t(P->hsbMed->value());
+    if (gEditView.ScrollDepth == 0 && !gEditView.ScrollForce) {
+        // The user moved the bar.
+        NoteBarFocus(panel);
+        RequestedLayer = 1;
+        const int16_t part = PanelPart(panel);
+        if (v == 0 && part > 0) MedLinkAt(part, 0) = NoMedLink();
+    }
+    if (gEditView.ScrollDepth > 0 && !gEditView.ScrollForce) return;
+    gEditView.ScrollForce = false;
+    Raise16 depth(gEditView.ScrollDepth);
+    const int16_t part = PanelPart(panel);
+    if (part == 0) {
+        ShowNoPart(panel);
+        return;
+    }
+    const int16_t max = int16_t(P->hsbMed->maximum());
+    P->lblMedNum->setText(v > 0 ? QStringLiteral("%1 /%2").arg(v).arg(max)
+                                : L(panel == 1 ? QStringLiteral("Neu§de102A§") : QStringLiteral("Neu§de102C§")));
+    CurMedLink[size_t(part)] = v;
+    ReadMedLink(part, v, gEditView.chkEmpty, P->lblMedCapt);
+    {
+        Raise16 lock(gEditView.EventLock);
+        const QSignalBlocker block(P->vsbMed);
+        const int layers = std::max<int32_t>(1, MedLayerCount(part));
+        P->vsbMed->setRange(1, layers);
+        P->vsbMed->setPageStep(panel == 1 ? 1 : 2);
+        P->vsbMed->setValue(std::clamp<int>(RequestedLayer, 1, layers));
+        P->vsbMed->setVisible(layers > 1);
+    }
+    FillMedSlots(part, v, int16_t(P->vsbMed->value()), panel, true);
+}
+
+void EditMedia::vsbMed_Change(int16_t panel) {
+    EditMedPanel* P = panels[size_t(panel)];
+    if (!P) return;
+    if (gEditView.ScrollDepth > 0 && !gEditView.ScrollForce) return;
+    gEditView.ScrollForce = false;
+    Raise16 depth(gEditView.ScrollDepth);
+    NoteMedFocus(panel, -1);
+    const int16_t part = PanelPart(panel);
+    if (part == 0) return;
+    FillMedSlots(part, int16_t(P->hsbMed->value()), int16_t(P->vsbMed->value()), panel, true);
+}
+
+void EditMedia::FillMedSlots(int16_t part, int16_t link, int16_t layer, int16_t panel, bool highlight) {
+    EditMedPanel* P = panels[size_t(panel)];
+    if (!P || part < 1 || part > 2 || CurMedLink[size_t(part)] < 0) return;
+    for (int s = 0; s < 5; ++s) {
+        QLineEdit* box = P->txtMed[size_t(s)];
+        box->setText(StripPhoExt(MedSlot(part, s, layer), s));
+        box->setModified(false);
+        SelectName(panel, s);
+    }
+    if (!highlight) return;
+    const MediaLink owner = MedLinkAt(part, link);
+    CurMedLayer[size_t(part)] = layer;
+    if (gEditView.EventLock > 0 || link == 0) return;
+    // The owner of the link shows in the line boxes.
+    const ParsedSlot& slot = gParsed[size_t(part)];
+    auto lineOfGap = [&](int32_t e) { return e >= 1 && e <= slot.GapCount ? slot.Gaps[size_t(e)].Line : 0; };
+    showingOwner_ = true;
+    if (gEditView.FocusLine) {
+        if (owner.PartKind == 0) {
+            gEditView.FocusLine(part, int16_t(owner.Index), 0, -1, -1);
+        } else if (owner.PartKind == 1) {
+            const int32_t gap = owner.Index >= 1 && owner.Index <= slot.GapCount ? slot.Gaps[size_t(owner.Index)].GapNo : 0;
+            gEditView.FocusLine(part, int16_t(lineOfGap(owner.Index)), int16_t(gap), int16_t(owner.ResultKind),
+                                int16_t(owner.Number));
+        } else if (owner.PartKind == 2) {
+            if (gEditView.FocusGap) gEditView.FocusGap(int16_t(owner.Index));
+            else if (owner.Index >= 1 && size_t(owner.Index) < gGapNumbers.size())
+                gEditView.FocusLine(part, int16_t(lineOfGap(gGapNumbers[size_t(owner.Index)].Gap)),
+                                    int16_t(owner.Index), -1, -1);
+        }
+    }
+    showingOwner_ = false;
+}
+
+void EditMedia::SetMedScroll(int16_t which, int16_t link) {
+    for (int16_t part = 1; part <= 2; ++part) {
+        if (which != 0 && which != part) continue;
+        const int16_t panel = PanelOfPart(part);
+        if (panel == 0) continue;
+        EditMedPanel* P = panels[size_t(panel)];
+        {
+            Raise16 depth(gEditView.ScrollDepth);
+            Raise16 lock(gEditView.EventLock);
+            const QSignalBlocker block(P->hsbMed);
+            P->hsbMed->setRange(0, MedLinkCount(part));
+            P->hsbMed->setPageStep(1);
+            P->hsbMed->setValue(std::clamp<int>(link, 0, MedLinkCount(part)));
+        }
+        gEditView.ScrollForce = true;
+        hsbMed_Change(panel);
+    }
+}
+
+void EditMedia::SyncMedLink(int16_t part, int16_t kind, int16_t owner, int16_t infoKind, int16_t page, int16_t layer) {
+    if (part != 1 && part != 2) return;
+    MediaLink wanted{kind, owner, kind == 1 ? infoKind : 0, kind == 1 ? page : 0};
+    int16_t found = 0;
+    for (int16_t n = 1; n <= MedLinkCount(part) && found == 0; ++n) {
+        const MediaLink& l = MedLinkAt(part, n);
+        if (l.PartKind == kind && l.Index == owner && (kind != 1 || (l.ResultKind == infoKind && l.Number == page)))
+            found = n;
+    }
+    if (found == 0) MedLinkAt(part, 0) = wanted;
+    RequestedLayer = std::max<int16_t>(layer, 1);
+    const int16_t panel = PanelOfPart(part);
+    if (panel == 0) return;
+    EditMedPanel* P = panels[size_t(panel)];
+    Raise16 lock(gEditView.EventLock);
+    {
+        const QSignalBlocker block(P->hsbMed);
+        P->hsbMed->setRange(0, MedLinkCount(part));
+        P->hsbMed->setValue(found);
+    }
+    gEditView.ScrollForce = true;
+    hsbMed_Change(panel);
+}
+
+void EditMedia::EntryLoaded() {
+    ResetMedLinks();
+    SetMedScroll(0, 0);
+    for (int16_t p = 1; p <= 2; ++p) {
+        CurMedLink[size_t(p)] = -1;
+        EditMedPanel* P = panels[size_t(p)];
+        if (!P) continue;
+        if (PanelPart(p) == 0) {
+            const QSignalBlocker block(P->hsbMed);
+            P->hsbMed->setRange(0, 0);
+            ShowNoPart(p);
+        }
+        for (QLineEdit* box : P->txtMed) box->clear();
+        P->vsbMed->setVisible(false);
+    }
+    slotPanel_ = 0;
+    slotIndex_ = -1;
+    EnableMedMenus();
+}
+
+// --- Slot boxes ----------------------------------------------------------------
+
+void EditMedia::txtMed_Validate(int16_t panel, int slot) {
+    EditMedPanel* P = panels[size_t(panel)];
+    if (!P) return;
+    if (gEditView.ScrollDepth > 0 && !gEditView.ScrollForce) return;
+    gEditView.ScrollForce = false;
+    const int16_t part = PanelPart(panel);
+    if (part == 0) return;
+    P->txtMed[size_t(slot)]->setModified(false);
+    MedSlot(part, slot, P->vsbMed->value()) = TypedSlotValue(P->txtMed[size_t(slot)]->text(), slot);
+    StoreMedRefs(part);
+    if (P->hsbMed->value() == 0) SetMedScroll(part, FindNewMedLink(part));
+    editor_.SaveVocRefresh();
+}
+
+void EditMedia::ValidateFocused() {
+    if (slotPanel_ < 1 || gCurBoxKind != 3 || slotIndex_ < 0) return;
+    EditMedPanel* P = panels[size_t(slotPanel_)];
+    if (P && P->txtMed[size_t(slotIndex_)]->isModified()) txtMed_Validate(slotPanel_, slotIndex_);
+}
+
+void EditMedia::Refocus(int16_t panel, int slot) {
+    QLineEdit* box = panels[size_t(panel)]->txtMed[size_t(slot)];
+    if (!box->isVisible()) return;
+    box->setFocus();
+    NoteMedFocus(panel, slot);
+    SelectName(panel, slot);
+}
+
+bool EditMedia::txtMed_KeyDown(int16_t panel, int slot, QKeyEvent* e) {
+    EditMedPanel* P = panels[size_t(panel)];
+    const int key = e->key();
+    const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (!P || (key != Qt::Key_Up && key != Qt::Key_Down && !enter)) return false;
+    if (enter && mods != Qt::NoModifier && mods != Qt::ShiftModifier) return false;
+    if (gEditView.ScrollDepth != 0) return false;
+    enum { None, NewLink, Link, Layer } target = None;
+    int to = 0;
+    {
+        gEditView.ScrollForce = false;
+        Raise16 depth(gEditView.ScrollDepth);
+        const int v = P->hsbMed->value(), w = P->vsbMed->value();
+        const bool empty = P->txtMed[size_t(slot)]->text().isEmpty();
+        if (key == Qt::Key_Up) {
+            if (w > 1 && v > 0) target = Layer, to = w - 1;
+        } else if (key == Qt::Key_Down) {
+            if (w < P->vsbMed->maximum() && v > 0) target = Layer, to = w + 1;
+        } else if (mods == Qt::NoModifier) {
+            if (!empty && v == 0) target = NewLink;
+            else if ((empty || v > 0) && v < P->hsbMed->maximum()) target = Link, to = v + 1;
+        } else if (v > 1) {
+            target = Link, to = v - 1;
+        }
+    }
+    if (target == None) return true;
+    gEditView.ScrollForce = true;
+    txtMed_Validate(panel, slot);
+    if (target == Link || target == Layer) {
+        QScrollBar* bar = target == Link ? P->hsbMed : P->vsbMed;
+        gEditView.ScrollForce = true;
+        const int value = std::clamp(to, bar->minimum(), bar->maximum());
+        if (bar->value() != value) bar->setValue(value);
+        else gEditView.ScrollForce = false;
+    }
+    Refocus(panel, slot);
+    return true;
+}
+
+void EditMedia::picMed_Click(int16_t panel, int slot) {
+    EditMedPanel* P = panels[size_t(panel)];
+    if (!P) return;
+    if (P->txtMed[size_t(slot)]->isVisible()) Refocus(panel, slot);
+    PlayMedSlot();
+}
+
+void EditMedia::PlayMedSlot() {
+    const int16_t part = gEditPart;
+    if (part != 1 && part != 2) return;
+    const int slot = MedSlotToPlay(part, gCurBoxKind, gCurBoxKind == 3 ? gCurSeg : -1);
+    if (slot < 0) {
+        MsgBox(L(QStringLiteral("Bitte klicken Sie in eines der Felder unter Media, um deutlich zu machen, welche "
+                                "Media-Datei Sie hören oder ansehen möchten!§de1060§")),
+               vbOKOnly);
+        return;
+    }
+    if (MedSlot(part, slot, CurMedLayer[size_t(part)]).trimmed().isEmpty()) {
+        MsgBox(gCurBoxKind == 3 ? L(QStringLiteral("Dieser Text ist mit keiner Media-Datei dieses Typs verknüpft!§de1062§"))
+                                : L(QStringLiteral("Dieser Text ist mit keiner Media-Datei verknüpft!§de1061§")),
+               vbOKOnly);
+        return;
+    }
+    int16_t kind = int16_t(slot);
+    // Pictures, videos and texts show in the media window; a sound plays.
+    PlayPartMed(part, kind, CurMedLayer[size_t(part)], true, 0, 1, 1, 1, &editor_);
+}
+
+// --- The media dialog ----------------------------------------------------------
+
+void EditMedia::cmdMed1_Click() { OpenMedDialog(); }
+void EditMedia::cmdMed2_Click() { OpenMedDialog(); }
+
+bool EditMedia::PrepMedDialog(int16_t part) {
+    // With a slot box focused its kind comes first; else (a bar or a text box) the sound.
+    const int16_t kind = gCurBoxKind == 3 && gCurSeg >= 0 ? gCurSeg : 0;
+    if (CurMedLink[size_t(part)] < 0) return false;
+    const int32_t nr = editor_.List.Bound() && !editor_.List.Eof() && !editor_.List.Bof() ? editor_.List.CurNr()
+                                                                                          : editor_.CurVocNr;
+    const QString base = MedBaseNameOfLink(part, std::max<int32_t>(nr, 0));
+    MedLinks links;
+    for (int s = 0; s < 5; ++s) links[size_t(s)] = MedSlot(part, s, CurMedLayer[size_t(part)]);
+    ::PrepMedDialog(links, std::max<int32_t>(nr, 0), base.back(), kind, lastRich_ ? lastRich_->TextRTF() : QString());
+    return true;
+}
+
+void EditMedia::OpenMedDialog() {
+    if (gEditView.ScrollDepth > 0 && !gEditView.ScrollForce) return;
+    gEditView.ScrollForce = false;
+    const int16_t part = gEditPart;
+    if (part != 1 && part != 2) {
+        MsgBox(L(QStringLiteral("Bitte klicken Sie zuerst in ein Textfeld, um zu bestimmen, welchen Text Sie mit "
+                                "Media-Dateien verknüpfen möchten!§de1063§")),
+               vbOKOnly);
+        return;
+    }
+    if (!PrepMedDialog(part)) return;
+    const int16_t boxKind = gCurBoxKind, seg = gCurSeg;
+    const int16_t focusPanel = slotPanel_;
+    const int focusSlot = slotIndex_;
+    QPointer<RichTextBox> rich = lastRich_;
+    ::OpenMedDialog();
+    gEditPart = part;
+    const int32_t layer = CurMedLayer[size_t(part)];
+    for (int s = 0; s < 5; ++s) MedSlot(part, s, layer) = gMedLinkResult[size_t(s)];
+    const int16_t panel = PanelOfPart(part);
+    if (panel > 0) {
+        EditMedPanel* P = panels[size_t(panel)];
+        FillMedSlots(part, int16_t(P->hsbMed->value()), int16_t(P->vsbMed->value()), panel, false);
+        if (P->hsbMed->value() == 0) StoreNewMedLink();
+        StoreMedRefs(part);
+        if ((boxKind == 0 || boxKind == 1) && rich) rich->setFocus();
+        else if (boxKind == 3 && seg >= 0 && focusPanel > 0) Refocus(focusPanel, focusSlot);
+    } else {
+        StoreMedRefs(part);
+    }
+    editor_.SaveVocRefresh();
+}
+
+void EditMedia::StoreNewMedLink() {
+    const int16_t part = gEditPart;
+    if (part != 1 && part != 2) return;
+    StoreMedRefs(part);
+    SetMedScroll(part, FindNewMedLink(part));
+}
+
+// --- Events --------------------------------------------------------------------
+
+bool EditMedia::eventFilter(QObject* watched, QEvent* event) {
+    for (int16_t p = 1; p <= 2; ++p) {
+        EditMedPanel* P = panels[size_t(p)];
+        if (!P) continue;
+        if (watched == P->hsbMed || watched == P->vsbMed) {
+            if (event->type() == QEvent::FocusIn) {
+                if (watched == P->hsbMed) NoteBarFocus(p);
+                else NoteMedFocus(p, -1);
+            }
+            return false;
+        }
+        for (int s = 0; s < 5; ++s) {
+            if (watched != P->txtMed[size_t(s)]) continue;
+            switch (event->type()) {
+            case QEvent::FocusIn:
+                NoteMedFocus(p, s);
+                SelectName(p, s);
+                break;
+            case QEvent::FocusOut:
+                // What was typed is stored whatever takes the focus.
+                if (P->txtMed[size_t(s)]->isModified()) txtMed_Validate(p, s);
+                break;
+            case QEvent::KeyPress:
+                return txtMed_KeyDown(p, s, static_cast<QKeyEvent*>(event));
+            case QEvent::KeyRelease:
+                // With "Nach jedem Tastendruck aktualisieren" every key stores the slot.
+                if (GetOptBool(Opt_EdViewRefreshPerm) && P->txtMed[size_t(s)]->isModified())
+                    txtMed_Validate(p, s);
+                break;
+            default:
+                break;
+            }
+            return false;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,168 @@
+#include "editor/model/MedSlots.h"
+
+#include "editor/model/EditModel.h"
+#include "editor/model/TextWriter.h"
+#include "vocdb/EntryMarkup.h"
+#include "vocdb/ResultParts.h"
+
+#include <algorithm>
+
+std::array<int16_t, 3> CurMedLink{-1, -1, -1};
+std::array<int16_t, 3> CurMedLayer{};
+int16_t RequestedLayer = 1;
+
+namespace {
+
+bool ValidMedPart(int16_t part) { return part == 1 || part == 2; }
+
+// The gap entry (index in Gaps) of a link's owner and the line it stands on.
+struct OwnerPlace {
+    int32_t line = 0;
+    int32_t gap = 0;  // index in Gaps; 0 for a line
+};
+
+OwnerPlace PlaceOf(int16_t part, const MediaLink& l) {
+    const ParsedSlot& slot = gParsed[size_t(part)];
+    auto lineOfGap = [&](int32_t e) { return e >= 1 && e <= slot.GapCount ? slot.Gaps[size_t(e)].Line : 0; };
+    OwnerPlace p;
+    if (l.PartKind == 0) {
+        p.line = l.Index;
+    } else if (l.PartKind == 1) {
+        p.gap = l.Index;
+        p.line = lineOfGap(p.gap);
+    } else if (l.PartKind == 2 && l.Index >= 1 && size_t(l.Index) < gGapNumbers.size()) {
+        p.gap = gGapNumbers[size_t(l.Index)].Gap;
+        p.line = lineOfGap(p.gap);
+    }
+    return p;
+}
+
+}  // namespace
+
+MediaLink NoMedLink() { return MediaLink{-1, -1, -1, -1}; }
+
+bool SameLinkFields(const MediaLink& a, const MediaLink& b) {
+    return a.PartKind == b.PartKind && a.Index == b.Index && a.ResultKind == b.ResultKind && a.Number == b.Number;
+}
+
+MediaLink& MedLinkAt(int16_t part, int32_t n) {
+    ParsedSlot& slot = gParsed[size_t(part)];
+    if (n >= gMedLinkCapacity || size_t(n) >= slot.MediaLinks.size()) GrowMedLinks(std::max<int32_t>(n + 10, 10));
+    return slot.MediaLinks[size_t(n)];
+}
+
+int16_t MedLinkCount(int16_t part) {
+    if (!ValidMedPart(part)) return 0;
+    return int16_t(std::clamp<int32_t>(gParsed[size_t(part)].MediaLinkCount, 0, 32767));
+}
+
+QString& MedSlot(int16_t part, int slot, int32_t layer) {
+    if (layer >= gMediaLayerCapacity) GrowMedTable(layer + 10);
+    return gMediaBoxes[size_t(part)].File[size_t(slot)][size_t(std::max<int32_t>(layer, 0))];
+}
+
+int32_t MedLayerCount(int16_t part) { return ValidMedPart(part) ? gMediaBoxes[size_t(part)].LayerCount : 0; }
+
+void SetMedLayerCount(int16_t part, int32_t count) {
+    if (!ValidMedPart(part)) return;
+    if (count >= gMediaLayerCapacity) GrowMedTable(count + 10);
+    gMediaBoxes[size_t(part)].LayerCount = count;
+}
+
+void ResetMedLinks() {
+    for (int16_t p = 1; p <= 2; ++p) {
+        MedLinkAt(p, 0) = NoMedLink();
+        CurMedLink[size_t(p)] = -1;
+        CurMedLayer[size_t(p)] = 0;
+    }
+}
+
+QString BuildMedText(int16_t part) {
+    QString out;
+    for (int32_t layer = 1; layer <= MedLayerCount(part); ++layer) {
+        out += MarkupTag::Med;
+        for (int k = 0; k < kMediaKinds; ++k) {
+            const QString& v = MedSlot(part, k, layer);
+            if (v.isEmpty()) continue;
+            out += MarkupTag::Media[k] + v + MarkupTag::MediaEnd[k];
+        }
+        out += MarkupTag::MedEnd;
+    }
+    return out;
+}
+
+void StoreMedRefs(int16_t part) {
+    if (!ValidMedPart(part) || CurMedLink[size_t(part)] < 0) return;
+    const MediaLink l = MedLinkAt(part, CurMedLink[size_t(part)]);
+    if (l.PartKind < 0) {
+        SetMedLayerCount(part, 1);
+        return;
+    }
+    const QString text = BuildMedText(part);
+    ParsedSlot& slot = gParsed[size_t(part)];
+    if (l.PartKind == 0) {
+        if (l.Index >= 1 && l.Index <= slot.LineCount) slot.Lines[size_t(l.Index)].MediaText = text;
+    } else if (l.PartKind == 1) {
+        ResultBox& box = gResultBoxes[size_t(part)];
+        if (l.ResultKind >= 0 && l.ResultKind < kResultKinds && l.Number >= 1 &&
+            l.Number <= box.Count[size_t(l.ResultKind)] && size_t(l.Number) < box.Parts[size_t(l.ResultKind)].size()) {
+            box.Parts[size_t(l.ResultKind)][size_t(l.Number)].MediaText = text;
+            StoreAddText(part);
+        }
+    } else if (l.PartKind == 2) {
+        if (l.Index >= 1 && size_t(l.Index) < gGapNumbers.size()) gGapNumbers[size_t(l.Index)].MediaText = text;
+    }
+}
+
+void ReadMedLink(int16_t part, int32_t n, bool inputMode, QLabel* caption) {
+    if (!ValidMedPart(part)) return;
+    const MediaLink l = MedLinkAt(part, n);
+    if (l.PartKind == 1) {
+        // The block goes into the information tables, so a later store goes there.
+        ParsedSlot& slot = gParsed[size_t(part)];
+        if (l.Index >= 1 && l.Index <= slot.GapCount) {
+            if (slot.GapOrder.empty()) slot.GapOrder.resize(1);
+            slot.GapOrder[0] = l.Index;
+            ParseGapResults(part, part, l.Index, inputMode);
+        }
+    }
+    ReadPartMedia(part, part, l.PartKind, l.Index, l.ResultKind, l.Number, true, caption);
+}
+
+int16_t FindNewMedLink(int16_t part) {
+    if (!ValidMedPart(part)) return 0;
+    CollectMedLinks(part);
+    const MediaLink wanted = MedLinkAt(part, 0);
+    for (int16_t n = 1; n <= MedLinkCount(part); ++n)
+        if (SameLinkFields(MedLinkAt(part, n), wanted)) return n;
+    return 0;
+}
+
+MedOwner OwnerOfLink(int16_t part, const MediaLink& l) {
+    if (!ValidMedPart(part) || l.PartKind < 0 || l.PartKind > 2) return MedOwner(0);
+    const OwnerPlace p = PlaceOf(part, l);
+    const bool sentence = p.line > WordLineCount(part);
+    const int base = sentence ? int(MedOwner::SentenceLine) : int(MedOwner::WordLine);
+    if (l.PartKind == 0) return MedOwner(base);
+    if (l.PartKind == 2) return MedOwner(base + 2);
+    // A page of additional information: of a gap's block or of the line's own.
+    const ParsedSlot& slot = gParsed[size_t(part)];
+    const bool ofGap = p.gap >= 1 && p.gap <= slot.GapCount && slot.Gaps[size_t(p.gap)].GapNo > 0;
+    return MedOwner(base + (ofGap ? 3 : 1));
+}
+
+QString MedBaseNameOfLink(int16_t part, int32_t entryNr) {
+    const int16_t n = ValidMedPart(part) ? CurMedLink[size_t(part)] : -1;
+    const MediaLink l = n >= 0 ? MedLinkAt(part, n) : NoMedLink();
+    return MedBaseName(entryNr, part, OwnerOfLink(part, l));
+}
+
+int MedSlotToPlay(int16_t part, int16_t boxKind, int focusedSlot) {
+    if (!ValidMedPart(part) || CurMedLayer[size_t(part)] <= 0) return -1;
+    const int32_t layer = CurMedLayer[size_t(part)];
+    if (boxKind == 3) return focusedSlot >= 0 && focusedSlot < kMediaKinds ? focusedSlot : -1;
+    if (MedLayerCount(part) < layer) return -1;
+    for (int k = 0; k < kMediaKinds; ++k)
+        if (!MedSlot(part, k, layer).isEmpty()) return k;
+    return -1;
+}

@@ -1,0 +1,220 @@
+// The media panels and the category rows of the editor's input page, and the
+// editor's deactivation, driven by real key and mouse events, offscreen; the file
+// is read back with plain SQL.
+#include "EditorFileFixture.h"
+
+#include "editor/EditCatRows.h"
+#include "editor/EditInputPage.h"
+#include "editor/EditMedPanel.h"
+#include "editor/EditMedia.h"
+#include "editor/frmDBEdit.h"
+#include "editor/model/EditModel.h"
+#include "editor/model/MedSlots.h"
+#include "media/frmMedShow.h"
+#include "platform/richtext/RichTextBox.h"
+#include "render/EditorState.h"
+#include "vocdb/EntryMarkup.h"
+#include "vocdb/FieldNames.h"
+#include "vocdb/KeyText.h"
+#include "vocdb/PersonalData.h"
+#include "vocdb/VocList.h"
+#include "vocdb/VocDb.h"
+#include "vocdb/VocSchema.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+class EditMediaTest : public EditorFileFixture {
+protected:
+    void SetUp() override {
+        EditorFileFixture::SetUp();
+        InitEntryModel();
+        keptMaker_ = gEntryInputPageMaker;
+        gEntryInputPageMaker = &MakeEditInputPage;
+        SetOptStr(15013, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Voc.[Filter]}"));
+    }
+    void OpenForWriting() {
+        CloseVocDB(true);
+        ASSERT_EQ(MakeUserDataTable(), kOpenOk);
+        ASSERT_EQ(OpenVocDB(gVocDb, folder_ + QStringLiteral("Test.vt2"), true), kOpenOk);
+        gOpenMode = 2;
+        gUserDataReady = true;
+    }
+    void TearDown() override {
+        if (frmDBEdit::Exists()) delete &frmDBEdit::Default();
+        gEntryInputPageMaker = keptMaker_;
+        EditorFileFixture::TearDown();
+    }
+    frmDBEdit& Open() {
+        OpenForWriting();
+        CountVocs();
+        frmDBEdit& w = frmDBEdit::Default();
+        w.resize(1000, 900);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        w.Form_Activate();
+        return w;
+    }
+    static EditInputPage& Page(frmDBEdit& w) { return *static_cast<EditInputPage*>(w.InputPage()); }
+    static RichTextBox* Line(frmDBEdit& w, int panel, int row) {
+        return Page(w).panels[size_t(panel)].rtfVok[size_t(row - 1)];
+    }
+    static EditMedPanel& Med(int panel) { return *EditMedia::Current()->panels[size_t(panel)]; }
+    static QString Column(const QStringList& words) {
+        QString m = QStringLiteral("\r\n<ent>\r\n <wrd>");
+        for (const QString& l : words) m += QStringLiteral("\r\n  <lin>") + l + QStringLiteral("</lin>");
+        m += QStringLiteral("\r\n </wrd>\r\n</ent>");
+        return MakeKeyText(m, 1) + m;
+    }
+    static std::string S(const DbValue& v) { return v.isNull() ? std::string() : v.asText().toStdString(); }
+    EntryInputPageMaker keptMaker_ = nullptr;
+};
+
+TEST_F(EditMediaTest, SlotsTypedForALineAreStoredAndEnterStepsToTheNextLink) {
+    const int32_t nr = Add(Column({QStringLiteral("Haus"), QStringLiteral("Heim")}), Column({QStringLiteral("house")}));
+    frmDBEdit& w = Open();
+    ASSERT_NE(EditMedia::Current(), nullptr);
+    // Right after loading no link is shown: the menu buttons are off.
+    EXPECT_FALSE(Med(1).cmdMed->isEnabled());
+    QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
+    EXPECT_TRUE(Med(1).cmdMed->isEnabled());
+    // Every line with text carries an (empty) media layer: two links.
+    EXPECT_EQ(Med(1).hsbMed->value(), 1);
+    EXPECT_EQ(Med(1).lblMedNum->text(), QStringLiteral("1 /2"));
+    QLineEdit* audio = Med(1).txtMed[0];
+    audio->setFocus();
+    QTest::keyClicks(audio, QStringLiteral("000001a.wav"));
+    QTest::keyClick(audio, Qt::Key_Return);
+    EXPECT_EQ(S(Cell(nr, "L1")),
+              S(DbValue(Column({QStringLiteral("Haus<med><aud>000001a.wav</aud></med>"), QStringLiteral("Heim")}))));
+    // Enter stored the slot and went on to the next link, the focus stays in the box.
+    EXPECT_EQ(Med(1).hsbMed->value(), 2);
+    EXPECT_EQ(Med(1).lblMedNum->text(), QStringLiteral("2 /2"));
+    EXPECT_EQ(audio->text(), QString());
+    EXPECT_EQ(QApplication::focusWidget(), audio);
+    // Enter on the last link does nothing (and is consumed).
+    QTest::keyClick(audio, Qt::Key_Return);
+    EXPECT_EQ(Med(1).hsbMed->value(), 2);
+    // The transcription: trimmed, blanks as hyphens, ".pho" added; shown without it.
+    QLineEdit* pho = Med(1).txtMed[4];
+    pho->setFocus();
+    QTest::keyClicks(pho, QStringLiteral("  ab  cd  "));
+    QTest::mouseClick(Line(w, 2, 1)->viewport(), Qt::LeftButton);
+    EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("Haus<med><aud>000001a.wav</aud></med>"),
+                                                  QStringLiteral("Heim<med><pho>ab--cd.pho</pho></med>")}))));
+    QTest::mouseClick(Line(w, 1, 2)->viewport(), Qt::LeftButton);
+    EXPECT_EQ(Med(1).hsbMed->value(), 2);
+    EXPECT_EQ(pho->text(), QStringLiteral("ab--cd"));
+    // Focusing a slot box selects the file-name part.
+    QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
+    audio->setFocus();
+    EXPECT_EQ(audio->selectedText(), QStringLiteral("000001a"));
+}
+
+TEST_F(EditMediaTest, TheLinkBarMovedToNewByHandStoresNothing) {
+    const int32_t nr = Add(Column({QStringLiteral("Haus<med><pic>h.jpg</pic></med>")}), Column({QStringLiteral("house")}));
+    frmDBEdit& w = Open();
+    QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
+    EXPECT_EQ(Med(1).hsbMed->value(), 1);
+    EXPECT_EQ(Med(1).txtMed[1]->text(), QStringLiteral("h.jpg"));
+    // Up and Down at the only layer and Shift+Enter on link 1 do nothing, and are consumed.
+    Med(1).txtMed[1]->setFocus();
+    QTest::keyClick(Med(1).txtMed[1], Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(Med(1).hsbMed->value(), 1);
+    Med(1).hsbMed->setValue(0);  // as the user moves it
+    EXPECT_EQ(Med(1).txtMed[1]->text(), QString());
+    QLineEdit* text = Med(1).txtMed[3];
+    text->setFocus();
+    QTest::keyClicks(text, QStringLiteral("x.rtf"));
+    QTest::mouseClick(Line(w, 2, 1)->viewport(), Qt::LeftButton);
+    EXPECT_EQ(text->text(), QString());
+    EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("Haus<med><pic>h.jpg</pic></med>")}))));
+}
+
+TEST_F(EditMediaTest, MenuButtonWithoutATextPartSaysSo) {
+    Add(Column({QStringLiteral("Haus")}), Column({QStringLiteral("house")}));
+    Open();
+    gEditPart = 0;
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
+    EditMedia::Current()->cmdMed1_Click();
+    ASSERT_EQ(DialogSeam::Shown().size(), 1u);
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.startsWith(QStringLiteral("Bitte klicken Sie zuerst in ein Textfeld")));
+}
+
+TEST_F(EditMediaTest, DeactivationStoresWhatWasTypedAndAQuietReturnSavesAgain) {
+    const int32_t nr = Add(Column({QStringLiteral("Haus")}), Column({QStringLiteral("house")}));
+    frmDBEdit& w = Open();
+    RichTextBox* box = Line(w, 1, 1);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClicks(box, QStringLiteral("tor"));
+    w.Form_Deactivate();
+    EXPECT_EQ(w.CurVocNr, -1);
+    EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("Haustor")}))));
+    // Back from the media display (which changes nothing in the file): saved again.
+    gSkipEditActivate = true;
+    w.Form_Activate();
+    EXPECT_EQ(w.CurVocNr, nr);
+}
+
+TEST_F(EditMediaTest, CategoryRowsShowAndStoreTheRowNumber) {
+    NewTable(gVocDb, QStringLiteral("Kapitel"), kKindLink, 0, 1, false);
+    for (const auto& [n, t] : std::vector<std::pair<int, const char*>>{{2, "Zwei"}, {7, "Sieben"}})
+        gVocDb.Execute("INSERT INTO \"Kapitel\" (\"Nr\", \"Kapitel\") VALUES (?, ?)", {DbValue(n), DbValue(t)});
+    const int32_t nr = Add(Column({QStringLiteral("Haus")}), Column({QStringLiteral("house")}));
+    gVocDb.Execute("UPDATE \"Voc\" SET \"Kapitel_Nr\" = 2 WHERE \"Nr\" = ?", {DbValue(nr)});
+    // The option names the category as the column chooser writes it.
+    SetOptStr(15015, QStringLiteral("{Voc.[Kapitel_Nr]}{Kapitel.[Kapitel]}"));
+    frmDBEdit& w = Open();
+    EditCatRows* rows = EditCatRows::Current();
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->cboATab[0]->currentText(), QStringLiteral("Kapitel"));
+    EXPECT_TRUE(rows->cboBTab[0]->isVisibleTo(&w));
+    EXPECT_FALSE(rows->cboBTab[1]->isVisibleTo(&w));
+    EXPECT_EQ(rows->cboBTab[0]->currentText(), QStringLiteral("Zwei"));
+    EXPECT_EQ(GetOptStr(15015), QStringLiteral("{Kapitel.[Kapitel]}"));
+    // A value typed in another letter case is the row's number, not its position.
+    QLineEdit* edit = rows->cboBTab[0]->lineEdit();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("sieben"));
+    QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
+    EXPECT_EQ(Cell(nr, "Kapitel_Nr").asInteger(), 7);
+    // A text no row has keeps the link, and the user is told.
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("Acht"));
+    QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
+    EXPECT_EQ(Cell(nr, "Kapitel_Nr").asInteger(), 7);
+    ASSERT_EQ(DialogSeam::Shown().size(), 1u);
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.startsWith(QStringLiteral("'Acht' ist kein Eintrag")));
+    EXPECT_EQ(rows->cboBTab[0]->currentText(), QStringLiteral("Sieben"));
+    // Emptying the box removes the link.
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
+    EXPECT_EQ(Cell(nr, "Kapitel_Nr").asInteger(), 0);
+}
+
+TEST_F(EditMediaTest, WithRefreshAfterEveryKeyEachKeyStoresTheSlot) {
+    const int32_t nr = Add(Column({QStringLiteral("Haus")}), Column({QStringLiteral("house")}));
+    SetOptBool(81079, true);  // "Nach jedem Tastendruck aktualisieren"
+    frmDBEdit& w = Open();
+    QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
+    QLineEdit* picture = Med(1).txtMed[1];
+    picture->setFocus();
+    QTest::keyClicks(picture, QStringLiteral("h.jpg"));
+    // Stored while the box still has the focus.
+    EXPECT_EQ(QApplication::focusWidget(), picture);
+    EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("Haus<med><pic>h.jpg</pic></med>")}))));
+}
