@@ -267,7 +267,9 @@ TEST_F(PartMediaTest, ASearchShowsTheFirstOfPictureTextVideoAndThenPlaysTheSound
 TEST_F(PartMediaTest, TheEditorsLayersPlayWhateverTheComposedCount) {
     // The editor plays a layer of its own table; the composed slots' count is no bound for it.
     gSlotMediaCount[1] = 0;
-    GrowMedTable(5);
+    // The fixture sets the parser's table to 3 layers directly, so the table's own
+    // capacity count may be higher already and not grow it: size it here.
+    for (auto& files : gMediaBoxes[1].File) files.assign(6, QString());
     gMediaBoxes[1].File[0][3] = "a.wav";
     int16_t kind = 0;
     PlayPartMed(1, kind, 3, true, 1, 1, 1, 1, nullptr);
