@@ -71,6 +71,9 @@ std::shared_ptr<const QTextLayout> KeptLayout(const DisplayString& ds, const Fon
     const auto it = kept.constFind(key);
     if (it != kept.constEnd()) return it.value();
     auto layout = std::make_shared<QTextLayout>();
+    // A kept layout keeps its shaped glyphs too; otherwise every drawing shapes the
+    // text again.
+    layout->setCacheEnabled(true);
     LayOut(*layout, ds, font, device, {});
     if (kept.size() >= kMaxKept) kept.clear();
     kept.insert(key, layout);
