@@ -169,18 +169,40 @@ void AddUnitEntry(const UnitForm& f, UnitListBuild& b, QString vocQ, QString voc
 
 void GatherEntryTexts(const UnitForm& f, UnitListBuild& b, int32_t i, int16_t d, int j, const QString& lang1Text,
                       const QString& lang2Text) {
-    const QString Q = CutToEntry(d == 0 ? lang1Text : lang2Text);
-    const QString A = CutToEntry(d == 0 ? lang2Text : lang1Text);
-    if (Q.isEmpty() && A.isEmpty()) return;
-    auto phrOf = [](const QString& t) {
-        const qsizetype p = t.indexOf(QLatin1String("<phr>"));
-        return p < 0 ? t.size() : p;
+    // The start asks the words and the sentences of an entry one after the other from
+    // the same texts: the lines found for the last texts and direction are used again.
+    struct Parsed {
+        QString text1, text2;
+        int16_t d = -1;
+        QString Q, A;
+        qsizetype pQ = 0, pA = 0;
+        std::vector<Line> vocQ, vocA, sentQ, sentA;
     };
-    const qsizetype pQ = phrOf(Q), pA = phrOf(A);
-    const auto vocLinesQ = LinesIn(Q, 0, pQ);
-    const auto vocLinesA = LinesIn(A, 0, pA);
-    const auto sentLinesQ = LinesIn(Q, pQ, Q.size());
-    const auto sentLinesA = LinesIn(A, pA, A.size());
+    thread_local Parsed last;
+    if (last.d != d || last.text1 != lang1Text || last.text2 != lang2Text) {
+        last.text1 = lang1Text;
+        last.text2 = lang2Text;
+        last.d = d;
+        last.Q = CutToEntry(d == 0 ? lang1Text : lang2Text);
+        last.A = CutToEntry(d == 0 ? lang2Text : lang1Text);
+        auto phrOf = [](const QString& t) {
+            const qsizetype p = t.indexOf(QLatin1String("<phr>"));
+            return p < 0 ? t.size() : p;
+        };
+        last.pQ = phrOf(last.Q);
+        last.pA = phrOf(last.A);
+        last.vocQ = LinesIn(last.Q, 0, last.pQ);
+        last.vocA = LinesIn(last.A, 0, last.pA);
+        last.sentQ = LinesIn(last.Q, last.pQ, last.Q.size());
+        last.sentA = LinesIn(last.A, last.pA, last.A.size());
+    }
+    const QString& Q = last.Q;
+    const QString& A = last.A;
+    if (Q.isEmpty() && A.isEmpty()) return;
+    const std::vector<Line>& vocLinesQ = last.vocQ;
+    const std::vector<Line>& vocLinesA = last.vocA;
+    const std::vector<Line>& sentLinesQ = last.sentQ;
+    const std::vector<Line>& sentLinesA = last.sentA;
     const int content = f.UnitContent;
     const QChar formFlag = f.chkShowForms[0] ? QLatin1Char('f') : QLatin1Char('0');
     const QChar sentFormFlag = f.chkShowForms[1] ? QLatin1Char('f') : QLatin1Char('0');

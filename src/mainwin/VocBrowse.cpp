@@ -153,18 +153,28 @@ int32_t BuildFileList(const QString& folder, const QString& publicRoot, const QS
         e.Private = -1;
         append(e);
     }
-    for (int32_t p = 1; p <= gFileListCount; ++p) gFileSortIdx[size_t(p)] = p;
     // Private keys have no prefix: the line feed and the two 255s put the public
-    // files first and the personal row last.
-    NetworkSort(gFileSortIdx, gFileListCount, [](int32_t a, int32_t b) {
-        const QString& ka = gFileList[size_t(a)].Name;
-        const QString& kb = gFileList[size_t(b)].Name;
-        // The prefixes decide by their codes; the names by the collation.
-        const bool pa = !gFileList[size_t(a)].Private || gFileList[size_t(a)].Path.isEmpty();
-        const bool pb = !gFileList[size_t(b)].Private || gFileList[size_t(b)].Path.isEmpty();
-        const QString ga = pa ? ka.left(2) : QStringLiteral("\x0b"), gb = pb ? kb.left(2) : QStringLiteral("\x0b");
-        if (ga != gb) return ga > gb;
-        return Collator().compare(pa ? ka.mid(2) : ka, pb ? kb.mid(2) : kb) > 0;
+    // files first and the personal row last. The prefixes decide by their codes, the
+    // names by the collation. Both parts of each key are taken once here, not at every
+    // comparison of the sort.
+    std::vector<uint64_t> groups(size_t(gFileListCount) + 1);
+    std::vector<QStringView> names(size_t(gFileListCount) + 1);
+    for (int32_t p = 1; p <= gFileListCount; ++p) {
+        gFileSortIdx[size_t(p)] = p;
+        const FileListEntry& e = gFileList[size_t(p)];
+        const bool prefixed = !e.Private || e.Path.isEmpty();
+        const QStringView key(e.Name);
+        const QStringView group = prefixed ? key.left(2) : QStringView(u"\x0b");
+        names[size_t(p)] = prefixed ? key.mid(std::min<qsizetype>(2, key.size())) : key;
+        // The first two codes as one number in the order of the texts: a missing
+        // second code sorts before any.
+        groups[size_t(p)] = (group.isEmpty() ? 0 : (uint64_t(group[0].unicode()) + 1) << 32) |
+                            (group.size() > 1 ? uint64_t(group[1].unicode()) + 1 : 0);
+    }
+    const QCollator& collator = Collator();
+    NetworkSort(gFileSortIdx, gFileListCount, [&](int32_t a, int32_t b) {
+        if (groups[size_t(a)] != groups[size_t(b)]) return groups[size_t(a)] > groups[size_t(b)];
+        return collator.compare(names[size_t(a)], names[size_t(b)]) > 0;
     });
     for (int32_t i = 1; i <= gFileListCount; ++i) {
         FileListEntry& e = gFileList[size_t(i)];

@@ -7,6 +7,8 @@
 #include "core/window/ErrorReport.h"
 #include "platform/Dialogs.h"
 #include "platform/RunTimeError.h"
+#include "platform/db/DbConvert.h"
+#include "platform/db/DbDatabase.h"
 #include "platform/db/DbNames.h"
 #include "selection/CritEval.h"
 #include "selection/CritLanguage.h"
@@ -151,24 +153,48 @@ QString ReadText(const DbValue& v) {
     return QString();
 }
 
-// Applies the field rules to the current record of Voc.
-void ApplyFieldRules(const ChangeState& chg, DbRecordset& voc) {
+// The fields of Voc that the field rules change, each once, with their definitions.
+struct ChangedFields {
+    QStringList names;
+    std::vector<DbFieldDef> defs;
+    int Of(const QString& name) const { return int(names.indexOf(name)); }
+};
+
+ChangedFields FieldsOfTheRules(const ChangeState& chg) {
+    ChangedFields out;
+    const DbTableDef def = gVocDb.TableDef(kVocTable);
+    for (const ChangeRule& r : chg.Rules) {
+        if (IsPersonalRule(r) || out.names.contains(r.FieldName)) continue;
+        const int i = def.FieldIndex(r.FieldName);
+        if (i < 0) RaiseError(errDbItemNotFound, r.FieldName);
+        out.names << r.FieldName;
+        out.defs.push_back(def.fields[size_t(i)]);
+    }
+    return out;
+}
+
+// Applies the field rules to the values of one entry's changed fields, in the order
+// of the rules (a later rule on the same field takes what the earlier one left). Each
+// value is made to fit its field as an edit of the record would.
+void ApplyFieldRules(const ChangeState& chg, const ChangedFields& fields, std::vector<DbValue>& values) {
     for (size_t i = 0; i < chg.Rules.size(); ++i) {
         const ChangeRule& r = chg.Rules[i];
         if (IsPersonalRule(r)) continue;
-        const DbValue old = voc.Value(r.FieldName);
+        const int f = fields.Of(r.FieldName);
+        DbValue& value = values[size_t(f)];
+        const DbFieldDef& def = fields.defs[size_t(f)];
         if (r.ValueType == kCritWhole) {
-            int32_t v = CLng(ReadNumber(old));
+            int32_t v = CLng(ReadNumber(value));
             ApplyRuleLong(chg, v, i);
-            voc.SetValue(r.FieldName, DbValue(int(v)));
+            value = DbToFieldValue(def, DbValue(int(v)));
         } else if (r.ValueType == kCritReal) {
-            double v = ReadNumber(old);
+            double v = ReadNumber(value);
             ApplyRuleReal(chg, v, i);
-            voc.SetValue(r.FieldName, DbValue(v));
+            value = DbToFieldValue(def, DbValue(v));
         } else {
-            QString v = ReadText(old);
+            QString v = ReadText(value);
             ApplyRuleText(chg, v, i);
-            voc.SetValue(r.FieldName, DbValue(v));
+            value = DbToFieldValue(def, DbValue(v));
         }
     }
 }
@@ -279,17 +305,30 @@ int32_t ChangeApply(CritState& st, ChangeState& chg) {
                 }
             }
             if (fields) {
-                DbRecordset voc = gVocDb.OpenTable(kVocTable);
-                voc.SetIndex(gKeyField);
-                for (const int32_t n : *entries) {
-                    voc.Seek(QStringLiteral("="), DbValue(int(n)));
-                    if (voc.NoMatch()) continue;
-                    ++fieldCount;
-                    voc.Edit();
-                    ApplyFieldRules(chg, voc);
-                    voc.Update();
+                // One read and one change of the rules' fields for each entry, both
+                // prepared once; the names are checked above and quoted.
+                const ChangedFields changed = FieldsOfTheRules(chg);
+                QStringList columns, sets;
+                for (const QString& name : changed.names) {
+                    columns << DbQuoteName(name);
+                    sets << DbQuoteName(name) + QStringLiteral(" = ?");
                 }
-                voc.Close();
+                const QString table = DbQuoteName(kVocTable), key = DbQuoteName(gKeyField);
+                DbCommand read = gVocDb.Prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                                    .arg(columns.join(QStringLiteral(", ")), table, key));
+                DbCommand write = gVocDb.Prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                                                     .arg(table, sets.join(QStringLiteral(", ")), key));
+                std::vector<DbValue> values;
+                for (const int32_t n : *entries) {
+                    if (!read.Run({DbValue(int(n))})) continue;
+                    values.clear();
+                    for (int c = 0; c < int(changed.names.size()); ++c)
+                        values.push_back(DbFromStorage(changed.defs[size_t(c)].type, read.Column(c)));
+                    ApplyFieldRules(chg, changed, values);
+                    values.push_back(DbValue(int(n)));
+                    write.Run(values);
+                    ++fieldCount;
+                }
             }
             gVocDb.CommitTrans();
         } catch (...) {

@@ -7,6 +7,7 @@
 #include "core/settings/OptKeys.h"
 #include "core/text/TimeStamps.h"
 #include "core/window/ColorProps.h"
+#include "core/window/ColorScheme.h"
 #include "lesson/SysChart.h"
 #include "lesson/frmPause.h"
 #include "mainwin/DispatchTable.h"
@@ -21,6 +22,7 @@
 #include "training/services/LearnClock.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -364,6 +366,41 @@ TEST_F(QueryLessonWindow, CancelAsksToKeepTheLesson) {
     again.mnuCancel_Click();
     EXPECT_FALSE(QFile::exists(gUnitFile));
     EXPECT_FALSE(again.isVisible());
+}
+
+// The lesson end unloads the window: the next lesson loads a new one, which takes the
+// colour scheme in force then; the old one goes with its frame and leaves no hook
+// that would reach it.
+TEST_F(QueryLessonWindow, TheNextLessonLoadsTheWindowAnewWithTheColoursInForce) {
+    const int32_t before = gColors[clrFrameLine];
+    frmAbfrage& first = Show();
+    ASSERT_TRUE(first.EntryShown);
+    EXPECT_EQ(GetColorProp(first.lblLinInfoHor[1], ColorProp::BackColor), before);
+    QPointer<frmAbfrage> old(&first);
+    QPointer<QWidget> frame(first.parentWidget());
+    DialogSeam::QueueButton(vbNo);
+    first.mnuCancel_Click();
+    EXPECT_FALSE(frmAbfrage::Exists());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(old.isNull());
+    EXPECT_TRUE(frame.isNull());
+    EXPECT_FALSE(gQueryHooks.lessonEnd);
+    EXPECT_FALSE(gQueryHooks.showPercent);
+
+    gColors[clrFrameLine] = 0x123456;
+    StartLesson();
+    ReopenEntries();
+    frmAbfrage& second = Show();
+    ASSERT_TRUE(second.EntryShown);
+    for (int row : {1, 5}) {
+        EXPECT_EQ(GetColorProp(second.lblLinInfoHor[size_t(row)], ColorProp::BackColor), 0x123456);
+        EXPECT_EQ(GetColorProp(second.lblLinInfoVert[size_t(row)], ColorProp::BackColor), 0x123456);
+    }
+    // The new window runs the lesson: its cancel command ends it.
+    DialogSeam::QueueButton(vbNo);
+    mdiFrame::Default().imgGen_Click(10);
+    EXPECT_FALSE(second.isVisible());
+    gColors[clrFrameLine] = before;
 }
 
 TEST_F(QueryLessonWindow, NothingLearnedShowsNoEvaluation) {

@@ -67,6 +67,11 @@ QWidget* LoadedForm(const QString& name) {
     return it == Forms().end() ? nullptr : it->instance.data();
 }
 
+void FormUnloaded(const QString& name) {
+    auto it = Forms().find(name);
+    if (it != Forms().end()) it->instance = nullptr;
+}
+
 bool CallFormMember(QWidget* form, const char* member) { return Invoke(form, member, {}); }
 bool CallFormMember(QWidget* form, const char* member, const QVariant& arg) {
     return Invoke(form, member, {arg});

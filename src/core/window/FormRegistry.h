@@ -25,6 +25,9 @@ bool FormAvailable(const QString& name);
 QWidget* FormByName(const QString& name);
 // The window when it has already been created, else nullptr (never creates it).
 QWidget* LoadedForm(const QString& name);
+// The window unloads itself (it is deleted a moment later): from now on the name
+// gives no window, and FormByName makes a new one.
+void FormUnloaded(const QString& name);
 
 // Binds a member of a window that is no slot (a plain public member) to its name,
 // so that calls by name reach it. The call gets the window and returns false

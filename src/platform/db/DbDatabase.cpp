@@ -69,6 +69,42 @@ void DbDatabase::Execute(const QString& sql, const std::vector<DbValue>& params)
 
 int64_t DbDatabase::RecordsAffected() const { return Conn().recordsAffected; }
 
+DbCommand DbDatabase::Prepare(const QString& sql) {
+    Conn();
+    // Table statements change the engine's own tables too; they go through Execute.
+    if (DbParseDdl(sql).kind != DbDdlStatement::Other) RaiseError(errDbNotSupported, sql);
+    DbCommand cmd;
+    cmd.c_ = c_;
+    cmd.st_ = std::make_shared<DbStatement>(c_->Handle(), sql, true);  // a caller's statement
+    cmd.query_ = cmd.st_->IsReadOnly() && cmd.st_->ColumnCount() > 0;
+    return cmd;
+}
+
+bool DbCommand::Run(const std::vector<DbValue>& params) {
+    if (!st_ || !c_ || !c_->IsOpen()) RaiseError(errDbObjectInvalid);
+    st_->Reset();
+    st_->BindAll(params);
+    if (query_) {
+        // The first row is kept and the statement ends at once, so that no read stays
+        // open while the caller writes.
+        row_.clear();
+        const bool found = st_->Step();
+        if (found)
+            for (int i = 0; i < st_->ColumnCount(); ++i) row_.push_back(st_->Column(i));
+        st_->Finish();
+        return found;
+    }
+    if (!st_->IsReadOnly()) c_->BeforeWrite();
+    st_->Run();
+    changed_ = sqlite3_changes64(c_->Handle());
+    c_->recordsAffected = changed_;
+    return true;
+}
+
+DbValue DbCommand::Column(int index) const {
+    return index >= 0 && size_t(index) < row_.size() ? row_[size_t(index)] : DbValue();
+}
+
 DbRecordset DbDatabase::OpenTable(const QString& table) {
     Conn();
     return DbRecordset::OpenTable(c_, table);

@@ -23,7 +23,9 @@
 #include <memory>
 #include <vector>
 
+class DbCommand;
 class DbConnection;
+class DbStatement;
 class DbRowView;
 
 class DbDatabase {
@@ -43,6 +45,9 @@ public:
     void Execute(const QString& sql, const std::vector<DbValue>& params = {});
     // Rows changed by the last Execute.
     int64_t RecordsAffected() const;
+    // One statement (no table statement) prepared once for many runs with new values,
+    // such as a change of one entry after another (DbCommand below).
+    DbCommand Prepare(const QString& sql);
 
     // A table-type recordset (errDbTableNotFound when there is no such table).
     DbRecordset OpenTable(const QString& table);
@@ -93,6 +98,27 @@ private:
     friend class DbReadScope;
     DbConnection& Conn() const;
     std::shared_ptr<DbConnection> c_;
+};
+
+// A caller's statement prepared once (DbDatabase::Prepare). Each Run binds the values
+// to its "?" in order: a query steps to its first row, which Column reads until the
+// next Run (false when there is none), and the statement ends at once; any other statement runs to its end. It must
+// not outlive the Close of its database. Failures raise as Execute does.
+class DbCommand {
+public:
+    DbCommand() = default;
+    bool Run(const std::vector<DbValue>& params);
+    DbValue Column(int index) const;  // 0-based, as stored
+    // Rows changed by the last Run.
+    int64_t RecordsAffected() const { return changed_; }
+
+private:
+    friend class DbDatabase;
+    std::shared_ptr<DbConnection> c_;
+    std::shared_ptr<DbStatement> st_;
+    bool query_ = false;
+    std::vector<DbValue> row_;
+    int64_t changed_ = 0;
 };
 
 // Many small reads in a row (a seek for each entry) under one read lock: the file is

@@ -56,21 +56,41 @@ void LayOut(QTextLayout& layout, const DisplayString& ds, const FontSpec& font,
 // ranges are kept by everything that makes them (display text, face, font
 // attributes, the device's kind and resolution); the store is emptied when it has
 // grown large. One store per thread, as layouts belong to the thread that made them.
+struct LayoutKey {
+    QString text, family;
+    double size = 0;
+    int attributes = 0;
+    int devType = -1, dpiX = 0, dpiY = 0;
+    bool operator==(const LayoutKey& o) const {
+        return size == o.size && attributes == o.attributes && devType == o.devType && dpiX == o.dpiX &&
+               dpiY == o.dpiY && text == o.text && family == o.family;
+    }
+};
+
+size_t qHash(const LayoutKey& k, size_t seed = 0) {
+    return qHashMulti(seed, k.text, k.family, k.size, k.attributes, k.devType, k.dpiX, k.dpiY);
+}
+
 std::shared_ptr<const QTextLayout> KeptLayout(const DisplayString& ds, const FontSpec& font,
                                               const QPaintDevice* device) {
     constexpr int kMaxKept = 4096;
-    thread_local QHash<QString, std::shared_ptr<const QTextLayout>> kept;
-    const QChar sep(0x1F);
-    QString key = ds.text;
-    key += sep + ds.face.family + sep + QString::number(font.Size, 'g', 17) + sep +
-           QLatin1Char(font.Bold ? 'b' : '-') + QLatin1Char(font.Italic ? 'i' : '-') +
-           QLatin1Char(font.Underline ? 'u' : '-') + QLatin1Char(font.Strike ? 's' : '-');
-    if (device != nullptr)
-        key += sep + QString::number(device->devType()) + sep + QString::number(device->logicalDpiX()) + sep +
-               QString::number(device->logicalDpiY());
+    thread_local QHash<LayoutKey, std::shared_ptr<const QTextLayout>> kept;
+    LayoutKey key;
+    key.text = ds.text;
+    key.family = ds.face.family;
+    key.size = font.Size;
+    key.attributes = (font.Bold ? 1 : 0) | (font.Italic ? 2 : 0) | (font.Underline ? 4 : 0) | (font.Strike ? 8 : 0);
+    if (device != nullptr) {
+        key.devType = device->devType();
+        key.dpiX = device->logicalDpiX();
+        key.dpiY = device->logicalDpiY();
+    }
     const auto it = kept.constFind(key);
     if (it != kept.constEnd()) return it.value();
     auto layout = std::make_shared<QTextLayout>();
+    // A kept layout keeps its shaped glyphs too; otherwise every drawing shapes the
+    // text again.
+    layout->setCacheEnabled(true);
     LayOut(*layout, ds, font, device, {});
     if (kept.size() >= kMaxKept) kept.clear();
     kept.insert(key, layout);

@@ -15,6 +15,8 @@
 #include "core/window/ControlHelpers.h"
 #include "core/window/DoEvents.h"
 #include "core/window/ErrorReport.h"
+#include "core/window/FormRegistry.h"
+#include "core/window/FormTracking.h"
 #include "core/window/InputKeys.h"
 #include "core/window/SysColors.h"
 #include "core/window/WindowPlacement.h"
@@ -40,6 +42,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -98,6 +101,8 @@ frmAbfrage& frmAbfrage::Default() {
 bool frmAbfrage::Exists() { return gInstance != nullptr; }
 
 frmAbfrage::~frmAbfrage() {
+    // The hooks call into this window; a window made after the unload has put in its own.
+    if (gInstance == this || gInstance == nullptr) gQueryHooks = QueryHooks();
     if (gInstance == this) gInstance = nullptr;
 }
 
@@ -302,6 +307,27 @@ void frmAbfrage::closeEvent(QCloseEvent* event) {
         return;
     }
     event->ignore();
+}
+
+// The next lesson makes a new window, which localises itself, takes the colours and
+// pictures in force then and installs its hooks. This one is deleted once control
+// is back in the event loop, since the caller may still be inside one of its members.
+void frmAbfrage::Unload() {
+    Ending = true;
+    EntryShown = false;
+    tmrExam->stop();
+    tmrSuper->stop();
+    if (isVisible()) {
+        unloading_ = true;
+        HideFormTracked(this);
+        unloading_ = false;
+    }
+    if (gInstance == this) gInstance = nullptr;
+    FormUnloaded(objectName());
+    // Its frame in the main window goes with it.
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (frame && frame->widget() == this) frame->deleteLater();
+    else deleteLater();
 }
 
 void frmAbfrage::Form_Activate() {

@@ -327,6 +327,9 @@ public:
     void mnuInfoMusic_Click();
     // Lesson end, pause and the command-bar switches
     void LessonEnd();
+    // Unloads the window: it goes with its frame in the main window, and the next
+    // lesson makes it anew, so its load steps run again.
+    void Unload();
     Q_INVOKABLE void Pause();
     void PauseTimers();
     void ResumeTimers();

@@ -149,6 +149,11 @@ void frmAbfrage::LessonEnd() {
         Step([] { ExitProgram(); });
         return;
     }
+    // Otherwise the window is unloaded once the steps below are done.
+    struct UnloadAtEnd {
+        frmAbfrage* w;
+        ~UnloadAtEnd() { w->Unload(); }
+    } unloadAtEnd{this};
     Step([] { PlayMusic(-2); });
     // 9. A kept lesson: back to the selection, or to the editor for a correction.
     if (kept) {

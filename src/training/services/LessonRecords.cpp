@@ -1,5 +1,7 @@
 #include "training/services/LessonRecords.h"
 
+#include <algorithm>
+
 #include "core/files/PathHelpers.h"
 
 // The start procedure creates each table with one place (row 0).
@@ -35,6 +37,9 @@ template <typename T>
 void GrowTable(std::vector<T>& table, int32_t n) {
     if (n < 0) return;
     if (!table.empty() && size_t(n) <= table.size() - 1) return;
+    // The tables grow by a few rows at a time while a lesson is built; room for
+    // half as much again keeps the rows from being moved at every step.
+    if (size_t(n) + 1 > table.capacity()) table.reserve(std::max(size_t(n) + 1, table.capacity() + table.capacity() / 2));
     table.resize(size_t(n) + 1);
 }
 

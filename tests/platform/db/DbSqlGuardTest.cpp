@@ -69,3 +69,24 @@ TEST_F(DbSqlGuard, CountersCannotBeChangedBySql) {
 }
 
 }  // namespace
+
+// A statement prepared once for many runs keeps the same guards as Execute, reads
+// its first row and leaves no read open, and refuses table statements.
+TEST_F(DbSqlGuard, APreparedCommandRunsManyTimesWithinTheSameGuards) {
+    DbCommand read = db_.Prepare(QStringLiteral("SELECT Name FROM T WHERE Nr = ?"));
+    DbCommand write = db_.Prepare(QStringLiteral("UPDATE T SET Name = ? WHERE Nr = ?"));
+    EXPECT_TRUE(read.Run({DbValue(1)}));
+    EXPECT_EQ(read.Column(0).asText(), "abc");
+    write.Run({DbValue(QStringLiteral("xy")), DbValue(1)});
+    EXPECT_EQ(write.RecordsAffected(), 1);
+    EXPECT_TRUE(read.Run({DbValue(1)}));
+    EXPECT_EQ(read.Column(0).asText(), "xy");
+    EXPECT_FALSE(read.Run({DbValue(2)}));
+    EXPECT_TRUE(read.Column(0).isNull());
+    EXPECT_EQ(ErrorOf([&] { write.Run({DbValue(QStringLiteral("abcdef")), DbValue(1)}); }), errDbFieldTooSmall);
+    EXPECT_EQ(ErrorOf([&] { write.Run({DbValue(QStringLiteral("a"))}); }), errDbTooFewParameters);
+    EXPECT_EQ(Name(1), "xy");
+    for (const char* sql : {"DROP TABLE T", "CREATE TABLE U (A LONG)", "ALTER TABLE T ADD COLUMN B LONG"})
+        EXPECT_EQ(ErrorOf([&] { db_.Prepare(QString::fromLatin1(sql)); }), errDbNotSupported) << sql;
+    EXPECT_TRUE(db_.TableExists(QStringLiteral("T")));
+}
