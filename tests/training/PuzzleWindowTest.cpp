@@ -842,3 +842,19 @@ TEST_F(PuzzleWindow, ClueMarkersRevealTheAidAndTheNextSentence) {
     EXPECT_EQ(gTextBoxes[size_t(slot)].ShowSent, 1);
     EXPECT_EQ(revealedAids(), 1);
 }
+
+// A lesson ended while the print panel shows: the next lesson in the same window
+// opens on the creation panel.
+TEST_F(PuzzleWindow, NextLessonOpensOnTheCreationPanel) {
+    frmCrossword& w = Start(9, 0);
+    mdiFrame::Default().imgGen_Click(1);
+    for (int32_t i = 1; i <= 5; ++i) TypeWord(w, i);
+    w.cmdPrint2_Click();
+    ASSERT_TRUE(w.f3dPrint->isVisible());
+    w.mnuCancel_Click();
+    EXPECT_EQ(evaluations_, 1);
+    frmCrossword& again = Start(9, 0);
+    EXPECT_EQ(&again, &w);
+    EXPECT_FALSE(again.f3dPrint->isVisible());
+    EXPECT_TRUE(again.f3dCreate->isVisible());
+}
