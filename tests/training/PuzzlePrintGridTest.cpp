@@ -71,6 +71,57 @@ int DarkPixels(const QString& pdf, const QString& stem) {
     return n;
 }
 
+// A field of cols x rows letter cells without words, in the shape's own rows.
+std::unique_ptr<PuzzleState> Field(int shape, int cols, int rows) {
+    auto s = std::make_unique<PuzzleState>();
+    SetCellShape(*s, int16_t(shape));
+    ClearGrid(*s);
+    s->Words.assign(1, PuzzleWord());
+    s->FieldX0 = 1;
+    s->FieldY0 = 1;
+    s->FieldW1 = int16_t(cols - 1);
+    s->FieldH1 = int16_t(rows - 1);
+    for (int y = 1; y <= rows; ++y) {
+        const int first = 1 + ShapeRowOffset(int16_t(shape), y, 1);
+        s->RowFirst[0][size_t(y)] = int16_t(first);
+        s->RowLast[0][size_t(y)] = int16_t(first + cols - 1);
+        for (int x = first; x < first + cols; ++x) {
+            s->Cell(0, y, x) = s->Cell(1, y, x) = uint8_t('A');
+            s->Cell(3, y, x) = 0;
+            s->Cell(4, y, x) = kStyleNone;
+        }
+    }
+    gPuzzleUnplaced = 0;
+    SetOptLong(Opt_UnitCount, 0);
+    return s;
+}
+
+// The box around everything drawn on the first page and the page's size, in
+// centimetres from the page's top-left corner; false when there is no page.
+bool DrawnBox(const QString& pdf, const QString& stem, QRectF& box, QSizeF& page) {
+    constexpr int kDpi = 100;
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-png"),
+                                         QStringLiteral("-singlefile"), pdf, stem});
+    if (!p.waitForFinished(20000) || p.exitCode() != 0) return false;
+    QImage img(stem + QStringLiteral(".png"));
+    if (img.isNull()) return false;
+    int x1 = img.width(), y1 = img.height(), x2 = -1, y2 = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 200) {
+                x1 = std::min(x1, x);
+                x2 = std::max(x2, x);
+                y1 = std::min(y1, y);
+                y2 = std::max(y2, y);
+            }
+    if (x2 < 0) return false;
+    const double cm = kDpi / 2.54;
+    box = QRectF(QPointF(x1 / cm, y1 / cm), QPointF((x2 + 1) / cm, (y2 + 1) / cm));
+    page = QSizeF(img.width() / cm, img.height() / cm);
+    return true;
+}
+
 class PuzzlePrintGrid : public ::testing::Test {
 protected:
     QTemporaryDir dir_;
@@ -229,4 +280,49 @@ TEST(PuzzlePrintStyle, SizeStepsAndMissingEntries) {
     EXPECT_EQ(f.Name, QStringLiteral("Keep"));
     gStyles = keptStyles;
     gStyleCount = keptCount;
+}
+
+// Every shape stays inside the page margins and inside the room the panel gives
+// it, centred in the room's width, also when the room is wider than the space
+// between the margins. Hexagonal rows stand alternately half a cell apart, so
+// such a field is half a cell wider than its columns and its lowest boxes reach
+// below the last row's pitch.
+TEST_F(PuzzlePrintGrid, FieldStaysCentredWithinTheMargins) {
+    struct Case {
+        int shape, cols, rows;
+        double width, height;  // the room asked for, cm
+    } cases[] = {
+        {4, 12, 4, 30, 30}, {8, 12, 4, 30, 30}, {6, 12, 4, 30, 30},  // as wide as the margins allow
+        {4, 8, 14, 30, 30}, {8, 8, 14, 30, 30}, {6, 8, 14, 30, 30},  // many rows
+        {6, 10, 6, 10, 10}, {4, 10, 6, 10, 10},                       // a smaller room
+        {6, 20, 20, 30, 12}, {6, 5, 1, 30, 30},                       // height-bound; a single row
+    };
+    constexpr double kTol = 0.06;  // a pixel and a line's half width
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "shape " << c.shape << ", " << c.cols << " x " << c.rows << " in "
+                                        << c.width << " x " << c.height);
+        auto s = Field(c.shape, c.cols, c.rows);
+        PuzzlePrintPanel p = Panel();
+        p.Width = BoxNumberText(c.width);
+        p.Height = BoxNumberText(c.height);
+        p.BrdLeft = QStringLiteral(" 3");
+        p.BrdRight = QStringLiteral(" 2");
+        p.BrdUp = QStringLiteral(" 2");
+        p.BrdDown = QStringLiteral(" 2");
+        const QString pdf = dir_.filePath(QStringLiteral("f%1.pdf").arg(++n_));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        ASSERT_EQ(PrintGrid(*s, false, p, {}, printer, GridPrintHooks()), GridPrintResult::Printed);
+        QRectF box;
+        QSizeF page;
+        ASSERT_TRUE(DrawnBox(pdf, dir_.filePath(QStringLiteral("f%1").arg(n_)), box, page));
+        const double roomW = std::min(c.width, page.width() - 3 - 2);
+        const double bottom = std::min(2 + c.height, page.height() - 2);
+        EXPECT_GE(box.left(), 3 - kTol);
+        EXPECT_LE(box.right(), page.width() - 2 + kTol);
+        EXPECT_LE(box.bottom(), bottom + kTol);
+        EXPECT_NEAR(box.top(), 2, kTol);
+        EXPECT_NEAR(box.center().x(), 3 + roomW / 2, kTol);
+    }
 }

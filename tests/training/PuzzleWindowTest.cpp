@@ -9,7 +9,10 @@
 #include "core/text/Random.h"
 #include "core/window/FormRegistry.h"
 #include "core/settings/UserRec.h"
+#include "render/layout/LayoutModel.h"
 #include "render/styles/Styles.h"
+#include "training/puzzle/PuzzleOptions.h"
+#include "vocdb/EntryParser.h"
 #include "vocdb/VocSchema.h"
 #include "platform/CurrentPrinter.h"
 #include "platform/Dialogs.h"
@@ -36,6 +39,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -746,4 +750,111 @@ TEST_F(PuzzleWindow, PlayStartShowsSidePanelsBySwitchAndMaximises) {
         if (tag[0] == '1') EXPECT_TRUE(main.windowState() & Qt::WindowMaximized);
         delete &frmCrossword::Default();
     }
+}
+
+// A clue whose entry has a learning aid and two example sentences shows a marker
+// for each hidden part. A click on the aid's marker reveals the aid, a click on
+// the sentence marker the next sentence, scrolled into view.
+TEST_F(PuzzleWindow, ClueMarkersRevealTheAidAndTheNextSentence) {
+    const char* const words[5][1] = {{"amicus"}, {"domus"}, {"via"}, {"aqua"}, {"terra"}};
+    // The question halves of the five entries get an aid and two sentences.
+    if (gVocRs.IsOpen()) gVocRs.Close();
+    const QStringList cols = gVocDb.FieldNames(kVocTable);
+    DbRecordset rs = gVocDb.OpenTable(kVocTable);
+    rs.SetIndex(gKeyField);
+    for (const auto& wd : words) {
+        ASSERT_FALSE(rs.Eof());
+        const QString q = QString::fromLatin1(wd[0]);
+        rs.Edit();
+        rs.SetValue(cols[0], DbValue(QStringLiteral(
+                                 "%1\r\n<ent><wrd><lin>%1<add><inf>Eselsbruecke %1</inf></add></lin></wrd>"
+                                 "<phr><lin>Hic est %1, quem omnes cives urbis nostrae bene noverunt et semper "
+                                 "laudaverunt.</lin><lin>Ibi est %1, quem nemo nostrum umquam in foro aut in "
+                                 "templo vidit.</lin></phr></ent>")
+                                 .arg(q)));
+        rs.Update();
+        rs.MoveNext();
+    }
+    rs.Close();
+    gVocRs = gVocDb.OpenTable(kVocTable);
+    gVocRs.SetIndex(gKeyField);
+    frmCrossword& w = Start(9, 0);
+    SetOptInt(Opt_PuzzleDispInfo, 1);  // aids hidden behind a marker
+    SetOptInt(Opt_PuzzleDispSent, 2);  // sentences one by one, hidden ones marked
+    for (int32_t i = 1; i <= 5; ++i) gUnitList[size_t(i)].QuSentMask = "33";
+    mdiFrame::Default().imgGen_Click(1);
+    ASSERT_TRUE(w.f3dCrossword->isVisible());
+    // A low strip at the top, so that the revealed sentence lies below the panels' foot.
+    for (int i = 0; i < 4; ++i) w.mnuTextPos[size_t(i)]->setChecked(i == 2);
+    for (int i = 0; i < 5; ++i) w.mnuTextSize[size_t(i)]->setChecked(i == 0);
+    w.resize(901, 601);
+    QApplication::processEvents();
+    const int panel = w.S().CursorDir;
+    const int slot = panel + 1;
+    ASSERT_GT(w.S().PanelWord[size_t(panel)], 0);
+    ASSERT_EQ(gTextBoxes[size_t(slot)].ShowSent, 0);
+    // The centre of the first shown part of a kind, in the panel's pixels.
+    auto markerAt = [&](int16_t kind, QPoint& at) {
+        const SlotLayout& layout = gSlotLayouts[size_t(slot)];
+        for (const FragmentRec& f : layout.Fragments)
+            if (f.Kind == kind && f.ShowSymbol != 0) {
+                at = QPoint(int((f.X + f.Right) / 2) + 3, int((f.Y + f.Bottom) / 2 - layout.ScrollPos) + 3);
+                return true;
+            }
+        return false;
+    };
+    auto count = [&](int16_t kind) {
+        int n = 0;
+        for (const FragmentRec& f : gSlotLayouts[size_t(slot)].Fragments) n += f.Kind == kind && f.ShowSymbol != 0;
+        return n;
+    };
+    auto revealedAids = [&] {
+        const ParsedSlot& p = gParsed[size_t(slot)];
+        int n = 0;
+        for (int32_t g = 1; g <= p.GapCount && g < int32_t(p.Gaps.size()); ++g)
+            n += int(p.Gaps[size_t(g)].InfState.count(QLatin1Char('3')));
+        return n;
+    };
+    QPoint at;
+    ASSERT_TRUE(markerAt(4, at));
+    ASSERT_TRUE(markerAt(5, at));
+    const int aids = count(4);
+    EXPECT_EQ(revealedAids(), 0);
+
+    ASSERT_TRUE(markerAt(4, at));
+    QTest::mouseClick(w.picText[size_t(panel)], Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(revealedAids(), 1);
+    EXPECT_EQ(count(4), aids - 1);
+    EXPECT_EQ(gTextBoxes[size_t(slot)].ShowSent, 0);
+
+    ASSERT_TRUE(markerAt(5, at));
+    QTest::mouseClick(w.picText[size_t(panel)], Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(gTextBoxes[size_t(slot)].ShowSent, 1);
+    EXPECT_EQ(revealedAids(), 1);  // the revealed aid stays
+    QScrollBar* bar = w.vsbText[size_t(panel)];
+    ASSERT_TRUE(gSlotLayouts[size_t(slot)].Overflow);
+    EXPECT_FALSE(bar->isHidden());
+    EXPECT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    // A click beside every marker changes nothing.
+    QTest::mouseClick(w.picText[size_t(panel)], Qt::LeftButton, Qt::NoModifier,
+                      QPoint(w.picText[size_t(panel)]->width() - 2, w.picText[size_t(panel)]->height() - 2));
+    EXPECT_EQ(gTextBoxes[size_t(slot)].ShowSent, 1);
+    EXPECT_EQ(revealedAids(), 1);
+}
+
+// A lesson ended while the print panel shows: the next lesson in the same window
+// opens on the creation panel.
+TEST_F(PuzzleWindow, NextLessonOpensOnTheCreationPanel) {
+    frmCrossword& w = Start(9, 0);
+    mdiFrame::Default().imgGen_Click(1);
+    for (int32_t i = 1; i <= 5; ++i) TypeWord(w, i);
+    w.cmdPrint2_Click();
+    ASSERT_TRUE(w.f3dPrint->isVisible());
+    w.mnuCancel_Click();
+    EXPECT_EQ(evaluations_, 1);
+    frmCrossword& again = Start(9, 0);
+    EXPECT_EQ(&again, &w);
+    EXPECT_FALSE(again.f3dPrint->isVisible());
+    EXPECT_TRUE(again.f3dCreate->isVisible());
 }

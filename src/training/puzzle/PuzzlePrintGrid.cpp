@@ -30,6 +30,56 @@ int16_t WidthOf(const QString& text) { return int16_t(std::clamp(std::nearbyint(
 
 int32_t CmTwips(const QString& text) { return int32_t(std::nearbyint(LeadingNumber(text) * kCm)); }
 
+// The boxes of the field's cells, relative to the origin: the left and right
+// edges of the outermost boxes, and the bottom edge of the lowest.
+struct FieldSpan {
+    int32_t Left = 0, Right = 0, Bottom = 0;
+};
+
+FieldSpan SpanOf(const PrintGeom& g, const PuzzleState& s) {
+    FieldSpan span;
+    bool first = true;
+    for (int y = s.FieldY0; y <= s.FieldY0 + s.FieldH1; ++y) {
+        const int x1 = s.RowFirst[0][size_t(y)], x2 = s.RowLast[0][size_t(y)];
+        if (x2 < x1) continue;
+        const int32_t left = g.BoxX(x1, y, s.FieldX0, s.FieldY0) - g.OriginX;
+        const int32_t right = g.BoxX(x2, y, s.FieldX0, s.FieldY0) - g.OriginX + g.BoxW;
+        const int32_t bottom = g.BoxY(x1, y, s.FieldX0, s.FieldY0) - g.OriginY + g.BoxH;
+        span.Left = first ? left : std::min(span.Left, left);
+        span.Right = first ? right : std::max(span.Right, right);
+        span.Bottom = first ? bottom : std::max(span.Bottom, bottom);
+        first = false;
+    }
+    return span;
+}
+
+// Builds the cell geometry for the room MaxW x MaxH. Square and octagonal
+// fields fill at most that room by their pitch. A hexagonal field's rows stand
+// alternately half a cell apart and its boxes reach a third of the row pitch
+// below the last row, so the pitch alone would let it outgrow the room into
+// the page margins: its cells then shrink until the field fits.
+FieldSpan FitFieldGeometry(PrintGeom& g, const PuzzleState& s) {
+    const int32_t roomW = g.MaxW, roomH = g.MaxH;
+    SetupPrintGeometry(g, s.FieldW1, s.FieldH1, s.CellShape);
+    FieldSpan span = SpanOf(g, s);
+    for (int round = 0; round < 64 && g.CellW > 1; ++round) {
+        const int32_t wide = span.Right - span.Left, high = span.Bottom;
+        if (wide <= roomW && high <= roomH) break;
+        // Aim at the cell that fits in proportion, then step one twip at a time.
+        int32_t cell = g.CellW;
+        if (wide > roomW) cell = std::min<int32_t>(cell, int32_t(double(g.CellW) * roomW / wide));
+        if (high > roomH) cell = std::min<int32_t>(cell, int32_t(double(g.CellW) * roomH / high));
+        cell = std::max(1, std::min(cell, g.CellW - 1));
+        g.MaxW = cell * (s.FieldW1 + 1);
+        g.MaxH = roomH;
+        SetupPrintGeometry(g, s.FieldW1, s.FieldH1, s.CellShape);
+        span = SpanOf(g, s);
+    }
+    g.MaxW = roomW;
+    g.MaxH = roomH;
+    return span;
+}
+
 // One page run: the printer's painter in device units, lengths handed in twips.
 class GridPrintRun {
 public:
@@ -174,7 +224,7 @@ GridPrintResult GridPrintRun::Run(const GridPrintHooks& hooks) {
     scale_ = printer_.resolution() / kTwipsPerInch;
     int32_t offsetX = 0, offsetY = 0;
     PrintAreaOffset(printer_, p_.Landscape, offsetX, offsetY);
-    SetupPrintGeometry(g_, s_.FieldW1, s_.FieldH1, s_.CellShape);
+    const FieldSpan span = FitFieldGeometry(g_, s_);
     cancel = step(10) || cancel;
     if (!painter_.begin(&printer_)) return GridPrintResult::Failed;
     painter_.setRenderHint(QPainter::Antialiasing, true);
@@ -190,9 +240,10 @@ GridPrintResult GridPrintRun::Run(const GridPrintHooks& hooks) {
     };
     if (cancel) return kill();
 
-    g_.OriginX = s_.CellShape == 6 ? int32_t(std::nearbyint((s_.FieldH1 / 2) * g_.ColStepX / 2.0)) : 0;
-    g_.OriginX = int32_t(std::nearbyint((g_.MaxW - s_.FieldW1 * g_.ColStepX - g_.BoxW) / 2.0 + g_.OriginX +
-                                        marginLeft - offsetX));
+    // The field's drawn width stands centred in the width MaxW right of the left
+    // margin; for square and octagonal cells that is FieldW1 pitches and one box.
+    g_.OriginX = int32_t(
+        std::nearbyint((g_.MaxW - (span.Right - span.Left)) / 2.0 - span.Left + marginLeft - offsetX));
     g_.OriginY = marginTop - offsetY;
 
     // Letter size: the largest at which "M" fits the text room with some overlap allowed.

@@ -315,6 +315,9 @@ void frmCrossword::Form_Activate() {
     Activated = true;
     Ending = false;
     LoadCrwdOptions();
+    // The window outlives a lesson: one ended from the print panel must not open
+    // the next lesson on that panel.
+    if (f3dPrint) f3dPrint->hide();
     if (gUnitResumed && Generated) {
         f3dCreate->hide();
         picPreview->clear();

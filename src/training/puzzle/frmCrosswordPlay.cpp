@@ -150,6 +150,9 @@ void frmCrossword::cmdCalcIt_Click() {
     Generated = true;
     s.LitCount = 0;
     s.PanelWord.fill(0);
+    // A new layout: the clue boxes may still hold the clues of an earlier puzzle
+    // under the same word numbers, which would be shown instead of the new ones.
+    for (int slot = 1; slot <= 4; ++slot) gTextBoxes[size_t(slot)] = gEmptyTextBox;
     SaveCrwdOptions();
     PreparePlayScreen();
     StartPlay();
@@ -833,16 +836,20 @@ void frmCrossword::ComposeClue(int slot) {
 
 void frmCrossword::ComposeClueText(int slot) {
     const TextBoxRec& box = gTextBoxes[size_t(slot)];
-    // Sentences not yet revealed are left out (option 1) or shown as hidden (2).
+    // Sentences not yet revealed are left out (option 1) or shown as hidden (2);
+    // while any is left, the text ends in the marker whose click reveals the next.
     QString sentences = box.SentMask;
     const int16_t dispSent = GetOptInt(Opt_PuzzleDispSent);
+    int16_t hidden = 0;
     if (box.PartKind == 1 && box.ShowSent >= 0) {
-        if (dispSent == 2)
-            for (qsizetype i = box.ShowSent; i < sentences.size(); ++i)
-                if (sentences[i] != QLatin1Char('0')) sentences[i] = QLatin1Char('4');
+        for (qsizetype i = box.ShowSent; i < sentences.size(); ++i) {
+            if (sentences[i] == QLatin1Char('0')) continue;
+            ++hidden;
+            if (dispSent == 2) sentences[i] = QLatin1Char('4');
+        }
         if (dispSent == 1) sentences.truncate(box.ShowSent);
     }
-    ComposeVocText(slot, ClueTemplate(box.WordMask, sentences), 0, box.Side, 0, 0);
+    ComposeVocText(slot, ClueTemplate(box.WordMask, sentences), 0, box.Side, hidden, 0);
 }
 
 void frmCrossword::DrawClue(int clue, int scrollMode) {
