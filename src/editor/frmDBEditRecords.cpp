@@ -90,6 +90,7 @@ void frmDBEdit::LoadVoc(int& keepFlags) {
     if (inputPage_) {
         inputPage_->ShowEntry(rec.nr, rec.part[0], rec.part[1], IsChecked(chkEmpty));
         inputPage_->ShowCatValues(rec.cats);
+        if (tabEdit->currentIndex() == 1) inputPage_->RefreshPreviews();
     }
     setWindowTitle(L("Vokabeln eingeben§de1051§"));
     if (PosBarLock) SetBarToPos();
@@ -127,7 +128,9 @@ void frmDBEdit::SaveVoc(bool countStats) {
 }
 
 void frmDBEdit::SaveVocRefresh() {
-    if (List.Count() > 0) SaveVoc(LoadedEmpty);
+    if (List.Count() <= 0) return;
+    SaveVoc(LoadedEmpty);
+    if (tabEdit->currentIndex() == 1 && inputPage_) inputPage_->RefreshPreviews();
 }
 
 int32_t frmDBEdit::AddVoc() {
