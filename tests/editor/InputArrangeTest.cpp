@@ -13,7 +13,10 @@
 #include "training/query/QueryOptions.h"
 #include "vocdb/VocDb.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QMimeData>
+#include "render/RtfColourCode.h"
 #include <QFrame>
 
 namespace {
@@ -301,4 +304,66 @@ TEST_F(InputArrangeTest, PreviewLeavesOutTheEmptyInputLinesAndKeepsThem) {
     const QString shown = SlotText(1);
     EXPECT_TRUE(shown.contains(QStringLiteral("domus mea")));
     EXPECT_EQ(LineCount(1), lines);
+}
+
+// RTF from another program, pasted into a line box through the edit menu: marks it
+// carries stay only as well-formed gaps; the stored text never holds a broken or a
+// 254th gap.
+TEST_F(InputArrangeTest, CraftedRtfPastedIntoALineBoxGivesPlainTextOrWellFormedGaps) {
+    auto colour = [](int code) { return StampMarkColour(StampStyleColour(0, 1), code); };
+    auto rtf = [&](const std::vector<std::pair<int, QString>>& runs) {
+        QString table = QStringLiteral("{\\colortbl;");
+        QString body;
+        int k = 0;
+        for (const auto& [code, text] : runs) {
+            const int32_t c = code < 0 ? StampStyleColour(0, 1) : colour(code);
+            table += QStringLiteral("\\red%1\\green%2\\blue%3;").arg(c & 255).arg((c >> 8) & 255).arg((c >> 16) & 255);
+            body += QStringLiteral("\\cf%1 %2").arg(++k).arg(text);
+        }
+        return QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fcharset0 Arial;}}") + table +
+               QStringLiteral("}\\f0\\fs24 ") + body + QStringLiteral("}");
+    };
+    // 253 gaps in use in part 1: a pasted pair would need number 254.
+    QString full;
+    for (int g = 1; g <= 253; ++g) full += QStringLiteral("<gap%1>x</gap>").arg(g);
+    const struct {
+        const char* name;
+        QString line;
+        std::vector<std::pair<int, QString>> runs;
+    } cases[] = {
+        {"codes 300 and 511", QStringLiteral("Haus"), {{-1, "a"}, {300, "]"}, {511, "]"}, {-1, "b"}}},
+        {"unpaired opening", QStringLiteral("Haus"), {{5, "["}, {-1, "Dach"}}},
+        {"a pair in use", QStringLiteral("<gap1>Haus</gap>"), {{1, "["}, {-1, "Dach"}, {257, "]"}}},
+        {"a 254th gap", full, {{7, "["}, {-1, "Dach"}, {263, "]"}}},
+    };
+    for (const auto& c : cases) {
+        // Each case in a window of its own over a file with just this entry.
+        if (frmDBEdit::Exists()) delete &frmDBEdit::Default();
+        gVocDb.Execute(QStringLiteral("DELETE FROM \"Voc\""));
+        const int32_t nr = Add(Column({c.line}), Column({QStringLiteral("house")}));
+        frmDBEdit& w = Open();
+        EditInputPage& page = Page(w);
+        RichTextBox* box = Line(w, 1, 1);
+        QTest::mouseClick(box->viewport(), Qt::LeftButton);
+        box->setSelStart(int32_t(box->Text().size()));
+        box->setSelLength(0);
+        auto* mime = new QMimeData;
+        mime->setData(QStringLiteral("text/rtf"), rtf(c.runs).toLatin1());
+        QApplication::clipboard()->setMimeData(mime);
+        QAction* paste = nullptr;
+        for (QAction* a : w.mnuEdit->actions())
+            if (a->text() == QStringLiteral("&Einfügen")) paste = a;
+        ASSERT_NE(paste, nullptr);
+        paste->trigger();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        const QString stored = Cell(nr, "L1").asText();
+        const int opens = int(stored.count(QStringLiteral("<gap"))), closes = int(stored.count(QStringLiteral("</gap>")));
+        EXPECT_EQ(opens, closes) << c.name << ": " << stored.toStdString();
+        EXPECT_FALSE(stored.contains(QStringLiteral("<gap254"))) << c.name;
+        EXPECT_FALSE(stored.contains(QStringLiteral("<gap255"))) << c.name;
+        EXPECT_LE(opens, 253) << c.name;
+        // What was pasted is there as text.
+        EXPECT_TRUE(stored.contains(QStringLiteral("Dach")) || stored.contains(QStringLiteral("ab"))) << c.name << ": " << stored.left(300).toStdString() << " box " << box->Text().left(80).toStdString();
+        (void)page;
+    }
 }
