@@ -15,6 +15,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QMimeData>
 #include "render/RtfColourCode.h"
 #include <QFrame>
@@ -366,4 +367,55 @@ TEST_F(InputArrangeTest, CraftedRtfPastedIntoALineBoxGivesPlainTextOrWellFormedG
         EXPECT_TRUE(stored.contains(QStringLiteral("Dach")) || stored.contains(QStringLiteral("ab"))) << c.name << ": " << stored.left(300).toStdString() << " box " << box->Text().left(80).toStdString();
         (void)page;
     }
+}
+
+// Hebrew and Greek typed on their keyboard layouts into the line boxes of a file
+// whose column 1 is written in a right-to-left "bwhebb" style and column 2 in
+// "bwgrkl": the file gets the fonts' codes in reading order.
+TEST_F(InputArrangeTest, HebrewAndGreekTypedAreStoredAsTheFontsCodesInReadingOrder) {
+    ASSERT_GE(gStyleCount, 3);
+    const auto keptStyles = gStyles;
+    gStyles[2].FontName = QStringLiteral("bwhebb");
+    gStyles[2].Backwards = true;
+    gStyles[3].FontName = QStringLiteral("bwgrkl");
+    gStyles[3].Backwards = false;
+    const bool keptBack = gHasBackStyles;
+    gHasBackStyles = true;
+    SetOptInt(Opt_MainSty0 + 1, 2);
+    SetOptInt(Opt_MainSty0 + 2, 3);
+    const QString heb = QStringLiteral("<sty ") + gStyles[2].Shortcut + QStringLiteral(">");
+    const QString grk = QStringLiteral("<sty ") + gStyles[3].Shortcut + QStringLiteral(">");
+    const int32_t nr = Add(Column({heb + QStringLiteral("d")}), Column({grk + QStringLiteral("g")}));
+    frmDBEdit& w = Open();
+    RichTextBox* hebrew = Line(w, 1, 1);
+    RichTextBox* greek = Line(w, 2, 1);
+    // Bet then mem after the dalet: the box shows them in drawn order.
+    QTest::mouseClick(hebrew->viewport(), Qt::LeftButton);
+    hebrew->selectAll();
+    // A key of a foreign layout: its text is the letter, its key code none.
+    auto type = [](QWidget* box, const QString& letters) {
+        for (const QChar ch : letters) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(box, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(box, &release);
+        }
+    };
+    type(hebrew, QString(QChar(0x05D1)) + QChar(0x05DE));
+    EXPECT_EQ(hebrew->Text(), QStringLiteral("mb"));
+    QTest::mouseClick(greek->viewport(), Qt::LeftButton);
+    greek->selectAll();
+    type(greek, QString(QChar(0x03B1)) + QChar(0x03B2));
+    EXPECT_EQ(greek->Text(), QStringLiteral("ab"));
+    QTest::keyClick(greek, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({heb + QStringLiteral("bm")}))));
+    EXPECT_EQ(S(Cell(nr, "L2")), S(DbValue(Column({grk + QStringLiteral("ab")}))));
+    // The preview draws the Hebrew part in drawn order too.
+    Page(w).chkView1->setChecked(true);
+    Page(w).chkAdd1->setChecked(false);
+    Page(w).chkAdd2->setChecked(false);
+    Page(w).cmdShow_Click();
+    EXPECT_TRUE(SlotText(1).contains(QStringLiteral("mb")) || SlotText(1).contains(QStringLiteral("bm")));
+    gStyles = keptStyles;
+    gHasBackStyles = keptBack;
 }
