@@ -91,8 +91,10 @@ EditInputPage::EditInputPage(frmDBEdit& editor, QWidget* parent) : EntryInputPag
     h->addWidget(lblShpBorders, 1);
     f3dEdit = new QFrame(lblShpBorders);
     f3dEdit->setObjectName(QStringLiteral("f3dEdit"));
-    BuildCommands(f3dEdit);
-    f3dEdit->resize(f3dEdit->sizeHint().expandedTo(QSize(10, 30)));
+    auto* bar = new QHBoxLayout(f3dEdit);
+    bar->setContentsMargins(0, 2, 0, 2);
+    commands_ = new QWidget(lblShpVis);
+    BuildCommands(commands_);
     for (int16_t p = 1; p <= 2; ++p) {
         BuildPanel(p);
         BuildOtherPanels(p);
@@ -103,6 +105,7 @@ EditInputPage::EditInputPage(frmDBEdit& editor, QWidget* parent) : EntryInputPag
     f3dTab->hide();
     BuildDisplayColumn();
     BuildTypingAids();
+    f3dEdit->resize(f3dEdit->sizeHint().expandedTo(QSize(10, 30)));
     HookView();
     // Input mode switched: the entry is parsed again with or without its empty
     // input lines.
@@ -227,8 +230,12 @@ void EditInputPage::AddInfoRow(int16_t panel) {
 }
 
 void EditInputPage::BuildCommands(QWidget* row) {
-    auto* h = new QHBoxLayout(row);
-    h->setContentsMargins(0, 0, 0, 0);
+    // Two rows in the left column: gap and line commands, then the marks and the
+    // table help.
+    auto* g = new QGridLayout(row);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setHorizontalSpacing(2);
+    auto* h = new QHBoxLayout;
     auto button = [&](QPushButton*& b, const char* name, const QString& caption) {
         b = new QPushButton(caption, row);
         b->setObjectName(QLatin1String(name));
@@ -244,15 +251,16 @@ void EditInputPage::BuildCommands(QWidget* row) {
     h->addWidget(new QLabel(LocText(QStringLiteral("Zeile")), row));
     button(cmdAddLine, "cmdAddLine", QStringLiteral("+"));
     button(cmdRemoveLine, "cmdRemoveLine", QStringLiteral("X"));
-    h->addSpacing(12);
-    auto wide = [&](QPushButton*& b, const char* name, const QString& caption) {
+    h->addStretch();
+    g->addLayout(h, 0, 0, 1, 2);
+    auto wide = [&](QPushButton*& b, const char* name, const QString& caption, int column) {
         b = new QPushButton(caption, row);
         b->setObjectName(QLatin1String(name));
         b->setFocusPolicy(Qt::NoFocus);
-        h->addWidget(b);
+        g->addWidget(b, 1, column);
     };
-    wide(cmdAddSort, "cmdAddSort", LocText(QStringLiteral("Sortier&marke")));
-    wide(cmdTable, "cmdTable", LocText(QStringLiteral("Tabellen-Element")));
+    wide(cmdAddSort, "cmdAddSort", LocText(QStringLiteral("Sortier&marke")), 0);
+    wide(cmdTable, "cmdTable", LocText(QStringLiteral("Tabellen-Element")), 1);
     connect(cmdAddSort, &QPushButton::clicked, this, [this] { cmdAddSort_Click(); });
     connect(cmdTable, &QPushButton::clicked, this, [this] { cmdTable_Click(); });
     connect(cmdAddGap, &QPushButton::clicked, this, [this] { cmdAddGap_Click(); });

@@ -228,6 +228,7 @@ private:
     bool dirty_ = false;  // the active box was changed since it got the focus
     int16_t showDepth_ = 0;
     bool menuBuilt_ = false;
+    QWidget* commands_ = nullptr;  // the structure commands in the left column
 };
 
 // The maker the editor uses for its input page.

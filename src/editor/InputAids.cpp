@@ -61,10 +61,9 @@ void EditInputPage::BuildTypingAids() {
     picSpecialChar->setMinimumWidth(1);
     picSpecialChar->installEventFilter(this);
     if (h) {
-        h->insertWidget(0, cboStyle);
-        h->insertSpacing(1, 7);
-        h->insertWidget(2, picSpecialChar, 1);
-        h->insertSpacing(3, 7);
+        h->addWidget(cboStyle);
+        h->addSpacing(7);
+        h->addWidget(picSpecialChar, 1);
     }
     connect(cboStyle, &QComboBox::activated, this, [this](int) { cboStyle_Click(); });
 

@@ -82,6 +82,7 @@ void EditInputPage::BuildOtherPanels(int16_t panel) {
 }
 
 void EditInputPage::BuildDisplayColumn() {
+    lblShpVis->setFixedWidth(lblShpVis->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 34);
     auto* g = new QGridLayout(lblShpVis);
     g->setContentsMargins(4, 4, 4, 4);
     g->setVerticalSpacing(2);
@@ -155,6 +156,7 @@ void EditInputPage::BuildDisplayColumn() {
     cmdShow->setObjectName(QStringLiteral("cmdShow"));
     cmdShow->setToolTip(L("Einstellungen anzeigen"));
     g->addWidget(cmdShow, row++, 0, 1, 4);
+    g->addWidget(commands_, row++, 0, 1, 4);
     g->setRowStretch(row, 1);
     connect(cmdShow, &QPushButton::clicked, this, [this] { cmdShow_Click(); });
     connect(cmdHeightSmaller, &QPushButton::clicked, this, [this] { cmdHeightStep(-1); });
