@@ -70,6 +70,8 @@ void EditInputPage::BuildOtherPanels(int16_t panel) {
     P.lblViewCapt->setObjectName("lblView" + n + "Capt");
     P.picView = new PictureBox(P.f3dView);
     P.picView->setObjectName("picView" + n);
+    // The preview lays out and takes mouse positions in pixels.
+    P.picView->SetScaleMode(vbPixels);
     P.vsbView = new QScrollBar(Qt::Vertical, P.f3dView);
     P.vsbView->setObjectName("vsbView" + n);
     P.vsbView->hide();
