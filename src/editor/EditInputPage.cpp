@@ -12,6 +12,7 @@
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
 #include "platform/SignalSound.h"
+#include "platform/Win1252.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/EditorState.h"
 #include "render/RtfBuffer.h"
@@ -23,6 +24,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QCursor>
 #include <QCheckBox>
 #include <QMenu>
@@ -301,8 +304,24 @@ void EditInputPage::BuildEditMenu() {
         menu->insertAction(at, a);
         return a;
     };
-    add(LocText(QStringLiteral("&Ausschneiden")), onBox(&QTextEdit::cut), before);
-    add(LocText(QStringLiteral("&Kopieren")), onBox(&QTextEdit::copy), before);
+    // Copy and cut put the selection on the clipboard as RTF only.
+    auto copyRtf = [this](bool cut) {
+        return [this, cut] {
+            RichTextBox* box = RichBox(active_);
+            if (!box) return;
+            box->setFocus();
+            QApplication::clipboard()->clear();
+            auto* mime = new QMimeData;
+            mime->setData(QStringLiteral("text/rtf"), EncodeCp1252(box->SelRTF()));
+            QApplication::clipboard()->setMimeData(mime);
+            if (cut && box->SelLength() > 0) {
+                box->setSelText(QString());
+                dirty_ = true;
+            }
+        };
+    };
+    add(LocText(QStringLiteral("&Ausschneiden")), copyRtf(true), before);
+    add(LocText(QStringLiteral("&Kopieren")), copyRtf(false), before);
     add(LocText(QStringLiteral("&Einfügen")), onBox(&QTextEdit::paste), before);
     menu->insertSeparator(before);
     menu->addSeparator();

@@ -419,3 +419,57 @@ TEST_F(InputArrangeTest, HebrewAndGreekTypedAreStoredAsTheFontsCodesInReadingOrd
     gStyles = keptStyles;
     gHasBackStyles = keptBack;
 }
+
+// With the alternatives switched on, the preview shows right ones after "= " and
+// wrong ones after "nicht: "; without, neither.
+TEST_F(InputArrangeTest, PreviewShowsAlternativesOnlyWhenAsked) {
+    Add(Column({QStringLiteral("domus")}),
+        Column({QStringLiteral("Haus<add><rig>Heim</rig><wro>Maus</wro></add>")}));
+    for (const bool with : {true, false}) {
+        SetOptBool(Opt_EdViewWithRigWro, with);
+        if (frmDBEdit::Exists()) delete &frmDBEdit::Default();
+        frmDBEdit& w = Open();
+        EditInputPage& page = Page(w);
+        page.chkAdd1->setChecked(false);
+        page.chkAdd2->setChecked(false);
+        page.chkView2->setChecked(true);
+        page.cmdShow_Click();
+        const QString shown = SlotText(2);
+        EXPECT_TRUE(shown.contains(QStringLiteral("Haus"))) << with;
+        EXPECT_EQ(shown.contains(QStringLiteral("= Heim")) || shown.contains(QStringLiteral("=Heim")) ||
+                      (shown.contains(QStringLiteral("=")) && shown.contains(QStringLiteral("Heim"))),
+                  with)
+            << shown.toStdString();
+        EXPECT_EQ(shown.contains(QStringLiteral("nicht:")) && shown.contains(QStringLiteral("Maus")), with)
+            << shown.toStdString();
+    }
+}
+
+// The edit menu's copy puts the selection on the clipboard as RTF only; pasted
+// back, the gap comes with it as a second gap.
+TEST_F(InputArrangeTest, CopyPutsRtfOnlyAndPasteKeepsTheGap) {
+    const int32_t nr = Add(Column({QStringLiteral("<gap1>Dach</gap>")}), Column({QStringLiteral("roof")}));
+    frmDBEdit& w = Open();
+    RichTextBox* box = Line(w, 1, 1);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton);
+    box->selectAll();
+    auto item = [&](const char* caption) {
+        for (QAction* a : w.mnuEdit->actions())
+            if (a->text() == QString::fromUtf8(caption)) return a;
+        return static_cast<QAction*>(nullptr);
+    };
+    ASSERT_NE(item("&Kopieren"), nullptr);
+    item("&Kopieren")->trigger();
+    const QMimeData* m = QApplication::clipboard()->mimeData();
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->hasFormat(QStringLiteral("text/rtf")));
+    EXPECT_FALSE(m->hasText());
+    box->setSelStart(int32_t(box->Text().size()));
+    box->setSelLength(0);
+    item("&Einfügen")->trigger();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    const QString stored = Cell(nr, "L1").asText();
+    // Two gaps: the writer stores them without their numbers.
+    EXPECT_EQ(stored.count(QStringLiteral("<gap")), 2) << stored.toStdString();
+    EXPECT_EQ(stored.count(QStringLiteral("</gap>")), 2) << stored.toStdString();
+}
