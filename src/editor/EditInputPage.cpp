@@ -106,6 +106,7 @@ EditInputPage::EditInputPage(frmDBEdit& editor, QWidget* parent) : EntryInputPag
     f3dTab->setObjectName(QStringLiteral("f3dTab"));
     f3dTab->setFrameShape(QFrame::StyledPanel);
     f3dTab->hide();
+    BuildSearchPanel();
     BuildDisplayColumn();
     BuildTypingAids();
     f3dEdit->resize(f3dEdit->sizeHint().expandedTo(QSize(10, 30)));
@@ -963,6 +964,7 @@ bool EditInputPage::eventFilter(QObject* watched, QEvent* event) {
         else if (watched == lblMed) PairLabel_Click(chkMed1, chkMed2);
         else if (watched == lblView) PairLabel_Click(chkView1, chkView2);
         else if (watched == lblTab) chkTab->click();
+        else if (watched == lblSearch) chkSearch->click();
     }
     if (event->type() == QEvent::MouseMove) {
         for (int16_t p = 1; p <= 2; ++p)

@@ -137,6 +137,17 @@ public:
     // of the open file.
     void RefreshTypingAids();
     void DrawSpecialBar();
+    // Search panel.
+    QFrame* f3dSearch = nullptr;
+    QLineEdit* txtSearch = nullptr;
+    QComboBox* cboSpecialChar = nullptr;
+    QCheckBox* chkCase = nullptr;
+    std::array<QCheckBox*, 2> chkSearchLang{};
+    QCheckBox *chkSearchWrd = nullptr, *chkSearchPhr = nullptr, *chkSearch = nullptr;
+    QLabel *lblSearch = nullptr, *lblSearchPos = nullptr;
+    QPushButton* cmdSearch = nullptr;
+    void cmdSearch_Click();
+    void cboSpecialChar_Click();
     // Preview.
     void RefreshPreviews() override;
     void DrawPreview(int16_t part, int16_t panel);
@@ -212,6 +223,7 @@ private:
     void BuildDisplayColumn();
     void BuildTypingAids();
     void PlaceSettings();
+    void BuildSearchPanel();
     void BuildFontMapMenu();
     // F2 to F12 with and without Shift (text modules), Ctrl+F1 to Ctrl+F12 (the
     // bar's characters); true when the key was taken.

@@ -129,6 +129,8 @@ void EditInputPage::BuildDisplayColumn() {
     g->addWidget(label(lblTab, "lblTab", "Kategorie"), row, 0);
     g->addWidget(check(chkTab, "chkTab"), row, 1);
     g->addWidget(lines(txtTabLines, "txtTabLines", "3"), row++, 3);
+    g->addWidget(label(lblSearch, "lblSearch", "Suchen"), row, 0);
+    g->addWidget(check(chkSearch, "chkSearch"), row++, 1);
     for (QCheckBox* c : {chkVok1, chkVok2, chkAdd1, chkAdd2}) c->setChecked(true);
 
     auto steps = [&](const char* caption, QPushButton*& smaller, QPushButton*& normal, QPushButton*& larger,
@@ -209,7 +211,7 @@ PageInput EditInputPage::ReadPageInput() const {
     s.View1 = IsChecked(chkView1);
     s.View2 = IsChecked(chkView2);
     s.Tab = IsChecked(chkTab);
-    s.Search = false;
+    s.Search = IsChecked(chkSearch);
     in.LayoutVok = int16_t(cboLayoutVok ? cboLayoutVok->currentIndex() : 1);
     in.VokLines = LineCountOf(txtVokLines->text());
     in.AddLines = LineCountOf(txtAddLines->text());
@@ -222,7 +224,7 @@ PageInput EditInputPage::ReadPageInput() const {
     in.RightLimit = in.RectWidth - PixToTwipsX(1);
     in.EditBarHeight = TwHeight(f3dEdit);
     in.MedHeight = TwHeight(panels[1].f3dMed);
-    in.SearchHeight = 0;
+    in.SearchHeight = TwHeight(f3dSearch);
     for (int16_t p = 1; p <= 2; ++p) {
         in.LoadedVok[size_t(p)] = int16_t(panels[size_t(p)].rtfVok.size());
         in.LoadedAdd[size_t(p)] = int16_t(panels[size_t(p)].rtfAdd.size());
@@ -321,6 +323,7 @@ void EditInputPage::cmdShow_Click() {
         chkView1->setChecked(s.View1);
         chkView2->setChecked(s.View2);
         chkTab->setChecked(s.Tab);
+        chkSearch->setChecked(s.Search);
     }
     Place(f3dEdit, lay.EditBar.Left, lay.EditBar.Top, lay.EditBar.Width, lay.EditBar.Height);
     f3dEdit->show();
@@ -343,6 +346,13 @@ void EditInputPage::cmdShow_Click() {
         arrange(P.f3dView, lay.View[size_t(p)]);
     }
     arrange(f3dTab, lay.Tab);
+    // The search panel keeps its height and stands at the bottom.
+    if (lay.Search.Shown) {
+        Place(f3dSearch, lay.Search.Left, lay.Search.Top, lay.Search.Width, TwHeight(f3dSearch));
+        f3dSearch->show();
+    } else {
+        f3dSearch->hide();
+    }
     gEditView.VokPanelCount = lay.VokPanelCount;
     gEditView.AddPanelCount = lay.AddPanelCount;
     gEditView.MedPanelCount = lay.MedPanelCount;

@@ -473,3 +473,32 @@ TEST_F(InputArrangeTest, CopyPutsRtfOnlyAndPasteKeepsTheGap) {
     EXPECT_EQ(stored.count(QStringLiteral("<gap")), 2) << stored.toStdString();
     EXPECT_EQ(stored.count(QStringLiteral("</gap>")), 2) << stored.toStdString();
 }
+
+// The search panel at the bottom of the page finds a word in another entry, loads
+// that entry and selects the hit in its line box.
+TEST_F(InputArrangeTest, SearchPanelFindsAndSelectsTheText) {
+    Add(Column({QStringLiteral("domus")}), Column({QStringLiteral("Haus")}));
+    Add(Column({QStringLiteral("amicus")}), Column({QStringLiteral("der Freund")}));
+    frmDBEdit& w = Open();
+    EditInputPage& page = Page(w);
+    page.chkAdd1->setChecked(false);
+    page.chkAdd2->setChecked(false);
+    page.chkSearch->setChecked(true);
+    page.cmdShow_Click();
+    ASSERT_TRUE(page.f3dSearch->isVisible());
+    EXPECT_EQ(page.f3dSearch->y() + page.f3dSearch->height(), page.lblShpBorders->height() - 1);
+    page.txtSearch->setText(QStringLiteral("freund"));
+    QTest::mouseClick(page.cmdSearch, Qt::LeftButton);
+    RichTextBox* box = Line(w, 2, 1);
+    EXPECT_EQ(box->Text(), QStringLiteral("der Freund"));
+    EXPECT_EQ(box->SelStart(), 4);
+    EXPECT_EQ(box->SelLength(), 6);
+    // Not found: the message, the entry stays.
+    page.txtSearch->setText(QStringLiteral("xyz"));
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
+    QTest::mouseClick(page.cmdSearch, Qt::LeftButton);
+    ASSERT_EQ(DialogSeam::Shown().size(), 1u);
+    EXPECT_EQ(DialogSeam::Shown()[0].text, QStringLiteral("Der gesuchte Text konnte nicht gefunden werden!"));
+    EXPECT_EQ(box->Text(), QStringLiteral("der Freund"));
+}
