@@ -291,14 +291,6 @@ void EditInputPage::BuildEditMenu() {
     // Clipboard items before the entry items; the box that had the focus last is
     // their target. Copy and paste go through RTF, so the marks of a gap survive.
     QAction* before = editor_.mnuAddEntry;
-    auto onBox = [this](void (QTextEdit::*op)()) {
-        return [this, op] {
-            if (RichTextBox* box = RichBox(active_)) {
-                box->setFocus();
-                (box->*op)();
-            }
-        };
-    };
     auto add = [&](const QString& caption, const std::function<void()>& f, QAction* at) {
         auto* a = new QAction(caption, menu);
         connect(a, &QAction::triggered, this, f);
@@ -323,7 +315,47 @@ void EditInputPage::BuildEditMenu() {
     };
     add(LocText(QStringLiteral("&Ausschneiden")), copyRtf(true), before);
     add(LocText(QStringLiteral("&Kopieren")), copyRtf(false), before);
-    add(LocText(QStringLiteral("&Einfügen")), onBox(&QTextEdit::paste), before);
+    add(LocText(QStringLiteral("&Einfügen")),
+        [this] {
+            RichTextBox* box = RichBox(active_);
+            const QMimeData* m = QApplication::clipboard()->mimeData();
+            if (!box || !m) return;
+            box->setFocus();
+            // Plain text carries no mark code, also right behind a gap bracket.
+            if (!m->hasFormat(QStringLiteral("text/rtf")) && box->SelLength() == 0) {
+                int16_t plainCode = 0;
+                SetRtfSelStyle(*box, PlainStyleOfColour(box->SelColor().value_or(0)), plainCode, FontSizeFactor, 0);
+            }
+            box->paste();
+            dirty_ = true;
+        },
+        before);
+    // Without formatting: RTF becomes the plain text of the hidden box, so neither
+    // styles nor marks come along.
+    add(LocText(QStringLiteral("E&infügen ohne Formatierung")),
+        [this] {
+            RichTextBox* box = RichBox(active_);
+            const QMimeData* m = QApplication::clipboard()->mimeData();
+            if (!box || !m) return;
+            box->setFocus();
+            // What goes in carries no mark code, also right behind a gap bracket.
+            if (box->SelLength() == 0) {
+                int16_t plainCode = 0;
+                SetRtfSelStyle(*box, PlainStyleOfColour(box->SelColor().value_or(0)), plainCode, FontSizeFactor, 0);
+            }
+            if (m->hasFormat(QStringLiteral("text/rtf"))) {
+                // The hidden box reads the RTF; its text holds the characters' codes.
+                RichTextBox* dummy = frmTest::Default().rtfDummy;
+                dummy->setTextRTF(DecodeCp1252(m->data(QStringLiteral("text/rtf"))));
+                box->insertPlainText(dummy->Text());
+            } else if (m->hasText()) {
+                box->paste();  // plain text becomes the codes of the face at the caret
+            } else {
+                return;
+            }
+            dirty_ = true;
+        },
+        before);
     menu->insertSeparator(before);
     menu->addSeparator();
     menu->addAction(LocText(QStringLiteral("&Zeile einfügen")), this, [this] { cmdAddLine_Click(); });

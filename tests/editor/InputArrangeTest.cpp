@@ -502,3 +502,26 @@ TEST_F(InputArrangeTest, SearchPanelFindsAndSelectsTheText) {
     EXPECT_EQ(DialogSeam::Shown()[0].text, QStringLiteral("Der gesuchte Text konnte nicht gefunden werden!"));
     EXPECT_EQ(box->Text(), QStringLiteral("der Freund"));
 }
+
+// Pasting without formatting drops the marks of copied RTF: no gap comes along.
+TEST_F(InputArrangeTest, PasteWithoutFormattingDropsTheMarks) {
+    const int32_t nr = Add(Column({QStringLiteral("<gap1>Dach</gap>")}), Column({QStringLiteral("roof")}));
+    frmDBEdit& w = Open();
+    RichTextBox* box = Line(w, 1, 1);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton);
+    box->selectAll();
+    QAction *copy = nullptr, *plain = nullptr;
+    for (QAction* a : w.mnuEdit->actions()) {
+        if (a->text() == QStringLiteral("&Kopieren")) copy = a;
+        if (a->text() == QStringLiteral("E&infügen ohne Formatierung")) plain = a;
+    }
+    ASSERT_TRUE(copy && plain);
+    copy->trigger();
+    box->setSelStart(int32_t(box->Text().size()));
+    box->setSelLength(0);
+    plain->trigger();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    const QString stored = Cell(nr, "L1").asText();
+    EXPECT_EQ(stored.count(QStringLiteral("</gap>")), 1) << stored.toStdString();
+    EXPECT_TRUE(stored.contains(QStringLiteral("</gap>[Dach]"))) << stored.toStdString();
+}
