@@ -196,6 +196,7 @@ void EditInputPage::AddLineRow(int16_t panel) {
     Tag(box, panel, 0, r);
     cell->installEventFilter(this);
     box->installEventFilter(this);
+    box->viewport()->installEventFilter(this);
     connect(box, &QTextEdit::textChanged, this, [this] {
         if (showDepth_ == 0) dirty_ = true;
     });
@@ -226,6 +227,7 @@ void EditInputPage::AddInfoRow(int16_t panel) {
     Tag(box, panel, 1, r);
     cell->installEventFilter(this);
     box->installEventFilter(this);
+    box->viewport()->installEventFilter(this);
     connect(box, &QTextEdit::textChanged, this, [this] {
         if (showDepth_ == 0) dirty_ = true;
     });
@@ -803,6 +805,7 @@ void EditInputPage::BoxKeyUp(const BoxRef& ref, QKeyEvent* e) {
         }
         return;
     }
+    TrackCaret(ref);
     AutoEmptyRow(ref);
 }
 
@@ -840,14 +843,17 @@ void EditInputPage::AutoEmptyRow(const BoxRef& ref) {
     box->setSelLength(sel);
 }
 
-void EditInputPage::BoxFocused(const BoxRef& ref) {
+void EditInputPage::BoxFocused(const BoxRef& ref, bool again) {
     if (active_.Kind >= 0 && dirty_ && (active_.Panel != ref.Panel || active_.Kind != ref.Kind || active_.Row != ref.Row))
         ValidateBox(active_);
     const bool same = active_.Panel == ref.Panel && active_.Kind == ref.Kind && active_.Row == ref.Row;
     active_ = ref;
     // The same box again needs nothing, unless the current part was cleared
     // meanwhile (a resize or page switch commits and resets it).
-    if (same && gEditPart != 0) return;
+    if (same && gEditPart != 0) {
+        if (again) TrackCaret(ref);
+        return;
+    }
     dirty_ = false;
     SelectPlaceholder(ref);
     if (ref.Kind == 0) {
@@ -858,12 +864,21 @@ void EditInputPage::BoxFocused(const BoxRef& ref) {
         const int16_t keepLine = gEditLine;
         ShowOwnInfo(PartOf(ref.Panel), ref.Panel, gEditLine);
         gEditLine = keepLine;
+        TrackCaret(ref);
     } else {
         if (ref.Panel == 1)
             SetCurAdd1(ref.Row);
         else
             SetCurAdd2(ref.Row);
     }
+}
+
+void EditInputPage::TrackCaret(const BoxRef& ref) {
+    if (ref.Kind != 0 || gEditPart == 0) return;
+    RichTextBox* box = RichBox(ref);
+    if (!box) return;
+    ReadRTF(box->TextRTF());
+    TrackLineCaret(box->SelStart());
 }
 
 void EditInputPage::ValidateFocused() {
@@ -1036,6 +1051,13 @@ bool EditInputPage::eventFilter(QObject* watched, QEvent* event) {
                 lblVok_Click(p, int16_t(it - labels.begin() + 1));
                 return true;
             }
+        }
+    }
+    // A click in a box runs its focus rule again (the caret moved).
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (auto* box = qobject_cast<RichTextBox*>(watched->parent())) {
+            const BoxRef ref = RefOf(box);
+            if (ref.Kind >= 0 && watched == box->viewport() && box->hasFocus()) BoxFocused(ref, true);
         }
     }
     const BoxRef ref = RefOf(watched);

@@ -205,7 +205,11 @@ private:
     void CopyBarsToControls();
     // Writes the box's text into the model; false when nothing was there to store.
     bool ValidateBox(const BoxRef& ref);
-    void BoxFocused(const BoxRef& ref);
+    // The focus rule of a box; again: the same box was clicked (its caret may have
+    // moved to another gap or media segment).
+    void BoxFocused(const BoxRef& ref, bool again = false);
+    // Line boxes: the gap and media segment under the caret go to the media panel.
+    void TrackCaret(const BoxRef& ref);
     bool BoxKey(const BoxRef& ref, QKeyEvent* e);
     bool CellKey(QLineEdit* cell, QKeyEvent* e);
     RichTextBox* RichBox(const BoxRef& ref) const;

@@ -7,6 +7,7 @@
 #include "core/text/LocText.h"
 #include "core/text/Units.h"
 #include "core/window/ControlHelpers.h"
+#include "editor/MoveTwips.h"
 #include "editor/frmDBEdit.h"
 #include "editor/model/EditModel.h"
 #include "editor/model/EditOptions.h"
@@ -34,13 +35,6 @@ namespace {
 
 QString L(const char* text) { return LocText(QString::fromUtf8(text)); }
 
-// Moves a control to a rectangle given in twips.
-void Place(QWidget* w, int32_t left, int32_t top, int32_t width, int32_t height) {
-    if (!w) return;
-    w->setGeometry(TwipsToPixX(left), TwipsToPixY(top), std::max(0, TwipsToPixX(width)),
-                   std::max(0, TwipsToPixY(height)));
-}
-
 int32_t TwLeft(const QWidget* w) { return PixToTwipsX(w->x()); }
 int32_t TwTop(const QWidget* w) { return PixToTwipsY(w->y()); }
 int32_t TwHeight(const QWidget* w) { return PixToTwipsY(w->height()); }
@@ -60,7 +54,7 @@ void EditInputPage::BuildOtherPanels(int16_t panel) {
     P.f3dMed = new QFrame(lblShpBorders);
     P.f3dMed->setObjectName("f3dMed" + n);
     P.f3dMed->setFrameShape(QFrame::StyledPanel);
-    Place(P.f3dMed, 0, 0, 4980, 1755);
+    MoveTwips(P.f3dMed, 0, 0, 4980, 1755);
     P.f3dMed->hide();
 
     P.f3dView = new QFrame(lblShpBorders);
@@ -247,7 +241,7 @@ void EditInputPage::ArrangeInput(QFrame* panel, int32_t& left, int32_t& top, int
     }
     if (panel == f3dTab) kind = 4;
     if (kind < 0) return;
-    Place(panel, left, top, width, kind == 2 ? TwHeight(panel) : height);
+    MoveTwips(panel, left, top, width, kind == 2 ? TwHeight(panel) : height);
     const int32_t captionWidth = width - 120 - PixToTwipsX(2);
     Panel& P = panels[size_t(std::max<int16_t>(index, 1))];
     if (kind == 0 || kind == 1) {
@@ -267,30 +261,30 @@ void EditInputPage::ArrangeInput(QFrame* panel, int32_t& left, int32_t& top, int
             const bool shown = i <= l.Rows.Shown;
             QLineEdit* cell = info ? P.txtAdd[size_t(i - 1)] : P.txtVok[size_t(i - 1)];
             RichTextBox* box = info ? P.rtfAdd[size_t(i - 1)] : P.rtfVok[size_t(i - 1)];
-            Place(cell, 930, t, 615, l.BoxHeight);
-            Place(box, kBoxLeft, t, l.BoxWidth, l.BoxHeight);
+            MoveTwips(cell, 930, t, 615, l.BoxHeight);
+            MoveTwips(box, kBoxLeft, t, l.BoxWidth, l.BoxHeight);
             cell->clear();
             box->clear();
             cell->setVisible(shown);
             box->setVisible(shown);
             if (!info) {
                 QLabel* lbl = P.lblVok[size_t(i - 1)];
-                Place(lbl, 120, t + 60, 735, 255);
+                MoveTwips(lbl, 120, t + 60, 735, 255);
                 lbl->clear();
                 lbl->setVisible(shown);
             }
         }
         --showDepth_;
         if (!info) {
-            Place(P.lblVokCapt, 120, 0, captionWidth, 255);
-            Place(P.vsbVok, l.ScrollLeft, kRow1Top, 195, l.ScrollHeight);
+            MoveTwips(P.lblVokCapt, 120, 0, captionWidth, 255);
+            MoveTwips(P.vsbVok, l.ScrollLeft, kRow1Top, 195, l.ScrollHeight);
             gEditView.ShownVok[size_t(index)] = l.Rows.Shown;
             LoadedVok[size_t(index)] = rows;
         } else {
-            Place(P.lblAddCapt, 120, 0, captionWidth, 255);
-            Place(P.hsbAdd, kBoxLeft, l.PageBarTop, l.PageBarWidth, kPageBarHeight);
-            Place(P.lblAddNum, 120, l.PageBarTop, 1395, 255);
-            Place(P.vsbAdd, l.ScrollLeft, kRow1Top, 195, l.ScrollHeight);
+            MoveTwips(P.lblAddCapt, 120, 0, captionWidth, 255);
+            MoveTwips(P.hsbAdd, kBoxLeft, l.PageBarTop, l.PageBarWidth, kPageBarHeight);
+            MoveTwips(P.lblAddNum, 120, l.PageBarTop, 1395, 255);
+            MoveTwips(P.vsbAdd, l.ScrollLeft, kRow1Top, 195, l.ScrollHeight);
             gEditView.ShownAdd[size_t(index)] = l.Rows.Shown;
             LoadedAdd[size_t(index)] = rows;
         }
@@ -298,10 +292,10 @@ void EditInputPage::ArrangeInput(QFrame* panel, int32_t& left, int32_t& top, int
     } else if (kind == 2) {
         if (ArrangeMedSlots) ArrangeMedSlots(index, width);
     } else if (kind == 3) {
-        Place(P.lblViewCapt, 120, 0, captionWidth, 255);
+        MoveTwips(P.lblViewCapt, 120, 0, captionWidth, 255);
         const PreviewLayout v = ArrangePreviewPanel(width, height);
-        Place(P.picView, 120, 300, v.PictureWidth, v.PictureHeight);
-        Place(P.vsbView, v.ScrollLeft, 300, 195, v.PictureHeight);
+        MoveTwips(P.picView, 120, 300, v.PictureWidth, v.PictureHeight);
+        MoveTwips(P.vsbView, v.ScrollLeft, 300, 195, v.PictureHeight);
     } else {
         int16_t loaded = LoadedCat, shown = ShownCat;
         if (ArrangeCatLines) ArrangeCatLines(width, height, loaded, shown);
@@ -325,7 +319,7 @@ void EditInputPage::cmdShow_Click() {
         chkTab->setChecked(s.Tab);
         chkSearch->setChecked(s.Search);
     }
-    Place(f3dEdit, lay.EditBar.Left, lay.EditBar.Top, lay.EditBar.Width, lay.EditBar.Height);
+    MoveTwips(f3dEdit, lay.EditBar.Left, lay.EditBar.Top, lay.EditBar.Width, lay.EditBar.Height);
     f3dEdit->show();
     auto arrange = [&](QFrame* panel, const EditPanelRect& r) {
         if (!r.Shown) {
@@ -348,7 +342,7 @@ void EditInputPage::cmdShow_Click() {
     arrange(f3dTab, lay.Tab);
     // The search panel keeps its height and stands at the bottom.
     if (lay.Search.Shown) {
-        Place(f3dSearch, lay.Search.Left, lay.Search.Top, lay.Search.Width, TwHeight(f3dSearch));
+        MoveTwips(f3dSearch, lay.Search.Left, lay.Search.Top, lay.Search.Width, TwHeight(f3dSearch));
         f3dSearch->show();
     } else {
         f3dSearch->hide();
@@ -413,6 +407,8 @@ void EditInputPage::Form_Resize(int widthPx, int heightPx, bool visible, bool mi
     if (editor_.tabEdit->currentIndex() == 1) {
         if (editor_.cmdNext->isVisible() && editor_.cmdNext->isEnabled()) editor_.cmdNext->setFocus();
         editor_.ResetCurPart();
+        // Without a current part the media menu buttons are off.
+        if (gEditView.EnableMedMenus) gEditView.EnableMedMenus();
     }
 }
 

@@ -22,6 +22,7 @@
 #include "vocdb/VocSchema.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,6 +66,19 @@ protected:
     static RichTextBox* Line(frmDBEdit& w, int panel, int row) {
         return Page(w).panels[size_t(panel)].rtfVok[size_t(row - 1)];
     }
+    // Ticks display switches of the input page and presses "OK", as a user does.
+    static void ShowPanels(frmDBEdit& w, std::initializer_list<QCheckBox*> switches) {
+        for (QCheckBox* c : switches) {
+            ASSERT_FALSE(c->isChecked());
+            ASSERT_TRUE(c->isVisible());
+            c->setFocus();
+            QTest::keyClick(c, Qt::Key_Space);
+            ASSERT_TRUE(c->isChecked());
+        }
+        QTest::mouseClick(Page(w).cmdShow, Qt::LeftButton);
+    }
+    // Both media panels: panel 1 serves part 1, panel 2 part 2.
+    static void ShowMedia(frmDBEdit& w) { ShowPanels(w, {Page(w).chkMed1, Page(w).chkMed2}); }
     static EditMedPanel& Med(int panel) { return *EditMedia::Current()->panels[size_t(panel)]; }
     static QString Column(const QStringList& words) {
         QString m = QStringLiteral("\r\n<ent>\r\n <wrd>");
@@ -80,6 +94,11 @@ TEST_F(EditMediaTest, SlotsTypedForALineAreStoredAndEnterStepsToTheNextLink) {
     const int32_t nr = Add(Column({QStringLiteral("Haus"), QStringLiteral("Heim")}), Column({QStringLiteral("house")}));
     frmDBEdit& w = Open();
     ASSERT_NE(EditMedia::Current(), nullptr);
+    ShowMedia(w);
+    // "OK" made line 1 of part 1 current; a new window size loads the entry again and
+    // leaves no current part.
+    w.resize(1000, 880);
+    QApplication::processEvents();
     // Right after loading no link is shown: the menu buttons are off.
     EXPECT_FALSE(Med(1).cmdMed->isEnabled());
     QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
@@ -120,6 +139,7 @@ TEST_F(EditMediaTest, SlotsTypedForALineAreStoredAndEnterStepsToTheNextLink) {
 TEST_F(EditMediaTest, TheLinkBarMovedToNewByHandStoresNothing) {
     const int32_t nr = Add(Column({QStringLiteral("Haus<med><pic>h.jpg</pic></med>")}), Column({QStringLiteral("house")}));
     frmDBEdit& w = Open();
+    ShowMedia(w);
     QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
     EXPECT_EQ(Med(1).hsbMed->value(), 1);
     EXPECT_EQ(Med(1).txtMed[1]->text(), QStringLiteral("h.jpg"));
@@ -175,6 +195,7 @@ TEST_F(EditMediaTest, CategoryRowsShowAndStoreTheRowNumber) {
     frmDBEdit& w = Open();
     EditCatRows* rows = EditCatRows::Current();
     ASSERT_NE(rows, nullptr);
+    ShowPanels(w, {Page(w).chkTab});
     EXPECT_EQ(rows->cboATab[0]->currentText(), QStringLiteral("Kapitel"));
     EXPECT_TRUE(rows->cboBTab[0]->isVisibleTo(&w));
     EXPECT_FALSE(rows->cboBTab[1]->isVisibleTo(&w));
@@ -210,6 +231,7 @@ TEST_F(EditMediaTest, WithRefreshAfterEveryKeyEachKeyStoresTheSlot) {
     const int32_t nr = Add(Column({QStringLiteral("Haus")}), Column({QStringLiteral("house")}));
     SetOptBool(81079, true);  // "Nach jedem Tastendruck aktualisieren"
     frmDBEdit& w = Open();
+    ShowMedia(w);
     QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
     QLineEdit* picture = Med(1).txtMed[1];
     picture->setFocus();
