@@ -2,23 +2,28 @@
 
 #include "core/settings/OptStore.h"
 #include "core/text/LocText.h"
+#include "core/text/Units.h"
+#include "editor/MoveTwips.h"
 #include "editor/CatRowChoice.h"
+#include "editor/EditInputPage.h"
 #include "editor/frmDBEdit.h"
+#include "editor/model/InputLayout.h"
 #include "platform/Dialogs.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocSchema.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace {
 
 constexpr int32_t Opt_FiViewCols3 = 15015;  // the categories of the input rows
-constexpr int kRows = 3;                    // rows made; all are shown
+constexpr int32_t kComboTop = 270;          // line 1 (twips, in the panel)
+constexpr int32_t kComboHeight = 315;
 const QString kPlaceholder = QStringLiteral("-----------");
 
 EditCatRows* gCurrent = nullptr;
@@ -41,46 +46,91 @@ QString ValueText(const DbValue& v) {
 
 EditCatRows* EditCatRows::Current() { return gCurrent; }
 
-void AttachCatRows(frmDBEdit& editor, QWidget* page) { new EditCatRows(editor, page); }
+void AttachCatRows(frmDBEdit& editor, EditInputPage* page) { new EditCatRows(editor, page); }
 
-EditCatRows::EditCatRows(frmDBEdit& editor, QWidget* page) : QObject(page), editor_(editor) {
-    QWidget* host = page->findChild<QWidget*>(QStringLiteral("f3dTab"));
-    if (!host) return;
-    auto* g = new QGridLayout(host);
-    g->setContentsMargins(2, 2, 2, 2);
-    auto* capt = new QLabel(LocText(QStringLiteral("Kategorien§de0019§")), host);
+EditCatRows::EditCatRows(frmDBEdit& editor, EditInputPage* page) : QObject(page), editor_(editor), page_(page) {
+    host_ = page->TabPanel();
+    if (!host_) return;
+    auto* capt = new QLabel(LocText(QStringLiteral("Kategorien§de0019§")), host_);
     capt->setObjectName(QStringLiteral("lblTabCapt"));
-    g->addWidget(capt, 0, 0, 1, 2);
-    for (int i = 0; i < kRows; ++i) {
-        auto* a = new QComboBox(host);
-        a->setObjectName(QStringLiteral("cboATab%1").arg(i + 1));
-        a->addItem(kPlaceholder);
-        auto* b = new QComboBox(host);
-        b->setObjectName(QStringLiteral("cboBTab%1").arg(i + 1));
-        b->setEditable(true);
-        b->setInsertPolicy(QComboBox::NoInsert);
-        b->setVisible(false);
-        b->installEventFilter(this);
-        b->lineEdit()->installEventFilter(this);
-        g->addWidget(a, i + 1, 0);
-        g->addWidget(b, i + 1, 1);
-        g->setColumnStretch(1, 1);
-        connect(a, &QComboBox::activated, this, [this] { cboATab_Click(); });
-        // A changed value is stored when the user leaves the box or picks an item.
-        connect(b->lineEdit(), &QLineEdit::editingFinished, this, [this] { editor_.SaveVocRefresh(); });
-        connect(b, &QComboBox::activated, this, [this] { editor_.SaveVocRefresh(); });
-        cboATab.push_back(a);
-        cboBTab.push_back(b);
-    }
-    ShownRows = kRows;
-    rowTypes_.assign(size_t(kRows), 0);
-    lists_.resize(size_t(kRows));
-    stored_.resize(size_t(kRows));
+    MoveTwips(capt, 120, 0, 7635, 255);
+    caption_ = capt;
+    // Line 1 exists from the start; the page arrangement makes the further ones.
+    AddRow();
+    ShownRows = 1;
+    page->ArrangeCatLines = [this](int32_t width, int32_t height, int16_t& loaded, int16_t& shown) {
+        ArrangeLines(width, height, loaded, shown);
+    };
     gCurrent = this;
+}
+
+void EditCatRows::AddRow() {
+    const int i = int(cboATab.size());
+    auto* a = new QComboBox(host_);
+    a->setObjectName(QStringLiteral("cboATab%1").arg(i + 1));
+    a->addItem(kPlaceholder);
+    auto* b = new QComboBox(host_);
+    b->setObjectName(QStringLiteral("cboBTab%1").arg(i + 1));
+    b->setEditable(true);
+    b->setInsertPolicy(QComboBox::NoInsert);
+    b->installEventFilter(this);
+    b->lineEdit()->installEventFilter(this);
+    if (i == 0) {
+        MoveTwips(a, 120, kComboTop, 1500, kComboHeight);
+        MoveTwips(b, 1635, kComboTop, 7950, kComboHeight);
+    } else {
+        // A new line stands one pitch below the line above, with its list filled.
+        const int32_t pitch = CatPitch(kComboHeight);
+        auto below = [pitch](QWidget* w, const QWidget* above) {
+            MoveTwips(w, PixToTwipsX(above->x()), PixToTwipsY(above->y()) + pitch, PixToTwipsX(above->width()),
+                       kComboHeight);
+        };
+        below(a, cboATab.back());
+        below(b, cboBTab.back());
+        const QSignalBlocker block(a);
+        for (int k = 1; k < cboATab[0]->count(); ++k) a->addItem(cboATab[0]->itemText(k));
+        a->setCurrentIndex(-1);
+    }
+    a->hide();
+    b->hide();
+    connect(a, &QComboBox::activated, this, [this] { cboATab_Click(); });
+    // A changed value is stored when the user leaves the box or picks an item.
+    connect(b->lineEdit(), &QLineEdit::editingFinished, this, [this] { editor_.SaveVocRefresh(); });
+    connect(b, &QComboBox::activated, this, [this] { editor_.SaveVocRefresh(); });
+    cboATab.push_back(a);
+    cboBTab.push_back(b);
+    rowTypes_.push_back(0);
+    lists_.emplace_back();
+    stored_.emplace_back();
+}
+
+void EditCatRows::ArrangeLines(int32_t width, int32_t height, int16_t& loaded, int16_t& shown) {
+    if (!host_) return;
+    MoveTwips(caption_, 120, 0, width - 120 - PixToTwipsX(2), 255);
+    const CatLayout c = ArrangeCatPanel(width);
+    const int32_t pitch = CatPitch(kComboHeight);
+    const RowFit fit = FitRows(int16_t(cboATab.size()), kComboTop, kComboHeight, pitch, PixToTwipsY(4), kMaxCatRows,
+                               height);
+    {
+        Raise lock(editor_.EventLock);
+        while (int(cboATab.size()) < fit.Existing) AddRow();
+    }
+    ShownRows = fit.Shown;
+    for (size_t j = 0; j < cboATab.size(); ++j) {
+        const int32_t top = kComboTop + int32_t(j) * pitch;
+        MoveTwips(cboATab[j], 120, top, c.NameWidth, kComboHeight);
+        MoveTwips(cboBTab[j], c.ValueLeft, top, c.ValueWidth, kComboHeight);
+        const bool lineShown = int(j) < ShownRows;
+        cboATab[j]->setVisible(lineShown);
+        cboBTab[j]->setVisible(lineShown && cboATab[j]->currentIndex() > 0);
+    }
+    loaded = int16_t(cboATab.size());
+    shown = int16_t(ShownRows);
 }
 
 EditCatRows::~EditCatRows() {
     if (gCurrent == this) gCurrent = nullptr;
+    if (page_) page_->ArrangeCatLines = nullptr;
 }
 
 QString EditCatRows::RowName(int i) const {

@@ -3,27 +3,31 @@
 // name combo picks a category and the value combo shows or takes the current
 // entry's value in it. A type-11 value is the Nr of the chosen row of the category
 // table; types 12 to 14 store the typed text. The choice of categories is kept in
-// option 15015.
+// option 15015. The lines stand in the page's frame "f3dTab": line 1 from the
+// start, further lines made when the page arrangement finds room for them (up to
+// eight), the lines that do not fit hidden.
 #include "editor/CatChoice.h"
 #include "editor/EntryRecords.h"
 
 #include <QObject>
+#include <QPointer>
 #include <cstdint>
 #include <vector>
 
+class EditInputPage;
 class QComboBox;
 class QWidget;
 class frmDBEdit;
 
 class EditCatRows : public QObject {
 public:
-    // Builds the rows into the page's container f3dTab.
-    EditCatRows(frmDBEdit& editor, QWidget* page);
+    // Builds line 1 into the page's frame f3dTab.
+    EditCatRows(frmDBEdit& editor, EditInputPage* page);
     ~EditCatRows() override;
     // The rows of the editor's input page, or null.
     static EditCatRows* Current();
 
-    // Rows 1..N (index 0 = row 1); the first M are shown.
+    // Rows 1..N (index 0 = row 1); the first M (ShownRows) are shown.
     std::vector<QComboBox*> cboATab, cboBTab;
     int ShownRows = 0;
 
@@ -45,11 +49,21 @@ public:
     // The type of the category chosen in row i (from 0), 0 for none.
     int16_t RowType(int i) const { return size_t(i) < rowTypes_.size() ? rowTypes_[size_t(i)] : 0; }
 
+    // The page arrangement: fits the lines to the frame's width and height (twips),
+    // makes lines that fit and do not exist yet; gives back the existing and shown
+    // counts.
+    void ArrangeLines(int32_t width, int32_t height, int16_t& loaded, int16_t& shown);
+
 private:
     QString RowName(int i) const;
+    // Makes the next line, below the last one, with the name list of line 1.
+    void AddRow();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     frmDBEdit& editor_;
+    QPointer<EditInputPage> page_;
+    QWidget* host_ = nullptr;
+    QWidget* caption_ = nullptr;
     std::vector<int16_t> offeredTypes_;       // per combo item from 1
     std::vector<int16_t> rowTypes_;
     std::vector<std::vector<CatListItem>> lists_;
@@ -57,4 +71,4 @@ private:
 };
 
 // For the editor: the rows of its input page (null before the page exists).
-void AttachCatRows(frmDBEdit& editor, QWidget* page);
+void AttachCatRows(frmDBEdit& editor, EditInputPage* page);

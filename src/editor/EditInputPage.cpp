@@ -1,6 +1,7 @@
 #include "editor/EditInputPage.h"
 
 #include "core/text/LocText.h"
+#include "core/window/frmTest.h"
 #include "editor/EditCatRows.h"
 #include "editor/EditMedia.h"
 #include "editor/frmDBEdit.h"
@@ -11,7 +12,9 @@
 #include "editor/model/EnterWalk.h"
 #include "editor/model/TextWriter.h"
 #include "platform/Dialogs.h"
+#include "platform/PictureBox.h"
 #include "platform/SignalSound.h"
+#include "platform/Win1252.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/EditorState.h"
 #include "render/RtfBuffer.h"
@@ -22,24 +25,27 @@
 #include "vocdb/ResultParts.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QCursor>
 #include <QCheckBox>
 #include <QMenu>
 #include <functional>
 #include <QFocusEvent>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <algorithm>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
 
-constexpr int16_t kLineRows = 5;  // line boxes shown per panel
-constexpr int16_t kInfoRows = 3;  // info boxes shown per panel
 
 const char* const kPanelProp = "inputPanel";
 const char* const kKindProp = "inputKind";
@@ -77,37 +83,43 @@ std::pair<int16_t, int32_t> PageOfRow(int16_t part, int32_t flat) {
 EntryInputPage* MakeEditInputPage(frmDBEdit& editor, QWidget* parent) { return new EditInputPage(editor, parent); }
 
 EditInputPage::EditInputPage(frmDBEdit& editor, QWidget* parent) : EntryInputPage(parent), editor_(editor) {
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    auto* commands = new QWidget(this);
-    BuildCommands(commands);
-    grid->addWidget(commands, 0, 0, 1, 2);
+    auto* h = new QHBoxLayout(this);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(0);
+    lblShpVis = new QWidget(this);
+    lblShpVis->setObjectName(QStringLiteral("lblShpVis"));
+    h->addWidget(lblShpVis);
+    // The layout rectangle: the arrangement places its panels by hand, in twips.
+    lblShpBorders = new QWidget(this);
+    lblShpBorders->setObjectName(QStringLiteral("lblShpBorders"));
+    lblShpBorders->setMinimumSize(1, 1);
+    h->addWidget(lblShpBorders, 1);
+    f3dEdit = new QFrame(lblShpBorders);
+    f3dEdit->setObjectName(QStringLiteral("f3dEdit"));
+    auto* bar = new QHBoxLayout(f3dEdit);
+    bar->setContentsMargins(0, 2, 0, 2);
+    commands_ = new QWidget(lblShpVis);
+    BuildCommands(commands_);
     for (int16_t p = 1; p <= 2; ++p) {
         BuildPanel(p);
-        grid->addWidget(panels[size_t(p)].f3dVok, 1, p - 1);
-        grid->addWidget(panels[size_t(p)].f3dAdd, 2, p - 1);
-        auto* med = new QFrame(this);
-        med->setObjectName(QStringLiteral("f3dMed%1").arg(p));
-        med->setFrameShape(QFrame::StyledPanel);
-        grid->addWidget(med, 3, p - 1);
+        BuildOtherPanels(p);
     }
-    auto* cats = new QFrame(this);
-    cats->setObjectName(QStringLiteral("f3dTab"));
-    cats->setFrameShape(QFrame::StyledPanel);
-    grid->addWidget(cats, 4, 0, 1, 2);
+    f3dTab = new QFrame(lblShpBorders);
+    f3dTab->setObjectName(QStringLiteral("f3dTab"));
+    f3dTab->setFrameShape(QFrame::StyledPanel);
+    f3dTab->hide();
+    BuildSearchPanel();
+    BuildDisplayColumn();
+    BuildTypingAids();
+    f3dEdit->resize(f3dEdit->sizeHint().expandedTo(QSize(10, 30)));
     HookView();
     AttachMediaPanels(editor_, this);
     AttachCatRows(editor_, this);
     // Input mode switched: the entry is parsed again with or without its empty
     // input lines.
-    connect(editor_.chkEmpty, &QCheckBox::clicked, this, [this] {
-        if (gEditView.EventLock > 0) return;
-        ValidateFocused();
-        editor_.ResetCurPart();
-        active_ = BoxRef();
-        int keep = 0;
-        editor_.LoadVoc(keep);
-    });
+    connect(editor_.chkEmpty, &QCheckBox::clicked, this, [this] { chkEmpty_Click(); });
+    // The window's resizes arrange the page.
+    lblShpBorders->installEventFilter(this);
 }
 
 EditInputPage::~EditInputPage() {
@@ -123,91 +135,32 @@ EditInputPage::~EditInputPage() {
 void EditInputPage::BuildPanel(int16_t panel) {
     Panel& P = panels[size_t(panel)];
     const QString n = QString::number(panel);
-    P.f3dVok = new QFrame(this);
+    P.f3dVok = new QFrame(lblShpBorders);
     P.f3dVok->setObjectName("f3dVok" + n);
     P.f3dVok->setFrameShape(QFrame::StyledPanel);
-    auto* vg = new QGridLayout(P.f3dVok);
-    vg->setSpacing(1);
-    for (int16_t r = 1; r <= kLineRows; ++r) {
-        auto* lbl = new QLabel(P.f3dVok);
-        lbl->setMinimumWidth(70);
-        auto* cell = new QLineEdit(P.f3dVok);
-        cell->setObjectName(QStringLiteral("txtVok%1_%2").arg(panel).arg(r));
-        cell->setFixedWidth(40);
-        auto* box = new RichTextBox(P.f3dVok);
-        box->setObjectName(QStringLiteral("rtfVok%1_%2").arg(panel).arg(r));
-        box->setFixedHeight(26);
-        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        box->setTabChangesFocus(true);
-        box->setLineWrapMode(QTextEdit::NoWrap);
-        Tag(cell, panel, 0, r);
-        Tag(box, panel, 0, r);
-        cell->installEventFilter(this);
-        box->installEventFilter(this);
-        connect(box, &QTextEdit::textChanged, this, [this] {
-            if (showDepth_ == 0) dirty_ = true;
-        });
-        connect(box, &RichTextBox::KeyPress, this, [this, box](int16_t& k) { BoxTyped(RefOf(box), k); });
-        connect(cell, &QLineEdit::textEdited, this, [this] { dirty_ = true; });
-        vg->addWidget(lbl, r - 1, 0);
-        vg->addWidget(cell, r - 1, 1);
-        vg->addWidget(box, r - 1, 2);
-        P.lblVok.push_back(lbl);
-        P.txtVok.push_back(cell);
-        P.rtfVok.push_back(box);
-    }
-    vg->setRowStretch(kLineRows, 1);
+    P.lblVokCapt = new QLabel(LocText(QStringLiteral("Vokabel")), P.f3dVok);
+    P.lblVokCapt->setObjectName("lblVok" + n + "Capt");
     P.vsbVok = new QScrollBar(Qt::Vertical, P.f3dVok);
     P.vsbVok->setObjectName("vsbVok" + n);
-    vg->addWidget(P.vsbVok, 0, 3, kLineRows, 1);
     connect(P.vsbVok, &QScrollBar::valueChanged, this, [this, panel](int v) {
         if (gEditView.EventLock > 0) return;
         ValidateFocused();
         gEditView.vsbVok[size_t(panel)].Value = int16_t(v);
         ShowLines(PartOf(panel), panel, int16_t(v));
     });
+    AddLineRow(panel);
 
-    P.f3dAdd = new QFrame(this);
+    P.f3dAdd = new QFrame(lblShpBorders);
     P.f3dAdd->setObjectName("f3dAdd" + n);
     P.f3dAdd->setFrameShape(QFrame::StyledPanel);
-    auto* ag = new QGridLayout(P.f3dAdd);
-    ag->setSpacing(1);
     P.lblAddCapt = new QLabel(P.f3dAdd);
+    P.lblAddCapt->setObjectName("lblAdd" + n + "Capt");
     P.lblAddNum = new QLabel(P.f3dAdd);
-    ag->addWidget(P.lblAddCapt, 0, 0, 1, 2);
-    ag->addWidget(P.lblAddNum, 0, 2);
-    for (int16_t r = 1; r <= kInfoRows; ++r) {
-        auto* cell = new QLineEdit(P.f3dAdd);
-        cell->setObjectName(QStringLiteral("txtAdd%1_%2").arg(panel).arg(r));
-        cell->setFixedWidth(40);
-        auto* box = new RichTextBox(P.f3dAdd);
-        box->setObjectName(QStringLiteral("rtfAdd%1_%2").arg(panel).arg(r));
-        box->setFixedHeight(26);
-        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        box->setTabChangesFocus(true);
-        box->setLineWrapMode(QTextEdit::NoWrap);
-        Tag(cell, panel, 1, r);
-        Tag(box, panel, 1, r);
-        cell->installEventFilter(this);
-        box->installEventFilter(this);
-        connect(box, &QTextEdit::textChanged, this, [this] {
-            if (showDepth_ == 0) dirty_ = true;
-        });
-        connect(box, &RichTextBox::KeyPress, this, [this, box](int16_t& k) { BoxTyped(RefOf(box), k); });
-        connect(cell, &QLineEdit::textEdited, this, [this] { dirty_ = true; });
-        ag->addWidget(cell, r, 0);
-        ag->addWidget(box, r, 1, 1, 2);
-        P.txtAdd.push_back(cell);
-        P.rtfAdd.push_back(box);
-    }
-    ag->setRowStretch(kInfoRows + 2, 1);
+    P.lblAddNum->setObjectName("lblAdd" + n + "Num");
     P.vsbAdd = new QScrollBar(Qt::Vertical, P.f3dAdd);
     P.vsbAdd->setObjectName("vsbAdd" + n);
-    ag->addWidget(P.vsbAdd, 1, 3, kInfoRows, 1);
     P.hsbAdd = new QScrollBar(Qt::Horizontal, P.f3dAdd);
     P.hsbAdd->setObjectName("hsbAdd" + n);
-    ag->addWidget(P.hsbAdd, kInfoRows + 1, 0, 1, 3);
     connect(P.vsbAdd, &QScrollBar::valueChanged, this, [this, panel](int v) {
         if (gEditView.EventLock > 0) return;
         ValidateFocused();
@@ -222,11 +175,77 @@ void EditInputPage::BuildPanel(int16_t panel) {
         ShowInfoEntry(part, panel, 0, 1);
         ShowInfoRows(part, panel, 0, 1, false);
     });
+    AddInfoRow(panel);
+}
+
+void EditInputPage::AddLineRow(int16_t panel) {
+    Panel& P = panels[size_t(panel)];
+    const int16_t r = int16_t(P.rtfVok.size() + 1);
+    auto* lbl = new QLabel(P.f3dVok);
+    lbl->installEventFilter(this);
+    auto* cell = new QLineEdit(P.f3dVok);
+    cell->setObjectName(QStringLiteral("txtVok%1_%2").arg(panel).arg(r));
+    auto* box = new RichTextBox(P.f3dVok);
+    box->setObjectName(QStringLiteral("rtfVok%1_%2").arg(panel).arg(r));
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setTabChangesFocus(true);
+    box->setLineWrapMode(QTextEdit::NoWrap);
+    if (r > 1) cell->setFont(P.txtVok[0]->font());
+    Tag(cell, panel, 0, r);
+    Tag(box, panel, 0, r);
+    cell->installEventFilter(this);
+    box->installEventFilter(this);
+    box->viewport()->installEventFilter(this);
+    connect(box, &QTextEdit::textChanged, this, [this] {
+        if (showDepth_ == 0) dirty_ = true;
+    });
+    connect(box, &RichTextBox::KeyPress, this, [this, box](int16_t& k) { BoxTyped(RefOf(box), k); });
+    connect(cell, &QLineEdit::textEdited, this, [this] { dirty_ = true; });
+    // A new row starts hidden; the arrangement places and shows it.
+    lbl->hide();
+    cell->hide();
+    box->hide();
+    P.lblVok.push_back(lbl);
+    P.txtVok.push_back(cell);
+    P.rtfVok.push_back(box);
+}
+
+void EditInputPage::AddInfoRow(int16_t panel) {
+    Panel& P = panels[size_t(panel)];
+    const int16_t r = int16_t(P.rtfAdd.size() + 1);
+    auto* cell = new QLineEdit(P.f3dAdd);
+    cell->setObjectName(QStringLiteral("txtAdd%1_%2").arg(panel).arg(r));
+    auto* box = new RichTextBox(P.f3dAdd);
+    box->setObjectName(QStringLiteral("rtfAdd%1_%2").arg(panel).arg(r));
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setTabChangesFocus(true);
+    box->setLineWrapMode(QTextEdit::NoWrap);
+    if (r > 1) cell->setFont(P.txtAdd[0]->font());
+    Tag(cell, panel, 1, r);
+    Tag(box, panel, 1, r);
+    cell->installEventFilter(this);
+    box->installEventFilter(this);
+    box->viewport()->installEventFilter(this);
+    connect(box, &QTextEdit::textChanged, this, [this] {
+        if (showDepth_ == 0) dirty_ = true;
+    });
+    connect(box, &RichTextBox::KeyPress, this, [this, box](int16_t& k) { BoxTyped(RefOf(box), k); });
+    connect(cell, &QLineEdit::textEdited, this, [this] { dirty_ = true; });
+    cell->hide();
+    box->hide();
+    P.txtAdd.push_back(cell);
+    P.rtfAdd.push_back(box);
 }
 
 void EditInputPage::BuildCommands(QWidget* row) {
-    auto* h = new QHBoxLayout(row);
-    h->setContentsMargins(0, 0, 0, 0);
+    // Two rows in the left column: gap and line commands, then the marks and the
+    // table help.
+    auto* g = new QGridLayout(row);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setHorizontalSpacing(2);
+    auto* h = new QHBoxLayout;
     auto button = [&](QPushButton*& b, const char* name, const QString& caption) {
         b = new QPushButton(caption, row);
         b->setObjectName(QLatin1String(name));
@@ -243,6 +262,17 @@ void EditInputPage::BuildCommands(QWidget* row) {
     button(cmdAddLine, "cmdAddLine", QStringLiteral("+"));
     button(cmdRemoveLine, "cmdRemoveLine", QStringLiteral("X"));
     h->addStretch();
+    g->addLayout(h, 0, 0, 1, 2);
+    auto wide = [&](QPushButton*& b, const char* name, const QString& caption, int column) {
+        b = new QPushButton(caption, row);
+        b->setObjectName(QLatin1String(name));
+        b->setFocusPolicy(Qt::NoFocus);
+        g->addWidget(b, 1, column);
+    };
+    wide(cmdAddSort, "cmdAddSort", LocText(QStringLiteral("Sortier&marke")), 0);
+    wide(cmdTable, "cmdTable", LocText(QStringLiteral("Tabellen-Element")), 1);
+    connect(cmdAddSort, &QPushButton::clicked, this, [this] { cmdAddSort_Click(); });
+    connect(cmdTable, &QPushButton::clicked, this, [this] { cmdTable_Click(); });
     connect(cmdAddGap, &QPushButton::clicked, this, [this] { cmdAddGap_Click(); });
     connect(cmdRemoveGap, &QPushButton::clicked, this, [this] { cmdRemoveGap_Click(); });
     connect(cmdAddLine, &QPushButton::clicked, this, [this] { cmdAddLine_Click(); });
@@ -254,8 +284,12 @@ void EditInputPage::showEvent(QShowEvent* event) {
     if (!menuBuilt_ && editor_.mnuEdit) {
         menuBuilt_ = true;
         BuildEditMenu();
+        BuildFontMapMenu();
+        PlaceSettings();
     }
+    RefreshTypingAids();
     EntryInputPage::showEvent(event);
+    if (ArrangeCount == 0 && editor_.isVisible()) cmdShow_Click();
 }
 
 void EditInputPage::BuildEditMenu() {
@@ -263,23 +297,71 @@ void EditInputPage::BuildEditMenu() {
     // Clipboard items before the entry items; the box that had the focus last is
     // their target. Copy and paste go through RTF, so the marks of a gap survive.
     QAction* before = editor_.mnuAddEntry;
-    auto onBox = [this](void (QTextEdit::*op)()) {
-        return [this, op] {
-            if (RichTextBox* box = RichBox(active_)) {
-                box->setFocus();
-                (box->*op)();
-            }
-        };
-    };
     auto add = [&](const QString& caption, const std::function<void()>& f, QAction* at) {
         auto* a = new QAction(caption, menu);
         connect(a, &QAction::triggered, this, f);
         menu->insertAction(at, a);
         return a;
     };
-    add(LocText(QStringLiteral("&Ausschneiden")), onBox(&QTextEdit::cut), before);
-    add(LocText(QStringLiteral("&Kopieren")), onBox(&QTextEdit::copy), before);
-    add(LocText(QStringLiteral("&Einfügen")), onBox(&QTextEdit::paste), before);
+    // Copy and cut put the selection on the clipboard as RTF only.
+    auto copyRtf = [this](bool cut) {
+        return [this, cut] {
+            RichTextBox* box = RichBox(active_);
+            if (!box) return;
+            box->setFocus();
+            QApplication::clipboard()->clear();
+            auto* mime = new QMimeData;
+            mime->setData(QStringLiteral("text/rtf"), EncodeCp1252(box->SelRTF()));
+            QApplication::clipboard()->setMimeData(mime);
+            if (cut && box->SelLength() > 0) {
+                box->setSelText(QString());
+                dirty_ = true;
+            }
+        };
+    };
+    add(LocText(QStringLiteral("&Ausschneiden")), copyRtf(true), before);
+    add(LocText(QStringLiteral("&Kopieren")), copyRtf(false), before);
+    add(LocText(QStringLiteral("&Einfügen")),
+        [this] {
+            RichTextBox* box = RichBox(active_);
+            const QMimeData* m = QApplication::clipboard()->mimeData();
+            if (!box || !m) return;
+            box->setFocus();
+            // Plain text carries no mark code, also right behind a gap bracket.
+            if (!m->hasFormat(QStringLiteral("text/rtf")) && box->SelLength() == 0) {
+                int16_t plainCode = 0;
+                SetRtfSelStyle(*box, PlainStyleOfColour(box->SelColor().value_or(0)), plainCode, FontSizeFactor, 0);
+            }
+            box->paste();
+            dirty_ = true;
+        },
+        before);
+    // Without formatting: RTF becomes the plain text of the hidden box, so neither
+    // styles nor marks come along.
+    add(LocText(QStringLiteral("E&infügen ohne Formatierung")),
+        [this] {
+            RichTextBox* box = RichBox(active_);
+            const QMimeData* m = QApplication::clipboard()->mimeData();
+            if (!box || !m) return;
+            box->setFocus();
+            // What goes in carries no mark code, also right behind a gap bracket.
+            if (box->SelLength() == 0) {
+                int16_t plainCode = 0;
+                SetRtfSelStyle(*box, PlainStyleOfColour(box->SelColor().value_or(0)), plainCode, FontSizeFactor, 0);
+            }
+            if (m->hasFormat(QStringLiteral("text/rtf"))) {
+                // The hidden box reads the RTF; its text holds the characters' codes.
+                RichTextBox* dummy = frmTest::Default().rtfDummy;
+                dummy->setTextRTF(DecodeCp1252(m->data(QStringLiteral("text/rtf"))));
+                box->insertPlainText(dummy->Text());
+            } else if (m->hasText()) {
+                box->paste();  // plain text becomes the codes of the face at the caret
+            } else {
+                return;
+            }
+            dirty_ = true;
+        },
+        before);
     menu->insertSeparator(before);
     menu->addSeparator();
     menu->addAction(LocText(QStringLiteral("&Zeile einfügen")), this, [this] { cmdAddLine_Click(); });
@@ -496,8 +578,8 @@ void EditInputPage::cmdRemoveLine_Click() {
 void EditInputPage::HookView() {
     gEditView.VokPanelCount = 2;
     gEditView.AddPanelCount = 2;
-    gEditView.ShownVok = {0, kLineRows, kLineRows};
-    gEditView.ShownAdd = {0, kInfoRows, kInfoRows};
+    gEditView.ShownVok = {0, 1, 1};
+    gEditView.ShownAdd = {0, 1, 1};
     gEditView.ShowLines = [this](int16_t part, int16_t panel, int16_t first) { ShowLines(part, panel, first); };
     gEditView.ShowInfoRows = [this](int16_t part, int16_t panel, int16_t kind, int16_t row, bool focus) {
         ShowInfoRows(part, panel, kind, row, focus);
@@ -514,6 +596,14 @@ void EditInputPage::CopyBarsToControls() {
         CopyBar(gEditView.hsbAdd[size_t(p)], panels[size_t(p)].hsbAdd);
     }
     --gEditView.EventLock;
+}
+
+int16_t EditInputPage::ShownLines(int16_t panel) const {
+    return int16_t(std::clamp<int32_t>(gEditView.ShownVok[size_t(panel)], 1, int32_t(panels[size_t(panel)].rtfVok.size())));
+}
+
+int16_t EditInputPage::ShownInfos(int16_t panel) const {
+    return int16_t(std::clamp<int32_t>(gEditView.ShownAdd[size_t(panel)], 1, int32_t(panels[size_t(panel)].rtfAdd.size())));
 }
 
 int16_t EditInputPage::PartOf(int16_t panel) const {
@@ -545,6 +635,12 @@ void EditInputPage::ShowEntry(int32_t, const QString& part1, const QString& part
         gEditView.hsbAdd[size_t(panel)] = ScrollBarRec();
         ShowOwnInfo(part, panel, 1);
     }
+    // A box that kept the focus through the load becomes the current box again, so
+    // that typing in it goes on (it gets no new focus event).
+    if (QWidget* f = QApplication::focusWidget()) {
+        const BoxRef ref = RefOf(f);
+        if (ref.Kind >= 0 && f->isVisible() && qobject_cast<RichTextBox*>(f)) BoxFocused(ref);
+    }
 }
 
 void EditInputPage::ShowLines(int16_t part, int16_t panel, int16_t) {
@@ -555,15 +651,17 @@ void EditInputPage::ShowLines(int16_t part, int16_t panel, int16_t) {
     const int16_t keepPart = gEditPart, keepLine = gEditLine;
     ++showDepth_;
     ++gEditView.EventLock;
-    for (int16_t r = 1; r <= kLineRows; ++r) {
+    const int16_t shown = ShownLines(panel);
+    for (int16_t r = 1; r <= int16_t(P.rtfVok.size()); ++r) {
         const int16_t n = int16_t(first + r - 1);
         RichTextBox* box = P.rtfVok[size_t(r - 1)];
         QLineEdit* cell = P.txtVok[size_t(r - 1)];
-        const bool has = n <= LineCount(part);
+        const bool has = r <= shown && n <= LineCount(part);
         if (has) {
             gEditPart = part;
             gEditLine = n;
-            VocTextToRtf(gParsed[size_t(part)].Lines[size_t(n)].Text, cell, box, 0, 0, true, part, 0, true);
+            VocTextToRtf(gParsed[size_t(part)].Lines[size_t(n)].Text, cell, box, FontSizeFactor, 0, true, part, 0,
+                         true);
             P.lblVok[size_t(r - 1)]->setText(LineLabel(part, n));
         } else {
             box->clear();
@@ -607,14 +705,15 @@ void EditInputPage::ShowInfoRows(int16_t part, int16_t panel, int16_t, int16_t, 
     ++showDepth_;
     ++gEditView.EventLock;
     CopyBarsToControls();
-    for (int16_t r = 1; r <= kInfoRows; ++r) {
-        const auto [kind, page] = PageOfRow(part, first + r - 1);
+    const int16_t shown = ShownInfos(panel);
+    for (int16_t r = 1; r <= int16_t(P.rtfAdd.size()); ++r) {
+        const auto [kind, page] = r <= shown ? PageOfRow(part, first + r - 1) : std::pair<int16_t, int32_t>{-1, 0};
         RichTextBox* box = P.rtfAdd[size_t(r - 1)];
         QLineEdit* cell = P.txtAdd[size_t(r - 1)];
         if (kind >= 0) {
             gEditPart = part;
-            VocTextToRtf(gResultBoxes[size_t(part)].Parts[size_t(kind)][size_t(page)].Text, cell, box, 0, 0, true, part,
-                         0, true);
+            VocTextToRtf(gResultBoxes[size_t(part)].Parts[size_t(kind)][size_t(page)].Text, cell, box, FontSizeFactor,
+                         0, true, part, 0, true);
             box->setToolTip(gResultCaptions[size_t(kind)]);
         } else {
             box->clear();
@@ -687,7 +786,7 @@ void EditInputPage::BoxTyped(const BoxRef& ref, int16_t& keyAscii) {
     bool locked = gEditPart == 0 || gCurKind < 0;
     int32_t style = 0;
     bool readBack = true;
-    TypeRtfChar(*box, keyAscii, locked, style, 1.0f, 0, readBack);
+    TypeRtfChar(*box, keyAscii, locked, style, FontSizeFactor, 0, readBack);
 }
 
 void EditInputPage::BoxKeyUp(const BoxRef& ref, QKeyEvent* e) {
@@ -706,6 +805,7 @@ void EditInputPage::BoxKeyUp(const BoxRef& ref, QKeyEvent* e) {
         }
         return;
     }
+    TrackCaret(ref);
     AutoEmptyRow(ref);
 }
 
@@ -743,12 +843,17 @@ void EditInputPage::AutoEmptyRow(const BoxRef& ref) {
     box->setSelLength(sel);
 }
 
-void EditInputPage::BoxFocused(const BoxRef& ref) {
+void EditInputPage::BoxFocused(const BoxRef& ref, bool again) {
     if (active_.Kind >= 0 && dirty_ && (active_.Panel != ref.Panel || active_.Kind != ref.Kind || active_.Row != ref.Row))
         ValidateBox(active_);
     const bool same = active_.Panel == ref.Panel && active_.Kind == ref.Kind && active_.Row == ref.Row;
     active_ = ref;
-    if (same) return;
+    // The same box again needs nothing, unless the current part was cleared
+    // meanwhile (a resize or page switch commits and resets it).
+    if (same && gEditPart != 0) {
+        if (again) TrackCaret(ref);
+        return;
+    }
     dirty_ = false;
     SelectPlaceholder(ref);
     if (ref.Kind == 0) {
@@ -759,12 +864,21 @@ void EditInputPage::BoxFocused(const BoxRef& ref) {
         const int16_t keepLine = gEditLine;
         ShowOwnInfo(PartOf(ref.Panel), ref.Panel, gEditLine);
         gEditLine = keepLine;
+        TrackCaret(ref);
     } else {
         if (ref.Panel == 1)
             SetCurAdd1(ref.Row);
         else
             SetCurAdd2(ref.Row);
     }
+}
+
+void EditInputPage::TrackCaret(const BoxRef& ref) {
+    if (ref.Kind != 0 || gEditPart == 0) return;
+    RichTextBox* box = RichBox(ref);
+    if (!box) return;
+    ReadRTF(box->TextRTF());
+    TrackLineCaret(box->SelStart());
 }
 
 void EditInputPage::ValidateFocused() {
@@ -798,7 +912,7 @@ void EditInputPage::ResetCurPart() { ::ResetCurPart(); }
 
 void EditInputPage::FocusFirstBox() {
     RichTextBox* box = panels[1].rtfVok[0];
-    if (box->isEnabled()) box->setFocus();
+    if (box->isEnabled() && box->isVisible()) box->setFocus();
 }
 
 void EditInputPage::FocusLine(int16_t part, int16_t line) {
@@ -811,10 +925,11 @@ void EditInputPage::FocusLine(int16_t part, int16_t line) {
     if (panel == 0 || line < 1 || line > LineCount(part)) return;
     ScrollBarRec& bar = gEditView.vsbVok[size_t(panel)];
     int16_t first = bar.Visible ? bar.Value : 1;
-    if (line < first || line >= first + kLineRows) {
+    const int16_t shown = ShownLines(panel);
+    if (line < first || line >= first + shown) {
         ValidateFocused();
         SetVokVScroll(panel, part);
-        bar.Value = int16_t(std::clamp<int32_t>(line < first ? line : line - kLineRows + 1, bar.Min, bar.Max));
+        bar.Value = int16_t(std::clamp<int32_t>(line < first ? line : line - shown + 1, bar.Min, bar.Max));
         CopyBarsToControls();
         ShowLines(part, panel, bar.Value);
         first = bar.Visible ? bar.Value : 1;
@@ -843,6 +958,7 @@ bool EditInputPage::CellKey(QLineEdit* cell, QKeyEvent* e) {
 bool EditInputPage::BoxKey(const BoxRef& ref, QKeyEvent* e) {
     const bool shift = e->modifiers() & Qt::ShiftModifier;
     const int key = e->key();
+    if (FuncKey(e)) return true;
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         ValidateFocused();
         if (ref.Kind == 0) {
@@ -861,7 +977,7 @@ bool EditInputPage::BoxKey(const BoxRef& ref, QKeyEvent* e) {
     }
     if (ref.Kind == 0 && (key == Qt::Key_Up || key == Qt::Key_Down) && !(e->modifiers() & Qt::ControlModifier)) {
         int16_t code = key == Qt::Key_Up ? kKeyUp : kKeyDown;
-        NavKeyRtf(code, shift ? 1 : 0, ref.Row, kLineRows, gEditView.vsbVok[size_t(ref.Panel)]);
+        NavKeyRtf(code, shift ? 1 : 0, ref.Row, ShownLines(ref.Panel), gEditView.vsbVok[size_t(ref.Panel)]);
         if (code != 0) return false;
         if (gNav.NavValidate) ValidateFocused();
         Panel& P = panels[size_t(ref.Panel)];
@@ -874,7 +990,7 @@ bool EditInputPage::BoxKey(const BoxRef& ref, QKeyEvent* e) {
                 BoxFocused(ref);
             }
         }
-        if (gNav.NavTarget > 0 && gNav.NavTarget <= kLineRows) {
+        if (gNav.NavTarget > 0 && gNav.NavTarget <= ShownLines(ref.Panel)) {
             QWidget* w = gNav.NavToRtf || !gNav.NavToCell
                              ? static_cast<QWidget*>(P.rtfVok[size_t(gNav.NavTarget - 1)])
                              : static_cast<QWidget*>(P.txtVok[size_t(gNav.NavTarget - 1)]);
@@ -886,6 +1002,64 @@ bool EditInputPage::BoxKey(const BoxRef& ref, QKeyEvent* e) {
 }
 
 bool EditInputPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lblShpBorders) {
+        // The window's new size reaches the page as a new size of the layout
+        // rectangle (also when the page is shown later).
+        if (event->type() == QEvent::Resize)
+            Form_Resize(editor_.width(), editor_.height(), editor_.isVisible(), editor_.isMinimized());
+        return false;
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == lblVok) PairLabel_Click(chkVok1, chkVok2);
+        else if (watched == lblAdd) PairLabel_Click(chkAdd1, chkAdd2);
+        else if (watched == lblMed) PairLabel_Click(chkMed1, chkMed2);
+        else if (watched == lblView) PairLabel_Click(chkView1, chkView2);
+        else if (watched == lblTab) chkTab->click();
+        else if (watched == lblSearch) chkSearch->click();
+    }
+    if (event->type() == QEvent::MouseMove) {
+        for (int16_t p = 1; p <= 2; ++p)
+            if (watched == panels[size_t(p)].picView) {
+                const auto* me = static_cast<QMouseEvent*>(event);
+                PictureBox* pic = panels[size_t(p)].picView;
+                // Pointer 99: the media pointer of the program's pictures.
+                const QPixmap& icon = frmTest::Default().imgMediaCursor;
+                if (PreviewPointer(PreviewPart(p), me->position().x(), me->position().y()) != 99)
+                    pic->unsetCursor();
+                else if (!icon.isNull())
+                    pic->setCursor(QCursor(icon, 0, 0));
+                else
+                    pic->setCursor(Qt::PointingHandCursor);
+            }
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto* me = static_cast<QMouseEvent*>(event);
+        for (int16_t p = 1; p <= 2; ++p)
+            if (watched == panels[size_t(p)].picView) {
+                ClickPreview(PreviewPart(p), me->position().x(), me->position().y());
+                return true;
+            }
+        if (watched == picSpecialChar) {
+            const double x = me->position().x() * picSpecialChar->ScaleWidth() / std::max(1, picSpecialChar->width());
+            picSpecialChar_MouseDown(1, (me->modifiers() & Qt::ShiftModifier) ? 1 : 0, x, 0);
+            return true;
+        }
+        for (int16_t p = 1; p <= 2; ++p) {
+            const auto& labels = panels[size_t(p)].lblVok;
+            const auto it = std::find(labels.begin(), labels.end(), watched);
+            if (it != labels.end()) {
+                lblVok_Click(p, int16_t(it - labels.begin() + 1));
+                return true;
+            }
+        }
+    }
+    // A click in a box runs its focus rule again (the caret moved).
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (auto* box = qobject_cast<RichTextBox*>(watched->parent())) {
+            const BoxRef ref = RefOf(box);
+            if (ref.Kind >= 0 && watched == box->viewport() && box->hasFocus()) BoxFocused(ref, true);
+        }
+    }
     const BoxRef ref = RefOf(watched);
     if (ref.Kind < 0) return EntryInputPage::eventFilter(watched, event);
     switch (event->type()) {

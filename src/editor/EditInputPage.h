@@ -5,10 +5,16 @@
 // the edit model; a box writes its text back into the model when it is left
 // (Validate), and the editor stores the entry from the model.
 #include "editor/EntryInputPage.h"
+#include "editor/model/PageArrange.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
+class PictureBox;
+class QAction;
+class QCheckBox;
+class QComboBox;
 class QFrame;
 class QKeyEvent;
 class QLabel;
@@ -43,15 +49,136 @@ public:
         QScrollBar* hsbAdd = nullptr;
         std::vector<QLineEdit*> txtAdd;
         std::vector<RichTextBox*> rtfAdd;
+        QLabel* lblVokCapt = nullptr;
+        // Media panel: its slots are filled by the media code (MedPanel()).
+        QFrame* f3dMed = nullptr;
+        // Preview panel.
+        QFrame* f3dView = nullptr;
+        QLabel* lblViewCapt = nullptr;
+        PictureBox* picView = nullptr;
+        QScrollBar* vsbView = nullptr;
     };
     std::array<Panel, 3> panels;
     QPushButton *cmdAddGap = nullptr, *cmdRemoveGap = nullptr, *cmdAddLine = nullptr, *cmdRemoveLine = nullptr;
+
+    // The left column: the display settings, and the layout rectangle to its right
+    // with the edit bar and the panels.
+    QWidget* lblShpVis = nullptr;
+    QWidget* lblShpBorders = nullptr;
+    QFrame* f3dEdit = nullptr;
+    QFrame* f3dTab = nullptr;
+    QLabel *lblVok = nullptr, *lblAdd = nullptr, *lblMed = nullptr, *lblView = nullptr, *lblTab = nullptr;
+    QCheckBox *chkVok1 = nullptr, *chkVok2 = nullptr, *chkAdd1 = nullptr, *chkAdd2 = nullptr, *chkMed1 = nullptr,
+              *chkMed2 = nullptr, *chkView1 = nullptr, *chkView2 = nullptr, *chkTab = nullptr;
+    QLineEdit *txtVokLines = nullptr, *txtAddLines = nullptr, *txtTabLines = nullptr;
+    QPushButton *cmdHeightSmaller = nullptr, *cmdHeightNormal = nullptr, *cmdHeightLarger = nullptr;
+    QPushButton *cmdDisplaySmaller = nullptr, *cmdDisplayNormal = nullptr, *cmdDisplayLarger = nullptr;
+    QPushButton* cmdShow = nullptr;
+    QCheckBox* chkShowImmediately = nullptr;
+    QComboBox* cboLayoutVok = nullptr;
+
+    // The sizes of the line boxes and of the text in them.
+    float FontSizeFactor = 1.0f;
+    float LineHeightFactor = 1.0f;
+    // While above 0 the handlers of the switches and pair labels do nothing.
+    int BusyCount = 0;
+    // Rows of the panels: existing and shown, per panel (index 1 and 2).
+    std::array<int16_t, 3> LoadedVok{0, 1, 1}, LoadedAdd{0, 1, 1};
+    int16_t LoadedCat = 1, ShownCat = 1;
+    int16_t ViewPanelCount = 0;
+    // How often the page was arranged (a test reads it).
+    int ArrangeCount = 0;
+
+    // The media panel 1 or 2, placed by the arrangement; the media code fills it.
+    QFrame* MedPanel(int16_t panel) const { return panels[size_t(panel)].f3dMed; }
+    // The category panel; the category code fills it.
+    QFrame* TabPanel() const { return f3dTab; }
+    // Set by the media and category code: they arrange the insides of their panels
+    // (media panel of width W; category panel of width and height, the line count it
+    // shows and may create, returned through loaded and shown).
+    std::function<void(int16_t panel, int32_t width)> ArrangeMedSlots;
+    std::function<void(int32_t width, int32_t height, int16_t& loaded, int16_t& shown)> ArrangeCatLines;
+
+    // Arranges the inside of one panel at the rectangle (twips); height may come
+    // back shorter (cut at the rectangle's bottom).
+    void ArrangeInput(QFrame* panel, int32_t& left, int32_t& top, int32_t& width, int32_t& height);
+    // The page arrangement ("OK").
+    void cmdShow_Click();
+    // The window got a new inner size (pixels): commits, then arranges when the
+    // window is shown and large enough.
+    void Form_Resize(int widthPx, int heightPx, bool visible, bool minimized);
+    void chkEmpty_Click();
+    void chkShowImmediately_Click();
+    void PanelSwitch_Click();
+    void PairLabel_Click(QCheckBox* one, QCheckBox* two);
+    void cmdDisplayStep(int direction);  // -1 smaller, 0 normal, 1 larger
+    void cmdHeightStep(int direction);
+    // The font size of the cell boxes from FontSizeFactor.
+    void SetInputFontSize();
+    // Typing aids.
+    QComboBox* cboStyle = nullptr;
+    PictureBox* picSpecialChar = nullptr;
+    int32_t SpecCellWidth = 0;
+    QFrame* f3dFuncKeys = nullptr;
+    std::array<QLabel*, 12> lblFuncKey{};
+    QPushButton* cmdClearFunc = nullptr;
+    QCheckBox* chkInsertFont = nullptr;
+    QAction* mnuSepFontMap = nullptr;
+    std::array<QAction*, 5> mnuFontMap{};
+    void cboStyle_Click();
+    // A click on the bar at x (the bar's scale units); shift 1 for Shift.
+    void picSpecialChar_MouseDown(int16_t button, int16_t shift, double x, double y);
+    void MarkFuncKeys();
+    void cmdClearFunc_Click();
+    void mnuFontMap_Click(int16_t index);
+    // A click on the label of row `row` of line panel 1 or 2 steps the line's kind.
+    void lblVok_Click(int16_t panel, int16_t row);
+    // The styles, the special characters, the module marks and the keyboard maps
+    // of the open file.
+    void RefreshTypingAids();
+    void DrawSpecialBar();
+    // Search panel.
+    QFrame* f3dSearch = nullptr;
+    QLineEdit* txtSearch = nullptr;
+    QComboBox* cboSpecialChar = nullptr;
+    QCheckBox* chkCase = nullptr;
+    std::array<QCheckBox*, 2> chkSearchLang{};
+    QCheckBox *chkSearchWrd = nullptr, *chkSearchPhr = nullptr, *chkSearch = nullptr;
+    QLabel *lblSearch = nullptr, *lblSearchPos = nullptr;
+    QPushButton* cmdSearch = nullptr;
+    void cmdSearch_Click();
+    void cboSpecialChar_Click();
+    // Preview.
+    void RefreshPreviews() override;
+    void DrawPreview(int16_t part, int16_t panel);
+    void ComposePreview(int16_t part);
+    void ShowPreviewText(int16_t part, int16_t panel);
+    void ClickPreview(int16_t part, double x, double y);
+    // The pointer over a preview at (x, y): 0 default, 99 a clickable place.
+    int16_t PreviewPointer(int16_t part, double x, double y) const;
+    // The part a preview panel shows.
+    int16_t PreviewPart(int16_t panel) const;
+    // What each preview drew last: its stored text and picture size.
+    struct PreviewKept {
+        QString Text;
+        int32_t Width = 0, Height = 0;
+        int ComposeCount = 0;
+    };
+    std::array<PreviewKept, 3> previewKept;
+    // What the arrangement reads from the controls.
+    PageInput ReadPageInput() const;
 
     // Structure commands on the box that had the focus last.
     void cmdAddGap_Click();
     void cmdRemoveGap_Click();
     void cmdAddLine_Click();
     void cmdRemoveLine_Click();
+    QPushButton *cmdAddSort = nullptr, *cmdTable = nullptr;
+    // A sort mark at the caret of the box that had the focus last.
+    void cmdAddSort_Click();
+    // How tables are typed (a message).
+    void cmdTable_Click();
+    static QString TableHelpText();
 
     // The part panel 1 or 2 shows.
     int16_t PartOf(int16_t panel) const;
@@ -78,7 +205,11 @@ private:
     void CopyBarsToControls();
     // Writes the box's text into the model; false when nothing was there to store.
     bool ValidateBox(const BoxRef& ref);
-    void BoxFocused(const BoxRef& ref);
+    // The focus rule of a box; again: the same box was clicked (its caret may have
+    // moved to another gap or media segment).
+    void BoxFocused(const BoxRef& ref, bool again = false);
+    // Line boxes: the gap and media segment under the caret go to the media panel.
+    void TrackCaret(const BoxRef& ref);
     bool BoxKey(const BoxRef& ref, QKeyEvent* e);
     bool CellKey(QLineEdit* cell, QKeyEvent* e);
     RichTextBox* RichBox(const BoxRef& ref) const;
@@ -93,12 +224,27 @@ private:
     bool CommandTarget();
     void GiveFocusBack();
     void ShowOwnInfo(int16_t part, int16_t panel, int16_t line);
+    void BuildDisplayColumn();
+    void BuildTypingAids();
+    void PlaceSettings();
+    void BuildSearchPanel();
+    void BuildFontMapMenu();
+    // F2 to F12 with and without Shift (text modules), Ctrl+F1 to Ctrl+F12 (the
+    // bar's characters); true when the key was taken.
+    bool FuncKey(QKeyEvent* e);
+    void BuildOtherPanels(int16_t panel);
+    void AddLineRow(int16_t panel);
+    void AddInfoRow(int16_t panel);
+    void SetTabOrder();
+    int16_t ShownLines(int16_t panel) const;
+    int16_t ShownInfos(int16_t panel) const;
 
     frmDBEdit& editor_;
     BoxRef active_;       // the box that had the focus last
     bool dirty_ = false;  // the active box was changed since it got the focus
     int16_t showDepth_ = 0;
     bool menuBuilt_ = false;
+    QWidget* commands_ = nullptr;  // the structure commands in the left column
 };
 
 // The maker the editor uses for its input page.

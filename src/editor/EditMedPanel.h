@@ -3,7 +3,8 @@
 // part that carry media, 0 a new link), the layer bar, the number and caption
 // labels, five slot boxes with their kind symbols (audio, picture, video, text,
 // transcription) and the menu button that opens the media dialog. The panel only
-// holds the controls; EditMedia runs them.
+// holds the controls; EditMedia runs them. It covers its frame ("f3dMed1" or
+// "f3dMed2") and places its controls in twips, as the page arrangement asks.
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -17,6 +18,10 @@ class QToolButton;
 class EditMedPanel : public QWidget {
 public:
     EditMedPanel(int16_t panel, QWidget* parent);
+    // Fits the controls to the frame's width W (twips): two columns of slots, the
+    // wide transcription slot, the bars; the frame keeps its height. Empties the
+    // slot boxes.
+    void Arrange(int32_t width);
 
     const int16_t Panel;
     QScrollBar* hsbMed = nullptr;

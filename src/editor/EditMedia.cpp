@@ -2,6 +2,7 @@
 
 #include "core/settings/OptStore.h"
 #include "core/text/LocText.h"
+#include "editor/EditInputPage.h"
 #include "editor/EditMedPanel.h"
 #include "editor/MedSlotNames.h"
 #include "editor/frmDBEdit.h"
@@ -26,7 +27,6 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -47,7 +47,7 @@ QString L(const QString& s) { return LocText(s); }
 
 EditMedia* EditMedia::Current() { return gCurrent; }
 
-void AttachMediaPanels(frmDBEdit& editor, QWidget* page) { new EditMedia(editor, page); }
+void AttachMediaPanels(frmDBEdit& editor, EditInputPage* page) { new EditMedia(editor, page); }
 
 void MedEntryLoaded() {
     if (gCurrent) gCurrent->EntryLoaded();
@@ -57,14 +57,11 @@ void MedValidateFocused() {
     if (gCurrent) gCurrent->ValidateFocused();
 }
 
-EditMedia::EditMedia(frmDBEdit& editor, QWidget* page) : QObject(page), editor_(editor) {
+EditMedia::EditMedia(frmDBEdit& editor, EditInputPage* page) : QObject(page), editor_(editor), page_(page) {
     for (int16_t p = 1; p <= 2; ++p) {
-        auto* host = page->findChild<QWidget*>(QStringLiteral("f3dMed%1").arg(p));
+        QFrame* host = page->MedPanel(p);
         if (!host) continue;
-        if (!host->layout()) new QVBoxLayout(host);
-        host->layout()->setContentsMargins(0, 0, 0, 0);
         auto* panel = new EditMedPanel(p, host);
-        host->layout()->addWidget(panel);
         panels[size_t(p)] = panel;
         connect(panel->hsbMed, &QScrollBar::valueChanged, this, [this, p] { hsbMed_Change(p); });
         connect(panel->vsbMed, &QScrollBar::valueChanged, this, [this, p] { vsbMed_Change(p); });
@@ -79,8 +76,11 @@ EditMedia::EditMedia(frmDBEdit& editor, QWidget* page) : QObject(page), editor_(
             else cmdMed2_Click();
         });
     }
-    // Both panels are shown until the page's arrangement says otherwise.
-    if (gEditView.MedPanelCount == 0) gEditView.MedPanelCount = panels[2] ? 2 : (panels[1] ? 1 : 0);
+    // The page arrangement places the frames and counts the shown panels; the
+    // panels fit their slots to the frame's width.
+    page->ArrangeMedSlots = [this](int16_t panel, int32_t width) {
+        if (panel >= 1 && panel <= 2 && panels[size_t(panel)]) panels[size_t(panel)]->Arrange(width);
+    };
     gEditView.EnableMedMenus = [this] { EnableMedMenus(); };
     gEditView.SyncMedLink = [this](int16_t part, int16_t kind, int16_t owner, int16_t infoKind, int16_t page,
                                    int16_t layer) { SyncMedLink(part, kind, owner, infoKind, page, layer); };
@@ -91,6 +91,7 @@ EditMedia::EditMedia(frmDBEdit& editor, QWidget* page) : QObject(page), editor_(
 
 EditMedia::~EditMedia() {
     if (gCurrent == this) gCurrent = nullptr;
+    if (page_) page_->ArrangeMedSlots = nullptr;
     gEditView.EnableMedMenus = nullptr;
     gEditView.SyncMedLink = nullptr;
 }
@@ -155,12 +156,11 @@ void EditMedia::FocusChanged(QWidget* now) {
     const QVariant kind = box->property("inputKind");
     if (!kind.isValid()) return;
     lastRich_ = box;
-    // The caret entered a line or information box: the panel shows that text part.
+    // The caret entered an information box: the panel shows that text part.
     const int16_t part = gEditPart;
     if (part != 1 && part != 2) return;
-    if (kind.toInt() == 0) {
-        if (gEditLine >= 1 && gEditLine <= LineCount(part)) SyncMedLink(part, 0, gEditLine, 0, 0, 1);
-    } else if (kind.toInt() == 1) {
+    // A line box shows its link itself, from the caret (TrackLineCaret).
+    if (kind.toInt() == 1) {
         const ParsedSlot& slot = gParsed[size_t(part)];
         const int32_t block = slot.GapOrder.empty() ? 0 : slot.GapOrder[0];
         if (block >= 1 && gCurKind >= 0) SyncMedLink(part, 1, int16_t(block), gCurKind, gEditLine, 1);

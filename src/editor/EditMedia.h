@@ -6,7 +6,8 @@
 // through the media dialog. With both panels shown panel 1 serves part 1 and
 // panel 2 part 2; with one, panel 1 serves the current part.
 //
-// The panels are placed into the input page's containers "f3dMed1" and "f3dMed2".
+// The panels fill the input page's frames "f3dMed1" and "f3dMed2"; the page's
+// arrangement shows them, counts them and hands their width to ArrangeMedSlots.
 // The caret moving into a line or information box picks the link of that text
 // part (SyncMedLink).
 #include <QObject>
@@ -14,6 +15,7 @@
 #include <array>
 #include <cstdint>
 
+class EditInputPage;
 class EditMedPanel;
 class QKeyEvent;
 class QLabel;
@@ -22,8 +24,8 @@ class frmDBEdit;
 
 class EditMedia : public QObject {
 public:
-    // Builds the panels into the page's containers f3dMed1 and f3dMed2.
-    EditMedia(frmDBEdit& editor, QWidget* page);
+    // Builds the panels into the page's frames f3dMed1 and f3dMed2.
+    EditMedia(frmDBEdit& editor, EditInputPage* page);
     ~EditMedia() override;
     // The panels of the editor's input page, or null before the page exists.
     static EditMedia* Current();
@@ -73,6 +75,7 @@ private:
     void SelectName(int16_t panel, int slot);
 
     frmDBEdit& editor_;
+    QPointer<EditInputPage> page_;
     int16_t slotPanel_ = 0;  // the slot box that had the focus last
     int slotIndex_ = -1;
     QPointer<RichTextBox> lastRich_;  // the line or information box that had the focus last
@@ -84,4 +87,4 @@ private:
 void MedEntryLoaded();
 void MedValidateFocused();
 // Builds the media panels into the page's containers.
-void AttachMediaPanels(frmDBEdit& editor, QWidget* page);
+void AttachMediaPanels(frmDBEdit& editor, EditInputPage* page);

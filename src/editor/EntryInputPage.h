@@ -32,6 +32,9 @@ public:
     virtual std::vector<CatCell> CatColumns() { return {}; }
     virtual void ShowCatValues(const std::vector<CatCell>& cats) {}
     virtual std::vector<CatCell> CatValues() { return {}; }
+    // Redraws the previews whose stored text or picture size changed (after a save
+    // or a load).
+    virtual void RefreshPreviews() {}
 };
 
 using EntryInputPageMaker = EntryInputPage* (*)(frmDBEdit& editor, QWidget* parent);

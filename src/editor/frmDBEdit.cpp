@@ -122,7 +122,10 @@ void frmDBEdit::BuildTablePage() {
     cmdView->setObjectName(QStringLiteral("cmdView"));
     chkApplyFilter = new QCheckBox(L("Filter an&wenden§de0006§"), page);
     chkApplyFilter->setObjectName(QStringLiteral("chkApplyFilter"));
+    cmdFilter = new QPushButton(L("&Filter"), page);
+    cmdFilter->setObjectName(QStringLiteral("cmdFilter"));
     row->addWidget(cmdView);
+    row->addWidget(cmdFilter);
     row->addWidget(chkApplyFilter);
     row->addStretch();
     v->addLayout(row);
@@ -166,6 +169,7 @@ void frmDBEdit::BuildTablePage() {
     v->addWidget(dbgrdEdit0, 1);
     tabEdit->addTab(page, L("&Tabelle§de0007§"));
     connect(cmdView, &QPushButton::clicked, this, &frmDBEdit::mnuView_Click);
+    connect(cmdFilter, &QPushButton::clicked, this, &frmDBEdit::cmdFilter_Click);
     connect(chkApplyFilter, &QCheckBox::clicked, this, &frmDBEdit::chkApplyFilter_Click);
     connect(dbgrdEdit0->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& cur) {
@@ -504,6 +508,8 @@ void frmDBEdit::OpenSelection(bool changeMode) {
 }
 
 void frmDBEdit::mnuFilter_Click() { OpenSelection(false); }
+
+void frmDBEdit::cmdFilter_Click() { mnuFilter_Click(); }
 
 void frmDBEdit::mnuStyleEdit_Click() {
     CommitInput();

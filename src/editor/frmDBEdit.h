@@ -46,6 +46,7 @@ public:
     std::array<QTableView*, 4> dbgrdEdit{};       // 1 to 3: the category grids (0 is dbgrdEdit0)
     std::array<CatTableModel*, 4> catModel{};     // 1 to 3
     QPushButton* cmdView = nullptr;
+    QPushButton* cmdFilter = nullptr;
     QCheckBox* chkApplyFilter = nullptr;
     QWidget* inputHost = nullptr;  // the place of the input page
     QPushButton *cmdPrev = nullptr, *cmdNext = nullptr, *cmdAddEntry = nullptr, *cmdDeleteEntry = nullptr,
@@ -115,6 +116,7 @@ public:
     void mnuView_Click();
     void mnuSort_Click();
     void mnuFilter_Click();
+    void cmdFilter_Click();
     void mnuChange_Click();
     void mnuTwins_Click();
     void mnuTables_Click();

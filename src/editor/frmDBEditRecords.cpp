@@ -95,6 +95,7 @@ void frmDBEdit::LoadVoc(int& keepFlags) {
         if (EditCatRows* rows = EditCatRows::Current()) rows->ShowCatValues(rec.cats);
         else inputPage_->ShowCatValues(rec.cats);
         MedEntryLoaded();
+        if (tabEdit->currentIndex() == 1) inputPage_->RefreshPreviews();
     }
     setWindowTitle(L("Vokabeln eingeben§de1051§"));
     if (PosBarLock) SetBarToPos();
@@ -133,7 +134,9 @@ void frmDBEdit::SaveVoc(bool countStats) {
 }
 
 void frmDBEdit::SaveVocRefresh() {
-    if (List.Count() > 0) SaveVoc(LoadedEmpty);
+    if (List.Count() <= 0) return;
+    SaveVoc(LoadedEmpty);
+    if (tabEdit->currentIndex() == 1 && inputPage_) inputPage_->RefreshPreviews();
 }
 
 int32_t frmDBEdit::AddVoc() {

@@ -99,7 +99,12 @@ void TypeRtfChar(RichTextBox& box, int16_t& keyAscii, bool& refuse, int32_t& sty
     if (style == 0 && readBack) {
         ReadRTF(box.TextRTF());
         const RtfBuf& b = gRtfBuf;
-        if (b.StyleStr.isEmpty()) style = 1;
+        // An empty box of the editor types in its part's main style, so that the
+        // first letter of a right-to-left line is typed right to left too.
+        if (b.StyleStr.isEmpty()) {
+            const int32_t main = gEditPart == 1 || gEditPart == 2 ? GetOptInt(Opt_MainSty0 + gEditPart) : 0;
+            style = main >= 1 ? main : 1;
+        }
         else style = Asc(b.StyleStr[std::clamp<qsizetype>(qsizetype(s) - 1, 0, b.StyleStr.size() - 1)]);
     }
     if (style == 0) style = GetOptInt(Opt_MainSty0 + gEditPart);

@@ -104,8 +104,21 @@ void RenumberDuplicateGaps() {
         if (b.MarkStr[i] != QLatin1Char('B')) continue;
         const int u = Asc(b.CodeStr[i]);
         const bool duplicate = u > gGapCounter || GapTagUsed(GapTag(u), tags);
-        if (!duplicate || gGapCounter >= kMaxGapNumber) {
+        if (!duplicate) {
             tags += GapTag(u);
+            continue;
+        }
+        if (gGapCounter >= kMaxGapNumber) {
+            // No number is left for it: a second gap of the same number would break
+            // the entry, so its brackets become plain text.
+            const qsizetype end = b.MarkStr.indexOf(QLatin1Char('E'), i + 1);
+            b.MarkStr[i] = QLatin1Char(' ');
+            b.CodeStr[i] = QChar(0);
+            if (end >= 0) {
+                b.MarkStr[end] = QLatin1Char(' ');
+                b.CodeStr[end] = QChar(0);
+            }
+            gGapMarksRepaired = true;
             continue;
         }
         ParsedSlot& part = gParsed[size_t(gEditPart)];

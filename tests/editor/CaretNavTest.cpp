@@ -2,10 +2,12 @@
 // positions, the style of a box colour, and the step rules of the keys.
 #include "editor/model/CaretNav.h"
 #include "editor/model/EditView.h"
+#include "render/EditorState.h"
 #include "render/RtfBuffer.h"
 #include "render/styles/Styles.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -192,3 +194,51 @@ TEST_F(CaretNavTest, CellBoxesShowBreaksBlanksAndColumnSteps) {
 }
 
 }  // namespace
+
+TEST_F(CaretNavTest, TheLineCaretPicksTheGapAndMediaSegmentForTheMediaPanel) {
+    // a [ b * c ] d * e: gap 3 from position 2 to 6, media marks at 4 (in the gap)
+    // and 8 (outside).
+    SetBuf(QStringLiteral("a[b*c]d*e"), {0, 3, 0, 255, 0, 3, 0, 255, 0}, QStringLiteral(" B   E   "));
+    struct Sync {
+        int16_t Kind, Owner, Layer;
+    };
+    std::vector<Sync> calls;
+    const auto kept = gEditView.SyncMedLink;
+    gEditView.SyncMedLink = [&](int16_t, int16_t kind, int16_t owner, int16_t, int16_t, int16_t layer) {
+        calls.push_back({kind, owner, layer});
+    };
+    const int16_t keptPart = gEditPart, keptLine = gEditLine;
+    gEditPart = 1;
+    gEditLine = 2;
+    struct Case {
+        int32_t Caret;
+        int16_t Kind, Owner, Seg;
+    };
+    const Case cases[] = {
+        {0, 0, 2, 1},   // before everything: the line, segment 1
+        {2, 2, 3, 1},   // behind the opening bracket: the gap
+        {4, 2, 3, 2},   // behind the gap's media mark
+        {6, 0, 2, 1},   // behind the closing bracket: the line; the gap's mark does not count
+        {9, 0, 2, 2},   // behind the line's own media mark
+        {40, 0, 2, 2},  // a caret beyond the text counts as its end
+    };
+    for (const Case& c : cases) {
+        calls.clear();
+        TrackLineCaret(c.Caret);
+        ASSERT_EQ(calls.size(), 1u) << c.Caret;
+        EXPECT_EQ(calls[0].Kind, c.Kind) << c.Caret;
+        EXPECT_EQ(calls[0].Owner, c.Owner) << c.Caret;
+        EXPECT_EQ(calls[0].Layer, c.Seg) << c.Caret;
+        EXPECT_EQ(gCurSeg, c.Seg) << c.Caret;
+    }
+    // An empty line: segment 0, the line's link.
+    SetBuf(QString());
+    calls.clear();
+    TrackLineCaret(0);
+    EXPECT_EQ(gCurSeg, 0);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].Kind, 0);
+    gEditView.SyncMedLink = kept;
+    gEditPart = keptPart;
+    gEditLine = keptLine;
+}

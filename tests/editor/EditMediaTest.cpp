@@ -11,6 +11,8 @@
 #include "editor/model/EditModel.h"
 #include "editor/model/MedSlots.h"
 #include "media/frmMedShow.h"
+#include "core/text/Units.h"
+#include "editor/model/EditView.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/EditorState.h"
 #include "vocdb/EntryMarkup.h"
@@ -22,12 +24,16 @@
 #include "vocdb/VocSchema.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
+
+#include <array>
 
 class EditMediaTest : public EditorFileFixture {
 protected:
@@ -65,6 +71,19 @@ protected:
     static RichTextBox* Line(frmDBEdit& w, int panel, int row) {
         return Page(w).panels[size_t(panel)].rtfVok[size_t(row - 1)];
     }
+    // Ticks display switches of the input page and presses "OK", as a user does.
+    static void ShowPanels(frmDBEdit& w, std::initializer_list<QCheckBox*> switches) {
+        for (QCheckBox* c : switches) {
+            ASSERT_FALSE(c->isChecked());
+            ASSERT_TRUE(c->isVisible());
+            c->setFocus();
+            QTest::keyClick(c, Qt::Key_Space);
+            ASSERT_TRUE(c->isChecked());
+        }
+        QTest::mouseClick(Page(w).cmdShow, Qt::LeftButton);
+    }
+    // Both media panels: panel 1 serves part 1, panel 2 part 2.
+    static void ShowMedia(frmDBEdit& w) { ShowPanels(w, {Page(w).chkMed1, Page(w).chkMed2}); }
     static EditMedPanel& Med(int panel) { return *EditMedia::Current()->panels[size_t(panel)]; }
     static QString Column(const QStringList& words) {
         QString m = QStringLiteral("\r\n<ent>\r\n <wrd>");
@@ -80,6 +99,11 @@ TEST_F(EditMediaTest, SlotsTypedForALineAreStoredAndEnterStepsToTheNextLink) {
     const int32_t nr = Add(Column({QStringLiteral("Haus"), QStringLiteral("Heim")}), Column({QStringLiteral("house")}));
     frmDBEdit& w = Open();
     ASSERT_NE(EditMedia::Current(), nullptr);
+    ShowMedia(w);
+    // "OK" made line 1 of part 1 current; a new window size loads the entry again and
+    // leaves no current part.
+    w.resize(1000, 880);
+    QApplication::processEvents();
     // Right after loading no link is shown: the menu buttons are off.
     EXPECT_FALSE(Med(1).cmdMed->isEnabled());
     QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
@@ -120,6 +144,7 @@ TEST_F(EditMediaTest, SlotsTypedForALineAreStoredAndEnterStepsToTheNextLink) {
 TEST_F(EditMediaTest, TheLinkBarMovedToNewByHandStoresNothing) {
     const int32_t nr = Add(Column({QStringLiteral("Haus<med><pic>h.jpg</pic></med>")}), Column({QStringLiteral("house")}));
     frmDBEdit& w = Open();
+    ShowMedia(w);
     QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
     EXPECT_EQ(Med(1).hsbMed->value(), 1);
     EXPECT_EQ(Med(1).txtMed[1]->text(), QStringLiteral("h.jpg"));
@@ -175,6 +200,7 @@ TEST_F(EditMediaTest, CategoryRowsShowAndStoreTheRowNumber) {
     frmDBEdit& w = Open();
     EditCatRows* rows = EditCatRows::Current();
     ASSERT_NE(rows, nullptr);
+    ShowPanels(w, {Page(w).chkTab});
     EXPECT_EQ(rows->cboATab[0]->currentText(), QStringLiteral("Kapitel"));
     EXPECT_TRUE(rows->cboBTab[0]->isVisibleTo(&w));
     EXPECT_FALSE(rows->cboBTab[1]->isVisibleTo(&w));
@@ -210,6 +236,7 @@ TEST_F(EditMediaTest, WithRefreshAfterEveryKeyEachKeyStoresTheSlot) {
     const int32_t nr = Add(Column({QStringLiteral("Haus")}), Column({QStringLiteral("house")}));
     SetOptBool(81079, true);  // "Nach jedem Tastendruck aktualisieren"
     frmDBEdit& w = Open();
+    ShowMedia(w);
     QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
     QLineEdit* picture = Med(1).txtMed[1];
     picture->setFocus();
@@ -217,4 +244,44 @@ TEST_F(EditMediaTest, WithRefreshAfterEveryKeyEachKeyStoresTheSlot) {
     // Stored while the box still has the focus.
     EXPECT_EQ(QApplication::focusWidget(), picture);
     EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("Haus<med><pic>h.jpg</pic></med>")}))));
+}
+
+TEST_F(EditMediaTest, TheArrangementFitsTheMediaSlotsAndCategoryLinesToThePanelWidth) {
+    Add(Column({QStringLiteral("Haus")}), Column({QStringLiteral("house")}));
+    frmDBEdit& w = Open();
+    ShowPanels(w, {Page(w).chkMed1, Page(w).chkMed2, Page(w).chkTab});
+    EditInputPage& page = Page(w);
+    EXPECT_EQ(gEditView.MedPanelCount, 2);
+    ASSERT_TRUE(Med(1).isVisibleTo(&w));
+    auto tw = [](const QWidget* c) {
+        return std::array<int32_t, 3>{PixToTwipsX(c->x()), PixToTwipsY(c->y()), PixToTwipsX(c->width())};
+    };
+    // Panel 1, 4980 twips wide: columns of 2265, the right one at 2325 (symbol) and
+    // 2685 (box), boxes 1815 wide, the transcription box 4080; the frame keeps 1755.
+    int32_t left = 0, top = 0, width = 4980, height = 1755;
+    page.ArrangeInput(page.MedPanel(1), left, top, width, height);
+    EXPECT_EQ(tw(Med(1).picMed[2]), (std::array<int32_t, 3>{2325, 300, 240}));
+    EXPECT_EQ(tw(Med(1).txtMed[3]), (std::array<int32_t, 3>{2685, 600, 1815}));
+    EXPECT_EQ(tw(Med(1).txtMed[0]), (std::array<int32_t, 3>{420, 300, 1815}));
+    EXPECT_EQ(tw(Med(1).txtMed[4]), (std::array<int32_t, 3>{420, 900, 4080}));
+    EXPECT_EQ(PixToTwipsY(page.MedPanel(1)->height()), 1755);
+    // Panel 2 halves the width less 32 pixels, its symbols 8 pixels right of the column.
+    page.ArrangeInput(page.MedPanel(2), left, top, width, height);
+    EXPECT_EQ(tw(Med(2).picMed[3])[0], 2250 + 120);
+    // Category lines, 9930 wide: names 1500, values from 1635, 7950 wide, a pitch of
+    // 360; more lines are made where they fit, and only the lines that fit are shown.
+    EditCatRows* rows = EditCatRows::Current();
+    ASSERT_NE(rows, nullptr);
+    int32_t cl = 0, ct = 0, cw = 9930, ch = 270 + 2 * 360 + 315 + 60 + 1;
+    page.ArrangeInput(page.TabPanel(), cl, ct, cw, ch);
+    EXPECT_EQ(tw(rows->cboATab[0]), (std::array<int32_t, 3>{120, 270, 1500}));
+    EXPECT_EQ(tw(rows->cboBTab[0]), (std::array<int32_t, 3>{1635, 270, 7950}));
+    EXPECT_EQ(page.ShownCat, 3);
+    EXPECT_EQ(tw(rows->cboATab[2])[1], 270 + 2 * 360);
+    ct = 0, ch = 270 + 315 + 60 + 1;
+    page.ArrangeInput(page.TabPanel(), cl, ct, cw, ch);
+    EXPECT_EQ(page.ShownCat, 1);
+    EXPECT_GE(page.LoadedCat, 3);
+    EXPECT_TRUE(rows->cboATab[0]->isVisibleTo(page.TabPanel()));
+    EXPECT_FALSE(rows->cboATab[1]->isVisibleTo(page.TabPanel()));
 }

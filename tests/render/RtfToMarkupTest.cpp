@@ -147,3 +147,20 @@ TEST_F(RtfToMarkupTest, BackwardsTextIsWrittenInReadingOrderAndTheBufferKeepsThe
 }
 
 }  // namespace
+
+TEST_F(RtfToMarkupTest, DuplicateGapWithoutAFreeNumberBecomesPlainText) {
+    // The gap counter stands at its end: a second gap 2 cannot be renumbered and
+    // must not be stored as a second gap of the same number.
+    ResetEntryParser();
+    gParsed[1].LineCount = 2;
+    gParsed[1].Lines[1].Text = "<gap2>x</gap>";
+    gParsed[1].Lines[2].Text = "";
+    gGapCounter = 250;
+    gEditPart = 1;
+    gEditLine = 2;
+    SetBuffer(std::vector<Ch>{{'[', 1, 2, 'B'}} + Plain("y") + std::vector<Ch>{{']', 1, 2, 'E'}});
+    EXPECT_EQ(RtfBufToVocText(true, false), "[y]");
+    EXPECT_TRUE(gGapMarksRepaired);
+    EXPECT_EQ(gGapsRenumbered, 0);
+    EXPECT_EQ(gGapCounter, 250);
+}

@@ -162,6 +162,61 @@ void SegmentAt(int32_t caret) {
     }
 }
 
+void TrackLineCaret(int32_t caret) {
+    const QString* codes = &gRtfBuf.CodeStr;
+    const QString* marks = &gRtfBuf.MarkStr;
+    caret = std::clamp(caret, 0, Len(*codes));
+    if (gHasBackStyles) {
+        ReverseBackRuns(false);
+        caret = MapRtlPos(caret);
+        codes = &gRtfBuf.FlipCodeStr;
+        marks = &gRtfBuf.FlipMarkStr;
+    }
+    const int32_t n = std::min(Len(*codes), Len(*marks));
+    auto markAt = [&](int32_t i) { return (*marks)[i - 1]; };
+    int32_t gap = 0, seg = 0, open = 0;
+    if (n > 0) {
+        // The last opening bracket at or before the caret; a closing bracket after it,
+        // also at or before the caret, puts the caret behind that gap.
+        for (int32_t i = 1; i <= n; ++i)
+            if (markAt(i) == QLatin1Char('B') && i <= caret) {
+                gap = CodeAt(*codes, i);
+                open = i;
+            }
+        if (open > 0) {
+            for (int32_t i = open + 1; i <= n; ++i)
+                if (markAt(i) == QLatin1Char('E')) {
+                    if (i <= caret) gap = 0;
+                    break;
+                }
+        }
+        if (gap == 0) open = 0;
+        // Media marks from the gap's bracket (or the start) up to the caret; outside a
+        // gap the marks of gaps do not count.
+        seg = 1;
+        for (int32_t i = open + 1; i <= n; ++i) {
+            if (CodeAt(*codes, i) != 255) continue;
+            if (i > caret) break;
+            if (gap == 0) {
+                int32_t nextB = n + 1, nextE = n + 1;
+                for (int32_t k = i + 1; k <= n; ++k) {
+                    if (nextB > n && markAt(k) == QLatin1Char('B')) nextB = k;
+                    if (nextE > n && markAt(k) == QLatin1Char('E')) nextE = k;
+                }
+                if (nextE < nextB) continue;
+            }
+            ++seg;
+        }
+    }
+    gCurSeg = int16_t(seg);
+    if (gEditView.SyncMedLink && (gEditPart == 1 || gEditPart == 2)) {
+        if (gap == 0)
+            gEditView.SyncMedLink(gEditPart, 0, gEditLine, 0, 0, int16_t(seg));
+        else
+            gEditView.SyncMedLink(gEditPart, 2, int16_t(gap), 0, 0, int16_t(seg));
+    }
+}
+
 int32_t PlainStyleOfColour(int32_t colour) {
     const int32_t b = colour & 0x70707 & 0x70706;
     const int32_t style = (b & 0x700) / 64 + (b & 6) / 2 + (b & 0x70000) / 2048;

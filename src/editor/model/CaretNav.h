@@ -23,6 +23,10 @@ int32_t MapRtlPos(int32_t pos);
 // Sets gCurSeg from the caret of the focused info box and lets the media panel show
 // that layer.
 void SegmentAt(int32_t caret);
+// The caret of the focused line box (the box read into the styled-character
+// buffer): the gap and the media segment under it; sets gCurSeg and lets the media
+// panel show the link of that gap, or of the current line outside gaps.
+void TrackLineCaret(int32_t caret);
 // The style number of a box colour with its mark-code bits dropped, 1..255.
 int32_t PlainStyleOfColour(int32_t colour);
 // Gives the selection of the box the plain form of its style (nothing when the

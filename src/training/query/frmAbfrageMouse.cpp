@@ -87,16 +87,6 @@ int32_t OriginY(const PictureBox* f) {
     return CLng(TwipsTop(f) + (TwipsHeight(f) - PixToTwipsY(Round(f->ScaleHeight()))) / 2.0);
 }
 
-// Whether the part behind media set `set` of a slot has a file of a kind other
-// than transcription.
-bool HasPlayableMedia(int32_t slot, int32_t set) {
-    for (int k = 0; k <= 3; ++k) {
-        const auto& sets = gSlotMedia[size_t(slot)][size_t(k)];
-        if (set < int32_t(sets.size()) && !sets[size_t(set)].trimmed().isEmpty()) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 void frmAbfrage::InstallChoiceMouse() {

@@ -3,6 +3,7 @@
 #include "core/text/MarkupUtils.h"
 #include "core/window/InputKeys.h"
 #include "render/PlainText.h"
+#include "render/RunRec.h"
 #include "render/composer/ChoicePieces.h"
 #include "render/composer/GrowGapTable.h"
 #include "render/layout/LayoutModel.h"
@@ -321,4 +322,12 @@ QString GetGapTexts(const QString& text) {
         at = ge + 6;
     }
     return RemoveGapTags(result.isEmpty() ? text : result);
+}
+
+bool HasPlayableMedia(int32_t slot, int32_t set) {
+    for (int k = 0; k <= 3; ++k) {
+        const auto& sets = gSlotMedia[size_t(slot)][size_t(k)];
+        if (set >= 0 && set < int32_t(sets.size()) && !sets[size_t(set)].trimmed().isEmpty()) return true;
+    }
+    return false;
 }

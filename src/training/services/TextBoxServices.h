@@ -44,6 +44,10 @@ void ShowNextSent(int16_t button, int32_t slot);
 int16_t ClickTextPart(int32_t textSlot, double x, double y, int16_t button, int16_t pass, QWidget* window,
                       int16_t side);
 
+// Whether the part behind media set `set` of a slot has a file of a kind other
+// than transcription (audio, picture, video or text).
+bool HasPlayableMedia(int32_t slot, int32_t set);
+
 // Replaces the slot's text by an entry of the solutions of its asked lines.
 void MakeSolutionEntry(int32_t slot);
 

@@ -1,0 +1,302 @@
+// The typing aids of the input page: the style list and the special-character bar
+// of the edit bar, the function-key text modules, the keyboard maps of the help
+// menu and the row labels that step a line's kind.
+#include "editor/EditInputPage.h"
+
+#include "core/settings/OptStore.h"
+#include "core/settings/UserRec.h"
+#include "core/text/LocText.h"
+#include "core/window/ColorScheme.h"
+#include "core/window/ControlHelpers.h"
+#include "editor/frmDBEdit.h"
+#include "editor/model/EditModel.h"
+#include "editor/model/EditOptKeys.h"
+#include "editor/model/EditView.h"
+#include "media/FontMaps.h"
+#include "platform/Dialogs.h"
+#include "platform/FormProps.h"
+#include "platform/PictureBox.h"
+#include "platform/SignalSound.h"
+#include "platform/richtext/RichTextBox.h"
+#include "render/EditorState.h"
+#include "render/RtfBuffer.h"
+#include "render/RtfInput.h"
+#include "render/RtfToMarkup.h"
+#include "render/RtfWriter.h"
+#include "render/SpecCharBar.h"
+#include "render/styles/Styles.h"
+#include "training/query/QueryOptions.h"
+#include "training/query/SpecialPalette.h"
+#include "vocdb/VocDb.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+QString L(const char* text) { return LocText(QString::fromUtf8(text)); }
+}  // namespace
+
+void EditInputPage::BuildTypingAids() {
+    // The edit bar: the style list, then the special-character bar, then the
+    // structure commands.
+    auto* h = qobject_cast<QHBoxLayout*>(f3dEdit->layout());
+    cboStyle = new QComboBox(f3dEdit);
+    cboStyle->setObjectName(QStringLiteral("cboStyle"));
+    cboStyle->setFocusPolicy(Qt::NoFocus);
+    cboStyle->setMinimumContentsLength(10);
+    picSpecialChar = new PictureBox(f3dEdit);
+    picSpecialChar->setObjectName(QStringLiteral("picSpecialChar"));
+    picSpecialChar->setFixedHeight(cboStyle->sizeHint().height());
+    picSpecialChar->setMinimumWidth(1);
+    picSpecialChar->installEventFilter(this);
+    if (h) {
+        h->addWidget(cboStyle);
+        h->addSpacing(7);
+        h->addWidget(picSpecialChar, 1);
+    }
+    connect(cboStyle, &QComboBox::activated, this, [this](int) { cboStyle_Click(); });
+
+    // The text modules below the display settings.
+    auto* column = qobject_cast<QGridLayout*>(lblShpVis->layout());
+    f3dFuncKeys = new QFrame(lblShpVis);
+    f3dFuncKeys->setObjectName(QStringLiteral("f3dFuncKeys"));
+    f3dFuncKeys->setFrameShape(QFrame::StyledPanel);
+    auto* v = new QVBoxLayout(f3dFuncKeys);
+    v->setContentsMargins(3, 3, 3, 3);
+    v->addWidget(new QLabel(L("Textbausteine"), f3dFuncKeys));
+    auto* keys = new QGridLayout;
+    keys->setSpacing(1);
+    for (int k = 0; k < 12; ++k) {
+        auto* lbl = new QLabel(QStringLiteral("F%1").arg(k + 1), f3dFuncKeys);
+        lbl->setObjectName(QStringLiteral("lblFuncKey%1").arg(k));
+        lbl->setAlignment(Qt::AlignCenter);
+        lbl->setAutoFillBackground(true);
+        lbl->setFrameShape(QFrame::Box);
+        keys->addWidget(lbl, k / 6, k % 6);
+        lblFuncKey[size_t(k)] = lbl;
+    }
+    v->addLayout(keys);
+    auto* info = new QLabel(L("Drücken Sie Shift + F2 bis F12, um einen ausgewählten Text auf eine Funktionstaste zu "
+                              "speichern. Der Textbaustein kann dann an beliebiger Stelle durch Drücken der "
+                              "Funktionstaste eingesetzt werden."),
+                            f3dFuncKeys);
+    info->setObjectName(QStringLiteral("lblFuncInfo"));
+    info->setWordWrap(true);
+    v->addWidget(info);
+    cmdClearFunc = new QPushButton(L("löschen"), f3dFuncKeys);
+    cmdClearFunc->setObjectName(QStringLiteral("cmdClearFunc"));
+    chkInsertFont = new QCheckBox(L("Textbausteine berücksichtigen Schriftstil"), f3dFuncKeys);
+    chkInsertFont->setObjectName(QStringLiteral("chkInsertFont"));
+    v->addWidget(cmdClearFunc);
+    v->addWidget(chkInsertFont);
+    if (column) column->addWidget(f3dFuncKeys, column->rowCount(), 0, 1, 4);
+    connect(cmdClearFunc, &QPushButton::clicked, this, [this] { cmdClearFunc_Click(); });
+    connect(chkInsertFont, &QCheckBox::clicked, this,
+            [this] { SetOptBool(Opt_EdInsertFont, IsChecked(chkInsertFont)); });
+}
+
+void EditInputPage::BuildFontMapMenu() {
+    // The keyboard maps join the help menu after a separator.
+    if (QMenu* help = editor_.mnuInfo) {
+        mnuSepFontMap = help->addSeparator();
+        for (int i = 0; i < 5; ++i) {
+            mnuFontMap[size_t(i)] = help->addAction(QString());
+            mnuFontMap[size_t(i)]->setObjectName(QStringLiteral("mnuFontMap(%1)").arg(i + 1));
+            connect(mnuFontMap[size_t(i)], &QAction::triggered, this, [this, i] { mnuFontMap_Click(int16_t(i + 1)); });
+        }
+        SetFontMapMenus(mnuSepFontMap, mnuFontMap);
+    }
+}
+
+void EditInputPage::RefreshTypingAids() {
+    // The styles of the open file, the bar of its special characters, the marks of
+    // the text modules and the keyboard maps of its fonts.
+    ++BusyCount;
+    const int keep = cboStyle->currentIndex();
+    cboStyle->clear();
+    for (int32_t s = 1; s < gStyAdd1 && s <= gStyleCount && s < int32_t(gStyles.size()); ++s)
+        cboStyle->addItem(gStyles[size_t(s)].StyleName);
+    cboStyle->setCurrentIndex(keep >= 0 && keep < cboStyle->count() ? keep : (cboStyle->count() > 0 ? 0 : -1));
+    --BusyCount;
+    DrawSpecialBar();
+    MarkFuncKeys();
+    {
+        const QSignalBlocker block(chkInsertFont);
+        chkInsertFont->setChecked(GetOptBool(Opt_EdInsertFont));
+    }
+    if (mnuSepFontMap) SetFontMapMenus(mnuSepFontMap, mnuFontMap);
+}
+
+void EditInputPage::DrawSpecialBar() {
+    if (!picSpecialChar) return;
+    picSpecialChar->show();
+    int32_t width = 0;
+    DrawSpecCharsFi(*picSpecialChar, width);
+    SpecCellWidth = width;
+}
+
+void EditInputPage::cboStyle_Click() {
+    if (BusyCount > 0) return;
+    RichTextBox* box = RichBox(active_);
+    if (gCurBoxKind > 1 || gEditPart == 0 || !box) {
+        Sound(1);
+        return;
+    }
+    const int32_t s = box->SelStart(), l = box->SelLength();
+    const int32_t style = cboStyle->currentIndex() + 1;
+    ReadRTF(box->TextRTF());
+    const QString codes = gRtfBuf.CodeStr, marks = gRtfBuf.MarkStr;
+    auto apply = [&](int32_t start, int32_t length, int16_t code) {
+        box->setSelStart(start);
+        box->setSelLength(length);
+        SetRtfSelStyle(*box, style, code, FontSizeFactor, 0);
+    };
+    if (s < int32_t(codes.size()) && l != 0) {
+        // Run by run, so that the brackets of a gap and the marks keep their codes.
+        auto codeAt = [&](int32_t pos) { return pos <= int32_t(codes.size()) ? int16_t(codes[pos - 1].unicode()) : 0; };
+        int32_t p = s + 1;
+        do {
+            int32_t q = p;
+            while (q <= s + l && codeAt(q) == 0) ++q;
+            if (p < q) apply(p - 1, q - p, 0);
+            p = q;
+            if (q <= s + l) {
+                int16_t code = codeAt(q);
+                if (q <= int32_t(marks.size()) && marks[q - 1] == QLatin1Char('E')) code = int16_t(code + 256);
+                apply(q - 1, 1, code);
+                p = q + 1;
+            }
+        } while (p <= s + l);
+        box->setSelStart(s);
+        box->setSelLength(std::max<int32_t>(l, 0));
+    } else {
+        int16_t plain = 0;
+        SetRtfSelStyle(*box, style, plain, FontSizeFactor, 0);
+    }
+    dirty_ = true;
+    box->setFocus();
+}
+
+void EditInputPage::picSpecialChar_MouseDown(int16_t button, int16_t shift, double x, double y) {
+    Q_UNUSED(button);
+    Q_UNUSED(y);
+    const QString tag = GetTag(picSpecialChar);
+    if (tag.isEmpty() || !picSpecialChar->isVisible() || SpecCellWidth <= 0) return;
+    const int32_t count1 = int32_t(GetOptStr(Opt_SpecialChars1).size());
+    const int32_t cell = int32_t(x / SpecCellWidth) + 1;
+    const int16_t charset = PaletteCharset(cell, count1, int16_t(GetOptInt(Opt_CharSet1)), int16_t(GetOptInt(Opt_CharSet2)));
+    const int32_t at = std::clamp<int32_t>(cell, 1, int32_t(tag.size()));
+    const QString code = PaletteCharFor(tag.mid(at - 1, 1), shift, charset);
+    RichTextBox* box = RichBox(active_);
+    if (!editor_.isVisible() || !box || !box->isEnabled() || !box->isVisible()) return;
+    int32_t g = cboStyle->currentIndex() + 1;
+    if (g < 1 || g > gStyleCount || g >= int32_t(gStyles.size())) g = 1;
+    QString sepText;
+    box->setSelRTF(MarkupToRtf(PaletteMarkup(gStyles[size_t(g)].Shortcut, charset, code), FontSizeFactor, 0, false,
+                               0, false, sepText));
+    box->setFocus();
+    // As after a key: the box is read again and the empty input row added when due.
+    dirty_ = true;
+    AutoEmptyRow(active_);
+}
+
+void EditInputPage::MarkFuncKeys() {
+    const QPalette base = palette();
+    for (int k = 2; k <= 12; ++k) {
+        QLabel* lbl = lblFuncKey[size_t(k - 1)];
+        QPalette pal = lbl->palette();
+        const bool set = !gUser.FuncKeyTexts[size_t(k)].isEmpty();
+        pal.setColor(QPalette::Window, set ? base.color(QPalette::Highlight) : base.color(QPalette::Base));
+        pal.setColor(QPalette::WindowText, set ? base.color(QPalette::HighlightedText) : base.color(QPalette::Text));
+        lbl->setPalette(pal);
+        lbl->setProperty("marked", set);
+    }
+}
+
+void EditInputPage::cmdClearFunc_Click() {
+    if (MsgBox(L("Möchten Sie wirklich alle Textbausteine, mit denen Sie die Funktionstasten belegt haben, löschen?"),
+               vbYesNo, L("Warnung")) == vbYes)
+        for (int k = 1; k <= 12; ++k) gUser.FuncKeyTexts[size_t(k)].clear();
+    MarkFuncKeys();
+}
+
+void EditInputPage::mnuFontMap_Click(int16_t index) {
+    if (index >= 1 && index <= gFontMapCount) ShowFontMap(index);
+}
+
+void EditInputPage::lblVok_Click(int16_t panel, int16_t row) {
+    Panel& P = panels[size_t(panel)];
+    if (row < 1 || size_t(row) > P.lblVok.size() || P.lblVok[size_t(row - 1)]->text().isEmpty()) return;
+    ValidateFocused();
+    if (panel == 1)
+        SetCurVok1(row);
+    else
+        SetCurVok2(row);
+    if (gEditPart == 0) return;
+    CycleLineKind();
+    // Only the labels change; the boxes keep what they show.
+    const int16_t part = PartOf(panel);
+    const ScrollBarRec& bar = gEditView.vsbVok[size_t(panel)];
+    const int16_t first = bar.Visible ? bar.Value : 1;
+    for (int16_t r = 1; r <= ShownLines(panel); ++r) {
+        const int16_t n = int16_t(first + r - 1);
+        P.lblVok[size_t(r - 1)]->setText(n <= LineCount(part) ? LineLabel(part, n) : QString());
+    }
+    editor_.SaveVocRefresh();
+    QWidget* to = RichBox(active_) == P.rtfVok[size_t(row - 1)] ? static_cast<QWidget*>(P.rtfVok[size_t(row - 1)])
+                                                                : static_cast<QWidget*>(static_cast<QLineEdit*>(P.txtVok[size_t(row - 1)]));
+    if (to->isVisible() && to->isEnabled()) to->setFocus();
+}
+
+bool EditInputPage::FuncKey(QKeyEvent* e) {
+    const int key = e->key();
+    if (key < Qt::Key_F1 || key > Qt::Key_F12) return false;
+    const int k = key - Qt::Key_F1 + 1;
+    const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    RichTextBox* box = RichBox(active_);
+    if (mods & Qt::ControlModifier) {
+        // Ctrl+F1 to Ctrl+F12: the bar's first twelve characters.
+        picSpecialChar_MouseDown(1, (mods & Qt::ShiftModifier) ? 1 : 0, double(SpecCellWidth) * (k - 1), 0);
+        return true;
+    }
+    if (k == 1 || !box) return false;  // F1 is the help key
+    if (mods == Qt::ShiftModifier) {
+        // Shift+Fk keeps the selection as the key's module, with its styles.
+        if (box->SelLength() <= 0) {
+            Sound(1);
+            return true;
+        }
+        ReadRTF(box->SelRTF());
+        gUser.FuncKeyTexts[size_t(k)] = RtfBufToVocText(false, false);
+        MarkFuncKeys();
+        return true;
+    }
+    if (mods == Qt::NoModifier) {
+        const QString text = gUser.FuncKeyTexts[size_t(k)];
+        if (text.isEmpty()) {
+            Sound(1);
+            return true;
+        }
+        if (IsChecked(chkInsertFont)) {
+            QString sepText;
+            box->setSelRTF(MarkupToRtf(text, FontSizeFactor, 0, false, PartOf(active_.Panel), false, sepText));
+        } else {
+            box->insertPlainText(RemoveStyTags(text));
+        }
+        dirty_ = true;
+        AutoEmptyRow(active_);
+        return true;
+    }
+    return false;
+}

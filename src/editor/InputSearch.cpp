@@ -1,0 +1,127 @@
+// The search panel of the input page: the search text with its special codes,
+// where to search, and the walk through the entries; a hit is loaded and selected
+// in its line box.
+#include "editor/EditInputPage.h"
+
+#include "core/text/LocText.h"
+#include "core/window/ControlHelpers.h"
+#include "editor/frmDBEdit.h"
+#include "editor/model/EditModel.h"
+#include "editor/model/EditView.h"
+#include "editor/model/EntrySearch.h"
+#include "editor/model/SearchRanges.h"
+#include "platform/Dialogs.h"
+#include "platform/richtext/RichTextBox.h"
+#include "render/EditorState.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+QString L(const char* text) { return LocText(QString::fromUtf8(text)); }
+}  // namespace
+
+void EditInputPage::BuildSearchPanel() {
+    f3dSearch = new QFrame(lblShpBorders);
+    f3dSearch->setObjectName(QStringLiteral("f3dSearch"));
+    f3dSearch->setFrameShape(QFrame::StyledPanel);
+    auto* g = new QGridLayout(f3dSearch);
+    g->setContentsMargins(4, 2, 4, 2);
+    g->setVerticalSpacing(2);
+    auto* label = new QLabel(L("S&uchen:"), f3dSearch);
+    txtSearch = new QLineEdit(f3dSearch);
+    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    label->setBuddy(txtSearch);
+    cboSpecialChar = new QComboBox(f3dSearch);
+    cboSpecialChar->setObjectName(QStringLiteral("cboSpecialChar"));
+    cboSpecialChar->addItems(SpecialCharItems());
+    cmdSearch = new QPushButton(L("Suc&hen"), f3dSearch);
+    cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
+    lblSearchPos = new QLabel(f3dSearch);
+    lblSearchPos->setObjectName(QStringLiteral("lblSearchPos"));
+    chkCase = new QCheckBox(L("Groß- / Kleinschreibung beachten"), f3dSearch);
+    chkCase->setObjectName(QStringLiteral("chkCase"));
+    for (int k = 0; k < 2; ++k) {
+        chkSearchLang[size_t(k)] = new QCheckBox(L(k == 0 ? "Sprache 1" : "Sprache 2"), f3dSearch);
+        chkSearchLang[size_t(k)]->setObjectName(QStringLiteral("chkSearchLang%1").arg(k + 1));
+        chkSearchLang[size_t(k)]->setChecked(true);
+    }
+    chkSearchWrd = new QCheckBox(L("Vokabeln"), f3dSearch);
+    chkSearchWrd->setObjectName(QStringLiteral("chkSearchWrd"));
+    chkSearchWrd->setChecked(true);
+    chkSearchPhr = new QCheckBox(L("Sätze"), f3dSearch);
+    chkSearchPhr->setObjectName(QStringLiteral("chkSearchPhr"));
+    chkSearchPhr->setChecked(true);
+    g->addWidget(label, 0, 0);
+    g->addWidget(txtSearch, 0, 1);
+    g->addWidget(cboSpecialChar, 0, 2);
+    g->addWidget(cmdSearch, 0, 3);
+    g->addWidget(lblSearchPos, 0, 4);
+    g->addWidget(chkCase, 1, 1);
+    g->addWidget(chkSearchLang[0], 1, 2);
+    g->addWidget(chkSearchLang[1], 1, 3);
+    g->addWidget(chkSearchWrd, 1, 4);
+    g->addWidget(chkSearchPhr, 1, 5);
+    g->setColumnStretch(1, 1);
+    f3dSearch->resize(f3dSearch->sizeHint());
+    f3dSearch->hide();
+    connect(cmdSearch, &QPushButton::clicked, this, [this] { cmdSearch_Click(); });
+    connect(cboSpecialChar, &QComboBox::activated, this, [this](int) { cboSpecialChar_Click(); });
+}
+
+void EditInputPage::cboSpecialChar_Click() {
+    const int16_t item = int16_t(cboSpecialChar->currentIndex());
+    if (item <= 0) return;
+    QString text = txtSearch->text();
+    int32_t start = txtSearch->hasSelectedText() ? txtSearch->selectionStart() : txtSearch->cursorPosition();
+    int32_t length = int32_t(txtSearch->selectedText().size());
+    InsertSpecialCode(item, text, start, length);
+    txtSearch->setText(text);
+    if (txtSearch->isVisible() && txtSearch->isEnabled()) txtSearch->setFocus();
+    txtSearch->setCursorPosition(start);
+    cboSpecialChar->setCurrentIndex(0);
+}
+
+void EditInputPage::cmdSearch_Click() {
+    ValidateFocused();
+    SearchRequest r;
+    r.Pattern = txtSearch->text();
+    r.Scope.Case = IsChecked(chkCase);
+    r.Scope.Wrd = IsChecked(chkSearchWrd);
+    r.Scope.Phr = IsChecked(chkSearchPhr);
+    r.Lang1 = IsChecked(chkSearchLang[0]);
+    r.Lang2 = IsChecked(chkSearchLang[1]);
+    if (editor_.CurVocNr >= 0) r.StartNr = editor_.CurVocNr;
+    SearchContext& c = r.Context;
+    c.LastPart = LastEditPart;
+    c.BoxKind = gCurBoxKind;
+    c.Line = gEditLine;
+    c.Kind = gCurKind;
+    c.InputMode = gEditView.chkEmpty;
+    if (RichTextBox* box = RichBox(active_)) c.SelStart = box->SelStart() + box->SelLength();
+    r.Progress = [this](int32_t nr) {
+        lblSearchPos->setText(SearchPosLabel(nr));
+        lblSearchPos->repaint();
+    };
+    const SearchResult hit = RunEntrySearch(r);
+    lblSearchPos->clear();
+    const QString message = SearchMessage(hit.Status);
+    if (!message.isEmpty()) {
+        MsgBox(message, vbOKOnly);
+        return;
+    }
+    if (hit.Status != SearchStatus::Found) return;
+    // The list moves to the entry, which is loaded; the hit is selected in its box.
+    if (hit.Nr != editor_.CurVocNr) editor_.ShowVocNr(hit.Nr);
+    FocusLine(hit.Part, hit.BoxLine);
+    if (RichTextBox* box = RichBox(active_)) {
+        box->setSelStart(hit.Offset);
+        box->setSelLength(hit.Length);
+    }
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The editor window with its own input page over a writable test file, shown
+// offscreen, for the tests driven by real key and mouse events.
+#include "EditorFileFixture.h"
+
+#include "editor/EditInputPage.h"
+#include "editor/frmDBEdit.h"
+#include "editor/model/EditModel.h"
+#include "editor/model/EditView.h"
+#include "platform/SignalSound.h"
+#include "platform/richtext/RichTextBox.h"
+#include "vocdb/EntryMarkup.h"
+#include "vocdb/FieldNames.h"
+#include "vocdb/EntryParser.h"
+#include "vocdb/KeyText.h"
+#include "vocdb/PersonalData.h"
+#include "vocdb/VocList.h"
+
+#include <QApplication>
+#include <functional>
+#include <QAction>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <QMenu>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
+
+class EditInputPageTest : public EditorFileFixture {
+protected:
+    void SetUp() override {
+        EditorFileFixture::SetUp();
+        InitEntryModel();
+        keptMaker_ = gEntryInputPageMaker;
+        gEntryInputPageMaker = &MakeEditInputPage;
+        SetOptStr(15013, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Voc.[Filter]}"));
+        CloseVocDB(true);
+        ASSERT_EQ(MakeUserDataTable(), kOpenOk);
+        ASSERT_EQ(OpenVocDB(gVocDb, folder_ + QStringLiteral("Test.vt2"), true), kOpenOk);
+        gOpenMode = 2;
+        gUserDataReady = true;
+    }
+    void TearDown() override {
+        if (frmDBEdit::Exists()) delete &frmDBEdit::Default();
+        gEntryInputPageMaker = keptMaker_;
+        EditorFileFixture::TearDown();
+    }
+    frmDBEdit& Open() {
+        CountVocs();
+        frmDBEdit& w = frmDBEdit::Default();
+        w.resize(900, 650);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        w.Form_Activate();
+        return w;
+    }
+    static EditInputPage& Page(frmDBEdit& w) { return *static_cast<EditInputPage*>(w.InputPage()); }
+    static RichTextBox* Line(frmDBEdit& w, int panel, int row) {
+        return Page(w).panels[size_t(panel)].rtfVok[size_t(row - 1)];
+    }
+    // A stored column with the given word lines and phrase lines, as the writer gives it.
+    static QString Column(const QStringList& words, const QStringList& phrases = {}) {
+        QString m = QStringLiteral("\r\n<ent>");
+        auto group = [&](const char* tag, const QStringList& lines) {
+            if (lines.isEmpty()) return;
+            m += QStringLiteral("\r\n <%1>").arg(QLatin1String(tag));
+            for (const QString& l : lines) m += QStringLiteral("\r\n  <lin>") + l + QStringLiteral("</lin>");
+            m += QStringLiteral("\r\n </%1>").arg(QLatin1String(tag));
+        };
+        group("wrd", words);
+        group("phr", phrases);
+        m += QStringLiteral("\r\n</ent>");
+        return MakeKeyText(m, 1) + m;
+    }
+    static std::string S(const DbValue& v) { return v.asText().toStdString(); }
+    EntryInputPageMaker keptMaker_ = nullptr;
+};
+

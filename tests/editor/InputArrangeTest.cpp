@@ -1,0 +1,527 @@
+// The input page's arrangement, display settings, typing aids and preview, driven
+// through the window's own controls, offscreen.
+#include "EditInputPageFixture.h"
+
+#include "core/settings/OptStore.h"
+#include "core/settings/UserRec.h"
+#include "editor/model/EditOptKeys.h"
+#include "platform/FormProps.h"
+#include "platform/PictureBox.h"
+#include "render/RtfBuffer.h"
+#include "render/layout/LayoutModel.h"
+#include "render/styles/Styles.h"
+#include "training/query/QueryOptions.h"
+#include "vocdb/VocDb.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QMimeData>
+#include "render/RtfColourCode.h"
+#include <QFrame>
+
+namespace {
+// The texts of the laid-out fragments of a text slot, joined.
+QString SlotText(int slot) {
+    QString t;
+    for (const FragmentRec& f : gSlotLayouts[size_t(slot)].Fragments) t += f.Text;
+    return t;
+}
+}  // namespace
+
+class InputArrangeTest : public EditInputPageTest {
+protected:
+    void TearDown() override {
+        SoundSeam::SetTestMode(false);
+        EditInputPageTest::TearDown();
+    }
+    static void Immediate(EditInputPage& page) {
+        page.chkShowImmediately->setChecked(true);
+        page.chkShowImmediately_Click();
+    }
+};
+
+TEST_F(InputArrangeTest, LineBoxesTakeTheirHeightAndPitchFromTheLineFactor) {
+    Add(Column({QStringLiteral("a"), QStringLiteral("b")}), Column({QStringLiteral("c")}));
+    frmDBEdit& w = Open();
+    EditInputPage& page = Page(w);
+    // (factor steps up, box height, pitch) in pixels at 15 twips per pixel.
+    const struct {
+        int ups;
+        int height, pitch;
+    } cases[] = {{0, 24, 25}, {1, 29, 30}};
+    for (const auto& c : cases) {
+        QTest::mouseClick(page.cmdHeightNormal, Qt::LeftButton);
+        for (int i = 0; i < c.ups; ++i) QTest::mouseClick(page.cmdHeightLarger, Qt::LeftButton);
+        const auto& rows = page.panels[1].rtfVok;
+        ASSERT_GE(rows.size(), 2u);
+        EXPECT_EQ(rows[0]->height(), c.height) << c.ups;
+        EXPECT_EQ(rows[1]->y() - rows[0]->y(), c.pitch) << c.ups;
+    }
+    // The line count box asks for five rows: five are shown in each panel.
+    QTest::mouseClick(page.cmdHeightNormal, Qt::LeftButton);
+    EXPECT_EQ(gEditView.ShownVok[1], 5);
+    EXPECT_TRUE(page.panels[1].rtfVok[4]->isVisible());
+    // A line panel given 300 + 5 x 375 + 60 twips shows five rows and ends 10
+    // pixels below row 5.
+    int32_t l = 0, t = 600, wd = 6000, h = 300 + 5 * 375 + 60;
+    page.ArrangeInput(page.panels[1].f3dVok, l, t, wd, h);
+    EXPECT_EQ(gEditView.ShownVok[1], 5);
+    EXPECT_EQ(page.panels[1].f3dVok->height(), (300 + 4 * 375 + 360 + 150) / 15);
+    EXPECT_EQ(page.panels[1].rtfVok[0]->width(), 6000 / 15 - 136);
+}
+
+TEST_F(InputArrangeTest, FactorButtonsStopAtTheirLimitsWithOneErrorSound) {
+    Add(Column({QStringLiteral("a")}), Column({QStringLiteral("b")}));
+    frmDBEdit& w = Open();
+    EditInputPage& page = Page(w);
+    SoundSeam::SetTestMode(true);
+    SoundSeam::Clear();
+    for (int i = 0; i < 9; ++i) QTest::mouseClick(page.cmdDisplayLarger, Qt::LeftButton);
+    EXPECT_FLOAT_EQ(page.FontSizeFactor, 5.0f);
+    EXPECT_EQ(SoundSeam::Played(), QList<int16_t>{1});
+    SoundSeam::Clear();
+    for (int i = 0; i < 4; ++i) QTest::mouseClick(page.cmdHeightSmaller, Qt::LeftButton);
+    EXPECT_FLOAT_EQ(page.LineHeightFactor, 0.5f);
+    EXPECT_EQ(SoundSeam::Played(), QList<int16_t>{1});
+    EXPECT_EQ(page.panels[1].rtfVok[0]->height(), 12);
+    QTest::mouseClick(page.cmdDisplayNormal, Qt::LeftButton);
+    EXPECT_FLOAT_EQ(page.FontSizeFactor, 1.0f);
+}
+
+TEST_F(InputArrangeTest, OnlyThePartTwoSwitchShowsPartTwoInTheFirstPanel) {
+    Add(Column({QStringLiteral("domus")}), Column({QStringLiteral("Haus")}));
+    frmDBEdit& w = Open();
+    EditInputPage& page = Page(w);
+    Immediate(page);
+    page.chkVok1->click();
+    ASSERT_FALSE(page.chkVok1->isChecked());
+    EXPECT_TRUE(page.panels[1].f3dVok->isVisible());
+    EXPECT_FALSE(page.panels[2].f3dVok->isVisible());
+    EXPECT_EQ(gEditView.VokPanelCount, 1);
+    EXPECT_EQ(Line(w, 1, 1)->Text(), QStringLiteral("Haus"));
+    // Typing there stores part 2.
+    Line(w, 1, 1)->setFocus();
+    Line(w, 1, 1)->selectAll();
+    QTest::keyClicks(Line(w, 1, 1), QStringLiteral("Hof"));
+    QTest::keyClick(Line(w, 1, 1), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(S(Cell(w.CurVocNr, "L2")), S(DbValue(Column({QStringLiteral("Hof")}))));
+    EXPECT_EQ(S(Cell(w.CurVocNr, "L1")), S(DbValue(Column({QStringLiteral("domus")}))));
+}
+
+TEST_F(InputArrangeTest, PairLabelsAndSwitchesActOnlyInImmediateMode) {
+    Add(Column({QStringLiteral("a")}), Column({QStringLiteral("b")}));
+    frmDBEdit& w = Open();
+    EditInputPage& page = Page(w);
+    const int before = page.ArrangeCount;
+    // Without immediate mode a switch only changes itself, a pair label nothing.
+    page.chkAdd2->click();
+    QTest::mouseClick(page.lblVok, Qt::LeftButton);
+    EXPECT_EQ(page.ArrangeCount, before);
+    EXPECT_TRUE(page.cmdShow->isVisible());
+    EXPECT_TRUE(page.panels[2].f3dAdd->isVisible());
+    QTest::mouseClick(page.cmdShow, Qt::LeftButton);
+    EXPECT_FALSE(page.panels[2].f3dAdd->isVisible());
+    Immediate(page);
+    EXPECT_FALSE(page.cmdShow->isVisible());
+    // Both on: the label turns both off (one arrangement); again: both on.
+    const int n = page.ArrangeCount;
+    QTest::mouseClick(page.lblVok, Qt::LeftButton);
+    EXPECT_FALSE(page.chkVok1->isChecked());
+    EXPECT_FALSE(page.chkVok2->isChecked());
+    EXPECT_EQ(page.ArrangeCount, n + 1);
+    EXPECT_FALSE(page.panels[1].f3dVok->isVisible());
+    QTest::mouseClick(page.lblAdd, Qt::LeftButton);  // one of two on: both on
+    EXPECT_TRUE(page.chkAdd1->isChecked() && page.chkAdd2->isChecked());
+}
+
+TEST_F(InputArrangeTest, ASmallWindowOnlyCommitsWhatWasTyped) {
+    const int32_t nr = Add(Column({QStringLiteral("a")}), Column({QStringLiteral("b")}));
+    frmDBEdit& w = Open();
+    EditInputPage& page = Page(w);
+    Line(w, 1, 1)->setFocus();
+    Line(w, 1, 1)->selectAll();
+    QTest::keyClicks(Line(w, 1, 1), QStringLiteral("neu"));
+    const int n = page.ArrangeCount;
+    page.Form_Resize(69, 70, true, false);
+    EXPECT_EQ(page.ArrangeCount, n);
+    EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("neu")}))));
+    page.Form_Resize(70, 69, true, false);
+    page.Form_Resize(400, 400, true, true);
+    EXPECT_EQ(page.ArrangeCount, n);
+    page.Form_Resize(70, 70, true, false);
+    EXPECT_EQ(page.ArrangeCount, n + 1);
+}
+
+TEST_F(InputArrangeTest, TheArrangementSurvivesATinyRectangle) {
+    Add(Column({QStringLiteral("a")}), Column({QStringLiteral("b")}));
+    frmDBEdit& w = Open();
+    EditInputPage& page = Page(w);
+    for (QCheckBox* c : {page.chkMed1, page.chkMed2, page.chkView1, page.chkView2, page.chkTab}) c->setChecked(true);
+    page.lblShpBorders->setFixedSize(3, 3);
+    page.cmdShow_Click();
+    // Nothing fits: the rows that can be switched off are; the line rows show one box.
+    EXPECT_FALSE(page.chkMed1->isChecked());
+    EXPECT_FALSE(page.chkView1->isChecked());
+    EXPECT_FALSE(page.chkTab->isChecked());
+    EXPECT_EQ(gEditView.ShownVok[1], 1);
+}
+
+TEST_F(InputArrangeTest, SpecialCharacterBarInsertsInTheColumnsCharacterSet) {
+    SetOptStr(Opt_SpecialChars1, QStringLiteral("abc"));
+    SetOptStr(Opt_SpecialChars2, QString::fromLatin1("\xe1\xe2"));
+    SetOptInt(Opt_CharSet1, 0);
+    SetOptInt(Opt_CharSet2, 161);
+    Add(Column({QStringLiteral("x")}), Column({QStringLiteral("y")}));
+    frmDBEdit& w = Open();
+    EditInputPage& page = Page(w);
+    w.resize(1600, 700);
+    QApplication::processEvents();
+    ASSERT_GT(page.SpecCellWidth, 0);
+    ASSERT_EQ(GetTag(page.picSpecialChar), QString::fromLatin1("abc\xe1\xe2"));
+    RichTextBox* box = Line(w, 1, 1);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton);
+    box->setSelStart(1);
+    box->setSelLength(0);
+    // Cell 4: the first character of language 2, in its character set.
+    page.picSpecialChar_MouseDown(1, 0, page.SpecCellWidth * 3.5, 0);
+    EXPECT_EQ(box->Text(), QString::fromLatin1("x\xe1"));
+    ReadRTF(box->TextRTF());
+    EXPECT_EQ(int(gRtfBuf.CharsetStr.at(1).unicode()), 161);
+    // Right of the last cell: the last character; Shift upper-cases a Greek letter.
+    page.picSpecialChar_MouseDown(1, 1, page.SpecCellWidth * 40.0, 0);
+    EXPECT_EQ(box->Text().size(), 3);
+    // Ctrl+F1 in a line box: the first cell's character.
+    box->setFocus();
+    box->setSelStart(0);
+    box->setSelLength(0);
+    QTest::keyClick(box, Qt::Key_F1, Qt::ControlModifier);
+    EXPECT_TRUE(box->Text().startsWith(QLatin1Char('a'))) << box->Text().toStdString() << " sel " << box->SelStart();
+}
+
+TEST_F(InputArrangeTest, AStyleChosenOverAGapKeepsBothBracketCodes) {
+    const int32_t nr =
+        Add(Column({QStringLiteral("Haus <gap1>Dach</gap> Hof")}), Column({QStringLiteral("house")}));
+    frmDBEdit& w = Open();
+    EditInputPage& page = Page(w);
+    ASSERT_GE(page.cboStyle->count(), 2);
+    RichTextBox* box = Line(w, 1, 1);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton);
+    box->setSelStart(4);
+    box->setSelLength(8);  // " [Dach] "
+    page.cboStyle->setCurrentIndex(1);
+    page.cboStyle_Click();
+    ReadRTF(box->TextRTF());
+    const int32_t open = int32_t(gRtfBuf.MarkStr.indexOf(QLatin1Char('B')));
+    const int32_t close = int32_t(gRtfBuf.MarkStr.indexOf(QLatin1Char('E')));
+    ASSERT_GE(open, 0);
+    ASSERT_GT(close, open);
+    EXPECT_EQ(int(gRtfBuf.StyleStr.at(open + 1).unicode()), 2);
+    EXPECT_EQ(box->SelStart(), 4);
+    EXPECT_EQ(box->SelLength(), 8);
+    QTest::keyClick(box, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(S(Cell(nr, "L1")).find("</gap>") != std::string::npos);
+}
+
+TEST_F(InputArrangeTest, TextModulesAreStoredWithShiftAndInsertedByTheirKey) {
+    Add(Column({QStringLiteral("Haus")}), Column({QStringLiteral("house")}));
+    frmDBEdit& w = Open();
+    EditInputPage& page = Page(w);
+    for (int k = 0; k <= 12; ++k) gUser.FuncKeyTexts[size_t(k)].clear();
+    RichTextBox* box = Line(w, 1, 1);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton);
+    box->setSelStart(0);
+    box->setSelLength(4);
+    QTest::keyClick(box, Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_TRUE(gUser.FuncKeyTexts[3].endsWith(QStringLiteral("Haus")));
+    EXPECT_TRUE(page.lblFuncKey[2]->property("marked").toBool());
+    EXPECT_FALSE(page.lblFuncKey[3]->property("marked").toBool());
+    box->setSelStart(4);
+    box->setSelLength(0);
+    QTest::keyClick(box, Qt::Key_F3);
+    EXPECT_EQ(box->Text(), QStringLiteral("HausHaus"));
+    // Clearing needs the Yes of the warning.
+    DialogSeam::QueueButton(vbNo);
+    page.cmdClearFunc_Click();
+    EXPECT_FALSE(gUser.FuncKeyTexts[3].isEmpty());
+    DialogSeam::QueueButton(vbYes);
+    page.cmdClearFunc_Click();
+    EXPECT_TRUE(gUser.FuncKeyTexts[3].isEmpty());
+    EXPECT_FALSE(page.lblFuncKey[2]->property("marked").toBool());
+}
+
+TEST_F(InputArrangeTest, TheRowLabelStepsTheLineKind) {
+    Add(Column({QStringLiteral("Haus")}), Column({QStringLiteral("house")}));
+    frmDBEdit& w = Open();
+    EditInputPage& page = Page(w);
+    QLabel* label = page.panels[1].lblVok[0];
+    ASSERT_EQ(label->text(), QStringLiteral("Wort 1"));
+    QTest::mouseClick(label, Qt::LeftButton);
+    EXPECT_EQ(label->text(), QStringLiteral("Form 1"));
+    QTest::mouseClick(label, Qt::LeftButton);
+    EXPECT_TRUE(label->text().startsWith(QStringLiteral("W-Anm")));
+    QTest::mouseClick(label, Qt::LeftButton);
+    EXPECT_EQ(label->text(), QStringLiteral("Wort 1"));
+    // A row without a line does nothing.
+    QTest::mouseClick(page.panels[1].lblVok[3], Qt::LeftButton);
+    EXPECT_EQ(page.panels[1].lblVok[3]->text(), QString());
+}
+
+TEST_F(InputArrangeTest, PreviewShowsThePartOfItsSwitchAndComposesOnlyOnChange) {
+    Add(Column({QStringLiteral("domus")}), Column({QStringLiteral("Haus")}));
+    frmDBEdit& w = Open();
+    EditInputPage& page = Page(w);
+    page.chkAdd1->setChecked(false);
+    page.chkAdd2->setChecked(false);
+    page.chkView2->setChecked(true);
+    page.cmdShow_Click();
+    ASSERT_TRUE(page.panels[1].f3dView->isVisible());
+    EXPECT_EQ(page.PreviewPart(1), 2);
+    EXPECT_TRUE(SlotText(2).contains(QStringLiteral("Haus")));
+    const int composed = page.previewKept[1].ComposeCount;
+    w.SaveVocRefresh();
+    EXPECT_EQ(page.previewKept[1].ComposeCount, composed);
+    // A changed stored text is drawn again.
+    QTest::mouseClick(Line(w, 2, 1)->viewport(), Qt::LeftButton);
+    Line(w, 2, 1)->selectAll();
+    QTest::keyClicks(Line(w, 2, 1), QStringLiteral("Hof"));
+    QTest::keyClick(Line(w, 2, 1), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(page.previewKept[1].ComposeCount, composed + 1);
+    EXPECT_TRUE(SlotText(2).contains(QStringLiteral("Hof")));
+}
+
+TEST_F(InputArrangeTest, PreviewLeavesOutTheEmptyInputLinesAndKeepsThem) {
+    Add(Column({QStringLiteral("domus")}, {QStringLiteral("domus mea")}), Column({QStringLiteral("Haus")}));
+    frmDBEdit& w = Open();
+    EditInputPage& page = Page(w);
+    w.chkEmpty->setChecked(true);
+    page.chkEmpty_Click();
+    const int16_t lines = LineCount(1);
+    page.chkAdd1->setChecked(false);
+    page.chkAdd2->setChecked(false);
+    page.chkView1->setChecked(true);
+    page.cmdShow_Click();
+    EXPECT_EQ(page.PreviewPart(1), 1);
+    const QString shown = SlotText(1);
+    EXPECT_TRUE(shown.contains(QStringLiteral("domus mea")));
+    EXPECT_EQ(LineCount(1), lines);
+}
+
+// RTF from another program, pasted into a line box through the edit menu: marks it
+// carries stay only as well-formed gaps; the stored text never holds a broken or a
+// 254th gap.
+TEST_F(InputArrangeTest, CraftedRtfPastedIntoALineBoxGivesPlainTextOrWellFormedGaps) {
+    auto colour = [](int code) { return StampMarkColour(StampStyleColour(0, 1), code); };
+    auto rtf = [&](const std::vector<std::pair<int, QString>>& runs) {
+        QString table = QStringLiteral("{\\colortbl;");
+        QString body;
+        int k = 0;
+        for (const auto& [code, text] : runs) {
+            const int32_t c = code < 0 ? StampStyleColour(0, 1) : colour(code);
+            table += QStringLiteral("\\red%1\\green%2\\blue%3;").arg(c & 255).arg((c >> 8) & 255).arg((c >> 16) & 255);
+            body += QStringLiteral("\\cf%1 %2").arg(++k).arg(text);
+        }
+        return QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fcharset0 Arial;}}") + table +
+               QStringLiteral("}\\f0\\fs24 ") + body + QStringLiteral("}");
+    };
+    // 253 gaps in use in part 1: a pasted pair would need number 254.
+    QString full;
+    for (int g = 1; g <= 253; ++g) full += QStringLiteral("<gap%1>x</gap>").arg(g);
+    const struct {
+        const char* name;
+        QString line;
+        std::vector<std::pair<int, QString>> runs;
+    } cases[] = {
+        {"codes 300 and 511", QStringLiteral("Haus"), {{-1, "a"}, {300, "]"}, {511, "]"}, {-1, "b"}}},
+        {"unpaired opening", QStringLiteral("Haus"), {{5, "["}, {-1, "Dach"}}},
+        {"a pair in use", QStringLiteral("<gap1>Haus</gap>"), {{1, "["}, {-1, "Dach"}, {257, "]"}}},
+        {"a 254th gap", full, {{7, "["}, {-1, "Dach"}, {263, "]"}}},
+    };
+    for (const auto& c : cases) {
+        // Each case in a window of its own over a file with just this entry.
+        if (frmDBEdit::Exists()) delete &frmDBEdit::Default();
+        gVocDb.Execute(QStringLiteral("DELETE FROM \"Voc\""));
+        const int32_t nr = Add(Column({c.line}), Column({QStringLiteral("house")}));
+        frmDBEdit& w = Open();
+        EditInputPage& page = Page(w);
+        RichTextBox* box = Line(w, 1, 1);
+        QTest::mouseClick(box->viewport(), Qt::LeftButton);
+        box->setSelStart(int32_t(box->Text().size()));
+        box->setSelLength(0);
+        auto* mime = new QMimeData;
+        mime->setData(QStringLiteral("text/rtf"), rtf(c.runs).toLatin1());
+        QApplication::clipboard()->setMimeData(mime);
+        QAction* paste = nullptr;
+        for (QAction* a : w.mnuEdit->actions())
+            if (a->text() == QStringLiteral("&Einfügen")) paste = a;
+        ASSERT_NE(paste, nullptr);
+        paste->trigger();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        const QString stored = Cell(nr, "L1").asText();
+        const int opens = int(stored.count(QStringLiteral("<gap"))), closes = int(stored.count(QStringLiteral("</gap>")));
+        EXPECT_EQ(opens, closes) << c.name << ": " << stored.toStdString();
+        EXPECT_FALSE(stored.contains(QStringLiteral("<gap254"))) << c.name;
+        EXPECT_FALSE(stored.contains(QStringLiteral("<gap255"))) << c.name;
+        EXPECT_LE(opens, 253) << c.name;
+        // What was pasted is there as text.
+        EXPECT_TRUE(stored.contains(QStringLiteral("Dach")) || stored.contains(QStringLiteral("ab"))) << c.name << ": " << stored.left(300).toStdString() << " box " << box->Text().left(80).toStdString();
+        (void)page;
+    }
+}
+
+// Hebrew and Greek typed on their keyboard layouts into the line boxes of a file
+// whose column 1 is written in a right-to-left "bwhebb" style and column 2 in
+// "bwgrkl": the file gets the fonts' codes in reading order.
+TEST_F(InputArrangeTest, HebrewAndGreekTypedAreStoredAsTheFontsCodesInReadingOrder) {
+    ASSERT_GE(gStyleCount, 3);
+    const auto keptStyles = gStyles;
+    gStyles[2].FontName = QStringLiteral("bwhebb");
+    gStyles[2].Backwards = true;
+    gStyles[3].FontName = QStringLiteral("bwgrkl");
+    gStyles[3].Backwards = false;
+    const bool keptBack = gHasBackStyles;
+    gHasBackStyles = true;
+    SetOptInt(Opt_MainSty0 + 1, 2);
+    SetOptInt(Opt_MainSty0 + 2, 3);
+    const QString heb = QStringLiteral("<sty ") + gStyles[2].Shortcut + QStringLiteral(">");
+    const QString grk = QStringLiteral("<sty ") + gStyles[3].Shortcut + QStringLiteral(">");
+    const int32_t nr = Add(Column({heb + QStringLiteral("d")}), Column({grk + QStringLiteral("g")}));
+    frmDBEdit& w = Open();
+    RichTextBox* hebrew = Line(w, 1, 1);
+    RichTextBox* greek = Line(w, 2, 1);
+    // Bet then mem after the dalet: the box shows them in drawn order.
+    QTest::mouseClick(hebrew->viewport(), Qt::LeftButton);
+    hebrew->selectAll();
+    // A key of a foreign layout: its text is the letter, its key code none.
+    auto type = [](QWidget* box, const QString& letters) {
+        for (const QChar ch : letters) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(box, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(box, &release);
+        }
+    };
+    type(hebrew, QString(QChar(0x05D1)) + QChar(0x05DE));
+    EXPECT_EQ(hebrew->Text(), QStringLiteral("mb"));
+    QTest::mouseClick(greek->viewport(), Qt::LeftButton);
+    greek->selectAll();
+    type(greek, QString(QChar(0x03B1)) + QChar(0x03B2));
+    EXPECT_EQ(greek->Text(), QStringLiteral("ab"));
+    QTest::keyClick(greek, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({heb + QStringLiteral("bm")}))));
+    EXPECT_EQ(S(Cell(nr, "L2")), S(DbValue(Column({grk + QStringLiteral("ab")}))));
+    // The preview draws the Hebrew part in drawn order too.
+    Page(w).chkView1->setChecked(true);
+    Page(w).chkAdd1->setChecked(false);
+    Page(w).chkAdd2->setChecked(false);
+    Page(w).cmdShow_Click();
+    EXPECT_TRUE(SlotText(1).contains(QStringLiteral("mb")) || SlotText(1).contains(QStringLiteral("bm")));
+    gStyles = keptStyles;
+    gHasBackStyles = keptBack;
+}
+
+// With the alternatives switched on, the preview shows right ones after "= " and
+// wrong ones after "nicht: "; without, neither.
+TEST_F(InputArrangeTest, PreviewShowsAlternativesOnlyWhenAsked) {
+    Add(Column({QStringLiteral("domus")}),
+        Column({QStringLiteral("Haus<add><rig>Heim</rig><wro>Maus</wro></add>")}));
+    for (const bool with : {true, false}) {
+        SetOptBool(Opt_EdViewWithRigWro, with);
+        if (frmDBEdit::Exists()) delete &frmDBEdit::Default();
+        frmDBEdit& w = Open();
+        EditInputPage& page = Page(w);
+        page.chkAdd1->setChecked(false);
+        page.chkAdd2->setChecked(false);
+        page.chkView2->setChecked(true);
+        page.cmdShow_Click();
+        const QString shown = SlotText(2);
+        EXPECT_TRUE(shown.contains(QStringLiteral("Haus"))) << with;
+        EXPECT_EQ(shown.contains(QStringLiteral("= Heim")) || shown.contains(QStringLiteral("=Heim")) ||
+                      (shown.contains(QStringLiteral("=")) && shown.contains(QStringLiteral("Heim"))),
+                  with)
+            << shown.toStdString();
+        EXPECT_EQ(shown.contains(QStringLiteral("nicht:")) && shown.contains(QStringLiteral("Maus")), with)
+            << shown.toStdString();
+    }
+}
+
+// The edit menu's copy puts the selection on the clipboard as RTF only; pasted
+// back, the gap comes with it as a second gap.
+TEST_F(InputArrangeTest, CopyPutsRtfOnlyAndPasteKeepsTheGap) {
+    const int32_t nr = Add(Column({QStringLiteral("<gap1>Dach</gap>")}), Column({QStringLiteral("roof")}));
+    frmDBEdit& w = Open();
+    RichTextBox* box = Line(w, 1, 1);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton);
+    box->selectAll();
+    auto item = [&](const char* caption) {
+        for (QAction* a : w.mnuEdit->actions())
+            if (a->text() == QString::fromUtf8(caption)) return a;
+        return static_cast<QAction*>(nullptr);
+    };
+    ASSERT_NE(item("&Kopieren"), nullptr);
+    item("&Kopieren")->trigger();
+    const QMimeData* m = QApplication::clipboard()->mimeData();
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->hasFormat(QStringLiteral("text/rtf")));
+    EXPECT_FALSE(m->hasText());
+    box->setSelStart(int32_t(box->Text().size()));
+    box->setSelLength(0);
+    item("&Einfügen")->trigger();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    const QString stored = Cell(nr, "L1").asText();
+    // Two gaps: the writer stores them without their numbers.
+    EXPECT_EQ(stored.count(QStringLiteral("<gap")), 2) << stored.toStdString();
+    EXPECT_EQ(stored.count(QStringLiteral("</gap>")), 2) << stored.toStdString();
+}
+
+// The search panel at the bottom of the page finds a word in another entry, loads
+// that entry and selects the hit in its line box.
+TEST_F(InputArrangeTest, SearchPanelFindsAndSelectsTheText) {
+    Add(Column({QStringLiteral("domus")}), Column({QStringLiteral("Haus")}));
+    Add(Column({QStringLiteral("amicus")}), Column({QStringLiteral("der Freund")}));
+    frmDBEdit& w = Open();
+    EditInputPage& page = Page(w);
+    page.chkAdd1->setChecked(false);
+    page.chkAdd2->setChecked(false);
+    page.chkSearch->setChecked(true);
+    page.cmdShow_Click();
+    ASSERT_TRUE(page.f3dSearch->isVisible());
+    EXPECT_EQ(page.f3dSearch->y() + page.f3dSearch->height(), page.lblShpBorders->height() - 1);
+    page.txtSearch->setText(QStringLiteral("freund"));
+    QTest::mouseClick(page.cmdSearch, Qt::LeftButton);
+    RichTextBox* box = Line(w, 2, 1);
+    EXPECT_EQ(box->Text(), QStringLiteral("der Freund"));
+    EXPECT_EQ(box->SelStart(), 4);
+    EXPECT_EQ(box->SelLength(), 6);
+    // Not found: the message, the entry stays.
+    page.txtSearch->setText(QStringLiteral("xyz"));
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
+    QTest::mouseClick(page.cmdSearch, Qt::LeftButton);
+    ASSERT_EQ(DialogSeam::Shown().size(), 1u);
+    EXPECT_EQ(DialogSeam::Shown()[0].text, QStringLiteral("Der gesuchte Text konnte nicht gefunden werden!"));
+    EXPECT_EQ(box->Text(), QStringLiteral("der Freund"));
+}
+
+// Pasting without formatting drops the marks of copied RTF: no gap comes along.
+TEST_F(InputArrangeTest, PasteWithoutFormattingDropsTheMarks) {
+    const int32_t nr = Add(Column({QStringLiteral("<gap1>Dach</gap>")}), Column({QStringLiteral("roof")}));
+    frmDBEdit& w = Open();
+    RichTextBox* box = Line(w, 1, 1);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton);
+    box->selectAll();
+    QAction *copy = nullptr, *plain = nullptr;
+    for (QAction* a : w.mnuEdit->actions()) {
+        if (a->text() == QStringLiteral("&Kopieren")) copy = a;
+        if (a->text() == QStringLiteral("E&infügen ohne Formatierung")) plain = a;
+    }
+    ASSERT_TRUE(copy && plain);
+    copy->trigger();
+    box->setSelStart(int32_t(box->Text().size()));
+    box->setSelLength(0);
+    plain->trigger();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    const QString stored = Cell(nr, "L1").asText();
+    EXPECT_EQ(stored.count(QStringLiteral("</gap>")), 1) << stored.toStdString();
+    EXPECT_TRUE(stored.contains(QStringLiteral("</gap>[Dach]"))) << stored.toStdString();
+}
