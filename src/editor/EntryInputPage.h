@@ -1,9 +1,9 @@
 #pragma once
 // The place of the input page in the editor window. The input page (its line and
 // information boxes over the edit model) is a widget of its own that the editor
-// hosts on its page "&Eingabe"; it registers its maker here at start. Without one
-// the page holds the entry commands and the position bar only, and nothing of an
-// entry's text is shown or edited there.
+// hosts on its page "&Eingabe". The maker is that of EditInputPage unless another
+// one is registered at start (a window test's plain page). Without one the page
+// holds the entry commands and the position bar only.
 #include "editor/EntryRecords.h"
 
 #include <QWidget>

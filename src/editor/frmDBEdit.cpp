@@ -18,11 +18,13 @@
 #include "core/window/WindowPlacement.h"
 #include "core/window/frmTest.h"
 #include "editor/CatTableModel.h"
+#include "editor/EditInputPage.h"
 #include "editor/EntryInputPage.h"
 #include "editor/EntryListQuery.h"
 #include "editor/EntryRecords.h"
 #include "editor/EntryTableModel.h"
 #include "editor/GridColumns.h"
+#include "editor/frmDBCat.h"
 #include "editor/frmDBTables.h"
 #include "editor/frmDBTwins.h"
 #include "editor/frmDBView.h"
@@ -60,7 +62,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-EntryInputPageMaker gEntryInputPageMaker = nullptr;
+// The editor's own input page, set before any code runs (constant initialisation),
+// so that a maker registered at start by static registration takes its place.
+EntryInputPageMaker gEntryInputPageMaker = &MakeEditInputPage;
 
 namespace {
 frmDBEdit* gEditForm = nullptr;
@@ -269,9 +273,7 @@ void frmDBEdit::BuildMenus() {
     mnuCat = menuBar->addMenu(L("&Zusatzkategorien§de0092§"));
     mnuTables = mnuCat->addAction(L("&Erstellen / Löschen§de0093§"), this, &frmDBEdit::mnuTables_Click);
     mnuCat->addSeparator();
-    mnuCatEdit = mnuCat->addAction(L("&Bearbeiten§de0094§"));
-    // The category editor is a window of its own that is not there yet.
-    mnuCatEdit->setEnabled(false);
+    mnuCatEdit = mnuCat->addAction(L("&Bearbeiten§de0094§"), this, &frmDBEdit::mnuCatEdit_Click);
 
     mnuSelStyle = menuBar->addMenu(L("&Schriftstil§de0095§"));
     mnuSelStyle->addSeparator();
@@ -509,6 +511,18 @@ void frmDBEdit::mnuTwins_Click() {
     SaveFi();
     ReleaseDataControls();
     frmDBTwins::Default().Open();
+    ShowEditor();
+    Form_Activate();
+    SetMouseNormal();
+}
+
+void frmDBEdit::mnuCatEdit_Click() {
+    CommitInput();
+    MaxNumber();
+    SaveFi();
+    ReleaseDataControls();
+    gSkipActivate = false;
+    frmDBCat::Open();
     ShowEditor();
     Form_Activate();
     SetMouseNormal();

@@ -116,6 +116,7 @@ public:
     void mnuChange_Click();
     void mnuTwins_Click();
     void mnuTables_Click();
+    void mnuCatEdit_Click();
     void mnuStyleEdit_Click();
     void cmdDict_Click();
     void dbgrdEdit0_Delete();

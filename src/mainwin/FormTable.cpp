@@ -30,6 +30,11 @@
 #include "training/query/frmAbfrage.h"
 #include "training/query/frmBreak.h"
 #include "training/userinfo/frmInfoUser.h"
+#include "tutorium/frmCalendar.h"
+#include "tutorium/frmTutEnd.h"
+#include "tutorium/frmTutRemark.h"
+#include "tutorium/frmTutStart.h"
+#include "tutorium/frmTutUnit.h"
 #include "training/services/frmHallOfFame.h"
 #include "users/frmAskUser.h"
 #include "users/frmAccount.h"
@@ -89,6 +94,8 @@ void RegisterProgramForms() {
     Bind("frmCrossword", "cmdSolveWord_Click", &frmCrossword::cmdSolveWord_Click);
     Bind("frmCrossword", "cmdSolveAll_Click", &frmCrossword::cmdSolveAll_Click);
     Bind("frmCrossword", "cmdAutoFind_Click", &frmCrossword::cmdAutoFind_Click);
+    Bind("frmCrossword", "cmdPrint_Click", &frmCrossword::cmdPrint_Click);
+    Bind("frmCrossword", "cmdPrint2_Click", &frmCrossword::cmdPrint2_Click);
     gUnitFileParts.savePuzzle = [](SeqWriter& out) { return frmCrossword::Default().SaveUnitCrwd(out); };
     gUnitFileParts.loadPuzzle = [](SeqReader& in, int32_t maxCount) {
         return frmCrossword::Default().LoadUnitCrwd(in, maxCount);
@@ -124,4 +131,12 @@ void RegisterProgramForms() {
     // The style editor and the media linking dialog.
     RegisterForm("frmStyle", [] { return &frmStyle::Default(); });
     RegisterForm("frmMedia", [] { return &frmMedia::Default(); });
+    // The Tutorium: creating a course, its calendar, the lesson window, the
+    // tutor's remark and the end of a course.
+    RegisterForm("frmTutStart", [] { return &frmTutStart::Default(); });
+    RegisterForm("frmCalendar", [] { return &frmCalendar::Default(); });
+    RegisterForm("frmTutUnit", [] { return &frmTutUnit::Default(); });
+    RegisterForm("frmTutRemark", [] { return &frmTutRemark::Default(); });
+    RegisterForm("frmTutEnd", [] { return &frmTutEnd::Default(); });
+    Bind("frmTutEnd", "cmdOK_Click", &frmTutEnd::cmdOK_Click);
 }

@@ -28,6 +28,9 @@
 #include "platform/help/HelpFile.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/styleedit/frmStyle.h"
+#include "tutorium/TutRecord.h"
+#include "tutorium/TutStore.h"
+#include "tutorium/frmTutUnit.h"
 #include "vocdb/LoadFile.h"
 #include "vocdb/PersonalData.h"
 #include "vocdb/SelectionGlobals.h"
@@ -320,6 +323,8 @@ void mdiFrame::mnuTutNew_Click() {
                vbOKOnly);
         return;
     }
+    TutIsNew = true;
+    TutBeingStarted = true;
     if (QWidget* start = LoadedForm("frmTutStart"))
         if (auto* all = start->findChild<QAbstractButton*>(QStringLiteral("optAllVocs"))) all->setChecked(true);
     if (gMenuStep == 3) {
@@ -341,8 +346,17 @@ void mdiFrame::mnuLektion_Click() {
 
 void mdiFrame::mnuTutUnit_Click() {
     if (CheckVocFileReady()) return;
+    // An unfinished Tutorium lesson is taken up where it was left.
+    const QString saved = GetOptStr(Opt_FileId) + QStringLiteral(".tut");
+    if (FileExists(gUser.TrainingPath + saved) && LoadTutorium() && ResumeUnit(gUser.TrainingPath, saved, true)) {
+        DisableMissingCommands();
+        return;
+    }
+    TutUnitRefreshPending = true;
     if (QWidget* tut = FormByName("frmTutUnit")) {
+        gTutUnitActivated = false;
         ShowWithCmdGen(tut, "frmTutUnit");
+        if (!gTutUnitActivated) CallFormMember(tut, "Form_Activate");
         DisableMissingCommands();
     }
 }

@@ -125,9 +125,7 @@ void frmAskUser::showEvent(QShowEvent* event) {
 
 void frmAskUser::Form_Activate() {
     try {
-        // An empty caption would let the desktop show the executable's lower-case
-        // name; the window carries the program's own name instead.
-        setWindowTitle(GetPrgTitle(false, 0));
+        setWindowTitle(QString());
         Form_Load();
         if (!gCoPlayerMode) {
             // A sign-in starts afresh: no navigation waits, and the windows of a

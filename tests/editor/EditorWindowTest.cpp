@@ -5,6 +5,7 @@
 #include "editor/EntryInputPage.h"
 #include "editor/EntryTableModel.h"
 #include "editor/frmDBEdit.h"
+#include "editor/frmDBCat.h"
 #include "editor/frmDBTables.h"
 #include "editor/frmDBTwins.h"
 #include "editor/frmDBView.h"
@@ -22,7 +23,10 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QKeyEvent>
+#include <QTableWidget>
 #include <QTest>
+#include <QTimer>
+#include <map>
 #include <QVBoxLayout>
 
 namespace {
@@ -313,4 +317,79 @@ TEST_F(EditorWindowTest, ColumnWidthsAreRememberedAndBookmarkKeysWork) {
     QTest::keyClick(w.dbgrdEdit0, Qt::Key_Delete);
     EXPECT_EQ(GetVocBook(a), 0);
     w.cmdOK_Click();
+}
+
+// The category editor reached from the editor's menu, driven by mouse and keys:
+// rename, move, merge, split and apply; the file then holds the new rows and links.
+TEST_F(EditorWindowTest, CategoryEditorFromTheMenuRenumbersOnApply) {
+    NewTable(gVocDb, QStringLiteral("Kapitel"), kKindLink, 0, 1, false);
+    for (const auto& [nr, text] : std::vector<std::pair<int, QString>>{{1, "A"}, {2, "B"}, {5, "C"}, {6, "D"}})
+        gVocDb.Execute("INSERT INTO \"Kapitel\" (\"Nr\", \"Kapitel\") VALUES (?, ?)", {DbValue(nr), DbValue(text)});
+    std::map<int, std::vector<int32_t>> of;  // old link -> entries
+    for (const auto& [link, n] : std::vector<std::pair<int, int>>{{1, 1}, {2, 2}, {5, 3}, {6, 4}})
+        for (int i = 0; i < n; ++i) {
+            const int32_t e = Add(QString(QChar('a' + int(of[link].size()))), QStringLiteral("x"));
+            gVocDb.Execute("UPDATE \"Voc\" SET \"Kapitel_Nr\" = ? WHERE \"Nr\" = ?", {DbValue(link), DbValue(e)});
+            of[link].push_back(e);
+        }
+    CountVocs();
+    frmDBEdit& w = frmDBEdit::Default();
+    w.resize(800, 600);
+    w.show();
+    w.Form_Activate();
+    ASSERT_TRUE(w.mnuCatEdit->isEnabled());
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        frmDBCat* c = frmDBCat::Current();
+        ASSERT_NE(c, nullptr);
+        ran = true;
+        QTableWidget* g = c->grdCat;
+        ASSERT_EQ(g->rowCount(), 5);
+        EXPECT_EQ(g->item(2, 0)->text(), QStringLiteral("3"));
+        EXPECT_EQ(g->item(4, 0)->text(), QStringLiteral("*"));
+        EXPECT_TRUE(c->f3dSplit->isVisible());
+        auto click = [&](int row, int col, Qt::KeyboardModifiers m = {}) {
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, m, g->visualItemRect(g->item(row, col)).center());
+        };
+        // Rename B.
+        click(1, 1);
+        c->txtCell->selectAll();
+        QTest::keyClicks(c->txtCell, QStringLiteral("B2"));
+        EXPECT_EQ(g->item(1, 1)->text(), QStringLiteral("B2"));
+        EXPECT_TRUE(c->cmdWrite->isVisible());
+        EXPECT_FALSE(c->cmdOK->isVisible());
+        // Lines 2 to 4 up by one: B2, C, D, A.
+        click(1, 1);
+        click(3, 1, Qt::ShiftModifier);
+        QTest::mouseClick(c->cmdMoveUp, Qt::LeftButton);
+        EXPECT_EQ(g->item(3, 1)->text(), QStringLiteral("A"));
+        // Merge B2 and C: 5 entries.
+        click(0, 1);
+        click(1, 1, Qt::ShiftModifier);
+        QTest::mouseClick(c->cmdMerge, Qt::LeftButton);
+        EXPECT_EQ(g->item(0, 2)->text(), QStringLiteral("5"));
+        // Split D into two lines "DD".
+        click(1, 1);
+        c->txtSplitTitle->setText(QStringLiteral("DD"));
+        QTest::mouseClick(c->cmdSplit, Qt::LeftButton);
+        EXPECT_EQ(g->item(2, 1)->text(), QStringLiteral("DD"));
+        DialogSeam::QueueButton(vbYes);
+        QTest::mouseClick(c->cmdWrite, Qt::LeftButton);
+        EXPECT_FALSE(c->cmdWrite->isVisible());
+        EXPECT_EQ(g->item(3, 1)->text(), QStringLiteral("A"));
+        EXPECT_EQ(g->item(3, 2)->text(), QStringLiteral("1"));
+        QTest::mouseClick(c->cmdOK, Qt::LeftButton);
+    });
+    w.mnuCatEdit->trigger();
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(DialogSeam::PendingAnswers(), 0);
+    EXPECT_TRUE(w.isVisible());
+    auto link = [](int32_t e) { return Cell(e, "Kapitel_Nr").asInteger(); };
+    for (int32_t e : of[2]) EXPECT_EQ(link(e), 1);
+    for (int32_t e : of[5]) EXPECT_EQ(link(e), 1);
+    for (int32_t e : of[1]) EXPECT_EQ(link(e), 4);
+    std::map<int64_t, int> d;
+    for (int32_t e : of[6]) ++d[link(e)];
+    EXPECT_EQ(d, (std::map<int64_t, int>{{2, 2}, {3, 2}}));
+    EXPECT_EQ(Count("SELECT count(*) FROM \"Kapitel\" WHERE \"Nr\" = 4 AND \"Kapitel\" = 'A'"), 1);
 }

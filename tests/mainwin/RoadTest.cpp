@@ -36,6 +36,11 @@
 #include "training/query/frmAbfrage.h"
 #include "training/services/LessonRecords.h"
 #include "training/services/frmHallOfFame.h"
+#include "tutorium/TutCompose.h"
+#include "tutorium/TutRecord.h"
+#include "tutorium/frmCalendar.h"
+#include "tutorium/frmTutStart.h"
+#include "tutorium/frmTutUnit.h"
 #include "users/UserFile.h"
 #include "users/frmNewUser.h"
 #include "vocdb/FileOptions.h"
@@ -55,6 +60,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -616,4 +622,54 @@ TEST_F(RoadTest, TheEditorFromTheEditMenuAndBackToTheSelection) {
     EXPECT_EQ(rs.Value(1).asInteger(), added);
     rs.Close();
     plain.Close();
+}
+
+// A Tutorium from the main window: "Trainieren > Tutorium &beginnen" at step 3
+// passes the selection to the creation window; Next opens the calendar, the days
+// marked "Normal" and OK store the course and show the lesson window with its
+// first lesson; its Next leads to the lesson settings. Back at step 3 the file
+// shows the lesson window instead of the selection, and "Tutorium &fortsetzen"
+// is offered in place of "Tutorium &beginnen".
+TEST_F(RoadTest, ATutoriumFromTheTrainingMenuToTheLessonSettings) {
+    SignIn();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_NO_FATAL_FAILURE(OpenInBrowser("Grundwortschatz"));
+    ASSERT_TRUE(Frame().mnuTutNew->isEnabled());
+    Frame().mnuTutNew->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(frmTutStart::Exists());
+    frmTutStart& start = frmTutStart::Default();
+    ASSERT_TRUE(start.isVisible());
+    EXPECT_EQ(start.lblTutorCapt->text(), "Tutorium beginnen: 1. Einstellungen");
+    EXPECT_TRUE(TutIsNew);
+    start.cmdCalendar_Click();
+    QApplication::processEvents();
+
+    ASSERT_TRUE(frmCalendar::Exists());
+    frmCalendar& cal = frmCalendar::Default();
+    ASSERT_TRUE(cal.isVisible());
+    cal.grdCalendar->selectAll();
+    cal.cmdIntensity[3]->click();
+    cal.cmdOK_Click();
+    QApplication::processEvents();
+
+    frmTutUnit& unit = frmTutUnit::Default();
+    ASSERT_TRUE(unit.isVisible());
+    EXPECT_EQ(unit.lblNextUnit->text(), "Tutoriums-Lektion 1");
+    EXPECT_TRUE(GetOptBool(Opt_FiTutRunning));
+    EXPECT_GT(gTutUnitCount, 0);
+    Frame().imgGen_Click(1);  // Next
+    QApplication::processEvents();
+    EXPECT_EQ(gMenuStep, 4);
+    EXPECT_TRUE(frmUnit::Default().isVisible());
+    EXPECT_TRUE(GetOptBool(Opt_UnitIsTut));
+
+    // Back to step 3: the running course shows its lesson window again.
+    frmUnit::Default().cmdBack_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(gMenuStep, 3);
+    EXPECT_TRUE(unit.isVisible());
+    EXPECT_FALSE(frmFilter::Default().isVisible());
+    EXPECT_FALSE(Frame().mnuTutNew->isEnabled());
+    EXPECT_TRUE(Frame().mnuTutUnit->isEnabled());
 }

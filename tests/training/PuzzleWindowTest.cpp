@@ -11,7 +11,9 @@
 #include "core/settings/UserRec.h"
 #include "render/styles/Styles.h"
 #include "vocdb/VocSchema.h"
+#include "platform/CurrentPrinter.h"
 #include "platform/Dialogs.h"
+#include "training/puzzle/PuzzlePrintPrefs.h"
 #include "training/puzzle/PuzzleBoard.h"
 #include "training/puzzle/PuzzleRules.h"
 #include "training/puzzle/frmCrossword.h"
@@ -29,6 +31,9 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QTest>
 
@@ -383,4 +388,89 @@ TEST_F(PuzzleWindow, HebrewWordsTypedInReadingOrder) {
     EXPECT_GT(across, 0);
     EXPECT_GT(down, 0);
     gStyles = keptStyles;
+}
+
+// The command bar's Print opens the print panel of the puzzle's type with the
+// stored preferences; "&Rätsel drucken" prints the page through the preview and
+// stores the preferences; "&Zurück zum Rätsel" returns to play.
+TEST_F(PuzzleWindow, PrintPanelOfEachTypePrintsThePage) {
+    QPrinter& printer = CurrentPrinter();
+    const QString keptFile = printer.outputFileName();
+    const QPrinter::OutputFormat keptFormat = printer.outputFormat();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    for (int16_t type : {int16_t(9), int16_t(8)}) {
+        SCOPED_TRACE(type);
+        frmCrossword& w = Start(type, 1);
+        mdiFrame::Default().imgGen_Click(1);
+        ASSERT_TRUE(w.picCrossword->isVisible());
+        SetOptStr(Opt_CrossPrintPrefs, QStringLiteral("0/1/2/4/3/0/0/12/15/8/3/1/2/12/1/.2/1/0/3/2/2/2/"));
+        mdiFrame::Default().imgGen_Click(6);
+        ASSERT_TRUE(w.f3dPrint->isVisible());
+        EXPECT_EQ(w.cboContent->isVisible(), type == 9);
+        EXPECT_EQ(w.cboSearchLetters->isVisible(), type == 8);
+        EXPECT_EQ(w.cboNumFields->currentIndex(), 2);
+        EXPECT_EQ(w.cboBorderSolid->currentText(), QStringLiteral("8 (dick)"));
+        EXPECT_EQ(w.cboBorderSoft->currentText(), QStringLiteral("3"));
+        EXPECT_EQ(w.txtWidth->text(), QStringLiteral(" 12"));
+        // Landscape turns the margins with the page.
+        w.optLandscape->click();
+        EXPECT_EQ(w.txtBrdLeft->text(), QStringLiteral(" 2"));
+        EXPECT_EQ(w.txtBrdUp->text(), QStringLiteral(" 3"));
+        EXPECT_GT(w.PageW, w.PageH);
+        // Leaving the font size box keeps a listed size.
+        for (const auto& c : {std::pair{"13", "12"}, std::pair{"100", "80"}, std::pair{"x", "12"}}) {
+            w.txtFontSize->setText(QString::fromLatin1(c.first));
+            emit w.txtFontSize->editingFinished();
+            EXPECT_EQ(w.txtFontSize->text(), QString::fromLatin1(c.second)) << c.first;
+        }
+
+        const QString pdf = prg_.file(QStringLiteral("puzzle%1.pdf").arg(type));
+        printer.setOutputFileName(pdf);
+        bool previewShown = false;
+        frmCrossword::PreviewAnswer = [&](QWidget* preview) {
+            previewShown = preview != nullptr;
+            return true;
+        };
+        QTest::mouseClick(w.cmdPrintCrossword, Qt::LeftButton);
+        frmCrossword::PreviewAnswer = nullptr;
+        EXPECT_TRUE(previewShown);
+        EXPECT_GT(QFileInfo(pdf).size(), 500);
+        EXPECT_TRUE(GetOptStr(Opt_CrossPrintPrefs).startsWith(QStringLiteral("0/1/2/4/3/0/1/12/15/8/3/1/2/")))
+            << GetOptStr(Opt_CrossPrintPrefs).toStdString();
+        EXPECT_FALSE(w.cmdCancelPrint->isVisible());
+        EXPECT_TRUE(w.cmdBack->isEnabled());
+        QTest::mouseClick(w.cmdBack, Qt::LeftButton);
+        EXPECT_FALSE(w.f3dPrint->isVisible());
+        delete &frmCrossword::Default();
+    }
+    printer.setOutputFileName(keptFile);
+    printer.setOutputFormat(keptFormat);
+}
+
+// The print settings among the window options: a stored list index the list lacks
+// leaves the list; a field size that is no number is stored as 25 and the
+// options after it are still saved.
+TEST_F(PuzzleWindow, PrintSettingsAmongTheWindowOptions) {
+    frmCrossword& w = Start(9, 0);
+    SetOptInt(82025, 9);  // no such entry of "Textfelder"
+    SetOptInt(82027, 4);
+    SetOptSng(84004, -0.5f);
+    SetOptStr(85005, QStringLiteral("15 (sehr dick)"));
+    w.cboContent->setCurrentIndex(1);
+    w.LoadCrwdOptions();
+    EXPECT_EQ(w.cboContent->currentIndex(), 1);
+    EXPECT_EQ(w.cboNumFields->currentIndex(), 4);
+    EXPECT_EQ(w.txtRowDist->text(), QStringLiteral("-.5"));
+    EXPECT_EQ(w.cboBorderSolid->currentText(), QStringLiteral("15 (sehr dick)"));
+
+    w.txtFieldSizeX->setText(QStringLiteral("abc"));
+    w.txtFieldSizeY->setText(QStringLiteral(" 30"));
+    w.cboHatchLines->setCurrentIndex(3);
+    w.chkLine->setChecked(true);
+    w.SaveCrwdOptions();
+    EXPECT_EQ(GetOptInt(82012), 25);
+    EXPECT_EQ(GetOptInt(82014), 30);
+    EXPECT_EQ(GetOptInt(82030), 3);
+    EXPECT_TRUE(GetOptBool(81048));
+    EXPECT_FLOAT_EQ(GetOptSng(84004), -0.5f);
 }

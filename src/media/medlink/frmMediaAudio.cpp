@@ -309,14 +309,18 @@ void frmMedia::picOscillation_MouseUp() {
 
 bool frmMedia::AudioEventFilter(QObject* watched, QEvent* event) {
     if (watched != picOscillation) return false;
-    const auto* m = static_cast<QMouseEvent*>(event);
+    // Only mouse events are taken as such: the picture gets paint and other events too.
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonPress: {
+        const auto* m = static_cast<QMouseEvent*>(event);
         picOscillation_MouseDown(m->button(), picOscillation->FromPixels(m->position().x()));
         return true;
-    case QEvent::MouseMove:
+    }
+    case QEvent::MouseMove: {
+        const auto* m = static_cast<QMouseEvent*>(event);
         picOscillation_MouseMove(m->buttons(), picOscillation->FromPixels(m->position().x()));
         return true;
+    }
     case QEvent::MouseButtonRelease:
         picOscillation_MouseUp();
         return true;

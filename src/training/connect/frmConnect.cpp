@@ -415,7 +415,6 @@ void frmConnect::ShowScreen(int16_t screen) {
     UpdateInfo();
     UpdateButtons();
     picField->update();
-    StartConItemClock();
 }
 
 void frmConnect::DrawPanel() {

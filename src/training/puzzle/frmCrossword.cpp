@@ -4,6 +4,7 @@
 #include "core/settings/OptStore.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/LocText.h"
+#include "core/text/NumberRules.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/WindowPlacement.h"
 #include "platform/PictureBox.h"
@@ -29,6 +30,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -85,6 +87,7 @@ frmCrossword::frmCrossword(QWidget* parent) : QWidget(parent), State(std::make_u
     setWindowTitle(QStringLiteral("Kreuzworträtsel"));
     BuildControls();
     BuildMenus();
+    BuildPrintPanel();
 }
 
 int16_t frmCrossword::TrainType() const { return GetOptInt(Opt_TrainingType); }
@@ -358,6 +361,13 @@ void frmCrossword::ShowManyWordsWarning() {
 
 namespace {
 QString NumberBoxText(int v) { return v >= 0 ? QStringLiteral(" %1").arg(v) : QString::number(v); }
+// A field-size box read as a whole number by the leading-number rule; a text
+// that does not begin with a number gives the box's value on error, 25.
+int16_t FieldSizeValue(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("^\\s*[-+]?\\s*(\\d|\\.\\d)"));
+    if (!number.match(text).hasMatch()) return 25;
+    return int16_t(std::clamp(std::nearbyint(LeadingNumber(text)), -32768.0, 32767.0));
+}
 }  // namespace
 
 void frmCrossword::LoadCrwdOptions() {
@@ -396,6 +406,7 @@ void frmCrossword::LoadCrwdOptions() {
     }
     const int share = std::clamp<int>(GetOptInt(Opt_CrossTextSize + o), 0, 4);
     for (int i = 0; i < 5; ++i) mnuTextSize[size_t(i)]->setChecked(i == share);
+    LoadPrintOptions();
     ShowManyWordsWarning();
 }
 
@@ -405,15 +416,10 @@ void frmCrossword::SaveCrwdOptions() {
     SetOptBool(Opt_CrossOptionsShow + o, chkOptionsShow->isChecked());
     SetOptBool(Opt_CrossUseAll + o, optUseAll->isChecked());
     SetOptBool(Opt_CrossFillField + o, optFillField->isChecked());
-    // A field size that is no number stops the saving here, as a failed
-    // conversion does: the keys before keep their new values, the rest the old.
-    bool okX = false, okY = false;
-    const int sizeX = txtFieldSizeX->text().trimmed().toInt(&okX);
-    if (!okX) return;
-    SetOptInt(Opt_CrossFieldSizeX + o, int16_t(std::clamp(sizeX, -32768, 32767)));
-    const int sizeY = txtFieldSizeY->text().trimmed().toInt(&okY);
-    if (!okY) return;
-    SetOptInt(Opt_CrossFieldSizeY + o, int16_t(std::clamp(sizeY, -32768, 32767)));
+    // A field size that is no number is stored as the box's value on error and
+    // the saving goes on, so the settings after it are never lost.
+    SetOptInt(Opt_CrossFieldSizeX + o, FieldSizeValue(txtFieldSizeX->text()));
+    SetOptInt(Opt_CrossFieldSizeY + o, FieldSizeValue(txtFieldSizeY->text()));
     SetOptBool(Opt_CrossReverse + o, chkReverse->isChecked());
     if (!SpecialFontWords) {
         SetOptBool(Opt_CrossCapitals + o, chkCapitals->isChecked());
@@ -432,6 +438,7 @@ void frmCrossword::SaveCrwdOptions() {
     SetOptInt(Opt_CrossTextPos + o, int16_t(pos));
     SetOptInt(Opt_CrossTextSize + o, int16_t(share));
     SetOptInt(Opt_CrossListFontSize, int16_t(list));
+    SavePrintOptions();
 }
 
 void frmCrossword::mnuTextPos_Click(int index) {

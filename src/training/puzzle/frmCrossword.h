@@ -5,11 +5,14 @@
 // clue panels of a crossword or the two word lists of a word search. The puzzle
 // itself (words, grid, generator, rules) lives in PuzzleState and its neighbours.
 #include "platform/fonts/FontSpec.h"
+#include "training/puzzle/PuzzlePrintGrid.h"
 #include "training/puzzle/PuzzleState.h"
 
 #include <QWidget>
 
 #include <array>
+#include <functional>
+#include <vector>
 #include <cstdint>
 #include <memory>
 
@@ -17,6 +20,8 @@ class PictureBox;
 class PuzzleBoard;
 class QAction;
 class QCheckBox;
+class QComboBox;
+class QPrinter;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -66,6 +71,43 @@ public:
     QLabel *lblToFind = nullptr, *lblFound = nullptr;
     QListWidget *lstToFind = nullptr, *lstFound = nullptr;
     QPushButton *cmdAutoFind = nullptr, *cmdBackToSearch = nullptr;
+
+    // ---- Print panel
+    QFrame* f3dPrint = nullptr;
+    QComboBox *cboContent = nullptr, *cboBlacks = nullptr, *cboNumFields = nullptr, *cboSearchLetters = nullptr,
+              *cboSearchMarks = nullptr, *cboSearchText = nullptr, *cboBorderSolid = nullptr,
+              *cboBorderSoft = nullptr, *cboHatch = nullptr, *cboHatchLines = nullptr;
+    QLineEdit *txtWidth = nullptr, *txtHeight = nullptr, *txtBrdLeft = nullptr, *txtBrdRight = nullptr,
+              *txtBrdUp = nullptr, *txtBrdDown = nullptr, *txtFontSize = nullptr, *txtCols = nullptr,
+              *txtRowDist = nullptr;
+    QCheckBox *chkMaximum = nullptr, *chkLine = nullptr;
+    QRadioButton *optPortrait = nullptr, *optLandscape = nullptr;
+    QPushButton *cmdPrintCrossword = nullptr, *cmdPrintQuestions = nullptr, *cmdBack = nullptr,
+                *cmdCancelPrint = nullptr;
+    PictureBox* picStatus = nullptr;
+    int32_t PageW = 0, PageH = 0;
+    bool PrintCancel = false;
+    std::vector<NumberCell> NumberCells;
+    // Tests answer the print preview instead of the learner (true: print).
+    static std::function<bool(QWidget* preview)> PreviewAnswer;
+
+    Q_INVOKABLE void cmdPrint_Click();
+    Q_INVOKABLE void cmdPrint2_Click();
+    void cmdPrintCrossword_Click();
+    void cmdCancelPrint_Click();
+    void cmdBack_Click();
+    void chkMaximum_Click();
+    void optPortrait_Click();
+    void optLandscape_Click();
+    void LimitPrintSize();
+    void LoadPrintOptions();
+    void SavePrintOptions();
+    void PGetPrefs();
+    void PSetPrefs();
+    PuzzlePrintPanel PanelValues() const;
+    void SetPanelValues(const PuzzlePrintPanel& p);
+    // Prints the field on printer as the panel says; the preview calls it too.
+    GridPrintResult PrintGridOn(QPrinter& printer);
 
     // ---- Menus (installed into the main window's bar while play shows)
     QMenu *mnuMistakes = nullptr, *mnuFont = nullptr, *mnuText = nullptr, *mnuSettings = nullptr;
@@ -167,6 +209,8 @@ private:
     explicit frmCrossword(QWidget* parent = nullptr);
     void BuildControls();
     void BuildMenus();
+    void BuildPrintPanel();
+    void SetPrintMarks(int how);
     int16_t TrainType() const;
     bool IsSearch() const { return TrainType() == 8; }
     void MoveCursor(int sx, int sy, bool extendMarking);

@@ -148,7 +148,7 @@ void frmCrossword::cmdStart_Click() { gPuzzleCalcState = QStringLiteral("StartMe
 void frmCrossword::PreparePlayScreen() {
     f3dCreate->hide();
     QApplication::processEvents();
-    MainShowCmdGen(IsSearch() ? QStringLiteral("B ZWV MX") : QStringLiteral("B ZWTV MX"));
+    MainShowCmdGen(IsSearch() ? QStringLiteral("B ZWVP MX") : QStringLiteral("B ZWTVP MX"));
     FitToMdi(this);
     Form_Resize();
 }

@@ -1,0 +1,902 @@
+#include "editor/EditInputPage.h"
+
+#include "core/text/LocText.h"
+#include "editor/frmDBEdit.h"
+#include "editor/model/CaretNav.h"
+#include "editor/model/CellText.h"
+#include "editor/model/EditModel.h"
+#include "editor/model/EditView.h"
+#include "editor/model/EnterWalk.h"
+#include "editor/model/TextWriter.h"
+#include "platform/Dialogs.h"
+#include "platform/SignalSound.h"
+#include "platform/richtext/RichTextBox.h"
+#include "render/EditorState.h"
+#include "render/RtfBuffer.h"
+#include "render/RtfInput.h"
+#include "render/RtfToMarkup.h"
+#include "render/RtfWriter.h"
+#include "vocdb/EntryParser.h"
+#include "vocdb/ResultParts.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QMenu>
+#include <functional>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int16_t kLineRows = 5;  // line boxes shown per panel
+constexpr int16_t kInfoRows = 3;  // info boxes shown per panel
+
+const char* const kPanelProp = "inputPanel";
+const char* const kKindProp = "inputKind";
+const char* const kRowProp = "inputRow";
+
+void Tag(QObject* o, int16_t panel, int16_t kind, int16_t row) {
+    o->setProperty(kPanelProp, int(panel));
+    o->setProperty(kKindProp, int(kind));
+    o->setProperty(kRowProp, int(row));
+}
+
+void CopyBar(const ScrollBarRec& rec, QScrollBar* bar) {
+    if (!bar) return;
+    const QSignalBlocker block(bar);
+    bar->setRange(rec.Min, std::max(rec.Min, rec.Max));
+    bar->setPageStep(std::max<int>(1, rec.LargeChange));
+    bar->setValue(rec.Value);
+    bar->setVisible(rec.Visible);
+}
+
+// The (kind, page) of the flat row `flat` (from 1) of the part's shown info entry;
+// kind -1 when the entry has fewer pages.
+std::pair<int16_t, int32_t> PageOfRow(int16_t part, int32_t flat) {
+    const ResultBox& box = gResultBoxes[size_t(part)];
+    for (int k = 0; k < kResultKinds; ++k) {
+        const int32_t n = std::min<int32_t>(box.Count[size_t(k)], int32_t(box.Parts[size_t(k)].size()) - 1);
+        if (flat <= n) return {int16_t(k), flat};
+        flat -= n;
+    }
+    return {-1, 0};
+}
+
+}  // namespace
+
+EntryInputPage* MakeEditInputPage(frmDBEdit& editor, QWidget* parent) { return new EditInputPage(editor, parent); }
+
+EditInputPage::EditInputPage(frmDBEdit& editor, QWidget* parent) : EntryInputPage(parent), editor_(editor) {
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    auto* commands = new QWidget(this);
+    BuildCommands(commands);
+    grid->addWidget(commands, 0, 0, 1, 2);
+    for (int16_t p = 1; p <= 2; ++p) {
+        BuildPanel(p);
+        grid->addWidget(panels[size_t(p)].f3dVok, 1, p - 1);
+        grid->addWidget(panels[size_t(p)].f3dAdd, 2, p - 1);
+    }
+    HookView();
+    // Input mode switched: the entry is parsed again with or without its empty
+    // input lines.
+    connect(editor_.chkEmpty, &QCheckBox::clicked, this, [this] {
+        if (gEditView.EventLock > 0) return;
+        ValidateFocused();
+        editor_.ResetCurPart();
+        active_ = BoxRef();
+        int keep = 0;
+        editor_.LoadVoc(keep);
+    });
+}
+
+EditInputPage::~EditInputPage() {
+    // The model must not call into a page that is gone.
+    gEditView.ShowLines = nullptr;
+    gEditView.ShowInfoRows = nullptr;
+    gEditView.SetAddScroll = nullptr;
+    gEditView.FocusLine = nullptr;
+    gEditView.ScrollBarsChanged = nullptr;
+    gEditView.SetActiveBoxes = nullptr;
+}
+
+void EditInputPage::BuildPanel(int16_t panel) {
+    Panel& P = panels[size_t(panel)];
+    const QString n = QString::number(panel);
+    P.f3dVok = new QFrame(this);
+    P.f3dVok->setObjectName("f3dVok" + n);
+    P.f3dVok->setFrameShape(QFrame::StyledPanel);
+    auto* vg = new QGridLayout(P.f3dVok);
+    vg->setSpacing(1);
+    for (int16_t r = 1; r <= kLineRows; ++r) {
+        auto* lbl = new QLabel(P.f3dVok);
+        lbl->setMinimumWidth(70);
+        auto* cell = new QLineEdit(P.f3dVok);
+        cell->setObjectName(QStringLiteral("txtVok%1_%2").arg(panel).arg(r));
+        cell->setFixedWidth(40);
+        auto* box = new RichTextBox(P.f3dVok);
+        box->setObjectName(QStringLiteral("rtfVok%1_%2").arg(panel).arg(r));
+        box->setFixedHeight(26);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setTabChangesFocus(true);
+        box->setLineWrapMode(QTextEdit::NoWrap);
+        Tag(cell, panel, 0, r);
+        Tag(box, panel, 0, r);
+        cell->installEventFilter(this);
+        box->installEventFilter(this);
+        connect(box, &QTextEdit::textChanged, this, [this] {
+            if (showDepth_ == 0) dirty_ = true;
+        });
+        connect(box, &RichTextBox::KeyPress, this, [this, box](int16_t& k) { BoxTyped(RefOf(box), k); });
+        connect(cell, &QLineEdit::textEdited, this, [this] { dirty_ = true; });
+        vg->addWidget(lbl, r - 1, 0);
+        vg->addWidget(cell, r - 1, 1);
+        vg->addWidget(box, r - 1, 2);
+        P.lblVok.push_back(lbl);
+        P.txtVok.push_back(cell);
+        P.rtfVok.push_back(box);
+    }
+    vg->setRowStretch(kLineRows, 1);
+    P.vsbVok = new QScrollBar(Qt::Vertical, P.f3dVok);
+    P.vsbVok->setObjectName("vsbVok" + n);
+    vg->addWidget(P.vsbVok, 0, 3, kLineRows, 1);
+    connect(P.vsbVok, &QScrollBar::valueChanged, this, [this, panel](int v) {
+        if (gEditView.EventLock > 0) return;
+        ValidateFocused();
+        gEditView.vsbVok[size_t(panel)].Value = int16_t(v);
+        ShowLines(PartOf(panel), panel, int16_t(v));
+    });
+
+    P.f3dAdd = new QFrame(this);
+    P.f3dAdd->setObjectName("f3dAdd" + n);
+    P.f3dAdd->setFrameShape(QFrame::StyledPanel);
+    auto* ag = new QGridLayout(P.f3dAdd);
+    ag->setSpacing(1);
+    P.lblAddCapt = new QLabel(P.f3dAdd);
+    P.lblAddNum = new QLabel(P.f3dAdd);
+    ag->addWidget(P.lblAddCapt, 0, 0, 1, 2);
+    ag->addWidget(P.lblAddNum, 0, 2);
+    for (int16_t r = 1; r <= kInfoRows; ++r) {
+        auto* cell = new QLineEdit(P.f3dAdd);
+        cell->setObjectName(QStringLiteral("txtAdd%1_%2").arg(panel).arg(r));
+        cell->setFixedWidth(40);
+        auto* box = new RichTextBox(P.f3dAdd);
+        box->setObjectName(QStringLiteral("rtfAdd%1_%2").arg(panel).arg(r));
+        box->setFixedHeight(26);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setTabChangesFocus(true);
+        box->setLineWrapMode(QTextEdit::NoWrap);
+        Tag(cell, panel, 1, r);
+        Tag(box, panel, 1, r);
+        cell->installEventFilter(this);
+        box->installEventFilter(this);
+        connect(box, &QTextEdit::textChanged, this, [this] {
+            if (showDepth_ == 0) dirty_ = true;
+        });
+        connect(box, &RichTextBox::KeyPress, this, [this, box](int16_t& k) { BoxTyped(RefOf(box), k); });
+        connect(cell, &QLineEdit::textEdited, this, [this] { dirty_ = true; });
+        ag->addWidget(cell, r, 0);
+        ag->addWidget(box, r, 1, 1, 2);
+        P.txtAdd.push_back(cell);
+        P.rtfAdd.push_back(box);
+    }
+    ag->setRowStretch(kInfoRows + 2, 1);
+    P.vsbAdd = new QScrollBar(Qt::Vertical, P.f3dAdd);
+    P.vsbAdd->setObjectName("vsbAdd" + n);
+    ag->addWidget(P.vsbAdd, 1, 3, kInfoRows, 1);
+    P.hsbAdd = new QScrollBar(Qt::Horizontal, P.f3dAdd);
+    P.hsbAdd->setObjectName("hsbAdd" + n);
+    ag->addWidget(P.hsbAdd, kInfoRows + 1, 0, 1, 3);
+    connect(P.vsbAdd, &QScrollBar::valueChanged, this, [this, panel](int v) {
+        if (gEditView.EventLock > 0) return;
+        ValidateFocused();
+        gEditView.vsbAdd[size_t(panel)].Value = int16_t(v);
+        ShowInfoRows(PartOf(panel), panel, 0, 0, false);
+    });
+    connect(P.hsbAdd, &QScrollBar::valueChanged, this, [this, panel](int v) {
+        if (gEditView.EventLock > 0) return;
+        ValidateFocused();
+        gEditView.hsbAdd[size_t(panel)].Value = int16_t(v);
+        const int16_t part = PartOf(panel);
+        ShowInfoEntry(part, panel, 0, 1);
+        ShowInfoRows(part, panel, 0, 1, false);
+    });
+}
+
+void EditInputPage::BuildCommands(QWidget* row) {
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    auto button = [&](QPushButton*& b, const char* name, const QString& caption) {
+        b = new QPushButton(caption, row);
+        b->setObjectName(QLatin1String(name));
+        // The commands work on the box that had the focus last; they take none.
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setFixedWidth(28);
+        h->addWidget(b);
+    };
+    h->addWidget(new QLabel(LocText(QStringLiteral("Lücke")), row));
+    button(cmdAddGap, "cmdAddGap", QStringLiteral("+"));
+    button(cmdRemoveGap, "cmdRemoveGap", QStringLiteral("X"));
+    h->addSpacing(12);
+    h->addWidget(new QLabel(LocText(QStringLiteral("Zeile")), row));
+    button(cmdAddLine, "cmdAddLine", QStringLiteral("+"));
+    button(cmdRemoveLine, "cmdRemoveLine", QStringLiteral("X"));
+    h->addStretch();
+    connect(cmdAddGap, &QPushButton::clicked, this, [this] { cmdAddGap_Click(); });
+    connect(cmdRemoveGap, &QPushButton::clicked, this, [this] { cmdRemoveGap_Click(); });
+    connect(cmdAddLine, &QPushButton::clicked, this, [this] { cmdAddLine_Click(); });
+    connect(cmdRemoveLine, &QPushButton::clicked, this, [this] { cmdRemoveLine_Click(); });
+}
+
+void EditInputPage::showEvent(QShowEvent* event) {
+    // The editor builds its menus after its pages; the page's items join them here.
+    if (!menuBuilt_ && editor_.mnuEdit) {
+        menuBuilt_ = true;
+        BuildEditMenu();
+    }
+    EntryInputPage::showEvent(event);
+}
+
+void EditInputPage::BuildEditMenu() {
+    QMenu* menu = editor_.mnuEdit;
+    // Clipboard items before the entry items; the box that had the focus last is
+    // their target. Copy and paste go through RTF, so the marks of a gap survive.
+    QAction* before = editor_.mnuAddEntry;
+    auto onBox = [this](void (QTextEdit::*op)()) {
+        return [this, op] {
+            if (RichTextBox* box = RichBox(active_)) {
+                box->setFocus();
+                (box->*op)();
+            }
+        };
+    };
+    auto add = [&](const QString& caption, const std::function<void()>& f, QAction* at) {
+        auto* a = new QAction(caption, menu);
+        connect(a, &QAction::triggered, this, f);
+        menu->insertAction(at, a);
+        return a;
+    };
+    add(LocText(QStringLiteral("&Ausschneiden")), onBox(&QTextEdit::cut), before);
+    add(LocText(QStringLiteral("&Kopieren")), onBox(&QTextEdit::copy), before);
+    add(LocText(QStringLiteral("&Einfügen")), onBox(&QTextEdit::paste), before);
+    menu->insertSeparator(before);
+    menu->addSeparator();
+    menu->addAction(LocText(QStringLiteral("&Zeile einfügen")), this, [this] { cmdAddLine_Click(); });
+    menu->addAction(LocText(QStringLiteral("Zeile l&öschen")), this, [this] { cmdRemoveLine_Click(); });
+    menu->addSeparator();
+    menu->addAction(LocText(QStringLiteral("&Lücke festlegen")), this, [this] { cmdAddGap_Click(); });
+    menu->addAction(LocText(QStringLiteral("L&ücke entfernen")), this, [this] { cmdRemoveGap_Click(); });
+}
+
+bool EditInputPage::CommandTarget() {
+    if (gEditView.EventLock > 0) return false;
+    if (gEditPart == 0 || gCurBoxKind > 1 || !RichBox(active_)) {
+        Sound(1);
+        return false;
+    }
+    return true;
+}
+
+void EditInputPage::GiveFocusBack() {
+    if (RichTextBox* box = RichBox(active_)) {
+        box->setFocus();
+        SelectPlaceholder(active_);
+    }
+}
+
+void EditInputPage::cmdAddGap_Click() {
+    if (!CommandTarget()) return;
+    if (active_.Kind == 1) {
+        MsgBox(LocText(QStringLiteral(
+                   "Lücken können nur in den Hauptteil der Vokabel einfügt werden, nicht in die Zusatzinformationen!")),
+               vbOKOnly);
+        GiveFocusBack();
+        return;
+    }
+    RichTextBox* box = RichBox(active_);
+    const int16_t part = gEditPart, line = gEditLine;
+    const int32_t p = box->SelStart(), l = box->SelLength();
+    // The styles of the first and last selected character (else of the caret).
+    auto styleAt = [&](int32_t pos) {
+        box->setSelStart(pos);
+        box->setSelLength(l > 0 ? 1 : 0);
+        return PlainStyleOfColour(box->SelColor().value_or(0));
+    };
+    const int32_t first = styleAt(p), last = l > 0 ? styleAt(p + l - 1) : first;
+    const int16_t g = NewGap(part, line);
+    if (g == 0) {
+        // No gap number is left below the sort and media marks: nothing is inserted.
+        Sound(1);
+        box->setSelStart(p);
+        box->setSelLength(l);
+        GiveFocusBack();
+        return;
+    }
+    auto mark = [&](int32_t at, int32_t style, int16_t code, const QString& ch) {
+        box->setSelStart(at);
+        box->setSelLength(0);
+        SetRtfSelStyle(*box, style, code, 1.0f, 0);
+        box->setSelText(ch);
+    };
+    mark(p, first, g, QStringLiteral("["));
+    mark(p + 1 + l, last, int16_t(g + 256), QStringLiteral("]"));
+    box->setSelStart(p + 1);
+    box->setSelLength(l);
+    if (l == 0) {
+        int16_t plain = 0;
+        SetRtfSelStyle(*box, first, plain, 1.0f, 0);
+    }
+    // The line with its new gap goes into the model at once, and the gap's info
+    // entry is shown.
+    dirty_ = true;
+    ValidateFocused();
+    gEditPart = part;
+    gEditLine = line;
+    NumberVocGaps(part, gEditView.chkEmpty);
+    const ParsedSlot& slot = gParsed[size_t(part)];
+    int16_t panel = active_.Panel;
+    for (int32_t e = 1; e <= slot.GapCount; ++e)
+        if (slot.Gaps[size_t(e)].GapNo == g && slot.Gaps[size_t(e)].OrderNo > 0) {
+            gEditView.hsbAdd[size_t(panel)].Value = int16_t(slot.Gaps[size_t(e)].OrderNo);
+            gEditView.hsbAdd[size_t(panel)].Max = int16_t(std::max<int32_t>(1, slot.GapOrderCount));
+            ShowInfoEntry(part, panel, 0, 1);
+            ShowInfoRows(part, panel, 0, 1, false);
+        }
+    GiveFocusBack();
+}
+
+void EditInputPage::cmdRemoveGap_Click() {
+    if (!CommandTarget()) return;
+    if (active_.Kind == 1) {
+        MsgBox(LocText(QStringLiteral("Lücken können nur im Hauptteil der Vokabel einfügt oder gelöscht werden, nicht "
+                                      "in den Zusatzinformationen!")),
+               vbOKOnly);
+        GiveFocusBack();
+        return;
+    }
+    RichTextBox* box = RichBox(active_);
+    const int16_t part = gEditPart, line = gEditLine;
+    int32_t p = box->SelStart(), l = box->SelLength();
+    ReadRTF(box->TextRTF());
+    const QString& marks = gRtfBuf.MarkStr;
+    // Buffer positions from 1: the last opening at or before the caret, else the
+    // first one inside the selection; its closing must lie after the caret.
+    int32_t o = 0;
+    for (int32_t i = std::min<int32_t>(p, int32_t(marks.size())); i >= 1; --i)
+        if (marks[i - 1] == QLatin1Char('B')) {
+            o = i;
+            break;
+        }
+    if (o == 0)
+        for (int32_t i = 1; i <= std::min<int32_t>(p + l, int32_t(marks.size())); ++i)
+            if (marks[i - 1] == QLatin1Char('B')) {
+                o = i;
+                break;
+            }
+    int32_t e = 0;
+    if (o > 0)
+        for (int32_t i = o + 1; i <= int32_t(marks.size()); ++i)
+            if (marks[i - 1] == QLatin1Char('E')) {
+                e = i;
+                break;
+            }
+    if (o == 0 || (e > 0 && e <= p)) {
+        MsgBox(LocText(QStringLiteral("Bitte setzen Sie den Cursor in die Lücke, die Sie löschen möchten, und klicken "
+                                      "Sie erneut auf 'Lücke löschen'!")),
+               vbOKOnly);
+        GiveFocusBack();
+        return;
+    }
+    auto drop = [&](int32_t at) {  // at: buffer position from 1
+        box->setSelStart(at - 1);
+        box->setSelLength(1);
+        box->setSelText(QString());
+        if (at - 1 < p) --p;
+        else if (at - 1 < p + l) --l;
+    };
+    drop(o);
+    if (e > 0) drop(e - 1);
+    box->setSelStart(p);
+    box->setSelLength(std::max<int32_t>(l, 0));
+    // The line without the gap goes into the model; the gap's info entry goes with
+    // its tags, and the info panel shows the line's own entry.
+    dirty_ = true;
+    ValidateFocused();
+    gEditPart = part;
+    gEditLine = line;
+    NumberVocGaps(part, gEditView.chkEmpty);
+    ShowOwnInfo(part, active_.Panel, line);
+    gEditLine = line;
+    GiveFocusBack();
+}
+
+void EditInputPage::cmdAddLine_Click() {
+    if (!CommandTarget()) return;
+    ValidateFocused();
+    const int16_t part = gEditPart, line = gEditLine, panel = active_.Panel;
+    if (active_.Kind == 0) {
+        InsertLine(panel, line <= WordLineCount(part) ? 0 : 1, line, line);
+        SetVokVScroll(panel, part);
+        ShowLines(part, panel, 0);
+    } else if (gCurKind == 0) {
+        MsgBox(LocText(QStringLiteral("Es ist nicht möglich, mehrere Texte vorzugeben!")), vbOKOnly);
+    } else {
+        InsertInfoPage(panel, gCurKind, line);
+        ShowInfoRows(part, panel, 0, 0, false);
+    }
+    gEditPart = part;
+    gEditLine = line;
+    editor_.SaveVocRefresh();
+    GiveFocusBack();
+}
+
+void EditInputPage::cmdRemoveLine_Click() {
+    if (!CommandTarget()) return;
+    ValidateFocused();
+    const int16_t part = gEditPart, line = gEditLine, panel = active_.Panel;
+    const QString keep = LocText(QStringLiteral(
+        "Diese Zeile kann nicht gelöscht werden: Sie dient als Eingabezeile für weitere Informationen zur Vokabel. "
+        "Die Option 'Eingabemodus' bestimmt, ob solche Eingabezeilen angezeigt werden sollen."));
+    const bool input = gEditView.chkEmpty;
+    if (active_.Kind == 0) {
+        if (input && (line == LineCount(part) || line == WordLineCount(part))) {
+            MsgBox(keep, vbOKOnly);
+            GiveFocusBack();
+            return;
+        }
+        RemoveLine(panel, line <= WordLineCount(part) ? 0 : 1, line, line);
+        SetVokVScroll(panel, part);
+        ShowLines(part, panel, 0);
+        gEditPart = part;
+        gEditLine = int16_t(std::min<int32_t>(line, LineCount(part)));
+        ShowOwnInfo(part, panel, gEditLine);
+    } else {
+        ResultBox& rb = gResultBoxes[size_t(part)];
+        if (input && gCurKind > 0 && line == rb.Count[size_t(gCurKind)]) {
+            MsgBox(keep, vbOKOnly);
+            GiveFocusBack();
+            return;
+        }
+        if (input && gCurKind == 0) {
+            rb.Parts[0][size_t(line)].Text.clear();
+            rb.Parts[0][size_t(line)].MediaText.clear();
+            StoreAddText(part);
+            ShowInfoRows(part, panel, 0, line, false);
+        } else {
+            RemoveInfoPage(panel, gCurKind, line);
+            ShowInfoRows(part, panel, 0, 0, false);
+        }
+    }
+    gEditPart = part;
+    editor_.SaveVocRefresh();
+    GiveFocusBack();
+}
+
+void EditInputPage::HookView() {
+    gEditView.VokPanelCount = 2;
+    gEditView.AddPanelCount = 2;
+    gEditView.ShownVok = {0, kLineRows, kLineRows};
+    gEditView.ShownAdd = {0, kInfoRows, kInfoRows};
+    gEditView.ShowLines = [this](int16_t part, int16_t panel, int16_t first) { ShowLines(part, panel, first); };
+    gEditView.ShowInfoRows = [this](int16_t part, int16_t panel, int16_t kind, int16_t row, bool focus) {
+        ShowInfoRows(part, panel, kind, row, focus);
+    };
+    gEditView.FocusLine = [this](int16_t part, int16_t line, int16_t, int16_t, int16_t) { FocusLine(part, line); };
+    gEditView.ScrollBarsChanged = [this] { CopyBarsToControls(); };
+}
+
+void EditInputPage::CopyBarsToControls() {
+    ++gEditView.EventLock;
+    for (int16_t p = 1; p <= 2; ++p) {
+        CopyBar(gEditView.vsbVok[size_t(p)], panels[size_t(p)].vsbVok);
+        CopyBar(gEditView.vsbAdd[size_t(p)], panels[size_t(p)].vsbAdd);
+        CopyBar(gEditView.hsbAdd[size_t(p)], panels[size_t(p)].hsbAdd);
+    }
+    --gEditView.EventLock;
+}
+
+int16_t EditInputPage::PartOf(int16_t panel) const {
+    return panel == 1 && gEditView.VokPanelCount == 1 && gEditView.chkVok2 ? 2 : panel;
+}
+
+EditInputPage::BoxRef EditInputPage::RefOf(QObject* box) const {
+    BoxRef r;
+    const QVariant p = box->property(kPanelProp);
+    if (!p.isValid()) return r;
+    r.Panel = int16_t(p.toInt());
+    r.Kind = int16_t(box->property(kKindProp).toInt());
+    r.Row = int16_t(box->property(kRowProp).toInt());
+    return r;
+}
+
+void EditInputPage::ShowEntry(int32_t, const QString& part1, const QString& part2, bool inputMode) {
+    dirty_ = false;
+    active_ = BoxRef();
+    gEditView.chkEmpty = inputMode;
+    gGapCounter = 0;
+    ParseVocText(1, part1, inputMode, QString());
+    ParseVocText(2, part2, inputMode, QString());
+    for (int16_t panel = 1; panel <= 2; ++panel) {
+        const int16_t part = PartOf(panel);
+        gEditView.vsbVok[size_t(panel)].Value = 1;
+        SetVokVScroll(panel, part);
+        ShowLines(part, panel, 1);
+        gEditView.hsbAdd[size_t(panel)] = ScrollBarRec();
+        ShowOwnInfo(part, panel, 1);
+    }
+}
+
+void EditInputPage::ShowLines(int16_t part, int16_t panel, int16_t) {
+    if (panel < 1 || panel > 2 || part < 1 || part > 2) return;
+    Panel& P = panels[size_t(panel)];
+    const ScrollBarRec& bar = gEditView.vsbVok[size_t(panel)];
+    const int16_t first = bar.Visible ? bar.Value : 1;
+    const int16_t keepPart = gEditPart, keepLine = gEditLine;
+    ++showDepth_;
+    ++gEditView.EventLock;
+    for (int16_t r = 1; r <= kLineRows; ++r) {
+        const int16_t n = int16_t(first + r - 1);
+        RichTextBox* box = P.rtfVok[size_t(r - 1)];
+        QLineEdit* cell = P.txtVok[size_t(r - 1)];
+        const bool has = n <= LineCount(part);
+        if (has) {
+            gEditPart = part;
+            gEditLine = n;
+            VocTextToRtf(gParsed[size_t(part)].Lines[size_t(n)].Text, cell, box, 0, 0, true, part, 0, true);
+            P.lblVok[size_t(r - 1)]->setText(LineLabel(part, n));
+        } else {
+            box->clear();
+            cell->clear();
+            P.lblVok[size_t(r - 1)]->clear();
+        }
+        box->setEnabled(has);
+        cell->setEnabled(has);
+    }
+    gEditPart = keepPart;
+    gEditLine = keepLine;
+    --gEditView.EventLock;
+    --showDepth_;
+}
+
+void EditInputPage::ShowOwnInfo(int16_t part, int16_t panel, int16_t line) {
+    const ParsedSlot& slot = gParsed[size_t(part)];
+    ScrollBarRec& hsb = gEditView.hsbAdd[size_t(panel)];
+    hsb.Min = 1;
+    hsb.Max = int16_t(std::max<int32_t>(1, slot.GapOrderCount));
+    hsb.LargeChange = 1;
+    hsb.Visible = slot.GapOrderCount > 1;
+    if (line >= 1 && line <= slot.LineCount) {
+        const int32_t e = slot.Lines[size_t(line)].OwnGap;
+        if (e >= 1 && size_t(e) < slot.Gaps.size() && slot.Gaps[size_t(e)].OrderNo > 0)
+            hsb.Value = int16_t(slot.Gaps[size_t(e)].OrderNo);
+    }
+    hsb.Value = int16_t(std::clamp<int32_t>(hsb.Value, hsb.Min, hsb.Max));
+    ShowInfoEntry(part, panel, 0, 1);
+    ShowInfoRows(part, panel, 0, 1, false);
+}
+
+void EditInputPage::ShowInfoRows(int16_t part, int16_t panel, int16_t, int16_t, bool focus) {
+    if (panel < 1 || panel > 2 || part < 1 || part > 2) return;
+    Panel& P = panels[size_t(panel)];
+    P.lblAddCapt->setText(gEditView.lblAddCapt[size_t(panel)]);
+    P.lblAddNum->setText(gEditView.lblAddNum[size_t(panel)]);
+    const ScrollBarRec& bar = gEditView.vsbAdd[size_t(panel)];
+    const int16_t first = bar.Visible ? bar.Value : 1;
+    const int16_t keepPart = gEditPart, keepLine = gEditLine;
+    ++showDepth_;
+    ++gEditView.EventLock;
+    CopyBarsToControls();
+    for (int16_t r = 1; r <= kInfoRows; ++r) {
+        const auto [kind, page] = PageOfRow(part, first + r - 1);
+        RichTextBox* box = P.rtfAdd[size_t(r - 1)];
+        QLineEdit* cell = P.txtAdd[size_t(r - 1)];
+        if (kind >= 0) {
+            gEditPart = part;
+            VocTextToRtf(gResultBoxes[size_t(part)].Parts[size_t(kind)][size_t(page)].Text, cell, box, 0, 0, true, part,
+                         0, true);
+            box->setToolTip(gResultCaptions[size_t(kind)]);
+        } else {
+            box->clear();
+            cell->clear();
+        }
+        box->setEnabled(kind >= 0);
+        cell->setEnabled(kind >= 0);
+    }
+    gEditPart = keepPart;
+    gEditLine = keepLine;
+    --gEditView.EventLock;
+    --showDepth_;
+    if (focus && P.rtfAdd[0]->isEnabled()) P.rtfAdd[0]->setFocus();
+}
+
+bool EditInputPage::ValidateBox(const BoxRef& ref) {
+    if (ref.Panel < 1 || ref.Panel > 2 || ref.Row < 1) return false;
+    Panel& P = panels[size_t(ref.Panel)];
+    const int16_t part = PartOf(ref.Panel);
+    const int16_t keepPart = gEditPart, keepLine = gEditLine;
+    bool stored = false;
+    if (ref.Kind == 0) {
+        const ScrollBarRec& bar = gEditView.vsbVok[size_t(ref.Panel)];
+        const int16_t n = int16_t((bar.Visible ? bar.Value : 1) + ref.Row - 1);
+        if (n >= 1 && n <= LineCount(part)) {
+            RichTextBox* box = P.rtfVok[size_t(ref.Row - 1)];
+            ReadRTF(box->TextRTF());
+            gEditPart = part;
+            gEditLine = n;
+            const QString text = RtfBufToVocText(true, true);
+            gParsed[size_t(part)].Lines[size_t(n)].Text = StoreCellText(text, P.txtVok[size_t(ref.Row - 1)]->text());
+            stored = true;
+        }
+    } else if (ref.Kind == 1) {
+        const ScrollBarRec& bar = gEditView.vsbAdd[size_t(ref.Panel)];
+        const auto [kind, page] = PageOfRow(part, (bar.Visible ? bar.Value : 1) + ref.Row - 1);
+        if (kind >= 0) {
+            ReadRTF(P.rtfAdd[size_t(ref.Row - 1)]->TextRTF());
+            gEditPart = part;
+            const QString text = RtfBufToVocText(false, true);
+            gResultBoxes[size_t(part)].Parts[size_t(kind)][size_t(page)].Text =
+                StoreCellText(text, P.txtAdd[size_t(ref.Row - 1)]->text());
+            StoreAddText(part);
+            stored = true;
+        }
+    }
+    gEditPart = keepPart;
+    gEditLine = keepLine;
+    if (stored) editor_.SaveVocRefresh();
+    return stored;
+}
+
+void EditInputPage::SelectPlaceholder(const BoxRef& ref) {
+    // A box whose whole text is the blank of an empty line gets it selected, so
+    // that the first character typed replaces it.
+    RichTextBox* box = RichBox(ref);
+    if (box && box->Text() == QLatin1String(" ")) box->selectAll();
+}
+
+RichTextBox* EditInputPage::RichBox(const BoxRef& ref) const {
+    if (ref.Panel < 1 || ref.Panel > 2 || ref.Row < 1) return nullptr;
+    const Panel& P = panels[size_t(ref.Panel)];
+    const auto& boxes = ref.Kind == 0 ? P.rtfVok : P.rtfAdd;
+    return size_t(ref.Row) <= boxes.size() && ref.Kind >= 0 ? boxes[size_t(ref.Row - 1)] : nullptr;
+}
+
+void EditInputPage::BoxTyped(const BoxRef& ref, int16_t& keyAscii) {
+    RichTextBox* box = RichBox(ref);
+    if (!box) return;
+    bool locked = gEditPart == 0 || gCurKind < 0;
+    int32_t style = 0;
+    bool readBack = true;
+    TypeRtfChar(*box, keyAscii, locked, style, 1.0f, 0, readBack);
+}
+
+void EditInputPage::BoxKeyUp(const BoxRef& ref, QKeyEvent* e) {
+    const int key = e->key();
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Up || key == Qt::Key_Down ||
+        key == Qt::Key_Return || key == Qt::Key_Enter)
+        return;
+    RichTextBox* box = RichBox(ref);
+    if (!box) return;
+    if (gEditPart == 0 || (ref.Kind == 1 && gCurKind < 0)) {
+        if (!box->Text().isEmpty()) {
+            Sound(1);
+            ++showDepth_;
+            box->clear();
+            --showDepth_;
+        }
+        return;
+    }
+    AutoEmptyRow(ref);
+}
+
+void EditInputPage::AutoEmptyRow(const BoxRef& ref) {
+    // In input mode an entry keeps an empty word line after its last filled word
+    // line, an empty phrase line at its end and an empty page after the last page of
+    // each result kind but the given text: the last row gets one as soon as it gets
+    // its first character.
+    RichTextBox* box = RichBox(ref);
+    if (!gEditView.chkEmpty || !box) return;
+    const QString t = box->Text();
+    if (t.isEmpty() || t == QLatin1String(" ")) return;
+    const int16_t part = gEditPart;
+    if (part < 1 || part > 2) return;
+    const int32_t caret = box->SelStart(), sel = box->SelLength();
+    if (ref.Kind == 0) {
+        const int16_t line = gEditLine;
+        const bool last = line == LineCount(part), lastWord = line == WordLineCount(part);
+        if (!last && !lastWord) return;
+        dirty_ = true;
+        ValidateFocused();
+        InsertLine(ref.Panel, last ? 1 : 0, int16_t(line + 1), line);
+        SetVokVScroll(ref.Panel, part);
+        ShowLines(part, ref.Panel, 0);
+    } else {
+        const ResultBox& rb = gResultBoxes[size_t(part)];
+        if (gCurKind <= 0 || gEditLine != rb.Count[size_t(gCurKind)]) return;
+        dirty_ = true;
+        ValidateFocused();
+        InsertInfoPage(ref.Panel, gCurKind, int16_t(gEditLine + 1));
+        ShowInfoRows(part, ref.Panel, 0, 0, false);
+    }
+    gEditPart = part;
+    box->setSelStart(caret);
+    box->setSelLength(sel);
+}
+
+void EditInputPage::BoxFocused(const BoxRef& ref) {
+    if (active_.Kind >= 0 && dirty_ && (active_.Panel != ref.Panel || active_.Kind != ref.Kind || active_.Row != ref.Row))
+        ValidateBox(active_);
+    const bool same = active_.Panel == ref.Panel && active_.Kind == ref.Kind && active_.Row == ref.Row;
+    active_ = ref;
+    if (same) return;
+    dirty_ = false;
+    SelectPlaceholder(ref);
+    if (ref.Kind == 0) {
+        if (ref.Panel == 1)
+            SetCurVok1(ref.Row);
+        else
+            SetCurVok2(ref.Row);
+        const int16_t keepLine = gEditLine;
+        ShowOwnInfo(PartOf(ref.Panel), ref.Panel, gEditLine);
+        gEditLine = keepLine;
+    } else {
+        if (ref.Panel == 1)
+            SetCurAdd1(ref.Row);
+        else
+            SetCurAdd2(ref.Row);
+    }
+}
+
+void EditInputPage::ValidateFocused() {
+    if (active_.Kind < 0 || !dirty_) return;
+    dirty_ = false;
+    ValidateBox(active_);
+}
+
+QString EditInputPage::MakeVocText(int part) { return ::MakeVocText(int16_t(part)); }
+
+void EditInputPage::ClearInput() {
+    ++showDepth_;
+    for (int16_t p = 1; p <= 2; ++p) {
+        Panel& P = panels[size_t(p)];
+        for (size_t r = 0; r < P.rtfVok.size(); ++r) {
+            P.rtfVok[r]->clear();
+            P.txtVok[r]->clear();
+            P.lblVok[r]->clear();
+        }
+        for (size_t r = 0; r < P.rtfAdd.size(); ++r) {
+            P.rtfAdd[r]->clear();
+            P.txtAdd[r]->clear();
+        }
+    }
+    --showDepth_;
+    active_ = BoxRef();
+    dirty_ = false;
+}
+
+void EditInputPage::ResetCurPart() { ::ResetCurPart(); }
+
+void EditInputPage::FocusFirstBox() {
+    RichTextBox* box = panels[1].rtfVok[0];
+    if (box->isEnabled()) box->setFocus();
+}
+
+void EditInputPage::FocusLine(int16_t part, int16_t line) {
+    int16_t panel = 0;
+    for (int16_t p = 1; p <= 2; ++p)
+        if (PartOf(p) == part) {
+            panel = p;
+            break;
+        }
+    if (panel == 0 || line < 1 || line > LineCount(part)) return;
+    ScrollBarRec& bar = gEditView.vsbVok[size_t(panel)];
+    int16_t first = bar.Visible ? bar.Value : 1;
+    if (line < first || line >= first + kLineRows) {
+        ValidateFocused();
+        SetVokVScroll(panel, part);
+        bar.Value = int16_t(std::clamp<int32_t>(line < first ? line : line - kLineRows + 1, bar.Min, bar.Max));
+        CopyBarsToControls();
+        ShowLines(part, panel, bar.Value);
+        first = bar.Visible ? bar.Value : 1;
+    }
+    RichTextBox* box = panels[size_t(panel)].rtfVok[size_t(line - first)];
+    box->setFocus();
+    BoxFocused(RefOf(box));
+    box->selectAll();
+}
+
+bool EditInputPage::CellKey(QLineEdit* cell, QKeyEvent* e) {
+    // Enter, blank, "<" and ">" show as the cell characters of a separator.
+    int16_t key = 0;
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        key = 13;
+    else if (e->text().size() == 1 && (e->text()[0] == QLatin1Char(' ') || e->text()[0] == QLatin1Char('<') ||
+                                         e->text()[0] == QLatin1Char('>')))
+        key = int16_t(e->text()[0].unicode());
+    if (key == 0 || (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
+    FilterCellKey(key);
+    cell->insert(QString(QChar(key)));
+    dirty_ = true;
+    return true;
+}
+
+bool EditInputPage::BoxKey(const BoxRef& ref, QKeyEvent* e) {
+    const bool shift = e->modifiers() & Qt::ShiftModifier;
+    const int key = e->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        ValidateFocused();
+        if (ref.Kind == 0) {
+            BoxFocused(ref);
+            const LineTarget t = EnterLineTarget(ref.Panel, shift);
+            if (t.Part != 0) FocusLine(t.Part, t.Line);
+        } else {
+            const int16_t to = InfoEnterTarget(gEditView.hsbAdd[size_t(ref.Panel)], shift ? 1 : 0);
+            if (to > 0) {
+                gEditView.hsbAdd[size_t(ref.Panel)].Value = to;
+                ShowInfoEntry(PartOf(ref.Panel), ref.Panel, 0, 1);
+                ShowInfoRows(PartOf(ref.Panel), ref.Panel, 0, 1, true);
+            }
+        }
+        return true;
+    }
+    if (ref.Kind == 0 && (key == Qt::Key_Up || key == Qt::Key_Down) && !(e->modifiers() & Qt::ControlModifier)) {
+        int16_t code = key == Qt::Key_Up ? kKeyUp : kKeyDown;
+        NavKeyRtf(code, shift ? 1 : 0, ref.Row, kLineRows, gEditView.vsbVok[size_t(ref.Panel)]);
+        if (code != 0) return false;
+        if (gNav.NavValidate) ValidateFocused();
+        Panel& P = panels[size_t(ref.Panel)];
+        if (gNav.NavScrollTo > 0) {
+            gEditView.vsbVok[size_t(ref.Panel)].Value = gNav.NavScrollTo;
+            CopyBarsToControls();
+            ShowLines(PartOf(ref.Panel), ref.Panel, gNav.NavScrollTo);
+            if (gNav.NavRefocus) {
+                active_ = BoxRef();
+                BoxFocused(ref);
+            }
+        }
+        if (gNav.NavTarget > 0 && gNav.NavTarget <= kLineRows) {
+            QWidget* w = gNav.NavToRtf || !gNav.NavToCell
+                             ? static_cast<QWidget*>(P.rtfVok[size_t(gNav.NavTarget - 1)])
+                             : static_cast<QWidget*>(P.txtVok[size_t(gNav.NavTarget - 1)]);
+            if (w->isEnabled()) w->setFocus();
+        }
+        return true;
+    }
+    return false;
+}
+
+bool EditInputPage::eventFilter(QObject* watched, QEvent* event) {
+    const BoxRef ref = RefOf(watched);
+    if (ref.Kind < 0) return EntryInputPage::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        BoxFocused(ref);
+        break;
+    case QEvent::FocusOut:
+        // Whatever takes the focus (a click, Shift+Tab, a page switch, a menu), what
+        // was typed is stored.
+        ValidateFocused();
+        break;
+    case QEvent::KeyPress:
+        if (qobject_cast<QLineEdit*>(watched)) {
+            if (CellKey(static_cast<QLineEdit*>(watched), static_cast<QKeyEvent*>(event))) return true;
+            break;
+        }
+        if (BoxKey(ref, static_cast<QKeyEvent*>(event))) return true;
+        break;
+    case QEvent::KeyRelease:
+        if (watched == RichBox(ref)) BoxKeyUp(ref, static_cast<QKeyEvent*>(event));
+        break;
+    default:
+        break;
+    }
+    return EntryInputPage::eventFilter(watched, event);
+}

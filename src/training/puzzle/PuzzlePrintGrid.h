@@ -1,0 +1,43 @@
+#pragma once
+// Printing the puzzle field on one page: the page set-up from the print panel's
+// values, every cell with its outline, letter and hatching, the clue numbers and
+// the arrows into the words. The run hands its progress to the caller once per
+// row, and the caller answers whether the job is cancelled; a cancelled job is
+// killed and leaves no page.
+#include "training/puzzle/PuzzlePrintGeometry.h"
+#include "training/puzzle/PuzzlePrintPrefs.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class QPrinter;
+struct FontSpec;
+struct PuzzleState;
+
+struct NumberCell {
+    int16_t X = 0, Y = 0;
+};
+
+// The distinct cells before the first letter of each placed word, in reading
+// order; the clue number of a word is the position of its cell (from 1).
+std::vector<NumberCell> ListNumberCells(const PuzzleState& s);
+// The arrow element of a step: (1, 0) 2 ... (1, -1) 9; any other step 0.
+int DirectionArrow(int stepX, int stepY);
+
+// Sets font (and, printing in colour, colour as &H00BBGGRR) from letter-style
+// entry styleCode at the size index of the base style; a missing entry changes
+// nothing.
+void PSetStyle(const PuzzleState& s, int styleCode, int sizeIndex, FontSpec& font, int32_t& colour);
+
+enum class GridPrintResult { Printed, Cancelled, Failed };
+
+struct GridPrintHooks {
+    // Progress in percent, then the event loop once; returns true when cancelled.
+    std::function<bool(float percent)> Step;
+};
+
+// Prints the field of s on printer. search: a word search (else a crossword);
+// numbers: the number-cell list built last. Layer 3 is the same afterwards.
+GridPrintResult PrintGrid(PuzzleState& s, bool search, const PuzzlePrintPanel& panel,
+                          const std::vector<NumberCell>& numbers, QPrinter& printer, const GridPrintHooks& hooks);

@@ -1,0 +1,391 @@
+#include "tutorium/frmCalendar.h"
+
+#include "core/hooks/ChildWindows.h"
+#include "core/hooks/CommandBar.h"
+#include "core/hooks/MainGlobals.h"
+#include "core/settings/OptStore.h"
+#include "core/text/LocText.h"
+#include "core/text/NumberRules.h"
+#include "core/text/ValueHelpers.h"
+#include "core/window/ColorScheme.h"
+#include "core/window/FormRegistry.h"
+#include "core/window/InputKeys.h"
+#include "platform/Dialogs.h"
+#include "platform/KeyDown.h"
+#include "tutorium/TutCheck.h"
+#include "tutorium/TutPlan.h"
+#include "tutorium/TutRecord.h"
+#include "tutorium/TutStore.h"
+#include "vocdb/PersonalData.h"
+#include "vocdb/VocDb.h"
+#include "vocdb/VocList.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <cmath>
+
+std::vector<std::pair<int32_t, int32_t>> gTutChangedStates;
+
+namespace {
+frmCalendar* gFrmCalendar = nullptr;
+constexpr int32_t kMaxDays = 1098;
+
+void ClearDayLists(int32_t from) {
+    TutRec& t = gTutorium;
+    for (int32_t i = std::max(from, 0); i <= kMaxDays; ++i) {
+        if (size_t(i) < t.DayMarks.size()) t.DayMarks[size_t(i)] = 0;
+        if (size_t(i) < t.DayTargets.size()) t.DayTargets[size_t(i)] = 0;
+        if (size_t(i) < t.DayProgress.size()) t.DayProgress[size_t(i)] = 0;
+    }
+}
+}  // namespace
+
+void TutCurveBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    const double w = width(), h = height();
+    const auto& c = gTutorium.Curve;
+    // The parabola through the start, the middle and the end.
+    const double x0 = 0, x1 = (w - 1) / 2, x2 = w - 1;
+    const double y0 = (1 - c[0]) * h, y1 = (1 - c[1]) * h, y2 = (1 - c[2]) * h;
+    auto at = [&](double x) {
+        return y0 * (x - x1) * (x - x2) / ((x0 - x1) * (x0 - x2)) + y1 * (x - x0) * (x - x2) / ((x1 - x0) * (x1 - x2)) +
+               y2 * (x - x0) * (x - x1) / ((x2 - x0) * (x2 - x1));
+    };
+    p.setPen(QPen(Qt::blue, 2));
+    QPointF last(0, at(0));
+    for (int x = 1; x < width(); ++x) {
+        const QPointF next(x, at(x));
+        p.drawLine(last, next);
+        last = next;
+    }
+    p.setPen(Qt::gray);
+    p.drawLine(QPointF(0, h / 2), QPointF(w, h / 2));
+}
+
+void TutCurveBox::SetAt(QPointF pos) {
+    const int i = std::clamp(int(pos.x() / width() * 3), 0, 2);
+    gTutorium.Curve[size_t(i)] = std::clamp(float(1 - pos.y() / height()), 0.0f, 1.0f);
+    update();
+}
+
+void TutCurveBox::mousePressEvent(QMouseEvent* event) { SetAt(event->position()); }
+
+void TutCurveBox::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() & Qt::LeftButton) SetAt(event->position());
+}
+
+frmCalendar& frmCalendar::Default() {
+    if (!gFrmCalendar) gFrmCalendar = new frmCalendar();
+    return *gFrmCalendar;
+}
+
+bool frmCalendar::Exists() { return gFrmCalendar != nullptr; }
+
+frmCalendar::~frmCalendar() {
+    if (gFrmCalendar == this) gFrmCalendar = nullptr;
+}
+
+frmCalendar::frmCalendar(QWidget* parent) : QWidget(parent) {
+    setObjectName("frmCalendar");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFocusPolicy(Qt::StrongFocus);
+    resize(sizeHint());
+    lblCalendarCapt = new QLabel(this);
+    lblCalendarCapt->setObjectName("lblCalendarCapt");
+    QFont big = lblCalendarCapt->font();
+    big.setPointSize(13);
+    big.setBold(true);
+    lblCalendarCapt->setFont(big);
+    lblCalendarCapt->setGeometry(8, 6, 444, 28);
+    tabCalendar = new QTabWidget(this);
+    tabCalendar->setObjectName("tabCalendar");
+    tabCalendar->setGeometry(4, 40, 452, 556);
+
+    auto* tab0 = new QWidget;
+    lblDateInfo = new QLabel(LocText(QStringLiteral("Angestrebtes &Ende des Tutoriums:")), tab0);
+    lblDateInfo->setObjectName("lblDateInfo");
+    lblDateInfo->setGeometry(6, 8, 230, 22);
+    txtEndDate = new QLineEdit(tab0);
+    txtEndDate->setObjectName("txtEndDate");
+    txtEndDate->setGeometry(240, 8, 110, 22);
+    lblDateInfo->setBuddy(txtEndDate);
+    txtEndDate->installEventFilter(this);
+    OnKeyDown(txtEndDate, [this](int16_t& keyCode, int16_t shift) {
+        const int16_t before = keyCode;
+        SpinDateKey(*txtEndDate, keyCode, shift, gTutorium.StartDay + 1, gTutorium.StartDay + 1096, 1, 1,
+                    gTutorium.EndDay);
+        if (keyCode != before) ValidateEndDate();
+    });
+    lblCalendar = new QLabel(LocText(QStringLiteral("Wie intensiv möchten Sie an den einzelnen Tagen des Tutoriums lernen?")), tab0);
+    lblCalendar->setObjectName("lblCalendar");
+    lblCalendar->setWordWrap(true);
+    lblCalendar->setGeometry(6, 34, 436, 36);
+    grdCalendar = new QTableWidget(tab0);
+    grdCalendar->setObjectName("grdCalendar");
+    grdCalendar->setGeometry(6, 74, 322, 440);
+    grdCalendar->setColumnCount(8);
+    grdCalendar->horizontalHeader()->hide();
+    grdCalendar->verticalHeader()->hide();
+    grdCalendar->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdCalendar->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    grdCalendar->installEventFilter(this);
+    // Column 0 names the month, the seven day columns share the rest.
+    const int unit = (grdCalendar->width() - 4) / 18;
+    grdCalendar->setColumnWidth(0, 4 * unit);
+    for (int c = 1; c <= 7; ++c) grdCalendar->setColumnWidth(c, 2 * unit);
+    static const char* kCaptions[] = {"&Gar nicht", "&Sehr wenig", "&Wenig", "&Normal", "&Viel", "Se&hr viel"};
+    for (int i = 0; i < 6; ++i) {
+        auto* b = new QPushButton(LocText(QString::fromUtf8(kCaptions[i])), tab0);
+        b->setObjectName(QStringLiteral("cmdIntensity%1").arg(i));
+        b->setGeometry(334, 74 + i * 33, 108, 26);
+        connect(b, &QPushButton::clicked, this, [this, i] { cmdIntensity_Click(i); });
+        cmdIntensity[size_t(i)] = b;
+    }
+    cmdNoCalendar = new QPushButton(LocText(QStringLiteral("Keine &Zeitplanung")), tab0);
+    cmdNoCalendar->setObjectName("cmdNoCalendar");
+    cmdNoCalendar->setGeometry(334, 480, 108, 26);
+    connect(cmdNoCalendar, &QPushButton::clicked, this, &frmCalendar::cmdNoCalendar_Click);
+    tabCalendar->addTab(tab0, LocText(QStringLiteral("&Terminkalender")));
+
+    auto* tab1 = new QWidget;
+    auto* lblCurve = new QLabel(LocText(QStringLiteral("Menge des Lernstoffs im Verlauf des Tutoriums:")), tab1);
+    lblCurve->setObjectName("lblCurve");
+    lblCurve->setGeometry(6, 8, 436, 22);
+    picCurve = new TutCurveBox(tab1);
+    picCurve->setObjectName("picCurve");
+    picCurve->setGeometry(6, 36, 360, 200);
+    const char* below[] = {"Anfang", "Mitte", "Ende"};
+    for (int i = 0; i < 3; ++i) {
+        auto* l = new QLabel(LocText(QString::fromLatin1(below[i])), tab1);
+        l->setGeometry(6 + i * 150, 240, 80, 20);
+    }
+    const char* right[] = {"+ 50%", "-----", "- 50%"};
+    for (int i = 0; i < 3; ++i) {
+        auto* l = new QLabel(LocText(QString::fromLatin1(right[i])), tab1);
+        l->setGeometry(372, 36 + i * 90, 60, 20);
+    }
+    lblCurveInfo = new QLabel(tab1);
+    lblCurveInfo->setObjectName("lblCurveInfo");
+    lblCurveInfo->setWordWrap(true);
+    lblCurveInfo->setGeometry(6, 270, 436, 100);
+    lblCurveInfo->setText(
+        LocText(QStringLiteral("Wenn Sie gerade begonnen haben, diese Sprache zu lernen, ist es ratsam, die Menge des "
+                               "Lernstoffs für den Anfang des Tutoriums etwas herabzusetzen.")) +
+        QStringLiteral(" ") +
+        LocText(QStringLiteral("In der Mitte des Tutoriums werden Sie dann in der Lage sein, mehr Lernstoff aufzunehmen.")));
+    tabCalendar->addTab(tab1, LocText(QStringLiteral("&Lernstoff")));
+    LocForm(this);
+    ApplyColors(this);
+}
+
+void frmCalendar::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    Form_Activate();
+}
+
+void frmCalendar::Form_Activate() {
+    if (!CalendarInitPending) return;
+    CalendarInitPending = false;
+    lblCalendarCapt->setText(CalendarChangeMode ? LocText(QStringLiteral("Zeitplan ändern"))
+                                                : LocText(QStringLiteral("Tutorium beginnen: 2. Zeitplanung")));
+    CountTutBoxes();
+    CalcTutProgress();
+    Today = int32_t(TodayDayNumber());
+    TutRec& t = gTutorium;
+    if (!TutBeingStarted && t.PlanDays > 0) {
+        int32_t D = t.EndDay - t.StartDay + 1;
+        if (D > 1097) {
+            D = 1097;
+            t.EndDay = t.StartDay + 1096;
+        }
+        t.PlanDays = int16_t(std::max(D, 1));
+        Past = std::max(Today - t.StartDay, 0);
+        ClearDayLists(t.PlanDays + 1);
+    } else {
+        t.StartDay = Today;
+        Past = 0;
+        t.PlanDays = int16_t(EstimateTutPlanDays());
+        t.EndDay = Today + t.PlanDays - 1;
+        ClearDayLists(0);
+        t.Curve = {0.6f, 0.7f, 0.4f};
+    }
+    FillCalendarGrid();
+    ShowSchedule();
+    txtEndDate->setFocus();
+}
+
+void frmCalendar::FillCalendarGrid() {
+    const TutRec& t = gTutorium;
+    Grid = BuildTutCalendarGrid(t.StartDay, t.PlanDays, Past, t.DayMarks);
+    grdCalendar->setUpdatesEnabled(false);
+    grdCalendar->clearContents();
+    grdCalendar->setRowCount(Grid.RowCount);
+    const int rowHeight = grdCalendar->verticalHeader()->defaultSectionSize();
+    for (int r = 0; r < Grid.RowCount; ++r) {
+        const bool gap = size_t(r + 1) < Grid.GapAbove.size() && Grid.GapAbove[size_t(r + 1)];
+        grdCalendar->setRowHeight(r, gap ? 2 * rowHeight : rowHeight);
+        for (int c = 0; c < 8; ++c) {
+            const QString& text = Grid.Text[size_t(r) * 8 + size_t(c)];
+            if (text.isEmpty()) continue;
+            auto* item = new QTableWidgetItem(text);
+            const bool fixed = r == 0 || c == 0;
+            item->setTextAlignment(fixed ? (Qt::AlignBottom | Qt::AlignLeft) : (Qt::AlignTop | Qt::AlignLeft));
+            if (fixed) item->setBackground(palette().button());
+            grdCalendar->setItem(r, c, item);
+        }
+    }
+    grdCalendar->clearSelection();
+    grdCalendar->setRangeSelected(QTableWidgetSelectionRange(Grid.SelTop, 1, Grid.SelBottom, 7), true);
+    grdCalendar->setCurrentCell(Grid.SelTop, 1, QItemSelectionModel::NoUpdate);
+    grdCalendar->setUpdatesEnabled(true);
+}
+
+void frmCalendar::ShowDayCell(int32_t p, int16_t intensity) {
+    int32_t r = 0, c = 0;
+    if (!Grid.CellOf(p, r, c) || r >= grdCalendar->rowCount()) return;
+    const QString text =
+        TutCalendarCellText(gTutorium.StartDay + p - 1, p, gTutorium.PlanDays, Past, intensity);
+    if (QTableWidgetItem* item = grdCalendar->item(r, c)) item->setText(text);
+    else grdCalendar->setItem(r, c, new QTableWidgetItem(text));
+}
+
+void frmCalendar::ShowSchedule() {
+    const TutRec& t = gTutorium;
+    txtEndDate->setText(DateToText(t.EndDay));
+    picCurve->update();
+    grdCalendar->setUpdatesEnabled(false);
+    for (int32_t p = Past + 1; p <= t.PlanDays; ++p)
+        ShowDayCell(p, size_t(p) < t.DayMarks.size() ? t.DayMarks[size_t(p)] : 0);
+    grdCalendar->setUpdatesEnabled(true);
+}
+
+void frmCalendar::cmdIntensity_Click(int index) {
+    TutRec& t = gTutorium;
+    const auto ranges = grdCalendar->selectedRanges();
+    for (const QTableWidgetSelectionRange& range : ranges)
+        for (int r = range.topRow(); r <= range.bottomRow(); ++r)
+            for (int c = range.leftColumn(); c <= range.rightColumn(); ++c) {
+                const int32_t p = Grid.DayAt(r, c);
+                if (p <= Past || p > t.PlanDays || size_t(p) >= t.DayMarks.size()) continue;
+                t.DayMarks[size_t(p)] = int16_t(index);
+                ShowDayCell(p, int16_t(index));
+            }
+    grdCalendar->setFocus();
+}
+
+void frmCalendar::ValidateEndDate() {
+    TutRec& t = gTutorium;
+    double day = 0;
+    if (TextToDate(txtEndDate->text().trimmed(), day)) {
+        const int32_t d = ClampLong(int32_t(std::nearbyint(day - t.StartDay)), 1, 1096);
+        t.EndDay = t.StartDay + d;
+    }
+    txtEndDate->setText(DateToText(t.EndDay));
+    t.PlanDays = int16_t(t.EndDay - t.StartDay + 1);
+    FillCalendarGrid();
+}
+
+bool frmCalendar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtEndDate && event->type() == QEvent::FocusOut) ValidateEndDate();
+    if (watched == txtEndDate && event->type() == QEvent::FocusIn) txtEndDate->selectAll();
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (watched == grdCalendar && key->key() >= Qt::Key_0 && key->key() <= Qt::Key_5) {
+            cmdIntensity_Click(key->key() - Qt::Key_0);
+            return true;
+        }
+        if (watched == txtEndDate) {
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                ValidateEndDate();
+                grdCalendar->setFocus();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmCalendar::cmdOK_Click() {
+    if (txtEndDate->hasFocus()) ValidateEndDate();
+    TutRec& t = gTutorium;
+    if (t.PlanDays != 0) {
+        CountTutBoxes();
+        CalcTutProgress();
+        if (!CalcTutDayTargets(Past)) {
+            MsgBox(LocText(QStringLiteral("Bitte markieren Sie mit der Maus die Tage im Kalender, an denen Sie lernen "
+                                          "möchten, und geben Sie mit den Schaltflächen ein, wie intensiv Sie an diesen "
+                                          "Tagen lernen wollen!")),
+                   vbOKOnly, LocText(QStringLiteral("Zeitplan für das Tutorium")));
+            return;
+        }
+    }
+    gTutChangedStates.clear();
+    SaveTutorium();
+    SaveFi();
+    CheckTuts();
+    TutUnitRefreshPending = true;
+    Unload();
+    QCoreApplication::processEvents();
+    SetOptBool(Opt_FiTutRunning, true);
+    SetOptInt(Opt_FiVal, int16_t(GetOptInt(Opt_FiVal) | 2));
+    if (QWidget* unit = FormByName(QStringLiteral("frmTutUnit"))) MainShowWithCmdGen(unit, "frmTutUnit");
+}
+
+void frmCalendar::cmdNoCalendar_Click() {
+    gTutorium.PlanDays = 0;
+    cmdOK_Click();
+}
+
+void frmCalendar::cmdCancel_Click() {
+    if (TutBeingStarted) {
+        LoadMaxVocNr();
+        for (int32_t nr = 1; nr <= gMaxVocNr; ++nr) SetVocSysPos(nr, 0);
+        SetOptBool(Opt_FiTutRunning, false);
+        SaveFi();
+        Unload();
+        MainShowMenu(1, 4);
+        return;
+    }
+    // A change of a running Tutorium is dropped: the entries get back the states
+    // the creation window changed, and the lesson window reloads the record.
+    for (const auto& [nr, state] : gTutChangedStates) SetVocSysPos(nr, state);
+    gTutChangedStates.clear();
+    SaveFi();
+    TutUnitRefreshPending = true;
+    Unload();
+    QCoreApplication::processEvents();
+    SetOptInt(Opt_FiVal, int16_t(GetOptInt(Opt_FiVal) | 2));
+    if (QWidget* unit = FormByName(QStringLiteral("frmTutUnit"))) MainShowWithCmdGen(unit, "frmTutUnit");
+}
+
+void frmCalendar::Unload() {
+    unloadByCode_ = true;
+    MainHideTracked(this);
+    close();
+}
+
+void frmCalendar::closeEvent(QCloseEvent* event) {
+    if (unloadByCode_) {
+        event->accept();
+        return;
+    }
+    // The window's own way out; when that unloaded it, this closing goes on.
+    cmdCancel_Click();
+    if (unloadByCode_) event->accept();
+    else event->ignore();
+}
+
+void frmCalendar::keyPressEvent(QKeyEvent* event) {
+    int key = event->key();
+    MainGenKey(key, false);
+    if (key) QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,82 @@
+#pragma once
+// The schedule of a Tutorium: the end date, the study days marked in a month grid
+// with one of six intensities, and the amount curve of new material. OK turns
+// them into the daily targets, stores the Tutorium and shows the lesson window.
+#include "tutorium/TutCalendarGrid.h"
+
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+
+// The Tutorium states that the creation window's Next changed on a tutor change
+// (entry number, state before): the calendar's Cancel puts them back, so that an
+// abandoned change leaves the course as it was; OK forgets them.
+extern std::vector<std::pair<int32_t, int32_t>> gTutChangedStates;
+
+// The picture of the amount curve; the mouse sets its three values.
+class TutCurveBox : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void SetAt(QPointF pos);
+};
+
+class frmCalendar : public QWidget {
+    Q_OBJECT
+public:
+    static frmCalendar& Default();
+    static bool Exists();
+    ~frmCalendar() override;
+
+    QLabel* lblCalendarCapt = nullptr;
+    QTabWidget* tabCalendar = nullptr;
+    QLabel* lblDateInfo = nullptr;
+    QLineEdit* txtEndDate = nullptr;
+    QLabel* lblCalendar = nullptr;
+    QTableWidget* grdCalendar = nullptr;
+    std::array<QPushButton*, 6> cmdIntensity{};
+    QPushButton* cmdNoCalendar = nullptr;
+    TutCurveBox* picCurve = nullptr;
+    QLabel* lblCurveInfo = nullptr;
+
+    int32_t Today = 0;
+    int32_t Past = 0;  // P: the plan days gone
+    TutCalendarGrid Grid;
+
+    Q_INVOKABLE void cmdOK_Click();
+    Q_INVOKABLE void cmdCancel_Click();
+    void cmdNoCalendar_Click();
+    void cmdIntensity_Click(int index);
+    void Form_Activate();
+    void FillCalendarGrid();
+    void ShowSchedule();
+    void ValidateEndDate();
+    QSize sizeHint() const override { return {460, 600}; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit frmCalendar(QWidget* parent = nullptr);
+    void ShowDayCell(int32_t p, int16_t intensity);
+    void Unload();
+    bool unloadByCode_ = false;
+};

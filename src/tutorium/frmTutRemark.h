@@ -1,0 +1,44 @@
+#pragma once
+// The tutor speaks: the tutor's picture on the left and the remark prepared by the
+// check of all Tutoriums on the right, with an OK button. Every way of closing it
+// ends as OK.
+#include <QDialog>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+// The remark to show: "Der Tutor von <folder>, <file>:: <remark>".
+extern QString gTutRemarkText;
+
+// The text box's font size for a remark: 14 up to 250 characters, else 12.
+int TutRemarkFontSize(const QString& text);
+// The text the box shows: the header, ":", two line breaks and the remark; ""
+// when the text holds no ":: ".
+QString TutRemarkDisplayText(const QString& text);
+
+class frmTutRemark : public QDialog {
+    Q_OBJECT
+public:
+    static frmTutRemark& Default();
+    static bool Exists();
+    ~frmTutRemark() override;
+
+    QLabel* imgTutPic = nullptr;
+    QPlainTextEdit* txtTutRemark = nullptr;
+    QPushButton* cmdCancel = nullptr;
+
+    void cmdCancel_Click();
+    void Form_Activate();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    explicit frmTutRemark(QWidget* parent = nullptr);
+    int textLeft_ = 0;
+    int picLeft_ = 0;
+    bool unloadByCode_ = false;
+};

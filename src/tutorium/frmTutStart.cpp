@@ -1,0 +1,729 @@
+#include "tutorium/frmTutStart.h"
+
+#include "core/files/StartPaths.h"
+#include "core/hooks/ChildWindows.h"
+#include "core/hooks/CommandBar.h"
+#include "core/hooks/MainGlobals.h"
+#include "core/hooks/StatusLine.h"
+#include "core/settings/ConfigTables.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/SysRec.h"
+#include "core/settings/UserRec.h"
+#include "core/text/LocText.h"
+#include "core/text/ValueHelpers.h"
+#include "core/window/ColorScheme.h"
+#include "core/window/ControlHelpers.h"
+#include "core/window/FormRegistry.h"
+#include "core/window/InputKeys.h"
+#include "core/window/WindowPlacement.h"
+#include "lesson/SysChart.h"
+#include "lesson/SysEdit.h"
+#include "lesson/SysSim.h"
+#include "media/MergeDir.h"
+#include "media/PictureFilePatterns.h"
+#include "platform/Dialogs.h"
+#include "platform/KeyDown.h"
+#include "platform/PictureBox.h"
+#include "selection/frmSort.h"
+#include "tutorium/TutRecord.h"
+#include "tutorium/frmCalendar.h"
+#include "tutorium/TutorCharacters.h"
+#include "tutorium/TutorPic.h"
+#include "vocdb/FileOptions.h"
+#include "vocdb/PersonalData.h"
+#include "vocdb/SelectionGlobals.h"
+#include "vocdb/SortEngine.h"
+#include "vocdb/VocDb.h"
+#include "vocdb/VocList.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <cmath>
+
+namespace {
+frmTutStart* gFrmTutStart = nullptr;
+const QString kOwnPrefix = QStringLiteral("*") + QChar(0xA0);
+constexpr int32_t Opt_SelCount = 13015;
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect r) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(r);
+    l->setWordWrap(true);
+    return l;
+}
+
+QLineEdit* MakeBox(QWidget* parent, const char* name, QRect r) {
+    auto* b = new QLineEdit(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(r);
+    return b;
+}
+
+int32_t RoundVal(const QString& text) { return int32_t(std::nearbyint(ValSng(text, 0))); }
+
+QStringList TutorFiles(const QString& folder) {
+    if (folder.isEmpty()) return {};
+    return QDir(folder).entryList({QStringLiteral("Tutor_*.*")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+}
+
+bool LibraryHasTutors() { return gMergePackages.contains(QLatin1String("/tut/")); }
+}  // namespace
+
+namespace {
+// The leading number of a box's text, or the fallback when the text starts with none.
+float NumberOr(const QString& text, float fallback) {
+    static const QRegularExpression kLeadingNumber(QStringLiteral("^\\s*[-+]?[0-9.,]*[0-9]"));
+    return kLeadingNumber.match(text).hasMatch() ? ValSng(text, fallback) : fallback;
+}
+}  // namespace
+
+float TutPreviewRefuse(const QString& refuseMin, const QString& refuseMax) {
+    return (std::clamp(NumberOr(refuseMin, 25), 0.0f, 40.0f) + std::clamp(NumberOr(refuseMax, 25), 0.0f, 100.0f)) / 2;
+}
+
+float TutPreviewSize(const QString& size) { return std::clamp(NumberOr(size, 24), 5.0f, 250.0f); }
+
+QString TutorPicName(const QString& fileName, bool own) {
+    QString name = fileName.mid(6);
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot >= 0) name = name.left(dot);
+    return own ? kOwnPrefix + name : name;
+}
+
+QString TutOwnPicFileName(const QString& answer, const QString& ext) {
+    QString name = answer;
+    if (!ext.isEmpty() && !name.endsWith(ext, Qt::CaseInsensitive)) name += ext;
+    if (!IsSafeTutorPicName(name) || name.contains(u':')) return QString();
+    return QStringLiteral("Tutor_") + name;
+}
+
+frmTutStart& frmTutStart::Default() {
+    if (!gFrmTutStart) gFrmTutStart = new frmTutStart();
+    return *gFrmTutStart;
+}
+
+bool frmTutStart::Exists() { return gFrmTutStart != nullptr; }
+
+frmTutStart::~frmTutStart() {
+    if (gFrmTutStart == this) gFrmTutStart = nullptr;
+}
+
+frmTutStart::frmTutStart(QWidget* parent) : QWidget(parent) {
+    setObjectName("frmTutStart");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFocusPolicy(Qt::StrongFocus);
+    resize(sizeHint());
+    lblTutorCapt = MakeLabel(this, "lblTutorCapt", QString(), {8, 6, 424, 28});
+    QFont big = lblTutorCapt->font();
+    big.setPointSize(13);
+    big.setBold(true);
+    lblTutorCapt->setFont(big);
+    tabTutor = new QTabWidget(this);
+    tabTutor->setObjectName("tabTutor");
+    tabTutor->setGeometry(4, 40, 432, 516);
+
+    auto* tab0 = new QWidget;
+    lblSelected = MakeLabel(tab0, "lblSelected", LocText(QStringLiteral("Vokabelauswahl für das Tutorium:")), {8, 8, 410, 22});
+    auto* lblFilterCapt = MakeLabel(tab0, "lblFilterCapt", LocText(QStringLiteral(
+        "Hinweis: Wählen Sie bitte für ein Tutorium eine große Anzahl von Vokabeln aus: Der Lernstoff eines Tutoriums wird "
+        "automatisch auf mehrere Wochen oder Monate verteilt.")), {8, 34, 410, 54});
+    Q_UNUSED(lblFilterCapt);
+    optAllVocs = new QRadioButton(LocText(QStringLiteral("Alle &Vokabeln")), tab0);
+    optAllVocs->setObjectName("optAllVocs");
+    optAllVocs->setGeometry(8, 94, 300, 22);
+    optAllVocs->setChecked(true);
+    optApplyFilter = new QRadioButton(LocText(QStringLiteral("Letzte Vokabelaus&wahl")), tab0);
+    optApplyFilter->setObjectName("optApplyFilter");
+    optApplyFilter->setGeometry(8, 118, 300, 22);
+    cmdFilter = new QPushButton(LocText(QStringLiteral("Vokabeln &neu auswählen")), tab0);
+    cmdFilter->setObjectName("cmdFilter");
+    cmdFilter->setGeometry(8, 146, 200, 26);
+    MakeLabel(tab0, "lblSortTitle", LocText(QStringLiteral("Sortierung (= Abfolge der Lektionen):")), {8, 190, 410, 22});
+    lblSortCapt = MakeLabel(tab0, "lblSortCapt", QString(), {8, 214, 410, 80});
+    lblSortCapt->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    cmdSort = new QPushButton(LocText(QStringLiteral("Sortierung ändern")), tab0);
+    cmdSort->setObjectName("cmdSort");
+    cmdSort->setGeometry(8, 300, 200, 26);
+    tabTutor->addTab(tab0, LocText(QStringLiteral("&Auswahl")));
+
+    auto* tab1 = new QWidget;
+    MakeLabel(tab1, "lblTutUnitSizeCapt", LocText(QStringLiteral(
+        "In einem Tutorium stellt der Tutor den Lernstoff für Sie automatisch zu Lektionen zusammen. Bitte geben Sie an, "
+        "wie umfangreiche diese Lektionen jeweils sein sollen:")), {8, 4, 410, 50});
+    MakeLabel(tab1, "lblTutUnitSize", LocText(QStringLiteral("&Lektionsumfang:")), {8, 58, 110, 22});
+    cboTutUnitSize = new QComboBox(tab1);
+    cboTutUnitSize->setObjectName("cboTutUnitSize");
+    cboTutUnitSize->setGeometry(120, 58, 130, 22);
+    txtTutUnitSize = MakeBox(tab1, "txtTutUnitSize", {256, 58, 50, 22});
+    MakeLabel(tab1, "lblWords", LocText(QStringLiteral("&Vokabeln")), {310, 58, 80, 22});
+    MakeLabel(tab1, "lblStrictCapt", LocText(QStringLiteral(
+        "Der Tutor wertet jede Lektion automatisch aus und sorgt dafür, dass Vokabeln, die schlecht bewertet werden, "
+        "'zurückgestuft' und in Kürze wiederholt werden.")), {8, 88, 410, 50});
+    MakeLabel(tab1, "lblStrict", LocText(QStringLiteral("Strenge des Tutors:")), {8, 142, 110, 22});
+    cboStrict = new QComboBox(tab1);
+    cboStrict->setObjectName("cboStrict");
+    cboStrict->setGeometry(120, 142, 130, 22);
+    txtAccept = MakeBox(tab1, "txtAccept", {256, 142, 50, 22});
+    lblAcceptCapt = MakeLabel(tab1, "lblAcceptCapt", LocText(QStringLiteral("&Bewertungsgrenze")), {310, 142, 110, 22});
+    lblRefuseCapt = MakeLabel(tab1, "lblRefuseCapt", LocText(QStringLiteral("&Zurückstufen:")), {8, 170, 110, 22});
+    txtRefuseMin = MakeBox(tab1, "txtRefuseMin", {120, 170, 40, 22});
+    lblTo = MakeLabel(tab1, "lblTo", LocText(QStringLiteral("bis")), {164, 170, 24, 22});
+    txtRefuseMax = MakeBox(tab1, "txtRefuseMax", {190, 170, 40, 22});
+    lblRefuseCapt2 = MakeLabel(tab1, "lblRefuseCapt2", LocText(QStringLiteral("&Prozent einer Lektion")), {236, 170, 180, 22});
+    lblSysCapt = MakeLabel(tab1, "lblSysCapt", LocText(QStringLiteral(
+        "Je nachdem, wie gründlich Sie die Vokabeln im Verlauf des Tutoriums lernen möchten, wählen Sie bitte ein "
+        "Tutorsystem aus:")), {8, 202, 410, 50});
+    lblTutSys = MakeLabel(tab1, "lblTutSys", LocText(QStringLiteral("Tut&orsystem:")), {8, 256, 110, 22});
+    cboTutSys = new QComboBox(tab1);
+    cboTutSys->setObjectName("cboTutSys");
+    cboTutSys->setGeometry(120, 256, 296, 22);
+    picBox = new PictureBox(tab1);
+    picBox->setObjectName("picBox");
+    picBox->setGeometry(8, 284, 410, 160);
+    // Labels whose captions carry an access key lead to their control.
+    const std::pair<const char*, QWidget*> buddies[] = {
+        {"lblTutUnitSize", cboTutUnitSize}, {"lblWords", txtTutUnitSize}, {"lblTutSys", cboTutSys}};
+    for (const auto& [label, control] : buddies) tab1->findChild<QLabel*>(QString::fromLatin1(label))->setBuddy(control);
+    lblAcceptCapt->setBuddy(txtAccept);
+    lblRefuseCapt->setBuddy(txtRefuseMin);
+    lblRefuseCapt2->setBuddy(txtRefuseMax);
+    cmdStandard = new QPushButton(LocText(QStringLiteral("&Standard")), tab1);
+    cmdStandard->setObjectName("cmdStandard");
+    cmdStandard->setToolTip(LocText(QStringLiteral("Standardeinstellungen setzen")));
+    cmdStandard->setGeometry(318, 452, 100, 26);
+    tabTutor->addTab(tab1, LocText(QStringLiteral("Ei&nstellungen")));
+
+    auto* tab2 = new QWidget;
+    lblTutPic = MakeLabel(tab2, "lblTutPic", QString(), {8, 4, 410, 36});
+    cboTutPic = new QComboBox(tab2);
+    cboTutPic->setObjectName("cboTutPic");
+    cboTutPic->setGeometry(8, 44, 160, 22);
+    lstTutPic = new QListWidget(tab2);
+    lstTutPic->setObjectName("lstTutPic");
+    lstTutPic->setGeometry(8, 70, 160, 140);
+    lstTutPic->installEventFilter(this);
+    imgTutPic = MakeLabel(tab2, "imgTutPic", QString(), {176, 44, 240, 200});
+    imgTutPic->setProperty("Tag", QStringLiteral("2640,960,3600,3000"));
+    cmdTutOwnPic = new QPushButton(LocText(QStringLiteral("Eigenes Bild einbinden")), tab2);
+    cmdTutOwnPic->setObjectName("cmdTutOwnPic");
+    cmdTutOwnPic->setGeometry(8, 218, 160, 26);
+    MakeLabel(tab2, "lblSelectCharacter", LocText(QStringLiteral(
+        "Bitte wählen Sie eine Mischung aus mehreren Charaktereigenschaften, die Ihr Tutor haben soll!")), {8, 250, 410, 36});
+    lstTrait = new QListWidget(tab2);
+    lstTrait->setObjectName("lstTrait");
+    lstTrait->setGeometry(8, 290, 410, 190);
+    lblTutPic->setBuddy(lstTutPic);
+    tabTutor->addTab(tab2, LocText(QStringLiteral("&Tutor")));
+
+    cboTutUnitSize->addItems(LocText(QStringLiteral("Sehr groß#Groß#Mittel#Klein#Sehr klein")).split(QLatin1Char('#')));
+    cboTutUnitSize->setCurrentIndex(2);
+    for (int32_t i = 1; i <= gTutStrictCount && size_t(i) < gTutStrictLevels.size(); ++i)
+        cboStrict->addItem(LocBuiltinName(gTutStrictLevels[size_t(i)].Name, 0));
+    cboStrict->setCurrentIndex(gTutStrictCount / 2);
+
+    connect(cboTutUnitSize, &QComboBox::activated, this, [this] { cboTutUnitSize_Click(); });
+    connect(cboStrict, &QComboBox::activated, this, [this] { cboStrict_Click(); });
+    connect(cboTutSys, &QComboBox::activated, this, [this] { cboTutSys_Click(); });
+    connect(cboTutPic, &QComboBox::activated, this, [this] { cboTutPic_Click(); });
+    connect(lstTutPic, &QListWidget::currentRowChanged, this, [this] { lstTutPic_Click(); });
+    connect(cmdStandard, &QPushButton::clicked, this, &frmTutStart::cmdStandard_Click);
+    connect(cmdTutOwnPic, &QPushButton::clicked, this, &frmTutStart::cmdTutOwnPic_Click);
+    connect(tabTutor, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == 2 && lstTutPic->currentRow() >= 0) lstTutPic_Click();
+    });
+    connect(optAllVocs, &QRadioButton::toggled, this, [this](bool on) {
+        if (!quiet_ && on) ShowSelCount(optApplyFilter, lblSelected);
+    });
+    connect(optApplyFilter, &QRadioButton::toggled, this, [this](bool on) {
+        if (quiet_ || !on) return;
+        if (GetOptLong(Opt_SelCount) != 0 && gSelMade) ShowSelCount(optApplyFilter, lblSelected);
+        else cmdFilter->click();
+    });
+    connect(cmdFilter, &QPushButton::clicked, this, [this] {
+        MainHideTracked(this);
+        gFilterCaller = QStringLiteral("TutStart");
+        if (QWidget* filter = FormByName(QStringLiteral("frmFilter"))) MainShowWithCmdGen(filter, "frmFilter");
+    });
+    connect(cmdSort, &QPushButton::clicked, this, [this] {
+        SortChangeOp(GetOptStr(Opt_FiSortTut), GetOptStr(Opt_Sort), GetOptStr(Opt_FieldTemplate1), Opt_FiSortTut,
+                     lblSortCapt, true);
+    });
+    // Typing a size or a strictness makes it an own setting; the number boxes step.
+    struct BoxRule {
+        QLineEdit* box;
+        float min, max, def;
+        QComboBox* clears;
+    };
+    const std::vector<BoxRule> rules = {{txtTutUnitSize, 5, 250, 25, cboTutUnitSize},
+                                        {txtAccept, 0, 100, 80, cboStrict},
+                                        {txtRefuseMin, 0, 40, 15, cboStrict},
+                                        {txtRefuseMax, 0, 100, 30, cboStrict}};
+    for (const BoxRule& r : rules) {
+        connect(r.box, &QLineEdit::textEdited, this, [this, r] {
+            if (quiet_) return;
+            quiet_ = true;
+            r.clears->setCurrentIndex(-1);
+            quiet_ = false;
+            if (r.box != txtAccept) ShowTutSys();
+        });
+        OnKeyDown(r.box, [this, r](int16_t& keyCode, int16_t shift) {
+            if (SpinNumKeyChg(*r.box, keyCode, shift, r.min, r.max, 1, 10, r.def)) emit r.box->textEdited(r.box->text());
+        });
+        connect(r.box, &QLineEdit::editingFinished, this, [this, r] {
+            // A text that is no number becomes the box's default.
+            if (std::isnan(NumberOr(r.box->text(), std::nanf("")))) r.box->setText(QString::number(r.def));
+            ClampTextBox(*r.box, r.min, r.max, r.def);
+            if (r.box == txtAccept && !txtAccept->text().endsWith(u'%')) txtAccept->setText(txtAccept->text() + u'%');
+        });
+    }
+    LocForm(this);
+    ApplyColors(this);
+}
+
+QString frmTutStart::OwnGroupName() const {
+    return QStringLiteral("- ") + LocText(QStringLiteral("Eigene Bilder")) + QStringLiteral(" -");
+}
+
+void frmTutStart::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    Form_Activate();
+}
+
+void frmTutStart::Form_Activate() {
+    quiet_ = true;
+    lblTutorCapt->setText(TutIsNew ? LocText(QStringLiteral("Tutorium beginnen: 1. Einstellungen"))
+                                   : LocText(QStringLiteral("Einstellungen für das Tutorium")));
+    ShowSortCapt(GetOptStr(Opt_FiSortTut), lblSortCapt, true);
+    const int keepSys = cboTutSys->currentIndex();
+    cboTutSys->clear();
+    cboTutSys->addItems(SysListRows(1));
+    cboTutSys->setCurrentIndex(keepSys);
+    const TutRec& t = gTutorium;
+    if (TutIsNew) gTutorium.TutorPic.clear();
+    FillTutorPics();
+    lstTrait->clear();
+    for (int32_t i = 1; i <= TutorCharacterCount && size_t(i) < TutorCharacters.size(); ++i) {
+        auto* item = new QListWidgetItem(TutorCharacters[size_t(i)].Name, lstTrait);
+        const bool on = !TutIsNew && size_t(i) < t.Traits.size() && t.Traits[size_t(i)];
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    }
+    tabTutor->setCurrentIndex(1);
+    if (TutIsNew) {
+        LoadTutOpt();
+    } else {
+        SetComboIndex(cboTutSys, SysNoToList(1, int16_t(t.SysNo)));
+        optApplyFilter->setChecked(true);
+    }
+    ShowSelCount(optApplyFilter, lblSelected);
+    if (!TutIsNew) {
+        SetComboIndex(cboTutUnitSize, t.SizePreset - 1);
+        SetComboIndex(cboStrict, t.Strictness - 1);
+    }
+    quiet_ = false;
+    cboTutUnitSize_Click();
+    cboStrict_Click();
+    if (!TutIsNew) {
+        quiet_ = true;
+        txtTutUnitSize->setText(QString::number(t.UnitSize));
+        txtAccept->setText(QString::number(t.RatingLimit) + u'%');
+        txtRefuseMin->setText(QString::number(t.RefuseMin[1]));
+        txtRefuseMax->setText(QString::number(t.RefuseMax[1]));
+        quiet_ = false;
+    }
+    SetLevel();
+}
+
+void frmTutStart::SetLevel() {
+    const int32_t level = GetOptInt(Opt_UserLevel);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblSysCapt, lblTutSys, cboTutSys, picBox}) w->setVisible(level > 1);
+    for (QWidget* w : std::initializer_list<QWidget*>{txtAccept, lblAcceptCapt, lblRefuseCapt, txtRefuseMin, lblTo,
+                                                      txtRefuseMax, lblRefuseCapt2})
+        w->setVisible(level > 2);
+    if (level <= 2) {
+        if (cboStrict->currentIndex() < 0 && cboStrict->count() > 2) {
+            quiet_ = true;
+            cboStrict->setCurrentIndex(2);
+            quiet_ = false;
+        }
+        cboStrict_Click();
+    }
+    ShowTutSys();
+}
+
+void frmTutStart::cboTutUnitSize_Click() {
+    if (quiet_ || cboTutUnitSize->currentIndex() < 0) return;
+    quiet_ = true;
+    txtTutUnitSize->setText(QString::number(gTutUnitSizes[size_t(cboTutUnitSize->currentIndex() + 1)]));
+    quiet_ = false;
+    ShowTutSys();
+}
+
+void frmTutStart::cboStrict_Click() {
+    if (quiet_ || cboStrict->currentIndex() < 0 || gTutStrictCount < 1) return;
+    const int32_t level = ClampLong(cboStrict->currentIndex() + 1, 1, gTutStrictCount);
+    const TutStrictRec& s = gTutStrictLevels[size_t(level)];
+    quiet_ = true;
+    txtAccept->setText(QString::number(s.AcceptPct) + u'%');
+    txtRefuseMin->setText(QString::number(s.RefuseMin[2]));
+    txtRefuseMax->setText(QString::number(s.RefuseMax[2]));
+    quiet_ = false;
+    ShowTutSys();
+}
+
+void frmTutStart::cboTutSys_Click() {
+    if (quiet_) return;
+    int row = cboTutSys->currentIndex();
+    if (row < 0) return;
+    if (IsSysListSep(1, int16_t(row))) {
+        quiet_ = true;
+        cboTutSys->setCurrentIndex(row + 1);
+        quiet_ = false;
+        row += 1;
+    }
+    const int16_t s = SysListToNo(1, int16_t(row));
+    SetOptInt(Opt_UnitLearnSys, s);
+    gSysEditNo[1] = s;
+    ShowTutSys();
+}
+
+void frmTutStart::ShowTutSys() {
+    if (showing_ || !picBox->isVisibleTo(this) || cboTutSys->currentIndex() < 0) return;
+    showing_ = true;
+    const int16_t s = SysListToNo(1, int16_t(cboTutSys->currentIndex()));
+    if (s >= 1 && size_t(s) < gSysTable[1].size()) gUnitSys[1] = gSysTable[1][size_t(s)];
+    PreviewRefuse = TutPreviewRefuse(txtRefuseMin->text(), txtRefuseMax->text());
+    PreviewSize = TutPreviewSize(txtTutUnitSize->text());
+    SimulateSys(1, PreviewRefuse, PreviewSize);
+    DrawSysChart(1, picBox, false);
+    for (int b = 1; b <= gUnitSys[1].BoxCount && b < 17; ++b)
+        DrawSysBoxCards(1, picBox, b, int32_t(gSimBoxAvg[1][size_t(b)] + 0.5f));
+    ShowSimTip(1, picBox, PreviewRefuse, PreviewSize);
+    showing_ = false;
+}
+
+void frmTutStart::cmdStandard_Click() {
+    if (MsgBox(LocText(QStringLiteral("Möchten Sie die Tutoriums-Einstellungen in diesem Register auf Standardwerte "
+                                      "zurücksetzen?")),
+               vbYesNoCancel, LocText(QStringLiteral("Standardeinstellungen"))) != vbYes)
+        return;
+    SetComboIndex(cboTutUnitSize, 2);
+    cboTutUnitSize_Click();
+    SetComboIndex(cboStrict, 2);
+    cboStrict_Click();
+    SetComboIndex(cboTutSys, 9);
+    cboTutSys_Click();
+}
+
+void frmTutStart::LoadTutOpt() {
+    SetComboIndex(cboTutUnitSize, GetOptInt(Opt_TutStartSizeIdx));
+    if (GetOptInt(Opt_TutStartSize) > 0) txtTutUnitSize->setText(QString::number(GetOptInt(Opt_TutStartSize)));
+    SetComboIndex(cboStrict, GetOptInt(Opt_TutStartStrictIdx));
+    if (GetOptInt(Opt_TutStartAccept) > 0) {
+        txtAccept->setText(QString::number(GetOptInt(Opt_TutStartAccept)) + u'%');
+        txtRefuseMin->setText(QString::number(GetOptInt(Opt_TutStartRefuseMin)));
+        txtRefuseMax->setText(QString::number(GetOptInt(Opt_TutStartRefuseMax)));
+    }
+    SetComboIndex(cboTutSys, GetOptInt(Opt_TutStartSysRow));
+    SetComboIndex(cboTutPic, GetOptInt(Opt_TutStartPicGroupIdx));
+    if (cboTutPic->currentIndex() >= 0) cboTutPic_Click();
+    const int pic = GetOptInt(Opt_TutStartPicIdx);
+    if (pic >= 0 && pic < lstTutPic->count()) lstTutPic->setCurrentRow(pic);
+}
+
+void frmTutStart::SaveTutOpt() {
+    SetOptInt(Opt_TutStartSizeIdx, int16_t(cboTutUnitSize->currentIndex()));
+    SetOptInt(Opt_TutStartSize, int16_t(RoundVal(txtTutUnitSize->text())));
+    SetOptInt(Opt_TutStartStrictIdx, int16_t(cboStrict->currentIndex()));
+    SetOptInt(Opt_TutStartAccept, int16_t(RoundVal(txtAccept->text())));
+    SetOptInt(Opt_TutStartRefuseMin, int16_t(RoundVal(txtRefuseMin->text())));
+    SetOptInt(Opt_TutStartRefuseMax, int16_t(RoundVal(txtRefuseMax->text())));
+    SetOptInt(Opt_TutStartSysRow, int16_t(cboTutSys->currentIndex()));
+    SetOptInt(Opt_TutStartPicGroupIdx, int16_t(cboTutPic->currentIndex()));
+    SetOptInt(Opt_TutStartPicIdx, int16_t(lstTutPic->currentRow()));
+}
+
+void frmTutStart::cmdCalendar_Click() {
+    for (QLineEdit* box : {txtTutUnitSize, txtAccept, txtRefuseMin, txtRefuseMax})
+        if (box->hasFocus()) emit box->editingFinished();
+    ShowSelCount(optApplyFilter, lblSelected);
+    const int32_t count = optApplyFilter->isChecked() ? GetOptLong(Opt_SelCount) : gVocCount;
+    if (count < 1) return;
+    TutRec& t = gTutorium;
+    t.SizePreset = int16_t(cboTutUnitSize->currentIndex() + 1);
+    t.Strictness = gTutStrictCount > 0 ? int16_t(ClampLong(cboStrict->currentIndex(), 0, gTutStrictCount - 1) + 1) : 0;
+    t.UnitSize = RoundVal(txtTutUnitSize->text());
+    t.RatingLimit = int16_t(RoundVal(txtAccept->text()));
+    t.RefuseMin[1] = RoundVal(txtRefuseMin->text());
+    t.RefuseMax[1] = RoundVal(txtRefuseMax->text());
+    if (t.Strictness >= 1) {
+        t.RefuseMin[0] = gTutStrictLevels[size_t(t.Strictness)].RefuseMin[1];
+        t.RefuseMax[0] = gTutStrictLevels[size_t(t.Strictness)].RefuseMax[1];
+    } else {
+        t.RefuseMin[0] = t.RefuseMin[1];
+        t.RefuseMax[0] = std::min(2 * t.RefuseMax[1], 100);
+    }
+    t.SysNo = ClampLong(SysListToNo(1, int16_t(std::max(cboTutSys->currentIndex(), 0))), 1, std::max(gSysCount[1], 1));
+    if (size_t(t.SysNo) < gSysTable[1].size()) gUnitSys[1] = gSysTable[1][size_t(t.SysNo)];
+    t.Traits.assign(size_t(TutorCharacterCount) + 1, false);
+    t.TraitCount = int16_t(TutorCharacterCount);
+    for (int i = 0; i < lstTrait->count(); ++i) t.Traits[size_t(i + 1)] = lstTrait->item(i)->checkState() == Qt::Checked;
+    SetOptStr(Opt_TutPic, t.TutorPic);
+    SetOptLong(Opt_TutRemarkSignIn, gSessionStartCount - 1);
+    if (TutIsNew) {
+        t.BasePos = 0;
+        t.UsedCount = 0;
+        std::fill(t.UsedPos.begin(), t.UsedPos.end(), 0);
+        t.Points = 0;
+        t.UnitNo = 1;
+    }
+    const bool all = optAllVocs->isChecked();
+    SortSelection(all, GetOptStr(Opt_FiSortTut));
+    SetOptLong(Opt_SelCount, gSelCount);
+    UpdateStatusLine();
+    LoadMaxVocNr();
+    // On a tutor change every state changed here is kept, so that the calendar's
+    // Cancel can put it back.
+    gTutChangedStates.clear();
+    const auto setState = [](int32_t nr, int32_t state) {
+        const int32_t before = GetVocSysPos(nr);
+        if (before == state) return;
+        if (!TutIsNew) gTutChangedStates.emplace_back(nr, before);
+        SetVocSysPos(nr, state);
+    };
+    if (!all || TutIsNew)
+        for (int32_t nr = 1; nr <= gMaxVocNr; ++nr)
+            if (TutIsNew || GetVocSel(nr) == 0) setState(nr, 0);
+    int32_t rank = 0;
+    for (int32_t i = 1; i <= gSelCount; ++i) {
+        const int32_t nr = gSelList[i];
+        if (TutIsNew || GetVocSysPos(nr) < kTutBoxFactor) setState(nr, ++rank);
+    }
+    CalendarInitPending = true;
+    SaveTutOpt();
+    Unload();
+    QCoreApplication::processEvents();
+    CalendarChangeMode = false;
+    if (QWidget* cal = FormByName(QStringLiteral("frmCalendar"))) MainShowWithCmdGen(cal, "frmCalendar");
+}
+
+void frmTutStart::cmdBack_Click() {
+    if (TutBeingStarted) {
+        quiet_ = true;
+        optAllVocs->setChecked(true);
+        quiet_ = false;
+        SetOptBool(Opt_FiTutRunning, false);
+        SaveFi();
+        Unload();
+        MainShowMenu(1, 4);
+        return;
+    }
+    TutUnitRefreshPending = true;
+    Unload();
+    QCoreApplication::processEvents();
+    if (QWidget* unit = FormByName(QStringLiteral("frmTutUnit"))) MainShowWithCmdGen(unit, "frmTutUnit");
+}
+
+void frmTutStart::FillTutorPics() {
+    const bool lib = LibraryHasTutors();
+    const QStringList common = TutorFiles(gPicPath), own = TutorFiles(gUser.PicPath);
+    cboTutPic->clear();
+    lstTutPic->clear();
+    imgTutPic->clear();
+    if (!lib && common.isEmpty() && own.isEmpty()) {
+        lblTutPic->setText(LocText(QStringLiteral("Bitte bestimmen Sie den Charakter Ihres Tutors:")));
+        for (QWidget* w : std::initializer_list<QWidget*>{cboTutPic, lstTutPic, imgTutPic}) w->hide();
+        gTutorium.TutorPic.clear();
+        return;
+    }
+    lblTutPic->setText(LocText(QStringLiteral("Bitte geben Sie Ihrem T&utor ein Gesicht und bestimmen Sie seinen Charakter:")));
+    for (QWidget* w : std::initializer_list<QWidget*>{cboTutPic, lstTutPic, imgTutPic}) w->show();
+    QString wantGroup, wantPic;
+    QStringList groups;
+    if (lib)
+        for (int32_t i = 1; i <= gMergeCount && size_t(i) < gMergeDir.size(); ++i) {
+            const MergeDirEntry& e = gMergeDir[size_t(i)];
+            const int at = e.Caption.indexOf(QLatin1String(": "));
+            if (e.Package != QLatin1String("tut") || at < 1) continue;
+            const QString group = e.Caption.left(at);
+            if (e.Name == gTutorium.TutorPic.toLower()) wantGroup = group.toLower(), wantPic = e.Caption.mid(at + 2).toLower();
+            if (!groups.contains(group, Qt::CaseInsensitive)) groups << group;
+        }
+    if (!common.isEmpty() || !own.isEmpty()) {
+        groups << OwnGroupName();
+        for (const QString& f : common)
+            if (u'$' + TutorPicName(f, false) == gTutorium.TutorPic) wantGroup = OwnGroupName().toLower(), wantPic = TutorPicName(f, false).toLower();
+        for (const QString& f : own)
+            if (u'$' + TutorPicName(f, true) == gTutorium.TutorPic) wantGroup = OwnGroupName().toLower(), wantPic = TutorPicName(f, true).toLower();
+    }
+    groups.sort(Qt::CaseInsensitive);
+    cboTutPic->addItems(groups);
+    if (groups.isEmpty()) return;
+    if (wantGroup.isEmpty()) {
+        cboTutPic->setCurrentIndex(0);
+        cboTutPic_Click();
+        return;
+    }
+    for (int i = 0; i < groups.size(); ++i)
+        if (groups[i].toLower() == wantGroup) {
+            cboTutPic->setCurrentIndex(i);
+            cboTutPic_Click();
+            for (int k = 0; k < lstTutPic->count(); ++k)
+                if (lstTutPic->item(k)->text().toLower() == wantPic) lstTutPic->setCurrentRow(k);
+            break;
+        }
+}
+
+void frmTutStart::cboTutPic_Click() {
+    const QSignalBlocker block(lstTutPic);
+    lstTutPic->clear();
+    const QString group = cboTutPic->currentText();
+    QStringList names;
+    if (group == OwnGroupName()) {
+        for (const QString& f : TutorFiles(gPicPath)) names << TutorPicName(f, false);
+        for (const QString& f : TutorFiles(gUser.PicPath)) names << TutorPicName(f, true);
+    } else {
+        for (int32_t i = 1; i <= gMergeCount && size_t(i) < gMergeDir.size(); ++i) {
+            const MergeDirEntry& e = gMergeDir[size_t(i)];
+            if (e.Package == QLatin1String("tut") && e.Caption.startsWith(group + QStringLiteral(": "), Qt::CaseInsensitive))
+                names << e.Caption.mid(group.size() + 2);
+        }
+        names.sort(Qt::CaseInsensitive);
+    }
+    lstTutPic->addItems(names);
+    lstTutPic->setCurrentRow(-1);
+    imgTutPic->clear();
+}
+
+void frmTutStart::lstTutPic_Click() {
+    if (tabTutor->currentIndex() != 2 || lstTutPic->currentRow() < 0) return;
+    const QString pic = lstTutPic->currentItem()->text();
+    QString ref;
+    if (cboTutPic->currentText() == OwnGroupName()) {
+        ref = u'$' + pic;
+    } else {
+        const int32_t i = FindTutor(QStringLiteral("tut"), QString(), (cboTutPic->currentText() + QStringLiteral(": ") + pic).toLower());
+        if (i > 0) ref = gMergeDir[size_t(i)].Name;
+    }
+    gTutorium.TutorPic = ShowTutorPicRef(ref, imgTutPic) ? ref : QString();
+}
+
+bool frmTutStart::TakeInOwnPic(const QString& source, const QString& name) {
+    const QFileInfo info(source);
+    const QString ext = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
+    const QString target = TutOwnPicFileName(name, ext);
+    if (target.isEmpty()) {
+        MsgBox(LocText(QStringLiteral("Dieser Name kann nicht als Dateiname verwendet werden.")), vbOKOnly | vbExclamation,
+               LocText(QStringLiteral("Fehler")));
+        return false;
+    }
+    QDir().mkpath(gUser.PicPath);
+    const QString path = QDir(gUser.PicPath).filePath(target);
+    QFile::remove(path);
+    if (!QFile::copy(source, path)) {
+        MsgBox(LocText(QStringLiteral("Datei nicht gefunden!")), vbOKOnly | vbExclamation, LocText(QStringLiteral("Fehler")));
+        return false;
+    }
+    return true;
+}
+
+void frmTutStart::cmdTutOwnPic_Click() {
+    if (gUser.PicPath.isEmpty()) return;
+    QDir().mkpath(gUser.PicPath);
+    FileDialogArgs args;
+    args.title = LocText(QStringLiteral("Bilddatei einbinden"));
+    args.filter = FormatMsg(LocText(QStringLiteral("Bilddateien|~1|Alle Dateien|*.*")), {PictureFilePatterns()});
+    args.defaultExt = QStringLiteral(".txt");
+    const QString folder = GetOptStr(Opt_TutOwnPicFolder);
+    if (!folder.isEmpty() && QDir(folder).exists()) args.initDir = folder;
+    const QString source = ShowOpenDialog(args);
+    if (source.isEmpty()) return;
+    if (!QFileInfo::exists(source)) {
+        MsgBox(LocText(QStringLiteral("Datei nicht gefunden!")), vbOKOnly | vbExclamation, LocText(QStringLiteral("Fehler")));
+        return;
+    }
+    const QFileInfo info(source);
+    SetOptStr(Opt_TutOwnPicFolder, info.absolutePath() + u'/');
+    const QString answer = InputBox(LocText(QStringLiteral("Unter welchem Namen soll dieses Bild gespeichert und angezeigt werden?")),
+                                    LocText(QStringLiteral("Bild benennen")), info.completeBaseName());
+    if (!answer.isEmpty()) TakeInOwnPic(source, answer);
+    FillTutorPics();
+}
+
+void frmTutStart::DeleteOwnPic() {
+    if (lstTutPic->currentRow() < 0) return;
+    const QString name = lstTutPic->currentItem()->text();
+    if (cboTutPic->currentText() != OwnGroupName()) {
+        MsgBox(LocText(QStringLiteral("Sie können nur eigene Bilddateien löschen!")), vbOKOnly);
+        return;
+    }
+    if (!name.startsWith(kOwnPrefix)) {
+        MsgBox(FormatMsg(LocText(QStringLiteral("Sie können nur mit * gekennzeichnete Bilddateien löschen, die sich in "
+                                                "Ihrem persönlichen Ordner ~1 befinden!")),
+                         {gUser.PicPath}),
+               vbOKOnly);
+        return;
+    }
+    const QString path = GetTutorPicFile(name);
+    if (path.contains(u'*')) return;
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists()) {
+        MsgBox(LocText(QStringLiteral("Datei nicht gefunden!")), vbOKOnly);
+        return;
+    }
+    // Only a regular file inside the user's picture folder is ever deleted.
+    const QString folder = QFileInfo(gUser.PicPath).canonicalFilePath();
+    if (!info.isFile() || info.isSymLink() || folder.isEmpty() || info.canonicalPath() != folder) return;
+    if (MsgBox(FormatMsg(LocText(QStringLiteral("Möchten Sie Bilddatei '~1' wirklich löschen?")), {name}),
+               vbYesNoCancel | vbDefaultButton3, LocText(QStringLiteral("Warnung"))) != vbYes)
+        return;
+    QFile::remove(info.canonicalFilePath());
+    FillTutorPics();
+}
+
+bool frmTutStart::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lstTutPic && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
+            DeleteOwnPic();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmTutStart::Unload() {
+    unloadByCode_ = true;
+    MainHideTracked(this);
+    close();
+}
+
+void frmTutStart::closeEvent(QCloseEvent* event) {
+    if (unloadByCode_) {
+        event->accept();
+        return;
+    }
+    // The window's own way out; when that unloaded it, this closing goes on.
+    cmdBack_Click();
+    if (unloadByCode_) event->accept();
+    else event->ignore();
+}
+
+void frmTutStart::keyPressEvent(QKeyEvent* event) {
+    int key = event->key();
+    MainGenKey(key, false);
+    if (key) QWidget::keyPressEvent(event);
+}

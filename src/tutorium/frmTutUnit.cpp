@@ -1,0 +1,482 @@
+#include "tutorium/frmTutUnit.h"
+
+#include "core/hooks/ChildWindows.h"
+#include "core/hooks/CommandBar.h"
+#include "core/hooks/MainGlobals.h"
+#include "core/hooks/StatusLine.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UserRec.h"
+#include "core/text/LocText.h"
+#include "core/text/NumberRules.h"
+#include "core/text/ValueHelpers.h"
+#include "core/window/ColorScheme.h"
+#include "core/window/FormRegistry.h"
+#include "core/window/WindowPlacement.h"
+#include "platform/Dialogs.h"
+#include "training/services/LessonRecords.h"
+#include "tutorium/TutBooking.h"
+#include "tutorium/TutCheck.h"
+#include "tutorium/TutCompose.h"
+#include "tutorium/TutRecord.h"
+#include "tutorium/TutSchedule.h"
+#include "tutorium/TutStore.h"
+#include "tutorium/TutorPic.h"
+#include "selection/frmFilter.h"
+#include "tutorium/frmTutRemark.h"
+#include "users/SignIn.h"
+#include "vocdb/LoadFile.h"
+#include "vocdb/PersonalData.h"
+#include "vocdb/SelectionGlobals.h"
+#include "vocdb/VocDb.h"
+#include "vocdb/VocList.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <cmath>
+
+bool gTutUnitActivated = false;
+
+namespace {
+frmTutUnit* gFrmTutUnit = nullptr;
+const QColor kTargetMet(64, 255, 64);
+const QColor kTargetNotMet(255, 64, 64);
+const QString kCrLf = QStringLiteral("\r\n");
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect r) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(r);
+    return l;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect r) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(r);
+    return b;
+}
+
+void SetBack(QLabel* l, const QColor& c) {
+    l->setAutoFillBackground(c.isValid());
+    l->setStyleSheet(c.isValid() ? QStringLiteral("background-color: %1").arg(c.name()) : QString());
+}
+
+// The plan days that carry a mark on the bar, last day first: a target above 0
+// and not above the target of the day marked before it.
+template <class Visit>
+void ForEachBarDay(Visit visit) {
+    const TutRec& t = gTutorium;
+    int32_t last = kTutProgressFull + 1;
+    for (int32_t i = t.PlanDays; i >= 1; --i) {
+        if (size_t(i) >= t.DayTargets.size()) continue;
+        const int32_t v = t.DayTargets[size_t(i)];
+        if (v <= 0 || v > last) continue;
+        last = v;
+        visit(i, v);
+    }
+}
+}  // namespace
+
+void TutStatusBar::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), palette().window());
+    BarLeft = 1;
+    BarWidth = float(width() - 3);
+    const TutRec& t = gTutorium;
+    const int h = height();
+    const float right = float(t.Progress) / kTutProgressFull * BarWidth + BarLeft;
+    p.fillRect(QRectF(BarLeft, 1, right - BarLeft, h - 3), QColor(0, 0, 255).lighter(160));
+    const int32_t today = int32_t(TodayDayNumber()) - t.StartDay + 1;
+    ForEachBarDay([&](int32_t i, int32_t v) {
+        const bool isToday = i == today;
+        const float f = isToday ? 0.25f : 0.44f;
+        const float x = float(v) / kTutProgressFull * BarWidth + BarLeft;
+        p.setPen(isToday ? QColor(255, 0, 0) : QColor(Qt::black));
+        p.drawLine(QPointF(x, h * f - 1), QPointF(x, h * f - 1 + (1 - 2 * f) * h));
+    });
+}
+
+void TutStatusBar::mouseMoveEvent(QMouseEvent* event) {
+    emit MouseMoved(int(event->position().x()));
+    QWidget::mouseMoveEvent(event);
+}
+
+frmTutUnit& frmTutUnit::Default() {
+    if (!gFrmTutUnit) gFrmTutUnit = new frmTutUnit();
+    return *gFrmTutUnit;
+}
+
+bool frmTutUnit::Exists() { return gFrmTutUnit != nullptr; }
+
+frmTutUnit::~frmTutUnit() {
+    if (gFrmTutUnit == this) gFrmTutUnit = nullptr;
+}
+
+frmTutUnit::frmTutUnit(QWidget* parent) : QWidget(parent) {
+    setObjectName("frmTutUnit");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    resize(sizeHint());
+    lblNextUnit = MakeLabel(this, "lblNextUnit", LocText(QStringLiteral("Tutoriums-Lektion")), {130, 8, 280, 60});
+    QFont title = lblNextUnit->font();
+    title.setPointSize(18);
+    title.setBold(true);
+    lblNextUnit->setFont(title);
+    lblNextUnit->setWordWrap(true);
+    imgTutPic = MakeLabel(this, "imgTutPic", QString(), {8, 8, 110, 100});
+    imgTutPic->setProperty("Tag", QStringLiteral("120,120,1650,1500"));
+    imgTutPic->installEventFilter(this);
+    imgTutPic->setCursor(Qt::PointingHandCursor);
+    cmdCheat = MakeButton(this, "cmdCheat", LocText(QStringLiteral("Abfrage überspringen")), {130, 80, 150, 24});
+    cmdCheat->hide();
+    tabTutUnit = new QTabWidget(this);
+    tabTutUnit->setObjectName("tabTutUnit");
+    tabTutUnit->setGeometry(40, 116, 372, 436);
+    cmdTutor = MakeButton(this, "cmdTutor", LocText(QStringLiteral("Tutorium")), {8, 440, 33, 112});
+    cmdChapDir = MakeButton(this, "cmdChapDir", LocText(QStringLiteral("Kapitel")), {8, 329, 33, 112});
+    cmdCrit = MakeButton(this, "cmdCrit", LocText(QStringLiteral("Kriterien")), {8, 218, 33, 112});
+    cmdChapDir->setToolTip(LocText(QStringLiteral("Vokabeln nach Kapiteln auswählen")));
+    cmdCrit->setToolTip(LocText(QStringLiteral("Vokabeln nach Kriterien auswählen")));
+
+    auto* tab0 = new QWidget;
+    picChapDir = new QPlainTextEdit(tab0);
+    picChapDir->setObjectName("picChapDir");
+    picChapDir->setReadOnly(true);
+    picChapDir->setGeometry(6, 6, 356, 200);
+    lblProgress = MakeLabel(tab0, "lblProgress", LocText(QStringLiteral("Bisher bearbeitet:")), {6, 212, 120, 20});
+    lblDone = MakeLabel(tab0, "lblDone", QString(), {130, 212, 80, 20});
+    lblDone->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblCalendar = MakeLabel(tab0, "lblCalendar", LocText(QStringLiteral("Laut Zeitplan")), {6, 236, 356, 54});
+    lblCalendar->setWordWrap(true);
+    f3dCalendarUsed = new QFrame(tab0);
+    f3dCalendarUsed->setObjectName("f3dCalendarUsed");
+    f3dCalendarUsed->setFrameShape(QFrame::StyledPanel);
+    f3dCalendarUsed->setGeometry(6, 292, 356, 80);
+    lblDoTodayCapt = MakeLabel(f3dCalendarUsed, "lblDoTodayCapt", LocText(QStringLiteral("Soll für heute:")), {6, 4, 220, 20});
+    lblDoToday = MakeLabel(f3dCalendarUsed, "lblDoToday", QString(), {250, 4, 90, 20});
+    lblDoNextCapt = MakeLabel(f3dCalendarUsed, "lblDoNextCapt", LocText(QStringLiteral("Soll für nächstes Mal:")), {6, 28, 220, 20});
+    lblDoNext = MakeLabel(f3dCalendarUsed, "lblDoNext", QString(), {250, 28, 90, 20});
+    lblDayMove = MakeLabel(f3dCalendarUsed, "lblDayMove", LocText(QStringLiteral("Ende des Tutoriums:")), {6, 52, 220, 20});
+    lblDoMove = MakeLabel(f3dCalendarUsed, "lblDoMove", QString(), {250, 52, 90, 20});
+    for (QLabel* l : {lblDoToday, lblDoNext, lblDoMove}) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    picStatus = new TutStatusBar(tab0);
+    picStatus->setObjectName("picStatus");
+    picStatus->setGeometry(6, 376, 356, 22);
+    picStatus->setMouseTracking(true);
+    connect(picStatus, &TutStatusBar::MouseMoved, this, &frmTutUnit::BarMouseMove);
+    tabTutUnit->addTab(tab0, LocText(QStringLiteral("&Aktuelle Lektion")));
+
+    auto* tab1 = new QWidget;
+    txtBoxCapt = new QPlainTextEdit(tab1);
+    txtBoxCapt->setObjectName("txtBoxCapt");
+    txtBoxCapt->setReadOnly(true);
+    txtBoxCapt->setGeometry(6, 6, 356, 170);
+    cmdSkip = MakeButton(tab1, "cmdSkip", LocText(QStringLiteral("Lektion &überspringen")), {6, 186, 200, 26});
+    cmdChangeCalendar = MakeButton(tab1, "cmdChangeCalendar", LocText(QStringLiteral("Zeit&plan ändern")), {6, 214, 200, 26});
+    cmdChangeTut = MakeButton(tab1, "cmdChangeTut", LocText(QStringLiteral("Tutor &wechseln")), {6, 242, 200, 26});
+    cmdGiveUp = MakeButton(tab1, "cmdGiveUp", LocText(QStringLiteral("Tut&orium aufgeben")), {6, 270, 200, 26});
+    cboTutUnitCont = new QComboBox(tab1);
+    cboTutUnitCont->setObjectName("cboTutUnitCont");
+    cboTutUnitCont->setGeometry(6, 380, 356, 24);
+    cboTutUnitCont->addItems(
+        {LocText(QStringLiteral("Die anstehenden Vokabeln aller Felder gemeinsam abfragen (ohne Unterlektionen)")),
+         LocText(QStringLiteral("Unterlektion a) für Vokabeln vom Vorrat;  b) für alle anderen Vokabeln")),
+         LocText(QStringLiteral("Unterlektion a) für Vokabeln von Vorrat und Fläche 1;  b) für alle anderen Flächen")),
+         LocText(QStringLiteral("Eigene Unterlektion für jede einzelne Fläche"))});
+    cboTutUnitCont->setCurrentIndex(0);
+    tabTutUnit->addTab(tab1, LocText(QStringLiteral("&Lernfortschritt")));
+
+    connect(cmdSkip, &QPushButton::clicked, this, &frmTutUnit::cmdSkip_Click);
+    connect(cmdGiveUp, &QPushButton::clicked, this, &frmTutUnit::cmdGiveUp_Click);
+    connect(cmdChangeTut, &QPushButton::clicked, this, &frmTutUnit::cmdChangeTut_Click);
+    connect(cmdChangeCalendar, &QPushButton::clicked, this, &frmTutUnit::cmdChangeCalendar_Click);
+    connect(cmdChapDir, &QPushButton::clicked, this, &frmTutUnit::cmdChapDir_Click);
+    connect(cmdCrit, &QPushButton::clicked, this, &frmTutUnit::cmdCrit_Click);
+    connect(cmdCheat, &QPushButton::clicked, this, &frmTutUnit::cmdCheat_Click);
+    LocForm(this);
+    ApplyColors(this);
+    GrowTutPosTable(10);
+}
+
+void frmTutUnit::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    resizeEvent(nullptr);
+    Form_Activate();
+}
+
+void frmTutUnit::resizeEvent(QResizeEvent* event) {
+    if (event) QWidget::resizeEvent(event);
+    if (isMinimized()) return;
+    ++busyDepth_;
+    // The tab strip fills the height; its contents keep to its bottom.
+    tabTutUnit->resize(tabTutUnit->width(), std::max(8, height() - tabTutUnit->y() + 1));
+    const int bottom = tabTutUnit->y() + tabTutUnit->height();
+    cmdTutor->move(cmdTutor->x(), bottom - cmdTutor->height() + 1);
+    cmdChapDir->move(cmdChapDir->x(), cmdTutor->y() - cmdChapDir->height() + 1);
+    cmdCrit->move(cmdCrit->x(), cmdChapDir->y() - cmdCrit->height() + 1);
+    const int inner = tabTutUnit->currentWidget() ? tabTutUnit->currentWidget()->height() : tabTutUnit->height() - 30;
+    picStatus->move(picStatus->x(), inner - 12 - picStatus->height());
+    f3dCalendarUsed->move(f3dCalendarUsed->x(), picStatus->y() - 1 - f3dCalendarUsed->height());
+    lblCalendar->move(lblCalendar->x(), f3dCalendarUsed->y() - 2 - lblCalendar->height());
+    lblProgress->move(lblProgress->x(), lblCalendar->y() - 24);
+    lblDone->move(lblDone->x(), lblProgress->y());
+    picChapDir->resize(picChapDir->width(), std::max(16, lblProgress->y() - 13 - picChapDir->y()));
+    cboTutUnitCont->move(cboTutUnitCont->x(), inner - 12 - cboTutUnitCont->height());
+    --busyDepth_;
+}
+
+void frmTutUnit::Form_Activate() {
+    gTutUnitActivated = true;
+    ScheduleShown = false;
+    UnitShown = false;
+    SkipCount = 0;
+    cmdCheat->setVisible(gTesterLevel >= 100);
+    gSkipRequest = false;
+    setWindowTitle(FormatMsg(LocText(QStringLiteral("Tutorium ~1")), {gOpenFile.Name}));
+    tabTutUnit->setCurrentIndex(0);
+    if (TutUnitRefreshPending) {
+        lblNextUnit->setText(LocText(QStringLiteral("Tutoriums-Lektion")));
+        lblDone->clear();
+    }
+    cmdCrit->setVisible(GetOptInt(Opt_UserLevel) == 3);
+    LoadTutorium();
+    LoadTutorPic();
+    if (GetOptLong(Opt_TutRemarkSignIn) < gSessionStartCount) ShowDailyRemark();
+    SaveTutorium();
+    ShowSchedule();
+    if (TutUnitRefreshPending) {
+        ComposeUnit();
+        TutUnitRefreshPending = false;
+    }
+}
+
+void frmTutUnit::LoadTutorPic() { ShowTutorPicRef(GetOptStr(Opt_TutPic), imgTutPic); }
+
+void frmTutUnit::ShowDailyRemark() {
+    const int32_t row = FindTutStatus(gOpenFile.LangFolder, gOpenFile.Name);
+    if (row > 0 && size_t(row) < TutStatusList.size()) {
+        gTutRemarkText = TutStatusList[size_t(row)].Message;
+        if (QWidget* remark = FormByName(QStringLiteral("frmTutRemark"))) MainShowWithCmdGen(remark, "frmTutRemark");
+    }
+    SetOptLong(Opt_TutRemarkSignIn, gSessionStartCount);
+}
+
+void frmTutUnit::ShowSchedule() {
+    const TutRec& t = gTutorium;
+    lblDone->setText(TutPercentText(t.Progress));
+    const bool hasPlan = t.PlanDays >= 1;
+    if (!hasPlan) {
+        SetBack(lblDone, QColor());
+        lblCalendar->clear();
+    } else {
+        const int32_t today = int32_t(TodayDayNumber());
+        const TutScheduleView v = CalcTutSchedule(today);
+        lblDoToday->setText(TutPercentText(v.TodayTarget));
+        const QColor c = t.Progress < v.TodayTarget ? kTargetNotMet : kTargetMet;
+        SetBack(lblDone, c);
+        SetBack(lblDoToday, c);
+        SetBack(lblDoNext, v.NextTarget < t.Progress ? kTargetMet : QColor());
+        lblDoNext->setText(TutPercentText(v.NextTarget));
+        lblDoNextCapt->setText(TutDoNextCaption(today, t.StartDay + v.NextPlanDay - 1));
+        lblCalendar->setText(v.Message);
+        ShowEndDate();
+        picStatus->update();
+    }
+    f3dCalendarUsed->setVisible(hasPlan);
+    picStatus->setVisible(hasPlan);
+    ScheduleShown = true;
+}
+
+void frmTutUnit::ShowEndDate() {
+    lblDayMove->setText(LocText(QStringLiteral("Ende des Tutoriums:")));
+    lblDoMove->setText(DateToText(gTutorium.EndDay));
+}
+
+void frmTutUnit::BarMouseMove(int x) {
+    if (picStatus->BarWidth <= 0) return;
+    const int32_t v = int32_t(std::lround((x - picStatus->BarLeft) / picStatus->BarWidth * kTutProgressFull));
+    int32_t best = gTutorium.PlanDays, bestDist = -1;
+    ForEachBarDay([&](int32_t i, int32_t target) {
+        const int32_t d = std::abs(target - v);
+        // The walk runs from the last day back: an equal distance takes the earlier day.
+        if (bestDist < 0 || d <= bestDist) best = i, bestDist = d;
+    });
+    if (best < 1 || size_t(best) >= gTutorium.DayTargets.size()) {
+        ShowEndDate();
+        return;
+    }
+    lblDayMove->setText(FormatMsg(LocText(QStringLiteral("Soll für den ~1:")), {DateToText(gTutorium.StartDay + best - 1)}));
+    lblDoMove->setText(TutPercentText(gTutorium.DayTargets[size_t(best)]));
+}
+
+void frmTutUnit::ComposeUnit() {
+    ++busyDepth_;
+    const TutUnitView v = ComposeTutUnit(int16_t(cboTutUnitCont->currentIndex()));
+    --busyDepth_;
+    if (v.Failed) return;
+    if (v.Finished) {
+        HideUnit();
+        if (QWidget* end = FormByName(QStringLiteral("frmTutEnd"))) MainShowWithCmdGen(end, "frmTutEnd");
+        return;
+    }
+    lblNextUnit->setText(v.Title);
+    txtBoxCapt->setPlainText(v.Description);
+    cmdChangeTut->setVisible(v.ChangeTutVisible);
+    picChapDir->setPlainText(v.Title + QStringLiteral(": ") + TutVocCountText(gTutUnitCount));
+    UnitShown = true;
+}
+
+void frmTutUnit::HideUnit() {
+    MainHideTracked(this);
+    hide();
+    lblNextUnit->setText(LocText(QStringLiteral("Tutoriums-Lektion")));
+    picChapDir->clear();
+    ScheduleShown = false;
+    UnitShown = false;
+}
+
+void frmTutUnit::CloseForm() {
+    SaveFi();
+    TutUnitRefreshPending = false;
+    HideUnit();
+}
+
+void frmTutUnit::cmdStart_Click() {
+    gSelShownCount = gTutUnitCount;
+    UpdateStatusLine();
+    const int32_t saved = GetOptInt(Opt_UnitSaved);
+    if (saved == 2 || saved == 4) SetOptInt(Opt_UnitSaved, 0);
+    gUnitResumed = false;
+    SetOptBool(Opt_UnitIsTut, true);
+    HideUnit();
+    MainSetMenuStep(true, 4);
+}
+
+void frmTutUnit::cmdBack_Click() {
+    CloseForm();
+    CloseVocFile();
+    MainSetMenuStep(false, 2);
+}
+
+void frmTutUnit::cmdSkip_Click() {
+    if (busyDepth_ > 0) return;
+    if (SkipCount < 2) {
+        const QString q =
+            LocText(QStringLiteral("Wenn Sie eine Lektion überspringen, geht der Tutor davon aus, dass Sie alle Vokabeln "
+                                   "dieser Lektion gut beherrschen, und rückt diese Vokabeln im Tutorsystem jeweils ein "
+                                   "Feld weiter.")) +
+            kCrLf + kCrLf +
+            LocText(QStringLiteral("Sind Sie sicher, dass Sie die anstehende Tutoriums-Lektion überspringen möchten?"));
+        if (MsgBox(q, vbYesNoCancel, LocText(QStringLiteral("Lektion überspringen"))) != vbYes) return;
+    }
+    ++SkipCount;
+    LoadMaxVocNr();
+    gResultCount = 0;
+    for (int32_t nr = 1; nr <= gMaxVocNr; ++nr) {
+        if (GetVocSel(nr) != 1) continue;
+        ++gResultCount;
+        if (size_t(gResultCount) >= gResults.size()) GrowUnitVocs(gResultCount + 100);
+        gResults[size_t(gResultCount)] = ResultRec{};
+        gResults[size_t(gResultCount)].VocNr = nr;
+    }
+    MakeTutUnit(false, 1, false);
+    SaveTutorium();
+    const int32_t saved = GetOptInt(Opt_UnitSaved);
+    if (saved == 2 || saved == 4) SetOptInt(Opt_UnitSaved, 0);
+    ShowSchedule();
+    ComposeUnit();
+}
+
+void frmTutUnit::cmdGiveUp_Click() {
+    if (busyDepth_ > 0) return;
+    const QString q = LocText(QStringLiteral("Warnung: Mit dieser Funktion wird das Tutorium endgültig abgeschlossen und "
+                                             "ausgewertet.")) +
+                      QStringLiteral(" ") +
+                      LocText(QStringLiteral("Es kann später nicht mehr fortgesetzt werden!")) + kCrLf + kCrLf +
+                      LocText(QStringLiteral("Möchten Sie das Tutorium wirklich aufgeben?"));
+    if (MsgBox(q, vbYesNo | vbDefaultButton2, LocText(QStringLiteral("Tutorium aufgeben"))) != vbYes) return;
+    LoadTutorium();
+    HideUnit();
+    QCoreApplication::processEvents();
+    if (QWidget* end = FormByName(QStringLiteral("frmTutEnd"))) MainShowWithCmdGen(end, "frmTutEnd");
+}
+
+void frmTutUnit::cmdChangeTut_Click() {
+    if (busyDepth_ > 0) return;
+    LoadTutorium();
+    LoadMaxVocNr();
+    int32_t count = 0;
+    for (int32_t nr = 1; nr <= gMaxVocNr; ++nr) {
+        const bool in = GetVocSysPos(nr) > 0;
+        SetVocSel(nr, in ? 1 : 0);
+        count += in;
+    }
+    SetOptLong(FilterOpt::LastSelCount, count);
+    gSelMade = true;
+    gSelShownCount = count;
+    UpdateStatusLine();
+    TutBeingStarted = false;
+    TutIsNew = false;
+    if (QWidget* start = FormByName(QStringLiteral("frmTutStart"))) MainShowWithCmdGen(start, "frmTutStart");
+    HideUnit();
+}
+
+void frmTutUnit::cmdChangeCalendar_Click() {
+    if (busyDepth_ > 0) return;
+    LoadTutorium();
+    CalendarInitPending = true;
+    TutBeingStarted = false;
+    tabTutUnit->setCurrentIndex(0);
+    HideUnit();
+    QCoreApplication::processEvents();
+    CalendarChangeMode = true;
+    if (QWidget* cal = FormByName(QStringLiteral("frmCalendar"))) MainShowWithCmdGen(cal, "frmCalendar");
+}
+
+void frmTutUnit::cmdChapDir_Click() {
+    if (busyDepth_ > 0) return;
+    CloseForm();
+    SetOptInt(Opt_FiVal, 0);
+    SetOptInt(FilterOpt::ModeDefault, 0);
+    MainSetMenuStep(false, 3);
+}
+
+void frmTutUnit::cmdCrit_Click() {
+    if (busyDepth_ > 0) return;
+    CloseForm();
+    SetOptInt(Opt_FiVal, 1);
+    SetOptInt(FilterOpt::ModeDefault, 1);
+    MainSetMenuStep(false, 3);
+}
+
+void frmTutUnit::cmdCheat_Click() {
+    gSkipRequest = true;
+    cmdStart_Click();
+}
+
+void frmTutUnit::closeEvent(QCloseEvent* event) {
+    if (unloadByCode_) {
+        event->accept();
+        return;
+    }
+    // The window's own way out; when that unloaded it, this closing goes on.
+    cmdBack_Click();
+    if (unloadByCode_) event->accept();
+    else event->ignore();
+}
+
+void frmTutUnit::keyPressEvent(QKeyEvent* event) {
+    int key = event->key();
+    MainGenKey(key, false);
+    if (key) QWidget::keyPressEvent(event);
+}

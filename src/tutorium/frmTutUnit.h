@@ -1,0 +1,100 @@
+#pragma once
+// The home of a running Tutorium: the tutor's picture, the lesson the tutor
+// composed, the progress against the schedule with its bar, and the commands to
+// start the lesson, skip it, change the schedule or the tutor, or give up.
+#include <QWidget>
+#include <cstdint>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+// Set by each activation of the lesson window, so that the main window can tell
+// whether showing it ran the activation.
+extern bool gTutUnitActivated;
+
+// The bar of the progress and the day targets (pixel scale).
+class TutStatusBar : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    float BarLeft = 0, BarWidth = 0;
+signals:
+    void MouseMoved(int x);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+};
+
+class frmTutUnit : public QWidget {
+    Q_OBJECT
+public:
+    static frmTutUnit& Default();
+    static bool Exists();
+    ~frmTutUnit() override;
+
+    QLabel* lblNextUnit = nullptr;
+    QLabel* imgTutPic = nullptr;
+    QPushButton* cmdCheat = nullptr;
+    QPushButton* cmdTutor = nullptr;
+    QPushButton* cmdChapDir = nullptr;
+    QPushButton* cmdCrit = nullptr;
+    QTabWidget* tabTutUnit = nullptr;
+    QPlainTextEdit* picChapDir = nullptr;  // the entries of the lesson
+    QLabel* lblProgress = nullptr;
+    QLabel* lblDone = nullptr;
+    QLabel* lblCalendar = nullptr;
+    QFrame* f3dCalendarUsed = nullptr;
+    QLabel* lblDoTodayCapt = nullptr;
+    QLabel* lblDoToday = nullptr;
+    QLabel* lblDoNextCapt = nullptr;
+    QLabel* lblDoNext = nullptr;
+    QLabel* lblDayMove = nullptr;
+    QLabel* lblDoMove = nullptr;
+    TutStatusBar* picStatus = nullptr;
+    QPlainTextEdit* txtBoxCapt = nullptr;
+    QPushButton* cmdSkip = nullptr;
+    QPushButton* cmdChangeCalendar = nullptr;
+    QPushButton* cmdChangeTut = nullptr;
+    QPushButton* cmdGiveUp = nullptr;
+    QComboBox* cboTutUnitCont = nullptr;
+
+    bool ScheduleShown = false;
+    bool UnitShown = false;
+    int16_t SkipCount = 0;
+
+    Q_INVOKABLE void cmdStart_Click();
+    Q_INVOKABLE void cmdBack_Click();
+    Q_INVOKABLE void cmdChapDir_Click();
+    Q_INVOKABLE void cmdCrit_Click();
+    Q_INVOKABLE void Form_Activate();
+    Q_INVOKABLE void CloseForm();
+    void cmdSkip_Click();
+    void cmdGiveUp_Click();
+    void cmdChangeTut_Click();
+    void cmdChangeCalendar_Click();
+    void cmdCheat_Click();
+    void ShowSchedule();
+    void ShowEndDate();
+    void ShowDailyRemark();
+    void HideUnit();
+    QSize sizeHint() const override { return {420, 560}; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    explicit frmTutUnit(QWidget* parent = nullptr);
+    void ComposeUnit();
+    void LoadTutorPic();
+    void BarMouseMove(int x);
+    int16_t busyDepth_ = 0;
+    bool unloadByCode_ = false;
+};

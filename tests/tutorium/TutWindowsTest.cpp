@@ -1,0 +1,474 @@
+// The Tutorium's windows: a new course from the creation window through the
+// calendar to the lesson window, the lesson's start, giving up and the end
+// window; and the windows' pure parts (the preview's numbers, the picture names,
+// the remark's layout, the month grid).
+#include "training/MainWindowTeardown.h"
+
+#include "TutFixture.h"
+#include "core/files/StartPaths.h"
+#include "core/hooks/ChildWindows.h"
+#include "core/hooks/MainGlobals.h"
+#include "core/text/ValueHelpers.h"
+#include "platform/PictureBox.h"
+#include "core/settings/ConfigTables.h"
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "core/text/NumberRules.h"
+#include "core/window/FormRegistry.h"
+#include "core/window/ShortInfo.h"
+#include "platform/Dialogs.h"
+#include "tutorium/TutCalendarGrid.h"
+#include "tutorium/TutHooks.h"
+#include "tutorium/TutorCharacters.h"
+#include "tutorium/TutorPic.h"
+#include "tutorium/frmCalendar.h"
+#include "tutorium/frmTutEnd.h"
+#include "tutorium/frmTutRemark.h"
+#include "tutorium/frmTutStart.h"
+#include "tutorium/frmTutUnit.h"
+#include "users/UserFile.h"
+#include "vocdb/VocDb.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+const QString kOwn = QStringLiteral("*") + QChar(0xA0);
+
+// Windows closed by code are deleted once the pending events ran.
+void Settle() {
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class TutWindowsTest : public TutFixture {
+protected:
+    void SetUp() override {
+        TutFixture::SetUp();
+        SetOptBool(kOptHintOff, true);
+        MakeUserRec(gUser, QStringLiteral("anna"), QStringLiteral("Anna"), QString());
+        SetOptBool(kOptHintOff, true);
+        gSessionStartCount = gUser.Sessions;
+        SetUserFolders(gUser);
+        gFiPath = gUser.TrainingPath + QStringLiteral("Cicero.tro");
+        gVocListPath = gUser.TrainingPath + QStringLiteral("Cicero.trt");
+        InstallTutoriumHooks();
+        DialogSeam::SetTestMode(true);
+        DialogSeam::Clear();
+        // Ten tutor systems of four boxes, three strictness levels, five sizes.
+        GrowSysTable(10);
+        gSysCount[1] = 10;
+        for (int no = 1; no <= 10; ++no) {
+            SysRec s = TutorSys(4);
+            s.Name = QStringLiteral("Tutor %1").arg(no);
+            gSysTable[1][size_t(no)] = s;
+        }
+        gTutUnitSizes = {0, 50, 35, 25, 15, 10};
+        gTutStrictCount = 3;
+        gTutStrictLevels.assign(4, TutStrictRec{});
+        for (int i = 1; i <= 3; ++i) {
+            TutStrictRec& r = gTutStrictLevels[size_t(i)];
+            r.Name = QStringLiteral("Stufe %1").arg(i);
+            r.AcceptPct = int16_t(60 + 10 * i);
+            r.RefuseMin = {0, int16_t(i), int16_t(10 + i)};
+            r.RefuseMax = {0, int16_t(20 + i), int16_t(30 + i)};
+        }
+        LoadCharacter();
+        SetOptInt(Opt_UserLevel, 3);
+        RegisterProgramForms();
+        mdiFrame& main = mdiFrame::Default();
+        main.resize(1100, 860);
+        main.show();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 frmTutStart::Exists() ? static_cast<QWidget*>(&frmTutStart::Default()) : nullptr,
+                 frmCalendar::Exists() ? static_cast<QWidget*>(&frmCalendar::Default()) : nullptr,
+                 frmTutUnit::Exists() ? static_cast<QWidget*>(&frmTutUnit::Default()) : nullptr,
+                 frmTutEnd::Exists() ? static_cast<QWidget*>(&frmTutEnd::Default()) : nullptr,
+                 frmTutRemark::Exists() ? static_cast<QWidget*>(&frmTutRemark::Default()) : nullptr})
+            delete w;
+        CloseMainWindow();
+        DialogSeam::Clear();
+        DialogSeam::SetTestMode(false);
+        gSysCount[1] = 0;
+        gTutStrictCount = 0;
+        gTutStrictLevels.clear();
+        TutIsNew = TutBeingStarted = CalendarInitPending = CalendarChangeMode = TutUnitRefreshPending = false;
+        TutFixture::TearDown();
+    }
+    frmTutStart& ShowStart() {
+        TutIsNew = true;
+        TutBeingStarted = true;
+        frmTutStart& w = frmTutStart::Default();
+        MainShowWithCmdGen(&w, QStringLiteral("frmTutStart"));
+        QApplication::processEvents();
+        return w;
+    }
+};
+
+// The whole road of a new course: Next of the creation window numbers the
+// entries into the stock and opens the calendar; the marked days give the daily
+// targets; OK stores the course and shows the lesson window with its first
+// lesson; Start leads to the lesson settings; giving up shows the end window,
+// whose close box ends the course.
+TEST_F(TutWindowsTest, ANewCourseFromTheCreationWindowToItsEnd) {
+    AddEntries(30);
+    frmTutStart& start = ShowStart();
+    ASSERT_TRUE(start.isVisible());
+    EXPECT_EQ(start.findChild<QLabel*>("lblTutorCapt")->text(), QStringLiteral("Tutorium beginnen: 1. Einstellungen"));
+    ASSERT_EQ(start.tabTutor->count(), 3);
+    EXPECT_EQ(start.tabTutor->tabText(0), QStringLiteral("&Auswahl"));
+    EXPECT_EQ(start.tabTutor->tabText(1), QStringLiteral("Ei&nstellungen"));
+    EXPECT_EQ(start.tabTutor->tabText(2), QStringLiteral("&Tutor"));
+    EXPECT_EQ(start.lstTrait->count(), TutorCharacterCount);
+    start.lstTrait->item(1)->setCheckState(Qt::Checked);
+    start.cboTutSys->setCurrentIndex(SysNoToList(1, 2));
+    emit start.cboTutSys->activated(start.cboTutSys->currentIndex());
+    start.txtTutUnitSize->setFocus();
+    start.txtTutUnitSize->selectAll();
+    QTest::keyClicks(start.txtTutUnitSize, "10");
+    start.cmdCalendar_Click();
+
+    Settle();
+    EXPECT_FALSE(frmTutStart::Exists());
+    EXPECT_EQ(gTutorium.UnitSize, 10);
+    EXPECT_EQ(gTutorium.SizePreset, 0);
+    EXPECT_EQ(gTutorium.SysNo, 2);
+    ASSERT_GT(gTutorium.Traits.size(), size_t(2));
+    EXPECT_TRUE(gTutorium.Traits[2]);
+    EXPECT_FALSE(gTutorium.Traits[1]);
+    for (int32_t nr = 1; nr <= 30; ++nr) EXPECT_EQ(GetVocSysPos(nr), nr) << nr;
+
+    ASSERT_TRUE(frmCalendar::Exists());
+    frmCalendar& cal = frmCalendar::Default();
+    ASSERT_TRUE(cal.isVisible());
+    EXPECT_EQ(cal.lblCalendarCapt->text(), QStringLiteral("Tutorium beginnen: 2. Zeitplanung"));
+    // 30 entries in the stock of four boxes: 30 / 25 x 2 rounds to 2 days.
+    EXPECT_EQ(gTutorium.PlanDays, 2);
+    // OK with no day marked keeps the window open with its message.
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
+    cal.cmdOK_Click();
+    ASSERT_EQ(DialogSeam::Shown().size(), 1);
+    EXPECT_EQ(DialogSeam::Shown()[0].title, QStringLiteral("Zeitplan für das Tutorium"));
+    EXPECT_TRUE(cal.isVisible());
+    // A longer plan typed as the end date, every day marked "Normal" by key 3.
+    const int32_t today = int32_t(TodayDayNumber());
+    cal.txtEndDate->setFocus();
+    cal.txtEndDate->setText(DateToText(today + 9));
+    QTest::keyClick(cal.txtEndDate, Qt::Key_Return);
+    EXPECT_EQ(gTutorium.PlanDays, 10);
+    gTutorium.Curve = {0.5f, 0.5f, 0.5f};
+    cal.grdCalendar->selectAll();
+    QTest::keyClick(cal.grdCalendar, Qt::Key_3);
+    for (int p = 1; p <= 10; ++p) EXPECT_EQ(gTutorium.DayMarks[size_t(p)], 3) << p;
+    int32_t r = 0, c = 0;
+    ASSERT_TRUE(cal.Grid.CellOf(1, r, c));
+    EXPECT_TRUE(cal.grdCalendar->item(r, c)->text().endsWith(QString(3, QChar(0x2022))));
+    cal.cmdOK_Click();
+
+    Settle();
+    EXPECT_FALSE(frmCalendar::Exists());
+    for (int p = 1; p <= 10; ++p) EXPECT_EQ(gTutorium.DayTargets[size_t(p)], p * 10000) << p;
+    EXPECT_TRUE(GetOptBool(Opt_FiTutRunning));
+    EXPECT_EQ(GetOptInt(Opt_FiVal) & 2, 2);
+    EXPECT_TRUE(QFile::exists(gFiPath));
+
+    ASSERT_TRUE(frmTutUnit::Exists());
+    frmTutUnit& unit = frmTutUnit::Default();
+    ASSERT_TRUE(unit.isVisible());
+    EXPECT_EQ(unit.windowTitle(), QStringLiteral("Tutorium Cicero"));
+    EXPECT_EQ(unit.lblNextUnit->text(), QStringLiteral("Tutoriums-Lektion 1"));
+    EXPECT_FALSE(TutUnitRefreshPending);
+    EXPECT_EQ(gTutUnitCount, 10);
+    EXPECT_TRUE(unit.f3dCalendarUsed->isVisible());
+    EXPECT_EQ(unit.lblDoToday->text(), QStringLiteral("10,00 %"));
+    EXPECT_EQ(unit.lblDoNextCapt->text(), QStringLiteral("Soll für morgen:"));
+    EXPECT_EQ(unit.lblDoMove->text(), DateToText(today + 9));
+    EXPECT_FALSE(unit.txtBoxCapt->toPlainText().isEmpty());
+
+    // The lesson settings find the test's bare learning systems damaged and say so.
+    DialogSeam::QueueButton(vbOK);
+    unit.cmdStart_Click();
+    EXPECT_TRUE(GetOptBool(Opt_UnitIsTut));
+    EXPECT_FALSE(unit.isVisible());
+    EXPECT_EQ(gMenuStep, 4);
+
+    // Back at the lesson window: giving up, answered No, changes nothing.
+    TutUnitRefreshPending = true;
+    MainShowWithCmdGen(&unit, QStringLiteral("frmTutUnit"));
+    QApplication::processEvents();
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbNo);
+    unit.cmdGiveUp_Click();
+    ASSERT_EQ(DialogSeam::Shown().size(), 1);
+    EXPECT_EQ(DialogSeam::Shown()[0].title, QStringLiteral("Tutorium aufgeben"));
+    EXPECT_EQ(DialogSeam::Shown()[0].defaultButton, 2);
+    EXPECT_TRUE(unit.isVisible());
+    DialogSeam::QueueButton(vbYes);
+    unit.cmdGiveUp_Click();
+    EXPECT_FALSE(unit.isVisible());
+
+    ASSERT_TRUE(frmTutEnd::Exists());
+    frmTutEnd& end = frmTutEnd::Default();
+    ASSERT_TRUE(end.isVisible());
+    EXPECT_EQ(end.lblFinished->text(), QStringLiteral("Sie haben das Tutorium bei 0% abgebrochen."));
+    EXPECT_EQ(end.lblAsked->text(), QStringLiteral("0 "));
+    // The close box ends the course as OK does.
+    end.close();
+    QApplication::processEvents();
+    Settle();
+    EXPECT_FALSE(frmTutEnd::Exists());
+    EXPECT_FALSE(GetOptBool(Opt_FiTutRunning));
+    EXPECT_EQ(GetOptInt(Opt_TutDays), 0);
+}
+
+// Back on the creation window of a new course and Cancel on its calendar drop
+// the course: no entry stays in it and the file runs no Tutorium.
+TEST_F(TutWindowsTest, BackAndCancelDropANewCourse) {
+    AddEntries(5);
+    frmTutStart& start = ShowStart();
+    start.close();  // the close box acts as Back
+    QApplication::processEvents();
+    Settle();
+    EXPECT_FALSE(frmTutStart::Exists());
+    EXPECT_FALSE(GetOptBool(Opt_FiTutRunning));
+
+    ShowStart().cmdCalendar_Click();
+    EXPECT_EQ(GetVocSysPos(5), 5);
+    ASSERT_TRUE(frmCalendar::Exists());
+    frmCalendar::Default().cmdCancel_Click();
+    Settle();
+    EXPECT_FALSE(frmCalendar::Exists());
+    for (int32_t nr = 1; nr <= 5; ++nr) EXPECT_EQ(GetVocSysPos(nr), 0) << nr;
+    EXPECT_FALSE(GetOptBool(Opt_FiTutRunning));
+}
+
+TEST_F(TutWindowsTest, TheCreationWindowsSettingsTab) {
+    AddEntries(3);
+    frmTutStart& w = ShowStart();
+    // Level 1 hides the system list, the preview and the numbers.
+    SetOptInt(Opt_UserLevel, 1);
+    w.SetLevel();
+    EXPECT_FALSE(w.cboTutSys->isVisibleTo(&w));
+    EXPECT_FALSE(w.picBox->isVisibleTo(&w));
+    EXPECT_FALSE(w.txtAccept->isVisibleTo(&w));
+    EXPECT_FALSE(w.txtRefuseMin->isVisibleTo(&w));
+    SetOptInt(Opt_UserLevel, 3);
+    w.SetLevel();
+    EXPECT_TRUE(w.cboTutSys->isVisibleTo(&w));
+    EXPECT_TRUE(w.txtRefuseMax->isVisibleTo(&w));
+
+    // "Standard": Mittel, the third level, tutor system 8.
+    DialogSeam::QueueButton(vbYes);
+    w.cmdStandard_Click();
+    EXPECT_EQ(w.cboTutUnitSize->currentText(), QStringLiteral("Mittel"));
+    EXPECT_EQ(w.txtTutUnitSize->text(), QStringLiteral("25"));
+    EXPECT_EQ(w.cboStrict->currentIndex(), 2);
+    EXPECT_EQ(w.txtAccept->text(), QStringLiteral("90%"));
+    EXPECT_EQ(w.txtRefuseMin->text(), QStringLiteral("13"));
+    EXPECT_EQ(SysListToNo(1, int16_t(w.cboTutSys->currentIndex())), 8);
+
+    // A separator row chooses the system after it.
+    w.cboTutSys->setCurrentIndex(7);
+    emit w.cboTutSys->activated(7);
+    EXPECT_EQ(w.cboTutSys->currentIndex(), 8);
+    EXPECT_EQ(GetOptInt(Opt_UnitLearnSys), 7);
+
+    // Typing a size makes it an own one; typing in the strictness clears the level.
+    w.txtTutUnitSize->setFocus();
+    w.txtTutUnitSize->selectAll();
+    QTest::keyClicks(w.txtTutUnitSize, "35");
+    EXPECT_EQ(w.cboTutUnitSize->currentIndex(), -1);
+    w.txtRefuseMin->selectAll();
+    QTest::keyClicks(w.txtRefuseMin, "abc");
+    EXPECT_EQ(w.cboStrict->currentIndex(), -1);
+    w.txtRefuseMax->setText(QStringLiteral("50"));
+    w.ShowTutSys();
+    EXPECT_FLOAT_EQ(w.PreviewRefuse, 37.5f);
+    EXPECT_FLOAT_EQ(w.PreviewSize, 35.0f);
+    // Leaving the box turns its text into the default.
+    emit w.txtRefuseMin->editingFinished();
+    EXPECT_EQ(w.txtRefuseMin->text(), QStringLiteral("15"));
+}
+
+TEST(TutWindowParts, PreviewNumbersOfTheCreationWindow) {
+    EXPECT_FLOAT_EQ(TutPreviewRefuse(QStringLiteral("abc"), QStringLiteral("50")), 37.5f);
+    EXPECT_FLOAT_EQ(TutPreviewRefuse(QStringLiteral("90"), QStringLiteral("200")), 70.0f);
+    EXPECT_FLOAT_EQ(TutPreviewSize(QStringLiteral("abc")), 24.0f);
+    EXPECT_FLOAT_EQ(TutPreviewSize(QStringLiteral("3")), 5.0f);
+}
+
+TEST(TutWindowParts, PictureNamesAndTheNamesAPictureIsTakenInUnder) {
+    EXPECT_EQ(TutorPicName(QStringLiteral("Tutor_Anna.jpg"), true), kOwn + QStringLiteral("Anna"));
+    EXPECT_EQ(TutorPicName(QStringLiteral("Tutor_Max.Bild.png"), false), QStringLiteral("Max.Bild"));
+    struct Case {
+        const char* answer;
+        const char* ext;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"Anna", ".JPG", "Tutor_Anna.JPG"}, {"Anna.jpg", ".JPG", "Tutor_Anna.jpg"}, {"Anna", "", "Tutor_Anna"},
+        {"../Anna", ".jpg", ""},            {"a/b", ".jpg", ""},                    {"a\\b", ".jpg", ""},
+        {"An*na", ".jpg", ""},              {"An?na", ".jpg", ""},                  {"C:Anna", ".jpg", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TutOwnPicFileName(QString::fromLatin1(c.answer), QString::fromLatin1(c.ext)), QString::fromLatin1(c.file))
+            << c.answer;
+}
+
+TEST_F(TutWindowsTest, PictureFilesAreFoundOnlyByPlainNames) {
+    QDir().mkpath(gPicPath);
+    QDir().mkpath(gUser.PicPath);
+    QImage img(4, 6, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    ASSERT_TRUE(img.save(gPicPath + QStringLiteral("Tutor_Max.png")));
+    ASSERT_TRUE(img.save(QDir(gUser.PicPath).filePath(QStringLiteral("Tutor_Anna.png"))));
+    EXPECT_EQ(QFileInfo(GetTutorPicFile(QStringLiteral("Max"))).fileName(), QStringLiteral("Tutor_Max.png"));
+    EXPECT_EQ(QFileInfo(GetTutorPicFile(kOwn + QStringLiteral("Anna"))).fileName(), QStringLiteral("Tutor_Anna.png"));
+    EXPECT_TRUE(GetTutorPicFile(QStringLiteral("Anna")).isEmpty());
+    for (const char* bad : {"*", "M?x", "../Max", "x/../../Max", ""})
+        EXPECT_TRUE(GetTutorPicFile(QString::fromLatin1(bad)).isEmpty()) << bad;
+    QSize size;
+    EXPECT_FALSE(LoadTutorPicRef(QStringLiteral("$Max"), &size).isNull());
+    EXPECT_EQ(size, QSize(60, 90));
+    EXPECT_TRUE(LoadTutorPicRef(QStringLiteral("$../Max")).isNull());
+    EXPECT_TRUE(LoadTutorPicRef(QStringLiteral("nobody")).isNull());
+    EXPECT_EQ(FindTutor(QStringLiteral("tut"), QString(), QString()), 0);
+
+    // Taking a picture in, and what Delete refuses.
+    frmTutStart& w = ShowStart();
+    const QString source = gPicPath + QStringLiteral("foto.JPG");
+    ASSERT_TRUE(img.save(source, "PNG"));
+    EXPECT_TRUE(w.TakeInOwnPic(source, QStringLiteral("Lena")));
+    EXPECT_TRUE(QFile::exists(QDir(gUser.PicPath).filePath(QStringLiteral("Tutor_Lena.JPG"))));
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
+    EXPECT_FALSE(w.TakeInOwnPic(source, QStringLiteral("../Lena")));
+    ASSERT_EQ(DialogSeam::Shown().size(), 1);
+    EXPECT_FALSE(QFile::exists(gUser.PicPath + QStringLiteral("../Tutor_Lena.JPG")));
+    w.FillTutorPics();
+    ASSERT_GE(w.cboTutPic->count(), 1);
+    w.tabTutor->setCurrentIndex(2);
+    QStringList names;
+    for (int i = 0; i < w.lstTutPic->count(); ++i) names << w.lstTutPic->item(i)->text();
+    EXPECT_EQ(names, QStringList({QStringLiteral("Max"), kOwn + QStringLiteral("Anna"), kOwn + QStringLiteral("Lena")}));
+    w.lstTutPic->setCurrentRow(0);
+    EXPECT_EQ(gTutorium.TutorPic, QStringLiteral("$Max"));
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
+    QTest::keyClick(w.lstTutPic, Qt::Key_Delete);
+    ASSERT_EQ(DialogSeam::Shown().size(), 1);
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.startsWith(QStringLiteral("Sie können nur mit * gekennzeichnete")));
+    EXPECT_TRUE(QFile::exists(gPicPath + QStringLiteral("Tutor_Max.png")));
+    w.lstTutPic->setCurrentRow(2);
+    DialogSeam::QueueButton(vbYes);
+    QTest::keyClick(w.lstTutPic, Qt::Key_Delete);
+    EXPECT_FALSE(QFile::exists(QDir(gUser.PicPath).filePath(QStringLiteral("Tutor_Lena.JPG"))));
+}
+
+TEST(TutWindowParts, TheRemarksTextAndFont) {
+    const QString shortText = QStringLiteral("Der Tutor von Latein, Cicero:: Gut gemacht!");
+    EXPECT_EQ(TutRemarkFontSize(shortText), 14);
+    EXPECT_EQ(TutRemarkFontSize(QString(250, u'x')), 14);
+    EXPECT_EQ(TutRemarkFontSize(QString(251, u'x')), 12);
+    EXPECT_EQ(TutRemarkDisplayText(shortText), QStringLiteral("Der Tutor von Latein, Cicero:\r\n\r\nGut gemacht!"));
+    EXPECT_EQ(TutRemarkDisplayText(QStringLiteral("Der Tutor von Latein, Cicero:: ")),
+              QStringLiteral("Der Tutor von Latein, Cicero:\r\n\r\n"));
+    EXPECT_TRUE(TutRemarkDisplayText(QStringLiteral("ohne Trenner")).isEmpty());
+}
+
+TEST_F(TutWindowsTest, TheRemarkTakesThePicturesPlaceWithoutAPicture) {
+    gTutRemarkText = QStringLiteral("Der Tutor von Latein, Cicero:: Gut gemacht!");
+    SetOptStr(Opt_TutPic, QString());
+    frmTutRemark& w = frmTutRemark::Default();
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.txtTutRemark->x(), w.imgTutPic->x());
+    EXPECT_EQ(w.txtTutRemark->font().pointSize(), 14);
+    EXPECT_TRUE(w.txtTutRemark->toPlainText().endsWith(QStringLiteral("Gut gemacht!")));
+    w.close();  // the close box acts as OK
+    QApplication::processEvents();
+    Settle();
+    EXPECT_FALSE(frmTutRemark::Exists());
+}
+
+TEST(TutWindowParts, TheMonthGridOfThePlan) {
+    // A plan of 40 days from Wednesday 5 March 2025.
+    const int32_t S = int32_t(QDate(1899, 12, 30).daysTo(QDate(2025, 3, 5)));
+    std::vector<int16_t> marks(1099, 0);
+    marks[1] = 3;
+    const TutCalendarGrid g = BuildTutCalendarGrid(S, 40, 0, marks);
+    EXPECT_EQ(g.StartOffset, 4);
+    EXPECT_EQ(g.FirstWeekday, 6);  // 1 March 2025 was a Saturday
+    int32_t r = 0, c = 0;
+    ASSERT_TRUE(g.CellOf(1, r, c));
+    EXPECT_EQ(c, 3);
+    EXPECT_EQ(g.DayAt(r, c), 1);
+    EXPECT_EQ(g.Text[size_t(r) * 8 + size_t(c)], QStringLiteral("  5 ") + QChar(0x2022) + QChar(0x2022) + QChar(0x2022));
+    // 1 April starts a row of its own.
+    ASSERT_TRUE(g.CellOf(28, r, c));
+    EXPECT_EQ(g.DayAt(r, c), 28);
+    int32_t r2 = 0, c2 = 0;
+    ASSERT_TRUE(g.CellOf(27, r2, c2));  // 31 March, a Monday
+    EXPECT_EQ(c2, 1);
+    EXPECT_EQ(r, r2 + 1);
+    EXPECT_EQ(c, 2);
+    EXPECT_TRUE(g.GapAbove[size_t(r)]);
+    EXPECT_TRUE(g.Text[size_t(r) * 8].startsWith(QStringLiteral("Apr  2025")));
+    // Days before the start and after the end show "--"; past days "x".
+    EXPECT_EQ(TutCalendarCellText(S, 0, 40, 0, 0), QStringLiteral("--"));
+    EXPECT_EQ(TutCalendarCellText(S, 41, 40, 0, 0), QStringLiteral("--"));
+    EXPECT_EQ(TutCalendarCellText(S + 10, 11, 40, 12, 5), QStringLiteral("15 x"));
+    EXPECT_EQ(TutCalendarCellText(S + 10, 11, 40, 0, 0), QStringLiteral("15 "));
+}
+
+}  // namespace
+
+namespace {
+
+// A tutor change that is abandoned on the calendar leaves the entries as they
+// were: the creation window's Next re-ranked the stock and took entries in, and
+// the calendar's Cancel puts their states back.
+TEST_F(TutWindowsTest, CancellingTheCalendarAfterATutorChangeKeepsTheEntriesStates) {
+    NewTutorium(4, 5, TutorSys(4));
+    AddEntries(2);  // entries 5 and 6 are not in the course
+    SetVocSysPos(1, State(2, 3));
+    SetVocSysPos(2, 4);
+    SetVocSysPos(4, 2);
+    const std::vector<int32_t> before = {GetVocSysPos(1), GetVocSysPos(2), GetVocSysPos(3), GetVocSysPos(4),
+                                         GetVocSysPos(5), GetVocSysPos(6)};
+    TutIsNew = false;
+    TutBeingStarted = false;
+    frmTutStart& w = frmTutStart::Default();
+    MainShowWithCmdGen(&w, QStringLiteral("frmTutStart"));
+    QApplication::processEvents();
+    w.optAllVocs->setChecked(true);
+    w.cmdCalendar_Click();
+    EXPECT_GT(GetVocSysPos(5), 0);  // every entry joined the course
+    EXPECT_EQ(GetVocSysPos(1), State(2, 3));
+    ASSERT_TRUE(frmCalendar::Exists());
+    frmCalendar::Default().cmdCancel_Click();
+    for (int32_t nr = 1; nr <= 6; ++nr) EXPECT_EQ(GetVocSysPos(nr), before[size_t(nr - 1)]) << nr;
+    // Back at the lesson window, which composed its lesson anew.
+    ASSERT_TRUE(frmTutUnit::Exists());
+    EXPECT_TRUE(frmTutUnit::Default().isVisible());
+    EXPECT_FALSE(TutUnitRefreshPending);
+}
+
+}  // namespace
