@@ -414,8 +414,10 @@ TEST_F(ConnectTest, PointedHebrewOnACardKeepsEachPointOnItsLetter) {
     // A Hebrew style in the glyph font, right to left, as the Hebrew sample has it.
     const std::vector<StyleRec> kept = gStyles;
     const int32_t keptCount = gStyleCount;
+    const int16_t keptAdd1 = gStyAdd1;
     GrowStyles(2);
     gStyleCount = 2;
+    gStyAdd1 = 3;  // both are user styles, so that markup finds them by their shortcut
     gStyles[1] = StyleRec();
     gStyles[1].FontName = QStringLiteral("Arial");
     gStyles[1].Shortcut = QStringLiteral("0");
@@ -425,6 +427,7 @@ TEST_F(ConnectTest, PointedHebrewOnACardKeepsEachPointOnItsLetter) {
     gStyles[2].Backwards = true;
     gStyShortcuts = GetStyShortcuts();
     CheckBackStyles();
+    EXPECT_EQ(FindStyleByShortcut(QStringLiteral("h")), 2);
     FontSpec hebrew;
     hebrew.Name = QStringLiteral("Bwhebb");
     hebrew.Backwards = true;
@@ -449,6 +452,7 @@ TEST_F(ConnectTest, PointedHebrewOnACardKeepsEachPointOnItsLetter) {
     }
     gStyles = kept;
     gStyleCount = keptCount;
+    gStyAdd1 = keptAdd1;
     gStyShortcuts = GetStyShortcuts();
     CheckBackStyles();
 }
