@@ -98,8 +98,8 @@ const char* const kSamples[] = {"Latein/Grundwortschatz", "Griechisch/Grundworts
 
 TEST(SampleSpeech, EveryLineOfTheSampleFilesLinksARecordingInTheFilesMediaFolder) {
     TempProgramFolder prg;
-    std::filesystem::copy((kProgram + "Media").toStdString(), prg.file("Media").toStdString(),
-                          std::filesystem::copy_options::recursive);
+    prg.LinkRecordings();
+    ASSERT_TRUE(QFileInfo(prg.file("Media/la")).isDir());
     std::filesystem::copy(GLOSSA_SOURCE_DIR "/data/Vokabeln", prg.file("Vokabeln").toStdString(),
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     DialogSeam::SetTestMode(true);

@@ -24,15 +24,18 @@ TempProgramFolder::TempProgramFolder(bool copyData) {
             const std::filesystem::path built = std::filesystem::path(GLOSSA_MRG_PACKS_DIR) / pack;
             if (std::filesystem::exists(built)) std::filesystem::copy_file(built, mrg / pack);
         }
-        // So are the recordings of the sample files: the folder is linked, not copied,
-        // as it is large and tests only read it.
-        const std::filesystem::path media = std::filesystem::path(GLOSSA_MRG_PACKS_DIR) / ".." / ".." / "Media";
-        std::error_code ec;
-        if (std::filesystem::is_directory(media, ec))
-            std::filesystem::create_directory_symlink(std::filesystem::canonical(media, ec),
-                                                      std::filesystem::path(dir_.path().toStdString()) / "Media", ec);
     }
     InitFolderGlobals(path());
+}
+
+void TempProgramFolder::LinkRecordings() const {
+    // The folder is linked, not copied, as it is large; the media layer resolves its
+    // files inside it, so that the link names the folder as a whole.
+    const std::filesystem::path media = std::filesystem::path(GLOSSA_MRG_PACKS_DIR) / ".." / ".." / "Media";
+    std::error_code ec;
+    if (std::filesystem::is_directory(media, ec))
+        std::filesystem::create_directory_symlink(std::filesystem::canonical(media, ec),
+                                                  std::filesystem::path(dir_.path().toStdString()) / "Media", ec);
 }
 
 TempProgramFolder::~TempProgramFolder() { InitFolderGlobals(QString()); }
