@@ -14,6 +14,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core fonts-sil-ezra fonts-sil-galatia python3-fonttools
   fonts-noto-color-emoji
+  espeak-ng
   python3
   xvfb xauth locales poppler-utils xdotool
 )

@@ -186,9 +186,17 @@ frmSys::frmSys(QWidget* parent)
         key = 0;
         if (row != lstSys->currentRow()) lstSys->setCurrentRow(row);
     });
-    connect(txtName, &QLineEdit::textChanged, this, [this] { MarkSysChanged(); });
+    // A typed name or description is stored at once: the spin buttons and the
+    // delay fields redraw the whole system (ShowSys) without leaving the box first.
+    connect(txtName, &QLineEdit::textChanged, this, [this] {
+        if (!mUpdating) txtName_Validate();
+        MarkSysChanged();
+    });
     connect(txtName, &QLineEdit::editingFinished, this, &frmSys::txtName_Validate);
-    connect(txtInfo, &QPlainTextEdit::textChanged, this, [this] { MarkSysChanged(); });
+    connect(txtInfo, &QPlainTextEdit::textChanged, this, [this] {
+        if (!mUpdating) txtInfo_Validate();
+        MarkSysChanged();
+    });
     connect(txtnBox, &QLineEdit::textChanged, this, &frmSys::txtnBox_Change);
     connect(txtnBox, &QLineEdit::editingFinished, this, &frmSys::txtnBox_Validate);
     OnKeyDown(txtnBox, [this](int16_t& key, int16_t shift) { SpinNumKey(*txtnBox, key, shift, 1, 16, 1, 2, 3); });

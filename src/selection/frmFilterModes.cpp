@@ -8,6 +8,7 @@
 #include "core/settings/OptStore.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
+#include "core/text/NumberRules.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/ControlHelpers.h"
 #include "core/window/SysColors.h"
@@ -15,6 +16,7 @@
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
 #include "selection/ChapDir.h"
+#include "selection/ChapSel.h"
 #include "selection/ChapterCombos.h"
 #include "selection/CritEval.h"
 #include "selection/LevelSuggest.h"
@@ -83,6 +85,14 @@ void frmFilter::ShowMode(bool criteria) {
 }
 
 void frmFilter::SetLevel(bool activating) {
+    // The controls take the options of the new level: the marked chapters and the
+    // limit ("davon: Die ersten 10") are the learner's selection, not a display
+    // option, so they are kept first and come back with the rebuilt directory.
+    if (!activating) {
+        ::SaveChapState();
+        SetOptInt(FilterOpt::FiLimitCrit, int16_t(cboLimitCrit->currentIndex()));
+        SetOptLong(FilterOpt::FiLimit, int32_t(std::clamp(LeadingNumber(txtLimit->text()), 0.0, 2147483647.0)));
+    }
     OptionsSet();
     if (UserLevel() < 3 && IsChecked(chkOptions)) chkOptions->setChecked(false);
     ChapDirFrameLayout();

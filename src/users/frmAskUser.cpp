@@ -125,7 +125,9 @@ void frmAskUser::showEvent(QShowEvent* event) {
 
 void frmAskUser::Form_Activate() {
     try {
-        setWindowTitle(QString());
+        // An empty caption would let the desktop show the executable's lower-case
+        // name; the window carries the program's own name instead.
+        setWindowTitle(GetPrgTitle(false, 0));
         Form_Load();
         if (!gCoPlayerMode) {
             // A sign-in starts afresh: no navigation waits, and the windows of a

@@ -176,3 +176,13 @@ QString MakeKeyText(const QString& text, int32_t column) {
     int16_t srtRestart = -2;
     return MakeKeyText(text, column, charset, srtRestart);
 }
+
+int32_t KeyTextCharset(int32_t column) {
+    if (column < 0 || column > 2) return 0;
+    if (const int32_t own = GetOptInt(Opt_CharSet0 + column)) return own;
+    const StyleSource& styles = CurrentStyles();
+    const int32_t style = GetOptInt(Opt_MainSty0 + column);
+    if (style >= 1 && style <= styles.StyleCount())
+        if (const SpecFontTable* table = FindSpecFontTable(styles.FontName(style))) return table->Charset;
+    return 0;
+}

@@ -23,3 +23,9 @@ FoldLists FoldListsFor(int32_t charset);
 QString MakeKeyText(const QString& text, int32_t column, int16_t& charset, int16_t& srtRestart);
 // The same with the defaults (-2 for both).
 QString MakeKeyText(const QString& text, int32_t column = 0);
+
+// The character set in which a column's key texts are shown: the column's own
+// when it has one, else the code page into which the legacy special font of the
+// column's main style converts its letters (key texts hold code-page letters for
+// those fonts), else 0.
+int32_t KeyTextCharset(int32_t column);

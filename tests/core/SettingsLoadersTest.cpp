@@ -80,6 +80,16 @@ void FillTrainGroupWithMarkers() {
 
 }  // namespace
 
+TEST(ShippedTrainOptions, TheCardMoveOfTheBoxChartTakesAtMostAThirdOfASecond) {
+    // Every booking waits for the move: a longer default makes each entry feel slow.
+    TempProgramFolder shipped;
+    OptStore();
+    LoadOptTrain(false);
+    EXPECT_GT(GetOptSng(74006), 0.0f);  // the move stays visible
+    EXPECT_LE(GetOptSng(74006), 30.0f);  // hundredths of a second
+    EXPECT_TRUE(DialogSeam::Shown().isEmpty());
+}
+
 TEST_F(SettingsLoaders, OptTrainOfVersion20010GetsEveryMigration) {
     FillTrainGroupWithMarkers();
     WriteGroupFile("OptTrain-A.dat", 7, 20010);

@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -114,6 +115,20 @@ TEST_F(SysEditor, ANewNameIsAskedAboutWithTheNewNameAndSavedOnYes) {
     gSysTable[0].assign(2, SysRec{});
     LoadSys(true, 0);
     EXPECT_EQ(gSysTable[0][11].Name, "Umbenannt");
+}
+
+TEST_F(SysEditor, ATypedNameAndDescriptionSurviveTheBoxCountSpinButtons) {
+    frmSys& w = Open(0);
+    w.lstSys->setCurrentRow(13);
+    w.txtName->setFocus();
+    QTest::keyClicks(w.txtName, "Eigen");
+    w.txtInfo->setPlainText("Meine Beschreibung");
+    const QString name = w.txtName->text();
+    w.updNBox_UpClick();
+    w.updNBox_DownClick();
+    EXPECT_EQ(w.txtName->text(), name);
+    EXPECT_EQ(gEditSys.Name, name);
+    EXPECT_EQ(w.txtInfo->toPlainText(), "Meine Beschreibung");
 }
 
 TEST_F(SysEditor, CtrlArrowsInADelayFieldMoveTheCurrentBox) {

@@ -13,6 +13,7 @@ void RecordingForm::CloseForm() {
 
 void MainWindowTest::SetUp() {
     prg = std::make_unique<TempProgramFolder>();
+    prg->LinkRecordings();  // the road runs lessons on the sample files
     // Two language folders, so that step 1 shows the folder list instead of passing
     // over to step 2.
     QDir().mkpath(gVocPath + "Latein");

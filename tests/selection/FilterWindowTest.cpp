@@ -303,6 +303,25 @@ TEST_F(FilterWindowTest, LevelComboStoresTheLevelTextAndRebuilds) {
     EXPECT_GT(DrawnRow("Lektion 1"), 0);
 }
 
+TEST_F(FilterWindowTest, TheSelectionAndItsLimitSurviveAChangeOfLevel) {
+    MakeChapters();
+    SetOptInt(FilterOpt::UserLevel, 1);
+    frmFilter& f = Open();
+    f.cmdSelNothing_Click();
+    ClickText(f, "Verben");
+    ASSERT_EQ(f.lblSel->text(), "3");
+    f.cboLimitCrit->setCurrentIndex(2);
+    f.txtLimit->setText("2");
+    for (int16_t level : {int16_t(3), int16_t(1), int16_t(2)}) {
+        SCOPED_TRACE(level);
+        SetOptInt(FilterOpt::UserLevel, level);
+        f.SetLevel(false);
+        EXPECT_EQ(f.lblSel->text(), "3");
+        EXPECT_EQ(f.cboLimitCrit->currentIndex(), 2);
+        EXPECT_EQ(f.txtLimit->text(), "2");
+    }
+}
+
 TEST_F(FilterWindowTest, OptionsPanelAppliesOnClose) {
     MakeChapters();
     frmFilter& f = Open();

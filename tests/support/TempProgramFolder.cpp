@@ -28,6 +28,16 @@ TempProgramFolder::TempProgramFolder(bool copyData) {
     InitFolderGlobals(path());
 }
 
+void TempProgramFolder::LinkRecordings() const {
+    // The folder is linked, not copied, as it is large; the media layer resolves its
+    // files inside it, so that the link names the folder as a whole.
+    const std::filesystem::path media = std::filesystem::path(GLOSSA_MRG_PACKS_DIR) / ".." / ".." / "Media";
+    std::error_code ec;
+    if (std::filesystem::is_directory(media, ec))
+        std::filesystem::create_directory_symlink(std::filesystem::canonical(media, ec),
+                                                  std::filesystem::path(dir_.path().toStdString()) / "Media", ec);
+}
+
 TempProgramFolder::~TempProgramFolder() { InitFolderGlobals(QString()); }
 
 QString TempProgramFolder::path() const { return dir_.path() + '/'; }

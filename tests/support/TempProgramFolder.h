@@ -12,6 +12,10 @@ public:
     // (false: an empty program folder).
     explicit TempProgramFolder(bool copyData = true);
     ~TempProgramFolder();
+    // Links the build's recordings of the sample files as the program folder's Media
+    // folder, for tests that run lessons on the sample files. Only for tests that
+    // never write media files: they would land in the build's folder.
+    void LinkRecordings() const;
     // The program folder, ending in "/".
     QString path() const;
     // A path inside the program folder.

@@ -14,6 +14,10 @@
 #include "core/window/ShortInfo.h"
 #include "mainwin/mdiFrame.h"
 #include "platform/PictureBox.h"
+#include "platform/fonts/TextDraw.h"
+#include "render/styles/Styles.h"
+#include "core/window/ColorScheme.h"
+#include <QPainter>
 #include "selection/frmFilter.h"
 #include "training/query/QueryLessonEnd.h"
 #include "training/services/LessonRecords.h"
@@ -361,6 +365,47 @@ TEST_F(EvaluateWindow, ShorteningTooltipsScrollingAndRightToLeft) {
     EXPECT_LT(leftEnd, r.TextX + col / 2);
     EXPECT_GE(rightEnd, r.TextX + col - 3);
     EXPECT_LE(rightEnd, r.TextX + col);
+    w.cmdOK_Click();
+}
+
+TEST_F(EvaluateWindow, KeyTextsOfASpecialFontAreDrawnInTheirScript) {
+    // The Hebrew file: column 1 in the special font "Bwhebb" at character set 0;
+    // its key texts hold Hebrew code-page letters (alef, bet).
+    GrowStyles(gStyleCount + 1);
+    ++gStyleCount;
+    gStyles[size_t(gStyleCount)] = StyleRec();
+    gStyles[size_t(gStyleCount)].FontName = QStringLiteral("Bwhebb");
+    SetOptInt(Opt_MainSty0 + 1, int16_t(gStyleCount));
+    SetOptInt(Opt_CharSet0 + 1, 0);
+    const QString alefBet = QString(QChar(0xE0)) + QChar(0xE1);
+    AddTexts({alefBet});
+    Lesson(3, 1, 1);
+    frmEvaluate& w = Open();
+    ASSERT_EQ(w.Table.Count, 1);
+    const EvalDirRow& r = w.Table.Row(1);
+    ASSERT_EQ(r.Text[1], alefBet);
+
+    // What the table drew against the same codes drawn in the Hebrew code page.
+    const QImage& drawn = w.picEvalDir->Image();
+    QImage expected = drawn.copy();
+    const QRect cell(r.TextX, r.Y - 2, w.Table.TextColWidth, w.Table.RowHeight);
+    QPainter p(&expected);
+    p.fillRect(cell, drawn.pixel(drawn.width() - 1, drawn.height() - 1));
+    p.setPen(PictureBox::ToQColor(gColors[clrChapText]));
+    FontSpec hebrew;
+    hebrew.Name = QStringLiteral("Arial");
+    hebrew.Size = w.Table.FontSize;
+    hebrew.Charset = 177;
+    DrawText(p, hebrew, alefBet, QPointF(r.TextX, r.Y));
+    p.end();
+    int differing = 0, ink = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            differing += drawn.pixel(x, y) != expected.pixel(x, y);
+            ink += expected.pixel(x, y) != expected.pixel(cell.right(), cell.top());
+        }
+    EXPECT_GT(ink, 10);
+    EXPECT_EQ(differing, 0);
     w.cmdOK_Click();
 }
 

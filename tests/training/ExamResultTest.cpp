@@ -90,6 +90,21 @@ TEST_F(ExamResultTest, FiguresOfAQueryAndOfAMatchingExam) {
 
 // Every exam loads the window anew: a colour scheme changed after the first exam
 // colours the second.
+TEST_F(ExamResultTest, TheInfoSymbolKeepsClearOfTheHeadingAndNothingIsClipped) {
+    SetOptInt(Opt_TrainingType, 3);
+    Shown([](frmExamResult& w) {
+        const QRect title(w.lblTitle->mapTo(&w, QPoint(0, 0)),
+                          QSize(w.lblTitle->fontMetrics().horizontalAdvance(w.lblTitle->text()), w.lblTitle->height()));
+        const QRect symbol = w.imgHint->geometry();
+        EXPECT_FALSE(symbol.intersects(title)) << symbol.x() << " " << title.right();
+        EXPECT_TRUE(w.rect().contains(symbol));
+        EXPECT_GE(w.width(), w.sizeHint().width());
+        EXPECT_GE(w.height(), w.sizeHint().height());
+        const QRect ok = w.cmdCancel->geometry();
+        EXPECT_TRUE(w.rect().contains(ok));
+    });
+}
+
 TEST_F(ExamResultTest, ClosingUnloadsTheWindowSoTheNextExamTakesTheColoursInForce) {
     SetOptInt(Opt_TrainingType, 3);
     const int32_t before = gColors[clrNormalBack];

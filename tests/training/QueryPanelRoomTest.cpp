@@ -5,6 +5,7 @@
 
 #include "platform/PictureBox.h"
 #include "platform/richtext/RichTextBox.h"
+#include "platform/fonts/TextDraw.h"
 #include "render/styles/Styles.h"
 
 #include <QFrame>
@@ -48,6 +49,36 @@ TEST_F(PanelRoom, AllStylesHiddenGiveTheLeastLineHeight) {
     gStyles = kept;
     w.RestorePictures();
     EXPECT_EQ(w.rtfInput->height(), shown);
+}
+
+TEST_F(PanelRoom, TheAnswerBoxKeepsRoomForTwentyLettersAndThePaletteMovesBelow) {
+    // A long palette, as the Latin and German presets give.
+    SetOptStr(Opt_SpecialChars1, QStringLiteral("\u00E4\u00F6\u00FC\u00DF\u00E9\u00E8\u00EA\u00E1\u00E0\u00E2\u00ED\u00EC"));
+    SetOptStr(Opt_SpecialChars2, QStringLiteral("\u00C4\u00D6\u00DC\u00F3\u00F2\u00F4\u00FA\u00F9"));
+    SetOptBool(Opt_ShowSpecialChar, true);
+    FontSpec font;
+    font.Name = gStyles[1].FontName;
+    font.Size = 14;
+    const double twenty = 20.0 * TextWidth(font, QStringLiteral("abcdefghijklmnopqrstuvwxyz")) / 26.0;
+    struct Case {
+        int width, height;
+        bool below;
+    } cases[] = {{420, 600, true}, {800, 600, false}, {1600, 1200, false}};
+    for (const Case& c : cases) {
+        frmAbfrage& w = Show(c.width, c.height);
+        w.RestorePictures();
+        const QRect box = w.rtfInput->geometry(), palette = w.picSpecialChar->geometry();
+        EXPECT_GE(box.width(), int(twenty * 0.95)) << c.width;
+        ASSERT_TRUE(w.picSpecialChar->isVisibleTo(&w)) << c.width;
+        EXPECT_FALSE(box.intersects(palette)) << c.width;
+        EXPECT_EQ(palette.top() >= box.bottom(), c.below) << c.width << ": box " << box.x() << "," << box.y() << " "
+                                                         << box.width() << "x" << box.height() << ", palette "
+                                                         << palette.x() << "," << palette.y() << " " << palette.width();
+        // Nothing else covers the row: the question field keeps clear of box and palette.
+        EXPECT_FALSE(w.picText[0]->geometry().intersects(box)) << c.width;
+        EXPECT_FALSE(w.picText[0]->geometry().intersects(palette)) << c.width;
+        EXPECT_TRUE(w.rect().contains(palette)) << c.width;
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "training/services/GapFields.h"
 
 #include <QScrollBar>
+#include <QTest>
 
 #include <algorithm>
 #include <vector>
@@ -182,6 +183,39 @@ TEST_F(FocusMove, DictationPlaysTheGapsSoundOncePerChangeOfFocus) {
         EXPECT_EQ(gFocusGap, m.gap);
         EXPECT_EQ(Playing(), QString::fromLatin1(m.plays));
     }
+}
+
+// A translation entry has no gaps of its own: in dictation each asked line becomes
+// one, the line's sound plays when it is focused, and the learner writes that line.
+TEST_F(FocusMove, DictationOfATranslationEntryPlaysAndTakesTheLineToWrite) {
+    Sound("a.wav");
+    Sound("b.wav");
+    SetOptInt(Opt_AudioPlayMode0 + 4, 1);  // dictation: at once
+    SetOptSng(74008, 0);
+    SetOptSng(Opt_SlowScrollTime, 0);
+    const QString word = "x\r\n<ent><wrd><lin>amo<med><aud>a.wav</aud></med></lin>"
+                         "<lin>amas<med><aud>b.wav</aud></med></lin></wrd></ent>";
+    QueryWindowFixture::Entry e{word, "x\r\n<ent><wrd><lin>ich liebe</lin><lin>du liebst</lin></wrd></ent>"};
+    e.quWordMask = e.anWordMask = QStringLiteral("33");
+    StartLesson(5, {e});
+    frmAbfrage& w = Show(800, 600);
+    ASSERT_EQ(w.WindowMode, 5);
+    ASSERT_EQ(gGapCount, 2);
+    EXPECT_EQ(GapKind(*GapAt(1)), 1);
+    EXPECT_EQ(gFocusGap, 1);
+    EXPECT_EQ(Playing(), "a.wav") << "the sound of the first line to write";
+    for (const auto& [gap, plays] : {std::pair{2, "b.wav"}, std::pair{1, "a.wav"}}) {
+        Device().Command("close");
+        w.FillInFocus(gap);
+        EXPECT_EQ(Playing(), QString::fromLatin1(plays));
+    }
+    // The answer box lies over the hidden line in the question field; the line typed is right.
+    ASSERT_FALSE(w.rtfInput->isHidden());
+    EXPECT_GE(w.rtfInput->y(), w.picText[0]->y());
+    QTest::keyClicks(w.rtfInput, "amo");
+    QTest::keyClick(w.rtfInput, Qt::Key_Return);
+    EXPECT_EQ(GapFirstGrade(*GapAt(1)), 100);
+    EXPECT_EQ(GapResult(*GapAt(1)), 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Widths, cells and upper case of the query window's special-character palette.
 #include "training/query/SpecialPalette.h"
 
+#include "core/text/Units.h"
 #include "platform/Win1252.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,23 @@ TEST(SpecialPalette, WidthStaysWithinItsLimits) {
     EXPECT_EQ(PaletteWidth(100, 20, 300 * 15, false), 300 * 15);
     // A row too short for the 80 pixels still gets the least palette.
     EXPECT_EQ(PaletteWidth(3, 10, 50 * 15, true), 12 * 15);
+}
+
+TEST(SpecialPalette, GoesBelowTheBoxOnlyWhenTheBoxWouldLoseItsRoom) {
+    const int32_t px = PixToTwipsX(1);
+    struct Case {
+        const char* name;
+        int32_t natural, row, boxMin;
+        bool atRight, below;
+    } cases[] = {
+        {"no palette", 0, 100 * px, 400 * px, true, false},
+        {"wide row", 165 * px, 1000 * px, 300 * px, true, false},
+        {"narrow row", 165 * px, 265 * px, 200 * px, true, true},
+        {"exactly the room", 100 * px, 408 * px, 300 * px, false, false},
+        {"one pixel short", 100 * px, 407 * px, 300 * px, false, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PaletteBelowBox(c.natural, c.row, c.boxMin, 8 * px, c.atRight), c.below) << c.name;
 }
 
 TEST(SpecialPalette, ClickPicksTheCellAndItsCharacterSet) {

@@ -78,6 +78,7 @@ TEST_F(SignInWindowTest, ProposesTheUserAndSignsInWithoutPassword) {
     EXPECT_EQ(empty.txtUser->text(), "anonym");  // no user folder yet
     EXPECT_EQ(empty.cmdNewUser->text(), "&Neue Anwender bitte hier klicken");
     EXPECT_EQ(empty.size(), QSize(255, 71));
+    EXPECT_EQ(empty.windowTitle(), "Glossamarunder");
     empty.hide();
 
     MakeUser("anna", QString());

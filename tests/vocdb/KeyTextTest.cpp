@@ -83,4 +83,26 @@ TEST_F(KeyText, HebrewSpecialFontBecomesCodePageLetters) {
     EXPECT_EQ(MakeKeyText(Half("<lin><sty h>abg</lin>"), 1, charset, restart), "abg");
 }
 
+TEST_F(KeyText, KeysAreShownInTheCodePageOfTheirSpecialFont) {
+    // With the Hebrew file's options: column 1 in the special font at charset 0,
+    // the German column in Arial; a code-page column keeps its own set.
+    struct Case {
+        const char* name;
+        int16_t mainStyle, columnCharset;
+        int32_t expected;
+    } cases[] = {
+        {"special Hebrew font", 3, 0, 177},
+        {"plain font", 1, 0, 0},
+        {"Times New Roman", 4, 0, 0},
+        {"the column's own character set wins", 3, 161, 161},
+        {"a style beyond the table", 9, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SetOptInt(Opt_MainSty0 + 1, c.mainStyle);
+        SetOptInt(Opt_CharSet0 + 1, c.columnCharset);
+        EXPECT_EQ(KeyTextCharset(1), c.expected) << c.name;
+    }
+    EXPECT_EQ(KeyTextCharset(3), 0);
+}
+
 }  // namespace

@@ -28,6 +28,9 @@ const QString kRows[4][2] = {
     {QStringLiteral("asdfghjklöä#"), QStringLiteral("ASDFGHJKLÖÄ'")},
     {QStringLiteral("<yxcvbnm,.-"), QStringLiteral(">YXCVBNM;:_")},
 };
+// The characters that AltGr gives on the same keys (a blank where it gives none).
+const QString kAltGr[4] = {QStringLiteral("  ²³   {[]}\\ "), QStringLiteral("@ €        ~"),
+                           QStringLiteral("            "), QStringLiteral("|      µ   ")};
 const int kRowIndent[4] = {0, 30, 42, 18};
 
 // The standard layouts of the national keyboards, by key position on the German
@@ -71,6 +74,8 @@ void DrawKeyText(QPainter& p, const FontSpec& font, const QString& codes, double
     LegacyEntry mark;
     if (IsLegacyGlyphFont(font.Name) && codes.size() == 1)
         mark = LegacyTableEntry(font.Name.toLower(), Asc(codes[0]));
+    // A code the font gives no letter stays off the map rather than showing an empty box.
+    if (IsLegacyGlyphFont(font.Name) && codes.size() == 1 && mark.cls == LegacyClass::None) return;
     const bool isMark = mark.cls == LegacyClass::Mark;
     const QString carrier = isMark ? Carrier(mark, font.Name.toLower().contains(QLatin1String("heb"))) : QString();
     const bool before = mark.attach == LegacyAttach::Next;
@@ -87,8 +92,10 @@ void DrawKeyText(QPainter& p, const FontSpec& font, const QString& codes, double
     DrawText(p, font, codes, QPointF(codeLeft, top));
 }
 
-bool DrawMap(const QString& file, const QString& title, const std::function<QString(int, int, bool)>& glyphs,
-             const FontSpec& font) {
+// The glyphs of a key: 0 unshifted, 1 shifted, 2 with AltGr.
+using KeyGlyphs = std::function<QString(int, int, int)>;
+
+bool DrawMap(const QString& file, const QString& title, const KeyGlyphs& glyphs, const FontSpec& font) {
     QImage img(kWidth, kHeight, QImage::Format_RGB32);
     img.fill(QColor(232, 236, 242));
     QPainter p(&img);
@@ -106,12 +113,16 @@ bool DrawMap(const QString& file, const QString& title, const std::function<QStr
             DrawKeyFrame(p, r);
             p.setPen(QColor(110, 110, 110));
             DrawText(p, kLabelFont, Code(keys[i]), r.topLeft() + QPointF(5, 3));
-            const QString lower = glyphs(row, i, false);
+            const QString lower = glyphs(row, i, 0);
             if (!lower.isEmpty())
                 DrawKeyText(p, big, lower, r.center().x(), false, r.top() + 22, QColor(10, 30, 110), img);
-            const QString upper = glyphs(row, i, true);
+            const QString upper = glyphs(row, i, 1);
             if (!upper.isEmpty())
                 DrawKeyText(p, small, upper, r.right() - 5, true, r.top() + 2, QColor(140, 40, 40), img);
+            // AltGr: at the bottom right, as the key caps of a German keyboard show it.
+            const QString alt = glyphs(row, i, 2);
+            if (!alt.isEmpty())
+                DrawKeyText(p, small, alt, r.right() - 5, true, r.bottom() - 22, QColor(20, 110, 40), img);
         }
     }
     p.end();
@@ -119,9 +130,10 @@ bool DrawMap(const QString& file, const QString& title, const std::function<QStr
 }
 
 // A national layout: the letter of the key as the code of its code page.
-std::function<QString(int, int, bool)> Layout(const QString (&layout)[4], int codePage) {
-    return [&layout, codePage](int row, int i, bool shifted) -> QString {
-        if (i >= layout[row].size() || layout[row][i] == ' ') return {};
+KeyGlyphs Layout(const QString (&layout)[4], int codePage) {
+    return [&layout, codePage](int row, int i, int level) -> QString {
+        const bool shifted = level == 1;
+        if (level == 2 || i >= layout[row].size() || layout[row][i] == ' ') return {};
         QChar letter = layout[row][i];
         if (shifted) {
             const QChar up = letter == QChar(0x03C2) ? QChar(0x03A3) : letter.toUpper();
@@ -134,9 +146,9 @@ std::function<QString(int, int, bool)> Layout(const QString (&layout)[4], int co
 }
 
 // A legacy font: the key's own character is the code of the letter.
-QString LegacyKey(int row, int i, bool shifted) {
-    const QString& keys = kRows[row][shifted ? 1 : 0];
-    return i < keys.size() ? QString(keys[i]) : QString();
+QString LegacyKey(int row, int i, int level) {
+    const QString& keys = level == 2 ? kAltGr[row] : kRows[row][level];
+    return i < keys.size() && keys[i] != QLatin1Char(' ') ? QString(keys[i]) : QString();
 }
 
 }  // namespace

@@ -158,8 +158,9 @@ bool AddEntries(const SampleFile& source, const SampleScript* script, QString& e
             phrases2 << p.Lang2;
         }
         QString half1, half2;
-        if (!MakeSampleHalf(e.Words1, phrases1, script, 1, half1, error) ||
-            !MakeSampleHalf(e.Words2, phrases2, nullptr, 2, half2, error)) {
+        const QString stem = SampleSoundStem(SampleLangCode(source.Lang1), n + 1);
+        if (!MakeSampleHalf(e.Words1, phrases1, script, 1, half1, error, stem, SampleLangCode(source.Lang1)) ||
+            !MakeSampleHalf(e.Words2, phrases2, nullptr, 2, half2, error, stem, SampleLangCode(source.Lang2))) {
             error = QStringLiteral("line %1: ").arg(e.Line) + error;
             gVocDb.Rollback();
             return false;
@@ -210,23 +211,36 @@ bool SampleScriptOf(const QString& font, SampleScript& out) {
 }
 
 bool MakeSampleHalf(const QStringList& words, const QStringList& phrases, const SampleScript* script,
-                    int32_t column, QString& half, QString& error) {
+                    int32_t column, QString& half, QString& error, const QString& soundStem,
+                    const QString& langCode) {
     const QString styleTag = GetColStyleTag(column);
+    // The recording link that ends line i of the words or phrases.
+    auto link = [&](int i, bool phrase, QString& out) {
+        if (soundStem.isEmpty()) return true;
+        const QString name = SampleSoundName(soundStem, i, phrase);
+        if (name.isEmpty() || langCode.isEmpty()) {
+            error = "no recording name for line " + QString::number(i) + " of " + soundStem;
+            return false;
+        }
+        out = MarkupTag::Med + MarkupTag::Media[0] + SampleSoundLink(langCode, name) + MarkupTag::MediaEnd[0] + MarkupTag::MedEnd;
+        return true;
+    };
     QString m = "\r\n" + MarkupTag::Ent + "\r\n " + MarkupTag::Wrd;
     for (int i = 0; i < words.size(); ++i) {
-        QString content;
+        QString content, media;
         const QString sep = i == 0 ? QString() : MarkupTag::Sep + ", " + MarkupTag::SepEnd;
-        if (!LineContent(sep, styleTag, words[i], script, content, error)) return false;
-        m += "\r\n  " + MarkupTag::Lin + content + MarkupTag::LinEnd;
+        if (!LineContent(sep, styleTag, words[i], script, content, error) || !link(i + 1, false, media)) return false;
+        m += "\r\n  " + MarkupTag::Lin + content + media + MarkupTag::LinEnd;
     }
     m += "\r\n " + MarkupTag::WrdEnd;
     if (!phrases.isEmpty()) {
         m += "\r\n " + MarkupTag::Phr;
         const QString sep = MarkupTag::Sep + MarkupTag::Par + MarkupTag::SepEnd;
-        for (const QString& p : phrases) {
-            QString content;
-            if (!LineContent(sep, styleTag, p, script, content, error)) return false;
-            m += "\r\n  " + MarkupTag::Lin + content + MarkupTag::LinEnd;
+        for (int i = 0; i < phrases.size(); ++i) {
+            QString content, media;
+            if (!LineContent(sep, styleTag, phrases[i], script, content, error) || !link(i + 1, true, media))
+                return false;
+            m += "\r\n  " + MarkupTag::Lin + content + media + MarkupTag::LinEnd;
         }
         m += "\r\n " + MarkupTag::PhrEnd;
     }
@@ -271,6 +285,12 @@ bool BuildSampleFile(const SampleFile& source, const QString& targetPath, QStrin
         // one of its own.
         if (lang1Script) SetOptInt(Opt_CharSet0, script.TableCharset);
         if (lang1Script) SetOptInt(Opt_MainSty0 + 1, int16_t(gStyAdd1 - 1));
+        // Every line links its recording in the program folder's Media\.
+        SetOptStr(Opt_MedFolder0, SampleSoundFolder());
+        // With a recording for every line the file offers dictation (type 5).
+        QString types = GetOptStr(Opt_TrainTypes);
+        if (types.size() >= 5) types[4] = QLatin1Char('1');
+        SetOptStr(Opt_TrainTypes, types);
         if (!source.Chapters.isEmpty()) {
             NewTable(gVocDb, kChapterCat, kKindLink, 2, 2, false);
             FillChapters(source.Chapters);
@@ -288,4 +308,99 @@ bool BuildSampleFile(const SampleFile& source, const QString& targetPath, QStrin
     gOpenFile = OpenFileRec();
     if (!ok) QFile::remove(targetPath);
     return ok;
+}
+
+QString SampleSoundFolder() { return QStringLiteral("$Media\\"); }
+
+QString SampleLangCode(const QString& languageName) {
+    static const std::array<std::pair<const char*, const char*>, 9> kCodes = {{{"deutsch", "de"},
+                                                                               {"englisch", "en"},
+                                                                               {"französisch", "fr"},
+                                                                               {"italienisch", "it"},
+                                                                               {"spanisch", "sp"},
+                                                                               {"türkisch", "tr"},
+                                                                               {"hebräisch", "he"},
+                                                                               {"griechisch", "gr"},
+                                                                               {"latein", "la"}}};
+    const QString name = languageName.trimmed().toLower();
+    for (const auto& [language, code] : kCodes)
+        if (name == QString::fromUtf8(language)) return QString::fromLatin1(code);
+    return QString();
+}
+
+QString SampleSoundStem(const QString& fileLangCode, int entryNo) {
+    return fileLangCode + QStringLiteral("-%1").arg(entryNo, 4, 10, QLatin1Char('0'));
+}
+
+QString SampleSoundName(const QString& stem, int line, bool phrase) {
+    // The sentence endings of the voice-recording list: 21 to 40 without 29.
+    static const std::array<int, 19> kSentence = {21, 22, 23, 24, 25, 26, 27, 28, 30, 31,
+                                                  32, 33, 34, 35, 36, 37, 38, 39, 40};
+    if (line < 1) return QString();
+    if (!phrase) return line <= 20 ? stem + QStringLiteral("-%1").arg(line, 2, 10, QLatin1Char('0')) : QString();
+    return line <= int(kSentence.size()) ? stem + QStringLiteral("-%1").arg(kSentence[size_t(line) - 1]) : QString();
+}
+
+QString SampleSoundLink(const QString& langCode, const QString& name) { return langCode + "\\" + name + ".wav"; }
+
+bool ListSampleSounds(const SampleFile& source, std::vector<SampleSound>& out, QString& error) {
+    SampleScript script;
+    if (!SampleScriptOf(source.Font, script)) {
+        error = "unknown font \"" + source.Font + "\"";
+        return false;
+    }
+    const QString code1 = SampleLangCode(source.Lang1), code2 = SampleLangCode(source.Lang2);
+    if (code1.isEmpty() || code2.isEmpty()) {
+        error = "no recording language for \"" + (code1.isEmpty() ? source.Lang1 : source.Lang2) + "\"";
+        return false;
+    }
+    // The line's codes without gap brackets, as its entry stores them.
+    auto codesOf = [&](const QString& text, bool lang1, QString& codes) {
+        std::vector<SampleSegment> segments;
+        if (!SplitGaps(text, segments)) {
+            error = "unbalanced gap brackets in \"" + text + "\"";
+            return false;
+        }
+        codes.clear();
+        for (const SampleSegment& s : segments) {
+            QString part, bad;
+            const bool ok = lang1 && !script.LegacyFont.isEmpty() ? EncodeSampleText(script, s.Text, part, bad)
+                                                                 : EncodePlain(s.Text, part, bad);
+            if (!ok) {
+                error = "no code for \"" + bad + "\" in \"" + text + "\"";
+                return false;
+            }
+            codes += part;
+        }
+        return true;
+    };
+    int n = 0;
+    for (const SampleEntry& e : source.Entries) {
+        const QString stem = SampleSoundStem(code1, ++n);
+        for (int side = 1; side <= 2; ++side) {
+            const bool lang1 = side == 1;
+            QStringList lines = lang1 ? e.Words1 : e.Words2;
+            const int words = int(lines.size());
+            for (const SamplePhrase& p : e.Phrases) lines << (lang1 ? p.Lang1 : p.Lang2);
+            for (int i = 0; i < lines.size(); ++i) {
+                SampleSound sound;
+                sound.LangCode = lang1 ? code1 : code2;
+                sound.Name = SampleSoundName(stem, i < words ? i + 1 : i - words + 1, i >= words);
+                if (sound.Name.isEmpty()) {
+                    error = QStringLiteral("line %1: too many lines for recording names").arg(e.Line);
+                    return false;
+                }
+                if (!codesOf(lines[i], lang1, sound.Codes)) {
+                    error = QStringLiteral("line %1: ").arg(e.Line) + error;
+                    return false;
+                }
+                if (lang1 && !script.LegacyFont.isEmpty()) {
+                    sound.FontName = script.FontName;
+                    sound.Backwards = script.Backwards;
+                }
+                out.push_back(sound);
+            }
+        }
+    }
+    return true;
 }

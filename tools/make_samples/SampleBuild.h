@@ -7,6 +7,7 @@
 #include "SampleSource.h"
 
 #include <QString>
+#include <vector>
 
 // How the text of language 1 is stored and shown.
 struct SampleScript {
@@ -29,9 +30,46 @@ bool EncodeSampleText(const SampleScript& script, const QString& text, QString& 
 
 // The stored value of one half: key text, CR LF, the markup with the word lines and
 // the phrase lines, each line opened by styleTag. Text is encoded by the script
-// (nullptr: plain Windows-1252 text).
+// (nullptr: plain Windows-1252 text). With a recording stem (SampleSoundStem) every
+// line ends with the link to its recording (SampleSoundLink) in the language code.
 bool MakeSampleHalf(const QStringList& words, const QStringList& phrases, const SampleScript* script,
-                    int32_t column, QString& half, QString& error);
+                    int32_t column, QString& half, QString& error, const QString& soundStem = QString(),
+                    const QString& langCode = QString());
+
+// ---- Recordings of the sample files
+// Every word line and phrase line of both halves has a recording, spoken by the
+// tool make_speech. The files lie in the program folder under Media\<code>\, the
+// folder where the voice-recording list's recordings of that language are found;
+// the sample files' audio folder is "$Media\" (the program folder's Media\), and
+// each line links "<code>\<stem>-<nn>.wav".
+
+// The audio folder setting of the sample files.
+QString SampleSoundFolder();
+// The two-letter code of a language name of the voice-recording list ("la" for
+// Latein, "gr", "he", "de", ...); "" for a language without one.
+QString SampleLangCode(const QString& languageName);
+// The stem of the recordings of an entry of a file: the code of the file's
+// language 1, "-" and the entry's number from 1 in four digits ("la-0007").
+QString SampleSoundStem(const QString& fileLangCode, int entryNo);
+// The file name (without ".wav") of word line i or phrase line i (from 1) of a half:
+// stem + "-01" to "-20" for words, the sentence endings "-21" to "-40" without
+// "-29" for phrases (the voice-recording list tells sentences by them); "" when
+// the half has more lines than names.
+QString SampleSoundName(const QString& stem, int line, bool phrase);
+// The link of a line's recording in the entry markup: "<code>\<name>.wav".
+QString SampleSoundLink(const QString& langCode, const QString& name);
+
+// One recording: its language code, file name without ".wav", the line's text as
+// the entry stores it (codes, gap brackets left out) and the font of those codes.
+struct SampleSound {
+    QString LangCode;
+    QString Name;
+    QString Codes;
+    QString FontName;     // "" plain Windows-1252 text
+    bool Backwards = false;
+};
+// The recordings of a sample file, in the order of its entries; false with a message.
+bool ListSampleSounds(const SampleFile& source, std::vector<SampleSound>& out, QString& error);
 
 // Builds targetPath (".../<language folder>/<name>.vt2") from the source. The
 // folder globals and the option store must be set up (InitFolderGlobals, OptStore);

@@ -201,3 +201,32 @@ UnicodeCodes CodesForUnicode(const FontSpec& font, const QString& text, CodeOrde
     out.codes = font.Backwards && order == CodeOrder::Drawn ? Reversed(logical) : logical;
     return out;
 }
+
+QString UnicodeForCodes(const FontSpec& font, const QString& codes, CodeOrder order) {
+    const ResolvedFace face = ResolveFace(font.Name, font.Charset);
+    if (face.kind != FaceKind::Legacy) {
+        const QString logical = font.Backwards && order == CodeOrder::Drawn ? Reversed(codes) : codes;
+        return CodesToDisplay(face, logical).normalized(QString::NormalizationForm_C);
+    }
+    // In drawn order each letter is followed by the marks drawn over its left
+    // neighbour's place (Prev) and preceded by those that stand before a capital (Next).
+    const QString drawn = font.Backwards && order == CodeOrder::Reading ? Reversed(codes) : codes;
+    QStringList clusters;
+    QString pendingNext;
+    for (QChar c : drawn) {
+        const LegacyEntry e = LegacyTableEntry(face.legacyName, Asc(c));
+        if (e.cls == LegacyClass::Base) {
+            clusters.append(e.display + pendingNext);
+            pendingNext.clear();
+        } else if (e.cls == LegacyClass::Mark) {
+            if (e.attach == LegacyAttach::Next || clusters.isEmpty())
+                pendingNext += e.display;
+            else
+                clusters.last() += e.display;
+        }
+    }
+    if (!pendingNext.isEmpty()) clusters.append(pendingNext);
+    // Hebrew letters run backwards in drawn order.
+    if (LegacyCodeOfLetter(face.legacyName, QChar(0x05D0)) >= 0) std::reverse(clusters.begin(), clusters.end());
+    return clusters.join(QString()).normalized(QString::NormalizationForm_C);
+}

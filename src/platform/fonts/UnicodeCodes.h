@@ -29,3 +29,9 @@ struct UnicodeCodes {
 // that is not Backwards as typed: a legacy font in drawn order (Hebrew backwards),
 // a code page in logical order (the platform's bidi shows it).
 UnicodeCodes CodesForUnicode(const FontSpec& font, const QString& text, CodeOrder order = CodeOrder::Reading);
+
+// The Unicode text (logical order, letters with their marks, composed where Unicode
+// composes) of codes in the font of a run: the inverse of CodesForUnicode, for
+// handing stored text to programs that read Unicode (speech, export). Codes without
+// an identity in a legacy font are left out.
+QString UnicodeForCodes(const FontSpec& font, const QString& codes, CodeOrder order = CodeOrder::Reading);

@@ -299,8 +299,17 @@ void ConnectArea::DrawField(QPainter& p, int16_t side, int32_t place, double siz
     double x = r.left() + keyWidth + std::max(6.0, (room - textW) / 2 + 6);
     const double h = runs.empty() ? 0 : TextHeight(runs.front().font, {}, runs.front().codes);
     const double y = r.top() + (r.height() - h) / 2;
-    for (const Run& run : runs) x += DrawText(p, run.font, run.codes, QPointF(x, y), {}, CodeOrder::Reading);
+    DrawCardText(p, f.text, f.side, size, QPointF(x, y));
     p.restore();
+}
+
+double DrawCardText(QPainter& p, const QString& markup, int16_t side, double size, QPointF at) {
+    // The plain text holds right-to-left stretches as they are drawn, as the
+    // entry display draws its fragments: each vowel point stays on its letter.
+    double x = at.x();
+    for (const Run& run : RunsOf(markup, side, size))
+        x += DrawText(p, run.font, run.codes, QPointF(x, at.y()), {}, CodeOrder::Drawn);
+    return x - at.x();
 }
 
 void ConnectArea::paintEvent(QPaintEvent*) {

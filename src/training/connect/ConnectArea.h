@@ -6,10 +6,17 @@
 // window; it judges nothing itself.
 #include "training/connect/ConnectRounds.h"
 
+#include <QPointF>
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
+
+class QPainter;
+
+// Draws a field's text (entry markup) of a side at a size (points) from its top
+// left corner, in the painter's pen colour; the drawn advance.
+double DrawCardText(QPainter& p, const QString& markup, int16_t side, double size, QPointF at);
 
 class ConnectArea : public QWidget {
     Q_OBJECT

@@ -7,6 +7,8 @@
 #include "training/connect/ConnectRounds.h"
 #include "training/evaluate/frmExamResult.h"
 #include "training/query/QueryQueue.h"
+#include "training/query/QueryTiming.h"
+#include "training/services/LearnClock.h"
 #include "training/services/GapFields.h"
 #include "training/services/LessonRecords.h"
 
@@ -38,13 +40,37 @@ void AddLink(int16_t screen, int32_t left, int32_t right, bool ok) {
     l.Text2 = ok ? QStringLiteral("r") : QStringLiteral("w");
 }
 
-// The first judgement of an item: its score, and the booking outside an exam.
+// Adds the learner's time since the screen's last action (0 to 60 s) to the
+// item's row: to its exam time in an exam, else to its answer time and the
+// lesson's. The clock starts again for the next action.
+void AddItemTime(const ConItemRec& c) {
+    const int32_t t = int32_t(std::lround(double(std::clamp(GetLearnTime(0), 0.0f, 60.0f)) * 100.0));
+    StartConItemClock();
+    const int32_t row = c.Longs[kConRow];
+    if (row < 1 || row >= int32_t(gUnitList.size())) return;
+    UnitEntry& e = gUnitList[size_t(row)];
+    if (Exam()) {
+        e.ExamTime += t;
+    } else {
+        e.TimeSum += t;
+        SetOptLong(Opt_UnitGameValue, GetOptLong(Opt_UnitGameValue) + t);
+    }
+}
+
+// The first judgement of an item: its score, and the booking outside an exam
+// (which books the time taken as the query window does).
 void Judge(ConJudgeResult& r, ConItemRec& c, bool right, int32_t newState) {
     c.Longs[kConState] = newState;
     c.Score = right ? 100 : 0;
     r.judgedNow = true;
     if (Exam() || Type() == 1) c.Processed = 100;
+    if (Exam()) {
+        AddItemTime(c);
+        return;
+    }
+    gKeyTime = 0;
     r.booking = BookConItem(r.item, right);
+    StartConItemClock();
 }
 
 // The item whose field stands at a place of a side of the screen.
@@ -55,6 +81,11 @@ int32_t ItemAt(int16_t screen, int16_t side, int32_t place) {
 }
 
 }  // namespace
+
+void StartConItemClock() {
+    gKeyTime = 0;
+    StartLearnClock(0);
+}
 
 ConJudgeResult LinkFields(int16_t screen, int32_t leftPlace, int32_t rightPlace) {
     ConJudgeResult r;
@@ -70,10 +101,12 @@ ConJudgeResult LinkFields(int16_t screen, int32_t leftPlace, int32_t rightPlace)
     AddLink(screen, leftPlace, rightPlace, r.right);
     if (li == 0) return r;
     ConItemRec& c = gConItems[size_t(li)];
-    if (c.Longs[kConState] == kConOpen)
+    if (c.Longs[kConState] == kConOpen) {
         Judge(r, c, r.right, r.right ? kConRight1 : kConWrongOpen);
-    else if (c.Longs[kConState] == kConWrongOpen && r.right)
-        c.Longs[kConState] = kConWrongLinked;
+        return r;
+    }
+    AddItemTime(c);
+    if (c.Longs[kConState] == kConWrongOpen && r.right) c.Longs[kConState] = kConWrongLinked;
     return r;
 }
 
@@ -87,10 +120,12 @@ ConJudgeResult PickAlternative(int16_t screen, int32_t place) {
     r.item = items[0];
     r.right = c.Ints[kConRight] == place;
     AddLink(screen, 1, place, r.right);
-    if (c.Longs[kConState] == kConOpen)
+    if (c.Longs[kConState] == kConOpen) {
         Judge(r, c, r.right, r.right ? kConRight1 : kConWrongOpen);
-    else if (r.right)
-        c.Longs[kConState] = kConWrongLinked;
+        return r;
+    }
+    AddItemTime(c);
+    if (r.right) c.Longs[kConState] = kConWrongLinked;
     return r;
 }
 
@@ -114,8 +149,12 @@ ConJudgeResult TellItem(int32_t item) {
     r.item = item;
     const int16_t screen = c->Ints[kConScreen];
     AddLink(screen, c->Ints[kConLeft], c->Ints[kConRight], true);
-    if (c->Longs[kConState] == kConOpen) Judge(r, *c, false, kConTold);
-    else c->Longs[kConState] = kConWrongLinked;
+    if (c->Longs[kConState] == kConOpen) {
+        Judge(r, *c, false, kConTold);
+    } else {
+        AddItemTime(*c);
+        c->Longs[kConState] = kConWrongLinked;
+    }
     return r;
 }
 
@@ -227,7 +266,6 @@ void EvaluateConExam() {
         e.ExamBox = score >= 100 ? 1 : 0;
         e.ExamErrSum = score;
         e.ExamAskCount = 1;
-        e.ExamTime = 0;
     }
     gExamPercent = gConItemCount > 0 ? int32_t(std::lround(double(sum) / gConItemCount)) : 0;
     SetOptLong(Opt_UnitPoints, 10 * right);

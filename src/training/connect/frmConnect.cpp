@@ -415,6 +415,7 @@ void frmConnect::ShowScreen(int16_t screen) {
     UpdateInfo();
     UpdateButtons();
     picField->update();
+    StartConItemClock();
 }
 
 void frmConnect::DrawPanel() {

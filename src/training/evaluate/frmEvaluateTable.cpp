@@ -16,6 +16,7 @@
 #include "selection/ChapDirView.h"
 #include "selection/frmFilter.h"
 #include "training/query/QueryOptions.h"
+#include "vocdb/KeyText.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocList.h"
 
@@ -68,7 +69,9 @@ FontSpec TableFont(double size, int charset = 0) {
     return f;
 }
 
-int SideCharset(int side) { return GetOptInt(side == 1 ? Opt_CharSet1 : Opt_CharSet2); }
+// The table shows key texts: Hebrew and Greek of the special fonts are held there
+// as code-page letters, so they are drawn in that code page, not the column's 0.
+int SideCharset(int side) { return KeyTextCharset(side); }
 
 int32_t Measure(const FontSpec& font, const QString& text) { return Round(TextWidth(font, text)); }
 

@@ -165,6 +165,16 @@ void frmExamResult::Form_Activate() {
     lblResult->setToolTip(LocText(QStringLiteral("Notenschlüssel: 1 = sehr gut; 2 = gut; 3 = befriedigend; "
                                                  "4 = ausreichend; 5 = mangelhaft; 6 = ungenügend§ae1002§")));
     SetDlgHelpTopic(this);
+    // The texts are in: the window takes the room its layout asks (nothing clipped),
+    // and the info symbol goes to the corner of that final width.
+    resize(size().expandedTo(sizeHint()));
+    PlaceHintImg(this, imgHint);
+    imgHint->raise();
+}
+
+void frmExamResult::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    PlaceHintImg(this, imgHint);
 }
 
 // The window is unloaded, so that the next exam loads it anew with the colours

@@ -15,6 +15,13 @@ int32_t PaletteWidth(int32_t cells, int32_t cellWidthPixels, int32_t rowWidthTwi
     return std::max(width, PixToTwipsX(12));
 }
 
+bool PaletteBelowBox(int32_t naturalTwips, int32_t rowWidthTwips, int32_t boxMinTwips, int32_t gapTwips, bool atRight) {
+    if (naturalTwips <= 0) return false;
+    const int32_t beside =
+        std::max(std::min(naturalTwips, atRight ? rowWidthTwips - PixToTwipsX(80) : rowWidthTwips), PixToTwipsX(12));
+    return rowWidthTwips - beside - gapTwips < boxMinTwips;
+}
+
 int32_t PaletteCellAt(double x, int32_t cellWidthPixels, int32_t shownCount) {
     if (cellWidthPixels <= 0 || shownCount < 1) return 0;
     const double cell = std::floor(x / cellWidthPixels) + 1;

@@ -14,6 +14,11 @@ int32_t PaletteCellWidth(double widestPixels);
 // width; at least 12 pixels whatever the row.
 int32_t PaletteWidth(int32_t cells, int32_t cellWidthPixels, int32_t rowWidthTwips, bool atRight);
 
+// Whether the palette leaves the answer row for a row of its own below the box:
+// beside the box (PaletteWidth of the row) it would leave the box less than
+// boxMinTwips. naturalTwips is the palette's full width, 0 when none is shown.
+bool PaletteBelowBox(int32_t naturalTwips, int32_t rowWidthTwips, int32_t boxMinTwips, int32_t gapTwips, bool atRight);
+
 // The cell (from 1) under x (pixels), limited to the characters shown.
 int32_t PaletteCellAt(double x, int32_t cellWidthPixels, int32_t shownCount);
 

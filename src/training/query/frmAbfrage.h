@@ -180,6 +180,11 @@ public:
     // ---- Answer row and palette
     void DrawSpecialChars(int32_t left, int32_t top, int32_t width, int32_t& paletteWidth, int32_t offset,
                           int32_t height, bool atRight, int32_t gap);
+    // Measures the palette's cells (SpecialCharWidth) and gives its full width in
+    // twips, 0 when no palette is shown.
+    int32_t MeasureSpecialChars();
+    // The palette stands on a row of its own below the answer box (set by Positions).
+    bool PaletteBelow = false;
     void picSpecialChar_MouseDown(int16_t button, int16_t shift, double x, double y);
     bool AnswerBoxAtHome() const;
 

@@ -97,11 +97,16 @@ void frmAbfrage::CallPPP(int32_t slot, int32_t textSlot, int16_t field, int16_t 
         }
 
         const bool forms = box.IsForms != 0;
-        const QString tpl = SideTemplate(words, sentences, forms, WindowMode == 5, side);
-        const int16_t gapMode = !forms ? 0 : (side == 1 && first ? 1 : 2);
+        const bool dictation = WindowMode == 5;
+        const QString tpl = SideTemplate(words, sentences, forms, dictation, side);
+        // In dictation the learner writes what is heard: each asked line of a
+        // translation entry becomes a gap of its own, hidden until solved, typed
+        // where it stands and carrying the line's sound, as forms gaps do.
+        const bool gaps = forms || dictation;
+        const int16_t gapMode = !gaps ? 0 : (side == 1 && first ? 1 : 2);
         ComposeVocText(textSlot, tpl, gapMode, box.Side, hiddenSentences, int16_t(forms ? 1 : 0));
 
-        if (!forms && side == 2 && first) {
+        if (!gaps && side == 2 && first) {
             gTextBoxes[1].PartMask = MakePartMask(1, 1);
             gTextBoxes[2].PartMask = MakePartMask(2, 2);
             MakeAnswerParts(2, 2);

@@ -3,6 +3,7 @@
 // keep the focused gap in view.
 #include "training/query/frmAbfrage.h"
 
+#include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/Units.h"
@@ -27,6 +28,7 @@
 #include "render/styles/Styles.h"
 #include "training/query/QueryLayout.h"
 #include "training/query/QueryOptions.h"
+#include "training/query/SpecialPalette.h"
 #include "training/services/GapFields.h"
 #include "training/services/LessonRecords.h"
 #include "training/services/ProgressGrid.h"
@@ -34,6 +36,7 @@
 #include "training/services/TrainCaption.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -64,6 +67,27 @@ int32_t AnswerLineHeight() {
         tallest = std::max(tallest, TextHeight(font, TextDevice{&frmTest::Default().picDummy->Image(), 0}));
     }
     return ClampLong(Round(tallest), 8, 160);
+}
+
+// The room of 20 average characters in the answer box (pixels): the answer box
+// must show a typed answer and its error marks, whatever else shares its row. The
+// average is taken over the lower-case letters in the widest of the base style and
+// the two languages' main styles at the answer size.
+int32_t AnswerBoxMinWidth() {
+    static const QString kLetters = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+    float big = 14;
+    float base = gStyles.size() > 1 ? gStyles[1].Size : 10;
+    const int16_t shift = int16_t(GetFontSizeIndex(big) - GetFontSizeIndex(base));
+    double widest = 0;
+    for (int32_t s : {int32_t(1), int32_t(GetOptInt(Opt_MainSty0 + 1)), int32_t(GetOptInt(Opt_MainSty0 + 2))}) {
+        if (s < 1 || s > gStyleCount || s >= int32_t(gStyles.size())) continue;
+        FontSpec font;
+        font.Name = gStyles[size_t(s)].FontName;
+        font.Size = GetStyleFontSize(s, shift, true);
+        font.Bold = gStyles[size_t(s)].Bold;
+        widest = std::max(widest, TextWidth(font, kLetters, TextDevice{&frmTest::Default().picDummy->Image(), 0}));
+    }
+    return Round(20.0 * widest / double(kLetters.size()));
 }
 
 bool AnyTranslation(bool& anyForms) {
@@ -131,6 +155,14 @@ void frmAbfrage::Positions() {
                        PixToTwipsY(GetOptInt(Opt_DeskSizeYAbf)), margin, margin, margin, PixToTwipsY(1), margin,
                        least.width, least.height, GetOptInt(Opt_PosBoxAbf), GetOptInt(Opt_PosStatAbf), L, T, W, H);
 
+        // The palette moves below the box when the box would keep less than its least room.
+        const int32_t paletteNatural = areas.inputShown ? MeasureSpecialChars() : 0;
+        const int32_t boxMin = PixToTwipsX(AnswerBoxMinWidth()) +
+                               (GetOptBool(Opt_AnswerLinesShow) ? TwipsWidth(lblAnswerLines) : 0);
+        PaletteBelow = PaletteBelowBox(paletteNatural, W, boxMin, gapX, anyTranslation);
+        const int32_t rowHeight =
+            PaletteBelow ? lineHeight + PixToTwipsY(2) + TwipsHeight(picSpecialChar) : inputHeight;
+
         // Superlearning buttons over the places of their counterparts in the block.
         const bool super = WindowMode == 2;
         const std::pair<QPushButton*, QPushButton*> pairs[] = {{cmdSuperLearned, cmdLearned},
@@ -146,10 +178,10 @@ void frmAbfrage::Positions() {
         const int16_t posRTF = GetOptInt(Opt_PosRTF);
         int32_t paletteWidth = 0;
         if (areas.inputShown && (posRTF == 0 || posRTF == 1 || !areas.solutionShown || qa == 2 || qa == 3)) {
-            const int32_t offset = posRTF == 0 ? 0 : H - inputHeight;
+            const int32_t offset = posRTF == 0 ? 0 : H - rowHeight;
             DrawSpecialChars(L, T, W, paletteWidth, offset, lineHeight, anyTranslation, gapX);
-            if (posRTF == 0) T += inputHeight + gapY;
-            H -= inputHeight + gapY;
+            if (posRTF == 0) T += rowHeight + gapY;
+            H -= rowHeight + gapY;
         }
 
         PanelRect area{L, T, W, H};
@@ -162,13 +194,13 @@ void frmAbfrage::Positions() {
         // With the answer row between question and solution both fields give it room.
         const bool rowBetween = areas.solutionShown && posRTF == 2 && (qa == 0 || qa == 1) && areas.inputShown;
         PanelRect qaArea = area;
-        if (rowBetween) qaArea.Height = std::max(area.Height - inputHeight - gapY, 0);
+        if (rowBetween) qaArea.Height = std::max(area.Height - rowHeight - gapY, 0);
         QAFields fields = SplitQA(qaArea, qa, areas.solutionShown);
         if (rowBetween) {
             PanelRect& lower = fields.question.Top > fields.solution.Top ? fields.question : fields.solution;
             const PanelRect& upper = fields.question.Top > fields.solution.Top ? fields.solution : fields.question;
             const int32_t offset = SnapTwipsY(float(upper.Top + upper.Height + gapY - T), 0);
-            lower.Top += inputHeight + gapY;
+            lower.Top += rowHeight + gapY;
             DrawSpecialChars(L, T, W, paletteWidth, offset, lineHeight, anyTranslation, gapX);
         }
         MoveTwips(picText[0], fields.question.Left, fields.question.Top, fields.question.Width, fields.question.Height);

@@ -40,32 +40,49 @@ bool frmAbfrage::AnswerBoxAtHome() const {
            std::abs(TwipsTop(rtfInput) - HomeTop) < kTwipsPerPixel;
 }
 
+int32_t frmAbfrage::MeasureSpecialChars() {
+    const QString first = GetOptStr(Opt_SpecialChars1);
+    const QString chars = first + GetOptStr(Opt_SpecialChars2);
+    const int32_t m = int32_t(first.size()), n = int32_t(chars.size());
+    FontSpec arial = ShownFont(picSpecialChar);
+    arial.Name = QStringLiteral("Arial");
+    arial.Charset = 0;
+    if (arial.Size <= 0) arial.Size = 12;
+    SetShowFont(picSpecialChar, arial);
+    if (n <= 0 || !GetOptBool(Opt_ShowSpecialChar)) return 0;
+    double widest = 0;
+    for (int32_t c = 1; c <= n; ++c) {
+        SetSpecialCharFont(c, m);
+        widest = std::max(widest, CharWidth(picSpecialChar, chars.mid(c - 1, 1)));
+    }
+    SpecialCharWidth = PaletteCellWidth(widest);
+    return PixToTwipsX(4) + PixToTwipsX(n * SpecialCharWidth);
+}
+
 void frmAbfrage::DrawSpecialChars(int32_t left, int32_t top, int32_t width, int32_t& paletteWidth, int32_t offset,
                                   int32_t height, bool atRight, int32_t gap) {
     const QString first = GetOptStr(Opt_SpecialChars1);
     const QString chars = first + GetOptStr(Opt_SpecialChars2);
     const int32_t m = int32_t(first.size()), n = int32_t(chars.size());
     picSpecialChar->Cls();
-    FontSpec arial = ShownFont(picSpecialChar);
-    arial.Name = QStringLiteral("Arial");
-    arial.Charset = 0;
-    if (arial.Size <= 0) arial.Size = 12;
-    SetShowFont(picSpecialChar, arial);
+    const int32_t natural = MeasureSpecialChars();
 
-    if (n > 0 && GetOptBool(Opt_ShowSpecialChar)) {
-        double widest = 0;
-        for (int32_t c = 1; c <= n; ++c) {
-            SetSpecialCharFont(c, m);
-            widest = std::max(widest, CharWidth(picSpecialChar, chars.mid(c - 1, 1)));
-        }
-        SpecialCharWidth = PaletteCellWidth(widest);
-        paletteWidth = PaletteWidth(n, SpecialCharWidth, width, atRight);
-        const int32_t x = atRight ? left + width - paletteWidth : left + (width - paletteWidth) / 2;
-        MoveTwips(picSpecialChar, x, top + offset, paletteWidth, TwipsHeight(picSpecialChar));
+    if (natural > 0) {
         HomeLeft = left;
         HomeTop = top + offset;
-        HomeWidth = std::max(width - paletteWidth - gap, 0);
         HomeHeight = height;
+        if (PaletteBelow) {
+            // A row of its own under the box: the box keeps the whole row.
+            paletteWidth = std::max(std::min(natural, width), PixToTwipsX(12));
+            const int32_t x = atRight ? left + width - paletteWidth : left + (width - paletteWidth) / 2;
+            MoveTwips(picSpecialChar, x, top + offset + height + PixToTwipsY(2), paletteWidth, TwipsHeight(picSpecialChar));
+            HomeWidth = width;
+        } else {
+            paletteWidth = PaletteWidth(n, SpecialCharWidth, width, atRight);
+            const int32_t x = atRight ? left + width - paletteWidth : left + (width - paletteWidth) / 2;
+            MoveTwips(picSpecialChar, x, top + offset, paletteWidth, TwipsHeight(picSpecialChar));
+            HomeWidth = std::max(width - paletteWidth - gap, 0);
+        }
 
         QImage& image = picSpecialChar->Image();
         QPainter p(&image);

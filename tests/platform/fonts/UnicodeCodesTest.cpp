@@ -162,4 +162,21 @@ TEST(UnicodeCodes, EveryCodeOfTheGreekAndHebrewFontsComesBackFromWhatItShows) {
     }
 }
 
+TEST(UnicodeCodes, StoredCodesGiveTheirUnicodeTextBack) {
+    for (const WordCase& w : kWords) {
+        const QString text = U(w.unicode).normalized(QString::NormalizationForm_C);
+        SCOPED_TRACE(text.toStdString());
+        const QString drawn = QString::fromLatin1(w.drawn);
+        EXPECT_EQ(UnicodeForCodes(Spec(w.font), drawn, CodeOrder::Drawn), text);
+        // The reading order of a Backwards run, as the entry markup stores it.
+        EXPECT_EQ(UnicodeForCodes(Spec(w.font, 0, true), Reversed(drawn)), text);
+        EXPECT_EQ(UnicodeForCodes(Spec(w.font, 0, true), drawn, CodeOrder::Drawn), text);
+    }
+    const QString logical = QString(Chr(0xE1)) + Chr(0xC8) + Chr(0xCC) + Chr(0xE0);
+    EXPECT_EQ(UnicodeForCodes(Spec("Arial", 177), logical), U(u"בָּא").normalized(QString::NormalizationForm_C));
+    EXPECT_EQ(UnicodeForCodes(Spec("Arial", 177, true), Reversed(logical), CodeOrder::Drawn),
+              U(u"בָּא").normalized(QString::NormalizationForm_C));
+    EXPECT_EQ(UnicodeForCodes(Spec("Arial"), QStringLiteral("Stra\u00DFe")), QStringLiteral("Stra\u00DFe"));
+}
+
 }  // namespace

@@ -16,6 +16,12 @@
 #include "core/text/LessonClock.h"
 #include "core/text/Random.h"
 #include "core/window/ErrorReport.h"
+#include "platform/fonts/TextDraw.h"
+#include "platform/fonts/UnicodeCodes.h"
+#include "render/styles/StyleFonts.h"
+#include "render/styles/Styles.h"
+#include <QImage>
+#include <QPainter>
 #include "lesson/InfoPanel.h"
 #include "platform/Dialogs.h"
 #include "support/TempProgramFolder.h"
@@ -361,6 +367,94 @@ TEST_F(ConnectTest, ViewingMarksBookOnceAndColourTheGrid) {
     // Rated cells (matching after the evaluation) follow the score.
     EXPECT_EQ(GridCellColourIndex(100, 100, true, false), 6);
     EXPECT_EQ(GridCellColourIndex(100, 0, true, false), 9);
+}
+
+TEST_F(ConnectTest, EachItemTakesTheTimeSpentOnItEveryTryIncluded) {
+    // Viewing: 70 s on the first pair (counted as the query's 60 s at most), 4 s on the next.
+    Lesson(1, 0, 5, 3, 0, 0);
+    BuildFixedScreens(settings, sources);
+    for (int i = 1; i <= 5; ++i) {
+        gUnitQueue[size_t(i)] = i;
+        gUnitList[size_t(i)].Box = -1;
+    }
+    SetOptLong(Opt_UnitQueueLen, 5);
+    StartConItemClock();
+    MoveLessonClock(70);
+    MarkViewed(1, true);
+    MoveLessonClock(4);
+    MarkViewed(2, false);
+    EXPECT_EQ(gUnitList[1].TimeSum, 6000);
+    EXPECT_EQ(gUnitList[2].TimeSum, 400);
+    EXPECT_EQ(GetOptLong(Opt_UnitGameValue), 6400);
+
+    // Matching: a wrong link after 3 s, the right one 5 s later: 8 s for the pair.
+    Lesson(4, 0, 10, 4, 0, 0);
+    int16_t screen = LearningScreen();
+    StartConItemClock();
+    int32_t item = FieldAt(screen, 1, 1).item;
+    int32_t partner = PartnerOf(screen, 1);
+    MoveLessonClock(3);
+    LinkFields(screen, 1, partner == 1 ? 2 : 1);
+    MoveLessonClock(5);
+    LinkFields(screen, 1, partner);
+    EXPECT_EQ(gUnitList[size_t(gConItems[size_t(item)].Longs[kConRow])].TimeSum, 800);
+
+    // Exam: the time goes to the exam time and survives the evaluation.
+    Lesson(4, 1, 8, 4, 0, 0);
+    ASSERT_EQ(BuildFixedScreens(settings, sources), 2);
+    StartConItemClock();
+    item = ItemsOfScreen(1)[0];
+    MoveLessonClock(6);
+    LinkFields(1, gConItems[size_t(item)].Ints[kConLeft], gConItems[size_t(item)].Ints[kConRight]);
+    EvaluateConExam();
+    EXPECT_EQ(gUnitList[size_t(gConItems[size_t(item)].Longs[kConRow])].ExamTime, 600);
+}
+
+TEST_F(ConnectTest, PointedHebrewOnACardKeepsEachPointOnItsLetter) {
+    // A Hebrew style in the glyph font, right to left, as the Hebrew sample has it.
+    const std::vector<StyleRec> kept = gStyles;
+    const int32_t keptCount = gStyleCount;
+    const int16_t keptAdd1 = gStyAdd1;
+    GrowStyles(2);
+    gStyleCount = 2;
+    gStyAdd1 = 3;  // both are user styles, so that markup finds them by their shortcut
+    gStyles[1] = StyleRec();
+    gStyles[1].FontName = QStringLiteral("Arial");
+    gStyles[1].Shortcut = QStringLiteral("0");
+    gStyles[2] = StyleRec();
+    gStyles[2].FontName = QStringLiteral("Bwhebb");
+    gStyles[2].Shortcut = QStringLiteral("h");
+    gStyles[2].Backwards = true;
+    gStyShortcuts = GetStyShortcuts();
+    CheckBackStyles();
+    EXPECT_EQ(FindStyleByShortcut(QStringLiteral("h")), 2);
+    FontSpec hebrew;
+    hebrew.Name = QStringLiteral("Bwhebb");
+    hebrew.Backwards = true;
+    hebrew.Size = 16;
+    for (const char16_t* word : {u"אָדָם", u"אִישׁ"}) {
+        const QString text = QString::fromUtf16(word);
+        SCOPED_TRACE(text.toStdString());
+        // The entry stores reading order; the font module says how the word is drawn.
+        const QString stored = CodesForUnicode(hebrew, text, CodeOrder::Reading).codes;
+        const QString drawn = CodesForUnicode(hebrew, text, CodeOrder::Drawn).codes;
+        QImage card(200, 60, QImage::Format_RGB32), expected(200, 60, QImage::Format_RGB32);
+        card.fill(Qt::white);
+        expected.fill(Qt::white);
+        QPainter pc(&card), pe(&expected);
+        pc.setPen(Qt::black);
+        pe.setPen(Qt::black);
+        DrawCardText(pc, "<sty h>" + stored, 1, 16, QPointF(10, 10));
+        DrawText(pe, hebrew, drawn, QPointF(10, 10), {}, CodeOrder::Drawn);
+        pc.end();
+        pe.end();
+        EXPECT_TRUE(card == expected);
+    }
+    gStyles = kept;
+    gStyleCount = keptCount;
+    gStyAdd1 = keptAdd1;
+    gStyShortcuts = GetStyShortcuts();
+    CheckBackStyles();
 }
 
 TEST_F(ConnectTest, FieldAreaLinksByClicksAndKeysAndPicksByKeyLetter) {

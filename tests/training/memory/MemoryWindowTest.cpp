@@ -3,6 +3,7 @@
 // "Spielende", the rating and the evaluation; the Tipp command; a game saved
 // half-way through the lesson file's hooks is continued with its seats and turns.
 #include "training/MainWindowTeardown.h"
+#include "SampleBuild.h"
 #include "training/memory/MemoGame.h"
 #include "training/memory/MemoFile.h"
 #include "training/memory/frmMemory.h"
@@ -20,10 +21,12 @@
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
 #include "platform/SignalSound.h"
+#include "platform/media/MMControl.h"
 #include "training/evaluate/frmEvaluate.h"
 #include "training/query/QueryLessonEnd.h"
 #include "training/services/LessonRecords.h"
 #include "training/services/UnitFile.h"
+#include "media/MedFolders.h"
 #include "media/MergeDir.h"
 #include "users/UserFile.h"
 #include "vocdb/FieldNames.h"
@@ -64,6 +67,13 @@ protected:
         ASSERT_EQ(OpenVocDB(gVocDb, path, true), kOpenOk);
         gOpenFile.Folder = folder_;
         gOpenFile.Name = QStringLiteral("Grundwortschatz");
+        // Turned cards play the sample's recordings: from the folder its settings
+        // name, on silent devices.
+        MediaSeam::SetSilentDevices(true);
+        prg_.LinkRecordings();
+        SetOptStr(Opt_MedFolder0, SampleSoundFolder());
+        // A recording not found must not wait on the missing-media window.
+        gMedNotFoundOff = true;
         const QStringList cols = gVocDb.FieldNames(kVocTable);
         SetOptStr(Opt_LangName1, cols[0]);
         SetOptStr(Opt_LangName2, cols[1]);
@@ -111,6 +121,8 @@ protected:
         CloseMainWindow();
         gResultCount = 0;
         if (gVocRs.IsOpen()) gVocRs.Close();
+        MediaSeam::SetSilentDevices(false);
+        gMedNotFoundOff = false;
         VocFileFixture::TearDown();
     }
     // Shown inside the main window, as the lesson start does.
