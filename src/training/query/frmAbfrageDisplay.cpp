@@ -102,8 +102,9 @@ void frmAbfrage::CallPPP(int32_t slot, int32_t textSlot, int16_t field, int16_t 
         // In dictation the learner writes what is heard: each asked line of a
         // translation entry becomes a gap of its own, hidden until solved, typed
         // where it stands and carrying the line's sound, as forms gaps do.
+        // The solution field shows the dictated lines as plain text.
         const bool gaps = forms || dictation;
-        const int16_t gapMode = !gaps ? 0 : (side == 1 && first ? 1 : 2);
+        const int16_t gapMode = !gaps ? 0 : (side == 1 && first ? 1 : (forms ? 2 : 0));
         ComposeVocText(textSlot, tpl, gapMode, box.Side, hiddenSentences, int16_t(forms ? 1 : 0));
 
         if (!gaps && side == 2 && first) {
