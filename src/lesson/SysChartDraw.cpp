@@ -31,12 +31,26 @@ void ChartLine(DrawTarget& t, double x1, double y1, double x2, double y2, int32_
     t.Line(x1, y1, x2, y2, colour);
 }
 
-// Prints the count of a box centred over its stack on the count row.
+constexpr double kSmallestCountSize = 5;  // points; a count is never drawn smaller
+
+// Prints the count of a box centred over its stack on the count row. A count wider
+// than a box spacing (five digits in a narrow chart) is drawn smaller until it fits,
+// so that it neither runs into its neighbours nor past the picture's edge, and stays
+// inside the cell that a changed count clears.
 void PrintCount(ChartPainter& cp, int box, int32_t count, int32_t colour) {
     const SysChartLayout& l = gSysChartLayout;
     const QString text = LongToText(count);
-    const FontSpec font = ChartFont(cp.picture, false);
-    const double x = l.StackX(box) + l.CardWidth / 2.0 - ChartTextWidth(cp.picture, font, text) / 2.0;
+    FontSpec font = ChartFont(cp.picture, false);
+    double width = ChartTextWidth(cp.picture, font, text);
+    while (width > l.Spacing && font.Size > kSmallestCountSize) {
+        font.Size = std::max(font.Size - 0.5, kSmallestCountSize);
+        width = ChartTextWidth(cp.picture, font, text);
+    }
+    double x = l.StackX(box) + l.CardWidth / 2.0 - width / 2.0;
+    // The outer boxes' cells reach past the picture's edges: the count moves inside,
+    // a pixel off the edge.
+    const double margin = cp.picture->FromPixels(1);
+    x = std::max(std::min(x, cp.picture->ScaleWidth() - width - margin), margin);
     cp.target.Text(font, text, x, l.CountRow, colour);
 }
 

@@ -52,6 +52,7 @@ static void RefreshStatusLine() {
     if (!mdiFrame::Exists()) return;
     mdiFrame& frame = mdiFrame::Default();
     frame.lblStatus->setText(StatusLineText());
+    frame.FitStatusLine();
     frame.setWindowTitle(MainCaptionText());
     ShowLangLabel();
 }

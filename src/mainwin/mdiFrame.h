@@ -142,6 +142,9 @@ public:
     bool ResumeUnit(const QString& folder, const QString& fileName, bool isTut);
     void CloseStdWindows(const QString& name);
     void PlaceStatusLine();
+    // Sizes the status line to its text (wider, then smaller, as needed) and
+    // returns its width; a width of 16 pixels or less leaves it unplaced.
+    int FitStatusLine();
 
     // ---- Command bar and child windows
     void ShowWithCmdGen(QWidget* frm, QString FrmName = QString());

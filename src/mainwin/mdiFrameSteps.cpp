@@ -28,11 +28,14 @@
 #include "vocdb/VocDb.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -279,14 +282,32 @@ void mdiFrame::CloseStdWindows(const QString& name) {
 }
 
 void mdiFrame::PlaceStatusLine() {
-    const int left = 8 + (picLeft->isHidden() ? 0 : picLeft->width());
-    const int side = (picLeft->isHidden() ? 0 : picLeft->width()) + (picRight->isHidden() ? 0 : picRight->width());
-    const int width = client_->width() - 16 - side;
-    if (width > 16) {
-        lblStatus->setGeometry(left, lblStatus->y(), width, lblStatus->height());
+    if (FitStatusLine() > 16) {
         lblStatus->setVisible(mnuStatusShow->isChecked());
         lblStatus->raise();
     } else {
         lblStatus->hide();
     }
+}
+
+int mdiFrame::FitStatusLine() {
+    int left = 8 + (picLeft->isHidden() ? 0 : picLeft->width());
+    const int side = (picLeft->isHidden() ? 0 : picLeft->width()) + (picRight->isHidden() ? 0 : picRight->width());
+    int width = client_->width() - 16 - side;
+    if (width <= 16) return width;
+    // The line stands between the side panels. The side panels end above the bar,
+    // so a text too long for that room takes the bar's whole row; one too long even
+    // for that row is drawn smaller rather than cut.
+    const QString text = lblStatus->text();
+    QFont f = font();  // the main window's font, which the line inherits
+    constexpr int kPad = 4;
+    const auto needed = [&](const QFont& font) { return QFontMetrics(font).horizontalAdvance(text) + kPad; };
+    if (needed(f) > width) {
+        left = 8;
+        width = std::max(width, client_->width() - 16);
+    }
+    while (needed(f) > width && f.pointSizeF() > 6) f.setPointSizeF(std::max(f.pointSizeF() - 0.5, 6.0));
+    lblStatus->setFont(f);
+    lblStatus->setGeometry(left, lblStatus->y(), width, lblStatus->height());
+    return width;
 }

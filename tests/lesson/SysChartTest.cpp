@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -238,6 +239,36 @@ TEST_F(SysChart, CountsArePrintedOnlyWhenShownAndAboveZero) {
     SetOptBool(Opt_BoxShowNums, false);
     DrawSysBoxCards(0, pic.get(), 3, 7);
     EXPECT_EQ(countInk(3), 0);
+}
+
+// Five-digit counts in a narrow chart: every count stays whole inside the picture
+// and inside its own cell (the part that a changed count clears).
+TEST_F(SysChart, FiveDigitCountsFitTheirCellsAndThePicture) {
+    SetOptBool(Opt_BoxShowNums, true);
+    for (const int width : {150, 220, 400}) {
+        SCOPED_TRACE(width);
+        auto pic = Picture(width, 150);
+        DrawSysChart(0, pic.get(), false);
+        const SysChartLayout& l = gSysChartLayout;
+        for (int box = 0; box <= l.BoxCount + 1; ++box) {
+            SCOPED_TRACE(box);
+            pic->Cls();
+            DrawSysBoxCards(0, pic.get(), box, 19999);
+            int first = -1, last = -1;
+            for (int x = 0; x < pic->width(); ++x)
+                for (int y = 0; y < 1 + l.TextHeight && y < l.Y0; ++y)
+                    if (PixelAt(*pic, x, y) != kBack) {
+                        if (first < 0) first = x;
+                        last = x;
+                    }
+            ASSERT_GE(first, 0);
+            EXPECT_GT(first, 0);                 // not cut at the left edge
+            EXPECT_LT(last, pic->width() - 1);   // nor at the right one
+            const double cellLeft = l.StackX(box) + (l.CardWidth - l.Spacing) / 2.0;
+            EXPECT_GE(first, std::floor(std::max(cellLeft, 0.0)));
+            EXPECT_LE(last, std::ceil(cellLeft + l.Spacing));
+        }
+    }
 }
 
 TEST_F(SysChart, NarrowPictureLabelsStockAndLearnedBoxShort) {

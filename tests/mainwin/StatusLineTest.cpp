@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 
 namespace {
@@ -105,4 +107,56 @@ TEST_F(StatusLineTest, MainWindowShowsTheLineAndTheCaption) {
     UpdateStatusLine();
     EXPECT_EQ(label->text(), "");
     EXPECT_EQ(frame.windowTitle(), "Glossamarunder ");
+}
+
+// At the default window size with both side panels, a lesson's line ("... / Superlearning")
+// is longer than the room between the panels: it must be shown whole, on the bar's
+// whole row or, when even that is too short, in a smaller font.
+TEST_F(StatusLineTest, TheLineFitsItsTextBetweenOrBelowTheSidePanels) {
+    OptStore();
+    SetOptBool(81002, true);
+    mdiFrame& frame = mdiFrame::Default();
+    frame.show();
+    frame.resize(800, 600);
+    frame.picLeft->show();
+    frame.picRight->show();
+    QApplication::processEvents();
+    QLabel* label = frame.lblStatus;
+    const auto fits = [&] {
+        return QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->contentsRect().width() &&
+               label->x() >= 0 && label->x() + label->width() <= frame.picBottom->width();
+    };
+    struct Case {
+        const char* user;
+        const char* file;
+        const char* train;
+        const char* chapters;
+    };
+    const Case cases[] = {
+        {"Anna", "Cicero", "", ""},  // short: between the panels
+        {"Anna Muster", "Genesis Kapitel eins bis drei", "Superlearning", ""},
+        {"Anna Muster", "Grundwortschatz zum Neuen Testament", "Multiple Choice", "Kapitel 1, 2, 3, 4, 5, 6, 7, 8, 9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        gUser.ShortName = "a";
+        gUser.FullName = c.user;
+        gCurLangRec = "Hebräisch";
+        gStatusFile = c.file;
+        gVocCount = 40;
+        gSelShownCount = 40;
+        gStatusTrain = c.train;
+        gSelChapText = c.chapters;
+        UpdateStatusLine();
+        frame.PlaceStatusLine();
+        EXPECT_TRUE(label->isVisible());
+        EXPECT_TRUE(fits()) << label->text().toStdString() << " in " << label->width();
+    }
+    // The short line keeps its place between the panels and the window's font.
+    gStatusTrain.clear();
+    gSelChapText.clear();
+    gStatusFile = "Cicero";
+    UpdateStatusLine();
+    EXPECT_EQ(label->x(), 8 + frame.picLeft->width());
+    EXPECT_EQ(label->font(), frame.font());
 }

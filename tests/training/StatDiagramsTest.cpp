@@ -6,10 +6,14 @@
 #include "core/text/NumberRules.h"
 #include "core/window/ColorScheme.h"
 #include "platform/PictureBox.h"
+#include "training/evaluate/EvalHistogram.h"
 
 #include <gtest/gtest.h>
 
 #include <QDate>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -71,6 +75,28 @@ TEST(StatDiagrams, TicksStopAtTheEndOfTheAxis) {
     for (int p : {28, 85, 142}) EXPECT_EQ(img.pixel(p, 44), qRgb(0, 0, 0)) << p;
     EXPECT_EQ(img.pixel(198, 44), qRgb(255, 255, 255)) << "the tick of 3 lies beyond the axis";
     EXPECT_EQ(img.pixel(170, 41), qRgb(0, 0, 0)) << "the axis line reaches its length";
+}
+
+// The evaluation's error axis ends at 105 %: the "100%" label under the last tick
+// lies partly beyond the picture's right edge unless it is moved inside.
+TEST(StatDiagrams, EndLabelOfTheErrorAxisIsNotCut) {
+    for (const int width : {160, 250, 400}) {
+        SCOPED_TRACE(width);
+        PictureBox pic;
+        pic.resize(width, 120);
+        pic.SetBackColor(0xFFFFFF);
+        pic.SetForeColor(0);
+        gDiaX = EvalErrorAxis(width);
+        const int y0 = 60;
+        DrawDiaXAxis(0, &pic, int(std::lround(0.15 * width)), y0);
+        const QImage& img = pic.Image();
+        int last = -1;
+        for (int x = 0; x < img.width(); ++x)
+            for (int y = y0 + 12; y < img.height(); ++y)
+                if (img.pixel(x, y) != qRgb(255, 255, 255)) last = std::max(last, x);
+        ASSERT_GE(last, width - 40) << "the end label is drawn near the right edge";
+        EXPECT_LT(last, width - 1) << "the end label reaches the edge: cut";
+    }
 }
 
 TEST(StatDiagrams, SmoothingMakesBumpsThatAddUp) {

@@ -2,6 +2,7 @@
 
 #include "core/files/StartPaths.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/UserRec.h"
 #include "core/window/ColorProps.h"
 #include "core/window/ColorScheme.h"
@@ -15,6 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -110,4 +114,25 @@ TEST_F(HintWindow, HelpButtonOpensTheTopicsPageOrSaysNoHelpIsInstalled) {
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_EQ(DialogSeam::Shown()[0].text, "Fehler beim Anzeigen des Hilfetextes!");
     EXPECT_EQ(gUser.HelpCalls, 1);
+}
+
+// Before anyone signs in, the switches are the program's own: ticked at the sign-in
+// hint they must come back at the next start, although signing in replaces the window
+// options with the user's copy. A signed-in user's switches go with the user's copy.
+TEST_F(HintWindow, SwitchesTickedBeforeSignInAreKeptForTheNextStart) {
+    QDir().mkpath(gDefPath);
+    ShowWith(16, [](frmHint& h) {
+        h.chkHintOff->setChecked(true);
+        h.chkHintAuto->setChecked(true);
+    });
+    OptStore();  // the next start
+    LoadOptWin(false);
+    EXPECT_TRUE(GetOptBool(kOptHintOff));
+    EXPECT_EQ(HintAutoLeft(16), 0);
+
+    QFile::remove(gDefPath + "OptWin.dat");
+    OptStore();
+    gUser.ShortName = "anna";
+    ShowWith(28, [](frmHint& h) { h.chkHintOff->setChecked(true); });
+    EXPECT_FALSE(QFileInfo::exists(gDefPath + "OptWin.dat"));
 }

@@ -1,7 +1,9 @@
 #include "core/window/frmHint.h"
 
+#include "core/files/StartPaths.h"
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
 #include "core/text/ValueHelpers.h"
@@ -17,6 +19,7 @@
 #include "platform/help/HelpFile.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QCloseEvent>
 #include <QFont>
 #include <QFrame>
@@ -192,15 +195,22 @@ void frmHint::LoadSwitches() {
 
 void frmHint::SaveSwitches() {
     SetOptBool(kOptHintOff, chkHintOff->isChecked());
-    if (gHelpTopic <= 0) return;
-    const int left = HintAutoLeft(gHelpTopic);
-    if (chkHintAuto->isChecked()) {
-        SetHintAutoLeft(gHelpTopic, 0);
-    } else if (left == 0) {
-        SetHintAutoLeft(gHelpTopic, 1);
-    } else {
-        SetHintAutoLeft(gHelpTopic, left);  // extends the text; the count stays
+    if (gHelpTopic > 0) {
+        const int left = HintAutoLeft(gHelpTopic);
+        if (chkHintAuto->isChecked()) {
+            SetHintAutoLeft(gHelpTopic, 0);
+        } else if (left == 0) {
+            SetHintAutoLeft(gHelpTopic, 1);
+        } else {
+            SetHintAutoLeft(gHelpTopic, left);  // extends the text; the count stays
+        }
     }
+    // Before anyone signs in, the window options in memory are the program's own:
+    // signing in replaces them with the user's copy, and only that copy is saved
+    // later. The switches chosen here (at the sign-in hint) are therefore written
+    // to the program's copy at once, which the next start reads. A program folder
+    // without its settings folder (a window shown on its own) keeps nothing.
+    if (gUser.ShortName.isEmpty() && !gDefPath.isEmpty() && QDir(gDefPath).exists()) SaveOptWin(false);
 }
 
 void frmHint::CloseHint() {

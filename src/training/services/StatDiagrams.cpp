@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 std::array<std::array<DiaAxisRec, kDiaXRows + 1>, kDiaKinds> gDiaXPresets{};
@@ -174,7 +175,11 @@ void DrawDiaXAxis(int kind, PictureBox* pic, int32_t x0, int32_t y0) {
         const QString label = DiaXLabel(kind, v, a.max);
         p.setPen(PictureBox::ToQColor(pic->ForeColor()));
         p.setFont(pic->font());
-        p.drawText(x0 + x + 1 - fm.horizontalAdvance(label) / 2, y0 + 12 + fm.ascent(), label);
+        // A label centred under a tick near the picture's edge ("100%" at the end of
+        // the axis) is moved inside rather than cut.
+        const int w = fm.horizontalAdvance(label);
+        const int left = std::max(std::min(x0 + x + 1 - w / 2, pic->Image().width() - w - 1), 1);
+        p.drawText(left, y0 + 12 + fm.ascent(), label);
     });
     p.end();
     pic->Refresh();
