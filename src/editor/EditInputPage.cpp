@@ -178,22 +178,20 @@ void EditInputPage::BuildPanel(int16_t panel) {
     AddInfoRow(panel);
 }
 
-void EditInputPage::AddLineRow(int16_t panel) {
-    Panel& P = panels[size_t(panel)];
-    const int16_t r = int16_t(P.rtfVok.size() + 1);
-    auto* lbl = new QLabel(P.f3dVok);
-    lbl->installEventFilter(this);
-    auto* cell = new QLineEdit(P.f3dVok);
-    cell->setObjectName(QStringLiteral("txtVok%1_%2").arg(panel).arg(r));
-    auto* box = new RichTextBox(P.f3dVok);
-    box->setObjectName(QStringLiteral("rtfVok%1_%2").arg(panel).arg(r));
+std::pair<QLineEdit*, RichTextBox*> EditInputPage::MakeRowBoxes(int16_t panel, int16_t kind, int16_t row,
+                                                                 QWidget* parent, const QString& name,
+                                                                 const QLineEdit* firstCell) {
+    auto* cell = new QLineEdit(parent);
+    cell->setObjectName(QStringLiteral("txt%1%2_%3").arg(name).arg(panel).arg(row));
+    auto* box = new RichTextBox(parent);
+    box->setObjectName(QStringLiteral("rtf%1%2_%3").arg(name).arg(panel).arg(row));
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setTabChangesFocus(true);
     box->setLineWrapMode(QTextEdit::NoWrap);
-    if (r > 1) cell->setFont(P.txtVok[0]->font());
-    Tag(cell, panel, 0, r);
-    Tag(box, panel, 0, r);
+    if (firstCell) cell->setFont(firstCell->font());
+    Tag(cell, panel, kind, row);
+    Tag(box, panel, kind, row);
     cell->installEventFilter(this);
     box->installEventFilter(this);
     box->viewport()->installEventFilter(this);
@@ -203,9 +201,19 @@ void EditInputPage::AddLineRow(int16_t panel) {
     connect(box, &RichTextBox::KeyPress, this, [this, box](int16_t& k) { BoxTyped(RefOf(box), k); });
     connect(cell, &QLineEdit::textEdited, this, [this] { dirty_ = true; });
     // A new row starts hidden; the arrangement places and shows it.
-    lbl->hide();
     cell->hide();
     box->hide();
+    return {cell, box};
+}
+
+void EditInputPage::AddLineRow(int16_t panel) {
+    Panel& P = panels[size_t(panel)];
+    const int16_t r = int16_t(P.rtfVok.size() + 1);
+    auto* lbl = new QLabel(P.f3dVok);
+    lbl->installEventFilter(this);
+    lbl->hide();
+    const auto [cell, box] =
+        MakeRowBoxes(panel, 0, r, P.f3dVok, QStringLiteral("Vok"), r > 1 ? P.txtVok[0] : nullptr);
     P.lblVok.push_back(lbl);
     P.txtVok.push_back(cell);
     P.rtfVok.push_back(box);
@@ -214,27 +222,8 @@ void EditInputPage::AddLineRow(int16_t panel) {
 void EditInputPage::AddInfoRow(int16_t panel) {
     Panel& P = panels[size_t(panel)];
     const int16_t r = int16_t(P.rtfAdd.size() + 1);
-    auto* cell = new QLineEdit(P.f3dAdd);
-    cell->setObjectName(QStringLiteral("txtAdd%1_%2").arg(panel).arg(r));
-    auto* box = new RichTextBox(P.f3dAdd);
-    box->setObjectName(QStringLiteral("rtfAdd%1_%2").arg(panel).arg(r));
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    box->setTabChangesFocus(true);
-    box->setLineWrapMode(QTextEdit::NoWrap);
-    if (r > 1) cell->setFont(P.txtAdd[0]->font());
-    Tag(cell, panel, 1, r);
-    Tag(box, panel, 1, r);
-    cell->installEventFilter(this);
-    box->installEventFilter(this);
-    box->viewport()->installEventFilter(this);
-    connect(box, &QTextEdit::textChanged, this, [this] {
-        if (showDepth_ == 0) dirty_ = true;
-    });
-    connect(box, &RichTextBox::KeyPress, this, [this, box](int16_t& k) { BoxTyped(RefOf(box), k); });
-    connect(cell, &QLineEdit::textEdited, this, [this] { dirty_ = true; });
-    cell->hide();
-    box->hide();
+    const auto [cell, box] =
+        MakeRowBoxes(panel, 1, r, P.f3dAdd, QStringLiteral("Add"), r > 1 ? P.txtAdd[0] : nullptr);
     P.txtAdd.push_back(cell);
     P.rtfAdd.push_back(box);
 }

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class PictureBox;
@@ -233,6 +234,9 @@ private:
     // bar's characters); true when the key was taken.
     bool FuncKey(QKeyEvent* e);
     void BuildOtherPanels(int16_t panel);
+    // Makes the cell box and the rich box of one row of a panel, both hidden.
+    std::pair<QLineEdit*, RichTextBox*> MakeRowBoxes(int16_t panel, int16_t kind, int16_t row, QWidget* parent,
+                                                     const QString& name, const QLineEdit* firstCell);
     void AddLineRow(int16_t panel);
     void AddInfoRow(int16_t panel);
     void SetTabOrder();
