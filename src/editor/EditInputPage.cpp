@@ -123,6 +123,10 @@ EditInputPage::EditInputPage(frmDBEdit& editor, QWidget* parent) : EntryInputPag
 }
 
 EditInputPage::~EditInputPage() {
+    // The media and category code leave the page's hooks while the page is whole.
+    const QObjectList kids = children();
+    for (QObject* kid : kids)
+        if (dynamic_cast<EditMedia*>(kid) || dynamic_cast<EditCatRows*>(kid)) delete kid;
     // The model must not call into a page that is gone.
     gEditView.ShowLines = nullptr;
     gEditView.ShowInfoRows = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/text/LocText.h"
 #include "core/text/Units.h"
+#include "editor/EditMedia.h"
 #include "editor/MoveTwips.h"
 #include "editor/model/InputLayout.h"
 
@@ -79,3 +80,5 @@ void EditMedPanel::Arrange(int32_t width) {
     MoveTwips(hsbMed, 1860, 1350, m.LayerBarWidth, 195);
     MoveTwips(vsbMed, m.ScrollLeft, 285, 195, 1260);
 }
+
+EditMedPanel::~EditMedPanel() { MedPanelGone(this); }

@@ -18,6 +18,9 @@ class QToolButton;
 class EditMedPanel : public QWidget {
 public:
     EditMedPanel(int16_t panel, QWidget* parent);
+    // Tells the media code the panel is going, before its boxes are deleted (their
+    // focus changes while going must not reach the panel any more).
+    ~EditMedPanel() override;
     // Fits the controls to the frame's width W (twips): two columns of slots, the
     // wide transcription slot, the bars; the frame keeps its height. Empties the
     // slot boxes.

@@ -53,6 +53,10 @@ void MedEntryLoaded() {
     if (gCurrent) gCurrent->EntryLoaded();
 }
 
+void MedPanelGone(const EditMedPanel* panel) {
+    if (gCurrent) gCurrent->ForgetPanel(panel);
+}
+
 void MedValidateFocused() {
     if (gCurrent) gCurrent->ValidateFocused();
 }
@@ -94,6 +98,11 @@ EditMedia::~EditMedia() {
     if (page_) page_->ArrangeMedSlots = nullptr;
     gEditView.EnableMedMenus = nullptr;
     gEditView.SyncMedLink = nullptr;
+}
+
+void EditMedia::ForgetPanel(const EditMedPanel* panel) {
+    for (auto& p : panels)
+        if (p == panel) p = nullptr;
 }
 
 int16_t EditMedia::PanelPart(int16_t panel) const {

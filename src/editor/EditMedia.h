@@ -56,6 +56,7 @@ public:
 
     // An entry was loaded: no link shown, link 0 without owner, the bars reset.
     void EntryLoaded();
+    void ForgetPanel(const EditMedPanel* panel);
     // The commit of the focused box: validates the slot box that had the focus last.
     void ValidateFocused();
 
@@ -85,6 +86,8 @@ private:
 // For the editor's record layer: an entry was loaded, and the commit of the
 // focused box. Both do nothing while the input page has no media panels.
 void MedEntryLoaded();
+// A media panel being deleted is dropped from the running media code.
+void MedPanelGone(const EditMedPanel* panel);
 void MedValidateFocused();
 // Builds the media panels into the page's containers.
 void AttachMediaPanels(frmDBEdit& editor, EditInputPage* page);

@@ -90,6 +90,10 @@ frmDBEdit& frmDBEdit::Default() {
 bool frmDBEdit::Exists() { return gEditForm != nullptr; }
 
 frmDBEdit::~frmDBEdit() {
+    // The input page goes first, while this window is whole: the focus changes of its
+    // boxes as the window's other children go must not reach a half-deleted window.
+    delete inputPage_;
+    inputPage_ = nullptr;
     if (gEditForm == this) gEditForm = nullptr;
 }
 
