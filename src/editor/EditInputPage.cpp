@@ -169,13 +169,13 @@ void EditInputPage::BuildPanel(int16_t panel) {
         if (gEditView.EventLock > 0) return;
         ValidateFocused();
         gEditView.vsbAdd[size_t(panel)].Value = int16_t(v);
-        ShowInfoRows(PartOf(panel), panel, 0, 0, false);
+        ShowInfoRows(AddPartOf(panel), panel, 0, 0, false);
     });
     connect(P.hsbAdd, &QScrollBar::valueChanged, this, [this, panel](int v) {
         if (gEditView.EventLock > 0) return;
         ValidateFocused();
         gEditView.hsbAdd[size_t(panel)].Value = int16_t(v);
-        const int16_t part = PartOf(panel);
+        const int16_t part = AddPartOf(panel);
         ShowInfoEntry(part, panel, 0, 1);
         ShowInfoRows(part, panel, 0, 1, false);
     });
@@ -603,6 +603,15 @@ int16_t EditInputPage::PartOf(int16_t panel) const {
     return panel == 1 && gEditView.VokPanelCount == 1 && gEditView.chkVok2 ? 2 : panel;
 }
 
+int16_t EditInputPage::AddPartOf(int16_t panel) const {
+    return panel == 1 && gEditView.AddPanelCount == 1 && gEditView.chkAdd2 ? 2 : panel;
+}
+
+int16_t EditInputPage::AddPanelOf(int16_t part) const {
+    if (gEditView.AddPanelCount == 1) return AddPartOf(1) == part ? 1 : 0;
+    return part;
+}
+
 EditInputPage::BoxRef EditInputPage::RefOf(QObject* box) const {
     BoxRef r;
     const QVariant p = box->property(kPanelProp);
@@ -626,7 +635,7 @@ void EditInputPage::ShowEntry(int32_t, const QString& part1, const QString& part
         SetVokVScroll(panel, part);
         ShowLines(part, panel, 1);
         gEditView.hsbAdd[size_t(panel)] = ScrollBarRec();
-        ShowOwnInfo(part, panel, 1);
+        ShowOwnInfo(AddPartOf(panel), panel, 1);
     }
     // A box that kept the focus through the load becomes the current box again, so
     // that typing in it goes on (it gets no new focus event).
@@ -725,7 +734,7 @@ void EditInputPage::ShowInfoRows(int16_t part, int16_t panel, int16_t, int16_t, 
 bool EditInputPage::ValidateBox(const BoxRef& ref) {
     if (ref.Panel < 1 || ref.Panel > 2 || ref.Row < 1) return false;
     Panel& P = panels[size_t(ref.Panel)];
-    const int16_t part = PartOf(ref.Panel);
+    const int16_t part = ref.Kind == 1 ? AddPartOf(ref.Panel) : PartOf(ref.Panel);
     const int16_t keepPart = gEditPart, keepLine = gEditLine;
     bool stored = false;
     if (ref.Kind == 0) {
@@ -855,7 +864,9 @@ void EditInputPage::BoxFocused(const BoxRef& ref, bool again) {
         else
             SetCurVok2(ref.Row);
         const int16_t keepLine = gEditLine;
-        ShowOwnInfo(PartOf(ref.Panel), ref.Panel, gEditLine);
+        // The info panel of the line's part shows the line's own entry.
+        const int16_t part = PartOf(ref.Panel);
+        if (const int16_t infoPanel = AddPanelOf(part)) ShowOwnInfo(part, infoPanel, gEditLine);
         gEditLine = keepLine;
         TrackCaret(ref);
     } else {
@@ -962,8 +973,8 @@ bool EditInputPage::BoxKey(const BoxRef& ref, QKeyEvent* e) {
             const int16_t to = InfoEnterTarget(gEditView.hsbAdd[size_t(ref.Panel)], shift ? 1 : 0);
             if (to > 0) {
                 gEditView.hsbAdd[size_t(ref.Panel)].Value = to;
-                ShowInfoEntry(PartOf(ref.Panel), ref.Panel, 0, 1);
-                ShowInfoRows(PartOf(ref.Panel), ref.Panel, 0, 1, true);
+                ShowInfoEntry(AddPartOf(ref.Panel), ref.Panel, 0, 1);
+                ShowInfoRows(AddPartOf(ref.Panel), ref.Panel, 0, 1, true);
             }
         }
         return true;

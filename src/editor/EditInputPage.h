@@ -116,6 +116,8 @@ public:
     void cmdHeightStep(int direction);
     // The font size of the cell boxes from FontSizeFactor.
     void SetInputFontSize();
+    // Moves the settings made here to the editor's settings page (once).
+    void PlaceSettings();
     // Typing aids.
     QComboBox* cboStyle = nullptr;
     PictureBox* picSpecialChar = nullptr;
@@ -181,8 +183,11 @@ public:
     void cmdTable_Click();
     static QString TableHelpText();
 
-    // The part panel 1 or 2 shows.
+    // The part line panel 1 or 2 shows.
     int16_t PartOf(int16_t panel) const;
+    // The part info panel 1 or 2 shows, and the info panel that shows a part (0 none).
+    int16_t AddPartOf(int16_t panel) const;
+    int16_t AddPanelOf(int16_t part) const;
     // Shows the lines of the part in the panel from line firstLine on.
     void ShowLines(int16_t part, int16_t panel, int16_t firstLine);
     // Shows the info boxes of the panel from the rows of the part's shown entry.
@@ -227,7 +232,6 @@ private:
     void ShowOwnInfo(int16_t part, int16_t panel, int16_t line);
     void BuildDisplayColumn();
     void BuildTypingAids();
-    void PlaceSettings();
     void BuildSearchPanel();
     void BuildFontMapMenu();
     // F2 to F12 with and without Shift (text modules), Ctrl+F1 to Ctrl+F12 (the

@@ -1,6 +1,8 @@
 #pragma once
 // The query of the editor's entry list and the mapping between the 16-bit position
 // bar and the list position.
+#include "editor/model/EditOptKeys.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -18,7 +20,6 @@ constexpr int32_t Opt_FiColWidths = 15082;      // String: remembered column wid
 constexpr int32_t Opt_FieldTemplate6 = 35046;   // String: columns the table view offers
 constexpr int32_t Opt_FieldTemplate7 = 35047;   // String: categories offered as grids
 constexpr int32_t Opt_FieldTemplate8 = 35048;   // String: categories offered as input rows
-constexpr int32_t Opt_EdGridFontSize = 82039;   // Integer: index of the grid font size
 
 struct ListQueryInput {
     QString viewCols;        // option 15013

@@ -290,7 +290,9 @@ bool EditInputPage::FuncKey(QKeyEvent* e) {
         }
         if (IsChecked(chkInsertFont)) {
             QString sepText;
-            box->setSelRTF(MarkupToRtf(text, FontSizeFactor, 0, false, PartOf(active_.Panel), false, sepText));
+            box->setSelRTF(MarkupToRtf(text, FontSizeFactor, 0, false,
+                                          active_.Kind == 1 ? AddPartOf(active_.Panel) : PartOf(active_.Panel),
+                                          false, sepText));
         } else {
             box->insertPlainText(RemoveStyTags(text));
         }

@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -178,19 +179,28 @@ void EditInputPage::BuildDisplayColumn() {
 }
 
 void EditInputPage::PlaceSettings() {
-    QWidget* settings = editor_.tabEdit ? editor_.tabEdit->widget(2) : nullptr;
-    auto* v = settings ? qobject_cast<QVBoxLayout*>(settings->layout()) : nullptr;
-    if (!v) return;
-    chkShowImmediately->setParent(settings);
+    // The group "Sonstiges" of the settings page takes the immediate mode and the
+    // field arrangement after its keyword switch; the text modules get their place
+    // beside it.
+    QGroupBox* other = editor_.fraOther;
+    auto* v = other ? qobject_cast<QVBoxLayout*>(other->layout()) : nullptr;
+    if (!v || chkShowImmediately->parentWidget() == other) return;
+    const int at = editor_.chkAutoComma ? v->indexOf(editor_.chkAutoComma) + 1 : 0;
+    chkShowImmediately->setParent(other);
     auto* h = new QHBoxLayout;
-    h->addWidget(new QLabel(L("Anordnung der Eingabefelder Sprache 1 / 2:"), settings));
-    cboLayoutVok->setParent(settings);
+    h->addWidget(new QLabel(L("Anordnung der Eingabefelder Sprache 1 / 2:"), other));
+    cboLayoutVok->setParent(other);
     h->addWidget(cboLayoutVok);
     h->addStretch();
-    v->insertWidget(0, chkShowImmediately);
-    v->insertLayout(1, h);
+    v->insertWidget(at, chkShowImmediately);
+    v->insertLayout(at + 1, h);
     chkShowImmediately->show();
     cboLayoutVok->show();
+    if (QWidget* keys = editor_.fraFuncKeys; keys && f3dFuncKeys) {
+        f3dFuncKeys->setParent(keys);
+        if (auto* kv = qobject_cast<QVBoxLayout*>(keys->layout())) kv->addWidget(f3dFuncKeys);
+        f3dFuncKeys->show();
+    }
 }
 
 PageInput EditInputPage::ReadPageInput() const {
@@ -352,6 +362,7 @@ void EditInputPage::cmdShow_Click() {
     gEditView.MedPanelCount = lay.MedPanelCount;
     ViewPanelCount = lay.ViewPanelCount;
     gEditView.chkVok2 = lay.Switches.Vok2;
+    gEditView.chkAdd2 = lay.Switches.Add2;
     if (!lay.Tab.Shown) ShownCat = 0;
     SetTabOrder();
     // The first line box of the left panel becomes the current box.

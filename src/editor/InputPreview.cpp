@@ -72,12 +72,9 @@ void EditInputPage::DrawPreview(int16_t part, int16_t panel) {
     if (part < 1 || part > 2) return;
     ComposePreview(part);
     ++previewKept[size_t(panel)].ComposeCount;
-    EditOptions steps;
-    steps.txtExpMin = GetOptStr(Opt_EdExpMin);
-    steps.txtExpMax = GetOptStr(Opt_EdExpMax);
-    if (steps.txtExpMin.trimmed().isEmpty()) steps.txtExpMin = QStringLiteral("8 ");
-    if (steps.txtExpMax.trimmed().isEmpty()) steps.txtExpMax = QStringLiteral("18 ");
-    CalcPreviewSizes(steps);
+    // The size steps of the settings page's two boxes, as its load or their
+    // Validate computed them.
+    const EditOptions& steps = editor_.PreviewOpt;
     PictureBox* pic = panels[size_t(panel)].picView;
     float spacing = gParaFact[2];
     LayoutVocText(part, int32_t(pic->ScaleWidth()) - 2 * kMarginX, int32_t(pic->ScaleHeight()) - 2 * kMarginY, 0, 0,

@@ -111,6 +111,8 @@ frmDBEdit::frmDBEdit(QWidget* parent) : QWidget(parent) {
     BuildInputPage();
     BuildSettingsPage();
     BuildMenus();
+    // The input page's settings join the settings page.
+    if (auto* page = dynamic_cast<EditInputPage*>(inputPage_)) page->PlaceSettings();
     connect(tabEdit, &QTabWidget::currentChanged, this, [this](int) {
         const int prev = lastTab_;
         lastTab_ = tabEdit->currentIndex();
@@ -245,25 +247,6 @@ void frmDBEdit::BuildInputPage() {
     cmdDict->setVisible(false);
 }
 
-void frmDBEdit::BuildSettingsPage() {
-    auto* page = new QWidget;
-    auto* v = new QVBoxLayout(page);
-    chkDelEmptyEntries = new QCheckBox(L("Leere Vokabeleinträge am Ende der Liste beim Verlassen löschen§de000A§"), page);
-    chkDelEmptyEntries->setObjectName(QStringLiteral("chkDelEmptyEntries"));
-    chkCompressSave = new QCheckBox(L("Vokabel-Datenbank beim Verlassen des Editors komprimieren§de0043§"), page);
-    chkCompressSave->setObjectName(QStringLiteral("chkCompressSave"));
-    cboDbgFontSize = new QComboBox(page);
-    cboDbgFontSize->setObjectName(QStringLiteral("cboDbgFontSize"));
-    v->addWidget(chkDelEmptyEntries);
-    v->addWidget(chkCompressSave);
-    v->addWidget(cboDbgFontSize);
-    v->addStretch();
-    tabEdit->addTab(page, L("Einstellungen§de0009§"));
-    connect(cboDbgFontSize, &QComboBox::currentIndexChanged, this, [this](int) {
-        if (EventLock == 0) SetGridFontSize();
-    });
-}
-
 void frmDBEdit::BuildMenus() {
     mnuStructure = menuBar->addMenu(L("Vo&kabeltabelle§de007F§"));
     mnuView = mnuStructure->addAction(L("&Ansicht§de0080§"), this, &frmDBEdit::mnuView_Click);
@@ -320,6 +303,7 @@ void frmDBEdit::Form_Load() {
     CurVocNr = -1;
     lastTab_ = kTabInput;
     tabEdit->setCurrentIndex(kTabInput);
+    LoadEditOpt(true);
 }
 
 void frmDBEdit::showEvent(QShowEvent* event) {
@@ -355,9 +339,7 @@ void frmDBEdit::Form_Activate() {
         return;
     }
     deactivatedNr_ = -1;
-    EventLock++;
-    SetComboIndex(cboDbgFontSize, std::clamp<int>(GetOptInt(Opt_EdGridFontSize), 0, 4));
-    EventLock--;
+    LoadEditOpt(false);
     PosBarLock = false;
     CountVocs();
     if (gVocCount == 0) {
@@ -415,6 +397,7 @@ void frmDBEdit::cmdOK_Click() {
         try {
             if (tabEdit->currentIndex() == kTabInput) ValidateFocused(true);
             ResetCurPart();
+            SaveEditOpt();
             if (IsChecked(chkDelEmptyEntries) && gOpenMode == 2) {
                 if (RemoveEmptyTrailing(gVocDb) > 0) {
                     CountVocs();
@@ -476,6 +459,7 @@ void frmDBEdit::ShowEditor() {
 void frmDBEdit::mnuView_Click() {
     CommitInput();
     MaxNumber();
+    SaveEditOpt();
     Release();
     frmDBView::Default().Open();
     Form_Activate();
@@ -485,6 +469,7 @@ void frmDBEdit::mnuView_Click() {
 void frmDBEdit::mnuSort_Click() {
     CommitInput();
     MaxNumber();
+    SaveEditOpt();
     Release();
     SortChangeOp(GetOptStr(Opt_FiSort), GetOptStr(Opt_Sort1), GetOptStr(Opt_FieldTemplate1), Opt_FiSort, nullptr,
                  false);
@@ -500,6 +485,7 @@ void frmDBEdit::mnuSort_Click() {
 
 void frmDBEdit::OpenSelection(bool changeMode) {
     CommitInput();
+    SaveEditOpt();
     Release();
     if (MainWindow()) MainHideTracked(this);
     else HideFormTracked(this);
@@ -517,6 +503,7 @@ void frmDBEdit::cmdFilter_Click() { mnuFilter_Click(); }
 
 void frmDBEdit::mnuStyleEdit_Click() {
     CommitInput();
+    SaveEditOpt();
     Release();
     if (MainWindow()) MainHideTracked(this);
     else HideFormTracked(this);
@@ -529,6 +516,7 @@ void frmDBEdit::mnuChange_Click() { OpenSelection(true); }
 void frmDBEdit::mnuTwins_Click() {
     CommitInput();
     MaxNumber();
+    SaveEditOpt();
     SaveFi();
     ReleaseDataControls();
     frmDBTwins::Default().Open();
@@ -540,6 +528,7 @@ void frmDBEdit::mnuTwins_Click() {
 void frmDBEdit::mnuCatEdit_Click() {
     CommitInput();
     MaxNumber();
+    SaveEditOpt();
     SaveFi();
     ReleaseDataControls();
     gSkipActivate = false;
@@ -552,6 +541,7 @@ void frmDBEdit::mnuCatEdit_Click() {
 void frmDBEdit::mnuTables_Click() {
     CommitInput();
     MaxNumber();
+    SaveEditOpt();
     Release();
     SaveFi();
     CloseVocDB(true);
@@ -609,6 +599,7 @@ void frmDBEdit::DictPre() {
         ResetCurPart();
     }
     CurVocNr = -1;
+    SaveEditOpt();
     SaveUser(gUser);
     try {
         frmTest::Default().mmcMed->Command("close");

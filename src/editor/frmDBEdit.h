@@ -6,6 +6,7 @@
 // writable while the editor is shown; its close procedure (cmdOK_Click) hands it
 // back read-only.
 #include "editor/EntryList.h"
+#include "editor/model/EditOptions.h"
 
 #include <QWidget>
 #include <array>
@@ -17,6 +18,8 @@ class EntryTableModel;
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
+class QLineEdit;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -56,6 +59,19 @@ public:
     QCheckBox* chkEmpty = nullptr;
     QCheckBox *chkDelEmptyEntries = nullptr, *chkCompressSave = nullptr;
     QComboBox* cboDbgFontSize = nullptr;
+    // The settings page: its groups and the switches and boxes that the window
+    // itself makes (the input page puts chkShowImmediately, cboLayoutVok and the
+    // text-module frame into fraOther and fraFuncKeys).
+    QGroupBox *fraQuickRec = nullptr, *fraPreview = nullptr, *fraOther = nullptr, *fraAutoCorrect = nullptr;
+    QWidget* fraFuncKeys = nullptr;
+    QCheckBox *chkPlayBackRecording = nullptr, *chkNoOverwriteCheck = nullptr;
+    QCheckBox *chkViewWithRigWro = nullptr, *chkViewWithInf = nullptr, *chkViewWithPuz = nullptr,
+              *chkViewWithMed = nullptr, *chkViewRefreshPerm = nullptr;
+    QLineEdit *txtExpMin = nullptr, *txtExpMax = nullptr;
+    QCheckBox* chkAutoComma = nullptr;
+    QCheckBox *chkCorrectSGreek = nullptr, *chkCorrectSHebrew = nullptr;
+    // The preview's size steps and margins as the last load or size box set them.
+    EditOptions PreviewOpt;
 
     // State shared by the editor's parts.
     int32_t CurVocNr = -1;
@@ -73,6 +89,11 @@ public:
     void DictPre();
     void DictPost();
     void Form_Activate();
+    // Puts the stored settings into the controls; without onLoad also the size
+    // boxes, line counts and factors, and then arranges the input page.
+    void LoadEditOpt(bool onLoad);
+    // Stores the controls' settings, the defaults for new files and the current entry.
+    void SaveEditOpt();
     // Another child window of the main window became the active one.
     void Form_Deactivate();
 
@@ -143,6 +164,12 @@ private:
     void BuildTablePage();
     void BuildInputPage();
     void BuildSettingsPage();
+    EditOptions ReadOptControls() const;
+    void WriteOptControls(const EditOptions& o, bool onLoad);
+    // A setting of the settings page changed: it is stored at once, so that every
+    // reader of the option store sees the page's state.
+    void SettingChanged(bool preview);
+    void txtExp_Validate(QLineEdit* box);
     void SetBarToPos();
     void BookmarkStep(bool forward);
     void OpenSelection(bool changeMode);

@@ -31,6 +31,9 @@ void frmDBEdit::Form_Deactivate() {
         ValidateFocused(true);
         deactivatedNr_ = CurVocNr;
     }
+    // The settings go to the store, since the activation that follows loads them
+    // from there.
+    SaveEditOpt();
     deactivated_ = true;
     CurVocNr = -1;
 }

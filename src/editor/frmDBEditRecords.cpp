@@ -358,6 +358,7 @@ void frmDBEdit::cmdPrev_Click() {
 
 void frmDBEdit::chkApplyFilter_Click() {
     if (EventLock > 0) return;
+    SaveEditOpt();
     ReleaseDataControls();
     SetOptBool(Opt_FiEditFiltered, chkApplyFilter->isChecked());
     Form_Activate();

@@ -12,8 +12,6 @@ int16_t gGapsRenumbered = 0;
 
 namespace {
 
-constexpr int32_t kMaxGapNumber = 250;
-
 bool IsMarkChar(QChar c) {
     return c == QLatin1Char('[') || c == QLatin1Char(']') || c == Chr(176) || c == Chr(149);
 }

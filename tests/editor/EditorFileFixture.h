@@ -6,6 +6,7 @@
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
 #include "core/window/ShortInfo.h"
+#include "editor/model/EditOptKeys.h"
 #include "platform/db/DbRecordset.h"
 #include "vocdb/VocSchema.h"
 
@@ -24,6 +25,17 @@ protected:
         SetOptStr(Opt_LangName2, QStringLiteral("L2"));
         // No short information pops up over the windows under test.
         SetOptBool(kOptHintOff, true);
+        // The editor loads its settings from the store: the shipped starting values,
+        // the panels of both parts with their additional information.
+        SetOptInt(Opt_EdLayoutVok, 1);
+        SetOptSng(Opt_EdExpMin, 8);
+        SetOptSng(Opt_EdExpMax, 18);
+        for (int i = 0; i < 4; ++i) SetOptBool(Opt_FiEdVok1 + i, true);
+        SetOptInt(Opt_FiEdVokLines, 5);
+        SetOptInt(Opt_FiEdAddLines, 7);
+        SetOptInt(Opt_FiEdTabLines, 3);
+        SetOptSng(Opt_FiEdFontFactor, 1.0f);
+        SetOptSng(Opt_FiEdLineFactor, 1.0f);
     }
     // Adds an entry with the two texts (Sort and Edited left Null); its number.
     static int32_t Add(const QString& a, const QString& b) {

@@ -2,6 +2,7 @@
 // stray marks, the completion of gap brackets and the renumbering of gaps.
 #include "RtfTestStyles.h"
 #include "platform/Win1252.h"
+#include "render/EditorState.h"
 #include "render/RtfBuffer.h"
 #include "render/RtfToMarkup.h"
 
@@ -148,19 +149,49 @@ TEST_F(RtfToMarkupTest, BackwardsTextIsWrittenInReadingOrderAndTheBufferKeepsThe
 
 }  // namespace
 
-TEST_F(RtfToMarkupTest, DuplicateGapWithoutAFreeNumberBecomesPlainText) {
-    // The gap counter stands at its end: a second gap 2 cannot be renumbered and
-    // must not be stored as a second gap of the same number.
+TEST_F(RtfToMarkupTest, DuplicateGapIsRenumberedUpToTheLastGapNumber) {
+    // A second gap 2 in the line being edited takes the next number while one is
+    // left (the gap button goes up to the same number); past the last number it
+    // must not be stored as a second gap of the same number and becomes plain text.
+    struct Case {
+        int16_t counter;
+        const char* markup;
+        int16_t renumbered;
+        bool repaired;
+        int16_t counterAfter;
+    };
+    const Case cases[] = {
+        {250, "<gap251>y</gap>", 1, false, 251},
+        {252, "<gap253>y</gap>", 1, false, 253},
+        {kMaxGapNumber, "[y]", 0, true, kMaxGapNumber},
+    };
+    ASSERT_EQ(kMaxGapNumber, 253);
+    for (const Case& c : cases) {
+        ResetEntryParser();
+        gParsed[1].LineCount = 2;
+        gParsed[1].Lines[1].Text = "<gap2>x</gap>";
+        gParsed[1].Lines[2].Text = "";
+        gGapCounter = c.counter;
+        gEditPart = 1;
+        gEditLine = 2;
+        gGapMarksRepaired = false;
+        gGapsRenumbered = 0;
+        SetBuffer(std::vector<Ch>{{'[', 1, 2, 'B'}} + Plain("y") + std::vector<Ch>{{']', 1, 2, 'E'}});
+        EXPECT_EQ(RtfBufToVocText(true, false), c.markup) << c.counter;
+        EXPECT_EQ(gGapMarksRepaired, c.repaired) << c.counter;
+        EXPECT_EQ(gGapsRenumbered, c.renumbered) << c.counter;
+        EXPECT_EQ(gGapCounter, c.counterAfter) << c.counter;
+    }
+}
+
+TEST_F(RtfToMarkupTest, TheLastGapNumberIsKeptAsItStands) {
+    // Gap 253 of the line being edited is its own: it stays a gap.
     ResetEntryParser();
-    gParsed[1].LineCount = 2;
-    gParsed[1].Lines[1].Text = "<gap2>x</gap>";
-    gParsed[1].Lines[2].Text = "";
-    gGapCounter = 250;
+    gParsed[1].LineCount = 1;
+    gGapCounter = kMaxGapNumber;
     gEditPart = 1;
-    gEditLine = 2;
-    SetBuffer(std::vector<Ch>{{'[', 1, 2, 'B'}} + Plain("y") + std::vector<Ch>{{']', 1, 2, 'E'}});
-    EXPECT_EQ(RtfBufToVocText(true, false), "[y]");
-    EXPECT_TRUE(gGapMarksRepaired);
+    gEditLine = 1;
+    SetBuffer(std::vector<Ch>{{'[', 1, 253, 'B'}} + Plain("y") + std::vector<Ch>{{']', 1, 253, 'E'}});
+    EXPECT_EQ(RtfBufToVocText(true, false), "<gap253>y</gap>");
     EXPECT_EQ(gGapsRenumbered, 0);
-    EXPECT_EQ(gGapCounter, 250);
 }

@@ -418,7 +418,9 @@ void SetCurVok1(int16_t box) {
 void SetCurVok2(int16_t box) { SetCurVok(2, 2, box); }
 
 void SetCurAdd1(int16_t box) {
+    // The left info panel edits part 1, or part 2 when it is the only one and shows it.
     if (gEditView.AddPanelCount == 2) gEditPart = 1;
+    else if (gEditView.AddPanelCount == 1) gEditPart = gEditView.chkAdd2 ? 2 : 1;
     SetCurAdd(1, box);
 }
 

@@ -4,11 +4,10 @@
 // them. Lines, info entries and pages are numbered from 1. The operations work on
 // the current part gEditPart unless a part is passed, and tell the window through
 // the hooks of gEditView what to show again.
+#include "render/EditorState.h"
+
 #include <QString>
 #include <cstdint>
-
-// The highest gap number a box can carry: 254 and 255 are the sort and media marks.
-constexpr int32_t kMaxGapNumber = 253;
 
 // Inserts an empty line at position n (a phrase line when isPhrase is not 0) and
 // shows the info entry of line infoLine.

@@ -23,6 +23,7 @@ struct EditView {
     bool chkEmpty = false;      // input mode: empty input lines and pages
     bool chkAutoComma = false;  // split keywords at ", " and "; " when storing
     bool chkVok2 = false;       // with one line panel: it shows part 2
+    bool chkAdd2 = false;       // with one info panel: it shows part 2
     // Panels shown (0, 1 or 2) and the boxes shown per panel (index 1 and 2).
     int16_t VokPanelCount = 0;
     int16_t AddPanelCount = 0;

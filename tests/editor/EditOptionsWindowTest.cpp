@@ -1,0 +1,206 @@
+// The editor's settings page and the way its settings and those of the input page
+// go to the option store and come back, driven through the window's controls.
+#include "EditInputPageFixture.h"
+
+#include "core/settings/OptStore.h"
+#include "core/window/InputKeys.h"
+#include "editor/model/EditOptKeys.h"
+#include "render/styles/Styles.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+
+namespace {
+
+class EditOptionsWindowTest : public EditInputPageTest {
+protected:
+    // A click on the switch's box at its left end (a switch without a caption takes
+    // clicks only there).
+    static void Click(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2)); }
+    // Opens the file for writing again, as the main window does before it shows
+    // the editor.
+    void Reopen() {
+        if (frmDBEdit::Exists()) delete &frmDBEdit::Default();
+        CloseVocDB(true);
+        ASSERT_EQ(MakeUserDataTable(), kOpenOk);
+        ASSERT_EQ(OpenVocDB(gVocDb, folder_ + QStringLiteral("Test.vt2"), true), kOpenOk);
+        gOpenMode = 2;
+        gUserDataReady = true;
+    }
+    // The settings chosen below, as the controls show them.
+    static void ExpectChosen(frmDBEdit& w, const char* when) {
+        EditInputPage& page = Page(w);
+        EXPECT_TRUE(page.chkVok1->isChecked()) << when;
+        EXPECT_FALSE(page.chkVok2->isChecked()) << when;
+        EXPECT_EQ(page.cboLayoutVok->currentIndex(), 2) << when;
+        EXPECT_EQ(page.txtVokLines->text(), QStringLiteral("3")) << when;
+        EXPECT_FLOAT_EQ(page.LineHeightFactor, 1.2f) << when;
+        EXPECT_FLOAT_EQ(page.FontSizeFactor, 1.2f) << when;
+        EXPECT_TRUE(w.chkViewWithInf->isChecked()) << when;
+        // The arrangement ran with them: one line panel of three rows.
+        EXPECT_EQ(gEditView.VokPanelCount, 1) << when;
+        EXPECT_EQ(gEditView.ShownVok[1], 3) << when;
+        EXPECT_FALSE(page.panels[2].f3dVok->isVisible()) << when;
+    }
+};
+
+}  // namespace
+
+TEST_F(EditOptionsWindowTest, SettingsPageHoldsItsGroups) {
+    Add(Column({QStringLiteral("a")}), Column({QStringLiteral("b")}));
+    frmDBEdit& w = Open();
+    EditInputPage& page = Page(w);
+    ASSERT_EQ(w.tabEdit->count(), 3);
+    EXPECT_EQ(w.tabEdit->tabText(2), QStringLiteral("Einstellungen"));
+    const struct {
+        QGroupBox* group;
+        const char* title;
+        std::vector<QWidget*> holds;
+    } groups[] = {
+        {w.fraQuickRec, "Audio-Schnellaufnahme", {w.chkPlayBackRecording, w.chkNoOverwriteCheck}},
+        {w.fraPreview,
+         "Vorschau",
+         {w.chkViewWithRigWro, w.chkViewWithInf, w.chkViewWithPuz, w.chkViewWithMed, w.chkViewRefreshPerm, w.txtExpMin,
+          w.txtExpMax}},
+        {w.fraOther,
+         "Sonstiges",
+         {w.chkCompressSave, w.chkDelEmptyEntries, w.chkAutoComma, page.chkShowImmediately, page.cboLayoutVok,
+          w.cboDbgFontSize}},
+        {w.fraAutoCorrect, "Auto-Korrektur", {w.chkCorrectSGreek, w.chkCorrectSHebrew}},
+    };
+    for (const auto& g : groups) {
+        ASSERT_NE(g.group, nullptr) << g.title;
+        EXPECT_EQ(g.group->title(), QString::fromUtf8(g.title));
+        for (QWidget* c : g.holds) EXPECT_EQ(c->parentWidget(), g.group) << g.title << " " << c->objectName().toStdString();
+    }
+    // The text modules with their switch stand on the settings page, the filter
+    // switch stays with the window's table page.
+    EXPECT_TRUE(w.fraFuncKeys->isAncestorOf(page.chkInsertFont));
+    EXPECT_TRUE(w.fraFuncKeys->isAncestorOf(page.f3dFuncKeys));
+    EXPECT_FALSE(w.tabEdit->widget(2)->isAncestorOf(w.chkApplyFilter));
+    ASSERT_EQ(w.cboDbgFontSize->count(), 5);
+    EXPECT_EQ(w.cboDbgFontSize->itemText(4), QStringLiteral("Sehr groß (18 Punkt)"));
+    EXPECT_EQ(page.cboLayoutVok->itemText(2), QStringLiteral("Immer untereinander"));
+}
+
+// Settings changed by the user come back when the editor is opened again on the
+// file; a file without personal settings starts with the last ones used.
+TEST_F(EditOptionsWindowTest, SettingsComeBackAndANewFileStartsWithThem) {
+    Add(Column({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}),
+        Column({QStringLiteral("e")}));
+    frmDBEdit& w = Open();
+    EditInputPage& page = Page(w);
+    ASSERT_TRUE(page.chkVok2->isChecked());
+    Click(page.chkVok2);
+    QTest::mouseClick(page.txtVokLines, Qt::LeftButton);
+    page.txtVokLines->selectAll();
+    QTest::keyClicks(page.txtVokLines, QStringLiteral("3"));
+    QTest::keyClick(page.txtVokLines, Qt::Key_Tab);
+    QTest::mouseClick(page.cmdHeightLarger, Qt::LeftButton);
+    QTest::mouseClick(page.cmdDisplayLarger, Qt::LeftButton);
+    w.tabEdit->setCurrentIndex(2);
+    page.cboLayoutVok->setFocus();
+    QTest::keyClick(page.cboLayoutVok, Qt::Key_Down);
+    ASSERT_EQ(page.cboLayoutVok->currentIndex(), 2);
+    Click(w.chkViewWithInf);
+    // A switch of the settings page is in the store at once: the preview reads it there.
+    EXPECT_TRUE(GetOptBool(Opt_EdViewWithInf));
+    w.cmdOK_Click();
+    EXPECT_FALSE(GetOptBool(Opt_FiEdVok1 + 1));
+    EXPECT_EQ(GetOptInt(Opt_FiEdVokLines), 3);
+    EXPECT_EQ(GetOptInt(Opt_EdLayoutVok), 2);
+    EXPECT_FLOAT_EQ(GetOptSng(Opt_FiEdLineFactor), 1.2f);
+    const QString fileA = GroupToStr(1);
+
+    // The same file again, in a newly loaded window.
+    Reopen();
+    ExpectChosen(Open(), "same file");
+    frmDBEdit::Default().cmdOK_Click();
+
+    // A file the user never opened gets the last settings as its starting ones.
+    GroupReset(1);
+    LoadOrCreateFi();
+    EXPECT_NE(GroupToStr(1), QString());
+    Reopen();
+    ExpectChosen(Open(), "new file");
+}
+
+// Loading the settings runs none of the switches' actions: with immediate mode
+// stored on, the activation arranges the page once, at its end.
+TEST_F(EditOptionsWindowTest, LoadingRunsNoHandlers) {
+    Add(Column({QStringLiteral("a")}), Column({QStringLiteral("b")}));
+    SetOptBool(Opt_EdShowImmediately, true);
+    SetOptBool(Opt_FiEdVok1, false);
+    SetOptInt(Opt_EdGridFontSize, 3);
+    frmDBEdit& w = Open();
+    EditInputPage& page = Page(w);
+    EXPECT_TRUE(page.chkShowImmediately->isChecked());
+    EXPECT_FALSE(page.cmdShow->isVisible());
+    EXPECT_EQ(w.cboDbgFontSize->currentIndex(), 3);
+    const int before = page.ArrangeCount;
+    SetOptBool(Opt_FiEdVok1, true);
+    SetOptBool(Opt_FiEdVok1 + kChkAdd1, false);
+    w.LoadEditOpt(false);
+    EXPECT_EQ(page.ArrangeCount, before + 1);
+    EXPECT_TRUE(page.chkVok1->isChecked());
+    EXPECT_EQ(gEditView.AddPanelCount, 1);
+    // onLoad leaves the counts and the arrangement alone.
+    SetOptInt(Opt_FiEdVokLines, 2);
+    w.LoadEditOpt(true);
+    EXPECT_EQ(page.ArrangeCount, before + 1);
+    EXPECT_EQ(page.txtVokLines->text(), QStringLiteral("5"));
+}
+
+// The preview's size boxes: typed, validated to a listed size, stored and used for
+// the preview's steps.
+TEST_F(EditOptionsWindowTest, PreviewSizeBoxesSetTheSteps) {
+    Add(Column({QStringLiteral("a")}), Column({QStringLiteral("b")}));
+    frmDBEdit& w = Open();
+    EXPECT_EQ(w.txtExpMin->text(), QStringLiteral(" 8"));
+    w.tabEdit->setCurrentIndex(2);
+    const struct {
+        const char* typed;
+        const char* shown;
+        float stored;
+    } cases[] = {{"10,5", " 10", 10}, {"5", " 6", 6}, {"100", " 80", 80}, {"abc", " 6", 6}};
+    for (const auto& c : cases) {
+        QTest::mouseClick(w.txtExpMin, Qt::LeftButton);
+        w.txtExpMin->selectAll();
+        QTest::keyClicks(w.txtExpMin, QString::fromLatin1(c.typed));
+        QTest::keyClick(w.txtExpMin, Qt::Key_Tab);
+        EXPECT_EQ(w.txtExpMin->text(), QString::fromLatin1(c.shown)) << c.typed;
+        EXPECT_FLOAT_EQ(GetOptSng(Opt_EdExpMin), c.stored) << c.typed;
+        float size = c.stored, base = gStyles[1].Size;
+        EXPECT_EQ(w.PreviewOpt.PreviewMinStep, GetFontSizeIndex(size) - GetFontSizeIndex(base)) << c.typed;
+    }
+}
+
+// With only the part-2 switch of the info pair on, the one info panel shows part 2
+// and what is typed there goes into part 2.
+TEST_F(EditOptionsWindowTest, OnlyTheSecondInfoSwitchShowsPartTwo) {
+    const int32_t nr = Add(Column({QStringLiteral("Haus<add><inf>eins</inf></add>")}),
+                           Column({QStringLiteral("house<add><inf>two</inf></add>")}));
+    frmDBEdit& w = Open();
+    EditInputPage& page = Page(w);
+    Click(page.chkAdd1);
+    QTest::mouseClick(page.cmdShow, Qt::LeftButton);
+    ASSERT_EQ(gEditView.AddPanelCount, 1);
+    EXPECT_TRUE(page.panels[1].f3dAdd->isVisible());
+    EXPECT_FALSE(page.panels[2].f3dAdd->isVisible());
+    RichTextBox* info = nullptr;
+    for (RichTextBox* box : page.panels[1].rtfAdd) {
+        EXPECT_FALSE(box->toPlainText().contains(QStringLiteral("eins")));
+        if (box->isVisible() && box->toPlainText() == QStringLiteral("two")) info = box;
+    }
+    ASSERT_NE(info, nullptr);
+    // A click on a line of part 1 leaves the panel with part 2.
+    QTest::mouseClick(Line(w, 1, 1), Qt::LeftButton);
+    EXPECT_EQ(info->toPlainText(), QStringLiteral("two"));
+    QTest::mouseClick(info, Qt::LeftButton);
+    QTest::keyClick(info, Qt::Key_End);
+    QTest::keyClicks(info, QStringLiteral("x"));
+    QTest::keyClick(info, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_NE(S(Cell(nr, "L2")).find("<inf>twox</inf>"), std::string::npos) << S(Cell(nr, "L2"));
+    EXPECT_NE(S(Cell(nr, "L1")).find("<inf>eins</inf>"), std::string::npos) << S(Cell(nr, "L1"));
+}
