@@ -7,12 +7,14 @@
 #include "core/text/LocText.h"
 #include "core/text/Units.h"
 #include "core/window/ControlHelpers.h"
+#include "core/window/InputKeys.h"
 #include "editor/MoveTwips.h"
 #include "editor/frmDBEdit.h"
 #include "editor/model/EditModel.h"
 #include "editor/model/EditOptions.h"
 #include "editor/model/EditView.h"
 #include "editor/model/InputLayout.h"
+#include "platform/KeyDown.h"
 #include "platform/PictureBox.h"
 #include "platform/SignalSound.h"
 #include "platform/richtext/RichTextBox.h"
@@ -97,12 +99,16 @@ void EditInputPage::BuildDisplayColumn() {
         lbl->installEventFilter(this);
         return lbl;
     };
-    auto lines = [&](QLineEdit*& box, const char* name, const char* text) {
+    // A line count: 1 to 9, stepped by the spin keys, limited when the box is left.
+    auto lines = [&](QLineEdit*& box, const char* name, const char* text, float spinDefault, float validDefault) {
         box = new QLineEdit(QLatin1String(text), lblShpVis);
         box->setObjectName(QLatin1String(name));
         box->setToolTip(L("Anzahl der Eingabezeilen"));
         box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 10);
-        connect(box, &QLineEdit::editingFinished, this, [this] {
+        QLineEdit* b = box;
+        OnKeyDown(b, [b, spinDefault](int16_t& code, int16_t shift) { SpinNumKey(*b, code, shift, 1, 9, 1, 1, spinDefault); });
+        connect(box, &QLineEdit::editingFinished, this, [this, b, validDefault] {
+            ClampTextBox(*b, 1, 9, validDefault);
             if (BusyCount == 0 && IsChecked(chkShowImmediately)) cmdShow_Click();
         });
         return box;
@@ -110,11 +116,11 @@ void EditInputPage::BuildDisplayColumn() {
     g->addWidget(label(lblVok, "lblVok", "Vokabel"), row, 0);
     g->addWidget(check(chkVok1, "chkVok1"), row, 1);
     g->addWidget(check(chkVok2, "chkVok2"), row, 2);
-    g->addWidget(lines(txtVokLines, "txtVokLines", "5"), row++, 3);
+    g->addWidget(lines(txtVokLines, "txtVokLines", "5", kVokLinesDefault, kVokLinesDefault), row++, 3);
     g->addWidget(label(lblAdd, "lblAdd", "Zusatz"), row, 0);
     g->addWidget(check(chkAdd1, "chkAdd1"), row, 1);
     g->addWidget(check(chkAdd2, "chkAdd2"), row, 2);
-    g->addWidget(lines(txtAddLines, "txtAddLines", "7"), row++, 3);
+    g->addWidget(lines(txtAddLines, "txtAddLines", "7", kAddLinesSpinDefault, kAddLinesDefault), row++, 3);
     g->addWidget(label(lblMed, "lblMed", "Media"), row, 0);
     g->addWidget(check(chkMed1, "chkMed1"), row, 1);
     g->addWidget(check(chkMed2, "chkMed2"), row++, 2);
@@ -123,7 +129,7 @@ void EditInputPage::BuildDisplayColumn() {
     g->addWidget(check(chkView2, "chkView2"), row++, 2);
     g->addWidget(label(lblTab, "lblTab", "Kategorie"), row, 0);
     g->addWidget(check(chkTab, "chkTab"), row, 1);
-    g->addWidget(lines(txtTabLines, "txtTabLines", "3"), row++, 3);
+    g->addWidget(lines(txtTabLines, "txtTabLines", "3", kTabLinesDefault, kTabLinesDefault), row++, 3);
     g->addWidget(label(lblSearch, "lblSearch", "Suchen"), row, 0);
     g->addWidget(check(chkSearch, "chkSearch"), row++, 1);
     for (QCheckBox* c : {chkVok1, chkVok2, chkAdd1, chkAdd2}) c->setChecked(true);
@@ -187,11 +193,11 @@ void EditInputPage::PlaceSettings() {
     if (!v || chkShowImmediately->parentWidget() == other) return;
     const int at = editor_.chkAutoComma ? v->indexOf(editor_.chkAutoComma) + 1 : 0;
     chkShowImmediately->setParent(other);
-    auto* h = new QHBoxLayout;
-    h->addWidget(new QLabel(L("Anordnung der Eingabefelder Sprache 1 / 2:"), other));
+    auto* h = new QGridLayout;
+    h->addWidget(new QLabel(L("Anordnung der Eingabefelder Sprache 1 / 2:"), other), 0, 0, 1, 2);
     cboLayoutVok->setParent(other);
-    h->addWidget(cboLayoutVok);
-    h->addStretch();
+    h->addWidget(cboLayoutVok, 1, 0);
+    h->setColumnStretch(1, 1);
     v->insertWidget(at, chkShowImmediately);
     v->insertLayout(at + 1, h);
     chkShowImmediately->show();

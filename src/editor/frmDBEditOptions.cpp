@@ -107,13 +107,14 @@ void frmDBEdit::BuildSettingsPage() {
     chkAutoComma =
         Check(fraOther, other, "chkAutoComma", "Eingabe: Stichwörter automatisch bei Komma und Semikolon trennen");
     // Here the input page puts the immediate mode and the field arrangement.
-    auto* gridSize = new QHBoxLayout;
-    gridSize->addWidget(new QLabel(L("Schriftgröße der Vokabel- und Zusatztabellen:"), fraOther));
+    auto* gridSize = new QGridLayout;
+    gridSize->addWidget(new QLabel(L("Schriftgröße der Vokabel- und Zusatztabellen:"), fraOther), 0, 0, 1, 2);
     cboDbgFontSize = new QComboBox(fraOther);
     cboDbgFontSize->setObjectName(QStringLiteral("cboDbgFontSize"));
-    gridSize->addWidget(cboDbgFontSize);
-    gridSize->addStretch();
+    gridSize->addWidget(cboDbgFontSize, 1, 0);
+    gridSize->setColumnStretch(1, 1);
     other->addLayout(gridSize);
+    other->addStretch();
 
     QVBoxLayout* correct = group(fraAutoCorrect, "fraAutoCorrect", "Auto-Korrektur");
     chkCorrectSGreek = Check(fraAutoCorrect, correct, "chkCorrectSGreek", "Akzentkorrektur beim Zeichensatz SGreek");

@@ -204,3 +204,28 @@ TEST_F(EditOptionsWindowTest, OnlyTheSecondInfoSwitchShowsPartTwo) {
     EXPECT_NE(S(Cell(nr, "L2")).find("<inf>twox</inf>"), std::string::npos) << S(Cell(nr, "L2"));
     EXPECT_NE(S(Cell(nr, "L1")).find("<inf>eins</inf>"), std::string::npos) << S(Cell(nr, "L1"));
 }
+
+// The line-count boxes take 1 to 9: typed values are limited when the box is left,
+// the spin keys stop at the ends.
+TEST_F(EditOptionsWindowTest, LineCountBoxesStayWithinOneToNine) {
+    Add(Column({QStringLiteral("a")}), Column({QStringLiteral("b")}));
+    frmDBEdit& w = Open();
+    QLineEdit* box = Page(w).txtTabLines;
+    const struct {
+        const char* typed;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        const char* shown;
+    } cases[] = {
+        {"0", Qt::Key_Tab, Qt::NoModifier, "1"},       {"12", Qt::Key_Tab, Qt::NoModifier, "9"},
+        {"9", Qt::Key_Up, Qt::NoModifier, "9"},        {"5", Qt::Key_End, Qt::ControlModifier, "1"},
+        {"5", Qt::Key_Home, Qt::ControlModifier, "9"},
+    };
+    for (const auto& c : cases) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(c.typed));
+        QTest::keyClick(box, c.key, c.mods);
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.shown)) << c.typed << " " << int(c.key);
+    }
+}
