@@ -587,6 +587,9 @@ TEST_F(RoadTest, TheEditorFromTheEditMenuAndBackToTheSelection) {
     ASSERT_EQ(gMenuStep, 3);
     const QString path = gOpenFile.Folder + gOpenFile.Name + kVocExt;
     const int32_t before = gVocCount;
+    // The empty entry appended below is kept on closing: the editor's switch that
+    // removes empty entries at the end of the list (on as shipped) is off.
+    SetOptBool(81080, false);
 
     // "&Bearbeiten" -> "&Vokabelliste und Kapitel": the file is open for writing with
     // the user's table, and the editor shows the list.
