@@ -38,8 +38,6 @@ namespace {
 
 QString L(const char* text) { return LocText(QString::fromUtf8(text)); }
 
-int32_t TwLeft(const QWidget* w) { return PixToTwipsX(w->x()); }
-int32_t TwTop(const QWidget* w) { return PixToTwipsY(w->y()); }
 int32_t TwHeight(const QWidget* w) { return PixToTwipsY(w->height()); }
 
 // A raise of a counter for the length of a scope.
