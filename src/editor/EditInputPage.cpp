@@ -132,6 +132,7 @@ EditInputPage::~EditInputPage() {
     gEditView.ShowInfoRows = nullptr;
     gEditView.SetAddScroll = nullptr;
     gEditView.FocusLine = nullptr;
+    gEditView.GoToInfoEntry = nullptr;
     gEditView.ScrollBarsChanged = nullptr;
     gEditView.SetActiveBoxes = nullptr;
 }
@@ -169,13 +170,13 @@ void EditInputPage::BuildPanel(int16_t panel) {
         if (gEditView.EventLock > 0) return;
         ValidateFocused();
         gEditView.vsbAdd[size_t(panel)].Value = int16_t(v);
-        ShowInfoRows(PartOf(panel), panel, 0, 0, false);
+        ShowInfoRows(InfoPartOf(panel), panel, 0, 0, false);
     });
     connect(P.hsbAdd, &QScrollBar::valueChanged, this, [this, panel](int v) {
         if (gEditView.EventLock > 0) return;
         ValidateFocused();
         gEditView.hsbAdd[size_t(panel)].Value = int16_t(v);
-        const int16_t part = PartOf(panel);
+        const int16_t part = InfoPartOf(panel);
         ShowInfoEntry(part, panel, 0, 1);
         ShowInfoRows(part, panel, 0, 1, false);
     });
@@ -578,6 +579,9 @@ void EditInputPage::HookView() {
         ShowInfoRows(part, panel, kind, row, focus);
     };
     gEditView.FocusLine = [this](int16_t part, int16_t line, int16_t, int16_t, int16_t) { FocusLine(part, line); };
+    gEditView.GoToInfoEntry = [this](int16_t part, int16_t entry, int16_t kind, int16_t page, int16_t seg, bool focus) {
+        GoToInfoEntry(part, entry, kind, page, seg, focus);
+    };
     gEditView.ScrollBarsChanged = [this] { CopyBarsToControls(); };
 }
 
@@ -626,7 +630,7 @@ void EditInputPage::ShowEntry(int32_t, const QString& part1, const QString& part
         SetVokVScroll(panel, part);
         ShowLines(part, panel, 1);
         gEditView.hsbAdd[size_t(panel)] = ScrollBarRec();
-        ShowOwnInfo(part, panel, 1);
+        ShowOwnInfo(InfoPartOf(panel), panel, 1);
     }
     // A box that kept the focus through the load becomes the current box again, so
     // that typing in it goes on (it gets no new focus event).
@@ -725,7 +729,7 @@ void EditInputPage::ShowInfoRows(int16_t part, int16_t panel, int16_t, int16_t, 
 bool EditInputPage::ValidateBox(const BoxRef& ref) {
     if (ref.Panel < 1 || ref.Panel > 2 || ref.Row < 1) return false;
     Panel& P = panels[size_t(ref.Panel)];
-    const int16_t part = PartOf(ref.Panel);
+    const int16_t part = ref.Kind == 1 ? InfoPartOf(ref.Panel) : PartOf(ref.Panel);
     const int16_t keepPart = gEditPart, keepLine = gEditLine;
     bool stored = false;
     if (ref.Kind == 0) {
@@ -854,11 +858,11 @@ void EditInputPage::BoxFocused(const BoxRef& ref, bool again) {
             SetCurVok1(ref.Row);
         else
             SetCurVok2(ref.Row);
-        const int16_t keepLine = gEditLine;
-        ShowOwnInfo(PartOf(ref.Panel), ref.Panel, gEditLine);
-        gEditLine = keepLine;
+        // The caret's place decides the info entry shown (the gap's or the line's).
         TrackCaret(ref);
     } else {
+        // A single info panel serves the part whose switch is on.
+        if (ref.Panel == 1 && gEditView.AddPanelCount == 1) gEditPart = InfoPartOf(1);
         if (ref.Panel == 1)
             SetCurAdd1(ref.Row);
         else
@@ -962,8 +966,8 @@ bool EditInputPage::BoxKey(const BoxRef& ref, QKeyEvent* e) {
             const int16_t to = InfoEnterTarget(gEditView.hsbAdd[size_t(ref.Panel)], shift ? 1 : 0);
             if (to > 0) {
                 gEditView.hsbAdd[size_t(ref.Panel)].Value = to;
-                ShowInfoEntry(PartOf(ref.Panel), ref.Panel, 0, 1);
-                ShowInfoRows(PartOf(ref.Panel), ref.Panel, 0, 1, true);
+                ShowInfoEntry(InfoPartOf(ref.Panel), ref.Panel, 0, 1);
+                ShowInfoRows(InfoPartOf(ref.Panel), ref.Panel, 0, 1, true);
             }
         }
         return true;

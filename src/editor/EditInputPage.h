@@ -189,6 +189,14 @@ public:
     void ShowInfoRows(int16_t part, int16_t panel, int16_t kind, int16_t row, bool focus);
     // Gives the focus to line `line` of the part.
     void FocusLine(int16_t part, int16_t line);
+    // The part info panel 1 or 2 shows: a single info panel shows the part whose
+    // switch is on.
+    int16_t InfoPartOf(int16_t panel) const;
+    // The info panel that serves the part shows info entry `entry` (index in the
+    // part's gap table); a single info panel switches over to the part first.
+    // Nothing is shown again when the panel shows the entry already and no row
+    // (kind, page; -1 none) is to be selected.
+    void GoToInfoEntry(int16_t part, int16_t entry, int16_t kind, int16_t page, int16_t seg, bool focus);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -19,6 +19,7 @@
 #include "vocdb/EntryParser.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -297,6 +298,7 @@ void EditMedia::SyncMedLink(int16_t part, int16_t kind, int16_t owner, int16_t i
     }
     if (found == 0) MedLinkAt(part, 0) = wanted;
     RequestedLayer = std::max<int16_t>(layer, 1);
+    FollowPart(part);
     const int16_t panel = PanelOfPart(part);
     if (panel == 0) return;
     EditMedPanel* P = panels[size_t(panel)];
@@ -308,6 +310,23 @@ void EditMedia::SyncMedLink(int16_t part, int16_t kind, int16_t owner, int16_t i
     }
     gEditView.ScrollForce = true;
     hsbMed_Change(panel);
+}
+
+void EditMedia::FollowPart(int16_t part) {
+    // A single media panel serves the current part: its switches follow, quietly.
+    if (gEditView.MedPanelCount != 1 || !page_ || !page_->chkMed1 || !page_->chkMed2 || part != gEditPart) return;
+    QCheckBox* on = part == 1 ? page_->chkMed1 : page_->chkMed2;
+    if (on->isChecked()) return;
+    ++page_->BusyCount;
+    page_->chkMed1->setChecked(part == 1);
+    page_->chkMed2->setChecked(part == 2);
+    --page_->BusyCount;
+    if (EditMedPanel* P = panels[1]) {
+        Raise16 depth(gEditView.ScrollDepth);
+        const QSignalBlocker block(P->hsbMed);
+        P->hsbMed->setRange(0, MedLinkCount(part));
+        P->hsbMed->setPageStep(1);
+    }
 }
 
 void EditMedia::EntryLoaded() {
