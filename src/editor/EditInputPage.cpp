@@ -1050,11 +1050,18 @@ bool EditInputPage::eventFilter(QObject* watched, QEvent* event) {
             }
         }
     }
-    // A click in a box runs its focus rule again (the caret moved).
-    if (event->type() == QEvent::MouseButtonRelease) {
+    // A click in a box runs its focus rule again (the caret moved). The box places
+    // its caret first: a click into a selection places it only on release.
+    if (event->type() == QEvent::MouseButtonRelease && !releasing_) {
         if (auto* box = qobject_cast<RichTextBox*>(watched->parent())) {
             const BoxRef ref = RefOf(box);
-            if (ref.Kind >= 0 && watched == box->viewport() && box->hasFocus()) BoxFocused(ref, true);
+            if (ref.Kind >= 0 && watched == box->viewport() && box->hasFocus()) {
+                releasing_ = true;
+                QCoreApplication::sendEvent(watched, event);
+                releasing_ = false;
+                if (box->hasFocus()) BoxFocused(ref, true);
+                return true;
+            }
         }
     }
     const BoxRef ref = RefOf(watched);

@@ -254,6 +254,7 @@ private:
     frmDBEdit& editor_;
     BoxRef active_;       // the box that had the focus last
     bool dirty_ = false;  // the active box was changed since it got the focus
+    bool releasing_ = false;  // a box handles a mouse release the page passed on
     int16_t showDepth_ = 0;
     bool menuBuilt_ = false;
     QWidget* commands_ = nullptr;  // the structure commands in the left column
