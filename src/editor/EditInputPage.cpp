@@ -133,6 +133,7 @@ EditInputPage::~EditInputPage() {
     gEditView.SetAddScroll = nullptr;
     gEditView.FocusLine = nullptr;
     gEditView.GoToInfoEntry = nullptr;
+    gEditView.FocusGap = nullptr;
     gEditView.ScrollBarsChanged = nullptr;
     gEditView.SetActiveBoxes = nullptr;
 }
@@ -579,6 +580,7 @@ void EditInputPage::HookView() {
         ShowInfoRows(part, panel, kind, row, focus);
     };
     gEditView.FocusLine = [this](int16_t part, int16_t line, int16_t, int16_t, int16_t) { FocusLine(part, line); };
+    gEditView.FocusGap = [this](int16_t gap) { FocusGap(gap); };
     gEditView.GoToInfoEntry = [this](int16_t part, int16_t entry, int16_t kind, int16_t page, int16_t seg, bool focus) {
         GoToInfoEntry(part, entry, kind, page, seg, focus);
     };
@@ -912,14 +914,14 @@ void EditInputPage::FocusFirstBox() {
     if (box->isEnabled() && box->isVisible()) box->setFocus();
 }
 
-void EditInputPage::FocusLine(int16_t part, int16_t line) {
+RichTextBox* EditInputPage::FocusLine(int16_t part, int16_t line) {
     int16_t panel = 0;
     for (int16_t p = 1; p <= 2; ++p)
         if (PartOf(p) == part) {
             panel = p;
             break;
         }
-    if (panel == 0 || line < 1 || line > LineCount(part)) return;
+    if (panel == 0 || line < 1 || line > LineCount(part)) return nullptr;
     ScrollBarRec& bar = gEditView.vsbVok[size_t(panel)];
     int16_t first = bar.Visible ? bar.Value : 1;
     const int16_t shown = ShownLines(panel);
@@ -935,6 +937,7 @@ void EditInputPage::FocusLine(int16_t part, int16_t line) {
     box->setFocus();
     BoxFocused(RefOf(box));
     box->selectAll();
+    return box;
 }
 
 bool EditInputPage::CellKey(QLineEdit* cell, QKeyEvent* e) {

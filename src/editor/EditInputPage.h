@@ -187,8 +187,9 @@ public:
     void ShowLines(int16_t part, int16_t panel, int16_t firstLine);
     // Shows the info boxes of the panel from the rows of the part's shown entry.
     void ShowInfoRows(int16_t part, int16_t panel, int16_t kind, int16_t row, bool focus);
-    // Gives the focus to line `line` of the part.
-    void FocusLine(int16_t part, int16_t line);
+    // Gives the focus to line `line` of the part, the whole line selected; the line's
+    // box, or null when the part shows in no panel.
+    RichTextBox* FocusLine(int16_t part, int16_t line);
     // The part info panel 1 or 2 shows: a single info panel shows the part whose
     // switch is on.
     int16_t InfoPartOf(int16_t panel) const;
@@ -197,6 +198,8 @@ public:
     // Nothing is shown again when the panel shows the entry already and no row
     // (kind, page; -1 none) is to be selected.
     void GoToInfoEntry(int16_t part, int16_t entry, int16_t kind, int16_t page, int16_t seg, bool focus);
+    // Gives the focus to the line of gap number `gap` with the gap's text selected.
+    void FocusGap(int16_t gap);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

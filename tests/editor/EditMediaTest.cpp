@@ -339,8 +339,11 @@ TEST_F(EditMediaTest, TheMenuMakesANewLayerForAGapAndThePanelShowsIt) {
     EXPECT_EQ(Med(1).txtMed[3]->text(), made);
     EXPECT_EQ(S(Cell(nr, "L1")),
               S(DbValue(Column({QStringLiteral("Haus <gap>Dach<med><txt>%1</txt></med></gap> Hof").arg(made)}))));
-    // The focus is back in the line box (the window's focus, active again).
+    // The focus is back in the line box (the window's focus, active again), the
+    // gap's text selected as the owner of the link shown.
     EXPECT_EQ(w.focusWidget(), box);
+    EXPECT_EQ(box->SelStart(), 6);
+    EXPECT_EQ(box->SelLength(), 4);
     QApplication::setActiveWindow(&w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     EXPECT_EQ(QApplication::focusWidget(), box);

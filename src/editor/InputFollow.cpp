@@ -1,10 +1,14 @@
-// The info panels following the place being edited: the part a panel shows and the
-// step that brings an info entry into the panel that serves its part.
+// The panels following the place being edited: the part an info panel shows, the
+// step that brings an info entry into the panel that serves its part, and a gap
+// brought into view with its text selected.
 #include "editor/EditInputPage.h"
 
+#include "editor/model/CaretNav.h"
 #include "core/window/ControlHelpers.h"
 #include "editor/model/EditModel.h"
 #include "editor/model/EditView.h"
+#include "platform/richtext/RichTextBox.h"
+#include "render/RtfBuffer.h"
 #include "vocdb/EntryParser.h"
 
 #include <QCheckBox>
@@ -49,4 +53,23 @@ void EditInputPage::GoToInfoEntry(int16_t part, int16_t entry, int16_t kind, int
     if (!changed && kind < 0) return;
     ShowInfoEntry(part, panel, kind < 0 ? 0 : kind, kind < 0 ? 1 : page);
     ShowInfoRows(part, panel, kind, page, focus);
+}
+
+void EditInputPage::FocusGap(int16_t gap) {
+    if (gap < 1 || gap > gGapCounter || size_t(gap) >= gGapNumbers.size()) return;
+    const int16_t part = int16_t(gGapNumbers[size_t(gap)].Slot);
+    if (part != 1 && part != 2) return;
+    const ParsedSlot& slot = gParsed[size_t(part)];
+    const int32_t e = gGapNumbers[size_t(gap)].Gap;
+    if (e < 1 || e > slot.GapCount || slot.Gaps[size_t(e)].GapNo != gap) return;
+    const int16_t line = int16_t(slot.Gaps[size_t(e)].Line);
+    // The gap's text is selected instead of the whole line.
+    RichTextBox* box = FocusLine(part, line);
+    if (!box) return;
+    ReadRTF(box->TextRTF());
+    int32_t start = 0, end = 0;
+    GapRange(start, end, gap, -1, 0);
+    if (end <= start) return;
+    box->setSelStart(start);
+    box->setSelLength(end - start);
 }
