@@ -432,8 +432,9 @@ void EditInputPage::cmdAddGap_Click() {
     gEditLine = line;
     NumberVocGaps(part, gEditView.chkEmpty);
     const ParsedSlot& slot = gParsed[size_t(part)];
-    int16_t panel = active_.Panel;
-    for (int32_t e = 1; e <= slot.GapCount; ++e)
+    bool switched = false;
+    const int16_t panel = InfoPanelFor(part, switched);
+    for (int32_t e = 1; panel > 0 && e <= slot.GapCount; ++e)
         if (slot.Gaps[size_t(e)].GapNo == g && slot.Gaps[size_t(e)].OrderNo > 0) {
             gEditView.hsbAdd[size_t(panel)].Value = int16_t(slot.Gaps[size_t(e)].OrderNo);
             gEditView.hsbAdd[size_t(panel)].Max = int16_t(std::max<int32_t>(1, slot.GapOrderCount));
@@ -503,7 +504,8 @@ void EditInputPage::cmdRemoveGap_Click() {
     gEditPart = part;
     gEditLine = line;
     NumberVocGaps(part, gEditView.chkEmpty);
-    ShowOwnInfo(part, active_.Panel, line);
+    bool switched = false;
+    ShowOwnInfo(part, InfoPanelFor(part, switched), line);
     gEditLine = line;
     GiveFocusBack();
 }
@@ -547,7 +549,8 @@ void EditInputPage::cmdRemoveLine_Click() {
         ShowLines(part, panel, 0);
         gEditPart = part;
         gEditLine = int16_t(std::min<int32_t>(line, LineCount(part)));
-        ShowOwnInfo(part, panel, gEditLine);
+        bool switched = false;
+        ShowOwnInfo(part, InfoPanelFor(part, switched), gEditLine);
     } else {
         ResultBox& rb = gResultBoxes[size_t(part)];
         if (input && gCurKind > 0 && line == rb.Count[size_t(gCurKind)]) {
@@ -677,6 +680,7 @@ void EditInputPage::ShowLines(int16_t part, int16_t panel, int16_t) {
 }
 
 void EditInputPage::ShowOwnInfo(int16_t part, int16_t panel, int16_t line) {
+    if (panel < 1 || panel > 2) return;
     const ParsedSlot& slot = gParsed[size_t(part)];
     ScrollBarRec& hsb = gEditView.hsbAdd[size_t(panel)];
     hsb.Min = 1;

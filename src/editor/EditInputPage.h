@@ -198,6 +198,9 @@ public:
     // Nothing is shown again when the panel shows the entry already and no row
     // (kind, page; -1 none) is to be selected.
     void GoToInfoEntry(int16_t part, int16_t entry, int16_t kind, int16_t page, int16_t seg, bool focus);
+    // The info panel that serves the part (0 none); a single info panel switches
+    // over to the part (switched is set then).
+    int16_t InfoPanelFor(int16_t part, bool& switched);
     // Gives the focus to the line of gap number `gap` with the gap's text selected.
     void FocusGap(int16_t gap);
 

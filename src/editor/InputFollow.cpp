@@ -21,10 +21,8 @@ int16_t EditInputPage::InfoPartOf(int16_t panel) const {
     return panel;
 }
 
-void EditInputPage::GoToInfoEntry(int16_t part, int16_t entry, int16_t kind, int16_t page, int16_t, bool focus) {
-    if (part != 1 && part != 2) return;
-    const ParsedSlot& slot = gParsed[size_t(part)];
-    bool changed = false;
+int16_t EditInputPage::InfoPanelFor(int16_t part, bool& switched) {
+    if (part != 1 && part != 2) return 0;
     // A single info panel showing the other part switches over; the switches' own
     // handlers stay quiet.
     if (gEditView.AddPanelCount == 1 && InfoPartOf(1) != part) {
@@ -32,9 +30,16 @@ void EditInputPage::GoToInfoEntry(int16_t part, int16_t entry, int16_t kind, int
         chkAdd1->setChecked(part == 1);
         chkAdd2->setChecked(part == 2);
         --BusyCount;
-        changed = true;
+        switched = true;
     }
-    const int16_t panel = gEditView.AddPanelCount == 1 ? 1 : gEditView.AddPanelCount == 2 ? part : 0;
+    return gEditView.AddPanelCount == 1 ? 1 : gEditView.AddPanelCount == 2 ? part : 0;
+}
+
+void EditInputPage::GoToInfoEntry(int16_t part, int16_t entry, int16_t kind, int16_t page, int16_t, bool focus) {
+    if (part != 1 && part != 2) return;
+    const ParsedSlot& slot = gParsed[size_t(part)];
+    bool changed = false;
+    const int16_t panel = InfoPanelFor(part, changed);
     if (panel == 0) return;
     ScrollBarRec& hsb = gEditView.hsbAdd[size_t(panel)];
     hsb.Min = 1;

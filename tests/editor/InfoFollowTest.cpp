@@ -125,4 +125,21 @@ TEST_F(InfoFollowTest, ASingleInfoPanelSwitchesOverToThePartBeingEdited) {
     // The switches changed quietly: no new arrangement.
     EXPECT_EQ(page.ArrangeCount, arranged);
     EXPECT_TRUE(page.chkAdd1->isChecked());
+    // In input mode a gap made in part 2 shows its (empty) entry in the single panel
+    // (not in the hidden second one); removing it shows the line's own again.
+    QTest::mouseClick(w.chkEmpty, Qt::LeftButton);
+    ASSERT_TRUE(w.chkEmpty->isChecked());
+    RichTextBox* two = Line(w, 2, 1);
+    QTest::mouseClick(two->viewport(), Qt::LeftButton);
+    ASSERT_TRUE(page.chkAdd2->isChecked());
+    EXPECT_EQ(Caption(w, 1), QStringLiteral("Zusatz zu Wort 1 (L2)"));
+    two->setSelStart(0);
+    two->setSelLength(5);
+    QTest::mouseClick(page.cmdAddGap, Qt::LeftButton);
+    EXPECT_EQ(Caption(w, 1), QStringLiteral("Zusatz zu Wort 1, Lücke 1 (L2)"));
+    two->setSelStart(2);
+    two->setSelLength(0);
+    QTest::mouseClick(page.cmdRemoveGap, Qt::LeftButton);
+    EXPECT_EQ(Caption(w, 1), QStringLiteral("Zusatz zu Wort 1 (L2)"));
+    EXPECT_TRUE(page.chkAdd2->isChecked());
 }
