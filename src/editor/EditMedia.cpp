@@ -313,7 +313,8 @@ void EditMedia::SyncMedLink(int16_t part, int16_t kind, int16_t owner, int16_t i
 }
 
 void EditMedia::FollowPart(int16_t part) {
-    // A single media panel serves the current part: its switches follow, quietly.
+    // A single media panel serves the current part: its switches follow, quietly
+    // (the link bar gets the part's range where the link is shown).
     if (gEditView.MedPanelCount != 1 || !page_ || !page_->chkMed1 || !page_->chkMed2 || part != gEditPart) return;
     QCheckBox* on = part == 1 ? page_->chkMed1 : page_->chkMed2;
     if (on->isChecked()) return;
@@ -321,12 +322,6 @@ void EditMedia::FollowPart(int16_t part) {
     page_->chkMed1->setChecked(part == 1);
     page_->chkMed2->setChecked(part == 2);
     --page_->BusyCount;
-    if (EditMedPanel* P = panels[1]) {
-        Raise16 depth(gEditView.ScrollDepth);
-        const QSignalBlocker block(P->hsbMed);
-        P->hsbMed->setRange(0, MedLinkCount(part));
-        P->hsbMed->setPageStep(1);
-    }
 }
 
 void EditMedia::EntryLoaded() {

@@ -3,8 +3,8 @@
 // brought into view with its text selected.
 #include "editor/EditInputPage.h"
 
-#include "editor/model/CaretNav.h"
 #include "core/window/ControlHelpers.h"
+#include "editor/model/CaretNav.h"
 #include "editor/model/EditModel.h"
 #include "editor/model/EditView.h"
 #include "platform/richtext/RichTextBox.h"
