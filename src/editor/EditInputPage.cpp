@@ -941,6 +941,8 @@ RichTextBox* EditInputPage::FocusLine(int16_t part, int16_t line) {
     box->setFocus();
     BoxFocused(RefOf(box));
     box->selectAll();
+    // The panels follow the caret, now at the line's start.
+    TrackCaret(RefOf(box));
     return box;
 }
 

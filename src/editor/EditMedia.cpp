@@ -288,7 +288,9 @@ void EditMedia::SetMedScroll(int16_t which, int16_t link) {
 }
 
 void EditMedia::SyncMedLink(int16_t part, int16_t kind, int16_t owner, int16_t infoKind, int16_t page, int16_t layer) {
-    if (part != 1 && part != 2) return;
+    // While the panel brings the owner of its link into view, the caret moving there
+    // chooses no other link.
+    if ((part != 1 && part != 2) || showingOwner_) return;
     MediaLink wanted{kind, owner, kind == 1 ? infoKind : 0, kind == 1 ? page : 0};
     int16_t found = 0;
     for (int16_t n = 1; n <= MedLinkCount(part) && found == 0; ++n) {

@@ -77,4 +77,6 @@ void EditInputPage::FocusGap(int16_t gap) {
     if (end <= start) return;
     box->setSelStart(start);
     box->setSelLength(end - start);
+    // The panels follow the caret, now in the gap.
+    TrackCaret(RefOf(box));
 }

@@ -394,3 +394,33 @@ TEST_F(EditMediaTest, ASingleMediaPanelSwitchesOverToThePartBeingEdited) {
     EXPECT_EQ(gEditView.MedPanelCount, 1);
     EXPECT_TRUE(page.chkMed1->isChecked());
 }
+
+TEST_F(EditMediaTest, MovingTheLinkBarToAnOwnerInAnotherBoxKeepsTheLinkAndSelectsTheOwner) {
+    Add(Column({QStringLiteral("Haus <gap>Dach<med><pic>d.jpg</pic></med><add><rig>roof</rig></add></gap> "
+                               "Hof<med><pic>h.jpg</pic></med><add><inf>Info</inf></add>")}),
+        Column({QStringLiteral("house")}));
+    frmDBEdit& w = Open();
+    ShowMedia(w);
+    RichTextBox* box = Line(w, 1, 1);
+    struct Case {
+        int link;
+        const char* picture;
+        int selStart, selLength;  // the owner selected in its line
+        const char* info;         // and its info entry shown
+    };
+    // Link 1 is the line's, link 2 the gap's.
+    const char* line = "Zusatz zu Wort 1 (L1)";
+    const char* gap = "Zusatz zu Wort 1, Lücke 1 (L1)";
+    for (const Case& c : {Case{2, "d.jpg", 6, 4, gap}, Case{1, "h.jpg", 0, 15, line}, Case{2, "d.jpg", 6, 4, gap}}) {
+        SCOPED_TRACE(c.link);
+        // The focus in part 2; the bar of part 1's panel moved as the user does.
+        QTest::mouseClick(Line(w, 2, 1)->viewport(), Qt::LeftButton);
+        Med(1).hsbMed->setValue(c.link);
+        EXPECT_EQ(Med(1).hsbMed->value(), c.link);
+        EXPECT_EQ(Med(1).txtMed[1]->text(), QString::fromUtf8(c.picture));
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(box->SelStart(), c.selStart);
+        EXPECT_EQ(box->SelLength(), c.selLength);
+        EXPECT_EQ(Page(w).panels[1].lblAddCapt->text(), QString::fromUtf8(c.info));
+    }
+}
