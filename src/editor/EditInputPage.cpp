@@ -132,6 +132,8 @@ EditInputPage::~EditInputPage() {
     gEditView.ShowInfoRows = nullptr;
     gEditView.SetAddScroll = nullptr;
     gEditView.FocusLine = nullptr;
+    gEditView.GoToInfoEntry = nullptr;
+    gEditView.FocusGap = nullptr;
     gEditView.ScrollBarsChanged = nullptr;
     gEditView.SetActiveBoxes = nullptr;
 }
@@ -169,13 +171,13 @@ void EditInputPage::BuildPanel(int16_t panel) {
         if (gEditView.EventLock > 0) return;
         ValidateFocused();
         gEditView.vsbAdd[size_t(panel)].Value = int16_t(v);
-        ShowInfoRows(AddPartOf(panel), panel, 0, 0, false);
+        ShowInfoRows(InfoPartOf(panel), panel, 0, 0, false);
     });
     connect(P.hsbAdd, &QScrollBar::valueChanged, this, [this, panel](int v) {
         if (gEditView.EventLock > 0) return;
         ValidateFocused();
         gEditView.hsbAdd[size_t(panel)].Value = int16_t(v);
-        const int16_t part = AddPartOf(panel);
+        const int16_t part = InfoPartOf(panel);
         ShowInfoEntry(part, panel, 0, 1);
         ShowInfoRows(part, panel, 0, 1, false);
     });
@@ -430,8 +432,9 @@ void EditInputPage::cmdAddGap_Click() {
     gEditLine = line;
     NumberVocGaps(part, gEditView.chkEmpty);
     const ParsedSlot& slot = gParsed[size_t(part)];
-    int16_t panel = active_.Panel;
-    for (int32_t e = 1; e <= slot.GapCount; ++e)
+    bool switched = false;
+    const int16_t panel = InfoPanelFor(part, switched);
+    for (int32_t e = 1; panel > 0 && e <= slot.GapCount; ++e)
         if (slot.Gaps[size_t(e)].GapNo == g && slot.Gaps[size_t(e)].OrderNo > 0) {
             gEditView.hsbAdd[size_t(panel)].Value = int16_t(slot.Gaps[size_t(e)].OrderNo);
             gEditView.hsbAdd[size_t(panel)].Max = int16_t(std::max<int32_t>(1, slot.GapOrderCount));
@@ -501,7 +504,8 @@ void EditInputPage::cmdRemoveGap_Click() {
     gEditPart = part;
     gEditLine = line;
     NumberVocGaps(part, gEditView.chkEmpty);
-    ShowOwnInfo(part, active_.Panel, line);
+    bool switched = false;
+    ShowOwnInfo(part, InfoPanelFor(part, switched), line);
     gEditLine = line;
     GiveFocusBack();
 }
@@ -545,7 +549,8 @@ void EditInputPage::cmdRemoveLine_Click() {
         ShowLines(part, panel, 0);
         gEditPart = part;
         gEditLine = int16_t(std::min<int32_t>(line, LineCount(part)));
-        ShowOwnInfo(part, panel, gEditLine);
+        bool switched = false;
+        ShowOwnInfo(part, InfoPanelFor(part, switched), gEditLine);
     } else {
         ResultBox& rb = gResultBoxes[size_t(part)];
         if (input && gCurKind > 0 && line == rb.Count[size_t(gCurKind)]) {
@@ -578,6 +583,10 @@ void EditInputPage::HookView() {
         ShowInfoRows(part, panel, kind, row, focus);
     };
     gEditView.FocusLine = [this](int16_t part, int16_t line, int16_t, int16_t, int16_t) { FocusLine(part, line); };
+    gEditView.FocusGap = [this](int16_t gap) { FocusGap(gap); };
+    gEditView.GoToInfoEntry = [this](int16_t part, int16_t entry, int16_t kind, int16_t page, int16_t seg, bool focus) {
+        GoToInfoEntry(part, entry, kind, page, seg, focus);
+    };
     gEditView.ScrollBarsChanged = [this] { CopyBarsToControls(); };
 }
 
@@ -603,15 +612,6 @@ int16_t EditInputPage::PartOf(int16_t panel) const {
     return panel == 1 && gEditView.VokPanelCount == 1 && gEditView.chkVok2 ? 2 : panel;
 }
 
-int16_t EditInputPage::AddPartOf(int16_t panel) const {
-    return panel == 1 && gEditView.AddPanelCount == 1 && gEditView.chkAdd2 ? 2 : panel;
-}
-
-int16_t EditInputPage::AddPanelOf(int16_t part) const {
-    if (gEditView.AddPanelCount == 1) return AddPartOf(1) == part ? 1 : 0;
-    return part;
-}
-
 EditInputPage::BoxRef EditInputPage::RefOf(QObject* box) const {
     BoxRef r;
     const QVariant p = box->property(kPanelProp);
@@ -635,7 +635,7 @@ void EditInputPage::ShowEntry(int32_t, const QString& part1, const QString& part
         SetVokVScroll(panel, part);
         ShowLines(part, panel, 1);
         gEditView.hsbAdd[size_t(panel)] = ScrollBarRec();
-        ShowOwnInfo(AddPartOf(panel), panel, 1);
+        ShowOwnInfo(InfoPartOf(panel), panel, 1);
     }
     // A box that kept the focus through the load becomes the current box again, so
     // that typing in it goes on (it gets no new focus event).
@@ -680,6 +680,7 @@ void EditInputPage::ShowLines(int16_t part, int16_t panel, int16_t) {
 }
 
 void EditInputPage::ShowOwnInfo(int16_t part, int16_t panel, int16_t line) {
+    if (panel < 1 || panel > 2) return;
     const ParsedSlot& slot = gParsed[size_t(part)];
     ScrollBarRec& hsb = gEditView.hsbAdd[size_t(panel)];
     hsb.Min = 1;
@@ -734,7 +735,7 @@ void EditInputPage::ShowInfoRows(int16_t part, int16_t panel, int16_t, int16_t, 
 bool EditInputPage::ValidateBox(const BoxRef& ref) {
     if (ref.Panel < 1 || ref.Panel > 2 || ref.Row < 1) return false;
     Panel& P = panels[size_t(ref.Panel)];
-    const int16_t part = ref.Kind == 1 ? AddPartOf(ref.Panel) : PartOf(ref.Panel);
+    const int16_t part = ref.Kind == 1 ? InfoPartOf(ref.Panel) : PartOf(ref.Panel);
     const int16_t keepPart = gEditPart, keepLine = gEditLine;
     bool stored = false;
     if (ref.Kind == 0) {
@@ -863,13 +864,11 @@ void EditInputPage::BoxFocused(const BoxRef& ref, bool again) {
             SetCurVok1(ref.Row);
         else
             SetCurVok2(ref.Row);
-        const int16_t keepLine = gEditLine;
-        // The info panel of the line's part shows the line's own entry.
-        const int16_t part = PartOf(ref.Panel);
-        if (const int16_t infoPanel = AddPanelOf(part)) ShowOwnInfo(part, infoPanel, gEditLine);
-        gEditLine = keepLine;
+        // The caret's place decides the info entry shown (the gap's or the line's).
         TrackCaret(ref);
     } else {
+        // A single info panel serves the part whose switch is on.
+        if (ref.Panel == 1 && gEditView.AddPanelCount == 1) gEditPart = InfoPartOf(1);
         if (ref.Panel == 1)
             SetCurAdd1(ref.Row);
         else
@@ -919,14 +918,14 @@ void EditInputPage::FocusFirstBox() {
     if (box->isEnabled() && box->isVisible()) box->setFocus();
 }
 
-void EditInputPage::FocusLine(int16_t part, int16_t line) {
+RichTextBox* EditInputPage::FocusLine(int16_t part, int16_t line) {
     int16_t panel = 0;
     for (int16_t p = 1; p <= 2; ++p)
         if (PartOf(p) == part) {
             panel = p;
             break;
         }
-    if (panel == 0 || line < 1 || line > LineCount(part)) return;
+    if (panel == 0 || line < 1 || line > LineCount(part)) return nullptr;
     ScrollBarRec& bar = gEditView.vsbVok[size_t(panel)];
     int16_t first = bar.Visible ? bar.Value : 1;
     const int16_t shown = ShownLines(panel);
@@ -942,6 +941,9 @@ void EditInputPage::FocusLine(int16_t part, int16_t line) {
     box->setFocus();
     BoxFocused(RefOf(box));
     box->selectAll();
+    // The panels follow the caret, now at the line's start.
+    TrackCaret(RefOf(box));
+    return box;
 }
 
 bool EditInputPage::CellKey(QLineEdit* cell, QKeyEvent* e) {
@@ -973,8 +975,8 @@ bool EditInputPage::BoxKey(const BoxRef& ref, QKeyEvent* e) {
             const int16_t to = InfoEnterTarget(gEditView.hsbAdd[size_t(ref.Panel)], shift ? 1 : 0);
             if (to > 0) {
                 gEditView.hsbAdd[size_t(ref.Panel)].Value = to;
-                ShowInfoEntry(AddPartOf(ref.Panel), ref.Panel, 0, 1);
-                ShowInfoRows(AddPartOf(ref.Panel), ref.Panel, 0, 1, true);
+                ShowInfoEntry(InfoPartOf(ref.Panel), ref.Panel, 0, 1);
+                ShowInfoRows(InfoPartOf(ref.Panel), ref.Panel, 0, 1, true);
             }
         }
         return true;
@@ -1057,11 +1059,18 @@ bool EditInputPage::eventFilter(QObject* watched, QEvent* event) {
             }
         }
     }
-    // A click in a box runs its focus rule again (the caret moved).
-    if (event->type() == QEvent::MouseButtonRelease) {
+    // A click in a box runs its focus rule again (the caret moved). The box places
+    // its caret first: a click into a selection places it only on release.
+    if (event->type() == QEvent::MouseButtonRelease && !releasing_) {
         if (auto* box = qobject_cast<RichTextBox*>(watched->parent())) {
             const BoxRef ref = RefOf(box);
-            if (ref.Kind >= 0 && watched == box->viewport() && box->hasFocus()) BoxFocused(ref, true);
+            if (ref.Kind >= 0 && watched == box->viewport() && box->hasFocus()) {
+                releasing_ = true;
+                QCoreApplication::sendEvent(watched, event);
+                releasing_ = false;
+                if (box->hasFocus()) BoxFocused(ref, true);
+                return true;
+            }
         }
     }
     const BoxRef ref = RefOf(watched);

@@ -185,15 +185,26 @@ public:
 
     // The part line panel 1 or 2 shows.
     int16_t PartOf(int16_t panel) const;
-    // The part info panel 1 or 2 shows, and the info panel that shows a part (0 none).
-    int16_t AddPartOf(int16_t panel) const;
-    int16_t AddPanelOf(int16_t part) const;
     // Shows the lines of the part in the panel from line firstLine on.
     void ShowLines(int16_t part, int16_t panel, int16_t firstLine);
     // Shows the info boxes of the panel from the rows of the part's shown entry.
     void ShowInfoRows(int16_t part, int16_t panel, int16_t kind, int16_t row, bool focus);
-    // Gives the focus to line `line` of the part.
-    void FocusLine(int16_t part, int16_t line);
+    // Gives the focus to line `line` of the part, the whole line selected; the line's
+    // box, or null when the part shows in no panel.
+    RichTextBox* FocusLine(int16_t part, int16_t line);
+    // The part info panel 1 or 2 shows: a single info panel shows the part whose
+    // switch is on.
+    int16_t InfoPartOf(int16_t panel) const;
+    // The info panel that serves the part shows info entry `entry` (index in the
+    // part's gap table); a single info panel switches over to the part first.
+    // Nothing is shown again when the panel shows the entry already and no row
+    // (kind, page; -1 none) is to be selected.
+    void GoToInfoEntry(int16_t part, int16_t entry, int16_t kind, int16_t page, int16_t seg, bool focus);
+    // The info panel that serves the part (0 none); a single info panel switches
+    // over to the part (switched is set then).
+    int16_t InfoPanelFor(int16_t part, bool& switched);
+    // Gives the focus to the line of gap number `gap` with the gap's text selected.
+    void FocusGap(int16_t gap);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -250,6 +261,7 @@ private:
     frmDBEdit& editor_;
     BoxRef active_;       // the box that had the focus last
     bool dirty_ = false;  // the active box was changed since it got the focus
+    bool releasing_ = false;  // a box handles a mouse release the page passed on
     int16_t showDepth_ = 0;
     bool menuBuilt_ = false;
     QWidget* commands_ = nullptr;  // the structure commands in the left column

@@ -19,6 +19,7 @@
 #include "vocdb/EntryParser.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -287,7 +288,9 @@ void EditMedia::SetMedScroll(int16_t which, int16_t link) {
 }
 
 void EditMedia::SyncMedLink(int16_t part, int16_t kind, int16_t owner, int16_t infoKind, int16_t page, int16_t layer) {
-    if (part != 1 && part != 2) return;
+    // While the panel brings the owner of its link into view, the caret moving there
+    // chooses no other link.
+    if ((part != 1 && part != 2) || showingOwner_) return;
     MediaLink wanted{kind, owner, kind == 1 ? infoKind : 0, kind == 1 ? page : 0};
     int16_t found = 0;
     for (int16_t n = 1; n <= MedLinkCount(part) && found == 0; ++n) {
@@ -297,6 +300,7 @@ void EditMedia::SyncMedLink(int16_t part, int16_t kind, int16_t owner, int16_t i
     }
     if (found == 0) MedLinkAt(part, 0) = wanted;
     RequestedLayer = std::max<int16_t>(layer, 1);
+    FollowPart(part);
     const int16_t panel = PanelOfPart(part);
     if (panel == 0) return;
     EditMedPanel* P = panels[size_t(panel)];
@@ -308,6 +312,18 @@ void EditMedia::SyncMedLink(int16_t part, int16_t kind, int16_t owner, int16_t i
     }
     gEditView.ScrollForce = true;
     hsbMed_Change(panel);
+}
+
+void EditMedia::FollowPart(int16_t part) {
+    // A single media panel serves the current part: its switches follow, quietly
+    // (the link bar gets the part's range where the link is shown).
+    if (gEditView.MedPanelCount != 1 || !page_ || !page_->chkMed1 || !page_->chkMed2 || part != gEditPart) return;
+    QCheckBox* on = part == 1 ? page_->chkMed1 : page_->chkMed2;
+    if (on->isChecked()) return;
+    ++page_->BusyCount;
+    page_->chkMed1->setChecked(part == 1);
+    page_->chkMed2->setChecked(part == 2);
+    --page_->BusyCount;
 }
 
 void EditMedia::EntryLoaded() {

@@ -74,6 +74,8 @@ private:
     void Refocus(int16_t panel, int slot);
     void FocusChanged(QWidget* now);
     void SelectName(int16_t panel, int slot);
+    // With one media panel: its switches show the part it now serves.
+    void FollowPart(int16_t part);
 
     frmDBEdit& editor_;
     QPointer<EditInputPage> page_;

@@ -291,7 +291,7 @@ bool EditInputPage::FuncKey(QKeyEvent* e) {
         if (IsChecked(chkInsertFont)) {
             QString sepText;
             box->setSelRTF(MarkupToRtf(text, FontSizeFactor, 0, false,
-                                          active_.Kind == 1 ? AddPartOf(active_.Panel) : PartOf(active_.Panel),
+                                          active_.Kind == 1 ? InfoPartOf(active_.Panel) : PartOf(active_.Panel),
                                           false, sepText));
         } else {
             box->insertPlainText(RemoveStyTags(text));

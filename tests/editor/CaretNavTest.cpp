@@ -5,6 +5,7 @@
 #include "render/EditorState.h"
 #include "render/RtfBuffer.h"
 #include "render/styles/Styles.h"
+#include "vocdb/EntryParser.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -241,4 +242,65 @@ TEST_F(CaretNavTest, TheLineCaretPicksTheGapAndMediaSegmentForTheMediaPanel) {
     gEditView.SyncMedLink = kept;
     gEditPart = keptPart;
     gEditLine = keptLine;
+}
+
+TEST_F(CaretNavTest, TheInfoPanelGetsTheGapsEntryOrTheLinesWhenTheGapsIsNotVisited) {
+    // Line 2 of part 1: a [ b ] c with gap 3; entry 1 is the line's own, entry 2 the gap's.
+    SetBuf(QStringLiteral("a[b]c"), {0, 3, 0, 3, 0}, QStringLiteral(" B E "));
+    ResetEntryParser();
+    GrowLineTables(5);
+    GrowGapTables(5);
+    GrowGapNumbers(3);
+    ParsedSlot& slot = gParsed[1];
+    slot.LineCount = 2;
+    slot.Lines[2].OwnGap = 1;
+    slot.GapCount = 2;
+    slot.Gaps[1].Line = 2;
+    slot.Gaps[1].OrderNo = 1;
+    slot.Gaps[2].Line = 2;
+    slot.Gaps[2].GapNo = 3;
+    gGapNumbers[3].Gap = 2;
+    gGapCounter = 3;
+    std::vector<int16_t> entries, mediaKinds;
+    const auto keptInfo = gEditView.GoToInfoEntry;
+    const auto keptMed = gEditView.SyncMedLink;
+    gEditView.GoToInfoEntry = [&](int16_t part, int16_t entry, int16_t kind, int16_t page, int16_t, bool focus) {
+        EXPECT_EQ(part, 1);
+        EXPECT_EQ(kind, -1);
+        EXPECT_EQ(page, -1);
+        EXPECT_FALSE(focus);
+        entries.push_back(entry);
+    };
+    gEditView.SyncMedLink = [&](int16_t, int16_t kind, int16_t, int16_t, int16_t, int16_t) { mediaKinds.push_back(kind); };
+    const int16_t keptPart = gEditPart, keptLine = gEditLine;
+    gEditPart = 1;
+    gEditLine = 2;
+    struct Case {
+        int32_t GapOrderNo, GapSlot, Caret;
+        int16_t Entry, MediaKind;
+    };
+    const Case cases[] = {
+        {2, 1, 0, 1, 0},  // before the gap: the line's entry
+        {2, 1, 2, 2, 2},  // in the gap: the gap's entry
+        {2, 1, 4, 1, 0},  // behind the gap: the line's again
+        {0, 1, 2, 1, 2},  // a gap whose entry is not visited: the line's; the media keep the gap
+        {2, 2, 2, 1, 2},  // a gap number of the other part is no entry of this one
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "order " << c.GapOrderNo << " slot " << c.GapSlot << " caret " << c.Caret);
+        slot.Gaps[2].OrderNo = c.GapOrderNo;
+        gGapNumbers[3].Slot = c.GapSlot;
+        entries.clear();
+        mediaKinds.clear();
+        TrackLineCaret(c.Caret);
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0], c.Entry);
+        ASSERT_EQ(mediaKinds.size(), 1u);
+        EXPECT_EQ(mediaKinds[0], c.MediaKind);
+    }
+    gEditView.GoToInfoEntry = keptInfo;
+    gEditView.SyncMedLink = keptMed;
+    gEditPart = keptPart;
+    gEditLine = keptLine;
+    ResetEntryParser();
 }

@@ -11,6 +11,9 @@
 #include "editor/model/EditModel.h"
 #include "editor/model/MedSlots.h"
 #include "media/frmMedShow.h"
+#include "media/medlink/MedLink.h"
+#include "media/medlink/frmMedia.h"
+#include "core/window/ShortInfo.h"
 #include "core/text/Units.h"
 #include "editor/model/EditView.h"
 #include "platform/richtext/RichTextBox.h"
@@ -26,6 +29,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextCursor>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -284,4 +293,134 @@ TEST_F(EditMediaTest, TheArrangementFitsTheMediaSlotsAndCategoryLinesToThePanelW
     EXPECT_GE(page.LoadedCat, 3);
     EXPECT_TRUE(rows->cboATab[0]->isVisibleTo(page.TabPanel()));
     EXPECT_FALSE(rows->cboATab[1]->isVisibleTo(page.TabPanel()));
+}
+
+TEST_F(EditMediaTest, TheMenuMakesANewLayerForAGapAndThePanelShowsIt) {
+    const int32_t nr = Add(Column({QStringLiteral("Haus Dach Hof")}), Column({QStringLiteral("house")}));
+    frmDBEdit& w = Open();
+    ShowMedia(w);
+    for (int k = 0; k < 4; ++k) ASSERT_TRUE(QDir().mkpath(MedKindFolder(k)));
+    SetOptBool(kOptHintOff, true);
+    RichTextBox* box = Line(w, 1, 1);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton);
+    box->setSelStart(5);
+    box->setSelLength(4);
+    QTest::mouseClick(Page(w).cmdAddGap, Qt::LeftButton);
+    ASSERT_EQ(box->Text(), QStringLiteral("Haus [Dach] Hof"));
+    auto clickIntoGap = [box] {
+        QTextCursor at(box->document());
+        at.setPosition(8);
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->cursorRect(at).center());
+        ASSERT_EQ(box->SelStart(), 8);
+    };
+    clickIntoGap();
+    // The new gap has no media yet: the new link, owned by the gap.
+    EXPECT_EQ(Med(1).hsbMed->value(), 0);
+    EXPECT_EQ(Med(1).lblMedNum->text(), QStringLiteral("Neu"));
+    // The dialog: a text typed on its text page, OK.
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        frmMedia& dlg = frmMedia::Default();
+        seen = dlg.isVisible();
+        QTabBar* tabs = dlg.tabMedia->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
+        dlg.rtfInput->setFocus();
+        QTest::keyClicks(dlg.rtfInput, QStringLiteral("Ziegel"));
+        QTest::mouseClick(dlg.cmdOK, Qt::LeftButton);
+    });
+    QTest::mouseClick(Med(1).cmdMed, Qt::LeftButton);
+    ASSERT_TRUE(seen);
+    const QString made = gMedLinkResult[3];
+    ASSERT_FALSE(made.isEmpty());
+    EXPECT_TRUE(QFile::exists(MedFilePath(made, 3)));
+    // The panel shows the gap's new link (the line's own is link 1), with the file.
+    EXPECT_EQ(Med(1).hsbMed->value(), 2);
+    EXPECT_EQ(Med(1).lblMedNum->text(), QStringLiteral("2 /2"));
+    EXPECT_EQ(Med(1).txtMed[3]->text(), made);
+    EXPECT_EQ(S(Cell(nr, "L1")),
+              S(DbValue(Column({QStringLiteral("Haus <gap>Dach<med><txt>%1</txt></med></gap> Hof").arg(made)}))));
+    // The focus is back in the line box (the window's focus, active again), the
+    // gap's text selected as the owner of the link shown.
+    EXPECT_EQ(w.focusWidget(), box);
+    EXPECT_EQ(box->SelStart(), 6);
+    EXPECT_EQ(box->SelLength(), 4);
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    // A click into the gap shows its link again.
+    clickIntoGap();
+    EXPECT_EQ(Med(1).hsbMed->value(), 2);
+    EXPECT_EQ(Med(1).txtMed[3]->text(), made);
+}
+
+TEST_F(EditMediaTest, ASingleMediaPanelSwitchesOverToThePartBeingEdited) {
+    const int32_t nr = Add(Column({QStringLiteral("Haus<med><pic>h.jpg</pic></med>")}),
+                           Column({QStringLiteral("house<med><pic>p.jpg</pic></med>"), QStringLiteral("home")}));
+    frmDBEdit& w = Open();
+    EditInputPage& page = Page(w);
+    ShowPanels(w, {page.chkMed2});
+    ASSERT_EQ(gEditView.MedPanelCount, 1);
+    const int arranged = page.ArrangeCount;
+    struct Case {
+        int panel, row;  // the line box clicked
+        bool med1;       // the switch of part 1 is on afterwards
+        const char* picture;
+        const char* number;
+    };
+    const Case cases[] = {{1, 1, true, "h.jpg", "1 /1"}, {2, 1, false, "p.jpg", "1 /2"}, {2, 2, false, "", "2 /2"},
+                          {1, 1, true, "h.jpg", "1 /1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "line box " << c.panel << "/" << c.row);
+        QTest::mouseClick(Line(w, c.panel, c.row)->viewport(), Qt::LeftButton);
+        EXPECT_EQ(page.chkMed1->isChecked(), c.med1);
+        EXPECT_EQ(page.chkMed2->isChecked(), !c.med1);
+        EXPECT_EQ(Med(1).txtMed[1]->text(), QString::fromUtf8(c.picture));
+        EXPECT_EQ(Med(1).lblMedNum->text(), QString::fromUtf8(c.number));
+    }
+    // The switches changed quietly: no new arrangement, still one panel.
+    EXPECT_EQ(page.ArrangeCount, arranged);
+    EXPECT_EQ(gEditView.MedPanelCount, 1);
+    // What is typed in the panel goes to the part it serves now.
+    QTest::mouseClick(Line(w, 2, 2)->viewport(), Qt::LeftButton);
+    QLineEdit* audio = Med(1).txtMed[0];
+    audio->setFocus();
+    QTest::keyClicks(audio, QStringLiteral("home.wav"));
+    QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
+    EXPECT_EQ(S(Cell(nr, "L2")), S(DbValue(Column({QStringLiteral("house<med><pic>p.jpg</pic></med>"),
+                                                  QStringLiteral("home<med><aud>home.wav</aud></med>")}))));
+    EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("Haus<med><pic>h.jpg</pic></med>")}))));
+    // "OK" keeps the panel on the part the switches name now.
+    QTest::mouseClick(page.cmdShow, Qt::LeftButton);
+    EXPECT_EQ(gEditView.MedPanelCount, 1);
+    EXPECT_TRUE(page.chkMed1->isChecked());
+}
+
+TEST_F(EditMediaTest, MovingTheLinkBarToAnOwnerInAnotherBoxKeepsTheLinkAndSelectsTheOwner) {
+    Add(Column({QStringLiteral("Haus <gap>Dach<med><pic>d.jpg</pic></med><add><rig>roof</rig></add></gap> "
+                               "Hof<med><pic>h.jpg</pic></med><add><inf>Info</inf></add>")}),
+        Column({QStringLiteral("house")}));
+    frmDBEdit& w = Open();
+    ShowMedia(w);
+    RichTextBox* box = Line(w, 1, 1);
+    struct Case {
+        int link;
+        const char* picture;
+        int selStart, selLength;  // the owner selected in its line
+        const char* info;         // and its info entry shown
+    };
+    // Link 1 is the line's, link 2 the gap's.
+    const char* line = "Zusatz zu Wort 1 (L1)";
+    const char* gap = "Zusatz zu Wort 1, Lücke 1 (L1)";
+    for (const Case& c : {Case{2, "d.jpg", 6, 4, gap}, Case{1, "h.jpg", 0, 15, line}, Case{2, "d.jpg", 6, 4, gap}}) {
+        SCOPED_TRACE(c.link);
+        // The focus in part 2; the bar of part 1's panel moved as the user does.
+        QTest::mouseClick(Line(w, 2, 1)->viewport(), Qt::LeftButton);
+        Med(1).hsbMed->setValue(c.link);
+        EXPECT_EQ(Med(1).hsbMed->value(), c.link);
+        EXPECT_EQ(Med(1).txtMed[1]->text(), QString::fromUtf8(c.picture));
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(box->SelStart(), c.selStart);
+        EXPECT_EQ(box->SelLength(), c.selLength);
+        EXPECT_EQ(Page(w).panels[1].lblAddCapt->text(), QString::fromUtf8(c.info));
+    }
 }

@@ -7,6 +7,7 @@
 #include "render/RtfBuffer.h"
 #include "render/RtfInput.h"
 #include "render/styles/Styles.h"
+#include "vocdb/EntryParser.h"
 
 #include <algorithm>
 
@@ -48,6 +49,24 @@ void MapRange(int32_t& start, int32_t& end) {
     const int32_t len = Len(gRtfBuf.Text);
     start = std::clamp(s - 1, 0, std::max(len, 0));
     end = std::clamp(e, start, std::max(len, start));
+}
+
+// The info entry (index in the part's gap table) of gap number gap when the entry
+// belongs to the part and is visited; else 0.
+int32_t VisitedGapEntry(int16_t part, int32_t gap) {
+    if (gap < 1 || size_t(gap) >= gGapNumbers.size() || gGapNumbers[size_t(gap)].Slot != part) return 0;
+    const ParsedSlot& slot = gParsed[size_t(part)];
+    const int32_t e = gGapNumbers[size_t(gap)].Gap;
+    return e >= 1 && e <= slot.GapCount && size_t(e) < slot.Gaps.size() && slot.Gaps[size_t(e)].GapNo == gap &&
+                   slot.Gaps[size_t(e)].OrderNo > 0
+               ? e
+               : 0;
+}
+
+// The line's own info entry, or 0.
+int32_t LineInfoEntry(int16_t part, int32_t line) {
+    const ParsedSlot& slot = gParsed[size_t(part)];
+    return line >= 1 && line <= slot.LineCount && size_t(line) < slot.Lines.size() ? slot.Lines[size_t(line)].OwnGap : 0;
 }
 
 }  // namespace
@@ -207,6 +226,14 @@ void TrackLineCaret(int32_t caret) {
             }
             ++seg;
         }
+    }
+    // The info panel follows the caret: the gap's info entry, or the line's own one
+    // outside gaps and for a gap whose entry is not visited. The media panel keeps
+    // the gap either way.
+    if (gEditView.GoToInfoEntry && (gEditPart == 1 || gEditPart == 2)) {
+        int32_t entry = VisitedGapEntry(gEditPart, gap);
+        if (entry == 0) entry = LineInfoEntry(gEditPart, gEditLine);
+        gEditView.GoToInfoEntry(gEditPart, int16_t(entry), -1, -1, -1, false);
     }
     gCurSeg = int16_t(seg);
     if (gEditView.SyncMedLink && (gEditPart == 1 || gEditPart == 2)) {

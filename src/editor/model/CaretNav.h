@@ -24,8 +24,9 @@ int32_t MapRtlPos(int32_t pos);
 // that layer.
 void SegmentAt(int32_t caret);
 // The caret of the focused line box (the box read into the styled-character
-// buffer): the gap and the media segment under it; sets gCurSeg and lets the media
-// panel show the link of that gap, or of the current line outside gaps.
+// buffer): the gap and the media segment under it; the info panel shows the gap's
+// info entry (the line's own outside gaps), gCurSeg is set and the media panel
+// shows the link of that gap, or of the current line outside gaps.
 void TrackLineCaret(int32_t caret);
 // The style number of a box colour with its mark-code bits dropped, 1..255.
 int32_t PlainStyleOfColour(int32_t colour);

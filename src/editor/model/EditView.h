@@ -53,6 +53,10 @@ struct EditView {
     std::function<void()> EnableMedMenus;
     std::function<void(int16_t part, int16_t line, int16_t gap, int16_t kind, int16_t page)> FocusLine;
     std::function<void(int16_t gap)> FocusGap;
+    // The info panel that serves the part shows info entry `entry` (index in the
+    // part's gap table); kind and page select a row (-1 none), focus moves there.
+    std::function<void(int16_t part, int16_t entry, int16_t kind, int16_t page, int16_t seg, bool focus)>
+        GoToInfoEntry;
     // The panel's boxes of that index (line boxes for boxKind 0, info boxes for 1)
     // become ActiveRichBox and ActiveCellBox.
     std::function<void(int16_t panel, int16_t boxKind, int16_t box)> SetActiveBoxes;

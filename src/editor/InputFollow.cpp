@@ -1,0 +1,82 @@
+// The panels following the place being edited: the part an info panel shows, the
+// step that brings an info entry into the panel that serves its part, and a gap
+// brought into view with its text selected.
+#include "editor/EditInputPage.h"
+
+#include "core/window/ControlHelpers.h"
+#include "editor/model/CaretNav.h"
+#include "editor/model/EditModel.h"
+#include "editor/model/EditView.h"
+#include "platform/richtext/RichTextBox.h"
+#include "render/RtfBuffer.h"
+#include "vocdb/EntryParser.h"
+
+#include <QCheckBox>
+
+#include <algorithm>
+
+int16_t EditInputPage::InfoPartOf(int16_t panel) const {
+    if (panel == 1 && gEditView.AddPanelCount == 1 && chkAdd1 && chkAdd2 && !IsChecked(chkAdd1) && IsChecked(chkAdd2))
+        return 2;
+    return panel;
+}
+
+int16_t EditInputPage::InfoPanelFor(int16_t part, bool& switched) {
+    if (part != 1 && part != 2) return 0;
+    // A single info panel showing the other part switches over; the switches' own
+    // handlers stay quiet.
+    if (gEditView.AddPanelCount == 1 && InfoPartOf(1) != part) {
+        ++BusyCount;
+        chkAdd1->setChecked(part == 1);
+        chkAdd2->setChecked(part == 2);
+        --BusyCount;
+        switched = true;
+    }
+    return gEditView.AddPanelCount == 1 ? 1 : gEditView.AddPanelCount == 2 ? part : 0;
+}
+
+void EditInputPage::GoToInfoEntry(int16_t part, int16_t entry, int16_t kind, int16_t page, int16_t, bool focus) {
+    if (part != 1 && part != 2) return;
+    const ParsedSlot& slot = gParsed[size_t(part)];
+    bool changed = false;
+    const int16_t panel = InfoPanelFor(part, changed);
+    if (panel == 0) return;
+    ScrollBarRec& hsb = gEditView.hsbAdd[size_t(panel)];
+    hsb.Min = 1;
+    hsb.Max = int16_t(std::clamp<int32_t>(slot.GapOrderCount, 1, 32767));
+    hsb.LargeChange = 1;
+    hsb.Visible = slot.GapOrderCount > 1;
+    // An entry that is not visited (position 0) stands at the bar's start.
+    const int32_t pos = entry >= 1 && entry <= slot.GapCount && size_t(entry) < slot.Gaps.size()
+                            ? slot.Gaps[size_t(entry)].OrderNo
+                            : 0;
+    const int16_t value = int16_t(std::clamp<int32_t>(pos, hsb.Min, hsb.Max));
+    if (hsb.Value != value) {
+        hsb.Value = value;
+        changed = true;
+    }
+    if (!changed && kind < 0) return;
+    ShowInfoEntry(part, panel, kind < 0 ? 0 : kind, kind < 0 ? 1 : page);
+    ShowInfoRows(part, panel, kind, page, focus);
+}
+
+void EditInputPage::FocusGap(int16_t gap) {
+    if (gap < 1 || gap > gGapCounter || size_t(gap) >= gGapNumbers.size()) return;
+    const int16_t part = int16_t(gGapNumbers[size_t(gap)].Slot);
+    if (part != 1 && part != 2) return;
+    const ParsedSlot& slot = gParsed[size_t(part)];
+    const int32_t e = gGapNumbers[size_t(gap)].Gap;
+    if (e < 1 || e > slot.GapCount || slot.Gaps[size_t(e)].GapNo != gap) return;
+    const int16_t line = int16_t(slot.Gaps[size_t(e)].Line);
+    // The gap's text is selected instead of the whole line.
+    RichTextBox* box = FocusLine(part, line);
+    if (!box) return;
+    ReadRTF(box->TextRTF());
+    int32_t start = 0, end = 0;
+    GapRange(start, end, gap, -1, 0);
+    if (end <= start) return;
+    box->setSelStart(start);
+    box->setSelLength(end - start);
+    // The panels follow the caret, now in the gap.
+    TrackCaret(RefOf(box));
+}
