@@ -18,6 +18,8 @@ namespace {
 constexpr double kSizeStep = 0.5;
 // The least size tried when a text fits at no readable size.
 constexpr double kLeastPoints = 2.0;
+// How much larger a text broken into lines must be to be preferred to one line.
+constexpr double kWrapGain = 1.2;
 
 // The font of a style for an entry side: untagged text takes the side's main style.
 FontSpec FontOf(int32_t style, int16_t side, int charset) {
@@ -117,8 +119,9 @@ struct CardRuns {
     }
 
     // The lines at a size, filled word by word up to the room's width; false
-    // when a word alone is too wide or the lines are too high.
-    bool Lay(double size, QSizeF room, bool wrap, CardTextFit& fit) const {
+    // when a word alone is too wide, the lines are too high or more than
+    // maxLines.
+    bool Lay(double size, QSizeF room, size_t maxLines, CardTextFit& fit) const {
         const std::vector<std::pair<int, int>> words = Words();
         fit = CardTextFit{};
         fit.size = size;
@@ -128,7 +131,7 @@ struct CardRuns {
             const int s = std::min(a.first, b.first);
             return std::pair<int, int>{s, std::max(a.first + a.second, b.first + b.second) - s};
         };
-        if (!wrap) {
+        if (maxLines <= 1) {
             lines.push_back(joined(words.front(), words.back()));
         } else {
             std::pair<int, int> line = words.front();
@@ -150,20 +153,39 @@ struct CardRuns {
             fit.height += Height(s, l, size);
         }
         fit.lines = lines;
-        return fit.height <= room.height();
+        return fit.height <= room.height() && lines.size() <= maxLines;
+    }
+
+    // The same lines made as even as they can be: the narrowest width at which
+    // the text still takes no more lines, so that no word is left alone on a line
+    // that need not be.
+    CardTextFit Balanced(const CardTextFit& fit, QSizeF room) const {
+        if (fit.lines.size() < 2) return fit;
+        CardTextFit best = fit, tried;
+        double lo = 1, hi = fit.width;
+        while (hi - lo > 1) {
+            const double mid = (lo + hi) / 2;
+            if (Lay(fit.size, QSizeF(mid, room.height()), fit.lines.size(), tried)) {
+                hi = mid;
+                best = tried;
+            } else {
+                lo = mid;
+            }
+        }
+        return best;
     }
 
     // The largest size of the half-point grid in [low, high] at which the text
     // lies in the room; false when it does not even at low.
-    bool Largest(double low, double high, QSizeF room, bool wrap, CardTextFit& fit) const {
+    bool Largest(double low, double high, QSizeF room, size_t maxLines, CardTextFit& fit) const {
         int lo = int(std::ceil(low / kSizeStep)), hi = int(std::floor(high / kSizeStep));
         if (hi < lo) return false;
         CardTextFit tried;
-        if (!Lay(lo * kSizeStep, room, wrap, tried)) return false;
+        if (!Lay(lo * kSizeStep, room, maxLines, tried)) return false;
         fit = tried;
         while (lo < hi) {
             const int mid = (lo + hi + 1) / 2;
-            if (Lay(mid * kSizeStep, room, wrap, tried)) {
+            if (Lay(mid * kSizeStep, room, maxLines, tried)) {
                 lo = mid;
                 fit = tried;
             } else {
@@ -184,14 +206,22 @@ QString CardShownText(const QString& markup) {
 
 CardTextFit FitCardText(const QString& markup, int16_t side, QSizeF room, double maxSize) {
     const CardRuns text(CardShownText(markup), side);
-    const double readable = std::min(kCardReadablePoints, maxSize);
-    CardTextFit fit;
-    if (text.Largest(readable, maxSize, room, false, fit)) return fit;
-    if (text.Largest(readable, maxSize, room, true, fit)) return fit;
-    if (text.Largest(kLeastPoints, readable, room, true, fit)) return fit;
-    // Not even at the least size: drawn at it, on as few lines as it takes.
-    text.Lay(kLeastPoints, room, true, fit);
-    return fit;
+    const size_t words = std::max<size_t>(text.Words().size(), 1);
+    // The largest size on any number of lines. One line when that gives nearly
+    // that size; else two lines when they are readable, so that a short word is
+    // not left alone on a line of its own; more only when nothing else reads.
+    CardTextFit best;
+    if (!text.Largest(kLeastPoints, maxSize, room, words, best)) {
+        // Not even at the least size: drawn at it, on as few lines as it takes.
+        text.Lay(kLeastPoints, room, words, best);
+        return best;
+    }
+    const double readable = std::min(kCardReadablePoints, best.size);
+    CardTextFit fewer;
+    if (best.lines.size() > 1 && text.Largest(readable, maxSize, room, 1, fewer) && fewer.size * kWrapGain >= best.size)
+        return fewer;
+    if (best.lines.size() > 2 && text.Largest(readable, maxSize, room, 2, fewer)) return text.Balanced(fewer, room);
+    return text.Balanced(best, room);
 }
 
 void DrawCardTextFit(QPainter& p, const QString& markup, int16_t side, const CardTextFit& fit, QRectF room) {

@@ -34,10 +34,11 @@ struct CardTextFit {
 // example sentences, additions and media (a text of words only stays as it is).
 QString CardShownText(const QString& markup);
 
-// The size search: the largest size up to maxSize at which the shown text fits
-// into room (pixels) on one line; when that is below the readable size, the
-// largest one at which it fits broken at blanks, if that is larger; and when
-// nothing fits at the least size, smaller sizes until it does.
+// The size search over what the card shows, into room (pixels), up to maxSize:
+// one line when it is readable and nearly as large as any layout; else two
+// lines, as even as they can be, when they are readable; else as many lines as
+// give the largest size; and when nothing fits at a readable size, smaller
+// sizes until the text fits whole.
 CardTextFit FitCardText(const QString& markup, int16_t side, QSizeF room, double maxSize = kCardMaxPoints);
 
 // Draws the fitted text centred in room, in the painter's pen colour.
