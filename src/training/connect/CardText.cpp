@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace {
 
@@ -50,6 +52,8 @@ struct CardRuns {
     QString plain;
     std::vector<Run> runs;
     bool backwards = false;  // every run writes right to left
+    using Key = std::tuple<int, int, double>;
+    mutable std::map<Key, double> widths, heights;
 
     CardRuns(const QString& markup, int16_t side) {
         plain = MakePlainText(markup, true);
@@ -81,16 +85,24 @@ struct CardRuns {
             f(font, plain.mid(a, b - a));
         }
     }
+    // Widths and heights by stretch and size: the searches ask for the same
+    // ones again and again.
     double Width(int start, int length, double size) const {
+        const Key key{start, length, size};
+        if (const auto it = widths.find(key); it != widths.end()) return it->second;
         double w = 0;
         Pieces(start, length, size,
                [&](const FontSpec& font, const QString& codes) { w += TextWidth(font, codes, {}, CodeOrder::Drawn); });
+        widths.emplace(key, w);
         return w;
     }
     double Height(int start, int length, double size) const {
+        const Key key{start, length, size};
+        if (const auto it = heights.find(key); it != heights.end()) return it->second;
         double h = 0;
         Pieces(start, length, size,
                [&](const FontSpec& font, const QString& codes) { h = std::max(h, TextHeight(font, {}, codes)); });
+        heights.emplace(key, h);
         return h;
     }
     double Draw(QPainter& p, int start, int length, double size, QPointF at) const {
