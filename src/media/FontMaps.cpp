@@ -18,9 +18,9 @@
 #include <QAction>
 #include <QDir>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
 
 #include <algorithm>
 
