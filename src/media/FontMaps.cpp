@@ -2,6 +2,7 @@
 
 #include "core/files/PathHelpers.h"
 #include "core/files/StartPaths.h"
+#include "core/hooks/MainWindow.h"
 #include "core/settings/OptStore.h"
 #include "core/text/LocText.h"
 #include "core/text/StartTables.h"
@@ -16,8 +17,12 @@
 
 #include <QAction>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
+
+#include <algorithm>
 
 QString gFontMapList = QStringLiteral("*");
 int32_t gFontMapCount = 0;
@@ -30,6 +35,26 @@ const QString kPictureExts = QStringLiteral("*BMP*JPG*GIF*WMF*EMF*ICO*");
 const QString kTextExts = QStringLiteral("*TXT*RTF*");
 
 QString PicFolder() { return gDataPath + "Pic/"; }
+
+// The least room a window frame takes (borders, title bar), in pixels, for a
+// window whose frame is not known yet.
+const QSize kLeastFrame(8, 32);
+
+// Sizes the media window to show a keyboard map at (near) its own size, so that
+// its keys stay readable, within the screen of the main window.
+void FitWindowToMap(frmMedShow& w, QSize picture) {
+    if (w.isMaximized() || w.isMinimized()) return;
+    QWidget* main = MainWindow();
+    const QScreen* screen = main && main->screen() ? main->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect room = screen->availableGeometry();
+    const QSize frame = (w.frameGeometry().size() - w.size()).expandedTo(kLeastFrame);
+    const QPoint centre = main ? main->frameGeometry().center() : room.center();
+    const QRect inner = FontMapWindowRect(picture, room, centre, frmMedShow::kPictureMargin, frame);
+    w.resize(inner.size());
+    w.move(inner.topLeft() - QPoint(frame.width() / 2, frame.height() - frame.width() / 2));
+    w.SaveWinPos();
+}
 
 void Offer(const QString& caption, const QString& name) {
     ++gFontMapCount;
@@ -106,6 +131,7 @@ void ShowFontMap(int16_t n) {
         }
         w.SetPicture(QPixmap::fromImage(image));
         w.setProperty("Tag", QString::number(double(image.height()) / image.width(), 'g', 15));
+        FitWindowToMap(w, image.size());
     } else if (!ext.isEmpty() && kTextExts.contains("*" + ext + "*")) {
         w.txtPreview->hide();
         w.imgBitmap->hide();
@@ -130,4 +156,19 @@ void ShowFontMap(int16_t n) {
     gSkipEditActivate = true;
     ShowFormTracked(&w, 0);
     w.Form_Activate();
+}
+
+QRect FontMapWindowRect(QSize picture, QRect screen, QPoint centre, int margin, QSize frame) {
+    const QSize room = screen.size() - frame - QSize(2 * margin, 2 * margin);
+    QSize shown = picture;
+    if (shown.width() > room.width() || shown.height() > room.height())
+        shown = picture.scaled(room.expandedTo(QSize(1, 1)), Qt::KeepAspectRatio);
+    const QSize inner = shown + QSize(2 * margin, 2 * margin);
+    const QSize outer = inner + frame;
+    // The frame's top left corner centred on the point, kept inside the room.
+    const int left = std::clamp(centre.x() - outer.width() / 2, screen.left(),
+                                std::max(screen.left(), screen.right() + 1 - outer.width()));
+    const int top = std::clamp(centre.y() - outer.height() / 2, screen.top(),
+                               std::max(screen.top(), screen.bottom() + 1 - outer.height()));
+    return QRect(QPoint(left + frame.width() / 2, top + frame.height() - frame.width() / 2), inner);
 }

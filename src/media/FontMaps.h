@@ -4,6 +4,9 @@
 // take Greek or Hebrew input offer up to five of them in their "?" menu, for the
 // character sets of the open file's two columns and the fonts of its styles, and
 // show a chosen one in the media window.
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <array>
@@ -24,3 +27,9 @@ void SetFontMapMenus(QAction* separator, const std::array<QAction*, 5>& items);
 // Shows the map of offered item n in the media window; signal sound 1 when its
 // file is gone or of no known kind.
 void ShowFontMap(int16_t n);
+
+// The inner rectangle of the media window for a keyboard-map picture: the picture
+// at its own size inside the window's margin, made smaller (keeping its
+// proportions) only as far as the screen's room less the window frame needs;
+// centred on a point and kept inside the screen's room.
+QRect FontMapWindowRect(QSize picture, QRect screen, QPoint centre, int margin, QSize frame);

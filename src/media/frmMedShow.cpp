@@ -36,7 +36,7 @@ constexpr int32_t Opt_MedShowHeight = 83007;
 constexpr int32_t Opt_TrainingType = 22002;
 constexpr int32_t Opt_FrmMedShowMove = 71038;
 
-constexpr int kMargin = 8;     // pixels around the controls
+constexpr int kMargin = frmMedShow::kPictureMargin;
 constexpr int kLeastInner = 24;  // pixels: a smaller window is not laid out
 constexpr int kDesignWidth = 5805;   // twips
 constexpr int kDesignHeight = 3840;  // twips

@@ -25,6 +25,8 @@ public:
     PictureBox* picAvi = nullptr;
     RichTextBox* rtfDisplay = nullptr;
     QLabel* imgBitmap = nullptr;
+    // The room kept free around the controls and the picture, in pixels.
+    static constexpr int kPictureMargin = 8;
 
     // The picture shown in imgBitmap, stretched to the label's size when asked.
     void SetPicture(const QPixmap& picture);

@@ -14,6 +14,8 @@
 #include <QAction>
 #include <QBuffer>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QImage>
 #include <QLabel>
 
@@ -147,4 +149,53 @@ TEST_F(FontMapsTest, OversizedMapsAreRefusedUnread) {
     ShowFontMap(2);
     EXPECT_EQ(SoundSeam::Played(), QList<int16_t>({1, 1}));
     EXPECT_FALSE(frmMedShow::Exists() && frmMedShow::Default().isVisible());
+}
+
+// A keyboard map is shown at its own size where the screen has room for it, and
+// made smaller, keeping its proportions, only as far as a small screen needs.
+TEST(FontMapWindow, MapIsShownAtNearlyItsOwnSizeAndFitsTheScreen) {
+    const QSize map(918, 328);
+    const QSize frame(8, 32);
+    struct Case {
+        QSize screen;
+        double leastScale;
+    };
+    for (const Case& c : {Case{{1024, 768}, 1.0}, Case{{800, 600}, 0.8}, Case{{1920, 1080}, 1.0}}) {
+        SCOPED_TRACE(c.screen.width());
+        const QRect screen(QPoint(0, 0), c.screen);
+        const QRect inner = FontMapWindowRect(map, screen, screen.center(), 8, frame);
+        const QSize shown = inner.size() - QSize(16, 16);
+        EXPECT_GE(double(shown.width()) / map.width(), c.leastScale);
+        EXPECT_NEAR(double(shown.height()) / shown.width(), double(map.height()) / map.width(), 0.005);
+        // The window with its frame stays on the screen.
+        const QRect outer = inner.adjusted(-frame.width() / 2, -(frame.height() - frame.width() / 2),
+                                           frame.width() / 2, frame.width() / 2);
+        EXPECT_TRUE(screen.contains(outer)) << outer.x() << "," << outer.y() << " " << outer.width() << "x"
+                                            << outer.height();
+    }
+    // A main window at the screen's edge: the map window moves inside the screen.
+    const QRect screen(0, 0, 1024, 768);
+    EXPECT_EQ(FontMapWindowRect(map, screen, QPoint(1000, 20), 8, frame).topLeft(), QPoint(1024 - 934 - 4, 28));
+}
+
+// The shipped map in the media window: its keys drawn at a readable scale, not
+// shrunk into the window's design size.
+TEST_F(FontMapsTest, ShippedMapIsShownReadable) {
+    QFile shipped(ShippedDataDir() + "Data/Pic/FontMap-BWHEBB.jpg");
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    prg.write("Data/Pic/FontMap-BWHEBB.jpg", shipped.readAll());
+    LoadFontMapList();
+    SetOptInt(32005, 0);
+    SetOptInt(32006, 0);
+    Styles({"Arial", "Bwhebb"});
+    SetFontMapMenus(sep, items);
+    ASSERT_EQ(gFontMapCount, 1);
+    ShowFontMap(1);
+    frmMedShow& w = frmMedShow::Default();
+    ASSERT_TRUE(w.imgBitmap->isVisible());
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    // The readable bound: the map's own size, or all the room a screen has.
+    const double bound = std::min(1.0, double(room.width() - 40) / 918);
+    EXPECT_GE(double(w.imgBitmap->width()) / 918, bound) << w.imgBitmap->width() << " of 918 on " << room.width();
+    EXPECT_NEAR(double(w.imgBitmap->height()) / w.imgBitmap->width(), 328.0 / 918, 0.01);
 }

@@ -3,10 +3,6 @@
 #include "core/settings/OptStore.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/SysColors.h"
-#include "platform/fonts/FontSpec.h"
-#include "platform/fonts/TextDraw.h"
-#include "render/PlainText.h"
-#include "render/styles/Styles.h"
 #include "training/connect/ConnectJudge.h"
 #include "training/connect/ConnectRounds.h"
 #include "training/query/QueryOptions.h"
@@ -26,57 +22,10 @@ QColor Slot(int slot) { return ColourOf(gColors[size_t(slot)]); }
 
 // The tallest row of a column of fields, in pixels.
 constexpr int kMaxRowPixels = 110;
-// The largest text size of a field, in points.
-constexpr double kMaxTextPoints = 18.0;
+// The room kept free inside a card's frame around its text, in pixels.
+constexpr int kCardMarginX = 7;
+constexpr int kCardMarginY = 3;
 
-// The font of a style for an entry side: untagged text takes the side's main style.
-FontSpec FontOf(int32_t style, int16_t side, int charset, double size) {
-    if (style < 1 || style >= int32_t(gStyles.size()))
-        style = GetOptInt(side == 2 ? Opt_MainSty2 : Opt_MainSty1);
-    FontSpec f;
-    f.Size = size;
-    if (style >= 1 && style < int32_t(gStyles.size())) {
-        const StyleRec& s = gStyles[size_t(style)];
-        f.Name = s.FontName;
-        f.Bold = s.Bold;
-        f.Italic = s.Italic;
-        f.Backwards = s.Backwards;
-    }
-    if (f.Name.isEmpty()) f.Name = QStringLiteral("Arial");
-    f.Charset = charset;
-    return f;
-}
-
-// One run of equal style and character set of a field's plain text.
-struct Run {
-    QString codes;
-    FontSpec font;
-};
-
-std::vector<Run> RunsOf(const QString& markup, int16_t side, double size) {
-    const QString plain = MakePlainText(markup, true);
-    const QString styles = gPlainStyles, charsets = gPlainCharsets;
-    std::vector<Run> runs;
-    int32_t lastStyle = -1, lastSet = -1;
-    for (qsizetype i = 0; i < plain.size(); ++i) {
-        const QChar ch = plain.at(i) == QLatin1Char('\r') || plain.at(i) == QLatin1Char('\n') ? QLatin1Char(' ') : plain.at(i);
-        const int32_t st = i < styles.size() ? styles.at(i).unicode() : 0;
-        const int32_t cs = i < charsets.size() ? charsets.at(i).unicode() : 0;
-        if (runs.empty() || st != lastStyle || cs != lastSet) {
-            runs.push_back({QString(), FontOf(st, side, cs, size)});
-            lastStyle = st;
-            lastSet = cs;
-        }
-        runs.back().codes += ch;
-    }
-    return runs;
-}
-
-double RunsWidth(const std::vector<Run>& runs) {
-    double w = 0;
-    for (const Run& r : runs) w += TextWidth(r.font, r.codes);
-    return w;
-}
 }  // namespace
 
 ConnectArea::ConnectArea(QWidget* parent) : QWidget(parent) {
@@ -207,22 +156,33 @@ bool ConnectArea::HasKey(int16_t side, int32_t place) const {
     return AlphaKeys && Type == 4 && (side == 2 || place <= 9);
 }
 
-double ConnectArea::FitSize(int16_t side, int32_t place) const {
-    bool hidden = false;
-    const ConField f = FieldShown(side, place, hidden);
+QRectF ConnectArea::TextRoom(int16_t side, int32_t place) const {
     const QRect r = FieldRect(side, place);
-    double size = std::clamp(r.height() * 0.45 * 72.0 / 96.0, 8.0, kMaxTextPoints);
-    if (!f.exists || hidden) return size;
-    std::vector<Run> runs = RunsOf(f.text, f.side, size);
-    const int room = r.width() - 12 - (HasKey(side, place) ? KeyWidth(r) : 0);
-    for (int k = 0; k < 12 && RunsWidth(runs) > room && size > 7; ++k) {
-        size *= 0.88;
-        for (Run& run : runs) run.font.Size = size;
-    }
-    return size;
+    const int key = HasKey(side, place) ? KeyWidth(r) : 0;
+    // The frame (up to three pixels for the chosen answer) and a margin inside it.
+    return QRectF(r).adjusted(3 + kCardMarginX + key, 3 + kCardMarginY, -3 - kCardMarginX, -3 - kCardMarginY);
 }
 
-void ConnectArea::DrawField(QPainter& p, int16_t side, int32_t place, double size) {
+CardTextFit ConnectArea::TextFit(int16_t side, int32_t place) const {
+    bool hidden = false;
+    const ConField f = FieldShown(side, place, hidden);
+    const QRectF room = TextRoom(side, place);
+    // The largest size follows the card's height: a low card takes a small text.
+    const double maxSize = std::clamp(FieldRect(side, place).height() * 0.45 * 72.0 / 96.0, 8.0, kCardMaxPoints);
+    if (!f.exists || hidden) return CardTextFit{maxSize, {}, 0, 0};
+    // Painting repeats often on the same cards; their texts and rooms change
+    // only with the screen and the window's size.
+    const QString key = QString::number(f.side) + QLatin1Char('|') + QString::number(room.width()) + QLatin1Char('x') +
+                        QString::number(room.height()) + QLatin1Char('|') + QString::number(maxSize) +
+                        QLatin1Char('|') + f.text;
+    if (const auto it = fitCache_.constFind(key); it != fitCache_.constEnd()) return *it;
+    if (fitCache_.size() > 400) fitCache_.clear();
+    const CardTextFit fit = FitCardText(f.text, f.side, room.size(), maxSize);
+    fitCache_.insert(key, fit);
+    return fit;
+}
+
+void ConnectArea::DrawField(QPainter& p, int16_t side, int32_t place) {
     const QRect r = FieldRect(side, place);
     bool hidden = false;
     const ConField f = FieldShown(side, place, hidden);
@@ -274,7 +234,6 @@ void ConnectArea::DrawField(QPainter& p, int16_t side, int32_t place, double siz
     // Key captions and marks in the window's text colour, readable on every
     // field colour of the scheme.
     const QColor text = Slot(clrNormalText);
-    int keyWidth = 0;
     if (HasKey(side, place)) {
         const QString key = side == 1 ? QString::number(place) : QString(QChar(u'a' + place - 1));
         QFont small(QStringLiteral("Arial"));
@@ -283,33 +242,14 @@ void ConnectArea::DrawField(QPainter& p, int16_t side, int32_t place, double siz
         p.setFont(small);
         p.setPen(text);
         p.drawText(r.adjusted(5, 3, 0, 0), Qt::AlignLeft | Qt::AlignTop, key + QLatin1Char(')'));
-        keyWidth = KeyWidth(r);
     }
     if (hidden) {
         p.setPen(text);
         p.drawText(r, Qt::AlignCenter, QStringLiteral("?"));
         return;
     }
-    std::vector<Run> runs = RunsOf(f.text, f.side, size);
-    const int room = r.width() - 12 - keyWidth;
     p.setPen(text);
-    p.save();
-    p.setClipRect(r.adjusted(2, 1, -2, -1));
-    const double textW = RunsWidth(runs);
-    double x = r.left() + keyWidth + std::max(6.0, (room - textW) / 2 + 6);
-    const double h = runs.empty() ? 0 : TextHeight(runs.front().font, {}, runs.front().codes);
-    const double y = r.top() + (r.height() - h) / 2;
-    DrawCardText(p, f.text, f.side, size, QPointF(x, y));
-    p.restore();
-}
-
-double DrawCardText(QPainter& p, const QString& markup, int16_t side, double size, QPointF at) {
-    // The plain text holds right-to-left stretches as they are drawn, as the
-    // entry display draws its fragments: each vowel point stays on its letter.
-    double x = at.x();
-    for (const Run& run : RunsOf(markup, side, size))
-        x += DrawText(p, run.font, run.codes, QPointF(x, at.y()), {}, CodeOrder::Drawn);
-    return x - at.x();
+    DrawCardTextFit(p, f.text, f.side, TextFit(side, place), TextRoom(side, place));
 }
 
 void ConnectArea::paintEvent(QPaintEvent*) {
@@ -319,19 +259,10 @@ void ConnectArea::paintEvent(QPaintEvent*) {
     if (Screen < 1) return;
     const int32_t left = PlacesOn(Screen, 1);
     const int32_t right = Type == 1 ? left : PlacesOn(Screen, 2);
-    // One text size for most fields of a side, so that no field looks more
-    // important than another: the size at which three quarters of them fit. A
-    // longer text takes its own smaller size rather than shrinking all others.
-    for (int16_t side : {int16_t(1), int16_t(2)}) {
-        const int32_t n = side == 1 ? left : right;
-        if (n < 1) continue;
-        std::vector<double> own;
-        for (int32_t k = 1; k <= n; ++k) own.push_back(FitSize(side, k));
-        std::vector<double> sorted = own;
-        std::sort(sorted.begin(), sorted.end());
-        const double common = sorted[sorted.size() / 4];
-        for (int32_t k = 1; k <= n; ++k) DrawField(p, side, k, std::min(common, own[size_t(k) - 1]));
-    }
+    // Each card takes the size at which its own text fits, so that a word looks
+    // the same on every screen whatever its neighbours are.
+    for (int16_t side : {int16_t(1), int16_t(2)})
+        for (int32_t k = 1, n = side == 1 ? left : right; k <= n; ++k) DrawField(p, side, k);
     if (Type != 4) return;
     // Links: the right ones stay; of the wrong ones only the latest shows.
     int32_t lastWrong = 0, lastAny = 0;

@@ -4,19 +4,15 @@
 // drawn between them, and the learner's clicks and drags. It draws what the item
 // and link tables (ConnectRounds.h) hold and reports the learner's actions to the
 // window; it judges nothing itself.
+#include "training/connect/CardText.h"
 #include "training/connect/ConnectRounds.h"
 
+#include <QHash>
 #include <QPointF>
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
-
-class QPainter;
-
-// Draws a field's text (entry markup) of a side at a size (points) from its top
-// left corner, in the painter's pen colour; the drawn advance.
-double DrawCardText(QPainter& p, const QString& markup, int16_t side, double size, QPointF at);
 
 class ConnectArea : public QWidget {
     Q_OBJECT
@@ -46,6 +42,10 @@ public:
     void ClickField(int16_t side, int32_t place);
     // A key: digits choose left fields, letters right ones; Escape drops the choice.
     bool KeyInput(int key);
+    // The room of a field's text inside its frame, margin and key caption, in
+    // pixels, and the size and lines its shown text takes there.
+    QRectF TextRoom(int16_t side, int32_t place) const;
+    CardTextFit TextFit(int16_t side, int32_t place) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -61,9 +61,8 @@ private:
     ConField FieldShown(int16_t side, int32_t place, bool& hidden) const;
     bool HasKey(int16_t side, int32_t place) const;
     int KeyWidth(const QRect& r) const;
-    // The largest text size (points) at which the field's text fits.
-    double FitSize(int16_t side, int32_t place) const;
-    void DrawField(QPainter& p, int16_t side, int32_t place, double size);
+    void DrawField(QPainter& p, int16_t side, int32_t place);
+    mutable QHash<QString, CardTextFit> fitCache_;
     QPoint dragFrom_;
     QPoint dragTo_;
     int16_t dragSide_ = 0;
