@@ -1,0 +1,94 @@
+// The wait between two entries of a query lesson, in the real window offscreen and
+// driven by keys: the Enter that books an entry has its work done and the next
+// question painted within 50 ms (the card move off), also when every entry has a
+// sound that starts after its set delay. The sound still comes after that delay.
+#include "QueryWindowFixture.h"
+
+#include "lesson/SysChart.h"
+#include "platform/PictureBox.h"
+#include "platform/richtext/RichTextBox.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// The moment of the first paint of the watched fields, since armed, at which the
+// awaited state holds (a paint of the field just cleared does not count).
+struct FirstPaint : QObject {
+    QElapsedTimer* clock = nullptr;
+    qint64 at = -1;
+    std::function<bool()> awaited;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint && at < 0 && awaited && awaited()) at = clock->nsecsElapsed();
+        return false;
+    }
+};
+
+QString Side(const QString& word, const QString& sound) {
+    return word + "\r\n<ent><wrd><lin>" + word + "<med><aud>" + sound + "</aud></med></lin></wrd></ent>";
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+class LessonWait : public QueryWindowFixture {};
+
+TEST_F(LessonWait, TheNextQuestionIsPaintedWithin50msOfEnterAndItsSoundKeepsItsDelay) {
+    const char* words[][2] = {{"amicus", "Freund"}, {"domus", "Haus"}, {"via", "Weg"},
+                              {"aqua", "Wasser"},   {"terra", "Erde"}, {"porta", "Tor"}};
+    std::vector<Entry> entries;
+    for (const auto& w : words) {
+        Sound(QString(w[0]) + ".wav");
+        entries.push_back({Side(w[0], QString(w[0]) + ".wav"), Side(w[1], QString(w[0]) + ".wav")});
+    }
+    StartLesson(3, entries);
+    SetOptBool(Opt_InputOn, true);
+    SetOptBool(Opt_BoxAnim, false);
+    SetOptInt(Opt_AudioPlayMode0 + 2, 1);  // the asked word's sound at once
+    SetOptSng(74008, 0.3f);                 // the sound's start delay (Opt_PlayAudioDelayClick)
+    frmAbfrage& w = Show(800, 600);
+    ASSERT_TRUE(w.EntryShown);
+
+    QElapsedTimer clock;
+    clock.start();
+    FirstPaint paint;
+    paint.clock = &clock;
+    w.picText[0]->installEventFilter(&paint);
+    std::vector<double> waits;
+    for (int k = 0; k < 5 && w.EntryShown; ++k) {
+        SCOPED_TRACE(k);
+        const int32_t voc = gCurEntry.VocNr;
+        QTest::keyClicks(w.rtfInput, QString(words[voc - 1][1]));
+        QTest::keyClick(w.rtfInput, Qt::Key_Return);
+        ASSERT_TRUE(w.SolutionShown);
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : w.picText[0];
+        Device().Command("close");
+        paint.at = -1;
+        paint.awaited = [voc] { return gCurEntry.VocNr != voc; };
+        const qint64 start = clock.nsecsElapsed();
+        QTest::keyClick(focus, Qt::Key_Return);
+        // The key's work is done: the window is ready for the next key.
+        const qint64 handled = clock.nsecsElapsed();
+        ASSERT_NE(gCurEntry.VocNr, voc);
+        // The new entry's sound waits for its delay, then plays.
+        EXPECT_EQ(Playing(), "");
+        while (paint.at < 0 && clock.nsecsElapsed() - start < 3'000'000'000) QApplication::processEvents();
+        ASSERT_GE(paint.at, 0);
+        waits.push_back(double(std::max(handled, paint.at) - start) / 1e6);
+        ASSERT_TRUE(QTest::qWaitFor([] { return SoundPlays(); }, 1500));
+        EXPECT_GE(double(clock.nsecsElapsed() - handled) / 1e6, 250);
+        EXPECT_EQ(Playing(), QString(words[gCurEntry.VocNr - 1][0]) + ".wav");
+    }
+    w.picText[0]->removeEventFilter(&paint);
+    ASSERT_GE(waits.size(), 3u);
+    // The median, so that a moment of load on a busy machine does not decide.
+    EXPECT_LT(Median(waits), 50.0);
+}
+
+}  // namespace
