@@ -28,6 +28,7 @@
 #include "core/window/frmTest.h"
 #include "lesson/SysChart.h"
 #include "mainwin/mdiFrame.h"
+#include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
 #include "platform/db/DbRecordset.h"
 #include "platform/richtext/RichTextBox.h"
@@ -41,7 +42,15 @@
 #include "training/services/LessonRecords.h"
 #include "training/services/TrainCaption.h"
 #include "vocdb/FieldNames.h"
+#include "core/settings/UserRec.h"
+#include "core/window/FormRegistry.h"
 #include "media/Sound.h"
+#include "training/evaluate/EvalValues.h"
+#include "training/evaluate/frmEvaluate.h"
+#include "training/query/QueryLessonEnd.h"
+#include "users/UserFile.h"
+#include "vocdb/VocList.h"
+#include "vocdb/PersonalData.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocSchema.h"
 
@@ -76,6 +85,7 @@ void MakeFile(const QString& folder) {
     const QString name = QStringLiteral("Wait.vt2");
     NewDatabase(folder, name, QStringLiteral("Latein"), QStringLiteral("Latein"), QStringLiteral("Deutsch"));
     OpenVocDB(gVocDb, folder + name, true);
+    gOpenFile = {QStringLiteral("Wait"), folder, QStringLiteral("Latein"), false};
     const QStringList cols = gVocDb.FieldNames(kVocTable);
     gVocDb.BeginTrans();
     DbRecordset rs = gVocDb.OpenTable(kVocTable);
@@ -390,6 +400,80 @@ CaseResult RunConnect(int16_t type, bool animate) {
     return r;
 }
 
+
+// ---- Booking the evaluation
+
+// A finished lesson of n entries: all learned, with different times and errors.
+void FinishedLesson(int32_t n) {
+    GroupReset(2);
+    SetOptInt(Opt_TrainingType, 3);
+    SetOptLong(Opt_UnitCount, n);
+    SetOptLong(Opt_UnitLearned, n);
+    SetOptLong(Opt_UnitPoints, 77);
+    SetOptLong(Opt_UnitGameValue, 100 * n);
+    StoreEvalShares(3, 10, 60);
+    gUnitSys[0].BoxCount = 1;
+    gUnitList.assign(size_t(n) + 2, gEmptyEntry);
+    for (int32_t i = 1; i <= n; ++i) {
+        UnitEntry& e = gUnitList[size_t(i)];
+        e.VocNr = 1 + (i * 37) % kEntries;
+        e.SelRow = i;
+        e.Box = 2;
+        e.AskCount = 1 + i % 3;
+        e.ErrSum = (i * 37) % 120;
+        e.TimeSum = 150 + (i * 131) % 2000;
+    }
+}
+
+// The evaluation of a 10-entry lesson, shown as the lesson end shows it, booked by
+// Enter; timed until the key's work is done and the window is gone. The baseline
+// books the same lesson by the booking functions directly (the values, the
+// statistics, the personal list and the user's file written) and stores the shares.
+void RunEvaluation(const QString& folder) {
+    constexpr int32_t n = 10;
+    // The user's files go into a program folder of the benchmark's own.
+    InitFolderGlobals(folder);
+    MakeUserRec(gUser, QStringLiteral("anna"), QStringLiteral("Anna"), QString(), false);
+    gSessionStartCount = gUser.Sessions;
+    GrowVocList(kEntries);
+    gFiPath = folder + "Anwender/anna/Training/wait.tro";
+    gVocListPath = folder + "Anwender/anna/Training/wait.trt";
+    RegisterProgramForms();
+    std::vector<double> keyed, base, ratio, shown;
+    for (int i = 0; i < 2 * kSamples + 2; ++i) {
+        FinishedLesson(n);
+        if (i % 2 == 1) {
+            const double t0 = NowMs();
+            CollectEvalResults();
+            const EvalStats stats = CalcLessonStats(3);
+            BookEvaluation(EvalTimeShareOf(3), EvalPrevShareOf(3), stats);
+            StoreEvalShares(3, EvalTimeShareOf(3), EvalPrevShareOf(3));
+            if (i >= 2) base.push_back(NowMs() - t0);
+            continue;
+        }
+        frmEvaluate& w = frmEvaluate::Default();
+        const double s0 = NowMs();
+        gShowEvaluation();
+        QApplication::processEvents();
+        if (i >= 2) shown.push_back(NowMs() - s0);
+        const double t0 = NowMs();
+        QTest::keyClick(&w, Qt::Key_Return);
+        const double handled = NowMs() - t0;
+        QApplication::processEvents();
+        const double done = NowMs() - t0;
+        if (w.isVisible()) std::printf("  (evaluation not booked)\n");
+        if (i >= 2) keyed.push_back(std::max(handled, done));
+    }
+    for (size_t k = 0; k < std::min(keyed.size(), base.size()); ++k) ratio.push_back(base[k] > 0 ? keyed[k] / base[k] : 0);
+    const double m = bench::Median(keyed);
+    std::printf("\nevaluation of a %d-entry lesson (%zu bookings)\n", int(n), keyed.size());
+    std::printf("    %-44s %8.2f ms\n", "(showing the evaluation, not counted)", bench::Median(shown));
+    std::printf("    %-44s %8.2f ms\n", "Enter to the booking done, window gone", m);
+    std::printf("    %-44s %8.2f ms\n", "baseline: the booking functions directly", bench::Median(base));
+    std::printf("  window / baseline: ratio %.2f\n", bench::Median(ratio));
+    std::printf("  %-44s %8.2f ms   target   200.0 ms  %s\n", "booking the evaluation", m, m <= 200 ? "met" : "MISSED");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -403,6 +487,10 @@ int main(int argc, char** argv) {
     LoadStylesDat(false);
     LoadOptTrain(false, gDefPath + "OptTrain-A.dat");
     SetOptBool(kOptHintOff, true);  // no short information over the window (a modal box)
+    // A message box would stop the run: each is answered with its default and printed.
+    DialogSeam::SetTestMode(true);
+    DialogSeam::SetUnexpectedHandler(
+        [](const ShownDialog& d) { std::printf("  (message: %s)\n", qPrintable(d.text)); });
     SetOptBool(Opt_InputOn, true);  // typed answers
     std::printf("shipped card move: %s, %.0f ms per move\n", GetOptBool(Opt_BoxAnim) ? "on" : "off",
                 double(GetOptSng(Opt_BoxAnimLen)) * 10);
@@ -416,18 +504,23 @@ int main(int argc, char** argv) {
     main.show();
     QApplication::processEvents();
 
-    std::vector<int16_t> types = {3, 5, 4, 6};
+    std::vector<int16_t> types = {3, 5, 4, 6, 0};  // 0: booking the evaluation
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--types=", 8) == 0) {
             types.clear();
             for (const char* p = argv[i] + 8; *p; ++p)
                 if (*p >= '0' && *p <= '9') types.push_back(int16_t(*p - '0'));
         }
-    for (int16_t type : types)
+    for (int16_t type : types) {
+        if (type == 0) {
+            RunEvaluation(dir.path() + "/");
+            continue;
+        }
         for (bool animate : {false, true}) {
             if (type == 3 || type == 5) RunQuery(type, animate);
             else RunConnect(type, animate);
         }
+    }
     if (gVocRs.IsOpen()) gVocRs.Close();
     CloseVocDB(true);
     return 0;
