@@ -1,21 +1,27 @@
 // The wait between two entries of a lesson, in the real windows offscreen, driven by
 // real key and mouse events: from the key that books an entry to the moment the next
-// question has been painted.
+// question has been painted. The entries carry a sound each, as those of the shipped
+// files do, which the window plays when it shows them.
 //
 // Query window (types 3 and 5): per entry the answer is typed, Enter grades it (the
-// rating painted) and Enter books it; the time runs from the second Enter until the
-// question field has painted the next entry. Beside it, interleaved entry by entry,
-// the baseline: the same window showing its next entry directly (AskNextVoc) and
-// painting it.
+// solution painted) and Enter books it; the time runs from the second Enter until the
+// question field has painted the next entry, and on to the end of the key's work.
+// Beside it, interleaved entry by entry, the baseline: the same window showing its
+// next entry directly (AskNextVoc) and painting it.
 // Matching and multiple-choice window (types 4 and 6): per screen the pairs are
 // linked (or the alternative picked) by clicks, the last click timed until the field
 // has painted the result, then Enter until the next screen is painted. The baseline
 // is the same window's "Weiter" command called directly, painted alike.
+// Each of these runs with the card move of the box chart off and on; the moves are
+// timed by the clock they read.
+// Booking the evaluation (case 0): the evaluation of a finished 10-entry lesson shown
+// as the lesson end shows it and booked by Enter, beside the booking functions called
+// directly.
 //
-// Each case runs with the card move of the box chart off and on. Printed: the median
-// ms per entry of each step and its share, the ratio to the baseline, and the times
-// against the targets (50 ms with the move off, the moves' duration + 50 ms with it on).
-// Times are wall-clock times: the wait is what the learner sees.
+// Printed: the median ms per entry of each step and its share, the ratio to the
+// baseline, and the times against the targets (50 ms with the move off, the moves'
+// duration + 50 ms with it on, 200 ms for the booking). Times are wall-clock times:
+// the wait is what the learner sees. --types=35460 chooses the cases.
 #include "RatioReporter.h"
 
 #include "core/files/StartPaths.h"
@@ -194,8 +200,11 @@ struct MoveWatch {
 
 MoveWatch gMoves;
 
+// One step of a case; the steps marked as parts of the timed wait print their
+// share of it, the others their time only.
 struct Step {
     const char* name;
+    bool part;
     std::vector<double> ms;
 };
 
@@ -203,7 +212,8 @@ void PrintSteps(const char* title, std::vector<Step>& steps, double total) {
     std::printf("  %s\n", title);
     for (Step& s : steps) {
         const double m = bench::Median(s.ms);
-        std::printf("    %-44s %8.2f ms  %5.1f %%\n", s.name, m, total > 0 ? 100 * m / total : 0);
+        if (s.part) std::printf("    %-44s %8.2f ms  %5.1f %%\n", s.name, m, total > 0 ? 100 * m / total : 0);
+        else std::printf("    %-44s %8.2f ms\n", s.name, m);
     }
 }
 
@@ -233,11 +243,11 @@ CaseResult RunQuery(int16_t type, bool animate) {
     w.picText[0]->installEventFilter(&pc);
     w.picText[1]->installEventFilter(&pc);  // the solution after the first Enter
 
-    std::vector<Step> keyed = {{"type the answer (not counted)", {}},
-                               {"Enter 1: grade, rating painted", {}},
-                               {"Enter 2: card moves", {}},
-                               {"Enter 2: booking, next entry shown, painted", {}},
-                               {"(Enter 2: the key's work after the paint)", {}}};
+    std::vector<Step> keyed = {{"type the answer", false, {}},
+                               {"Enter 1: grade, rating painted", false, {}},
+                               {"Enter 2: card moves", true, {}},
+                               {"Enter 2: booking, next entry shown, painted", true, {}},
+                               {"Enter 2: the key's work after the paint", false, {}}};
     std::vector<double> total, base, ratio, moves;
     for (int i = 0; i < 2 * kSamples + 2; ++i) {
         if (!w.EntryShown) break;
@@ -291,7 +301,7 @@ CaseResult RunQuery(int16_t type, bool animate) {
     r.moves = bench::Median(moves);
     std::printf("\nquery window, type %d, card move %s (%zu entries)\n", int(type), animate ? "on" : "off",
                 total.size());
-    PrintSteps("per entry (median):", keyed, r.keyed);
+    PrintSteps("per entry (median; shares of Enter 2 to the next question painted):", keyed, r.keyed);
     std::printf("    %-44s %8.2f ms\n", "Enter 2 to the next question painted", r.keyed);
     std::printf("    %-44s %8.2f ms\n", "baseline: next entry shown directly, painted", r.baseline);
     std::printf("  Enter path without card moves / baseline: ratio %.2f\n", r.ratio);
@@ -315,12 +325,12 @@ CaseResult RunConnect(int16_t type, bool animate) {
     QTest::qWait(50);
     PaintCount pc;
     w.picField->installEventFilter(&pc);
-    std::vector<Step> keyed = {{"link the other pairs (not counted)", {}},
-                               {"last click: judged and painted", {}},
-                               {"  of it card moves", {}},
-                               {"Enter: card moves", {}},
-                               {"Enter: next screen built and painted", {}},
-                               {"(Enter: the key's work after the paint)", {}}};
+    std::vector<Step> keyed = {{"link the other pairs", false, {}},
+                               {"last click: judged and painted", false, {}},
+                               {"last click: card moves (after the paint)", false, {}},
+                               {"Enter: card moves", true, {}},
+                               {"Enter: next screen built and painted", true, {}},
+                               {"Enter: the key's work after the paint", false, {}}};
     std::vector<double> total, base, ratio, moves, clickMoves;
     for (int i = 0; i < 2 * kSamples + 2; ++i) {
         const int16_t screen = w.CurrentScreen();
@@ -387,7 +397,7 @@ CaseResult RunConnect(int16_t type, bool animate) {
     r.moves = bench::Median(moves);
     std::printf("\n%s window, type %d, card move %s (%zu screens)\n", type == 6 ? "multiple-choice" : "matching",
                 int(type), animate ? "on" : "off", total.size());
-    PrintSteps("per screen (median):", keyed, r.keyed);
+    PrintSteps("per screen (median; shares of Enter to the next screen painted):", keyed, r.keyed);
     std::printf("    %-44s %8.2f ms\n", "Enter to the next screen painted", r.keyed);
     std::printf("    %-44s %8.2f ms\n", "baseline: \"Weiter\" called directly, painted", r.baseline);
     std::printf("  Enter path / baseline: ratio %.2f\n", r.ratio);
