@@ -5,11 +5,9 @@
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptStore.h"
 #include "core/text/LocText.h"
-#include "core/text/TimeStamps.h"
 #include "core/text/Units.h"
 #include "core/window/ErrorReport.h"
 #include "core/window/FormTracking.h"
-#include "core/window/WaitUntil.h"
 #include "core/window/frmTest.h"
 #include "media/MedFolders.h"
 #include "media/MediaDevices.h"
@@ -30,6 +28,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTimer>
+
+#include <cmath>
 
 namespace {
 constexpr int32_t Opt_PlayModeBase = 72108;  // + kind: Opt_PlayMode1 .. Opt_PlayMode3
@@ -87,14 +88,9 @@ void RestoreCardBox(const PictureArea& a) {
     if (a.picBox->isVisible()) a.picBox->raise();
 }
 
-void PlaySound(const QString& path, const QString& name) {
+void StartSound(const QString& path, const QString& name) {
     MMControl& dev = *frmTest::Default().mmcMed;
     try {
-        int32_t day = 0;
-        float seconds = 0;
-        GetStampNow(day, seconds);
-        AddToStamp(day, seconds, 0, GetOptSng(Opt_PlayAudioDelayClick));
-        WaitUntil(seconds, day, 1);
         dev.Command("Close");
         dev.Notify = false;
         dev.Wait = false;
@@ -111,6 +107,35 @@ void PlaySound(const QString& path, const QString& name) {
         ReportError(1, e.number(), QStringLiteral("frmAbfrage.PlayMed"),
                     FormatMsg(QStringLiteral("Fehler beim Abspielen der Datei ~1"), {name}));
     }
+}
+
+// A sound waiting for its start delay. The delay runs on a timer, not in a local
+// event loop, so that the window that asked for the sound goes on at once: a query
+// shows its next entry and takes the next key while the sound is still to come. A
+// sound asked for meanwhile replaces the one that waits, as the later play would
+// close it anyway.
+struct PendingSound {
+    QTimer timer;
+    QString path, name;
+    PendingSound() {
+        timer.setSingleShot(true);
+        timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer, &QTimer::timeout, [this] { StartSound(path, name); });
+    }
+};
+
+void PlaySound(const QString& path, const QString& name) {
+    static PendingSound* pending = new PendingSound;  // lives as long as the program
+    pending->timer.stop();
+    // A delay of up to one second is kept; none, or a longer one, plays at once.
+    const float delay = GetOptSng(Opt_PlayAudioDelayClick);
+    if (!(delay > 0) || delay > 1) {
+        StartSound(path, name);
+        return;
+    }
+    pending->path = path;
+    pending->name = name;
+    pending->timer.start(int(std::ceil(double(delay) * 1000.0)));
 }
 
 // Pictures and texts are read whole: one larger than the bound of its kind is

@@ -112,7 +112,7 @@ TEST_F(PlayMedTest, APictureInTheMediaWindowIsFittedByItsRatio) {
     EXPECT_TRUE(gSkipEditActivate);
 }
 
-TEST_F(PlayMedTest, ASoundWaitsForItsShortDelay) {
+TEST_F(PlayMedTest, ASoundStartsAfterItsShortDelayWhileTheCallerGoesOn) {
     prg.write("Medien/a.wav", QByteArray());
     ASSERT_TRUE(WriteWavFile(prg.file("Medien/a.wav"), QByteArray(16000, '\0'), 1, 8000));
     gSlotMedia[1][0][1] = "a.wav";
@@ -121,17 +121,34 @@ TEST_F(PlayMedTest, ASoundWaitsForItsShortDelay) {
         int atLeast, below;
     } cases[] = {{0, 0, 300}, {0.5f, 400, 900}, {2, 0, 300}};
     for (const auto& c : cases) {
+        frmTest::Default().mmcMed->Command("close");
         SetOptSng(74008, c.delay);
         QElapsedTimer clock;
         clock.start();
         PlayMed(1, 0, 1, false, 0, 1, 0, nullptr);
+        // The call returns at once; the sound starts when its delay has passed.
+        EXPECT_LT(clock.elapsed(), 100) << c.delay;
+        while (frmTest::Default().mmcMed->Mode() != kMciModePlay && clock.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         EXPECT_GE(clock.elapsed(), c.atLeast) << c.delay;
         EXPECT_LT(clock.elapsed(), c.below) << c.delay;
         EXPECT_EQ(frmTest::Default().mmcMed->Mode(), kMciModePlay);
     }
+    // A sound asked for while another waits replaces it: only the later one plays.
+    prg.write("Medien/b.wav", QByteArray());
+    ASSERT_TRUE(WriteWavFile(prg.file("Medien/b.wav"), QByteArray(16000, '\0'), 1, 8000));
+    gSlotMedia[1][0][2] = "b.wav";
+    frmTest::Default().mmcMed->Command("close");
+    SetOptSng(74008, 0.2f);
+    PlayMed(1, 0, 1, false, 0, 1, 0, nullptr);
+    PlayMed(1, 0, 2, false, 0, 1, 0, nullptr);
+    QTest::qWait(400);
+    EXPECT_EQ(frmTest::Default().mmcMed->Mode(), kMciModePlay);
+    EXPECT_TRUE(frmTest::Default().mmcMed->FileName.endsWith("b.wav"));
     // Sound mode 0 and 2 play nothing here.
     frmTest::Default().mmcMed->Command("close");
     PlayMed(1, 0, 1, false, 0, 2, 0, nullptr);
+    QTest::qWait(50);
     EXPECT_NE(frmTest::Default().mmcMed->Mode(), kMciModePlay);
 }
 

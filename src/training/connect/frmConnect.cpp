@@ -378,8 +378,12 @@ void frmConnect::NextLearningScreen() {
     if (Ending) return;
     std::vector<int32_t> lastRows;
     for (int32_t i : ItemsOfScreen(CurrentScreen())) lastRows.push_back(gConItems[size_t(i)].Longs[kConRow]);
+    // The cards of a screen move at the speed of the number of its entries, so that
+    // a screen's moves together take the time of one move.
+    const float speed = float(std::max<int16_t>(Settings.Pairs, 1));
     const std::vector<int32_t> rows = NextQueueRows(
-        Settings.Pairs, [this] { if (picBox->isVisible()) AnimateCardMove(0, picBox, 0, 1, 1, false); }, lastRows);
+        Settings.Pairs, [this, speed] { if (picBox->isVisible()) AnimateCardMove(0, picBox, 0, 1, speed, false); },
+        lastRows);
     std::vector<int32_t> items;
     for (int32_t row : rows)
         if (const int32_t i = ItemOfRow(row)) items.push_back(i);
@@ -519,17 +523,21 @@ void frmConnect::Form_Resize() {
 
 void frmConnect::AfterJudgement(const ConJudgeResult& r) {
     if (!r.accepted) return;
-    if (r.judgedNow && !FixedScreens() && picBox->isVisible()) {
-        const auto& moves = r.booking.moves;
-        for (size_t k = 0; k < moves.size(); ++k)
-            AnimateCardMove(0, picBox, moves[k].from, moves[k].to, 1, k + 1 < moves.size());
-        DrawLessonBoxes(picBox, lblInfo[2], false);
-    }
     if (r.item) gConItemPos = r.item;
     if (FixedScreens()) DrawProgressGrid(picBox, gConItemCount, gConItemPos, false);
     picField->ShowAnswers = Settings.Type == 6 && ScreenDone(CurrentScreen());
     UpdateInfo();
     UpdateButtons();
+    const bool animate = r.judgedNow && !FixedScreens() && picBox->isVisible();
+    if (animate) {
+        // The judged fields show their colours at once; the card moves follow.
+        picField->repaint();
+        const auto& moves = r.booking.moves;
+        const float speed = float(std::max<int16_t>(Settings.Pairs, 1));
+        for (size_t k = 0; k < moves.size(); ++k)
+            AnimateCardMove(0, picBox, moves[k].from, moves[k].to, speed, k + 1 < moves.size());
+        DrawLessonBoxes(picBox, lblInfo[2], false);
+    }
     picField->update();
     // A finished screen of a learning lesson gives way to the next one; a multiple
     // choice answered wrong waits for "Weiter" so the right answer can be read.
