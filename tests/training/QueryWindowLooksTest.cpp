@@ -1,6 +1,6 @@
 // What the query window keeps on screen while the learner does something else
 // with it: the typed-input switch of the command bar, and a modal message box
-// over the window, during which the question stays drawn.
+// over the window, during which the question and the typed answer stay drawn.
 #include "training/QueryLessonFixture.h"
 
 #include "core/settings/OptKeys.h"
@@ -65,6 +65,7 @@ TEST_F(QueryLessonWindow, TheInputSwitchKeepsTheBookmarkAndTheAnswerCountGoesWit
 TEST_F(QueryLessonWindow, TheQuestionStaysDrawnBehindAModalMessageBox) {
     frmAbfrage& w = Show();
     ASSERT_TRUE(w.EntryShown);
+    Type(w, QStringLiteral("Fre"));
     const int before = VisibleQuestionInk(w);
     ASSERT_GT(before, 0);
 
@@ -72,7 +73,8 @@ TEST_F(QueryLessonWindow, TheQuestionStaysDrawnBehindAModalMessageBox) {
     const bool testMode = DialogSeam::TestMode();
     DialogSeam::SetTestMode(false);
     int during = -1, storedDuring = -1;
-    bool seen = false;
+    bool seen = false, answerShown = false;
+    QString answerDuring;
     QTimer look;
     look.setInterval(20);
     QObject::connect(&look, &QTimer::timeout, [&] {
@@ -82,6 +84,8 @@ TEST_F(QueryLessonWindow, TheQuestionStaysDrawnBehindAModalMessageBox) {
         seen = true;
         during = VisibleQuestionInk(w);
         storedDuring = InkedPixels(w.picText[0]);
+        answerShown = w.rtfInput->isVisible();
+        answerDuring = w.rtfInput->Text();
         if (!box->buttons().isEmpty()) box->buttons().first()->click();
         if (box->isVisible()) box->done(0);
     });
@@ -93,6 +97,9 @@ TEST_F(QueryLessonWindow, TheQuestionStaysDrawnBehindAModalMessageBox) {
     ASSERT_TRUE(seen);
     EXPECT_GT(storedDuring, 0);
     EXPECT_GT(during, before / 2);
+    // The typed answer stays in its box.
+    EXPECT_TRUE(answerShown);
+    EXPECT_EQ(answerDuring.trimmed(), "Fre");
     // And after the box, the question is still there.
     QApplication::processEvents();
     EXPECT_GT(VisibleQuestionInk(w), before / 2);
