@@ -114,6 +114,9 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
     LayoutDocked();
     if (s < 2) gCurLangRec.clear();
     if (s < 3) gStatusFile.clear();
+    // The heading over the panel names the open file from step 4 on: it goes with
+    // the file below step 3, and never names a file other than the open one.
+    if (s < 3 || lblVFileLoaded->text() != gOpenFile.Name) lblVFileLoaded->clear();
     if (s < 4) {
         gSelChapText.clear();
         gSelShownCount = 0;

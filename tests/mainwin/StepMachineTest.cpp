@@ -156,6 +156,34 @@ TEST_F(StepMachineTest, ShowMenuClampsByTheOpenFile) {
     }
 }
 
+TEST_F(StepMachineTest, TheOpenFilesHeadingGoesWithTheFile) {
+    // The heading over the panel names the open file once the lesson settings showed
+    // it; back at the language or file list, or with another file open, it is gone.
+    mdiFrame& f = Frame();
+    const OpenFileRec latin{"Grundwortschatz", "", "Latein", false};
+    const OpenFileRec greek{"Neues Testament", "", "Griechisch", false};
+    struct Case {
+        OpenFileRec file;
+        int step;
+        QString heading;
+    };
+    const Case cases[] = {
+        {latin, 4, "Grundwortschatz"},
+        {latin, 3, "Grundwortschatz"},  // back to the selection of the same file
+        {latin, 1, ""},                 // the language list
+        {latin, 4, "Grundwortschatz"},
+        {latin, 2, ""},                 // the file list
+        {latin, 4, "Grundwortschatz"},
+        {greek, 3, ""},                 // another file, opened from the menu
+    };
+    for (const Case& c : cases) {
+        gOpenFile = c.file;
+        f.SetMenuStep(false, int16_t(c.step));
+        EXPECT_EQ(f.lblVFileLoaded->text().toStdString(), c.heading.toStdString()) << c.step << " " << c.file.Name.toStdString();
+    }
+    gOpenFile = OpenFileRec();
+}
+
 TEST_F(StepMachineTest, LeaveActiveWindowCancelsATrainingAndKeepsTheRequest) {
     mdiFrame& f = Frame();
     EXPECT_FALSE(f.LeaveActiveWindow("1"));  // no child window

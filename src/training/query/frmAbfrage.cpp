@@ -494,8 +494,15 @@ void frmAbfrage::SetCmdBarAndMode() {
     if (f3dControls->isVisible()) f3dControls->raise();
     const int16_t type = GetOptInt(Opt_TrainingType);
     const bool typed = GetOptBool(Opt_InputOn);
-    if (type == 3 && MainWindow())
+    if (type == 3 && MainWindow()) {
         MainShowCmdGen(typed ? QStringLiteral("BZSIWT MX") : QStringLiteral("BZSI MX"));
+        // A new bar code hides the bookmark and correction buttons; the entry on
+        // display keeps them.
+        if (EntryShown) {
+            ShowBookmark(gCurEntry.VocNr);
+            ShowCorrectButton(gCurEntry.VocNr);
+        }
+    }
 
     float base = gStyles.size() > 1 ? gStyles[1].Size : 10;
     const int16_t baseIndex = GetFontSizeIndex(base);

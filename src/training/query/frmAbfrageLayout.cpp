@@ -232,6 +232,7 @@ void frmAbfrage::Positions() {
             rtfInput->hide();
             mnuSelStyle->menuAction()->setVisible(false);
             picSpecialChar->hide();
+            lblAnswerLines->hide();
         }
         picText[1]->setVisible(areas.solutionShown);
         if (!areas.solutionShown) vsbText[1]->hide();
