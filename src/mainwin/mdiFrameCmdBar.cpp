@@ -211,7 +211,10 @@ void mdiFrame::ShowMedShow(QWidget* frm) {
         MoveFrmIfChanging(frm, t.media.left, t.media.top, t.media.width, t.media.height);
         MoveMdiIfChanging(t.main.left, t.main.top, t.main.width, t.main.height);
         // Its activation restores the stored place: store the new one, so that it stays.
-        if (media) media->SaveWinPos();
+        if (media) {
+            media->SaveWinPos();
+            media->SharesMainArea = true;
+        }
     }
     if (!visible) SetDlgHelpTopic(frm);
     else if (media) media->Form_Activate();

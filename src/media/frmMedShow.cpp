@@ -184,8 +184,12 @@ void frmMedShow::HideForm() {
     gSkipEditActivate = true;
     HideFormTracked(this);
     SetHelpTopic(0);
-    // Only during a training (type 1 and above; -1 outside a lesson) did the main window give up its area.
-    if (haveMain && GetOptInt(Opt_TrainingType) > 0 && GetOptBool(Opt_FrmMedShowMove) &&
+    // Only when the main window gave up part of its area for this window (during a
+    // training) does it take the joined area back; a window shown on its own, such
+    // as a keyboard map, leaves the main window as it is.
+    const bool shared = SharesMainArea;
+    SharesMainArea = false;
+    if (haveMain && shared && GetOptInt(Opt_TrainingType) > 0 && GetOptBool(Opt_FrmMedShowMove) &&
         WindowState(MainWindowMade()) == 0)
         MoveTwips(MainWindowMade(), left, top, right - left, bottom - top);
 }

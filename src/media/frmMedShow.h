@@ -38,6 +38,9 @@ public:
     void Form_Activate();
     // Saves the place, hides the window and gives the area back to the main window.
     void HideForm();
+    // Set while the main window has given part of its area to this window (the
+    // arrangement beside it during a training); hiding gives that area back.
+    bool SharesMainArea = false;
     void RestoreWinPos();
     void SaveWinPos();
 

@@ -4,6 +4,7 @@
 
 #include "core/settings/OptKeys.h"
 #include "core/settings/SettingsFileLoaders.h"
+#include "core/window/FormTracking.h"
 #include "core/window/WindowPlacement.h"
 #include "mainwin/MedShowTiling.h"
 #include "media/PlayMed.h"
@@ -125,6 +126,21 @@ TEST_F(MedShowWindowTest, WithoutTrainingOrArrangementTheMainWindowStays) {
         media.HideForm();
         EXPECT_EQ(RectOf(&Frame()), (WinRect{1500, 1500, 10800, 7200}));
     }
+}
+
+// A keyboard map is shown on its own, without dividing the area; hiding it during a
+// training must not grow the main window over the area the map took.
+TEST_F(MedShowWindowTest, AWindowShownOnItsOwnDuringATrainingGivesNoAreaBack) {
+    frmMedShow& media = frmMedShow::Default();
+    ShowFormTracked(&media, 0);
+    MoveTwips(&media, 600, 3000, 14000, 4000);
+    media.HideForm();
+    EXPECT_EQ(RectOf(&Frame()), (WinRect{1500, 1500, 10800, 7200}));
+    // After an arranged showing the joined area still comes back.
+    Frame().ShowWithCmdGen(&media, "frmMedShow");
+    EXPECT_EQ(RectOf(&Frame()), (WinRect{1500, 1500, 8100, 7200}));
+    media.HideForm();
+    EXPECT_EQ(RectOf(&Frame()), (WinRect{1500, 1500, 10800, 7200}));
 }
 
 TEST_F(MedShowWindowTest, APicturePlayedDuringATrainingIsShownBesideTheMainWindow) {
