@@ -218,4 +218,30 @@ TEST_F(FocusMove, DictationOfATranslationEntryPlaysAndTakesTheLineToWrite) {
     EXPECT_EQ(GapResult(*GapAt(1)), 1);
 }
 
+// A resize lays the dictation out again: the line to write stays hidden under its
+// answer box, which keeps its size over the question field.
+TEST_F(FocusMove, DictationKeepsItsLinesHiddenWhenTheWindowIsResized) {
+    SetOptSng(74008, 0);
+    const QString word = "x\r\n<ent><wrd><lin>amo</lin><lin>amas</lin></wrd></ent>";
+    QueryWindowFixture::Entry e{word, "x\r\n<ent><wrd><lin>ich liebe</lin><lin>du liebst</lin></wrd></ent>"};
+    e.quWordMask = e.anWordMask = QStringLiteral("33");
+    StartLesson(5, {e});
+    frmAbfrage& w = Show(800, 600);
+    ASSERT_EQ(gFocusGap, 1);
+    const int boxWidth = w.rtfInput->width();
+    for (const QSize size : {QSize(934, 600), QSize(800, 600)}) {
+        SCOPED_TRACE(size.width());
+        w.resize(size);
+        QApplication::processEvents();
+        ASSERT_FALSE(w.rtfInput->isHidden());
+        EXPECT_GE(w.rtfInput->width(), boxWidth * 3 / 4);
+        EXPECT_GE(w.rtfInput->y(), w.picText[0]->y());
+        EXPECT_EQ(gGapCount, 2);
+        EXPECT_EQ(gFocusGap, 1);
+    }
+    QTest::keyClicks(w.rtfInput, "amo");
+    QTest::keyClick(w.rtfInput, Qt::Key_Return);
+    EXPECT_EQ(GapFirstGrade(*GapAt(1)), 100);
+}
+
 }  // namespace

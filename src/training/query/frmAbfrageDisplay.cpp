@@ -103,8 +103,10 @@ void frmAbfrage::CallPPP(int32_t slot, int32_t textSlot, int16_t field, int16_t 
         // translation entry becomes a gap of its own, hidden until solved, typed
         // where it stands and carrying the line's sound, as forms gaps do.
         // The solution field shows the dictated lines as plain text.
+        // Composed again later (a resize, a focus move), the question field keeps
+        // the gap table built first, in dictation too, so its lines stay hidden.
         const bool gaps = forms || dictation;
-        const int16_t gapMode = !gaps ? 0 : (side == 1 && first ? 1 : (forms ? 2 : 0));
+        const int16_t gapMode = !gaps ? 0 : (side == 1 && first ? 1 : (forms || side == 1 ? 2 : 0));
         ComposeVocText(textSlot, tpl, gapMode, box.Side, hiddenSentences, int16_t(forms ? 1 : 0));
 
         if (!gaps && side == 2 && first) {
