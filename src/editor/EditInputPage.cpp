@@ -582,7 +582,11 @@ void EditInputPage::HookView() {
     gEditView.ShowInfoRows = [this](int16_t part, int16_t panel, int16_t kind, int16_t row, bool focus) {
         ShowInfoRows(part, panel, kind, row, focus);
     };
-    gEditView.FocusLine = [this](int16_t part, int16_t line, int16_t, int16_t, int16_t) { FocusLine(part, line); };
+    gEditView.FocusLine = [this](int16_t part, int16_t line, int16_t gap, int16_t kind, int16_t page) {
+        if (!FocusLine(part, line) || kind < 0) return;
+        // A place on an info page: the info panel shows that page selected.
+        GoToInfoEntry(part, int16_t(InfoEntryAt(part, line, gap)), kind, page, 0, false);
+    };
     gEditView.FocusGap = [this](int16_t gap) { FocusGap(gap); };
     gEditView.GoToInfoEntry = [this](int16_t part, int16_t entry, int16_t kind, int16_t page, int16_t seg, bool focus) {
         GoToInfoEntry(part, entry, kind, page, seg, focus);
@@ -697,7 +701,8 @@ void EditInputPage::ShowOwnInfo(int16_t part, int16_t panel, int16_t line) {
     ShowInfoRows(part, panel, 0, 1, false);
 }
 
-void EditInputPage::ShowInfoRows(int16_t part, int16_t panel, int16_t, int16_t, bool focus) {
+void EditInputPage::ShowInfoRows(int16_t part, int16_t panel, int16_t, int16_t, bool focus, int16_t selKind,
+                                 int16_t selPage) {
     if (panel < 1 || panel > 2 || part < 1 || part > 2) return;
     Panel& P = panels[size_t(panel)];
     P.lblAddCapt->setText(gEditView.lblAddCapt[size_t(panel)]);
@@ -709,6 +714,7 @@ void EditInputPage::ShowInfoRows(int16_t part, int16_t panel, int16_t, int16_t, 
     ++gEditView.EventLock;
     CopyBarsToControls();
     const int16_t shown = ShownInfos(panel);
+    RichTextBox* selected = nullptr;
     for (int16_t r = 1; r <= int16_t(P.rtfAdd.size()); ++r) {
         const auto [kind, page] = r <= shown ? PageOfRow(part, first + r - 1) : std::pair<int16_t, int32_t>{-1, 0};
         RichTextBox* box = P.rtfAdd[size_t(r - 1)];
@@ -724,12 +730,22 @@ void EditInputPage::ShowInfoRows(int16_t part, int16_t panel, int16_t, int16_t, 
         }
         box->setEnabled(kind >= 0);
         cell->setEnabled(kind >= 0);
+        // The page asked for (the owner of a media link, say) is selected whole.
+        if (kind >= 0 && kind == selKind && page == selPage) selected = box;
     }
     gEditPart = keepPart;
     gEditLine = keepLine;
+    if (selected) {
+        selected->setSelStart(0);
+        selected->setSelLength(int32_t(selected->Text().size()));
+    }
     --gEditView.EventLock;
     --showDepth_;
-    if (focus && P.rtfAdd[0]->isEnabled()) P.rtfAdd[0]->setFocus();
+    if (selected) {
+        if (focus && selected->isVisible()) selected->setFocus();
+    } else if (focus && P.rtfAdd[0]->isEnabled()) {
+        P.rtfAdd[0]->setFocus();
+    }
 }
 
 bool EditInputPage::ValidateBox(const BoxRef& ref) {

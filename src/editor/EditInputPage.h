@@ -188,7 +188,9 @@ public:
     // Shows the lines of the part in the panel from line firstLine on.
     void ShowLines(int16_t part, int16_t panel, int16_t firstLine);
     // Shows the info boxes of the panel from the rows of the part's shown entry.
-    void ShowInfoRows(int16_t part, int16_t panel, int16_t kind, int16_t row, bool focus);
+    // The page selKind/selPage, when shown, is selected (and focused with focus).
+    void ShowInfoRows(int16_t part, int16_t panel, int16_t kind, int16_t row, bool focus, int16_t selKind = -1,
+                      int16_t selPage = -1);
     // Gives the focus to line `line` of the part, the whole line selected; the line's
     // box, or null when the part shows in no panel.
     RichTextBox* FocusLine(int16_t part, int16_t line);

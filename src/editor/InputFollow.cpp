@@ -57,7 +57,7 @@ void EditInputPage::GoToInfoEntry(int16_t part, int16_t entry, int16_t kind, int
     }
     if (!changed && kind < 0) return;
     ShowInfoEntry(part, panel, kind < 0 ? 0 : kind, kind < 0 ? 1 : page);
-    ShowInfoRows(part, panel, kind, page, focus);
+    ShowInfoRows(part, panel, 0, 1, focus, kind, page);
 }
 
 void EditInputPage::FocusGap(int16_t gap) {

@@ -4,6 +4,7 @@
 #include "vocdb/EntryMarkup.h"
 
 #include <algorithm>
+#include <vector>
 
 std::array<ParsedSlot, kParsedSlots> gParsed;
 int32_t gGapCounter = 0;
@@ -326,13 +327,15 @@ void ReadLineGaps(int32_t s, int32_t i, const IndexedPart& lineText) {
     line.MediaText = gMedText;
 }
 
-// Links to the media-bearing result parts of a gap entry: per result kind, the
-// parts whose content holds a media block, numbered 1, 2, ...
+// The links of the result parts of gap entry k whose content holds a media block:
+// per result kind in order, each such part named by its page number within its
+// kind, so that the editor reads and shows the media of the page that holds them.
 void AppendResultLinks(ParsedSlot& slot, int32_t k) {
     const QString& t = slot.Gaps[k].AddText;
     // Only a "<med>" tag counts a part; most additional texts have none.
     if (MarkupFind(t, MarkupTag::Med) < 0) return;
-    int32_t counts[kResultKinds] = {};
+    int32_t pages[kResultKinds] = {};
+    std::vector<int32_t> withMedia[kResultKinds];
     int current = -1;
     qsizetype i = 0;
     for (;;) {
@@ -342,16 +345,19 @@ void AppendResultLinks(ParsedSlot& slot, int32_t k) {
         if (b < 0) break;
         const QStringView tag = QStringView(t).mid(a, b - a + 1);
         if (IsTag(tag, MarkupTag::Med)) {
-            if (current >= 0) ++counts[current];
+            if (current >= 0) withMedia[current].push_back(pages[current]);
             current = -1;
         } else {
             for (int r = 0; r < kResultKinds; ++r)
-                if (IsTag(tag, MarkupTag::Result[r])) current = r;
+                if (IsTag(tag, MarkupTag::Result[r])) {
+                    current = r;
+                    ++pages[r];
+                }
         }
         i = b + 1;
     }
     for (int r = 0; r < kResultKinds; ++r)
-        for (int32_t n = 1; n <= counts[r]; ++n) AppendLink(slot, MediaLink{1, k, r, n});
+        for (int32_t page : withMedia[r]) AppendLink(slot, MediaLink{1, k, r, page});
 }
 
 }  // namespace

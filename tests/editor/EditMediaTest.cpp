@@ -19,6 +19,7 @@
 #include "platform/richtext/RichTextBox.h"
 #include "render/EditorState.h"
 #include "vocdb/EntryMarkup.h"
+#include "vocdb/EntryParser.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/KeyText.h"
 #include "vocdb/PersonalData.h"
@@ -393,6 +394,27 @@ TEST_F(EditMediaTest, ASingleMediaPanelSwitchesOverToThePartBeingEdited) {
     QTest::mouseClick(page.cmdShow, Qt::LeftButton);
     EXPECT_EQ(gEditView.MedPanelCount, 1);
     EXPECT_TRUE(page.chkMed1->isChecked());
+}
+
+// A link owned by a page of an info entry: moving the bar to it shows that entry in
+// the info panel with the page selected.
+TEST_F(EditMediaTest, MovingTheLinkBarToAnInfoPageSelectsThePage) {
+    Add(Column({QStringLiteral("Haus<med><pic>h.jpg</pic></med><add><inf>eins</inf><inf>zwei<med><pic>z.jpg</pic></med>"
+                               "</inf></add>")}),
+        Column({QStringLiteral("house")}));
+    frmDBEdit& w = Open();
+    ShowMedia(w);
+    QTest::mouseClick(Line(w, 2, 1)->viewport(), Qt::LeftButton);
+    RichTextBox* page = nullptr;
+    for (int link = 1; link <= Med(1).hsbMed->maximum() && !page; ++link) {
+        Med(1).hsbMed->setValue(link);
+        if (Med(1).txtMed[1]->text() != QStringLiteral("z.jpg")) continue;
+        for (RichTextBox* box : Page(w).panels[1].rtfAdd)
+            if (box->isVisible() && box->toPlainText() == QStringLiteral("zwei")) page = box;
+    }
+    ASSERT_NE(page, nullptr) << "the link of the second info page";
+    EXPECT_EQ(page->SelStart(), 0);
+    EXPECT_EQ(page->SelLength(), 4);
 }
 
 TEST_F(EditMediaTest, MovingTheLinkBarToAnOwnerInAnotherBoxKeepsTheLinkAndSelectsTheOwner) {

@@ -228,10 +228,11 @@ void ReadLineGaps(int32_t s, int32_t i) {
 }
 
 // Links to the media-bearing result parts of a gap entry: per result kind, the
-// parts whose content holds a media block, numbered 1, 2, ...
+// parts whose content holds a media block, each named by its page number.
 void AppendResultLinks(ParsedSlot& slot, int32_t k) {
     const QString& t = slot.Gaps[k].AddText;
-    int32_t counts[kResultKinds] = {};
+    int32_t pages[kResultKinds] = {};
+    QList<int32_t> withMedia[kResultKinds];
     int current = -1;
     qsizetype i = 0;
     for (;;) {
@@ -241,16 +242,19 @@ void AppendResultLinks(ParsedSlot& slot, int32_t k) {
         if (b < 0) break;
         const QStringView tag = QStringView(t).mid(a, b - a + 1);
         if (tag == MarkupTag::Med) {
-            if (current >= 0) ++counts[current];
+            if (current >= 0) withMedia[current].append(pages[current]);
             current = -1;
         } else {
             for (int r = 0; r < kResultKinds; ++r)
-                if (tag == MarkupTag::Result[r]) current = r;
+                if (tag == MarkupTag::Result[r]) {
+                    current = r;
+                    ++pages[r];
+                }
         }
         i = b + 1;
     }
     for (int r = 0; r < kResultKinds; ++r)
-        for (int32_t n = 1; n <= counts[r]; ++n) AppendLink(slot, MediaLink{1, k, r, n});
+        for (int32_t page : withMedia[r]) AppendLink(slot, MediaLink{1, k, r, page});
 }
 
 }  // namespace

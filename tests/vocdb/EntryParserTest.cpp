@@ -151,10 +151,10 @@ TEST_F(EntryParser, MediaLinksOfLinesGapsAndResultParts) {
         links.append({l.PartKind, l.Index, l.ResultKind, l.Number});
     }
     // Line 1, its own text (gap index 2: one wrong part with media), gap 1's
-    // content, its right part (the first media-bearing one) and its info part.
-    // Line 2 has no text and so no media text.
+    // content, its right part (page 2, the one that holds media) and its info
+    // part. Line 2 has no text and so no media text.
     const QList<std::array<int32_t, 4>> expected = {
-        {0, 1, 0, 0}, {1, 2, 2, 1}, {2, 1, 0, 0}, {1, 1, 1, 1}, {1, 1, 3, 1}};
+        {0, 1, 0, 0}, {1, 2, 2, 1}, {2, 1, 0, 0}, {1, 1, 1, 2}, {1, 1, 3, 1}};
     EXPECT_EQ(links, expected);
 }
 

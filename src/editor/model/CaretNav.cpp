@@ -71,6 +71,12 @@ int32_t LineInfoEntry(int16_t part, int32_t line) {
 
 }  // namespace
 
+int32_t InfoEntryAt(int16_t part, int32_t line, int32_t gap) {
+    if (part != 1 && part != 2) return 0;
+    const int32_t entry = VisitedGapEntry(part, gap);
+    return entry != 0 ? entry : LineInfoEntry(part, line);
+}
+
 void SegRange(int32_t& start, int32_t& end, int32_t n) {
     const QString& codes = gRtfBuf.CodeStr;
     const int32_t len = Len(codes);
@@ -231,9 +237,7 @@ void TrackLineCaret(int32_t caret) {
     // outside gaps and for a gap whose entry is not visited. The media panel keeps
     // the gap either way.
     if (gEditView.GoToInfoEntry && (gEditPart == 1 || gEditPart == 2)) {
-        int32_t entry = VisitedGapEntry(gEditPart, gap);
-        if (entry == 0) entry = LineInfoEntry(gEditPart, gEditLine);
-        gEditView.GoToInfoEntry(gEditPart, int16_t(entry), -1, -1, -1, false);
+        gEditView.GoToInfoEntry(gEditPart, int16_t(InfoEntryAt(gEditPart, gEditLine, gap)), -1, -1, -1, false);
     }
     gCurSeg = int16_t(seg);
     if (gEditView.SyncMedLink && (gEditPart == 1 || gEditPart == 2)) {

@@ -28,6 +28,9 @@ void SegmentAt(int32_t caret);
 // info entry (the line's own outside gaps), gCurSeg is set and the media panel
 // shows the link of that gap, or of the current line outside gaps.
 void TrackLineCaret(int32_t caret);
+// The info entry a place of a line shows: the entry of gap `gap` when that entry is
+// listed in the info order, else the line's own entry (0 none).
+int32_t InfoEntryAt(int16_t part, int32_t line, int32_t gap);
 // The style number of a box colour with its mark-code bits dropped, 1..255.
 int32_t PlainStyleOfColour(int32_t colour);
 // Gives the selection of the box the plain form of its style (nothing when the
