@@ -42,8 +42,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 frmMedia* gMediaForm = nullptr;
@@ -203,7 +206,15 @@ void frmMedia::BuildSharedLists(QWidget* side) {
 
 void frmMedia::Form_Load() {
     LocForm(this);
+    // Centred at the size its layout asks for, within the screen's free area.
+    adjustSize();
+    if (const QScreen* s = screen()) resize(size().boundedTo(s->availableGeometry().size()));
     if (MainWindow()) CenterOnMain(this);
+    if (const QScreen* s = screen()) {
+        const QRect room = s->availableGeometry();
+        move(std::clamp(x(), room.left(), std::max(room.left(), room.right() + 1 - frameGeometry().width())),
+             std::clamp(y(), room.top(), std::max(room.top(), room.bottom() + 1 - frameGeometry().height())));
+    }
     ApplyColors(this);
     PlaceHintImg(this, imgHint);
     for (const QString& item : LocText(QStringLiteral("Alle Dateien (*.*)#Alle Media-Dateien#Dieser Media-Typ")).split('#'))

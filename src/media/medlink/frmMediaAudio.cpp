@@ -140,7 +140,8 @@ QWidget* frmMedia::BuildAudioTab() {
     lblCutInfo->setObjectName("lblCutInfo");
     lblCutInfo->setWordWrap(true);
     v->addWidget(lblCutInfo);
-    auto* cuts = new QHBoxLayout;
+    // Two buttons a row, so that the dialog fits a small screen.
+    auto* cuts = new QGridLayout;
     cmdPlaySel = new QPushButton(LocText(QStringLiteral("Nur Ausschnitt spielen")), page);
     cmdPlayNotSel = new QPushButton(LocText(QStringLiteral("Ohne Ausschnitt spielen")), page);
     cmdCutNotSel = new QPushButton(LocText(QStringLiteral("Ränder abschneiden")), page);
@@ -149,7 +150,10 @@ QWidget* frmMedia::BuildAudioTab() {
     cmdPlayNotSel->setObjectName("cmdPlayNotSel");
     cmdCutNotSel->setObjectName("cmdCutNotSel");
     cmdCutSel->setObjectName("cmdCutSel");
-    for (QPushButton* b : {cmdPlaySel, cmdPlayNotSel, cmdCutNotSel, cmdCutSel}) cuts->addWidget(b);
+    cuts->addWidget(cmdPlaySel, 0, 0);
+    cuts->addWidget(cmdPlayNotSel, 0, 1);
+    cuts->addWidget(cmdCutNotSel, 1, 0);
+    cuts->addWidget(cmdCutSel, 1, 1);
     v->addLayout(cuts);
 
     f3dAudioOpt = new QGroupBox(LocText(QStringLiteral("Darstellung der Aufnahmen:")), page);

@@ -52,11 +52,17 @@ void SetColourBox(QLabel* box, int32_t colour) {
 QWidget* frmMedia::BuildTextTab() {
     auto* page = new QWidget(tabMedia);
     auto* v = new QVBoxLayout(page);
+    // The format bar in rows (font and style; size, colour and switches; the
+    // alignment), so that the dialog fits a small screen.
     auto* bar = new QHBoxLayout;
+    auto* bar2 = new QHBoxLayout;
+    auto* bar3 = new QHBoxLayout;
     cboFont = new QComboBox(page);
     cboFont->setObjectName("cboFont");
     cboFont->addItems(QFontDatabase::families());
     cboFont->setCurrentIndex(-1);
+    cboFont->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cboFont->setMinimumContentsLength(14);
     cboStyle = new QComboBox(page);
     cboStyle->setObjectName("cboStyle");
     txtSize = new QLineEdit(page);
@@ -90,14 +96,20 @@ QWidget* frmMedia::BuildTextTab() {
     bar->addWidget(cboFont);
     bar->addWidget(caption(QStringLiteral("S&chriftstil:"), cboStyle));
     bar->addWidget(cboStyle);
-    bar->addWidget(caption(QStringLiteral("&Größe"), txtSize));
-    bar->addWidget(txtSize);
-    bar->addWidget(caption(QStringLiteral("&Farbe:"), lblColor));
-    bar->addWidget(lblColor);
-    for (QPushButton* b : {cmdBold, cmdItalic, cmdUnderline, cmdStrikethru, cmdBullet}) bar->addWidget(b);
-    bar->addWidget(new QLabel(LocText(QStringLiteral("Ausrichtung:")), page));
-    for (QPushButton* b : cmdAlign) bar->addWidget(b);
+    bar->addStretch();
+    bar2->addWidget(caption(QStringLiteral("&Größe"), txtSize));
+    bar2->addWidget(txtSize);
+    bar2->addWidget(caption(QStringLiteral("&Farbe:"), lblColor));
+    bar2->addWidget(lblColor);
+    bar2->addSpacing(12);
+    for (QPushButton* b : {cmdBold, cmdItalic, cmdUnderline, cmdStrikethru, cmdBullet}) bar2->addWidget(b);
+    bar2->addStretch();
+    bar3->addWidget(new QLabel(LocText(QStringLiteral("Ausrichtung:")), page));
+    for (QPushButton* b : cmdAlign) bar3->addWidget(b);
+    bar3->addStretch();
     v->addLayout(bar);
+    v->addLayout(bar2);
+    v->addLayout(bar3);
     rtfInput = new RichTextBox(page);
     rtfInput->setObjectName("rtfInput");
     v->addWidget(rtfInput, 1);

@@ -15,6 +15,8 @@
 #include "platform/media/MMControl.h"
 #include "platform/richtext/RichTextBox.h"
 
+#include <QApplication>
+#include <QScreen>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -247,4 +249,15 @@ TEST_F(frmMediaTest, RecordingWithoutAMicrophoneSaysSoAndReturns) {
     EXPECT_TRUE(dlg.optCopy[0]->isChecked());
     QTest::mouseClick(dlg.cmdOK, Qt::LeftButton);
     EXPECT_EQ(gMedLinkResult[0], "0000/000001aa.wav");
+}
+
+// The dialog opens whole on the screen (800 pixels wide here), its OK button within
+// reach.
+TEST_F(frmMediaTest, TheDialogOpensWithinTheScreen) {
+    frmMedia& dlg = Open({});
+    QApplication::processEvents();
+    const QRect room = dlg.screen()->availableGeometry();
+    EXPECT_TRUE(room.contains(dlg.frameGeometry())) << dlg.frameGeometry().x() << "," << dlg.frameGeometry().y() << " "
+                                                    << dlg.frameGeometry().width() << "x" << dlg.frameGeometry().height();
+    EXPECT_TRUE(room.contains(dlg.cmdOK->mapToGlobal(dlg.cmdOK->rect().bottomRight())));
 }
