@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -158,7 +159,8 @@ TEST_F(InfoUserWindowTest, TotalsTypeAndFoldersByHand) {
 
 TEST_F(InfoUserWindowTest, MilestoneAndFailedSignInOnActivation) {
     gUser.Sessions = 26;
-    gUser.FailedLoginAt = NowDayNumber() - 10.0 / 1440;
+    // Ten minutes ago, but never before today's midnight: the notice says "Heute".
+    gUser.FailedLoginAt = std::max(std::floor(NowDayNumber()), NowDayNumber() - 10.0 / 1440);
     DialogSeam::QueueButton(vbOK);
     DialogSeam::QueueButton(vbOK);
     frmInfoUser& w = Open();
