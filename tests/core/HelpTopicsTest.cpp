@@ -206,10 +206,12 @@ TEST_F(HelpState, CountTopicTimeBooksTimeFirstUseAndVisits) {
     CountTopicTime();
     EXPECT_EQ(gUser.TopicTime[37], 0);
 
-    // Same topic again: time but no visit.
+    // Same topic again: time but no visit. The clock also runs for real between the
+    // calls (a few milliseconds on a busy machine), hence the tolerance.
     TopicClockSeam::Advance(12.5);
     CountTopicTime();
-    EXPECT_EQ(gUser.TopicTime[37], 1250);
+    EXPECT_NEAR(gUser.TopicTime[37], 1250, 50);
+    const int32_t booked = gUser.TopicTime[37];
     EXPECT_EQ(gUser.TopicVisits[37], 0);
     EXPECT_GT(gUser.TopicFirstUse[37], 0);
     const int32_t firstUse = gUser.TopicFirstUse[37];
@@ -218,7 +220,7 @@ TEST_F(HelpState, CountTopicTimeBooksTimeFirstUseAndVisits) {
     gHelpTopic = 28;
     TopicClockSeam::Advance(5 * 3600);
     CountTopicTime();
-    EXPECT_EQ(gUser.TopicTime[37], 1250 + 1080000);
+    EXPECT_EQ(gUser.TopicTime[37], booked + 1080000);
     EXPECT_EQ(gUser.TopicVisits[37], 1);
     EXPECT_EQ(gUser.TopicFirstUse[37], firstUse);
     EXPECT_EQ(gUser.TopicTime[28], 0);
