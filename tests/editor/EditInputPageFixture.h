@@ -49,10 +49,10 @@ protected:
         gEntryInputPageMaker = keptMaker_;
         EditorFileFixture::TearDown();
     }
-    frmDBEdit& Open() {
+    frmDBEdit& Open(QSize size = QSize(900, 650)) {
         CountVocs();
         frmDBEdit& w = frmDBEdit::Default();
-        w.resize(900, 650);
+        w.resize(size);
         w.show();
         QApplication::setActiveWindow(&w);
         EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
@@ -77,7 +77,7 @@ protected:
         m += QStringLiteral("\r\n</ent>");
         return MakeKeyText(m, 1) + m;
     }
-    static std::string S(const DbValue& v) { return v.asText().toStdString(); }
+    static std::string S(const DbValue& v) { return v.isNull() ? std::string() : v.asText().toStdString(); }
     EntryInputPageMaker keptMaker_ = nullptr;
 };
 

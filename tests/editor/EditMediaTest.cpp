@@ -1,7 +1,7 @@
 // The media panels and the category rows of the editor's input page, and the
 // editor's deactivation, driven by real key and mouse events, offscreen; the file
 // is read back with plain SQL.
-#include "EditorFileFixture.h"
+#include "EditInputPageFixture.h"
 
 #include "editor/EditCatRows.h"
 #include "editor/EditInputPage.h"
@@ -45,42 +45,10 @@
 
 #include <array>
 
-class EditMediaTest : public EditorFileFixture {
+// The input page with room for the media panels.
+class EditMediaTest : public EditInputPageTest {
 protected:
-    void SetUp() override {
-        EditorFileFixture::SetUp();
-        InitEntryModel();
-        keptMaker_ = gEntryInputPageMaker;
-        gEntryInputPageMaker = &MakeEditInputPage;
-        SetOptStr(15013, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Voc.[Filter]}"));
-    }
-    void OpenForWriting() {
-        CloseVocDB(true);
-        ASSERT_EQ(MakeUserDataTable(), kOpenOk);
-        ASSERT_EQ(OpenVocDB(gVocDb, folder_ + QStringLiteral("Test.vt2"), true), kOpenOk);
-        gOpenMode = 2;
-        gUserDataReady = true;
-    }
-    void TearDown() override {
-        if (frmDBEdit::Exists()) delete &frmDBEdit::Default();
-        gEntryInputPageMaker = keptMaker_;
-        EditorFileFixture::TearDown();
-    }
-    frmDBEdit& Open() {
-        OpenForWriting();
-        CountVocs();
-        frmDBEdit& w = frmDBEdit::Default();
-        w.resize(1000, 900);
-        w.show();
-        QApplication::setActiveWindow(&w);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
-        w.Form_Activate();
-        return w;
-    }
-    static EditInputPage& Page(frmDBEdit& w) { return *static_cast<EditInputPage*>(w.InputPage()); }
-    static RichTextBox* Line(frmDBEdit& w, int panel, int row) {
-        return Page(w).panels[size_t(panel)].rtfVok[size_t(row - 1)];
-    }
+    frmDBEdit& Open() { return EditInputPageTest::Open(QSize(1000, 900)); }
     // Ticks display switches of the input page and presses "OK", as a user does.
     static void ShowPanels(frmDBEdit& w, std::initializer_list<QCheckBox*> switches) {
         for (QCheckBox* c : switches) {
@@ -95,14 +63,6 @@ protected:
     // Both media panels: panel 1 serves part 1, panel 2 part 2.
     static void ShowMedia(frmDBEdit& w) { ShowPanels(w, {Page(w).chkMed1, Page(w).chkMed2}); }
     static EditMedPanel& Med(int panel) { return *EditMedia::Current()->panels[size_t(panel)]; }
-    static QString Column(const QStringList& words) {
-        QString m = QStringLiteral("\r\n<ent>\r\n <wrd>");
-        for (const QString& l : words) m += QStringLiteral("\r\n  <lin>") + l + QStringLiteral("</lin>");
-        m += QStringLiteral("\r\n </wrd>\r\n</ent>");
-        return MakeKeyText(m, 1) + m;
-    }
-    static std::string S(const DbValue& v) { return v.isNull() ? std::string() : v.asText().toStdString(); }
-    EntryInputPageMaker keptMaker_ = nullptr;
 };
 
 TEST_F(EditMediaTest, SlotsTypedForALineAreStoredAndEnterStepsToTheNextLink) {

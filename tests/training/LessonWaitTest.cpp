@@ -10,6 +10,7 @@
 #include "training/connect/ConnectArea.h"
 #include "training/connect/ConnectJudge.h"
 #include "training/connect/ConnectRounds.h"
+#include "training/connect/ConnectLessonStart.h"
 #include "training/connect/frmConnect.h"
 #include "platform/PictureBox.h"
 #include "platform/richtext/RichTextBox.h"
@@ -111,51 +112,11 @@ protected:
     // A learning lesson of ten entries in a system of three boxes, with the card
     // move on (a quarter of a second), shown offscreen.
     static frmConnect& Start(int16_t type, int16_t pairs) {
-        OptStore();
-        SetOptBool(81135, true);  // no automatic short information (a modal box)
-        Randomize(11);
-        GroupReset(kOptGroupUnit);
-        SetOptInt(Opt_TrainingType, type);
-        SetOptInt(Opt_UnitMode, 0);
-        SetOptInt(Opt_ConPairs, pairs);
-        SetOptInt(Opt_ConWrongL, 0);
-        SetOptInt(Opt_ConWrongR, 3);
-        SetOptLong(Opt_UnitCount, 10);
-        SetOptLong(Opt_UnitCount2, 10);
-        SetOptBool(Opt_BoxAnim, true);
-        SetOptSng(Opt_BoxAnimLen, 25);
-        SysRec sys;
-        sys.BoxCount = 3;
-        for (int b = 1; b <= 3; ++b) {
-            sys.RightTarget[size_t(b)] = int16_t(b + 1);
-            sys.WrongTarget[size_t(b)] = 1;
-            sys.RightDelay[size_t(b)] = 4;
-            sys.WrongDelay[size_t(b)] = 3;
-        }
-        gUnitSys[0] = sys;
-        gBoxCount = {};
-        gUnitList.assign(21, gEmptyEntry);
-        for (int i = 1; i <= 10; ++i) gUnitList[size_t(i)].VocNr = i;
-        gUnitQueue.assign(40, 0);
-        frmConnect& w = frmConnect::Default();
-        w.Sources.clear();
-        const char* words[][2] = {{"amica", "Freundin"}, {"amicus", "Freund"}, {"aqua", "Wasser"},
-                                  {"bellum", "Krieg"},   {"cibus", "Speise"},  {"deus", "Gott"},
-                                  {"domus", "Haus"},     {"equus", "Pferd"},   {"filia", "Tochter"},
-                                  {"gladius", "Schwert"}};
-        for (int i = 0; i < 10; ++i) {
-            ConnectSource s;
-            s.VocNr = i + 1;
-            s.Words[1] = words[i][0];
-            s.Words[2] = words[i][1];
-            w.Sources.push_back(s);
-        }
-        gUnitNew = true;
-        gUnitResumed = false;
-        w.hide();
-        w.show();
-        w.resize(900, 600);
-        w.Positions();
+        ConnectLessonStart c;
+        c.type = type;
+        c.pairs = pairs;
+        c.cardMove = true;
+        frmConnect& w = StartConnectLesson(c);
         QApplication::processEvents();
         return w;
     }

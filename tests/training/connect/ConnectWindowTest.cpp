@@ -3,6 +3,7 @@
 // window is drawn (pictures in the temporary folder for a look).
 #include "training/connect/ConnectArea.h"
 #include "training/connect/ConnectJudge.h"
+#include "training/connect/ConnectLessonStart.h"
 #include "training/connect/frmConnect.h"
 #include "training/evaluate/frmEvaluate.h"
 
@@ -36,51 +37,14 @@ protected:
 };
 
 void StartLesson(int16_t type, int16_t mode) {
-    OptStore();
-    SetOptBool(81135, true);
-    Randomize(11);
-    GroupReset(kOptGroupUnit);
-    SetOptInt(Opt_TrainingType, type);
-    SetOptInt(Opt_UnitMode, mode);
-    SetOptBool(Opt_UnitIsTest, mode == 1);
-    SetOptInt(Opt_ConPairs, type == 6 ? 1 : 6);
-    SetOptInt(Opt_ConWrongL, type == 4 ? 2 : 0);
-    SetOptInt(Opt_ConWrongR, type == 1 ? 0 : 3);
-    SetOptLong(Opt_UnitCount, 10);
-    SetOptLong(Opt_UnitCount2, 10);
-    SysRec sys;
-    sys.BoxCount = 3;
-    for (int b = 1; b <= 3; ++b) {
-        sys.RightTarget[b] = int16_t(b + 1);
-        sys.WrongTarget[b] = 1;
-        sys.RightDelay[b] = 4;
-        sys.WrongDelay[b] = 3;
-    }
-    gUnitSys[0] = sys;
-    gBoxCount = {};
-    gUnitList.assign(21, gEmptyEntry);
-    for (int i = 1; i <= 10; ++i) gUnitList[size_t(i)].VocNr = i;
-    gUnitQueue.assign(40, 0);
-    frmConnect& w = frmConnect::Default();
-    w.Sources.clear();
-    const char* words[][2] = {{"amica", "Freundin"}, {"amicus", "Freund"}, {"aqua", "Wasser"},
-                              {"bellum", "Krieg"},   {"cibus", "Speise"},  {"deus", "Gott"},
-                              {"domus", "Haus"},     {"equus", "Pferd"},   {"filia", "Tochter"},
-                              {"gladius", "Schwert"}, {"hortus", "Garten"}, {"ignis", "Feuer"}};
-    for (int i = 0; i < 12; ++i) {
-        ConnectSource s;
-        s.VocNr = i + 1;
-        s.Words[1] = words[i][0];
-        s.Words[2] = words[i][1];
-        w.Sources.push_back(s);
-    }
-    gUnitNew = true;
-    gUnitResumed = false;
-    w.hide();
-    w.show();
-    // Without the main window the window keeps the size given here.
-    w.resize(900, 600);
-    w.Positions();
+    ConnectLessonStart c;
+    c.type = type;
+    c.mode = mode;
+    c.pairs = type == 6 ? 1 : 6;
+    c.wrongLeft = type == 4 ? 2 : 0;
+    c.wrongRight = type == 1 ? 0 : 3;
+    c.words = 12;
+    StartConnectLesson(c);
 }
 
 void Save(QWidget& w, const char* name) {

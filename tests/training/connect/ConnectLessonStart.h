@@ -1,0 +1,78 @@
+#pragma once
+// A new lesson of the matching window for window tests: up to twelve Latin words
+// with their German meanings, in a learning system of three boxes, shown offscreen
+// at 900 × 600 (without the main window the window keeps that size).
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/SettingsFiles.h"
+#include "core/settings/SysRec.h"
+#include "core/settings/UnitKeys.h"
+#include "core/text/Random.h"
+#include "lesson/SysChart.h"
+#include "training/connect/frmConnect.h"
+#include "training/query/QueryOptions.h"
+#include "training/services/LessonRecords.h"
+
+#include <optional>
+
+struct ConnectLessonStart {
+    int16_t type = 4;
+    int16_t mode = 0;  // 0 learning system, 1 exam
+    int16_t pairs = 6;
+    int16_t wrongLeft = 0;
+    int16_t wrongRight = 3;
+    int words = 10;                  // entries offered, at most 12
+    std::optional<bool> cardMove;    // the box chart's card move (a quarter of a second); unset leaves it
+};
+
+inline frmConnect& StartConnectLesson(const ConnectLessonStart& c) {
+    OptStore();
+    SetOptBool(81135, true);  // no automatic short information (a modal box)
+    Randomize(11);
+    GroupReset(kOptGroupUnit);
+    SetOptInt(Opt_TrainingType, c.type);
+    SetOptInt(Opt_UnitMode, c.mode);
+    SetOptBool(Opt_UnitIsTest, c.mode == 1);
+    SetOptInt(Opt_ConPairs, c.pairs);
+    SetOptInt(Opt_ConWrongL, c.wrongLeft);
+    SetOptInt(Opt_ConWrongR, c.wrongRight);
+    SetOptLong(Opt_UnitCount, 10);
+    SetOptLong(Opt_UnitCount2, 10);
+    if (c.cardMove) {
+        SetOptBool(Opt_BoxAnim, *c.cardMove);
+        SetOptSng(Opt_BoxAnimLen, 25);
+    }
+    SysRec sys;
+    sys.BoxCount = 3;
+    for (int b = 1; b <= 3; ++b) {
+        sys.RightTarget[size_t(b)] = int16_t(b + 1);
+        sys.WrongTarget[size_t(b)] = 1;
+        sys.RightDelay[size_t(b)] = 4;
+        sys.WrongDelay[size_t(b)] = 3;
+    }
+    gUnitSys[0] = sys;
+    gBoxCount = {};
+    gUnitList.assign(21, gEmptyEntry);
+    for (int i = 1; i <= 10; ++i) gUnitList[size_t(i)].VocNr = i;
+    gUnitQueue.assign(40, 0);
+    frmConnect& w = frmConnect::Default();
+    w.Sources.clear();
+    static const char* const kWords[][2] = {{"amica", "Freundin"}, {"amicus", "Freund"}, {"aqua", "Wasser"},
+                                            {"bellum", "Krieg"},   {"cibus", "Speise"},  {"deus", "Gott"},
+                                            {"domus", "Haus"},     {"equus", "Pferd"},   {"filia", "Tochter"},
+                                            {"gladius", "Schwert"}, {"hortus", "Garten"}, {"ignis", "Feuer"}};
+    for (int i = 0; i < c.words && i < 12; ++i) {
+        ConnectSource s;
+        s.VocNr = i + 1;
+        s.Words[1] = kWords[i][0];
+        s.Words[2] = kWords[i][1];
+        w.Sources.push_back(s);
+    }
+    gUnitNew = true;
+    gUnitResumed = false;
+    w.hide();
+    w.show();
+    w.resize(900, 600);
+    w.Positions();
+    return w;
+}
