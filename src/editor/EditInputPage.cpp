@@ -883,8 +883,6 @@ void EditInputPage::BoxFocused(const BoxRef& ref, bool again) {
         // The caret's place decides the info entry shown (the gap's or the line's).
         TrackCaret(ref);
     } else {
-        // A single info panel serves the part whose switch is on.
-        if (ref.Panel == 1 && gEditView.AddPanelCount == 1) gEditPart = InfoPartOf(1);
         if (ref.Panel == 1)
             SetCurAdd1(ref.Row);
         else

@@ -71,6 +71,10 @@ public:
     QLabel *lblVok = nullptr, *lblAdd = nullptr, *lblMed = nullptr, *lblView = nullptr, *lblTab = nullptr;
     QCheckBox *chkVok1 = nullptr, *chkVok2 = nullptr, *chkAdd1 = nullptr, *chkAdd2 = nullptr, *chkMed1 = nullptr,
               *chkMed2 = nullptr, *chkView1 = nullptr, *chkView2 = nullptr, *chkTab = nullptr;
+    // The ten panel switches in the order of their options (Vok, Add, View, Med pairs, Tab, Search).
+    std::array<QCheckBox*, 10> PanelSwitches() const {
+        return {chkVok1, chkVok2, chkAdd1, chkAdd2, chkView1, chkView2, chkMed1, chkMed2, chkTab, chkSearch};
+    }
     QLineEdit *txtVokLines = nullptr, *txtAddLines = nullptr, *txtTabLines = nullptr;
     QPushButton *cmdHeightSmaller = nullptr, *cmdHeightNormal = nullptr, *cmdHeightLarger = nullptr;
     QPushButton *cmdDisplaySmaller = nullptr, *cmdDisplayNormal = nullptr, *cmdDisplayLarger = nullptr;

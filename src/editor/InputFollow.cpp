@@ -29,6 +29,7 @@ int16_t EditInputPage::InfoPanelFor(int16_t part, bool& switched) {
         ++BusyCount;
         chkAdd1->setChecked(part == 1);
         chkAdd2->setChecked(part == 2);
+        gEditView.chkAdd2 = part == 2;
         --BusyCount;
         switched = true;
     }

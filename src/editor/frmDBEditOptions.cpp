@@ -203,9 +203,8 @@ EditOptions frmDBEdit::ReadOptControls() const {
     o.chkEmpty = IsChecked(chkEmpty);
     o.chkAutoComma = IsChecked(chkAutoComma);
     if (page) {
-        const QCheckBox* panels[] = {page->chkVok1, page->chkVok2, page->chkAdd1, page->chkAdd2, page->chkView1,
-                                     page->chkView2, page->chkMed1, page->chkMed2, page->chkTab, page->chkSearch};
-        for (size_t i = 0; i < 10; ++i) o.Panels[i] = Checked(panels[i], false);
+        const auto panels = page->PanelSwitches();
+        for (size_t i = 0; i < panels.size(); ++i) o.Panels[i] = Checked(panels[i], false);
         o.txtVokLines = page->txtVokLines->text();
         o.txtAddLines = page->txtAddLines->text();
         o.txtTabLines = page->txtTabLines->text();
@@ -252,9 +251,8 @@ void frmDBEdit::WriteOptControls(const EditOptions& o, bool onLoad) {
     SetCheck(chkAutoComma, o.chkAutoComma);
     gEditView.chkAutoComma = o.chkAutoComma;
     if (page) {
-        QCheckBox* panels[] = {page->chkVok1, page->chkVok2, page->chkAdd1, page->chkAdd2, page->chkView1,
-                               page->chkView2, page->chkMed1, page->chkMed2, page->chkTab, page->chkSearch};
-        for (size_t i = 0; i < 10; ++i) SetCheck(panels[i], o.Panels[i]);
+        const auto panels = page->PanelSwitches();
+        for (size_t i = 0; i < panels.size(); ++i) SetCheck(panels[i], o.Panels[i]);
     }
     if (onLoad) return;
     txtExpMin->setText(o.txtExpMin);

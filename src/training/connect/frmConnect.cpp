@@ -247,6 +247,10 @@ bool frmConnect::eventFilter(QObject* watched, QEvent* event) {
 
 bool frmConnect::FixedScreens() const { return ExamMode() || Settings.Type == 1; }
 
+// The cards of a screen move at the speed of the number of its entries, so that a
+// screen's moves together take the time of one move.
+float frmConnect::CardMoveSpeed() const { return float(std::max<int16_t>(Settings.Pairs, 1)); }
+
 void frmConnect::Form_Activate() {
     if (settingUp_) return;
     try {
@@ -378,9 +382,7 @@ void frmConnect::NextLearningScreen() {
     if (Ending) return;
     std::vector<int32_t> lastRows;
     for (int32_t i : ItemsOfScreen(CurrentScreen())) lastRows.push_back(gConItems[size_t(i)].Longs[kConRow]);
-    // The cards of a screen move at the speed of the number of its entries, so that
-    // a screen's moves together take the time of one move.
-    const float speed = float(std::max<int16_t>(Settings.Pairs, 1));
+    const float speed = CardMoveSpeed();
     const std::vector<int32_t> rows = NextQueueRows(
         Settings.Pairs, [this, speed] { if (picBox->isVisible()) AnimateCardMove(0, picBox, 0, 1, speed, false); },
         lastRows);
@@ -533,7 +535,7 @@ void frmConnect::AfterJudgement(const ConJudgeResult& r) {
         // The judged fields show their colours at once; the card moves follow.
         picField->repaint();
         const auto& moves = r.booking.moves;
-        const float speed = float(std::max<int16_t>(Settings.Pairs, 1));
+        const float speed = CardMoveSpeed();
         for (size_t k = 0; k < moves.size(); ++k)
             AnimateCardMove(0, picBox, moves[k].from, moves[k].to, speed, k + 1 < moves.size());
         DrawLessonBoxes(picBox, lblInfo[2], false);

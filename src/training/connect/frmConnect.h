@@ -95,6 +95,7 @@ private:
     void UpdateButtons();
     void DrawPanel();
     bool FixedScreens() const;
+    float CardMoveSpeed() const;
     bool settingUp_ = false;
     bool unloading_ = false;
 };
