@@ -19,6 +19,7 @@
 #include "vocdb/VocList.h"
 #include "vocdb/VocListStore.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
@@ -181,7 +182,8 @@ bool FillWindow(bool& leftToAsk, bool& joined) {
                 gTutPos[size_t(r)] = gTutPos[size_t(q)];
                 gTutPos[size_t(q)] = {};
                 const TutPosRow& row = gTutPos[size_t(r)];
-                SetVocSysPos(row.Nr, row.Box * kTutBoxFactor + t.BasePos + r);
+                SetVocSysPos(row.Nr, row.Box * kTutBoxFactor +
+                                         int32_t(std::min<int64_t>(int64_t(t.BasePos) + r, kTutBoxFactor - 1)));
             }
         }
     }
@@ -270,6 +272,11 @@ TutUnitView ComposeTutUnit(int16_t mode) {
         bool left = false;
         if (FillWindow(left, view.StockJoined)) break;
         if (!left) {
+            view.Finished = true;
+            return view;
+        }
+        // The window never moves past the last position a state can hold.
+        if (int64_t(t.BasePos) + t.UnitSize + TutPosRowLimit() >= kTutBoxFactor) {
             view.Finished = true;
             return view;
         }

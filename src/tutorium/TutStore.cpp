@@ -7,12 +7,16 @@
 #include "core/text/NumberRules.h"
 #include "core/text/StartTables.h"
 #include "core/text/TextHelpers.h"
+#include "core/text/ValueHelpers.h"
 #include "core/window/ErrorReport.h"
 #include "platform/RunTimeError.h"
 #include "training/services/LessonRecords.h"
 #include "tutorium/TutRecord.h"
 #include "vocdb/PersonalData.h"
 #include "vocdb/VocDb.h"
+
+#include <QStringView>
+#include <algorithm>
 
 QString PlainNumText(int64_t value) { return (value >= 0 ? QStringLiteral(" ") : QString()) + LongToText(value); }
 
@@ -24,9 +28,39 @@ int32_t TutDayFieldValue(const QString& list, int32_t day) {
 
 namespace {
 
-// The items of a "/"-list that are still to be read, for bounding a stored count.
-int32_t ItemsLeft(const QString& list) {
-    return int32_t(list.count(QLatin1Char('/'))) + (list.isEmpty() || list.endsWith(QLatin1Char('/')) ? 0 : 1);
+// Reads a "/"-list item by item in one pass: a list of many thousand positions
+// must not be copied once per item.
+class ListCursor {
+public:
+    explicit ListCursor(const QString& list) : list_(list) {}
+    // The next item as a Long (the last item may lack its "/"); 0 past the end.
+    int32_t NextLong() {
+        qsizetype end = list_.indexOf(QLatin1Char('/'), at_);
+        if (end < 0) end = list_.size();
+        const int32_t value = CLng(LeadingNumber(list_.mid(at_, end - at_)));
+        at_ = std::min(end + 1, list_.size());
+        return value;
+    }
+    // The items still to be read, for bounding a stored count.
+    int32_t ItemsLeft() const {
+        const QStringView rest = QStringView(list_).mid(at_);
+        return int32_t(rest.count(QLatin1Char('/'))) + (rest.isEmpty() || rest.endsWith(QLatin1Char('/')) ? 0 : 1);
+    }
+
+private:
+    const QString& list_;
+    qsizetype at_ = 0;
+};
+
+// The plan's days come from a file that may be damaged or come from elsewhere: every
+// day the windows show (start, end and each plan day and its calendar) must lie in the calendar, and
+// the end cannot lie before the start. Anything else fails the load as a damaged course.
+void CheckPlanDays(const TutRec& t) {
+    // The calendar shows whole weeks and months around the longest plan.
+    const int64_t last = int64_t(t.StartDay) + gTutDays + 120;
+    // DateToText raises the same overflow the windows would meet.
+    for (const int64_t day : {int64_t(t.StartDay), last, int64_t(t.EndDay)}) DateToText(double(day));
+    if (t.EndDay < t.StartDay) RaiseError(errOverflow);
 }
 
 void LoadPlan(TutRec& t) {
@@ -34,6 +68,7 @@ void LoadPlan(TutRec& t) {
     t.DueDay = GetOptLong(Opt_TutDue2);
     t.StartDay = GetOptLong(Opt_TutStartDate);
     t.EndDay = GetOptLong(Opt_TutEndDate);
+    CheckPlanDays(t);
     t.TraitCount = GetOptInt(Opt_TutListCount);
     t.LastVisitDay = GetOptLong(Opt_TutState1);
     t.SavedProgress = GetOptLong(Opt_TutProgressBase);
@@ -54,12 +89,13 @@ void LoadPlan(TutRec& t) {
 }
 
 void LoadUsedPos(TutRec& t) {
-    QString list = GetOptStr(Opt_TutPosList);
-    const int32_t stored = PopListLong(list);
+    const QString list = GetOptStr(Opt_TutPosList);
+    ListCursor items(list);
+    const int32_t stored = items.NextLong();
     // The count comes from a settings file: the list never grows beyond the items it holds.
-    const int32_t count = std::clamp(stored, 0, ItemsLeft(list));
+    const int32_t count = std::clamp(stored, 0, items.ItemsLeft());
     GrowTutPosList(count);
-    for (int32_t i = 1; i <= count; ++i) t.UsedPos[size_t(i)] = PopListLong(list);
+    for (int32_t i = 1; i <= count; ++i) t.UsedPos[size_t(i)] = items.NextLong();
     t.UsedCount = count;
 }
 
@@ -80,6 +116,8 @@ bool LoadTutorium() {
         t.RefuseMin[1] = GetOptInt(Opt_TutPairA2);
         t.RefuseMax[1] = GetOptInt(Opt_TutPairB2);
         t.BasePos = GetOptLong(Opt_TutPosDone);
+        // A position lives below the box factor of the entries' states.
+        if (t.BasePos < 0 || t.BasePos >= kTutBoxFactor) RaiseError(errOverflow);
         // The lesson size sizes the position table: a settings file cannot make it larger
         // than the creation window allows.
         t.UnitSize = std::clamp<int32_t>(GetOptLong(Opt_TutUnitSize), 0, 250);

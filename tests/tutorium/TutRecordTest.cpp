@@ -8,6 +8,8 @@
 #include "platform/Dialogs.h"
 #include "vocdb/VocDb.h"
 
+#include <QElapsedTimer>
+
 namespace {
 
 class TutRecordTest : public TutFixture {
@@ -227,6 +229,62 @@ TEST_F(TutRecordTest, APlanLongerThanTheDayTablesFailsTheLoadAndMarksTheFile) {
     // What was read before the failure stays; the rest keeps its old value.
     EXPECT_EQ(gTutorium.EntryCount, 7);
     EXPECT_EQ(gTutorium.BasePos, 3);
+}
+
+// Day values and the window position of a damaged or foreign file: each fails the
+// load with a message (the course counts as unreadable), before any window shows a day.
+TEST_F(TutRecordTest, DayValuesOutsideTheCalendarFailTheLoadAsADamagedCourse) {
+    AddEntries(1);
+    struct Case {
+        const char* what;
+        int32_t start, end, basePos;
+    };
+    const Case cases[] = {
+        {"end day beyond the calendar", 46000, 3000000, 0},
+        {"start day beyond the calendar", 2958465, 2958470, 0},
+        {"start day before the calendar", -700000, 46009, 0},
+        {"end before the start", 46000, 45000, 0},
+        {"window position beyond a state", 46000, 46009, 2147483000},
+        {"negative window position", 46000, 46009, -5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetOptInt(Opt_TutDays, 10);
+        SetOptLong(Opt_TutStartDate, c.start);
+        SetOptLong(Opt_TutEndDate, c.end);
+        SetOptLong(Opt_TutPosDone, c.basePos);
+        gLoadFailed = false;
+        DialogSeam::Clear();
+        DialogSeam::QueueButton(vbOK);
+        EXPECT_FALSE(LoadTutorium());
+        EXPECT_TRUE(gLoadFailed);
+        ASSERT_EQ(DialogSeam::Shown().size(), 1);
+        EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(QStringLiteral("modMain.LoadTutorium")));
+    }
+    // The same course with sound days loads.
+    SetOptLong(Opt_TutStartDate, 46000);
+    SetOptLong(Opt_TutEndDate, 46009);
+    SetOptLong(Opt_TutPosDone, 75);
+    gLoadFailed = false;
+    EXPECT_TRUE(LoadTutorium());
+    EXPECT_FALSE(gLoadFailed);
+}
+
+// A course with many used positions loads in one pass over the list.
+TEST_F(TutRecordTest, AVeryLongListOfUsedPositionsLoadsQuickly) {
+    AddEntries(1);
+    constexpr int32_t kCount = 300000;
+    QString list = QStringLiteral(" %1/").arg(kCount);
+    list.reserve(kCount * 8);
+    for (int32_t i = 1; i <= kCount; ++i) list += QString::number(1000000 + i) + QLatin1Char('/');
+    SetOptStr(Opt_TutPosList, list);
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(LoadTutorium());
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_EQ(gTutorium.UsedCount, kCount);
+    EXPECT_EQ(gTutorium.UsedPos[1], 1000001);
+    EXPECT_EQ(gTutorium.UsedPos[size_t(kCount)], 1000000 + kCount);
 }
 
 }  // namespace
