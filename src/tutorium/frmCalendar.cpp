@@ -14,6 +14,7 @@
 #include "core/window/WindowPlacement.h"
 #include "platform/Dialogs.h"
 #include "platform/KeyDown.h"
+#include "platform/RunTimeError.h"
 #include "tutorium/TutCheck.h"
 #include "tutorium/TutPlan.h"
 #include "tutorium/TutRecord.h"
@@ -210,6 +211,17 @@ void frmCalendar::showEvent(QShowEvent* event) {
 void frmCalendar::Form_Activate() {
     if (!CalendarInitPending) return;
     CalendarInitPending = false;
+    // The schedule converts day numbers into dates: a day the calendar cannot show
+    // ends in the date-format message, and the window is cancelled.
+    try {
+        InitSchedule();
+    } catch (const RunTimeError&) {
+        ShowDateFormatError();
+        cmdCancel_Click();
+    }
+}
+
+void frmCalendar::InitSchedule() {
     lblCalendarCapt->setText(CalendarChangeMode ? LocText(QStringLiteral("Zeitplan ändern"))
                                                 : LocText(QStringLiteral("Tutorium beginnen: 2. Zeitplanung")));
     CountTutBoxes();
@@ -304,9 +316,14 @@ void frmCalendar::ValidateEndDate() {
         const int32_t d = ClampLong(int32_t(std::nearbyint(day - t.StartDay)), 1, 1096);
         t.EndDay = t.StartDay + d;
     }
-    txtEndDate->setText(DateToText(t.EndDay));
-    t.PlanDays = int16_t(t.EndDay - t.StartDay + 1);
-    FillCalendarGrid();
+    try {
+        txtEndDate->setText(DateToText(t.EndDay));
+        t.PlanDays = int16_t(t.EndDay - t.StartDay + 1);
+        FillCalendarGrid();
+    } catch (const RunTimeError&) {
+        ShowDateFormatError();
+        cmdCancel_Click();
+    }
 }
 
 bool frmCalendar::eventFilter(QObject* watched, QEvent* event) {

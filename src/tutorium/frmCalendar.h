@@ -63,6 +63,7 @@ public:
     void cmdNoCalendar_Click();
     void cmdIntensity_Click(int index);
     void Form_Activate();
+    void InitSchedule();
     void FillCalendarGrid();
     void ShowSchedule();
     void ValidateEndDate();

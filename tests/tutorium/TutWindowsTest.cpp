@@ -268,6 +268,27 @@ TEST_F(TutWindowsTest, BackAndCancelDropANewCourse) {
     EXPECT_FALSE(GetOptBool(Opt_FiTutRunning));
 }
 
+// A running course whose end lies beyond the last day the calendar can show: the
+// calendar says the dates cannot be read and cancels itself, and the program goes on.
+TEST_F(TutWindowsTest, ACalendarThatCannotShowItsDaysSaysSoAndCancels) {
+    NewTutorium(4, 5, TutorSys(4));
+    TutRec& t = gTutorium;
+    t.PlanDays = 71;
+    t.StartDay = 2958400;
+    t.EndDay = 2958470;
+    TutIsNew = TutBeingStarted = false;
+    CalendarInitPending = true;
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
+    MainShowWithCmdGen(&frmCalendar::Default(), QStringLiteral("frmCalendar"));
+    QApplication::processEvents();
+    Settle();
+    ASSERT_EQ(DialogSeam::Shown().size(), 1);
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(QStringLiteral("Datumsformat")));
+    EXPECT_FALSE(frmCalendar::Exists());
+    EXPECT_FALSE(CalendarInitPending);
+}
+
 TEST_F(TutWindowsTest, TheCreationWindowsSettingsTab) {
     AddEntries(3);
     frmTutStart& w = ShowStart();
