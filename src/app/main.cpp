@@ -3,16 +3,15 @@
 // program ends through the main window's exit command.
 #include "core/text/LocText.h"
 #include "core/text/Random.h"
+#include "core/window/GuardedApplication.h"
 #include "mainwin/StartMain.h"
 #include "platform/Dialogs.h"
 #include "platform/QtTranslations.h"
 #include "platform/db/DbCheckedFiles.h"
 #include "platform/fonts/ProgramFonts.h"
 
-#include <QApplication>
-
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     InstallQtGermanTranslations(app);
     Randomize();
     DbSetCheckedFilesStore(DbUserCheckedFilesStore());

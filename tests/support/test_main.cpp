@@ -1,12 +1,14 @@
 // The main of every test program: a QApplication (offscreen in CI) and the dialog
 // seam in test mode, so that no modal box ever blocks a test; a box that a test
-// did not queue an answer for fails that test.
+// did not queue an answer for fails that test. The application is the program's own,
+// so a run-time error escaping an event handler shows its message (a failure of the
+// test that raised it, as an unexpected dialog) rather than ending the test program.
+#include "core/window/GuardedApplication.h"
 #include "platform/Dialogs.h"
 #include "platform/fonts/ProgramFonts.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 
 namespace {
 
@@ -23,7 +25,7 @@ class DialogCheck : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     RegisterProgramFonts(GLOSSA_DATA_DIR);
     testing::InitGoogleTest(&argc, argv);
     DialogSeam::SetTestMode(true);
