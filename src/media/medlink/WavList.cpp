@@ -1,6 +1,5 @@
 #include "media/medlink/WavList.h"
 
-#include "core/text/BigEndian.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "platform/FsPath.h"
@@ -10,6 +9,7 @@
 #include <QFile>
 
 #include <cmath>
+#include <cstdint>
 #include <unistd.h>
 
 namespace {
@@ -29,9 +29,13 @@ QByteArray ReadAt(const QString& path, int64_t size, int64_t pos1, int64_t n) {
     return f.read(n);
 }
 
-int32_t Be(const QByteArray& bytes, int at) {
-    if (at + 4 > bytes.size()) return -1;
-    return Str4ToLongBE(DecodeCp1252(bytes.mid(at, 4)));
+// A big-endian value of four bytes; -1 when the bytes are missing or the value does
+// not fit a Long (a damaged list never raises, it reads as out of bounds).
+int64_t Be(const QByteArray& bytes, int at) {
+    if (at < 0 || at + 4 > bytes.size()) return -1;
+    int64_t r = 0;
+    for (int i = 0; i < 4; ++i) r = r * 256 + uchar(bytes[at + i]);
+    return r > INT32_MAX ? -1 : r;
 }
 }  // namespace
 
@@ -47,11 +51,15 @@ bool WavList::Load(const QString& path) {
     size_ = size;
     const QByteArray head = ReadAt(path, size_, 1, 28);
     if (head.size() != 28) return false;
-    n_ = Be(head, 8);
-    t_ = Be(head, 12);
-    b_ = Be(head, 20);
-    x_ = Be(head, 24);
-    if (n_ <= 0 || t_ < 1 || b_ < 1 || x_ < b_) return false;
+    const int64_t n = Be(head, 8), t = Be(head, 12), b = Be(head, 20), x = Be(head, 24);
+    if (n <= 0 || t < 1 || b < 1 || x < b) return false;
+    // The offset table holds records 0 .. n and the end of the last: a count the
+    // file cannot hold is a damaged list.
+    if (t - 1 + 4 * (n + 2) > size_) return false;
+    n_ = int32_t(n);
+    t_ = int32_t(t);
+    b_ = int32_t(b);
+    x_ = int32_t(x);
     loaded_ = true;
     const QString rec0 = Read(0).lang;
     for (const QString& code : rec0.split('/', Qt::SkipEmptyParts)) codes_ << code;
@@ -109,10 +117,11 @@ WavFindResult WavList::Find(const QString& text, const std::set<QString>& checke
     }
     if (t.isEmpty() || checkedLangs.empty() || (!words && !sentences)) return res;
 
-    int32_t lo = 0, hi = n_ + 1, mid = 0;
+    int64_t lo = 0, hi = int64_t(n_) + 1;
+    int32_t mid = 0;
     bool found = false;
     for (;;) {
-        mid = int32_t(std::nearbyint((double(lo) + double(hi)) / 2.0));
+        mid = int32_t(std::nearbyint(double(lo + hi) / 2.0));
         const int cmp = t.compare(Read(mid).text, Qt::CaseInsensitive);
         if (cmp == 0) {
             found = true;

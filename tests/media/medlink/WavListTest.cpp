@@ -96,6 +96,40 @@ TEST_F(WavListTest, MissingOrEmptyListsAreNotLoaded) {
     EXPECT_TRUE(list.Find("x", both_, true, true).rows.isEmpty());
 }
 
+// Head, count and offset values of 2^31 or more, and a count the file cannot hold:
+// the list is refused or its records read as empty; nothing raises and the search ends.
+TEST_F(WavListTest, HostileHeadAndOffsetValuesNeitherRaiseNorHang) {
+    const QByteArray good = WavListFile({"de/", Rec("de", "a", "Abend"), Rec("de", "b", "Baum"), Rec("de", "d", "Dach")});
+    struct Case {
+        const char* what;
+        int at;
+        uint32_t value;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"count 2^31", 8, 0x80000000u, false},      {"count 2^31-1", 8, 0x7FFFFFFFu, false},
+        {"count beyond the table", 8, 40, false},   {"table 2^32-1", 12, 0xFFFFFFFFu, false},
+        {"base 2^31", 20, 0x80000000u, false},      {"end 2^31", 24, 0x80000000u, false},
+        {"record 2 offset 2^31", 28 + 8, 0x80000000u, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray bytes = good;
+        bytes.replace(c.at, 4, Be32(c.value));
+        prg_.write("WavList.dat", bytes);
+        WavList list;
+        bool loaded = false;
+        ASSERT_NO_THROW(loaded = list.Load(prg_.file("WavList.dat")));
+        EXPECT_EQ(loaded, c.loads);
+        WavFindResult r;
+        ASSERT_NO_THROW(r = list.Find("Baum", {QStringLiteral("de")}, true, true));
+        if (c.loads) {
+            EXPECT_EQ(list.Read(2).text, "");
+            EXPECT_EQ(r.rows, (QStringList{"Dach"}));
+        }
+    }
+}
+
 TEST(WavFindLangs, OptionTextRoundTrips) {
     const QString opt = MakeWavFindLangs({"de", "en"}, {true, false}, {"/media/de/", ""});
     const WavLangState de = ParseWavFindLang(opt, "de"), en = ParseWavFindLang(opt, "en"), la = ParseWavFindLang(opt, "la");
