@@ -7,10 +7,12 @@
 
 #include "core/settings/OptStore.h"
 #include "core/text/LocText.h"
+#include "core/text/ValueHelpers.h"
 #include "core/window/ControlHelpers.h"
 #include "core/window/InputKeys.h"
 #include "editor/model/EditOptKeys.h"
 #include "editor/model/EditView.h"
+#include "editor/model/InputLayout.h"
 #include "platform/KeyDown.h"
 #include "platform/RunTimeError.h"
 
@@ -213,11 +215,11 @@ EditOptions frmDBEdit::ReadOptControls() const {
     } else {
         // A page without these controls keeps what the store holds.
         for (int i = 0; i < 10; ++i) o.Panels[size_t(i)] = GetOptBool(Opt_FiEdVok1 + i);
-        o.txtVokLines = QString::number(GetOptInt(Opt_FiEdVokLines));
-        o.txtAddLines = QString::number(GetOptInt(Opt_FiEdAddLines));
-        o.txtTabLines = QString::number(GetOptInt(Opt_FiEdTabLines));
-        o.FontSizeFactor = GetOptSng(Opt_FiEdFontFactor);
-        o.LineHeightFactor = GetOptSng(Opt_FiEdLineFactor);
+        o.txtVokLines = QString::number(ClampInt(GetOptInt(Opt_FiEdVokLines), 1, 9));
+        o.txtAddLines = QString::number(ClampInt(GetOptInt(Opt_FiEdAddLines), 1, 9));
+        o.txtTabLines = QString::number(ClampInt(GetOptInt(Opt_FiEdTabLines), 1, 9));
+        o.FontSizeFactor = BoundedFactor(GetOptSng(Opt_FiEdFontFactor), kFontFactorMin, kFontFactorMax);
+        o.LineHeightFactor = BoundedFactor(GetOptSng(Opt_FiEdLineFactor), kLineFactorMin, kLineFactorMax);
     }
     o.PreviewMinStep = PreviewOpt.PreviewMinStep;
     o.PreviewMaxStep = PreviewOpt.PreviewMaxStep;

@@ -117,6 +117,12 @@ TEST_F(EditOptionsTest, SavingStoresTheSettingsTheDefaultsAndTheCurrentEntry) {
     LoadEditOpt(back, true);
     EXPECT_EQ(back.cboLayoutVok, 2);
     EXPECT_EQ(back.cboDbgFontSize, -1);
+    // Factors from a damaged file are kept in their ranges.
+    SetOptSng(Opt_FiEdFontFactor, 1e30f);
+    SetOptSng(Opt_FiEdLineFactor, -2.0f);
+    LoadEditOpt(back, false);
+    EXPECT_FLOAT_EQ(back.FontSizeFactor, 5.0f);
+    EXPECT_FLOAT_EQ(back.LineHeightFactor, 0.5f);
 }
 
 }  // namespace

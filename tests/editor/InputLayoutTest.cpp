@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 class InputLayoutTest : public testing::Test {
@@ -23,6 +25,20 @@ TEST_F(InputLayoutTest, BoxHeightAndPitchFollowTheFactor) {
         EXPECT_EQ(LineBoxHeight(c.factor), c.height) << c.factor;
         EXPECT_EQ(LinePitch(c.factor), c.pitch) << c.factor;
     }
+}
+
+// A line factor from a damaged file is kept in its range: never a box 0 pixels
+// high, never a height that does not fit a Long.
+TEST_F(InputLayoutTest, FactorsOutsideTheirRangeGiveBoxesOfTheNearestLimit) {
+    const struct {
+        float factor;
+        int32_t height;
+    } cases[] = {{1e30f, 1800}, {std::numeric_limits<float>::infinity(), 1800}, {0.0f, 180}, {-3.0f, 180},
+                 {std::numeric_limits<float>::quiet_NaN(), 360}};
+    for (const auto& c : cases) EXPECT_EQ(LineBoxHeight(c.factor), c.height) << c.factor;
+    EXPECT_EQ(ArrangeRowPanel(false, 1, 4980, 4000, 1e30f).BoxHeight, 1800);
+    EXPECT_FLOAT_EQ(BoundedFactor(1e30f, kFontFactorMin, kFontFactorMax), 5.0f);
+    EXPECT_FLOAT_EQ(BoundedFactor(0.0f, kFontFactorMin, kFontFactorMax), 0.2f);
 }
 
 TEST_F(InputLayoutTest, RowsFitTheHeightBetweenOneAndTheMaximum) {

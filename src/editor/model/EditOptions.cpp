@@ -7,6 +7,7 @@
 #include "core/window/InputKeys.h"
 #include "editor/model/EditOptKeys.h"
 #include "editor/model/EditView.h"
+#include "editor/model/InputLayout.h"
 #include "platform/RunTimeError.h"
 #include "render/styles/Styles.h"
 
@@ -81,8 +82,9 @@ void LoadEditOpt(EditOptions& o, bool onLoad, const std::function<void()>& arran
         o.txtVokLines = QString::number(ClampInt(GetOptInt(Opt_FiEdVokLines), 1, 9));
         o.txtAddLines = QString::number(ClampInt(GetOptInt(Opt_FiEdAddLines), 1, 9));
         o.txtTabLines = QString::number(ClampInt(GetOptInt(Opt_FiEdTabLines), 1, 9));
-        o.FontSizeFactor = GetOptSng(Opt_FiEdFontFactor);
-        o.LineHeightFactor = GetOptSng(Opt_FiEdLineFactor);
+        // The factors come from the learner's file: a damaged one is kept in its range.
+        o.FontSizeFactor = BoundedFactor(GetOptSng(Opt_FiEdFontFactor), kFontFactorMin, kFontFactorMax);
+        o.LineHeightFactor = BoundedFactor(GetOptSng(Opt_FiEdLineFactor), kLineFactorMin, kLineFactorMax);
         if (arrange) arrange();
     }
     --gEditView.EventLock;
@@ -131,7 +133,7 @@ void CalcPreviewSizes(EditOptions& o) {
 }
 
 float InputFontSize(float fontSizeFactor) {
-    const float size = StyleOneSize() * fontSizeFactor * 0.9f;
+    const float size = StyleOneSize() * BoundedFactor(fontSizeFactor, kFontFactorMin, kFontFactorMax) * 0.9f;
     return std::min(std::max(size, 6.0f), 48.0f);
 }
 

@@ -4,10 +4,17 @@
 #include "core/text/ValueHelpers.h"
 #include "training/services/PanelGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 
+float BoundedFactor(float factor, float lo, float hi) {
+    if (std::isnan(factor)) return 1.0f;
+    return std::clamp(factor, lo, hi);
+}
+
 int32_t LineBoxHeight(float lineHeightFactor) {
-    return PixToTwipsY(int32_t(std::floor(24.0 * double(lineHeightFactor) + 0.5)));
+    const double factor = BoundedFactor(lineHeightFactor, kLineFactorMin, kLineFactorMax);
+    return PixToTwipsY(int32_t(std::floor(24.0 * factor + 0.5)));
 }
 
 int32_t LinePitch(float lineHeightFactor) { return LineBoxHeight(lineHeightFactor) + PixToTwipsY(1); }

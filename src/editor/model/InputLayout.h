@@ -15,7 +15,14 @@ constexpr int16_t kMaxLineRows = 8;
 constexpr int16_t kMaxInfoRows = 10;
 constexpr int16_t kMaxCatRows = 8;
 
-// 24 pixels scaled by the factor, rounded half up to whole pixels.
+// The ranges of the input page's font-size and line-height factors; the buttons
+// step within them.
+constexpr float kFontFactorMin = 0.2f, kFontFactorMax = 5.0f;
+constexpr float kLineFactorMin = 0.5f, kLineFactorMax = 5.0f;
+// A factor read from a file, kept within its range; one that is no number gives 1.
+float BoundedFactor(float factor, float lo, float hi);
+
+// 24 pixels scaled by the factor (within its range), rounded half up to whole pixels.
 int32_t LineBoxHeight(float lineHeightFactor);
 // The box height and one pixel: each row starts a pixel below the row above.
 int32_t LinePitch(float lineHeightFactor);
