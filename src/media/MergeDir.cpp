@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 std::vector<MergeDirEntry> gMergeDir(1);
 int32_t gMergeCount = 0;
@@ -56,10 +57,17 @@ QStringList PackageFileNames() {
     return names;
 }
 
-// Appends the directory of one package file to gMergeDir. Everything the file says
-// is checked against its size before it is used: the count must fit the file, every
-// picture must lie inside it and have a size.
-void ReadPackage(const QString& fileName, const QString& package) {
+// More pictures than a package can sensibly hold mark a damaged file; the shipped
+// packages hold a few hundred.
+constexpr int32_t kMaxPackEntries = 100000;
+// Directory entries read from the file at a time.
+constexpr int32_t kEntriesPerRead = 1024;
+
+// Appends the directory of one package file to dir. Everything the file says is
+// checked before it is used: the count must be sensible and fit the file, and each
+// entry is checked as it is read (its picture inside the file, with a size), so a
+// damaged package is refused before it takes more memory than its good entries.
+void ReadPackage(const QString& fileName, const QString& package, std::vector<MergeDirEntry>& dir) {
     qint64 size = 0;
     FileRefusal why = FileRefusal::None;
     const FdCloser file{OpenRegularFile(ToFsPath(gMrgPath) + fileName, kMaxPackageSize, &why, &size)};
@@ -69,29 +77,32 @@ void ReadPackage(const QString& fileName, const QString& package) {
     if (size < 4 || !ReadFileRange(file.fd, 0, 4, head.data())) RaiseError(errInputPastEnd, fileName);
     const int32_t n = NumberAt(head, 0);
     if (n > (size - 4) / kEntrySize) RaiseError(errInputPastEnd, fileName);
+    if (n > kMaxPackEntries) RaiseError(errOutOfMemory, fileName);
 
-    QByteArray dir(qsizetype(n * kEntrySize), '\0');
-    if (n > 0 && !ReadFileRange(file.fd, 4, n * kEntrySize, dir.data())) RaiseError(errInputPastEnd, fileName);
+    QByteArray block;
+    for (int32_t first = 0; first < n; first += kEntriesPerRead) {
+        const int32_t count = std::min(kEntriesPerRead, n - first);
+        block.resize(qsizetype(count * kEntrySize));
+        if (!ReadFileRange(file.fd, 4 + first * kEntrySize, count * kEntrySize, block.data()))
+            RaiseError(errInputPastEnd, fileName);
+        for (int32_t k = 0; k < count; ++k) {
+            const qint64 at = k * kEntrySize;
+            QByteArray name = block.mid(qsizetype(at), kNameSize);
+            const qsizetype end = name.indexOf('\0');
+            if (end >= 0) name.truncate(end);
 
-    if (gMergeDir.size() < size_t(gMergeCount) + size_t(n) + 1) gMergeDir.resize(size_t(gMergeCount) + size_t(n) + 1);
-    for (int32_t k = 0; k < n; ++k) {
-        const qint64 at = k * kEntrySize;
-        QByteArray name = dir.mid(qsizetype(at), kNameSize);
-        const qsizetype end = name.indexOf('\0');
-        if (end >= 0) name.truncate(end);
-
-        MergeDirEntry& e = gMergeDir[size_t(gMergeCount) + size_t(k) + 1];
-        e.Name = DecodeCp1252(name).toLower();
-        e.Package = package;
-        e.Caption.clear();
-        e.Start = NumberAt(dir, at + 40);
-        e.Length = NumberAt(dir, at + 44);
-        e.Width = NumberAt(dir, at + 49);
-        e.Height = NumberAt(dir, at + 53);
-        if (e.Start < 1 || qint64(e.Start) - 1 + e.Length > size) RaiseError(errInputPastEnd, fileName);
-        if (e.Width <= 0 || e.Height <= 0) RaiseError(errInvalidProcCall, fileName);
+            MergeDirEntry e;
+            e.Start = NumberAt(block, at + 40);
+            e.Length = NumberAt(block, at + 44);
+            e.Width = NumberAt(block, at + 49);
+            e.Height = NumberAt(block, at + 53);
+            if (e.Start < 1 || qint64(e.Start) - 1 + e.Length > size) RaiseError(errInputPastEnd, fileName);
+            if (e.Width <= 0 || e.Height <= 0) RaiseError(errInvalidProcCall, fileName);
+            e.Name = DecodeCp1252(name).toLower();
+            e.Package = package;
+            dir.push_back(std::move(e));
+        }
     }
-    gMergeCount += n;
 }
 
 }  // namespace
@@ -107,15 +118,21 @@ void LoadMergeDir() {
     }
 
     gMergeCount = 0;
+    // The directories are gathered apart and taken only when every package was whole;
+    // a refused package leaves an empty library and releases what was read.
+    std::vector<MergeDirEntry> dir(1);
     try {
-        for (int i = 0; i < files.size(); ++i) ReadPackage(files[i], packages[i]);
+        for (int i = 0; i < files.size(); ++i) ReadPackage(files[i], packages[i], dir);
     } catch (const RunTimeError& e) {
-        gMergeCount = 0;
+        std::vector<MergeDirEntry>(1).swap(gMergeDir);
+        std::vector<MergeDirEntry>().swap(dir);
         ReportError(1, e.number(), QStringLiteral("modMain.LoadMergeDir"),
                     LocText(QStringLiteral("Fehler beim Lesen des Bilder-Verzeichnisses")));
         return;
     }
 
+    gMergeDir.swap(dir);
+    gMergeCount = int32_t(gMergeDir.size()) - 1;
     for (int32_t i = 1; i <= gMergeCount; ++i) {
         MergeDirEntry& e = gMergeDir[size_t(i)];
         e.Caption = LocText(MergeCaption(e.Package, e.Name.toUpper()));

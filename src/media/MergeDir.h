@@ -24,15 +24,16 @@ struct MergeDirEntry {
     int32_t Height = 0;
 };
 
-extern std::vector<MergeDirEntry> gMergeDir;  // 1 to gMergeCount (0 unused); only grows
+extern std::vector<MergeDirEntry> gMergeDir;  // 1 to gMergeCount (0 unused)
 extern int32_t gMergeCount;
 // "/" and each package in lower case followed by "/" ("/mem/tut/"); empty before
 // the first LoadMergeDir.
 extern QString gMergePackages;
 
 // Reads the directories of all package files of Data/Mrg/ (in name order without
-// regard to case). A package that cannot be read, or whose numbers do not fit the
-// file, is reported (level 1) and leaves no picture in the library.
+// regard to case). A package that cannot be read, whose numbers do not fit the file
+// or that holds more pictures than a package sensibly can (100000) is reported
+// (level 1) and leaves no picture in the library.
 void LoadMergeDir();
 
 // Copies the picture of entry number (or, for number 0, of the entry with that name

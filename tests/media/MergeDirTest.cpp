@@ -245,6 +245,32 @@ TEST_F(MergeDirTest, PackagesWhoseNumbersDoNotFitTheirFileAreRefused) {
     }
 }
 
+// A count that fits the file but not any real package is refused before the
+// directory is read, and a refused package keeps no memory in the library.
+TEST_F(MergeDirTest, AnOversizedDirectoryIsRefusedAndReleased) {
+    for (const quint32 count : {200000u, 60000u}) {
+        SCOPED_TRACE(count);
+        // A good first entry, then entries of zeros: within the bound the package is
+        // refused at its second entry.
+        QByteArray huge(4 + qsizetype(count) * 57, '\0');
+        huge.replace(0, 4 + 57, Pack({{"A", Bytes(20, 1)}}).left(4 + 57));
+        Patch(huge, 0, count);
+        Write("Merge_a.dat", Pack({{"OK", Bytes(5, 9)}}));
+        Write("Merge_b.dat", huge);
+        gReports.clear();
+        DialogSeam::Clear();
+        DialogSeam::QueueButton(1);
+        LoadMergeDir();
+        EXPECT_EQ(gMergeCount, 0);
+        ASSERT_EQ(gReports.size(), 1u);
+        EXPECT_LE(gMergeDir.capacity(), 2u);
+    }
+    Write("Merge_b.dat", Pack({{"B", Bytes(5, 3)}}));
+    LoadMergeDir();
+    EXPECT_EQ(gMergeCount, 2);
+    EXPECT_EQ(MergeFileRead(0, "B", "b").isEmpty(), false);
+}
+
 TEST_F(MergeDirTest, OnlyRegularFilesAreReadAndAMissingFolderLeavesAnEmptyLibrary) {
     LoadMergeDir();  // no Data/Mrg/ at all
     EXPECT_EQ(gMergePackages, "/");
