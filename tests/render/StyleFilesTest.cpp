@@ -138,7 +138,9 @@ TEST_F(StyleFiles, MergeReplacesOnlyStylesOfEqualNameAndShortcut) {
     EXPECT_EQ(gParaFact[7], 2);  // the factors always come from the merged file
 }
 
-TEST_F(StyleFiles, BrokenFilesAreReportedAndKeepWhatWasRead) {
+// A set is read whole before it is taken: a broken file leaves every style, the
+// count and the paragraph factors as they were.
+TEST_F(StyleFiles, BrokenFilesAreReportedAndChangeNothing) {
     MakeStyles(3, 1);
     gStyles[3].Backwards = true;
     SaveStyles(prg.file("good.sty"));
@@ -154,10 +156,11 @@ TEST_F(StyleFiles, BrokenFilesAreReportedAndKeepWhatWasRead) {
     const int cut = good.indexOf("\"User 3\"");
     const Case cases[] = {
         {"missing file", QByteArray(), 12, "User 2"},
-        {"truncated after style 2", good.left(cut), 4, "User 2"},
+        {"truncated after style 2", good.left(cut), 12, "User 2"},
+        {"truncated in the paragraph factors", good.left(good.size() - 6), 12, "User 2"},
         {"count beyond the file", "20000,20033\r\n\"x\"\r\n99999\r\n1\r\n\"\"\r\n", 12, "User 2"},
         {"first text-kind style beyond the set", "20000,20033\r\n\"x\"\r\n1\r\n7\r\n\"\"\r\n", 12, "User 2"},
-        {"size out of range", QByteArray(good).replace("\"a\"\r\n\"Arial\"\r\n0,", "\"a\"\r\n\"Arial\"\r\n1e99,"), 4,
+        {"size out of range", QByteArray(good).replace("\"a\"\r\n\"Arial\"\r\n0,", "\"a\"\r\n\"Arial\"\r\n1e99,"), 12,
          "User 2"},
         {"header only", "20000,20033\r\n", 12, "User 2"},
     };
@@ -166,6 +169,9 @@ TEST_F(StyleFiles, BrokenFilesAreReportedAndKeepWhatWasRead) {
         MakeStyles(12, 0);
         for (int i = 2; i <= 12; ++i) gStyles[size_t(i)].StyleName = "User " + QString::number(i);
         const int32_t capacity = StyleCapacity();
+        const auto stylesBefore = gStyles;
+        const auto paraBefore = gParaFact;
+        const QString setBefore = gStyleSetName;
         const QString path = prg.file("broken.sty");
         QFile::remove(path);
         if (!c.bytes.isEmpty()) prg.write("broken.sty", c.bytes);
@@ -175,6 +181,14 @@ TEST_F(StyleFiles, BrokenFilesAreReportedAndKeepWhatWasRead) {
         ExpectReported("modMain.LoadStyles", path);
         EXPECT_EQ(gStyleCount, c.count);
         EXPECT_EQ(gStyles[2].StyleName, c.style2);
+        for (int32_t i = 1; i <= 12; ++i) {
+            const StyleRec &now = gStyles[size_t(i)], &was = stylesBefore[size_t(i)];
+            EXPECT_TRUE(now.StyleName == was.StyleName && now.FontName == was.FontName && now.Size == was.Size &&
+                        now.Color == was.Color && now.Backwards == was.Backwards)
+                << i;
+        }
+        EXPECT_EQ(gParaFact, paraBefore);
+        EXPECT_EQ(gStyleSetName, setBefore);
         EXPECT_EQ(StyleCapacity(), capacity);  // nothing was allocated for a refused count
         EXPECT_FALSE(gHasBackStyles);           // CheckBackStyles did not run
     }

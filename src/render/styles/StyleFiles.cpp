@@ -11,7 +11,9 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -77,43 +79,44 @@ qint64 FileBytes(const QString& fsPath) { return QFileInfo(fsPath).size(); }
 
 void LoadStyles(const QString& path, bool merge) {
     try {
+        // The whole set is read first and taken only when it is whole: a truncated or
+        // damaged file leaves the styles in use as they were, behind its message.
         const QString fsPath = ToFsPath(path);
         SeqReader in;
         in.Open(fsPath);
         in.Header();
         const QString setName = DecodeDatText(in.Str());
-        if (!merge) gStyleSetName = setName;
         const int32_t n = in.Long();
         CheckStyleCount(n, FileBytes(fsPath));
         const int16_t firstKind = in.Int();
         const QString shortcuts = DecodeDatText(in.Str());
+        // A first text-kind style outside the set would leave text kinds pointing
+        // past the table.
+        if (!merge && (firstKind < 1 || firstKind > n + 1)) RaiseError(errSubscriptOutOfRange);
+        std::vector<StyleRec> recs(size_t(std::max(n, 0)));
+        for (StyleRec& rec : recs) ReadStyleFileRec(in, rec);
+        std::array<float, kParaFactCount + 1> paraFact = gParaFact;
+        for (int i = 1; i <= kParaFactCount; ++i) paraFact[size_t(i)] = in.Sng();
+
         if (!merge) {
-            // A first text-kind style outside the set would leave text kinds
-            // pointing past the table.
-            if (firstKind < 1 || firstKind > n + 1) RaiseError(errSubscriptOutOfRange);
             // The table is grown before the count changes, so that the count never
             // names styles the table cannot hold.
             GrowStyles(n);
+            gStyleSetName = setName;
             gStyleCount = n;
             gStyAdd1 = firstKind;
             gStyShortcuts = shortcuts;
-        }
-        StyleRec rec;
-        for (int32_t i = 1; i <= n; ++i) {
-            ReadStyleFileRec(in, rec);
-            if (!merge) {
-                gStyles[size_t(i)] = rec;
-                continue;
-            }
+            for (int32_t i = 1; i <= n; ++i) gStyles[size_t(i)] = recs[size_t(i - 1)];
+        } else {
             const int32_t last = std::min(gStyleCount, StyleCapacity());
-            for (int32_t j = 1; j <= last; ++j) {
-                if (gStyles[size_t(j)].StyleName == rec.StyleName && gStyles[size_t(j)].Shortcut == rec.Shortcut) {
-                    gStyles[size_t(j)] = rec;
-                    break;
-                }
-            }
+            for (const StyleRec& rec : recs)
+                for (int32_t j = 1; j <= last; ++j)
+                    if (gStyles[size_t(j)].StyleName == rec.StyleName && gStyles[size_t(j)].Shortcut == rec.Shortcut) {
+                        gStyles[size_t(j)] = rec;
+                        break;
+                    }
         }
-        for (int i = 1; i <= kParaFactCount; ++i) gParaFact[size_t(i)] = in.Sng();
+        gParaFact = paraFact;
         CheckBackStyles();
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("modMain.LoadStyles"), path);
@@ -209,6 +212,7 @@ QString ReadStyleSetName(const QString& path) {
         in.Header();
         return DecodeDatText(in.Str());
     } catch (...) {
+        // An unreadable set shows without a name; the file is only read here.
         return QString();
     }
 }
