@@ -6,6 +6,7 @@
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "core/text/TextHelpers.h"
+#include "platform/Dialogs.h"
 #include "platform/FsPath.h"
 #include "platform/RunTimeError.h"
 #include "users/UserFileFormat.h"
@@ -32,6 +33,19 @@ QString Resolved(const QString& folder) {
 }
 
 bool Within(const QString& inner, const QString& outer) { return inner.startsWith(outer); }
+
+// The first link on the way from an account folder (ending in "/") to one of its
+// folders ("Data/Def/"), as its path; "" when there is none. Each step is asked
+// without a closing "/", which would ask about the link's target instead.
+QString LinkOnTheWay(const QString& root, const QString& folder) {
+    QString path = ToFsPath(root);
+    for (const QString& name : folder.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        path += name;
+        if (QFileInfo(path).isSymLink()) return path;
+        path += QLatin1Char('/');
+    }
+    return QString();
+}
 }  // namespace
 
 const std::array<AccountGroup, kAccountGroupCount + 1>& AccountGroups() {
@@ -116,20 +130,40 @@ QString CheckRemoteFolder(const QString& remote, const QString& userFolder, cons
 }
 
 bool CopyAccountGroups(const QString& source, const QString& target, const std::array<bool, kAccountGroupCount + 1>& ticked,
-                       bool overwrite, QLabel* status) {
+                       bool overwrite, QLabel* status, qint64 askAbove) {
     QString src = source, dst = target;
     AddBackslash(src);
     AddBackslash(dst);
     const int16_t mode = overwrite ? kCopyReplace : kCopyAskIfOlder;
-    if (FolderCopy(src + QStringLiteral("Data/"), dst + QStringLiteral("Data/"), false, true, mode, status)) return true;
-    for (int g = 1; g <= kAccountGroupCount; ++g) {
-        if (!ticked[size_t(g)]) continue;
-        for (const QString& folder : AccountGroups()[size_t(g)].folders) {
-            const QString from = src + folder;
-            const QFileInfo info(ToFsPath(from));
-            if (!info.isDir() || info.isSymLink()) continue;
-            if (FolderCopy(from, dst + folder, true, true, mode, status)) return true;
+    QStringList skipped;
+    // A folder reached through a link on either side is left out: the copy would read
+    // from or write into the place the link points to.
+    const auto linkFree = [&](const QString& folder) {
+        for (const QString& root : {src, dst}) {
+            const QString link = LinkOnTheWay(root, folder);
+            if (link.isEmpty()) continue;
+            if (!skipped.contains(link)) skipped << link;
+            return false;
         }
-    }
-    return false;
+        return true;
+    };
+    const auto copy = [&]() {
+        if (linkFree(QStringLiteral("Data/")) &&
+            FolderCopy(src + QStringLiteral("Data/"), dst + QStringLiteral("Data/"), false, true, mode, status, askAbove))
+            return true;
+        for (int g = 1; g <= kAccountGroupCount; ++g) {
+            if (!ticked[size_t(g)]) continue;
+            for (const QString& folder : AccountGroups()[size_t(g)].folders) {
+                if (!linkFree(folder) || !QFileInfo(ToFsPath(src + folder)).isDir()) continue;
+                if (FolderCopy(src + folder, dst + folder, true, true, mode, status, askAbove)) return true;
+            }
+        }
+        return false;
+    };
+    const bool cancelled = copy();
+    if (!skipped.isEmpty())
+        MsgBox(LocText(QStringLiteral("Verknüpfungen werden nicht kopiert. Ausgelassen wurden:")) + QStringLiteral("\n\n") +
+                   skipped.join(QStringLiteral("\n")),
+               vbOKOnly | vbInformation);
+    return cancelled;
 }

@@ -4,6 +4,7 @@
 // the size display, the check of the remote folder and the copy of the ticked
 // groups in either direction.
 #include <QString>
+#include <QtGlobal>
 #include <QStringList>
 #include <array>
 #include <cstdint>
@@ -41,9 +42,16 @@ QString AccountNameLine(const AccountHead& head);
 // be the users folder or the user's own folder, lie inside either, or hold them.
 QString CheckRemoteFolder(const QString& remote, const QString& userFolder, const QString& usersRoot);
 
+// The program's own files stay below 2 GB (positions in them are Longs): a larger
+// file in an account to import is copied only when the learner wants it.
+constexpr qint64 kLargestOwnFile = (qint64(1) << 31) - 1;
+
 // Copies what lies directly in Data/ and the ticked groups (ticked[1..8]) from the
 // source account folder to the target account folder; overwrite replaces every
-// existing file, else only older ones without asking. True when the learner
-// cancelled.
+// existing file, else only older ones without asking; a file larger than askAbove
+// (when above 0) is copied only when the learner says so. A group folder reached
+// through a link on either side (or a link in its place) is neither followed nor
+// written through: it is left out and named in one message at the end. True when
+// the learner cancelled.
 bool CopyAccountGroups(const QString& source, const QString& target, const std::array<bool, kAccountGroupCount + 1>& ticked,
-                       bool overwrite, QLabel* status);
+                       bool overwrite, QLabel* status, qint64 askAbove = 0);

@@ -320,7 +320,8 @@ bool frmAccount::CopyGroups(int direction, const QString& source, const QString&
     EnableCommands(false);
     std::array<bool, kAccountGroupCount + 1> ticked{};
     for (int g = 1; g <= kAccountGroupCount; ++g) ticked[size_t(g)] = IsChecked(chkGroup[size_t(g + 8 * direction)]);
-    const bool cancelled = CopyAccountGroups(source, target, ticked, IsChecked(chkOverwrite), lblStatus);
+    const bool cancelled =
+        CopyAccountGroups(source, target, ticked, IsChecked(chkOverwrite), lblStatus, direction == 1 ? kLargestOwnFile : 0);
     if (direction == 1) {
         // Whatever came in replaces the record in memory at once (with the score
         // check), so that no later save writes the old record over the imported file.

@@ -88,6 +88,76 @@ TEST(AccountTransfer, HeadOfHostileUserFilesShowsNoName) {
     EXPECT_TRUE(FinishesWithoutWaitingOn(acc + "Data/User.dat", [&] { EXPECT_FALSE(ReadAccountHead(acc, head)); }));
 }
 
+// Links in place of a group folder (or on the way to one) in either account are
+// neither followed nor written through, and the learner is told what was left out.
+TEST(AccountTransfer, LinksOnEitherSideAreNeitherFollowedNorWrittenThrough) {
+    QTemporaryDir dir;
+    const QString own = dir.path() + "/own/", remote = dir.path() + "/remote/", elsewhere = dir.path() + "/elsewhere/";
+    Write(own + "Data/User.dat", "user");
+    Write(own + "Training/abc.tro", "tro");
+    Write(own + "Vokabeln/Latein/Eigene.vt2", "voc");
+    Write(elsewhere + "Data/Def/x.dat", "x");
+    Write(elsewhere + "keep.txt", "keep");
+    std::array<bool, kAccountGroupCount + 1> all{};
+    all.fill(true);
+
+    struct Case {
+        const char* what;
+        const char* link;    // in the remote account, pointing to elsewhere
+        bool exporting;
+        const char* mustNotExist;  // in elsewhere (export) or in own (import)
+    };
+    const Case cases[] = {
+        {"export through Training", "Training", true, "abc.tro"},
+        {"export through Data", "Data", true, "User.dat"},
+        {"export through Vokabeln", "Vokabeln", true, "Latein/Eigene.vt2"},
+        {"import from Vokabeln", "Vokabeln", false, "Vokabeln/keep.txt"},
+        {"import from Data", "Data", false, "Data/keep.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(remote).removeRecursively();
+        QDir().mkpath(remote);
+        Write(remote + "Data/User.dat", "remote user");
+        if (QString(c.link) == "Data") QDir(remote + "Data").removeRecursively();
+        ASSERT_TRUE(QFile::link(QDir::cleanPath(elsewhere), remote + c.link));
+        DialogSeam::Clear();
+        DialogSeam::QueueButton(vbOK);
+        const bool cancelled = c.exporting ? CopyAccountGroups(own, remote, all, true, nullptr)
+                                           : CopyAccountGroups(remote, own, all, true, nullptr);
+        EXPECT_FALSE(cancelled);
+        ASSERT_EQ(DialogSeam::Shown().size(), 1);
+        EXPECT_TRUE(DialogSeam::Shown()[0].text.startsWith("Verknüpfungen werden nicht kopiert"));
+        EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(c.link));
+        EXPECT_FALSE(QFile::exists((c.exporting ? elsewhere : own) + c.mustNotExist));
+        EXPECT_EQ(Bytes(elsewhere + "keep.txt"), "keep");
+        EXPECT_FALSE(QFileInfo(own + c.link).isSymLink());
+    }
+}
+
+// A file larger than any the program writes is imported only when the learner says so.
+TEST(AccountTransfer, ImportAsksBeforeCopyingAnOversizedFile) {
+    QTemporaryDir dir;
+    const QString own = dir.path() + "/own/", remote = dir.path() + "/remote/";
+    Write(remote + "Data/User.dat", "remote user");
+    Write(remote + "Training/small.tro", "small");
+    ASSERT_TRUE(MakeSparseFile(remote + "Training/huge.trt", kLargestOwnFile + 1));
+    std::array<bool, kAccountGroupCount + 1> all{};
+    all.fill(true);
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbNo);
+    EXPECT_FALSE(CopyAccountGroups(remote, own, all, true, nullptr, kLargestOwnFile));
+    ASSERT_EQ(DialogSeam::Shown().size(), 1);
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("huge.trt"));
+    EXPECT_FALSE(QFile::exists(own + "Training/huge.trt"));
+    EXPECT_EQ(Bytes(own + "Training/small.tro"), "small");
+    // Cancel ends the copy.
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbCancel);
+    EXPECT_TRUE(CopyAccountGroups(remote, own, all, true, nullptr, kLargestOwnFile));
+    EXPECT_FALSE(QFile::exists(own + "Training/huge.trt"));
+}
+
 class AccountWindowTest : public testing::Test {
 protected:
     TempProgramFolder prg;

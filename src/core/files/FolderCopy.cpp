@@ -71,6 +71,19 @@ Decision Ask(const QString& text, const QString& title, const QString& f) {
     }
 }
 
+// A file larger than any the program writes itself is copied only when the user wants it.
+Decision AskLarge(const QString& f, qint64 bytes) {
+    const QString megabytes = QString::number((bytes + (1 << 20) - 1) >> 20);
+    switch (MsgBox(FormatMsg(LocText(QStringLiteral("Die Datei ~1 ist ~2 MB groß, größer als jede Datei, die das Programm "
+                                                    "selbst schreibt. Soll sie trotzdem kopiert werden?")),
+                             {f, megabytes}),
+                   vbYesNoCancel | vbQuestion, LocText(QStringLiteral("Große Datei kopieren?")))) {
+        case vbYes: return Decision::Write;
+        case vbNo: return Decision::Leave;
+        default: return Decision::Cancel;
+    }
+}
+
 // Modification times are compared to the second, as the file lists show them.
 qint64 Secs(const QFileInfo& f) { return f.lastModified().toSecsSinceEpoch(); }
 
@@ -128,7 +141,7 @@ void ReportCopyError(int32_t number, const QString& src) {
 }  // namespace
 
 bool FolderCopy(const QString& source, const QString& target, bool withSubfolders, bool copyFiles, int16_t mode,
-                QLabel* progressLabel) {
+                QLabel* progressLabel, qint64 askAbove) {
     if (progressLabel) {
         progressLabel->clear();
         progressLabel->show();
@@ -168,6 +181,14 @@ bool FolderCopy(const QString& source, const QString& target, bool withSubfolder
                 }
                 const QFileInfo srcInfo(src + f);
                 const QFileInfo dstInfo(dst + f);
+                if (askAbove > 0 && srcInfo.size() > askAbove) {
+                    const Decision d = AskLarge(f, srcInfo.size());
+                    if (d == Decision::Cancel) {
+                        cancelled = true;
+                        break;
+                    }
+                    if (d == Decision::Leave) continue;
+                }
                 if (dstInfo.exists()) {
                     // The same file reached through a link is left as it is.
                     if (srcInfo.canonicalFilePath() == dstInfo.canonicalFilePath()) continue;

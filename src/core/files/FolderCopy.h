@@ -2,6 +2,7 @@
 // Copying and moving whole folder trees of a user between accounts, and the size
 // of a folder tree. Folders are walked level by level (breadth first).
 #include <QString>
+#include <QtGlobal>
 #include <cstdint>
 
 class QLabel;
@@ -23,8 +24,10 @@ enum FolderCopyMode : int16_t {
 // the emptied source folders in place. Copies keep the source's modification time.
 // Links (to files or folders) are never followed nor copied: they are left out and
 // named in one message at the end.
+// A file larger than askAbove bytes (when askAbove is above 0) is copied only when
+// the user says Yes; No leaves it, Cancel ends the copy.
 bool FolderCopy(const QString& source, const QString& target, bool withSubfolders, bool copyFiles, int16_t mode,
-                QLabel* progressLabel);
+                QLabel* progressLabel, qint64 askAbove = 0);
 // Adds the length of every file in folder and its subfolders to both counters and
 // keeps the two labels current (ShowFolderSizes); links are not followed. Errors are reported
 // ("modMain.FolderSize") and the count goes on with the next folder.
