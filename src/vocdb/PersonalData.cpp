@@ -8,6 +8,7 @@
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "core/window/ErrorReport.h"
+#include "platform/FsPath.h"
 #include "platform/RunTimeError.h"
 #include "platform/db/DbDatabase.h"
 #include "vocdb/FieldNames.h"
@@ -17,6 +18,9 @@
 #include "vocdb/VocList.h"
 #include "vocdb/VocSchema.h"
 
+#include <QFile>
+
+#include <cstdio>
 #include <new>
 
 bool gUserDataReady = false;
@@ -63,6 +67,29 @@ constexpr double kLearnUnitsPerDay = 8640.0;
 
 // A file name takes 255 bytes; the identity must leave room for its extension.
 constexpr int kMaxFileIdBytes = 250;
+
+// The name a file of a paired save is written under before it is moved into place.
+QString PairedNew(const QString& path) { return path + QStringLiteral(".new"); }
+
+// Moves a whole file over its place (the rename replaces the file, or a link there).
+bool MoveInPlace(const QString& from, const QString& to) {
+    return ::rename(QFile::encodeName(ToFsPath(from)).constData(), QFile::encodeName(ToFsPath(to)).constData()) == 0;
+}
+
+// Completes a paired save that was killed after both its files were whole, and
+// removes the half of one killed before.
+void FinishPairedSave() {
+    if (gFiPath.isEmpty() || gVocListPath.isEmpty()) return;
+    const QString listNew = PairedNew(gVocListPath), optNew = PairedNew(gFiPath);
+    if (FileExists(optNew)) {
+        // Both files of the save were whole: it is finished.
+        if (FileExists(listNew)) MoveInPlace(listNew, gVocListPath);
+        MoveInPlace(optNew, gFiPath);
+    } else {
+        // The save ended before its options were whole: the former pair stays.
+        KillFile(listNew);
+    }
+}
 
 // The personal settings of a user who opens the file for the first time.
 void CreateFiOptions() {
@@ -171,6 +198,7 @@ bool IsValidFileId(const QString& fileId) {
 }
 
 void LoadOrCreateFi() {
+    FinishPairedSave();
     LoadMaxVocNr();
     gFilterDirReady = false;
     try {
@@ -199,19 +227,42 @@ void SaveFi() {
     // memory keeps the booked results, so the next save writes them.
     int32_t failure = 0;
     QString failedPath;
-    try {
-        WriteVocList();
-    } catch (const RunTimeError& e) {
-        failure = e.number();
-        failedPath = gVocListPath;
+    const auto fail = [&](int32_t number, const QString& path) {
+        if (failure != 0) return;
+        failure = number;
+        failedPath = path;
+    };
+    // The list and the options belong together (the Tutorium's positions and the
+    // entries' states): both are written whole beside their files first and then
+    // moved into place, the options last, so that a save killed at any moment leaves
+    // one pair, or FinishPairedSave completes it at the next load.
+    const bool paired = !gVocListPath.isEmpty();
+    const QString listNew = paired ? PairedNew(gVocListPath) : QString();
+    const QString optNew = PairedNew(gFiPath);
+    bool listWritten = false;
+    if (paired) {
+        KillFile(optNew);
+        try {
+            WriteVocListTo(listNew);
+            listWritten = true;
+        } catch (const RunTimeError& e) {
+            fail(e.number(), gVocListPath);
+            KillFile(listNew);
+        }
     }
     try {
-        GroupSave(1, gFiPath);
-    } catch (const RunTimeError& e) {
-        if (failure == 0) {
-            failure = e.number();
-            failedPath = gFiPath;
+        if (!listWritten) {
+            GroupSave(1, gFiPath);
+        } else {
+            GroupSave(1, optNew);
+            if (!FileExists(optNew)) RaiseError(errPathFileAccess, gFiPath);
+            if (!MoveInPlace(listNew, gVocListPath)) fail(errPathFileAccess, gVocListPath);
+            if (!MoveInPlace(optNew, gFiPath)) RaiseError(errPathFileAccess, gFiPath);
         }
+    } catch (const RunTimeError& e) {
+        fail(e.number(), gFiPath);
+        KillFile(listNew);
+        KillFile(optNew);
     }
     if (failure != 0) ReportError(1, failure, QStringLiteral("modMain.SaveFi"), failedPath);
 }

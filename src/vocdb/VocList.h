@@ -110,3 +110,5 @@ void SaveVocList();
 // leads out of the users folder, 75 when the list cannot be written) so that the
 // caller can tell the learner.
 void WriteVocList();
+// The same, written to another path (the first half of a paired save).
+void WriteVocListTo(const QString& path);

@@ -315,19 +315,21 @@ void LoadVocList() {
     SaveVocList();
 }
 
-void WriteVocList() {
-    if (gVocListPath.isEmpty()) return;
+void WriteVocList() { WriteVocListTo(gVocListPath); }
+
+void WriteVocListTo(const QString& path) {
+    if (path.isEmpty()) return;
     // A Training folder or list that is a link out of the users folder is not written through.
-    if (!WriteStaysInUsersFolder(gVocListPath)) RaiseError(errPermissionDenied, gVocListPath);
+    if (!WriteStaysInUsersFolder(path)) RaiseError(errPermissionDenied, path);
     try {
-        CreateFolderPath(gVocListPath, true);
+        CreateFolderPath(path, true);
         LoadMaxVocNr();
         // Written beside the old list and moved over it only when whole.
-        QSaveFile file(ToFsPath(gVocListPath));
+        QSaveFile file(ToFsPath(path));
         if (!file.open(QIODevice::WriteOnly) || !WriteRecords(file) || !file.commit())
-            RaiseError(errPathFileAccess, gVocListPath);
+            RaiseError(errPathFileAccess, path);
     } catch (const std::bad_alloc&) {
-        RaiseError(errOutOfMemory, gVocListPath);
+        RaiseError(errOutOfMemory, path);
     }
 }
 

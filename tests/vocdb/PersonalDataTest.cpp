@@ -12,6 +12,11 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <random>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <sys/stat.h>
 
@@ -212,6 +217,41 @@ TEST_F(PersonalData, ListThatCannotBeSavedIsReportedAndKeptForTheNextSave) {
         LoadOrCreateFi();
         EXPECT_EQ(GetVocValue(2), value);
     }
+}
+
+// The list and the options are one pair: a save killed at any moment leaves both
+// files of one save for the next load, and no half-written work file stays.
+TEST_F(PersonalData, ASaveKilledAtAnyMomentLeavesOnePair) {
+    constexpr int32_t kStamp = 13017;  // a Long of the per-file options
+    OpenWithUser(4);
+    LoadOrCreateFi();
+    SetVocValue(1, 0);
+    SetOptLong(kStamp, 0);
+    SaveFi();
+    ASSERT_TRUE(TakeShown().isEmpty());
+    std::mt19937 gen(11);
+    int mixed = 0;
+    for (int round = 0; round < 40; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int32_t k = 1;; ++k) {
+                SetVocValue(1, k % 101);
+                SetOptLong(kStamp, k);
+                SaveFi();
+            }
+        }
+        ::usleep(useconds_t(gen() % 30000));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ClearVocList();
+        LoadOrCreateFi();
+        if (GetVocValue(1) != GetOptLong(kStamp) % 101) ++mixed;
+        EXPECT_FALSE(QFileInfo::exists(gFiPath + ".new")) << round;
+        EXPECT_FALSE(QFileInfo::exists(gVocListPath + ".new")) << round;
+    }
+    EXPECT_EQ(mixed, 0);
+    EXPECT_TRUE(TakeShown().isEmpty());
 }
 
 TEST_F(PersonalData, SaveFiWithoutPathsWritesNothing) {
