@@ -3,14 +3,19 @@
 // the resume of a saved lesson reads it. Failures are reported to the dialog queue
 // of the test mode and answered at once. Besides crashes, memory faults and hangs
 // it checks that a count of the file never grows a table beyond what the file's
-// bytes could hold.
+// bytes could hold. The memory game's and the puzzles' parts of the file are read by
+// their own readers, registered here as the program registers them.
 #include "core/settings/OptStore.h"
 #include "core/settings/UnitKeys.h"
 #include "platform/Dialogs.h"
 #include "render/RunRec.h"
 #include "render/composer/GrowGapTable.h"
 #include "training/services/LessonRecords.h"
+#include "training/memory/MemoFile.h"
+#include "training/puzzle/PuzzleFile.h"
+#include "training/puzzle/PuzzleState.h"
 #include "training/services/UnitFile.h"
+#include "platform/RunTimeError.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -35,6 +40,17 @@ void Check(bool ok, const char* what) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     OptStore();
     DialogSeam::SetTestMode(true);
+    RegisterMemoFilePart();
+    // The puzzle window reads its part into its state; the reader alone, without the window.
+    gUnitFileParts.loadPuzzle = [](SeqReader& in, int32_t maxCount) {
+        static PuzzleState state;
+        try {
+            ReadPuzzlePart(in, state, maxCount);
+            return true;
+        } catch (const RunTimeError&) {
+            return false;  // the window reports it; here only the reading counts
+        }
+    };
     gDir = new QTemporaryDir();
     return 0;
 }

@@ -4,9 +4,11 @@
 // window's own module sets gMainWindowHooks when it is linked in; without it
 // there is no main window: MainWindow() is nullptr and the sizes are 0, so that
 // the code below runs headless unchanged.
+// The callers pass the main window on as a widget (a dialog's owner, a help
+// context), which needs the whole class: it is included here, not declared.
+#include <QMainWindow>
 #include <cstdint>
 
-class QMainWindow;
 class QMdiArea;
 
 struct MainWindowHooks {
