@@ -91,6 +91,7 @@ void frmTitle::LoadTitlePicture() {
             return;
         }
     } catch (...) {
+        // The title picture is decoration: without it the window shows its texts.
     }
 }
 

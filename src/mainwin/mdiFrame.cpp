@@ -308,6 +308,7 @@ void mdiFrame::LoadLogo() {
             return;  // the first existing file decides, even when it cannot be read
         }
     } catch (...) {
+        // The logo is decoration: without it the main window works the same.
     }
 }
 

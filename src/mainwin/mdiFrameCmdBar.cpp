@@ -295,6 +295,7 @@ void mdiFrame::imgUserLevel_Click(int Index) {
         else if (active == "frmUnit") CallFormMember(ActiveForm(), "ShowElements");
         else if (active == "frmTutStart") CallFormMember(ActiveForm(), "SetLevel");
     } catch (...) {
+        // The level is stored; a window that cannot redraw keeps its elements until its next activation.
     }
 }
 
@@ -359,5 +360,6 @@ void mdiFrame::ArrangeActiveChild() {
             CenterInMdi(form);
         }
     } catch (...) {
+        // A window that cannot be placed stays where it stands.
     }
 }

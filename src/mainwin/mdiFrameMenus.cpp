@@ -438,6 +438,7 @@ void mdiFrame::mnuHelpContents_Click() {
     try {
         if (ShowHelpContext(0)) CountHelpCall();
     } catch (...) {
+        MsgBox(LocText(QStringLiteral("Fehler beim Anzeigen des Hilfetextes!§xm5400§")), vbOKOnly);
     }
 }
 

@@ -35,6 +35,7 @@ QString ComposeVFileInfo(const QString& fileName, const QString& folder, const Q
     try {
         when = DateToText(createDate + createTime / 8640000.0);
     } catch (...) {
+        // A date outside the calendar shows as its day number.
         when = QString::number(createDate);
     }
     s += LocText(QStringLiteral("Erstellt am:")) + ' ' + when + ' ' + LocText(QStringLiteral("Uhr")) + kCrLf + kCrLf;

@@ -42,6 +42,7 @@ QStringList GroupFieldNames() {
     try {
         fields = gVocDb.FieldNames(kVocTable);
     } catch (...) {
+        // An unreadable table offers no chapters; the file is only read.
         return names;
     }
     for (const QString& f : fields) {

@@ -394,6 +394,7 @@ void frmFilter::HideSelWindow() {
         try {
             SlideFormTo(this, client);
         } catch (...) {
+            // A window that cannot slide is moved in place below.
         }
         MoveTwips(this, std::max(32000, client), TwipsTop(this));
     }

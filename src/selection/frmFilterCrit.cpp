@@ -122,6 +122,7 @@ void frmFilter::SetupCritPanel() {
         ReadCritState();
         gFilterCritReady = true;
     } catch (...) {
+        // The criteria page stays as far as it was built; the stored criteria are unchanged.
         SetSuppress(false);
         SetMouseNormal();
     }

@@ -240,6 +240,7 @@ void frmFilter::cmdCheat_Click() {
         ChapDirCallCreate();
         ChapDirShow(false);
     } catch (...) {
+        // The chapter view stays as far as it was built; the selection is unchanged.
         SetMouseNormal();
     }
 }

@@ -107,6 +107,7 @@ QString FailedLoginText(double failedAt, double now) {
     try {
         time = DateToText(failedAt - day);
     } catch (...) {
+        // A time outside the calendar is left out of the hint; nothing is stored.
         time.clear();
     }
     // The time text of a pure time is the date of day 0 followed by the time.
@@ -117,6 +118,7 @@ QString FailedLoginText(double failedAt, double now) {
         try {
             date = DateToText(day);
         } catch (...) {
+            // A date outside the calendar is left out of the hint; nothing is stored.
         }
         first = FormatMsg(LocText(QStringLiteral("Hinweis: Am ~1 um ~2 Uhr")), {date, time});
     } else {

@@ -150,6 +150,7 @@ void frmAskUser::Form_Activate() {
         // The sign-in's own help topic, so that its short information can show.
         SetDlgHelpTopic(this);
     } catch (...) {
+        // The proposed name and the focus are conveniences; the learner types the name as usual.
     }
 }
 

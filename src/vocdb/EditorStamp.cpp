@@ -48,6 +48,7 @@ void RegisterEditor(DbDatabase& db, const QString& userName, const QString& shor
             rs.Update();
         }
     } catch (...) {
+        // The editor's name is a note in the file; the entries are not touched.
     }
     CloseRecordset(rs, rsOpen);
     CloseVocDB(true);
@@ -60,5 +61,6 @@ void StampEditor(DbRecordset& rs, const QString& shortName) {
         if (v.contains(q)) return;
         rs.SetValue(kAuthorCategory, DbValue(v.isEmpty() ? q : v + ", " + q));
     } catch (...) {
+        // The editor's name is a note in the file; the entries are not touched.
     }
 }

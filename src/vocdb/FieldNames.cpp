@@ -59,6 +59,7 @@ int16_t GetFieldType(const DbDatabase& db, const QString& column) {
         const DbValue v = props.Value(kFieldTypeProp);
         return int16_t(NullToLong(v));
     } catch (...) {
+        // A column without a readable type counts as a plain column; the file is only read.
         return 0;
     }
 }
@@ -73,6 +74,7 @@ int32_t GetMaxTableNr(const QString& table) {
         rs.Close();
         return NullToLong(v);
     } catch (...) {
+        // An unreadable table counts as empty; the file is only read.
         return 0;
     }
 }
@@ -85,6 +87,7 @@ void CountVocs() {
         gVocCount = int32_t(rs.RecordCount());
         rs.Close();
     } catch (...) {
+        // An unreadable table counts as empty; the file is only read.
         gVocCount = 0;
     }
 }
@@ -93,6 +96,7 @@ bool VocFieldExists(const QString& name) {
     try {
         return gVocDb.IsOpen() && gVocDb.FieldNames(kVocTable).contains(name, Qt::CaseSensitive);
     } catch (...) {
+        // An unreadable table has no such column; the file is only read.
         return false;
     }
 }
@@ -101,6 +105,7 @@ bool PropExists(const DbDatabase& db, const QString& name) {
     try {
         return db.Properties().Names().contains(name, Qt::CaseSensitive);
     } catch (...) {
+        // Unreadable properties hold no such property; the file is only read.
         return false;
     }
 }
@@ -126,6 +131,7 @@ void BuildJoinFrom(const DbDatabase& db) {
         SetOptStr(Opt_FieldList, fields);
         SetOptStr(Opt_FromText, from);
     } catch (...) {
+        // The field list keeps its former text; the file is only read.
     }
 }
 
@@ -241,6 +247,7 @@ void FillFieldCombo(QComboBox* combo, bool valueCats, bool keyAndLinks, bool cat
     try {
         columns = gVocDb.FieldNames(kVocTable);
     } catch (...) {
+        // An unreadable table offers no columns; the file is only read.
         return;
     }
     bool added = false;

@@ -29,6 +29,7 @@ void CloseAll() {
         try {
             tables.back().rs.Close();
         } catch (...) {
+            // Closing a table that is already gone: it was only read.
         }
         tables.pop_back();
     }
@@ -61,6 +62,7 @@ QString GetLinkedText(const QString& table, int32_t nr, const QString& column, b
         const DbValue v = rs->Value(column);
         return v.isNull() ? QString() : NullToStr(v);
     } catch (...) {
+        // An unreadable linked text shows empty; the file is only read.
         return QString();
     }
 }

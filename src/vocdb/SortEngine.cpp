@@ -208,6 +208,7 @@ public:
                 if (readers_[k].field >= 0) values[k] = rs.Value(readers_[k].field);
             Row(values.data(), p, nr);
         } catch (...) {
+            // The sort is given up; the entries and their order stay as they were.
             failed_ = true;
         }
     }
@@ -226,6 +227,7 @@ public:
         try {
             ReadKeys(values, readers_, p, nr, today_, work_);
         } catch (...) {
+            // The sort is given up; the entries and their order stay as they were.
             failed_ = true;
         }
     }
@@ -331,6 +333,7 @@ void WriteSortColumn() {
         try {
             gVocDb.Rollback();
         } catch (...) {
+            // The failure that ended the transaction is rethrown below.
         }
         CloseRecordset(rs, rsOpen);
         throw;
@@ -391,6 +394,7 @@ void RunSort(DbRecordset& rs, bool& rsOpen, bool allEntries) {
         try {
             gVocDb.Rollback();
         } catch (...) {
+            // The failure that ended the transaction is rethrown below.
         }
         throw;
     }

@@ -38,6 +38,7 @@ void CloseRecordset(DbRecordset& rs, bool& openFlag) {
     try {
         rs.Close();
     } catch (...) {
+        // Closing a recordset that is already gone: nothing is open that could be lost.
     }
 }
 
@@ -47,6 +48,7 @@ void CloseDatabase(DbDatabase& db, bool& openFlag) {
     try {
         db.Close();
     } catch (...) {
+        // Closing a file that is already gone: its changes were committed or rolled back before.
     }
 }
 
@@ -56,6 +58,7 @@ bool IsRecordsetOpen(const DbRecordset& rs) {
         (void)rs.EditMode();
         return true;
     } catch (...) {
+        // A recordset that cannot be asked is not open.
         return false;
     }
 }
@@ -64,6 +67,7 @@ bool TableExists(const QString& name) {
     try {
         return gVocDb.IsOpen() && gVocDb.TableExists(name);
     } catch (...) {
+        // An unreadable file has no such table; the file is only read.
         return false;
     }
 }

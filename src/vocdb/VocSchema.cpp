@@ -174,6 +174,7 @@ bool NewListTable(const QString& name, int16_t kind) {
         CreateListTable(name, kind);
         return false;
     } catch (...) {
+        // True tells the caller that the list was not made; it reports it.
         return true;
     }
 }

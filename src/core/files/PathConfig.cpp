@@ -71,6 +71,7 @@ void LoadUserPath() {
         if (!media.isEmpty()) ToFolderGlobal(ResolveUserPath(media), gMediaPath);
         if (!voc.isEmpty()) ToFolderGlobal(ResolveUserPath(voc), gVocPath);
     } catch (...) {
+        // A folder that cannot be resolved keeps its former setting.
     }
 }
 
@@ -86,6 +87,7 @@ void LoadInstallPath() {
         const bool isPrg = version >= 20014 ? in.Int() != 0 : false;
         gInstallIsPrg = isPrg;
     } catch (...) {
+        // A missing or damaged file leaves the installation folder unknown, as without it.
         gInstallPath.clear();
     }
 }

@@ -116,6 +116,7 @@ bool FileExists(const QString& path) {
         // for a writer, and a device is no file.
         return IsReadableRegularFile(ToFsPath(path));
     } catch (...) {
+        // A path that cannot be tested counts as no file; nothing is changed.
         return false;
     }
 }
@@ -125,6 +126,7 @@ bool DirExists(const QString& path) {
         if (path.isEmpty()) return false;
         return QFileInfo::exists(ToFsPath(path));
     } catch (...) {
+        // A path that cannot be tested counts as no folder; nothing is changed.
         return false;
     }
 }
@@ -133,6 +135,7 @@ void MakeDir(const QString& path) {
     try {
         if (!path.isEmpty()) QDir().mkdir(ToFsPath(path));
     } catch (...) {
+        // The caller finds the folder missing and reports what it needed it for.
     }
 }
 
@@ -166,6 +169,7 @@ void CreateFolderPath(const QString& path, bool cutName) {
         }
         if (p.size() > start && !p.endsWith('\\') && !DirExists(p)) MakeDir(p);
     } catch (...) {
+        // The caller finds the folders missing and reports what it needed them for.
     }
 }
 
@@ -174,6 +178,7 @@ bool KillFile(const QString& path) {
         if (path.isEmpty() || path.contains('*')) return true;
         return !QFile::remove(ToFsPath(path));
     } catch (...) {
+        // True tells the caller that the file could not be deleted.
         return true;
     }
 }
@@ -201,6 +206,7 @@ bool CopyFileReplacing(const QString& source, const QString& target) {
         }
         return true;
     } catch (...) {
+        // False tells the caller that the copy failed; the target stays as it was.
         return false;
     }
 }
@@ -314,6 +320,7 @@ QString MakeUniqueFileName(QString& folder, const QString& fileName) {
         }
         return head + counter + ext;
     } catch (...) {
+        // No free name: the caller reports that nothing could be saved.
         return QString();
     }
 }

@@ -71,6 +71,7 @@ QString FormatThousands(int32_t value) {
         }
         return s;
     } catch (...) {
+        // A number that cannot be shown shows empty; nothing is stored.
         return QString();
     }
 }

@@ -106,6 +106,7 @@ void SetFocusSafe(QWidget* control) {
     try {
         if (control && ShownAndEnabled(control)) control->setFocus();
     } catch (...) {
+        // A control that cannot take the focus leaves it where it is.
     }
 }
 
@@ -116,6 +117,7 @@ void UnloadFormSafe(QWidget* form) {
         if (sub && sub->widget() == form) sub->close();
         else form->close();
     } catch (...) {
+        // A window that cannot be closed stays open with what it holds.
     }
 }
 
@@ -124,6 +126,7 @@ void SetDriveOfPath(DriveList* drives, const QString& path) {
     try {
         drives->SetDrive(ToFsPath(path));
     } catch (...) {
+        // A drive that cannot be shown leaves the list on its former drive.
     }
 }
 
@@ -133,6 +136,7 @@ void SetDirPath(FolderList* folders, const QString& path) {
         // folder the file system has.
         folders->SetPath(ToFsPath(path));
     } catch (...) {
+        // A folder that cannot be shown leaves the list on its former folder.
     }
 }
 

@@ -44,5 +44,6 @@ void PaintPic(PictureBox* target, PictureBox* source, float left, float top, flo
         target->PaintPicture(picture, left, top, width, height, part);
         target->update();
     } catch (...) {
+        // A picture that cannot be copied leaves the target box as it was.
     }
 }

@@ -23,6 +23,7 @@ void SetPrinterColor(int32_t colour) {
     try {
         SetPrinterForeColor(colour);
     } catch (...) {
+        // A printer that takes no colour prints in its own; the page is the same.
     }
 }
 
@@ -41,6 +42,7 @@ void SetPrinterOrient(int16_t orient) {
         if (!PrinterInstalled()) RaiseError(kErrPrinter, "no printer installed");
         ApplyPrinterOrient(CurrentPrinter(), orient);
     } catch (...) {
+        // Without a usable printer the fallback paper's size stands in.
         gPrnPageWidth = orient == 1 ? kFallbackShort : kFallbackLong;
         gPrnPageHeight = orient == 1 ? kFallbackLong : kFallbackShort;
     }

@@ -461,9 +461,11 @@ void frmMedia::DisplayMed(const QString& path, int k, bool play) {
             dev.Command("play");
             while (dev.Mode() == kMciModePlay && isVisible()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         } catch (...) {
+            // A sound that cannot be played is skipped; the dialog's choice is unchanged.
             try {
                 dev.Command("Close");
             } catch (...) {
+                // Closing a device that already failed: nothing is open that could be lost.
             }
         }
         return;
@@ -515,6 +517,7 @@ void frmMedia::cmdOK_Click() {
         try {
             frmTest::Default().mmcMed->Command("close");
         } catch (...) {
+            // Closing a device that is not open: nothing is lost.
         }
     }
     for (int k = 0; k < kMedKinds; ++k) {
@@ -554,6 +557,7 @@ void frmMedia::cmdCancel_Click() {
         try {
             frmTest::Default().mmcMed->Command("close");
         } catch (...) {
+            // Closing a device that is not open: nothing is lost.
         }
     }
     gMedLinkResult = gMedLinkOld;
@@ -630,6 +634,7 @@ void OpenMedDialog() {
                 dev->Wait = true;
                 dev->Command("close");
             } catch (...) {
+                // Closing a device that is not open: nothing is lost.
             }
         }
     }

@@ -370,6 +370,7 @@ bool frmMedia::EnsureCut(bool part) {
             try {
                 dev->Command("Close");
             } catch (...) {
+                // Closing a device that is not open: nothing is lost.
             }
         }
         CutWave();
@@ -435,6 +436,7 @@ void frmMedia::PlayAudio(const QString& path) {
         try {
             dev->Command("close");
         } catch (...) {
+            // Closing a device that already failed; the failure is reported below.
         }
         ReportError(1, e.number(), QStringLiteral("frmMedia.PlayAudio"),
                     FormatMsg(LocText(QStringLiteral("Fehler beim Abspielen der Datei ~1")), {path}));
@@ -470,6 +472,7 @@ void frmMedia::cmdRecord_MouseUp() {
                 dev->Wait = true;
                 dev->Command("Close");
             } catch (...) {
+                // Closing a device that already failed; the recording stays as it was.
             }
         }
         return;  // the audio file stays as it was
@@ -495,6 +498,7 @@ void frmMedia::cmdRecord_MouseUp() {
             dev->Shareable = false;
             dev->Command("Play");
         } catch (...) {
+            // Playing the recording back is a convenience; the recorded file stays as it is.
         }
     }
 }

@@ -242,7 +242,8 @@ void frmStyle::txtShortcut_KeyPress(QChar key) {
         if (gVocDb.IsOpen())
             used = EntriesUseShortcutInOpenFile(old);
     } catch (...) {
-        used = false;
+        // Entries that cannot be searched may use it: the learner is asked as if they did.
+        used = true;
     }
     SetMouseNormal();
     if (!used) {

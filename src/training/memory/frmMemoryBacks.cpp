@@ -220,6 +220,7 @@ void frmMemory::AddBack(int side) {
     try {
         FitToTagRect(images[size_t(n)], int16_t(std::clamp(s.width, 0, 32767)), int16_t(std::clamp(s.height, 0, 32767)));
     } catch (...) {
+        // A picture that cannot be placed keeps its former place; the game is not touched.
     }
     images[size_t(n)]->setPixmap(QPixmap::fromImage(BackImage(ChosenPic)));
     images[size_t(n)]->raise();

@@ -208,6 +208,7 @@ GridPrintResult GridPrintRun::Run(const GridPrintHooks& hooks) {
     try {
         ApplyPrinterOrient(printer_, p_.Landscape ? 2 : 1);
     } catch (...) {
+        // The caller tells the learner that printing failed; the puzzle is only read here.
         return GridPrintResult::Failed;
     }
     g_.LineOuter = WidthOf(p_.BorderSolid);

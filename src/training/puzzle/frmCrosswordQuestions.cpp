@@ -76,6 +76,7 @@ GridPrintResult frmCrossword::PrintQuestionsOn(QPrinter& printer, const std::vec
     try {
         ApplyPrinterOrient(printer, landscape ? 2 : 1);
     } catch (...) {
+        // The caller tells the learner that printing failed; the puzzle is only read here.
         return GridPrintResult::Failed;
     }
     int32_t offsetX = 0, offsetY = 0;
@@ -213,6 +214,7 @@ GridPrintResult frmCrossword::PrintQuestionsOn(QPrinter& printer, const std::vec
         }
         if (result == GridPrintResult::Printed) columnLines();
     } catch (...) {
+        // The caller tells the learner that printing failed; the puzzle is only read here.
         result = GridPrintResult::Failed;
     }
     if (result != GridPrintResult::Printed) {

@@ -205,6 +205,7 @@ QString UserDiaTooltip(const UserDiagram& dia, int x, int graphType, int statist
         if (graphType == 0 && weekly) text += QStringLiteral(" - ") + DateToText(day + 6);
         return text + QStringLiteral(": ") + FormatThousands(value) + QLatin1Char(' ') + unit;
     } catch (...) {
+        // A day outside the calendar gets no caption; the learner's data are only read here.
         return QString();
     }
 }
