@@ -256,7 +256,10 @@ void SaveFi() {
         } else {
             GroupSave(1, optNew);
             if (!FileExists(optNew)) RaiseError(errPathFileAccess, gFiPath);
-            if (!MoveInPlace(listNew, gVocListPath)) fail(errPathFileAccess, gVocListPath);
+            if (!MoveInPlace(listNew, gVocListPath)) {
+                fail(errPathFileAccess, gVocListPath);
+                KillFile(listNew);
+            }
             if (!MoveInPlace(optNew, gFiPath)) RaiseError(errPathFileAccess, gFiPath);
         }
     } catch (const RunTimeError& e) {

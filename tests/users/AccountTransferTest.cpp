@@ -262,9 +262,12 @@ TEST_F(AccountWindowTest, HostileRemoteFoldersAreRefusedOrSkipped) {
     w.hide();
     Open();
     DialogSeam::QueueButton(vbOK);  // the names of what was left out
+    DialogSeam::QueueButton(vbOK);  // the linked folder left out
     w.cmdImport->click();  // a second mouse click so soon would count as a double click
-    ASSERT_EQ(DialogSeam::Shown().size(), 2);
-    EXPECT_TRUE(DialogSeam::Shown().last().text.contains("sentinel")) << DialogSeam::Shown().last().text.toStdString();
+    ASSERT_EQ(DialogSeam::Shown().size(), 3);
+    EXPECT_TRUE(DialogSeam::Shown()[1].text.contains("sentinel")) << DialogSeam::Shown()[1].text.toStdString();
+    EXPECT_TRUE(DialogSeam::Shown()[2].text.contains("Vokabeln")) << DialogSeam::Shown()[2].text.toStdString();
+    EXPECT_FALSE(QFile::exists(own + "Vokabeln/keep.txt"));
     EXPECT_EQ(Bytes(sentinel + "keep.txt"), "keep");
     EXPECT_TRUE(QFile::exists(own + "Training/plain.tro"));
     EXPECT_FALSE(QFileInfo(own + "Vokabeln").isSymLink());
