@@ -8,7 +8,7 @@
 #include "platform/Dialogs.h"
 #include "vocdb/VocDb.h"
 
-#include <QElapsedTimer>
+#include <ctime>
 
 namespace {
 
@@ -278,10 +278,11 @@ TEST_F(TutRecordTest, AVeryLongListOfUsedPositionsLoadsQuickly) {
     list.reserve(kCount * 8);
     for (int32_t i = 1; i <= kCount; ++i) list += QString::number(1000000 + i) + QLatin1Char('/');
     SetOptStr(Opt_TutPosList, list);
-    QElapsedTimer clock;
-    clock.start();
+    // Processor time, so that a busy machine does not count: a copy of the rest of
+    // the list per item takes minutes here.
+    const std::clock_t start = std::clock();
     ASSERT_TRUE(LoadTutorium());
-    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_LT(double(std::clock() - start) / CLOCKS_PER_SEC, 5.0);
     EXPECT_EQ(gTutorium.UsedCount, kCount);
     EXPECT_EQ(gTutorium.UsedPos[1], 1000001);
     EXPECT_EQ(gTutorium.UsedPos[size_t(kCount)], 1000000 + kCount);
