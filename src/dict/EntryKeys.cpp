@@ -130,16 +130,23 @@ QString LfgHeadword(const QString& content) {
     return t;
 }
 
-int CompareKeys(const QString& searchKey, const QString& headwordKey, bool caseSensitive, bool hyphenAsBlank) {
-    if (searchKey == headwordKey) return 0;
-    QString s = StripKey(searchKey, hyphenAsBlank), h = StripKey(headwordKey, hyphenAsBlank);
-    if (s == h) return 0;
-    s = FoldLigatures(s, caseSensitive);
-    h = FoldLigatures(h, caseSensitive);
-    if (s == h) return s == searchKey ? 1 : -1;
+PreparedKey PrepareKey(const QString& key, bool caseSensitive, bool hyphenAsBlank) {
+    PreparedKey k;
+    k.Raw = key;
+    k.Stripped = StripKey(key, hyphenAsBlank);
+    k.Folded = FoldLigatures(k.Stripped, caseSensitive);
+    return k;
+}
+
+int ComparePrepared(const PreparedKey& sk, const PreparedKey& hk) {
+    if (sk.Raw == hk.Raw || sk.Stripped == hk.Stripped) return 0;
+    const QString& s = sk.Folded;
+    const QString& h = hk.Folded;
+    if (s == h) return s == sk.Raw ? 1 : -1;
     const qsizetype n = std::min(s.size(), h.size());
     int tie = 0;  // 1: the headword sorts after, -1 before
     for (qsizetype i = 0; i < n; ++i) {
+        if (s[i] == h[i]) continue;
         const QChar ls = s[i].toLower(), lh = h[i].toLower();
         const QChar fs = Fold(ls), fh = Fold(lh);
         if (fs != fh) return fh.unicode() > fs.unicode() ? 1 : -1;
@@ -152,7 +159,13 @@ int CompareKeys(const QString& searchKey, const QString& headwordKey, bool caseS
     }
     if (s.size() != h.size()) return h.size() > s.size() ? 1 : -1;
     if (tie != 0) return tie;
-    return searchKey > headwordKey ? -1 : 1;
+    return sk.Raw > hk.Raw ? -1 : 1;
+}
+
+int CompareKeys(const QString& searchKey, const QString& headwordKey, bool caseSensitive, bool hyphenAsBlank) {
+    if (searchKey == headwordKey) return 0;
+    return ComparePrepared(PrepareKey(searchKey, caseSensitive, hyphenAsBlank),
+                           PrepareKey(headwordKey, caseSensitive, hyphenAsBlank));
 }
 
 void CompareEntryKey(DictSearchState& st) {

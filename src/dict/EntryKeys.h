@@ -18,6 +18,15 @@ QString LfgHeadword(const QString& lemmaContent);
 // per-file rule (DictFileRule).
 int CompareKeys(const QString& searchKey, const QString& headwordKey, bool caseSensitive, bool hyphenAsBlank);
 
+// A key with the cleaning steps of the comparison done once, for comparing one key
+// with many (sorting a dictionary): CompareKeys(a, b) == ComparePrepared(Prepare(a),
+// Prepare(b)).
+struct PreparedKey {
+    QString Raw, Stripped, Folded;
+};
+PreparedKey PrepareKey(const QString& key, bool caseSensitive, bool hyphenAsBlank);
+int ComparePrepared(const PreparedKey& search, const PreparedKey& headword);
+
 // The state of one search in a dictionary file. Positions in the file count from 1;
 // positions in Text count from 1 as well (0 = none).
 struct DictSearchState {
