@@ -36,7 +36,7 @@ TEST(DictEntities, ReplaceEntitiesCases) {
         {"a&d;b", false, false, "ab"},
         {"a &unknown; b", true, false, "a  b"},
         {"A & B", false, false, "A & B"},
-        {"A & B; C", false, false, "A\u2401 C"},
+        {"A & B; C", false, false, "A \u2401 C"},
         {"", false, false, ""},
         {"&szlig;&eth;&oelig;&napos;&Scaron;", false, false, "ß?œ'?"},
         {"&frac12;&ordm;&ordf;&para;&nbsp;&tilde;", false, false, "½~''~ô§ ˜"},

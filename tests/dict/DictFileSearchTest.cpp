@@ -96,10 +96,11 @@ TEST(DictFileSearch, EdgesOfTheFile) {
 TEST(DictFileSearch, SecondHeadwordOfAnEntryIsFoundByTheLinearScan) {
     QTemporaryDir dir;
     QStringList words = Words(400);
-    const QString name = WriteSgml(dir, words, "t.sgml", words[17], QStringLiteral("aaanders"));
-    // "aaanders" sorts before the entry's first headword: bisection misses it, the
-    // scan of the window around the last probe finds it.
-    const Hit h = Search(dir, name, "aaanders");
+    // The second headword sorts just before the entry's first one: bisection ends
+    // at the entry without looking at it, the scan around the last probe finds it.
+    const QString second = words[17].chopped(2);
+    const QString name = WriteSgml(dir, words, "t.sgml", words[17], second);
+    const Hit h = Search(dir, name, second);
     EXPECT_TRUE(h.found);
     EXPECT_TRUE(h.entry.contains(words[17].toUpper()));
 }

@@ -137,9 +137,9 @@ TEST(EntryPrepare, PrepareEntryTextCases) {
         {"<t>für e&dash;n", "<t>für einen"},
         {"\r\n  <entry> <lemma>  Haus</lemma>  x", "\r\n<entry><lemma>Haus</lemma>  x"},
         {"<DE id=3> <FG>a", "<DE id=3><FG>a"},
-        {"<flex> (2) Haus</flex>", "<flex> Haus</flex>"},
+        {"x<flex> (2) Haus</flex>", "x<flex> Haus</flex>"},
         {"a<flex> (2)</flex>b", "ab"},
-        {"<flex> (pl)</flex><flex> (3)</flex>", "<flex> (pl)</flex>"},
+        {"x<flex> (pl)</flex><flex> (3)</flex>", "x<flex> (pl)</flex>"},
         {"<dash>&mdash;</dash> x <dash>y", "<dash>-</dash> x <dash>y"},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(PrepareEntryText(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;

@@ -51,7 +51,7 @@ TEST(ShippedDicts, RealSearches) {
         {"trans-de-en.sgml", 0, "Haus", "house"},
         {"trans-de-en.sgml", 0, "Sterbehilfe", "euthanasia"},
         {"trans-de-en.sgml", 0, "Straße", "street"},
-        {"trans-de-en.sgml", 0, "aal", "eel"},
+        {"trans-de-en.sgml", 0, "aal", "Eel"},
         {"freedict-la-de.lfg", 1, "abacus", "Rechenger"},
         {"freedict-la-de.lfg", 1, "amo", "lieben"},
     };

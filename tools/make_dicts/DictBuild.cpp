@@ -13,8 +13,12 @@ void SortEntries(std::vector<BuiltEntry>& entries) {
     std::vector<std::pair<PreparedKey, size_t>> keys;
     keys.reserve(entries.size());
     for (size_t i = 0; i < entries.size(); ++i) keys.emplace_back(PrepareKey(entries[i].Key, false, false), i);
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](const auto& a, const auto& b) { return ComparePrepared(a.first, b.first) > 0; });
+    // Keys equal but for "ß"/"ss" and the like, both changed by the cleaning, say of
+    // each other that they sort first: they count as equal, so the order is strict.
+    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) {
+        if (a.first.Folded == b.first.Folded) return a.first.Folded == a.first.Raw && b.first.Folded != b.first.Raw;
+        return ComparePrepared(a.first, b.first) > 0;
+    });
     std::vector<BuiltEntry> sorted;
     sorted.reserve(entries.size());
     for (const auto& k : keys) sorted.push_back(std::move(entries[k.second]));
@@ -90,7 +94,10 @@ bool CheckDictFile(const QString& path, int kind, int& count, QString& error) {
         const QString content = text.mid(gt + 1, le - gt - 1);
         const QString head = (kind == 0 ? SgmlHeadword(content) : LfgHeadword(content)).toLower();
         const PreparedKey key = PrepareKey(head, false, false);
-        if (!first && ComparePrepared(previous, key) < 0) {
+        // Keys that differ only in "ß"/"ss" and the like have no order of their own
+        // when both are changed by the cleaning; the search finds them by its scan.
+        const bool tie = previous.Folded == key.Folded && previous.Folded != previous.Raw && key.Folded != key.Raw;
+        if (!first && !tie && ComparePrepared(previous, key) < 0) {
             error = path + ": \"" + head + "\" sorts before \"" + previous.Raw + "\"";
             return false;
         }

@@ -4,6 +4,7 @@
 #include "SwordLex.h"
 
 #include "core/settings/OptStore.h"
+#include "platform/Win1252.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,8 +25,19 @@ const LexiconFile& LatinLexiconFile() {
 
 namespace {
 
-// Gap brackets and the word-line separator have a meaning in the sample texts.
+// Gap brackets and the word-line separator have a meaning in the sample texts;
+// plain text is Windows-1252, so letters outside it lose their accents.
 QString Clean(QString t) {
+    QString plain;
+    for (const QChar c : t.normalized(QString::NormalizationForm_C)) {
+        if (HasCode1252(c)) {
+            plain += c;
+            continue;
+        }
+        for (const QChar d : QString(c).normalized(QString::NormalizationForm_D))
+            if (HasCode1252(d) && d.category() != QChar::Mark_NonSpacing) plain += d;
+    }
+    t = plain;
     t.replace(QLatin1Char('['), QLatin1Char('(')).replace(QLatin1Char(']'), QLatin1Char(')'));
     t.replace(QStringLiteral("; "), QStringLiteral(", "));
     return t.simplified();

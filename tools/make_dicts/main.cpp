@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
     if (!ReadTransList("/usr/share/trans/de-en", true, made[0].entries, error) ||
         !ReadTransList("/usr/share/trans/de-en", false, made[1].entries, error))
         return Fail(error);
+    std::printf("read trans-de-en: %.1f s\n", clock.elapsed() / 1000.0);
     std::vector<LatinArticle> latin;
     if (!ReadFreedictLatin("/usr/share/dictd/freedict-lat-deu.dict.dz", "/usr/share/dictd/freedict-lat-deu.index",
                            latin, error))
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
     made[2].entries = LatinLfgEntries(latin);
     for (Made& m : made) {
         SortEntries(m.entries);
+        std::printf("sorted %s: %.1f s\n", qPrintable(m.file), clock.elapsed() / 1000.0);
         if (!WriteDictFile(dic + m.file, m.entries, error)) return Fail(error);
         int count = 0;
         if (!CheckDictFile(dic + m.file, m.kind, count, error)) return Fail(error);
