@@ -2,9 +2,10 @@
 
 #include "dict/EntryKeys.h"
 #include "dict/EntryPrepare.h"
+#include "platform/RegularFile.h"
 #include "platform/Win1252.h"
 
-#include <QFile>
+#include <unistd.h>
 #include <algorithm>
 #include <cmath>
 
@@ -25,23 +26,22 @@ int32_t HalfToEven(int64_t sum) {
 
 // Reads up to kDictReadSize bytes from the 1-based position; false at a position
 // before the file. eof is set when the read reached the file's end.
-bool ReadAt(QFile& f, int32_t length, int32_t position, QString& out, bool& eof) {
+bool ReadAt(int fd, int32_t length, int32_t position, QString& out, bool& eof) {
     if (position < 1) return false;
     out.clear();
     eof = true;
     if (position > length) return true;
     const int32_t n = std::min(kDictReadSize, length - position + 1);
-    if (!f.seek(position - 1)) return false;
-    const QByteArray bytes = f.read(n);
-    if (bytes.size() != n) return false;
-    out = DecodeCp1252(bytes);
+    char bytes[kDictReadSize];
+    if (::pread(fd, bytes, size_t(n), off_t(position) - 1) != n) return false;
+    out = DecodeCp1252(bytes, n);
     eof = position + n > length;
     return true;
 }
 
 // One pass: reads from the position until the text holds one complete entry or the
 // file ends. False on a read failure.
-bool ReadEntry(QFile& f, DictSearchState& st, int32_t position) {
+bool ReadEntry(int f, DictSearchState& st, int32_t position) {
     bool eof = false;
     QString chunk;
     if (!ReadAt(f, st.FileLength, position, chunk, eof)) return false;
@@ -65,10 +65,13 @@ bool ReadEntry(QFile& f, DictSearchState& st, int32_t position) {
 }
 
 bool SearchFile(const QString& path, DictSearchState& st) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    if (f.size() > INT32_MAX - 2 * kDictLinearWindow) return false;
-    st.FileLength = int32_t(f.size());
+    // Only a regular file (no pipe to wait on), of a length a Long can address; each
+    // pass reads its 128 bytes where it probes.
+    qint64 size = 0;
+    const int f = OpenRegularFile(path, INT32_MAX - 2 * kDictLinearWindow, nullptr, &size);
+    if (f < 0) return false;
+    const FdCloser closer{f};
+    st.FileLength = int32_t(size);
     st.Low = 0;
     st.High = st.FileLength + 1;
     for (;;) {
