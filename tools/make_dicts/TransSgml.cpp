@@ -15,18 +15,17 @@ namespace {
 QStringList SplitOutside(const QString& text, QChar sep) {
     QStringList parts;
     int depth = 0;
-    QString cur;
-    for (const QChar c : text) {
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
         if (c == u'(' || c == u'[' || c == u'{') ++depth;
         else if ((c == u')' || c == u']' || c == u'}') && depth > 0) --depth;
-        if (c == sep && depth == 0) {
-            parts << cur.trimmed();
-            cur.clear();
-        } else {
-            cur += c;
+        else if (c == sep && depth == 0) {
+            parts << QStringView(text).mid(start, i - start).trimmed().toString();
+            start = i + 1;
         }
     }
-    parts << cur.trimmed();
+    parts << QStringView(text).mid(start).trimmed().toString();
     return parts;
 }
 

@@ -22,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -69,22 +70,31 @@ int main(int argc, char** argv) {
     made[1].kind = 0;
     made[2].file = "freedict-la-de.lfg";
     made[2].kind = 1;
-    if (!ReadTransList("/usr/share/trans/de-en", true, made[0].entries, error) ||
-        !ReadTransList("/usr/share/trans/de-en", false, made[1].entries, error))
-        return Fail(error);
-    std::printf("read trans-de-en: %.1f s\n", clock.elapsed() / 1000.0);
+    // The two directions are read and sorted side by side.
+    QString error1;
+    bool ok1 = true;
+    std::thread second([&] {
+        ok1 = ReadTransList("/usr/share/trans/de-en", false, made[1].entries, error1);
+        if (ok1) SortEntries(made[1].entries);
+    });
+    const bool ok0 = ReadTransList("/usr/share/trans/de-en", true, made[0].entries, error);
+    if (ok0) SortEntries(made[0].entries);
+    second.join();
+    if (!ok0) return Fail(error);
+    if (!ok1) return Fail(error1);
+    std::printf("read and sorted trans-de-en: %.1f s\n", clock.elapsed() / 1000.0);
     std::vector<LatinArticle> latin;
     if (!ReadFreedictLatin("/usr/share/dictd/freedict-lat-deu.dict.dz", "/usr/share/dictd/freedict-lat-deu.index",
                            latin, error))
         return Fail(error);
     made[2].entries = LatinLfgEntries(latin);
+    SortEntries(made[2].entries);
     for (Made& m : made) {
-        SortEntries(m.entries);
-        std::printf("sorted %s: %.1f s\n", qPrintable(m.file), clock.elapsed() / 1000.0);
         if (!WriteDictFile(dic + m.file, m.entries, error)) return Fail(error);
         int count = 0;
         if (!CheckDictFile(dic + m.file, m.kind, count, error)) return Fail(error);
-        std::printf("%s: %d entries, sorted, code page 1252\n", qPrintable(m.file), count);
+        std::printf("%s: %d entries, sorted, code page 1252 (%.1f s)\n", qPrintable(m.file), count,
+                    clock.elapsed() / 1000.0);
         m.entries.clear();
     }
 
