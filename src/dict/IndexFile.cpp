@@ -1,0 +1,127 @@
+#include "dict/IndexFile.h"
+
+#include "core/text/TextHelpers.h"
+
+#include <QCryptographicHash>
+#include <QFileDevice>
+#include <array>
+#include <cstring>
+
+QByteArray LongToStr4(int32_t value) {
+    const auto v = uint32_t(value);
+    QByteArray out(4, '\0');
+    for (int i = 0; i < 4; ++i) out[i] = char((v >> (8 * i)) & 0xFF);
+    return out;
+}
+
+int32_t BytesToLong(const char* data, int width) {
+    uint32_t v = 0;
+    for (int i = width - 1; i >= 0; --i) v = (v << 8) | uint8_t(data[i]);
+    return int32_t(v);
+}
+
+namespace {
+
+bool ReadAt(QFileDevice& file, int64_t offset, char* buffer, int64_t size) {
+    if (offset < 0 || offset + size > file.size()) return false;
+    return file.seek(offset) && file.read(buffer, size) == size;
+}
+
+// The lower-case letter of each code-page byte: ASCII, the accented capitals
+// 192-222 (not 215, the multiplication sign) and Š, Œ, Ž, Ÿ.
+const std::array<uint8_t, 256>& FoldTable() {
+    static const std::array<uint8_t, 256> table = [] {
+        std::array<uint8_t, 256> t{};
+        for (int i = 0; i < 256; ++i) t[size_t(i)] = uint8_t(i);
+        for (int i = 'A'; i <= 'Z'; ++i) t[size_t(i)] = uint8_t(i + 32);
+        for (int i = 0xC0; i <= 0xDE; ++i)
+            if (i != 0xD7) t[size_t(i)] = uint8_t(i + 32);
+        t[0x8A] = 0x9A;
+        t[0x8C] = 0x9C;
+        t[0x8E] = 0x9E;
+        t[0x9F] = 0xFF;
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace
+
+bool IndexReadHead(QFileDevice& file, int part, IndexHead& head) {
+    head = IndexHead{};
+    char buf[kIdxHeadSize];
+    if (part < 1 || part > 2 || !ReadAt(file, 0, buf, kIdxHeadSize)) return false;
+    head.Format = BytesToLong(buf, 4);
+    head.Version = BytesToLong(buf + 4, 4);
+    head.ChangeDate = BytesToLong(buf + 8, 4);
+    head.ChangeTime = BytesToLong(buf + 12, 4);
+    const char* b = buf + (part == 1 ? 32 : 56);
+    head.WO = uint8_t(b[0]);
+    head.WL = uint8_t(b[1]);
+    head.WN = uint8_t(b[2]);
+    head.RecSize = head.WO + head.WL + head.WN;
+    head.RecCount = BytesToLong(b + 3, 4);
+    head.KeyPos = BytesToLong(b + 7, 4);
+    head.RecPos = BytesToLong(b + 11, 4);
+    head.CharSet = uint8_t(b[15]);
+    if (head.WO < 1 || head.WO > 4 || head.WL != 1 || head.WN < 1 || head.WN > 4) return false;
+    if (head.RecCount < 0 || head.KeyPos <= kIdxHeadSize || head.RecPos < head.KeyPos) return false;
+    // The record area, slot 0 included, must end within the file.
+    const int64_t recEnd = int64_t(head.RecPos) - 1 + (int64_t(head.RecCount) + 1) * head.RecSize;
+    return recEnd <= file.size();
+}
+
+bool ReadDictIndexRec(QFileDevice& file, const IndexHead& head, int32_t recNr, IndexRec& rec) {
+    rec = IndexRec{};
+    if (recNr <= 0) return true;
+    if (recNr > head.RecCount) {
+        rec.Key = QByteArray(kIdxKeyMax, char(0xFF));
+        return true;
+    }
+    char buf[12];
+    const int64_t at = int64_t(head.RecPos) - 1 + int64_t(recNr) * head.RecSize;
+    if (head.RecSize > int(sizeof buf) || !ReadAt(file, at, buf, head.RecSize)) return false;
+    rec.KeyOffset = BytesToLong(buf, head.WO);
+    rec.KeyLen = BytesToLong(buf + head.WO, head.WL);
+    rec.EntryNr = BytesToLong(buf + head.WO + head.WL, head.WN);
+    if (rec.KeyOffset < 0 || rec.KeyLen < 1 || rec.KeyLen > kIdxKeyMax ||
+        int64_t(rec.KeyOffset) + rec.KeyLen > head.KeyAreaLength())
+        return false;
+    rec.Key.resize(rec.KeyLen);
+    return ReadAt(file, int64_t(head.KeyPos) - 1 + rec.KeyOffset, rec.Key.data(), rec.KeyLen);
+}
+
+int IndexKeyCompare(const char* a, int la, const char* b, int lb, int16_t mode) {
+    const int n = la < lb ? la : lb;
+    if (mode == kCompareExact) {
+        const int c = n ? std::memcmp(a, b, size_t(n)) : 0;
+        if (c) return c;
+    } else {
+        const auto& fold = FoldTable();
+        for (int i = 0; i < n; ++i) {
+            const int x = fold[uint8_t(a[i])], y = fold[uint8_t(b[i])];
+            if (x != y) return x - y;
+        }
+    }
+    return la - lb;
+}
+
+int IndexKeyCompare(const QByteArray& a, const QByteArray& b, int16_t mode) {
+    return IndexKeyCompare(a.constData(), int(a.size()), b.constData(), int(b.size()), mode);
+}
+
+QByteArray IndexKeyFold(const QByteArray& key) {
+    const auto& fold = FoldTable();
+    QByteArray out = key;
+    for (char& c : out) c = char(fold[uint8_t(c)]);
+    return out;
+}
+
+QString IndexFileName(const QString& fileId, const QString& vocPath) {
+    bool plain = !fileId.isEmpty() && fileId.size() <= 200 && fileId != "." && fileId != "..";
+    for (QChar c : fileId)
+        if (c == '/' || c == '\\' || c == ':' || c.unicode() < 32 || c.unicode() == 127) plain = false;
+    if (plain) return fileId + ".idx";
+    const QByteArray hash = QCryptographicHash::hash(vocPath.toUtf8(), QCryptographicHash::Sha256).toHex();
+    return "H" + QString::fromLatin1(hash.left(24)) + ".idx";
+}
