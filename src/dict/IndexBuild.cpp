@@ -8,6 +8,7 @@
 #include "core/text/TextHelpers.h"
 #include "core/window/DoEvents.h"
 #include "dict/IndexFile.h"
+#include "dict/StyleTableKeeper.h"
 #include "platform/RunTimeError.h"
 #include "platform/Win1252.h"
 #include "platform/db/DbDatabase.h"
@@ -31,32 +32,6 @@ bool IndexStopFlag = false;
 std::array<QString, 6> IdxMediaFolders;
 
 namespace {
-
-// The style table of the program, kept while the indexed file's styles are loaded
-// so that the key builder sees that file's styles; put back when the build ends.
-class StyleTableKeeper {
-public:
-    StyleTableKeeper()
-        : styles_(gStyles), count_(gStyleCount), add1_(gStyAdd1), name_(gStyleSetName),
-          shortcuts_(gStyShortcuts), paraFact_(gParaFact), back_(gHasBackStyles) {}
-    ~StyleTableKeeper() {
-        gStyles = styles_;
-        gStyleCount = count_;
-        gStyAdd1 = add1_;
-        gStyleSetName = name_;
-        gStyShortcuts = shortcuts_;
-        gParaFact = paraFact_;
-        gHasBackStyles = back_;
-    }
-
-private:
-    std::vector<StyleRec> styles_;
-    int32_t count_;
-    int16_t add1_;
-    QString name_, shortcuts_;
-    std::array<float, kParaFactCount + 1> paraFact_;
-    bool back_;
-};
 
 int WidthFor(int64_t value) {
     if (value < 256) return 1;

@@ -3,7 +3,10 @@
 #include "core/text/TextHelpers.h"
 
 #include <QCryptographicHash>
-#include <QFileDevice>
+#include <QFile>
+#include <QIODevice>
+#include <QMutex>
+#include <sys/stat.h>
 #include <array>
 #include <cstring>
 
@@ -22,7 +25,7 @@ int32_t BytesToLong(const char* data, int width) {
 
 namespace {
 
-bool ReadAt(QFileDevice& file, int64_t offset, char* buffer, int64_t size) {
+bool ReadAt(QIODevice& file, int64_t offset, char* buffer, int64_t size) {
     if (offset < 0 || offset + size > file.size()) return false;
     return file.seek(offset) && file.read(buffer, size) == size;
 }
@@ -47,7 +50,7 @@ const std::array<uint8_t, 256>& FoldTable() {
 
 }  // namespace
 
-bool IndexReadHead(QFileDevice& file, int part, IndexHead& head) {
+bool IndexReadHead(QIODevice& file, int part, IndexHead& head) {
     head = IndexHead{};
     char buf[kIdxHeadSize];
     if (part < 1 || part > 2 || !ReadAt(file, 0, buf, kIdxHeadSize)) return false;
@@ -71,7 +74,7 @@ bool IndexReadHead(QFileDevice& file, int part, IndexHead& head) {
     return recEnd <= file.size();
 }
 
-bool ReadDictIndexRec(QFileDevice& file, const IndexHead& head, int32_t recNr, IndexRec& rec) {
+bool ReadDictIndexRec(QIODevice& file, const IndexHead& head, int32_t recNr, IndexRec& rec) {
     rec = IndexRec{};
     if (recNr <= 0) return true;
     if (recNr > head.RecCount) {
@@ -115,6 +118,40 @@ QByteArray IndexKeyFold(const QByteArray& key) {
     QByteArray out = key;
     for (char& c : out) c = char(fold[uint8_t(c)]);
     return out;
+}
+
+QByteArray IndexImage(const QString& path) {
+    struct Cached {
+        QString path;
+        dev_t dev = 0;
+        ino_t ino = 0;
+        off_t size = 0;
+        timespec mtime{};
+        QByteArray bytes;
+    };
+    // The last few indexes searched; a search over several files keeps each.
+    static std::array<Cached, 8> cache;
+    static size_t next = 0;
+    static QMutex mutex;
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    QMutexLocker lock(&mutex);
+    for (const Cached& c : cache)
+        if (c.path == path && c.dev == st.st_dev && c.ino == st.st_ino && c.size == st.st_size &&
+            c.mtime.tv_sec == st.st_mtim.tv_sec && c.mtime.tv_nsec == st.st_mtim.tv_nsec)
+            return c.bytes;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    Cached& slot = cache[next];
+    next = (next + 1) % cache.size();
+    slot = Cached{path, st.st_dev, st.st_ino, st.st_size, st.st_mtim, file.readAll()};
+    // A file changed while it was read is not kept.
+    if (slot.bytes.size() != st.st_size) {
+        const QByteArray bytes = slot.bytes;
+        slot = Cached{};
+        return bytes;
+    }
+    return slot.bytes;
 }
 
 QString IndexFileName(const QString& fileId, const QString& vocPath) {

@@ -18,7 +18,7 @@
 #include <QString>
 #include <cstdint>
 
-class QFileDevice;
+class QIODevice;
 
 constexpr int32_t kIdxFormat = 20000;
 constexpr int32_t kIdxVersion = 20033;
@@ -49,7 +49,7 @@ struct IndexHead {
 // Reads the head of part 1 or 2. False when the file is shorter than the head,
 // or the part's widths, count and positions do not describe areas that lie within
 // the file; the head is then filled as far as it was read.
-bool IndexReadHead(QFileDevice& file, int part, IndexHead& head);
+bool IndexReadHead(QIODevice& file, int part, IndexHead& head);
 
 // One record of a part with its key.
 struct IndexRec {
@@ -62,7 +62,13 @@ struct IndexRec {
 // Reads record recNr of the part. Record 0 gives an empty key, a record behind the
 // last gives 127 bytes of code 255 (a key behind every key); nothing is read for
 // either. False when the record or its key does not lie within the part's areas.
-bool ReadDictIndexRec(QFileDevice& file, const IndexHead& head, int32_t recNr, IndexRec& rec);
+bool ReadDictIndexRec(QIODevice& file, const IndexHead& head, int32_t recNr, IndexRec& rec);
+
+// The bytes of the index file at path, read once and kept while the file stays the
+// same (device, inode, size and change time), so that searches and browse fills
+// over one index do not read it again; "" when it cannot be read. The bytes are
+// still untrusted: read them through IndexReadHead and ReadDictIndexRec.
+QByteArray IndexImage(const QString& path);
 
 // Compares two keys in a compare mode (kCompareExact: byte order; kCompareNoCase:
 // the code-page letters folded to lower case first). Build, search and browse

@@ -3,7 +3,7 @@
 #include "core/text/TextHelpers.h"
 #include "platform/Win1252.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <algorithm>
 #include <vector>
 
@@ -25,7 +25,8 @@ int32_t Middle(int32_t low, int32_t high) {
 }  // namespace
 
 QString IndexSearch(const QString& path, int part, const QString& term, bool exact) {
-    QFile file(path);
+    QBuffer file;
+    file.setData(IndexImage(path));
     IndexHead head;
     if (!file.open(QIODevice::ReadOnly) || !IndexReadHead(file, part, head)) return {};
     const int16_t mode = GetCmpMode(head.CharSet);
@@ -75,7 +76,7 @@ QString IndexSearch(const QString& path, int part, const QString& term, bool exa
     return Item('~', part, choice, rec.EntryNr, DecodeCp1252(rec.Key));
 }
 
-bool IndexBrowseStep(QFileDevice& file, const IndexHead& head, int line, int middle, BrowseState& state,
+bool IndexBrowseStep(QIODevice& file, const IndexHead& head, int line, int middle, BrowseState& state,
                      BrowseLineRec& out) {
     const int dir = line < middle ? -1 : 1;
     IndexRec rec;

@@ -34,8 +34,9 @@ protected:
     }
     // Makes a file whose entry i has the word lines of halves1[i] in language 1 and
     // "x" in language 2, and leaves it open for writing as gVocDb.
-    QString MakeDictFile(const std::vector<QStringList>& halves1, const QString& fileId = {}) {
-        const QString path = MakeOpenFile();
+    QString MakeDictFile(const std::vector<QStringList>& halves1, const QString& fileId = {},
+                         const QString& name = QStringLiteral("Cicero.vt2")) {
+        const QString path = MakeOpenFile(name);
         const QStringList cols = gVocDb.FieldNames(kVocTable);
         gVocDb.BeginTrans();
         DbRecordset rs = gVocDb.OpenTable(kVocTable);

@@ -7,6 +7,7 @@
 
 #include "core/text/TextHelpers.h"
 #include "platform/Win1252.h"
+#include "render/styles/Styles.h"
 
 #include <algorithm>
 #include <random>
@@ -86,7 +87,7 @@ TEST(BlockExchangeSort, StepCountsAndOrderMatchAStableSort) {
             area += w;
         }
         ASSERT_TRUE(BlockExchangeSort(keys, n, area, kCompareNoCase));
-        std::vector<int32_t> expected(size_t(n));
+        std::vector<int32_t> expected(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) expected[size_t(i)] = i + 1;
         auto key = [&](int32_t k) { return area.mid(keys[size_t(k)].KeyOffset, keys[size_t(k)].KeyLen); };
         std::stable_sort(expected.begin(), expected.end(), [&](int32_t a, int32_t b) {
@@ -178,14 +179,14 @@ TEST_F(DictIndexFixture, DamagedIndexIsOutOfDateAndSearchedWithoutACrash) {
 }
 
 TEST_F(DictIndexFixture, FileIdThatIsNoPlainNameGivesAHashedNameInTheIndexFolder) {
+    int n = 0;
     for (const QString id : {"../../evil", "a/b", "..", "C:x", ""}) {
-        MakeDictFile({{"Haus"}}, id);
+        MakeDictFile({{"Haus"}}, id, QString("Datei%1.vt2").arg(++n));
         ASSERT_EQ(Index(true), kIdxOk) << id.toStdString();
         EXPECT_EQ(QFileInfo(info_.IdxPath).absolutePath(), QFileInfo(gIdxPath).absolutePath()) << id.toStdString();
         EXPECT_TRUE(QFileInfo(info_.IdxPath).fileName().startsWith("H")) << id.toStdString();
         EXPECT_TRUE(IndexSearch(info_.IdxPath, 1, "Haus", false).startsWith("=1/1/1/Haus"));
         CloseVocDB(true);
-        QFile::remove(folder_ + "Cicero.vt2");
     }
     EXPECT_FALSE(QFile::exists(prg_.file("evil.idx")));
     EXPECT_FALSE(QFile::exists(prg_.file("Data/evil.idx")));
