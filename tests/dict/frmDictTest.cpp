@@ -6,9 +6,13 @@
 #include "dict/DictOptions.h"
 #include "dict/frmDict.h"
 
+#include "core/settings/OptKeys.h"
+#include "core/hooks/MainGlobals.h"
 #include "core/window/FormRegistry.h"
+#include "mainwin/mdiFrame.h"
 #include "platform/richtext/RichTextBox.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -17,6 +21,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -124,9 +129,40 @@ TEST_F(DictWindow, OrderSelectionAndSearchFontSurviveReopening) {
     EXPECT_EQ(GetOptStr(Opt_DictOrder).size(), order.size());
 }
 
-TEST_F(DictWindow, WindowIsAvailableToTheMainWindow) {
+}  // namespace
+
+namespace {
+
+// The main window's menu entry "&Wörterbuch" opens the window (a dialog that
+// returns when it closes).
+TEST_F(DictWindow, MainWindowMenuOpensTheWindow) {
+    SetOptInt(Opt_UserLevel, 2);
+    SetOptBool(81135, true);  // no automatic short information (a modal window)
     RegisterProgramForms();
-    EXPECT_TRUE(FormAvailable("frmDict"));
+    UnregisterForm("frmAskUser");
+    mdiFrame& f = mdiFrame::Default();
+    f.show();
+    f.SetMenuStep(false, 1);
+    QAction* menu = f.findChild<QAction*>("mnuDict");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->text(), "&Wörterbuch");
+    ASSERT_TRUE(menu->isEnabled());
+    bool shown = false;
+    int results = -1;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(frmDict::Exists());
+        frmDict& w = frmDict::Default();
+        shown = w.isVisible();
+        QTest::keyClicks(w.cboSearch->lineEdit(), "amicus");
+        QTest::mouseClick(w.cmdSearch, Qt::LeftButton);
+        results = w.lstResult->count();
+        QTest::mouseClick(w.cmdOK, Qt::LeftButton);
+    });
+    menu->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(results, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete &mdiFrame::Default();
 }
 
 }  // namespace
