@@ -96,7 +96,7 @@ TEST(BlockExchangeSort, StepCountsAndOrderMatchAStableSort) {
         });
         for (int j = 1; j <= n; ++j) {
             const int32_t got = keys[size_t(j)].Link, want = expected[size_t(j - 1)];
-            EXPECT_EQ(key(got), key(want)) << n << " at " << j;
+            EXPECT_EQ(IndexKeyFold(key(got)), IndexKeyFold(key(want))) << n << " at " << j;
             EXPECT_EQ(keys[size_t(got)].EntryNr, keys[size_t(want)].EntryNr) << n << " at " << j;
         }
     }
