@@ -61,8 +61,8 @@ void BaselineBuild(DbDatabase& db, const QString& out, qsizetype bytes) {
 
 // All keys of part 1 with their record numbers, read once.
 std::vector<QByteArray> ReadAllKeys(const QString& path, IndexHead& head) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly) || !IndexReadHead(f, 1, head)) bench::Fail("index unreadable");
+    const QByteArray f = IndexImage(path);
+    if (!IndexReadHead(f, 1, head)) bench::Fail("index unreadable");
     std::vector<QByteArray> keys;
     IndexRec rec;
     for (int32_t r = 1; r <= head.RecCount; ++r) {

@@ -165,16 +165,30 @@ int64_t BlockSortSteps(int32_t n) {
 bool BlockExchangeSort(std::vector<IdxKeyRec>& keys, int32_t n, const QByteArray& keyArea, int16_t mode,
                        const std::function<bool(int64_t, int64_t)>& afterPass) {
     // The keys stay in memory: under the text mode they are folded once, so every
-    // comparison is a plain byte comparison in the same order.
+    // comparison is a plain byte comparison in the same order. The network moves
+    // small items that carry the first eight key bytes, so most comparisons need
+    // no look at the key area at all.
     const QByteArray area = mode == kCompareExact ? keyArea : IndexKeyFold(keyArea);
     const char* base = area.constData();
-    auto greater = [&](const IdxKeyRec& p, const IdxKeyRec& q) {
+    struct Item {
+        uint64_t prefix;
+        int32_t key;
+    };
+    std::vector<Item> items(size_t(n) + 1);
+    for (int32_t i = 1; i <= n; ++i) {
+        const IdxKeyRec& k = keys[size_t(i)];
+        uint64_t prefix = 0;
+        for (int b = 0; b < 8; ++b)
+            prefix = (prefix << 8) | (b < k.KeyLen ? uint8_t(base[k.KeyOffset + b]) : 0u);
+        items[size_t(i)] = {prefix, i};
+    }
+    auto greater = [&](const Item& x, const Item& y) {
+        if (x.prefix != y.prefix) return x.prefix > y.prefix;
+        const IdxKeyRec& p = keys[size_t(x.key)];
+        const IdxKeyRec& q = keys[size_t(y.key)];
         const int c = IndexKeyCompare(base + p.KeyOffset, p.KeyLen, base + q.KeyOffset, q.KeyLen, kCompareExact);
         return c > 0 || (c == 0 && p.EntryNr > q.EntryNr);
     };
-    // The links as indexes into keys; the records themselves stay in place.
-    std::vector<int32_t> link(size_t(n) + 1);
-    for (int32_t i = 1; i <= n; ++i) link[size_t(i)] = i;
     const int64_t total = BlockSortSteps(n);
     int64_t done = 0;
     for (int64_t m = 2;; m *= 2) {
@@ -182,53 +196,59 @@ bool BlockExchangeSort(std::vector<IdxKeyRec>& keys, int32_t n, const QByteArray
             for (int64_t l = 1; l <= n; l += m) {
                 const int64_t last = std::min<int64_t>(l + m - 1, n) - h;
                 for (int64_t i = l; i <= last; ++i) {
-                    int32_t& p = link[size_t(i)];
-                    int32_t& q = link[size_t(i + h)];
-                    if (greater(keys[size_t(p)], keys[size_t(q)])) std::swap(p, q);
-                    ++done;
+                    Item& x = items[size_t(i)];
+                    Item& y = items[size_t(i + h)];
+                    if (greater(x, y)) std::swap(x, y);
                 }
+                if (last >= l) done += last - l + 1;
             }
             if (afterPass && !afterPass(done, total)) return false;
         }
         if (m >= n) break;
     }
-    for (int32_t i = 1; i <= n; ++i) keys[size_t(i)].Link = link[size_t(i)];
+    for (int32_t i = 1; i <= n; ++i) keys[size_t(i)].Link = items[size_t(i)].key;
     return true;
 }
 
 namespace {
 
-enum class PartResult { Done, Stopped };
-
-// Builds one part into the file image: key area, then record area; appends the
-// part's head to head.
-PartResult BuildPart(DbDatabase& db, int part, int16_t charSet, QByteArray& image, QByteArray& head,
-                     QLabel* progress) {
-    const int16_t mode = GetCmpMode(charSet);
-    const int32_t keyPos = int32_t(image.size()) + 1;
-    IdxPartBuild build;
+// The keys of both parts, taken in one pass over table Voc.
+struct ScanResult {
+    IdxPartBuild parts[2];
     int32_t maxNr = 0;
-    const QString column = PartColumn(db, part);
-    if (column.isEmpty()) throw RunTimeError(errPathFileAccess, "the language column is missing");
-    int64_t rows = 0;
     bool stopped = false;
-    db.ScanRows("SELECT " + DbQuoteName(gKeyField) + ", " + DbQuoteName(column) + " FROM " +
-                    DbQuoteName(kVocTable) + " ORDER BY " + DbQuoteName(gKeyField),
+};
+
+void ScanKeys(DbDatabase& db, const int16_t charSets[2], ScanResult& scan) {
+    const QString col1 = PartColumn(db, 1), col2 = PartColumn(db, 2);
+    if (col1.isEmpty() || col2.isEmpty()) throw RunTimeError(errPathFileAccess, "a language column is missing");
+    int64_t rows = 0;
+    db.ScanRows("SELECT " + DbQuoteName(gKeyField) + ", " + DbQuoteName(col1) + ", " + DbQuoteName(col2) +
+                    " FROM " + DbQuoteName(kVocTable) + " ORDER BY " + DbQuoteName(gKeyField),
                 {}, [&](const DbRowView& row) {
-                    if (stopped) return;
+                    if (scan.stopped) return;
                     const DbValue nrValue = row.Value(0);
                     const int32_t nr = nrValue.isNumber() ? int32_t(nrValue.asInteger()) : 0;
-                    const DbValue text = row.Value(1);
-                    build.StartRow();
-                    if (text.isText()) IndexEntryKeys(text.asText(), charSet, nr, part, build);
-                    maxNr = std::max(maxNr, nr);
+                    for (int part = 1; part <= 2; ++part) {
+                        IdxPartBuild& build = scan.parts[part - 1];
+                        build.StartRow();
+                        const DbValue text = row.Value(part);
+                        if (text.isText()) IndexEntryKeys(text.asText(), charSets[part - 1], nr, part, build);
+                    }
+                    scan.maxNr = std::max(scan.maxNr, nr);
                     if (++rows % 100 == 0) {
                         DoEvents();
-                        if (IndexStopFlag) stopped = true;
+                        if (IndexStopFlag) scan.stopped = true;
                     }
                 });
-    if (stopped) return PartResult::Stopped;
+}
 
+// Sorts one part and appends its key and record areas to the file image and its
+// head to head. False when stopped.
+bool WritePart(int part, int16_t charSet, IdxPartBuild& build, int32_t maxNr, QByteArray& image, QByteArray& head,
+               QLabel* progress) {
+    const int16_t mode = GetCmpMode(charSet);
+    const int32_t keyPos = int32_t(image.size()) + 1;
     const int32_t n = int32_t(build.Keys.size()) - 1;
     const int32_t recPos = keyPos + int32_t(build.KeyArea.size());
     const int wO = WidthFor(build.KeyArea.size()), wL = 1, wN = WidthFor(maxNr);
@@ -254,7 +274,7 @@ PartResult BuildPart(DbDatabase& db, int part, int16_t charSet, QByteArray& imag
         DoEvents();
         return !IndexStopFlag;
     });
-    if (!sorted) return PartResult::Stopped;
+    if (!sorted) return false;
 
     image += build.KeyArea;
     const qsizetype recStart = image.size();
@@ -268,14 +288,15 @@ PartResult BuildPart(DbDatabase& db, int part, int16_t charSet, QByteArray& imag
         r[wO] = char(k.KeyLen);
         std::memcpy(r + wO + wL, nr.constData(), size_t(wN));
     }
-    return PartResult::Done;
+    return true;
 }
 
 // 0 when the index at path is current for the stamp, else kIdxOutOfDate (also for
 // a damaged or unreadable index).
 int32_t CheckIndexFile(const QString& path, int32_t changeDate, int32_t changeTime) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return kIdxOutOfDate;
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly)) return kIdxOutOfDate;
+    const QByteArray file = in.readAll();
     IndexHead h1, h2;
     if (!IndexReadHead(file, 1, h1) || !IndexReadHead(file, 2, h2) || h1.Format != kIdxFormat)
         return kIdxOutOfDate;
@@ -321,11 +342,15 @@ int32_t IndexCreate(DbDatabase& db, bool privateIdx, bool createIfMissing, bool 
                           LongToStr4(changeTime) + QByteArray(16, '\0');
         QByteArray image(kIdxHeadSize, '\0');
         const int16_t sets[2] = {info.CharSet1, info.CharSet2};
-        for (int part = 1; part <= 2; ++part)
-            if (BuildPart(db, part, sets[part - 1], image, head, progress) == PartResult::Stopped) {
-                ShowProgress(progress, "");
-                return kIdxStopped;
-            }
+        ScanResult scan;
+        ScanKeys(db, sets, scan);
+        bool stopped = scan.stopped;
+        for (int part = 1; part <= 2 && !stopped; ++part)
+            stopped = !WritePart(part, sets[part - 1], scan.parts[part - 1], scan.maxNr, image, head, progress);
+        if (stopped) {
+            ShowProgress(progress, "");
+            return kIdxStopped;
+        }
         ShowProgress(progress, "");
         std::memcpy(image.data(), head.constData(), kIdxHeadSize);
         CreateFolderPath(info.IdxPath, true);

@@ -4,7 +4,6 @@
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <QIODevice>
 #include <QMutex>
 #include <sys/stat.h>
 #include <array>
@@ -24,11 +23,6 @@ int32_t BytesToLong(const char* data, int width) {
 }
 
 namespace {
-
-bool ReadAt(QIODevice& file, int64_t offset, char* buffer, int64_t size) {
-    if (offset < 0 || offset + size > file.size()) return false;
-    return file.seek(offset) && file.read(buffer, size) == size;
-}
 
 // The lower-case letter of each code-page byte: ASCII, the accented capitals
 // 192-222 (not 215, the multiplication sign) and Š, Œ, Ž, Ÿ.
@@ -50,10 +44,10 @@ const std::array<uint8_t, 256>& FoldTable() {
 
 }  // namespace
 
-bool IndexReadHead(QIODevice& file, int part, IndexHead& head) {
+bool IndexReadHead(const QByteArray& file, int part, IndexHead& head) {
     head = IndexHead{};
-    char buf[kIdxHeadSize];
-    if (part < 1 || part > 2 || !ReadAt(file, 0, buf, kIdxHeadSize)) return false;
+    if (part < 1 || part > 2 || file.size() < kIdxHeadSize) return false;
+    const char* buf = file.constData();
     head.Format = BytesToLong(buf, 4);
     head.Version = BytesToLong(buf + 4, 4);
     head.ChangeDate = BytesToLong(buf + 8, 4);
@@ -74,24 +68,45 @@ bool IndexReadHead(QIODevice& file, int part, IndexHead& head) {
     return recEnd <= file.size();
 }
 
-bool ReadDictIndexRec(QIODevice& file, const IndexHead& head, int32_t recNr, IndexRec& rec) {
-    rec = IndexRec{};
+bool ReadDictIndexRec(const QByteArray& file, const IndexHead& head, int32_t recNr, const char*& key, int& keyLen,
+                      int32_t& entryNr) {
+    static const QByteArray behind(kIdxKeyMax, char(0xFF));
+    key = "";
+    keyLen = 0;
+    entryNr = 0;
     if (recNr <= 0) return true;
     if (recNr > head.RecCount) {
-        rec.Key = QByteArray(kIdxKeyMax, char(0xFF));
+        key = behind.constData();
+        keyLen = kIdxKeyMax;
         return true;
     }
-    char buf[12];
+    // The head was checked against this file: the record lies within it.
     const int64_t at = int64_t(head.RecPos) - 1 + int64_t(recNr) * head.RecSize;
-    if (head.RecSize > int(sizeof buf) || !ReadAt(file, at, buf, head.RecSize)) return false;
-    rec.KeyOffset = BytesToLong(buf, head.WO);
-    rec.KeyLen = BytesToLong(buf + head.WO, head.WL);
-    rec.EntryNr = BytesToLong(buf + head.WO + head.WL, head.WN);
-    if (rec.KeyOffset < 0 || rec.KeyLen < 1 || rec.KeyLen > kIdxKeyMax ||
-        int64_t(rec.KeyOffset) + rec.KeyLen > head.KeyAreaLength())
+    if (at < 0 || at + head.RecSize > file.size()) return false;
+    const char* r = file.constData() + at;
+    const int32_t offset = BytesToLong(r, head.WO);
+    keyLen = BytesToLong(r + head.WO, head.WL);
+    entryNr = BytesToLong(r + head.WO + head.WL, head.WN);
+    if (offset < 0 || keyLen < 1 || keyLen > kIdxKeyMax || int64_t(offset) + keyLen > head.KeyAreaLength())
         return false;
-    rec.Key.resize(rec.KeyLen);
-    return ReadAt(file, int64_t(head.KeyPos) - 1 + rec.KeyOffset, rec.Key.data(), rec.KeyLen);
+    const int64_t keyAt = int64_t(head.KeyPos) - 1 + offset;
+    if (keyAt + keyLen > file.size()) return false;
+    key = file.constData() + keyAt;
+    return true;
+}
+
+bool ReadDictIndexRec(const QByteArray& file, const IndexHead& head, int32_t recNr, IndexRec& rec) {
+    rec = IndexRec{};
+    const char* key = nullptr;
+    int keyLen = 0;
+    if (!ReadDictIndexRec(file, head, recNr, key, keyLen, rec.EntryNr)) return false;
+    rec.KeyLen = recNr > head.RecCount ? 0 : keyLen;
+    if (recNr >= 1 && recNr <= head.RecCount) {
+        const int64_t at = int64_t(head.RecPos) - 1 + int64_t(recNr) * head.RecSize;
+        rec.KeyOffset = BytesToLong(file.constData() + at, head.WO);
+    }
+    rec.Key = QByteArray(key, keyLen);
+    return true;
 }
 
 int IndexKeyCompare(const char* a, int la, const char* b, int lb, int16_t mode) {

@@ -18,7 +18,6 @@
 #include <QString>
 #include <cstdint>
 
-class QIODevice;
 
 constexpr int32_t kIdxFormat = 20000;
 constexpr int32_t kIdxVersion = 20033;
@@ -46,10 +45,11 @@ struct IndexHead {
     int64_t KeyAreaLength() const { return int64_t(RecPos) - KeyPos; }
 };
 
-// Reads the head of part 1 or 2. False when the file is shorter than the head,
-// or the part's widths, count and positions do not describe areas that lie within
-// the file; the head is then filled as far as it was read.
-bool IndexReadHead(QIODevice& file, int part, IndexHead& head);
+// Reads the head of part 1 or 2 from the bytes of an index file. False when the
+// file is shorter than the head, or the part's widths, count and positions do not
+// describe areas that lie within the file; the head is then filled as far as it
+// was read.
+bool IndexReadHead(const QByteArray& file, int part, IndexHead& head);
 
 // One record of a part with its key.
 struct IndexRec {
@@ -62,7 +62,11 @@ struct IndexRec {
 // Reads record recNr of the part. Record 0 gives an empty key, a record behind the
 // last gives 127 bytes of code 255 (a key behind every key); nothing is read for
 // either. False when the record or its key does not lie within the part's areas.
-bool ReadDictIndexRec(QIODevice& file, const IndexHead& head, int32_t recNr, IndexRec& rec);
+bool ReadDictIndexRec(const QByteArray& file, const IndexHead& head, int32_t recNr, IndexRec& rec);
+// The same without copying the key: key points into file (or to the key behind
+// every key).
+bool ReadDictIndexRec(const QByteArray& file, const IndexHead& head, int32_t recNr, const char*& key, int& keyLen,
+                      int32_t& entryNr);
 
 // The bytes of the index file at path, read once and kept while the file stays the
 // same (device, inode, size and change time), so that searches and browse fills

@@ -3,7 +3,6 @@
 #include "core/text/TextHelpers.h"
 #include "platform/Win1252.h"
 
-#include <QBuffer>
 #include <algorithm>
 #include <vector>
 
@@ -25,18 +24,19 @@ int32_t Middle(int32_t low, int32_t high) {
 }  // namespace
 
 QString IndexSearch(const QString& path, int part, const QString& term, bool exact) {
-    QBuffer file;
-    file.setData(IndexImage(path));
+    const QByteArray file = IndexImage(path);
     IndexHead head;
-    if (!file.open(QIODevice::ReadOnly) || !IndexReadHead(file, part, head)) return {};
+    if (!IndexReadHead(file, part, head)) return {};
     const int16_t mode = GetCmpMode(head.CharSet);
     const QByteArray t = EncodeCp1252(term);
-    IndexRec rec;
+    const char* key = nullptr;
+    int keyLen = 0;
+    int32_t entry = 0;
     int32_t low = 0, high = head.RecCount + 1, hit = -1;
     while (low + 1 < high) {
         const int32_t probe = Middle(low, high);
-        if (!ReadDictIndexRec(file, head, probe, rec)) return {};
-        const int c = IndexKeyCompare(rec.Key, t, mode);
+        if (!ReadDictIndexRec(file, head, probe, key, keyLen, entry)) return {};
+        const int c = IndexKeyCompare(key, keyLen, t.constData(), int(t.size()), mode);
         if (c < 0) low = probe;
         else if (c > 0) high = probe;
         else {
@@ -48,18 +48,19 @@ QString IndexSearch(const QString& path, int part, const QString& term, bool exa
     if (hit >= 0) {
         // The run of keys equal to the term without regard to case.
         auto sameKey = [&](int32_t r) {
-            return ReadDictIndexRec(file, head, r, rec) && IndexKeyCompare(rec.Key, t, kCompareNoCase) == 0;
+            return ReadDictIndexRec(file, head, r, key, keyLen, entry) &&
+                   IndexKeyCompare(key, keyLen, t.constData(), int(t.size()), kCompareNoCase) == 0;
         };
         low = hit;
         while (low - 1 >= 1 && sameKey(low - 1)) --low;
         high = hit;
         while (high + 1 <= head.RecCount && sameKey(high + 1)) ++high;
         for (int32_t r = low; r <= high; ++r) {
-            if (!ReadDictIndexRec(file, head, r, rec)) return result;
-            if (exact && rec.Key != t) continue;
-            QString key = DecodeCp1252(rec.Key);
-            if (high > low) key += QChar(160) + QString("[%1]").arg(r - low + 1);
-            result += Item('=', part, r, rec.EntryNr, key);
+            if (!ReadDictIndexRec(file, head, r, key, keyLen, entry)) return result;
+            if (exact && QByteArray::fromRawData(key, keyLen) != t) continue;
+            QString k = DecodeCp1252(key, keyLen);
+            if (high > low) k += QChar(160) + QString("[%1]").arg(r - low + 1);
+            result += Item('=', part, r, entry, k);
         }
         if (!result.isEmpty()) return result;
     }
@@ -68,15 +69,16 @@ QString IndexSearch(const QString& path, int part, const QString& term, bool exa
     int32_t choice = low;
     if (low < high) {
         choice = high;
-        if (!ReadDictIndexRec(file, head, high, rec)) return {};
-        if (IndexKeyFold(rec.Key.left(t.size())) != IndexKeyFold(t)) choice = low;
+        if (!ReadDictIndexRec(file, head, high, key, keyLen, entry)) return {};
+        const int n = std::min<int>(keyLen, int(t.size()));
+        if (IndexKeyCompare(key, n, t.constData(), int(t.size()), kCompareNoCase) != 0) choice = low;
     }
     choice = head.RecCount < 1 ? 0 : std::clamp(choice, 1, head.RecCount);
-    if (!ReadDictIndexRec(file, head, choice, rec)) return {};
-    return Item('~', part, choice, rec.EntryNr, DecodeCp1252(rec.Key));
+    if (!ReadDictIndexRec(file, head, choice, key, keyLen, entry)) return {};
+    return Item('~', part, choice, entry, DecodeCp1252(key, keyLen));
 }
 
-bool IndexBrowseStep(QIODevice& file, const IndexHead& head, int line, int middle, BrowseState& state,
+bool IndexBrowseStep(const QByteArray& file, const IndexHead& head, int line, int middle, BrowseState& state,
                      BrowseLineRec& out) {
     const int dir = line < middle ? -1 : 1;
     IndexRec rec;

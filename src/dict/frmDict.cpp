@@ -170,8 +170,8 @@ frmDict::frmDict(QWidget* parent) : QWidget(parent) {
     cboRTFFontSize->setGeometry(120, y, 70, 24);
     y += 34;
     chkRtfSearch->setGeometry(8, y, 330, 22);
-    cboFontName->setGeometry(24, y + 26, 170, 24);
-    cboCharset->setGeometry(200, y + 26, 130, 24);
+    cboFontName->setGeometry(24, y + 26, 140, 24);
+    cboCharset->setGeometry(170, y + 26, 120, 24);
     tabDict->addTab(pageOpt, LocText(QStringLiteral("Optionen")));
 
     lblEntry = Label(this, "lblEntry", QStringLiteral("Wörterbucheintrag:"));
@@ -592,12 +592,23 @@ void frmDict::ShowVocRecord(const DictResultRec& r) {
     for (int box = 1; box <= 2; ++box) {
         RichTextBox* rtf = rtfText[box];
         bool first = true;
-        for (const QString& line : EntryLines(halves[box - 1])) {
+        for (QString line : EntryLines(halves[box - 1])) {
+            // The line's own content: behind its opening tag, without extra parts and media.
+            line = line.mid(line.indexOf('>') + 1);
+            line.chop(6);  // "</lin>"
             QString sep;
-            const QString doc = MarkupToRtf("<ent><wrd>" + RemoveMedParts(RemoveAddTags(line)) + "</wrd></ent>", 0,
-                                            steps, true, box, true, sep);
+            if (line.startsWith("<sep>") && line.indexOf("</sep>") > 0) {
+                const qsizetype end = line.indexOf("</sep>");
+                sep = line.mid(5, end - 5);
+                line = line.mid(end + 6);
+            }
+            sep.replace("<par>", "\r\n");
+            sep.replace("<tab>", " - ");
+            if (sep.isEmpty() && !first) sep = "\r\n";
+            QString shownSep;
+            const QString doc = MarkupToRtf(RemoveMedParts(RemoveAddTags(line)), 0, steps, true, box, true, shownSep);
             rtf->setSelStart(int32_t(rtf->Text().size()));
-            if (!first) rtf->setSelText("\r\n");
+            if (!sep.isEmpty()) rtf->setSelText(sep);
             rtf->setSelStart(int32_t(rtf->Text().size()));
             rtf->setSelRTF(doc);
             first = false;
@@ -609,10 +620,9 @@ void frmDict::ShowVocRecord(const DictResultRec& r) {
 void frmDict::FillBrowseList(const DictResultRec& r) {
     lstScroll->clear();
     BrowseLines.clear();
-    QBuffer file;
-    file.setData(IndexImage(r.IdxPath));
+    const QByteArray file = IndexImage(r.IdxPath);
     IndexHead head;
-    if (!file.open(QIODevice::ReadOnly) || !IndexReadHead(file, r.Part, head)) return;
+    if (!IndexReadHead(file, r.Part, head)) return;
     const int rows = std::max(5, lstScroll->height() / std::max(1, lstScroll->fontMetrics().height() + 2));
     const int middle = rows / 2;
     std::vector<BrowseLineRec> lines(size_t(rows) + 1);

@@ -6,7 +6,7 @@
 
 namespace {
 
-const QString R(1), I(0);
+const QString R(QChar(1)), I(QChar(0));
 
 TEST(DictOptions, FolderRecordsAreReplacedNotGrown) {
     QString text;

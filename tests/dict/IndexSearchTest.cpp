@@ -58,8 +58,7 @@ TEST_F(DictIndexFixture, BrowseShowsEachEntryOnceByItsFirstRecord) {
     // records: 1 Apfel (1), 2 Bach, 3 Bad, 4 Bahn (all entry 2), 5 Dach (3)
     MakeDictFile({{"Apfel"}, {"Bach", "Bad", "Bahn"}, {"Dach"}});
     ASSERT_EQ(Index(), kIdxOk);
-    QFile file(info_.IdxPath);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray file = IndexImage(info_.IdxPath);
     IndexHead head;
     ASSERT_TRUE(IndexReadHead(file, 1, head));
     ASSERT_EQ(head.RecCount, 5);

@@ -7,6 +7,7 @@
 #include "dict/frmDict.h"
 
 #include "core/settings/OptKeys.h"
+#include "core/files/PathConfig.h"
 #include "core/hooks/MainGlobals.h"
 #include "core/window/FormRegistry.h"
 #include "mainwin/mdiFrame.h"
@@ -140,6 +141,7 @@ TEST_F(DictWindow, MainWindowMenuOpensTheWindow) {
     SetOptBool(81135, true);  // no automatic short information (a modal window)
     RegisterProgramForms();
     UnregisterForm("frmAskUser");
+    EnableDict();  // as the start does
     mdiFrame& f = mdiFrame::Default();
     f.show();
     f.SetMenuStep(false, 1);
