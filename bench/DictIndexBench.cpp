@@ -1,14 +1,15 @@
 // The index of a vocabulary file used as a dictionary.
 //
 // Build: IndexCreate over files of 10,000, 50,000 and 100,000 entries, beside a
-// baseline that reads the same halves with one SQL select, makes one key per half
-// with the same key builder, sorts the keys with std::sort and writes as many bytes
-// as the index has.
+// baseline that reads the same halves with one SQL select, makes the same key texts
+// (one per word line, with the same key builder), sorts them with std::sort and
+// writes as many bytes as the index has.
 // Search: 1,000 terms by IndexSearch in each index, beside std::lower_bound over the
 // keys read into memory once, plus one record read (pread) per hit.
 #include "RatioReporter.h"
 #include "VocBenchFile.h"
 
+#include "core/text/MarkupUtils.h"
 #include "core/text/TextHelpers.h"
 #include "dict/IndexBuild.h"
 #include "dict/IndexFile.h"
@@ -32,6 +33,22 @@ struct Key {
     int32_t nr;
 };
 
+// The word lines of a half (not the remark lines), without their extra parts.
+QStringList WordLines(const QString& half) {
+    QStringList lines;
+    const qsizetype wrd = half.indexOf("<wrd>"), end = half.indexOf("</wrd>");
+    for (qsizetype from = wrd; wrd >= 0;) {
+        const qsizetype a = half.indexOf("<lin", from);
+        if (a < 0 || a > end) break;
+        const qsizetype b = half.indexOf("</lin>", a);
+        from = b + 6;
+        if (QStringView(half).mid(a, 7) == u"<lin.c>") continue;
+        const qsizetype open = half.indexOf('>', a);
+        lines << RemoveEnclosed(half.mid(open + 1, b - open - 1), "<add>", "</add>");
+    }
+    return lines;
+}
+
 // The baseline build: one select, one key per half, std::sort, the same bytes out.
 void BaselineBuild(DbDatabase& db, const QString& out, qsizetype bytes) {
     const QStringList cols = db.FieldNames(kVocTable);
@@ -41,8 +58,11 @@ void BaselineBuild(DbDatabase& db, const QString& out, qsizetype bytes) {
                     const int32_t nr = int32_t(row.Value(0).asInteger());
                     for (int p = 0; p < 2; ++p) {
                         const DbValue v = row.Value(p + 1);
-                        if (v.isText())
-                            keys[p].push_back({IndexKeyFold(EncodeCp1252(MakeKeyText(v.asText()))), nr});
+                        if (!v.isText()) continue;
+                        for (const QString& line : WordLines(v.asText()))
+                            keys[p].push_back({IndexKeyFold(EncodeCp1252(MakeKeyText(
+                                                   "\r\n<ent>\r\n <wrd>\r\n  <lin>" + line + "</lin>\r\n </wrd>\r\n</ent>"))),
+                                               nr});
                     }
                 });
     QByteArray image;
@@ -116,9 +136,13 @@ int main(int argc, char** argv) {
                                                      [](const QByteArray& a, const QByteArray& b) {
                                                          return IndexKeyCompare(a, b, kCompareExact) < 0;
                                                      });
-                    const int64_t r = std::min<int64_t>(it - folded.begin() + 1, head.RecCount);
+                    // One record read per hit (all keys equal to the term), else one for the nearest.
+                    int64_t r = std::min<int64_t>(it - folded.begin() + 1, head.RecCount);
                     char rec[12];
-                    sink += size_t(::pread(fd, rec, size_t(head.RecSize), head.RecPos - 1 + r * head.RecSize));
+                    do {
+                        sink += size_t(::pread(fd, rec, size_t(head.RecSize), head.RecPos - 1 + r * head.RecSize));
+                        ++r;
+                    } while (r <= head.RecCount && folded[size_t(r - 1)] == term);
                 }
             });
         ::close(fd);

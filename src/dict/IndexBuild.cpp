@@ -94,7 +94,6 @@ void AddIdxKey(const QString& key, int32_t entryNr, IdxPartBuild& build) {
         build.KeyArea += bytes;
         build.RowWritten += bytes;
     }
-    if (build.Keys.size() == build.Keys.capacity()) build.Keys.reserve(build.Keys.size() + 1000);
     build.Keys.push_back(rec);
 }
 
@@ -125,7 +124,7 @@ void IndexEntryKeys(const QString& text, int16_t charSet, int32_t entryNr, int p
         const qsizetype linEnd = text.indexOf("</lin>", lin);
         if (linEnd < 0 || linEnd > wrdEnd) break;
         from = lin + 1;
-        if (text.mid(lin, 7) == "<lin.c>") continue;
+        if (QStringView(text).mid(lin, 7) == u"<lin.c>") continue;
         // The line's own text starts behind its opening tag ("<lin>", "<lin.f>").
         const qsizetype open = text.indexOf('>', lin);
         QString line = text.mid(open + 1, linEnd - open - 1);
@@ -325,6 +324,7 @@ int32_t IndexCreate(DbDatabase& db, bool privateIdx, bool createIfMissing, bool 
         const int32_t changeTime = GetOptLong(Opt_SecFileChangeTime);
         for (int k = 0; k < 6; ++k) IdxMediaFolders[size_t(k)] = GetOptStr(Opt_SecMedFolder0 + k);
 
+        ForgetIndexImage(info.IdxPath);
         const bool exists = QFileInfo::exists(info.IdxPath);
         if (exists && !rebuild) return CheckIndexFile(info.IdxPath, changeDate, changeTime);
         if (exists) {
@@ -357,6 +357,7 @@ int32_t IndexCreate(DbDatabase& db, bool privateIdx, bool createIfMissing, bool 
         QSaveFile out(info.IdxPath);
         if (!out.open(QIODevice::WriteOnly) || out.write(image) != image.size() || !out.commit())
             return kIdxFailed;
+        ForgetIndexImage(info.IdxPath);
         return kIdxOk;
     } catch (const RunTimeError&) {
         // The callers turn the code into their own message; the temporary file of an

@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QMutex>
 #include <sys/stat.h>
 #include <array>
@@ -135,38 +136,56 @@ QByteArray IndexKeyFold(const QByteArray& key) {
     return out;
 }
 
+namespace {
+
+struct CachedImage {
+    QString path;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = 0;
+    timespec mtime{};
+    qint64 checkedMs = 0;
+    QByteArray bytes;
+};
+// The last few indexes searched; a search over several files keeps each.
+std::array<CachedImage, 8> gImageCache;
+size_t gImageNext = 0;
+QMutex gImageMutex;
+QElapsedTimer gImageClock;
+constexpr qint64 kImageRecheckMs = 2000;
+
+}  // namespace
+
 QByteArray IndexImage(const QString& path) {
-    struct Cached {
-        QString path;
-        dev_t dev = 0;
-        ino_t ino = 0;
-        off_t size = 0;
-        timespec mtime{};
-        QByteArray bytes;
-    };
-    // The last few indexes searched; a search over several files keeps each.
-    static std::array<Cached, 8> cache;
-    static size_t next = 0;
-    static QMutex mutex;
+    QMutexLocker lock(&gImageMutex);
+    if (!gImageClock.isValid()) gImageClock.start();
+    const qint64 now = gImageClock.elapsed();
+    for (CachedImage& c : gImageCache)
+        if (c.path == path && now - c.checkedMs < kImageRecheckMs) return c.bytes;
     struct stat st {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
-    QMutexLocker lock(&mutex);
-    for (const Cached& c : cache)
+    for (CachedImage& c : gImageCache)
         if (c.path == path && c.dev == st.st_dev && c.ino == st.st_ino && c.size == st.st_size &&
-            c.mtime.tv_sec == st.st_mtim.tv_sec && c.mtime.tv_nsec == st.st_mtim.tv_nsec)
+            c.mtime.tv_sec == st.st_mtim.tv_sec && c.mtime.tv_nsec == st.st_mtim.tv_nsec) {
+            c.checkedMs = now;
             return c.bytes;
+        }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
-    Cached& slot = cache[next];
-    next = (next + 1) % cache.size();
-    slot = Cached{path, st.st_dev, st.st_ino, st.st_size, st.st_mtim, file.readAll()};
+    const QByteArray bytes = file.readAll();
     // A file changed while it was read is not kept.
-    if (slot.bytes.size() != st.st_size) {
-        const QByteArray bytes = slot.bytes;
-        slot = Cached{};
-        return bytes;
-    }
-    return slot.bytes;
+    if (bytes.size() != st.st_size) return bytes;
+    for (CachedImage& c : gImageCache)
+        if (c.path == path) c = CachedImage{};
+    gImageCache[gImageNext] = CachedImage{path, st.st_dev, st.st_ino, st.st_size, st.st_mtim, now, bytes};
+    gImageNext = (gImageNext + 1) % gImageCache.size();
+    return bytes;
+}
+
+void ForgetIndexImage(const QString& path) {
+    QMutexLocker lock(&gImageMutex);
+    for (CachedImage& c : gImageCache)
+        if (c.path == path) c = CachedImage{};
 }
 
 QString IndexFileName(const QString& fileId, const QString& vocPath) {

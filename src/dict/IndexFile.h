@@ -72,7 +72,10 @@ bool ReadDictIndexRec(const QByteArray& file, const IndexHead& head, int32_t rec
 // same (device, inode, size and change time), so that searches and browse fills
 // over one index do not read it again; "" when it cannot be read. The bytes are
 // still untrusted: read them through IndexReadHead and ReadDictIndexRec.
+// Within two seconds of its last check a kept file is not looked at again; a build
+// of this process forgets the file it replaces at once.
 QByteArray IndexImage(const QString& path);
+void ForgetIndexImage(const QString& path);
 
 // Compares two keys in a compare mode (kCompareExact: byte order; kCompareNoCase:
 // the code-page letters folded to lower case first). Build, search and browse

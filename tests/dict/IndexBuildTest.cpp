@@ -170,6 +170,7 @@ TEST_F(DictIndexFixture, DamagedIndexIsOutOfDateAndSearchedWithoutACrash) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bad);
         f.close();
+        ForgetIndexImage(info_.IdxPath);  // as when another program planted it
         for (const char* term : {"Apfel", "Baum", "Zebra", ""}) IndexSearch(info_.IdxPath, 1, term, false);
         if (QString(d.what) != "key offsets past the end") EXPECT_EQ(Index(false, false), kIdxOutOfDate) << d.what;
         else EXPECT_EQ(IndexSearch(info_.IdxPath, 1, "Baum", false), "") << d.what;
