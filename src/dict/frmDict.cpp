@@ -10,6 +10,8 @@
 #include "dict/StyleTableKeeper.h"
 #include "platform/Dialogs.h"
 #include "platform/RunTimeError.h"
+#include "platform/fonts/DisplayString.h"
+#include "platform/fonts/FontResolver.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/RtfWriter.h"
 #include "render/styles/StylesDb.h"
@@ -93,6 +95,23 @@ QStringList EntryLines(const QString& half) {
         from = b + 6;
     }
     return lines;
+}
+
+// The shown form of a key: keys of the Greek and Hebrew glyph fonts hold the
+// letters of their code page, which the list shows as those letters.
+QString DisplayKey(const QString& key, int charset) {
+    if (charset == 0) return key;
+    return CodesToDisplay(ResolveFace(QStringLiteral("Arial"), charset), key);
+}
+
+// The code page of a part's keys: its own character set, else that of the glyph
+// font the language folder uses.
+int KeyCharset(int16_t partCharset, const QString& folder) {
+    if (partCharset != 0) return partCharset;
+    const QString font = DefaultFolderFont(folder, 0).Font.toLower();
+    if (font == "bwgrkl") return 161;
+    if (font == "bwhebb") return 177;
+    return 0;
 }
 
 }  // namespace
@@ -525,7 +544,8 @@ void frmDict::cmdSearch_Click() {
                     r.IdxPath = idx;
                     r.Lang1 = part == 1 ? info.LangName1 : info.LangName2;
                     r.Lang2 = part == 1 ? info.LangName2 : info.LangName1;
-                    const QString keyText = f.mid(3).join('/');
+                    r.KeyCharset = KeyCharset(part == 1 ? info.CharSet1 : info.CharSet2, CurLangFolder);
+                    const QString keyText = DisplayKey(f.mid(3).join('/'), r.KeyCharset);
                     r.ListText = (r.Exact ? "" : "~ ") + keyText + "   (" + listName + ": " + r.Lang1 + " -> " +
                                  r.Lang2 + ")";
                     DictResults.push_back(r);
@@ -638,7 +658,7 @@ void frmDict::FillBrowseList(const DictResultRec& r) {
     for (int line = 1; line <= rows; ++line) {
         if (!filled[size_t(line)]) continue;
         BrowseLines.push_back(lines[size_t(line)]);
-        lstScroll->addItem(lines[size_t(line)].Display);
+        lstScroll->addItem(DisplayKey(lines[size_t(line)].Display, r.KeyCharset));
         if (line == middle) lstScroll->setCurrentRow(lstScroll->count() - 1);
     }
 }

@@ -68,6 +68,7 @@ public:
         int Part = 1;
         int32_t RecNr = 0;
         int32_t EntryNr = 0;
+        int KeyCharset = 0;  // the code page the keys are shown in
     };
     const std::vector<DictResultRec>& Results() const { return DictResults; }
     QString CurLangFolder;
