@@ -565,7 +565,14 @@ void frmDict::cmdSearch_Click() {
         lblMsg->setText(FormatMsg(LocText(QStringLiteral("\"~1\" wurde nicht gefunden.")), {term}));
         return;
     }
-    lstResult->setCurrentRow(0);
+    // The first hit is shown, an approximation only when there is no hit.
+    int first = 0;
+    for (size_t i = 0; i < DictResults.size(); ++i)
+        if (DictResults[i].Exact) {
+            first = int(i);
+            break;
+        }
+    lstResult->setCurrentRow(first);
 }
 
 void frmDict::lstResult_Click() {
