@@ -15,6 +15,7 @@ PACKAGES=(
   fonts-liberation2 fonts-dejavu-core fonts-sil-ezra fonts-sil-galatia python3-fonttools
   fonts-noto-color-emoji
   espeak-ng
+  trans-de-en dict-freedict-lat-deu sword-dict-strongs-greek sword-dict-strongs-hebrew sgml-data
   python3
   xvfb xauth locales poppler-utils xdotool
 )

@@ -158,9 +158,10 @@ bool AddEntries(const SampleFile& source, const SampleScript* script, QString& e
             phrases2 << p.Lang2;
         }
         QString half1, half2;
-        const QString stem = SampleSoundStem(SampleLangCode(source.Lang1), n + 1);
+        const QString stem = source.Recordings ? SampleSoundStem(SampleLangCode(source.Lang1), n + 1) : QString();
         if (!MakeSampleHalf(e.Words1, phrases1, script, 1, half1, error, stem, SampleLangCode(source.Lang1)) ||
-            !MakeSampleHalf(e.Words2, phrases2, nullptr, 2, half2, error, stem, SampleLangCode(source.Lang2))) {
+            !MakeSampleHalf(e.Words2, phrases2, nullptr, 2, half2, error, stem, SampleLangCode(source.Lang2),
+                            e.Comment2)) {
             error = QStringLiteral("line %1: ").arg(e.Line) + error;
             gVocDb.Rollback();
             return false;
@@ -212,7 +213,7 @@ bool SampleScriptOf(const QString& font, SampleScript& out) {
 
 bool MakeSampleHalf(const QStringList& words, const QStringList& phrases, const SampleScript* script,
                     int32_t column, QString& half, QString& error, const QString& soundStem,
-                    const QString& langCode) {
+                    const QString& langCode, const QString& comment) {
     const QString styleTag = GetColStyleTag(column);
     // The recording link that ends line i of the words or phrases.
     auto link = [&](int i, bool phrase, QString& out) {
@@ -231,6 +232,11 @@ bool MakeSampleHalf(const QStringList& words, const QStringList& phrases, const 
         const QString sep = i == 0 ? QString() : MarkupTag::Sep + ", " + MarkupTag::SepEnd;
         if (!LineContent(sep, styleTag, words[i], script, content, error) || !link(i + 1, false, media)) return false;
         m += "\r\n  " + MarkupTag::Lin + content + media + MarkupTag::LinEnd;
+    }
+    if (!comment.isEmpty()) {
+        QString content;
+        if (!LineContent(QString(), styleTag, comment, nullptr, content, error)) return false;
+        m += "\r\n  " + MarkupTag::LinC + content + MarkupTag::LinEnd;
     }
     m += "\r\n " + MarkupTag::WrdEnd;
     if (!phrases.isEmpty()) {
@@ -285,12 +291,14 @@ bool BuildSampleFile(const SampleFile& source, const QString& targetPath, QStrin
         // one of its own.
         if (lang1Script) SetOptInt(Opt_CharSet0, script.TableCharset);
         if (lang1Script) SetOptInt(Opt_MainSty0 + 1, int16_t(gStyAdd1 - 1));
-        // Every line links its recording in the program folder's Media\.
-        SetOptStr(Opt_MedFolder0, SampleSoundFolder());
-        // With a recording for every line the file offers dictation (type 5).
-        QString types = GetOptStr(Opt_TrainTypes);
-        if (types.size() >= 5) types[4] = QLatin1Char('1');
-        SetOptStr(Opt_TrainTypes, types);
+        if (source.Recordings) {
+            // Every line links its recording in the program folder's Media\.
+            SetOptStr(Opt_MedFolder0, SampleSoundFolder());
+            // With a recording for every line the file offers dictation (type 5).
+            QString types = GetOptStr(Opt_TrainTypes);
+            if (types.size() >= 5) types[4] = QLatin1Char('1');
+            SetOptStr(Opt_TrainTypes, types);
+        }
         if (!source.Chapters.isEmpty()) {
             NewTable(gVocDb, kChapterCat, kKindLink, 2, 2, false);
             FillChapters(source.Chapters);

@@ -30,11 +30,11 @@ bool EncodeSampleText(const SampleScript& script, const QString& text, QString& 
 
 // The stored value of one half: key text, CR LF, the markup with the word lines and
 // the phrase lines, each line opened by styleTag. Text is encoded by the script
-// (nullptr: plain Windows-1252 text). With a recording stem (SampleSoundStem) every
+// (nullptr: plain Windows-1252 text). A comment ends the word lines as a comment line. With a recording stem (SampleSoundStem) every
 // line ends with the link to its recording (SampleSoundLink) in the language code.
 bool MakeSampleHalf(const QStringList& words, const QStringList& phrases, const SampleScript* script,
                     int32_t column, QString& half, QString& error, const QString& soundStem = QString(),
-                    const QString& langCode = QString());
+                    const QString& langCode = QString(), const QString& comment = QString());
 
 // ---- Recordings of the sample files
 // Every word line and phrase line of both halves has a recording, spoken by the

@@ -29,12 +29,14 @@ struct SampleEntry {
     QStringList Words1;
     QStringList Words2;
     std::vector<SamplePhrase> Phrases;
+    QString Comment2;  // a comment line of language 2 (extra information), "" none
 };
 
 struct SampleFile {
     QString Lang1, Lang2, Id, Font, Content, Comment, Author, Copyright;
     QStringList Chapters;
     std::vector<SampleEntry> Entries;
+    bool Recordings = true;  // every line links its recording (the sample files)
 };
 
 // Reads a source file. False with a message naming the file and line when the file

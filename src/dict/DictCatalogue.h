@@ -1,0 +1,24 @@
+#pragma once
+// The catalogue of the dictionary files, Data/Cfg/DicNames.dat: per dictionary its
+// file in Data/Dic/, its abbreviation list, title and the two language folders.
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+struct DictCatRec {
+    QString FileName;
+    QString AbbrevFile;
+    QString Title;
+    QString Lang1;
+    QString Lang2;
+    int16_t Kind = 1;  // 0 SGML (".SGM" in the upper-cased name), 1 LFG
+};
+
+// Entries 1..gDictCatCount; entry 0 stays empty.
+extern std::vector<DictCatRec> gDictCat;
+extern int32_t gDictCatCount;
+
+// Reads Data/Cfg/DicNames.dat; on failure the count is 0 and the error is reported.
+void LoadDict();
+// Writes a catalogue (the build of the shipped dictionaries).
+void WriteDictCatalogue(const QString& path, const std::vector<DictCatRec>& rows);

@@ -1,0 +1,142 @@
+#include "dict/DictFileSearch.h"
+
+#include "dict/EntryKeys.h"
+#include "dict/EntryPrepare.h"
+#include "platform/RegularFile.h"
+#include "platform/Win1252.h"
+
+#include <unistd.h>
+#include <algorithm>
+#include <cmath>
+
+DictIndexSearchFn gDictIndexSearch = nullptr;
+
+namespace {
+
+// An entry longer than this is taken as no complete entry, so that a file without
+// end tags is never read whole in one pass.
+constexpr int32_t kDictMaxEntryBytes = 1 << 16;
+
+// (a + b) / 2 with an exact half to the even neighbour.
+int32_t HalfToEven(int64_t sum) {
+    const int64_t half = sum / 2;
+    if (sum % 2 == 0) return int32_t(half);
+    return int32_t(half % 2 == 0 ? half : half + 1);
+}
+
+// Reads up to kDictReadSize bytes from the 1-based position; false at a position
+// before the file. eof is set when the read reached the file's end.
+bool ReadAt(int fd, int32_t length, int32_t position, QString& out, bool& eof) {
+    if (position < 1) return false;
+    out.clear();
+    eof = true;
+    if (position > length) return true;
+    const int32_t n = std::min(kDictReadSize, length - position + 1);
+    char bytes[kDictReadSize];
+    if (::pread(fd, bytes, size_t(n), off_t(position) - 1) != n) return false;
+    out = DecodeCp1252(bytes, n);
+    eof = position + n > length;
+    return true;
+}
+
+// One pass: reads from the position until the text holds one complete entry or the
+// file ends. False on a read failure.
+bool ReadEntry(int f, DictSearchState& st, int32_t position) {
+    bool eof = false;
+    QString chunk;
+    if (!ReadAt(f, st.FileLength, position, chunk, eof)) return false;
+    st.Base = position;
+    st.Text = chunk;
+    st.EntryEnd = 0;
+    st.EntryStart = int32_t(st.Text.indexOf(st.Tags.EntryStart) + 1);
+    int32_t next = position + int32_t(chunk.size());
+    for (;;) {
+        if (st.EntryStart > 0) st.EntryEnd = int32_t(st.Text.indexOf(st.Tags.EntryEnd, st.EntryStart - 1) + 1);
+        if (eof || st.EntryEnd > 0) break;
+        if (st.Text.size() > kDictMaxEntryBytes) break;
+        if (!ReadAt(f, st.FileLength, next, chunk, eof)) return false;
+        next += int32_t(chunk.size());
+        // Only the tail where a tag may straddle the old end needs a new look.
+        const qsizetype from = std::max<qsizetype>(0, st.Text.size() - st.Tags.EntryStart.size());
+        st.Text += chunk;
+        if (st.EntryStart == 0) st.EntryStart = int32_t(st.Text.indexOf(st.Tags.EntryStart, from) + 1);
+    }
+    return true;
+}
+
+bool SearchFile(const QString& path, DictSearchState& st) {
+    // Only a regular file (no pipe to wait on), of a length a Long can address; each
+    // pass reads its 128 bytes where it probes.
+    qint64 size = 0;
+    const int f = OpenRegularFile(path, INT32_MAX - 2 * kDictLinearWindow, nullptr, &size);
+    if (f < 0) return false;
+    const FdCloser closer{f};
+    st.FileLength = int32_t(size);
+    st.Low = 0;
+    st.High = st.FileLength + 1;
+    for (;;) {
+        // Passes, bisection or linear scan.
+        for (;;) {
+            st.Stop = false;
+            if (++st.Count > kDictMaxPasses) break;
+            st.Text.clear();
+            int32_t at = st.Low;
+            if (!st.Linear) {
+                st.Probe = HalfToEven(int64_t(st.Low) + st.High);
+                at = st.Probe;
+            }
+            if (!ReadEntry(f, st, at)) return false;
+            if (st.EntryEnd > 0) CompareEntryKey(st);
+            else st.High = st.Probe;
+            if (!(st.High - st.Low > 1 && !st.Stop)) break;
+        }
+        if (st.Found || st.Linear || st.Count >= kDictMaxPasses) return true;
+        st.Linear = true;
+        st.Low = std::max(st.Probe - kDictLinearBefore, 1);
+        st.High = std::min(st.Low + kDictLinearWindow, st.FileLength);
+    }
+}
+
+}  // namespace
+
+void SearchDictFile(const QString& folder, const QString& fileName, const QString& indexPath, int16_t kind,
+                    bool isDictionary, const QString& term, bool caseSensitive, bool& found, int16_t part,
+                    QString& listText, QString& entryText, int32_t& position) {
+    found = false;
+    listText.clear();
+    entryText.clear();
+    position = 0;
+    if (term.count(QLatin1Char(' ')) == term.size()) return;  // empty or blanks only
+    const QString key = caseSensitive ? term : term.toLower();
+    if (!isDictionary) {
+        if (!gDictIndexSearch) return;
+        for (int16_t p = 1; p <= 2; ++p) {
+            if (part != 0 && part != p) continue;
+            const QString hits = gDictIndexSearch(indexPath, p, term, caseSensitive);
+            if (hits.startsWith(QLatin1Char('='))) found = true;
+            listText += hits;
+        }
+        return;
+    }
+    DictSearchState st;
+    st.Tags = DictTagsOf(kind);
+    st.Kind = kind;
+    st.CaseSensitive = caseSensitive;
+    st.FileName = fileName;
+    st.Key = key;
+    if (!SearchFile(folder + fileName, st)) return;  // a failed read: not found, nothing shown
+    if (st.Found) {
+        entryText = st.Text.mid(st.EntryStart - 1, st.EntryEnd - st.EntryStart + st.Tags.EntryEnd.size());
+        listText = st.Headword;
+    }
+    if (!entryText.isEmpty()) {
+        found = true;
+        position = st.Base + st.EntryStart - 1;
+    } else {
+        entryText = st.NearestEntry;
+        listText = st.NearestHeadword.isEmpty() && st.NearestEntry.isEmpty() ? QString()
+                                                                              : QStringLiteral("-----  ") + st.NearestHeadword;
+        position = st.NearestPosition;
+    }
+    entryText = PrepareEntryText(entryText);
+}

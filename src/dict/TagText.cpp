@@ -1,0 +1,57 @@
+#include "dict/TagText.h"
+
+#include "core/text/TextHelpers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+QString GetTagContent(int32_t& start, const QString& text, const QString& openTag, const QString& closeTag) {
+    if (start <= 0) start = 1;
+    const qsizetype open = text.indexOf(openTag, start - 1);
+    if (open < 0) return QString();
+    qsizetype from = open + openTag.size();
+    if (openTag == QLatin1String("<lin")) {
+        const qsizetype gt = text.indexOf(QLatin1Char('>'), from);
+        if (gt < 0) return QString();
+        from = gt + 1;
+    }
+    const qsizetype close = text.indexOf(closeTag, from);
+    if (close < 0) return QString();
+    return text.mid(from, close - from);
+}
+
+QString TakeSepText(QString& text, bool atStartOnly, bool cut) {
+    static const QString kSep = QStringLiteral("<sep>"), kSepEnd = QStringLiteral("</sep>");
+    const qsizetype sep = text.indexOf(kSep);
+    if (sep < 0 || (atStartOnly && sep != 0)) return QString();
+    const qsizetype end = text.indexOf(kSepEnd, sep + kSep.size());
+    if (end < 0) return QString();
+    const QString inner = text.mid(sep + kSep.size(), end - sep - kSep.size());
+    if (cut) text = CutRange(text, int32_t(sep + 1), int32_t(end + kSepEnd.size()));
+    return inner;
+}
+
+int32_t CopyFileRc(const QString& sourcePath, const QString& targetPath) {
+    const QFileInfo source(sourcePath);
+    if (!source.isFile()) return source.dir().exists() ? -1 : -2;
+    const QFileInfo target(targetPath);
+    if (!target.dir().exists()) return -2;
+    if (target.isDir()) return -3;
+    // The copy goes to a work file beside the target that replaces it only when whole.
+    const QString work = target.absolutePath() + "/." + target.fileName() + ".copy";
+    QFile::remove(work);
+    if (!QFile::copy(sourcePath, work)) {
+        QFile::remove(work);
+        return -3;
+    }
+    if (target.exists() && !QFile::remove(targetPath)) {
+        QFile::remove(work);
+        return -3;
+    }
+    if (!QFile::rename(work, targetPath)) {
+        QFile::remove(work);
+        return -3;
+    }
+    return 0;
+}
