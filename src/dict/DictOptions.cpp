@@ -90,8 +90,8 @@ QStringList OrderDictList(QStringList present, const QStringList& savedOrder) {
 
 QString ShippedDictVoc(const QString& folder) {
     const QString f = folder.toLower();
-    if (f == "latein") return QStringLiteral("Wörterbuch Latein-Deutsch");
-    if (f == "griechisch") return QStringLiteral("Wörterbuch Griechisch-Englisch");
-    if (f == "hebräisch") return QStringLiteral("Wörterbuch Hebräisch-Englisch");
+    if (f == "latein") return QStringLiteral("Lexikon Latein-Deutsch");
+    if (f == "griechisch") return QStringLiteral("Lexikon Griechisch-Englisch");
+    if (f == "hebräisch") return QStringLiteral("Lexikon Hebräisch-Englisch");
     return {};
 }

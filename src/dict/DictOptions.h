@@ -43,6 +43,7 @@ FolderFont DefaultFolderFont(const QString& folder, int16_t langCharSet);
 // present), then the rest by the German collation without regard to case.
 QStringList OrderDictList(QStringList present, const QStringList& savedOrder);
 
-// The base names of the vocabulary files shipped as dictionaries, selected in their
+// The base names of the vocabulary files shipped as dictionaries (made by
+// tools/make_dicts under the same names), selected in their
 // language folder while it has no saved selection; "" for other folders.
 QString ShippedDictVoc(const QString& folder);

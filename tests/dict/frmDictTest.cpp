@@ -31,7 +31,7 @@ protected:
     void SetUp() override {
         DictIndexFixture::SetUp();
         MakeDictFile({{"amicus"}, {"amare"}, {"domus", "aedes"}, {"Haus"}, {"villa"}}, {},
-                     QStringLiteral("Wörterbuch Latein-Deutsch.vt2"));
+                     QStringLiteral("Lexikon Latein-Deutsch.vt2"));
         CloseVocDB(true);
         MakeDictFile({{"rosa"}}, {}, QStringLiteral("Anhang.vt2"));
         CloseVocDB(true);
@@ -65,7 +65,7 @@ TEST_F(DictWindow, SearchShowsTheEntryAndTheBrowseList) {
     // the shipped dictionary file of the folder is selected, the other is not
     EXPECT_EQ(w.lstDict->item(0)->text(), QChar(160) + QString("Anhang"));
     EXPECT_FALSE(w.lstDict->item(0)->isSelected());
-    EXPECT_EQ(w.lstDict->item(1)->text(), QChar(160) + QString("Wörterbuch Latein-Deutsch"));
+    EXPECT_EQ(w.lstDict->item(1)->text(), QChar(160) + QString("Lexikon Latein-Deutsch"));
     EXPECT_TRUE(w.lstDict->item(1)->isSelected());
 
     QTest::keyClicks(w.cboSearch->lineEdit(), "DOMUS");
@@ -118,7 +118,7 @@ TEST_F(DictWindow, OrderSelectionAndSearchFontSurviveReopening) {
 
     frmDict& again = Open();
     ASSERT_EQ(again.lstDict->count(), 2);
-    EXPECT_EQ(again.lstDict->item(0)->text(), QChar(160) + QString("Wörterbuch Latein-Deutsch"));
+    EXPECT_EQ(again.lstDict->item(0)->text(), QChar(160) + QString("Lexikon Latein-Deutsch"));
     EXPECT_EQ(again.lstDict->item(1)->text(), QChar(160) + QString("Anhang"));
     EXPECT_TRUE(again.lstDict->item(0)->isSelected());
     EXPECT_TRUE(again.lstDict->item(1)->isSelected());
