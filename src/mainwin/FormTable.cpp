@@ -2,6 +2,7 @@
 // its windows here as it comes, and binds the members that the main window calls
 // by name and that are no slots.
 #include "core/window/FormRegistry.h"
+#include "dict/frmDict.h"
 #include "editor/frmDBEdit.h"
 #include "lesson/TrainAvail.h"
 #include "lesson/frmContUnit.h"
@@ -134,6 +135,7 @@ void RegisterProgramForms() {
     // The Tutorium: creating a course, its calendar, the lesson window, the
     // tutor's remark and the end of a course.
     RegisterForm("frmTutStart", [] { return &frmTutStart::Default(); });
+    RegisterForm("frmDict", [] { return &frmDict::Default(); });
     RegisterForm("frmCalendar", [] { return &frmCalendar::Default(); });
     RegisterForm("frmTutUnit", [] { return &frmTutUnit::Default(); });
     RegisterForm("frmTutRemark", [] { return &frmTutRemark::Default(); });

@@ -1,0 +1,368 @@
+#include "dict/IndexBuild.h"
+
+#include "core/files/PathHelpers.h"
+#include "core/files/StartPaths.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UserRec.h"
+#include "core/text/MarkupUtils.h"
+#include "core/text/TextHelpers.h"
+#include "core/window/DoEvents.h"
+#include "dict/IndexFile.h"
+#include "dict/StyleTableKeeper.h"
+#include "platform/RunTimeError.h"
+#include "platform/Win1252.h"
+#include "platform/db/DbDatabase.h"
+#include "platform/db/DbNames.h"
+#include "platform/db/DbRowView.h"
+#include "render/styles/Styles.h"
+#include "render/styles/StylesDb.h"
+#include "vocdb/FieldNames.h"
+#include "vocdb/FileOptions.h"
+#include "vocdb/KeyText.h"
+#include "vocdb/VocSchema.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QSaveFile>
+#include <algorithm>
+#include <cstring>
+
+bool IndexStopFlag = false;
+std::array<QString, 6> IdxMediaFolders;
+
+namespace {
+
+int WidthFor(int64_t value) {
+    if (value < 256) return 1;
+    if (value < 65536) return 2;
+    if (value < 16777216) return 3;
+    return 4;
+}
+
+void ShowProgress(QLabel* progress, const QString& text) {
+    if (!progress) return;
+    progress->setText(text);
+    progress->repaint();
+}
+
+// The content of every part from opener to the next closer, in order; the search
+// ends at an opener without its closer.
+QStringList EnclosedParts(const QString& text, const QString& opener, const QString& closer) {
+    QStringList parts;
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype a = text.indexOf(opener, from);
+        if (a < 0) break;
+        const qsizetype b = text.indexOf(closer, a + opener.size());
+        if (b < 0) break;
+        parts << text.mid(a + opener.size(), b - a - opener.size());
+        from = b + closer.size();
+    }
+    return parts;
+}
+
+// The language column of the part when table Voc has it; "" otherwise.
+QString PartColumn(DbDatabase& db, int part) {
+    const QString name = GetOptStr(part == 1 ? Opt_SecLangName1 : Opt_SecLangName2);
+    for (const QString& f : db.FieldNames(kVocTable))
+        if (f.compare(name, Qt::CaseInsensitive) == 0) return f;
+    return {};
+}
+
+}  // namespace
+
+void AddIdxKey(const QString& key, int32_t entryNr, IdxPartBuild& build) {
+    QString k = key;
+    k.remove(QChar(0));
+    qsizetype a = 0, b = k.size();
+    while (a < b && k[a] == ' ') ++a;
+    while (b > a && k[b - 1] == ' ') --b;
+    k = k.mid(a, std::min<qsizetype>(b - a, kIdxKeyMax));
+    if (k.isEmpty()) return;
+    const QByteArray bytes = EncodeCp1252(k);
+    if (std::find(build.RowKeys.begin(), build.RowKeys.end(), bytes) != build.RowKeys.end()) return;
+    build.RowKeys.push_back(bytes);
+    IdxKeyRec rec;
+    rec.EntryNr = entryNr;
+    rec.KeyLen = uint8_t(bytes.size());
+    const qsizetype p = build.RowWritten.indexOf(bytes);
+    if (p >= 0) {
+        rec.KeyOffset = int32_t(build.KeyArea.size() - build.RowWritten.size() + p);
+    } else {
+        rec.KeyOffset = int32_t(build.KeyArea.size());
+        build.KeyArea += bytes;
+        build.RowWritten += bytes;
+    }
+    build.Keys.push_back(rec);
+}
+
+void IndexDictLine(QString line, int16_t charSet, int32_t entryNr, int part, IdxPartBuild& build) {
+    const qsizetype sep = line.indexOf("</sep>");
+    if (sep >= 0) line = line.mid(sep + 6);
+    const QString wrapped = "\r\n<ent>\r\n <wrd>\r\n  <lin>" + line + "</lin>\r\n </wrd>\r\n</ent>";
+    int16_t cs = charSet, restart = 0;
+    AddIdxKey(MakeKeyText(wrapped, part, cs, restart), entryNr, build);
+    if (wrapped.contains("<srt>")) {
+        cs = charSet;
+        restart = -1;
+        AddIdxKey(MakeKeyText(wrapped, part, cs, restart), entryNr, build);
+    }
+}
+
+void IndexEntryKeys(const QString& text, int16_t charSet, int32_t entryNr, int part, IdxPartBuild& build) {
+    const qsizetype ent = text.indexOf("<ent>");
+    if (ent < 0) return;
+    const qsizetype wrd = text.indexOf("<wrd>", ent);
+    if (wrd < 0) return;
+    const qsizetype wrdEnd = text.indexOf("</wrd>", wrd);
+    if (wrdEnd < 0) return;
+    qsizetype from = wrd + 1;
+    for (;;) {
+        const qsizetype lin = text.indexOf("<lin", from);
+        if (lin < 0 || lin > wrdEnd) break;
+        const qsizetype linEnd = text.indexOf("</lin>", lin);
+        if (linEnd < 0 || linEnd > wrdEnd) break;
+        from = lin + 1;
+        if (QStringView(text).mid(lin, 7) == u"<lin.c>") continue;
+        // The line's own text starts behind its opening tag ("<lin>", "<lin.f>").
+        const qsizetype open = text.indexOf('>', lin);
+        QString line = text.mid(open + 1, linEnd - open - 1);
+        line = RemoveEnclosed(line, "<med>", "</med>");
+        QString extra;
+        if (line.endsWith("</add>")) {
+            const qsizetype add = line.lastIndexOf("<add>");
+            if (add >= 0) {
+                extra = line.mid(add);
+                line = line.left(add);
+            }
+        }
+        line = RemoveEnclosed(line, "<add>", "</add>");
+        IndexDictLine(line, charSet, entryNr, part, build);
+        for (const QString& rig : EnclosedParts(extra, "<rig>", "</rig>")) {
+            const qsizetype sepEnd = rig.indexOf("</sep>");
+            if (sepEnd >= 0 && rig.left(sepEnd).contains('~')) continue;
+            IndexDictLine(rig, charSet, entryNr, part, build);
+        }
+        for (const QString& puz : EnclosedParts(extra, "<puz>", "</puz>"))
+            IndexDictLine(puz, charSet, entryNr, part, build);
+    }
+}
+
+int64_t BlockSortSteps(int32_t n) {
+    int64_t total = 0;
+    for (int64_t m = 2;; m *= 2) {
+        for (int64_t h = m / 2; h >= 1; h /= 2) {
+            const int64_t q = n >= 1 ? (n - 1) / m : 0;
+            total += n >= 1 ? (m - h) * q + std::max<int64_t>(0, n - h - m * q) : 0;
+        }
+        if (m >= n) break;
+    }
+    return total;
+}
+
+bool BlockExchangeSort(std::vector<IdxKeyRec>& keys, int32_t n, const QByteArray& keyArea, int16_t mode,
+                       const std::function<bool(int64_t, int64_t)>& afterPass) {
+    // The keys stay in memory: under the text mode they are folded once, so every
+    // comparison is a plain byte comparison in the same order. The network moves
+    // small items that carry the first eight key bytes, so most comparisons need
+    // no look at the key area at all.
+    const QByteArray area = mode == kCompareExact ? keyArea : IndexKeyFold(keyArea);
+    const char* base = area.constData();
+    struct Item {
+        uint64_t prefix;
+        int32_t key;
+    };
+    std::vector<Item> items(size_t(n) + 1);
+    for (int32_t i = 1; i <= n; ++i) {
+        const IdxKeyRec& k = keys[size_t(i)];
+        uint64_t prefix = 0;
+        for (int b = 0; b < 8; ++b)
+            prefix = (prefix << 8) | (b < k.KeyLen ? uint8_t(base[k.KeyOffset + b]) : 0u);
+        items[size_t(i)] = {prefix, i};
+    }
+    auto greater = [&](const Item& x, const Item& y) {
+        if (x.prefix != y.prefix) return x.prefix > y.prefix;
+        const IdxKeyRec& p = keys[size_t(x.key)];
+        const IdxKeyRec& q = keys[size_t(y.key)];
+        const int c = IndexKeyCompare(base + p.KeyOffset, p.KeyLen, base + q.KeyOffset, q.KeyLen, kCompareExact);
+        return c > 0 || (c == 0 && p.EntryNr > q.EntryNr);
+    };
+    const int64_t total = BlockSortSteps(n);
+    int64_t done = 0;
+    for (int64_t m = 2;; m *= 2) {
+        for (int64_t h = m / 2; h >= 1; h /= 2) {
+            for (int64_t l = 1; l <= n; l += m) {
+                const int64_t last = std::min<int64_t>(l + m - 1, n) - h;
+                for (int64_t i = l; i <= last; ++i) {
+                    Item& x = items[size_t(i)];
+                    Item& y = items[size_t(i + h)];
+                    if (greater(x, y)) std::swap(x, y);
+                }
+                if (last >= l) done += last - l + 1;
+            }
+            if (afterPass && !afterPass(done, total)) return false;
+        }
+        if (m >= n) break;
+    }
+    for (int32_t i = 1; i <= n; ++i) keys[size_t(i)].Link = items[size_t(i)].key;
+    return true;
+}
+
+namespace {
+
+// The keys of both parts, taken in one pass over table Voc.
+struct ScanResult {
+    IdxPartBuild parts[2];
+    int32_t maxNr = 0;
+    bool stopped = false;
+};
+
+void ScanKeys(DbDatabase& db, const int16_t charSets[2], ScanResult& scan) {
+    const QString col1 = PartColumn(db, 1), col2 = PartColumn(db, 2);
+    if (col1.isEmpty() || col2.isEmpty()) throw RunTimeError(errPathFileAccess, "a language column is missing");
+    int64_t rows = 0;
+    db.ScanRows("SELECT " + DbQuoteName(gKeyField) + ", " + DbQuoteName(col1) + ", " + DbQuoteName(col2) +
+                    " FROM " + DbQuoteName(kVocTable) + " ORDER BY " + DbQuoteName(gKeyField),
+                {}, [&](const DbRowView& row) {
+                    if (scan.stopped) return;
+                    const DbValue nrValue = row.Value(0);
+                    const int32_t nr = nrValue.isNumber() ? int32_t(nrValue.asInteger()) : 0;
+                    for (int part = 1; part <= 2; ++part) {
+                        IdxPartBuild& build = scan.parts[part - 1];
+                        build.StartRow();
+                        const DbValue text = row.Value(part);
+                        if (text.isText()) IndexEntryKeys(text.asText(), charSets[part - 1], nr, part, build);
+                    }
+                    scan.maxNr = std::max(scan.maxNr, nr);
+                    if (++rows % 100 == 0) {
+                        DoEvents();
+                        if (IndexStopFlag) scan.stopped = true;
+                    }
+                });
+}
+
+// Sorts one part and appends its key and record areas to the file image and its
+// head to head. False when stopped.
+bool WritePart(int part, int16_t charSet, IdxPartBuild& build, int32_t maxNr, QByteArray& image, QByteArray& head,
+               QLabel* progress) {
+    const int16_t mode = GetCmpMode(charSet);
+    const int32_t keyPos = int32_t(image.size()) + 1;
+    const int32_t n = int32_t(build.Keys.size()) - 1;
+    const int32_t recPos = keyPos + int32_t(build.KeyArea.size());
+    const int wO = WidthFor(build.KeyArea.size()), wL = 1, wN = WidthFor(maxNr);
+    const int s = wO + wL + wN;
+    head += char(wO);
+    head += char(wL);
+    head += char(wN);
+    head += LongToStr4(n) + LongToStr4(keyPos) + LongToStr4(recPos);
+    head += char(std::clamp<int>(charSet, 0, 255));
+    head += QByteArray(8, '\0');
+
+    const int basePercent = part == 1 ? 0 : 50;
+    ShowProgress(progress, QString::number(basePercent) + "%");
+    int shown = basePercent;
+    const bool sorted = BlockExchangeSort(build.Keys, n, build.KeyArea, mode, [&](int64_t done, int64_t total) {
+        if (total > 0) {
+            const int percent = int(done * 50 / total) + basePercent;
+            if (percent != shown) {
+                shown = percent;
+                ShowProgress(progress, QString::number(percent) + "%");
+            }
+        }
+        DoEvents();
+        return !IndexStopFlag;
+    });
+    if (!sorted) return false;
+
+    image += build.KeyArea;
+    const qsizetype recStart = image.size();
+    image += QByteArray(qsizetype(n + 1) * s, '\0');
+    char* out = image.data() + recStart;
+    for (int32_t j = 1; j <= n; ++j) {
+        const IdxKeyRec& k = build.Keys[size_t(build.Keys[size_t(j)].Link)];
+        char* r = out + qsizetype(j) * s;
+        const QByteArray off = LongToStr4(k.KeyOffset), nr = LongToStr4(k.EntryNr);
+        std::memcpy(r, off.constData(), size_t(wO));
+        r[wO] = char(k.KeyLen);
+        std::memcpy(r + wO + wL, nr.constData(), size_t(wN));
+    }
+    return true;
+}
+
+// 0 when the index at path is current for the stamp, else kIdxOutOfDate (also for
+// a damaged or unreadable index).
+int32_t CheckIndexFile(const QString& path, int32_t changeDate, int32_t changeTime) {
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly)) return kIdxOutOfDate;
+    const QByteArray file = in.readAll();
+    IndexHead h1, h2;
+    if (!IndexReadHead(file, 1, h1) || !IndexReadHead(file, 2, h2) || h1.Format != kIdxFormat)
+        return kIdxOutOfDate;
+    if (h1.Version < kIdxOldestVersion || changeDate > h1.ChangeDate ||
+        (changeDate == h1.ChangeDate && changeTime > h1.ChangeTime))
+        return kIdxOutOfDate;
+    return kIdxOk;
+}
+
+}  // namespace
+
+int32_t IndexCreate(DbDatabase& db, bool privateIdx, bool createIfMissing, bool rebuild, QLabel* progress,
+                    IndexInfo& info, const std::function<void()>& onBuildStart) {
+    try {
+        LoadProp(db, true);
+        const QString folder = privateIdx ? gUser.IdxPath : gIdxPath;
+        info.IdxPath = folder + IndexFileName(GetOptStr(Opt_SecFileId), db.Name());
+        info.LangName1 = GetOptStr(Opt_SecLangName1);
+        info.LangName2 = GetOptStr(Opt_SecLangName2);
+        info.CharSet0 = GetOptInt(Opt_SecCharSet0);
+        info.CharSet1 = GetOptInt(Opt_SecCharSet1);
+        info.CharSet2 = GetOptInt(Opt_SecCharSet2);
+        if (info.CharSet0 != info.CharSet1 && info.CharSet0 != info.CharSet2) info.CharSet1 = info.CharSet0;
+        info.MedNameMode = GetOptInt(Opt_SecMedNameMode);
+        const int32_t changeDate = GetOptLong(Opt_SecFileChangeDate);
+        const int32_t changeTime = GetOptLong(Opt_SecFileChangeTime);
+        for (int k = 0; k < 6; ++k) IdxMediaFolders[size_t(k)] = GetOptStr(Opt_SecMedFolder0 + k);
+
+        ForgetIndexImage(info.IdxPath);
+        const bool exists = QFileInfo::exists(info.IdxPath);
+        if (exists && !rebuild) return CheckIndexFile(info.IdxPath, changeDate, changeTime);
+        if (exists) {
+            QFile::remove(info.IdxPath);
+            if (QFileInfo::exists(info.IdxPath)) return kIdxNotDeleted;
+        } else if (!createIfMissing) {
+            return kIdxMissing;
+        }
+
+        ShowProgress(progress, "0%");
+        if (onBuildStart) onBuildStart();
+        StyleTableKeeper keepStyles;
+        LoadStylesFromDB(db, db.Name());
+        QByteArray head = LongToStr4(kIdxFormat) + LongToStr4(kIdxVersion) + LongToStr4(changeDate) +
+                          LongToStr4(changeTime) + QByteArray(16, '\0');
+        QByteArray image(kIdxHeadSize, '\0');
+        const int16_t sets[2] = {info.CharSet1, info.CharSet2};
+        ScanResult scan;
+        ScanKeys(db, sets, scan);
+        bool stopped = scan.stopped;
+        for (int part = 1; part <= 2 && !stopped; ++part)
+            stopped = !WritePart(part, sets[part - 1], scan.parts[part - 1], scan.maxNr, image, head, progress);
+        if (stopped) {
+            ShowProgress(progress, "");
+            return kIdxStopped;
+        }
+        ShowProgress(progress, "");
+        std::memcpy(image.data(), head.constData(), kIdxHeadSize);
+        CreateFolderPath(info.IdxPath, true);
+        QSaveFile out(info.IdxPath);
+        if (!out.open(QIODevice::WriteOnly) || out.write(image) != image.size() || !out.commit())
+            return kIdxFailed;
+        ForgetIndexImage(info.IdxPath);
+        return kIdxOk;
+    } catch (const RunTimeError&) {
+        // The callers turn the code into their own message; the temporary file of an
+        // unfinished build is removed by QSaveFile, so no half index remains.
+        ShowProgress(progress, "");
+        return kIdxFailed;
+    }
+}

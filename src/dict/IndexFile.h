@@ -1,0 +1,93 @@
+#pragma once
+// The index file (".idx") of a vocabulary file used as a dictionary: its byte
+// layout, the readers of its head and its records, the order of its keys and the
+// name under which an index is kept.
+//
+// Layout: an 80-byte head (format, version, change date and time of the indexed
+// file, 16 zero bytes, then a 24-byte head for each of the two language parts),
+// then per part a key area (key texts, one byte per character, no separators)
+// followed by a record area. Record j of a part starts at record-area position +
+// j * record size (slot 0 stays zero) and holds the key offset (wO bytes), the key
+// length (1 byte) and the entry number (wN bytes), little-endian. Positions count
+// from 1.
+//
+// Index files lie in a folder every user writes, so nothing read from one is
+// trusted: every count, width and offset is checked against the file's size before
+// it is used, and a file that fails a check counts as damaged.
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+
+constexpr int32_t kIdxFormat = 20000;
+constexpr int32_t kIdxVersion = 20033;
+constexpr int32_t kIdxOldestVersion = 20028;  // indexes of older builds are out of date
+constexpr int kIdxHeadSize = 80;
+constexpr int kIdxKeyMax = 127;
+
+// Four bytes of the value, the lowest first.
+QByteArray LongToStr4(int32_t value);
+// The value of the first width bytes (1 to 4) at data, little-endian, zero-padded.
+int32_t BytesToLong(const char* data, int width);
+
+// The decoded head of one language part, with the file's own fields.
+struct IndexHead {
+    int32_t Format = 0;
+    int32_t Version = 0;
+    int32_t ChangeDate = 0;
+    int32_t ChangeTime = 0;
+    int WO = 0, WL = 0, WN = 0, RecSize = 0;
+    int32_t RecCount = 0;
+    int32_t KeyPos = 0;  // 1-based
+    int32_t RecPos = 0;  // 1-based
+    int16_t CharSet = 0;
+    // Bytes of the key area (record-area position - key-area position).
+    int64_t KeyAreaLength() const { return int64_t(RecPos) - KeyPos; }
+};
+
+// Reads the head of part 1 or 2 from the bytes of an index file. False when the
+// file is shorter than the head, or the part's widths, count and positions do not
+// describe areas that lie within the file; the head is then filled as far as it
+// was read.
+bool IndexReadHead(const QByteArray& file, int part, IndexHead& head);
+
+// One record of a part with its key.
+struct IndexRec {
+    QByteArray Key;     // code-page bytes
+    int32_t KeyOffset = 0;
+    int KeyLen = 0;
+    int32_t EntryNr = 0;
+};
+
+// Reads record recNr of the part. Record 0 gives an empty key, a record behind the
+// last gives 127 bytes of code 255 (a key behind every key); nothing is read for
+// either. False when the record or its key does not lie within the part's areas.
+bool ReadDictIndexRec(const QByteArray& file, const IndexHead& head, int32_t recNr, IndexRec& rec);
+// The same without copying the key: key points into file (or to the key behind
+// every key).
+bool ReadDictIndexRec(const QByteArray& file, const IndexHead& head, int32_t recNr, const char*& key, int& keyLen,
+                      int32_t& entryNr);
+
+// The bytes of the index file at path, read once and kept while the file stays the
+// same (device, inode, size and change time), so that searches and browse fills
+// over one index do not read it again; "" when it cannot be read. The bytes are
+// still untrusted: read them through IndexReadHead and ReadDictIndexRec.
+// Within two seconds of its last check a kept file is not looked at again; a build
+// of this process forgets the file it replaces at once.
+QByteArray IndexImage(const QString& path);
+void ForgetIndexImage(const QString& path);
+
+// Compares two keys in a compare mode (kCompareExact: byte order; kCompareNoCase:
+// the code-page letters folded to lower case first). Build, search and browse
+// all use this one order. Negative, 0 or positive.
+int IndexKeyCompare(const QByteArray& a, const QByteArray& b, int16_t mode);
+// The same on raw bytes.
+int IndexKeyCompare(const char* a, int la, const char* b, int lb, int16_t mode);
+// The lower-case form of a key under the text compare mode (code-page letters).
+QByteArray IndexKeyFold(const QByteArray& key);
+
+// The file name of the index of a vocabulary file: its file id and ".idx" when the
+// id is one plain name component (no separator, no "." or "..", no drive colon, no
+// control character); else "H" and a hash of the file's path, so that no id can
+// place an index outside the index folder.
+QString IndexFileName(const QString& fileId, const QString& vocPath);

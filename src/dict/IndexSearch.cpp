@@ -1,0 +1,112 @@
+#include "dict/IndexSearch.h"
+
+#include "core/text/TextHelpers.h"
+#include "platform/Win1252.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+QString Item(char kind, int part, int32_t rec, int32_t entry, const QString& key) {
+    return QChar(kind) + QString::number(part) + "/" + QString::number(rec) + "/" + QString::number(entry) + "/" +
+           key + QChar(0);
+}
+
+// Rounds (low + high) / 2 to the nearest whole number, halves to the even one.
+int32_t Middle(int32_t low, int32_t high) {
+    const int64_t sum = int64_t(low) + high;
+    int64_t mid = sum / 2;
+    if (sum % 2 != 0 && mid % 2 != 0) ++mid;
+    return int32_t(mid);
+}
+
+}  // namespace
+
+QString IndexSearch(const QString& path, int part, const QString& term, bool exact) {
+    const QByteArray file = IndexImage(path);
+    IndexHead head;
+    if (!IndexReadHead(file, part, head)) return {};
+    const int16_t mode = GetCmpMode(head.CharSet);
+    const QByteArray t = EncodeCp1252(term);
+    const char* key = nullptr;
+    int keyLen = 0;
+    int32_t entry = 0;
+    int32_t low = 0, high = head.RecCount + 1, hit = -1;
+    while (low + 1 < high) {
+        const int32_t probe = Middle(low, high);
+        if (!ReadDictIndexRec(file, head, probe, key, keyLen, entry)) return {};
+        const int c = IndexKeyCompare(key, keyLen, t.constData(), int(t.size()), mode);
+        if (c < 0) low = probe;
+        else if (c > 0) high = probe;
+        else {
+            hit = probe;
+            break;
+        }
+    }
+    QString result;
+    if (hit >= 0) {
+        // The run of keys equal to the term without regard to case.
+        auto sameKey = [&](int32_t r) {
+            return ReadDictIndexRec(file, head, r, key, keyLen, entry) &&
+                   IndexKeyCompare(key, keyLen, t.constData(), int(t.size()), kCompareNoCase) == 0;
+        };
+        low = hit;
+        while (low - 1 >= 1 && sameKey(low - 1)) --low;
+        high = hit;
+        while (high + 1 <= head.RecCount && sameKey(high + 1)) ++high;
+        for (int32_t r = low; r <= high; ++r) {
+            if (!ReadDictIndexRec(file, head, r, key, keyLen, entry)) return result;
+            if (exact && QByteArray::fromRawData(key, keyLen) != t) continue;
+            QString k = DecodeCp1252(key, keyLen);
+            if (high > low) k += QChar(160) + QString("[%1]").arg(r - low + 1);
+            result += Item('=', part, r, entry, k);
+        }
+        if (!result.isEmpty()) return result;
+    }
+    // The nearest record: the first behind the term when its key begins with the
+    // term (without regard to case), else the last before it.
+    int32_t choice = low;
+    if (low < high) {
+        choice = high;
+        if (!ReadDictIndexRec(file, head, high, key, keyLen, entry)) return {};
+        const int n = std::min<int>(keyLen, int(t.size()));
+        if (IndexKeyCompare(key, n, t.constData(), int(t.size()), kCompareNoCase) != 0) choice = low;
+    }
+    choice = head.RecCount < 1 ? 0 : std::clamp(choice, 1, head.RecCount);
+    if (!ReadDictIndexRec(file, head, choice, key, keyLen, entry)) return {};
+    return Item('~', part, choice, entry, DecodeCp1252(key, keyLen));
+}
+
+bool IndexBrowseStep(const QByteArray& file, const IndexHead& head, int line, int middle, BrowseState& state,
+                     BrowseLineRec& out) {
+    const int dir = line < middle ? -1 : 1;
+    IndexRec rec;
+    for (;;) {
+        state.Current += dir;
+        if (state.Current <= 0 || state.Current > head.RecCount ||
+            !ReadDictIndexRec(file, head, state.Current, rec)) {
+            state.More = false;
+            state.PrevEntry = 0;
+            return false;
+        }
+        if (dir < 0) {
+            IndexRec before;
+            while (state.Current > 1 && ReadDictIndexRec(file, head, state.Current - 1, before) &&
+                   before.EntryNr == rec.EntryNr) {
+                --state.Current;
+                rec = before;
+            }
+        }
+        const QString key = DecodeCp1252(rec.Key);
+        if (state.PrevEntry < 0) {
+            state.FirstEntry = rec.EntryNr;
+            state.FirstKey = key;
+        }
+        if (rec.EntryNr != state.PrevEntry) {
+            out = {key, key, state.Current, rec.EntryNr};
+            state.PrevEntry = rec.EntryNr;
+            return true;
+        }
+    }
+}

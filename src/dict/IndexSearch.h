@@ -1,0 +1,40 @@
+#pragma once
+// Looking a term up in one language part of a vocabulary file's index, and reading
+// the records around one for the browse list.
+#include "dict/IndexFile.h"
+
+#include <QString>
+#include <cstdint>
+
+// Searches the part (1 or 2) of the index at path by bisection. The result is a
+// text of items, each ended by character 0: "=" part "/" record "/" entry "/" key
+// for every record whose key equals the term (a run of equal keys marks each key
+// with a no-break space and "[place]"), or one "~" item for the nearest record
+// when there is no hit. With exact, only keys equal to the term byte for byte
+// count. "" when the index cannot be read or is damaged.
+QString IndexSearch(const QString& path, int part, const QString& term, bool exact);
+
+// One line of the browse list.
+struct BrowseLineRec {
+    QString Display;
+    QString Key;
+    int32_t RecNr = 0;
+    int32_t EntryNr = 0;
+};
+
+// The state of a browse fill over one open part.
+struct BrowseState {
+    int32_t Current = 0;    // the current record
+    int32_t PrevEntry = -1; // the entry of the line filled last; negative before the first
+    bool More = true;
+    int32_t FirstEntry = 0;
+    QString FirstKey;
+};
+
+// Moves one step (backward when line < middle, else forward) and fills line with
+// the next record of another entry than the line filled before. A run of adjacent
+// records of one entry is shown by its first record when going backward. At either
+// end of the part, or on a damaged record, More is cleared and nothing is stored.
+// Returns true when the line was filled.
+bool IndexBrowseStep(const QByteArray& file, const IndexHead& head, int line, int middle, BrowseState& state,
+                     BrowseLineRec& out);

@@ -1,0 +1,681 @@
+#include "dict/frmDict.h"
+
+#include "core/files/StartPaths.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UserRec.h"
+#include "core/text/LocText.h"
+#include "core/text/MarkupUtils.h"
+#include "core/text/StartTables.h"
+#include "dict/DictOptions.h"
+#include "dict/StyleTableKeeper.h"
+#include "platform/Dialogs.h"
+#include "platform/RunTimeError.h"
+#include "platform/fonts/DisplayString.h"
+#include "platform/fonts/FontResolver.h"
+#include "platform/richtext/RichTextBox.h"
+#include "render/RtfWriter.h"
+#include "render/styles/StylesDb.h"
+#include "vocdb/EntryParser.h"
+#include "vocdb/KeyText.h"
+#include "vocdb/VocDb.h"
+#include "vocdb/VocSchema.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+frmDict* gFrmDict = nullptr;
+
+const QChar kNbsp(160);
+const QString kPrivateMark = QStringLiteral("*") + QChar(160);
+const QStringList kFontSizes = {"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28", "36"};
+constexpr int kHistoryMax = 101;
+
+QLabel* Label(QWidget* parent, const char* name, const QString& text) {
+    auto* l = new QLabel(LocText(text), parent);
+    l->setObjectName(name);
+    return l;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
+    auto* b = new QPushButton(LocText(text), parent);
+    b->setObjectName(name);
+    return b;
+}
+
+QCheckBox* Check(QWidget* parent, const char* name, const QString& text) {
+    auto* c = new QCheckBox(LocText(text), parent);
+    c->setObjectName(name);
+    return c;
+}
+
+// The language folders of both vocabulary roots, merged without regard to case.
+QStringList LanguageFolders() {
+    QStringList out;
+    for (const QString& root : {gVocPath, gUser.VocPath}) {
+        if (root.isEmpty()) continue;
+        for (const QString& d : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+            if (!out.contains(d, Qt::CaseInsensitive)) out << d;
+    }
+    return out;
+}
+
+// The base names of the ".vt2" files of a folder (extension in any case).
+QStringList VocFilesIn(const QString& folder) {
+    QStringList out;
+    for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::Files, QDir::Name))
+        if (f.suffix().compare("vt2", Qt::CaseInsensitive) == 0) out << f.completeBaseName();
+    return out;
+}
+
+// The lines of one half of an entry: each part from "<lin" to "</lin>" between
+// "<ent>" and "</ent>", with its opening tag.
+QStringList EntryLines(const QString& half) {
+    QStringList lines;
+    const qsizetype ent = half.indexOf("<ent>");
+    const qsizetype end = half.indexOf("</ent>", ent);
+    if (ent < 0 || end < 0) return lines;
+    for (qsizetype from = ent;;) {
+        const qsizetype a = half.indexOf("<lin", from);
+        if (a < 0 || a > end) break;
+        const qsizetype b = half.indexOf("</lin>", a);
+        if (b < 0 || b > end) break;
+        lines << half.mid(a, b + 6 - a);
+        from = b + 6;
+    }
+    return lines;
+}
+
+// The shown form of a key: keys of the Greek and Hebrew glyph fonts hold the
+// letters of their code page, which the list shows as those letters.
+QString DisplayKey(const QString& key, int charset) {
+    if (charset == 0) return key;
+    return CodesToDisplay(ResolveFace(QStringLiteral("Arial"), charset), key);
+}
+
+// The code page of a part's keys: its own character set, else that of the glyph
+// font the language folder uses.
+int KeyCharset(int16_t partCharset, const QString& folder) {
+    if (partCharset != 0) return partCharset;
+    const QString font = DefaultFolderFont(folder, 0).Font.toLower();
+    if (font == "bwgrkl") return 161;
+    if (font == "bwhebb") return 177;
+    return 0;
+}
+
+}  // namespace
+
+frmDict& frmDict::Default() {
+    if (!gFrmDict) gFrmDict = new frmDict();
+    return *gFrmDict;
+}
+
+bool frmDict::Exists() { return gFrmDict != nullptr; }
+
+frmDict::~frmDict() {
+    CloseDictVoc();
+    if (gFrmDict == this) gFrmDict = nullptr;
+}
+
+frmDict::frmDict(QWidget* parent) : QWidget(parent) {
+    setObjectName("frmDict");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(LocText(QStringLiteral("Wörterbuch")));
+    setMinimumSize(480, 320);
+    resize(780, 540);
+
+    lblFolder = Label(this, "lblFolder", QStringLiteral("&Sprachordner:"));
+    cboFolder = new QComboBox(this);
+    cboFolder->setObjectName("cboFolder");
+    lblFolder->setBuddy(cboFolder);
+    lblSearch = Label(this, "lblSearch", QStringLiteral("S&uchbegriff:"));
+    cboSearch = new QComboBox(this);
+    cboSearch->setObjectName("cboSearch");
+    cboSearch->setEditable(true);
+    cboSearch->setInsertPolicy(QComboBox::NoInsert);
+    lblSearch->setBuddy(cboSearch);
+    cmdSearch = Button(this, "cmdSearch", QStringLiteral("S&uchen"));
+    cmdSearch->setDefault(true);
+    cmdOK = Button(this, "cmdOK", QStringLiteral("Schl&ießen"));
+
+    tabDict = new QTabWidget(this);
+    tabDict->setObjectName("tabDict");
+    lstResult = new QListWidget;
+    lstResult->setObjectName("lstResult");
+    tabDict->addTab(lstResult, LocText(QStringLiteral("Suchergebnisse")));
+    auto* pageDict = new QWidget;
+    lstDict = new QListWidget(pageDict);
+    lstDict->setObjectName("lstDict");
+    lstDict->setSelectionMode(QAbstractItemView::MultiSelection);
+    cmdUp = Button(pageDict, "cmdUp", QStringLiteral("Aufwärts"));
+    cmdDown = Button(pageDict, "cmdDown", QStringLiteral("Abwärts"));
+    tabDict->addTab(pageDict, LocText(QStringLiteral("Wörterbücher")));
+    auto* pageOpt = new QWidget;
+    chkCapitals = Check(pageOpt, "chkCapitals", QStringLiteral("&Groß- / Kleinschreibung beachten"));
+    chkApprox = Check(pageOpt, "chkApprox", QStringLiteral("Auch Näherungen anzeigen"));
+    chkMedSymbol = Check(pageOpt, "chkMedSymbol", QStringLiteral("Vertonungs-Symbole anzeigen"));
+    auto* lblSize = Label(pageOpt, "lblRTFFontSize", QStringLiteral("Schriftgröße:"));
+    cboRTFFontSize = new QComboBox(pageOpt);
+    cboRTFFontSize->setObjectName("cboRTFFontSize");
+    cboRTFFontSize->addItems(kFontSizes);
+    chkRtfSearch = Check(pageOpt, "chkRtfSearch", QStringLiteral("Eigene Schrift im Suchfeld"));
+    cboFontName = new QComboBox(pageOpt);
+    cboFontName->setObjectName("cboFontName");
+    cboFontName->setEditable(true);
+    cboFontName->addItems({"Arial", "Bwgrkl", "Bwhebb", "Times New Roman"});
+    cboCharset = new QComboBox(pageOpt);
+    cboCharset->setObjectName("cboCharset");
+    for (const CharsetRow& c : gCharsets)
+        if (!c.Name.isEmpty()) cboCharset->addItem(c.Name, int(c.Number));
+    if (cboCharset->count() == 0) cboCharset->addItem("Western", 0);
+    int y = 10;
+    for (QWidget* w : {static_cast<QWidget*>(chkCapitals), static_cast<QWidget*>(chkApprox),
+                       static_cast<QWidget*>(chkMedSymbol)}) {
+        w->setGeometry(8, y, 330, 22);
+        y += 26;
+    }
+    lblSize->setGeometry(8, y + 2, 110, 20);
+    cboRTFFontSize->setGeometry(120, y, 70, 24);
+    y += 34;
+    chkRtfSearch->setGeometry(8, y, 330, 22);
+    cboFontName->setGeometry(24, y + 26, 140, 24);
+    cboCharset->setGeometry(170, y + 26, 120, 24);
+    tabDict->addTab(pageOpt, LocText(QStringLiteral("Optionen")));
+
+    lblEntry = Label(this, "lblEntry", QStringLiteral("Wörterbucheintrag:"));
+    for (int i = 1; i <= 2; ++i) {
+        rtfText[i] = new RichTextBox(this);
+        rtfText[i]->setObjectName(QString("rtfText%1").arg(i));
+        rtfText[i]->setReadOnly(true);
+    }
+    lblScroll = Label(this, "lblScroll", QStringLiteral("Blättern:"));
+    lstScroll = new QListWidget(this);
+    lstScroll->setObjectName("lstScroll");
+
+    f3dIndex = new QFrame(this);
+    f3dIndex->setObjectName("f3dIndex");
+    f3dIndex->setFrameShape(QFrame::StyledPanel);
+    f3dIndex->setAutoFillBackground(true);
+    lblIndexInfo = Label(f3dIndex, "lblIndexInfo", QStringLiteral("Alphabetischer Index wird erstellt:"));
+    lblIndexFile = Label(f3dIndex, "lblIndexFile", QString());
+    lblStatus = Label(f3dIndex, "lblStatus", QString());
+    cmdIndexStop = Button(f3dIndex, "cmdIndexStop", QStringLiteral("Stop"));
+    lblIndexInfo->setGeometry(10, 8, 300, 20);
+    lblIndexFile->setGeometry(10, 30, 300, 20);
+    lblStatus->setGeometry(10, 54, 120, 20);
+    cmdIndexStop->setGeometry(210, 52, 90, 26);
+    f3dIndex->resize(320, 88);
+    f3dIndex->hide();
+    lblMsg = Label(this, "lblMsg", QString());
+
+    connect(cmdSearch, &QPushButton::clicked, this, &frmDict::cmdSearch_Click);
+    connect(cboSearch->lineEdit(), &QLineEdit::returnPressed, this, &frmDict::cmdSearch_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmDict::cmdOK_Click);
+    connect(lstResult, &QListWidget::itemClicked, this, [this] { lstResult_Click(); });
+    connect(lstResult, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0) lstResult_Click();
+    });
+    connect(lstScroll, &QListWidget::itemClicked, this, [this] { lstScroll_Click(); });
+    connect(cboFolder, &QComboBox::activated, this, [this] { cboFolder_Click(); });
+    connect(cmdIndexStop, &QPushButton::clicked, this, [] { IndexStopFlag = true; });
+    connect(cmdUp, &QPushButton::clicked, this, [this] {
+        const int r = lstDict->currentRow();
+        if (r <= 0) return;
+        const bool selected = lstDict->item(r)->isSelected();
+        QListWidgetItem* it = lstDict->takeItem(r);
+        lstDict->insertItem(r - 1, it);
+        it->setSelected(selected);
+        lstDict->setCurrentRow(r - 1, QItemSelectionModel::NoUpdate);
+    });
+    connect(cmdDown, &QPushButton::clicked, this, [this] {
+        const int r = lstDict->currentRow();
+        if (r < 0 || r >= lstDict->count() - 1) return;
+        const bool selected = lstDict->item(r)->isSelected();
+        QListWidgetItem* it = lstDict->takeItem(r);
+        lstDict->insertItem(r + 1, it);
+        it->setSelected(selected);
+        lstDict->setCurrentRow(r + 1, QItemSelectionModel::NoUpdate);
+    });
+    auto fontChanged = [this] {
+        if (!FolderLoading) FolderFontGet();
+        QFont f = cboSearch->font();
+        f.setFamily(chkRtfSearch->isChecked() ? cboFontName->currentText() : font().family());
+        cboSearch->setFont(f);
+    };
+    connect(chkRtfSearch, &QCheckBox::toggled, this, fontChanged);
+    connect(cboFontName, &QComboBox::currentTextChanged, this, fontChanged);
+    connect(cboCharset, &QComboBox::currentIndexChanged, this, fontChanged);
+    MovePanels();
+}
+
+void frmDict::MovePanels() {
+    const int w = width(), h = height();
+    const int left = std::max(220, w * 2 / 5);
+    lblFolder->setGeometry(8, 8, 100, 22);
+    cboFolder->setGeometry(110, 6, left - 118, 26);
+    lblSearch->setGeometry(8, 40, 100, 22);
+    cboSearch->setGeometry(110, 38, left - 118, 26);
+    cmdSearch->setGeometry(110, 70, 100, 28);
+    cmdOK->setGeometry(w - 110, h - 36, 100, 28);
+    tabDict->setGeometry(4, 104, left - 4, h - 148);
+    const QRect page = tabDict->widget(1)->rect();
+    lstDict->setGeometry(4, 4, std::max(60, page.width() - 8), std::max(40, page.height() - 42));
+    cmdUp->setGeometry(4, page.height() - 34, 100, 28);
+    cmdDown->setGeometry(110, page.height() - 34, 100, 28);
+    const int x = left + 8, rw = w - x - 8;
+    const int browseW = std::min(180, rw / 3);
+    const int entryW = rw - browseW - 8;
+    lblEntry->setGeometry(x, 8, entryW, 22);
+    const bool two = !rtfText[2]->isHidden();
+    const int boxH = h - 88;
+    rtfText[1]->setGeometry(x, 32, entryW, two ? boxH / 2 - 4 : boxH);
+    rtfText[2]->setGeometry(x, 32 + boxH / 2 + 4, entryW, boxH / 2 - 4);
+    lblScroll->setGeometry(x + entryW + 8, 8, browseW, 22);
+    lstScroll->setGeometry(x + entryW + 8, 32, browseW, boxH);
+    lblMsg->setGeometry(8, h - 34, w - 130, 24);
+    f3dIndex->move((w - f3dIndex->width()) / 2, (h - f3dIndex->height()) / 2);
+}
+
+void frmDict::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    MovePanels();
+}
+
+void frmDict::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    IndexCheckCache.clear();
+    FolderLoading = true;
+    FillFolders();
+    OptionsLoad();
+    FolderLoading = false;
+    cboFolder_Click();
+}
+
+void frmDict::closeEvent(QCloseEvent* e) {
+    if (Indexing) {
+        // A build is running: its Stop button ends it first.
+        IndexStopFlag = true;
+        e->ignore();
+        return;
+    }
+    OptionsSave();
+    CloseDictVoc();
+    QWidget::closeEvent(e);
+}
+
+void frmDict::cmdOK_Click() { close(); }
+
+void frmDict::FillFolders() {
+    const QString current = cboFolder->currentText();
+    cboFolder->clear();
+    cboFolder->addItem(LocText(QStringLiteral("* nur Wörterbücher *")));
+    cboFolder->addItems(LanguageFolders());
+    int at = current.isEmpty() ? -1 : cboFolder->findText(current, Qt::MatchFixedString);
+    if (at < 0) at = cboFolder->findText(gOpenFile.LangFolder, Qt::MatchFixedString);
+    cboFolder->setCurrentIndex(std::max(at, 0));
+}
+
+void frmDict::OptionsLoad() {
+    chkCapitals->setChecked(GetOptBool(Opt_DictCapitals));
+    chkApprox->setChecked(GetOptBool(Opt_DictApprox));
+    chkMedSymbol->setChecked(GetOptBool(Opt_DictMedSymbol));
+    cboRTFFontSize->setCurrentIndex(std::clamp<int>(GetOptInt(Opt_DictRtfFontSize), -1, cboRTFFontSize->count() - 1));
+}
+
+void frmDict::OptionsSave() {
+    SetOptBool(Opt_DictCapitals, chkCapitals->isChecked());
+    SetOptBool(Opt_DictApprox, chkApprox->isChecked());
+    SetOptBool(Opt_DictMedSymbol, chkMedSymbol->isChecked());
+    SetOptInt(Opt_DictRtfFontSize, int16_t(cboRTFFontSize->currentIndex()));
+    QStringList order, selected;
+    for (int i = 0; i < lstDict->count(); ++i) {
+        const QString text = lstDict->item(i)->text();
+        order << text;
+        if (lstDict->item(i)->isSelected()) selected << text.mid(1).toUpper();
+    }
+    SetOptStr(Opt_DictOrder, SaveFolderRecord(GetOptStr(Opt_DictOrder), CurLangFolder, order));
+    SetOptStr(Opt_DictSelection, SaveFolderRecord(GetOptStr(Opt_DictSelection), CurLangFolder, selected));
+}
+
+void frmDict::FolderFontGet() {
+    FolderFont f;
+    f.Font = cboFontName->currentText();
+    f.CharSet = int16_t(cboCharset->currentData().toInt());
+    f.RtfSearch = chkRtfSearch->isChecked();
+    SetOptStr(Opt_DictFolderFonts, ::FolderFontGet(GetOptStr(Opt_DictFolderFonts), cboFolder->currentText(), f));
+}
+
+void frmDict::cboFolder_Click() {
+    if (!FolderLoading && isVisible() && lstDict->count() > 0) OptionsSave();
+    FolderFont f;
+    if (!ReadFolderFont(GetOptStr(Opt_DictFolderFonts), cboFolder->currentText(), f))
+        f = DefaultFolderFont(cboFolder->currentText(), 0);
+    FolderLoading = true;
+    cboFontName->setCurrentText(f.Font);
+    const int cs = cboCharset->findData(int(f.CharSet));
+    cboCharset->setCurrentIndex(std::max(cs, 0));
+    chkRtfSearch->setChecked(f.RtfSearch);
+    FolderLoading = false;
+    QFont sf = cboSearch->font();
+    sf.setFamily(f.RtfSearch ? f.Font : font().family());
+    cboSearch->setFont(sf);
+    LoadDictList();
+}
+
+void frmDict::LoadDictList() {
+    lstDict->clear();
+    lstResult->clear();
+    DictResults.clear();
+    lstScroll->clear();
+    BrowseLines.clear();
+    lblEntry->setText(LocText(QStringLiteral("Wörterbucheintrag:")));
+    rtfText[1]->clear();
+    rtfText[2]->clear();
+    rtfText[2]->hide();
+    lstScroll->hide();
+    lblScroll->hide();
+    lblMsg->clear();
+    MovePanels();
+    CurLangFolder = cboFolder->currentIndex() > 0 ? cboFolder->currentText() : QString();
+
+    const QStringList savedSel = ReadFolderRecord(GetOptStr(Opt_DictSelection), CurLangFolder);
+    const QStringList savedOrder = ReadFolderRecord(GetOptStr(Opt_DictOrder), CurLangFolder);
+    QStringList present, toSelect;
+    if (!CurLangFolder.isEmpty()) {
+        if (savedSel.isEmpty() && !ShippedDictVoc(CurLangFolder).isEmpty())
+            toSelect << kNbsp + ShippedDictVoc(CurLangFolder);
+        for (const QString& name : VocFilesIn(gVocPath + CurLangFolder)) present << kNbsp + name;
+        if (!gUser.VocPath.isEmpty())
+            for (const QString& name : VocFilesIn(gUser.VocPath + CurLangFolder))
+                present << kNbsp + kPrivateMark + name;
+        for (const QString& item : present)
+            if (savedSel.contains(item.mid(1).toUpper())) toSelect << item;
+    }
+    int selectedCount = 0;
+    for (const QString& text : OrderDictList(present, savedOrder)) {
+        auto* item = new QListWidgetItem(text, lstDict);
+        if (toSelect.contains(text)) {
+            item->setSelected(true);
+            ++selectedCount;
+        }
+    }
+    lstDict->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
+    if (tabDict->currentIndex() == 0 || selectedCount == 0) tabDict->setCurrentIndex(1);
+    cboSearch->setFocus();
+}
+
+QString frmDict::VocPathOf(const QString& listName) const {
+    if (listName.startsWith(kPrivateMark))
+        return gUser.VocPath + CurLangFolder + "/" + listName.mid(kPrivateMark.size()) + kVocExt;
+    return gVocPath + CurLangFolder + "/" + listName + kVocExt;
+}
+
+bool frmDict::OpenDictVoc(const QString& path) {
+    if (DictVocDb.IsOpen() && DictVocPath == path) return true;
+    CloseDictVoc();
+    if (OpenVocDB(DictVocDb, path, false) != kOpenOk) return false;
+    DictVocPath = path;
+    return DictVocDb.IsOpen();
+}
+
+void frmDict::CloseDictVoc() {
+    DictVocDb.Close();
+    DictVocPath.clear();
+}
+
+void frmDict::IndexCreatePre() {
+    Indexing = true;
+    f3dIndex->show();
+    f3dIndex->raise();
+    for (QWidget* w : {static_cast<QWidget*>(cmdOK), static_cast<QWidget*>(cmdSearch),
+                       static_cast<QWidget*>(lstResult), static_cast<QWidget*>(lstScroll)})
+        w->setEnabled(false);
+    repaint();
+}
+
+void frmDict::IndexCreatePost() {
+    Indexing = false;
+    f3dIndex->hide();
+    for (QWidget* w : {static_cast<QWidget*>(cmdOK), static_cast<QWidget*>(cmdSearch),
+                       static_cast<QWidget*>(lstResult), static_cast<QWidget*>(lstScroll)})
+        w->setEnabled(true);
+}
+
+QString frmDict::CheckVocIndex(const QString& listName, const QString& path, IndexInfo& info) {
+    const QString cacheKey = "$" + cboFolder->currentText() + "/" + listName + "$";
+    if (IndexCheckCache.contains(cacheKey)) {
+        info = IndexCheckCache.value(cacheKey);
+        return info.IdxPath;
+    }
+    if (!OpenDictVoc(path)) return {};
+    lblIndexFile->setText(listName);
+    auto run = [&](bool privateIdx, bool rebuild) {
+        IndexStopFlag = false;
+        const int32_t rc = IndexCreate(DictVocDb, privateIdx, true, rebuild, lblStatus, info, [this] {
+            IndexCreatePre();
+        });
+        if (Indexing) IndexCreatePost();
+        return rc;
+    };
+    int32_t rc = run(false, false);
+    if (rc == kIdxOutOfDate && !NoRebuildList.contains(info.IdxPath.toUpper())) {
+        QString msg = LocText(QStringLiteral(
+            "Der Index zur Vokabeldatei ~1 ist nicht mehr aktuell. Soll er neu erstellt werden?§di1023§"));
+        const int answer = MsgBox(FormatMsg(msg, {listName}), vbYesNoCancel | vbQuestion,
+                                  LocText(QStringLiteral("Index aktualisieren§di1024§")));
+        if (answer == vbCancel) return {};
+        if (answer == vbYes) rc = run(false, true);
+        else {
+            NoRebuildList << info.IdxPath.toUpper();
+            rc = kIdxOk;
+        }
+    } else if (rc == kIdxOutOfDate) {
+        rc = kIdxOk;  // the user kept the old index; its reads are checked
+    }
+    // The shared index folder cannot be written: the user's own folder serves.
+    if ((rc == kIdxFailed || rc == kIdxNotDeleted) && !gUser.IdxPath.isEmpty()) rc = run(true, rc == kIdxNotDeleted);
+    if (rc != kIdxOk) {
+        if (rc != kIdxStopped)
+            lblMsg->setText(FormatMsg(LocText(QStringLiteral("Der Index zu ~1 kann nicht erstellt werden.")),
+                                      {listName}));
+        return {};
+    }
+    IndexCheckCache.insert(cacheKey, info);
+    return info.IdxPath;
+}
+
+void frmDict::SearchHistoryAdd(const QString& term) {
+    const int at = cboSearch->findText(term, Qt::MatchExactly);
+    if (at >= 0) cboSearch->removeItem(at);
+    cboSearch->insertItem(0, term);
+    while (cboSearch->count() > kHistoryMax) cboSearch->removeItem(cboSearch->count() - 1);
+    cboSearch->setCurrentIndex(0);
+}
+
+void frmDict::cmdSearch_Click() {
+    const QString term = cboSearch->currentText().trimmed();
+    if (term.isEmpty() || Indexing) return;
+    SearchHistoryAdd(term);
+    lstResult->clear();
+    DictResults.clear();
+    lblMsg->clear();
+    const bool exact = chkCapitals->isChecked();
+    try {
+        for (int i = 0; i < lstDict->count(); ++i) {
+            QListWidgetItem* item = lstDict->item(i);
+            if (!item->isSelected() || !item->text().startsWith(kNbsp)) continue;
+            const QString listName = item->text().mid(1);
+            const QString path = VocPathOf(listName);
+            IndexInfo info;
+            const QString idx = CheckVocIndex(listName, path, info);
+            if (idx.isEmpty()) {
+                item->setSelected(false);
+                continue;
+            }
+            for (int part = 1; part <= 2; ++part) {
+                // The term as a key, made as the index makes its keys.
+                int16_t cs = part == 1 ? info.CharSet1 : info.CharSet2, restart = 0;
+                QString key = MakeKeyText("<ent><wrd><lin>" + term + "</lin></wrd></ent>", part, cs, restart);
+                if (key == "----------") key = term;
+                if (!exact) key = key.toLower();
+                const QStringList items = IndexSearch(idx, part, key, exact).split(QChar(0), Qt::SkipEmptyParts);
+                for (const QString& it : items) {
+                    const QStringList f = it.mid(1).split('/');
+                    if (f.size() < 4) continue;
+                    DictResultRec r;
+                    r.Exact = it.startsWith('=');
+                    if (!r.Exact && (!chkApprox->isChecked() || f[1].toInt() == 0)) continue;
+                    r.Part = part;
+                    r.RecNr = f[1].toInt();
+                    r.EntryNr = f[2].toInt();
+                    r.Display = listName;
+                    r.Path = path;
+                    r.IdxPath = idx;
+                    r.Lang1 = part == 1 ? info.LangName1 : info.LangName2;
+                    r.Lang2 = part == 1 ? info.LangName2 : info.LangName1;
+                    r.KeyCharset = KeyCharset(part == 1 ? info.CharSet1 : info.CharSet2, CurLangFolder);
+                    const QString keyText = DisplayKey(f.mid(3).join('/'), r.KeyCharset);
+                    r.ListText = (r.Exact ? "" : "~ ") + keyText + "   (" + listName + ": " + r.Lang1 + " -> " +
+                                 r.Lang2 + ")";
+                    DictResults.push_back(r);
+                    lstResult->addItem(r.ListText);
+                }
+            }
+        }
+    } catch (const std::exception& e) {
+        // The search ends; what was found is dropped and the status line says why.
+        lstResult->clear();
+        DictResults.clear();
+        lblMsg->setText(LocText(QStringLiteral("Fehler bei der Suche: ")) + QString::fromLocal8Bit(e.what()));
+        return;
+    }
+    tabDict->setCurrentIndex(0);
+    if (DictResults.empty()) {
+        lblMsg->setText(FormatMsg(LocText(QStringLiteral("\"~1\" wurde nicht gefunden.")), {term}));
+        return;
+    }
+    // The first hit is shown, an approximation only when there is no hit.
+    int first = 0;
+    for (size_t i = 0; i < DictResults.size(); ++i)
+        if (DictResults[i].Exact) {
+            first = int(i);
+            break;
+        }
+    lstResult->setCurrentRow(first);
+}
+
+void frmDict::lstResult_Click() {
+    const int n = lstResult->currentRow();
+    if (n < 0 || n >= int(DictResults.size())) return;
+    const DictResultRec r = DictResults[size_t(n)];
+    ShowVocRecord(r);
+    FillBrowseList(r);
+}
+
+void frmDict::ShowVocRecord(const DictResultRec& r) {
+    rtfText[1]->clear();
+    rtfText[2]->clear();
+    rtfText[2]->show();
+    lblScroll->show();
+    lstScroll->show();
+    MovePanels();
+    lblEntry->setText(r.Display + " " + FormatMsg(LocText(QStringLiteral("(Nr. ~1):§di1020§")), {QString::number(r.EntryNr)}));
+    if (!OpenDictVoc(r.Path)) return;
+    const QStringList cols = DictVocDb.FieldNames(kVocTable);
+    QString halves[2];
+    bool found = false;
+    DictVocDb.ReadRows("SELECT * FROM " + QString(kVocTable) + " WHERE Nr = ?", {DbValue(int64_t(r.EntryNr))},
+                       [&](const std::vector<DbValue>& row) {
+                           found = true;
+                           for (int p = 0; p < 2; ++p) {
+                               const QString name = p == 0 ? r.Part == 1 ? r.Lang1 : r.Lang2
+                                                           : r.Part == 1 ? r.Lang2 : r.Lang1;
+                               const qsizetype c = cols.indexOf(name);
+                               if (c >= 0 && size_t(c) < row.size() && row[size_t(c)].isText())
+                                   halves[p] = row[size_t(c)].asText();
+                           }
+                       });
+    if (!found) {
+        QString msg = LocText(QStringLiteral("~1: Vokabeleintrag Nr. ~2 nicht gefunden!§di1025§"));
+        rtfText[1]->setText(FormatMsg(msg, {r.Display, QString::number(r.EntryNr)}));
+        return;
+    }
+    // The entry is drawn in the styles of its own file.
+    StyleTableKeeper keep;
+    LoadStylesFromDB(DictVocDb, r.Path);
+    const int sizeIdx = cboRTFFontSize->currentIndex();
+    const int16_t steps = int16_t(sizeIdx < 0 ? 0 : sizeIdx - 4);
+    for (int box = 1; box <= 2; ++box) {
+        RichTextBox* rtf = rtfText[box];
+        bool first = true;
+        for (QString line : EntryLines(halves[box - 1])) {
+            // The line's own content: behind its opening tag, without extra parts and media.
+            line = line.mid(line.indexOf('>') + 1);
+            line.chop(6);  // "</lin>"
+            QString sep;
+            if (line.startsWith("<sep>") && line.indexOf("</sep>") > 0) {
+                const qsizetype end = line.indexOf("</sep>");
+                sep = line.mid(5, end - 5);
+                line = line.mid(end + 6);
+            }
+            sep.replace("<par>", "\r\n");
+            sep.replace("<tab>", " - ");
+            if (sep.isEmpty() && !first) sep = "\r\n";
+            QString shownSep;
+            const QString doc = MarkupToRtf(RemoveMedParts(RemoveAddTags(line)), 0, steps, true, box, true, shownSep);
+            rtf->setSelStart(int32_t(rtf->Text().size()));
+            if (!sep.isEmpty()) rtf->setSelText(sep);
+            rtf->setSelStart(int32_t(rtf->Text().size()));
+            rtf->setSelRTF(doc);
+            first = false;
+        }
+        rtf->setSelStart(0);
+    }
+}
+
+void frmDict::FillBrowseList(const DictResultRec& r) {
+    lstScroll->clear();
+    BrowseLines.clear();
+    const QByteArray file = IndexImage(r.IdxPath);
+    IndexHead head;
+    if (!IndexReadHead(file, r.Part, head)) return;
+    const int rows = std::max(5, lstScroll->height() / std::max(1, lstScroll->fontMetrics().height() + 2));
+    const int middle = rows / 2;
+    std::vector<BrowseLineRec> lines(size_t(rows) + 1);
+    std::vector<bool> filled(size_t(rows) + 1, false);
+    BrowseState s;
+    s.Current = r.RecNr - 1;
+    s.PrevEntry = -1;
+    for (int line = middle; line <= rows && s.More; ++line) filled[size_t(line)] = IndexBrowseStep(file, head, line, middle, s, lines[size_t(line)]);
+    BrowseState b;
+    b.Current = r.RecNr;
+    b.PrevEntry = s.FirstEntry;
+    for (int line = middle - 1; line >= 1 && b.More; --line) filled[size_t(line)] = IndexBrowseStep(file, head, line, middle, b, lines[size_t(line)]);
+    for (int line = 1; line <= rows; ++line) {
+        if (!filled[size_t(line)]) continue;
+        BrowseLines.push_back(lines[size_t(line)]);
+        lstScroll->addItem(DisplayKey(lines[size_t(line)].Display, r.KeyCharset));
+        if (line == middle) lstScroll->setCurrentRow(lstScroll->count() - 1);
+    }
+}
+
+void frmDict::lstScroll_Click() {
+    const int n = lstScroll->currentRow();
+    if (n < 0 || n >= int(BrowseLines.size()) || DictResults.empty()) return;
+    const int cur = std::max(0, lstResult->currentRow());
+    DictResultRec r = DictResults[size_t(std::min<int>(cur, int(DictResults.size()) - 1))];
+    r.RecNr = BrowseLines[size_t(n)].RecNr;
+    r.EntryNr = BrowseLines[size_t(n)].EntryNr;
+    ShowVocRecord(r);
+}

@@ -1,0 +1,170 @@
+// The dictionary window driven by key and mouse events: a vocabulary file of the
+// language folder is searched through the index the window builds, the hit shows
+// its entry and the browse list, and the list's order, selection and search font
+// of the folder survive closing and reopening the window.
+#include "dict/DictIndexFixture.h"
+#include "dict/DictOptions.h"
+#include "dict/frmDict.h"
+
+#include "core/settings/OptKeys.h"
+#include "core/files/PathConfig.h"
+#include "core/hooks/MainGlobals.h"
+#include "core/window/FormRegistry.h"
+#include "mainwin/mdiFrame.h"
+#include "platform/richtext/RichTextBox.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class DictWindow : public DictIndexFixture {
+protected:
+    void SetUp() override {
+        DictIndexFixture::SetUp();
+        MakeDictFile({{"amicus"}, {"amare"}, {"domus", "aedes"}, {"Haus"}, {"villa"}}, {},
+                     QStringLiteral("Lexikon Latein-Deutsch.vt2"));
+        CloseVocDB(true);
+        MakeDictFile({{"rosa"}}, {}, QStringLiteral("Anhang.vt2"));
+        CloseVocDB(true);
+        gOpenFile.LangFolder = "Latein";
+    }
+    void TearDown() override {
+        if (frmDict::Exists()) delete &frmDict::Default();
+        DictIndexFixture::TearDown();
+    }
+    static frmDict& Open() {
+        frmDict& w = frmDict::Default();
+        w.show();
+        return w;
+    }
+    static void CloseByButton(frmDict& w) {
+        QTest::mouseClick(w.cmdOK, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(frmDict::Exists());
+    }
+    static void ClickItem(QListWidget* list, int row) {
+        const QRect r = list->visualItemRect(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+    }
+};
+
+TEST_F(DictWindow, SearchShowsTheEntryAndTheBrowseList) {
+    frmDict& w = Open();
+    EXPECT_EQ(w.windowTitle(), "Wörterbuch");
+    EXPECT_EQ(w.cboFolder->currentText(), "Latein");
+    ASSERT_EQ(w.lstDict->count(), 2);
+    // the shipped dictionary file of the folder is selected, the other is not
+    EXPECT_EQ(w.lstDict->item(0)->text(), QChar(160) + QString("Anhang"));
+    EXPECT_FALSE(w.lstDict->item(0)->isSelected());
+    EXPECT_EQ(w.lstDict->item(1)->text(), QChar(160) + QString("Lexikon Latein-Deutsch"));
+    EXPECT_TRUE(w.lstDict->item(1)->isSelected());
+
+    QTest::keyClicks(w.cboSearch->lineEdit(), "DOMUS");
+    QTest::mouseClick(w.cmdSearch, Qt::LeftButton);
+    ASSERT_EQ(w.lstResult->count(), 1) << w.lblMsg->text().toStdString();
+    EXPECT_TRUE(w.lstResult->item(0)->text().startsWith("domus")) << w.lstResult->item(0)->text().toStdString();
+    EXPECT_EQ(w.tabDict->currentIndex(), 0);
+    EXPECT_TRUE(w.rtfText[1]->toPlainText().contains("domus"));
+    EXPECT_TRUE(w.rtfText[1]->toPlainText().contains("aedes"));
+    EXPECT_TRUE(w.rtfText[2]->toPlainText().contains("x"));
+    EXPECT_TRUE(w.lblEntry->text().contains("(Nr. 3)")) << w.lblEntry->text().toStdString();
+    EXPECT_EQ(w.cboSearch->itemText(0), "DOMUS");  // the search history
+
+    // the neighbours of domus in part 1 (aedes is a second key of entry 3)
+    QStringList shown;
+    for (int i = 0; i < w.lstScroll->count(); ++i) shown << w.lstScroll->item(i)->text();
+    EXPECT_EQ(shown, QStringList({"aedes", "amare", "amicus", "domus", "Haus", "villa"}));
+    EXPECT_EQ(w.lstScroll->currentRow(), 3);
+    ClickItem(w.lstScroll, 4);
+    EXPECT_TRUE(w.rtfText[1]->toPlainText().contains("Haus"));
+    EXPECT_TRUE(w.lblEntry->text().contains("(Nr. 4)"));
+
+    // a term that is not there: the status line says so; with approximations on,
+    // the nearest headword is listed
+    w.cboSearch->lineEdit()->clear();
+    QTest::keyClicks(w.cboSearch->lineEdit(), "dom");
+    QTest::keyClick(w.cboSearch->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(w.lstResult->count(), 0);
+    EXPECT_FALSE(w.lblMsg->text().isEmpty());
+    w.chkApprox->setChecked(true);
+    QTest::mouseClick(w.cmdSearch, Qt::LeftButton);
+    ASSERT_GE(w.lstResult->count(), 1);
+    EXPECT_TRUE(w.lstResult->item(0)->text().startsWith("~ domus"));
+}
+
+TEST_F(DictWindow, OrderSelectionAndSearchFontSurviveReopening) {
+    frmDict& w = Open();
+    ASSERT_EQ(w.lstDict->count(), 2);
+    w.tabDict->setCurrentIndex(1);
+    // select Anhang, move it below the other
+    ClickItem(w.lstDict, 0);
+    EXPECT_TRUE(w.lstDict->item(0)->isSelected());
+    QTest::mouseClick(w.cmdDown, Qt::LeftButton);
+    EXPECT_EQ(w.lstDict->item(1)->text(), QChar(160) + QString("Anhang"));
+    w.tabDict->setCurrentIndex(2);
+    QTest::mouseClick(w.chkRtfSearch, Qt::LeftButton);
+    w.cboFontName->setCurrentText("Times New Roman");
+    CloseByButton(w);
+    const QString order = GetOptStr(Opt_DictOrder);
+
+    frmDict& again = Open();
+    ASSERT_EQ(again.lstDict->count(), 2);
+    EXPECT_EQ(again.lstDict->item(0)->text(), QChar(160) + QString("Lexikon Latein-Deutsch"));
+    EXPECT_EQ(again.lstDict->item(1)->text(), QChar(160) + QString("Anhang"));
+    EXPECT_TRUE(again.lstDict->item(0)->isSelected());
+    EXPECT_TRUE(again.lstDict->item(1)->isSelected());
+    EXPECT_TRUE(again.chkRtfSearch->isChecked());
+    EXPECT_EQ(again.cboFontName->currentText(), "Times New Roman");
+    EXPECT_EQ(again.cboSearch->font().family(), "Times New Roman");
+    CloseByButton(again);
+    // saving again does not lengthen the stored order
+    EXPECT_EQ(GetOptStr(Opt_DictOrder).size(), order.size());
+}
+
+}  // namespace
+
+namespace {
+
+// The main window's menu entry "&Wörterbuch" opens the window (a dialog that
+// returns when it closes).
+TEST_F(DictWindow, MainWindowMenuOpensTheWindow) {
+    SetOptInt(Opt_UserLevel, 2);
+    SetOptBool(81135, true);  // no automatic short information (a modal window)
+    RegisterProgramForms();
+    UnregisterForm("frmAskUser");
+    EnableDict();  // as the start does
+    mdiFrame& f = mdiFrame::Default();
+    f.show();
+    f.SetMenuStep(false, 1);
+    QAction* menu = f.findChild<QAction*>("mnuDict");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->text(), "&Wörterbuch");
+    ASSERT_TRUE(menu->isEnabled());
+    bool shown = false;
+    int results = -1;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(frmDict::Exists());
+        frmDict& w = frmDict::Default();
+        shown = w.isVisible();
+        QTest::keyClicks(w.cboSearch->lineEdit(), "amicus");
+        QTest::mouseClick(w.cmdSearch, Qt::LeftButton);
+        results = w.lstResult->count();
+        QTest::mouseClick(w.cmdOK, Qt::LeftButton);
+    });
+    menu->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(results, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete &mdiFrame::Default();
+}
+
+}  // namespace
