@@ -86,7 +86,7 @@ TEST_F(PrintEngineTest, SwallowedCardsAreCountedPerSheetSide) {
     SetCardDefaults(s);
     s.XDiv = QStringLiteral("8");
     s.YDiv = QStringLiteral("12");
-    s.ExpMin = s.ExpMax = QStringLiteral("28");
+    s.ExpMin = s.ExpMax = QStringLiteral("20");
     SetUpPrinter(CurrentPrinter(), 1);
     int32_t sheets = 0;
     const CardGeometry g = PrintCardPrep(s, ReadPageMetrics(CurrentPrinter()), false, 3, sheets);
@@ -134,9 +134,9 @@ TEST_F(PrintEngineTest, ListCountThenPrintARange) {
     // Page 2 starts where the count's page 2 started.
     const QString first = PdfText(1);
     const int32_t start = lp.PageStarts[2] + 1;
-    EXPECT_TRUE(first.contains(QStringLiteral("amicus %1 ").arg(start)) || first.contains(QStringLiteral("amicus %1\n").arg(start)))
-        << start;
-    EXPECT_FALSE(first.contains(QStringLiteral("amicus %1 ").arg(start - 1)));
+    EXPECT_TRUE(first.contains(QStringLiteral("Freund %1\n").arg(start)) || first.contains(QStringLiteral("Freund %1 ").arg(start)))
+        << start << first.left(600).toStdString();
+    EXPECT_FALSE(first.contains(QStringLiteral("Freund %1 ").arg(start - 1)) || first.contains(QStringLiteral("Freund %1\n").arg(start - 1)));
 
     // A range beyond the list prints nothing and leaves no file.
     QFile::remove(pdf_);

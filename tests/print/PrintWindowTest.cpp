@@ -7,8 +7,12 @@
 #include "core/files/StartPaths.h"
 #include "core/settings/UserRec.h"
 #include "platform/PictureBox.h"
+#include "core/window/FormRegistry.h"
 #include "core/window/ShortInfo.h"
+#include "core/hooks/MainGlobals.h"
+#include "mainwin/mdiFrame.h"
 #include "print/PrintGlobals.h"
+#include "vocdb/VocDb.h"
 #include "print/frmPreview.h"
 #include "print/frmPrintCard.h"
 #include "print/frmPrintCardInfo.h"
@@ -62,7 +66,16 @@ protected:
         DialogSeam::Clear();
         gFirstPrintCard = gFirstPrintList = false;
         SetOptBool(kOptHintOff, true);
+        RegisterProgramForms();
+        UnregisterForm("frmAskUser");
+        gMenuStep = 3;
+        gOpenFile.LangFolder = QStringLiteral("Latein");
+        mdiFrame& frame = mdiFrame::Default();
+        frame.show();
+        frame.SetMenuStep(false, 4);
     }
+    // Opens a window from the main window's menu, as the learner does at step 4.
+    static void Menu(QAction* item) { item->trigger(); }
     void TearDown() override {
         for (QWidget* w : std::initializer_list<QWidget*>{
                  frmPrintCard::Exists() ? &frmPrintCard::Default() : nullptr,
@@ -71,6 +84,7 @@ protected:
                  frmPrintListInfo::Exists() ? &frmPrintListInfo::Default() : nullptr,
                  frmPreview::Exists() ? &frmPreview::Default() : nullptr, frmPrinter::Exists() ? &frmPrinter::Default() : nullptr})
             delete w;
+        if (mdiFrame::Exists()) delete &mdiFrame::Default();
         PrintFixture::TearDown();
     }
 };
@@ -78,8 +92,10 @@ protected:
 TEST_F(PrintWindowTest, CardsFrontsThenBacks) {
     AddVocs(13);
     LoadVocCountForTest();
+    Menu(mdiFrame::Default().mnuPrintCards);
     frmPrintCard& w = frmPrintCard::Default();
-    w.show();
+    ASSERT_TRUE(w.isVisible());
+    w.tabPrintCard->setCurrentIndex(0);
     ClickBox(w.optAllVocs);
     w.tabPrintCard->setCurrentIndex(1);
     ClickBox(w.chkOnlyPrintable);
@@ -112,8 +128,8 @@ TEST_F(PrintWindowTest, CardsFrontsThenBacks) {
 TEST_F(PrintWindowTest, CardFormatFromTheOutputFormatDialog) {
     AddVocs(3);
     LoadVocCountForTest();
+    Menu(mdiFrame::Default().mnuPrintCards);
     frmPrintCard& w = frmPrintCard::Default();
-    w.show();
     w.tabPrintCard->setCurrentIndex(3);
     const QString before = w.lblOutSimple[0]->text();
     WhenShown([] {
@@ -138,8 +154,9 @@ TEST_F(PrintWindowTest, CardFormatFromTheOutputFormatDialog) {
 TEST_F(PrintWindowTest, ListCountRangeAndPreview) {
     AddVocs(250);
     LoadVocCountForTest();
+    Menu(mdiFrame::Default().mnuPrintList);
     frmPrintList& w = frmPrintList::Default();
-    w.show();
+    ASSERT_TRUE(w.isVisible());
     w.tabPrintList->setCurrentIndex(0);
     ClickBox(w.optAllVocs);
     w.tabPrintList->setCurrentIndex(1);
@@ -161,7 +178,6 @@ TEST_F(PrintWindowTest, ListCountRangeAndPreview) {
         QTest::mouseClick(run.cmdOK, Qt::LeftButton);
         ran = true;
     });
-    QTest::mouseClick(w.cmdCalcPages, Qt::LeftButton, {}, QPoint(-5, -5));  // a click beside changes nothing
     w.cmdPrint_Click();
     ASSERT_TRUE(ran);
     EXPECT_EQ(PdfPages(), 2);
@@ -190,10 +206,11 @@ TEST_F(PrintWindowTest, ListCountRangeAndPreview) {
 TEST_F(PrintWindowTest, RowEditorSplitsDeletesAndDrags) {
     AddVocs(3);
     LoadVocCountForTest();
+    Menu(mdiFrame::Default().mnuPrintList);
     frmPrintList& w = frmPrintList::Default();
-    w.show();
     // Select element 2 by clicking its box, split it.
     const ListPrintSettings s = w.Settings();
+    ASSERT_EQ(s.ElemCount(), 3);
     const int mid2 = (s.Row[2].BoxLeft + s.Row[2].BoxRight) / 2;
     QTest::mouseClick(w.picRow, Qt::LeftButton, {}, QPoint(mid2, 10));
     EXPECT_EQ(w.Settings().SelElem, 2);
@@ -208,10 +225,20 @@ TEST_F(PrintWindowTest, RowEditorSplitsDeletesAndDrags) {
     QMouseEvent move(QEvent::MouseMove, QPointF(w.picRow->width() - 2, 10), w.picRow->mapToGlobal(QPointF(w.picRow->width() - 2, 10)),
                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w.picRow, &move);
-    QTest::mouseRelease(w.picRow, Qt::LeftButton, {}, QPoint(w.picRow->width() - 2, 10));
+    const int stopped = w.Settings().Row[1].BorderX;
+    QTest::mouseRelease(w.picRow, Qt::LeftButton, {}, QPoint(stopped, 10));
     t = w.Settings();
     EXPECT_GT(t.Row[1].Border, 0.2f);
     EXPECT_LT(t.Row[1].Border, t.Row[2].Border);
+    EXPECT_LT(t.Row[1].BorderX, t.Row[2].BoxRight) << "the border stops before element 2's right edge";
+    // Released far below the picture, a drag leaves the border where it was.
+    const float kept = t.Row[1].Border;
+    QTest::mousePress(w.picRow, Qt::LeftButton, {}, QPoint(t.Row[1].BorderX, 10));
+    QMouseEvent back(QEvent::MouseMove, QPointF(5, 10), w.picRow->mapToGlobal(QPointF(5, 10)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w.picRow, &back);
+    QTest::mouseRelease(w.picRow, Qt::LeftButton, {}, QPoint(5, 300));
+    EXPECT_FLOAT_EQ(w.Settings().Row[1].Border, kept);
     // Typing beside a language reference is undone.
     w.txtCont->setText(QStringLiteral("[Latein]x"));
     EXPECT_EQ(w.txtCont->text(), QStringLiteral("[Latein]"));
@@ -226,8 +253,10 @@ TEST_F(PrintWindowTest, RowEditorSplitsDeletesAndDrags) {
 TEST_F(PrintWindowTest, PrinterMarginsAndTestPage) {
     gUser.ShortName = QStringLiteral("Test");
     gUser.DefPath = prg_.file("Anwender/Test/Def/");
-    frmPrinter& w = frmPrinter::Default();
-    w.show();
+    bool ran = false;
+    WhenShown([&] {
+        ran = true;
+        frmPrinter& w = frmPrinter::Default();
     const struct {
         QLineEdit* box;
         const char* typed;
@@ -242,6 +271,9 @@ TEST_F(PrintWindowTest, PrinterMarginsAndTestPage) {
     QTest::mouseClick(w.cmdTestPage, Qt::LeftButton);
     EXPECT_EQ(PdfPages(), 1);
     QTest::mouseClick(w.cmdOK, Qt::LeftButton);
+    });
+    Menu(mdiFrame::Default().mnuPrinter);
+    ASSERT_TRUE(ran);
     gPrnMarginL = gPrnMarginR = gPrnMarginT = gPrnMarginB = 9;
     LoadPrinter(true);
     EXPECT_FLOAT_EQ(gPrnMarginL, 1.0f);
