@@ -82,7 +82,7 @@ frmPrintCard::~frmPrintCard() {
     if (gForm == this) gForm = nullptr;
 }
 
-frmPrintCard::frmPrintCard() : QWidget(MainWindow()) {
+frmPrintCard::frmPrintCard() {
     setObjectName(QStringLiteral("frmPrintCard"));
     setWindowTitle(LocText(QStringLiteral("Vokabelkärtchen drucken")));
     BuildPages();

@@ -82,7 +82,7 @@ frmPrintList::~frmPrintList() {
     if (gForm == this) gForm = nullptr;
 }
 
-frmPrintList::frmPrintList() : QWidget(MainWindow()) {
+frmPrintList::frmPrintList() {
     setObjectName(QStringLiteral("frmPrintList"));
     setWindowTitle(LocText(QStringLiteral("Vokabelliste / Vokabeltest drucken")));
     BuildPages();

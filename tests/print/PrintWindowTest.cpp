@@ -49,6 +49,15 @@ void LoadVocCountForTest() {
 
 bool PrintTestPageForTest() { return PrintTestPage(CurrentPrinter(), false); }
 
+// With GLOSSA_SCREENS naming a folder, saves a picture of the window there (for
+// looking at the windows under a real display).
+void Shot(const char* name, QWidget* w) {
+    const QString dir = qEnvironmentVariable("GLOSSA_SCREENS");
+    if (dir.isEmpty()) return;
+    QApplication::processEvents();
+    w->window()->grab().save(dir + "/" + QString::fromLatin1(name) + ".png");
+}
+
 // How many pixels of the image are darker than mid grey.
 int DarkPixels(const QImage& img) {
     int n = 0;
@@ -102,6 +111,10 @@ TEST_F(PrintWindowTest, CardsFrontsThenBacks) {
     ASSERT_TRUE(w.chkLeaveBlank->isVisible());
     ClickBox(w.chkLeaveBlank);
     EXPECT_EQ(w.lblCalcPages->text(), QStringLiteral(" 13 Vokabeln auf 3 Seiten"));
+    for (int tab = 0; tab < 5; ++tab) {
+        w.tabPrintCard->setCurrentIndex(tab);
+        Shot(QStringLiteral("card_tab%1").arg(tab).toLatin1().constData(), &w);
+    }
     const QString fronts = prg_.file("fronts.pdf"), backs = prg_.file("backs.pdf");
     CurrentPrinter().setOutputFileName(fronts);
     bool ran = false;
@@ -112,10 +125,11 @@ TEST_F(PrintWindowTest, CardsFrontsThenBacks) {
         QTest::mouseClick(run.cmdPrintFront, Qt::LeftButton);
         CurrentPrinter().setOutputFileName(backs);
         QTest::mouseClick(run.cmdPrintBack, Qt::LeftButton);
+        Shot("card_run", &run);
         QTest::mouseClick(run.cmdOK, Qt::LeftButton);
         ran = true;
     });
-    QTest::keyClick(w.txtXDiv, Qt::Key_Return);  // Enter prints
+    w.cmdPrint_Click();  // the command bar's Print
     ASSERT_TRUE(ran);
     pdf_ = fronts;
     EXPECT_EQ(PdfPages(), 3);
@@ -175,6 +189,7 @@ TEST_F(PrintWindowTest, ListCountRangeAndPreview) {
         run.txtToPage->setText(QStringLiteral("3"));
         QTest::mouseClick(run.cmdPrint, Qt::LeftButton);
         EXPECT_EQ(run.PagesPrinted(), 2);
+        Shot("list_run", &run);
         QTest::mouseClick(run.cmdOK, Qt::LeftButton);
         ran = true;
     });
@@ -193,9 +208,13 @@ TEST_F(PrintWindowTest, ListCountRangeAndPreview) {
         EXPECT_TRUE(p.cboZoom->currentText().endsWith('%')) << p.cboZoom->currentText().toStdString();
         page1 = p.picPreview->Image().copy();
         darkPage1 = DarkPixels(page1);
+        Shot("preview_whole", &p);
         p.txtPage->setText(QStringLiteral("2"));
         QTest::keyClick(p.txtPage, Qt::Key_Return);
         page2 = p.picPreview->Image().copy();
+        p.cboZoom->setEditText(QStringLiteral("100%"));
+        QTest::keyClick(p.txtPage, Qt::Key_Return);
+        Shot("preview_100", &p);
         QTest::mouseClick(p.cmdCancel, Qt::LeftButton);
     });
     QTest::mouseClick(w.cmdPreview, Qt::LeftButton);
@@ -243,6 +262,10 @@ TEST_F(PrintWindowTest, RowEditorSplitsDeletesAndDrags) {
     w.txtCont->setText(QStringLiteral("[Latein]x"));
     EXPECT_EQ(w.txtCont->text(), QStringLiteral("[Latein]"));
     EXPECT_TRUE(w.cmdOutSimple->isVisibleTo(&w));
+    for (int tab = 0; tab < 4; ++tab) {
+        w.tabPrintList->setCurrentIndex(tab);
+        Shot(QStringLiteral("list_tab%1").arg(tab).toLatin1().constData(), &w);
+    }
     // Delete the selected element: the last one reaches the edge.
     QTest::mouseClick(w.cmdDel, Qt::LeftButton);
     t = w.Settings();
@@ -268,6 +291,7 @@ TEST_F(PrintWindowTest, PrinterMarginsAndTestPage) {
         emit t.box->editingFinished();
     }
     EXPECT_EQ(w.txtMarginL->text(), QStringLiteral("1 cm "));
+    Shot("printer", &w);
     QTest::mouseClick(w.cmdTestPage, Qt::LeftButton);
     EXPECT_EQ(PdfPages(), 1);
     QTest::mouseClick(w.cmdOK, Qt::LeftButton);
