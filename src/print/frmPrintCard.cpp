@@ -91,6 +91,7 @@ frmPrintCard::frmPrintCard() {
     GrowPrintItems(3);
     ResetOutSimple();
     SetSettings(CardPrintSettings());
+    setMinimumSize(600, 400);
     resize(600, 400);
 }
 

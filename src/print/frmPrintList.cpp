@@ -93,6 +93,7 @@ frmPrintList::frmPrintList() {
     s_.Row.assign(1, RowElement());
     SetDefaultPrintItem(4);
     s_.Row[0].OutSimple = gPrintItems[4];
+    setMinimumSize(620, 440);
     resize(620, 440);
 }
 
