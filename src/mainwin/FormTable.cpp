@@ -18,6 +18,12 @@
 #include "media/medlink/frmMedia.h"
 #include "render/styleedit/frmStyle.h"
 #include "selection/frmFilter.h"
+#include "print/frmPreview.h"
+#include "print/frmPrintCard.h"
+#include "print/frmPrintCardInfo.h"
+#include "print/frmPrintList.h"
+#include "print/frmPrintListInfo.h"
+#include "print/frmPrinter.h"
 #include "selection/frmOutSimple.h"
 #include "selection/frmSort.h"
 #include "training/connect/frmConnect.h"
@@ -63,6 +69,14 @@ void RegisterProgramForms() {
     RegisterForm("frmSaveAs", [] { return &frmSaveAs::Default(); });
     RegisterForm("frmSort", [] { return &frmSort::Default(); });
     RegisterForm("frmOutSimple", [] { return &frmOutSimple::Default(); });
+    // Printing: the card and list settings windows, their run windows, the preview
+    // and the printer settings.
+    RegisterForm("frmPrintCard", [] { return &frmPrintCard::Default(); });
+    RegisterForm("frmPrintCardInfo", [] { return &frmPrintCardInfo::Default(); });
+    RegisterForm("frmPrintList", [] { return &frmPrintList::Default(); });
+    RegisterForm("frmPrintListInfo", [] { return &frmPrintListInfo::Default(); });
+    RegisterForm("frmPreview", [] { return &frmPreview::Default(); });
+    RegisterForm("frmPrinter", [] { return &frmPrinter::Default(); });
     RegisterForm("frmHallOfFame", [] { return &frmHallOfFame::Default(); });
     RegisterForm("frmPause", [] { return &frmPause::Default(); });
     RegisterForm("frmBreak", [] { return &frmBreak::Default(); });

@@ -1,0 +1,181 @@
+// Printing vocabulary cards (2 x 4) and list entries into a PDF file for 100,
+// 1,000 and 5,000 entries, beside a baseline that composes, lays out and draws the
+// same texts at the same positions with the same renderer in a plain loop onto the
+// same printer; and counting the pages of 1,000 and 10,000 list entries beside the
+// same layout calls without pages. Interleaved in one run; prints the median ratio
+// and the time per entry, which should stay flat. Progress goes to stderr.
+#include "RatioReporter.h"
+#include "VocBenchFile.h"
+
+#include "platform/CurrentPrinter.h"
+#include "print/CardPrinter.h"
+#include "print/ElementText.h"
+#include "print/ListGeometry.h"
+#include "print/ListPrinter.h"
+#include "print/PrintJob.h"
+#include "print/PrintPage.h"
+#include "print/VocSource.h"
+#include "render/composer/Composer.h"
+#include "render/draw/DrawTarget.h"
+#include "render/draw/DrawVocText.h"
+#include "render/layout/LayoutModel.h"
+#include "render/presets/PrintItems.h"
+#include "render/styles/Styles.h"
+#include "vocdb/EntryParser.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+std::vector<int32_t> Sequence(int32_t n) {
+    std::vector<int32_t> list(size_t(n) + 1);
+    for (int32_t i = 1; i <= n; ++i) list[size_t(i)] = i;
+    return list;
+}
+
+// One text drawn as the engines draw it.
+void DrawSlot(QPainter& painter, int16_t slot, int32_t x, int32_t y, int32_t limit) {
+    DrawTarget t(painter);
+    DrawVocArgs a;
+    a.side = slot;
+    a.slot = slot;
+    a.toPrinter = true;
+    a.target = &t;
+    a.originX = x;
+    a.originY = y;
+    a.visMode = 2;
+    a.limit = limit;
+    float fade = 0;
+    DrawVocText(a, fade);
+}
+
+// The cards' fronts in a plain loop: every entry parsed, composed, laid out at the
+// card size and drawn at its card's place, a new page per sheet.
+void PlainCards(QPrinter& printer, const CardGeometry& g, int32_t n, const CardPrinter& steps) {
+    VocSource voc;
+    QPainter painter(&printer);
+    const int32_t tw = TextAreaWidth(g), th = TextAreaHeight(g);
+    for (int32_t sheet = 1; (sheet - 1) * g.CardsPerSheet < n; ++sheet) {
+        if (sheet > 1) printer.newPage();
+        for (const CardSpot& c : CardSpots(g, sheet, false)) {
+            if (c.ListPos > n || !voc.Seek(c.ListPos)) continue;
+            gPrintItems[0] = gPrintItems[2];
+            ParseVocText(1, voc.Side(1), false, QStringLiteral("0"));
+            ComposeVocText(1, MakePrintItemTemplate(0), 1, 1, 0, 0);
+            float f = gParaFact[5];
+            LayoutVocText(1, tw, th, 2, 2, steps.StartStep(), steps.MinStep(), steps.MaxStep(), true, f, false);
+            DrawSlot(painter, 1, c.X, c.Y, th);
+        }
+    }
+}
+
+// The list in a plain loop: every element of every entry built, composed, laid
+// out and drawn once, the rows placed one below the other, a new page when full.
+void PlainList(QPrinter& printer, const ListPrintSettings& s, const ListGeometry& g, int32_t n) {
+    VocSource voc;
+    QPainter painter(&printer);
+    int32_t y = g.TextTop;
+    for (int32_t pos = 1; pos <= n; ++pos) {
+        if (!voc.Seek(pos)) continue;
+        int32_t h = 0;
+        for (int32_t k = 1; k <= s.ElemCount(); ++k) {
+            const int16_t slot = BuildElementText(s, k, g.StartNum, pos, voc);
+            ComposeVocText(slot, MakePrintItemTemplate(0), 1, slot, 0, 0);
+            float f = 1;
+            LayoutVocText(slot, g.ElemW[size_t(k - 1)], g.TextBottom - y, s.Row[size_t(k)].Alignment, 0, g.SizeStep,
+                          g.SizeStep, g.SizeStep, true, f, false);
+            h = std::max(h, gSlotLayouts[size_t(slot)].UsedHeight);
+            DrawSlot(painter, slot, g.TextLeft + g.ElemX[size_t(k - 1)], y, g.TextBottom - y);
+        }
+        y += h + g.RowGap;
+        if (y >= g.TextBottom - 600) {
+            printer.newPage();
+            y = g.TextTop;
+        }
+    }
+}
+
+// The layout calls of counting without any page bookkeeping.
+void PlainCount(const ListPrintSettings& s, const ListGeometry& g, int32_t n) {
+    VocSource voc;
+    for (int32_t pos = 1; pos <= n; ++pos) {
+        if (!voc.Seek(pos)) continue;
+        for (int32_t k = 1; k <= s.ElemCount(); ++k) {
+            const int16_t slot = BuildElementText(s, k, g.StartNum, pos, voc);
+            ComposeVocText(slot, MakePrintItemTemplate(0), 1, slot, 0, 0);
+            float f = 1;
+            LayoutVocText(slot, g.ElemW[size_t(k - 1)], 9000, s.Row[size_t(k)].Alignment, 0, g.SizeStep, g.SizeStep,
+                          g.SizeStep, true, f, false);
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    bench::QuietDialogs("PrintBench");
+    QTemporaryDir out;
+    QPrinter& printer = CurrentPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(out.filePath(QStringLiteral("bench.pdf")));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    std::vector<int> counts = bench::EntryCounts(argc, argv);
+    if (argc < 2) counts = {100, 1000, 5000};
+    const int largest = *std::max_element(counts.begin(), counts.end());
+    std::fprintf(stderr, "building a file of %d entries ...\n", std::max(largest, 10000));
+    const bench::File& f = bench::BenchFile(std::max(largest, 10000));
+    bench::OpenAsTheUserDoes(f);
+    GrowPrintItems(4);
+    SetDefaultPrintItem(2);
+    SetDefaultPrintItem(3);
+
+    CardPrintSettings cs;
+    SetCardDefaults(cs);
+    ListPrintSettings ls;
+    SetListDefaults(ls, 1);
+    const std::vector<int32_t> list = Sequence(std::max(largest, 10000));
+    for (const int n : counts) {
+        std::fprintf(stderr, "cards: %d entries ...\n", n);
+        SetUpPrinter(printer, 1);
+        int32_t sheets = 0;
+        const CardGeometry g = PrintCardPrep(cs, ReadPageMetrics(printer), false, n, sheets);
+        const bench::RatioResult cards = bench::Interleave(
+            [&] {
+                CardPrinter cp(cs, g, list, n);
+                if (PrintCardJob(printer, 1, cp, 1, sheets, 0, nullptr).End != JobEnd::Printed) bench::Fail("cards");
+            },
+            [&] { PlainCards(printer, g, n, CardPrinter(cs, g, list, n)); }, 5, 0.01);
+        bench::PrintRatio("PrintCardJob, fronts 2 x 4", "plain loop", n, "entries", "entry", cards);
+
+        std::fprintf(stderr, "list: %d entries ...\n", n);
+        ListGeometry lg;
+        PrintListPrep(ls, ReadPageMetrics(printer), gStyles[1].Size, lg);
+        const bench::RatioResult lists = bench::Interleave(
+            [&] {
+                ListPrinter lp(ls, lg, list, n);
+                if (PrintListJob(printer, lp, 1, 99999).End != JobEnd::Printed) bench::Fail("list");
+            },
+            [&] { PlainList(printer, ls, lg, n); }, 5, 0.01);
+        bench::PrintRatio("PrintListJob, 3 elements", "plain loop", n, "entries", "entry", lists);
+    }
+    for (const int n : {1000, 10000}) {
+        std::fprintf(stderr, "page count: %d entries ...\n", n);
+        ListGeometry lg;
+        PrintListPrep(ls, ReadPageMetrics(printer), gStyles[1].Size, lg);
+        const bench::RatioResult r = bench::Interleave(
+            [&] {
+                ListPrinter lp(ls, lg, list, n);
+                lp.PrintPages(100000, 100000, ListMode::Count, nullptr);
+            },
+            [&] { PlainCount(ls, lg, n); }, 5, 0.01);
+        bench::PrintRatio("PrintPages, counting", "layout calls", n, "entries", "entry", r);
+    }
+    return 0;
+}

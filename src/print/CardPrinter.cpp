@@ -1,0 +1,116 @@
+#include "print/CardPrinter.h"
+
+#include "core/text/NumberRules.h"
+#include "core/window/InputKeys.h"
+#include "core/window/PrinterHelpers.h"
+#include "platform/Printer.h"
+#include "print/VocSource.h"
+#include "render/composer/Composer.h"
+#include "render/draw/DrawTarget.h"
+#include "render/draw/DrawVocText.h"
+#include "render/layout/LayoutModel.h"
+#include "render/presets/PrintItems.h"
+#include "render/styles/Styles.h"
+#include "core/settings/SettingsFileLoaders.h"
+#include "vocdb/EntryParser.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+#include <cmath>
+
+namespace {
+
+int16_t SizeIndexOf(double points) {
+    float size = float(points);
+    return GetFontSizeIndex(size);
+}
+
+// The pen of a cut line style: 0 solid, 1 dashed, 2 dotted.
+Qt::PenStyle CutStyle(int16_t line) {
+    switch (line) {
+    case 1: return Qt::DashLine;
+    case 2: return Qt::DotLine;
+    default: return Qt::SolidLine;
+    }
+}
+
+}  // namespace
+
+CardPrinter::CardPrinter(const CardPrintSettings& s, const CardGeometry& g, const std::vector<int32_t>& list,
+                         int32_t count)
+    : s_(s), g_(g), list_(list), count_(count) {
+    const int16_t base = SizeIndexOf(gStyles.size() > 1 ? gStyles[1].Size : 10);
+    minStep_ = int16_t(SizeIndexOf(LeadingNumber(s.ExpMin)) - base);
+    maxStep_ = int16_t(SizeIndexOf(LeadingNumber(s.ExpMax)) - base);
+    startStep_ = int16_t(std::nearbyint((minStep_ + maxStep_) / 2.0));
+}
+
+bool CardPrinter::DrawSheet(QPainter& painter, int32_t page, int16_t side) {
+    if (page < 1) return true;
+    const bool back = side != 0;
+    const int16_t content = back ? s_.BackCont : s_.FrontCont;
+    const int16_t line = back ? s_.BackLine : s_.FrontLine;
+    VocSource voc;
+    if (content != 2) {
+        const std::vector<CardSpot> spots = CardSpots(g_, page, back);
+        for (size_t i = 0; i < spots.size(); ++i) {
+            const CardSpot& c = spots[i];
+            if (c.ListPos <= count_ && size_t(c.ListPos) < list_.size() && list_[size_t(c.ListPos)] != 0 &&
+                voc.Seek(list_[size_t(c.ListPos)])) {
+                DrawCard(painter, voc, content, c.X - ShiftX, c.Y - ShiftY);
+                if (gDrawOverflow == 2) NoteSwallowed(page, side);
+            }
+            if (Step && Step(float(100.0 * double(i + 1) / double(g_.CardsPerSheet)))) return false;
+        }
+    }
+    if (line < 3) {
+        if (gPrnInColor) SetPrinterColor(0);
+        const QPaintDevice* device = painter.device();
+        const double sx = device ? device->logicalDpiX() / 1440.0 : 1, sy = device ? device->logicalDpiY() / 1440.0 : 1;
+        painter.save();
+        painter.resetTransform();
+        painter.scale(sx, sy);
+        QPen pen(Qt::black);
+        pen.setCosmetic(true);
+        pen.setStyle(CutStyle(line));
+        painter.setPen(pen);
+        const int32_t px = sx > 0 ? int32_t(std::lround(1 / sx)) : 1, py = sy > 0 ? int32_t(std::lround(1 / sy)) : 1;
+        for (QLine l : CutLines(g_, px, py)) painter.drawLine(l.translated(-ShiftX, -ShiftY));
+        painter.restore();
+    }
+    if (Step) Step(100);
+    return true;
+}
+
+void CardPrinter::DrawCard(QPainter& painter, VocSource& voc, int16_t content, int32_t x, int32_t y) {
+    // The output format belongs to the language shown, whichever side shows it.
+    const int16_t s = content == 0 ? 1 : 2;
+    GrowPrintItems(3);
+    gPrintItems[0] = gPrintItems[size_t(s + 1)];
+    gGapCounter = 0;
+    ParseVocText(s, voc.Side(s), false, QStringLiteral("0"));
+    ComposeVocText(s, MakePrintItemTemplate(0), 1, s, 0, 0);
+    const int32_t tw = TextAreaWidth(g_), th = TextAreaHeight(g_);
+    float factor = gParaFact[5];
+    LayoutVocText(s, tw, th, g_.XAlign, g_.YAlign, startStep_, minStep_, maxStep_, true, factor, false);
+    DrawTarget target(painter);
+    DrawVocArgs a;
+    a.side = s;
+    a.slot = s;
+    a.toPrinter = true;
+    a.target = &target;
+    a.originX = x;
+    a.originY = y;
+    a.visMode = 2;
+    a.limit = th;
+    a.hideGapTextOnPrinter = gPrintItems[0].GapCont == 0;
+    float fade = 0;
+    gDrawOverflow = 0;
+    DrawVocText(a, fade);
+}
+
+void CardPrinter::NoteSwallowed(int32_t page, int16_t side) {
+    ++SwallowedCount;
+    const QString tag = QString::number(page) + (side == 0 ? "a" : "b");
+    if (!SwallowedPages.contains("*" + tag + "*")) SwallowedPages += tag + "*";
+}

@@ -1,0 +1,48 @@
+#pragma once
+// Drawing card sheets: one side of one sheet at a time, each card's language side
+// composed by its output format in the largest size step between the smallest
+// and largest size that fits the card, then the cut lines. The same drawing goes
+// onto the printer and into the preview image; only the painter differs.
+#include "print/CardSheet.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class QPainter;
+class VocSource;
+
+class CardPrinter {
+public:
+    // The print list: entry numbers at positions 1..count (0 leaves a card blank).
+    CardPrinter(const CardPrintSettings& s, const CardGeometry& g, const std::vector<int32_t>& list, int32_t count);
+
+    // Progress of the sheet in percent; returns true when the run is to stop.
+    std::function<bool(float percent)> Step;
+    // Preview: positions are shifted by the twips scrolled out of view.
+    int32_t ShiftX = 0, ShiftY = 0;
+
+    // Draws side (0 fronts, else backs) of sheet page onto the painter, which is
+    // open on the printer (or an image for the preview). False when Step asked to
+    // stop; then no cut lines are drawn. Raises RunTimeError on a failure.
+    bool DrawSheet(QPainter& painter, int32_t page, int16_t side);
+
+    // The size steps the cards are laid out between, relative to the base style.
+    int16_t StartStep() const { return startStep_; }
+    int16_t MinStep() const { return minStep_; }
+    int16_t MaxStep() const { return maxStep_; }
+
+    int32_t SwallowedCount = 0;             // cards drawn but not completely
+    QString SwallowedPages = QStringLiteral("*");  // "*1a*2b*": sheet sides where that happened
+
+private:
+    void DrawCard(QPainter& painter, VocSource& voc, int16_t content, int32_t x, int32_t y);
+    void NoteSwallowed(int32_t page, int16_t side);
+
+    CardPrintSettings s_;
+    CardGeometry g_;
+    const std::vector<int32_t>& list_;
+    int32_t count_;
+    int16_t minStep_ = 0, maxStep_ = 0, startStep_ = 0;
+};

@@ -1,0 +1,106 @@
+#include "print/ElementText.h"
+
+#include "core/text/MarkupUtils.h"
+#include "core/text/NumberRules.h"
+#include "core/text/ValueHelpers.h"
+#include "platform/db/DbRecordset.h"
+#include "print/VocSource.h"
+#include "render/layout/LayoutModel.h"
+#include "render/presets/PrintItems.h"
+#include "vocdb/EntryParser.h"
+#include "vocdb/FieldNames.h"
+#include "vocdb/SortEngine.h"
+#include "vocdb/VocSchema.h"
+
+#include <QLocale>
+
+namespace {
+
+double Number(const DbValue& v) { return v.isNumber() ? v.asDouble() : LeadingNumber(NullToStr(v)); }
+
+// The value of a field of the current entry as the list prints it.
+QString FieldText(DbRecordset& rs, int index, int16_t kind) {
+    const DbValue v = rs.Value(index);
+    if (v.isNull()) return {};
+    switch (kind) {
+    case kKindKey:
+    case kKindFilter:
+    case kKindSort:
+    case kKindLink:
+    case kKindNumber:
+        return DblToText(Number(v));
+    case kKindEdited:
+        return QLocale().toString(DayNumberToDate(Number(v)), QLocale::ShortFormat);
+    case kKindRange:
+    case kKindKeyword:
+        return NullToStr(v);
+    default:
+        return {};
+    }
+}
+
+QString ReferenceText(const QString& name, int32_t startNum, int32_t pos, VocSource* voc) {
+    if (name == QStringLiteral("Num") || name == QStringLiteral("Nummer"))
+        return QString::number(int64_t(startNum) + pos - 1);
+    if (!voc) return {};
+    DbRecordset& rs = voc->Rs();
+    const QString link = GetLinkFieldName(name);
+    for (int i = 0; i < rs.FieldCount(); ++i) {
+        const QString field = rs.Field(i).name;
+        if (field == name) return FieldText(rs, i, GetFieldType(field));
+        if (field == link) {
+            const DbValue v = rs.Value(i);
+            if (v.isNull() || GetFieldType(field) != kKindLink) return {};
+            return GetLinkedText(name, int32_t(v.asDouble()), name, false);
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+QString ExpandElementRefs(const QString& cont, int32_t startNum, int32_t pos, VocSource* voc) {
+    QString out;
+    int i = 0;
+    while (i < cont.size()) {
+        const int open = cont.indexOf('[', i);
+        if (open < 0) {
+            out += cont.mid(i);
+            break;
+        }
+        out += cont.mid(i, open - i);
+        const int close = cont.indexOf(']', open + 1);
+        if (close < 0) {
+            out += cont.mid(open);
+            break;
+        }
+        out += ReferenceText(cont.mid(open + 1, close - open - 1), startNum, pos, voc);
+        i = close + 1;
+    }
+    return out;
+}
+
+int16_t BuildElementText(const ListPrintSettings& s, int32_t k, int32_t startNum, int32_t pos, VocSource& voc) {
+    gAnswerLineMode = false;
+    GrowPrintItems(4);
+    const RowElement& e = s.Row[size_t(k)];
+    gGapCounter = 0;
+    if (e.Cont == QStringLiteral("[1]") || e.Cont == QStringLiteral("[2]")) {
+        const int16_t slot = e.Cont == QStringLiteral("[1]") ? 1 : 2;
+        gPrintItems[0] = e.OutSimple;
+        ParseVocText(slot, voc.Side(slot), false, QStringLiteral("0"));
+        return slot;
+    }
+    gPrintItems[0] = s.Row[0].OutSimple;
+    QString text;
+    if (e.Cont == QStringLiteral("[Unterstrich]")) {
+        text = QStringLiteral("_");
+        gAnswerLineMode = true;
+    } else {
+        text = ExpandElementRefs(e.Cont, startNum, pos, &voc);
+    }
+    EscapeTags(text);
+    const QString markup = QStringLiteral("\n<ent>\n <wrd>\n  <lin>") + text + QStringLiteral("</lin>\n </wrd>\n</ent>");
+    ParseVocText(1, markup, false, QStringLiteral("0"));
+    return 1;
+}

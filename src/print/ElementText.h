@@ -1,0 +1,22 @@
+#pragma once
+// The text of one element of a list row for one entry: a language side of the
+// entry, a writing line, or a text whose bracket references name the running
+// number, a field of the entry or a linked category. The text is parsed into a
+// text slot of the composer and the element's output format becomes the working
+// format (print item 0).
+#include "print/ListPrintSettings.h"
+
+#include <QString>
+#include <cstdint>
+
+class VocSource;
+
+// The text of a content that is not a language reference, for the entry at print
+// list position pos (voc positioned on it, or nullptr when it is missing): "[Num]"
+// and "[Nummer]" become startNum + pos - 1, a field name its value, a category
+// name the linked category text; "[]" is dropped, an unclosed "[" kept.
+QString ExpandElementRefs(const QString& cont, int32_t startNum, int32_t pos, VocSource* voc);
+
+// Parses element k of the row for the entry at pos into its slot (2 for "[2]",
+// else 1) and returns the slot; sets print item 0 and the answer-line mode.
+int16_t BuildElementText(const ListPrintSettings& s, int32_t k, int32_t startNum, int32_t pos, VocSource& voc);

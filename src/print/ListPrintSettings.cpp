@@ -1,0 +1,77 @@
+#include "print/ListPrintSettings.h"
+
+#include "core/text/NumberRules.h"
+#include "print/CardPrintSettings.h"
+
+#include <cmath>
+
+void SetDefaultRow(ListPrintSettings& s) {
+    SetDefaultPrintItem(4);
+    const PrintItemRec tpl = gPrintItems[4];
+    s.Row.assign(4, RowElement());
+    s.Row[0].OutSimple = tpl;
+    const struct {
+        const char* cont;
+        int16_t align;
+        float border;
+    } defaults[3] = {{"[Num]", 1, 0.1f}, {"[1]", 0, 0.55f}, {"[2]", 0, 1.0f}};
+    for (int k = 1; k <= 3; ++k) {
+        RowElement& e = s.Row[size_t(k)];
+        e.Cont = QString::fromLatin1(defaults[k - 1].cont);
+        e.Alignment = defaults[k - 1].align;
+        e.Border = defaults[k - 1].border;
+        e.OutSimple = tpl;
+    }
+    s.SelElem = 1;
+}
+
+void SetListDefaults(ListPrintSettings& s, float listParaFact) {
+    const QString description = s.FileDescription;
+    s = ListPrintSettings();
+    s.FileDescription = description;
+    s.ParaFact = SngToText(listParaFact);
+    SetDefaultRow(s);
+}
+
+double BoxCm(const QString& text) { return LeadingNumber(text); }
+
+QString FormatCmBox(const QString& text, double lo, double hi) {
+    double v = LeadingNumber(text);
+    if (!std::isfinite(v)) v = 0;
+    v = std::clamp(v, lo, hi);
+    // Tenths of a centimetre, a half rounded up.
+    const double tenths = std::floor(v * 10 + 0.5) / 10;
+    return SngToText(float(tenths)) + QStringLiteral(" cm ");
+}
+
+QString CheckListRanges(const ListPrintSettings& s) {
+    if (s.Cols < 1 || s.Cols > 3) return QStringLiteral("Kolumnen: %1 (erlaubt 1 bis 3)").arg(s.Cols);
+    const int32_t n = s.ElemCount();
+    if (n < 1 || n > kMaxRowElements) return QStringLiteral("Elemente: %1 (erlaubt 1 bis 20)").arg(n);
+    float left = 0;
+    for (int32_t k = 1; k <= n; ++k) {
+        const float b = s.Row[size_t(k)].Border;
+        if (!(b > left) || b > 1.0f) return QStringLiteral("Grenze von Element %1 steigt nicht an").arg(k);
+        if (s.Row[size_t(k)].Alignment < 0 || s.Row[size_t(k)].Alignment > 2)
+            return QStringLiteral("Ausrichtung von Element %1").arg(k);
+        left = b;
+    }
+    if (std::fabs(s.Row[size_t(n)].Border - 1.0f) > 1e-4f) return QStringLiteral("das letzte Element endet nicht am Rand");
+    const double size = LeadingNumber(s.FontSize);
+    if (size < 6 || size > 80) return QStringLiteral("Schriftgröße %1 (erlaubt 6 bis 80)").arg(s.FontSize.trimmed());
+    const struct {
+        const QString& text;
+        double lo, hi;
+        const char* name;
+    } lengths[] = {{s.Distance, 0, 10, "Kolumnenabstand"}, {s.Between, 0, 10, "Elementabstand"},
+                   {s.BrdLeft, 0, 20, "linker Rand"},     {s.BrdRight, 0, 20, "rechter Rand"},
+                   {s.BrdUp, 0, 20, "oberer Rand"},       {s.BrdDown, 0, 20, "unterer Rand"},
+                   {s.RowDist, -5, 5, "Zeilenabstand"},  {s.ParaFact, 0, 10, "Zeilenfaktor"},
+                   {s.Num, -1e9, 1e9, "Nummerierung"}};
+    for (const auto& l : lengths) {
+        const double v = LeadingNumber(l.text);
+        if (!std::isfinite(v) || v < l.lo || v > l.hi)
+            return QStringLiteral("%1: %2").arg(QString::fromUtf8(l.name), l.text.trimmed());
+    }
+    return {};
+}

@@ -1,0 +1,178 @@
+#include "print/ListPrinter.h"
+
+#include "core/settings/SettingsFileLoaders.h"
+#include "core/text/NumberRules.h"
+#include "core/window/PrinterHelpers.h"
+#include "print/ElementText.h"
+#include "print/VocSource.h"
+#include "render/composer/Composer.h"
+#include "render/draw/DrawTarget.h"
+#include "render/draw/DrawVocText.h"
+#include "render/layout/LayoutModel.h"
+#include "render/presets/PrintItems.h"
+#include "platform/RunTimeError.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+int32_t Round(double v) { return int32_t(std::nearbyint(v)); }
+constexpr int32_t kBlack = 0;
+}  // namespace
+
+ListPrinter::ListPrinter(const ListPrintSettings& s, const ListGeometry& g, const std::vector<int32_t>& list,
+                         int32_t count)
+    : s_(s), g_(g), list_(list), count_(count) {
+    const double f = LeadingNumber(s.ParaFact);
+    paraFact_ = std::isfinite(f) ? float(std::clamp(f, 0.0, 10.0)) : 1.0f;
+}
+
+int32_t ListPrinter::MeasureElement(int32_t k, int16_t slot, int32_t heightLeft, bool fitAnyway) {
+    ComposeVocText(slot, MakePrintItemTemplate(0), 1, slot, 0, 0);
+    float factor = paraFact_;
+    const int32_t width = g_.ElemW[size_t(k - 1)];
+    LayoutVocText(slot, width, std::max(heightLeft, 1), s_.Row[size_t(k)].Alignment, 0, g_.SizeStep, g_.SizeStep,
+                  g_.SizeStep, true, factor, false);
+    const int32_t used = gSlotLayouts[size_t(slot)].UsedHeight;
+    // Reaching the height left exactly does not fit either.
+    if (!fitAnyway && (gLayoutOverflow || used >= heightLeft)) return -1;
+    return used;
+}
+
+void ListPrinter::DrawElement(QPainter& painter, int32_t k, int16_t slot, int32_t colLeft, int32_t curY) {
+    DrawTarget target(painter);
+    DrawVocArgs a;
+    a.side = 0;
+    a.slot = slot;
+    a.toPrinter = true;
+    a.target = &target;
+    a.originX = colLeft + g_.ElemX[size_t(k - 1)] - ShiftX;
+    a.originY = curY - ShiftY;
+    a.visMode = 2;
+    a.limit = g_.TextBottom - curY;
+    a.hideGapTextOnPrinter = gPrintItems[0].GapCont == 0;
+    float fade = 0;
+    gDrawOverflow = 0;
+    DrawVocText(a, fade);
+}
+
+void ListPrinter::DrawColumnLine(QPainter& painter, int32_t x) {
+    if (gPrnInColor) SetPrinterColor(kBlack);
+    DrawTarget target(painter);
+    target.Line(x - ShiftX, g_.TextTop - ShiftY, x - ShiftX, g_.TextBottom - ShiftY, kBlack);
+}
+
+void ListPrinter::DrawCutMark(QPainter& painter, int32_t colLeft) {
+    // A short double rule at the column's bottom shows where an entry was cut.
+    DrawTarget target(painter);
+    const int32_t right = colLeft + Round(g_.ColWidth) - ShiftX, left = right - 567;
+    const int32_t y = g_.TextBottom - ShiftY;
+    target.Line(left, y, right, y, kBlack);
+    target.Line(left, y + 40, right, y + 40, kBlack);
+}
+
+bool ListPrinter::PrintPages(int32_t pageMin, int32_t pageMax, ListMode mode, QPainter* painter) {
+    const bool counting = mode == ListMode::Count;
+    PagesOut = 0;
+    EntriesOut = 0;
+    NotComplete = 0;
+    if (!counting && (pageMin == 0 || pageMax == 0)) return true;
+    if (!counting && !painter) return true;
+    VocSource voc;
+    int32_t pos = 0;
+    bool stopped = false;
+    const int32_t n = s_.ElemCount();
+    for (int32_t page = 1;; ++page) {
+        const bool inRange = page >= pageMin && page <= pageMax;
+        if (size_t(page + 1) >= PageStarts.size()) PageStarts.resize(size_t(page) + 11, 0);
+        PageStarts[size_t(page)] = pos;
+        PagesKnown = std::max(PagesKnown, page);
+        const int32_t startPos = pos;
+        if (!inRange && page < PagesKnown) {
+            pos = PageStarts[size_t(page + 1)];
+        } else {
+            if (inRange && mode == ListMode::Print) {
+                // The job's first page is open already; every later one is begun here,
+                // so that no empty page follows the last.
+                if (PagesOut > 0 && NewPage && !NewPage()) throw RunTimeError(482, "new page");
+                if (PageStarted) PageStarted(page);
+            }
+            for (int32_t c = 1; c <= int32_t(g_.ColCount); ++c) {
+                const int32_t colLeft = Round((g_.ColWidth + g_.ColGap) * (c - 1) + g_.TextLeft);
+                int32_t curY = g_.TextTop;
+                bool clipped = false;
+                while (true) {
+                    ++pos;
+                    if (pos > count_) break;
+                    const int32_t nr = size_t(pos) < list_.size() ? list_[size_t(pos)] : 0;
+                    if (!voc.Seek(nr)) {
+                        if (curY >= g_.TextBottom) break;
+                        continue;
+                    }
+                    // An entry that does not fit an empty column is printed cut at
+                    // its bottom: it would fit nowhere else either.
+                    const bool emptyColumn = curY == g_.TextTop;
+                    int32_t entryHeight = 0;
+                    bool fits = true;
+                    for (int32_t k = 1; k <= n && fits; ++k) {
+                        const int16_t slot = BuildElementText(s_, k, g_.StartNum, pos, voc);
+                        const int32_t h = MeasureElement(k, slot, g_.TextBottom - curY, false);
+                        if (h < 0) fits = false;
+                        else entryHeight = std::max(entryHeight, h);
+                    }
+                    gAnswerLineMode = false;
+                    if (!fits && !emptyColumn) {
+                        --pos;
+                        break;
+                    }
+                    if (inRange) ++EntriesOut;
+                    if (inRange && !counting) {
+                        for (int32_t k = 1; k <= n; ++k) {
+                            const int16_t slot = BuildElementText(s_, k, g_.StartNum, pos, voc);
+                            const int32_t h = MeasureElement(k, slot, g_.TextBottom - curY, true);
+                            entryHeight = std::max(entryHeight, std::min(h, g_.TextBottom - curY));
+                            DrawElement(*painter, k, slot, colLeft, curY);
+                            if (gDrawOverflow == 2) clipped = true;
+                        }
+                        gAnswerLineMode = false;
+                        if (!fits) DrawCutMark(*painter, colLeft);
+                        if (mode == ListMode::Print && EntryPrinted) EntryPrinted(EntriesOut);
+                    }
+                    if (!fits) {
+                        clipped = true;
+                        break;
+                    }
+                    if (entryHeight + g_.RowGap > 0) curY += entryHeight + g_.RowGap;
+                    if (curY >= g_.TextBottom) break;
+                }
+                if (pos > count_) pos = count_;
+                if (inRange && !counting && s_.Line && c > 1 && g_.ColCount > 1)
+                    DrawColumnLine(*painter, Round(colLeft - g_.ColGap / 2.0));
+                if (clipped) ++NotComplete;
+                if (mode != ListMode::Preview && ColumnDone && ColumnDone()) {
+                    stopped = true;
+                    break;
+                }
+            }
+            if (stopped) {
+                gAnswerLineMode = false;
+                return false;
+            }
+        }
+        if (inRange) ++PagesOut;
+        if (PageDone) PageDone(page, std::min(pos, count_));
+        // Stop rule: the range is done, or the list is.
+        if (page >= pageMax) {
+            if (pos >= count_) ListPageCount = page;
+            break;
+        }
+        if (pos >= count_) {
+            ListPageCount = page;
+            break;
+        }
+        // A page that placed nothing would be followed by more such pages.
+        if (pos == startPos) break;
+    }
+    return true;
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The page engine of vocabulary lists: lays the print list out in rows, columns
+// and pages, draws the pages of a range onto the printer (or into the preview
+// image), or only counts the pages. Known page starts are kept, so that later
+// calls skip the layout of pages before their range.
+#include "print/ListGeometry.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class QPainter;
+class VocSource;
+
+enum class ListMode { Print, Preview, Count };
+
+class ListPrinter {
+public:
+    // The print list: entry numbers at positions 1..count.
+    ListPrinter(const ListPrintSettings& s, const ListGeometry& g, const std::vector<int32_t>& list, int32_t count);
+
+    // Called once per column while printing or counting (events are processed
+    // there); returns true when the run is to stop.
+    std::function<bool()> ColumnDone;
+    // Printing: a page of the range is started (the label "Drucke Seite ~1...").
+    std::function<void(int32_t page)> PageStarted;
+    // After each page: printing shows the page and the progress, counting the
+    // positions used so far and the page.
+    std::function<void(int32_t page, int32_t used)> PageDone;
+    // Printing: an entry was output (the counter of printed entries).
+    std::function<void(int32_t printed)> EntryPrinted;
+    // Printing: begins the next page of the job; false on a failure.
+    std::function<bool()> NewPage;
+    // Preview: positions are shifted by the twips scrolled out of view.
+    int32_t ShiftX = 0, ShiftY = 0;
+
+    // Runs the layout; pages pageMin..pageMax are drawn on painter (Print,
+    // Preview). Returns false when stopped by ColumnDone. Raises RunTimeError on
+    // a failure.
+    bool PrintPages(int32_t pageMin, int32_t pageMax, ListMode mode, QPainter* painter);
+
+    // The number of pages of the whole list once a run placed every entry, else -1.
+    int32_t ListPageCount = -1;
+    // Entries drawn cut or not at all (reported at the end of a run).
+    int32_t NotComplete = 0;
+    // Pages of the range that were laid out in the last run.
+    int32_t PagesOut = 0;
+    // Entries output in the last run.
+    int32_t EntriesOut = 0;
+    std::vector<int32_t> PageStarts;  // PageStarts[p]: positions used before page p
+    int32_t PagesKnown = 0;
+
+private:
+    // Composes and lays out element k (already built into slot); its height, or
+    // -1 when it does not fit the height left.
+    int32_t MeasureElement(int32_t k, int16_t slot, int32_t heightLeft, bool fitAnyway);
+    void DrawElement(QPainter& painter, int32_t k, int16_t slot, int32_t colLeft, int32_t curY);
+    void DrawColumnLine(QPainter& painter, int32_t x);
+    void DrawCutMark(QPainter& painter, int32_t colLeft);
+
+    ListPrintSettings s_;
+    ListGeometry g_;
+    const std::vector<int32_t>& list_;
+    int32_t count_;
+    float paraFact_ = 1;
+};

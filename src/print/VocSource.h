@@ -1,0 +1,26 @@
+#pragma once
+// The open vocabulary file's table Voc as the printing engines read it: one table
+// cursor on the key for the whole run, the entries looked up by number.
+#include "platform/db/DbRecordset.h"
+
+#include <QString>
+#include <cstdint>
+
+class VocSource {
+public:
+    // Opens table Voc of the open file; raises RunTimeError when it cannot.
+    VocSource();
+    ~VocSource();
+    VocSource(const VocSource&) = delete;
+    VocSource& operator=(const VocSource&) = delete;
+
+    // Moves to entry nr; false when it is not in the file.
+    bool Seek(int32_t nr);
+    // Language side 1 or 2 of the current entry (Null as "").
+    QString Side(int16_t side) const;
+    DbRecordset& Rs() { return rs_; }
+
+private:
+    DbRecordset rs_;
+    int col1_ = -1, col2_ = -1;
+};

@@ -1,0 +1,273 @@
+#include "print/frmPreview.h"
+
+#include "core/hooks/ChildWindows.h"
+#include "core/hooks/MainWindow.h"
+#include "core/settings/OptStore.h"
+#include "core/text/LocText.h"
+#include "core/text/NumberRules.h"
+#include "core/window/ColorScheme.h"
+#include "core/window/FormTracking.h"
+#include "core/window/HelpTopics.h"
+#include "core/window/InputKeys.h"
+#include "core/window/WindowPlacement.h"
+#include "platform/CurrentPrinter.h"
+#include "platform/Dialogs.h"
+#include "platform/KeyDown.h"
+#include "platform/PictureBox.h"
+#include "print/CardPrinter.h"
+#include "print/ListPrinter.h"
+#include "print/PreviewRender.h"
+#include "print/PrintGlobals.h"
+#include "print/PrintPage.h"
+#include "print/PrintTexts.h"
+#include "print/PrintUi.h"
+#include "print/frmPrintCard.h"
+#include "print/frmPrintList.h"
+#include "render/styles/Styles.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <cmath>
+
+namespace {
+frmPreview* gForm = nullptr;
+constexpr int32_t Opt_FiPrvPage = 12012, Opt_FiPrvPage2 = 12013, Opt_FiPrvZoom = 12014, Opt_FiPrvZoom2 = 12015,
+                  Opt_FiPrvFrontBack = 12016;
+
+int32_t WholeNumber(const QString& text, int32_t fallback) {
+    const double v = LeadingNumber(text);
+    return std::isfinite(v) && std::fabs(v) < 1e9 ? int32_t(std::nearbyint(v)) : fallback;
+}
+}  // namespace
+
+frmPreview& frmPreview::Default() {
+    if (!gForm) gForm = new frmPreview();
+    return *gForm;
+}
+
+bool frmPreview::Exists() { return gForm != nullptr; }
+
+frmPreview::~frmPreview() {
+    if (gForm == this) gForm = nullptr;
+}
+
+frmPreview::frmPreview() : QWidget(MainWindow(), Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint) {
+    setObjectName(QStringLiteral("frmPreview"));
+    setWindowTitle(LocText(QStringLiteral("Vorschau")));
+    loading_ = true;
+    MakeLabel(this, "Label1", LocText(QStringLiteral("&Zoom:")), 8, 10, 50)->setBuddy(cboZoom = MakeList(this, "cboZoom", 60, 8, 120));
+    cboZoom->setEditable(true);
+    cboZoom->addItems(LocText(QStringLiteral("500%#200%#150%#100%#75%#50%#25%#10%#")).split('#', Qt::SkipEmptyParts) +
+                      LocText(QStringLiteral("Seitenbreite#Ganze Seite")).split('#'));
+    cboZoom->setCurrentIndex(3);
+    MakeLabel(this, "lblPage", LocText(QStringLiteral("&Seite:")), 196, 10, 50)->setBuddy(txtPage = MakeBox(this, "txtPage", "1", 246, 8, 60, 24));
+    txtPage->setAlignment(Qt::AlignRight);
+    SelectAllOnFocus(txtPage);
+    cmdPageUp = MakeButton(this, "updPage_Up", QStringLiteral("▲"), 308, 6, 22, 14);
+    cmdPageDown = MakeButton(this, "updPage_Down", QStringLiteral("▼"), 308, 20, 22, 14);
+    cmdShowPage = MakeButton(this, "cmdShowPage", LocText(QStringLiteral("&Anzeigen")), 340, 6, 90, 28);
+    cmdShowPage->hide();
+    optFrontBack[0] = MakeOption(this, "optFrontBack_0", LocText(QStringLiteral("&Vorderseite")), 440, 4, 110);
+    optFrontBack[1] = MakeOption(this, "optFrontBack_1", LocText(QStringLiteral("&Rückseite")), 440, 24, 110);
+    optFrontBack[0]->setChecked(true);
+    cmdCancel = MakeButton(this, "cmdCancel", LocText(QStringLiteral("&Schließen")), 560, 6, 90, 28);
+    picPreview = new PictureBox(this);
+    picPreview->setObjectName(QStringLiteral("picPreview"));
+    picPreview->SetScaleMode(3);
+    hsbPreview = new QScrollBar(Qt::Horizontal, this);
+    hsbPreview->setObjectName(QStringLiteral("hsbPreview"));
+    vsbPreview = new QScrollBar(Qt::Vertical, this);
+    vsbPreview->setObjectName(QStringLiteral("vsbPreview"));
+    for (QScrollBar* b : {hsbPreview, vsbPreview}) {
+        b->setRange(0, 100);
+        connect(b, &QScrollBar::valueChanged, this, [this] { ShowPreviewPage(); });
+    }
+    connect(cboZoom, &QComboBox::activated, this, [this] { ZoomChosen(); });
+    connect(cboZoom->lineEdit(), &QLineEdit::textEdited, this, [this] { cmdShowPage->show(); });
+    connect(cboZoom->lineEdit(), &QLineEdit::returnPressed, this, [this] { ShowPreviewPage(); });
+    connect(txtPage, &QLineEdit::textEdited, this, [this] { cmdShowPage->show(); });
+    connect(txtPage, &QLineEdit::returnPressed, this, [this] { ShowPreviewPage(); });
+    connect(txtPage, &QLineEdit::editingFinished, this, [this] { ClampTextBox(*txtPage, 1, float(LastPage(99999)), 1); });
+    OnKeyDown(txtPage, [this](int16_t& code, int16_t shift) { SpinNumKey(*txtPage, code, shift, 1, float(LastPage(9999)), 1, 10, 1); });
+    connect(cmdPageUp, &QPushButton::clicked, this, [this] { StepPage(1); });
+    connect(cmdPageDown, &QPushButton::clicked, this, [this] { StepPage(-1); });
+    connect(cmdShowPage, &QPushButton::clicked, this, [this] { ShowPreviewPage(); });
+    connect(cmdCancel, &QPushButton::clicked, this, &frmPreview::cmdCancel_Click);
+    for (QRadioButton* o : optFrontBack) connect(o, &QRadioButton::clicked, this, [this] { ShowPreviewPage(); });
+    LocForm(this);
+    ApplyColors(this);
+    resize(632, 480);
+    loading_ = false;
+}
+
+int32_t frmPreview::LastPage(int32_t fallback) const {
+    if (gListPrintActive && gListPageCount > 0) return gListPageCount;
+    if (gCardPrintActive && gCardSheetCount > 0) return gCardSheetCount;
+    return fallback;
+}
+
+void frmPreview::StepPage(int delta) {
+    const int32_t p = WholeNumber(txtPage->text(), 1);
+    txtPage->setText(QString::number(std::clamp(p + delta, 1, LastPage(99999))));
+    ShowPreviewPage();
+}
+
+void frmPreview::LoadPreviewOptions() {
+    const bool cards = gCardPrintActive;
+    txtPage->setText(QString::number(std::clamp<int32_t>(GetOptInt(cards ? Opt_FiPrvPage : Opt_FiPrvPage2), 1, 32767)));
+    int32_t zoom = GetOptInt(cards ? Opt_FiPrvZoom : Opt_FiPrvZoom2);
+    if (zoom == 0) zoom = 100;
+    cboZoom->setEditText(QString::number(std::clamp(zoom, 1, 1000)) + "%");
+    if (cards) optFrontBack[size_t(std::clamp<int32_t>(GetOptInt(Opt_FiPrvFrontBack), 0, 1))]->setChecked(true);
+}
+
+void frmPreview::SavePreviewOptions() {
+    const bool cards = gCardPrintActive;
+    SetOptInt(cards ? Opt_FiPrvPage : Opt_FiPrvPage2, int16_t(std::clamp(WholeNumber(txtPage->text(), 1), 1, 32767)));
+    SetOptInt(cards ? Opt_FiPrvZoom : Opt_FiPrvZoom2, int16_t(std::clamp(WholeNumber(cboZoom->currentText(), 100), 1, 1000)));
+    if (cards) SetOptInt(Opt_FiPrvFrontBack, optFrontBack[1]->isChecked() ? 1 : 0);
+}
+
+void frmPreview::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    Form_Activate();
+}
+
+bool frmPreview::Prepare() {
+    try {
+        if (gCardPrintActive) {
+            const CardPrintSettings s = frmPrintCard::Default().Settings();
+            SetUpPrinter(CurrentPrinter(), s.Orientation == 2 ? 2 : 1);
+            page_ = ReadPageMetrics(CurrentPrinter());
+            cardGeometry_ = PrintCardPrep(s, page_, true, gPrintVocCount, gCardSheetCount);
+        } else {
+            frmPrintList& w = frmPrintList::Default();
+            SetUpPrinter(CurrentPrinter(), 1);
+            page_ = ReadPageMetrics(CurrentPrinter());
+            if (!w.PrepareEngine(page_, listGeometry_, true)) return false;
+            listPrinter_ = std::make_unique<ListPrinter>(w.Settings(), listGeometry_, list_, gPrintVocCount);
+        }
+        list_ = PrintListFromSel();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void frmPreview::Form_Activate() {
+    loading_ = true;
+    LoadPreviewOptions();
+    for (QRadioButton* o : optFrontBack) o->setVisible(gCardPrintActive);
+    loading_ = false;
+    list_ = PrintListFromSel();
+    const bool ok = Prepare();
+    QApplication::restoreOverrideCursor();
+    if (!ok) {
+        cmdCancel_Click();
+        return;
+    }
+    ShowPreviewPage();
+    SetDlgHelpTopic(this);
+}
+
+void frmPreview::ZoomChosen() {
+    if (loading_) return;
+    const QString t = cboZoom->currentText();
+    const int pw = int(PreviewPixels(page_.Width, 1)), ph = int(PreviewPixels(page_.Height, 1));
+    if (t == LocText(QStringLiteral("Ganze Seite"))) cboZoom->setEditText(FitZoomText(picPreview->width(), picPreview->height(), pw, ph, true));
+    else if (t == LocText(QStringLiteral("Seitenbreite"))) cboZoom->setEditText(FitZoomText(picPreview->width(), picPreview->height(), pw, ph, false));
+    ShowPreviewPage();
+}
+
+void frmPreview::ShowPreviewPage() {
+    if (loading_ || busy_ || !isVisible()) return;
+    busy_ = true;
+    // The zoom box shows what is drawn: a number from 1 to 1000 with "%".
+    const int32_t zoomPercent = std::clamp(WholeNumber(cboZoom->currentText(), 100), 1, 1000);
+    cboZoom->setEditText(QString::number(zoomPercent) + "%");
+    shownPage_ = txtPage->text();
+    shownZoom_ = cboZoom->currentText();
+    shownFront_ = optFrontBack[0]->isChecked();
+    const double zoom = ZoomFactor(shownZoom_);
+    const int w = picPreview->width(), h = picPreview->height();
+    const double pageW = PreviewPixels(page_.Width, zoom), pageH = PreviewPixels(page_.Height, zoom);
+    hsbPreview->setVisible(w < pageW);
+    vsbPreview->setVisible(h < pageH);
+    int32_t offX = 0, offY = 0;
+    if (w < pageW) {
+        hsbPreview->setPageStep(std::clamp(int(std::lround(w / (pageW - w) * 100)), 1, 32000));
+        offX = int32_t(std::lround(hsbPreview->value() / 100.0 * (page_.Width - w / (pageW / page_.Width))));
+    }
+    if (h < pageH) {
+        vsbPreview->setPageStep(std::clamp(int(std::lround(h / (pageH - h) * 100)), 1, 32000));
+        offY = int32_t(std::lround(vsbPreview->value() / 100.0 * (page_.Height - h / (pageH / page_.Height))));
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        QImage canvas = PreviewCanvas(w, h, zoom, page_, offX, offY);
+        const int32_t pageNo = WholeNumber(shownPage_, 1);
+        if (gCardPrintActive) {
+            CardPrinter cards(frmPrintCard::Default().Settings(), cardGeometry_, list_, gPrintVocCount);
+            PreviewCardSheet(canvas, cards, pageNo, optFrontBack[1]->isChecked() ? 1 : 0, offX, offY);
+        } else if (listPrinter_) {
+            // The list engine draws from the printable area's corner.
+            PreviewListPage(canvas, *listPrinter_, pageNo, offX - listGeometry_.OffsetLeft, offY - listGeometry_.OffsetTop);
+            if (gListPageCount > 0) ClampTextBox(*txtPage, 1, float(gListPageCount), 1);
+        }
+        picPreview->Image() = canvas;
+        picPreview->Refresh();
+    } catch (const std::exception&) {
+        // The drawing ends silently; the page box and zoom stay for another try.
+    }
+    QApplication::restoreOverrideCursor();
+    if (txtPage->isVisible()) {
+        txtPage->setFocus();
+        txtPage->selectAll();
+    }
+    busy_ = false;
+    cmdShowPage->setVisible(txtPage->text() != shownPage_ || cboZoom->currentText() != shownZoom_ ||
+                            optFrontBack[0]->isChecked() != shownFront_);
+}
+
+void frmPreview::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const int w = width() - 35 + 16, h = height() - 76 + 16;
+    if (w < 16 || h < 16) return;
+    picPreview->setGeometry(0, 42, width() - 16, height() - 42 - 16);
+    vsbPreview->setGeometry(width() - 16, 42, 16, height() - 42 - 16);
+    hsbPreview->setGeometry(0, height() - 16, width() - 16, 16);
+    if (isVisible()) ShowPreviewPage();
+}
+
+void frmPreview::cmdCancel_Click() {
+    SavePreviewOptions();
+    HideFormTracked(this);
+    listPrinter_.reset();
+}
+
+void frmPreview::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    cmdCancel_Click();
+}
+
+void frmPreview::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        cmdCancel_Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ShowPrintPreview() {
+    frmPreview& w = frmPreview::Default();
+    if (MainWindow()) MainShowWithCmdGen(&w, QStringLiteral("frmPreview"));
+    else ShowFormTracked(&w, 1);
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The print preview "Vorschau": one page of the card or list printing as it will
+// come out of the printer, at a zoom, scrolled, with the page (sheet) and for
+// cards the side to show. It draws through the printing engines.
+#include "print/CardSheet.h"
+#include "print/ListGeometry.h"
+
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <vector>
+
+class ListPrinter;
+class PictureBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+class frmPreview : public QWidget {
+    Q_OBJECT
+public:
+    static frmPreview& Default();
+    static bool Exists();
+    ~frmPreview() override;
+
+    QComboBox* cboZoom = nullptr;
+    QLineEdit* txtPage = nullptr;
+    QPushButton *cmdShowPage = nullptr, *cmdCancel = nullptr, *cmdPageUp = nullptr, *cmdPageDown = nullptr;
+    std::array<QRadioButton*, 2> optFrontBack{};
+    PictureBox* picPreview = nullptr;
+    QScrollBar *hsbPreview = nullptr, *vsbPreview = nullptr;
+
+    void ShowPreviewPage();
+    void LoadPreviewOptions();
+    void SavePreviewOptions();
+    // The last page the boxes allow: the known page count, else fallback.
+    int32_t LastPage(int32_t fallback) const;
+
+public slots:
+    void cmdCancel_Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    frmPreview();
+    void Form_Activate();
+    bool Prepare();
+    void ZoomChosen();
+    void StepPage(int delta);
+
+    bool loading_ = false, busy_ = false;
+    PageMetrics page_;
+    CardGeometry cardGeometry_;
+    ListGeometry listGeometry_;
+    std::vector<int32_t> list_;
+    std::unique_ptr<ListPrinter> listPrinter_;
+    QString shownPage_, shownZoom_;
+    bool shownFront_ = true;
+};
+
+// Shows the preview for the printing that gCardPrintActive or gListPrintActive names.
+void ShowPrintPreview();

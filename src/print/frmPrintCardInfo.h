@@ -1,0 +1,66 @@
+#pragma once
+// The card printing run window "Vokabelkärtchen drucken": a range of sheets,
+// fronts and backs printed as two jobs (or one sheet at a time), the progress of
+// the sheet, and a warning with the cards whose text did not fit.
+#include "print/CardPrinter.h"
+
+#include <QWidget>
+#include <memory>
+
+class PictureBox;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class frmPrintCardInfo : public QWidget {
+    Q_OBJECT
+public:
+    static frmPrintCardInfo& Default();
+    static bool Exists();
+    ~frmPrintCardInfo() override;
+
+    QLineEdit *txtFromPage = nullptr, *txtToPage = nullptr;
+    QLabel *lblVocsOnPages = nullptr, *lblStatus1 = nullptr, *lblStatus2 = nullptr, *lblSwallowed = nullptr;
+    QPushButton *cmdPrintFront = nullptr, *cmdPrintBack = nullptr, *cmdCancel = nullptr, *cmdInfo = nullptr,
+                *cmdOK = nullptr;
+    QCheckBox* chkOneByOne = nullptr;
+    PictureBox* picStatus = nullptr;
+    QLabel* imgHint = nullptr;
+
+    // The counters of cut cards of the runs since the last reset.
+    int32_t SwallowedCount = 0;
+    QString SwallowedPages = QStringLiteral("*");
+    bool Running() const { return running_; }
+
+    void ShowSwallowed();
+    void ResetSwallowed();
+    void ShowPrintCapts();
+    // The hint on feeding the sheets for their backs.
+    QString PrintHint() const;
+
+public slots:
+    void cmdPrintFront_Click();
+    void cmdPrintBack_Click();
+    void cmdCancel_Click();
+    void cmdOK_Click();
+    void cmdBack_Click();
+    void CancelAndClose();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    explicit frmPrintCardInfo(QWidget* parent = nullptr);
+    void Form_Activate();
+    void PrintSide(int16_t side);
+    void ClampPageBox(QLineEdit* box, int32_t fallback);
+    void SetRunning(bool on);
+
+    bool running_ = false;
+    bool cancel_ = false;
+    bool upsideDown_ = false;
+    int16_t orientation_ = 1;
+};

@@ -1,0 +1,859 @@
+#include "print/frmPrintList.h"
+
+#include "core/hooks/ChildWindows.h"
+#include "core/hooks/MainWindow.h"
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/SettingsFileLoaders.h"
+#include "core/settings/UserRec.h"
+#include "core/text/LocText.h"
+#include "core/text/NumberRules.h"
+#include "core/text/Units.h"
+#include "core/window/ColorScheme.h"
+#include "core/window/ErrorReport.h"
+#include "core/window/FormRegistry.h"
+#include "core/window/FormTracking.h"
+#include "core/window/InputKeys.h"
+#include "platform/CurrentPrinter.h"
+#include "platform/Dialogs.h"
+#include "platform/FsPath.h"
+#include "platform/KeyDown.h"
+#include "platform/PictureBox.h"
+#include "platform/SignalSound.h"
+#include "print/ListPrinter.h"
+#include "print/PrintGlobals.h"
+#include "print/PrintTexts.h"
+#include "print/PrintUi.h"
+#include "print/PrcFile.h"
+#include "print/PrlFile.h"
+#include "print/RowEdit.h"
+#include "print/frmPreview.h"
+#include "print/frmPrintListInfo.h"
+#include "render/presets/PresetLists.h"
+#include "render/styles/Styles.h"
+#include "selection/frmOutSimple.h"
+#include "selection/frmSort.h"
+#include "vocdb/FieldNames.h"
+#include "vocdb/FileOptions.h"
+#include "vocdb/SelectionGlobals.h"
+#include "vocdb/SortEngine.h"
+#include "vocdb/VocCount.h"
+#include "vocdb/VocDb.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QToolTip>
+#include <cmath>
+
+namespace {
+frmPrintList* gForm = nullptr;
+constexpr int32_t kOptFiSort = 15008, kOptSort = 35033, kOptFieldTemplate1 = 35041, kOptPrlStandard = 85044,
+                  kOptFiLastSelCount = 13015;
+const QString kStdMark = QString(QChar(160)) + QStringLiteral("(Standard)");
+const QString kDashes = QString(30, '-');
+
+QString Lang(int side) { return GetOptStr(side == 1 ? Opt_LangName1 : Opt_LangName2); }
+QString CmText(double cm) { return LocaleNumText(std::nearbyint(cm * (cm < 1 ? 100 : 10)) / (cm < 1 ? 100 : 10)); }
+float BaseSize() { return gStyles.size() > 1 ? gStyles[1].Size : 10.0f; }
+}  // namespace
+
+frmPrintList& frmPrintList::Default() {
+    if (!gForm) gForm = new frmPrintList();
+    return *gForm;
+}
+
+bool frmPrintList::Exists() { return gForm != nullptr; }
+
+frmPrintList::~frmPrintList() {
+    if (gForm == this) gForm = nullptr;
+}
+
+frmPrintList::frmPrintList() {
+    setObjectName(QStringLiteral("frmPrintList"));
+    setWindowTitle(LocText(QStringLiteral("Vokabelliste / Vokabeltest drucken")));
+    BuildPages();
+    BuildRowEditor();
+    LocForm(this);
+    ApplyColors(this);
+    GrowPrintItems(4);
+    s_.Row.assign(1, RowElement());
+    SetDefaultPrintItem(4);
+    s_.Row[0].OutSimple = gPrintItems[4];
+    setMinimumSize(620, 440);
+    resize(620, 440);
+}
+
+void frmPrintList::BuildPages() {
+    tabPrintList = new QTabWidget(this);
+    tabPrintList->setObjectName(QStringLiteral("tabPrintList"));
+    tabPrintList->setGeometry(8, 8, 400, 230);
+    auto page = [this](const QString& caption) {
+        auto* w = new QWidget;
+        tabPrintList->addTab(w, LocText(caption));
+        return w;
+    };
+    QWidget* p0 = page(QStringLiteral("Aus&wahl"));
+    lblSelected = MakeLabel(p0, "lblSelected", LocText(QStringLiteral("Vokabelauswahl:")), 12, 8, 370);
+    optApplyFilter = MakeOption(p0, "optApplyFilter", LocText(QStringLiteral("&Letzte Vokabelauswahl")), 24, 32, 220);
+    optAllVocs = MakeOption(p0, "optAllVocs", LocText(QStringLiteral("Alle V&okabeln")), 24, 54, 220);
+    optApplyFilter->setChecked(true);
+    cmdFilter = MakeButton(p0, "cmdFilter", LocText(QStringLiteral("Vokabeln &neu auswählen")), 200, 40, 180);
+    MakeLabel(p0, "lblSortTitle", LocText(QStringLiteral("Sortiert nach:")), 12, 88, 200);
+    lblSortCapt = MakeLabel(p0, "lblSortCapt", QString(), 24, 108, 350, 56);
+    lblSortCapt->setWordWrap(true);
+    lblSortCapt->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    cmdSort = MakeButton(p0, "cmdSort", LocText(QStringLiteral("Sortierung ändern")), 24, 166, 180);
+
+    QWidget* p1 = page(QStringLiteral("&Kolumnen"));
+    MakeLabel(p1, "Label1", LocText(QStringLiteral("Kolumnen:")), 12, 8, 100);
+    const char* colNames[3] = {"eine", "zwei", "drei"};
+    for (int c = 1; c <= 3; ++c) {
+        picCols[size_t(c)] = MakeButton(p1, QStringLiteral("picCols_%1").arg(c).toLatin1().constData(), LocText(QString::fromLatin1(colNames[c - 1])),
+                                        12 + (c - 1) * 70, 28, 64, 40);
+        picCols[size_t(c)]->setCheckable(true);
+    }
+    chkLine = MakeCheck(p1, "chkLine", LocText(QStringLiteral("Senkrechte Trenn&linie")), 230, 36, 160);
+    MakeLabel(p1, "Label8", LocText(QStringLiteral("Abstände zwischen ...")), 12, 80, 200);
+    MakeLabel(p1, "lblBetween", LocText(QStringLiteral("Ele&menten:")), 24, 102, 90)->setBuddy(txtBetween = MakeBox(p1, "txtBetween", "0.5 cm", 120, 102, 70));
+    hsbBetween = new QScrollBar(Qt::Horizontal, p1);
+    hsbBetween->setObjectName(QStringLiteral("hsbBetween"));
+    hsbBetween->setGeometry(196, 104, 150, 18);
+    MakeLabel(p1, "lblDist", LocText(QStringLiteral("Kol&umnen:")), 24, 128, 90)->setBuddy(txtDistance = MakeBox(p1, "txtDistance", "1.0 cm", 120, 128, 70));
+    hsbDistance = new QScrollBar(Qt::Horizontal, p1);
+    hsbDistance->setObjectName(QStringLiteral("hsbDistance"));
+    hsbDistance->setGeometry(196, 130, 150, 18);
+    hsbBetween->setRange(0, 100);
+    hsbBetween->setValue(5);
+    hsbDistance->setRange(0, 100);
+    hsbDistance->setValue(10);
+    MakeLabel(p1, "lblFontSiz", LocText(QStringLiteral("S&chriftgröße:")), 12, 162, 100)->setBuddy(txtFontSize = MakeBox(p1, "txtFontSize", "12", 120, 162, 50));
+
+    QWidget* p2 = page(QStringLiteral("&Sonstiges"));
+    MakeLabel(p2, "Label2", LocText(QStringLiteral("Druckränder")), 12, 8, 200);
+    const char* brdLabels[4] = {"&Links:", "&Rechts:", "&Oben:", "&Unten:"};
+    const char* brdNames[4] = {"txtBrdLeft", "txtBrdRight", "txtBrdUp", "txtBrdDown"};
+    QLineEdit** brd[4] = {&txtBrdLeft, &txtBrdRight, &txtBrdUp, &txtBrdDown};
+    for (int i = 0; i < 4; ++i) {
+        *brd[i] = MakeBox(p2, brdNames[i], QString(), 70 + (i % 2) * 180, 30 + (i / 2) * 26, 70);
+        MakeLabel(p2, "lblBrd", LocText(QString::fromUtf8(brdLabels[i])), 12 + (i % 2) * 180, 30 + (i / 2) * 26, 56)->setBuddy(*brd[i]);
+    }
+    MakeLabel(p2, "Label10", LocText(QStringLiteral("Zeilenabstände")), 12, 92, 200);
+    MakeLabel(p2, "lblRowDist", LocText(QStringLiteral("Zwis&chen Vokabeln (zusätzlich):")), 24, 114, 220)->setBuddy(txtRowDist = MakeBox(p2, "txtRowDist", "0.2 cm", 250, 114, 70));
+    MakeLabel(p2, "Label4", LocText(QStringLiteral("Innerhalb von Vokabeln (&Faktor):")), 24, 140, 220)->setBuddy(txtParaFact = MakeBox(p2, "txtParaFact", "1", 250, 140, 70));
+    MakeLabel(p2, "lblNum", LocText(QStringLiteral("&Nummerierung beginnen mit:")), 12, 170, 230)->setBuddy(txtNum = MakeBox(p2, "txtNum", "1", 250, 170, 70));
+
+    QWidget* p3 = page(QStringLiteral("D&atei"));
+    MakeLabel(p3, "lblAvailable", LocText(QStringLiteral("Ver&fügbare Einstellungen laden:")), 12, 6, 300);
+    lstPrl = new QListWidget(p3);
+    lstPrl->setObjectName(QStringLiteral("lstPrl"));
+    lstPrl->setGeometry(12, 26, 250, 80);
+    cmdLoadPrl = MakeButton(p3, "cmdLoadPrl", LocText(QStringLiteral("&Laden")), 270, 26, 110);
+    cmdStandardSet = MakeButton(p3, "cmdStandardSet", LocText(QStringLiteral("Standard festlegen")), 270, 58, 110);
+    cmdStandardSet->setToolTip(LocText(QStringLiteral("Legt die zuletzt angeklickte Datei als Standardeinstellung fest")));
+    cmdStandardSet->hide();
+    MakeLabel(p3, "lblPrlFile", LocText(QStringLiteral("Einstellungen zu Zeilenaufbau, Elementen, Kolumnen und Sonstigem abspeichern")), 12, 112, 380);
+    MakeLabel(p3, "lblPrlFileName", LocText(QStringLiteral("&Name und Beschreibung der Einstellungen:")), 12, 132, 370)
+        ->setBuddy(txtPrlFile = MakeBox(p3, "txtPrlFile", QString(), 12, 152, 250));
+    txtFileDescription = MakeBox(p3, "txtFileDescription", QString(), 12, 178, 370);
+    txtFileDescription->setToolTip(LocText(QStringLiteral("Geben Sie hier eine kurze Zusammenfassung der aktuellen Einstellungen ein")));
+    cmdSavePrl = MakeButton(p3, "cmdSavePrl", LocText(QStringLiteral("S&peichern")), 270, 150, 110);
+
+    // The page sketch, the count and the commands beside the pages.
+    picPage = new PictureBox(this);
+    picPage->setObjectName(QStringLiteral("picPage"));
+    picPage->SetScaleMode(3);
+    picPage->setGeometry(424, 16, 130, 184);
+    cmdCalcPages = MakeButton(this, "cmdCalcPages", LocText(QStringLiteral("Seiten&zahl berechnen")), 420, 206, 150);
+    cmdCalcPages->setToolTip(LocText(QStringLiteral("Anzahl der Seiten berechnen")));
+    cmdCalcPagesStop = MakeButton(this, "cmdCalcPagesStop", LocText(QStringLiteral("Stop")), 420, 206, 150);
+    cmdCalcPagesStop->hide();
+    lblCalcPages = MakeLabel(this, "lblCalcPages", QString(), 420, 236, 196);
+    cmdPreview = MakeButton(this, "cmdPreview", LocText(QStringLiteral("&Vorschau")), 420, 260, 96);
+    cmdStandard = MakeButton(this, "cmdStandard", LocText(QStringLiteral("Standard")), 520, 260, 90);
+    cmdStandard->setToolTip(LocText(QStringLiteral("Standardeinstellungen setzen")));
+
+    for (QLineEdit* b : {txtBetween, txtDistance, txtFontSize, txtBrdLeft, txtBrdRight, txtBrdUp, txtBrdDown, txtRowDist,
+                         txtParaFact, txtNum, txtPrlFile}) {
+        SelectAllOnFocus(b);
+        if (b != txtPrlFile) connect(b, &QLineEdit::editingFinished, this, [this, b] { LimitBox(b); });
+    }
+    OnKeyDown(txtFontSize, [this](int16_t& code, int16_t shift) { SpinSizeKey(*txtFontSize, code, shift, 6, 80, 1, 3, 12); });
+    connect(hsbBetween, &QScrollBar::valueChanged, this, [this](int v) {
+        txtBetween->setText(FormatCmBox(QString::number(v / 10.0), 0, hsbBetween->maximum() / 10.0));
+        s_.Between = txtBetween->text();
+        ShowElement(false);
+    });
+    connect(hsbDistance, &QScrollBar::valueChanged, this, [this](int v) {
+        txtDistance->setText(FormatCmBox(QString::number(v / 10.0), 0, hsbDistance->maximum() / 10.0));
+        s_.Distance = txtDistance->text();
+        CalcScrollMax();
+    });
+    for (int c = 1; c <= 3; ++c) connect(picCols[size_t(c)], &QPushButton::clicked, this, [this, c] { SetCols(c); });
+    connect(chkLine, &QCheckBox::toggled, this, [this](bool on) {
+        s_.Line = on;
+        DrawPageSketch();
+    });
+    connect(optAllVocs, &QRadioButton::clicked, this, [this] {
+        ShowSelCount(optApplyFilter, lblSelected);
+        ResetPageCount();
+    });
+    connect(optApplyFilter, &QRadioButton::clicked, this, [this] {
+        if (GetOptLong(kOptFiLastSelCount) != 0 && gSelMade) {
+            ShowSelCount(optApplyFilter, lblSelected);
+            ResetPageCount();
+        } else {
+            cmdFilter->click();
+        }
+    });
+    connect(cmdFilter, &QPushButton::clicked, this, [this] {
+        CloseForm();
+        gFilterCaller = QStringLiteral("PrintList");
+        gFilterReturnTo = QStringLiteral("PrintList");
+        if (QWidget* filter = FormByName(QStringLiteral("frmFilter"))) MainShowWithCmdGen(filter, QStringLiteral("frmFilter"));
+    });
+    connect(cmdSort, &QPushButton::clicked, this, [this] {
+        SortChangeOp(GetOptStr(kOptFiSort), GetOptStr(kOptSort), GetOptStr(kOptFieldTemplate1), kOptFiSort, lblSortCapt, true);
+        ResetPageCount();
+    });
+    connect(cmdCalcPages, &QPushButton::clicked, this, &frmPrintList::cmdCalcPages_Click);
+    connect(cmdCalcPagesStop, &QPushButton::clicked, this, [this] { stop_ = true; });
+    connect(cmdPreview, &QPushButton::clicked, this, &frmPrintList::cmdPreview_Click);
+    connect(cmdStandard, &QPushButton::clicked, this, [this] {
+        if (MsgBox(LocText(QStringLiteral("Möchten Sie die Einstellungen zum Drucken von Vokabellisten auf Standardwerte zurücksetzen?")),
+                   vbYesNo | vbQuestion, LocText(QStringLiteral("Standardeinstellungen"))) == vbYes)
+            LoadStandardPrl();
+    });
+    connect(cmdLoadPrl, &QPushButton::clicked, this, [this] { LoadPrl(txtPrlFile->text()); });
+    connect(cmdSavePrl, &QPushButton::clicked, this, &frmPrintList::cmdSavePrl_Click);
+    connect(cmdStandardSet, &QPushButton::clicked, this, &frmPrintList::cmdStandardSet_Click);
+    connect(lstPrl, &QListWidget::itemClicked, this, [this] { lstPrl_Click(); });
+    connect(lstPrl, &QListWidget::itemDoubleClicked, this, [this] {
+        lstPrl_Click();
+        LoadPrl(txtPrlFile->text());
+    });
+    OnKeyDown(lstPrl, [this](int16_t& code, int16_t shift) {
+        if (code != Qt::Key_Delete || shift != 0 || !lstPrl->currentItem()) return;
+        const QString name = PresetBaseName(lstPrl->currentItem()->text(), QStringLiteral(".prl"));
+        txtPrlFile->setText(name);
+        FileListKillElement(2, name, lstPrl, cmdStandardSet);
+        code = 0;
+    });
+    connect(txtFileDescription, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (t.contains('"')) txtFileDescription->setText(QString(t).replace('"', '\''));
+    });
+}
+
+void frmPrintList::BuildRowEditor() {
+    MakeLabel(this, "lblRowCapt", LocText(QStringLiteral("Zeile:")), 8, 246, 50);
+    lblRowWidth = MakeLabel(this, "lblRowWidth", LocText(QStringLiteral("Breite")), 300, 246, 110);
+    picRow = new PictureBox(this);
+    picRow->setObjectName(QStringLiteral("picRow"));
+    picRow->SetScaleMode(3);
+    picRow->setGeometry(8, 268, 400, 30);
+    picRow->setMouseTracking(true);
+    picRow->installEventFilter(this);
+    lblElemCapt = MakeLabel(this, "lblElemCapt", LocText(QStringLiteral("Element:")), 8, 306, 90);
+    lblElemWidth = MakeLabel(this, "lblElemWidth", LocText(QStringLiteral("Breite")), 100, 306, 130);
+    txtCont = MakeBox(this, "txtCont", QString(), 8, 328, 200);
+    cboElements = MakeList(this, "cboElements", 214, 328, 120);
+    cboAlignment = MakeList(this, "cboAlignment", 340, 328, 110);
+    cboAlignment->addItems(LocText(QStringLiteral("Linksbündig#Rechtsbündig#Zentriert")).split('#'));
+    cmdAdd = MakeButton(this, "cmdAdd", LocText(QStringLiteral("Te&ilen")), 8, 360, 90);
+    cmdDel = MakeButton(this, "cmdDel", LocText(QStringLiteral("L&öschen")), 104, 360, 90);
+    cmdOutSimple = MakeButton(this, "cmdOutSimple", LocText(QStringLiteral("Format &ändern")), 200, 360, 120);
+    lblOutSimple = MakeLabel(this, "lblOutSimple", QString(), 8, 392, 600, 36);
+    lblOutSimple->setWordWrap(true);
+    lblOutSimple->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+
+    connect(txtCont, &QLineEdit::textChanged, this, [this] { ContChanged(); });
+    connect(cboAlignment, &QComboBox::activated, this, [this](int i) {
+        if (s_.SelElem >= 1 && s_.SelElem <= s_.ElemCount()) s_.Row[size_t(s_.SelElem)].Alignment = int16_t(i);
+        DrawRow();
+    });
+    connect(cboElements, &QComboBox::activated, this, [this](int i) {
+        const QString name = cboElements->itemText(i);
+        cboElements->setCurrentIndex(0);
+        if (i < 2 || name.startsWith(QStringLiteral("-----"))) return;
+        const int pos = txtCont->hasSelectedText() ? txtCont->selectionStart() : txtCont->cursorPosition();
+        const int len = txtCont->hasSelectedText() ? int(txtCont->selectedText().size()) : 0;
+        txtCont->setText(InsertReference(txtCont->text(), pos, len, name));
+    });
+    connect(cmdAdd, &QPushButton::clicked, this, [this] {
+        if (!SplitElement(s_, s_.SelElem)) {
+            Sound(1);
+            return;
+        }
+        ShowElement(true);
+    });
+    connect(cmdDel, &QPushButton::clicked, this, [this] {
+        DeleteElement(s_);
+        ShowElement(true);
+    });
+    connect(cmdOutSimple, &QPushButton::clicked, this, [this] {
+        if (s_.SelElem < 1 || s_.SelElem > s_.ElemCount()) return;
+        gPrintItems[0] = s_.Row[size_t(s_.SelElem)].OutSimple;
+        ShowOutSimple();
+        s_.Row[size_t(s_.SelElem)].OutSimple = gPrintItems[1];
+        ShowOutFormat();
+        ResetPageCount();
+    });
+}
+
+ListPrintSettings frmPrintList::Settings() const {
+    ListPrintSettings s = s_;
+    s.FileDescription = txtFileDescription->text();
+    s.Line = chkLine->isChecked();
+    s.Distance = txtDistance->text();
+    s.FontSize = txtFontSize->text();
+    s.Between = txtBetween->text();
+    s.BrdLeft = txtBrdLeft->text();
+    s.BrdRight = txtBrdRight->text();
+    s.BrdUp = txtBrdUp->text();
+    s.BrdDown = txtBrdDown->text();
+    s.RowDist = txtRowDist->text();
+    s.ParaFact = txtParaFact->text();
+    s.Num = txtNum->text();
+    return s;
+}
+
+void frmPrintList::SetSettings(const ListPrintSettings& s) {
+    s_ = s;
+    showing_ = true;
+    txtFileDescription->setText(s.FileDescription);
+    chkLine->setChecked(s.Line);
+    txtDistance->setText(s.Distance);
+    txtFontSize->setText(s.FontSize);
+    txtBetween->setText(s.Between);
+    txtBrdLeft->setText(s.BrdLeft);
+    txtBrdRight->setText(s.BrdRight);
+    txtBrdUp->setText(s.BrdUp);
+    txtBrdDown->setText(s.BrdDown);
+    txtRowDist->setText(s.RowDist);
+    txtParaFact->setText(s.ParaFact);
+    txtNum->setText(s.Num);
+    for (int c = 1; c <= 3; ++c) picCols[size_t(c)]->setChecked(c == s.Cols);
+    showing_ = false;
+    CalcScrollMax();
+    ShowElement(true);
+}
+
+void frmPrintList::SetCols(int n) {
+    s_ = Settings();
+    s_.Cols = int16_t(n);
+    for (int c = 1; c <= 3; ++c) picCols[size_t(c)]->setChecked(c == n);
+    CalcScrollMax();
+}
+
+void frmPrintList::CalcScrollMax() {
+    s_ = Settings();
+    const double pageCm = TwipsToCm(page_.Width);
+    const double p = 10 * (pageCm - BoxCm(s_.BrdLeft) - BoxCm(s_.BrdRight));
+    if (s_.Cols > 1) hsbDistance->setMaximum(std::max(1, int((p - 5 * s_.Cols) / (s_.Cols - 1))));
+    const double c = std::max(1.0, std::floor((p - 10 * (s_.Cols - 1) * BoxCm(s_.Distance)) / s_.Cols));
+    hsbBetween->setMaximum(std::max(1, int(c - 5 * s_.Cols)));
+    const QSignalBlocker block(hsbBetween);
+    hsbBetween->setValue(int(std::floor(BoxCm(txtBetween->text()) * 10 + 0.5)));
+    txtBetween->setText(FormatCmBox(txtBetween->text(), 0, hsbBetween->maximum() / 10.0));
+    s_.Between = txtBetween->text();
+    ShowElement(true);
+}
+
+void frmPrintList::LimitBox(QLineEdit* box) {
+    if (showing_) return;
+    const double pageCm = TwipsToCm(page_.Width), pageHCm = TwipsToCm(page_.Height);
+    if (box == txtBetween || box == txtDistance) {
+        QScrollBar* bar = box == txtBetween ? hsbBetween : hsbDistance;
+        box->setText(FormatCmBox(box->text(), 0, bar->maximum() / 10.0));
+        const QSignalBlocker block(bar);
+        bar->setValue(int(std::floor(BoxCm(box->text()) * 10 + 0.5)));
+        CalcScrollMax();
+    } else if (box == txtBrdLeft || box == txtBrdRight) {
+        QLineEdit* other = box == txtBrdLeft ? txtBrdRight : txtBrdLeft;
+        const double own = box == txtBrdLeft ? gPrnMarginL : gPrnMarginR, opp = box == txtBrdLeft ? gPrnMarginR : gPrnMarginL;
+        box->setText(FormatCmBox(box->text(), own, pageCm - 2 - opp));
+        other->setText(FormatCmBox(other->text(), opp, pageCm - 2 - BoxCm(box->text())));
+        CalcScrollMax();
+    } else if (box == txtBrdUp || box == txtBrdDown) {
+        QLineEdit* other = box == txtBrdUp ? txtBrdDown : txtBrdUp;
+        const double own = box == txtBrdUp ? gPrnMarginT : gPrnMarginB, opp = box == txtBrdUp ? gPrnMarginB : gPrnMarginT;
+        box->setText(FormatCmBox(box->text(), own, pageHCm - 2 - opp));
+        other->setText(FormatCmBox(other->text(), opp, pageHCm - 2 - BoxCm(box->text())));
+        DrawPageSketch();
+    } else if (box == txtRowDist) {
+        box->setText(FormatCmBox(box->text(), -5, 5));
+        ResetPageCount();
+    } else if (box == txtFontSize) {
+        float size = float(LeadingNumber(box->text()));
+        box->setText(QString::number(gFontSizes[size_t(GetFontSizeIndex(size))]));
+        DrawPageSketch();
+    } else if (box == txtParaFact) {
+        ClampTextBox(*box, 0, 10, 1);
+        gParaFact[6] = float(LeadingNumber(box->text()));
+        ResetPageCount();
+    } else if (box == txtNum) {
+        ClampTextBox(*box, -1e9f, 1e9f, 1);
+        DrawPageSketch();
+    }
+    s_ = Settings();
+}
+
+double frmPrintList::RowCm(int32_t x) const {
+    const int32_t r = std::max(1, picRow->width() - 1);
+    return columnCm_ * x / r;
+}
+
+void frmPrintList::DrawRow() {
+    if (!picRow) return;
+    const int32_t n = s_.ElemCount();
+    const int32_t r = std::max(1, picRow->width() - 1);
+    ListGeometry g;
+    const QString marks = PrintListPrep(Settings(), page_, BaseSize(), g);
+    columnCm_ = TwipsToCm(int32_t(std::lround(g.ColWidth)));
+    const QString rowCapt = FormatMsg(LocText(QStringLiteral("Breite: ~1 cm")), {CmText(columnCm_)});
+    if (lblRowWidth->text() != rowCapt) lblRowWidth->setText(rowCapt);
+    gapPixels_ = g.ColWidth > 0 ? double(CmToTwips(float(BoxCm(s_.Between)))) / g.ColWidth * r : 0;
+    QImage& img = picRow->Image();
+    img.fill(Qt::white);
+    QPainter p(&img);
+    const QColor selColour(0xC0, 0x40, 0x40), boxColour(0x40, 0x60, 0xA0);
+    for (int32_t k = 1; k <= n; ++k) {
+        RowElement& e = s_.Row[size_t(k)];
+        const RowBox b = ElementBox(s_, k, r, gapPixels_);
+        e.BoxLeft = b.Left;
+        e.BoxRight = b.Right;
+        if (b.Right >= b.Left) p.fillRect(QRect(b.Left, 0, b.Right - b.Left + 1, img.height()), k == s_.SelElem ? selColour : boxColour);
+        QString text = RefsToNames(e.Cont, Lang(1), Lang(2));
+        const int room = b.Right - b.Left - 2;
+        if (room < 1) continue;
+        const QFontMetrics fm(p.font());
+        if (fm.horizontalAdvance(text) > room) {
+            // The longest beginning that fits, found by halving.
+            int lo = 1, hi = int(text.size());
+            while (lo + 1 < hi) {
+                const int mid = int(std::nearbyint((lo + hi) / 2.0));
+                if (fm.horizontalAdvance(text.left(mid)) <= room) lo = mid;
+                else hi = mid;
+            }
+            text = text.left(lo);
+        }
+        const int w = fm.horizontalAdvance(text);
+        const int x = e.Alignment == 1 ? b.Right - 1 - w : e.Alignment == 2 ? (b.Left + b.Right - w) / 2 : b.Left + 1;
+        p.setPen(marks.size() >= k && marks[k - 1] == 'x' ? Qt::yellow : Qt::white);
+        p.drawText(QRect(x, 0, w + 1, img.height()), Qt::AlignVCenter | Qt::AlignLeft, text);
+    }
+    p.setPen(Qt::black);
+    for (int32_t k = 1; k < n; ++k) {
+        const int32_t x = int32_t(std::nearbyint(s_.Row[size_t(k)].Border * r));
+        p.drawLine(x, 0, x, img.height());
+        s_.Row[size_t(k)].BorderX = x;
+    }
+    p.end();
+    picRow->Refresh();
+    ResetPageCount();
+}
+
+void frmPrintList::ShowElement(bool sketch) {
+    DrawRow();
+    const int32_t sel = s_.SelElem;
+    if (sel >= 1 && sel <= s_.ElemCount()) {
+        const RowElement& e = s_.Row[size_t(sel)];
+        lblElemCapt->setText(FormatMsg(LocText(QStringLiteral("Element ~1:")), {sel}));
+        lblElemWidth->setText(FormatMsg(LocText(QStringLiteral("Breite: ~1 cm")), {CmText(RowCm(e.BoxRight) - RowCm(e.BoxLeft))}));
+        const QSignalBlocker block(txtCont);
+        txtCont->setText(RefsToNames(e.Cont, Lang(1), Lang(2)));
+        cboAlignment->setCurrentIndex(std::clamp<int>(e.Alignment, 0, 2));
+        cmdDel->show();
+    }
+    ShowOutFormat();
+    if (sketch) DrawPageSketch();
+}
+
+void frmPrintList::ShowOutFormat() {
+    const int32_t sel = s_.SelElem;
+    const QString c = txtCont->text();
+    const bool lang = sel >= 1 && sel <= s_.ElemCount() && (c == "[" + Lang(1) + "]" || c == "[" + Lang(2) + "]");
+    cmdOutSimple->setVisible(lang);
+    lblOutSimple->setVisible(lang);
+    if (lang) {
+        const QString capt = LocText(QStringLiteral("Format:")) + " " + s_.Row[size_t(sel)].OutSimple.Capt;
+        if (lblOutSimple->text() != capt) lblOutSimple->setText(capt);
+    }
+}
+
+void frmPrintList::ContChanged() {
+    const int32_t sel = s_.SelElem;
+    if (sel >= 1 && sel <= s_.ElemCount()) {
+        const QString ruled = ApplyContentRules(txtCont->text(), Lang(1), Lang(2));
+        if (ruled != txtCont->text()) {
+            const QSignalBlocker block(txtCont);
+            txtCont->setText(ruled);
+        }
+        s_.Row[size_t(sel)].Cont = NamesToRefs(ruled, Lang(1), Lang(2));
+        DrawRow();
+    }
+    ShowOutFormat();
+}
+
+bool frmPrintList::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == picRow && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove ||
+                              event->type() == QEvent::MouseButtonRelease)) {
+        RowMouse(event);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmPrintList::RowMouse(QEvent* event) {
+    auto* m = static_cast<QMouseEvent*>(event);
+    const int x = int(m->position().x()), y = int(m->position().y());
+    const int32_t n = s_.ElemCount();
+    const int32_t r = std::max(1, picRow->width() - 1);
+    if (event->type() == QEvent::MouseButtonPress && m->button() == Qt::LeftButton) {
+        dragBorder_ = 0;
+        for (int32_t k = 1; k <= n; ++k) {
+            const RowElement& e = s_.Row[size_t(k)];
+            if (x >= e.BoxLeft && x <= e.BoxRight) {
+                s_.SelElem = int16_t(k);
+                ShowElement(true);
+                return;
+            }
+            if (k < n && std::abs(x - e.BorderX) < 3) {
+                dragBorder_ = k;
+                dragFraction_ = e.Border;
+                return;
+            }
+        }
+        return;
+    }
+    if (event->type() == QEvent::MouseMove && !(m->buttons() & Qt::LeftButton)) {
+        QString tip;
+        picRow->setCursor(Qt::ArrowCursor);
+        for (int32_t k = 1; k <= n; ++k) {
+            const RowElement& e = s_.Row[size_t(k)];
+            if (x >= e.BoxLeft && x <= e.BoxRight)
+                tip = FormatMsg(LocText(QStringLiteral("Breite ~1 cm")), {CmText(RowCm(e.BoxRight) - RowCm(e.BoxLeft))});
+            else if (k < n && std::abs(x - e.BorderX) < 3) {
+                tip = CmText(columnCm_ * e.Border) + " " + LocText(QStringLiteral("cm"));
+                picRow->setCursor(Qt::SizeHorCursor);
+            }
+        }
+        picRow->setToolTip(tip);
+        return;
+    }
+    if (dragBorder_ <= 0 || dragBorder_ >= n) return;
+    int32_t lo = 0, hi = 0;
+    BorderDragRange(s_, dragBorder_, r, gapPixels_, lo, hi);
+    if (event->type() == QEvent::MouseMove) {
+        const int32_t bx = std::min(std::max(x, lo), hi);
+        s_.Row[size_t(dragBorder_)].Border = float(bx) / float(r);
+        ShowElement(false);
+    } else if (event->type() == QEvent::MouseButtonRelease && m->button() == Qt::LeftButton) {
+        // Released far off the picture: the border goes back where it was.
+        if (x >= lo - 2 && x <= hi + 2 && y >= 0 && y < picRow->height())
+            s_.Row[size_t(dragBorder_)].Border = float(std::min(std::max(x, lo), hi)) / float(r);
+        else
+            s_.Row[size_t(dragBorder_)].Border = dragFraction_;
+        dragBorder_ = 0;
+        ShowElement(true);
+    }
+}
+
+void frmPrintList::DrawPageSketch() {
+    if (sketching_ || !picPage) return;
+    sketching_ = true;
+    const ListPrintSettings s = Settings();
+    ListGeometry g;
+    const QString marks = PrintListPrep(s, page_, BaseSize(), g);
+    const double W = picPage->width(), H = picPage->height();
+    const double fx = page_.Width > 0 ? W / page_.Width : 1, fy = page_.Height > 0 ? H / page_.Height : 1;
+    QImage& img = picPage->Image();
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setPen(QColor(0x90, 0x90, 0x90));
+    p.drawRect(0, 0, int(W) - 1, int(H) - 1);
+    const double top = (g.TextTop + g.OffsetTop) * fy, bottom = (g.TextBottom + g.OffsetTop) * fy;
+    const double rowH = std::max(2.0, (LeadingNumber(s.FontSize) * 20 * 1.4 + std::max(0, g.RowGap)) * fy);
+    bool narrow = false;
+    for (int c = 1; c <= s.Cols; ++c) {
+        const double colLeft = ((g.ColWidth + g.ColGap) * (c - 1) + g.TextLeft + g.OffsetLeft) * fx;
+        for (double y = top; y + rowH * 0.6 < bottom; y += rowH)
+            for (int32_t k = 1; k <= s.ElemCount(); ++k) {
+                const bool x = marks.size() >= k && marks[k - 1] == 'x';
+                narrow = narrow || x;
+                p.fillRect(QRectF(colLeft + g.ElemX[size_t(k - 1)] * fx, y, std::max(1.0, g.ElemW[size_t(k - 1)] * fx), rowH * 0.6),
+                           x ? QColor(0xD0, 0x20, 0x20) : QColor(0x70, 0x80, 0xA0));
+            }
+        if (s.Line && c > 1) {
+            p.setPen(Qt::black);
+            p.drawLine(QPointF(colLeft - g.ColGap / 2 * fx, top), QPointF(colLeft - g.ColGap / 2 * fx, bottom));
+        }
+    }
+    p.end();
+    picPage->setToolTip(narrow ? LocText(QStringLiteral("Rot dargestellte Elemente sind zu schmal. Bitte klicken Sie auf "
+                                                        "'Vorschau', um genauere Informationen zu erhalten."))
+                               : QString());
+    picPage->Refresh();
+    sketching_ = false;
+    ResetPageCount();
+}
+
+void frmPrintList::ResetPageCount() {
+    if (!counting_) lblCalcPages->clear();
+}
+
+bool frmPrintList::PrepareEngine(const PageMetrics& page, ListGeometry& g, bool showMsg) {
+    const ListPrintSettings s = Settings();
+    const QString problem = CheckListRanges(s);
+    if (!problem.isEmpty()) {
+        if (showMsg) MsgBox(FormatMsg(LocText(QStringLiteral("Die Einstellungen enthalten ungültige Werte (~1).")), {problem}), vbExclamation);
+        return false;
+    }
+    const QString marks = PrintListPrep(s, page, BaseSize(), g);
+    gListPageCount = -1;
+    const int first = int(marks.indexOf('x'));
+    if (first < 0) return true;
+    if (showMsg) {
+        tabPrintList->setCurrentIndex(1);
+        MsgBox(NarrowElementMessage(s, g, first + 1, Lang(1), Lang(2)), vbExclamation, LocText(QStringLiteral("Fehler")));
+    }
+    return false;
+}
+
+void frmPrintList::cmdCalcPages_Click() {
+    if (counting_) return;
+    SortSelection(optAllVocs->isChecked(), GetOptStr(kOptFiSort));
+    gPrintVocCount = gSelCount;
+    SetUpPrinter(CurrentPrinter(), 1);
+    ListGeometry g;
+    if (!PrepareEngine(ReadPageMetrics(CurrentPrinter()), g, true)) return;
+    const std::vector<int32_t> list = PrintListFromSel();
+    ListPrinter lp(Settings(), g, list, gPrintVocCount);
+    counting_ = true;
+    stop_ = false;
+    cmdCalcPages->hide();
+    cmdCalcPagesStop->show();
+    lp.ColumnDone = [this] {
+        QApplication::processEvents();
+        return stop_;
+    };
+    lp.PageDone = [this](int32_t page, int32_t used) {
+        lblCalcPages->setText(VocsOnPagesText(used, page, false));
+        lblCalcPages->repaint();
+    };
+    try {
+        lp.PrintPages(100000, 100000, ListMode::Count, nullptr);
+        if (lp.ListPageCount > 0) gListPageCount = lp.ListPageCount;
+    } catch (const std::exception&) {
+        ReportError(1, 482, QStringLiteral("frmPrintListInfo.PrintPages"), LocText(QStringLiteral("Fehler beim Drucken")));
+    }
+    counting_ = false;
+    cmdCalcPagesStop->hide();
+    cmdCalcPages->show();
+    if (lp.NotComplete > 0 && !stop_)
+        MsgBox(lp.NotComplete == 1 ? LocText(QStringLiteral("Achtung: 1 Vokabel konnte nicht oder nur unvollständig gedruckt werden!"))
+                                   : FormatMsg(LocText(QStringLiteral("Achtung: ~1 Vokabeln konnten nicht oder nur unvollständig gedruckt werden!")),
+                                               {lp.NotComplete}),
+               vbExclamation);
+}
+
+void frmPrintList::cmdPreview_Click() {
+    SortSelection(optAllVocs->isChecked(), GetOptStr(kOptFiSort));
+    gPrintVocCount = gSelCount;
+    if (gPrintVocCount == 0) {
+        MsgBox(LocText(QStringLiteral("Es sind keine Vokabeln geladen oder ausgewählt!")), vbExclamation);
+        return;
+    }
+    gListPrintActive = true;
+    gCardPrintActive = false;
+    ShowPrintPreview();
+}
+
+void frmPrintList::cmdPrint_Click() {
+    if (counting_) return;
+    if (QWidget* f = focusWidget())
+        if (auto* box = qobject_cast<QLineEdit*>(f)) emit box->editingFinished();
+    SortSelection(optAllVocs->isChecked(), GetOptStr(kOptFiSort));
+    gPrintVocCount = gSelCount;
+    if (gPrintVocCount == 0) {
+        MsgBox(LocText(QStringLiteral("Es sind keine Vokabeln geladen oder ausgewählt!")), vbExclamation);
+        return;
+    }
+    frmPrintListInfo& run = frmPrintListInfo::Default();
+    run.txtFromPage->setText(QStringLiteral("1"));
+    run.txtToPage->setText(QStringLiteral("999"));
+    if (MainWindow()) MainShowWithCmdGen(&run, QStringLiteral("frmPrintListInfo"));
+    else ShowFormTracked(&run, 1);
+}
+
+bool frmPrintList::LoadPrl(const QString& name) {
+    const QString path = PresetReadPath(2, name);
+    bool failed = true;
+    if (!path.isEmpty()) {
+        ListPrintSettings s = Settings();
+        QString problem;
+        switch (ReadPrlFile(ToFsPath(path), s, problem)) {
+        case PresetLoad::Loaded:
+            SetSettings(s);
+            failed = false;
+            break;
+        case PresetLoad::OldFormat:
+            MsgBox(LocText(QStringLiteral("Diese Einstellungen wurden in einem alten Dateiformat gespeichert und können leider nicht geladen werden!")),
+                   vbExclamation);
+            break;
+        case PresetLoad::Refused:
+            MsgBox(FormatMsg(LocText(QStringLiteral("Die Einstellungen in der Datei ~1 enthalten ungültige Werte (~2) und wurden nicht geladen.")),
+                             {path, problem}),
+                   vbExclamation);
+            break;
+        default:
+            ReportError(0, 62, QStringLiteral("frmPrintList.LoadPrl"), path);
+            break;
+        }
+    }
+    CalcScrollMax();
+    return failed;
+}
+
+void frmPrintList::LoadStandardPrl() {
+    const QString standard = GetOptStr(kOptPrlStandard);
+    if (!standard.isEmpty()) {
+        if (!LoadPrl(standard)) return;
+        SetOptStr(kOptPrlStandard, QString());
+    }
+    ListPrintSettings s;
+    s.FileDescription = txtFileDescription->text();
+    SetListDefaults(s, gParaFact[6]);
+    SetSettings(s);
+}
+
+void frmPrintList::lstPrl_Click() {
+    QListWidgetItem* item = lstPrl->currentItem();
+    cmdStandardSet->setVisible(item != nullptr);
+    if (!item) return;
+    const QString name = PresetBaseName(item->text(), QStringLiteral(".prl"));
+    txtPrlFile->setText(name);
+    const QString path = PresetReadPath(2, name);
+    txtFileDescription->setText(path.isEmpty() ? QString() : ReadPresetDescription(ToFsPath(path)));
+}
+
+void frmPrintList::cmdStandardSet_Click() {
+    QListWidgetItem* item = lstPrl->currentItem();
+    if (!item) {
+        MsgBox(LocText(QStringLiteral("Bitte klicken Sie zuerst einen Eintrag in der Liste der verfügbaren Einstellungen an!")), vbExclamation);
+        return;
+    }
+    SetOptStr(kOptPrlStandard, item->text().endsWith(kStdMark) ? QString() : PresetBaseName(item->text(), QStringLiteral(".prl")));
+    FillPresetList(2, lstPrl, cmdStandardSet);
+}
+
+void frmPrintList::cmdSavePrl_Click() {
+    const QString name = PresetSaveName(txtPrlFile->text(), QStringLiteral(".prl"));
+    if (name.isEmpty()) {
+        MsgBox(LocText(QStringLiteral("Bitte geben Sie einen Namen für die Einstellungen ein!")), vbExclamation);
+        txtPrlFile->setFocus();
+        return;
+    }
+    const QString folder = PresetPersonalFolder(2);
+    const QString path = folder + name + ".prl";
+    if (QFile::exists(ToFsPath(path)) &&
+        MsgBox(FormatMsg(LocText(QStringLiteral("Möchten Sie die Datei ~1 wirklich überschreiben?")), {name + ".prl"}),
+               vbYesNo | vbQuestion | vbDefaultButton2, LocText(QStringLiteral("Einstellungen speichern"))) != vbYes)
+        return;
+    try {
+        QDir().mkpath(ToFsPath(folder));
+        WritePrlFile(ToFsPath(path), Settings());
+    } catch (const std::exception&) {
+        ReportError(0, 75, QStringLiteral("frmPrintList.cmdSavePrl_Click"), path);
+        return;
+    }
+    AddPresetToList(2, name, lstPrl);
+}
+
+void frmPrintList::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    Form_Activate();
+}
+
+void frmPrintList::Form_Activate() {
+    try {
+        SetUpPrinter(CurrentPrinter(), 1);
+        page_ = ReadPageMetrics(CurrentPrinter());
+    } catch (const std::exception&) {
+        page_ = PageMetrics();
+    }
+    if (s_.ElemCount() < 1) {
+        ListPrintSettings s = Settings();
+        SetListDefaults(s, gParaFact[6]);
+        SetSettings(s);
+    }
+    FillPresetList(2, lstPrl, cmdStandardSet);
+    cboElements->clear();
+    cboElements->addItems(FormatMsg(LocText(QStringLiteral("Inhalt:#~3#~1#~2#Unterstrich#Nummer#~3")), {Lang(1), Lang(2), kDashes}).split('#'));
+    FillFieldCombo(cboElements, true, true, true, false);
+    cboElements->setCurrentIndex(0);
+    txtParaFact->setText(SngToText(gParaFact[6]));
+    if (gFirstPrintList) {
+        gFirstPrintList = false;
+        LoadStandardPrl();
+    }
+    ShowSortCapt(GetOptStr(kOptFiSort), lblSortCapt, true);
+    ShowSelCount(optApplyFilter, lblSelected);
+    tabPrintList->setCurrentIndex(1);
+    CalcScrollMax();
+    QApplication::restoreOverrideCursor();
+}
+
+void frmPrintList::cmdCancel_Click() {
+    if (QWidget* f = focusWidget())
+        if (auto* box = qobject_cast<QLineEdit*>(f)) emit box->editingFinished();
+    CloseForm();
+    MainShowMenu(1, 3);
+}
+
+void frmPrintList::CloseForm() {
+    stop_ = true;
+    QApplication::processEvents();
+    closingByProgram_ = true;
+    HideFormTracked(this);
+    closingByProgram_ = false;
+}
+
+void frmPrintList::ChooseApplyFilter() { optApplyFilter->setChecked(true); }
+void frmPrintList::ChooseAllVocs() { optAllVocs->setChecked(true); }
+void frmPrintList::EnableCalcPages() {
+    cmdCalcPages->setVisible(!counting_);
+    cmdCalcPages->setEnabled(true);
+    cmdPreview->setEnabled(true);
+}
+
+void frmPrintList::closeEvent(QCloseEvent* event) {
+    if (closingByProgram_) return;
+    event->ignore();
+    cmdCancel_Click();
+}
+
+void frmPrintList::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        cmdCancel_Click();
+        return;
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && tabPrintList->currentIndex() != 3) {
+        cmdPrint_Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,213 @@
+#include "print/frmPrintListInfo.h"
+
+#include "core/hooks/ChildWindows.h"
+#include "core/hooks/MainWindow.h"
+#include "core/text/LocText.h"
+#include "core/text/NumberRules.h"
+#include "core/window/ColorScheme.h"
+#include "core/window/DrawHelpers.h"
+#include "core/window/ErrorReport.h"
+#include "core/window/FormTracking.h"
+#include "core/window/HelpTopics.h"
+#include "core/window/InputKeys.h"
+#include "core/window/WindowPlacement.h"
+#include "platform/CurrentPrinter.h"
+#include "platform/Dialogs.h"
+#include "platform/KeyDown.h"
+#include "platform/PictureBox.h"
+#include "print/ListPrinter.h"
+#include "print/PrintGlobals.h"
+#include "print/PrintJob.h"
+#include "print/PrintPage.h"
+#include "print/PrintUi.h"
+#include "print/frmPrintList.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+
+namespace {
+frmPrintListInfo* gForm = nullptr;
+int32_t BoxValue(const QLineEdit* box) {
+    const double v = LeadingNumber(box->text());
+    return std::isfinite(v) && std::fabs(v) < 1e9 ? int32_t(std::nearbyint(v)) : 0;
+}
+}  // namespace
+
+frmPrintListInfo& frmPrintListInfo::Default() {
+    if (!gForm) gForm = new frmPrintListInfo(MainWindow());
+    return *gForm;
+}
+
+bool frmPrintListInfo::Exists() { return gForm != nullptr; }
+
+frmPrintListInfo::~frmPrintListInfo() {
+    if (gForm == this) gForm = nullptr;
+}
+
+frmPrintListInfo::frmPrintListInfo(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("frmPrintListInfo"));
+    setWindowTitle(LocText(QStringLiteral("Vokabelliste drucken")));
+    QFont big = font();
+    big.setBold(true);
+    big.setPointSizeF(12);
+    QLabel* l1 = MakeLabel(this, "Label1", LocText(QStringLiteral("&Seitenbereich:")), 16, 16, 200, 24);
+    l1->setFont(big);
+    txtFromPage = MakeBox(this, "txtFromPage", QStringLiteral("1"), 16, 48, 57, 24);
+    MakeLabel(this, "Label2", QStringLiteral("-"), 74, 48, 20, 24)->setFont(big);
+    txtToPage = MakeBox(this, "txtToPage", QStringLiteral("99999"), 96, 48, 57, 24);
+    l1->setBuddy(txtFromPage);
+    cmdPrint = MakeButton(this, "cmdPrint", LocText(QStringLiteral("&Drucken")), 176, 46, 73, 26);
+    cmdOK = MakeButton(this, "cmdOK", LocText(QStringLiteral("&OK")), 264, 46, 73, 26);
+    cmdCancel = MakeButton(this, "cmdCancel", LocText(QStringLiteral("&Abbrechen")), 264, 46, 73, 26);
+    cmdCancel->hide();
+    f3dPrinting = new QFrame(this);
+    f3dPrinting->setObjectName(QStringLiteral("f3dPrinting"));
+    f3dPrinting->setGeometry(16, 80, 321, 57);
+    f3dPrinting->hide();
+    lblPrinting = MakeLabel(f3dPrinting, "lblPrinting", LocText(QStringLiteral("Drucken:")), 0, 4, 190, 18);
+    picStatus = new PictureBox(f3dPrinting);
+    picStatus->setObjectName(QStringLiteral("picStatus"));
+    picStatus->setGeometry(0, 30, 193, 17);
+    MakeLabel(f3dPrinting, "lblVocs", LocText(QStringLiteral("Vokabeln:")), 200, 4, 60, 18);
+    lblVocsPrinted = MakeLabel(f3dPrinting, "lblVocsPrinted", QStringLiteral("0"), 200, 28, 56, 20);
+    MakeLabel(f3dPrinting, "lblPages", LocText(QStringLiteral("Seiten:")), 264, 4, 56, 18);
+    lblPagesPrinted = MakeLabel(f3dPrinting, "lblPagesPrinted", QString(), 264, 28, 56, 20);
+    for (QLabel* l : {lblVocsPrinted, lblPagesPrinted}) {
+        l->setFrameShape(QFrame::Box);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    for (QLineEdit* b : {txtFromPage, txtToPage}) {
+        b->setAlignment(Qt::AlignRight);
+        SelectAllOnFocus(b);
+        OnKeyDown(b, [this, b](int16_t& code, int16_t shift) { SpinNumKey(*b, code, shift, 1, float(Limit()), 1, 10, 1); });
+        connect(b, &QLineEdit::editingFinished, this, [this, b] { ClampTextBox(*b, 1, float(Limit()), float(Limit())); });
+    }
+    connect(cmdPrint, &QPushButton::clicked, this, &frmPrintListInfo::cmdPrint_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmPrintListInfo::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmPrintListInfo::cmdCancel_Click);
+    setFixedSize(354, 154);
+    LocForm(this);
+    ApplyColors(this);
+}
+
+int32_t frmPrintListInfo::Limit() const { return gListPageCount > 0 ? gListPageCount : 99999; }
+
+void frmPrintListInfo::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    Form_Activate();
+}
+
+void frmPrintListInfo::Form_Activate() {
+    CenterOnMain(this);
+    float zero = 0;
+    DrawPercentBar(picStatus, zero, true);
+    lblVocsPrinted->setText(QStringLiteral("0"));
+    lblPagesPrinted->setText(QStringLiteral("0"));
+    bool ok = false;
+    try {
+        SetUpPrinter(CurrentPrinter(), 1);
+        ok = frmPrintList::Default().PrepareEngine(ReadPageMetrics(CurrentPrinter()), g_, true);
+    } catch (const std::exception&) {
+        ReportError(0, 482, QStringLiteral("frmPrintListInfo.PrintListPrep"), LocText(QStringLiteral("Fehler beim Vorbereiten des Druckens")));
+    }
+    QApplication::restoreOverrideCursor();
+    if (!ok) {
+        CancelAndClose();
+        MainShowWithCmdGen(&frmPrintList::Default(), QStringLiteral("frmPrintList"));
+        return;
+    }
+    SetRunning(false);
+    if (isVisible()) txtFromPage->setFocus();
+    SetDlgHelpTopic(this);
+}
+
+void frmPrintListInfo::SetRunning(bool on) {
+    running_ = on;
+    f3dPrinting->setVisible(on);
+    cmdCancel->setVisible(on);
+    cmdOK->setVisible(!on);
+    cmdPrint->setEnabled(!on);
+    txtFromPage->setEnabled(!on);
+    txtToPage->setEnabled(!on);
+}
+
+void frmPrintListInfo::cmdPrint_Click() {
+    if (running_) return;
+    if (BoxValue(txtFromPage) > BoxValue(txtToPage)) txtToPage->setText(txtFromPage->text());
+    const int32_t first = BoxValue(txtFromPage), last = BoxValue(txtToPage);
+    cancel_ = false;
+    pagesPrinted_ = 0;
+    lblPrinting->setText(FormatMsg(LocText(QStringLiteral("Berechne bis Seite ~1")), {first}));
+    lblVocsPrinted->clear();
+    lblPagesPrinted->clear();
+    SetRunning(true);
+    float percent = 0;
+    DrawPercentBar(picStatus, percent, true);
+    QApplication::processEvents();
+    const std::vector<int32_t> list = PrintListFromSel();
+    ListPrinter lp(frmPrintList::Default().Settings(), g_, list, gPrintVocCount);
+    lp.ColumnDone = [this] {
+        QApplication::processEvents();
+        return cancel_;
+    };
+    lp.PageStarted = [this](int32_t page) { lblPrinting->setText(FormatMsg(LocText(QStringLiteral("Drucke Seite ~1...")), {page})); };
+    lp.EntryPrinted = [this](int32_t n) {
+        lblVocsPrinted->setText(QString::number(n));
+        lblVocsPrinted->repaint();
+    };
+    lp.PageDone = [this, last](int32_t page, int32_t used) {
+        lblPagesPrinted->setText(QString::number(page));
+        if (last > 0 && gPrintVocCount > 0) {
+            float p = float(100.0 * std::max(double(page) / last, double(used) / gPrintVocCount));
+            DrawPercentBar(picStatus, p, true);
+        }
+    };
+    const JobResult r = PrintListJob(CurrentPrinter(), lp, first, last);
+    pagesPrinted_ = r.End == JobEnd::Printed ? lp.PagesOut : 0;
+    if (lp.ListPageCount > 0) gListPageCount = lp.ListPageCount;
+    SetRunning(false);
+    if (r.End == JobEnd::Failed) {
+        ReportError(1, 482, QStringLiteral("frmPrintListInfo.PrintPages"), LocText(QStringLiteral("Fehler beim Drucken")));
+    } else if (r.End == JobEnd::Printed && lp.NotComplete > 0) {
+        MsgBox(lp.NotComplete == 1 ? LocText(QStringLiteral("Achtung: 1 Vokabel konnte nicht oder nur unvollständig gedruckt werden!"))
+                                   : FormatMsg(LocText(QStringLiteral("Achtung: ~1 Vokabeln konnten nicht oder nur unvollständig gedruckt werden!")),
+                                               {lp.NotComplete}),
+               vbExclamation);
+    }
+    if (isVisible() && isEnabled()) txtFromPage->setFocus();
+}
+
+void frmPrintListInfo::cmdCancel_Click() { cancel_ = true; }
+
+void frmPrintListInfo::cmdOK_Click() {
+    if (running_) return;
+    CancelAndClose();
+}
+
+void frmPrintListInfo::CancelAndClose() {
+    cmdCancel_Click();
+    HideFormTracked(this);
+}
+
+void frmPrintListInfo::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (running_) cmdCancel_Click();
+    else CancelAndClose();
+}
+
+void frmPrintListInfo::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        if (running_) cmdCancel_Click();
+        else CancelAndClose();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

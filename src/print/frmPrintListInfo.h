@@ -1,0 +1,51 @@
+#pragma once
+// The list printing run window "Vokabelliste drucken": a page range, Print, the
+// progress with the page and entry counters, and Cancel.
+#include "print/ListGeometry.h"
+
+#include <QWidget>
+
+class PictureBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class frmPrintListInfo : public QWidget {
+    Q_OBJECT
+public:
+    static frmPrintListInfo& Default();
+    static bool Exists();
+    ~frmPrintListInfo() override;
+
+    QLineEdit *txtFromPage = nullptr, *txtToPage = nullptr;
+    QPushButton *cmdPrint = nullptr, *cmdOK = nullptr, *cmdCancel = nullptr;
+    QFrame* f3dPrinting = nullptr;
+    QLabel *lblPrinting = nullptr, *lblVocsPrinted = nullptr, *lblPagesPrinted = nullptr;
+    PictureBox* picStatus = nullptr;
+
+    bool Running() const { return running_; }
+    // Pages output by the last print.
+    int32_t PagesPrinted() const { return pagesPrinted_; }
+
+public slots:
+    void cmdPrint_Click();
+    void cmdCancel_Click();
+    void cmdOK_Click();
+    void CancelAndClose();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    explicit frmPrintListInfo(QWidget* parent = nullptr);
+    void Form_Activate();
+    void SetRunning(bool on);
+    int32_t Limit() const;
+
+    ListGeometry g_;
+    bool running_ = false, cancel_ = false;
+    int32_t pagesPrinted_ = 0;
+};

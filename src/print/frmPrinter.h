@@ -1,0 +1,33 @@
+#pragma once
+// The printer settings "Drucker-Einstellungen": the four unprintable margins of
+// the paper, colour printing, the system's printer dialog and a test page on
+// which the margins can be measured.
+#include "core/window/OkCancelDialog.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+class frmPrinter : public OkCancelDialog {
+    Q_OBJECT
+public:
+    static frmPrinter& Default();
+    static bool Exists();
+    ~frmPrinter() override;
+
+    QLineEdit *txtMarginL = nullptr, *txtMarginR = nullptr, *txtMarginT = nullptr, *txtMarginB = nullptr;
+    QCheckBox* chkPrintInColor = nullptr;
+    QPushButton *cmdTestPage = nullptr, *cmdPrintDlg = nullptr, *cmdOK = nullptr, *cmdCancel = nullptr;
+
+    void ShowMargins();
+    void StoreMargins();
+    void cmdTestPage_Click();
+    void cmdOK_Click() override;
+    void cmdCancel_Click() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    explicit frmPrinter(QWidget* parent = nullptr);
+};

@@ -1,0 +1,178 @@
+// The card and list engines on a PDF printer: pages, card order, cut lines,
+// cancelled jobs, page ranges and page counting.
+#include "PrintFixture.h"
+
+#include "print/CardPrinter.h"
+#include "print/ListGeometry.h"
+#include "print/ListPrinter.h"
+#include "print/PrintJob.h"
+#include "print/PrintPage.h"
+
+#include <QFile>
+
+namespace {
+
+class PrintEngineTest : public PrintFixture {};
+
+// The card printer of 2 x 4 cards (bottom row blank) for n entries, with solid cut
+// lines on both sides.
+struct CardSetup {
+    CardPrintSettings s;
+    CardGeometry g;
+    int32_t sheets = 0;
+};
+CardSetup TwoByFourBlankRow(int32_t n) {
+    CardSetup c;
+    SetCardDefaults(c.s);
+    c.s.OnlyPrintable = false;
+    c.s.LeaveBlankBox = true;
+    c.s.FrontLine = 0;
+    c.s.BackLine = 0;
+    SetUpPrinter(CurrentPrinter(), 1);
+    c.g = PrintCardPrep(c.s, ReadPageMetrics(CurrentPrinter()), false, n, c.sheets);
+    return c;
+}
+
+TEST_F(PrintEngineTest, CardFrontsAndBacksAsTwoJobs) {
+    AddVocs(13);
+    const std::vector<int32_t> list = Sequence(13);
+    CardSetup c = TwoByFourBlankRow(13);
+    ASSERT_EQ(c.sheets, 3);
+    CardPrinter cards(c.s, c.g, list, 13);
+    ASSERT_EQ(PrintCardJob(CurrentPrinter(), 1, cards, 1, 3, 0, nullptr).End, JobEnd::Printed);
+    EXPECT_EQ(PdfPages(), 3);
+    EXPECT_TRUE(PdfText(1).contains(QStringLiteral("amicus 1")));
+    EXPECT_TRUE(PdfText(3).contains(QStringLiteral("amicus 13")));
+    // Cut lines of the whole sheet: the middle column line and the three row lines,
+    // also above the blank row; no line crosses the middle of a card.
+    const QImage page = PdfPage(1, 40);
+    ASSERT_FALSE(page.isNull());
+    auto dark = [&](int x, int y) { return qGray(page.pixel(x, y)) < 128; };
+    auto darkNear = [&](int x, int y, bool vertical) {
+        for (int d = -2; d <= 2; ++d)
+            if (vertical ? dark(x + d, y) : dark(x, y + d)) return true;
+        return false;
+    };
+    const int w = page.width(), h = page.height();
+    EXPECT_TRUE(darkNear(w / 2, h / 8, true));
+    for (int k = 1; k <= 3; ++k) EXPECT_TRUE(darkNear(w / 16, h * k / 4, false)) << k;
+    EXPECT_FALSE(darkNear(w / 4, h * 7 / 8, false)) << "the blank row stays blank";
+
+    ASSERT_EQ(PrintCardJob(CurrentPrinter(), 1, cards, 1, 3, 1, nullptr).End, JobEnd::Printed);
+    EXPECT_EQ(PdfPages(), 3);
+    // Backs are mirrored: on sheet 1 the rows read 2 1 / 4 3 / 6 5.
+    const QString back = PdfText(1).simplified();
+    const int p2 = back.indexOf(QStringLiteral("Freund 2")), p1 = back.indexOf(QStringLiteral("Freund 1 "));
+    const int p4 = back.indexOf(QStringLiteral("Freund 4")), p3 = back.indexOf(QStringLiteral("Freund 3"));
+    const int p6 = back.indexOf(QStringLiteral("Freund 6")), p5 = back.indexOf(QStringLiteral("Freund 5"));
+    EXPECT_TRUE(p2 >= 0 && p2 < p1 && p1 < p4 && p4 < p3 && p3 < p6 && p6 < p5) << back.toStdString();
+    EXPECT_EQ(cards.SwallowedCount, 0);
+}
+
+TEST_F(PrintEngineTest, CancelledCardJobLeavesNoPage) {
+    AddVocs(13);
+    const std::vector<int32_t> list = Sequence(13);
+    CardSetup c = TwoByFourBlankRow(13);
+    CardPrinter cards(c.s, c.g, list, 13);
+    const JobResult r = PrintCardJob(CurrentPrinter(), 1, cards, 1, 3, 0, [](int32_t sheet) { return sheet == 2; });
+    EXPECT_EQ(r.End, JobEnd::Cancelled);
+    EXPECT_FALSE(QFile::exists(pdf_));
+}
+
+TEST_F(PrintEngineTest, SwallowedCardsAreCountedPerSheetSide) {
+    // Long texts on 8 x 12 cards at a fixed large size cannot fit.
+    for (int i = 0; i < 3; ++i) AddVoc(QString(QStringLiteral("verbum longissimum ")).repeated(30), QStringLiteral("kurz"));
+    CardPrintSettings s;
+    SetCardDefaults(s);
+    s.XDiv = QStringLiteral("8");
+    s.YDiv = QStringLiteral("12");
+    s.ExpMin = s.ExpMax = QStringLiteral("20");
+    SetUpPrinter(CurrentPrinter(), 1);
+    int32_t sheets = 0;
+    const CardGeometry g = PrintCardPrep(s, ReadPageMetrics(CurrentPrinter()), false, 3, sheets);
+    const std::vector<int32_t> list = Sequence(3);
+    CardPrinter cards(s, g, list, 3);
+    ASSERT_EQ(PrintCardJob(CurrentPrinter(), 1, cards, 1, 1, 0, nullptr).End, JobEnd::Printed);
+    EXPECT_EQ(cards.SwallowedCount, 3);
+    EXPECT_EQ(cards.SwallowedPages, QStringLiteral("*1a*"));
+    ASSERT_EQ(PrintCardJob(CurrentPrinter(), 1, cards, 1, 1, 1, nullptr).End, JobEnd::Printed);
+    EXPECT_EQ(cards.SwallowedCount, 3) << "the short backs fit";
+}
+
+// Two columns with the default row: the geometry on the printer's A4 page.
+struct ListSetup {
+    ListPrintSettings s;
+    ListGeometry g;
+};
+ListSetup TwoColumns() {
+    ListSetup l;
+    SetListDefaults(l.s, 1);
+    l.s.Cols = 2;
+    l.s.Line = true;
+    SetUpPrinter(CurrentPrinter(), 1);
+    const QString marks = PrintListPrep(l.s, ReadPageMetrics(CurrentPrinter()), 10, l.g);
+    EXPECT_EQ(marks.trimmed(), QString());
+    return l;
+}
+
+TEST_F(PrintEngineTest, ListCountThenPrintARange) {
+    AddVocs(250);
+    const std::vector<int32_t> list = Sequence(250);
+    ListSetup l = TwoColumns();
+    ListPrinter lp(l.s, l.g, list, 250);
+    int32_t lastUsed = 0;
+    lp.PageDone = [&](int32_t, int32_t used) { lastUsed = used; };
+    ASSERT_TRUE(lp.PrintPages(100000, 100000, ListMode::Count, nullptr));
+    const int32_t pages = lp.ListPageCount;
+    ASSERT_GE(pages, 3);
+    EXPECT_EQ(lastUsed, 250);
+    EXPECT_EQ(lp.NotComplete, 0);
+
+    ListPrinter pr(l.s, l.g, list, 250);
+    ASSERT_EQ(PrintListJob(CurrentPrinter(), pr, 2, 3).End, JobEnd::Printed);
+    EXPECT_EQ(PdfPages(), 2);
+    // Page 2 starts where the count's page 2 started.
+    const QString first = PdfText(1);
+    const int32_t start = lp.PageStarts[2] + 1;
+    EXPECT_TRUE(first.contains(QStringLiteral("Freund %1\n").arg(start)) || first.contains(QStringLiteral("Freund %1 ").arg(start)))
+        << start << first.left(600).toStdString();
+    EXPECT_FALSE(first.contains(QStringLiteral("Freund %1 ").arg(start - 1)) || first.contains(QStringLiteral("Freund %1\n").arg(start - 1)));
+
+    // A range beyond the list prints nothing and leaves no file.
+    QFile::remove(pdf_);
+    ListPrinter beyond(l.s, l.g, list, 250);
+    ASSERT_EQ(PrintListJob(CurrentPrinter(), beyond, pages + 2, pages + 6).End, JobEnd::Printed);
+    EXPECT_EQ(beyond.ListPageCount, pages);
+    EXPECT_FALSE(QFile::exists(pdf_));
+}
+
+TEST_F(PrintEngineTest, OverTallEntryIsCutOnceAndNoBlankPagesFollow) {
+    AddVocs(2);
+    AddVoc(QString(QStringLiteral("verbum ")).repeated(3000), QStringLiteral("Wort"));
+    AddVocs(2);
+    const std::vector<int32_t> list = Sequence(5);
+    ListSetup l = TwoColumns();
+    ListPrinter lp(l.s, l.g, list, 5);
+    ASSERT_TRUE(lp.PrintPages(100000, 100000, ListMode::Count, nullptr));
+    EXPECT_EQ(lp.NotComplete, 1);
+    EXPECT_GE(lp.ListPageCount, 1);
+    EXPECT_LE(lp.ListPageCount, 2);
+    ListPrinter pr(l.s, l.g, list, 5);
+    ASSERT_EQ(PrintListJob(CurrentPrinter(), pr, 1, 999).End, JobEnd::Printed);
+    EXPECT_EQ(PdfPages(), lp.ListPageCount);
+    EXPECT_EQ(pr.NotComplete, 1);
+}
+
+TEST_F(PrintEngineTest, StopAfterAColumnAbortsTheJob) {
+    AddVocs(250);
+    const std::vector<int32_t> list = Sequence(250);
+    ListSetup l = TwoColumns();
+    ListPrinter pr(l.s, l.g, list, 250);
+    int columns = 0;
+    pr.ColumnDone = [&] { return ++columns == 3; };
+    EXPECT_EQ(PrintListJob(CurrentPrinter(), pr, 1, 999).End, JobEnd::Cancelled);
+    EXPECT_FALSE(QFile::exists(pdf_));
+    EXPECT_EQ(pr.ListPageCount, -1);
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+#pragma once
+// An open vocabulary file with numbered entries ("amicus n" / "Freund n") and the
+// program's printer writing into a PDF file of the test's folder, with tools to
+// count and render its pages.
+#include "../vocdb/VocFileFixture.h"
+
+#include "core/settings/OptKeys.h"
+#include "core/settings/SettingsFileLoaders.h"
+#include "platform/CurrentPrinter.h"
+#include "render/presets/PrintItems.h"
+#include "vocdb/KeyText.h"
+
+#include <QImage>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+
+class PrintFixture : public VocFileFixture {
+protected:
+    void SetUp() override {
+        VocFileFixture::SetUp();
+        MakeOpenFile();
+        SetOptStr(Opt_LangName1, QStringLiteral("Latein"));
+        SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
+        gPrnMarginL = gPrnMarginR = gPrnMarginT = gPrnMarginB = 0;
+        gPrnInColor = false;
+        GrowPrintItems(4);
+        pdf_ = prg_.file("out.pdf");
+        QPrinter& p = CurrentPrinter();
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf_);
+        p.setPageSize(QPageSize(QPageSize::A4));
+    }
+    // One language half as the file stores it: key text, CR LF, markup.
+    static QString Half(const QString& text) {
+        const QString markup = "<ent><wrd><lin>" + text + "</lin></wrd></ent>";
+        return MakeKeyText(markup) + "\r\n" + markup;
+    }
+    // Adds an entry with two halves; its number.
+    static void AddVoc(const QString& a, const QString& b) {
+        const QStringList cols = gVocDb.FieldNames(kVocTable);
+        DbRecordset rs = gVocDb.OpenTable(kVocTable);
+        rs.AddNew();
+        rs.SetValue(cols[0], DbValue(Half(a)));
+        rs.SetValue(cols[1], DbValue(Half(b)));
+        rs.Update();
+        rs.Close();
+    }
+    // Entries "amicus n" / "Freund n", numbered on from the ones there.
+    static void AddVocs(int count) {
+        gVocDb.BeginTrans();
+        DbRecordset rs = gVocDb.OpenTable(kVocTable);
+        const QStringList cols = gVocDb.FieldNames(kVocTable);
+        const int first = int(gVocDb.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM \"Voc\"")).Value(0).asInteger());
+        for (int i = first + 1; i <= first + count; ++i) {
+            rs.AddNew();
+            rs.SetValue(cols[0], DbValue(Half(QStringLiteral("amicus %1").arg(i))));
+            rs.SetValue(cols[1], DbValue(Half(QStringLiteral("Freund %1").arg(i))));
+            rs.Update();
+        }
+        rs.Close();
+        gVocDb.CommitTrans();
+    }
+    // The print list 1..n of entry numbers 1..n.
+    static std::vector<int32_t> Sequence(int32_t n) {
+        std::vector<int32_t> list(size_t(n) + 1);
+        for (int32_t i = 1; i <= n; ++i) list[size_t(i)] = i;
+        return list;
+    }
+    int PdfPages() const {
+        QProcess p;
+        p.start(QStringLiteral("pdfinfo"), {pdf_});
+        p.waitForFinished(30000);
+        const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(p.readAllStandardOutput()));
+        return m.hasMatch() ? m.captured(1).toInt() : 0;
+    }
+    QString PdfText(int page) const {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
+                                              QStringLiteral("-l"), QString::number(page), pdf_, QStringLiteral("-")});
+        p.waitForFinished(30000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+    // Page rendered in grey at dpi dots per inch.
+    QImage PdfPage(int page, int dpi) const {
+        const QString base = prg_.file("render");
+        QProcess p;
+        p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi),
+                                             QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                             QString::number(page), QStringLiteral("-singlefile"), pdf_, base});
+        p.waitForFinished(30000);
+        return QImage(base + ".pgm");
+    }
+    QString pdf_;
+};

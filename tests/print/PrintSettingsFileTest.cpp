@@ -1,0 +1,232 @@
+// Card and list layout files: written and read back byte for byte, old and
+// out-of-range files refused with nothing taken over, names cleaned on save and
+// looked up personal folder first.
+#include "core/files/StartPaths.h"
+#include "core/settings/UserRec.h"
+#include "platform/FsPath.h"
+#include "print/PrcFile.h"
+#include "print/PrlFile.h"
+#include "render/presets/PresetLists.h"
+#include "render/presets/PrintItems.h"
+#include "support/TempProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+QByteArray Bytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class PrintFileTest : public testing::Test {
+protected:
+    void SetUp() override {
+        gUser = gUserTemplate;
+        gUser.PrcPath = prg_.file("Anwender/Test/Data/Prc/");
+        gUser.PrlPath = prg_.file("Anwender/Test/Data/Prl/");
+        GrowPrintItems(4);
+    }
+    TempProgramFolder prg_{false};
+};
+
+TEST_F(PrintFileTest, PrcRoundTripsByteForByte) {
+    CardPrintSettings s;
+    SetCardDefaults(s);
+    s.FileDescription = QStringLiteral("Drei mal acht, \"klein\"");
+    s.XDiv = QStringLiteral("3");
+    s.YDiv = QStringLiteral("8");
+    s.XBorder = QStringLiteral("5%");
+    s.ExpMin = QStringLiteral("7 ");
+    s.OnlyPrintable = false;
+    s.LeaveBlankBox = true;
+    s.UpsideDown = true;
+    s.BackLine = 2;
+    gPrintItems[3].GapCont = 0;
+    gPrintItems[3].ShowSent = -1;
+    const QString a = prg_.file("a.prc"), b = prg_.file("b.prc");
+    WritePrcFile(a, s);
+    CardPrintSettings r;
+    QString problem;
+    ASSERT_EQ(ReadPrcFile(a, r, problem), PresetLoad::Loaded) << problem.toStdString();
+    EXPECT_EQ(r.YDiv, QStringLiteral("8"));
+    EXPECT_TRUE(r.UpsideDown);
+    EXPECT_TRUE(r.LeaveBlank());
+    EXPECT_EQ(gPrintItems[3].GapCont, 0);
+    WritePrcFile(b, r);
+    EXPECT_EQ(Bytes(a), Bytes(b));
+}
+
+TEST_F(PrintFileTest, PrcRefusalsLeaveEverythingAsItWas) {
+    CardPrintSettings good;
+    SetCardDefaults(good);
+    const QString path = prg_.file("x.prc");
+    WritePrcFile(path, good);
+    const QByteArray valid = Bytes(path);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        PresetLoad expected;
+    };
+    QByteArray wideDiv = valid;
+    wideDiv.replace("\"2\",\"4\"", "\"9\",\"4\"");
+    QByteArray wideBorder = valid;
+    wideBorder.replace("\"10%\",\"10%\"", "\"10%\",\"45%\"");
+    const Case cases[] = {
+        {"old header", QByteArray("43,20033\r\n") + valid.mid(valid.indexOf('\n') + 1), PresetLoad::OldFormat},
+        {"nine columns", wideDiv, PresetLoad::Refused},
+        {"border 45%", wideBorder, PresetLoad::Refused},
+        {"short file", valid.left(valid.size() / 2), PresetLoad::Failed},
+    };
+    for (const Case& c : cases) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.bytes);
+        f.close();
+        CardPrintSettings s;
+        s.XDiv = QStringLiteral("5");
+        gPrintItems[2].MaxMean = 7;
+        QString problem;
+        EXPECT_EQ(ReadPrcFile(path, s, problem), c.expected) << c.name;
+        EXPECT_EQ(s.XDiv, QStringLiteral("5")) << c.name;
+        EXPECT_EQ(gPrintItems[2].MaxMean, 7) << c.name;
+    }
+}
+
+TEST_F(PrintFileTest, PrcOfVersion20018HasNoUpsideDownRecord) {
+    CardPrintSettings s;
+    SetCardDefaults(s);
+    s.UpsideDown = true;
+    const QString path = prg_.file("old.prc");
+    WritePrcFile(path, s);
+    QByteArray bytes = Bytes(path);
+    bytes.replace("20000,20033", "20000,20018");
+    bytes.chop(3);  // the last record "1\r\n"
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+    f.close();
+    CardPrintSettings r;
+    r.UpsideDown = true;
+    QString problem;
+    ASSERT_EQ(ReadPrcFile(path, r, problem), PresetLoad::Loaded) << problem.toStdString();
+    EXPECT_FALSE(r.UpsideDown);
+}
+
+TEST_F(PrintFileTest, PrlRoundTripsAndKeepsTheRow) {
+    ListPrintSettings s;
+    SetListDefaults(s, 1.2f);
+    s.Cols = 2;
+    s.Line = true;
+    s.Between = QStringLiteral(".3 cm ");
+    s.Row[2].OutSimple.GapCont = 1;
+    s.Row[3].Cont = QStringLiteral("Nr. [Num]: [Sort]");
+    const QString a = prg_.file("a.prl"), b = prg_.file("b.prl");
+    WritePrlFile(a, s);
+    ListPrintSettings r;
+    SetListDefaults(r, 1);
+    QString problem;
+    ASSERT_EQ(ReadPrlFile(a, r, problem), PresetLoad::Loaded) << problem.toStdString();
+    ASSERT_EQ(r.ElemCount(), 3);
+    EXPECT_EQ(r.Cols, 2);
+    EXPECT_TRUE(r.Line);
+    EXPECT_FLOAT_EQ(r.Row[2].Border, 0.55f);
+    EXPECT_EQ(r.Row[2].OutSimple.GapCont, 1);
+    EXPECT_EQ(r.Row[3].Cont, QStringLiteral("Nr. [Num]: [Sort]"));
+    EXPECT_EQ(r.ParaFact, QStringLiteral("1.2"));
+    WritePrlFile(b, r);
+    EXPECT_EQ(Bytes(a), Bytes(b));
+}
+
+TEST_F(PrintFileTest, PrlRefusals) {
+    ListPrintSettings good;
+    SetListDefaults(good, 1);
+    const auto mutate = [&](auto change) {
+        ListPrintSettings s = good;
+        change(s);
+        return s;
+    };
+    struct Case {
+        const char* name;
+        ListPrintSettings s;
+        PresetLoad expected;
+    };
+    const Case cases[] = {
+        {"no columns", mutate([](ListPrintSettings& s) { s.Cols = 0; }), PresetLoad::Refused},
+        {"four columns", mutate([](ListPrintSettings& s) { s.Cols = 4; }), PresetLoad::Refused},
+        {"falling borders", mutate([](ListPrintSettings& s) { s.Row[2].Border = 0.05f; }), PresetLoad::Refused},
+        {"font size 2", mutate([](ListPrintSettings& s) { s.FontSize = QStringLiteral("2"); }), PresetLoad::Refused},
+        {"21 elements", mutate([](ListPrintSettings& s) {
+             s.Row.resize(22);
+             for (int k = 1; k <= 21; ++k) s.Row[size_t(k)].Border = float(k) / 21;
+         }),
+         PresetLoad::Refused},
+    };
+    const QString path = prg_.file("bad.prl");
+    for (const Case& c : cases) {
+        WritePrlFile(path, c.s);
+        ListPrintSettings r;
+        SetListDefaults(r, 1);
+        r.Between = QStringLiteral("0.7 cm");
+        QString problem;
+        EXPECT_EQ(ReadPrlFile(path, r, problem), c.expected) << c.name;
+        EXPECT_FALSE(problem.isEmpty()) << c.name;
+        EXPECT_EQ(r.Between, QStringLiteral("0.7 cm")) << c.name;
+        EXPECT_EQ(r.ElemCount(), 3) << c.name;
+    }
+    QByteArray old = Bytes(path);
+    old.replace("20000,20033", "40,20033");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(old);
+    f.close();
+    ListPrintSettings r;
+    QString problem;
+    EXPECT_EQ(ReadPrlFile(path, r, problem), PresetLoad::OldFormat);
+}
+
+TEST_F(PrintFileTest, NamesAreCleanedAndLookedUpPersonalFirst) {
+    EXPECT_EQ(PresetSaveName(QStringLiteral("Test.PRL"), QStringLiteral(".prl")), QStringLiteral("Test"));
+    EXPECT_EQ(PresetSaveName(QStringLiteral("a:b*c"), QStringLiteral(".prc")), QStringLiteral("a b c"));
+    EXPECT_EQ(PresetSaveName(QStringLiteral("???"), QStringLiteral(".prc")), QString());
+    EXPECT_EQ(PresetSaveName(QString(50, 'n'), QStringLiteral(".prc")).size(), 40);
+    EXPECT_EQ(PresetSaveName(QStringLiteral("../../etc/x"), QStringLiteral(".prc")), QStringLiteral("..-..-etc-x"));
+
+    gDataPath = prg_.file("Data/");
+    prg_.write("Data/Prc/Gemeinsam.prc", "shared");
+    EXPECT_EQ(PresetReadPath(1, QStringLiteral("Gemeinsam")), prg_.file("Data/Prc/Gemeinsam.prc"));
+    prg_.write("Anwender/Test/Data/Prc/Gemeinsam.prc", "mine");
+    EXPECT_EQ(PresetReadPath(1, QStringLiteral("Gemeinsam") + QChar(160) + QStringLiteral("(Standard)")),
+              gUser.PrcPath + QStringLiteral("Gemeinsam.prc"));
+    EXPECT_EQ(PresetReadPath(1, QStringLiteral("../Prc/Gemeinsam")), QString());
+    EXPECT_EQ(PresetReadPath(1, QStringLiteral("Fehlt")), QString());
+}
+
+TEST_F(PrintFileTest, ShippedPresetsLoad) {
+    const QDir prc(ShippedDataDir() + "Data/Prc"), prl(ShippedDataDir() + "Data/Prl");
+    const QStringList cards = prc.entryList({QStringLiteral("*.prc")}), lists = prl.entryList({QStringLiteral("*.prl")});
+    EXPECT_GE(cards.size(), 2);
+    EXPECT_GE(lists.size(), 2);
+    for (const QString& name : cards) {
+        CardPrintSettings s;
+        QString problem;
+        EXPECT_EQ(ReadPrcFile(prc.filePath(name), s, problem), PresetLoad::Loaded) << name.toStdString() << problem.toStdString();
+        EXPECT_FALSE(s.FileDescription.isEmpty()) << name.toStdString();
+        // Written again, the file is the same.
+        WritePrcFile(prg_.file("again.prc"), s);
+        EXPECT_EQ(Bytes(prg_.file("again.prc")), Bytes(prc.filePath(name))) << name.toStdString();
+    }
+    for (const QString& name : lists) {
+        ListPrintSettings s;
+        SetListDefaults(s, 1);
+        QString problem;
+        EXPECT_EQ(ReadPrlFile(prl.filePath(name), s, problem), PresetLoad::Loaded) << name.toStdString() << problem.toStdString();
+        WritePrlFile(prg_.file("again.prl"), s);
+        EXPECT_EQ(Bytes(prg_.file("again.prl")), Bytes(prl.filePath(name))) << name.toStdString();
+    }
+}
+
+}  // namespace
