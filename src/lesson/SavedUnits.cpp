@@ -21,7 +21,6 @@ QString gContUnitFile;
 namespace {
 
 const QString kPatternTail = QStringLiteral("*.tru");
-constexpr int16_t kMemoType = 7;
 
 // The file id a pattern was made from; "" for anything that is no such pattern.
 QString PatternId(const QString& pattern) {
@@ -133,15 +132,14 @@ QString SavedUnitDayText(int32_t day, int32_t seconds, int32_t today) {
 }
 
 QString SavedUnitTimeText(const SavedUnitInfo& rec) {
-    // The memory game keeps its points in the place of the learning time.
-    if (rec.TrainType == kMemoType) return QLatin1Char(' ') + QString::number(rec.LearnTime);
+    // Every training type, the memory game too, keeps its learning time in hundredths.
     const int64_t seconds = std::llround(std::max<int32_t>(rec.LearnTime, 0) / 100.0);
     return QLatin1Char(' ') + ClockText(seconds);
 }
 
 QString SavedUnitTimeCaption(const SavedUnitInfo& rec) {
-    return rec.TrainType == kMemoType ? LocText(QStringLiteral("Punkte bisher:"))
-                                      : LocText(QStringLiteral("Lernzeit bisher:"));
+    Q_UNUSED(rec);
+    return LocText(QStringLiteral("Lernzeit bisher:"));
 }
 
 QString SavedUnitProgressText(float progress) {

@@ -57,7 +57,7 @@ QString SavedUnitListText(const SavedUnitInfo& rec, int no, int32_t today);
 QString SavedUnitTypeText(const SavedUnitInfo& rec);
 QString SavedUnitDayText(int32_t day, int32_t seconds, int32_t today);  // " Gestern, 17:04:12 Uhr"
 QString SavedUnitTimeText(const SavedUnitInfo& rec);      // " 00:12:31", memory game " 120"
-QString SavedUnitTimeCaption(const SavedUnitInfo& rec);   // "Lernzeit bisher:", memory game "Punkte bisher:"
+QString SavedUnitTimeCaption(const SavedUnitInfo& rec);   // "Lernzeit bisher:" for every training type
 QString SavedUnitProgressText(float progress);            // "34,5%"
 
 // Deletes a listed lesson file: only a regular file of the folder whose name is a

@@ -11,8 +11,10 @@
 #include "core/hooks/MainWindow.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
+#include "mainwin/VocBrowser.h"
 #include "mainwin/mdiFrame.h"
 #include "platform/ImageControl.h"
+#include "vocdb/VocDb.h"
 #include "vocdb/VocList.h"
 
 #include <QAction>
@@ -97,6 +99,7 @@ void RunCommand(const QString& name, int arg) {
         {QStringLiteral("imgUserLevel"), [](mdiFrame& f, int level) { f.imgUserLevel_Click(level); }},
         {QStringLiteral("OptionsSet"), [](mdiFrame& f, int) { f.OptionsSet(); }},
         {QStringLiteral("OptionsGet"), [](mdiFrame& f, int) { f.OptionsGet(); }},
+        {QStringLiteral("CreateFileList"), [](mdiFrame&, int) { CreateFileList(gOpenFile.LangFolder); }},
     };
     const auto it = kCommands.find(name);
     if (it != kCommands.end()) it->second(frame, arg);

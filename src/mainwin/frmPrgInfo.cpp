@@ -124,7 +124,9 @@ QString frmPrgInfo::CreditsText() {
     if (FolderHolds(gMidPath, QStringLiteral("*.mid")))
         text += LocText(QStringLiteral("Musik: Stücke des Glossamarunder-Projekts, gespielt mit FluidSynth.")) + br;
     if (FolderHolds(gMrgPath, QStringLiteral("Merge_*.dat")))
-        text += LocText(QStringLiteral("Bilder: nach der Schrift Noto Color Emoji (SIL Open Font License).")) + br;
+        text += LocText(QStringLiteral("Bilder: gezeichnet aus der Schrift Noto Color Emoji; die Bilder stehen unter "
+                                       "der Apache-Lizenz 2.0, die Schrift unter der SIL Open Font License 1.1.")) +
+                br;
     text += LocText(QStringLiteral("Hebräische und griechische Schriften: abgeleitet von Ezra SIL und Galatia SIL von "
                                    "SIL International (SIL Open Font License 1.1).")) +
             br + br + LocText(QStringLiteral("Technischer Support:")) + br +

@@ -13,6 +13,7 @@
 #include "platform/Win1252.h"
 
 #include <QDir>
+#include <QHash>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -30,8 +31,13 @@ constexpr qint64 kNameSize = 40;
 // Every position in a package is a number below 2^31, so no package is larger.
 constexpr qint64 kMaxPackageSize = (qint64(1) << 31) - 1;
 
+// Per package (lower case): the file its directory was read from. Names that differ
+// only in case are one package, so its pictures are always read from that one file.
+QHash<QString, QString> gPackageFiles;
+
 QString MergeFilePath(const QString& package) {
-    return gMrgPath + QStringLiteral("Merge_") + package + QStringLiteral(".dat");
+    const auto it = gPackageFiles.constFind(package);
+    return gMrgPath + (it != gPackageFiles.constEnd() ? *it : QStringLiteral("Merge_") + package + QStringLiteral(".dat"));
 }
 
 QString MergeTmpPath() { return gUser.TempPath + QStringLiteral("Merge.tmp"); }
@@ -108,11 +114,16 @@ void ReadPackage(const QString& fileName, const QString& package, std::vector<Me
 }  // namespace
 
 void LoadMergeDir() {
-    const QStringList files = PackageFileNames();
-    QStringList packages;
+    QStringList files, packages;
     gMergePackages = QStringLiteral("/");
-    for (const QString& fileName : files) {
+    gPackageFiles.clear();
+    for (const QString& fileName : PackageFileNames()) {
         const QString package = fileName.left(fileName.size() - 4).mid(6).toLower();
+        // A second file of the same package in other case is left out: the first
+        // in name order is the package.
+        if (gPackageFiles.contains(package)) continue;
+        gPackageFiles.insert(package, fileName);
+        files << fileName;
         packages << package;
         gMergePackages += package + QLatin1Char('/');
     }

@@ -60,16 +60,15 @@ void DrawSpecChars(PictureBox& box, const QString& chars1, const QString& chars2
     SetBoxFont(box, QStringLiteral("Arial"), 0);
     const double avail = RoundEven(box.ScaleWidth() - 2);
 
-    double widest = 0, sum = 0;
+    double widest = 0;
     for (int32_t i = 1; i <= n; ++i) {
         SetSpecCharFont(box, i, count1, style1, style2, charset1, charset2);
-        const double w = RoundEven(CharWidth(box, all[i - 1]));
-        widest = std::max(widest, w);
-        sum += w;
+        widest = std::max(widest, std::ceil(CharWidth(box, all[i - 1])));
     }
-    const double need = RoundEven((widest + RoundEven(sum / n)) / 2 * n);
-    if (avail < need) {
-        const int32_t shown = std::max<int32_t>(1, int32_t(RoundEven(n / need * avail)));
+    // Every cell is as wide as the widest character, so that wide ones (æ, œ) never
+    // reach into their neighbours; what does not fit is cut.
+    if (widest > 0 && avail < widest * n) {
+        const int32_t shown = std::max<int32_t>(1, int32_t(std::floor(avail / widest)));
         all = all.left(shown);
     }
     cellWidth = int32_t(RoundEven(avail / all.size()));

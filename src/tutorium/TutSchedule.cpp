@@ -54,7 +54,7 @@ TutScheduleView CalcTutSchedule(int32_t today) {
         if (k == 1) v.Message = LocText(QStringLiteral("Um im Zeitplan zu bleiben, müssen Sie heute noch mindestens 1 Vokabel trainieren!"));
         else if (k > 1)
             v.Message = FormatMsg(LocText(QStringLiteral("Um im Zeitplan zu bleiben, müssen Sie heute noch mindestens ~1 Vokabeln trainieren!")),
-                                  {PlainNumText(k)});
+                                  {PlainNumText(k).trimmed()});
         return v;
     }
     v.Message = LocText(QStringLiteral("Sie liegen im Zeitplan."));

@@ -361,14 +361,16 @@ void frmCalendar::cmdOK_Click() {
         }
     }
     gTutChangedStates.clear();
+    // The course runs before the file is saved and the courses are checked, so that
+    // a new one gets its remark, its blinking and its picture at once.
+    SetOptBool(Opt_FiTutRunning, true);
+    SetOptInt(Opt_FiVal, int16_t(GetOptInt(Opt_FiVal) | 2));
     SaveTutorium();
     SaveFi();
     CheckTuts();
     TutUnitRefreshPending = true;
     Unload();
     QCoreApplication::processEvents();
-    SetOptBool(Opt_FiTutRunning, true);
-    SetOptInt(Opt_FiVal, int16_t(GetOptInt(Opt_FiVal) | 2));
     if (QWidget* unit = FormByName(QStringLiteral("frmTutUnit"))) MainShowWithCmdGen(unit, "frmTutUnit");
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/hooks/ChildWindows.h"
 #include "core/hooks/CommandBar.h"
+#include "core/hooks/MainCommands.h"
+#include "core/hooks/MainWindow.h"
 #include "core/text/LocText.h"
 #include "core/text/TextHelpers.h"
 #include "core/window/ColorScheme.h"
@@ -94,7 +96,10 @@ void frmTutEnd::cmdOK_Click() {
     unloadByCode_ = true;
     MainHideTracked(this);
     close();
-    CheckTuts();
+    // The main window builds its file list anew ("CreateFileList", checking every
+    // course first), so that the ended course's name no longer shows as running.
+    if (MainWindow()) RunMainCommand(QStringLiteral("CreateFileList"));
+    else CheckTuts();
     MainShowMenu(3, 3);
 }
 

@@ -509,7 +509,8 @@ void frmTutStart::cmdCalendar_Click() {
     t.Traits.assign(size_t(TutorCharacterCount) + 1, false);
     t.TraitCount = int16_t(TutorCharacterCount);
     for (int i = 0; i < lstTrait->count(); ++i) t.Traits[size_t(i + 1)] = lstTrait->item(i)->checkState() == Qt::Checked;
-    SetOptStr(Opt_TutPic, t.TutorPic);
+    // The picture is stored with the record at the calendar's OK (SaveTutorium): a
+    // change cancelled there keeps the old one.
     SetOptLong(Opt_TutRemarkSignIn, gSessionStartCount - 1);
     if (TutIsNew) {
         t.BasePos = 0;

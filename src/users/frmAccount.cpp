@@ -108,13 +108,13 @@ frmAccount::frmAccount(QWidget* parent)
         f3dAccount[size_t(a)] = frame;
         PlaceTwips(frame, left[a], 1200, 4815, 4815);
         PlaceTwips(MakeLabel(frame, QStringLiteral("lblFirstLoginCapt_%1").arg(a), QStringLiteral("Erste Sitzung:")),
-                   240, 360, 1320, 255);
+                   240, 360, 1395, 255);
         lblFirstLogin[size_t(a)] = MakeLabel(frame, QStringLiteral("lblFirstLogin_%1").arg(a), QString());
-        PlaceTwips(lblFirstLogin[size_t(a)], 1560, 360, 3000, 255);
+        PlaceTwips(lblFirstLogin[size_t(a)], 1680, 360, 3000, 255);
         PlaceTwips(MakeLabel(frame, QStringLiteral("lblLastLogoutCapt_%1").arg(a), QStringLiteral("Letzte Sitzung:")),
-                   240, 720, 1320, 255);
+                   240, 720, 1395, 255);
         lblLastLogout[size_t(a)] = MakeLabel(frame, QStringLiteral("lblLastLogout_%1").arg(a), QString());
-        PlaceTwips(lblLastLogout[size_t(a)], 1560, 720, 3000, 255);
+        PlaceTwips(lblLastLogout[size_t(a)], 1680, 720, 3000, 255);
         for (int g = 1; g <= kAccountGroupCount; ++g) {
             const int i = g + 8 * a;
             chkGroup[size_t(i)] = new QCheckBox(AccountGroups()[size_t(g)].caption, frame);
@@ -290,7 +290,8 @@ void frmAccount::cmdExport_Click() {
                vbOKOnly);
         return;
     }
-    CopyGroups(0, AccountFolder(0), AccountFolder(1));
+    if (!CopyGroups(0, AccountFolder(0), AccountFolder(1)))
+        lblStatus->setText(FormatMsg(LocText(QStringLiteral("Exportiert nach ~1")), {GetOptStr(Opt_AccountRemote)}));
     ShowAccount(1);
 }
 
@@ -304,7 +305,8 @@ void frmAccount::cmdImport_Click() {
                vbOKOnly);
         return;
     }
-    CopyGroups(1, AccountFolder(1), AccountFolder(0));
+    if (!CopyGroups(1, AccountFolder(1), AccountFolder(0)))
+        lblStatus->setText(FormatMsg(LocText(QStringLiteral("Importiert aus ~1")), {GetOptStr(Opt_AccountRemote)}));
     ShowAccount(0);
 }
 
@@ -313,9 +315,9 @@ bool frmAccount::CopyGroups(int direction, const QString& source, const QString&
     const QString refusal = CheckRemoteFolder(AccountFolder(1), AccountFolder(0), gUserRootPath);
     if (!refusal.isEmpty()) {
         MsgBox(refusal, vbOKOnly | vbExclamation, LocText(QStringLiteral("Benutzerkonto exportieren und importieren")));
-        return false;
+        return true;
     }
-    if (source.isEmpty() || target.isEmpty()) return false;
+    if (source.isEmpty() || target.isEmpty()) return true;
     SetMouseBusy();
     EnableCommands(false);
     std::array<bool, kAccountGroupCount + 1> ticked{};
@@ -325,8 +327,11 @@ bool frmAccount::CopyGroups(int direction, const QString& source, const QString&
     if (direction == 1) {
         // Whatever came in replaces the record in memory at once (with the score
         // check), so that no later save writes the old record over the imported file.
-        const QString shortName = gUser.ShortName;
+        // The folder chosen in this window stays chosen, whatever the imported
+        // options say, so that a second import reads from it again.
+        const QString shortName = gUser.ShortName, remote = GetOptStr(Opt_AccountRemote);
         LoadUser(gUser, shortName, true, true);
+        SetOptStr(Opt_AccountRemote, remote);
     }
     EnableCommands(true);
     SetMouseNormal();

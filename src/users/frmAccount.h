@@ -50,6 +50,8 @@ private:
     void LoadGroupChecks();
     void SaveGroupChecks();
     void EnableCommands(bool on);
+    // Copies the ticked groups; True when nothing was copied or the learner
+    // cancelled (a refusal has shown its message).
     bool CopyGroups(int direction, const QString& source, const QString& target);
 
     std::array<std::array<int32_t, 9>, 2> groupSize_{};

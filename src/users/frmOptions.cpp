@@ -41,6 +41,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -153,7 +154,14 @@ frmOptions::frmOptions(QWidget* parent)
         lblShpOpt[size_t(n)] = new QLabel(page);
         lblShpOpt[size_t(n)]->setObjectName(QStringLiteral("lblShpOpt_%1").arg(n));
         lblShpOpt[size_t(n)]->lower();
-        tabOpt->addTab(page, QString::fromUtf8(caption));
+        // A page wider or higher than a small screen allows scrolls inside its tab,
+        // so that the dialog with its buttons fits an 800x600 screen.
+        auto* scroll = new QScrollArea(tabOpt);
+        scroll->setObjectName(QStringLiteral("scrOpt_%1").arg(n));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(page);
+        tabOpt->addTab(scroll, QString::fromUtf8(caption));
         ++n;
     }
     outer->addWidget(tabOpt);

@@ -212,11 +212,11 @@ TEST(SavedUnitTexts, ListLineAndDetailsFollowTheDaysAndNumbers) {
     EXPECT_EQ(SavedUnitTimeText(rec), " 00:12:31");
     rec.LearnTime = 90061 * 100;
     EXPECT_EQ(SavedUnitTimeText(rec), " 25:01:01");
-    // The memory game keeps its points there.
+    // The memory game keeps its learning time there too.
     rec.TrainType = 7;
-    rec.LearnTime = 120;
-    EXPECT_EQ(SavedUnitTimeCaption(rec), "Punkte bisher:");
-    EXPECT_EQ(SavedUnitTimeText(rec), " 120");
+    rec.LearnTime = 2723300;
+    EXPECT_EQ(SavedUnitTimeCaption(rec), "Lernzeit bisher:");
+    EXPECT_EQ(SavedUnitTimeText(rec), " 07:33:53");
     rec.IsTut = true;
     EXPECT_EQ(SavedUnitTypeText(rec), " Tutorium: Memo");
 }

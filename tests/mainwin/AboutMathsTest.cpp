@@ -1,11 +1,15 @@
-// The sun and shadow of the about window and the cells of the thanks window's sponge.
+// The sun and shadow of the about window, its credits, and the cells of the thanks window's sponge.
 #include "mainwin/AboutMaths.h"
 
+#include "core/files/StartPaths.h"
 #include "core/text/NumberRules.h"
+#include "mainwin/frmPrgInfo.h"
 
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
 #include <cmath>
 
 namespace {
@@ -64,6 +68,22 @@ TEST(AboutMaths, MengerSpongeOfLevelFour) {
     for (int z : {0, 40, 80}) EXPECT_FALSE(MengerSolid(27, 53, z));
     EXPECT_EQ(MengerG(0, 0), 230);
     EXPECT_EQ(MengerL(0, 0, 0), 280);
+}
+
+// The about window's credits name the pictures' licence (Apache 2.0) apart from the
+// font's (OFL 1.1) when the picture library is there.
+TEST(AboutCredits, PicturesAndTheirFontCarryTheirLicences) {
+    QTemporaryDir dir;
+    QFile pack(dir.filePath(QStringLiteral("Merge_1.dat")));
+    ASSERT_TRUE(pack.open(QIODevice::WriteOnly));
+    pack.close();
+    const QString kept = gMrgPath;
+    gMrgPath = dir.path() + QLatin1Char('/');
+    const QString text = frmPrgInfo::CreditsText();
+    gMrgPath = kept;
+    const QString line = text.section(QStringLiteral("Bilder:"), 1).section(QStringLiteral("\r\n"), 0, 0);
+    EXPECT_TRUE(line.contains(QStringLiteral("Apache-Lizenz 2.0"))) << line.toStdString();
+    EXPECT_TRUE(line.contains(QStringLiteral("SIL Open Font License 1.1"))) << line.toStdString();
 }
 
 }  // namespace

@@ -121,6 +121,24 @@ TEST_F(MergeDirTest, PackagesAreListedInNameOrderWithoutRegardToCase) {
     EXPECT_TRUE(gReports.empty());
 }
 
+// Two files whose names differ only in case are one package: the first in name
+// order is read, once, and its pictures are copied from that same file.
+TEST_F(MergeDirTest, FilesDifferingOnlyInCaseAreOnePackageReadFromItsFile) {
+    const QByteArray upper = Bytes(30, 1), lower = Bytes(30, 2);
+    Write("Merge_MEM.dat", Pack({{"M1", upper}}));
+    Write("Merge_mem.dat", Pack({{"M1", lower}, {"M2", Bytes(8, 3)}}));
+    LoadMergeDir();
+    EXPECT_EQ(gMergePackages, "/mem/");
+    ASSERT_EQ(gMergeCount, 1);
+    EXPECT_EQ(gMergeDir[1].Name, "m1");
+    EXPECT_FALSE(MergeFileRead(1, "", "mem").isEmpty());
+    EXPECT_EQ(MergeTmp(), upper);
+    EXPECT_FALSE(MergeFileRead(0, "M1", "mem").isEmpty());
+    EXPECT_EQ(MergeTmp(), upper);
+    EXPECT_TRUE(MergeFileRead(0, "M2", "mem").isEmpty());
+    EXPECT_TRUE(gReports.empty());
+}
+
 TEST_F(MergeDirTest, NamesEndAtTheFirstZeroByteAndCaptionsComeFromTheTables) {
     const QByteArray full40 = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ABCD";
     ASSERT_EQ(full40.size(), 40);

@@ -8,6 +8,7 @@
 #include "platform/PictureBox.h"
 #include "platform/Win1252.h"
 #include "platform/fonts/ShowText.h"
+#include "platform/fonts/TextDraw.h"
 
 #include <gtest/gtest.h>
 
@@ -136,6 +137,24 @@ TEST_F(SpecCharBarTest, TooManyCharactersAreCut) {
     EXPECT_GE(tag.size(), 1);
     EXPECT_EQ(tag, many.left(tag.size()));
     EXPECT_EQ(cell, int(std::nearbyint(58.0 / tag.size())));  // halves to even
+}
+
+// Wide characters get cells as wide as they are, at every width of the bar: "æ"
+// and "œ" never reach into each other.
+TEST_F(SpecCharBarTest, WideCharactersNeverOverlap) {
+    const QString chars = QString(Chr(0xE6)) + Chr(0x9C) + QStringLiteral("iiiiiiiil") + Chr(0xE6) + Chr(0x9C);
+    for (int width = 40; width <= 400; width += 9) {
+        box.resize(width, 24);
+        int32_t cell = 0;
+        DrawSpecChars(box, chars, QString(), 1, 1, 0, 0, cell);
+        const QString tag = GetTag(&box);
+        ASSERT_GE(tag.size(), 1) << width;
+        SetSpecCharFont(box, 1, int32_t(chars.size()), 1, 1, 0, 0);
+        for (QChar c : tag) {
+            const double w = box.FromPixels(TextWidth(ShownFont(&box), QString(c), TextDevice{&box.Image(), 0}));
+            EXPECT_GE(cell, w) << width << " " << int(c.unicode());
+        }
+    }
 }
 
 }  // namespace

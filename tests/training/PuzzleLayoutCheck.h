@@ -6,7 +6,7 @@
 
 #include <string>
 
-inline bool IsPuzzleLetterCell(uint8_t c) { return c != kCellOutside && c != kCellBlock && c != kCellBlank && c != 0; }
+
 
 // Every placed word reads its letters along its step inside the field, with blocks
 // before and after it in a crossword; nothing lies outside the field.
@@ -38,7 +38,7 @@ inline void ExpectSoundLayout(const PuzzleState& s, bool wordSearch, const std::
             if (s.InField(x, y)) {
                 EXPECT_NE(s.Cell(0, y, x), kCellOutside) << what;
                 if (wordSearch) {
-                    EXPECT_TRUE(IsPuzzleLetterCell(s.Cell(1, y, x))) << what << " filler " << x << "," << y;
+                    EXPECT_TRUE(IsLetter(s.Cell(1, y, x))) << what << " filler " << x << "," << y;
                 }
             } else {
                 ASSERT_EQ(s.Cell(0, y, x), kCellOutside) << what << " outside " << x << "," << y;

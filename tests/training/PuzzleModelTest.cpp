@@ -116,6 +116,39 @@ TEST(PuzzleGenerator, RightToLeftWordsRunBackwardsAcross) {
     gStyleCount = keepCount;
 }
 
+// Two words that share only their middle letter cross there on every cell shape:
+// the letters next to a crossing meet the crossed word's letters on hexagonal and
+// octagonal cells, and that is no pair of words lying side by side.
+TEST(PuzzleGenerator, TwoWordsCrossInTheirMiddlesOnEveryShape) {
+    for (int16_t shape : {4, 6, 8}) {
+        for (uint64_t seed = 1; seed <= 12; ++seed) {
+            const std::string what = "shape " + std::to_string(shape) + " seed " + std::to_string(seed);
+            auto s = std::make_unique<PuzzleState>();
+            SetCellShape(*s, shape);
+            MakeWords(*s, 2, seed);
+            const QString letters[2] = {QStringLiteral("ABCDE"), QStringLiteral("FGCHI")};
+            for (int i = 1; i <= 2; ++i) {
+                PuzzleWord& w = s->Words[size_t(i)];
+                w.Letters = letters[i - 1];
+                w.LetterStyles = QString(5, QChar(kStyleNone));
+                w.Length = 5;
+                w.Score = 0;
+            }
+            PuzzleGenOptions o;
+            PuzzleGenerator g(*s, o);
+            g.RunAttempt();
+            g.PlayBest();
+            ExpectSoundLayout(*s, false, what);
+            ASSERT_EQ(gPuzzleUnplaced, 0) << what;
+            const PuzzleWord& a = s->Words[1];
+            const PuzzleWord& b = s->Words[2];
+            EXPECT_EQ(a.StartX + 2 * a.StepX, b.StartX + 2 * b.StepX) << what;
+            EXPECT_EQ(a.StartY + 2 * a.StepY, b.StartY + 2 * b.StepY) << what;
+            EXPECT_EQ(g.Crossings(), 1) << what;
+        }
+    }
+}
+
 // The candidate arrays grow with ten free places, keep their records and never shrink.
 TEST(PuzzleGenerator, CandidateRoomGrowsAndKeeps) {
     CandidateArrays c;

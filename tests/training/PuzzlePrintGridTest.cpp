@@ -199,6 +199,21 @@ TEST_F(PuzzlePrintGrid, ContentChoicesOnThePage) {
     }
 }
 
+// "8 (dick)" outer frames print visibly thicker than "1 (dünn)" ones on a fine device.
+TEST_F(PuzzlePrintGrid, ThickOuterFramesPrintThicker) {
+    auto s = Crossword(4);
+    PuzzlePrintPanel p = Panel();
+    p.Content = 0;
+    p.NumFields = 5;
+    p.Blacks = 2;
+    p.BorderSoft = QStringLiteral("1 (dünn)");
+    p.BorderSolid = QStringLiteral("1 (dünn)");
+    const int thin = Print(*s, false, p, GridPrintResult::Printed);
+    p.BorderSolid = QStringLiteral("8 (dick)");
+    const int thick = Print(*s, false, p, GridPrintResult::Printed);
+    EXPECT_GT(thick, thin * 3 / 2) << thin << " " << thick;
+}
+
 TEST_F(PuzzlePrintGrid, CancelLeavesNoPageAndTheLinksUnchanged) {
     auto s = Crossword(8);
     const std::vector<uint8_t> before = s->Grid;

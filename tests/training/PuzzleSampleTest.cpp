@@ -20,6 +20,7 @@
 #include <QFileInfo>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 
 namespace {
@@ -101,4 +102,134 @@ TEST_F(PuzzleSamples, UseAllPlacesEveryWordOfTheSampleFiles) {
         gVocRs.Close();
         CloseVocFile();
     }
+}
+
+namespace {
+
+// The groups of words that hang together through shared cells.
+int Islands(const PuzzleState& s) {
+    const int n = s.WordCount();
+    std::vector<int> group(size_t(n) + 1);
+    for (int i = 0; i <= n; ++i) group[size_t(i)] = i;
+    auto find = [&](int i) {
+        while (group[size_t(i)] != i) i = group[size_t(i)] = group[size_t(group[size_t(i)])];
+        return i;
+    };
+    std::map<std::pair<int, int>, int> owner;
+    for (int i = gPuzzleUnplaced + 1; i <= n; ++i) {
+        const PuzzleWord& w = s.Words[size_t(i)];
+        for (int k = 0; k < w.Length; ++k) {
+            const auto cell = std::make_pair(w.StartX + k * w.StepX, w.StartY + k * w.StepY);
+            const auto it = owner.find(cell);
+            if (it == owner.end()) owner[cell] = i;
+            else group[size_t(find(i))] = find(it->second);
+        }
+    }
+    int islands = 0;
+    for (int i = gPuzzleUnplaced + 1; i <= n; ++i) islands += find(i) == i;
+    return islands;
+}
+
+// Letter cells per field cell.
+double Density(const PuzzleState& s) {
+    int field = 0, letters = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 250; ++x) {
+            if (!s.InField(x, y)) continue;
+            ++field;
+            letters += IsLetter(s.Cell(0, y, x));
+        }
+    return field ? double(letters) / field : 0.0;
+}
+
+}  // namespace
+
+// 25 words of each sample file make one connected crossword in at least half the
+// draws on every cell shape, about as dense on hexagonal and octagonal cells as on
+// square ones.
+TEST_F(PuzzleSamples, TwentyFiveWordsCrossIntoOneCrosswordOnEveryShape) {
+    constexpr int kWords = 25, kDraws = 8, kAttempts = 30;
+    for (const char* rel : {"Latein/Grundwortschatz", "Hebräisch/Grundwortschatz", "Griechisch/Grundwortschatz"}) {
+        const QString file = QString::fromUtf8(rel);
+        LoadFile(prg_.file("Vokabeln/" + file.section('/', 0, 0) + "/"), file.section('/', 1) + ".vt2", false);
+        ASSERT_FALSE(gLoadFailed);
+        gVocRs = gVocDb.OpenTable(kVocTable);
+        gVocRs.SetIndex(gKeyField);
+        std::vector<int32_t> numbers;
+        DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT Nr FROM Voc ORDER BY Nr"));
+        for (; !rs.Eof(); rs.MoveNext()) numbers.push_back(int32_t(rs.Value(0).asInteger()));
+        rs.Close();
+        ASSERT_GT(numbers.size(), size_t(kWords));
+        GrowUnitList(kWords + 1);
+        SetOptLong(Opt_UnitCount, kWords);
+        double squareDensity = 0;
+        for (int16_t shape : {4, 6, 8}) {
+            const std::string what = std::string(rel) + " shape " + std::to_string(shape);
+            int connected = 0;
+            double density = 0;
+            for (int draw = 0; draw < kDraws; ++draw) {
+                Randomize(uint64_t(draw) * 31 + 7);
+                // The same entries for every shape of one draw, asked in either direction.
+                for (int i = 1; i <= kWords; ++i) {
+                    gUnitList[size_t(i)] = gEmptyEntry;
+                    gUnitList[size_t(i)].VocNr = numbers[size_t(Rnd() * float(numbers.size())) % numbers.size()];
+                    gUnitList[size_t(i)].Direction = int16_t(draw % 2);
+                }
+                auto s = std::make_unique<PuzzleState>();
+                SetCellShape(*s, shape);
+                PuzzleWordOptions wo;
+                wo.StyleSens = true;
+                std::array<int32_t, 3> sides{};
+                LoadPuzzleWords(*s, wo, sides);
+                s->StyleSens = true;
+                PuzzleGenOptions o;
+                PuzzleGenerator g(*s, o);
+                for (int a = 0; a < kAttempts; ++a) g.RunAttempt();
+                g.PlayBest();
+                ExpectSoundLayout(*s, false, what);
+                connected += Islands(*s) == 1;
+                density += Density(*s) / kDraws;
+            }
+            // Half the draws at least; the short right-to-left Hebrew words keep the
+            // square shape itself at about half.
+            EXPECT_GE(connected, kDraws / 2) << what;
+            if (shape == 4) squareDensity = density;
+            else EXPECT_GT(density, squareDensity * 0.7) << what << " density " << density << " square " << squareDensity;
+        }
+        gVocRs.Close();
+        CloseVocFile();
+    }
+}
+
+// "Bei Komma oder Semikolon abtrennen" cuts at the comma the learner sees: in the
+// Greek glyph font "," is an accent and "(" shows the comma, so λόγος, -ου, ὁ keeps
+// all of λόγος and nothing after it.
+TEST_F(PuzzleSamples, FirstMeaningOfGreekEndsAtTheShownComma) {
+    LoadFile(prg_.file("Vokabeln/Griechisch/"), QStringLiteral("Grundwortschatz.vt2"), false);
+    ASSERT_FALSE(gLoadFailed);
+    gVocRs = gVocDb.OpenTable(kVocTable);
+    gVocRs.SetIndex(gKeyField);
+    const QString greek = GetOptStr(Opt_LangName1);
+    DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT Nr FROM Voc WHERE \"") + greek +
+                                          QStringLiteral("\" LIKE ?"),
+                                          {DbValue(QStringLiteral("%lo,goj( &ou( o`%"))});
+    ASSERT_FALSE(rs.Eof());
+    const int32_t nr = int32_t(rs.Value(0).asInteger());
+    rs.Close();
+    GrowUnitList(2);
+    SetOptLong(Opt_UnitCount, 1);
+    gUnitList[1] = gEmptyEntry;
+    gUnitList[1].VocNr = nr;
+    gUnitList[1].Direction = 1;
+    for (bool cut : {true, false}) {
+        auto s = std::make_unique<PuzzleState>();
+        PuzzleWordOptions wo;
+        wo.CutComma = cut;
+        std::array<int32_t, 3> sides{};
+        EXPECT_TRUE(LoadPuzzleWords(*s, wo, sides));
+        if (cut) EXPECT_EQ(s->Words[1].Letters, QStringLiteral("logoj"));
+        else EXPECT_TRUE(s->Words[1].Letters.startsWith(QStringLiteral("logojou"))) << s->Words[1].Letters.toStdString();
+    }
+    gVocRs.Close();
+    CloseVocFile();
 }

@@ -16,6 +16,7 @@
 #include "vocdb/VocSchema.h"
 #include "platform/CurrentPrinter.h"
 #include "platform/Dialogs.h"
+#include "platform/FormProps.h"
 #include "platform/ImageControl.h"
 #include "training/puzzle/PuzzlePrintPrefs.h"
 #include "training/puzzle/PuzzleBoard.h"
@@ -33,7 +34,11 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QRegularExpression>
+#include <QToolBar>
+#include <QPrintPreviewDialog>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -119,8 +124,8 @@ protected:
 
 }  // namespace
 
-// Each shape: Next generates and plays; every word typed by keys; Back books all
-// five words as finished and opens the evaluation without a question.
+// Each shape: Next generates and plays; every word typed by keys, the last one
+// showing that all is filled in; Back books all five words as finished and opens the evaluation without a question.
 TEST_F(PuzzleWindow, CrosswordTypedToItsEndAndEvaluated) {
     for (int shape : {0, 1, 2}) {
         SCOPED_TRACE(shape);
@@ -133,8 +138,12 @@ TEST_F(PuzzleWindow, CrosswordTypedToItsEndAndEvaluated) {
         ASSERT_FALSE(w.f3dCreate->isVisible());
         EXPECT_EQ(w.S().CellShape, shape == 0 ? 4 : shape == 1 ? 6 : 8);
         ASSERT_EQ(gPuzzleUnplaced, 0);
-        for (int32_t i = 1; i <= 5; ++i) TypeWord(w, i);
+        for (int32_t i = 1; i <= 4; ++i) TypeWord(w, i);
+        EXPECT_NE(w.lblWordsLeft[size_t(w.S().Words[5].Direction)]->text(), QStringLiteral("Alles ausgefüllt!"));
+        TypeWord(w, 5);
         EXPECT_FALSE(CrosswordUnfinished(w.S()));
+        // The finished crossword says so where the words left are counted.
+        EXPECT_EQ(w.lblWordsLeft[size_t(w.S().Words[5].Direction)]->text(), QStringLiteral("Alles ausgefüllt!"));
         for (int32_t i = 1; i <= 5; ++i) EXPECT_TRUE(WordIsCorrect(w.S(), i, 9)) << i;
         w.mnuCancel_Click();
         EXPECT_EQ(DialogSeam::Shown().size(), 0u);
@@ -143,6 +152,8 @@ TEST_F(PuzzleWindow, CrosswordTypedToItsEndAndEvaluated) {
         EXPECT_GT(GetOptLong(Opt_UnitPoints), 0);
         for (int i = 1; i <= 5; ++i) EXPECT_EQ(gUnitList[size_t(i)].Box, 4);
         EXPECT_FALSE(w.isVisible());
+        // The window is used again: no panel keeps a clue of this lesson.
+        for (int d = 0; d < 4; ++d) EXPECT_EQ(w.S().PanelWord[size_t(d)], 0) << d;
     }
 }
 
@@ -171,10 +182,21 @@ TEST_F(PuzzleWindow, TypingBackspaceAndLetterHelp) {
     w.mnuCancel_Click();
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(evaluations_, 0);
+    // The main window's menu bar carries the lesson's cancel entry, which asks the
+    // same, and the options entry.
+    const QList<QAction*> bar = mdiFrame::Default().menuBar()->actions();
+    EXPECT_TRUE(bar.contains(w.mnuUnit->menuAction()));
+    EXPECT_TRUE(w.mnuUnit->menuAction()->isVisible());
+    EXPECT_TRUE(w.mnuOptions->isEnabled());
+    const size_t asked = DialogSeam::Shown().size();
+    DialogSeam::QueueButton(vbCancel);
+    w.mnuCancel->trigger();
+    EXPECT_EQ(DialogSeam::Shown().size(), asked + 1);
+    EXPECT_TRUE(w.isVisible());
 }
 
 // A word search of the five entries: each word dragged along and its list entry
-// clicked; "Verhindern" refuses a wrong marking; at the end all five are booked.
+// clicked; "Verhindern" refuses a wrong marking and says so; at the end all five are booked.
 TEST_F(PuzzleWindow, WordSearchMarkedToItsEnd) {
     frmCrossword& w = Start(8, 2);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Suchrätsel"));
@@ -191,6 +213,8 @@ TEST_F(PuzzleWindow, WordSearchMarkedToItsEnd) {
         w.lstToFind->setCurrentItem(items[0]);
         w.lstToFind_Click();
         EXPECT_EQ(w.lstToFind->count(), 5);
+        // Not only a sound: the learner reads that the marking was wrong.
+        EXPECT_EQ(w.lblToFind->text(), QStringLiteral("Falsch markiert!"));
     }
     for (int32_t i = 1; i <= 5; ++i) {
         const PuzzleWord word = w.S().Words[size_t(i)];
@@ -377,6 +401,13 @@ TEST_F(PuzzleWindow, HebrewWordsTypedInReadingOrder) {
     EXPECT_TRUE(w.SpecialFontWords);
     EXPECT_TRUE(w.chkStyleSens->isChecked());
     ASSERT_EQ(gPuzzleUnplaced, 0);
+    // The words hold their letters in reading order, as the learner types them.
+    QStringList typed, expected;
+    for (int32_t i = 1; i <= 5; ++i) typed << w.S().Words[size_t(i)].Letters;
+    for (const char* word : hebrew) expected << QString::fromLatin1(word);
+    typed.sort();
+    expected.sort();
+    EXPECT_EQ(typed, expected);
     int across = 0, down = 0;
     for (int32_t i = 1; i <= 5; ++i) {
         const PuzzleWord word = w.S().Words[size_t(i)];
@@ -417,6 +448,18 @@ TEST_F(PuzzleWindow, PrintPanelOfEachTypePrintsThePage) {
         EXPECT_EQ(w.cboBorderSolid->currentText(), QStringLiteral("8 (dick)"));
         EXPECT_EQ(w.cboBorderSoft->currentText(), QStringLiteral("3"));
         EXPECT_EQ(w.txtWidth->text(), QStringLiteral(" 12"));
+        // Keys typed on the panel and the help commands leave the board behind it alone.
+        {
+            const std::vector<uint8_t> before = w.S().Grid;
+            QCheckBox* box = w.f3dPrint->findChild<QCheckBox*>();
+            ASSERT_NE(box, nullptr);
+            box->setFocus();
+            QTest::keyClicks(box, QStringLiteral("zz"));
+            w.cmdSolveChar_Click();
+            w.cmdSolveWord_Click();
+            EXPECT_TRUE(w.S().Grid == before);
+            EXPECT_TRUE(w.f3dPrint->isVisible());
+        }
         // Landscape turns the margins with the page.
         w.optLandscape->click();
         EXPECT_EQ(w.txtBrdLeft->text(), QStringLiteral(" 2"));
@@ -431,14 +474,23 @@ TEST_F(PuzzleWindow, PrintPanelOfEachTypePrintsThePage) {
 
         const QString pdf = prg_.file(QStringLiteral("puzzle%1.pdf").arg(type));
         printer.setOutputFileName(pdf);
-        bool previewShown = false;
+        bool previewShown = false, questionsOff = false;
         frmCrossword::PreviewAnswer = [&](QWidget* preview) {
             previewShown = preview != nullptr;
+            // Looked at while the page prints: no second print can start meanwhile.
+            QTimer::singleShot(0, &w, [&] { questionsOff = !w.cmdPrintQuestions->isEnabled(); });
+            // The preview's print button is the first of its tool bar, never in its overflow.
+            auto* dialog = qobject_cast<QPrintPreviewDialog*>(preview);
+            QToolBar* bar = dialog ? dialog->findChild<QToolBar*>() : nullptr;
+            EXPECT_TRUE(bar && !bar->actions().isEmpty() && bar->actions().first()->text().contains(
+                                                                QRegularExpression(QStringLiteral("Print|Druck"))));
             return true;
         };
         QTest::mouseClick(w.cmdPrintCrossword, Qt::LeftButton);
         frmCrossword::PreviewAnswer = nullptr;
         EXPECT_TRUE(previewShown);
+        EXPECT_TRUE(questionsOff);
+        EXPECT_TRUE(w.cmdPrintQuestions->isEnabled());
         EXPECT_GT(QFileInfo(pdf).size(), 500);
         EXPECT_TRUE(GetOptStr(Opt_CrossPrintPrefs).startsWith(QStringLiteral("0/1/2/4/3/0/1/12/15/8/3/1/2/")))
             << GetOptStr(Opt_CrossPrintPrefs).toStdString();
@@ -723,6 +775,8 @@ TEST_F(PuzzleWindow, SpecialCharacterBarBelowOrInItsOwnColumn) {
     // Bottom, 40 %: below the two panels, across the strip.
     set(3, 4);
     EXPECT_EQ(w.picSpecialChar->geometry(), QRect(8, 240 - barH - 2, 984, barH));
+    // Each arrangement draws the file's characters into the bar at its new size.
+    EXPECT_EQ(GetTag(w.picSpecialChar), QStringLiteral("äö"));
     // Top, 15 %: the column's bar at the strip's foot.
     set(2, 1);
     EXPECT_EQ(w.picSpecialChar->y(), 90 - barH - 2);

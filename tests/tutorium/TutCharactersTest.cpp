@@ -1,6 +1,10 @@
 // The tutor characters: the built-in tables, the clauses and the expansion of remarks.
 #include "tutorium/TutRecord.h"
 #include "tutorium/TutorCharacters.h"
+#include "tutorium/TutorTextTable.h"
+
+#include <QRegularExpression>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +47,33 @@ TEST_F(TutCharactersTest, TheTablesHold22CharactersAnd117Texts) {
         }
     }
     EXPECT_EQ(rvParts, 2);  // text 28 and the one of the other texts
+}
+
+// Every name and remark of the built-in table carries a localisation marker of its
+// own; the loaded names and texts show none of them.
+TEST_F(TutCharactersTest, NamesAndRemarksCarryTheirOwnMarkers) {
+    const QRegularExpression marker(QStringLiteral("§[a-z]{2}[0-9A-F]{4}§$"));
+    QSet<QString> markers, names;
+    int remarks = 0;
+    for (const TutorTextRow& row : TutorTextTable()) {
+        for (const char* text : {row.Character, row.Remark, row.Remark2}) {
+            if (!text) continue;
+            const QString t = QString::fromUtf8(text);
+            const QRegularExpressionMatch m = marker.match(t);
+            ASSERT_TRUE(m.hasMatch()) << text;
+            if (text == row.Character) names.insert(m.captured());
+            else {
+                ++remarks;
+                EXPECT_FALSE(markers.contains(m.captured())) << text;
+                markers.insert(m.captured());
+            }
+        }
+    }
+    EXPECT_EQ(names.size(), 22);
+    EXPECT_EQ(remarks, 120);  // 117 texts, three of them in two parts
+    for (const QString& n : names) EXPECT_FALSE(markers.contains(n)) << n.toStdString();
+    for (int i = 1; i <= TutorCharacterCount; ++i) EXPECT_FALSE(TutorCharacters[size_t(i)].Name.contains(QChar(0xA7)));
+    for (int t = 1; t <= TutorTextCount; ++t) EXPECT_FALSE(TutorTexts[size_t(t)].contains(QChar(0xA7))) << t;
 }
 
 TEST_F(TutCharactersTest, ClausesCompareRoundedWholeNumbers) {

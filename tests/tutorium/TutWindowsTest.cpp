@@ -22,10 +22,12 @@
 #include "selection/ChapDirView.h"
 #include "selection/frmFilter.h"
 #include "selection/frmSort.h"
+#include "mainwin/VocBrowser.h"
 #include "tutorium/TutCalendarGrid.h"
 #include "tutorium/TutHooks.h"
 #include "tutorium/TutorCharacters.h"
 #include "tutorium/TutorPic.h"
+#include "tutorium/TutCheck.h"
 #include "tutorium/frmCalendar.h"
 #include "tutorium/frmTutEnd.h"
 #include "tutorium/frmTutRemark.h"
@@ -197,6 +199,9 @@ TEST_F(TutWindowsTest, ANewCourseFromTheCreationWindowToItsEnd) {
     EXPECT_TRUE(GetOptBool(Opt_FiTutRunning));
     EXPECT_EQ(GetOptInt(Opt_FiVal) & 2, 2);
     EXPECT_TRUE(QFile::exists(gFiPath));
+    // The check of the courses at OK already sees the new one running, with its remark.
+    ASSERT_EQ(TutStatusCount, 1);
+    EXPECT_FALSE(TutStatusList[1].Message.isEmpty());
 
     ASSERT_TRUE(frmTutUnit::Exists());
     frmTutUnit& unit = frmTutUnit::Default();
@@ -238,11 +243,14 @@ TEST_F(TutWindowsTest, ANewCourseFromTheCreationWindowToItsEnd) {
     ASSERT_TRUE(end.isVisible());
     EXPECT_EQ(end.lblFinished->text(), QStringLiteral("Sie haben das Tutorium bei 0% abgebrochen."));
     EXPECT_EQ(end.lblAsked->text(), QStringLiteral("0 "));
-    // The close box ends the course as OK does.
+    // The close box ends the course as OK does, and the main window's file list is
+    // built anew (a right click waiting on a row is forgotten with it).
+    gBrowserState.VFileRightClick = 3;
     end.close();
     QApplication::processEvents();
     Settle();
     EXPECT_FALSE(frmTutEnd::Exists());
+    EXPECT_EQ(gBrowserState.VFileRightClick, 0);
     EXPECT_FALSE(GetOptBool(Opt_FiTutRunning));
     EXPECT_EQ(GetOptInt(Opt_TutDays), 0);
 }
@@ -475,7 +483,7 @@ namespace {
 // A tutor change that is abandoned on the calendar leaves the entries as they
 // were: the creation window's Next re-ranked the stock and took entries in, and
 // the calendar's Cancel puts their states back.
-TEST_F(TutWindowsTest, CancellingTheCalendarAfterATutorChangeKeepsTheEntriesStates) {
+TEST_F(TutWindowsTest, CancellingTheCalendarAfterATutorChangeKeepsTheEntriesStatesAndPicture) {
     NewTutorium(4, 5, TutorSys(4));
     AddEntries(2);  // entries 5 and 6 are not in the course
     SetVocSysPos(1, State(2, 3));
@@ -489,12 +497,15 @@ TEST_F(TutWindowsTest, CancellingTheCalendarAfterATutorChangeKeepsTheEntriesStat
     MainShowWithCmdGen(&w, QStringLiteral("frmTutStart"));
     QApplication::processEvents();
     w.optAllVocs->setChecked(true);
+    SetOptStr(Opt_TutPic, QStringLiteral("$alt"));
+    gTutorium.TutorPic = QStringLiteral("$neu");  // another picture chosen
     w.cmdCalendar_Click();
     EXPECT_GT(GetVocSysPos(5), 0);  // every entry joined the course
     EXPECT_EQ(GetVocSysPos(1), State(2, 3));
     ASSERT_TRUE(frmCalendar::Exists());
     frmCalendar::Default().cmdCancel_Click();
     for (int32_t nr = 1; nr <= 6; ++nr) EXPECT_EQ(GetVocSysPos(nr), before[size_t(nr - 1)]) << nr;
+    EXPECT_EQ(GetOptStr(Opt_TutPic), QStringLiteral("$alt"));  // the old picture stays
     // Back at the lesson window, which composed its lesson anew.
     ASSERT_TRUE(frmTutUnit::Exists());
     EXPECT_TRUE(frmTutUnit::Default().isVisible());

@@ -202,6 +202,7 @@ TEST_F(AccountWindowTest, ExportThenImportIntoAFreshProgramFolder) {
     EXPECT_TRUE(w.f3dAccount[1]->isHidden());
     EXPECT_EQ(w.lblSize[1]->text(), "1 KB");
     QTest::mouseClick(w.cmdExport, Qt::LeftButton);
+    EXPECT_EQ(w.lblStatus->text(), "Exportiert nach " + remote);
     EXPECT_FALSE(w.f3dAccount[1]->isHidden());
     EXPECT_EQ(w.lblName[1]->text(), QString("'Tom Test' (1") + QChar(160) + "Sitzung)");
     EXPECT_FALSE(QFile::exists(remote + "/Data/Sty/own.sty"));
@@ -226,6 +227,13 @@ TEST_F(AccountWindowTest, ExportThenImportIntoAFreshProgramFolder) {
     QTest::mouseClick(v.cmdImport, Qt::LeftButton);
     const QString mine = gUserRootPath + "tom/";
     for (const QString& f : exported) EXPECT_EQ(Bytes(mine + f), Bytes(remote + "/" + f)) << f.toStdString();
+    // The window says what it did, and the chosen folder stays chosen: a second
+    // import copies again.
+    EXPECT_EQ(v.lblStatus->text(), "Importiert aus " + remote);
+    EXPECT_EQ(GetOptStr(Opt_AccountRemote), remote);
+    QFile::remove(mine + "Training/abc.tro");
+    v.cmdImport->click();
+    EXPECT_EQ(Bytes(mine + "Training/abc.tro"), "tro");
     // The record in memory is the imported one, so the exit keeps the imported file.
     EXPECT_EQ(gUser.FullName, "Tom Test");
     SaveUser(gUser);

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -80,6 +81,26 @@ protected:
         return get();
     }
 };
+
+// At 800x600 the dialog with all its tabs and buttons fits the screen; a page wider
+// than its tab scrolls there and keeps the room its captions need.
+TEST_F(OptionsWindowTest, FitsAnEightHundredBySixHundredScreen) {
+    frmOptions& w = Open();
+    EXPECT_LE(w.frameGeometry().width(), 800);
+    EXPECT_LE(w.frameGeometry().height(), 600);
+    for (QPushButton* b : {w.cmdOK, w.cmdPrefs, w.cmdCancel})
+        EXPECT_LE(b->mapTo(&w, QPoint(b->width(), b->height())).x(), w.width()) << b->objectName().toStdString();
+    EXPECT_LE(w.tabOpt->tabBar()->sizeHint().width(), w.tabOpt->width());
+    for (int tab = 0; tab < w.tabOpt->count(); ++tab) {
+        Tab(w, tab);
+        auto* scroll = qobject_cast<QScrollArea*>(w.tabOpt->widget(tab));
+        ASSERT_NE(scroll, nullptr) << tab;
+        QWidget* page = scroll->widget();
+        EXPECT_GE(page->width(), page->minimumSizeHint().width()) << tab;
+        EXPECT_GE(page->height(), page->minimumSizeHint().height()) << tab;
+    }
+    w.cmdCancel_Click();
+}
 
 TEST_F(OptionsWindowTest, OkStoresOneChangePerTabInStoreAndFile) {
     SetOptBool(71002, false);

@@ -257,7 +257,7 @@ void frmEvaluate::Form_Load() {
         "Ein Fehler wird jedes Mal gezählt, wenn Sie eine Vokabel entweder falsch oder gar nicht verbunden haben "
         "oder wenn Sie auf 'Vorsagen' geklickt haben.")));
     lblInfoMemory->setText(LocText(QStringLiteral(
-        "Je häufiger sie eine Karte mit einer falschen Karte umgedreht haben, obwohl die richtige Karte bereits "
+        "Je häufiger Sie eine Karte mit einer falschen Karte umgedreht haben, obwohl die richtige Karte bereits "
         "bekannt war, desto mehr Fehler erhalten Sie für dieses Kartenpaar.")));
     lblInfoSearchPuzzle->setText(LocText(QStringLiteral(
         "Jeder fehlende, überzählige oder falsche Buchstabe in den von Ihnen markierten Wörtern zählt als ein "

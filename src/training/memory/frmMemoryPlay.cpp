@@ -21,8 +21,10 @@
 #include "core/window/ErrorReport.h"
 #include "core/window/FormTracking.h"
 #include "core/window/InputKeys.h"
+#include "core/window/frmTest.h"
 #include "lesson/frmPause.h"
 #include "media/Music.h"
+#include "media/frmMedShow.h"
 #include "platform/Dialogs.h"
 #include "platform/FormProps.h"
 #include "platform/PictureBox.h"
@@ -52,6 +54,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace {
 
@@ -376,6 +379,9 @@ void frmMemory::mnuCancel_Click() {
     });
     step([&] {
         picCard->Cls();
+        // A sound or picture still to come must not start after the game.
+        frmTest::Default().tmrMedia->stop();
+        if (frmMedShow::Exists() && frmMedShow::Default().isVisible()) HideFormTracked(&frmMedShow::Default());
         if (gVocRs.IsOpen()) gVocRs.Close();
         f3dPlayer->hide();
         SaveMemoOpts();

@@ -17,7 +17,6 @@ QColor SchemeColor(int slot) {
     const int32_t c = gColors[size_t(slot)];
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
-bool IsLetter(uint8_t c) { return c != 0 && c != kCellOutside && c != kCellBlock && c != kCellBlank; }
 const double kSqrt3 = std::sqrt(3.0);
 }  // namespace
 

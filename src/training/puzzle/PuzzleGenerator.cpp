@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 
 namespace {
 constexpr int kWindowWords = 4;      // words whose placements are listed per step
@@ -103,11 +104,16 @@ int PuzzleGenerator::Evaluate(const PuzzleWord& w, int x0, int y0, int sx, int s
         if (cross && c == kCellBlock) return INT_MIN;
         if (besides) {
             // Letters never touch beside a word: x and y lie at least one cell
-            // inside the grid, so the neighbours are in it.
+            // inside the grid, so the neighbours are in it. A crossing's own
+            // contacts are no such touch: on hexagonal and octagonal cells the
+            // letters next to a crossing always meet the crossed word's letters.
             for (int k2 = 0; k2 < side.count; ++k2) {
-                const ptrdiff_t d = ptrdiff_t(side.dy[k2]) * kGridSide + side.dx[k2];
-                if (IsLetter(cells[ptrdiff_t(at) + d]) || IsLetter(cells[ptrdiff_t(at) - d]))
-                    return INT_MIN;
+                for (int sign : {1, -1}) {
+                    const int nx = x + sign * side.dx[k2], ny = y + sign * side.dy[k2];
+                    if (IsLetter(cells[size_t(ny) * kGridSide + size_t(nx)]) &&
+                        !CrossingContact(x, y, sx, sy, k, w.Length, nx, ny))
+                        return INT_MIN;
+                }
             }
         }
     }
@@ -128,6 +134,27 @@ int PuzzleGenerator::Evaluate(const PuzzleWord& w, int x0, int y0, int sx, int s
     }
     if (crossings) *crossings = hits;
     return score;
+}
+
+bool PuzzleGenerator::CrossingContact(int x, int y, int sx, int sy, int k, int length, int nx, int ny) const {
+    // The letter at (nx, ny) beside the word's free cell k is allowed when the word
+    // crosses at its cell k-1 or k+1 and that letter continues the crossed word
+    // from the crossing.
+    for (int dir : {-1, 1}) {
+        if (k + dir < 0 || k + dir >= length) continue;
+        const int cx = x + dir * sx, cy = y + dir * sy;
+        const size_t c = size_t(cy) * kGridSide + size_t(cx);
+        if (!IsLetter(s_.Grid[c])) continue;
+        const int dx = nx - cx, dy = ny - cy;
+        if (std::abs(dx) > 1 || std::abs(dy) > 1 || (dx == 0 && dy == 0)) continue;
+        const int view = DirectionOfStep(dx, dy);
+        int vx = 0, vy = 0;
+        ViewStep(view, vx, vy);
+        if ((vx != dx || vy != dy) && (vx != -dx || vy != -dy)) continue;
+        const uint8_t bit = uint8_t(1 << view);
+        if (dirBits_[c] & dirBits_[size_t(ny) * kGridSide + size_t(nx)] & bit) return true;
+    }
+    return false;
 }
 
 void PuzzleGenerator::AddCandidate(std::vector<Candidate>& top, const Candidate& c, std::vector<float>& ties) {

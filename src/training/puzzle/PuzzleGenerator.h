@@ -94,12 +94,12 @@ private:
     };
     void StartLayout();
     int Evaluate(const PuzzleWord& w, int x0, int y0, int sx, int sy, int view, int* crossings) const;
+    bool CrossingContact(int x, int y, int sx, int sy, int k, int length, int nx, int ny) const;
     void Enter(int32_t word, const Placement& p, int score);
     bool AllowedOrientation(const PuzzleWord& w, int view, bool reversed) const;
     bool Backwards(const PuzzleWord& w) const;
     void AddCandidate(std::vector<Candidate>& top, const Candidate& c, std::vector<float>& ties);
     void FinishCells();
-    bool IsLetter(uint8_t c) const { return c != kCellOutside && c != kCellBlock && c != 0; }
 
     PuzzleState& s_;
     PuzzleGenOptions o_;

@@ -26,6 +26,8 @@ constexpr int32_t kDarkBlue = 0x800000;  // RGB 0, 0, 128 as &H00BBGGRR
 
 QColor FromBgr(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
+constexpr double kLineDotsPerInch = 300.0;
+
 int16_t WidthOf(const QString& text) { return int16_t(std::clamp(std::nearbyint(LeadingNumber(text)), 0.0, 1000.0)); }
 
 int32_t CmTwips(const QString& text) { return int32_t(std::nearbyint(LeadingNumber(text) * kCm)); }
@@ -115,7 +117,9 @@ private:
 
 void GridPrintRun::Line(int width, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     QPen pen(FromBgr(penColour_));
-    pen.setWidthF(width);  // printer dots are device units
+    // Widths count dots of a 300-dpi printer: on finer devices (a PDF has 1200) a
+    // thick outer frame would otherwise print as thin as the inner lines.
+    pen.setWidthF(width * std::max(1.0, printer_.resolution() / kLineDotsPerInch));
     pen.setCapStyle(Qt::RoundCap);
     painter_.setPen(pen);
     painter_.drawLine(Dev(x1, y1), Dev(x2, y2));

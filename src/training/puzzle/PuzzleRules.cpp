@@ -11,7 +11,6 @@
 #include <cmath>
 
 namespace {
-bool IsLetterByte(uint8_t c) { return c != 0 && c != kCellOutside && c != kCellBlock && c != kCellBlank; }
 
 bool InGrid(int x, int y) { return x >= 0 && y >= 0 && x <= kGridBound && y <= kGridBound; }
 
@@ -79,7 +78,7 @@ void SolveWord(PuzzleState& s, int32_t word) {
 }
 
 bool SolveCell(PuzzleState& s, int x, int y) {
-    if (!InGrid(x, y) || !IsLetterByte(s.Cell(0, y, x)) || s.Cell(1, y, x) == s.Cell(0, y, x)) return false;
+    if (!InGrid(x, y) || !IsLetter(s.Cell(0, y, x)) || s.Cell(1, y, x) == s.Cell(0, y, x)) return false;
     s.Cell(1, y, x) = s.Cell(0, y, x);
     CountHelpedCell(s, x, y);
     s.LastHelpX = int16_t(x);
@@ -103,7 +102,7 @@ void CheckCursorWords(PuzzleState& s) {
         bool complete = true;
         for (int j = 0; j < w.Length && complete; ++j) {
             const int x = w.StartX + j * w.StepX, y = w.StartY + j * w.StepY;
-            if (InGrid(x, y) && s.Cell(1, y, x) == kCellBlank && IsLetterByte(s.Cell(0, y, x))) complete = false;
+            if (InGrid(x, y) && s.Cell(1, y, x) == kCellBlank && IsLetter(s.Cell(0, y, x))) complete = false;
         }
         w.Complete = complete;
     }
@@ -112,7 +111,7 @@ void CheckCursorWords(PuzzleState& s) {
 bool CrosswordUnfinished(const PuzzleState& s) {
     for (int y = s.FieldY0; y <= s.FieldY0 + s.FieldH1; ++y)
         for (int x = s.RowFirst[0][size_t(y)]; x <= s.RowLast[0][size_t(y)]; ++x)
-            if (IsLetterByte(s.Cell(0, y, x)) && s.Cell(1, y, x) == kCellBlank) return true;
+            if (IsLetter(s.Cell(0, y, x)) && s.Cell(1, y, x) == kCellBlank) return true;
     return false;
 }
 
@@ -128,8 +127,8 @@ void ComputeRating(const PuzzleState& s, int16_t type) {
         int letters = 0, filled = 0;
         for (int y = s.FieldY0; y <= s.FieldY0 + s.FieldH1; ++y) {
             for (int x = s.RowFirst[0][size_t(y)]; x <= s.RowLast[0][size_t(y)]; ++x) {
-                if (IsLetterByte(s.Cell(0, y, x))) ++letters;
-                if (IsLetterByte(s.Cell(1, y, x))) ++filled;
+                if (IsLetter(s.Cell(0, y, x))) ++letters;
+                if (IsLetter(s.Cell(1, y, x))) ++filled;
             }
         }
         SetOptSng(Opt_UnitRating,

@@ -17,6 +17,9 @@ constexpr int kMaxLetterStyles = 250;
 constexpr uint8_t kCellOutside = 10;  // not part of the field
 constexpr uint8_t kCellBlock = 13;    // empty cell inside the field
 constexpr uint8_t kCellBlank = 32;    // crossword letter cell not yet filled
+
+// Whether a cell byte of layer 0 or 1 is a letter: not outside, no block, not blank.
+inline bool IsLetter(uint8_t c) { return c != 0 && c != kCellOutside && c != kCellBlock && c != kCellBlank; }
 // Style bytes of layer 4.
 constexpr uint8_t kStyleNone = 254;
 constexpr uint8_t kStyleBorder = 255;

@@ -8,6 +8,7 @@
 #include "core/text/ValueHelpers.h"
 #include "platform/db/DbValue.h"
 #include "platform/fonts/FontResolver.h"
+#include "platform/fonts/LegacyTables.h"
 #include "render/PlainText.h"
 #include "render/styles/Styles.h"
 #include "training/services/LessonRecords.h"
@@ -48,13 +49,45 @@ QStringList WordLines(const QString& markup) {
     return lines;
 }
 
-qsizetype FirstMeaningEnd(const QString& plain) {
-    qsizetype end = plain.size();
-    for (QChar c : {QLatin1Char(','), QLatin1Char(';')}) {
-        const qsizetype at = plain.indexOf(c);
-        if (at >= 0) end = std::min(end, at);
+// Where the first meaning ends: at the first comma or semicolon the reader sees.
+// In a legacy glyph font a code stands for what its table shows: "," and ";" are
+// accents there (Greek), while another code may show the comma.
+qsizetype FirstMeaningEnd(const QString& plain, const QString& styles) {
+    auto separates = [](QChar c) { return c == QLatin1Char(',') || c == QLatin1Char(';') || c == QChar(0x037E); };
+    for (qsizetype k = 0; k < plain.size(); ++k) {
+        const int16_t styleNr = k < styles.size() ? int16_t(styles[k].unicode()) : int16_t(0);
+        const QString font = StyleFont(styleNr);
+        if (IsLegacyGlyphFont(font)) {
+            const LegacyEntry e = LegacyTableEntry(font.trimmed().toLower(), plain[k].unicode());
+            if (e.cls == LegacyClass::Base && e.display.size() == 1 && separates(e.display[0])) return k;
+        } else if (separates(plain[k])) {
+            return k;
+        }
     }
-    return end;
+    return plain.size();
+}
+
+bool StyleBackwards(int16_t styleNr) {
+    return styleNr >= 1 && styleNr <= gStyleCount && size_t(styleNr) < gStyles.size() && gStyles[size_t(styleNr)].Backwards;
+}
+
+// The plain text shows right-to-left stretches as drawn; a puzzle word holds its
+// letters in reading order, so each such stretch is turned back (with its styles
+// and character sets).
+void ToReadingOrder(QString& plain, QString& styles, QString& sets) {
+    qsizetype k = 0;
+    while (k < plain.size()) {
+        if (k >= styles.size() || !StyleBackwards(int16_t(styles[k].unicode()))) {
+            ++k;
+            continue;
+        }
+        qsizetype end = k;
+        while (end < plain.size() && end < styles.size() && StyleBackwards(int16_t(styles[end].unicode()))) ++end;
+        std::reverse(plain.begin() + k, plain.begin() + end);
+        std::reverse(styles.begin() + k, styles.begin() + end);
+        if (end <= sets.size()) std::reverse(sets.begin() + k, sets.begin() + end);
+        k = end;
+    }
 }
 }  // namespace
 
@@ -83,9 +116,10 @@ bool MakePuzzleLetters(PuzzleState& s, PuzzleWord& w, const QString& markup, con
     bool special = false;
     QString letters, styles;
     for (const QString& line : lines) {
-        const QString plain = MakePlainText(line, true);
-        const QString plainStyles = gPlainStyles, plainSets = gPlainCharsets;
-        const qsizetype end = o.CutComma ? FirstMeaningEnd(plain) : plain.size();
+        QString plain = MakePlainText(line, true);
+        QString plainStyles = gPlainStyles, plainSets = gPlainCharsets;
+        ToReadingOrder(plain, plainStyles, plainSets);
+        const qsizetype end = o.CutComma ? FirstMeaningEnd(plain, plainStyles) : plain.size();
         for (qsizetype k = 0; k < end; ++k) {
             const int16_t styleNr = k < plainStyles.size() ? int16_t(plainStyles[k].unicode()) : int16_t(0);
             const int16_t charset = k < plainSets.size() ? int16_t(plainSets[k].unicode()) : int16_t(0);
@@ -116,8 +150,9 @@ bool MakePuzzleLetters(PuzzleState& s, PuzzleWord& w, const QString& markup, con
 QString MakePuzzleListText(const QString& markup, bool cutComma) {
     QStringList parts;
     for (const QString& line : WordLines(markup)) {
-        QString plain = MakePlainText(line, false).simplified();
-        if (cutComma) plain = plain.left(FirstMeaningEnd(plain)).trimmed();
+        QString plain = MakePlainText(line, true);
+        if (cutComma) plain = plain.left(FirstMeaningEnd(plain, gPlainStyles));
+        plain = plain.simplified();
         if (!plain.isEmpty()) parts << plain;
         if (cutComma && !parts.isEmpty()) break;
     }

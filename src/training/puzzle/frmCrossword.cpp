@@ -1,5 +1,6 @@
 #include "training/puzzle/frmCrossword.h"
 
+#include "core/hooks/ChildWindows.h"
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/UnitKeys.h"
@@ -7,6 +8,7 @@
 #include "core/text/NumberRules.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/ControlHelpers.h"
+#include "core/window/FormRegistry.h"
 #include "core/window/WindowPlacement.h"
 #include "platform/PictureBox.h"
 #include "platform/fonts/ShowText.h"
@@ -231,6 +233,10 @@ void frmCrossword::BuildControls() {
 }
 
 void frmCrossword::BuildMenus() {
+    mnuUnit = Named(new QMenu(QStringLiteral("Le&ktion"), this), QStringLiteral("mnuUnit"));
+    mnuCancel = mnuUnit->addAction(QStringLiteral("&Abbrechen"));
+    mnuCancel->setObjectName(QStringLiteral("mnuCancel"));
+    connect(mnuCancel, &QAction::triggered, this, [this] { mnuCancel_Click(); });
     mnuMistakes = Named(new QMenu(QStringLiteral("&Fehler"), this), QStringLiteral("mnuMistakes"));
     mnuShowMistakes = mnuMistakes->addAction(QStringLiteral("&Anzeigen"));
     mnuShowMistakes->setObjectName(QStringLiteral("mnuShowMistakes"));
@@ -268,15 +274,14 @@ void frmCrossword::BuildMenus() {
     mnuSettings = Named(new QMenu(QStringLiteral("&Einstellungen"), this), QStringLiteral("mnuSettings"));
     mnuOptions = mnuSettings->addAction(QStringLiteral("&Optionen"));
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
-    // The training options dialog comes with the options window.
-    mnuOptions->setEnabled(false);
+    connect(mnuOptions, &QAction::triggered, this, [this] { mnuOptions_Click(); });
 }
 
 void frmCrossword::ShowPuzzleMenus(bool on) {
     if (!MainWindow() || !mnuMistakes) return;
     QMenuBar* bar = MainWindow()->menuBar();
-    const QList<QAction*> own = {mnuMistakes->menuAction(), mnuFont->menuAction(), mnuText->menuAction(),
-                                 mnuSettings->menuAction()};
+    const QList<QAction*> own = {mnuUnit->menuAction(), mnuMistakes->menuAction(), mnuFont->menuAction(),
+                                 mnuText->menuAction(), mnuSettings->menuAction()};
     if (on)
         mainMenus_.Show(bar, own);
     else
@@ -454,7 +459,19 @@ void frmCrossword::mnuFontSize_Click(int index) {
     SetListFontSize();
 }
 
-void frmCrossword::mnuOptions_Click() {}
+void frmCrossword::mnuOptions_Click() {
+    // The lesson waits while the options dialog is open; the window takes the
+    // options it stores back and is laid out anew.
+    PauseTimers();
+    QWidget* options = FormByName(QStringLiteral("frmOptions"));
+    if (options && !options->isVisible()) {
+        SaveCrwdOptions();
+        MainShowWithCmdGen(options, QStringLiteral("frmOptions"));
+        LoadCrwdOptions();
+    }
+    ResumeTimers();
+    Form_Resize();
+}
 
 // ---- Play screen layout
 
@@ -569,6 +586,8 @@ void frmCrossword::ArrangePlayScreen() {
         for (int i = 0; i < n; ++i) placePanel(i, 8 + Wp * i, 8, 6, 1, 6);
     }
     picSpecialChar->setVisible(special && f3dCrossword->isVisible());
+    // The bar's characters are drawn anew for its new size, so none stays cut.
+    if (picSpecialChar->isVisible()) DrawSpecCharsFi(*picSpecialChar, specCellWidth_);
 }
 
 // The crossword word through the cursor in a direction.

@@ -128,7 +128,8 @@ public:
     GridPrintResult PrintGridOn(QPrinter& printer);
 
     // ---- Menus (installed into the main window's bar while play shows)
-    QMenu *mnuMistakes = nullptr, *mnuFont = nullptr, *mnuText = nullptr, *mnuSettings = nullptr;
+    QMenu *mnuUnit = nullptr, *mnuMistakes = nullptr, *mnuFont = nullptr, *mnuText = nullptr, *mnuSettings = nullptr;
+    QAction* mnuCancel = nullptr;
     QAction *mnuShowMistakes = nullptr, *mnuTakeBackWrong = nullptr, *mnuOptions = nullptr;
     std::array<QAction*, 4> mnuTextPos{};
     std::array<QAction*, 5> mnuTextSize{};

@@ -61,7 +61,6 @@
 #include <cmath>
 
 namespace {
-bool IsLetter(uint8_t c) { return c != 0 && c != kCellOutside && c != kCellBlock && c != kCellBlank; }
 
 QString ClueTemplate(const QString& words, const QString& sentences) {
     QString t = QStringLiteral("0<a><b><c><p>01<a><=><b><=><c><e><wrd>Mx") + words +
@@ -351,14 +350,19 @@ void frmCrossword::RefreshBoard() {
                 AutoPlayMed(1, d + 1, d + 1);
             }
         }
+        // A crossword whose every cell is filled says so where the words left are counted.
+        const bool solved = !IsSearch() && !CrosswordUnfinished(s);
         for (int d = 0; d < 4; ++d) {
             int left = 0;
             for (int i = gPuzzleUnplaced + 1; i <= s.WordCount(); ++i) {
                 const PuzzleWord& w = s.Words[size_t(i)];
                 if (w.Direction == d && !w.Complete) ++left;
             }
-            lblWordsLeft[size_t(d)]->setText(left == 1 ? QStringLiteral("1 Wort (F%1)").arg(d + 2)
-                                                       : QStringLiteral("%1 Wörter (F%2)").arg(left).arg(d + 2));
+            QLabel* label = lblWordsLeft[size_t(d)];
+            if (solved) label->setText(QStringLiteral("Alles ausgefüllt!"));
+            else label->setText(left == 1 ? QStringLiteral("1 Wort (F%1)").arg(d + 2)
+                                          : QStringLiteral("%1 Wörter (F%2)").arg(left).arg(d + 2));
+            label->setStyleSheet(solved ? QStringLiteral("font-weight: bold; color: #006400;") : QString());
         }
         DirectionImages();
     }
@@ -473,7 +477,8 @@ void frmCrossword::MoveCursor(int sx, int sy, bool extendMarking) {
 }
 
 bool frmCrossword::BoardKey(int key, Qt::KeyboardModifiers mods, const QString& text) {
-    if (Busy || !Generated || !picCrossword->isVisible()) return false;
+    // Keys typed on the print panel never reach the board behind it.
+    if (Busy || !Generated || !picCrossword->isVisible() || f3dPrint->isVisible()) return false;
     PuzzleState& s = S();
     const bool shift = mods & Qt::ShiftModifier;
     switch (key) {
@@ -610,6 +615,7 @@ QString frmCrossword::ListItemCodes(const QListWidgetItem* item) {
 
 void frmCrossword::SearchShowStat() {
     lblToFind->setText(QStringLiteral("Gesucht: %1").arg(lstToFind->count()));
+    lblToFind->setStyleSheet(QString());
     lblFound->setText(QStringLiteral("Gefunden: %1").arg(lstFound->count()));
 }
 
@@ -627,7 +633,10 @@ void frmCrossword::lstToFind_Click() {
         const bool exact = s.CursorX == w.StartX && s.CursorY == w.StartY && sx == w.StepX && sy == w.StepY &&
                            length == w.Length;
         if (mnuShowMistakes->isChecked() && !exact) {
+            // The sound alone is easily missed: the caption says it too, until a word is found.
             Sound(1);
+            lblToFind->setText(QStringLiteral("Falsch markiert!"));
+            lblToFind->setStyleSheet(QStringLiteral("color: #B00000;"));
         } else {
             AddLessonTime();
             BookMarking(s, word);
@@ -745,7 +754,7 @@ void frmCrossword::cmdAutoFind_Click() {
 // ---- Help
 
 void frmCrossword::cmdSolveChar_Click() {
-    if (Busy || IsSearch() || !Generated) return;
+    if (Busy || IsSearch() || !Generated || f3dPrint->isVisible()) return;
     Busy = true;
     AddLessonTime();
     PuzzleState& s = S();
@@ -760,7 +769,7 @@ void frmCrossword::cmdSolveChar_Click() {
 }
 
 void frmCrossword::cmdSolveWord_Click() {
-    if (Busy || IsSearch() || !Generated) return;
+    if (Busy || IsSearch() || !Generated || f3dPrint->isVisible()) return;
     Busy = true;
     AddLessonTime();
     PuzzleState& s = S();
@@ -776,7 +785,7 @@ void frmCrossword::cmdSolveWord_Click() {
 }
 
 void frmCrossword::cmdSolveAll_Click() {
-    if (Busy || !Generated) return;
+    if (Busy || !Generated || f3dPrint->isVisible()) return;
     if (MsgBox(QStringLiteral("Möchten Sie das gesamte Rätsel jetzt auflösen lassen?"), vbYesNo | vbQuestion) != vbYes)
         return;
     AddLessonTime();

@@ -13,6 +13,7 @@
 #include "platform/KeyDown.h"
 #include "platform/PictureBox.h"
 #include "training/puzzle/PuzzleBoard.h"
+#include "training/puzzle/PuzzlePreview.h"
 #include "training/puzzle/PuzzleRules.h"
 #include "training/puzzle/frmCrossword.h"
 #include "users/UserFile.h"
@@ -443,6 +444,7 @@ GridPrintResult frmCrossword::PrintGridOn(QPrinter& printer) {
     cmdCancelPrint->show();
     cmdCancelPrint->raise();
     cmdPrintCrossword->setEnabled(false);
+    cmdPrintQuestions->setEnabled(false);
     cmdBack->setEnabled(false);
     float zero = 0;
     DrawPercentBar(picStatus, zero, true);
@@ -462,6 +464,7 @@ GridPrintResult frmCrossword::PrintGridOn(QPrinter& printer) {
     picStatus->hide();
     cmdCancelPrint->hide();
     cmdPrintCrossword->setEnabled(true);
+    cmdPrintQuestions->setEnabled(true);
     cmdBack->setEnabled(true);
     if (result == GridPrintResult::Failed)
         MsgBox(LocText(QStringLiteral("Fehler beim Drucken")), vbOKOnly);
@@ -474,6 +477,7 @@ void frmCrossword::cmdPrintCrossword_Click() {
     // The preview shows the page drawn by the same code that prints it.
     QPrintPreviewDialog preview(&CurrentPrinter(), this);
     preview.setObjectName(QStringLiteral("dlgPrintPreview"));
+    FitPrintPreview(preview, this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) { PrintGridOn(*printer); });
     if (PreviewAnswer) {
         if (PreviewAnswer(&preview)) PrintGridOn(CurrentPrinter());

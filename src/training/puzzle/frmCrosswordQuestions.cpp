@@ -18,6 +18,7 @@
 #include "render/layout/LayoutModel.h"
 #include "render/styles/Styles.h"
 #include "training/puzzle/PuzzleBoard.h"
+#include "training/puzzle/PuzzlePreview.h"
 #include "training/puzzle/PuzzlePrintQuestions.h"
 #include "training/puzzle/PuzzleRules.h"
 #include "training/puzzle/frmCrossword.h"
@@ -245,6 +246,7 @@ void frmCrossword::cmdPrintQuestions_Click() {
     auto print = [&](QPrinter& printer) { last = PrintQuestionsOn(printer, lines, pages, questions); };
     QPrintPreviewDialog preview(&CurrentPrinter(), this);
     preview.setObjectName(QStringLiteral("dlgPrintPreview"));
+    FitPrintPreview(preview, this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* printer) { print(*printer); });
     bool printed = false;
     if (PreviewAnswer) {

@@ -14,6 +14,7 @@
 #include "core/window/FormTracking.h"
 #include "lesson/frmPause.h"
 #include "platform/Dialogs.h"
+#include "platform/PictureBox.h"
 #include "platform/RunTimeError.h"
 #include "training/puzzle/PuzzleBoard.h"
 #include "training/puzzle/PuzzleFile.h"
@@ -175,6 +176,9 @@ void frmCrossword::EndLesson() {
         PauseLearnClock();
         Activated = false;
         Generated = false;
+        // The window is used again for the next lesson: no clue of this one stays.
+        S().PanelWord.fill(0);
+        for (PictureBox* panel : picText) panel->Cls();
         ShowPuzzleMenus(false);
         unloading_ = true;
         HideFormTracked(this);

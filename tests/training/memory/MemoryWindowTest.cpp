@@ -17,7 +17,9 @@
 #include "core/settings/UnitKeys.h"
 #include "core/settings/UserRec.h"
 #include "core/text/Random.h"
+#include "core/window/FormTracking.h"
 #include "core/window/ShortInfo.h"
+#include "core/window/frmTest.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
 #include "platform/SignalSound.h"
@@ -28,6 +30,7 @@
 #include "training/services/UnitFile.h"
 #include "media/MedFolders.h"
 #include "media/MergeDir.h"
+#include "media/frmMedShow.h"
 #include "users/UserFile.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocFileFixture.h"
@@ -39,6 +42,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QTimer>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -226,6 +230,21 @@ TEST_F(MemoryWindow, TippCompletesAPairForNoSeat) {
     DialogSeam::QueueButton(vbCancel);
     w.mnuCancel_Click();
     EXPECT_TRUE(w.isVisible());
+}
+
+// Ending the game stops the media timer and hides the media window: nothing of
+// the game plays or shows after it.
+TEST_F(MemoryWindow, EndingTheGameStopsTheMediaTimerAndHidesTheMediaWindow) {
+    frmMemory& w = Show();
+    frmTest::Default().tmrMedia->start(60000);
+    frmMedShow& media = frmMedShow::Default();
+    ShowFormTracked(&media, 0);
+    ASSERT_TRUE(media.isVisible());
+    DialogSeam::QueueButton(vbNo);
+    w.mnuCancel_Click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(frmTest::Default().tmrMedia->isActive());
+    EXPECT_FALSE(media.isVisible());
 }
 
 TEST_F(MemoryWindow, AGameSavedHalfWayIsContinued) {
