@@ -45,6 +45,7 @@
 #include <algorithm>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
@@ -717,6 +718,8 @@ void EditInputPage::ShowLines(int16_t part, int16_t panel, int16_t) {
             cell->clear();
             P.lblVok[size_t(r - 1)]->clear();
         }
+        // Undo goes back to what was shown, never behind it (an empty box).
+        box->document()->clearUndoRedoStacks();
         box->setEnabled(has);
         cell->setEnabled(has);
         box->setReadOnly(locked_);
@@ -773,6 +776,7 @@ void EditInputPage::ShowInfoRows(int16_t part, int16_t panel, int16_t, int16_t, 
             box->clear();
             cell->clear();
         }
+        box->document()->clearUndoRedoStacks();
         box->setEnabled(kind >= 0);
         cell->setEnabled(kind >= 0);
         box->setReadOnly(locked_);

@@ -240,7 +240,7 @@ TEST_F(EditCatValuesTest, UntouchedValuesStayAndNumbersTakeTheDecimalComma) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         DialogSeam::Clear();
-        DialogSeam::QueueButton(vbOK);
+        if (c.refused) DialogSeam::QueueButton(vbOK);
         edit->setFocus();
         edit->selectAll();
         QTest::keyClicks(edit, QString::fromUtf8(c.typed));

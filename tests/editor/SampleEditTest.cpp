@@ -25,9 +25,11 @@ protected:
         gUser.ShortName = QStringLiteral("anna");
         SetUserFolders(gUser);
         LoadLangInfo();
-        LoadFile(dir, QStringLiteral("Grundwortschatz.vt2"), true);
+        LoadFile(dir, QStringLiteral("Grundwortschatz.vt2"), false);
         ASSERT_FALSE(gLoadFailed);
+        CloseVocDB(true);
         ASSERT_EQ(MakeUserDataTable(), kOpenOk);
+        ASSERT_EQ(OpenVocDB(gVocDb, dir + QStringLiteral("Grundwortschatz.vt2"), true), kOpenOk);
         gOpenMode = 2;
         gUserDataReady = true;
         // Both line panels and both info panels, five lines each.
@@ -76,15 +78,16 @@ TEST_F(SampleEditTest, AKeystrokeAndItsUndoInEveryShownBoxLeaveEveryEntryAsStore
             w.ShowVocNr(nr);
             ASSERT_EQ(w.CurVocNr, nr);
             for (RichTextBox* box : ShownBoxes(w)) {
-                QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->viewport()->rect().center());
-                if (QApplication::focusWidget() != box) continue;
+                box->setFocus();
+                ASSERT_EQ(QApplication::focusWidget(), box) << box->objectName().toStdString();
                 const QString before = box->Text();
                 QTest::keyClick(box, Qt::Key_X);
                 QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
                 EXPECT_EQ(box->Text(), before) << "entry " << nr << " " << box->objectName().toStdString();
                 ++boxes;
             }
-            // Leaving the entry saves it.
+            // Leaving the entry saves it (at the list's end, No keeps input mode off).
+            if (nr == entries.back().first) DialogSeam::QueueButton(vbNo);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
             QTest::qWait(250);
             for (int p = 0; p < 2; ++p)
