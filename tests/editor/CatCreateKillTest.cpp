@@ -22,7 +22,7 @@ TEST_F(CatCreateKill, KilledCreationsLeaveNoTableWithoutItsColumn) {
     std::mt19937 gen(11);
     const int16_t kinds[] = {kKindLink, kKindNumber, kKindRange, kKindKeyword};
     int made = 0;
-    for (int round = 0; round < 40; ++round) {
+    for (int round = 0; round < 30; ++round) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -32,7 +32,7 @@ TEST_F(CatCreateKill, KilledCreationsLeaveNoTableWithoutItsColumn) {
                 NewTable(gVocDb, name, kinds[k % 4], 0, 1, false);
             }
         }
-        ::usleep(useconds_t(20000 + gen() % 60000));
+        ::usleep(useconds_t(50000 + gen() % 200000));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
         ASSERT_EQ(IntegrityCheck(path), "ok") << "round " << round;

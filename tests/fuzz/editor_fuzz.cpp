@@ -23,6 +23,8 @@
 #include "vocdb/EntryParser.h"
 #include "vocdb/ResultParts.h"
 
+#include <QRegularExpression>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -56,6 +58,7 @@ bool BoxesHold(const QString& line) {
         i = e + MarkupTag::SepEnd.size();
         if (i == line.size()) return false;
     }
+    int depth = 0;
     for (; i < line.size(); ++i) {
         const QChar c = line[i];
         if (c.unicode() < 32 || c.unicode() == 0x7F || c == QLatin1Char('>')) return false;
@@ -71,9 +74,12 @@ bool BoxesHold(const QString& line) {
         if (!numbered && tag != MarkupTag::GapEnd && tag != MarkupTag::MedEnd && tag != MarkupTag::Srt &&
             tag != MarkupTag::Lt && tag != MarkupTag::Gt)
             return false;
+        // A gap inside a gap has no form in a box (its brackets would nest).
+        if (numbered && ++depth > 1) return false;
+        if (tag == MarkupTag::GapEnd && --depth < 0) return false;
         i = e;
     }
-    return true;
+    return depth == 0;
 }
 
 }  // namespace
@@ -108,12 +114,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Fidelity: a line loaded into its box and read back is the line.
     for (int16_t p = 1; p <= 2; ++p)
         for (int16_t i = 1; i <= LineCount(p) && i <= 16; ++i) {
-            const QString line = gParsed[size_t(p)].Lines[size_t(i)].Text;
-            if (!BoxesHold(line)) continue;
+            if (!BoxesHold(gParsed[size_t(p)].Lines[size_t(i)].Text)) continue;
             gEditPart = p;
             QString sep;
-            ReadRTF(MarkupToRtf(line, 1.0f, 0, true, p, false, sep));
-            const QString back = StoreCellText(RtfBufToVocText(true, true), sep);
+            ReadRTF(MarkupToRtf(gParsed[size_t(p)].Lines[size_t(i)].Text, 1.0f, 0, true, p, false, sep));
+            // The box may give a gap a new number; the writer maps numbers, so the
+            // text, brackets, marks and separator are what must come back.
+            static const QRegularExpression number(QStringLiteral("<gap\\d+>"));
+            QString back = StoreCellText(RtfBufToVocText(true, true), sep);
+            back.replace(number, QStringLiteral("<gap>"));
+            QString line = gParsed[size_t(p)].Lines[size_t(i)].Text;
+            line.replace(number, QStringLiteral("<gap>"));
             if (back != line)
                 std::fprintf(stderr, "line: %s\nback: %s\n", line.toUtf8().constData(), back.toUtf8().constData());
             Check(back == line, "a line comes back from its box as it went in");
