@@ -15,6 +15,7 @@ std::vector<OfferedCategory> OfferedCategories(const DbDatabase& db) {
             else if (db.TableExists(col)) out.push_back({col, t});
         }
     } catch (...) {
+        // Only read: a file whose columns cannot be read offers no category, and nothing is written.
     }
     return out;
 }
@@ -76,7 +77,7 @@ std::vector<CatListItem> CatValueList(const DbDatabase& db, const QString& name,
             else out.push_back({0, r[2].isText() ? r[2].asText() : QString()});
         });
     } catch (...) {
-        out.clear();
+        out.clear();  // only read: an unreadable list offers no values, and nothing is written
     }
     return out;
 }

@@ -163,7 +163,7 @@ bool CountCatValues(DbDatabase& db, CatRowList& rows) {
                         }
                     });
     } catch (...) {
-        return false;
+        return false;  // only read: the counts stay unknown, and nothing is written
     }
     for (int32_t i = 1; i < rows.last; ++i) rows.rows[size_t(i)].Count = counts[size_t(i)];
     rows.countsStale = false;
@@ -281,6 +281,6 @@ bool ApplyCatChanges(const CatRowList& rows, const QString& sortStr) {
         }
         return true;
     } catch (...) {
-        return false;
+        return false;  // rolled back: the caller tells the learner, and the rows stay in the window
     }
 }

@@ -1,5 +1,7 @@
 #include "editor/CatTableModel.h"
 
+#include "editor/EditFailure.h"
+
 #include "core/text/NumberRules.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/db/DbNames.h"
@@ -25,6 +27,7 @@ void CatTableModel::Load(const QString& table, int16_t type) {
             }
         }
     } catch (...) {
+        // Only read: the grid shows no rows, and nothing is written.
         fields_.clear();
         rows_.clear();
     }
@@ -96,6 +99,7 @@ bool CatTableModel::setData(const QModelIndex& index, const QVariant& value, int
             throw;
         }
     } catch (...) {
+        ReportCaught(QStringLiteral("frmDBEdit.dbgrdEdit"), table_);
         return false;
     }
     emit dataChanged(index, index);
@@ -109,6 +113,7 @@ bool CatTableModel::DeleteRow(int row) {
         gVocDb.Execute("DELETE FROM " + DbQuoteName(table_) + " WHERE " + DbQuoteName(fields_[keyCol_]) + " = ?",
                        {rows_[size_t(row)][size_t(keyCol_)]});
     } catch (...) {
+        ReportCaught(QStringLiteral("frmDBEdit.dbgrdEdit"), table_);
         return false;
     }
     beginRemoveRows({}, row, row);

@@ -45,6 +45,11 @@ QString CheckNewCatName(const DbDatabase& db, const QString& name) {
     if (name.isEmpty()) return LocText(QStringLiteral("Bitte geben Sie einen Namen für die Kategorie ein!§dt1017§"));
     if (!LocText(QStringLiteral("abcdefghijklmnopqrstuvwxyzäöüß§dt1018§")).contains(name.left(1).toLower()))
         return LocText(QStringLiteral("Der Name der Kategorie muss mit einem Buchstaben beginnen!§dt1019§"));
+    // Typed or pasted, a name holds only letters, digits and "_": a brace or a
+    // bracket would break the field lists that name it.
+    for (const QChar c : name)
+        if (!IsCatNameChar(c))
+            return LocText(QStringLiteral("Der Name der Kategorie darf nur Buchstaben, Ziffern und '_' enthalten!"));
     if (IsReservedCatName(name))
         return LocText(QStringLiteral("Dieser Name ist nicht erlaubt! Bitte verwenden Sie einen anderen Namen.§dt101D§"));
     if (IsIdFieldName(name) || IsLinkFieldName(name))
@@ -54,6 +59,7 @@ QString CheckNewCatName(const DbDatabase& db, const QString& name) {
         taken = db.TableNames();
         for (const QString& col : db.FieldNames(kVocTable)) taken << col << StripLinkSuffix(col);
     } catch (...) {
+        // Names that cannot be read: the creation itself then fails and is reported.
     }
     // The engine folds letter case of ASCII only: the check folds all of Unicode, so
     // that "Übung" and "übung" cannot both be made.

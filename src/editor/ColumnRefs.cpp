@@ -51,6 +51,7 @@ std::vector<JoinedCategory> JoinedCategories(const DbDatabase& db) {
             joins.push_back({col, table});
         }
     } catch (...) {
+        // Only read: a list that cannot be read joins nothing, and nothing is written.
     }
     return joins;
 }
@@ -84,6 +85,6 @@ ColumnRef SchemaNames(const DbDatabase& db, const std::vector<JoinedCategory>& j
         if (field.isEmpty()) return {};
         return {table, field};
     } catch (...) {
-        return {};
+        return {};  // only read: the reference is not resolved, and nothing is written
     }
 }

@@ -14,6 +14,7 @@
 #include "vocdb/VocSchema.h"
 
 #include <QComboBox>
+#include <cmath>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -194,6 +195,7 @@ void EditCatRows::SetCatRows() {
         try {
             lists_[i] = CatValueList(gVocDb, names[idx[i] - 1], type);
         } catch (...) {
+            // Only read: the box offers no values, and the stored value stays untouched.
         }
         for (const CatListItem& item : lists_[i]) b->addItem(item.text);
         b->setCurrentIndex(-1);
@@ -233,6 +235,8 @@ void EditCatRows::ShowCatValues(const std::vector<CatCell>& cats) {
                                             : ValueText(v);
         cboBTab[i]->setCurrentIndex(-1);
         cboBTab[i]->setEditText(text);
+        if (shownText_.size() <= i) shownText_.resize(i + 1);
+        shownText_[i] = text;
     }
 }
 
@@ -243,6 +247,16 @@ std::vector<CatCell> EditCatRows::CatValues() {
         if (t == 0 || !cboBTab[i]->isVisibleTo(cboBTab[i]->parentWidget())) continue;
         const QString k = RowName(int(i));
         const QString text = cboBTab[i]->currentText();
+        // A box the learner did not touch keeps its stored value, also a link to a
+        // row without text or to no row at all.
+        if (i < shownText_.size() && text == shownText_[i] && !stored_[i].isNull()) {
+            out.push_back({t == kKindLink ? GetLinkFieldName(k) : k, t, stored_[i]});
+            continue;
+        }
+        if (t == kKindNumber) {
+            out.push_back({k, t, NumberValue(int(i), text)});
+            continue;
+        }
         if (t != kKindLink) {
             out.push_back({k, t, text.isEmpty() ? DbValue() : DbValue(text)});
             continue;
@@ -258,15 +272,48 @@ std::vector<CatCell> EditCatRows::CatValues() {
             Raise lock(editor_.EventLock);
             const int32_t old = stored_[i].isNumber() ? int32_t(stored_[i].asDouble()) : 0;
             cboBTab[i]->setEditText(CatTextForLink(lists_[i], old));
+            // The learner is told where new rows of a category are made.
             MsgBox(FormatMsg(LocText(QStringLiteral("'~1' ist kein Eintrag der Zusatzkategorie '~2'. Die bisherige "
                                                     "Zuordnung bleibt erhalten.")),
-                             {text, k}),
+                             {text, k}) +
+                       QStringLiteral("\n\n") +
+                       FormatMsg(LocText(QStringLiteral("Neue Einträge der Zusatzkategorie '~1' legen Sie im Menü "
+                                                        "'Zusatzkategorien' unter 'Bearbeiten' an.")),
+                                 {k}),
                    vbOKOnly);
+            lastRefused_ = true;
         }
         stored_[i] = v;
         out.push_back({GetLinkFieldName(k), t, v});
     }
     return out;
+}
+
+DbValue EditCatRows::NumberValue(int i, const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return DbValue();
+    // A German decimal comma reads as the decimal point.
+    bool ok = false;
+    QString c = t;
+    c.replace(QLatin1Char(','), QLatin1Char('.'));
+    const double d = c.toDouble(&ok);
+    if (ok && std::isfinite(d)) {
+        stored_[size_t(i)] = DbValue(d);
+        if (shownText_.size() <= size_t(i)) shownText_.resize(size_t(i) + 1);
+        shownText_[size_t(i)] = text;
+        return DbValue(d);
+    }
+    // No number: the stored value stays, the box shows it again, and the rest of
+    // the entry is saved.
+    Raise lock(editor_.EventLock);
+    const QString back = size_t(i) < shownText_.size() ? shownText_[size_t(i)] : QString();
+    cboBTab[size_t(i)]->setEditText(back);
+    lastRefused_ = true;
+    MsgBox(FormatMsg(LocText(QStringLiteral("'~1' ist keine Zahl. Die Zusatzkategorie '~2' nimmt nur Zahlen auf; der "
+                                            "bisherige Wert bleibt erhalten.")),
+                     {text, RowName(i)}),
+           vbOKOnly);
+    return stored_[size_t(i)];
 }
 
 void EditCatRows::ClearValues() {
@@ -284,8 +331,11 @@ bool EditCatRows::eventFilter(QObject* watched, QEvent* event) {
             for (size_t i = 0; i < cboBTab.size(); ++i)
                 if (cboBTab[i]->isVisibleTo(cboBTab[i]->parentWidget())) last = int(i);
             if (last >= 0 && (watched == cboBTab[size_t(last)] || watched == cboBTab[size_t(last)]->lineEdit())) {
+                lastRefused_ = false;
                 editor_.SaveVocRefresh();
-                editor_.cmdNext_Click();
+                // A value that was refused keeps the learner at the entry: no move
+                // on, and no empty entry appended at the list's end.
+                if (!lastRefused_) editor_.cmdNext_Click();
                 return true;
             }
         }

@@ -56,6 +56,9 @@ public:
 
 private:
     QString RowName(int i) const;
+    // The value of number row i from its text (a decimal comma reads as the point);
+    // text that is no number is refused with a message and the stored value stays.
+    DbValue NumberValue(int i, const QString& text);
     // Makes the next line, below the last one, with the name list of line 1.
     void AddRow();
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -68,6 +71,8 @@ private:
     std::vector<int16_t> rowTypes_;
     std::vector<std::vector<CatListItem>> lists_;
     std::vector<DbValue> stored_;             // the value each row showed when loaded
+    std::vector<QString> shownText_;          // the text each row showed for it
+    bool lastRefused_ = false;                // the last save refused a typed value
 };
 
 // For the editor: the rows of its input page (null before the page exists).

@@ -1,5 +1,7 @@
 #include "editor/EditInputPage.h"
 
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
 #include "core/text/LocText.h"
 #include "core/window/frmTest.h"
 #include "editor/EditCatRows.h"
@@ -21,6 +23,7 @@
 #include "render/RtfInput.h"
 #include "render/RtfToMarkup.h"
 #include "render/RtfWriter.h"
+#include "render/styles/Styles.h"
 #include "vocdb/EntryParser.h"
 #include "vocdb/ResultParts.h"
 
@@ -42,6 +45,7 @@
 #include <algorithm>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
@@ -196,6 +200,9 @@ std::pair<QLineEdit*, RichTextBox*> EditInputPage::MakeRowBoxes(int16_t panel, i
     box->setTabChangesFocus(true);
     box->setLineWrapMode(QTextEdit::NoWrap);
     if (firstCell) cell->setFont(firstCell->font());
+    // Tab walks from text box to text box: the small separator cells are reached
+    // by a click only, so that a word typed after Tab never replaces a separator.
+    cell->setFocusPolicy(Qt::ClickFocus);
     Tag(cell, panel, kind, row);
     Tag(box, panel, kind, row);
     cell->installEventFilter(this);
@@ -298,9 +305,24 @@ void EditInputPage::BuildEditMenu() {
         menu->insertAction(at, a);
         return a;
     };
+    // A plain box with the focus (a cell, a category or media box) is the target
+    // itself: the items act on the focused control.
+    auto focusedPlain = [this]() -> QLineEdit* {
+        auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        return e && editor_.isAncestorOf(e) ? e : nullptr;
+    };
     // Copy and cut put the selection on the clipboard as RTF only.
-    auto copyRtf = [this](bool cut) {
-        return [this, cut] {
+    auto copyRtf = [this, focusedPlain](bool cut) {
+        return [this, cut, focusedPlain] {
+            if (QLineEdit* e = focusedPlain()) {
+                if (cut) {
+                    e->cut();
+                    dirty_ = true;
+                } else {
+                    e->copy();
+                }
+                return;
+            }
             RichTextBox* box = RichBox(active_);
             if (!box) return;
             box->setFocus();
@@ -317,7 +339,12 @@ void EditInputPage::BuildEditMenu() {
     add(LocText(QStringLiteral("&Ausschneiden")), copyRtf(true), before);
     add(LocText(QStringLiteral("&Kopieren")), copyRtf(false), before);
     add(LocText(QStringLiteral("&Einfügen")),
-        [this] {
+        [this, focusedPlain] {
+            if (QLineEdit* e = focusedPlain()) {
+                e->paste();
+                dirty_ = true;
+                return;
+            }
             RichTextBox* box = RichBox(active_);
             const QMimeData* m = QApplication::clipboard()->mimeData();
             if (!box || !m) return;
@@ -334,7 +361,12 @@ void EditInputPage::BuildEditMenu() {
     // Without formatting: RTF becomes the plain text of the hidden box, so neither
     // styles nor marks come along.
     add(LocText(QStringLiteral("E&infügen ohne Formatierung")),
-        [this] {
+        [this, focusedPlain] {
+            if (QLineEdit* e = focusedPlain()) {
+                e->paste();
+                dirty_ = true;
+                return;
+            }
             RichTextBox* box = RichBox(active_);
             const QMimeData* m = QApplication::clipboard()->mimeData();
             if (!box || !m) return;
@@ -368,7 +400,7 @@ void EditInputPage::BuildEditMenu() {
 
 bool EditInputPage::CommandTarget() {
     if (gEditView.EventLock > 0) return false;
-    if (gEditPart == 0 || gCurBoxKind > 1 || !RichBox(active_)) {
+    if (locked_ || gEditPart == 0 || gCurBoxKind > 1 || !RichBox(active_)) {
         Sound(1);
         return false;
     }
@@ -416,8 +448,11 @@ void EditInputPage::cmdAddGap_Click() {
         SetRtfSelStyle(*box, style, code, 1.0f, 0);
         box->setSelText(ch);
     };
-    mark(p, first, g, QStringLiteral("["));
-    mark(p + 1 + l, last, int16_t(g + 256), QStringLiteral("]"));
+    // A right-to-left run shows its text mirrored: there the closing bracket comes
+    // first in the box, so that in reading order the gap opens before its text.
+    const bool back = first >= 1 && size_t(first) < gStyles.size() && gStyles[size_t(first)].Backwards;
+    mark(p, first, back ? int16_t(g + 256) : g, back ? QStringLiteral("]") : QStringLiteral("["));
+    mark(p + 1 + l, last, back ? g : int16_t(g + 256), back ? QStringLiteral("[") : QStringLiteral("]"));
     box->setSelStart(p + 1);
     box->setSelLength(l);
     if (l == 0) {
@@ -458,28 +493,26 @@ void EditInputPage::cmdRemoveGap_Click() {
     int32_t p = box->SelStart(), l = box->SelLength();
     ReadRTF(box->TextRTF());
     const QString& marks = gRtfBuf.MarkStr;
-    // Buffer positions from 1: the last opening at or before the caret, else the
-    // first one inside the selection; its closing must lie after the caret.
-    int32_t o = 0;
-    for (int32_t i = std::min<int32_t>(p, int32_t(marks.size())); i >= 1; --i)
-        if (marks[i - 1] == QLatin1Char('B')) {
-            o = i;
-            break;
+    const QString& codes = gRtfBuf.CodeStr;
+    // Buffer positions from 1, in the box's order: the innermost gap around the
+    // caret (or starting in the selection). Its two brackets carry one number; in a
+    // right-to-left run the closing one comes first in the box.
+    int32_t o = 0, e = 0;
+    const int32_t n = int32_t(std::min(marks.size(), codes.size()));
+    for (int32_t i = 1; i <= n; ++i) {
+        if (marks[i - 1] != QLatin1Char('B')) continue;
+        int32_t j = 0;
+        for (int32_t k = 1; k <= n && j == 0; ++k)
+            if (marks[k - 1] == QLatin1Char('E') && codes[k - 1] == codes[i - 1]) j = k;
+        if (j == 0) continue;
+        const int32_t lo = std::min(i, j), hi = std::max(i, j);
+        const bool around = (lo <= p && p < hi) || (l > 0 && lo > p && lo <= p + l);
+        if (around && (o == 0 || hi - lo < std::abs(e - o))) {
+            o = lo;
+            e = hi;
         }
-    if (o == 0)
-        for (int32_t i = 1; i <= std::min<int32_t>(p + l, int32_t(marks.size())); ++i)
-            if (marks[i - 1] == QLatin1Char('B')) {
-                o = i;
-                break;
-            }
-    int32_t e = 0;
-    if (o > 0)
-        for (int32_t i = o + 1; i <= int32_t(marks.size()); ++i)
-            if (marks[i - 1] == QLatin1Char('E')) {
-                e = i;
-                break;
-            }
-    if (o == 0 || (e > 0 && e <= p)) {
+    }
+    if (o == 0) {
         MsgBox(LocText(QStringLiteral("Bitte setzen Sie den Cursor in die Lücke, die Sie löschen möchten, und klicken "
                                       "Sie erneut auf 'Lücke löschen'!")),
                vbOKOnly);
@@ -493,8 +526,8 @@ void EditInputPage::cmdRemoveGap_Click() {
         if (at - 1 < p) --p;
         else if (at - 1 < p + l) --l;
     };
+    drop(e);
     drop(o);
-    if (e > 0) drop(e - 1);
     box->setSelStart(p);
     box->setSelLength(std::max<int32_t>(l, 0));
     // The line without the gap goes into the model; the gap's info entry goes with
@@ -633,6 +666,15 @@ void EditInputPage::ShowEntry(int32_t, const QString& part1, const QString& part
     gGapCounter = 0;
     ParseVocText(1, part1, inputMode, QString());
     ParseVocText(2, part2, inputMode, QString());
+    // The boxes mark gaps with the numbers 1 to 253 (254 and 255 are the sort and
+    // media marks): an entry with more gaps is shown, not edited, and written back
+    // exactly as it was read, so that it loses nothing.
+    locked_ = gGapCounter > kMaxGapNumber;
+    lockedText_ = {QString(), part1, part2};
+    if (locked_)
+        MsgBox(LocText(QStringLiteral("Dieser Eintrag hat mehr als 253 Lücken. Er wird hier nur angezeigt und kann nicht "
+                                      "bearbeitet werden.")),
+               vbOKOnly);
     for (int16_t panel = 1; panel <= 2; ++panel) {
         const int16_t part = PartOf(panel);
         gEditView.vsbVok[size_t(panel)].Value = 1;
@@ -666,16 +708,22 @@ void EditInputPage::ShowLines(int16_t part, int16_t panel, int16_t) {
         if (has) {
             gEditPart = part;
             gEditLine = n;
+            // No font brackets in the input boxes: a gap's brackets must stay marks, not
+            // become letters of a glyph font that the next save would store.
             VocTextToRtf(gParsed[size_t(part)].Lines[size_t(n)].Text, cell, box, FontSizeFactor, 0, true, part, 0,
-                         true);
+                         false);
             P.lblVok[size_t(r - 1)]->setText(LineLabel(part, n));
         } else {
             box->clear();
             cell->clear();
             P.lblVok[size_t(r - 1)]->clear();
         }
+        // Undo goes back to what was shown, never behind it (an empty box).
+        box->document()->clearUndoRedoStacks();
         box->setEnabled(has);
         cell->setEnabled(has);
+        box->setReadOnly(locked_);
+        cell->setReadOnly(locked_);
     }
     gEditPart = keepPart;
     gEditLine = keepLine;
@@ -722,14 +770,17 @@ void EditInputPage::ShowInfoRows(int16_t part, int16_t panel, int16_t, int16_t, 
         if (kind >= 0) {
             gEditPart = part;
             VocTextToRtf(gResultBoxes[size_t(part)].Parts[size_t(kind)][size_t(page)].Text, cell, box, FontSizeFactor,
-                         0, true, part, 0, true);
+                         0, true, part, 0, false);
             box->setToolTip(gResultCaptions[size_t(kind)]);
         } else {
             box->clear();
             cell->clear();
         }
+        box->document()->clearUndoRedoStacks();
         box->setEnabled(kind >= 0);
         cell->setEnabled(kind >= 0);
+        box->setReadOnly(locked_);
+        cell->setReadOnly(locked_);
         // The page asked for (the owner of a media link, say) is selected whole.
         if (kind >= 0 && kind == selKind && page == selPage) selected = box;
     }
@@ -802,7 +853,17 @@ RichTextBox* EditInputPage::RichBox(const BoxRef& ref) const {
 void EditInputPage::BoxTyped(const BoxRef& ref, int16_t& keyAscii) {
     RichTextBox* box = RichBox(ref);
     if (!box) return;
+    if (locked_) {
+        keyAscii = 0;  // an entry only shown takes no typing
+        return;
+    }
     bool locked = gEditPart == 0 || gCurKind < 0;
+    // A letter typed right behind a gap bracket or a mark takes the plain style
+    // there, never the mark's code.
+    if (keyAscii >= 32 && box->SelLength() == 0) ReapplySelStyle(box, FontSizeFactor);
+    // The blank an empty line shows is no text of the learner's: the first
+    // character typed replaces it, wherever the click put the caret.
+    if (keyAscii >= 32 && box->Text() == QLatin1String(" ")) box->selectAll();
     int32_t style = 0;
     bool readBack = true;
     TypeRtfChar(*box, keyAscii, locked, style, FontSizeFactor, 0, readBack);
@@ -825,6 +886,7 @@ void EditInputPage::BoxKeyUp(const BoxRef& ref, QKeyEvent* e) {
         return;
     }
     TrackCaret(ref);
+    if (box->SelLength() == 0) ReapplySelStyle(box, FontSizeFactor);
     AutoEmptyRow(ref);
 }
 
@@ -904,7 +966,10 @@ void EditInputPage::ValidateFocused() {
     ValidateBox(active_);
 }
 
-QString EditInputPage::MakeVocText(int part) { return ::MakeVocText(int16_t(part)); }
+QString EditInputPage::MakeVocText(int part) {
+    if (locked_ && (part == 1 || part == 2)) return lockedText_[size_t(part)];
+    return ::MakeVocText(int16_t(part));
+}
 
 void EditInputPage::ClearInput() {
     ++showDepth_;
@@ -933,13 +998,26 @@ void EditInputPage::FocusFirstBox() {
 }
 
 RichTextBox* EditInputPage::FocusLine(int16_t part, int16_t line) {
-    int16_t panel = 0;
-    for (int16_t p = 1; p <= 2; ++p)
-        if (PartOf(p) == part) {
-            panel = p;
-            break;
-        }
-    if (panel == 0 || line < 1 || line > LineCount(part)) return nullptr;
+    if ((part != 1 && part != 2) || line < 1 || line > LineCount(part)) return nullptr;
+    // The focus only ever goes to a shown box: a single line panel showing the
+    // other part switches over (what was typed there is stored first).
+    const int16_t count = gEditView.VokPanelCount;
+    if (count == 1 && PartOf(1) != part) {
+        ValidateFocused();
+        ++BusyCount;
+        chkVok1->setChecked(part == 1);
+        chkVok2->setChecked(part == 2);
+        gEditView.chkVok2 = part == 2;
+        --BusyCount;
+        panels[1].lblVokCapt->setText(GetOptStr(part == 1 ? Opt_LangName1 : Opt_LangName2));
+        gEditView.vsbVok[1].Value = 1;
+        SetVokVScroll(1, part);
+        CopyBarsToControls();
+        active_ = BoxRef();
+        ShowLines(part, 1, 1);
+    }
+    const int16_t panel = count == 1 ? 1 : count == 2 ? part : 0;
+    if (panel == 0 || panels[size_t(panel)].f3dVok->isHidden()) return nullptr;
     ScrollBarRec& bar = gEditView.vsbVok[size_t(panel)];
     int16_t first = bar.Visible ? bar.Value : 1;
     const int16_t shown = ShownLines(panel);

@@ -270,6 +270,8 @@ private:
     bool releasing_ = false;  // a box handles a mouse release the page passed on
     int16_t showDepth_ = 0;
     bool menuBuilt_ = false;
+    bool locked_ = false;                  // the entry has more gaps than the boxes can mark
+    std::array<QString, 3> lockedText_;    // its stored parts, written back as they are
     QWidget* commands_ = nullptr;  // the structure commands in the left column
 };
 

@@ -1,6 +1,9 @@
 #include "editor/EditMedia.h"
 
+#include "core/files/StartPaths.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/UserRec.h"
+#include "core/files/PathHelpers.h"
 #include "core/text/LocText.h"
 #include "editor/EditInputPage.h"
 #include "editor/EditMedPanel.h"
@@ -462,6 +465,29 @@ bool EditMedia::PrepMedDialog(int16_t part) {
     return true;
 }
 
+bool EditMedia::MayWriteMedFolders() {
+    // A file's options may name any folder as a media folder: the dialog writes
+    // there only when the folder is one of the program's own media folders or the
+    // learner agreed, having been told which folder it is.
+    for (int kind = 0; kind <= 3; ++kind) {
+        const QString folder = MedKindFolder(kind);
+        if (folder.isEmpty() || agreedFolders_.contains(folder)) continue;
+        const QString probe = JoinPath(folder, QStringLiteral("x"));
+        if ((!gMediaPath.isEmpty() && PathInsideFolder(probe, gMediaPath)) ||
+            (!gUser.MediaPath.isEmpty() && PathInsideFolder(probe, gUser.MediaPath)))
+            continue;
+        const int a = MsgBox(FormatMsg(L(QStringLiteral("Die Media-Dateien dieser Vokabeldatei liegen im Ordner ~1, "
+                                                        "außerhalb der Media-Ordner des Programms.")),
+                                       {folder}) +
+                                 QStringLiteral("\n\n") +
+                                 L(QStringLiteral("Darf der Media-Dialog Dateien in diesen Ordner schreiben?")),
+                             vbYesNo | vbQuestion | vbDefaultButton2);
+        if (a != vbYes) return false;
+        agreedFolders_ << folder;
+    }
+    return true;
+}
+
 void EditMedia::OpenMedDialog() {
     if (gEditView.ScrollDepth > 0 && !gEditView.ScrollForce) return;
     gEditView.ScrollForce = false;
@@ -472,6 +498,7 @@ void EditMedia::OpenMedDialog() {
                vbOKOnly);
         return;
     }
+    if (!MayWriteMedFolders()) return;
     if (!PrepMedDialog(part)) return;
     const int16_t boxKind = gCurBoxKind, seg = gCurSeg;
     const int16_t focusPanel = slotPanel_;

@@ -76,8 +76,12 @@ private:
     void SelectName(int16_t panel, int slot);
     // With one media panel: its switches show the part it now serves.
     void FollowPart(int16_t part);
+    // True when every media folder of the open file the dialog may write into is
+    // one of the program's own, or the learner agreed to write into it.
+    bool MayWriteMedFolders();
 
     frmDBEdit& editor_;
+    QStringList agreedFolders_;  // outside folders the learner agreed to
     QPointer<EditInputPage> page_;
     int16_t slotPanel_ = 0;  // the slot box that had the focus last
     int slotIndex_ = -1;

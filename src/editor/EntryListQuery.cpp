@@ -34,6 +34,7 @@ ListQuery BuildListQuery(const DbDatabase& db, const ListQueryInput& in) {
         try {
             for (const QString& f : db.FieldNames(kVocTable)) add(kVocTable, f);
         } catch (...) {
+            // Only read: the query then fails on its own and is reported by the list.
         }
     }
     q.keyColAdded = !cols.contains(key);
@@ -60,7 +61,7 @@ ListQuery BuildListQueryFromOptions(const DbDatabase& db) {
     try {
         ready = ready && db.TableExists(gUserDataTable);
     } catch (...) {
-        ready = false;
+        ready = false;  // only read: the personal columns are left out of the list
     }
     in.userValue = ready && GetOptBool(Opt_FiDBSmiley);
     in.userAge = ready && GetOptBool(Opt_FiDBAge);

@@ -56,6 +56,7 @@ auto InTransaction(DbDatabase& db, F work) {
         try {
             db.Rollback();
         } catch (...) {
+            // The failure itself is rethrown below; a transaction left open is undone when the file closes.
         }
         throw;
     }
@@ -68,6 +69,8 @@ bool SameCat(const CatCell& want, const DbValue& stored) {
         const int64_t b = stored.isNumber() ? int64_t(stored.asDouble()) : 0;
         return a == b;
     }
+    if (want.type == kKindNumber && want.value.isNumber() && stored.isNumber())
+        return float(want.value.asDouble()) == float(stored.asDouble());
     return TextOf(want.value) == TextOf(stored);
 }
 }  // namespace
@@ -137,7 +140,8 @@ SaveOutcome SaveEntry(DbDatabase& db, const EntrySave& in) {
         for (const CatCell& c : in.cats) {
             const int i = rs.FieldIndex(c.column);
             if (i < 0 || SameCat(c, rs.Value(i))) continue;
-            rs.SetValue(i, c.type == kKindLink || c.value.isNull() ? c.value : DbValue(TextOf(c.value)));
+            const bool asIs = c.type == kKindLink || c.value.isNull() || (c.type == kKindNumber && c.value.isNumber());
+            rs.SetValue(i, asIs ? c.value : DbValue(TextOf(c.value)));
             out.changed = true;
         }
         const bool date = DateMissing(rs.Value(kEdited));
@@ -176,7 +180,7 @@ int32_t AppendEmptyEntry(DbDatabase& db) {
             return n;
         });
     } catch (...) {
-        return -1;
+        return -1;  // nothing was appended; the editor tells the learner
     }
 }
 

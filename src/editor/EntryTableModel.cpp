@@ -2,6 +2,7 @@
 
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
+#include "editor/EditFailure.h"
 #include "editor/EntryList.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/db/DbNames.h"
@@ -98,9 +99,11 @@ bool EntryTableModel::WriteCell(int row, int col, const QString& text) {
                        {v, DbValue(int64_t(nr))});
         gVocDb.CommitTrans();
     } catch (...) {
+        ReportCaught(QStringLiteral("frmDBEdit.dbgrdEdit0"), field);
         try {
             gVocDb.Rollback();
         } catch (...) {
+            // Reported above; a transaction left open is undone when the file closes.
         }
         return false;
     }

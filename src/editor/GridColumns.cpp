@@ -57,7 +57,7 @@ bool IsColLocked(const DbDatabase& db, const QString& caption) {
         if (db.FieldNames(kVocTable).contains(link)) return GetFieldType(db, link) == kKindLink;
         return false;
     } catch (...) {
-        return false;
+        return false;  // only read: the column is shown unlocked; the engine still refuses a bad write
     }
 }
 

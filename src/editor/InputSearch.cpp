@@ -21,6 +21,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 #include <QPushButton>
 
 namespace {
@@ -38,6 +39,8 @@ void EditInputPage::BuildSearchPanel() {
     txtSearch = new QLineEdit(f3dSearch);
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
     label->setBuddy(txtSearch);
+    // Enter in the search text searches.
+    connect(txtSearch, &QLineEdit::returnPressed, this, [this] { cmdSearch_Click(); });
     cboSpecialChar = new QComboBox(f3dSearch);
     cboSpecialChar->setObjectName(QStringLiteral("cboSpecialChar"));
     cboSpecialChar->addItems(SpecialCharItems());
@@ -104,7 +107,13 @@ void EditInputPage::cmdSearch_Click() {
     c.Line = gEditLine;
     c.Kind = gCurKind;
     c.InputMode = gEditView.chkEmpty;
-    if (RichTextBox* box = RichBox(active_)) c.SelStart = box->SelStart() + box->SelLength();
+    // The next search starts one character after the last hit's start, so that
+    // overlapping hits are found too.
+    if (RichTextBox* box = RichBox(active_)) c.SelStart = box->SelStart() + (box->SelLength() > 0 ? 1 : 0);
+    // A filtered list: only its entries are searched (the hit is shown in the list).
+    QSet<int32_t> listed;
+    for (int32_t row = 0; row < editor_.List.Count(); ++row) listed.insert(editor_.List.NrAt(row));
+    r.InList = [&listed](int32_t nr) { return listed.contains(nr); };
     r.Progress = [this](int32_t nr) {
         lblSearchPos->setText(SearchPosLabel(nr));
         lblSearchPos->repaint();
@@ -116,7 +125,7 @@ void EditInputPage::cmdSearch_Click() {
         MsgBox(message, vbOKOnly);
         return;
     }
-    if (hit.Status != SearchStatus::Found) return;
+    if (hit.Status != SearchStatus::Found || !listed.contains(hit.Nr)) return;
     // The list moves to the entry, which is loaded; the hit is selected in its box.
     if (hit.Nr != editor_.CurVocNr) editor_.ShowVocNr(hit.Nr);
     FocusLine(hit.Part, hit.BoxLine);

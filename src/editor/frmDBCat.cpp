@@ -250,7 +250,7 @@ bool frmDBCat::Form_Activate() {
     try {
         cats = ListCatCategories(gVocDb);
     } catch (...) {
-        cats.clear();
+        cats.clear();  // only read: no category is offered, and nothing is written
     }
     ++depth_;
     cboCat->clear();

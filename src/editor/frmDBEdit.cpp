@@ -2,6 +2,8 @@
 // and the close procedure, and the menus that hand the file to other windows.
 #include "editor/frmDBEdit.h"
 
+#include "editor/EditFailure.h"
+
 #include "core/hooks/ChildWindows.h"
 #include "core/hooks/CommandBar.h"
 #include "core/hooks/MainCommands.h"
@@ -386,6 +388,7 @@ void frmDBEdit::tabEdit_Click(int previousTab) {
                     dbgrdEdit0->setCurrentIndex(model_->index(List.Pos(), std::max(0, List.KeyColumn())));
             }
         } catch (...) {
+            ReportCaught(QStringLiteral("frmDBEdit.tabEdit_Click"), LocText(QStringLiteral("Fehler beim Datenzugriff")));
         }
     }
     EnablePageMenus();
@@ -394,8 +397,11 @@ void frmDBEdit::tabEdit_Click(int previousTab) {
 void frmDBEdit::cmdOK_Click() {
     {
         MouseBusyScope busy;
+        // An entry that could not be written keeps the window open with what was typed.
+        const int told = SaveReports;
+        if (tabEdit->currentIndex() == kTabInput) ValidateFocused(true);
+        if (KeepFailedEntry(told)) return;
         try {
-            if (tabEdit->currentIndex() == kTabInput) ValidateFocused(true);
             ResetCurPart();
             SaveEditOpt();
             if (IsChecked(chkDelEmptyEntries) && gOpenMode == 2) {
@@ -411,12 +417,14 @@ void frmDBEdit::cmdOK_Click() {
             }
             SaveUser(gUser);
         } catch (...) {
+            ReportCaught(QStringLiteral("frmDBEdit.cmdOK_Click"), LocText(QStringLiteral("Einstellungen")));
         }
         // Second phase: always runs.
         try {
             frmTest::Default().mmcMed->Command("close");
             frmTest::Default().mmcAvi->Command("close");
         } catch (...) {
+            // Closing the players touches no data: a player that fails to close loses nothing.
         }
         try {
             if (gOpenMode == 2) {
@@ -425,12 +433,14 @@ void frmDBEdit::cmdOK_Click() {
             }
             SaveFi();
         } catch (...) {
+            ReportCaught(QStringLiteral("frmDBEdit.cmdOK_Click"), gOpenFile.Name);
         }
         ReleaseDataControls();
         // The user's table goes on the writable connection before it closes.
         try {
             if (gOpenMode == 2 && gVocDb.TableExists(gUserDataTable)) gVocDb.DeleteTable(gUserDataTable);
         } catch (...) {
+            // The personal table is built again from the user's file at the next start: nothing is lost.
         }
         gUserDataReady = false;
         const bool compact = IsChecked(chkCompressSave) && gOpenMode == 2;
@@ -605,6 +615,7 @@ void frmDBEdit::DictPre() {
         frmTest::Default().mmcMed->Command("close");
         frmTest::Default().mmcAvi->Command("close");
     } catch (...) {
+        // Closing the players touches no data: a player that fails to close loses nothing.
     }
     SaveFi();
     ReleaseDataControls();

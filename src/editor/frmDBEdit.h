@@ -77,6 +77,9 @@ public:
     int32_t CurVocNr = -1;
     bool LoadedEmpty = false;
     bool CountsAsNew = false;
+    // The last save of the shown entry failed: it stays shown until it is written.
+    bool SaveFailed = false;
+    int SaveReports = 0;  // failed saves told to the learner
     int EventLock = 0;
     int ScrollDepth = 0;
     bool ScrollForce = false;
@@ -100,6 +103,9 @@ public:
     // Record layer.
     void LoadVoc(int& keepFlags);
     void SaveVoc(bool countStats);
+    // After a failed save: tries again and, failing, keeps the entry shown (true).
+    // reportsBefore: SaveReports when the command began.
+    bool KeepFailedEntry(int reportsBefore);
     int32_t AddVoc();
     void FindVocNr(int32_t nr);
     void ShowVocNr(int32_t nr);

@@ -14,6 +14,7 @@
 #include "editor/CatChoice.h"
 #include "editor/CatTableModel.h"
 #include "editor/EditCatRows.h"
+#include "editor/EditFailure.h"
 #include "editor/EditMedia.h"
 #include "editor/EntryInputPage.h"
 #include "editor/EntryListQuery.h"
@@ -53,6 +54,12 @@ struct Raise {
 }  // namespace
 
 void frmDBEdit::LoadVoc(int& keepFlags) {
+    // Whatever replaces the shown entry (keys, bars, list, search, filter, sort),
+    // what was typed into it is stored first, under its own number.
+    const int told = SaveReports;
+    if (inputPage_ && CurVocNr >= 0) inputPage_->ValidateFocused();
+    // An entry that could not be written stays on the page with what was typed.
+    if (KeepFailedEntry(told)) return;
     Raise lock(EventLock);
     const int32_t nr = List.Bound() && !List.Bof() && !List.Eof() ? List.CurNr() : -1;
     EntryRecord rec;
@@ -63,6 +70,7 @@ void frmDBEdit::LoadVoc(int& keepFlags) {
         try {
             found = ReadEntry(gVocDb, nr, rec);
         } catch (...) {
+            ReportCaught(QStringLiteral("frmDBEdit.LoadVoc"), L("Vokabel Nr. %1").arg(nr));
             return;  // the page keeps what it showed
         }
         if (!found) {
@@ -73,6 +81,7 @@ void frmDBEdit::LoadVoc(int& keepFlags) {
                 const int32_t other = List.Count() > 0 ? List.CurNr() : -1;
                 found = other >= 0 && ReadEntry(gVocDb, other, rec);
             } catch (...) {
+                ReportCaught(QStringLiteral("frmDBEdit.LoadVoc"), QString());
                 found = false;
             }
         }
@@ -90,6 +99,7 @@ void frmDBEdit::LoadVoc(int& keepFlags) {
         LoadedEmpty = CountsAsNew;
     }
     CurVocNr = rec.nr;
+    SaveFailed = false;
     if (inputPage_) {
         inputPage_->ShowEntry(rec.nr, rec.part[0], rec.part[1], IsChecked(chkEmpty));
         if (EditCatRows* rows = EditCatRows::Current()) rows->ShowCatValues(rec.cats);
@@ -105,6 +115,7 @@ void frmDBEdit::LoadVoc(int& keepFlags) {
     try {
         FixEntryStamps(gVocDb, CurVocNr);
     } catch (...) {
+        // Only a missing date or sort number was to be added; the next save adds it.
     }
 }
 
@@ -125,12 +136,30 @@ void frmDBEdit::SaveVoc(bool countStats) {
     if (GetOptBool(Opt_EnterAuthor)) s.stampShortName = gUser.ShortName;
     try {
         const SaveOutcome out = SaveEntry(gVocDb, s);
+        SaveFailed = false;
         if (!out.found) return;
         if (out.counted && out.entered > 0) CountsAsNew = false;
         ApplySaveOutcome(out);
     } catch (...) {
-        // Nothing of a failed save stays; the page keeps the typed text.
+        // Nothing of a failed save stays in the file; the page keeps the typed text
+        // and the learner is told which entry was not saved.
+        SaveFailed = true;
+        ++SaveReports;
+        ReportCaught(QStringLiteral("frmDBEdit.SaveVoc"),
+                     L("Die Änderungen an Vokabel Nr. %1 wurden nicht gespeichert; der eingegebene Text bleibt "
+                       "auf der Seite").arg(s.nr));
     }
+}
+
+bool frmDBEdit::KeepFailedEntry(int reportsBefore) {
+    if (!SaveFailed || CurVocNr < 0) return false;
+    // One more try, unless this command tried and told already; when the entry
+    // still cannot be written, it stays shown.
+    if (SaveReports == reportsBefore) SaveVoc(LoadedEmpty);
+    if (!SaveFailed) return false;
+    FindVocNr(CurVocNr);
+    if (PosBarLock) SetBarToPos();
+    return true;
 }
 
 void frmDBEdit::SaveVocRefresh() {
@@ -141,7 +170,10 @@ void frmDBEdit::SaveVocRefresh() {
 
 int32_t frmDBEdit::AddVoc() {
     const int32_t n = AppendEmptyEntry(gVocDb);
-    if (n < 0) return -1;
+    if (n < 0) {
+        ReportError(1, 0, QStringLiteral("frmDBEdit.AddVoc"), L("Es konnte kein neuer Eintrag angefügt werden"));
+        return -1;
+    }
     LoadMaxVocNr();
     if (gMaxVocNr < n) GrowVocList(n);
     SaveUserDataRow(n);
@@ -415,6 +447,7 @@ void frmDBEdit::cmdDeleteEntry_Click() {
         FocusFirstBox();
     } catch (...) {
         PosBarLock = false;
+        ReportCaught(QStringLiteral("frmDBEdit.cmdDeleteEntry_Click"), QString());
     }
 }
 
@@ -431,6 +464,7 @@ void frmDBEdit::dbgrdEdit0_Delete() {
             UpdateStatusLine();
         }
     } catch (...) {
+        ReportCaught(QStringLiteral("frmDBEdit.dbgrdEdit0_Delete"), QString());
     }
 }
 

@@ -1,5 +1,7 @@
 #include "editor/frmDBTables.h"
 
+#include "editor/EditFailure.h"
+
 #include "core/hooks/MainGlobals.h"
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptKeys.h"
@@ -162,6 +164,7 @@ bool frmDBTables::Form_Activate() {
             else if (t >= 12 && t <= 14 && gVocDb.TableExists(col)) ListAddTable(col, t);
         }
     } catch (...) {
+        // Only read: the list shows what could be read, and nothing is written.
     }
     cboName->setEditText(QString());
     cboType->setCurrentIndex(-1);
@@ -242,6 +245,7 @@ void frmDBTables::cmdAdd_Click() {
     try {
         made = gVocDb.FieldNames(kVocTable).contains(type == kKindLink ? name + kLinkSuffix : name);
     } catch (...) {
+        // Only read: NewTable reported its own failure, and a category not seen is not listed.
     }
     SavePropCount();
     SaveFi();
@@ -303,6 +307,7 @@ void frmDBTables::cmdOK_Click() {
         }
         SaveFi();
     } catch (...) {
+        ReportCaught(QStringLiteral("frmDBTables.cmdOK_Click"), gOpenFile.Name);
     }
     CloseVocDB(true);
     gSkipEditActivate = false;

@@ -107,6 +107,7 @@ void frmDBTwins::Form_Activate() {
             box->show();
         }
     } catch (...) {
+        // Only read: the columns that could be read are offered, and nothing is written.
     }
     for (size_t i = size_t(FieldsInUse) + 1; i < chkTwinField.size(); ++i) chkTwinField[i]->hide();
     const int bottom = std::max(chkTwinField[size_t(FieldsInUse)]->geometry().bottom(), cmdCancel->geometry().bottom());

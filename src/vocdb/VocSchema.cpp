@@ -188,12 +188,20 @@ void NewTable(DbDatabase& db, const QString& name, int16_t kind, int16_t chapter
         // name leaves no list table behind.
         DbCheckName(column);
         if (HasField(db, kVocTable, column)) RaiseError(errDbFieldExists, column);
-        CreateListTable(name, kind);
-
-        DbFieldDef f = Field(column, kind == kKindLink ? dbLong : kind == kKindNumber ? dbSingle : dbMemo,
-                             kind == kKindRange || kind == kKindKeyword);
-        db.AppendField(kVocTable, f);
-        SetFieldType(db, kind, column);
+        // The list table, the column of Voc and its kind are made in one
+        // transaction: a failure or a killed process leaves all or none of them.
+        db.BeginTrans();
+        try {
+            CreateListTable(name, kind);
+            DbFieldDef f = Field(column, kind == kKindLink ? dbLong : kind == kKindNumber ? dbSingle : dbMemo,
+                                 kind == kKindRange || kind == kKindKeyword);
+            db.AppendField(kVocTable, f);
+            SetFieldType(db, kind, column);
+            db.CommitTrans();
+        } catch (...) {
+            db.Rollback();
+            throw;
+        }
 
         const std::array<int16_t, kFieldLists> levels = {1, 1, chapterLevel, 1, 1, viewLevel, viewLevel, viewLevel};
         if (kind == kKindLink) {

@@ -38,6 +38,9 @@ TEST_F(CatTablesTest, NewNameChecks) {
         {"kapitel", taken},
         {"übung", taken},  // Unicode letter case, which the engine would not fold
         {"L1", taken},
+        // Pasted past the key filter: only letters, digits and "_".
+        {"Ka}p", QStringLiteral("Der Name der Kategorie darf nur Buchstaben, Ziffern und '_' enthalten!")},
+        {"Ka p", QStringLiteral("Der Name der Kategorie darf nur Buchstaben, Ziffern und '_' enthalten!")},
     };
     for (const Case& c : cases) EXPECT_EQ(CheckNewCatName(gVocDb, QString::fromUtf8(c.name)), c.message) << c.name;
 }

@@ -44,6 +44,31 @@ TEST_F(TextWriterTest, EveryLineGapAdditionAndMediaLayerComesBackAsStored) {
     EXPECT_EQ(S(MakeVocText(2)), S(Column({QStringLiteral("house")})));
 }
 
+TEST_F(TextWriterTest, TheMediaOfAGapsInfoPageStayOnThePage) {
+    // The line's own layers go to the line's marks, never into a gap's info pages.
+    const QString lines[] = {
+        QStringLiteral("<gap>Dach<add><rig>Decke<med><aud>a.wav</aud></med></rig></add></gap>"),
+        QStringLiteral("Haus<med><aud>h.wav</aud></med> <gap>Dach<med><pic>d.bmp</pic></med><add><rig>Decke<med><aud>"
+                       "a.wav</aud></med></rig><wro>Boden<med><pic>b.bmp</pic></med></wro></add></gap> oben<med><pic>"
+                       "o.bmp</pic></med>"),
+    };
+    for (const QString& line : lines) {
+        const QString stored = Column({line});
+        Load(stored, Column({QStringLiteral("roof")}));
+        EXPECT_EQ(S(MakeVocText(1)), S(stored));
+    }
+}
+
+TEST_F(TextWriterTest, ALineEmptiedToItsSeparatorIsLeftOut) {
+    for (const bool input : {false, true}) {
+        SCOPED_TRACE(input);
+        Load(Column({QStringLiteral("a"), QStringLiteral("<sep>, </sep>b"), QStringLiteral("<sep>; </sep>c")}),
+             Column({}), input);
+        gParsed[1].Lines[2].Text = QStringLiteral("<sep>, </sep>");
+        EXPECT_EQ(S(MakeVocText(1)), S(Column({QStringLiteral("a"), QStringLiteral("<sep>; </sep>c")})));
+    }
+}
+
 TEST_F(TextWriterTest, InputModeLeavesOutTheEmptyInputLinesOnly) {
     const QString stored = Column({QStringLiteral("Haus")}, {QStringLiteral("<sep><par></sep>Ein Haus.")});
     Load(stored, Column({}), true);

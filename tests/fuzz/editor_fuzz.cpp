@@ -4,7 +4,8 @@
 // same bytes, and the entry search's scan. The first two bytes choose the options
 // and positions; the rest is the entry text, read as Windows-1252, split at the
 // first byte 0x01 into part 1 and part 2 (the search pattern follows a 0x02).
-// Besides crashes it checks that every operation ends and stays in range.
+// Besides crashes it checks that every operation ends and stays in range, and that
+// every line the input boxes can hold comes back from its box as it went in.
 #include "core/settings/OptStore.h"
 #include "editor/model/CaretNav.h"
 #include "editor/model/EditModel.h"
@@ -12,12 +13,17 @@
 #include "editor/model/EntrySearch.h"
 #include "editor/model/SearchRanges.h"
 #include "editor/model/TextWriter.h"
+#include "editor/model/CellText.h"
 #include "platform/Win1252.h"
 #include "render/EditorState.h"
 #include "render/RtfBuffer.h"
+#include "render/RtfToMarkup.h"
+#include "render/RtfWriter.h"
 #include "vocdb/EntryMarkup.h"
 #include "vocdb/EntryParser.h"
 #include "vocdb/ResultParts.h"
+
+#include <QRegularExpression>
 
 #include <cstdint>
 #include <cstdio>
@@ -34,6 +40,46 @@ void Check(bool ok, const char* what) {
 
 void CheckRange(int32_t s, int32_t e, int32_t len, const char* what) {
     Check(s >= 0 && e >= 0 && s <= len + 1 && e <= len + 1, what);
+}
+
+// The line holds only what a line box holds: text, numbered gaps, media and sort
+// marks, the escaped "<" and ">", and a lead separator (style tags are left to the
+// tests with the shipped styles).
+bool BoxesHold(const QString& line) {
+    if (line.isEmpty() || line == QLatin1String(" ")) return false;
+    qsizetype i = 0;
+    if (line.startsWith(MarkupTag::Sep)) {
+        const qsizetype e = line.indexOf(MarkupTag::SepEnd);
+        if (e < 0) return false;
+        QString inner = line.mid(5, e - 5);
+        inner.remove(MarkupTag::Par);
+        inner.remove(MarkupTag::Tab);
+        if (inner.contains(QLatin1Char('<')) || inner.contains(QLatin1Char('>'))) return false;
+        i = e + MarkupTag::SepEnd.size();
+        if (i == line.size()) return false;
+    }
+    int depth = 0;
+    for (; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (c.unicode() < 32 || c.unicode() == 0x7F || c == QLatin1Char('>')) return false;
+        if (c != QLatin1Char('<')) continue;
+        const qsizetype e = line.indexOf(QLatin1Char('>'), i);
+        if (e < 0) return false;
+        const QString tag = line.mid(i, e - i + 1);
+        bool numbered = false;
+        if (tag.startsWith(MarkupTag::GapStart) && tag.size() > 5) {
+            const int n = tag.mid(4, tag.size() - 5).toInt(&numbered);
+            numbered = numbered && n >= 1 && n <= kMaxGapNumber && QString::number(n) == tag.mid(4, tag.size() - 5);
+        }
+        if (!numbered && tag != MarkupTag::GapEnd && tag != MarkupTag::MedEnd && tag != MarkupTag::Srt &&
+            tag != MarkupTag::Lt && tag != MarkupTag::Gt)
+            return false;
+        // A gap inside a gap has no form in a box (its brackets would nest).
+        if (numbered && ++depth > 1) return false;
+        if (tag == MarkupTag::GapEnd && --depth < 0) return false;
+        i = e;
+    }
+    return depth == 0;
 }
 
 }  // namespace
@@ -65,6 +111,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     gGapCounter = 0;
     ParseVocText(1, part1, input, QString());
     ParseVocText(2, part2, input, QString());
+    // Fidelity: a line loaded into its box and read back is the line.
+    for (int16_t p = 1; p <= 2; ++p)
+        for (int16_t i = 1; i <= LineCount(p) && i <= 16; ++i) {
+            if (!BoxesHold(gParsed[size_t(p)].Lines[size_t(i)].Text)) continue;
+            gEditPart = p;
+            QString sep;
+            ReadRTF(MarkupToRtf(gParsed[size_t(p)].Lines[size_t(i)].Text, 1.0f, 0, true, p, false, sep));
+            // The box may give a gap a new number; the writer maps numbers, so the
+            // text, brackets, marks and separator are what must come back.
+            static const QRegularExpression number(QStringLiteral("<gap\\d+>"));
+            QString back = StoreCellText(RtfBufToVocText(true, true), sep);
+            back.replace(number, QStringLiteral("<gap>"));
+            QString line = gParsed[size_t(p)].Lines[size_t(i)].Text;
+            line.replace(number, QStringLiteral("<gap>"));
+            if (back != line)
+                std::fprintf(stderr, "line: %s\nback: %s\n", line.toUtf8().constData(), back.toUtf8().constData());
+            Check(back == line, "a line comes back from its box as it went in");
+        }
     for (int16_t p = 1; p <= 2; ++p) {
         const QString out = MakeVocText(p);
         Check(out.endsWith(QLatin1String("</ent>")), "written part ends its entry");

@@ -167,7 +167,14 @@ void WriteGaps(int16_t part, QString& line) {
         inner.replace(MarkupTag::MedEnd, kMeeEnd);
         QString out = MarkupTag::Gap + inner;
         const QString add = gGapNumbers[size_t(g)].Slot == part ? EntryText(part, gGapNumbers[size_t(g)].Gap) : QString();
-        if (!add.isEmpty()) out += MarkupTag::Add + add + MarkupTag::AddEnd;
+        if (!add.isEmpty()) {
+            // The layers of the gap's info pages stay on those pages: the line's own
+            // layers go only to the line's marks.
+            QString kept = add;
+            kept.replace(MarkupTag::Med, kMee);
+            kept.replace(MarkupTag::MedEnd, kMeeEnd);
+            out += MarkupTag::Add + kept + MarkupTag::AddEnd;
+        }
         line.replace(g0, ge - g0, out);
         pos = g0 + out.size() + MarkupTag::GapEnd.size();
     }
@@ -226,6 +233,11 @@ QString MakeVocText(int16_t part) {
         const ParsedLine& src = slot.Lines[size_t(i)];
         const QString own = EntryText(part, src.OwnGap);
         if (input && (i == w || i == n) && EmptyContent(src.Text, colTag) && own.isEmpty() &&
+            EmptyMedia(src.MediaText))
+            continue;
+        // A line the learner emptied keeps nothing but its separator: it goes, so
+        // that no lesson shows a separator standing alone.
+        if (src.Text.startsWith(MarkupTag::Sep) && EmptyContent(src.Text, colTag) && own.isEmpty() &&
             EmptyMedia(src.MediaText))
             continue;
         if (i == 1 || i == w + 1) {

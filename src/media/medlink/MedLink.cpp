@@ -56,7 +56,10 @@ bool WriteTextFile(const QString& path, const QByteArray& bytes) {
 }
 
 bool WriteTextKind(const QString& path, const MedTakeOver& t) {
-    const bool plain = FileExt(path) == QLatin1String("txt");
+    // The text kind writes text files only, whatever name a link gives.
+    const QString ext = FileExt(path).toLower();
+    if (ext != QLatin1String("txt") && ext != QLatin1String("rtf")) return false;
+    const bool plain = ext == QLatin1String("txt");
     return WriteTextFile(path, plain ? EncodeCp1252(t.plainText) : t.rtf.toLatin1());
 }
 

@@ -1,0 +1,57 @@
+// Categories made in a loop and killed at random moments: the file always passes the
+// engine's integrity check, and every list table made has its column in Voc with
+// its kind, and every such column its list table.
+#include "EditorFileFixture.h"
+#include "IntegrityCheck.h"
+
+#include "platform/db/DbEngine.h"
+#include "vocdb/FieldNames.h"
+#include "vocdb/VocDb.h"
+
+#include <csignal>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+class CatCreateKill : public EditorFileFixture {};
+
+TEST_F(CatCreateKill, KilledCreationsLeaveNoTableWithoutItsColumn) {
+    const QString path = gVocDb.Name();
+    const QStringList before = gVocDb.TableNames();
+    CloseVocDB(true);
+    std::mt19937 gen(11);
+    const int16_t kinds[] = {kKindLink, kKindNumber, kKindRange, kKindKeyword};
+    int made = 0;
+    for (int round = 0; round < 30; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            gVocDb = DbOpenDatabase(path, true, false);
+            for (int k = 0;; ++k) {
+                const QString name = QStringLiteral("K%1x%2").arg(round).arg(k);
+                NewTable(gVocDb, name, kinds[k % 4], 0, 1, false);
+            }
+        }
+        ::usleep(useconds_t(50000 + gen() % 200000));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ASSERT_EQ(IntegrityCheck(path), "ok") << "round " << round;
+        DbDatabase db = DbOpenDatabase(path, false, true);
+        const QStringList columns = db.FieldNames(kVocTable);
+        for (const QString& t : db.TableNames()) {
+            if (before.contains(t)) continue;
+            ++made;
+            const QString column = columns.contains(t + kLinkSuffix) ? t + kLinkSuffix : t;
+            ASSERT_TRUE(columns.contains(column)) << t.toStdString() << " in round " << round;
+            const int16_t kind = GetFieldType(db, column);
+            EXPECT_TRUE(kind >= kKindLink && kind <= kKindKeyword) << t.toStdString();
+        }
+        for (const QString& c : columns) {
+            const int16_t kind = GetFieldType(db, c);
+            if (kind < kKindLink || kind > kKindKeyword) continue;
+            EXPECT_TRUE(db.TableExists(kind == kKindLink ? StripLinkSuffix(c) : c)) << c.toStdString();
+        }
+        db.Close();
+    }
+    EXPECT_GT(made, 0);
+}

@@ -1,0 +1,487 @@
+// What the learner typed is stored, whichever way the shown entry changes, and
+// nothing the learner did not type: switching entries by keys and bars, Enter
+// with one line panel, letters typed behind marks, a save the file refuses.
+#include "EditInputPageFixture.h"
+
+#include "editor/EditCatRows.h"
+#include "editor/EditMedia.h"
+#include "editor/EntryListQuery.h"
+#include "media/medlink/frmMedia.h"
+#include "render/EditorState.h"
+#include "render/styles/Styles.h"
+#include "platform/Dialogs.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QTimer>
+#include "vocdb/VocSchema.h"
+
+namespace {
+
+class EditKeepsTypedTest : public EditInputPageTest {
+protected:
+    // Alt+key on the focused control; a button's mnemonic clicks it a moment later.
+    static void AltKey(Qt::Key key) {
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+        QTest::qWait(250);
+    }
+    // Types `text` at the end of line box `row` of panel `panel`, clicked into.
+    static void TypeAtEnd(frmDBEdit& w, int panel, int row, const QString& text) {
+        RichTextBox* box = Line(w, panel, row);
+        QTest::mouseClick(box->viewport(), Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        box->moveCursor(QTextCursor::End);
+        QTest::keyClicks(box, text);
+    }
+};
+
+TEST_F(EditKeepsTypedTest, TypedTextIsStoredWhicheverWayTheEntryChanges) {
+    const int32_t a = Add(Column({QStringLiteral("a")}), Column({QStringLiteral("x")}));
+    const int32_t b = Add(Column({QStringLiteral("b")}), Column({QStringLiteral("y")}));
+    frmDBEdit& w = Open();
+    struct Case {
+        const char* how;
+        std::function<void()> change;
+    };
+    // Each way leaves the box with the focus where it was.
+    const std::vector<Case> cases = {
+        {"Alt+N", [&] { AltKey(Qt::Key_N); }},
+        {"Alt+V", [&] { AltKey(Qt::Key_V); }},
+        {"number bar", [&] { w.vsbNum->setValue(w.List.Pos() == 0 ? 1 : 0); }},
+        {"number bar back", [&] { w.vsbNum->setValue(w.List.Pos() == 0 ? 1 : 0); }},
+        {"list", [&] { w.ShowVocNr(w.CurVocNr == a ? b : a); }},
+    };
+    QString typed[2] = {QStringLiteral("a"), QStringLiteral("b")};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        const int32_t shown = w.CurVocNr;
+        ASSERT_TRUE(shown == a || shown == b);
+        TypeAtEnd(w, 1, 1, QStringLiteral("z"));
+        QString& t = typed[shown == a ? 0 : 1];
+        t += QLatin1Char('z');
+        c.change();
+        EXPECT_NE(w.CurVocNr, shown);
+        EXPECT_EQ(S(Cell(shown, "L1")), S(DbValue(Column({t}))));
+    }
+    w.cmdOK_Click();
+    EXPECT_EQ(S(Cell(a, "L1")), S(DbValue(Column({typed[0]}))));
+    EXPECT_EQ(S(Cell(b, "L1")), S(DbValue(Column({typed[1]}))));
+}
+
+TEST_F(EditKeepsTypedTest, EnterWithOneLinePanelSwitchesItOverAndTypesIntoTheShownBox) {
+    SetOptBool(Opt_FiEdVok1 + 1, false);  // only the line panel of part 1
+    const int32_t nr = Add(Column({QStringLiteral("a")}), Column({QStringLiteral("x")}));
+    frmDBEdit& w = Open();
+    EditInputPage& page = Page(w);
+    ASSERT_EQ(gEditView.VokPanelCount, 1);
+    TypeAtEnd(w, 1, 1, QStringLiteral("b"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    // The focus is in a shown box, which now shows part 2.
+    QWidget* f = QApplication::focusWidget();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f, Line(w, 1, 1));
+    EXPECT_TRUE(page.chkVok2->isChecked());
+    EXPECT_FALSE(page.chkVok1->isChecked());
+    EXPECT_EQ(Line(w, 1, 1)->Text(), QStringLiteral("x"));
+    // The whole line is selected: what is typed replaces it.
+    QTest::keyClicks(f, QStringLiteral("house"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(QApplication::focusWidget()->isVisible());
+    EXPECT_TRUE(page.chkVok1->isChecked());
+    w.cmdOK_Click();
+    EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("ab")}))));
+    EXPECT_EQ(S(Cell(nr, "L2")), S(DbValue(Column({QStringLiteral("house")}))));
+}
+
+TEST_F(EditKeepsTypedTest, LettersTypedBehindAMarkAreLettersNotMarks) {
+    struct Case {
+        const char* stored;
+        int caret;  // behind the mark
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"A<med><aud>a.wav</aud></med>B", 2, "A<med><aud>a.wav</aud></med>xyB"},
+        {"A<srt>B", 2, "A<srt>xyB"},
+    };
+    std::vector<int32_t> nrs;
+    for (const Case& c : cases) nrs.push_back(Add(Column({QString::fromUtf8(c.stored)}), Column({QStringLiteral("x")})));
+    frmDBEdit& w = Open();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].stored);
+        w.ShowVocNr(nrs[i]);
+        RichTextBox* box = Line(w, 1, 1);
+        QTest::mouseClick(box->viewport(), Qt::LeftButton);
+        box->setSelStart(cases[i].caret);
+        box->setSelLength(0);
+        QTest::keyClicks(box, QStringLiteral("xy"));
+        QTest::mouseClick(Line(w, 2, 1)->viewport(), Qt::LeftButton);
+        EXPECT_EQ(S(Cell(nrs[i], "L1")), S(DbValue(Column({QString::fromUtf8(cases[i].expected)}))));
+    }
+    w.cmdOK_Click();
+}
+
+TEST_F(EditKeepsTypedTest, ASaveTheFileRefusesIsToldAndTheTypedTextStaysShown) {
+    const int32_t a = Add(Column({QStringLiteral("a")}), Column({QStringLiteral("x")}));
+    Add(Column({QStringLiteral("b")}), Column({QStringLiteral("y")}));
+    // The file can be read but not written (as on a medium that became read-only).
+    const QString path = gVocDb.Name();
+    CloseVocDB(true);
+    ASSERT_EQ(OpenVocDB(gVocDb, path, false), kOpenOk);
+    gOpenMode = 2;
+    frmDBEdit& w = Open();
+    DialogSeam::Clear();
+    for (int i = 0; i < 4; ++i) DialogSeam::QueueButton(vbOK);
+    TypeAtEnd(w, 1, 1, QStringLiteral("mor"));
+    AltKey(Qt::Key_N);
+    // The learner is told which entry was not saved; it stays shown with the text.
+    ASSERT_FALSE(DialogSeam::Shown().empty());
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(QStringLiteral("Vokabel Nr. %1 wurden nicht gespeichert").arg(a)))
+        << DialogSeam::Shown()[0].text.toStdString();
+    EXPECT_EQ(w.CurVocNr, a);
+    EXPECT_EQ(Line(w, 1, 1)->Text(), QStringLiteral("amor"));
+    EXPECT_EQ(S(Cell(a, "L1")), S(DbValue(Column({QStringLiteral("a")}))));
+    // OK keeps the window open too.
+    const qsizetype told = DialogSeam::Shown().size();
+    w.cmdOK_Click();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_GT(DialogSeam::Shown().size(), told);
+    // Once the file takes it again, the entry is written and the next one shown.
+    CloseVocDB(true);
+    ASSERT_EQ(OpenVocDB(gVocDb, path, true), kOpenOk);
+    gOpenMode = 2;
+    DialogSeam::Clear();
+    QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
+    AltKey(Qt::Key_N);
+    EXPECT_NE(w.CurVocNr, a);
+    EXPECT_EQ(S(Cell(a, "L1")), S(DbValue(Column({QStringLiteral("amor")}))));
+    w.cmdOK_Click();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EditKeepsTypedTest, AnEmptyLineClickedIntoStoresOnlyWhatWasTyped) {
+    const int32_t nr = Add(Column({QStringLiteral("amare")}), Column({QStringLiteral("x")}));
+    frmDBEdit& w = Open();
+    QTest::mouseClick(w.chkEmpty, Qt::LeftButton);
+    ASSERT_TRUE(gEditView.chkEmpty);
+    // Line 2 is the empty word line of input mode; the click lands after its blank.
+    RichTextBox* box = Line(w, 1, 2);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(box->viewport()->width() - 4, 6));
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    QTest::keyClicks(box, QStringLiteral("lieben"));
+    QTest::mouseClick(Line(w, 2, 1)->viewport(), Qt::LeftButton);
+    EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("amare"), QStringLiteral("<sep>, </sep>lieben")}))));
+    w.cmdOK_Click();
+}
+
+}  // namespace
+
+namespace {
+
+class EditCatValuesTest : public EditKeepsTypedTest {
+protected:
+    // Kapitel (links; row 2 has no text) and Seite (numbers).
+    void SetUp() override {
+        EditKeepsTypedTest::SetUp();
+        NewTable(gVocDb, QStringLiteral("Kapitel"), kKindLink, 0, 1, false);
+        NewTable(gVocDb, QStringLiteral("Seite"), kKindNumber, 0, 1, false);
+        gVocDb.Execute(QStringLiteral("INSERT INTO \"Kapitel\" (\"Nr\", \"Kapitel\") VALUES (2, NULL), (3, 'Drei')"));
+    }
+    // Both in the category rows.
+    EditCatRows* OpenWithCategories(frmDBEdit*& w) {
+        w = &Open(QSize(1024, 768));
+        EditCatRows* rows = EditCatRows::Current();
+        Page(*w).chkAdd1->setChecked(false);
+        Page(*w).chkAdd2->setChecked(false);
+        Page(*w).chkTab->setChecked(true);
+        QTest::mouseClick(Page(*w).cmdShow, Qt::LeftButton);
+        EXPECT_TRUE(rows->cboATab.size() >= 2 && rows->cboATab[1]);
+        if (rows->cboATab.size() < 2 || !rows->cboATab[1]) return nullptr;
+        rows->cboATab[0]->setCurrentIndex(rows->cboATab[0]->findText(QStringLiteral("Kapitel")));
+        rows->cboATab[1]->setCurrentIndex(rows->cboATab[1]->findText(QStringLiteral("Seite")));
+        rows->SetCatRows();
+        return rows;
+    }
+};
+
+TEST_F(EditCatValuesTest, UntouchedValuesStayAndNumbersTakeTheDecimalComma) {
+    const int32_t a = Add(Column({QStringLiteral("a")}), Column({QStringLiteral("x")}));
+    const int32_t b = Add(Column({QStringLiteral("b")}), Column({QStringLiteral("y")}));
+    gVocDb.Execute("UPDATE \"Voc\" SET \"Kapitel_Nr\" = 2, \"Seite\" = 0.1, \"Edited\" = 5 WHERE \"Nr\" = ?", {DbValue(a)});
+    gVocDb.Execute("UPDATE \"Voc\" SET \"Kapitel_Nr\" = 9 WHERE \"Nr\" = ?", {DbValue(b)});
+    frmDBEdit* w = nullptr;
+    EditCatRows* rows = OpenWithCategories(w);
+    ASSERT_NE(rows, nullptr);
+    ASSERT_TRUE(rows->cboBTab[1]->isVisibleTo(w));
+    // Only the text is edited: the link to a row without text and the number stay,
+    // and "0.1" is not written again.
+    w->ShowVocNr(a);
+    TypeAtEnd(*w, 1, 1, QStringLiteral("z"));
+    QTest::mouseClick(Line(*w, 2, 1)->viewport(), Qt::LeftButton);
+    EXPECT_EQ(S(Cell(a, "L1")), S(DbValue(Column({QStringLiteral("az")}))));
+    EXPECT_EQ(Cell(a, "Kapitel_Nr").asInteger(), 2);
+    EXPECT_DOUBLE_EQ(Cell(a, "Seite").asDouble(), 0.1);
+    w->ShowVocNr(b);
+    TypeAtEnd(*w, 1, 1, QStringLiteral("z"));
+    QTest::mouseClick(Line(*w, 2, 1)->viewport(), Qt::LeftButton);
+    EXPECT_EQ(Cell(b, "Kapitel_Nr").asInteger(), 9);
+    // A German decimal comma is the decimal point; text that is no number is
+    // refused with a message, and the rest of the entry is saved.
+    struct Case {
+        const char* typed;
+        double stored;
+        bool refused;
+    };
+    const Case cases[] = {{"3,5", 3.5, false}, {"abc", 3.5, true}, {"12", 12, false}};
+    QLineEdit* edit = rows->cboBTab[1]->lineEdit();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        DialogSeam::Clear();
+        if (c.refused) DialogSeam::QueueButton(vbOK);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromUtf8(c.typed));
+        TypeAtEnd(*w, 1, 1, QStringLiteral("q"));
+        QTest::mouseClick(Line(*w, 2, 1)->viewport(), Qt::LeftButton);
+        EXPECT_DOUBLE_EQ(Cell(b, "Seite").asDouble(), c.stored);
+        EXPECT_EQ(DialogSeam::Shown().size(), c.refused ? 1u : 0u);
+        if (c.refused) {
+            EXPECT_TRUE(DialogSeam::Shown()[0].text.startsWith(QStringLiteral("'abc' ist keine Zahl")));
+        }
+    }
+    EXPECT_EQ(S(Cell(b, "L1")), S(DbValue(Column({QStringLiteral("bzqqq")}))));
+    w->cmdOK_Click();
+}
+
+TEST_F(EditCatValuesTest, ANewChapterNameSaysWhereChaptersAreMadeAndReturnAddsNoEntry) {
+    const int32_t a = Add(Column({QStringLiteral("a")}), Column({QStringLiteral("x")}));
+    frmDBEdit* w = nullptr;
+    EditCatRows* rows = OpenWithCategories(w);
+    ASSERT_NE(rows, nullptr);
+    w->chkEmpty->setChecked(true);
+    // Only the chapter row: Return in it is Return in the last value box.
+    rows->cboATab[1]->setCurrentIndex(0);
+    rows->SetCatRows();
+    w->ShowVocNr(a);
+    const int64_t entries = Count(QStringLiteral("SELECT COUNT(*) FROM Voc"));
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
+    QLineEdit* edit = rows->cboBTab[0]->lineEdit();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("Vier"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_EQ(DialogSeam::Shown().size(), 1u);
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(QStringLiteral("im Menü 'Zusatzkategorien' unter 'Bearbeiten'")));
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Voc")), entries);
+    EXPECT_EQ(w->CurVocNr, a);
+    w->cmdOK_Click();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EditKeepsTypedTest, ASearchInAFilteredListStaysInTheList) {
+    const int32_t a = Add(Column({QStringLiteral("ab")}), Column({QStringLiteral("x")}));
+    const int32_t hidden = Add(Column({QStringLiteral("xab")}), Column({QStringLiteral("y")}));
+    const int32_t c = Add(Column({QStringLiteral("aaa")}), Column({QStringLiteral("z")}));
+    gVocDb.Execute(QStringLiteral("UPDATE Voc SET Filter = 1"));
+    gVocDb.Execute("UPDATE Voc SET Filter = 0 WHERE Nr = ?", {DbValue(hidden)});
+    SetOptBool(Opt_FiEditFiltered, true);
+    frmDBEdit& w = Open(QSize(1024, 768));
+    EditInputPage& page = Page(w);
+    page.chkAdd1->setChecked(false);
+    page.chkAdd2->setChecked(false);
+    page.chkSearch->setChecked(true);
+    QTest::mouseClick(page.cmdShow, Qt::LeftButton);
+    ASSERT_EQ(w.List.Count(), 2);
+    ASSERT_TRUE(page.txtSearch->isVisible());
+    struct Step {
+        const char* pattern;
+        int32_t nr;
+        int offset;
+    };
+    // Enter in the search text searches; the entry outside the list is passed over.
+    const Step steps[] = {{"ab", a, 0}, {"ab", a, 0}, {"aa", c, 0}, {"ab", a, 0}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(testing::Message() << s.pattern << " " << s.nr << " " << s.offset);
+        page.txtSearch->setFocus();
+        page.txtSearch->setText(QString::fromUtf8(s.pattern));
+        QTest::keyClick(page.txtSearch, Qt::Key_Return);
+        EXPECT_EQ(w.CurVocNr, s.nr);
+        RichTextBox* box = Line(w, 1, 1);
+        EXPECT_EQ(box->SelStart(), s.offset);
+        EXPECT_EQ(box->SelLength(), 2);
+    }
+    EXPECT_EQ(S(Cell(hidden, "L1")), S(DbValue(Column({QStringLiteral("xab")}))));
+    w.cmdOK_Click();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EditKeepsTypedTest, TheEditMenuCutsAndPastesInTheFocusedCellBox) {
+    const int32_t nr =
+        Add(Column({QStringLiteral("a"), QStringLiteral("<sep>, </sep>b")}), Column({QStringLiteral("x")}));
+    frmDBEdit& w = Open();
+    auto item = [&](const char* caption) {
+        for (QAction* act : w.mnuEdit->actions())
+            if (act->text() == QString::fromUtf8(caption)) return act;
+        return static_cast<QAction*>(nullptr);
+    };
+    ASSERT_NE(item("&Ausschneiden"), nullptr);
+    QTest::mouseClick(Line(w, 1, 2)->viewport(), Qt::LeftButton);
+    QLineEdit* cell = Page(w).panels[1].txtVok[1];
+    const QString sep = cell->text();
+    ASSERT_FALSE(sep.isEmpty());
+    cell->setFocus();
+    cell->selectAll();
+    item("&Ausschneiden")->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), sep);
+    EXPECT_TRUE(cell->text().isEmpty());
+    EXPECT_EQ(Line(w, 1, 2)->Text(), QStringLiteral("b"));
+    item("&Einfügen")->trigger();
+    EXPECT_EQ(cell->text(), sep);
+    QTest::mouseClick(Line(w, 2, 1)->viewport(), Qt::LeftButton);
+    EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("a"), QStringLiteral("<sep>, </sep>b")}))));
+    w.cmdOK_Click();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EditKeepsTypedTest, TabGoesFromWordToWordAndEmptyingALineDropsItsSeparator) {
+    const int32_t nr = Add(Column({QStringLiteral("a"), QStringLiteral("<sep>, </sep>b"), QStringLiteral("<sep>, </sep>c")}),
+                           Column({QStringLiteral("x")}));
+    frmDBEdit& w = Open();
+    QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Line(w, 1, 2));
+    // The whole word is replaced by what is typed; the separator stays.
+    Line(w, 1, 2)->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("d"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Line(w, 1, 3));
+    EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("a"), QStringLiteral("<sep>, </sep>d"),
+                                                   QStringLiteral("<sep>, </sep>c")}))));
+    // Line 3 emptied: it goes with its separator.
+    Line(w, 1, 3)->selectAll();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    QTest::mouseClick(Line(w, 2, 1)->viewport(), Qt::LeftButton);
+    EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("a"), QStringLiteral("<sep>, </sep>d")}))));
+    w.cmdOK_Click();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EditKeepsTypedTest, TheMediaDialogAsksBeforeWritingIntoAFolderOutsideTheProgramsMediaFolders) {
+    Add(Column({QStringLiteral("Haus")}), Column({QStringLiteral("house")}));
+    const QString outside = prg_.file(QStringLiteral("Fremd/"));
+    SetOptStr(35020, outside);
+    frmDBEdit& w = Open(QSize(1024, 768));
+    Page(w).chkAdd1->setChecked(false);
+    Page(w).chkAdd2->setChecked(false);
+    Page(w).chkMed1->setChecked(true);
+    Page(w).chkMed2->setChecked(true);
+    QTest::mouseClick(Page(w).cmdShow, Qt::LeftButton);
+    ASSERT_TRUE(Page(w).chkMed1->isChecked());
+    QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
+    struct Case {
+        int answer;
+        bool opens;
+    };
+    for (const Case c : {Case{vbNo, false}, Case{vbYes, true}}) {
+        SCOPED_TRACE(c.answer);
+        DialogSeam::Clear();
+        DialogSeam::QueueButton(c.answer);
+        bool opened = false;
+        QTimer::singleShot(0, [&] {
+            frmMedia& dlg = frmMedia::Default();
+            opened = dlg.isVisible();
+            if (opened) QTest::mouseClick(dlg.cmdCancel, Qt::LeftButton);
+        });
+        EditMedia::Current()->cmdMed1_Click();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(DialogSeam::Shown().size(), 1u);
+        EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(outside)) << DialogSeam::Shown()[0].text.toStdString();
+        EXPECT_EQ(opened, c.opens);
+    }
+    // Agreed once, the folder is not asked for again.
+    DialogSeam::Clear();
+    QTimer::singleShot(0, [] { QTest::mouseClick(frmMedia::Default().cmdCancel, Qt::LeftButton); });
+    EditMedia::Current()->cmdMed1_Click();
+    EXPECT_TRUE(DialogSeam::Shown().empty());
+    w.cmdOK_Click();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EditKeepsTypedTest, AGapOverRightToLeftTextIsOneGapOverTheSelectionAndGoesWhole) {
+    const auto keptStyles = gStyles;
+    const bool keptBack = gHasBackStyles;
+    gStyles[2].FontName = QStringLiteral("bwhebb");
+    gStyles[2].Backwards = true;
+    gHasBackStyles = true;
+    const QString heb = QStringLiteral("<sty ") + gStyles[2].Shortcut + QStringLiteral(">");
+    const int32_t nr = Add(Column({heb + QStringLiteral("abc")}), Column({QStringLiteral("x")}));
+    frmDBEdit& w = Open();
+    EditInputPage& page = Page(w);
+    RichTextBox* box = Line(w, 1, 1);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton);
+    ASSERT_EQ(box->Text(), QStringLiteral("cba"));  // drawn order
+    box->setSelStart(1);
+    box->setSelLength(1);
+    QTest::mouseClick(page.cmdAddGap, Qt::LeftButton);
+    EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({heb + QStringLiteral("a<gap>b</gap>c")}))));
+    // The caret inside the gap (drawn order "c]b[a"): the gap goes, brackets and all.
+    box->setSelStart(2);
+    box->setSelLength(0);
+    DialogSeam::Clear();
+    QTest::mouseClick(page.cmdRemoveGap, Qt::LeftButton);
+    EXPECT_TRUE(DialogSeam::Shown().empty());
+    EXPECT_EQ(box->Text(), QStringLiteral("cba"));
+    EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({heb + QStringLiteral("abc")}))));
+    w.cmdOK_Click();
+    gStyles = keptStyles;
+    gHasBackStyles = keptBack;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EditKeepsTypedTest, AnEntryWithMoreGapsThanTheBoxesCanMarkIsShownAndKeptAsStored) {
+    QString many;
+    for (int i = 0; i < kMaxGapNumber + 2; ++i) many += QStringLiteral("<gap>w%1</gap> ").arg(i);
+    const QString stored = Column({many + QStringLiteral("Ende")});
+    const int32_t nr = Add(stored, Column({QStringLiteral("x")}));
+    const int32_t other = Add(Column({QStringLiteral("b")}), Column({QStringLiteral("y")}));
+    DialogSeam::Clear();
+    for (int i = 0; i < 8; ++i) DialogSeam::QueueButton(vbOK);
+    frmDBEdit& w = Open();
+    ASSERT_EQ(w.CurVocNr, nr);
+    ASSERT_FALSE(DialogSeam::Shown().empty());
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.startsWith(QStringLiteral("Dieser Eintrag hat mehr als 253 Lücken")));
+    RichTextBox* box = Line(w, 1, 1);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton);
+    QTest::keyClicks(box, QStringLiteral("zz"));
+    QTest::mouseClick(Page(w).cmdAddGap, Qt::LeftButton);
+    AltKey(Qt::Key_N);
+    EXPECT_EQ(w.CurVocNr, other);
+    EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(stored)));
+    w.cmdOK_Click();
+    EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(stored)));
+    DialogSeam::Clear();  // the message comes at each showing of the entry
+}
+
+}  // namespace
