@@ -59,7 +59,8 @@ TEST(GeneratedFonts, AreLoadedAndHoldEveryCode) {
         EXPECT_TRUE(IsProgramFontFamily(family));
         // A style set to the generated family behaves as one set to the legacy font.
         EXPECT_EQ(LegacyFontName(family).toLower(), legacy);
-        EXPECT_EQ(ResolveFace(LegacyFontName(family), 0).kind, FaceKind::Legacy);
+        EXPECT_EQ(ResolveFace(family, 0).kind, FaceKind::Legacy);
+        EXPECT_TRUE(IsLegacyGlyphFont(family));
         const bool hebrew = legacy == QLatin1String("bwhebb") || legacy == QLatin1String("shebrew") ||
                             legacy == QLatin1String("shalom old style");
         EXPECT_EQ(IsHebrewGlyphFont(family), hebrew);
