@@ -235,8 +235,12 @@ void EditInputPage::AddLineRow(int16_t panel) {
 void EditInputPage::AddInfoRow(int16_t panel) {
     Panel& P = panels[size_t(panel)];
     const int16_t r = int16_t(P.rtfAdd.size() + 1);
+    auto* lbl = new QLabel(P.f3dAdd);
+    lbl->setObjectName(QStringLiteral("lblAdd%1_%2").arg(panel).arg(r));
+    lbl->hide();
     const auto [cell, box] =
         MakeRowBoxes(panel, 1, r, P.f3dAdd, QStringLiteral("Add"), r > 1 ? P.txtAdd[0] : nullptr);
+    P.lblAdd.push_back(lbl);
     P.txtAdd.push_back(cell);
     P.rtfAdd.push_back(box);
 }
@@ -694,6 +698,9 @@ void EditInputPage::ShowEntry(int32_t, const QString& part1, const QString& part
 void EditInputPage::ShowLines(int16_t part, int16_t panel, int16_t) {
     if (panel < 1 || panel > 2 || part < 1 || part > 2) return;
     Panel& P = panels[size_t(panel)];
+    // The caption names the language of the part the panel shows (a single panel shows either).
+    const QString lang = GetOptStr(part == 1 ? Opt_LangName1 : Opt_LangName2);
+    if (P.lblVokCapt) P.lblVokCapt->setText(lang.isEmpty() ? LocText(QStringLiteral("Vokabel")) : lang);
     const ScrollBarRec& bar = gEditView.vsbVok[size_t(panel)];
     const int16_t first = bar.Visible ? bar.Value : 1;
     const int16_t keepPart = gEditPart, keepLine = gEditLine;
@@ -772,9 +779,11 @@ void EditInputPage::ShowInfoRows(int16_t part, int16_t panel, int16_t, int16_t, 
             VocTextToRtf(gResultBoxes[size_t(part)].Parts[size_t(kind)][size_t(page)].Text, cell, box, FontSizeFactor,
                          0, true, part, 0, false);
             box->setToolTip(gResultCaptions[size_t(kind)]);
+            if (size_t(r - 1) < P.lblAdd.size()) P.lblAdd[size_t(r - 1)]->setText(gResultCaptions[size_t(kind)]);
         } else {
             box->clear();
             cell->clear();
+            if (size_t(r - 1) < P.lblAdd.size()) P.lblAdd[size_t(r - 1)]->clear();
         }
         box->document()->clearUndoRedoStacks();
         box->setEnabled(kind >= 0);
@@ -1161,6 +1170,7 @@ bool EditInputPage::eventFilter(QObject* watched, QEvent* event) {
                 QCoreApplication::sendEvent(watched, event);
                 releasing_ = false;
                 if (box->hasFocus()) BoxFocused(ref, true);
+                if (box->hasFocus()) ShowSelStyle(box);
                 return true;
             }
         }
@@ -1170,6 +1180,7 @@ bool EditInputPage::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::FocusIn:
         BoxFocused(ref);
+        if (ref.Kind >= 0 && watched == RichBox(ref)) ShowSelStyle(RichBox(ref));
         break;
     case QEvent::FocusOut:
         // Whatever takes the focus (a click, Shift+Tab, a page switch, a menu), what
@@ -1184,7 +1195,10 @@ bool EditInputPage::eventFilter(QObject* watched, QEvent* event) {
         if (BoxKey(ref, static_cast<QKeyEvent*>(event))) return true;
         break;
     case QEvent::KeyRelease:
-        if (watched == RichBox(ref)) BoxKeyUp(ref, static_cast<QKeyEvent*>(event));
+        if (watched == RichBox(ref)) {
+            BoxKeyUp(ref, static_cast<QKeyEvent*>(event));
+            if (RichBox(ref) && RichBox(ref)->hasFocus()) ShowSelStyle(RichBox(ref));
+        }
         break;
     default:
         break;

@@ -48,6 +48,7 @@ public:
         QLabel* lblAddNum = nullptr;
         QScrollBar* vsbAdd = nullptr;
         QScrollBar* hsbAdd = nullptr;
+        std::vector<QLabel*> lblAdd;  // the kind of each info row ("Vorgeben", "Richtig 1", ...)
         std::vector<QLineEdit*> txtAdd;
         std::vector<RichTextBox*> rtfAdd;
         QLabel* lblVokCapt = nullptr;
@@ -138,6 +139,10 @@ public:
     void MarkFuncKeys();
     void cmdClearFunc_Click();
     void mnuFontMap_Click(int16_t index);
+    // The items of the editor's style menu, "&x = name" for user style i at index i - 1.
+    std::vector<QAction*> mnuStyle;
+    void FillStyleMenu();
+    void mnuStyle_Click(int32_t index);
     // A click on the label of row `row` of line panel 1 or 2 steps the line's kind.
     void lblVok_Click(int16_t panel, int16_t row);
     // The styles, the special characters, the module marks and the keyboard maps
@@ -233,6 +238,8 @@ private:
     void BoxFocused(const BoxRef& ref, bool again = false);
     // Line boxes: the gap and media segment under the caret go to the media panel.
     void TrackCaret(const BoxRef& ref);
+    // The style list shows the style at the caret or of the selection (none when mixed).
+    void ShowSelStyle(RichTextBox* box);
     bool BoxKey(const BoxRef& ref, QKeyEvent* e);
     bool CellKey(QLineEdit* cell, QKeyEvent* e);
     RichTextBox* RichBox(const BoxRef& ref) const;

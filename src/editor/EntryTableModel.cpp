@@ -6,17 +6,56 @@
 #include "editor/EntryList.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/db/DbNames.h"
+#include "platform/fonts/FontCodePages.h"
+#include "platform/fonts/FontResolver.h"
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "render/styles/Styles.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/PersonalData.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocList.h"
 #include "vocdb/VocSchema.h"
 
+namespace {
+
+// The code page of a language's key texts: its own character set, or, for a
+// language written in a legacy glyph font, the character set of the entry table
+// (the key texts then hold that script's letters, not the font's codes). 0 when the
+// key texts are Western text.
+int KeyCodePage(int lang) {
+    int charset = GetOptInt(Opt_CharSet0 + lang);
+    if (charset == 0) {
+        const int32_t main = GetOptInt(Opt_MainSty0 + lang);
+        if (main >= 1 && main <= gStyleCount && size_t(main) < gStyles.size() &&
+            IsLegacyGlyphFont(gStyles[size_t(main)].FontName))
+            charset = GetOptInt(Opt_CharSet0);
+    }
+    const int cp = CodePageOfCharset(charset);
+    return cp == 1252 ? 0 : cp;
+}
+
+}  // namespace
+
 EntryTableModel::EntryTableModel(EntryList& list, QObject* parent) : QAbstractTableModel(parent), list_(list) {}
 
 void EntryTableModel::Reset(const std::vector<bool>& locked) {
     beginResetModel();
     locked_ = locked;
+    // Which columns hold the two languages' entries, and the code page of their key texts.
+    keyCodePage_.assign(size_t(list_.ColumnCount()), -1);
+    QStringList vocFields;
+    if (list_.ColumnCount() > 0) {
+        try {
+            vocFields = gVocDb.FieldNames(kVocTable);
+        } catch (const std::exception&) {
+            // Without the field list the cells show their key texts undecoded: nothing is written.
+        }
+    }
+    for (int c = 0; c < list_.ColumnCount(); ++c)
+        for (int lang = 1; lang <= 2 && lang <= vocFields.size(); ++lang)
+            if (list_.Tables()[c] == kVocTable && list_.Fields()[c] == vocFields[lang - 1])
+                keyCodePage_[size_t(c)] = KeyCodePage(lang);
     endResetModel();
 }
 
@@ -32,6 +71,15 @@ QVariant EntryTableModel::data(const QModelIndex& index, int role) const {
         return DayNumberToDate(v.asDouble()).toString(QStringLiteral("dd.MM.yyyy"));
     if (field == gUserDataBookCol && list_.Tables()[index.column()] == gUserDataTable)
         return v.isText() && v.asText().trimmed() == QLatin1String("X") ? QStringLiteral("X") : QString();
+    if (v.isText() && role == Qt::DisplayRole && size_t(index.column()) < keyCodePage_.size() &&
+        keyCodePage_[size_t(index.column())] >= 0) {
+        // An entry shows its key text (the first line) in its own letters, not the markup behind it.
+        QString key = v.asText();
+        const qsizetype br = key.indexOf(QLatin1Char('\n'));
+        if (br >= 0) key.truncate(br > 0 && key[br - 1] == QLatin1Char('\r') ? br - 1 : br);
+        const int cp = keyCodePage_[size_t(index.column())];
+        return cp > 0 ? CodePageTextToUnicode(key, cp) : key;
+    }
     if (v.isText()) return v.asText();
     if (v.isInteger()) return QString::number(v.asInteger());
     if (v.isDouble()) return DblToText(v.asDouble());

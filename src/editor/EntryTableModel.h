@@ -30,4 +30,5 @@ public:
 private:
     EntryList& list_;
     std::vector<bool> locked_;
+    std::vector<int> keyCodePage_;  // per column: -1 no language column, 0 Western, else the code page
 };

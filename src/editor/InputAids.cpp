@@ -6,6 +6,7 @@
 #include "core/settings/OptStore.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
+#include "core/text/MarkupUtils.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/ControlHelpers.h"
 #include "editor/frmDBEdit.h"
@@ -55,6 +56,9 @@ void EditInputPage::BuildTypingAids() {
     cboStyle->setObjectName(QStringLiteral("cboStyle"));
     cboStyle->setFocusPolicy(Qt::NoFocus);
     cboStyle->setMinimumContentsLength(10);
+    // The list drops below the box (not centred on the current style), so a click
+    // lands on the style it points at.
+    cboStyle->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     picSpecialChar = new PictureBox(f3dEdit);
     picSpecialChar->setObjectName(QStringLiteral("picSpecialChar"));
     picSpecialChar->setFixedHeight(cboStyle->sizeHint().height());
@@ -129,6 +133,7 @@ void EditInputPage::RefreshTypingAids() {
         cboStyle->addItem(gStyles[size_t(s)].StyleName);
     cboStyle->setCurrentIndex(keep >= 0 && keep < cboStyle->count() ? keep : (cboStyle->count() > 0 ? 0 : -1));
     --BusyCount;
+    FillStyleMenu();
     DrawSpecialBar();
     MarkFuncKeys();
     {
@@ -136,6 +141,35 @@ void EditInputPage::RefreshTypingAids() {
         chkInsertFont->setChecked(GetOptBool(Opt_EdInsertFont));
     }
     if (mnuSepFontMap) SetFontMapMenus(mnuSepFontMap, mnuFontMap);
+}
+
+void EditInputPage::FillStyleMenu() {
+    QMenu* menu = editor_.mnuSelStyle;
+    if (!menu) return;
+    // The items stand above the separator and "Bearbeiten"; made as needed, hidden when unused.
+    QAction* separator = menu->actions().isEmpty() ? nullptr : menu->actions().first();
+    int32_t last = 0;
+    for (int32_t s = 1; s < gStyAdd1 && s <= gStyleCount && s < int32_t(gStyles.size()); ++s) {
+        if (size_t(s) > mnuStyle.size()) {
+            auto* item = new QAction(menu);
+            item->setObjectName(QStringLiteral("mnuStyle(%1)").arg(s));
+            connect(item, &QAction::triggered, this, [this, s] { mnuStyle_Click(s); });
+            menu->insertAction(separator, item);
+            mnuStyle.push_back(item);
+        }
+        QAction* item = mnuStyle[size_t(s - 1)];
+        item->setText(QStringLiteral("&") + gStyles[size_t(s)].Shortcut + QStringLiteral(" = ") +
+                      gStyles[size_t(s)].StyleName);
+        item->setVisible(true);
+        last = s;
+    }
+    for (size_t i = size_t(last); i < mnuStyle.size(); ++i) mnuStyle[i]->setVisible(false);
+}
+
+void EditInputPage::mnuStyle_Click(int32_t index) {
+    if (!cboStyle || cboStyle->count() == 0) return;
+    cboStyle->setCurrentIndex(std::clamp<int32_t>(index - 1, 0, cboStyle->count() - 1));
+    cboStyle_Click();
 }
 
 void EditInputPage::DrawSpecialBar() {
@@ -206,8 +240,10 @@ void EditInputPage::picSpecialChar_MouseDown(int16_t button, int16_t shift, doub
     box->setSelRTF(MarkupToRtf(PaletteMarkup(gStyles[size_t(g)].Shortcut, charset, code), FontSizeFactor, 0, false,
                                0, false, sepText));
     box->setFocus();
-    // As after a key: the box is read again and the empty input row added when due.
+    // As after a key: the box is read again, the caret tracked and the empty input
+    // row added when due.
     dirty_ = true;
+    TrackCaret(active_);
     AutoEmptyRow(active_);
 }
 
@@ -294,7 +330,10 @@ bool EditInputPage::FuncKey(QKeyEvent* e) {
                                           active_.Kind == 1 ? InfoPartOf(active_.Panel) : PartOf(active_.Panel),
                                           false, sepText));
         } else {
-            box->insertPlainText(RemoveStyTags(text));
+            // The module is stored as markup: "<lt>" and "<gt>" are typed as "<" and ">".
+            QString plain = RemoveStyTags(text);
+            UnescapeTags(plain);
+            box->insertPlainText(plain);
         }
         dirty_ = true;
         AutoEmptyRow(active_);

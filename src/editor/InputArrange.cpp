@@ -281,12 +281,10 @@ void EditInputPage::ArrangeInput(QFrame* panel, int32_t& left, int32_t& top, int
             box->clear();
             cell->setVisible(shown);
             box->setVisible(shown);
-            if (!info) {
-                QLabel* lbl = P.lblVok[size_t(i - 1)];
-                MoveTwips(lbl, 120, t + 60, 735, 255);
-                lbl->clear();
-                lbl->setVisible(shown);
-            }
+            QLabel* lbl = info ? P.lblAdd[size_t(i - 1)] : P.lblVok[size_t(i - 1)];
+            MoveTwips(lbl, 120, t + 60, 735, 255);
+            lbl->clear();
+            lbl->setVisible(shown);
         }
         --showDepth_;
         if (!info) {

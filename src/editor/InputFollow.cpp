@@ -8,10 +8,12 @@
 #include "editor/model/EditModel.h"
 #include "editor/model/EditView.h"
 #include "platform/richtext/RichTextBox.h"
+#include "platform/Win1252.h"
 #include "render/RtfBuffer.h"
 #include "vocdb/EntryParser.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 
 #include <algorithm>
 
@@ -80,4 +82,34 @@ void EditInputPage::FocusGap(int16_t gap) {
     box->setSelLength(end - start);
     // The panels follow the caret, now in the gap.
     TrackCaret(RefOf(box));
+}
+
+void EditInputPage::ShowSelStyle(RichTextBox* box) {
+    if (!box || !cboStyle || cboStyle->count() == 0) return;
+    // A box holding only a blank gets it selected, so that typing replaces it.
+    if (box->Text() == QLatin1String(" ")) {
+        ++showDepth_;
+        box->setSelStart(0);
+        box->setSelLength(1);
+        --showDepth_;
+    }
+    ReadRTF(box->TextRTF());
+    const QString& styles = gRtfBuf.StyleStr;
+    if (styles.isEmpty()) return;  // an empty box keeps the style chosen for it
+    const int32_t s = box->SelStart(), l = box->SelLength();
+    // The selection's characters, or at a caret the character it types after.
+    const int32_t from = l > 0 ? s : std::max(0, s - 1);
+    const int32_t to = l > 0 ? s + l : from + 1;
+    int style = 0;
+    bool mixed = false;
+    for (int32_t i = from; i < to && i < int32_t(styles.size()); ++i) {
+        const int v = Asc(styles[i]);
+        if (style == 0) style = v;
+        else if (v != style) mixed = true;
+    }
+    const int pos = mixed || style < 1 ? -1 : std::clamp(style - 1, 0, cboStyle->count() - 1);
+    if (cboStyle->currentIndex() == pos) return;
+    ++BusyCount;  // shown, not applied
+    cboStyle->setCurrentIndex(pos);
+    --BusyCount;
 }

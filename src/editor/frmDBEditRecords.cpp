@@ -303,7 +303,11 @@ void frmDBEdit::SetGridColumns() {
     const GridColumnLayout out = LayoutGridColumns(in);
     for (int c = 0; c < List.ColumnCount(); ++c) {
         dbgrdEdit0->setColumnHidden(c, !out.visible[size_t(c)]);
-        if (out.visible[size_t(c)]) dbgrdEdit0->setColumnWidth(c, std::max(1, out.widths[size_t(c)] / kTwipsPerPixel));
+        if (!out.visible[size_t(c)]) continue;
+        int w = std::max(1, out.widths[size_t(c)] / kTwipsPerPixel);
+        // A number column is at least as wide as its heading, so that "Kapitel_Nr" is read whole.
+        if (in.kinds[c] != QLatin1Char('t')) w = std::max(w, dbgrdEdit0->horizontalHeader()->sectionSizeHint(c));
+        dbgrdEdit0->setColumnWidth(c, w);
     }
 }
 

@@ -22,6 +22,8 @@
 #include "vocdb/VocDb.h"
 #include "vocdb/VocSchema.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QMainWindow>
 #include <QCloseEvent>
@@ -111,6 +113,13 @@ frmDBTables::frmDBTables(QWidget* parent)
     lblDescriptionCapt = Place(new QLabel(L("Beschreibung:§dt0007§"), this), 480, 1470, 1095, 255);
     lblDescriptionCapt->hide();
     lblDescription = Place(new QLabel(this), 1680, 1470, 3015, 2175);
+    // The caption is read whole in any font: the description moves right as far as it needs.
+    if (lblDescriptionCapt->sizeHint().width() > lblDescriptionCapt->width()) {
+        lblDescriptionCapt->resize(lblDescriptionCapt->sizeHint().width(), lblDescriptionCapt->height());
+        const int left = std::max(lblDescription->x(), lblDescriptionCapt->geometry().right() + 6);
+        lblDescription->setGeometry(left, lblDescription->y(), lblDescription->geometry().right() + 1 - left,
+                                    lblDescription->height());
+    }
     lblDescription->setWordWrap(true);
     lblDescription->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     chkShowNow = Place(new QCheckBox(L("Beim Bearbeiten gleich als &Spalte anzeigen§dt0006§"), this), 480, 3840, 4215, 255);

@@ -12,6 +12,8 @@
 #include "platform/ImageFile.h"
 #include "platform/PictureBox.h"
 #include "platform/SignalSound.h"
+#include "platform/fonts/FontResolver.h"
+#include "platform/fonts/ProgramFonts.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/styles/Styles.h"
 
@@ -31,7 +33,7 @@ std::array<QString, 6> gFontMapCaptions;
 
 namespace {
 constexpr int32_t Opt_CharSet1 = 32005;  // + column - 1
-const QString kPictureExts = QStringLiteral("*BMP*JPG*GIF*WMF*EMF*ICO*");
+const QString kPictureExts = QStringLiteral("*BMP*JPG*PNG*GIF*WMF*EMF*ICO*");
 const QString kTextExts = QStringLiteral("*TXT*RTF*");
 
 QString PicFolder() { return gDataPath + "Pic/"; }
@@ -73,6 +75,18 @@ void LoadFontMapList() {
     }
 }
 
+QString FontMapOfFont(const QString& fontName) {
+    const QString font = LegacyFontName(fontName).trimmed();
+    if (font.isEmpty() || gFontMapList.contains("*" + font.toUpper() + "*")) return font;
+    // A Hebrew or Greek font whose codes are its script's code page is typed through
+    // the keys of that script: the map of the Hebrew or Greek character set. A glyph
+    // font keeps its own key layout, so it is offered only its own map.
+    const ResolvedFace face = ResolveFace(font, 0);
+    if (face.kind == FaceKind::CodePageFont && face.codePage == 1255) return QStringLiteral("177");
+    if (face.kind == FaceKind::CodePageFont && face.codePage == 1253) return QStringLiteral("161");
+    return font;
+}
+
 void SetFontMapMenus(QAction* separator, const std::array<QAction*, 5>& items) {
     gFontMapCount = 0;
     QString taken = "*";
@@ -86,12 +100,12 @@ void SetFontMapMenus(QAction* separator, const std::array<QAction*, 5>& items) {
         }
     }
     for (int s = 1; s < gStyAdd1 && s < static_cast<int>(gStyles.size()); ++s) {
-        const QString font = gStyles[s].FontName;
-        const QString f = font.toUpper();
+        const QString font = LegacyFontName(gStyles[s].FontName);
+        const QString f = FontMapOfFont(font).toUpper();
         if (f.isEmpty() || taken.contains("*" + f + "*") || !gFontMapList.contains("*" + f + "*") ||
             gFontMapCount >= 5)
             continue;
-        Offer(font, font);
+        Offer(font, f);
         taken += f + "*";
     }
     if (separator) separator->setVisible(gFontMapCount > 0);

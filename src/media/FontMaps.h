@@ -21,6 +21,10 @@ extern std::array<QString, 6> gFontMapCaptions;  // 1..5
 
 // Lists the map files of Data/Pic/ (once, at start).
 void LoadFontMapList();
+// The name of the keyboard map for a style's font: the font's own map, the map of its
+// script for the Hebrew and Greek code-page fonts, else the font name as it is (the
+// generated families count as the legacy fonts they stand for).
+QString FontMapOfFont(const QString& fontName);
 // Decides the maps offered for the open file and its styles and sets the menu
 // items (separator and items 1..5; null items are skipped).
 void SetFontMapMenus(QAction* separator, const std::array<QAction*, 5>& items);

@@ -10,6 +10,6 @@ QString PictureFilePatterns() {
         const QString p = pattern.toLower();
         if (p != QLatin1String("*.wmf") && p != QLatin1String("*.emf")) patterns << pattern;
     }
-    patterns << QStringLiteral("*.png");
+    if (!patterns.contains(QStringLiteral("*.png"), Qt::CaseInsensitive)) patterns << QStringLiteral("*.png");
     return patterns.join(QLatin1Char(';'));
 }

@@ -4,6 +4,7 @@
 
 #include "editor/EntryInputPage.h"
 #include "editor/EntryTableModel.h"
+#include "render/styles/Styles.h"
 #include "editor/frmDBEdit.h"
 #include "editor/frmDBCat.h"
 #include "editor/frmDBTables.h"
@@ -24,6 +25,7 @@
 #include <QTableView>
 #include <QKeyEvent>
 #include <QTableWidget>
+#include <QHeaderView>
 #include <QTest>
 #include <QTimer>
 #include <map>
@@ -171,6 +173,35 @@ TEST_F(EditorWindowTest, GridWritesEditableColumnsAndDeletesWithQuestion) {
     EXPECT_EQ(Count("SELECT COUNT(*) FROM \"Voc\""), 1);
     EXPECT_EQ(m->rowCount(), 1);
     w.cmdOK_Click();
+}
+
+TEST_F(EditorWindowTest, TableShowsKeyTextsInTheirOwnLetters) {
+    // Language 1 is written in a Hebrew glyph font: its key texts hold Hebrew letters
+    // of the entry table's code page; the markup behind them is not shown.
+    const auto keepStyles = gStyles;
+    const int32_t keepCount = gStyleCount;
+    gStyles.assign(3, StyleRec());
+    gStyleCount = 2;
+    gStyles[2].FontName = QStringLiteral("Glossa Hebrew A");
+    SetOptInt(32004, 177);  // the entry table's character set
+    SetOptInt(32005, 0);
+    SetOptInt(32002, 2);  // main style of language 1
+    Add(QString::fromLatin1("\xE0\xE1\r\n<ent>\r\n <wrd>\r\n  <lin><sty h>'ab</lin>\r\n </wrd>\r\n</ent>"),
+        QStringLiteral("Vater\r\n<ent>\r\n <wrd>\r\n  <lin>Vater</lin>\r\n </wrd>\r\n</ent>"));
+    CountVocs();
+    frmDBEdit& w = frmDBEdit::Default();
+    w.show();
+    w.Form_Activate();
+    w.tabEdit->setCurrentIndex(0);
+    EntryTableModel* m = w.GridModel();
+    EXPECT_EQ(m->data(m->index(0, 1), Qt::DisplayRole).toString(), QString::fromUtf8("\u05D0\u05D1"));
+    EXPECT_EQ(m->data(m->index(0, 2), Qt::DisplayRole).toString(), QStringLiteral("Vater"));
+    // A number column's heading is read whole.
+    QHeaderView* head = w.dbgrdEdit0->horizontalHeader();
+    EXPECT_GE(head->sectionSize(3), head->sectionSizeHint(3));
+    w.cmdOK_Click();
+    gStyles = keepStyles;
+    gStyleCount = keepCount;
 }
 
 TEST_F(EditorWindowTest, ClosingRemovesEmptyTrailingEntriesWhenAsked) {

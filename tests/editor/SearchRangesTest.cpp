@@ -124,6 +124,22 @@ TEST_F(SearchRangesTest, GapsAndAdditionsOfALineAreFoundThroughTheModel) {
     EXPECT_EQ(e, Pos(stored, QStringLiteral("</add></lin>")));
 }
 
+TEST_F(SearchRangesTest, AGapAtTheStartOfItsLineIsFound) {
+    // The text before the gap is shorter than the gap tag: no gap counted before it.
+    const char* lines[] = {"<gap>b</gap> c <gap>d</gap>", "a <gap>b</gap> <gap>d</gap>", "ab<gap>b</gap><gap>d</gap>"};
+    for (const char* line : lines) {
+        const QString stored = Column({QString::fromLatin1(line)});
+        Load(stored, Column({}));
+        const int32_t ls = Pos(stored, QStringLiteral("<lin>")) + 5, le = Pos(stored, QStringLiteral("</lin>"));
+        int32_t s = 0, e = 0;
+        FindGapRange(stored, 1, ls, le, 1, 1, s, e);
+        EXPECT_EQ(s, Pos(stored, QStringLiteral("b</gap>"))) << line;
+        EXPECT_EQ(e, s + 1) << line;
+        FindGapRange(stored, 2, ls, le, 1, 1, s, e);
+        EXPECT_EQ(s, Pos(stored, QStringLiteral("d</gap>"))) << line;
+    }
+}
+
 TEST_F(SearchRangesTest, ACodeReplacesTheSelectionAndTheCaretFollowsIt) {
     struct Case {
         int16_t item;

@@ -84,8 +84,8 @@ TEST_F(StartTest, OptionStoreLayoutAndConstantTables) {
     EXPECT_EQ(gCharsets[6].Name, QString::fromUtf8("Hebräisch"));
     EXPECT_EQ(gCharsets[6].Number, 177);
     EXPECT_EQ(gCharsets[13].Number, 0);
-    EXPECT_EQ(gMediaKinds[1].List, "*bmp*jpg*gif*wmf*emf*ico*");
-    EXPECT_EQ(gMediaKinds[1].Pattern, "*.bmp;*.jpg;*.gif;*.wmf;*.emf;*.ico");
+    EXPECT_EQ(gMediaKinds[1].List, "*bmp*jpg*png*gif*wmf*emf*ico*");
+    EXPECT_EQ(gMediaKinds[1].Pattern, "*.bmp;*.jpg;*.png;*.gif;*.wmf;*.emf;*.ico");
     EXPECT_EQ(gMediaKinds[0].List, "*wav*mid*mp3*");
     EXPECT_EQ(gMediaKinds[4].Bit, 16);
     EXPECT_EQ(gMediaKinds[4].Tag, "<pho>");

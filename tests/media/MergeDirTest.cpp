@@ -305,5 +305,5 @@ TEST_F(MergeDirTest, OnlyRegularFilesAreReadAndAMissingFolderLeavesAnEmptyLibrar
 
 TEST(PictureFilePatternsTest, PictureKindWithoutMetafilesAndWithPng) {
     InitStartTables();
-    EXPECT_EQ(PictureFilePatterns(), "*.bmp;*.jpg;*.gif;*.ico;*.png");
+    EXPECT_EQ(PictureFilePatterns(), "*.bmp;*.jpg;*.png;*.gif;*.ico");
 }

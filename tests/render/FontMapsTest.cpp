@@ -92,6 +92,33 @@ TEST_F(FontMapsTest, OfferedItemsCharacterSetsFirstEachOnceAtMostFive) {
     EXPECT_FALSE(sep->isVisible());
 }
 
+TEST_F(FontMapsTest, EveryHebrewOrGreekStyleFontIsOfferedItsMap) {
+    for (const char* f : {"177.jpg", "161.jpg", "BWHEBB.jpg", "BWGRKL.jpg"})
+        prg.write(QString("Data/Pic/FontMap-") + f, "x");
+    LoadFontMapList();
+    SetOptInt(32005, 0);
+    SetOptInt(32006, 0);
+    struct Case {
+        const char* font;
+        const char* caption;  // "" when no map fits
+    };
+    const Case cases[] = {
+        {"Glossa Hebrew A", "&1 Tastaturbelegung Bwhebb"},  // the program's font stands for its legacy one
+        {"Glossa Greek A", "&1 Tastaturbelegung Bwgrkl"},
+        {"davidy", "&1 Tastaturbelegung davidy"},  // Hebrew code-page font: the keys of the Hebrew set
+        {"SGfixed", "&1 Tastaturbelegung SGfixed"},
+        {"SHebrew", ""},  // a glyph font with keys of its own: no other font's map
+        {"Arial", ""},
+    };
+    for (const Case& c : cases) {
+        Styles({c.font});
+        SetFontMapMenus(sep, items);
+        EXPECT_EQ(Captions().join(""), QString::fromUtf8(c.caption)) << c.font;
+    }
+    EXPECT_EQ(FontMapOfFont("davidy"), "177");
+    EXPECT_EQ(FontMapOfFont("SGfixed"), "161");
+}
+
 TEST_F(FontMapsTest, ShowingAMapOrTheErrorSignal) {
     prg.write("Data/Pic/FontMap-161.jpg", QByteArray());
     QImage img(300, 100, QImage::Format_RGB32);

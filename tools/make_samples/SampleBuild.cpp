@@ -86,15 +86,15 @@ void AddScriptStyle(const SampleScript& script) {
 
 // The language presets a new file gets for a language name (as the file settings
 // window gives them): script, special characters and direction from the language
-// table. Languages in a legacy font keep the Western script and get no special
-// characters: their keyboard types every code of the font.
+// table. Languages in a legacy font keep the Western script; their bar offers the
+// font's codes of the vowel points or of the accents and breathings.
 void ApplyLangPreset(int k, const QString& name, const SampleScript* script) {
     const QString key = "/" + name.toLower() + "/";
     for (int32_t i = 1; i <= gLangInfoCount; ++i) {
         const LangInfoRec& row = gLangInfo[size_t(i)];
         if (!row.Names.toLower().contains(key)) continue;
         SetOptInt(Opt_CharSet0 + k, script ? 0 : row.Charset);
-        SetOptStr(Opt_SpecialChars1 + k - 1, script ? QString() : row.SpecialChars);
+        SetOptStr(Opt_SpecialChars1 + k - 1, script ? script->SpecialChars : row.SpecialChars);
         SetOptBool(Opt_IMESupport0 + k, row.EastAsian);
         SetOptBool(Opt_AlignMirror0 + k, row.RightToLeft);
     }
@@ -198,6 +198,9 @@ bool SampleScriptOf(const QString& font, SampleScript& out) {
         out.SizeSteps = 2;
         out.Backwards = true;
         out.TableCharset = 177;
+        // patah, qamats, segol, tsere, hiriq, hataf patah, hataf qamats, hataf segol,
+        // holam, qubuts, sheva (the vowel rule picks the form for a narrow letter).
+        out.SpecialChars = QStringLiteral(";',ei]\\/ou.");
         return true;
     }
     if (out.LegacyFont == "bwgrkl") {
@@ -206,6 +209,9 @@ bool SampleScriptOf(const QString& font, SampleScript& out) {
         out.FontName = QStringLiteral("Bwgrkl");
         out.SizeSteps = 1;
         out.TableCharset = 161;
+        // acute, grave, circumflex, smooth and rough breathing, the two breathings with
+        // each accent, diaeresis (alone and with the accents), iota subscript.
+        out.SpecialChars = QStringLiteral(",./v`;:=[]-?<>+|");
         return true;
     }
     return false;

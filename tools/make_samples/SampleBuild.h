@@ -18,6 +18,7 @@ struct SampleScript {
     float SizeSteps = 0;  // relative to the base style
     bool Backwards = false;
     int16_t TableCharset = 0;  // character set of the entry table and the key texts
+    QString SpecialChars;      // the special-character bar: the font's codes of the marks a learner types
 };
 
 // The script of a source file's "@font" setting; false for an unknown font.

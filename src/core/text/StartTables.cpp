@@ -24,8 +24,8 @@ void InitStartTables() {
     };
     const Kind kinds[kMediaKindCount] = {
         {{"wav", "mid", "mp3"}, "aud", "Audio-Dateien müssen die Endung .wav, .mid oder .mp3 haben!§xm5401§"},
-        {{"bmp", "jpg", "gif", "wmf", "emf", "ico"}, "pic",
-         "Bild-Dateien müssen die Endungen .bmp, .jpg, .gif, .wmf, .emf oder .ico haben!§xm5402§"},
+        {{"bmp", "jpg", "png", "gif", "wmf", "emf", "ico"}, "pic",
+         "Bild-Dateien müssen die Endungen .bmp, .jpg, .png, .gif, .wmf, .emf oder .ico haben!§xm5402§"},
         {{"avi"}, "vid", "Video-Dateien müssen die Endung .avi haben!§xm5403§"},
         {{"txt", "rtf"}, "txt", "Text-Dateien müssen die Endungen .txt oder .rtf haben!§xm5404§"},
         {{"pho"}, "pho",

@@ -1,6 +1,7 @@
 #include "editor/model/SearchRanges.h"
 
 #include "core/text/LocText.h"
+#include "core/text/TextHelpers.h"
 #include "vocdb/EntryMarkup.h"
 #include "vocdb/EntryParser.h"
 
@@ -76,7 +77,8 @@ void FindGapRange(const QString& text, int16_t g, int32_t lineStart, int32_t lin
     if ((part == 1 || part == 2) && line >= 1 && line <= gParsed[size_t(part)].LineCount)
         model = gParsed[size_t(part)].Lines[size_t(line)].Text;
     const qsizetype at = model.indexOf(MarkupTag::GapStart + QString::number(g) + QLatin1Char('>'));
-    const int32_t k = at < 0 ? 0 : int32_t(QStringView(model).left(at).count(MarkupTag::GapStart));
+    // Counted by hand: the library's count returns -1 when the text is shorter than the tag.
+    const int32_t k = at <= 0 ? 0 : CountOccur(model.left(at), MarkupTag::GapStart, 1, 0);
     int32_t p = lineStart - int32_t(MarkupTag::Gap.size());
     for (int32_t i = 0; i <= k; ++i) {
         p = InStr(p + int32_t(MarkupTag::Gap.size()), text, MarkupTag::Gap);

@@ -31,8 +31,8 @@ struct KindRow {
 };
 const KindRow kKinds[6] = {
     {"wav mid mp3", ".wav", "Audio-Dateien müssen die Endung .wav, .mid oder .mp3 haben!"},
-    {"bmp jpg gif wmf emf ico", ".bmp",
-     "Bild-Dateien müssen die Endungen .bmp, .jpg, .gif, .wmf, .emf oder .ico haben!"},
+    {"bmp jpg png gif wmf emf ico", ".bmp",
+     "Bild-Dateien müssen die Endungen .bmp, .jpg, .png, .gif, .wmf, .emf oder .ico haben!"},
     {"avi", ".avi", "Video-Dateien müssen die Endung .avi haben!"},
     {"txt rtf", ".rtf", "Text-Dateien müssen die Endungen .txt oder .rtf haben!"},
     {"pho", "", "Transkriptionen müssen in Anführungszeichen stehen und die Endung .pho haben!"},

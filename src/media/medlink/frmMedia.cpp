@@ -43,6 +43,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -93,7 +95,14 @@ frmMedia::frmMedia(QWidget* parent)
     tabMedia->addTab(BuildVideoTab(), LocText(QString::fromUtf8(kTabCaptions[2])));
     tabMedia->addTab(BuildTextTab(), LocText(QString::fromUtf8(kTabCaptions[3])));
     tabMedia->addTab(new QWidget(tabMedia), LocText(QString::fromUtf8(kTabCaptions[4])));
-    top->addWidget(tabMedia, 1);
+    // The pages scroll when the screen is lower than they are: the lists and the
+    // buttons beside them stay in view.
+    scrMedia = new QScrollArea(this);
+    scrMedia->setObjectName("scrMedia");
+    scrMedia->setFrameShape(QFrame::NoFrame);
+    scrMedia->setWidgetResizable(true);
+    scrMedia->setWidget(tabMedia);
+    top->addWidget(scrMedia, 1);
     auto* side = new QWidget(this);
     side->setFixedWidth(230);
     BuildSharedLists(side);
@@ -207,6 +216,14 @@ void frmMedia::BuildSharedLists(QWidget* side) {
 void frmMedia::Form_Load() {
     LocForm(this);
     // Centred at the size its layout asks for, within the screen's free area.
+    if (const QScreen* s = screen()) {
+        const QSize pages = tabMedia->sizeHint();
+        const QSize room = s->availableGeometry().size() - QSize(230 + 60, 80);  // side column, frame, title
+        QSize fit = pages.boundedTo(room);
+        if (fit.height() < pages.height()) fit.rwidth() += scrMedia->verticalScrollBar()->sizeHint().width();
+        if (fit.width() < pages.width()) fit.rheight() += scrMedia->horizontalScrollBar()->sizeHint().height();
+        scrMedia->setMinimumSize(fit.boundedTo(room));
+    }
     adjustSize();
     if (const QScreen* s = screen()) resize(size().boundedTo(s->availableGeometry().size()));
     if (MainWindow()) CenterOnMain(this);

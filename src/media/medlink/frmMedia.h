@@ -26,6 +26,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QTabWidget;
 class RichTextBox;
 
@@ -43,6 +44,8 @@ public:
     ~frmMedia() override;
 
     QTabWidget* tabMedia = nullptr;
+
+    QScrollArea* scrMedia = nullptr;  // holds the pages
     std::array<QGroupBox*, 4> f3dOpt{};
     std::array<QRadioButton*, 4> optReplace{}, optCopy{}, optRef{};
     std::array<QLineEdit*, 4> txtReplace{}, txtFilName{}, txtPath{}, txtRef{};

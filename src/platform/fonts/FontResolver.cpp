@@ -82,11 +82,12 @@ bool NeedsNoGlyph(QChar c) {
 }  // namespace
 
 bool IsLegacyGlyphFont(const QString& fontName) {
-    return FindLegacy(fontName.trimmed().toLower()) != nullptr;
+    return FindLegacy(LegacyFontName(fontName).trimmed().toLower()) != nullptr;
 }
 
 ResolvedFace ResolveFace(const QString& fontName, int charset) {
-    const QString lower = fontName.trimmed().toLower();
+    // A generated family is drawn as the legacy font it stands for.
+    const QString lower = LegacyFontName(fontName).trimmed().toLower();
     ResolvedFace face;
     if (const LegacyFont* legacy = FindLegacy(lower)) {
         // The legacy table holds whatever the run's character set says.

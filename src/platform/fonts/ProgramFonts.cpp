@@ -32,6 +32,25 @@ QString GeneratedFamilyName(const QString& legacyName) {
     return families.value(legacyName.trimmed().toLower());
 }
 
+QString LegacyFontName(const QString& fontName) {
+    // The legacy names in the spelling the shipped files use.
+    static const QHash<QString, QString> legacy = {
+        {QStringLiteral("glossa hebrew a"), QStringLiteral("Bwhebb")},
+        {QStringLiteral("glossa hebrew b"), QStringLiteral("SHebrew")},
+        {QStringLiteral("glossa hebrew c"), QStringLiteral("Shalom Old Style")},
+        {QStringLiteral("glossa greek a"), QStringLiteral("Bwgrkl")},
+        {QStringLiteral("glossa greek b"), QStringLiteral("SGreek")},
+        {QStringLiteral("glossa greek c"), QStringLiteral("Greek")},
+    };
+    return legacy.value(fontName.trimmed().toLower(), fontName);
+}
+
+bool IsHebrewGlyphFont(const QString& fontName) {
+    const QString lower = LegacyFontName(fontName).trimmed().toLower();
+    return lower == QLatin1String("bwhebb") || lower == QLatin1String("shebrew") ||
+           lower == QLatin1String("shalom old style");
+}
+
 int RegisterProgramFonts(const QString& programFolder) {
     QString folder = programFolder;
     if (!folder.endsWith(u'/')) folder += u'/';

@@ -16,6 +16,15 @@ QString ProgramFontFamily(const QString& legacyName);
 // our own such as "Glossa Hebrew A"); empty for other names.
 QString GeneratedFamilyName(const QString& legacyName);
 
+// The legacy font name a generated family stands for ("Glossa Hebrew A" gives
+// "Bwhebb"); every other name comes back as it is. A style set to a generated
+// family then behaves as one set to its legacy font: code layout, point placement,
+// writing direction and keyboard map all key on the legacy name.
+QString LegacyFontName(const QString& fontName);
+
+// True for the legacy Hebrew glyph fonts (and the generated families standing for them).
+bool IsHebrewGlyphFont(const QString& fontName);
+
 // True for the families of the generated fonts: lists of "every screen font" show
 // the legacy names instead of these.
 bool IsProgramFontFamily(const QString& family);

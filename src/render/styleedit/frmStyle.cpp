@@ -17,6 +17,7 @@
 #include "platform/Dialogs.h"
 #include "platform/KeyDown.h"
 #include "platform/PictureBox.h"
+#include "platform/fonts/ProgramFonts.h"
 #include "render/presets/PresetLists.h"
 #include "render/styleedit/StyleEditRules.h"
 #include "render/styleedit/StyleModes.h"
@@ -341,7 +342,13 @@ void frmStyle::Form_Load() {
 void frmStyle::FillFontList() {
     Guard g(FontFromCode);
     lstFonts->clear();
-    QStringList fonts = QFontDatabase::families();
+    // The program's generated fonts are listed under the legacy names they stand for,
+    // so a style never stores a family the text rules do not know.
+    QStringList fonts;
+    for (const QString& family : QFontDatabase::families()) {
+        const QString name = LegacyFontName(family);
+        if (!fonts.contains(name, Qt::CaseInsensitive)) fonts.append(name);
+    }
     fonts.sort(Qt::CaseInsensitive);
     lstFonts->addItems(fonts);
 }
@@ -514,8 +521,21 @@ void frmStyle::lstFonts_Click() {
     MarkStylesChanged();
     Guard filling(FillingList);
     txtName->setText(item->text());
-    gStyles[size_t(SelStyle)].FontName = txtName->text().left(kFontNameMax);
+    TakeFont(txtName->text());
     DrawStylePreview();
+}
+
+void frmStyle::TakeFont(const QString& name) {
+    StyleRec& st = gStyles[size_t(SelStyle)];
+    const bool wasHebrew = IsHebrewGlyphFont(st.FontName);
+    st.FontName = LegacyFontName(name).left(kFontNameMax);
+    // Hebrew is written from right to left: a style that newly takes a Hebrew glyph
+    // font is made a right-to-left one (the learner may untick it again).
+    if (!wasHebrew && IsHebrewGlyphFont(st.FontName) && chkStyle[7]->isEnabled() && !st.Backwards) {
+        st.Backwards = true;
+        Guard showing(ShowingStyle);
+        chkStyle[7]->setChecked(true);
+    }
 }
 
 void frmStyle::txtName_Change() {
@@ -530,7 +550,7 @@ void frmStyle::txtName_Change() {
         }
     lstFonts->setCurrentRow(row);
     // The style takes a listed font's name, never the typed text.
-    gStyles[size_t(SelStyle)].FontName = lstFonts->item(row)->text().left(kFontNameMax);
+    TakeFont(lstFonts->item(row)->text());
     DrawStylePreview();
 }
 

@@ -81,6 +81,8 @@ public:
     void txtStyle_Change();
     void lstFonts_Click();
     void txtName_Change();
+    // Sets the shown style's font by a listed name (legacy name for a generated family).
+    void TakeFont(const QString& name);
     void lstSize_Click();
     void txtSize_Change();
     void lstSizeRel_Click();

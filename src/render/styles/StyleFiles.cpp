@@ -6,6 +6,7 @@
 #include "core/window/ErrorReport.h"
 #include "platform/FsPath.h"
 #include "platform/RunTimeError.h"
+#include "platform/fonts/ProgramFonts.h"
 #include "render/styles/Styles.h"
 
 #include <QFileInfo>
@@ -34,7 +35,7 @@ void ReadStyleFileRec(SeqReader& in, StyleRec& rec) {
     rec = StyleRec{};
     rec.StyleName = DecodeDatText(in.Str());
     rec.Shortcut = DecodeDatText(in.Str());
-    rec.FontName = DecodeDatText(in.Str());
+    rec.FontName = LegacyFontName(DecodeDatText(in.Str()));
     rec.Size = in.Sng();
     rec.Color = in.Long();
     rec.Bold = in.Int() != 0;

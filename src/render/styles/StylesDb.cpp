@@ -6,6 +6,7 @@
 #include "core/text/ValueHelpers.h"
 #include "core/window/ErrorReport.h"
 #include "platform/RunTimeError.h"
+#include "platform/fonts/ProgramFonts.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/db/DbNames.h"
 #include "render/styles/StyleFiles.h"
@@ -125,7 +126,7 @@ bool ReadStyleRec(int32_t position, DbRecordset& rs) {
         StyleRec rec;
         rec.StyleName = TextOf(rs, QStringLiteral("StyleName"));
         rec.Shortcut = TextOf(rs, QStringLiteral("Shortcut"));
-        rec.FontName = TextOf(rs, QStringLiteral("FontName"));
+        rec.FontName = LegacyFontName(TextOf(rs, QStringLiteral("FontName")));
         rec.Size = NullToSng(Required(rs, QStringLiteral("Size")));
         rec.Color = NullToLong(Required(rs, QStringLiteral("Color")));
         rec.Bold = BoolOf(rs, QStringLiteral("Bold"));

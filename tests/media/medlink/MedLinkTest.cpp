@@ -32,7 +32,8 @@ TEST_F(MedLink, BaseNamesAndExtensions) {
     EXPECT_EQ(GetDotExt("klang"), "");
     EXPECT_TRUE(MedExtAllowed(0, "WAV"));
     EXPECT_FALSE(MedExtAllowed(1, "wav"));
-    EXPECT_EQ(MedKindPattern(-1), "*.wav;*.mid;*.mp3;*.bmp;*.jpg;*.gif;*.wmf;*.emf;*.ico;*.avi;*.txt;*.rtf");
+    EXPECT_TRUE(MedExtAllowed(1, "PNG"));
+    EXPECT_EQ(MedKindPattern(-1), "*.wav;*.mid;*.mp3;*.bmp;*.jpg;*.png;*.gif;*.wmf;*.emf;*.ico;*.avi;*.txt;*.rtf");
     EXPECT_EQ(MedKindPattern(0), "*.wav;*.mid;*.mp3");
 }
 

@@ -57,6 +57,13 @@ TEST(GeneratedFonts, AreLoadedAndHoldEveryCode) {
         const QString family = ProgramFontFamily(legacy);
         ASSERT_FALSE(family.isEmpty());
         EXPECT_TRUE(IsProgramFontFamily(family));
+        // A style set to the generated family behaves as one set to the legacy font.
+        EXPECT_EQ(LegacyFontName(family).toLower(), legacy);
+        EXPECT_EQ(ResolveFace(family, 0).kind, FaceKind::Legacy);
+        EXPECT_TRUE(IsLegacyGlyphFont(family));
+        const bool hebrew = legacy == QLatin1String("bwhebb") || legacy == QLatin1String("shebrew") ||
+                            legacy == QLatin1String("shalom old style");
+        EXPECT_EQ(IsHebrewGlyphFont(family), hebrew);
         EXPECT_EQ(ResolveFace(legacy, 0).family, family);
         EXPECT_EQ(ResolveFace(legacy.toUpper(), 177).family, family);
         QFont font(family);

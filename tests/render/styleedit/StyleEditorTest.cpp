@@ -82,6 +82,27 @@ TEST_F(StyleEditor, ShowingTheBaseStyleKeepsItsStoredSize) {
     EXPECT_TRUE(gStylesChanged[0]);
 }
 
+TEST_F(StyleEditor, AProgramFontIsTakenAsTheLegacyFontItStandsFor) {
+    MakeLoadedFile();
+    frmStyle& w = Open(QStringLiteral("DBEdit"));
+    for (int i = 0; i < w.lstFonts->count(); ++i)
+        EXPECT_FALSE(w.lstFonts->item(i)->text().startsWith(QStringLiteral("Glossa "))) << i;
+    SelectStyle(w, 2);
+    gStyles[2].Backwards = false;
+    w.TakeFont(QStringLiteral("Glossa Hebrew A"));
+    // Point placement, direction and keyboard map key on the legacy name; Hebrew runs right to left.
+    EXPECT_EQ(gStyles[2].FontName, QStringLiteral("Bwhebb"));
+    EXPECT_TRUE(gStyles[2].Backwards);
+    EXPECT_TRUE(w.chkStyle[7]->isChecked());
+    // A learner who unticks it keeps it unticked when the Hebrew font is chosen again.
+    gStyles[2].Backwards = false;
+    w.TakeFont(QStringLiteral("SHebrew"));
+    EXPECT_FALSE(gStyles[2].Backwards);
+    w.TakeFont(QStringLiteral("Glossa Greek A"));
+    EXPECT_EQ(gStyles[2].FontName, QStringLiteral("Bwgrkl"));
+    EXPECT_FALSE(gStyles[2].Backwards);
+}
+
 TEST_F(StyleEditor, AddingWithEveryShortcutTakenAddsNothing) {
     MakeLoadedFile();
     frmStyle& w = Open(QStringLiteral("DBEdit"));
