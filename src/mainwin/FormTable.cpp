@@ -3,6 +3,7 @@
 // by name and that are no slots.
 #include "core/window/FormRegistry.h"
 #include "editor/frmDBEdit.h"
+#include "files/frmFileInfo.h"
 #include "lesson/TrainAvail.h"
 #include "lesson/frmContUnit.h"
 #include "lesson/frmPause.h"
@@ -130,6 +131,8 @@ void RegisterProgramForms() {
     Bind("frmDBEdit", "DictPost", &frmDBEdit::DictPost);
     // The style editor and the media linking dialog.
     RegisterForm("frmStyle", [] { return &frmStyle::Default(); });
+    // The file settings window, also for new files.
+    RegisterForm("frmFileInfo", [] { return &frmFileInfo::Default(); });
     RegisterForm("frmMedia", [] { return &frmMedia::Default(); });
     // The Tutorium: creating a course, its calendar, the lesson window, the
     // tutor's remark and the end of a course.
