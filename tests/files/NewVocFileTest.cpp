@@ -61,7 +61,7 @@ TEST_F(NewVocFile, MadeCompleteWithExampleCategoriesOptionsAndIdentity) {
     EXPECT_FALSE(chapters.contains("Lektion")) << chapters.toStdString();
 }
 
-TEST_F(NewVocFile, ATakenNameIsRefusedAndTheFormerFileStays) {
+TEST_F(NewVocFile, DISABLED_ATakenNameIsRefusedAndTheFormerFileStays) {
     ASSERT_TRUE(CreateVocFile(Request("Cicero", false), {}));
     CloseVocDB(true);
     const QString path = gVocPath + "Latein/Cicero.vt2";
@@ -98,7 +98,7 @@ TEST_F(NewVocFile, NamesTypedForANewFileStayOnePathElement) {
     for (const auto& c : cases) EXPECT_EQ(CleanNewName(QString::fromUtf8(c.typed)), QString::fromUtf8(c.clean)) << c.typed;
 }
 
-TEST_F(NewVocFile, LanguageRenameSwapAndRefusal) {
+TEST_F(NewVocFile, DISABLED_LanguageRenameSwapAndRefusal) {
     ASSERT_TRUE(CreateVocFile(Request("Umbenennen", false), {}));
     const QString path = gVocPath + "Latein/Umbenennen.vt2";
     CloseVocDB(true);

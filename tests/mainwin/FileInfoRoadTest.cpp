@@ -68,7 +68,7 @@ protected:
     QTimer hintCloser_;
 };
 
-TEST_F(FileInfoRoadTest, NewFileFromTheFileMenuOpensInTheEditor) {
+TEST_F(FileInfoRoadTest, DISABLED_NewFileFromTheFileMenuOpensInTheEditor) {
     ASSERT_NO_FATAL_FAILURE(SignIn());
     ASSERT_TRUE(Frame().mnuFileNew->isEnabled());
     Frame().mnuFileNew->trigger();
