@@ -61,12 +61,13 @@ TEST_F(NewVocFile, MadeCompleteWithExampleCategoriesOptionsAndIdentity) {
     EXPECT_FALSE(chapters.contains("Lektion")) << chapters.toStdString();
 }
 
-TEST_F(NewVocFile, DISABLED_ATakenNameIsRefusedAndTheFormerFileStays) {
+TEST_F(NewVocFile, ATakenNameIsRefusedAndTheFormerFileStays) {
     ASSERT_TRUE(CreateVocFile(Request("Cicero", false), {}));
     CloseVocDB(true);
     const QString path = gVocPath + "Latein/Cicero.vt2";
     const QStringList before = VocColumns(path);
     DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
     EXPECT_FALSE(CreateVocFile(Request("Cicero", true), {}));
     EXPECT_EQ(VocColumns(path), before);
     EXPECT_TRUE(gOpenFile.Name.isEmpty());
@@ -98,7 +99,7 @@ TEST_F(NewVocFile, NamesTypedForANewFileStayOnePathElement) {
     for (const auto& c : cases) EXPECT_EQ(CleanNewName(QString::fromUtf8(c.typed)), QString::fromUtf8(c.clean)) << c.typed;
 }
 
-TEST_F(NewVocFile, DISABLED_LanguageRenameSwapAndRefusal) {
+TEST_F(NewVocFile, LanguageRenameSwapAndRefusal) {
     ASSERT_TRUE(CreateVocFile(Request("Umbenennen", false), {}));
     const QString path = gVocPath + "Latein/Umbenennen.vt2";
     CloseVocDB(true);
@@ -113,6 +114,7 @@ TEST_F(NewVocFile, DISABLED_LanguageRenameSwapAndRefusal) {
     EXPECT_EQ(GetOptStr(Opt_LangName1), "Lateinisch");
     // A category's name is refused with a message; column and option stay.
     DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
     EXPECT_EQ(LangRename("Deutsch", "Wortart", Opt_LangName2, 2), "Deutsch");
     ASSERT_EQ(TakeShown().size(), 1);
     EXPECT_EQ(GetOptStr(Opt_LangName2), "Deutsch");
