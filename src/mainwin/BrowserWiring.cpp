@@ -1,6 +1,7 @@
 // The browser, the training-type panel and the browser's context menus inside the
 // main window; see BrowserWiring.h.
 #include "mainwin/BrowserWiring.h"
+#include "files/FileInfoOpen.h"
 
 #include "core/files/PathConfig.h"
 #include "core/hooks/MainGlobals.h"
@@ -49,15 +50,9 @@ void WireBrowser(mdiFrame& frame) {
     gBrowserOpenFileAt = [](int32_t n) { mdiFrame::Default().OpenFileAt(n); };
     gBrowserOfferUnitContinue = [] { mdiFrame::Default().OfferUnitContinue(); };
     gBrowserNewPersonalFile = [] {
-        // A new personal file is made in the file-settings window; while the
-        // program has no such window the row opens nothing.
-        if (!FormAvailable("frmFileInfo")) {
-            gStatusFile.clear();
-            UpdateStatusLine();
-            return;
-        }
+        // A new personal file is made in the file-settings window.
         if (frmTitle::Exists()) mdiFrame::Default().HideTracked(&frmTitle::Default());
-        mdiFrame::Default().ShowFormByName("frmFileInfo");
+        OpenFileInfo(2);
     };
 
     TrainPanelCalls& t = gTrainPanelCalls;

@@ -4,6 +4,7 @@
 #include "core/window/FormRegistry.h"
 #include "dict/frmDict.h"
 #include "editor/frmDBEdit.h"
+#include "files/frmFileInfo.h"
 #include "lesson/TrainAvail.h"
 #include "lesson/frmContUnit.h"
 #include "lesson/frmPause.h"
@@ -145,6 +146,8 @@ void RegisterProgramForms() {
     Bind("frmDBEdit", "DictPost", &frmDBEdit::DictPost);
     // The style editor and the media linking dialog.
     RegisterForm("frmStyle", [] { return &frmStyle::Default(); });
+    // The file settings window, also for new files.
+    RegisterForm("frmFileInfo", [] { return &frmFileInfo::Default(); });
     RegisterForm("frmMedia", [] { return &frmMedia::Default(); });
     // The Tutorium: creating a course, its calendar, the lesson window, the
     // tutor's remark and the end of a course.

@@ -11,6 +11,7 @@
 #include "core/window/FormTracking.h"
 #include "core/window/HelpTopics.h"
 #include "core/window/frmTest.h"
+#include "files/FileInfoOpen.h"
 #include "lesson/SysEditorOpen.h"
 #include "mainwin/MenuStates.h"
 #include "mainwin/NeighbourCalls.h"
@@ -178,6 +179,15 @@ void mdiFrame::BuildMenus() {
     connect(mnuLearn, &QAction::triggered, this, [] { ShowSysEditor(0); });
     connect(mnuTutorials, &QAction::triggered, this, [] { ShowSysEditor(1); });
     connect(mnuClose, &QAction::triggered, this, &mdiFrame::mnuClose_Click);
+    // A new file: the open file is closed first; its language folder stays as the proposal.
+    connect(mnuFileNew, &QAction::triggered, this, [this] {
+        mnuClose_Click();
+        gOpenFile.Name.clear();
+        OpenFileInfo(1);
+    });
+    connect(mnuFileInfo, &QAction::triggered, this, [] {
+        if (!gOpenFile.Name.isEmpty()) OpenFileInfo(0);
+    });
     connect(mnuPrintCards, &QAction::triggered, this, &mdiFrame::mnuPrintCards_Click);
     connect(mnuPrintList, &QAction::triggered, this, &mdiFrame::mnuPrintList_Click);
     connect(mnuChangeUser, &QAction::triggered, this, &mdiFrame::mnuChangeUser_Click);

@@ -132,6 +132,9 @@ void DbDatabase::CreateTable(const DbTableDef& def) { DbCreateTable(Conn(), def)
 void DbDatabase::AppendField(const QString& table, const DbFieldDef& field) { DbAppendField(Conn(), table, field); }
 void DbDatabase::CreateIndex(const QString& table, const DbIndexDef& index) { DbCreateIndex(Conn(), table, index); }
 void DbDatabase::DeleteTable(const QString& table) { DbDeleteTable(Conn(), table); }
+void DbDatabase::RenameField(const QString& table, const QString& field, const QString& newName) {
+    DbRenameField(Conn(), table, field, newName);
+}
 
 DbProperties DbDatabase::Properties() const {
     Conn();

@@ -79,6 +79,8 @@ public:
     void AppendField(const QString& table, const DbFieldDef& field);
     void CreateIndex(const QString& table, const DbIndexDef& index);
     void DeleteTable(const QString& table);
+    // Renames a field with its properties; indexes follow the new name.
+    void RenameField(const QString& table, const QString& field, const QString& newName);
 
     // User-defined properties of the database, and of a field of a table
     // (errDbItemNotFound when the table or field does not exist).

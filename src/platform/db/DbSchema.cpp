@@ -224,6 +224,26 @@ void DbDeleteField(DbConnection& c, const QString& table, const QString& field) 
     c.ForgetSchema();
 }
 
+void DbRenameField(DbConnection& c, const QString& table, const QString& field, const QString& newName) {
+    DbCheckName(newName);
+    c.BeforeWrite();
+    const DbTableDef def = c.TableDef(table);
+    const int i = def.FieldIndex(field);
+    if (i < 0) RaiseError(errDbItemNotFound, field);
+    const QString name = def.fields[size_t(i)].name;
+    const int other = def.FieldIndex(newName);
+    if (other >= 0 && other != i) RaiseError(errDbFieldExists, newName);
+    DbConnection::Internal in(c);
+    DbConnection::Savepoint sp(c);
+    c.Exec(QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3")
+               .arg(DbQuoteName(def.name), DbQuoteName(name), DbQuoteName(newName)));
+    c.Exec(QStringLiteral("UPDATE %1 SET \"FieldName\" = ? WHERE \"TableName\" = ? AND \"FieldName\" = ?")
+               .arg(DbQuoteName(kDbPropertiesTable)),
+           {DbValue(newName), DbValue(def.name), DbValue(name)});
+    sp.Commit();
+    c.ForgetSchema();
+}
+
 void DbDeleteTable(DbConnection& c, const QString& table) {
     c.BeforeWrite();
     const DbTableDef def = c.TableDef(table);

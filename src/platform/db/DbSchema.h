@@ -27,6 +27,9 @@ void DbDeleteTable(DbConnection& c, const QString& table);
 // Drops a field of a table with its properties (errDbItemNotFound when missing,
 // errDbNotSupported when an index uses it).
 void DbDeleteField(DbConnection& c, const QString& table, const QString& field);
+// Renames a field of a table together with its properties (errDbItemNotFound when
+// missing, errDbFieldExists when the table has a field of the new name already).
+void DbRenameField(DbConnection& c, const QString& table, const QString& field, const QString& newName);
 // Removes properties left by a table or field of that name that no longer exists.
 void DbForgetProperties(DbConnection& c, const QString& table, const QString& field = QString());
 

@@ -1,0 +1,33 @@
+#pragma once
+// Opening the file settings window and what it needs of the windows above it.
+#include <QString>
+#include <cstdint>
+
+class QLabel;
+
+// The window's mode: 0 the settings of the open file, 1 a new file from the file
+// menu, 2 a new personal file from the new-file row of a language folder's list.
+extern int16_t gFileInfoMode;
+
+// Shows the window in the mode, through the main window when there is one.
+void OpenFileInfo(int16_t mode);
+
+// The main window's lists, set by the main window when it is linked in; an unset
+// call does nothing.
+struct FileInfoMainCalls {
+    void (*createPathList)() = nullptr;                  // the list of language folders
+    void (*createFileList)(const QString& langFolder) = nullptr;  // a folder's file list
+    void (*showVFileMark)() = nullptr;                   // marks the open file in it
+};
+extern FileInfoMainCalls gFileInfoMainCalls;
+
+// The dictionary index of a vocabulary file, set by the dictionary when it is
+// linked in. check: 0 current, -3 out of date, -4 none, other values an error;
+// build: builds it (the label shows the progress), its result as check's.
+struct FileIndexCalls {
+    int (*check)(bool privateFolder) = nullptr;
+    int (*build)(bool privateFolder, QLabel* progress) = nullptr;
+    void (*stop)() = nullptr;
+    bool (*stopped)() = nullptr;
+};
+extern FileIndexCalls gFileIndexCalls;

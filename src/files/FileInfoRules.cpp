@@ -1,0 +1,328 @@
+#include "files/FileInfoRules.h"
+
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "core/text/LocText.h"
+#include "core/text/MarkupUtils.h"
+#include "core/text/StartTables.h"
+#include "core/text/ValueHelpers.h"
+#include "platform/Dialogs.h"
+#include "platform/RunTimeError.h"
+#include "platform/db/DbDatabase.h"
+#include "platform/db/DbNames.h"
+#include "platform/db/DbRecordset.h"
+#include "vocdb/FieldNames.h"
+#include "vocdb/FileOptions.h"
+#include "vocdb/KeyText.h"
+#include "vocdb/VocDb.h"
+#include "vocdb/VocSchema.h"
+
+#include <QLocale>
+
+namespace {
+
+// The author whose word counts name the ranges of the frequency example.
+const QString kFrequencyAuthor = QStringLiteral("Cicero");
+
+ExampleCategory Row(const char* caption, const char* name, const char* field, int16_t kind, const QString& list) {
+    return {LocText(QString::fromUtf8(caption)), LocText(QString::fromUtf8(name)), LocText(QString::fromUtf8(field)),
+            kind, LocText(list)};
+}
+
+}  // namespace
+
+const std::array<ExampleCategory, kExampleCategories>& ExampleCategories() {
+    static const std::array<ExampleCategory, kExampleCategories> rows = {
+        Row("Kapitel§fi001E§", "Kapitel§fi1009§", "Kapitel§fi100A§", kKindLink,
+            QStringLiteral("Beispielkapitel 1\\Abschnitt a|Beispielkapitel 1\\Abschnitt b|Beispielkapitel 2§fi100B§")),
+        Row("Lektion§fi0017§", "Lektion§fi100C§", "Lektion§fi100D§", kKindLink,
+            QStringLiteral("Lektion 1\\Abschnitt 1.1|Lektion 1\\Abschnitt 1.2|Lektion 2§fi100E§")),
+        Row("Wortart§fi001D§", "Wortart§fi100F§", "Wortart§fi1010§", kKindKeyword,
+            QStringLiteral("Substantive=s|Verben=v|Adjektive und Adverbien=ad|Sonstiges=al§fi1011§")),
+        Row("Wortschatz§fi001B§", "Wortschatz§fi1012§", "Wortschatz§fi1013§", kKindLink,
+            QStringLiteral("Basiswortschatz|Aufbauwortschatz|Spezialwortschatz§fi1014§")),
+        Row("Freie Stichwort-Liste§fi0018§", "Stichwort§fi1015§", "Stichwort§fi1016§", kKindKeyword,
+            QStringLiteral("Beruf=b|Hobby=h§fi1017§")),
+        Row("Seitenzahl§fi001A§", "Seitenzahl§fi1018§", "Seitenzahl§fi1019§", kKindNumber,
+            QStringLiteral("Seite 1-99=1-99|Seite 100-199=100-199§fi101A§")),
+        Row("Häufigkeit§fi0019§", "Häufigkeit§fi101B§", "Häufigkeit§fi101C§", kKindNumber,
+            QStringLiteral("Über 1000-mal bei ") + kFrequencyAuthor + QStringLiteral("=1000-1000000|500- bis 999-mal bei ") +
+                kFrequencyAuthor + QStringLiteral("=500-999§fi101D§")),
+    };
+    return rows;
+}
+
+int16_t ExampleChapterFlag(int i, bool kapitelTicked) {
+    if (i == 0) return 2;
+    if (i == 1) return kapitelTicked ? 1 : 2;
+    return 1;
+}
+
+int FindCharsetRow(int charset) {
+    for (int row = 1; row < kCharsetCount; ++row)
+        if (gCharsets[size_t(row)].Number == charset) return row;
+    return 0;
+}
+
+void NewEntries(DbDatabase& db, const QString& name, const QString& list) {
+    int16_t kind = kKindLink;
+    if (list.contains(QLatin1Char('='))) kind = GetFieldType(db, name);
+    DbRecordset rs;
+    try {
+        rs = db.OpenTable(name);
+        for (const QString& item : list.split(QLatin1Char('|'))) {
+            const qsizetype eq = item.indexOf(QLatin1Char('='));
+            const QString text = eq < 0 ? item : item.left(eq);
+            const QString rest = eq < 0 ? QString() : item.mid(eq + 1);
+            if (text.isEmpty()) continue;
+            QString alias, min, max;
+            if (kind == kKindNumber || kind == kKindRange) {
+                const qsizetype dash = rest.indexOf(QLatin1Char('-'), 1);
+                if (dash > 0) {
+                    min = rest.left(dash);
+                    max = rest.mid(dash + 1);
+                }
+            } else if (kind == kKindKeyword) {
+                alias = rest;
+            }
+            rs.AddNew();
+            rs.SetValue(name, DbValue(text));
+            if (!alias.isEmpty()) rs.SetValue(QStringLiteral("Alias"), DbValue(alias));
+            bool ok = false;
+            if (!min.isEmpty()) {
+                const double v = min.toDouble(&ok);
+                rs.SetValue(QStringLiteral("Min"), ok ? DbValue(v) : DbValue(min));
+            }
+            if (!max.isEmpty()) {
+                const double v = max.toDouble(&ok);
+                rs.SetValue(QStringLiteral("Max"), ok ? DbValue(v) : DbValue(max));
+            }
+            rs.Update();
+        }
+        rs.Close();
+    } catch (const RunTimeError&) {
+        // An example list is a help, not data of the user: a failure leaves the
+        // category with the items added so far, and the file stays usable.
+        if (rs.IsOpen()) rs.Close();
+    }
+}
+
+QString TrainTypesText(const std::array<bool, 9>& offered) {
+    QString text;
+    for (bool b : offered) text += b ? QLatin1Char('1') : QLatin1Char('0');
+    return text.leftJustified(20, QLatin1Char('0'), true);
+}
+
+QString TrainContText(const std::array<int, 8>& indexes) {
+    QString text;
+    for (int i : indexes) text += QString::number(std::clamp(i, 0, 3));
+    return text;
+}
+
+int TrainContIndex(const QString& option, int i) {
+    if (i >= option.size()) return 0;
+    const int digit = option[i].digitValue();
+    return std::clamp(digit < 0 ? 0 : digit, 0, 3);
+}
+
+QString TrainContList(int i, const QString& lang1, const QString& lang2) {
+    const QString list = (i == 0 || i == 2)
+                             ? LocText(QStringLiteral("--- Nicht möglich --- #Nur ~1 -> ~2#Nur ~2 -> ~1#In beide Richtungen§fi103F§"))
+                             : LocText(QStringLiteral("--- Nicht möglich --- #Nur in ~1#Nur in ~2#In ~1 und ~2§fi1040§"));
+    return QLatin1Char(' ') + FormatMsg(list, {lang1, lang2});
+}
+
+namespace {
+
+// Scans the audio links of one region [from, to) of a text: a link in a form line
+// or inside a gap of a word line is a form, else a word.
+void ScanAudio(const QString& t, qsizetype from, qsizetype to, bool& word, bool& form) {
+    qsizetype a = t.indexOf(QLatin1String("<aud>"), from);
+    while (a >= 0 && a < to && !(word && form)) {
+        const qsizetype line = t.lastIndexOf(QLatin1String("<lin"), a);
+        if (line >= 0) {
+            if (t.mid(line, 7) == QLatin1String("<lin.f>")) {
+                form = true;
+            } else if (t.mid(line, 5) == QLatin1String("<lin>")) {
+                const qsizetype gap = t.lastIndexOf(QLatin1String("<gap>"), a);
+                const qsizetype gapEnd = t.lastIndexOf(QLatin1String("</gap>"), a);
+                if (gap >= 0 && gap > gapEnd) form = true;
+                else word = true;
+            }
+        }
+        a = t.indexOf(QLatin1String("<aud>"), a + 5);
+    }
+}
+
+}  // namespace
+
+void ScanEntryCont(FileContentFlags& flags, const QString& text1, const QString& text2) {
+    for (int s = 0; s < 2; ++s) {
+        const QString& t = s == 0 ? text1 : text2;
+        qsizetype p = t.indexOf(QLatin1String("<phr>"));
+        if (p < 0) p = t.size();
+        auto before = [&](QLatin1String tag) {
+            const qsizetype i = t.indexOf(tag);
+            return i >= 0 && i < p;
+        };
+        auto after = [&](QLatin1String tag) { return t.indexOf(tag, p) >= 0; };
+        auto& f = flags.Found;
+        if (!f[0][s]) f[0][s] = before(QLatin1String("<lin>"));
+        if (!f[1][s]) f[1][s] = before(QLatin1String("<lin.f>")) || before(QLatin1String("<gap>"));
+        if (!f[2][s]) f[2][s] = after(QLatin1String("<lin>"));
+        if (!f[3][s]) f[3][s] = after(QLatin1String("<lin.f>")) || after(QLatin1String("<gap>"));
+        if (!(f[4][s] && f[5][s])) {
+            bool word = f[4][s], form = f[5][s];
+            ScanAudio(t, 0, p, word, form);
+            f[4][s] = word;
+            f[5][s] = form;
+        }
+        if (!(f[6][s] && f[7][s])) {
+            bool word = f[6][s], form = f[7][s];
+            ScanAudio(t, p, t.size(), word, form);
+            f[6][s] = word;
+            f[7][s] = form;
+        }
+    }
+}
+
+void VocKeysRebuild(DbDatabase& db, const std::function<void(int64_t, int64_t)>& progress) {
+    const QString col1 = GetOptStr(Opt_LangName1), col2 = GetOptStr(Opt_LangName2);
+    bool inTrans = false;
+    try {
+        DbCheckName(col1);
+        DbCheckName(col2);
+        struct Change {
+            int32_t nr;
+            int k;
+            QString text;
+        };
+        std::vector<Change> changes;
+        int64_t total = 0, done = 0;
+        {
+            DbRecordset c = db.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM \"Voc\""));
+            total = c.Eof() ? 0 : c.Value(0).asInteger();
+        }
+        const int16_t script = GetOptInt(Opt_CharSet0);
+        db.ReadRows(QStringLiteral("SELECT \"Nr\", %1, %2 FROM \"Voc\"").arg(DbQuoteName(col1), DbQuoteName(col2)), {},
+                    [&](const std::vector<DbValue>& row) {
+                        for (int k = 1; k <= 2; ++k) {
+                            const QString text = NullToStr(row[size_t(k)]);
+                            const qsizetype at = text.indexOf(QLatin1String("\r\n<ent>"));
+                            if (at < 0) continue;
+                            int16_t charset = script, restart = -2;
+                            const QString fresh = MakeKeyText(text, k, charset, restart) + text.mid(at);
+                            if (fresh != text) changes.push_back({int32_t(row[0].asDouble()), k, fresh});
+                        }
+                        if (progress && (++done % 256) == 0) progress(done, total);
+                    });
+        db.BeginTrans();
+        inTrans = true;
+        DbCommand set1 = db.Prepare(QStringLiteral("UPDATE \"Voc\" SET %1 = ? WHERE \"Nr\" = ?").arg(DbQuoteName(col1)));
+        DbCommand set2 = db.Prepare(QStringLiteral("UPDATE \"Voc\" SET %1 = ? WHERE \"Nr\" = ?").arg(DbQuoteName(col2)));
+        for (const Change& c : changes) (c.k == 1 ? set1 : set2).Run({DbValue(c.text), DbValue(c.nr)});
+        db.CommitTrans();
+        inTrans = false;
+        if (progress) progress(total, total);
+    } catch (const RunTimeError&) {
+        // The key lines are derived from the texts; a failure leaves the former ones,
+        // which still name the entries, and the texts themselves unchanged.
+        if (inTrans) db.Rollback();
+    }
+}
+
+QString LangRename(const QString& oldName, QString newName, int32_t optKey, int16_t column) {
+    MakeColName(newName, column);
+    if (newName.isEmpty() || newName == oldName) return oldName;
+    const QString fields = GetOptStr(Opt_FieldList);
+    const bool taken = fields.contains(QLatin1Char('[') + newName + kLinkSuffix + QLatin1Char(']'), Qt::CaseInsensitive) ||
+                       (fields.contains(QLatin1Char('[') + newName + QLatin1Char(']'), Qt::CaseInsensitive) &&
+                        newName.compare(oldName, Qt::CaseInsensitive) != 0);
+    if (taken) {
+        MsgBox(FormatMsg(LocText(QStringLiteral("Es ist nicht möglich, die Sprache ~1 in ~2 umzubenennen, da bereits ein "
+                                                "Feld mit diesem Namen besteht!§fi103E§")),
+                         {oldName, newName}));
+        return oldName;
+    }
+    const QString path = GetDbName();
+    CloseVocDB(true);
+    const int16_t r = OpenVocDB(gVocDb, path, true);
+    if (r < 0) return oldName;
+    bool inTrans = false;
+    try {
+        gVocDb.BeginTrans();
+        inTrans = true;
+        gVocDb.RenameField(kVocTable, oldName, newName);
+        SetOptStr(optKey, newName);
+        BuildJoinFrom(gVocDb);
+        SaveProp();
+        gVocDb.CommitTrans();
+        return newName;
+    } catch (const RunTimeError&) {
+        // The name stays what it was in the file and in the option store.
+        if (inTrans) gVocDb.Rollback();
+        SetOptStr(optKey, oldName);
+        BuildJoinFrom(gVocDb);
+        return oldName;
+    }
+}
+
+FileStats CalcStat(DbDatabase& db, const QString& lang1, const QString& lang2) {
+    FileStats st;
+    QStringList textCats, lists;
+    for (const QString& f : db.FieldNames(kVocTable)) {
+        const int16_t kind = GetFieldType(db, f);
+        if (kind == kKindLink) lists << StripLinkSuffix(f);
+        else if (kind == kKindNumber) lists << f;
+        else if (kind == kKindRange || kind == kKindKeyword) {
+            textCats << f;
+            lists << f;
+        }
+    }
+    QString select = DbQuoteName(lang1) + QStringLiteral(", ") + DbQuoteName(lang2);
+    for (const QString& c : textCats) select += QStringLiteral(", ") + DbQuoteName(c);
+    std::vector<FileStats::Item> cats(size_t(textCats.size()));
+    for (qsizetype i = 0; i < textCats.size(); ++i) cats[size_t(i)].Name = textCats[i];
+    db.ReadRows(QStringLiteral("SELECT %1 FROM \"Voc\"").arg(select), {}, [&](const std::vector<DbValue>& row) {
+        for (int k = 0; k < 2; ++k) {
+            const int64_t n = RemoveEnclosed(RemoveMedParts(NullToStr(row[size_t(k)])), QStringLiteral("<"), QStringLiteral(">")).size();
+            st.LangSum[size_t(k)] += n;
+            st.LangMax[size_t(k)] = std::max(st.LangMax[size_t(k)], n);
+        }
+        for (size_t c = 0; c < cats.size(); ++c) {
+            const DbValue& v = row[c + 2];
+            if (v.isNull()) continue;
+            const int64_t n = NullToStr(v).trimmed().size();
+            cats[c].Sum += n;
+            cats[c].Max = std::max(cats[c].Max, n);
+        }
+    });
+    for (const QString& l : lists) {
+        FileStats::Item item;
+        item.Name = l;
+        if (db.TableExists(l)) {
+            db.ReadRows(QStringLiteral("SELECT %1 FROM %2").arg(DbQuoteName(l), DbQuoteName(l)), {},
+                        [&](const std::vector<DbValue>& row) {
+                            ++item.Count;
+                            if (row[0].isNull()) return;
+                            const int64_t n = NullToStr(row[0]).trimmed().size();
+                            item.Sum += n;
+                            item.Max = std::max(item.Max, n);
+                        });
+        }
+        st.Lists.push_back(item);
+    }
+    st.Total = st.LangSum[0] + st.LangSum[1];
+    for (const FileStats::Item& c : cats) {
+        st.Chars.push_back(c);
+        st.Total += c.Sum;
+    }
+    for (const FileStats::Item& l : st.Lists) {
+        if (textCats.contains(l.Name)) continue;
+        st.Chars.push_back(l);
+        st.Total += l.Sum;
+    }
+    return st;
+}
+
+QString Grouped(int64_t n) { return QLocale(QLocale::German).toString(qlonglong(n)); }

@@ -1,0 +1,134 @@
+#include "files/NewVocFile.h"
+
+#include "core/files/PathHelpers.h"
+#include "core/settings/OptKeys.h"
+#include "core/text/TextHelpers.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UserRec.h"
+#include "core/text/LocText.h"
+#include "core/window/ErrorReport.h"
+#include "files/FileInfoRules.h"
+#include "platform/FsPath.h"
+#include "platform/Dialogs.h"
+#include "platform/RunTimeError.h"
+#include "platform/db/DbWorkFiles.h"
+#include "vocdb/FieldNames.h"
+#include "vocdb/FileOptions.h"
+#include "vocdb/PersonalData.h"
+#include "vocdb/VocDb.h"
+#include "vocdb/VocSchema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int32_t Opt_FiNoTutorium = 11004;
+constexpr int32_t Opt_FiEditorSwitch = 11006;
+
+// Gives the finished work file the target's name in one step; never replaces a
+// file that appeared meanwhile under that name. 0 or the error number.
+int MoveIntoPlaceNoReplace(const QString& work, const QString& target) {
+    const QByteArray from = QFile::encodeName(work), to = QFile::encodeName(target);
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno == EEXIST) return EEXIST;
+    // A file system without the no-replace rename: a hard link never replaces either.
+    if (::link(from.constData(), to.constData()) != 0) return errno;
+    ::unlink(from.constData());
+    return 0;
+}
+
+}  // namespace
+
+void ClearStaleNewFileWork(const QString& target) {
+    DbClearStaleWorkFiles(target);
+    // The database's own work files of a work file: ".." and the target's name.
+    const QFileInfo fi(target);
+    const QDir folder(fi.absolutePath());
+    const QString prefix = QStringLiteral("..") + fi.fileName() + QLatin1Char('.');
+    for (const QString& name : folder.entryList({prefix + QStringLiteral("*")}, QDir::Files | QDir::Hidden)) {
+        // "." + inner work name + ".xxxxxxxx.new": the inner name ends 13 characters
+        // before the end of a work name, companions aside.
+        QString inner = name.mid(1);
+        for (const char* c : {"-journal", "-wal", "-shm"})
+            if (inner.endsWith(QLatin1String(c))) inner.chop(int(qstrlen(c)));
+        if (inner.size() > 13) DbClearStaleWorkFiles(folder.filePath(inner.left(inner.size() - 13)));
+    }
+}
+
+bool CreateVocFile(const NewFileRequest& r, const std::function<void()>& storeSettings) {
+    const QString target = ToFsPath(JoinPath(r.Folder, r.FileName));
+    CreateFolderPath(r.Folder, false);
+    if (!QFileInfo(ToFsPath(r.Folder)).isDir()) {
+        MsgBox(FormatMsg(LocText(QStringLiteral("Das Verzeichnis ~1 kann nicht angelegt werden.")), {r.Folder}));
+        return false;
+    }
+    ClearStaleNewFileWork(target);
+    const QString work = DbWorkFileName(target, QStringLiteral("new"));
+    const QString workName = QFileInfo(work).fileName();
+    auto fail = [&] {
+        CloseVocDB(true);
+        DbRemoveWorkFile(work);
+        ClearStaleNewFileWork(target);
+        ClearFileRec();
+        return false;
+    };
+
+    NewDatabase(r.Folder, workName, r.LangFolder, r.Lang1, r.Lang2);
+    if (!QFileInfo::exists(work)) return fail();
+    // The identity names the user's files of this file: it is made from the
+    // file's own name, not from the work name.
+    SetOptStr(Opt_FileId, MakeFileId(r.LangFolder, r.FileName, double(GetOptLong(Opt_CreateDate)),
+                                     GetOptLong(Opt_CreateTime) / 100));
+    SetTrainFileNames(GetOptStr(Opt_FileId));
+    gOpenFile.Name = StripSuffix(r.FileName, kVocExt);
+    gOpenFile.Folder = r.Folder;
+    gOpenFile.LangFolder = r.LangFolder;
+    gOpenFile.Private = r.Private;
+
+    if (OpenVocDB(gVocDb, work, true) != kOpenOk) return fail();
+    SetOptStr(Opt_StandardFolder, r.LangFolder);
+    LoadOrCreateFi();
+    SetOptBool(Opt_FiNoTutorium, false);
+    SetOptBool(Opt_FiEditorSwitch, true);
+    // The new categories' chapter levels go into the file's chapter list; the user's
+    // list follows it unless it ends up empty.
+    const QString keptChapter = GetOptStr(Opt_FiChapter);
+    SetOptStr(Opt_FiChapter, GetOptStr(Opt_Chapter));
+    const auto& rows = ExampleCategories();
+    for (int i = 0; i < kExampleCategories; ++i) {
+        if (!r.Categories[size_t(i)]) continue;
+        NewTable(gVocDb, rows[size_t(i)].Name, rows[size_t(i)].Kind, ExampleChapterFlag(i, r.Categories[0]), 2, true);
+        NewEntries(gVocDb, rows[size_t(i)].Field, rows[size_t(i)].List);
+    }
+    if (GetOptStr(Opt_FiChapter).isEmpty()) SetOptStr(Opt_FiChapter, keptChapter);
+    if (storeSettings) storeSettings();
+    SaveFi();
+    SavePropCount();
+    CloseVocDB(true);
+    const int moved = MoveIntoPlaceNoReplace(work, target);
+    if (moved == EEXIST) {
+        MsgBox(FormatMsg(LocText(QStringLiteral("Die Datei ~1 existiert bereits. Bitte geben Sie der neuen Vokabeldatei "
+                                                "einen anderen Namen!§fi1003§")),
+                         {JoinPath(r.Folder, r.FileName)}));
+        return fail();
+    }
+    if (moved != 0) {
+        ReportError(1, errPathFileAccess, QStringLiteral("frmFileInfo.cmdOK_Click"),
+                    FormatMsg(LocText(QStringLiteral("Fehler beim Erstellen der Vokabeldatei ~1§xm10E7§")),
+                              {JoinPath(r.Folder, r.FileName)}));
+        return fail();
+    }
+    AddRecentFile(r.Private, r.LangFolder, r.FileName);
+    if (OpenVocDB(gVocDb, JoinPath(r.Folder, r.FileName), false) < 0) {
+        ClearFileRec();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Creating a new vocabulary file from the file settings window: the file is made
+// complete (tables, styles, example categories with their items, the options with
+// the file's identity) under a hidden work name beside its place, and takes its
+// name only at the end, so that no list ever shows a half-made file and a failure
+// or a killed program leaves nothing under the new name.
+#include <QString>
+#include <array>
+#include <functional>
+
+struct NewFileRequest {
+    QString Folder;      // the root, the language folder and a separator
+    QString FileName;    // ending in ".vt2"
+    QString LangFolder;
+    bool Private = false;
+    QString Lang1, Lang2;
+    std::array<bool, 7> Categories{};  // the example categories to create
+};
+
+// Runs the creation. storeSettings puts the window's settings into the option
+// store after the defaults of the new file are set and before they are saved into
+// it. On success the new file is the open file, open read-only, and at the top of
+// the recent files; on failure nothing is left under the new name and the open-file
+// record is empty. The styles the file gets are the loaded ones.
+bool CreateVocFile(const NewFileRequest& request, const std::function<void()>& storeSettings);
+
+// Removes the work files that an earlier attempt at this target left behind.
+void ClearStaleNewFileWork(const QString& target);

@@ -1,0 +1,197 @@
+// The file settings window: OK (the settings stored, the new file created, the
+// language columns renamed) and Back.
+#include "files/FileInfoOpen.h"
+#include "files/NewFileNames.h"
+#include "files/NewVocFile.h"
+#include "files/frmFileInfo.h"
+
+#include "core/files/PathHelpers.h"
+#include "core/files/StartPaths.h"
+#include "core/hooks/ChildWindows.h"
+#include "core/hooks/MainWindow.h"
+#include "core/hooks/StatusLine.h"
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UserRec.h"
+#include "core/text/LocText.h"
+#include "core/text/StartTables.h"
+#include "core/text/TextHelpers.h"
+#include "core/window/ControlHelpers.h"
+#include "core/window/FormRegistry.h"
+#include "core/window/FormTracking.h"
+#include "platform/Dialogs.h"
+#include "platform/richtext/RichTextBox.h"
+#include "render/styles/StyleFiles.h"
+#include "render/styles/Styles.h"
+#include "selection/ChapterCombos.h"
+#include "vocdb/FieldNames.h"
+#include "vocdb/FileOptions.h"
+#include "vocdb/PersonalData.h"
+#include "vocdb/VocDb.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace {
+
+void Leave(frmFileInfo* form) {
+    SetMouseNormal();
+    if (MainWindow()) MainHideTracked(form);
+    else form->hide();
+}
+
+}  // namespace
+
+void frmFileInfo::StoreSettings(bool existing) {
+    const int lastMain = std::max(1, gStyAdd1 - 1);
+    for (int k = 1; k <= 2; ++k) {
+        const size_t i = size_t(k);
+        SetOptInt(Opt_MainSty0 + k, int16_t(std::clamp(cboMainSty[i]->currentIndex() + 1, 1, lastMain)));
+        SetOptStr(Opt_SpecialChars1 + k - 1, txtSpecialChar[i]->text().trimmed());
+        SetOptBool(Opt_IMESupport0 + k, cboIMESupport[i]->currentIndex() == 1);
+        SetOptBool(Opt_AlignMirror0 + k, cboAlignMirror[i]->currentIndex() == 1);
+        SetOptStr(Opt_HAPILang1 + k - 1, QString());
+    }
+    for (int k = 0; k <= 2; ++k) {
+        const int row = std::clamp(cboMainCS[size_t(k)]->currentIndex() + 1, 0, kCharsetCount - 1);
+        SetOptInt(Opt_CharSet0 + k, row == 0 ? 2 : gCharsets[size_t(row)].Number);
+    }
+    SetOptInt(Opt_MainSty0, GetOptInt(Opt_MainSty0 + 1));
+    SetOptInt(Opt_FilterSort, int16_t(std::max(0, cboFilterSort->currentIndex())));
+    SetOptStr(Opt_Author, txtAuthor->text());
+    SetOptStr(Opt_Copyright, txtCopyright->text());
+    SetOptBool(Opt_EnterAuthor, IsChecked(chkEnterAuthor));
+    SetOptStr(Opt_Content, txtContent->text());
+    SetOptStr(Opt_Comment, txtComm->toPlainText());
+    SetOptStr(Opt_Abbrev, rtfAbbrev->Text().isEmpty() ? QString() : rtfAbbrev->TextRTF());
+    for (int i = 0; i < 4; ++i) SetOptStr(Opt_MedFolder0 + i, CleanFolderPath(txtMedFolder[size_t(i)]->text(), true));
+    if (!txtStandardFolder->text().isEmpty()) SetOptStr(Opt_StandardFolder, txtStandardFolder->text());
+    std::array<bool, 9> types{};
+    for (int i = 0; i < 9; ++i) types[size_t(i)] = lstTrainType->item(i)->isSelected();
+    SetOptStr(Opt_TrainTypes, TrainTypesText(types));
+    std::array<int, 8> cont{};
+    for (int i = 0; i < 8; ++i) cont[size_t(i)] = cboTrainCont[size_t(i)]->currentIndex();
+    SetOptStr(Opt_TrainCont, TrainContText(cont));
+    if (existing) {
+        SetOptStr(Opt_Sort, EditedSort);
+        SetOptStr(Opt_SortTut, EditedSortTut);
+        SetOptStr(Opt_Chapter, CboChapterRead({cboChapter[0], cboChapter[1], cboChapter[2]}));
+    }
+}
+
+void frmFileInfo::cmdOK_Click() {
+    SuggestStop = true;
+    const bool existing = !gOpenFile.Name.isEmpty();
+    QString folderText, fileName, folderPath;
+    if (!existing) {
+        folderText = CleanNewName(txtFolder->text());
+        if (folderText.isEmpty()) {
+            MsgBox(LocText(QStringLiteral("Bitte geben Sie ein, in welchem Verzeichnis die Vokabeldatei gespeichert werden "
+                                          "soll! (Beispiel: 'Englisch', 'Französisch')§fi1001§")));
+            SetFocusSafe(txtFolder);
+            return;
+        }
+        const QString name = CleanNewName(StripSuffix(txtName->text().trimmed(), kVocExt));
+        if (name.isEmpty()) {
+            MsgBox(LocText(QStringLiteral("Bitte geben Sie Ihrer Vokabeldatei einen Namen!§fi1002§")));
+            SetFocusSafe(txtName);
+            return;
+        }
+        fileName = name + kVocExt;
+        const QString root = IsOptionOn(optPrivate[0]) ? gVocPath : gUser.VocPath;
+        folderPath = JoinPath(root, folderText) + QLatin1Char('/');
+        if (FileExists(folderPath + fileName)) {
+            MsgBox(FormatMsg(LocText(QStringLiteral("Die Datei ~1 existiert bereits. Bitte geben Sie der neuen "
+                                                    "Vokabeldatei einen anderen Namen!§fi1003§")),
+                             {folderPath + fileName}));
+            return;
+        }
+    }
+    if (txtLang[1]->text().isEmpty() || txtLang[2]->text().isEmpty()) {
+        MsgBox(LocText(QStringLiteral("Bitte geben Sie die Sprachen dieser Vokabeldatei ein!§fi1007§")));
+        if (tabInfo->isTabVisible(0)) tabInfo->setCurrentIndex(0);
+        SetFocusSafe(txtLang[1]);
+        return;
+    }
+    QString l1 = txtLang[1]->text(), l2 = txtLang[2]->text();
+    if (l1 == l2) {
+        MsgBox(FormatMsg(LocText(QStringLiteral("Da in der Vokabeldatei keine zwei Spalten denselben Namen haben dürfen, "
+                                                "werden die Spaltennamen ~1 und ~2 verwendet.§fi1008§")),
+                         {l1 + QStringLiteral("_1"), l1 + QStringLiteral("_2")}));
+        l2 = l1 + QStringLiteral("_2");
+        l1 += QStringLiteral("_1");
+    }
+    SetMouseBusy();
+    if (!existing) {
+        CreateFolderPath(folderPath, false);
+        if (gFileInfoMainCalls.createPathList) gFileInfoMainCalls.createPathList();
+        LoadStylesDat(true);
+        StyFileLoad();
+        NewFileRequest r;
+        r.Folder = folderPath;
+        r.FileName = fileName;
+        r.LangFolder = folderText;
+        r.Private = IsOptionOn(optPrivate[1]);
+        r.Lang1 = l1;
+        r.Lang2 = l2;
+        for (int i = 0; i < kExampleCategories; ++i) r.Categories[size_t(i)] = IsChecked(chkCategory[size_t(i)]);
+        const bool made = CreateVocFile(r, [this] { StoreSettings(false); });
+        if (gFileInfoMainCalls.createFileList) gFileInfoMainCalls.createFileList(folderText);
+        if (made && gFileInfoMainCalls.showVFileMark) gFileInfoMainCalls.showVFileMark();
+        UpdateStatusLine();
+        Leave(this);
+        if (made && gVocDb.IsOpen()) {
+            if (MainWindow()) MainShowWithCmdGen(FormByName(QStringLiteral("frmDBEdit")), QStringLiteral("frmDBEdit"));
+        } else {
+            MainShowMenu(1, 2);
+        }
+        return;
+    }
+
+    // The open file: the language columns first, then every setting.
+    const QString o1 = GetOptStr(Opt_LangName1), o2 = GetOptStr(Opt_LangName2);
+    if (o1 == l2 && o2 == l1) {
+        const QString swap = QStringLiteral("Swap_Voc_Lang");
+        SetOptStr(Opt_LangName1, LangRename(o1, swap, Opt_LangName1, 1));
+        SetOptStr(Opt_LangName2, LangRename(o2, l2, Opt_LangName2, 2));
+        if (GetOptStr(Opt_LangName1) == swap) SetOptStr(Opt_LangName1, LangRename(swap, l1, Opt_LangName1, 1));
+    } else {
+        if (o1 != l1) SetOptStr(Opt_LangName1, LangRename(o1, l1, Opt_LangName1, 1));
+        if (o2 != l2) SetOptStr(Opt_LangName2, LangRename(o2, l2, Opt_LangName2, 2));
+    }
+    const int16_t oldScript = GetOptInt(Opt_CharSet0);
+    StoreSettings(true);
+    SaveFi();
+    const QString path = gOpenFile.Folder + gOpenFile.Name + kVocExt;
+    CloseVocDB(true);
+    if (OpenVocDB(gVocDb, path, true) >= 0 && gOpenMode == 2) {
+        if (GetOptInt(Opt_CharSet0) != oldScript) VocKeysRebuild(gVocDb);
+        SavePropCount();
+        CloseVocDB(true);
+        OpenVocDB(gVocDb, path, false);
+    }
+    UpdateStatusLine();
+    Leave(this);
+    if (gVocDb.IsOpen()) {
+        CloseVocDB(true);
+        OpenVocDB(gVocDb, path, false);
+        MainShowMenu(3, 4);
+    } else {
+        MainShowMenu(1, 2);
+    }
+}
+
+void frmFileInfo::cmdCancel_Click() {
+    SuggestStop = true;
+    if (gFileInfoMode != 0) {
+        gOpenFile.Name.clear();
+        gOpenFile.Private = false;
+    }
+    Leave(this);
+    MainShowMenu(1, 3);
+}

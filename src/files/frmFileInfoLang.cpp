@@ -1,0 +1,291 @@
+// The file settings window: the language presets, the learning content with its
+// suggestion scan, and the statistics page.
+#include "files/frmFileInfo.h"
+
+#include "core/files/PathHelpers.h"
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "platform/db/DbNames.h"
+#include "core/settings/ConfigTables.h"
+#include "core/text/LocText.h"
+#include "core/text/StartTables.h"
+#include "core/text/ValueHelpers.h"
+#include "core/window/ControlHelpers.h"
+#include "core/window/DoEvents.h"
+#include "core/window/DrawHelpers.h"
+#include "core/window/ErrorReport.h"
+#include "platform/Dialogs.h"
+#include "platform/PictureBox.h"
+#include "platform/RunTimeError.h"
+#include "render/presets/PresetLists.h"
+#include "render/styles/StyleFiles.h"
+#include "render/styles/Styles.h"
+#include "vocdb/VocDb.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// The user's own style files are listed behind this mark.
+const QString kUserFileMark = QStringLiteral("*") + QChar(0xA0);
+const QString kStyExt = QStringLiteral(".sty");
+
+QString StandardPresetName() { return LocText(QStringLiteral("(Standard)§fi1047§")); }
+
+// The row of the Western script (charset 0).
+int WesternRow() { return FindCharsetRow(0); }
+
+}  // namespace
+
+void frmFileInfo::txtLang_Change(int k) {
+    if (FillGuard) return;
+    const size_t i = size_t(k);
+    lblStatLang[i]->setText(txtLang[i]->text() + QLatin1Char(':'));
+    const QString key = QLatin1Char('/') + txtLang[i]->text().toLower() + QLatin1Char('/');
+    for (int row = 1; row <= gLangInfoCount && row < int(gLangInfo.size()); ++row) {
+        const LangInfoRec& info = gLangInfo[size_t(row)];
+        QString list = info.Names.toLower();
+        if (!list.contains(key)) continue;
+        SetComboIndex(cboMainCS[i], FindCharsetRow(info.Charset) - 1);
+        const bool old = FillGuard;
+        FillGuard = true;
+        // Greek and Hebrew are written in special fonts with the Western script.
+        if (list.contains(QStringLiteral("griechisch/"))) {
+            SetComboIndex(cboMainCS[i], WesternRow() - 1);
+            list += QStringLiteral("/griechisch/");
+        }
+        if (list.contains(QStringLiteral("hebräisch/"))) {
+            SetComboIndex(cboMainCS[i], WesternRow() - 1);
+            list += QStringLiteral("/hebräisch/");
+        }
+        FillGuard = old;
+        txtSpecialChar[i]->setText(info.SpecialChars);
+        SetComboIndex(cboIMESupport[i], info.EastAsian ? 1 : 0);
+        SetComboIndex(cboAlignMirror[i], info.RightToLeft ? 1 : 0);
+        if (k == 1 && gOpenFile.Name.isEmpty() && cboStyFile->count() > 0) {
+            int chosen = 0;
+            for (int e = 0; e < cboStyFile->count(); ++e) {
+                QString name = cboStyFile->itemText(e);
+                if (name.startsWith(kUserFileMark)) name = name.mid(kUserFileMark.size());
+                if (list.contains(QLatin1Char('/') + name.toLower() + QLatin1Char('/'))) {
+                    chosen = e;
+                    break;
+                }
+            }
+            cboStyFile->setCurrentIndex(chosen);
+            cboStyFile_Click();
+        }
+    }
+}
+
+void frmFileInfo::cboMainCS_Click(int k) {
+    if (k < 1 || k > 2) return;
+    SpecialCharFont();
+    if (FillGuard) return;
+    // The table shows the script of the language that is not Western.
+    if (cboMainCS[size_t(3 - k)]->currentIndex() == WesternRow() - 1)
+        SetComboIndex(cboMainCS[0], cboMainCS[size_t(k)]->currentIndex());
+}
+
+void frmFileInfo::cboStyFile_Click() {
+    LoadStylesDat(true);
+    StyFileLoad();
+    MainStyFill();
+    for (int k = 1; k <= 2; ++k) {
+        const QString lang = txtLang[size_t(k)]->text().toLower();
+        int chosen = 0;
+        for (int s = 1; s < gStyAdd1 && s < int(gStyles.size()); ++s)
+            if (gStyles[size_t(s)].StyleName.toLower().startsWith(lang)) {
+                chosen = s - 1;
+                break;
+            }
+        SetComboIndex(cboMainSty[size_t(k)], chosen);
+    }
+    SpecialCharFont();
+}
+
+void frmFileInfo::StyFileLoad() {
+    const QString text = cboStyFile->currentText();
+    if (text.isEmpty() || text == LocText(QStringLiteral("(Standard)§fi1048§"))) return;
+    const QString path = text.startsWith(kUserFileMark)
+                             ? PresetPersonalFolder(0) + text.mid(kUserFileMark.size()) + kStyExt
+                             : PresetSharedFolder(0) + text + kStyExt;
+    // Names come from the folders' own listings; a missing file keeps the set.
+    if (FileExists(path)) LoadStyles(path, false);
+}
+
+void frmFileInfo::MainStyFill() {
+    const bool old = FillGuard;
+    FillGuard = true;
+    for (int k = 1; k <= 2; ++k) {
+        QComboBox* box = cboMainSty[size_t(k)];
+        box->clear();
+        for (int s = 1; s < gStyAdd1 && s < int(gStyles.size()); ++s)
+            box->addItem(LocBuiltinName(gStyles[size_t(s)].StyleName, kBuiltinStyle));
+    }
+    FillGuard = old;
+}
+
+void frmFileInfo::SpecialCharFont() {
+    for (int k = 1; k <= 2; ++k) {
+        const int s = std::clamp(cboMainSty[size_t(k)]->currentIndex() + 1, 1, std::max(1, gStyAdd1 - 1));
+        if (s >= int(gStyles.size())) continue;
+        QFont f = txtSpecialChar[size_t(k)]->font();
+        f.setFamily(gStyles[size_t(s)].FontName);
+        txtSpecialChar[size_t(k)]->setFont(f);
+    }
+}
+
+void frmFileInfo::FillStyFileList() {
+    cboStyFile->clear();
+    QStringList names;
+    for (int pass = 0; pass < 2; ++pass) {
+        const QString folder = pass == 0 ? PresetSharedFolder(0) : PresetPersonalFolder(0);
+        if (folder.isEmpty()) continue;
+        for (const QString& f : QDir(folder).entryList({QStringLiteral("*.sty")}, QDir::Files, QDir::Name))
+            names << (pass == 0 ? QString() : kUserFileMark) + f.left(f.size() - kStyExt.size());
+    }
+    names << StandardPresetName();
+    names.sort(Qt::CaseInsensitive);
+    // "(Standard)" comes first.
+    names.removeAll(StandardPresetName());
+    names.prepend(StandardPresetName());
+    cboStyFile->addItems(names);
+    cboStyFile->setCurrentIndex(0);
+    cboStyFile_Click();
+}
+
+void frmFileInfo::TrainContFill(const QString& lang1, const QString& lang2) {
+    for (int i = 0; i < 8; ++i) {
+        QComboBox* box = cboTrainCont[size_t(i)];
+        const int keep = box->currentIndex();
+        QString list = TrainContList(i, lang1, lang2);
+        box->clear();
+        FillComboList(box, list, keep);
+    }
+}
+
+void frmFileInfo::cmdSuggestion_Click() {
+    cmdSuggestion->hide();
+    float percent = 0;
+    picStatus->show();
+    DrawPercentBar(picStatus, percent, true);
+    cmdStopSuggestion->show();
+    SuggestStop = false;
+    DoEvents();
+    SetMouseBusy();
+    FileContentFlags flags;
+    int64_t n = 0, total = 0;
+    bool complete = false;
+    try {
+        DbRecordset count = gVocDb.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM \"Voc\""));
+        total = count.Eof() ? 0 : count.Value(0).asInteger();
+        count.Close();
+        if (total == 0) {
+            MsgBox(LocText(QStringLiteral("Sie können diese Funktion erst verwenden, wenn Sie Vokabeln in die Datei "
+                                          "eingegeben haben!§fi101E§")));
+        } else {
+            const QString sql = QStringLiteral("SELECT %1, %2 FROM \"Voc\"")
+                                    .arg(DbQuoteName(GetOptStr(Opt_LangName1)), DbQuoteName(GetOptStr(Opt_LangName2)));
+            DbRecordset rs = gVocDb.OpenRecordset(sql);
+            while (!rs.Eof() && !SuggestStop) {
+                ScanEntryCont(flags, NullToStr(rs.Value(0)), NullToStr(rs.Value(1)));
+                ++n;
+                percent = float(int(double(n) / double(total) * 100));
+                DrawPercentBar(picStatus, percent, true);
+                DoEvents();
+                rs.MoveNext();
+            }
+            rs.Close();
+            complete = !SuggestStop;
+            bool apply = complete;
+            if (!complete)
+                apply = MsgBox(FormatMsg(LocText(QStringLiteral("Sollen die Einstellungen auf die bisher (aus ~1 Einträgen) "
+                                                                "ermittelten Möglichkeiten beschränkt werden?§fi101F§")),
+                                         {qlonglong(n)}),
+                               vbYesNoCancel, LocText(QStringLiteral("Einstellungen vorschlagen§fi1020§"))) == vbYes;
+            if (apply)
+                for (int i = 0; i < 8; ++i) SetComboIndex(cboTrainCont[size_t(i)], flags.Suggested(i));
+        }
+    } catch (const RunTimeError& e) {
+        ReportError(1, e.number(), QStringLiteral("frmFileInfo.cmdSuggestion_Click"), QString());
+    }
+    cmdSuggestion->show();
+    picStatus->hide();
+    cmdStopSuggestion->hide();
+    SetMouseNormal();
+}
+
+void frmFileInfo::ClearStat() {
+    for (QLabel* l : {lblChars, lblTableEntries, lblTableChars, lblMaxLenTable, lblVocSumLen[1], lblVocSumLen[2],
+                      lblVocMaxLen[1], lblVocMaxLen[2]})
+        l->clear();
+    const bool old = FillGuard;
+    FillGuard = true;
+    cboTableEntries->clear();
+    cboTableChars->clear();
+    FillGuard = old;
+    for (QWidget* w : {static_cast<QWidget*>(cboTableEntries), static_cast<QWidget*>(cboTableChars),
+                       static_cast<QWidget*>(lblTableEntriesCapt), static_cast<QWidget*>(lblTableCharsCapt)})
+        w->hide();
+}
+
+void frmFileInfo::CalcStat() {
+    FillGuard = true;
+    SetMouseBusy();
+    repaint();
+    DoEvents();
+    ClearStat();
+    FillGuard = true;
+    try {
+        Stats = ::CalcStat(gVocDb, GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2));
+    } catch (const RunTimeError& e) {
+        FillGuard = false;
+        SetMouseNormal();
+        ReportError(1, e.number(), QStringLiteral("frmFileInfo.CalcStat"), QString());
+        return;
+    }
+    for (int k = 1; k <= 2; ++k) {
+        lblVocSumLen[size_t(k)]->setText(Grouped(Stats.LangSum[size_t(k - 1)]) + QLatin1Char(' '));
+        lblVocMaxLen[size_t(k)]->setText(Grouped(Stats.LangMax[size_t(k - 1)]) + QLatin1Char(' '));
+    }
+    for (const FileStats::Item& c : Stats.Chars) cboTableChars->addItem(c.Name);
+    for (const FileStats::Item& l : Stats.Lists) cboTableEntries->addItem(l.Name);
+    lblChars->setText(Grouped(Stats.Total) + QLatin1Char(' '));
+    FillGuard = false;
+    SetMouseNormal();
+    auto showCombo = [](QComboBox* box, QLabel* capt) {
+        const int n = box->count();
+        if (n > 0) {
+            box->setCurrentIndex(-1);
+            box->setCurrentIndex(0);
+        }
+        capt->setText(n == 1 ? box->itemText(0) + QLatin1Char(':') : QString());
+        capt->setVisible(n == 1);
+        box->setVisible(n >= 2);
+    };
+    showCombo(cboTableEntries, lblTableEntriesCapt);
+    showCombo(cboTableChars, lblTableCharsCapt);
+}
+
+void frmFileInfo::cboTableEntries_Click() {
+    if (FillGuard) return;
+    const QString name = cboTableEntries->currentText();
+    for (const FileStats::Item& l : Stats.Lists)
+        if (l.Name == name) lblTableEntries->setText(QLatin1Char(' ') + Grouped(l.Count) + QLatin1Char(' '));
+}
+
+void frmFileInfo::cboTableChars_Click() {
+    if (FillGuard) return;
+    const QString name = cboTableChars->currentText();
+    for (const FileStats::Item& c : Stats.Chars)
+        if (c.Name == name) {
+            lblTableChars->setText(Grouped(c.Sum) + QLatin1Char(' '));
+            lblMaxLenTable->setText(Grouped(c.Max) + QLatin1Char(' '));
+            return;
+        }
+}

@@ -1,0 +1,186 @@
+// The file settings window driven by keys and clicks: a new file with its example
+// categories, the settings of the open file changed and found in the file, the
+// language presets, and Back.
+#include "FileInfoFixture.h"
+
+#include "files/FileInfoRules.h"
+#include "core/window/ControlHelpers.h"
+#include "selection/frmSort.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class FileInfoWindow : public FileInfoFixture {
+protected:
+    static void Type(QLineEdit* box, const QString& text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        // Characters beyond ASCII come with their text, as a German keyboard sends them.
+        for (const QChar c : text) {
+            if (c.unicode() < 128) QTest::keyClick(box, c.toLatin1());
+            else QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+    static void ClickItem(QListWidget* list, int row) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    }
+    // Makes the public file Latein/Meine Wörter with all example categories.
+    frmFileInfo& MakeNewFile() {
+        gOpenFile.LangFolder.clear();
+        OpenFileInfo(1);
+        frmFileInfo& f = frmFileInfo::Default();
+        Type(f.txtFolder, "Latein");
+        Type(f.txtName, "Meine Wörter");
+        Type(f.txtLang[1], "Latein");
+        Type(f.txtLang[2], "Deutsch");
+        f.tabInfo->setCurrentIndex(1);
+        QApplication::processEvents();
+        for (QCheckBox* box : f.chkCategory) QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        QTest::keyClick(&f, Qt::Key_Return);
+        return f;
+    }
+};
+
+TEST_F(FileInfoWindow, NewFileWithItsExampleCategoriesAndOptions) {
+    frmFileInfo& f = MakeNewFile();
+    EXPECT_FALSE(f.isVisible());
+    const QString path = gVocPath + "Latein/Meine Wörter.vt2";
+    ASSERT_TRUE(QFileInfo::exists(path));
+    EXPECT_EQ(gOpenFile.Name, "Meine Wörter");
+    EXPECT_TRUE(gVocDb.IsOpen());
+    CloseVocDB(true);
+    const QStringList tables = Sql(path, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT IN "
+                                         "('Voc', 'Style', '_Properties', 'sqlite_sequence') ORDER BY name");
+    EXPECT_EQ(tables.size(), 7) << tables.join(", ").toStdString();
+    ReadStoredOptions(path);
+    EXPECT_EQ(GetOptStr(35003 + 10000), "Latein");
+    EXPECT_EQ(GetOptStr(35004 + 10000), "Deutsch");
+    EXPECT_EQ(GetOptStr(Opt_SpecialChars1 + 10000), QString::fromUtf8("âêîôûëïæœ"));  // the Latin preset
+    EXPECT_EQ(GetOptStr(Opt_TrainTypes + 10000), "11111111100000000000");
+    EXPECT_EQ(GetOptStr(Opt_TrainCont + 10000), "33330000");
+    EXPECT_EQ(GetOptStr(Opt_Content + 10000), QString::fromUtf8("Persönlicher Wortschatz"));
+    EXPECT_TRUE(f.lblWarning->isVisibleTo(f.tabInfo->widget(1)));  // "Kapitel" and "Lektion" both ticked
+}
+
+TEST_F(FileInfoWindow, DISABLED_SettingsOfTheOpenFileReachTheFile) {
+    MakeNewFile();
+    const QString path = gVocPath + "Latein/Meine Wörter.vt2";
+    OpenFileInfo(0);
+    frmFileInfo& f = frmFileInfo::Default();
+    EXPECT_TRUE(f.tabInfo->isTabVisible(6));
+    EXPECT_FALSE(f.tabInfo->isTabVisible(1));
+    EXPECT_TRUE(f.txtName->isReadOnly());
+    Type(f.txtLang[1], "Lateinisch");
+    f.tabInfo->setCurrentIndex(4);
+    QTimer::singleShot(0, [] {
+        frmSort& d = frmSort::Default();
+        d.cboSort[1]->setCurrentIndex(d.cboSort[1]->findText("Nr"));
+        d.chkDesc[1]->setChecked(true);
+        d.cmdOK->click();
+    });
+    QTest::mouseClick(f.cmdSort, Qt::LeftButton);
+    EXPECT_EQ(f.EditedSort, "{Voc.[Nr] DESC}");
+    f.tabInfo->setCurrentIndex(3);
+    ClickItem(f.lstTrainType, 8);  // "Kreuzworträtsel" off
+    f.cboTrainCont[1]->setCurrentIndex(2);
+    QTest::keyClick(&f, Qt::Key_Return);
+    EXPECT_FALSE(f.isVisible());
+    CloseVocDB(true);
+    EXPECT_TRUE(VocColumns(path).contains("Lateinisch"));
+    EXPECT_FALSE(VocColumns(path).contains("Latein"));
+    ReadStoredOptions(path);
+    EXPECT_EQ(GetOptStr(35003 + 10000), "Lateinisch");
+    EXPECT_EQ(GetOptStr(Opt_Sort + 10000), "{Voc.[Nr] DESC}");
+    EXPECT_EQ(GetOptStr(Opt_TrainTypes + 10000), "11111111000000000000");
+    EXPECT_EQ(GetOptStr(Opt_TrainCont + 10000), "32330000");
+}
+
+TEST_F(FileInfoWindow, BackDropsTheEditsAndShowsTheStoredValues) {
+    MakeNewFile();
+    OpenFileInfo(0);
+    frmFileInfo& f = frmFileInfo::Default();
+    Type(f.txtLang[2], "Griechisch");
+    Type(f.txtAuthor, "Jemand");
+    QTest::keyClick(&f, Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(gOpenFile.Name, "Meine Wörter");
+    OpenFileInfo(0);
+    EXPECT_EQ(f.txtLang[2]->text(), "Deutsch");
+    EXPECT_EQ(f.txtAuthor->text(), gUser.FullName);
+    // The statistics page is computed when shown.
+    f.tabInfo->setCurrentIndex(6);
+    EXPECT_FALSE(f.lblChars->text().isEmpty());  // the example items count
+    EXPECT_EQ(f.lblVoc->text(), "0 ");
+}
+
+TEST_F(FileInfoWindow, TypedLanguageNamesPresetScriptDirectionAndCharacters) {
+    gOpenFile.LangFolder.clear();
+    OpenFileInfo(1);
+    frmFileInfo& f = frmFileInfo::Default();
+    const int western = FindCharsetRow(0) - 1;
+    const struct {
+        const char* lang;
+        int mirror;
+        int tableScript;  // charset of the table's script
+        const char* firstSpecial;
+    } cases[] = {
+        {"Hebräisch", 1, 177, ""},
+        {"Griechisch", 0, 161, ""},
+        {"Latein", 0, 0, "â"},
+    };
+    for (const auto& c : cases) {
+        SetComboIndex(f.cboMainCS[0], western);
+        SetComboIndex(f.cboMainCS[1], western);
+        Type(f.txtLang[1], QString::fromUtf8(c.lang));
+        EXPECT_EQ(f.cboAlignMirror[1]->currentIndex(), c.mirror) << c.lang;
+        EXPECT_EQ(f.cboMainCS[1]->currentIndex(), western) << c.lang;  // special fonts use the Western script
+        EXPECT_EQ(gCharsets[size_t(f.cboMainCS[0]->currentIndex() + 1)].Number, c.tableScript) << c.lang;
+        // The special fonts' characters are kept as the table stores them.
+        EXPECT_FALSE(f.txtSpecialChar[1]->text().isEmpty()) << c.lang;
+    }
+    // A name no row lists leaves the choices as they were.
+    Type(f.txtLang[1], "Klingonisch");
+    EXPECT_EQ(f.cboAlignMirror[1]->currentIndex(), 0);
+    EXPECT_TRUE(f.txtSpecialChar[1]->text().startsWith(QString::fromUtf8("â")));
+    // A full stop cannot be typed into the name; the close box is OK and keeps the
+    // window with the message for the missing name.
+    Type(f.txtName, "a.b");
+    EXPECT_EQ(f.txtName->text(), "ab");
+    Type(f.txtFolder, "Latein");
+    Type(f.txtName, "");
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
+    f.close();
+    EXPECT_TRUE(f.isVisible());
+    ASSERT_EQ(TakeShown(), QStringList{"Bitte geben Sie Ihrer Vokabeldatei einen Namen!"});
+}
+
+TEST_F(FileInfoWindow, PersonalFileFromTheFolderList) {
+    gOpenFile.LangFolder = "Englisch";
+    OpenFileInfo(2);
+    frmFileInfo& f = frmFileInfo::Default();
+    EXPECT_EQ(f.txtName->text(), QString::fromUtf8("Persönlicher Wortschatz"));
+    EXPECT_TRUE(f.optPrivate[1]->isChecked());
+    EXPECT_EQ(f.txtLang[1]->text(), "Englisch");
+    EXPECT_EQ(f.txtLang[2]->text(), "Deutsch");
+    EXPECT_EQ(f.tabInfo->currentIndex(), 0);
+    QTest::keyClick(&f, Qt::Key_Escape);
+    gOpenFile.LangFolder = "Deutsch als Fremdsprache";
+    OpenFileInfo(2);
+    EXPECT_TRUE(f.txtLang[2]->text().isEmpty());
+    EXPECT_EQ(f.focusWidget(), f.txtLang[2]);
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+// A new vocabulary file made complete under a work name, the example categories
+// with their items, renaming a language column, rebuilding key lines and the
+// statistics of a file.
+#include "FileInfoFixture.h"
+
+#include "files/FileInfoRules.h"
+#include "files/NewFileNames.h"
+#include "files/NewVocFile.h"
+#include "vocdb/FieldNames.h"
+#include "vocdb/KeyText.h"
+
+namespace {
+
+class NewVocFile : public FileInfoFixture {
+protected:
+    NewFileRequest Request(const QString& name, bool allCategories = true) {
+        NewFileRequest r;
+        r.Folder = gVocPath + "Latein/";
+        r.FileName = name + ".vt2";
+        r.LangFolder = "Latein";
+        r.Lang1 = "Latein";
+        r.Lang2 = "Deutsch";
+        r.Categories.fill(allCategories);
+        return r;
+    }
+};
+
+TEST_F(NewVocFile, MadeCompleteWithExampleCategoriesOptionsAndIdentity) {
+    bool stored = false;
+    ASSERT_TRUE(CreateVocFile(Request("Cicero"), [&] {
+        stored = true;
+        SetOptStr(Opt_Author, "Marcus");
+    }));
+    EXPECT_TRUE(stored);
+    const QString path = gVocPath + "Latein/Cicero.vt2";
+    EXPECT_EQ(gOpenFile.Name, "Cicero");
+    EXPECT_EQ(gOpenMode, 1);  // open read-only at the end
+    CloseVocDB(true);
+    EXPECT_EQ(VocFiles(gVocPath + "Latein/"), QStringList{"Cicero.vt2"});
+    EXPECT_TRUE(WorkFiles(gVocPath + "Latein/").isEmpty()) << WorkFiles(gVocPath + "Latein/").join(", ").toStdString();
+    const QStringList cols = VocColumns(path);
+    for (const char* c : {"Latein", "Deutsch", "Kapitel_Nr", "Lektion_Nr", "Wortart", "Wortschatz_Nr", "Stichwort",
+                          "Seitenzahl", "Häufigkeit"})
+        EXPECT_TRUE(cols.contains(QString::fromUtf8(c))) << c;
+    EXPECT_EQ(Sql(path, "SELECT Kapitel, Nr FROM Kapitel ORDER BY Nr").size(), 3);
+    EXPECT_EQ(Sql(path, "SELECT Wortart, Alias FROM Wortart ORDER BY Nr"),
+              QStringList({"Substantive|s", "Verben|v", "Adjektive und Adverbien|ad", "Sonstiges|al"}));
+    EXPECT_EQ(Sql(path, "SELECT Seitenzahl, CAST(Min AS INTEGER), CAST(Max AS INTEGER) FROM Seitenzahl ORDER BY Nr"),
+              QStringList({"Seite 1-99|1|99", "Seite 100-199|100|199"}));
+    EXPECT_EQ(Sql(path, "SELECT COUNT(*) FROM \"Häufigkeit\""), QStringList{"2"});
+    ReadStoredOptions(path);
+    EXPECT_EQ(GetOptStr(35003 + 10000), "Latein");
+    EXPECT_EQ(GetOptStr(Opt_Author + 10000), "Marcus");
+    EXPECT_EQ(GetOptStr(Opt_StandardFolder + 10000), "Latein");
+    const QString id = GetOptStr(Opt_FileId + 10000);
+    EXPECT_FALSE(id.isEmpty());
+    EXPECT_FALSE(id.contains(".new")) << id.toStdString();  // named after the file, not the work file
+    // "Kapitel" and "Lektion" together: only "Kapitel" is a level of the chapter list.
+    const QString chapters = GetOptStr(Opt_Chapter + 10000);
+    EXPECT_TRUE(chapters.contains("Kapitel")) << chapters.toStdString();
+    EXPECT_FALSE(chapters.contains("Lektion")) << chapters.toStdString();
+}
+
+TEST_F(NewVocFile, ATakenNameIsRefusedAndTheFormerFileStays) {
+    ASSERT_TRUE(CreateVocFile(Request("Cicero", false), {}));
+    CloseVocDB(true);
+    const QString path = gVocPath + "Latein/Cicero.vt2";
+    const QStringList before = VocColumns(path);
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
+    EXPECT_FALSE(CreateVocFile(Request("Cicero", true), {}));
+    EXPECT_EQ(VocColumns(path), before);
+    EXPECT_TRUE(gOpenFile.Name.isEmpty());
+    EXPECT_TRUE(WorkFiles(gVocPath + "Latein/").isEmpty());
+    ASSERT_FALSE(TakeShown().isEmpty());
+}
+
+TEST_F(NewVocFile, ExampleListItemsByKind) {
+    ASSERT_TRUE(CreateVocFile(Request("Liste", false), {}));
+    const QString path = gVocPath + "Latein/Liste.vt2";
+    CloseVocDB(true);
+    ASSERT_EQ(OpenVocDB(gVocDb, path, true), kOpenOk);
+    NewTable(gVocDb, "Zahl", kKindNumber, 1, 2, true);
+    NewEntries(gVocDb, "Zahl", "=5-6|kalt=-10-0|warm=10-30|ohne");
+    NewTable(gVocDb, "Gruppe", kKindLink, 1, 2, true);
+    NewEntries(gVocDb, "Gruppe", "A=x|B");
+    CloseVocDB(true);
+    EXPECT_EQ(Sql(path, "SELECT Zahl, CAST(Min AS INTEGER), CAST(Max AS INTEGER) FROM Zahl ORDER BY Nr"),
+              QStringList({"kalt|-10|0", "warm|10|30", "ohne|NULL|NULL"}));
+    EXPECT_EQ(Sql(path, "SELECT Gruppe FROM Gruppe ORDER BY Nr"), QStringList({"A", "B"}));
+}
+
+TEST_F(NewVocFile, NamesTypedForANewFileStayOnePathElement) {
+    const struct {
+        const char* typed;
+        const char* clean;
+    } cases[] = {{"Latein", "Latein"}, {"../x", ""}, {"a/b", "a-b"}, {"  Name  ", "Name"}, {"..", ""},
+                 {"x\ny", "xy"}, {"\"?", ""}, {".hidden", ""}};
+    for (const auto& c : cases) EXPECT_EQ(CleanNewName(QString::fromUtf8(c.typed)), QString::fromUtf8(c.clean)) << c.typed;
+}
+
+TEST_F(NewVocFile, LanguageRenameSwapAndRefusal) {
+    ASSERT_TRUE(CreateVocFile(Request("Umbenennen", false), {}));
+    const QString path = gVocPath + "Latein/Umbenennen.vt2";
+    CloseVocDB(true);
+    ASSERT_EQ(OpenVocDB(gVocDb, path, true), kOpenOk);
+    NewTable(gVocDb, "Wortart", kKindKeyword, 1, 2, true);
+    BuildJoinFrom(gVocDb);
+    AddEntries(3);
+    CloseVocDB(true);
+    ASSERT_EQ(OpenVocDB(gVocDb, path, false), kOpenOk);
+
+    EXPECT_EQ(LangRename("Latein", "Lateinisch", Opt_LangName1, 1), "Lateinisch");
+    EXPECT_EQ(GetOptStr(Opt_LangName1), "Lateinisch");
+    // A category's name is refused with a message; column and option stay.
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
+    EXPECT_EQ(LangRename("Deutsch", "Wortart", Opt_LangName2, 2), "Deutsch");
+    ASSERT_EQ(TakeShown().size(), 1);
+    EXPECT_EQ(GetOptStr(Opt_LangName2), "Deutsch");
+    CloseVocDB(true);
+    QStringList cols = VocColumns(path);
+    EXPECT_TRUE(cols.contains("Lateinisch"));
+    EXPECT_TRUE(cols.contains("Deutsch"));
+    EXPECT_EQ(Sql(path, "SELECT Lateinisch FROM Voc ORDER BY Nr").size(), 3);
+    ReadStoredOptions(path);
+    EXPECT_EQ(GetOptStr(35003 + 10000), "Lateinisch");  // stored together with the column
+    // The file passes the program's own checks when opened again.
+    EXPECT_EQ(OpenVocDB(gVocDb, path, true), kOpenOk);
+    // A swap goes through a free name and is never refused for the other column.
+    EXPECT_EQ(LangRename("Lateinisch", "Swap_Voc_Lang", Opt_LangName1, 1), "Swap_Voc_Lang");
+    EXPECT_EQ(LangRename("Deutsch", "Lateinisch", Opt_LangName2, 2), "Lateinisch");
+    EXPECT_EQ(LangRename("Swap_Voc_Lang", "Deutsch", Opt_LangName1, 1), "Deutsch");
+    CloseVocDB(true);
+    cols = VocColumns(path);
+    EXPECT_LT(cols.indexOf("Deutsch"), cols.indexOf("Lateinisch"));
+    EXPECT_EQ(Sql(path, "SELECT Lateinisch FROM Voc ORDER BY Nr LIMIT 1"), QStringList{"Freund 1"});
+}
+
+TEST_F(NewVocFile, KeyLinesFollowTheTableScript) {
+    ASSERT_TRUE(CreateVocFile(Request("Schluessel", false), {}));
+    const QString path = gVocPath + "Latein/Schluessel.vt2";
+    CloseVocDB(true);
+    ASSERT_EQ(OpenVocDB(gVocDb, path, true), kOpenOk);
+    gVocDb.Execute("INSERT INTO Voc(Latein, Deutsch) VALUES (?, ?)",
+                   {DbValue(QStringLiteral("alt\r\n<ent><lin>amicus")), DbValue(QStringLiteral("kein Schlüssel"))});
+    VocKeysRebuild(gVocDb);
+    CloseVocDB(true);
+    const QStringList rows = Sql(path, "SELECT Latein, Deutsch FROM Voc");
+    ASSERT_EQ(rows.size(), 1);
+    int16_t charset = GetOptInt(Opt_CharSet0), restart = -2;
+    const QString key = MakeKeyText("alt\r\n<ent><lin>amicus", 1, charset, restart);
+    EXPECT_EQ(rows[0], key + "\r\n<ent><lin>amicus|kein Schlüssel");
+}
+
+TEST_F(NewVocFile, StatisticsCountTextsAndCategories) {
+    NewFileRequest r = Request("Statistik", false);
+    r.Categories[2] = true;  // "Wortart", a keyword list
+    ASSERT_TRUE(CreateVocFile(r, {}));
+    const QString path = gVocPath + "Latein/Statistik.vt2";
+    CloseVocDB(true);
+    ASSERT_EQ(OpenVocDB(gVocDb, path, true), kOpenOk);
+    gVocDb.Execute("INSERT INTO Voc(Latein, Deutsch, Wortart) VALUES (?, ?, ?)",
+                   {DbValue(QStringLiteral("k\r\n<ent><lin>amicus<med><aud>a.wav</aud></med>")),
+                    DbValue(QStringLiteral("Freund")), DbValue(QStringLiteral("   "))});
+    gVocDb.Execute("INSERT INTO Voc(Latein, Deutsch, Wortart) VALUES (?, ?, ?)",
+                   {DbValue(QString(1500, QLatin1Char('a'))), DbValue(), DbValue(QStringLiteral(" s v "))});
+    const FileStats st = CalcStat(gVocDb, "Latein", "Deutsch");
+    EXPECT_EQ(st.LangSum[0], 3 + 6 + 1500);  // "k\r\n" and "amicus": tags and media do not count
+    EXPECT_EQ(st.LangMax[0], 1500);
+    EXPECT_EQ(st.LangSum[1], 6);
+    ASSERT_EQ(st.Lists.size(), 1u);
+    EXPECT_EQ(st.Lists[0].Name, "Wortart");
+    EXPECT_EQ(st.Lists[0].Count, 4);
+    ASSERT_EQ(st.Chars.size(), 1u);  // the values in Voc, not the list's items
+    EXPECT_EQ(st.Chars[0].Sum, 3);
+    EXPECT_EQ(st.Total, 1509 + 6 + 3);
+    EXPECT_EQ(Grouped(1518), "1.518");
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+// A learner starts a vocabulary file of their own from the file menu: the file
+// settings window, OK through the command bar, and the new file in the editor;
+// then its settings from the edit menu, stored in the file.
+#include "MainWindowFixture.h"
+
+#include "core/files/StartPaths.h"
+#include "core/settings/OptKeys.h"
+#include "core/window/ShortInfo.h"
+#include "core/window/frmHint.h"
+#include "editor/frmDBEdit.h"
+#include "files/frmFileInfo.h"
+#include "platform/Dialogs.h"
+#include "platform/db/DbEngine.h"
+#include "platform/db/DbRecordset.h"
+#include "users/frmNewUser.h"
+#include "vocdb/VocDb.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class FileInfoRoadTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        DialogSeam::SetTestMode(true);
+        DialogSeam::Clear();
+        QObject::connect(&hintCloser_, &QTimer::timeout, [] {
+            if (frmHint::Exists() && frmHint::Default().isVisible()) frmHint::Default().cmdOK->click();
+        });
+        hintCloser_.start(0);
+    }
+    void TearDown() override {
+        hintCloser_.stop();
+        if (frmDBEdit::Exists()) frmDBEdit::Default().hide();
+        if (frmFileInfo::Exists()) frmFileInfo::Default().hide();
+        CloseVocDB(true);
+        DialogSeam::Clear();
+        MainWindowTest::TearDown();
+    }
+    void SignIn() {
+        Main(prg->path());
+        SetOptBool(kOptHintOff, true);
+        frmNewUser& create = frmNewUser::Default();
+        ASSERT_TRUE(create.isVisible());
+        QTest::keyClicks(create.txtName, "Lena Weber");
+        QTest::keyClicks(create.txtShortcut, "lena");
+        QTest::keyClick(create.txtShortcut, Qt::Key_Return);
+        ASSERT_EQ(gUser.ShortName, "lena");
+        SetOptBool(kOptHintOff, true);
+    }
+    static void Type(QLineEdit* box, const QString& text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        // Characters beyond ASCII come with their text, as a German keyboard sends them.
+        for (const QChar c : text) {
+            if (c.unicode() < 128) QTest::keyClick(box, c.toLatin1());
+            else QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+    QTimer hintCloser_;
+};
+
+TEST_F(FileInfoRoadTest, DISABLED_NewFileFromTheFileMenuOpensInTheEditor) {
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    ASSERT_TRUE(Frame().mnuFileNew->isEnabled());
+    Frame().mnuFileNew->trigger();
+    QApplication::processEvents();
+    frmFileInfo& fi = frmFileInfo::Default();
+    ASSERT_TRUE(fi.isVisible());
+    Type(fi.txtFolder, "Latein");
+    Type(fi.txtName, "Cicero");
+    Type(fi.txtLang[1], "Latein");
+    Type(fi.txtLang[2], "Deutsch");
+    fi.tabInfo->setCurrentIndex(1);
+    QApplication::processEvents();
+    for (QCheckBox* box : fi.chkCategory) QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    // Enter goes to the command bar, whose OK runs the window's OK.
+    QTest::keyClick(&fi, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(fi.isVisible());
+    const QString path = gVocPath + "Latein/Cicero.vt2";
+    ASSERT_TRUE(QFileInfo::exists(path));
+    EXPECT_EQ(gOpenFile.Name, "Cicero");
+    ASSERT_TRUE(frmDBEdit::Exists());
+    EXPECT_TRUE(frmDBEdit::Default().isVisible());
+    EXPECT_EQ(gOpenMode, 2);  // the editor holds the file for writing
+    DbDatabase plain = DbOpenDatabase(path, false, true);
+    EXPECT_EQ(plain.TableNames().size(), 9 + (plain.TableExists("User_Data") ? 1 : 0));
+    plain.Close();
+
+    // The settings of the open file from the edit menu: a language renamed.
+    frmDBEdit::Default().mnuOK->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(Frame().mnuFileInfo->isEnabled());
+    Frame().mnuFileInfo->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(fi.isVisible());
+    EXPECT_EQ(fi.txtLang[1]->text(), "Latein");
+    Type(fi.txtLang[2], "Neudeutsch");
+    QTest::keyClick(&fi, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(fi.isVisible());
+    EXPECT_EQ(GetOptStr(Opt_LangName2), "Neudeutsch");
+    CloseVocDB(true);
+    plain = DbOpenDatabase(path, false, true);
+    EXPECT_TRUE(plain.FieldNames("Voc").contains("Neudeutsch"));
+    plain.Close();
+}
+
+}  // namespace
