@@ -4,22 +4,25 @@
 #include "SwordLex.h"
 
 #include "core/settings/OptStore.h"
+#include "dict/DictOptions.h"
 #include "platform/Win1252.h"
 
 #include <QDir>
 #include <QFile>
 #include <cstdio>
 
+// The base names come from the program's own list, so the dictionary window
+// selects exactly the files this tool writes.
 const LexiconFile& GreekLexiconFile() {
-    static const LexiconFile f{QStringLiteral("Griechisch"), QStringLiteral("Lexikon Griechisch-Englisch")};
+    static const LexiconFile f{QStringLiteral("Griechisch"), ShippedDictVoc(QStringLiteral("Griechisch"))};
     return f;
 }
 const LexiconFile& HebrewLexiconFile() {
-    static const LexiconFile f{QString::fromUtf8("Hebräisch"), QString::fromUtf8("Lexikon Hebräisch-Englisch")};
+    static const LexiconFile f{QString::fromUtf8("Hebräisch"), ShippedDictVoc(QString::fromUtf8("Hebräisch"))};
     return f;
 }
 const LexiconFile& LatinLexiconFile() {
-    static const LexiconFile f{QStringLiteral("Latein"), QStringLiteral("Lexikon Latein-Deutsch")};
+    static const LexiconFile f{QStringLiteral("Latein"), ShippedDictVoc(QStringLiteral("Latein"))};
     return f;
 }
 
