@@ -4,11 +4,29 @@
 #include "core/hooks/MainWindow.h"
 #include "core/window/ControlHelpers.h"
 #include "core/window/HelpTopics.h"
+#include "dict/IndexBuild.h"
 #include "files/frmFileInfo.h"
+#include "vocdb/VocDb.h"
 
 int16_t gFileInfoMode = 0;
 FileInfoMainCalls gFileInfoMainCalls;
-FileIndexCalls gFileIndexCalls;
+
+namespace {
+// The index frame works on the open file through the dictionary's index builder:
+// a check never builds, a build always builds anew.
+int CheckOpenFileIndex(bool privateFolder) {
+    IndexInfo info;
+    return IndexCreate(gVocDb, privateFolder, false, false, nullptr, info);
+}
+int BuildOpenFileIndex(bool privateFolder, QLabel* progress) {
+    IndexStopFlag = false;
+    IndexInfo info;
+    return IndexCreate(gVocDb, privateFolder, true, true, progress, info);
+}
+}  // namespace
+
+FileIndexCalls gFileIndexCalls{&CheckOpenFileIndex, &BuildOpenFileIndex, [] { IndexStopFlag = true; },
+                               [] { return IndexStopFlag; }};
 
 void OpenFileInfo(int16_t mode) {
     SetMouseBusy();

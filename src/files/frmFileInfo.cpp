@@ -1,5 +1,6 @@
 // The file settings window: its controls and pages, loaded once.
 #include "files/frmFileInfo.h"
+#include "files/FileInfoOpen.h"
 
 #include "core/text/LocText.h"
 #include "core/window/ColorScheme.h"
@@ -171,6 +172,9 @@ QWidget* frmFileInfo::BuildLangPage() {
     idx->addWidget(cmdIndexCreate);
     idx->addWidget(cmdIndexStop);
     connect(cmdIndexCreate, &QPushButton::clicked, this, [this] { cmdIndexCreate_Click(); });
+    connect(cmdIndexStop, &QPushButton::clicked, this, [] {
+        if (gFileIndexCalls.stop) gFileIndexCalls.stop();
+    });
     v->addWidget(f3dIndex);
     v->addStretch(1);
     return page;

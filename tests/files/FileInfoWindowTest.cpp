@@ -184,3 +184,15 @@ TEST_F(FileInfoWindow, PersonalFileFromTheFolderList) {
 }
 
 }  // namespace
+
+TEST_F(FileInfoWindow, TheIndexFrameBuildsAndChecksTheOpenFilesIndex) {
+    MakeNewFile();
+    OpenFileInfo(0);
+    frmFileInfo& f = frmFileInfo::Default();
+    f.IndexStatusShow();
+    EXPECT_EQ(f.lblIndexStatus->text(), "Status: Index wurde noch nicht erstellt.");
+    ASSERT_TRUE(f.cmdIndexCreate->isEnabled());
+    f.cmdIndexCreate->click();
+    EXPECT_EQ(f.lblIndexStatus->text(), "Status: Index ist aktuell.");
+    QTest::keyClick(&f, Qt::Key_Escape);
+}
