@@ -22,6 +22,8 @@ TEST_F(NewFileKill, KilledCreationsLeaveOnlyCompleteFiles) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             for (int k = 0;; ++k) {
+                // The last round is not killed: one creation ends, however slow the build.
+                if (round == 49 && k == 1) ::_exit(0);
                 NewFileRequest r;
                 r.Folder = folder;
                 r.FileName = QStringLiteral("R%1-%2.vt2").arg(round).arg(k);
@@ -34,7 +36,7 @@ TEST_F(NewFileKill, KilledCreationsLeaveOnlyCompleteFiles) {
             }
         }
         ::usleep(useconds_t(1000 + gen() % 150000));
-        ::kill(child, SIGKILL);
+        if (round < 49) ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
     }
     const QStringList files = VocFiles(folder);
