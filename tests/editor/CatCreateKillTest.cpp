@@ -23,16 +23,30 @@ TEST_F(CatCreateKill, KilledCreationsLeaveNoTableWithoutItsColumn) {
     const int16_t kinds[] = {kKindLink, kKindNumber, kKindRange, kKindKeyword};
     int made = 0;
     for (int round = 0; round < 30; ++round) {
+        // The child says through the pipe when its first list is made, so even a slow
+        // build (sanitizers, a busy machine) is killed while creating, not while opening.
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            ::close(ready[0]);
             gVocDb = DbOpenDatabase(path, true, false);
             for (int k = 0;; ++k) {
                 const QString name = QStringLiteral("K%1x%2").arg(round).arg(k);
                 NewTable(gVocDb, name, kinds[k % 4], 0, 1, false);
+                if (k == 0) {
+                    const char one = 1;
+                    (void)!::write(ready[1], &one, 1);
+                    ::close(ready[1]);
+                }
             }
         }
-        ::usleep(useconds_t(50000 + gen() % 200000));
+        ::close(ready[1]);
+        char got = 0;
+        (void)!::read(ready[0], &got, 1);  // end of file when the child died first
+        ::close(ready[0]);
+        ::usleep(useconds_t(gen() % 200000));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
         ASSERT_EQ(IntegrityCheck(path), "ok") << "round " << round;
