@@ -244,7 +244,7 @@ TEST(QtMediaDevice, ASoundSystemThatHangsNeverHoldsTheWindow) {
         dev.Command("open");
     };
 
-    MediaSeam::SetSoundLoadStall(60000);
+    MediaSeam::SetSoundLoadStall(20000);
     QElapsedTimer clock;
     clock.start();
     open();
@@ -271,7 +271,7 @@ TEST(QtMediaDevice, ASoundSystemThatHangsNeverHoldsTheWindow) {
     EXPECT_LT(clock.elapsed(), length + 2500);
 
     // A second hang gives the sound system up for the session.
-    MediaSeam::SetSoundLoadStall(60000);
+    MediaSeam::SetSoundLoadStall(20000);
     open();
     QTest::qWait(2100);
     clock.restart();

@@ -238,7 +238,10 @@ private:
     // from its header and the device is open at once; of other files the window
     // waits a short time for the length, drawing on meanwhile.
     bool OpenSound(const QString& source, QString* error) {
-        if (!EnsureWorker()) return Fail(error, QString::fromLatin1(kSoundSystemSilent));
+        if (!EnsureWorker()) {
+            open_ = false;
+            return Fail(error, QString::fromLatin1(kSoundSystemSilent));
+        }
         remote_ = true;
         fresh_ = true;
         soundMs_ = 0;

@@ -143,12 +143,10 @@ void RetireSoundWorker(SoundWorker* worker, bool hanging) {
     if (!worker) return;
     worker->retired = true;
     if (hanging) ++gHanging;
-    QThread* thread = worker->thread();
     // The player is deleted in its own thread; the thread ends once the calls
     // before this one have returned.
     QMetaObject::invokeMethod(worker, [worker] {
         worker->disconnect();
         QThread::currentThread()->quit();
     }, Qt::QueuedConnection);
-    (void)thread;
 }
