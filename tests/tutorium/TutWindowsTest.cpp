@@ -36,6 +36,7 @@
 #include "tutorium/frmTutUnit.h"
 #include "users/UserFile.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/FileOptions.h"
 #include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocDb.h"
 
@@ -450,6 +451,11 @@ TEST_F(TutWindowsTest, TheRemarkTakesThePicturesPlaceWithoutAPicture) {
 // A new course greets the learner: its first showing brings the tutor's remark of
 // the course by itself, once; the next showing in the same session does not.
 TEST_F(TutWindowsTest, ANewCourseShowsItsRemarkByItselfOnce) {
+    // The course's settings name its file, as the opening of a file has them do.
+    const OpenFileRec keptFile = gOpenFile;
+    gOpenFile.LangFolder = QStringLiteral("Latein");
+    gOpenFile.Name = QStringLiteral("Cicero");
+    StoreFileRefsFi();
     AddEntries(30);
     frmTutStart& start = ShowStart();
     start.lstTrait->item(1)->setCheckState(Qt::Checked);
@@ -478,12 +484,13 @@ TEST_F(TutWindowsTest, ANewCourseShowsItsRemarkByItselfOnce) {
     QTest::qWait(100);
     ASSERT_EQ(TutStatusCount, 1);
     EXPECT_EQ(shown, 1);
-    EXPECT_EQ(text, TutRemarkDisplayText(TutStatusList[1].Message));
+    EXPECT_EQ(text, TutRemarkDisplayText(TutStatusList[1].Message).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     EXPECT_EQ(GetOptLong(Opt_TutRemarkSignIn), gSessionStartCount);
     unit.hide();
     MainShowWithCmdGen(&unit, QStringLiteral("frmTutUnit"));
     QTest::qWait(100);
     EXPECT_EQ(shown, 1);
+    gOpenFile = keptFile;
 }
 
 TEST(TutWindowParts, TheMonthGridOfThePlan) {

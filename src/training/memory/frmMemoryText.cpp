@@ -64,9 +64,11 @@ void frmMemory::InitTextLayout() {
         alignHor_[size_t(i)] = GetAlignHor(code);
         alignVer_[size_t(i)] = GetAlignVer(code);
     }
-    faceMin_ = StepOf(8, base);
+    // Faces are set at 8 to 10 points; on the small cards of a large lesson at
+    // 800x600 a word may shrink to 6 points rather than break inside ("Mädch en").
+    faceMin_ = StepOf(6, base);
     faceMax_ = StepOf(10, base);
-    faceMid_ = int16_t(MemoNearest((faceMin_ + faceMax_) / 2.0));
+    faceMid_ = int16_t(MemoNearest((StepOf(8, base) + faceMax_) / 2.0));
 }
 
 void frmMemory::LoadCardText(int32_t place, int16_t k) {

@@ -22,6 +22,7 @@
 #include "training/puzzle/PuzzlePrintQuestions.h"
 #include "training/puzzle/PuzzleRules.h"
 #include "training/puzzle/frmCrossword.h"
+#include "training/services/LessonRecords.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -399,7 +399,7 @@ TEST_F(MemoryWindow, TheChoiceOfBacksFitsAt800x600WithNoRowCoveringAnother) {
 TEST_F(MemoryWindow, ABoardTooLargeForTheWindowIsToldAndDealtWhenItGrows) {
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);
-    frmMemory& w = Show(QSize(260, 420));
+    frmMemory& w = Show(QSize(450, 500));
     EXPECT_EQ(gMemoGame.BoardPlaces, 0);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_EQ(DialogSeam::Shown()[0].text,
@@ -463,7 +463,9 @@ TEST_F(MemoryWindow, ATakenPairLeavesNoTraceOnTheBoard) {
                     if (k != p && k != q && o.Col >= 0 && QRect(o.Left, o.Top, o.Width, o.Height).contains(x, y))
                         underCard = true;
                 }
-                if (!underCard) ASSERT_EQ(board.pixel(x, y), back) << "place " << place << " at " << x << "," << y;
+                if (!underCard) {
+                    ASSERT_EQ(board.pixel(x, y), back) << "place " << place << " at " << x << "," << y;
+                }
             }
     }
 }
