@@ -104,7 +104,9 @@ void StartSound(const QString& path, const QString& name) {
             dev.Command("close");
         } catch (const RunTimeError&) {
         }
-        ReportError(1, e.number(), QStringLiteral("frmAbfrage.PlayMed"),
+        // A sound system that does not answer skips the sound without a message,
+        // which would otherwise come at every card and entry.
+        ReportError(e.number() == errDeviceUnavailable ? 2 : 1, e.number(), QStringLiteral("frmAbfrage.PlayMed"),
                     FormatMsg(QStringLiteral("Fehler beim Abspielen der Datei ~1"), {name}));
     }
 }

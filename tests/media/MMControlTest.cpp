@@ -4,6 +4,7 @@
 #include "platform/RunTimeError.h"
 #include "platform/media/MMControl.h"
 #include "platform/media/MidiRender.h"
+#include "platform/media/SoundThread.h"
 #include "platform/media/WavFile.h"
 #include "support/TempProgramFolder.h"
 
@@ -17,6 +18,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -215,6 +217,74 @@ TEST(QtMediaDevice, PlaysThatWaitLastAsLongAsTheSound) {
     QTest::qWait(100);
     EXPECT_TRUE(done.isEmpty());
     dev.Command("close");
+}
+
+// A sound system that hangs while it opens a file (as a stuck decoder did in the
+// memory game) never holds the window: opening and playing return at once, the
+// window's timers run while a play waits, the play ends a little after the sound's
+// length, the next sound gets a new player, and once the sound system has hung
+// twice sounds are refused at once as an unavailable device.
+TEST(QtMediaDevice, ASoundSystemThatHangsNeverHoldsTheWindow) {
+    if (MediaSeam::SilentByEnvironment())
+        GTEST_SKIP() << "GLOSSA_SILENT_MEDIA is set: this run has no real sound back end";
+    MediaSeam::SetSilentDevices(false);
+    MediaSeam::ResetHangingSoundThreads();
+    const QString gong = ShippedDataDir() + "Data/Wav/Gong1.wav";
+    const int32_t length = ReadWavInfo(gong).durationMs();
+    ASSERT_GT(length, 200);
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(20);
+    MMControl dev("mmcHang");
+    auto open = [&] {
+        dev.Command("close");
+        dev.DeviceType = "WaveAudio";
+        dev.FileName = gong;
+        dev.Command("open");
+    };
+
+    MediaSeam::SetSoundLoadStall(20000);
+    QElapsedTimer clock;
+    clock.start();
+    open();
+    dev.Command("play");
+    EXPECT_LT(clock.elapsed(), 300) << "opening and playing waited for the sound system";
+    EXPECT_EQ(dev.Mode(), kMciModePlay);
+    dev.Command("close");
+    open();
+    dev.Wait = true;
+    dev.Command("play");
+    EXPECT_LT(clock.elapsed(), length + 2500);
+    EXPECT_GT(ticks, 10) << "the window's timers stood still while the play waited";
+    EXPECT_NE(dev.Mode(), kMciModePlay);
+
+    // Past the hanging time the next sound is played by a new player.
+    QTest::qWait(2100);
+    MediaSeam::SetSoundLoadStall(0);
+    open();
+    EXPECT_EQ(HangingSoundThreads(), 1);
+    clock.restart();
+    dev.Wait = true;
+    dev.Command("play");
+    EXPECT_GE(clock.elapsed(), length - 250) << "the new player did not play the sound";
+    EXPECT_LT(clock.elapsed(), length + 2500);
+
+    // A second hang gives the sound system up for the session.
+    MediaSeam::SetSoundLoadStall(20000);
+    open();
+    QTest::qWait(2100);
+    clock.restart();
+    try {
+        open();
+        ADD_FAILURE() << "opened";
+    } catch (const RunTimeError& e) {
+        EXPECT_EQ(e.number(), errDeviceUnavailable);
+    }
+    EXPECT_LT(clock.elapsed(), 300);
+    EXPECT_EQ(HangingSoundThreads(), 2);
+    MediaSeam::SetSoundLoadStall(0);
+    MediaSeam::ResetHangingSoundThreads();
 }
 
 // A MIDI file of one short note (about a quarter of a second).

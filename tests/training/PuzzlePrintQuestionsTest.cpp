@@ -132,3 +132,20 @@ TEST(PuzzlePrintQuestions, ColumnCountLimitedAndNegativeRowDistance) {
     flow.Place(200);
     EXPECT_EQ(flow.Place(200).Y, 150);
 }
+
+// A printed question carries no media marks: every block from "<med>" to its
+// "</med>" goes, an unclosed one with the rest; the words around stay as they were.
+TEST(PuzzlePrintQuestions, PrintedCluesLeaveTheirMediaOut) {
+    const struct {
+        const char* markup;
+        const char* printed;
+    } cases[] = {{"amicus<med>Lat/amicus.wav</med>, -i", "amicus, -i"},
+                 {"<med>a.wav</med>puer<med>b.png</med>", "puer"},
+                 {"rosa</med>", "rosa</med>"},
+                 {"filius<med>c.wav", "filius"},
+                 {"ohne Medien", "ohne Medien"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.markup);
+        EXPECT_EQ(PuzzlePrintableClue(QString::fromUtf8(c.markup)), QString::fromUtf8(c.printed));
+    }
+}

@@ -203,7 +203,8 @@ TEST_F(PuzzleSamples, TwentyFiveWordsCrossIntoOneCrosswordOnEveryShape) {
 
 // "Bei Komma oder Semikolon abtrennen" cuts at the comma the learner sees: in the
 // Greek glyph font "," is an accent and "(" shows the comma, so λόγος, -ου, ὁ keeps
-// all of λόγος and nothing after it.
+// all of λόγος and nothing after it. Its final sigma ("j") is kept as the ordinary
+// one ("s"): a grid cell has no word end, and the learner types "s" for it.
 TEST_F(PuzzleSamples, FirstMeaningOfGreekEndsAtTheShownComma) {
     LoadFile(prg_.file("Vokabeln/Griechisch/"), QStringLiteral("Grundwortschatz.vt2"), false);
     ASSERT_FALSE(gLoadFailed);
@@ -227,9 +228,39 @@ TEST_F(PuzzleSamples, FirstMeaningOfGreekEndsAtTheShownComma) {
         wo.CutComma = cut;
         std::array<int32_t, 3> sides{};
         EXPECT_TRUE(LoadPuzzleWords(*s, wo, sides));
-        if (cut) EXPECT_EQ(s->Words[1].Letters, QStringLiteral("logoj"));
-        else EXPECT_TRUE(s->Words[1].Letters.startsWith(QStringLiteral("logojou"))) << s->Words[1].Letters.toStdString();
+        if (cut) EXPECT_EQ(s->Words[1].Letters, QStringLiteral("logos"));
+        else EXPECT_TRUE(s->Words[1].Letters.startsWith(QStringLiteral("logosou"))) << s->Words[1].Letters.toStdString();
     }
     gVocRs.Close();
     CloseVocFile();
+}
+
+// Either form of sigma goes into a cell as the ordinary sigma, in the Greek glyph
+// font and in Unicode text; other fonts and letters keep their codes.
+TEST(PuzzleLetters, TheFinalSigmaIsTheOrdinaryOne) {
+    const struct {
+        const char* font;
+        ushort code, expected;
+    } cases[] = {{"bwgrkl", 'j', 's'}, {"bwgrkl", 's', 's'}, {"bwgrkl", 'a', 'a'}, {"Arial", 0x03C2, 0x03C3},
+                 {"Arial", 'j', 'j'}, {"bwhebb", 'j', 'j'}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.font) + " " + std::to_string(c.code));
+        EXPECT_EQ(PuzzleMedialSigma(QString::fromLatin1(c.font), QChar(c.code)).unicode(), c.expected);
+    }
+}
+
+// The special-character bar offers the languages the words are written in: words
+// asked from language 1 are written in language 2 and the other way round.
+TEST(PuzzleLetters, TheBarOffersTheLanguagesTheWordsAreWrittenIn) {
+    const struct {
+        int32_t from1, from2;
+        bool lang1, lang2;
+    } cases[] = {{5, 0, false, true}, {0, 5, true, false}, {3, 2, true, true}, {0, 0, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from1) + "/" + std::to_string(c.from2));
+        const std::array<int32_t, 3> asked{0, c.from1, c.from2};
+        EXPECT_EQ(PuzzleWrittenIn(asked, 1), c.lang1);
+        EXPECT_EQ(PuzzleWrittenIn(asked, 2), c.lang2);
+        EXPECT_FALSE(PuzzleWrittenIn(asked, 3));
+    }
 }

@@ -758,7 +758,10 @@ TEST_F(PuzzleWindow, SpecialCharacterBarBelowOrInItsOwnColumn) {
     frmCrossword& w = Start(9, 0);
     mdiFrame::Default().imgGen_Click(1);
     ASSERT_TRUE(w.f3dCrossword->isVisible());
-    SetOptStr(Opt_SpecialChars1, QStringLiteral("äö"));
+    // The words are asked from language 1 and written in language 2: the bar offers
+    // language 2's characters only.
+    SetOptStr(Opt_SpecialChars1, QStringLiteral("ß"));
+    SetOptStr(Opt_SpecialChars2, QStringLiteral("äö"));
     w.resize(1000, 600);
     auto set = [&](int pos, int size) {
         for (int i = 0; i < 4; ++i) w.mnuTextPos[size_t(i)]->setChecked(i == pos);
@@ -775,7 +778,7 @@ TEST_F(PuzzleWindow, SpecialCharacterBarBelowOrInItsOwnColumn) {
     // Bottom, 40 %: below the two panels, across the strip.
     set(3, 4);
     EXPECT_EQ(w.picSpecialChar->geometry(), QRect(8, 240 - barH - 2, 984, barH));
-    // Each arrangement draws the file's characters into the bar at its new size.
+    // Each arrangement draws the characters into the bar at its new size.
     EXPECT_EQ(GetTag(w.picSpecialChar), QStringLiteral("äö"));
     // Top, 15 %: the column's bar at the strip's foot.
     set(2, 1);

@@ -28,6 +28,7 @@
 #include "tutorium/TutorCharacters.h"
 #include "tutorium/TutorPic.h"
 #include "tutorium/TutCheck.h"
+#include "tutorium/TutRecord.h"
 #include "tutorium/frmCalendar.h"
 #include "tutorium/frmTutEnd.h"
 #include "tutorium/frmTutRemark.h"
@@ -35,6 +36,7 @@
 #include "tutorium/frmTutUnit.h"
 #include "users/UserFile.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/FileOptions.h"
 #include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocDb.h"
 
@@ -444,6 +446,51 @@ TEST_F(TutWindowsTest, TheRemarkTakesThePicturesPlaceWithoutAPicture) {
     QApplication::processEvents();
     Settle();
     EXPECT_FALSE(frmTutRemark::Exists());
+}
+
+// A new course greets the learner: its first showing brings the tutor's remark of
+// the course by itself, once; the next showing in the same session does not.
+TEST_F(TutWindowsTest, ANewCourseShowsItsRemarkByItselfOnce) {
+    // The course's settings name its file, as the opening of a file has them do.
+    const OpenFileRec keptFile = gOpenFile;
+    gOpenFile.LangFolder = QStringLiteral("Latein");
+    gOpenFile.Name = QStringLiteral("Cicero");
+    StoreFileRefsFi();
+    AddEntries(30);
+    frmTutStart& start = ShowStart();
+    start.lstTrait->item(1)->setCheckState(Qt::Checked);
+    start.cmdCalendar_Click();
+    Settle();
+    ASSERT_TRUE(frmCalendar::Exists());
+    frmCalendar& cal = frmCalendar::Default();
+    cal.grdCalendar->selectAll();
+    QTest::keyClick(cal.grdCalendar, Qt::Key_3);
+    // The remark is a modal window: it is read and closed as it comes.
+    int shown = 0;
+    QString text;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!frmTutRemark::Exists() || !frmTutRemark::Default().isVisible()) return;
+        ++shown;
+        text = frmTutRemark::Default().txtTutRemark->toPlainText();
+        frmTutRemark::Default().cmdCancel_Click();
+    });
+    watch.start(20);
+    cal.cmdOK_Click();
+    Settle();
+    ASSERT_TRUE(frmTutUnit::Exists());
+    frmTutUnit& unit = frmTutUnit::Default();
+    ASSERT_TRUE(unit.isVisible());
+    QTest::qWait(100);
+    ASSERT_EQ(TutStatusCount, 1);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(text, TutRemarkDisplayText(TutStatusList[1].Message).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_EQ(GetOptLong(Opt_TutRemarkSignIn), gSessionStartCount);
+    unit.hide();
+    MainShowWithCmdGen(&unit, QStringLiteral("frmTutUnit"));
+    QTest::qWait(100);
+    EXPECT_EQ(shown, 1);
+    gOpenFile = keptFile;
 }
 
 TEST(TutWindowParts, TheMonthGridOfThePlan) {

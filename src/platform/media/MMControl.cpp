@@ -3,6 +3,7 @@
 #include "platform/FsPath.h"
 #include "platform/RunTimeError.h"
 #include "platform/media/MediaBackend.h"
+#include "platform/media/SoundThread.h"
 
 #include <QEventLoop>
 #include <QtGlobal>
@@ -94,8 +95,11 @@ void MMControl::Open() {
     if (!recording && !QFileInfo(path).isFile()) RaiseError(errFileNotFound, FileName);
     QString why;
     const bool video = DeviceType.compare("AviVideo", Qt::CaseInsensitive) == 0;
-    if (!backend_->Open(recording ? QString() : path, video, hWndDisplay, &why))
+    if (!backend_->Open(recording ? QString() : path, video, hWndDisplay, &why)) {
+        // A sound system that does not answer is a missing device, not a bad file.
+        if (why == QLatin1String(kSoundSystemSilent)) RaiseError(errDeviceUnavailable, why);
         RaiseError(errDeviceIO, why.isEmpty() ? FileName : why);
+    }
 }
 
 void MMControl::Play() {

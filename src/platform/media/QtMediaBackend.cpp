@@ -2,9 +2,13 @@
 // the synthesizer (MidiStream), recording from the default microphone into memory
 // and saved as a 16-bit WAV file. A play ends when the sound has played to its
 // end: an end reported before the sound's length has passed is held back until then.
+// Sounds open and play in a sound thread (SoundThread): the window never waits
+// for the sound system, and a play whose end is never told ends a little after
+// the sound's length.
 #include "platform/media/MediaBackend.h"
 #include "platform/RegularFile.h"
 #include "platform/media/MidiStream.h"
+#include "platform/media/SoundThread.h"
 #include "platform/media/WavFile.h"
 
 #include <QAudioFormat>
@@ -30,11 +34,23 @@ constexpr int kLoadTimeoutMs = 10000;
 constexpr int kRecordRate = 22050;
 // An end reported this much before the sound's length has passed is taken as it comes.
 constexpr qint64 kEndSlackMs = 20;
+// A sound thread that has not answered a request for this long hangs in the sound
+// system: it is left behind and the next sound gets a new one.
+constexpr qint64 kHangingMs = 2000;
+// How long the window waits for a sound whose length its header does not tell
+// (the page keeps being drawn meanwhile).
+constexpr int kLengthWaitMs = 1500;
+// A play ends at the latest this long after the sound's length has passed.
+constexpr int kEndGraceMs = 1500;
+// ... and one of unknown length after this long.
+constexpr int kUnknownLengthMs = 30000;
 
 class QtMediaBackend final : public MediaBackend {
 public:
     QtMediaBackend() {
         audio_.setParent(this);
+        endGuard_.setSingleShot(true);
+        connect(&endGuard_, &QTimer::timeout, this, [this] { OnGuardEnd(); });
         player_.setAudioOutput(&audio_);
         connect(&player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus s) {
             if (s == QMediaPlayer::EndOfMedia) Finish();
@@ -51,7 +67,10 @@ public:
             emit PlayFailed(why);
         });
     }
-    ~QtMediaBackend() override { Close(); }
+    ~QtMediaBackend() override {
+        Close();
+        RetireWorker(false);
+    }
 
     bool Open(const QString& fsPath, bool video, QWidget* display, QString* error) override {
         Close();
@@ -93,7 +112,8 @@ public:
                 source = rendered_->fileName();
             }
         }
-        if (video && display) {
+        if (!video) return OpenSound(source, error);
+        if (display) {
             videoWidget_ = new QVideoWidget(display);
             videoWidget_->setGeometry(display->rect());
             videoWidget_->show();
@@ -112,6 +132,10 @@ public:
             midi_->Play();
             return;
         }
+        if (remote_) {
+            PlaySound(fromMs, toMs);
+            return;
+        }
         if (fromMs >= 0) player_.setPosition(fromMs);
         stopAt_ = toMs;
         // A file just opened plays from its start; the player may still report the
@@ -128,12 +152,17 @@ public:
         ++generation_;
         playing_ = false;
         if (midi_) midi_->Stop();
+        else if (remote_) Post([](SoundWorker* w) { w->Pause(); });
         else player_.pause();
     }
     void Close() override {
         ++generation_;
         playing_ = false;
         midi_.reset();
+        if (remote_) Post([](SoundWorker* w) { w->Unload(); });
+        remote_ = false;
+        ++ticket_;
+        endGuard_.stop();
         if (source_) source_->stop();
         source_.reset();
         player_.stop();
@@ -145,8 +174,8 @@ public:
         open_ = false;
     }
     void Rewind() override {
-        if (!recorded_.isEmpty() && player_.source().isEmpty()) return;
-        player_.setPosition(0);
+        if (remote_) Post([](SoundWorker* w) { w->Rewind(); });
+        else if (!player_.source().isEmpty()) player_.setPosition(0);
     }
     bool StartRecording(QString* error) override {
         const QAudioDevice input = QMediaDevices::defaultAudioInput();
@@ -172,15 +201,17 @@ public:
         StopRecording();
         if (!WriteWavFile(fsPath, recorded_, 1, kRecordRate, error)) return false;
         // The device stays open on the recording, so that it can be replayed.
-        player_.setSource(QUrl::fromLocalFile(fsPath));
-        WaitLoaded();
+        headerMs_ = ReadWavInfo(fsPath).durationMs();
+        OpenSound(fsPath, nullptr);
         return true;
     }
     bool IsOpen() const override { return open_; }
     bool IsPlaying() const override { return playing_; }
     bool IsRecording() const override { return source_ != nullptr; }
     int32_t LengthMs() const override {
-        return midi_ ? midi_->LengthMs() : static_cast<int32_t>(player_.duration());
+        if (midi_) return midi_->LengthMs();
+        if (remote_) return static_cast<int32_t>(std::max<qint64>(soundMs_, headerMs_));
+        return static_cast<int32_t>(player_.duration());
     }
 
 private:
@@ -201,6 +232,125 @@ private:
         }
         playing_ = false;
         emit PlayEnded();
+    }
+
+    // Sounds: the file is handed to the sound thread. A WAV file's length is known
+    // from its header and the device is open at once; of other files the window
+    // waits a short time for the length, drawing on meanwhile.
+    bool OpenSound(const QString& source, QString* error) {
+        if (!EnsureWorker()) {
+            open_ = false;
+            return Fail(error, QString::fromLatin1(kSoundSystemSilent));
+        }
+        remote_ = true;
+        fresh_ = true;
+        soundMs_ = 0;
+        loadFailure_.clear();
+        loaded_ = false;
+        const quint64 ticket = ++ticket_;
+        Post([ticket, source](SoundWorker* w) { w->Load(ticket, source); });
+        if (headerMs_ > 0) return true;
+        QEventLoop loop;
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
+        guard.start(kLengthWaitMs);
+        loadLoop_ = &loop;
+        if (!loaded_) loop.exec(QEventLoop::ExcludeUserInputEvents);
+        loadLoop_ = nullptr;
+        if (!loadFailure_.isEmpty()) {
+            Close();
+            return Fail(error, loadFailure_);
+        }
+        if (!loaded_) {
+            Close();
+            return Fail(error, QString::fromLatin1(kSoundSystemSilent));
+        }
+        return true;
+    }
+    void PlaySound(int32_t fromMs, int32_t toMs) {
+        // A file just opened plays from its start.
+        const qint64 start = fromMs >= 0 ? fromMs : (fresh_ ? 0 : -1);
+        fresh_ = false;
+        const qint64 length = std::max<qint64>(soundMs_, headerMs_);
+        const qint64 end = toMs >= 0 && length > 0 ? std::min<qint64>(toMs, length) : (toMs >= 0 ? toMs : length);
+        expectedMs_ = std::max<qint64>(0, end - std::max<qint64>(start, 0));
+        clock_.start();
+        const quint64 ticket = ticket_;
+        const quint64 generation = generation_;
+        if (!loadFailure_.isEmpty()) {
+            const QString why = loadFailure_;
+            QTimer::singleShot(0, this, [this, generation, why] {
+                if (generation != generation_ || !playing_) return;
+                playing_ = false;
+                emit PlayFailed(why);
+            });
+            return;
+        }
+        Post([ticket, start, toMs](SoundWorker* w) { w->Play(ticket, start, toMs); });
+        // The end of a play is told even when the sound thread never tells it.
+        endGuard_.start(int(std::min<qint64>(length > 0 ? expectedMs_ + kEndGraceMs : kUnknownLengthMs, INT32_MAX)));
+    }
+    void OnGuardEnd() {
+        if (!playing_) return;
+        playing_ = false;
+        emit PlayEnded();
+    }
+    // Hands a request to the sound thread. A thread that has left a request
+    // unanswered too long is left behind first.
+    template <typename F>
+    void Post(F request) {
+        if (!worker_) return;
+        if (unanswered_ > 0 && busyClock_.elapsed() > kHangingMs) {
+            RetireWorker(true);
+            if (!EnsureWorker()) return;
+        }
+        if (unanswered_++ == 0) busyClock_.start();
+        SoundWorker* w = worker_;
+        QMetaObject::invokeMethod(w, [w, request] { request(w); }, Qt::QueuedConnection);
+    }
+    bool EnsureWorker() {
+        if (worker_ && unanswered_ > 0 && busyClock_.elapsed() > kHangingMs) RetireWorker(true);
+        if (worker_) return true;
+        worker_ = StartSoundWorker();
+        if (!worker_) return false;
+        unanswered_ = 0;
+        connect(worker_, &SoundWorker::Answered, this, [this] {
+            if (unanswered_ > 0 && --unanswered_ > 0) busyClock_.start();
+        });
+        connect(worker_, &SoundWorker::Loaded, this,
+                [this](quint64 ticket, bool ok, qint64 ms, const QString& why) {
+                    if (ticket != ticket_) return;
+                    loaded_ = true;
+                    soundMs_ = ms;
+                    if (!ok) SoundFailed(why.isEmpty() ? QStringLiteral("cannot be played") : why);
+                    if (loadLoop_) loadLoop_->quit();
+                });
+        connect(worker_, &SoundWorker::Ended, this, [this](quint64 ticket) {
+            if (ticket == ticket_) Finish();
+        });
+        connect(worker_, &SoundWorker::Failed, this, [this](quint64 ticket, const QString& why) {
+            if (ticket == ticket_) SoundFailed(why);
+        });
+        return true;
+    }
+    void SoundFailed(const QString& why) {
+        loadFailure_ = why;
+        if (!playing_) return;
+        playing_ = false;
+        endGuard_.stop();
+        emit PlayFailed(why);
+    }
+    void RetireWorker(bool hanging) {
+        if (!worker_) return;
+        disconnect(worker_, nullptr, this, nullptr);
+        if (!hanging) {
+            SoundWorker* w = worker_;
+            QMetaObject::invokeMethod(w, [w] { w->Unload(); }, Qt::QueuedConnection);
+        }
+        RetireSoundWorker(worker_, hanging);
+        worker_ = nullptr;
+        unanswered_ = 0;
     }
 
     static bool Fail(QString* error, const QString& why) {
@@ -232,6 +382,16 @@ private:
                player_.mediaStatus() != QMediaPlayer::LoadingMedia;
     }
 
+    SoundWorker* worker_ = nullptr;  // the sound thread's player, made at the first sound
+    bool remote_ = false;            // the open file is a sound in the sound thread
+    quint64 ticket_ = 0;             // the sound thread's answers about other files are dropped
+    int unanswered_ = 0;             // requests the sound thread has not answered yet
+    QElapsedTimer busyClock_;        // since the oldest of them
+    bool loaded_ = false;
+    QString loadFailure_;
+    qint64 soundMs_ = 0;  // the length the sound thread found
+    QTimer endGuard_;
+    QEventLoop* loadLoop_ = nullptr;  // waiting for the length of a sound
     QMediaPlayer player_;
     QAudioOutput audio_;
     QVideoWidget* videoWidget_ = nullptr;

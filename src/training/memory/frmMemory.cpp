@@ -7,6 +7,7 @@
 #include "core/hooks/CommandBar.h"
 #include "core/hooks/MainCommands.h"
 #include "core/hooks/MainWindow.h"
+#include "platform/ImageControl.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/UnitKeys.h"
 #include "core/settings/UserRec.h"
@@ -297,6 +298,7 @@ void frmMemory::Form_Activate() {
     FitToMdi(this);
     if (!gUnitNew && !gUnitResumed) return;
     settingUp_ = true;
+    bool refused = false;
     try {
         MemoGame& g = gMemoGame;
         const bool resumed = gUnitResumed;
@@ -310,8 +312,10 @@ void frmMemory::Form_Activate() {
         Form_Resize();  // the board's area, before the deal measures it
         if (!resumed) {
             if (!Deal(float(2.0 / 3.0), 1, 1)) {
-                // Dealt again at the next usable size (Form_Resize).
+                // Dealt again at the next usable size (Form_Resize); the learner is
+                // told once the window is set up.
                 g.BoardPlaces = 0;
+                refused = true;
             }
             if (gUser.ShortName.startsWith(QLatin1Char('$')) && !g.Seats[0].Tag.isEmpty())
                 LoadUser(gUser, g.Seats[0].Tag, false, false);
@@ -365,6 +369,7 @@ void frmMemory::Form_Activate() {
     }
     settingUp_ = false;
     setFocus();
+    if (refused && gMemoGame.BoardPlaces == 0) TellTooSmall();
 }
 
 // ---- Layout
@@ -503,6 +508,8 @@ void frmMemory::ShowBoard() {
     mnuText->menuAction()->setVisible(true);
     mnuSettings->menuAction()->setVisible(true);
     mnuCards->menuAction()->setVisible(lstWmfs->count() > 0);
+    RefreshCardsMenu();
+    MainShowSidePanels();
     if (GetOptInt(72153) > 0 && MainWindow()) MainWindow()->showMaximized();
     MainShowCmdGen(QStringLiteral("BZ T M"));
     FitToMdi(this);
@@ -512,7 +519,22 @@ void frmMemory::ShowBoard() {
     SetHelpTopic(0);
 }
 
+// The main window hides its side panels when its full-screen switch says so: the
+// switch is read as "panels off" for this one call and then restored, so the
+// learner's choice stays for the board.
+void frmMemory::HideSidePanels() {
+    auto* fullScreen = MainWindow() ? MainWindow()->findChild<ImageControl*>(QStringLiteral("imgFullScreen")) : nullptr;
+    if (!fullScreen) return;
+    const QString kept = fullScreen->Tag;
+    fullScreen->Tag = QStringLiteral("0");
+    MainShowSidePanels();
+    fullScreen->Tag = kept;
+}
+
 void frmMemory::ShowBackChoice() {
+    // The choice has the whole client area, side panels hidden.
+    HideSidePanels();
+    FitToMdi(this);
     f3dChooseWmfs->move((width() - f3dChooseWmfs->width()) / 2, std::max(0, (height() - f3dChooseWmfs->height()) / 2));
     mnuText->menuAction()->setVisible(false);
     mnuSettings->menuAction()->setVisible(false);

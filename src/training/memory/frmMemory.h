@@ -116,6 +116,9 @@ public:
     void CalcProgress();
     void AutoSaveMemo();
     bool Hatched() const;
+    void RefreshCardsMenu();
+    void HideSidePanels();
+    void TellTooSmall();
 
 protected:
     void showEvent(QShowEvent* event) override;

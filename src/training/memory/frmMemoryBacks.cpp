@@ -17,6 +17,7 @@
 #include "platform/SignalSound.h"
 #include "training/memory/MemoBacks.h"
 #include "training/memory/MemoDeal.h"
+#include "training/memory/MemoLayout.h"
 #include "training/services/LessonRecords.h"
 
 #include <QComboBox>
@@ -57,22 +58,23 @@ MemoPicSize LibrarySize(int32_t i) {
 void frmMemory::BuildBackChoice() {
     f3dChooseWmfs = new QFrame(this);
     f3dChooseWmfs->setObjectName(QStringLiteral("f3dChooseWmfs"));
-    f3dChooseWmfs->setGeometry(0, 0, 641, 490);  // 9615 x 7350 twips
+    // Rows from top to bottom, none covering another, within the client area at 800x600.
+    f3dChooseWmfs->setGeometry(0, 0, 641, 450);
     f3dChooseWmfs->hide();
     lblChooseWmfs = MakeLabel(f3dChooseWmfs, QStringLiteral("lblChooseWmfs"),
                               QStringLiteral("Bitte wählen Sie Bilder für die Memo-Karten aus!"));
     lblChooseWmfs->setGeometry(8, 8, 620, 24);
     lstWmfs = new QListWidget(f3dChooseWmfs);
     lstWmfs->setObjectName(QStringLiteral("lstWmfs"));
-    lstWmfs->setGeometry(8, 58, 250, 197);
+    lstWmfs->setGeometry(8, 36, 250, 180);
     connect(lstWmfs, &QListWidget::currentRowChanged, this, [this] { lstWmfs_Click(); });
     imgWmfs = MakeLabel(f3dChooseWmfs, QStringLiteral("imgWmfs"));
     imgWmfs->setScaledContents(true);
-    SetTag(imgWmfs, QStringLiteral("4110, 870, 2955, 2955"));
+    SetTag(imgWmfs, QStringLiteral("4110, 540, 2700, 2700"));
     lblForQuestions = MakeLabel(f3dChooseWmfs, QStringLiteral("lblForQuestions"), QStringLiteral("Rückseite der Fragekärtchen"));
-    lblForQuestions->setGeometry(8, 280, 300, 20);
+    lblForQuestions->setGeometry(8, 224, 300, 20);
     lblForAnswers = MakeLabel(f3dChooseWmfs, QStringLiteral("lblForAnswers"), QStringLiteral("Rückseite der Antwortkärtchen"));
-    lblForAnswers->setGeometry(8, 384, 300, 20);
+    lblForAnswers->setGeometry(8, 318, 300, 20);
     for (int n = 1; n <= kMemoMaxBacks; ++n) {
         imgForQ[size_t(n)] = MakeLabel(f3dChooseWmfs, QStringLiteral("imgForQ(%1)").arg(n));
         imgForA[size_t(n)] = MakeLabel(f3dChooseWmfs, QStringLiteral("imgForA(%1)").arg(n));
@@ -81,10 +83,10 @@ void frmMemory::BuildBackChoice() {
             l->hide();
         }
     }
-    SetTag(imgForQ[1], QStringLiteral("2280, 4560, 975, 975"));
-    SetTag(imgForA[1], QStringLiteral("2280, 6120, 975, 975"));
+    SetTag(imgForQ[1], QStringLiteral("2280, 3690, 975, 975"));
+    SetTag(imgForA[1], QStringLiteral("2280, 5100, 975, 975"));
     const char* captions[4] = {"Bild &hinzufügen", "Bild hin&zufügen", "Bild &entfernen", "Bild ent&fernen"};
-    const int tops[4] = {304, 408, 334, 438};
+    const int tops[4] = {246, 340, 276, 370};
     for (int i = 0; i < 4; ++i) {
         cmdWmf[size_t(i)] = new QPushButton(QString::fromUtf8(captions[i]), f3dChooseWmfs);
         cmdWmf[size_t(i)]->setObjectName(QStringLiteral("cmdWmf(%1)").arg(i));
@@ -93,7 +95,7 @@ void frmMemory::BuildBackChoice() {
     }
     auto* order = new QFrame(f3dChooseWmfs);
     order->setObjectName(QStringLiteral("f3dOrder"));
-    order->setGeometry(8, 456, 625, 30);
+    order->setGeometry(8, 414, 625, 30);
     auto* lblBlocks = MakeLabel(order, QStringLiteral("lblBlocks"), QStringLiteral("An&ordnung der Karten:"));
     lblBlocks->setGeometry(0, 4, 140, 22);
     cboBlocks = new QComboBox(order);
@@ -149,10 +151,7 @@ bool frmMemory::Deal(float ratio, int32_t qCount, int32_t aCount) {
     mnuCards->menuAction()->setVisible(lstWmfs->count() > 0);
     if (!DealCards(gMemoGame, in)) {
         // The window is too small for the lesson: the board stays as it was.
-        if (isVisible() && picCard->isVisible() && !settingUp_)
-            MsgBox(QStringLiteral("Das Fenster ist zu klein für die Karten dieser Lektion. "
-                                  "Bitte vergrößern Sie das Fenster!"),
-                   vbOKOnly);
+        if (isVisible() && picCard->isVisible() && !settingUp_) TellTooSmall();
         return false;
     }
     ShowBookmark(0);
@@ -160,7 +159,26 @@ bool frmMemory::Deal(float ratio, int32_t qCount, int32_t aCount) {
     return true;
 }
 
+void frmMemory::TellTooSmall() {
+    MsgBox(QStringLiteral("Das Fenster ist zu klein für die Karten dieser Lektion. Bitte vergrößern Sie das Fenster!"),
+           vbOKOnly);
+}
+
 // ---- Hatched or pictures
+
+// Once a pair is found the backs stay as dealt: a board dealt without pictures
+// cannot switch to pictures, so the item is greyed instead of ticking to no effect.
+void frmMemory::RefreshCardsMenu() {
+    const MemoGame& g = gMemoGame;
+    bool pictures = !g.BacksFixed;
+    for (int32_t k = 1; !pictures && k <= g.BoardPlaces && k < int32_t(g.Cards.size()); ++k)
+        pictures = MemoBackPicture(g, k) != 0;
+    mnuCardsWmf->setEnabled(pictures);
+    if (!pictures) {
+        mnuCardsHatch->setChecked(true);
+        mnuCardsWmf->setChecked(false);
+    }
+}
 
 void frmMemory::mnuCardsHatch_Click() {
     mnuCardsHatch->setChecked(true);

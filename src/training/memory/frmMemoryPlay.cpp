@@ -51,6 +51,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -159,6 +161,7 @@ void frmMemory::TurnPlace(int32_t place) {
             DrawCard(g.OpenCards[1], 4);
             LoadCardText(g.OpenCards[1], 1);
             mnuCardsWmf->setText(QStringLiteral("&Bilder"));
+            RefreshCardsMenu();
             ShowPairsLeft();
             if (r.credited) {
                 const size_t cur = size_t(g.CurPlayer);
@@ -268,6 +271,12 @@ void frmMemory::Pause() {
     PauseTimers(p);
     ShowPauseDialog();
     ResumeTimers(p, nullptr, {});
+    // The main window is active again with this window in it, so that the next
+    // command (Back first of all) reaches the game and not the closed dialog.
+    if (QWidget* top = window()) top->activateWindow();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && sub->mdiArea())
+        sub->mdiArea()->setActiveSubWindow(sub);
+    setFocus();
 }
 
 // ---- Seats

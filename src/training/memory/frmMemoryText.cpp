@@ -28,6 +28,7 @@
 #include "training/services/TrainCaption.h"
 #include "vocdb/EntryParser.h"
 
+#include <QPainter>
 #include <QCursor>
 #include <QPushButton>
 #include <QScrollBar>
@@ -63,9 +64,11 @@ void frmMemory::InitTextLayout() {
         alignHor_[size_t(i)] = GetAlignHor(code);
         alignVer_[size_t(i)] = GetAlignVer(code);
     }
-    faceMin_ = StepOf(8, base);
+    // Faces are set at 8 to 10 points; on the small cards of a large lesson at
+    // 800x600 a word may shrink to 6 points rather than break inside ("Mädch en").
+    faceMin_ = StepOf(6, base);
     faceMax_ = StepOf(10, base);
-    faceMid_ = int16_t(MemoNearest((faceMin_ + faceMax_) / 2.0));
+    faceMid_ = int16_t(MemoNearest((StepOf(8, base) + faceMax_) / 2.0));
 }
 
 void frmMemory::LoadCardText(int32_t place, int16_t k) {
@@ -138,16 +141,25 @@ void frmMemory::ShowCardText(int16_t k, bool drawField, int16_t scrollMode, bool
             float face = 1.1f;
             LayoutVocText(s, c.Width - 2 * FaceMarginX, c.Height - 2 * FaceMarginY, 2, 2, faceMid_, faceMin_, faceMax_,
                           false, face, false);
-            DrawTarget target(*picCard);
-            DrawVocArgs a;
-            a.side = k;
-            a.slot = s;
-            a.target = &target;
-            a.originX = c.Left + FaceMarginX;
-            a.originY = c.Top + FaceMarginY;
-            a.limit = c.Height - 4;
-            float fade = 0;
-            DrawVocText(a, fade);
+            // Drawn on a card-sized sheet first: nothing (a descender, a long word)
+            // reaches past the card, so a card taken off the board leaves no trace.
+            QImage sheet(std::max(c.Width, 1), std::max(c.Height, 1), QImage::Format_ARGB32_Premultiplied);
+            sheet.fill(Qt::transparent);
+            {
+                DrawTarget target(sheet, picCard->BackColor());
+                DrawVocArgs a;
+                a.side = k;
+                a.slot = s;
+                a.target = &target;
+                a.originX = FaceMarginX;
+                a.originY = FaceMarginY;
+                a.limit = c.Height - 4;
+                float fade = 0;
+                DrawVocText(a, fade);
+            }
+            QPainter onBoard(&picCard->Image());
+            onBoard.drawImage(c.Left, c.Top, sheet);
+            onBoard.end();
             picCard->update();
         }
         ComposeCardText(k, true, onCard);

@@ -1,4 +1,5 @@
 #include "training/puzzle/PuzzlePrintQuestions.h"
+#include "vocdb/EntryMarkup.h"
 
 #include "training/puzzle/PuzzleState.h"
 
@@ -67,4 +68,18 @@ QuestionSpot QuestionFlow::Place(int32_t height, int32_t keep) {
     y_ += height + a_.RowDist;
     empty_ = false;
     return spot;
+}
+
+QString PuzzlePrintableClue(const QString& markup) {
+    QString out;
+    qsizetype pos = 0;
+    for (qsizetype b = MarkupFind(markup, MarkupTag::Med); b >= 0; b = MarkupFind(markup, MarkupTag::Med, pos)) {
+        out += QStringView(markup).mid(pos, b - pos);
+        const qsizetype e = MarkupFind(markup, MarkupTag::MedEnd, b + MarkupTag::Med.size());
+        // An unclosed block takes the rest of the text.
+        if (e < 0) return out;
+        pos = e + MarkupTag::MedEnd.size();
+    }
+    out += QStringView(markup).mid(pos);
+    return out;
 }

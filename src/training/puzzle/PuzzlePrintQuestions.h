@@ -4,6 +4,8 @@
 // their lower-case list texts.
 #include "training/puzzle/PuzzlePrintGrid.h"
 
+#include <QString>
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -23,6 +25,10 @@ CrossClueLists GroupCrossClues(const PuzzleState& s, const std::vector<NumberCel
 // The word-search terms to print: 0 all, 1 the unmarked, 2 the unmarked and the
 // wrongly marked; any other value none.
 std::vector<int32_t> ListSearchClues(const PuzzleState& s, int searchText);
+
+// A clue in entry markup without its media blocks ("<med>" to "</med>"): a printed
+// question shows no speaker or picture marks, which paper cannot play.
+QString PuzzlePrintableClue(const QString& markup);
 
 // The page area of the question print (twips, page coordinates) and how the
 // questions stand in it: columns of equal width with a gap between them, rows

@@ -295,3 +295,10 @@ void MakeListTextsUnique(PuzzleState& s) {
         }
     }
 }
+
+bool PuzzleWrittenIn(const std::array<int32_t, 3>& askedFrom, int lang) {
+    if (lang < 1 || lang > 2) return false;
+    if (askedFrom[1] == 0 && askedFrom[2] == 0) return true;
+    // Words asked from language 1 are written in language 2, and the other way.
+    return askedFrom[size_t(3 - lang)] != 0;
+}

@@ -5,6 +5,7 @@
 #include "training/puzzle/PuzzleState.h"
 
 #include <QString>
+#include <array>
 #include <QStringList>
 
 // The Backwards attribute of the style behind a letter-style index; 0, 254, 255 and
@@ -26,6 +27,9 @@ bool SolveCell(PuzzleState& s, int x, int y);
 void FindCursorWords(PuzzleState& s);
 // Complete of every word through the cursor.
 void CheckCursorWords(PuzzleState& s);
+// Whether words of the puzzle are written in language 1 or 2, from the count of
+// words asked from each language (elements 1 and 2); both when nothing is counted.
+bool PuzzleWrittenIn(const std::array<int32_t, 3>& askedFrom, int lang);
 // Whether a placed word has a cell at (x, y).
 bool WordHasCell(const PuzzleWord& w, int x, int y);
 // Crossword: a letter cell still blank anywhere in the field.

@@ -91,6 +91,19 @@ void ToReadingOrder(QString& plain, QString& styles, QString& sets) {
 }
 }  // namespace
 
+// A cell is shared by words of two directions, so a sigma has no word end in the
+// grid: the final form is kept as the ordinary one and either typed form fits.
+QChar PuzzleMedialSigma(const QString& font, QChar c) {
+    constexpr ushort kFinal = 0x03C2, kMedial = 0x03C3;
+    if (c.unicode() == kFinal) return QChar(kMedial);
+    if (!IsLegacyGlyphFont(font)) return c;
+    const QString name = font.trimmed().toLower();
+    const LegacyEntry e = LegacyTableEntry(name, c.unicode());
+    if (e.cls != LegacyClass::Base || e.display != QString(QChar(kFinal))) return c;
+    const int medial = LegacyCodeOfLetter(name, QChar(kMedial));
+    return medial > 0 ? QChar(ushort(medial)) : c;
+}
+
 bool PuzzleCharAllowed(const QString& fontName, int16_t charset, QChar code) {
     bool allowed = true;
     ForEachPuzzleEntry(fontName, charset, [&](const PuzzleCharRec& r) {
@@ -127,6 +140,7 @@ bool MakePuzzleLetters(PuzzleState& s, PuzzleWord& w, const QString& markup, con
             if (!IsPuzzleLetter(styleNr, charset, c)) continue;
             const bool specialFont = IsLegacyGlyphFont(StyleFont(styleNr)) || charset != 0;
             special = special || specialFont;
+            c = PuzzleMedialSigma(StyleFont(styleNr), c);
             if (o.Capitals && !specialFont) {
                 const QChar up = c.toUpper();
                 if (up.unicode() <= 255) c = up;

@@ -525,7 +525,7 @@ void frmCrossword::ArrangePlayScreen() {
     }
     const PuzzleState& s = S();
     const int n = 2 + (s.DirUsed[2] ? 1 : 0) + (s.DirUsed[3] ? 1 : 0);
-    const bool special = !GetOptStr(Opt_SpecialChars1).isEmpty() || !GetOptStr(Opt_SpecialChars1 + 1).isEmpty();
+    const bool special = !AnswerSpecChars(1).isEmpty() || !AnswerSpecChars(2).isEmpty();
     QFrame* F = f3dCrossword;
     const int SH_ = picSpecialChar->height();
     int Wp = 0, Hp = 0;
@@ -587,7 +587,19 @@ void frmCrossword::ArrangePlayScreen() {
     }
     picSpecialChar->setVisible(special && f3dCrossword->isVisible());
     // The bar's characters are drawn anew for its new size, so none stays cut.
-    if (picSpecialChar->isVisible()) DrawSpecCharsFi(*picSpecialChar, specCellWidth_);
+    if (picSpecialChar->isVisible()) DrawAnswerSpecChars();
+}
+
+// The bar offers the special characters of the languages the words are written
+// in: a Hebrew or Greek puzzle asked from German offers no German umlauts.
+QString frmCrossword::AnswerSpecChars(int lang) const {
+    return PuzzleWrittenIn(SideCount, lang) ? GetOptStr(Opt_SpecialChars1 + lang - 1) : QString();
+}
+
+void frmCrossword::DrawAnswerSpecChars() {
+    DrawSpecChars(*picSpecialChar, AnswerSpecChars(1), AnswerSpecChars(2), GetOptInt(Opt_MainSty0 + 1),
+                  GetOptInt(Opt_MainSty0 + 2), GetOptInt(Opt_CharSet0 + 1), GetOptInt(Opt_CharSet0 + 2),
+                  specCellWidth_);
 }
 
 // The crossword word through the cursor in a direction.

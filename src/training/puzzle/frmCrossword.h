@@ -246,6 +246,8 @@ private:
     void StepInWord(int direction);
     void SetCursorDirection(int dir);
     void DirectionImages();
+    QString AnswerSpecChars(int lang) const;
+    void DrawAnswerSpecChars();
     int32_t WordOfDirection(int dir) const;
     bool refreshing_ = false;
     bool unloading_ = false;

@@ -248,7 +248,7 @@ void frmCrossword::StartPlay() {
             lblWordsLeft[size_t(i)]->setVisible(s.DirUsed[size_t(i)]);
         }
         DirectionImages();
-        if (picSpecialChar->isVisible()) DrawSpecCharsFi(*picSpecialChar, specCellWidth_);
+        if (picSpecialChar->isVisible()) DrawAnswerSpecChars();
     }
     QApplication::processEvents();
     LayoutBoard();
@@ -429,6 +429,7 @@ void frmCrossword::TypeCode(QChar typed, bool fromBar) {
     }
     int code = fromBar ? int(typed.unicode()) : CodeForTyped(font, typed);
     if (code > 255) code = -1;
+    if (code >= 0) code = PuzzleMedialSigma(font.Name, QChar(code)).unicode();
     if (code >= 0 && s.StyleSens && !PuzzleCharAllowed(font.Name, int16_t(font.Charset), QChar(code))) code = -1;
     if (code < 0) {
         Sound(1);

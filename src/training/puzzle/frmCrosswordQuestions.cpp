@@ -22,6 +22,7 @@
 #include "training/puzzle/PuzzlePrintQuestions.h"
 #include "training/puzzle/PuzzleRules.h"
 #include "training/puzzle/frmCrossword.h"
+#include "training/services/LessonRecords.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -180,6 +181,8 @@ GridPrintResult frmCrossword::PrintQuestionsOn(QPrinter& printer, const std::vec
                 t.Text(textFont, text, spot.X, spot.Y, gPrnInColor ? colour : kBlack);
             } else {
                 PrepareClueBox(0, line.Word, false);
+                // Paper plays nothing: the clue is printed without its media marks.
+                gTextBoxes[1].Text = PuzzlePrintableClue(gTextBoxes[1].Text);
                 ComposeClue(1);
                 float spacing = 1;
                 const int32_t width = std::max<int32_t>(60, flow.ColumnWidth() - numberRoom);

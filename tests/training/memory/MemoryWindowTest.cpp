@@ -31,6 +31,11 @@
 #include "media/MedFolders.h"
 #include "media/MergeDir.h"
 #include "media/frmMedShow.h"
+#include "lesson/frmPause.h"
+#include "platform/ImageControl.h"
+#include "platform/FormProps.h"
+#include "core/window/WindowPlacement.h"
+#include "training/memory/MemoLayout.h"
 #include "users/UserFile.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocFileFixture.h"
@@ -130,9 +135,9 @@ protected:
         VocFileFixture::TearDown();
     }
     // Shown inside the main window, as the lesson start does.
-    static frmMemory& Show() {
+    static frmMemory& Show(QSize size = QSize(1200, 860)) {
         mdiFrame& main = mdiFrame::Default();
-        main.resize(1200, 860);
+        main.resize(size);
         main.show();
         frmMemory& w = frmMemory::Default();
         w.hide();
@@ -339,4 +344,128 @@ TEST_F(MemoryWindow, BackChoiceWithLibraryPictures) {
     EXPECT_EQ(w.mnuCardsWmf->text(), "&Bilder");
     w.mnuCardsWmf_Click();
     EXPECT_FALSE(w.f3dChooseWmfs->isVisible());
+}
+
+// The board shows the main window's side panels as its full-screen switch says;
+// the choice of backs takes the whole client area without them.
+TEST_F(MemoryWindow, SidePanelsFollowTheFullScreenSwitchAndGiveWayToTheChoice) {
+    frmMemory& w = Show();
+    mdiFrame& main = mdiFrame::Default();
+    for (const char* tag : {"1", "0", "1"}) {
+        SCOPED_TRACE(tag);
+        main.imgFullScreen->Tag = QString::fromLatin1(tag);
+        w.ShowBackChoice();
+        EXPECT_FALSE(main.picLeft->isVisible());
+        EXPECT_FALSE(main.picRight->isVisible());
+        w.GoBack();
+        ASSERT_TRUE(w.picCard->isVisible());
+        EXPECT_EQ(main.picLeft->isVisible(), std::string(tag) == "1");
+        EXPECT_EQ(main.picRight->isVisible(), std::string(tag) == "1");
+    }
+}
+
+// At 800x600 the choice of backs lies wholly in the window and none of its rows
+// (list, preview, six pictures a side, their buttons, the arrangement row) covers another.
+TEST_F(MemoryWindow, TheChoiceOfBacksFitsAt800x600WithNoRowCoveringAnother) {
+    frmMemory& w = Show(QSize(800, 600));
+    w.ShowBackChoice();
+    ASSERT_TRUE(w.f3dChooseWmfs->isVisible());
+    EXPECT_TRUE(w.rect().contains(w.f3dChooseWmfs->geometry())) << w.width() << "x" << w.height();
+    Shot(*mdiFrame::Default().window(), "choice-800x600.png");
+    auto tagRect = [](QLabel* l, int pictures) {
+        const QStringList v = GetTag(l).split(QLatin1Char(','));
+        const int x = v[0].trimmed().toInt() / 15, y = v[1].trimmed().toInt() / 15, s = v[2].trimmed().toInt() / 15;
+        return QRect(x, y, pictures == 1 ? s : int(x + (pictures - 1) * s * 1.05 + s) - x, s);
+    };
+    std::vector<std::pair<QString, QRect>> parts = {
+        {"list", w.lstWmfs->geometry()},
+        {"preview", tagRect(w.imgWmfs, 1)},
+        {"question pictures", tagRect(w.imgForQ[1], 6)},
+        {"answer pictures", tagRect(w.imgForA[1], 6)},
+        {"questions label", w.lblForQuestions->geometry()},
+        {"answers label", w.lblForAnswers->geometry()},
+        {"arrangement", w.f3dChooseWmfs->findChild<QFrame*>("f3dOrder")->geometry()}};
+    for (int i = 0; i < 4; ++i) parts.push_back({w.cmdWmf[size_t(i)]->text(), w.cmdWmf[size_t(i)]->geometry()});
+    for (size_t a = 0; a < parts.size(); ++a) {
+        EXPECT_TRUE(QRect(QPoint(0, 0), w.f3dChooseWmfs->size()).contains(parts[a].second)) << parts[a].first.toStdString();
+        for (size_t b = a + 1; b < parts.size(); ++b)
+            EXPECT_FALSE(parts[a].second.intersects(parts[b].second))
+                << parts[a].first.toStdString() << " covers " << parts[b].first.toStdString();
+    }
+}
+
+// A lesson too large for the window is told, not left as an empty board, and
+// dealt once the window is large enough.
+TEST_F(MemoryWindow, ABoardTooLargeForTheWindowIsToldAndDealtWhenItGrows) {
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
+    frmMemory& w = Show(QSize(450, 500));
+    EXPECT_EQ(gMemoGame.BoardPlaces, 0);
+    ASSERT_EQ(DialogSeam::Shown().size(), 1);
+    EXPECT_EQ(DialogSeam::Shown()[0].text,
+              "Das Fenster ist zu klein für die Karten dieser Lektion. Bitte vergrößern Sie das Fenster!");
+    mdiFrame::Default().resize(1200, 860);
+    QApplication::processEvents();
+    FitToMdi(&w);
+    QApplication::processEvents();
+    EXPECT_GE(gMemoGame.BoardPlaces, 2 * kPairs);
+}
+
+// Once a pair is found the backs stay as dealt: a board dealt hatched greys
+// "Bilder" instead of ticking it to no effect.
+TEST_F(MemoryWindow, PicturesCannotBeChosenForAHatchedBoardOnceAPairIsFound) {
+    LoadMergeDir();
+    frmMemory& w = Show();
+    if (w.lstWmfs->count() < 1) GTEST_SKIP() << "no mem pictures in the program folder";
+    EXPECT_TRUE(w.mnuCardsWmf->isEnabled());
+    const auto [p, q] = PairOf(1);
+    Click(w, p);
+    Click(w, q);
+    EXPECT_FALSE(w.mnuCardsWmf->isEnabled());
+    EXPECT_TRUE(w.mnuCardsHatch->isChecked());
+}
+
+// Closing the pause leaves the game's window active: the very first click on
+// Back reaches the game, which asks whether to end it.
+TEST_F(MemoryWindow, TheFirstBackAfterThePauseReachesTheGame) {
+    frmMemory& w = Show();
+    QTimer::singleShot(0, [] { frmPause::Default().cmdCancel_Click(); });
+    w.Pause();
+    EXPECT_FALSE(frmPause::Default().isVisible());
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbCancel);
+    mdiFrame& main = mdiFrame::Default();
+    QTest::mouseClick(main.imgGen[10], Qt::LeftButton);
+    ASSERT_EQ(DialogSeam::Shown().size(), 1);
+    EXPECT_TRUE(w.isVisible());
+}
+
+// Texts drawn on the cards stay inside them: once a pair is taken off the board
+// its places are background all through, descenders included.
+TEST_F(MemoryWindow, ATakenPairLeavesNoTraceOnTheBoard) {
+    frmMemory& w = Show(QSize(800, 600));
+    const auto [p, q] = PairOf(2);
+    Click(w, p);
+    Click(w, q);
+    const auto [r, s] = PairOf(3);
+    Click(w, r);  // ends the turn: the pair leaves the board
+    Shot(*mdiFrame::Default().window(), "taken-pair-800x600.png");
+    const QImage board = w.picCard->Image();
+    const QRgb back = PictureBox::ToQColor(w.picCard->BackColor()).rgb();
+    for (int32_t place : {p, q}) {
+        const MemoCard& c = gMemoGame.Cards[size_t(place)];
+        const int gap = std::max(2, c.Height / 10);
+        for (int y = c.Top; y < c.Top + c.Height + gap && y < board.height(); ++y)
+            for (int x = c.Left; x < c.Left + c.Width && x < board.width(); ++x) {
+                bool underCard = false;
+                for (int32_t k = 1; k <= gMemoGame.BoardPlaces; ++k) {
+                    const MemoCard& o = gMemoGame.Cards[size_t(k)];
+                    if (k != p && k != q && o.Col >= 0 && QRect(o.Left, o.Top, o.Width, o.Height).contains(x, y))
+                        underCard = true;
+                }
+                if (!underCard) {
+                    ASSERT_EQ(board.pixel(x, y), back) << "place " << place << " at " << x << "," << y;
+                }
+            }
+    }
 }
