@@ -23,21 +23,26 @@ namespace {
 const QString kStdMark = QString(QChar(160)) + QStringLiteral("(Standard)");
 }
 
-PresetPage::PresetPage(QWidget* page, int16_t kind, const Texts& texts, int width, int listHeight)
+PresetPage::PresetPage(QWidget* page, int16_t kind, const Texts& texts, int width, int listHeight, bool buttonsBelow)
     : QObject(page), kind_(kind) {
     const QString tag = kind == 1 ? QStringLiteral("Prc") : QStringLiteral("Prl");
     auto name = [&tag](const char* head) { return (QString::fromLatin1(head) + tag).toLatin1(); };
-    const int buttonW = 110, listW = width - 16 - buttonW - 8;
+    // The load buttons stand beside the list, or below it when the page has the room.
+    const int buttonW = 110, listW = buttonsBelow ? width - 16 : width - 16 - buttonW - 8;
     QLabel* available = MakeLabel(page, "lblAvailable", texts.Available, 8, 6, width - 16);
     List = new QListWidget(page);
     List->setObjectName(QStringLiteral("lst") + tag);
     List->setGeometry(8, 28, listW, listHeight);
     available->setBuddy(List);
-    CmdLoad = MakeButton(page, name("cmdLoad").constData(), texts.Load, width - 8 - buttonW, 28, buttonW);
-    CmdStandardSet = MakeButton(page, "cmdStandardSet", LocText(QStringLiteral("Standard festlegen")), width - 8 - buttonW, 60, buttonW);
+    const int half = (width - 24) / 2;
+    const int loadX = buttonsBelow ? 8 : width - 8 - buttonW, setX = buttonsBelow ? 16 + half : loadX;
+    const int loadY = buttonsBelow ? 28 + listHeight + 6 : 28, setY = buttonsBelow ? loadY : 60;
+    const int loadW = buttonsBelow ? half : buttonW;
+    CmdLoad = MakeButton(page, name("cmdLoad").constData(), texts.Load, loadX, loadY, loadW);
+    CmdStandardSet = MakeButton(page, "cmdStandardSet", LocText(QStringLiteral("Standard festlegen")), setX, setY, loadW);
     CmdStandardSet->setToolTip(LocText(QStringLiteral("Legt die zuletzt angeklickte Datei als Standardeinstellung fest")));
     CmdStandardSet->hide();
-    int y = 28 + listHeight + 8;
+    int y = (buttonsBelow ? loadY + 26 : 28 + listHeight) + 8;
     QLabel* saveTitle = MakeLabel(page, name("lbl").append("File").constData(), texts.SaveTitle, 8, y, width - 16, 34);
     saveTitle->setWordWrap(true);
     saveTitle->setAlignment(Qt::AlignLeft | Qt::AlignBottom);

@@ -25,8 +25,8 @@ public:
         QString SaveTitle;  // the caption above the name box
     };
     // Makes the controls on page, which is width pixels wide; the list is
-    // listHeight pixels high.
-    PresetPage(QWidget* page, int16_t kind, const Texts& texts, int width, int listHeight);
+    // listHeight pixels high, its buttons beside it or below it.
+    PresetPage(QWidget* page, int16_t kind, const Texts& texts, int width, int listHeight, bool buttonsBelow);
 
     QListWidget* List = nullptr;
     QPushButton *CmdLoad = nullptr, *CmdStandardSet = nullptr, *CmdSave = nullptr;

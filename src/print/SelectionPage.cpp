@@ -26,7 +26,7 @@ SelectionPage::SelectionPage(QWidget* page, const QString& callerTag, const QStr
     AllVocs = MakeOption(page, "optAllVocs", allCaption, 16, 54, width - 24);
     ApplyFilter->setChecked(true);
     Filter = MakeButton(page, "cmdFilter", LocText(QStringLiteral("Vokabeln &neu auswählen")), 16, 80, 210);
-    MakeLabel(page, "lblSortTitle", LocText(QStringLiteral("Sortiert nach:")), 8, 118, 200);
+    MakeLabel(page, "lblSortTitle", LocText(QStringLiteral("Sortiert nach:")), 8, 118, width - 16);
     SortCapt = MakeLabel(page, "lblSortCapt", QString(), 16, 140, width - 24, 60);
     SortCapt->setWordWrap(true);
     SortCapt->setAlignment(Qt::AlignTop | Qt::AlignLeft);

@@ -73,13 +73,13 @@ frmPreview::frmPreview() : QWidget(MainWindow(), Qt::Dialog | Qt::WindowTitleHin
     txtPage->setAlignment(Qt::AlignRight);
     SelectAllOnFocus(txtPage);
     MakeUpDown(this, "updPage", 307, 8, 24, [this](int dir) { StepPage(dir); });
-    cmdShowPage = MakeButton(this, "cmdShowPage", LocText(QStringLiteral("&Anzeigen")), 336, 6, 84, 28);
+    cmdShowPage = MakeButton(this, "cmdShowPage", LocText(QStringLiteral("&Anzeigen")), 334, 6, 80, 28);
     cmdShowPage->hide();
-    optFrontBack[0] = MakeOption(this, "optFrontBack_0", LocText(QStringLiteral("&Vorderseite")), 426, 0, 100);
-    optFrontBack[1] = MakeOption(this, "optFrontBack_1", LocText(QStringLiteral("&Rückseite")), 426, 20, 100);
+    optFrontBack[0] = MakeOption(this, "optFrontBack_0", LocText(QStringLiteral("&Vorderseite")), 418, 0, 92);
+    optFrontBack[1] = MakeOption(this, "optFrontBack_1", LocText(QStringLiteral("&Rückseite")), 418, 20, 92);
     optFrontBack[0]->setChecked(true);
-    cmdCancel = MakeButton(this, "cmdCancel", LocText(QStringLiteral("&Schließen")), 528, 6, 80, 28);
-    imgHint = MakeLabel(this, "imgHint", QString(), 612, 0, 16, 16);
+    cmdCancel = MakeButton(this, "cmdCancel", LocText(QStringLiteral("&Schließen")), 512, 6, 80, 28);
+    imgHint = MakeLabel(this, "imgHint", QString(), 600, 3, 16, 16);
     WatchHintClick(imgHint);
     picPreview = new PictureBox(this);
     picPreview->setObjectName(QStringLiteral("picPreview"));

@@ -103,6 +103,8 @@ void frmPrintCard::BuildPages() {
     tabPrintCard = new QTabWidget(this);
     tabPrintCard->setObjectName(QStringLiteral("tabPrintCard"));
     tabPrintCard->setGeometry(4, 4, 306, 404);
+    // Five page captions in 306 pixels: narrower tabs than the style's.
+    tabPrintCard->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 5px; }"));
     auto page = [this](const QString& caption) {
         auto* w = new QWidget;
         tabPrintCard->addTab(w, LocText(caption));
@@ -193,7 +195,7 @@ void frmPrintCard::BuildPages() {
     presets_ = new PresetPage(page(QStringLiteral("D&atei")), 1,
                               {LocText(QStringLiteral("Verfügbare Einstellungen laden:")), LocText(QStringLiteral("Laden")),
                                LocText(QStringLiteral("Einstellungen zu Layout, Schrift und Inhalt abspeichern"))},
-                              298, 150);
+                              298, 120, true);
     lstPrc = presets_->List;
     cmdLoadPrc = presets_->CmdLoad;
     cmdStandardSet = presets_->CmdStandardSet;
@@ -210,7 +212,9 @@ void frmPrintCard::BuildPages() {
     picPage = new PictureBox(this);
     picPage->setObjectName(QStringLiteral("picPage"));
     picPage->setGeometry(316, 57, 153, 216);
-    lblCalcPages = MakeLabel(this, "lblCalcPages", QString(), 312, 282, 158);
+    lblCalcPages = MakeLabel(this, "lblCalcPages", QString(), 312, 280, 158, 38);
+    lblCalcPages->setWordWrap(true);
+    lblCalcPages->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     cmdPreview = MakeButton(this, "cmdPreview", LocText(QStringLiteral("V&orschau")), 316, 340, 150);
     cmdStandard = MakeButton(this, "cmdStandard", LocText(QStringLiteral("Standard")), 316, 374, 150);
     cmdStandard->setToolTip(LocText(QStringLiteral("Standardeinstellungen setzen")));
@@ -485,6 +489,8 @@ void frmPrintCard::cmdPrint_Click() {
 }
 
 void frmPrintCard::cmdBack_Click() {
+    // The box being edited is checked as if it were left.
+    if (auto* box = qobject_cast<QLineEdit*>(focusWidget())) emit box->editingFinished();
     CloseForm();
     MainShowMenu(1, 3);
 }

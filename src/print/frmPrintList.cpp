@@ -124,7 +124,7 @@ void frmPrintList::BuildPages() {
     selection_->Changed = [this] { DrawPageSketch(); };
 
     QWidget* p1 = page(QStringLiteral("&Kolumnen"));
-    MakeLabel(p1, "Label1", LocText(QStringLiteral("Kolumnen:")), 8, 6, 100);
+    MakeLabel(p1, "Label1", LocText(QStringLiteral("Kolumnen:")), 8, 6, 294);
     const char* colNames[3] = {"eine", "zwei", "drei"};
     for (int c = 1; c <= 3; ++c) {
         picCols[size_t(c)] = new PictureBox(p1);
@@ -139,7 +139,7 @@ void frmPrintList::BuildPages() {
             w->installEventFilter(this);
     }
     chkLine = MakeCheck(p1, "chkLine", LocText(QStringLiteral("Senkrechte Trenn&linie")), 8, 90, 290);
-    MakeLabel(p1, "Label8", LocText(QStringLiteral("Abstände zwischen ...")), 8, 118, 200);
+    MakeLabel(p1, "Label8", LocText(QStringLiteral("Abstände zwischen ...")), 8, 118, 294);
     MakeLabel(p1, "lblBetween", LocText(QStringLiteral("Ele&menten:")), 16, 142, 84)->setBuddy(txtBetween = MakeBox(p1, "txtBetween", "0.5 cm", 102, 142, 64));
     hsbBetween = new QScrollBar(Qt::Horizontal, p1);
     hsbBetween->setObjectName(QStringLiteral("hsbBetween"));
@@ -161,7 +161,7 @@ void frmPrintList::BuildPages() {
     });
 
     QWidget* p2 = page(QStringLiteral("&Sonstiges"));
-    MakeLabel(p2, "Label2", LocText(QStringLiteral("Druckränder")), 8, 6, 200);
+    MakeLabel(p2, "Label2", LocText(QStringLiteral("Druckränder")), 8, 6, 294);
     const char* brdLabels[4] = {"&Links:", "&Rechts:", "&Oben:", "&Unten:"};
     const char* brdNames[4] = {"txtBrdLeft", "txtBrdRight", "txtBrdUp", "txtBrdDown"};
     const char* brdLabelNames[4] = {"lblBrdLeft", "lblBrdRight", "lblBrdUp", "lblBrdDown"};
@@ -170,7 +170,7 @@ void frmPrintList::BuildPages() {
         *brd[i] = MakeBox(p2, brdNames[i], QString(), 72 + (i % 2) * 150, 28 + (i / 2) * 26, 70);
         MakeLabel(p2, brdLabelNames[i], LocText(QString::fromUtf8(brdLabels[i])), 16 + (i % 2) * 150, 28 + (i / 2) * 26, 54)->setBuddy(*brd[i]);
     }
-    MakeLabel(p2, "Label10", LocText(QStringLiteral("Zeilenabstände")), 8, 88, 200);
+    MakeLabel(p2, "Label10", LocText(QStringLiteral("Zeilenabstände")), 8, 88, 294);
     MakeLabel(p2, "lblRowDist", LocText(QStringLiteral("Zwis&chen Vokabeln (zusätzlich):")), 16, 110, 206)->setBuddy(txtRowDist = MakeBox(p2, "txtRowDist", "0.2 cm", 224, 110, 70));
     MakeLabel(p2, "Label4", LocText(QStringLiteral("Innerhalb von Vokabeln (&Faktor):")), 16, 136, 206)->setBuddy(txtParaFact = MakeBox(p2, "txtParaFact", "1", 224, 136, 70));
     MakeLabel(p2, "lblNum", LocText(QStringLiteral("&Nummerierung beginnen mit:")), 8, 172, 214)->setBuddy(txtNum = MakeBox(p2, "txtNum", "1", 224, 172, 70));
@@ -178,7 +178,7 @@ void frmPrintList::BuildPages() {
     presets_ = new PresetPage(page(QStringLiteral("D&atei")), 2,
                               {LocText(QStringLiteral("Ver&fügbare Einstellungen laden:")), LocText(QStringLiteral("&Laden")),
                                LocText(QStringLiteral("Einstellungen zu Zeilenaufbau, Elementen, Kolumnen und Sonstigem abspeichern"))},
-                              310, 70);
+                              310, 70, false);
     lstPrl = presets_->List;
     cmdLoadPrl = presets_->CmdLoad;
     cmdStandardSet = presets_->CmdStandardSet;

@@ -382,12 +382,8 @@ TEST_F(PrintWindowTest, EnterInTheWorkAreaPrints) {
     LoadVocCountForTest();
     Menu(mdiFrame::Default().mnuPrintCards);
     frmPrintCard& card = frmPrintCard::Default();
-    card.tabPrintCard->setCurrentIndex(0);
-    ClickBox(card.optAllVocs);
     Menu(mdiFrame::Default().mnuPrintList);
     frmPrintList& list = frmPrintList::Default();
-    list.tabPrintList->setCurrentIndex(0);
-    ClickBox(list.optAllVocs);
     const struct {
         bool cards;
         int tab;
@@ -399,8 +395,12 @@ TEST_F(PrintWindowTest, EnterInTheWorkAreaPrints) {
                  {false, 1, list.txtCont, true},       {false, 3, list.txtPrlFile, false},  {false, 3, list.txtFileDescription, false}};
     for (const auto& c : cases) {
         QWidget* window = c.cards ? static_cast<QWidget*>(&card) : static_cast<QWidget*>(&list);
+        // The menu command chooses the last selection: all entries are chosen again.
         Menu(c.cards ? mdiFrame::Default().mnuPrintCards : mdiFrame::Default().mnuPrintList);
-        (c.cards ? card.tabPrintCard : list.tabPrintList)->setCurrentIndex(c.tab);
+        QTabWidget* tabs = c.cards ? card.tabPrintCard : list.tabPrintList;
+        tabs->setCurrentIndex(0);
+        ClickBox(c.cards ? card.optAllVocs : list.optAllVocs);
+        tabs->setCurrentIndex(c.tab);
         c.focus->setFocus();
         bool printed = false;
         QTimer::singleShot(0, [&] {
