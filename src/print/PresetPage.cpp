@@ -95,6 +95,16 @@ PresetPage::PresetPage(QWidget* page, int16_t kind, const Texts& texts, int widt
 
 QString PresetPage::Ext() const { return kind_ == 1 ? QStringLiteral(".prc") : QStringLiteral(".prl"); }
 
+void PresetPage::Expose(QListWidget*& list, QPushButton*& load, QPushButton*& standardSet, QPushButton*& save, QLineEdit*& name,
+                        QLineEdit*& description) const {
+    list = List;
+    load = CmdLoad;
+    standardSet = CmdStandardSet;
+    save = CmdSave;
+    name = TxtName;
+    description = TxtDescription;
+}
+
 void PresetPage::Fill() { FillPresetList(kind_, List, CmdStandardSet); }
 
 void PresetPage::ListClick() {

@@ -37,6 +37,9 @@ public:
     // Writes the window's settings to a file path; throws on failure.
     std::function<void(const QString& fsPath)> Write;
 
+    // Hands the controls to the window's own names for them.
+    void Expose(QListWidget*& list, QPushButton*& load, QPushButton*& standardSet, QPushButton*& save, QLineEdit*& name,
+                QLineEdit*& description) const;
     // Refills the list of saved settings.
     void Fill();
     void ListClick();

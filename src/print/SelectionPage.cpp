@@ -60,6 +60,16 @@ SelectionPage::SelectionPage(QWidget* page, const QString& callerTag, const QStr
     });
 }
 
+void SelectionPage::Expose(QLabel*& selected, QLabel*& sortCapt, QRadioButton*& applyFilter, QRadioButton*& allVocs,
+                           QPushButton*& filter, QPushButton*& sort) const {
+    selected = Selected;
+    sortCapt = SortCapt;
+    applyFilter = ApplyFilter;
+    allVocs = AllVocs;
+    filter = Filter;
+    sort = Sort;
+}
+
 void SelectionPage::ShowCount() { ShowSelCount(ApplyFilter, Selected); }
 
 void SelectionPage::ShowSortOrder() { ShowSortCapt(GetOptStr(kOptFiSort), SortCapt, true); }

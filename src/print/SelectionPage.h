@@ -27,6 +27,9 @@ public:
     // After the choice of entries or their order changed.
     std::function<void()> Changed;
 
+    // Hands the controls to the window's own names for them.
+    void Expose(QLabel*& selected, QLabel*& sortCapt, QRadioButton*& applyFilter, QRadioButton*& allVocs, QPushButton*& filter,
+                QPushButton*& sort) const;
     // The count of the chosen entries in the label (and in gSelCount).
     void ShowCount();
     // The description of the sort order in its label.

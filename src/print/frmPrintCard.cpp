@@ -113,12 +113,7 @@ void frmPrintCard::BuildPages() {
     // Page 0: the entries and their order.
     selection_ = new SelectionPage(page(QStringLiteral("Aus&wahl")), QStringLiteral("PrintCard"),
                                    LocText(QStringLiteral("Let&zte Vokabelauswahl")), LocText(QStringLiteral("Alle Vo&kabeln")), 298);
-    lblSelected = selection_->Selected;
-    lblSortCapt = selection_->SortCapt;
-    optApplyFilter = selection_->ApplyFilter;
-    optAllVocs = selection_->AllVocs;
-    cmdFilter = selection_->Filter;
-    cmdSort = selection_->Sort;
+    selection_->Expose(lblSelected, lblSortCapt, optApplyFilter, optAllVocs, cmdFilter, cmdSort);
     selection_->CloseWindow = [this] { CloseForm(); };
     selection_->Changed = [this] {
         gPrintVocCount = gSelCount;
@@ -196,12 +191,7 @@ void frmPrintCard::BuildPages() {
                               {LocText(QStringLiteral("Verfügbare Einstellungen laden:")), LocText(QStringLiteral("Laden")),
                                LocText(QStringLiteral("Einstellungen zu Layout, Schrift und Inhalt abspeichern"))},
                               298, 120, true);
-    lstPrc = presets_->List;
-    cmdLoadPrc = presets_->CmdLoad;
-    cmdStandardSet = presets_->CmdStandardSet;
-    cmdSavePrc = presets_->CmdSave;
-    txtPrcFile = presets_->TxtName;
-    txtFileDescription = presets_->TxtDescription;
+    presets_->Expose(lstPrc, cmdLoadPrc, cmdStandardSet, cmdSavePrc, txtPrcFile, txtFileDescription);
     presets_->Load = [this](const QString& name) { return LoadPrc(name); };
     presets_->Write = [this](const QString& fsPath) { WritePrcFile(fsPath, Settings()); };
 

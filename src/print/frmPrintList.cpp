@@ -114,12 +114,7 @@ void frmPrintList::BuildPages() {
     };
     selection_ = new SelectionPage(page(QStringLiteral("Aus&wahl")), QStringLiteral("PrintList"),
                                    LocText(QStringLiteral("&Letzte Vokabelauswahl")), LocText(QStringLiteral("Alle V&okabeln")), 310);
-    lblSelected = selection_->Selected;
-    lblSortCapt = selection_->SortCapt;
-    optApplyFilter = selection_->ApplyFilter;
-    optAllVocs = selection_->AllVocs;
-    cmdFilter = selection_->Filter;
-    cmdSort = selection_->Sort;
+    selection_->Expose(lblSelected, lblSortCapt, optApplyFilter, optAllVocs, cmdFilter, cmdSort);
     selection_->CloseWindow = [this] { CloseForm(); };
     selection_->Changed = [this] { DrawPageSketch(); };
 
@@ -179,12 +174,7 @@ void frmPrintList::BuildPages() {
                               {LocText(QStringLiteral("Ver&fügbare Einstellungen laden:")), LocText(QStringLiteral("&Laden")),
                                LocText(QStringLiteral("Einstellungen zu Zeilenaufbau, Elementen, Kolumnen und Sonstigem abspeichern"))},
                               310, 70, false);
-    lstPrl = presets_->List;
-    cmdLoadPrl = presets_->CmdLoad;
-    cmdStandardSet = presets_->CmdStandardSet;
-    cmdSavePrl = presets_->CmdSave;
-    txtPrlFile = presets_->TxtName;
-    txtFileDescription = presets_->TxtDescription;
+    presets_->Expose(lstPrl, cmdLoadPrl, cmdStandardSet, cmdSavePrl, txtPrlFile, txtFileDescription);
     presets_->Load = [this](const QString& name) { return LoadPrl(name); };
     presets_->Write = [this](const QString& fsPath) { WritePrlFile(fsPath, Settings()); };
 
