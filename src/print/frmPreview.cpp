@@ -9,6 +9,7 @@
 #include "core/window/FormTracking.h"
 #include "core/window/HelpTopics.h"
 #include "core/window/InputKeys.h"
+#include "core/window/ShortInfo.h"
 #include "core/window/WindowPlacement.h"
 #include "platform/CurrentPrinter.h"
 #include "platform/Dialogs.h"
@@ -71,14 +72,15 @@ frmPreview::frmPreview() : QWidget(MainWindow(), Qt::Dialog | Qt::WindowTitleHin
     MakeLabel(this, "lblPage", LocText(QStringLiteral("&Seite:")), 196, 10, 50)->setBuddy(txtPage = MakeBox(this, "txtPage", "1", 246, 8, 60, 24));
     txtPage->setAlignment(Qt::AlignRight);
     SelectAllOnFocus(txtPage);
-    cmdPageUp = MakeButton(this, "updPage_Up", QStringLiteral("▲"), 308, 6, 22, 14);
-    cmdPageDown = MakeButton(this, "updPage_Down", QStringLiteral("▼"), 308, 20, 22, 14);
-    cmdShowPage = MakeButton(this, "cmdShowPage", LocText(QStringLiteral("&Anzeigen")), 340, 6, 90, 28);
+    MakeUpDown(this, "updPage", 307, 8, 24, [this](int dir) { StepPage(dir); });
+    cmdShowPage = MakeButton(this, "cmdShowPage", LocText(QStringLiteral("&Anzeigen")), 334, 6, 80, 28);
     cmdShowPage->hide();
-    optFrontBack[0] = MakeOption(this, "optFrontBack_0", LocText(QStringLiteral("&Vorderseite")), 440, 4, 110);
-    optFrontBack[1] = MakeOption(this, "optFrontBack_1", LocText(QStringLiteral("&Rückseite")), 440, 24, 110);
+    optFrontBack[0] = MakeOption(this, "optFrontBack_0", LocText(QStringLiteral("&Vorderseite")), 418, 0, 92);
+    optFrontBack[1] = MakeOption(this, "optFrontBack_1", LocText(QStringLiteral("&Rückseite")), 418, 20, 92);
     optFrontBack[0]->setChecked(true);
-    cmdCancel = MakeButton(this, "cmdCancel", LocText(QStringLiteral("&Schließen")), 560, 6, 90, 28);
+    cmdCancel = MakeButton(this, "cmdCancel", LocText(QStringLiteral("&Schließen")), 512, 6, 80, 28);
+    imgHint = MakeLabel(this, "imgHint", QString(), 600, 3, 16, 16);
+    WatchHintClick(imgHint);
     picPreview = new PictureBox(this);
     picPreview->setObjectName(QStringLiteral("picPreview"));
     picPreview->SetScaleMode(3);
@@ -97,8 +99,6 @@ frmPreview::frmPreview() : QWidget(MainWindow(), Qt::Dialog | Qt::WindowTitleHin
     connect(txtPage, &QLineEdit::returnPressed, this, [this] { ShowPreviewPage(); });
     connect(txtPage, &QLineEdit::editingFinished, this, [this] { ClampTextBox(*txtPage, 1, float(LastPage(99999)), 1); });
     OnKeyDown(txtPage, [this](int16_t& code, int16_t shift) { SpinNumKey(*txtPage, code, shift, 1, float(LastPage(9999)), 1, 10, 1); });
-    connect(cmdPageUp, &QPushButton::clicked, this, [this] { StepPage(1); });
-    connect(cmdPageDown, &QPushButton::clicked, this, [this] { StepPage(-1); });
     connect(cmdShowPage, &QPushButton::clicked, this, [this] { ShowPreviewPage(); });
     connect(cmdCancel, &QPushButton::clicked, this, &frmPreview::cmdCancel_Click);
     for (QRadioButton* o : optFrontBack) connect(o, &QRadioButton::clicked, this, [this] { ShowPreviewPage(); });
@@ -165,6 +165,7 @@ bool frmPreview::Prepare() {
 void frmPreview::Form_Activate() {
     loading_ = true;
     LoadPreviewOptions();
+    Layout();
     for (QRadioButton* o : optFrontBack) o->setVisible(gCardPrintActive);
     loading_ = false;
     list_ = PrintListFromSel();
@@ -239,18 +240,25 @@ void frmPreview::ShowPreviewPage() {
 
 void frmPreview::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    const int w = width() - 35 + 16, h = height() - 76 + 16;
-    if (w < 16 || h < 16) return;
+    Layout();
+    if (isVisible()) ShowPreviewPage();
+}
+
+void frmPreview::Layout() {
+    if (width() < 35 + 16 || height() < 76 + 16) return;
+    PlaceHintImg(this, imgHint);
     picPreview->setGeometry(0, 42, width() - 16, height() - 42 - 16);
     vsbPreview->setGeometry(width() - 16, 42, 16, height() - 42 - 16);
     hsbPreview->setGeometry(0, height() - 16, width() - 16, 16);
-    if (isVisible()) ShowPreviewPage();
 }
 
 void frmPreview::cmdCancel_Click() {
     SavePreviewOptions();
     HideFormTracked(this);
     listPrinter_.reset();
+    // A hidden preview holds no page picture; the next showing lays it out anew.
+    picPreview->resize(8, 8);
+    picPreview->Image() = QImage();
 }
 
 void frmPreview::closeEvent(QCloseEvent* event) {

@@ -28,10 +28,11 @@ public:
 
     QComboBox* cboZoom = nullptr;
     QLineEdit* txtPage = nullptr;
-    QPushButton *cmdShowPage = nullptr, *cmdCancel = nullptr, *cmdPageUp = nullptr, *cmdPageDown = nullptr;
+    QPushButton *cmdShowPage = nullptr, *cmdCancel = nullptr;
     std::array<QRadioButton*, 2> optFrontBack{};
     PictureBox* picPreview = nullptr;
     QScrollBar *hsbPreview = nullptr, *vsbPreview = nullptr;
+    QLabel* imgHint = nullptr;
 
     void ShowPreviewPage();
     void LoadPreviewOptions();
@@ -54,6 +55,8 @@ private:
     bool Prepare();
     void ZoomChosen();
     void StepPage(int delta);
+    // Places the picture and its scroll bars in the window.
+    void Layout();
 
     bool loading_ = false, busy_ = false;
     PageMetrics page_;

@@ -1,6 +1,7 @@
 #include "print/frmPrintCard.h"
 
 #include "core/hooks/ChildWindows.h"
+#include "core/hooks/CommandBar.h"
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
@@ -12,6 +13,7 @@
 #include "core/window/FormRegistry.h"
 #include "core/window/FormTracking.h"
 #include "core/window/InputKeys.h"
+#include "core/window/WindowPlacement.h"
 #include "platform/Dialogs.h"
 #include "platform/FsPath.h"
 #include "platform/KeyDown.h"
@@ -19,7 +21,10 @@
 #include "print/PrcFile.h"
 #include "print/PrintGlobals.h"
 #include "print/PrintTexts.h"
+#include "print/PresetPage.h"
 #include "print/PrintUi.h"
+#include "print/SelectionPage.h"
+#include "print/SpinSteps.h"
 #include "print/frmPreview.h"
 #include "print/frmPrintCardInfo.h"
 #include "render/presets/PresetLists.h"
@@ -52,11 +57,7 @@
 namespace {
 frmPrintCard* gForm = nullptr;
 constexpr int32_t kOptFiSort = 15008;
-constexpr int32_t kOptSort = 35033;
-constexpr int32_t kOptFieldTemplate1 = 35041;
 constexpr int32_t kOptPrcStandard = 85042;
-constexpr int32_t kOptFiLastSelCount = 13015;
-const QString kStdMark = QString(QChar(160)) + QStringLiteral("(Standard)");
 
 // The presets by orientation: portrait, then landscape divisions.
 constexpr int kPresets[2][4][2] = {{{2, 4}, {2, 5}, {3, 6}, {4, 8}}, {{2, 2}, {3, 3}, {4, 4}, {6, 6}}};
@@ -91,63 +92,74 @@ frmPrintCard::frmPrintCard() {
     GrowPrintItems(3);
     ResetOutSimple();
     SetSettings(CardPrintSettings());
-    setMinimumSize(600, 400);
-    resize(600, 400);
+    setFocusPolicy(Qt::ClickFocus);
+    setFixedSize(472, 412);
 }
 
 void frmPrintCard::BuildPages() {
+    // Laid out for the work area between the main window's side panels at
+    // 800 x 600 (480 pixels): the pages on the left, the sheet's miniature and the
+    // commands on the right.
     tabPrintCard = new QTabWidget(this);
     tabPrintCard->setObjectName(QStringLiteral("tabPrintCard"));
-    tabPrintCard->setGeometry(8, 8, 400, 340);
+    tabPrintCard->setGeometry(4, 4, 306, 404);
+    // Five page captions in 306 pixels: narrower tabs than the style's.
+    tabPrintCard->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 5px; }"));
     auto page = [this](const QString& caption) {
         auto* w = new QWidget;
         tabPrintCard->addTab(w, LocText(caption));
         return w;
     };
     // Page 0: the entries and their order.
-    QWidget* p0 = page(QStringLiteral("Aus&wahl"));
-    lblSelected = MakeLabel(p0, "lblSelected", LocText(QStringLiteral("Vokabelauswahl:")), 12, 12, 370);
-    optApplyFilter = MakeOption(p0, "optApplyFilter", LocText(QStringLiteral("Let&zte Vokabelauswahl")), 24, 40, 300);
-    optAllVocs = MakeOption(p0, "optAllVocs", LocText(QStringLiteral("Alle Vo&kabeln")), 24, 64, 300);
-    optApplyFilter->setChecked(true);
-    cmdFilter = MakeButton(p0, "cmdFilter", LocText(QStringLiteral("Vokabeln &neu auswählen")), 24, 94, 220);
-    MakeLabel(p0, "lblSortTitle", LocText(QStringLiteral("Sortiert nach:")), 12, 140, 200);
-    lblSortCapt = MakeLabel(p0, "lblSortCapt", QString(), 24, 162, 350, 60);
-    lblSortCapt->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    lblSortCapt->setWordWrap(true);
-    cmdSort = MakeButton(p0, "cmdSort", LocText(QStringLiteral("Sortierung ändern")), 24, 228, 220);
+    selection_ = new SelectionPage(page(QStringLiteral("Aus&wahl")), QStringLiteral("PrintCard"),
+                                   LocText(QStringLiteral("Let&zte Vokabelauswahl")), LocText(QStringLiteral("Alle Vo&kabeln")), 298);
+    selection_->Expose(lblSelected, lblSortCapt, optApplyFilter, optAllVocs, cmdFilter, cmdSort);
+    selection_->CloseWindow = [this] { CloseForm(); };
+    selection_->Changed = [this] {
+        gPrintVocCount = gSelCount;
+        DrawLayoutPreview();
+    };
 
     // Page 1: the sheet.
     QWidget* p1 = page(QStringLiteral("&Layout"));
-    cmdPortrait = MakeButton(p1, "cmdPortrait", LocText(QStringLiteral("&Hochkant")), 12, 10, 110);
-    cmdLandscape = MakeButton(p1, "cmdLandscape", LocText(QStringLiteral("&Quer")), 130, 10, 110);
-    MakeLabel(p1, "lblDivision", LocText(QStringLiteral("Aufteilung des Blattes")), 12, 44, 200);
-    MakeLabel(p1, "lblXDiv", LocText(QStringLiteral("Hori&zontal:")), 24, 68, 80)->setBuddy(txtXDiv = MakeBox(p1, "txtXDiv", "2", 110, 68, 50));
-    MakeLabel(p1, "lblYDiv", LocText(QStringLiteral("Verti&kal:")), 24, 94, 80)->setBuddy(txtYDiv = MakeBox(p1, "txtYDiv", "4", 110, 94, 50));
+    cmdPortrait = MakeButton(p1, "cmdPortrait", LocText(QStringLiteral("&Hochkant")), 8, 8, 104);
+    cmdLandscape = MakeButton(p1, "cmdLandscape", LocText(QStringLiteral("&Quer")), 120, 8, 104);
+    MakeLabel(p1, "lblDivision", LocText(QStringLiteral("Aufteilung des Blattes")), 8, 44, 276);
+    MakeLabel(p1, "lblXDiv", LocText(QStringLiteral("Hori&zontal:")), 16, 68, 78)->setBuddy(txtXDiv = MakeBox(p1, "txtXDiv", "2", 96, 68, 40));
+    MakeLabel(p1, "lblYDiv", LocText(QStringLiteral("Verti&kal:")), 16, 94, 78)->setBuddy(txtYDiv = MakeBox(p1, "txtYDiv", "4", 96, 94, 40));
+    MakeUpDown(p1, "updXDiv", 137, 68, 22, [this](int dir) { SpinBox(txtXDiv, StepWholeText(txtXDiv->text(), dir, 1, 8)); });
+    MakeUpDown(p1, "updYDiv", 137, 94, 22, [this](int dir) {
+        SpinBox(txtYDiv, StepWholeText(txtYDiv->text(), dir, LeaveBlank() ? 2 : 1, 12));
+    });
     const char* presetNames[4] = {"lbl2x4", "lbl2x5", "lbl3x6", "lbl4x8"};
     for (int k = 0; k < 4; ++k) {
-        lblPreset[size_t(k)] = MakeButton(p1, presetNames[k], QString(), 180 + (k % 2) * 70, 68 + (k / 2) * 26, 64, 24);
+        lblPreset[size_t(k)] = MakeButton(p1, presetNames[k], QString(), 170 + (k % 2) * 58, 67 + (k / 2) * 26, 54, 24);
         lblPreset[size_t(k)]->setFlat(true);
     }
-    MakeLabel(p1, "lblCardBorder", LocText(QStringLiteral("Ränder der Kärtchen")), 12, 130, 200);
-    MakeLabel(p1, "lblXBorder", LocText(QStringLiteral("Horizo&ntal:")), 24, 154, 80)->setBuddy(txtXBorder = MakeBox(p1, "txtXBorder", "10%", 110, 154, 50));
-    MakeLabel(p1, "lblYBorder", LocText(QStringLiteral("Ve&rtikal:")), 24, 180, 80)->setBuddy(txtYBorder = MakeBox(p1, "txtYBorder", "10%", 110, 180, 50));
-    chkOnlyPrintable = MakeCheck(p1, "chkOnlyPrintable", LocText(QStringLiteral("Nur i&m bedruckbaren Bereich drucken")), 12, 216, 370);
-    chkLeaveBlank = MakeCheck(p1, "chkLeaveBlank", LocText(QStringLiteral("&Untere Reihe unbedruckt lassen")), 12, 240, 370);
-    chkUpsideDown = MakeCheck(p1, "chkUpsideDown", LocText(QStringLiteral("Rückseite auf Kopf stehend drucken")), 12, 264, 370);
+    MakeLabel(p1, "lblCardBorder", LocText(QStringLiteral("Ränder der Kärtchen")), 8, 130, 276);
+    MakeLabel(p1, "lblXBorder", LocText(QStringLiteral("Horizo&ntal:")), 16, 154, 78)->setBuddy(txtXBorder = MakeBox(p1, "txtXBorder", "10%", 96, 154, 48));
+    MakeLabel(p1, "lblYBorder", LocText(QStringLiteral("Ve&rtikal:")), 16, 180, 78)->setBuddy(txtYBorder = MakeBox(p1, "txtYBorder", "10%", 96, 180, 48));
+    MakeUpDown(p1, "updXBorder", 145, 154, 22, [this](int dir) { SpinBox(txtXBorder, StepBorderText(txtXBorder->text(), dir)); });
+    MakeUpDown(p1, "updYBorder", 145, 180, 22, [this](int dir) { SpinBox(txtYBorder, StepBorderText(txtYBorder->text(), dir)); });
+    chkOnlyPrintable = MakeCheck(p1, "chkOnlyPrintable", LocText(QStringLiteral("Nur i&m bedruckbaren Bereich drucken")), 8, 216, 286);
+    chkLeaveBlank = MakeCheck(p1, "chkLeaveBlank", LocText(QStringLiteral("&Untere Reihe unbedruckt lassen")), 8, 240, 286);
+    chkUpsideDown = MakeCheck(p1, "chkUpsideDown", LocText(QStringLiteral("Rückseite auf Kopf stehend drucken")), 8, 264, 286);
     chkUpsideDown->setToolTip(LocText(QStringLiteral("Wenn Sie diese Option aktivieren, entspricht auf jedem Kärtchen die "
                                                      "Vorderseiten-Oberkante der Rückseiten-Unterkante.")));
 
     // Page 2: the text.
     QWidget* p2 = page(QStringLiteral("&Schrift"));
-    MakeLabel(p2, "lblFontExpand", LocText(QStringLiteral("Schriftgröße")), 12, 10, 200);
-    QLabel* l1 = MakeLabel(p2, "Label1", LocText(QStringLiteral("Die Kärtchen werden innerhalb der hier eingegebenen Grenzen so groß wie möglich bedruckt.")), 24, 32, 350, 40);
+    MakeLabel(p2, "lblFontExpand", LocText(QStringLiteral("Schriftgröße")), 8, 8, 276);
+    QLabel* l1 = MakeLabel(p2, "Label1", LocText(QStringLiteral("Die Kärtchen werden innerhalb der hier eingegebenen Grenzen so groß wie möglich bedruckt.")), 16, 30, 276, 50);
     l1->setWordWrap(true);
-    MakeLabel(p2, "lblExpMin", LocText(QStringLiteral("&Mindestens:")), 24, 80, 100)->setBuddy(txtExpMin = MakeBox(p2, "txtExpMin", "8 ", 130, 80, 50));
-    MakeLabel(p2, "lblExpMax", LocText(QStringLiteral("&Höchstens:")), 24, 106, 100)->setBuddy(txtExpMax = MakeBox(p2, "txtExpMax", "18 ", 130, 106, 50));
-    MakeLabel(p2, "lblAlignment", LocText(QStringLiteral("Ausrichtung")), 12, 146, 200);
-    MakeLabel(p2, "lblXAlign", LocText(QStringLiteral("Hori&zontal:")), 24, 170, 100)->setBuddy(cboXAlign = MakeList(p2, "cboXAlign", 130, 168, 160));
-    MakeLabel(p2, "lblYAlign", LocText(QStringLiteral("Verti&kal:")), 24, 198, 100)->setBuddy(cboYAlign = MakeList(p2, "cboYAlign", 130, 196, 160));
+    l1->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    MakeLabel(p2, "lblExpMin", LocText(QStringLiteral("&Mindestens:")), 16, 86, 100)->setBuddy(txtExpMin = MakeBox(p2, "txtExpMin", "8 ", 120, 86, 44));
+    MakeLabel(p2, "lblExpMax", LocText(QStringLiteral("&Höchstens:")), 16, 112, 100)->setBuddy(txtExpMax = MakeBox(p2, "txtExpMax", "18 ", 120, 112, 44));
+    MakeUpDown(p2, "updExpMin", 165, 86, 22, [this](int dir) { SpinBox(txtExpMin, StepSizeText(txtExpMin->text(), dir, QStringLiteral(" "))); });
+    MakeUpDown(p2, "updExpMax", 165, 112, 22, [this](int dir) { SpinBox(txtExpMax, StepSizeText(txtExpMax->text(), dir, QStringLiteral(" "))); });
+    MakeLabel(p2, "lblAlignment", LocText(QStringLiteral("Ausrichtung")), 8, 152, 276);
+    MakeLabel(p2, "lblXAlign", LocText(QStringLiteral("Hori&zontal:")), 16, 176, 100)->setBuddy(cboXAlign = MakeList(p2, "cboXAlign", 120, 174, 164));
+    MakeLabel(p2, "lblYAlign", LocText(QStringLiteral("Verti&kal:")), 16, 204, 100)->setBuddy(cboYAlign = MakeList(p2, "cboYAlign", 120, 202, 164));
     cboXAlign->addItems(SplitHash(QStringLiteral("Linksbündig#Rechtsbündig#Zentriert")));
     cboYAlign->addItems(SplitHash(QStringLiteral("Oben#Unten#Zentriert")));
 
@@ -155,90 +167,57 @@ void frmPrintCard::BuildPages() {
     QWidget* p3 = page(QStringLiteral("&Inhalt"));
     const QStringList lines = SplitHash(QStringLiteral("Schneidelinien#Gestrichelt#Punktiert#Keine Linien"));
     for (int i = 0; i < 2; ++i) {
-        const int top = 8 + i * 140;
+        const int top = 4 + i * 158;
         auto* frame = new QGroupBox(LocText(i == 0 ? QStringLiteral("Vorderseite") : QStringLiteral("Rückseite")), p3);
         frame->setObjectName(i == 0 ? QStringLiteral("f3dFrontPage") : QStringLiteral("f3dBackPage"));
-        frame->setGeometry(8, top, 376, 130);
-        QComboBox* cont = MakeList(frame, i == 0 ? "cboFrontCont" : "cboBackCont", 100, 22, 200);
-        QComboBox* line = MakeList(frame, i == 0 ? "cboFrontLine" : "cboBackLine", 100, 52, 200);
+        frame->setGeometry(4, top, 288, 150);
+        QComboBox* cont = MakeList(frame, i == 0 ? "cboFrontCont" : "cboBackCont", 72, 22, 206);
+        QComboBox* line = MakeList(frame, i == 0 ? "cboFrontLine" : "cboBackLine", 72, 52, 206);
         line->addItems(lines);
-        MakeLabel(frame, "lblCont", LocText(i == 0 ? QStringLiteral("In&halt:") : QStringLiteral("Inhalt:")), 12, 24, 80)->setBuddy(cont);
-        MakeLabel(frame, "lblLine", LocText(i == 0 ? QStringLiteral("Li&nien:") : QStringLiteral("Linien:")), 12, 54, 80)->setBuddy(line);
-        MakeLabel(frame, "lblFormat", LocText(QStringLiteral("Format:")), 12, 84, 80);
-        lblOutSimple[size_t(i)] = MakeLabel(frame, i == 0 ? "lblOutSimple_0" : "lblOutSimple_1", QString(), 100, 82, 190, 40);
+        MakeLabel(frame, "lblCont", LocText(i == 0 ? QStringLiteral("In&halt:") : QStringLiteral("Inhalt:")), 8, 24, 62)->setBuddy(cont);
+        MakeLabel(frame, "lblLine", LocText(i == 0 ? QStringLiteral("Li&nien:") : QStringLiteral("Linien:")), 8, 54, 62)->setBuddy(line);
+        MakeLabel(frame, "lblFormat", LocText(QStringLiteral("Format:")), 8, 84, 62);
+        lblOutSimple[size_t(i)] = MakeLabel(frame, i == 0 ? "lblOutSimple_0" : "lblOutSimple_1", QString(), 72, 84, 206, 32);
         lblOutSimple[size_t(i)]->setWordWrap(true);
         lblOutSimple[size_t(i)]->setAlignment(Qt::AlignTop | Qt::AlignLeft);
         cmdOutSimple[size_t(i)] = MakeButton(frame, i == 0 ? "cmdOutSimple_0" : "cmdOutSimple_1",
-                                             LocText(i == 0 ? QStringLiteral("&ändern") : QStringLiteral("ände&rn")), 296, 82, 72);
+                                             LocText(i == 0 ? QStringLiteral("&ändern") : QStringLiteral("ände&rn")), 198, 118, 80);
         (i == 0 ? cboFrontCont : cboBackCont) = cont;
         (i == 0 ? cboFrontLine : cboBackLine) = line;
     }
 
     // Page 4: saved settings.
-    QWidget* p4 = page(QStringLiteral("D&atei"));
-    MakeLabel(p4, "lblAvailable", LocText(QStringLiteral("Verfügbare Einstellungen laden:")), 12, 8, 300);
-    lstPrc = new QListWidget(p4);
-    lstPrc->setObjectName(QStringLiteral("lstPrc"));
-    lstPrc->setGeometry(12, 30, 250, 120);
-    cmdLoadPrc = MakeButton(p4, "cmdLoadPrc", LocText(QStringLiteral("Laden")), 270, 30, 110);
-    cmdStandardSet = MakeButton(p4, "cmdStandardSet", LocText(QStringLiteral("Standard festlegen")), 270, 62, 110);
-    cmdStandardSet->setToolTip(LocText(QStringLiteral("Legt die zuletzt angeklickte Datei als Standardeinstellung fest")));
-    cmdStandardSet->hide();
-    MakeLabel(p4, "lblPrcFile", LocText(QStringLiteral("Einstellungen zu Layout, Schrift und Inhalt abspeichern")), 12, 160, 370);
-    MakeLabel(p4, "lblPrcFileName", LocText(QStringLiteral("&Name und Beschreibung der Einstellungen:")), 12, 182, 370)
-        ->setBuddy(txtPrcFile = MakeBox(p4, "txtPrcFile", QString(), 12, 204, 250));
-    txtFileDescription = MakeBox(p4, "txtFileDescription", QString(), 12, 232, 370);
-    txtFileDescription->setToolTip(LocText(QStringLiteral("Geben Sie hier eine kurze Zusammenfassung der aktuellen Einstellungen ein")));
-    cmdSavePrc = MakeButton(p4, "cmdSavePrc", LocText(QStringLiteral("S&peichern")), 270, 202, 110);
+    presets_ = new PresetPage(page(QStringLiteral("D&atei")), 1,
+                              {LocText(QStringLiteral("Verfügbare Einstellungen laden:")), LocText(QStringLiteral("Laden")),
+                               LocText(QStringLiteral("Einstellungen zu Layout, Schrift und Inhalt abspeichern"))},
+                              298, 120, true);
+    presets_->Expose(lstPrc, cmdLoadPrc, cmdStandardSet, cmdSavePrc, txtPrcFile, txtFileDescription);
+    presets_->Load = [this](const QString& name) { return LoadPrc(name); };
+    presets_->Write = [this](const QString& fsPath) { WritePrcFile(fsPath, Settings()); };
 
-    // Outside the pages: the miniature, its side and the commands.
-    optShowFront[1] = MakeOption(this, "optShowFront_1", LocText(QStringLiteral("&Vorderseite anzeigen")), 420, 8, 170);
-    optShowFront[0] = MakeOption(this, "optShowFront_0", LocText(QStringLiteral("R&ückseite anzeigen")), 420, 30, 170);
+    // Beside the pages: the miniature, its side and the commands.
+    optShowFront[1] = MakeOption(this, "optShowFront_1", LocText(QStringLiteral("&Vorderseite anzeigen")), 316, 6, 154);
+    optShowFront[0] = MakeOption(this, "optShowFront_0", LocText(QStringLiteral("R&ückseite anzeigen")), 316, 28, 154);
     optShowFront[1]->setChecked(true);
     picPage = new PictureBox(this);
     picPage->setObjectName(QStringLiteral("picPage"));
-    picPage->setGeometry(420, 60, 153, 216);
-    lblCalcPages = MakeLabel(this, "lblCalcPages", QString(), 416, 300, 180);
-    cmdStandard = MakeButton(this, "cmdStandard", LocText(QStringLiteral("Standard")), 8, 356, 120);
+    picPage->setGeometry(316, 57, 153, 216);
+    lblCalcPages = MakeLabel(this, "lblCalcPages", QString(), 312, 280, 158, 38);
+    lblCalcPages->setWordWrap(true);
+    lblCalcPages->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    cmdPreview = MakeButton(this, "cmdPreview", LocText(QStringLiteral("V&orschau")), 316, 340, 150);
+    cmdStandard = MakeButton(this, "cmdStandard", LocText(QStringLiteral("Standard")), 316, 374, 150);
     cmdStandard->setToolTip(LocText(QStringLiteral("Standardeinstellungen setzen")));
-    cmdPreview = MakeButton(this, "cmdPreview", LocText(QStringLiteral("V&orschau")), 136, 356, 120);
 
-    for (QLineEdit* b : {txtXDiv, txtYDiv, txtXBorder, txtYBorder, txtExpMin, txtExpMax, txtPrcFile}) SelectAllOnFocus(b);
-    for (QLineEdit* b : {txtXDiv, txtYDiv, txtXBorder, txtYBorder, txtExpMin, txtExpMax})
+    for (QLineEdit* b : {txtXDiv, txtYDiv, txtXBorder, txtYBorder, txtExpMin, txtExpMax}) {
+        SelectAllOnFocus(b);
         connect(b, &QLineEdit::editingFinished, this, [this, b] { ValidateBox(b); });
+    }
     OnKeyDown(txtXDiv, [this](int16_t& code, int16_t shift) { SpinNumKey(*txtXDiv, code, shift, 1, 8, 1, 2, 2); });
     OnKeyDown(txtYDiv, [this](int16_t& code, int16_t shift) { SpinNumKey(*txtYDiv, code, shift, 1, 12, 1, 2, 2); });
     OnKeyDown(txtExpMin, [this](int16_t& code, int16_t shift) { SpinSizeKey(*txtExpMin, code, shift, 6, 80, 1, 3, 8); });
     OnKeyDown(txtExpMax, [this](int16_t& code, int16_t shift) { SpinSizeKey(*txtExpMax, code, shift, 6, 80, 1, 3, 18); });
-    OnKeyDown(lstPrc, [this](int16_t& code, int16_t shift) {
-        if (code != Qt::Key_Delete || shift != 0 || !lstPrc->currentItem()) return;
-        const QString name = PresetBaseName(lstPrc->currentItem()->text(), QStringLiteral(".prc"));
-        txtPrcFile->setText(name);
-        FileListKillElement(1, name, lstPrc, cmdStandardSet);
-        code = 0;
-    });
 
-    connect(optAllVocs, &QRadioButton::clicked, this, [this] {
-        ShowSelCountNow();
-        DrawLayoutPreview();
-    });
-    connect(optApplyFilter, &QRadioButton::clicked, this, [this] {
-        if (GetOptLong(kOptFiLastSelCount) != 0 && gSelMade) {
-            ShowSelCountNow();
-            DrawLayoutPreview();
-        } else {
-            cmdFilter->click();
-        }
-    });
-    connect(cmdFilter, &QPushButton::clicked, this, [this] {
-        CloseForm();
-        gFilterCaller = QStringLiteral("PrintCard");
-        gFilterReturnTo = QStringLiteral("PrintCard");
-        if (QWidget* filter = FormByName(QStringLiteral("frmFilter"))) MainShowWithCmdGen(filter, QStringLiteral("frmFilter"));
-    });
-    connect(cmdSort, &QPushButton::clicked, this, [this] {
-        SortChangeOp(GetOptStr(kOptFiSort), GetOptStr(kOptSort), GetOptStr(kOptFieldTemplate1), kOptFiSort, lblSortCapt, true);
-    });
     connect(cmdPortrait, &QPushButton::clicked, this, [this] {
         orientation_ = 1;
         ShowPresetCapts();
@@ -266,33 +245,9 @@ void frmPrintCard::BuildPages() {
     }
     connect(cmdPreview, &QPushButton::clicked, this, &frmPrintCard::cmdPreview_Click);
     connect(cmdStandard, &QPushButton::clicked, this, [this] {
-        const int answer = MsgBox(LocText(QStringLiteral("Möchten Sie die Einstellungen zum Drucken von Vokabelkärtchen auf "
-                                                         "Standardwerte zurücksetzen?")) +
-                                      "\n\n" +
-                                      LocText(QStringLiteral("(Tipp: Im Register 'Datei' können Sie eigene Einstellungen "
-                                                             "abspeichern und in späteren Sitzungen wieder laden.)")),
-                                  vbYesNoCancel | vbQuestion, LocText(QStringLiteral("Standardeinstellungen")));
-        if (answer == vbYes) LoadStandard();
-    });
-    connect(cmdStandardSet, &QPushButton::clicked, this, &frmPrintCard::cmdStandardSet_Click);
-    connect(cmdSavePrc, &QPushButton::clicked, this, &frmPrintCard::cmdSavePrc_Click);
-    connect(cmdLoadPrc, &QPushButton::clicked, this, [this] { LoadPrc(txtPrcFile->text()); });
-    connect(lstPrc, &QListWidget::itemClicked, this, [this] { lstPrc_Click(); });
-    connect(lstPrc, &QListWidget::itemDoubleClicked, this, [this] {
-        lstPrc_Click();
-        LoadPrc(txtPrcFile->text());
-    });
-    connect(txtFileDescription, &QLineEdit::textEdited, this, [this](const QString& t) {
-        if (t.contains('"')) {
-            const int pos = txtFileDescription->cursorPosition();
-            txtFileDescription->setText(QString(t).replace('"', '\''));
-            txtFileDescription->setCursorPosition(pos);
-        }
-    });
-    connect(txtPrcFile, &QLineEdit::textEdited, this, [this](const QString& t) {
-        QString clean = t;
-        for (QChar c : QStringLiteral("\"?\\/:*<>|")) clean.remove(c);
-        if (clean != t) txtPrcFile->setText(clean);
+        if (PresetPage::AskReset(LocText(QStringLiteral("Möchten Sie die Einstellungen zum Drucken von Vokabelkärtchen auf "
+                                                        "Standardwerte zurücksetzen?"))))
+            LoadStandard();
     });
 }
 
@@ -384,7 +339,7 @@ void frmPrintCard::FillContLists() {
 }
 
 void frmPrintCard::ShowSelCountNow() {
-    ShowSelCount(optApplyFilter, lblSelected);
+    selection_->ShowCount();
     gPrintVocCount = gSelCount;
 }
 
@@ -394,17 +349,20 @@ void frmPrintCard::showEvent(QShowEvent* event) {
 }
 
 void frmPrintCard::Form_Activate() {
-    FillPresetList(1, lstPrc, cmdStandardSet);
+    MoveTopLeft(this);
+    presets_->Fill();
     FillContLists();
     for (int i = 0; i < 2; ++i) lblOutSimple[size_t(i)]->setText(gPrintItems[size_t(i + 2)].Capt);
     if (gFirstPrintCard) {
         gFirstPrintCard = false;
         LoadStandard();
     }
-    ShowSortCapt(GetOptStr(kOptFiSort), lblSortCapt, true);
+    selection_->ShowSortOrder();
     ShowSelCountNow();
     DrawLayoutPreview();
     tabPrintCard->setCurrentIndex(1);
+    // Keys typed next reach this window (Enter prints).
+    if (!isAncestorOf(QApplication::focusWidget())) tabPrintCard->setFocus();
     QApplication::restoreOverrideCursor();
 }
 
@@ -459,90 +417,29 @@ void frmPrintCard::DrawLayoutPreview() {
 
 bool frmPrintCard::LoadPrc(const QString& name) {
     const QString path = PresetReadPath(1, name);
-    if (path.isEmpty()) {
-        DrawLayoutPreview();
-        return true;
-    }
-    CardPrintSettings s = Settings();
-    QString problem;
-    const PresetLoad r = ReadPrcFile(ToFsPath(path), s, problem);
-    bool failed = false;
-    switch (r) {
-    case PresetLoad::Loaded:
-        SetSettings(s);
-        break;
-    case PresetLoad::OldFormat:
-        MsgBox(LocText(QStringLiteral("Diese Einstellungen wurden in einem alten Dateiformat gespeichert und können leider nicht geladen werden!")),
-               vbExclamation);
-        break;
-    case PresetLoad::Refused:
-        MsgBox(FormatMsg(LocText(QStringLiteral("Die Einstellungen in der Datei ~1 enthalten ungültige Werte (~2) und wurden nicht geladen.")),
-                         {path, problem}),
-               vbExclamation);
-        failed = true;
-        break;
-    default:
-        ReportError(0, 62, QStringLiteral("frmPrintCard.cmdLoadPrc_Click"), path);
-        failed = true;
-        break;
+    bool failed = true;
+    if (!path.isEmpty()) {
+        CardPrintSettings s = Settings();
+        QString problem;
+        const PresetLoad r = ReadPrcFile(ToFsPath(path), s, problem);
+        if (r == PresetLoad::Loaded) SetSettings(s);
+        failed = PresetPage::ReportLoad(r, path, problem, QStringLiteral("frmPrintCard.cmdLoadPrc_Click"), false);
     }
     DrawLayoutPreview();
     return failed;
 }
 
 void frmPrintCard::LoadStandard() {
-    const QString standard = GetOptStr(kOptPrcStandard);
-    if (!standard.isEmpty()) {
-        if (!LoadPrc(standard)) return;
-        SetOptStr(kOptPrcStandard, QString());
-    }
+    if (!presets_->LoadStandardFile(kOptPrcStandard)) return;
     CardPrintSettings s;
     s.FileDescription = txtFileDescription->text();
     SetCardDefaults(s);
     SetSettings(s);
 }
 
-void frmPrintCard::lstPrc_Click() {
-    QListWidgetItem* item = lstPrc->currentItem();
-    cmdStandardSet->setVisible(item != nullptr);
-    if (!item) return;
-    const QString name = PresetBaseName(item->text(), QStringLiteral(".prc"));
-    txtPrcFile->setText(name);
-    const QString path = PresetReadPath(1, name);
-    txtFileDescription->setText(path.isEmpty() ? QString() : ReadPresetDescription(ToFsPath(path)));
-}
-
-void frmPrintCard::cmdStandardSet_Click() {
-    QListWidgetItem* item = lstPrc->currentItem();
-    if (!item) {
-        MsgBox(LocText(QStringLiteral("Bitte klicken Sie zuerst einen Eintrag in der Liste der verfügbaren Einstellungen an!")), vbExclamation);
-        return;
-    }
-    SetOptStr(kOptPrcStandard, item->text().endsWith(kStdMark) ? QString() : PresetBaseName(item->text(), QStringLiteral(".prc")));
-    FillPresetList(1, lstPrc, cmdStandardSet);
-}
-
-void frmPrintCard::cmdSavePrc_Click() {
-    const QString name = PresetSaveName(txtPrcFile->text(), QStringLiteral(".prc"));
-    if (name.isEmpty()) {
-        MsgBox(LocText(QStringLiteral("Bitte geben Sie einen Namen für die Einstellungen ein!")), vbExclamation);
-        txtPrcFile->setFocus();
-        return;
-    }
-    const QString folder = PresetPersonalFolder(1);
-    const QString path = folder + name + ".prc";
-    if (QFile::exists(ToFsPath(path)) &&
-        MsgBox(FormatMsg(LocText(QStringLiteral("Möchten Sie die Datei ~1 wirklich überschreiben?")), {name + ".prc"}),
-               vbYesNo | vbQuestion | vbDefaultButton2, LocText(QStringLiteral("Einstellungen speichern"))) != vbYes)
-        return;
-    try {
-        QDir().mkpath(ToFsPath(folder));
-        WritePrcFile(ToFsPath(path), Settings());
-    } catch (const std::exception&) {
-        ReportError(0, 75, QStringLiteral("frmPrintCard.cmdSavePrc_Click"), path);
-        return;
-    }
-    AddPresetToList(1, name, lstPrc);
+void frmPrintCard::SpinBox(QLineEdit* box, const QString& text) {
+    box->setText(text);
+    ValidateBox(box);
 }
 
 void frmPrintCard::cmdOutSimple_Click(int i) {
@@ -582,6 +479,8 @@ void frmPrintCard::cmdPrint_Click() {
 }
 
 void frmPrintCard::cmdBack_Click() {
+    // The box being edited is checked as if it were left.
+    if (auto* box = qobject_cast<QLineEdit*>(focusWidget())) emit box->editingFinished();
     CloseForm();
     MainShowMenu(1, 3);
 }
@@ -602,12 +501,17 @@ void frmPrintCard::closeEvent(QCloseEvent* event) {
 }
 
 void frmPrintCard::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        cmdBack_Click();
-        return;
-    }
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && tabPrintCard->currentIndex() != 4) {
-        cmdPrint_Click();
+    // Enter is Print and Escape is Back, through the main window's command bar as
+    // its buttons; on the page of saved settings Enter stays with the boxes.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool escape = event->key() == Qt::Key_Escape;
+    if (escape || (enter && tabPrintCard->currentIndex() != 4)) {
+        int key = enter ? 13 : 27;
+        if (MainWindow()) MainGenKey(key, false);
+        if (key != 0) {
+            if (enter) cmdPrint_Click();
+            else cmdBack_Click();
+        }
         return;
     }
     QWidget::keyPressEvent(event);

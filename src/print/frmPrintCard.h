@@ -9,6 +9,8 @@
 #include <array>
 
 class PictureBox;
+class PresetPage;
+class SelectionPage;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -63,8 +65,6 @@ public:
     // an old format), true when there is none or it failed.
     bool LoadPrc(const QString& name);
     void LoadStandard();
-    void cmdSavePrc_Click();
-    void cmdStandardSet_Click();
     void cmdOutSimple_Click(int i);
     void cmdPreview_Click();
     void ShowPresetCapts();
@@ -89,7 +89,10 @@ private:
     void ShowSelCountNow();
     void ValidateBox(QLineEdit* box);
     void SetPreset(int k);
-    void lstPrc_Click();
+    // A spin button's new text for a box, then the box's check as when it is left.
+    void SpinBox(QLineEdit* box, const QString& text);
+    PresetPage* presets_ = nullptr;
+    SelectionPage* selection_ = nullptr;
     int16_t orientation_ = 1;
     bool closingByProgram_ = false;
 };

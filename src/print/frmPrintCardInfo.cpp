@@ -97,6 +97,7 @@ frmPrintCardInfo::frmPrintCardInfo(QWidget* parent)
     lblSwallowed->setStyleSheet(QStringLiteral("color: white; background: #800000;"));
     lblSwallowed->hide();
     imgHint = MakeLabel(this, "imgHint", QString(), 496, 0, 16, 16);
+    WatchHintClick(imgHint);
     setFixedSize(516, 248);
 
     connect(cmdPrintFront, &QPushButton::clicked, this, &frmPrintCardInfo::cmdPrintFront_Click);

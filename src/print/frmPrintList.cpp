@@ -1,6 +1,7 @@
 #include "print/frmPrintList.h"
 
 #include "core/hooks/ChildWindows.h"
+#include "core/hooks/CommandBar.h"
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
@@ -14,6 +15,7 @@
 #include "core/window/FormRegistry.h"
 #include "core/window/FormTracking.h"
 #include "core/window/InputKeys.h"
+#include "core/window/WindowPlacement.h"
 #include "platform/CurrentPrinter.h"
 #include "platform/Dialogs.h"
 #include "platform/FsPath.h"
@@ -23,7 +25,10 @@
 #include "print/ListPrinter.h"
 #include "print/PrintGlobals.h"
 #include "print/PrintTexts.h"
+#include "print/PresetPage.h"
 #include "print/PrintUi.h"
+#include "print/SelectionPage.h"
+#include "print/SpinSteps.h"
 #include "print/PrcFile.h"
 #include "print/PrlFile.h"
 #include "print/RowEdit.h"
@@ -61,9 +66,7 @@
 
 namespace {
 frmPrintList* gForm = nullptr;
-constexpr int32_t kOptFiSort = 15008, kOptSort = 35033, kOptFieldTemplate1 = 35041, kOptPrlStandard = 85044,
-                  kOptFiLastSelCount = 13015;
-const QString kStdMark = QString(QChar(160)) + QStringLiteral("(Standard)");
+constexpr int32_t kOptFiSort = 15008, kOptPrlStandard = 85044;
 const QString kDashes = QString(30, '-');
 
 QString Lang(int side) { return GetOptStr(side == 1 ? Opt_LangName1 : Opt_LangName2); }
@@ -93,103 +96,108 @@ frmPrintList::frmPrintList() {
     s_.Row.assign(1, RowElement());
     SetDefaultPrintItem(4);
     s_.Row[0].OutSimple = gPrintItems[4];
-    setMinimumSize(620, 440);
-    resize(620, 440);
+    setFocusPolicy(Qt::ClickFocus);
+    setFixedSize(472, 456);
 }
 
 void frmPrintList::BuildPages() {
+    // Laid out for the work area between the main window's side panels at
+    // 800 x 600 (480 pixels): the pages with the page sketch and the commands
+    // beside them, the row editor below.
     tabPrintList = new QTabWidget(this);
     tabPrintList->setObjectName(QStringLiteral("tabPrintList"));
-    tabPrintList->setGeometry(8, 8, 400, 230);
+    tabPrintList->setGeometry(4, 4, 318, 262);
     auto page = [this](const QString& caption) {
         auto* w = new QWidget;
         tabPrintList->addTab(w, LocText(caption));
         return w;
     };
-    QWidget* p0 = page(QStringLiteral("Aus&wahl"));
-    lblSelected = MakeLabel(p0, "lblSelected", LocText(QStringLiteral("Vokabelauswahl:")), 12, 8, 370);
-    optApplyFilter = MakeOption(p0, "optApplyFilter", LocText(QStringLiteral("&Letzte Vokabelauswahl")), 24, 32, 220);
-    optAllVocs = MakeOption(p0, "optAllVocs", LocText(QStringLiteral("Alle V&okabeln")), 24, 54, 220);
-    optApplyFilter->setChecked(true);
-    cmdFilter = MakeButton(p0, "cmdFilter", LocText(QStringLiteral("Vokabeln &neu auswählen")), 200, 40, 180);
-    MakeLabel(p0, "lblSortTitle", LocText(QStringLiteral("Sortiert nach:")), 12, 88, 200);
-    lblSortCapt = MakeLabel(p0, "lblSortCapt", QString(), 24, 108, 350, 56);
-    lblSortCapt->setWordWrap(true);
-    lblSortCapt->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    cmdSort = MakeButton(p0, "cmdSort", LocText(QStringLiteral("Sortierung ändern")), 24, 166, 180);
+    selection_ = new SelectionPage(page(QStringLiteral("Aus&wahl")), QStringLiteral("PrintList"),
+                                   LocText(QStringLiteral("&Letzte Vokabelauswahl")), LocText(QStringLiteral("Alle V&okabeln")), 310);
+    selection_->Expose(lblSelected, lblSortCapt, optApplyFilter, optAllVocs, cmdFilter, cmdSort);
+    selection_->CloseWindow = [this] { CloseForm(); };
+    selection_->Changed = [this] { DrawPageSketch(); };
 
     QWidget* p1 = page(QStringLiteral("&Kolumnen"));
-    MakeLabel(p1, "Label1", LocText(QStringLiteral("Kolumnen:")), 12, 8, 100);
+    MakeLabel(p1, "Label1", LocText(QStringLiteral("Kolumnen:")), 8, 6, 294);
     const char* colNames[3] = {"eine", "zwei", "drei"};
     for (int c = 1; c <= 3; ++c) {
-        picCols[size_t(c)] = MakeButton(p1, QStringLiteral("picCols_%1").arg(c).toLatin1().constData(), LocText(QString::fromLatin1(colNames[c - 1])),
-                                        12 + (c - 1) * 70, 28, 64, 40);
-        picCols[size_t(c)]->setCheckable(true);
+        picCols[size_t(c)] = new PictureBox(p1);
+        picCols[size_t(c)]->setObjectName(QStringLiteral("picCols_%1").arg(c));
+        picCols[size_t(c)]->SetScaleMode(3);
+        picCols[size_t(c)]->setGeometry(8 + (c - 1) * 62, 26, 54, 40);
+        picCols[size_t(c)]->setCursor(Qt::PointingHandCursor);
+        lblCols[size_t(c)] = MakeLabel(p1, QStringLiteral("lblCols_%1").arg(c).toLatin1().constData(), LocText(QString::fromLatin1(colNames[c - 1])),
+                                       8 + (c - 1) * 62, 68, 54, 18);
+        lblCols[size_t(c)]->setAlignment(Qt::AlignCenter);
+        for (QWidget* w : {static_cast<QWidget*>(picCols[size_t(c)]), static_cast<QWidget*>(lblCols[size_t(c)])})
+            w->installEventFilter(this);
     }
-    chkLine = MakeCheck(p1, "chkLine", LocText(QStringLiteral("Senkrechte Trenn&linie")), 230, 36, 160);
-    MakeLabel(p1, "Label8", LocText(QStringLiteral("Abstände zwischen ...")), 12, 80, 200);
-    MakeLabel(p1, "lblBetween", LocText(QStringLiteral("Ele&menten:")), 24, 102, 90)->setBuddy(txtBetween = MakeBox(p1, "txtBetween", "0.5 cm", 120, 102, 70));
+    chkLine = MakeCheck(p1, "chkLine", LocText(QStringLiteral("Senkrechte Trenn&linie")), 8, 90, 290);
+    MakeLabel(p1, "Label8", LocText(QStringLiteral("Abstände zwischen ...")), 8, 118, 294);
+    MakeLabel(p1, "lblBetween", LocText(QStringLiteral("Ele&menten:")), 16, 142, 84)->setBuddy(txtBetween = MakeBox(p1, "txtBetween", "0.5 cm", 102, 142, 64));
     hsbBetween = new QScrollBar(Qt::Horizontal, p1);
     hsbBetween->setObjectName(QStringLiteral("hsbBetween"));
-    hsbBetween->setGeometry(196, 104, 150, 18);
-    MakeLabel(p1, "lblDist", LocText(QStringLiteral("Kol&umnen:")), 24, 128, 90)->setBuddy(txtDistance = MakeBox(p1, "txtDistance", "1.0 cm", 120, 128, 70));
+    hsbBetween->setGeometry(172, 144, 126, 18);
+    lblDist = MakeLabel(p1, "lblDist", LocText(QStringLiteral("Kol&umnen:")), 16, 168, 84);
+    lblDist->setBuddy(txtDistance = MakeBox(p1, "txtDistance", "1.0 cm", 102, 168, 64));
     hsbDistance = new QScrollBar(Qt::Horizontal, p1);
     hsbDistance->setObjectName(QStringLiteral("hsbDistance"));
-    hsbDistance->setGeometry(196, 130, 150, 18);
+    hsbDistance->setGeometry(172, 170, 126, 18);
     hsbBetween->setRange(0, 100);
     hsbBetween->setValue(5);
     hsbDistance->setRange(0, 100);
     hsbDistance->setValue(10);
-    MakeLabel(p1, "lblFontSiz", LocText(QStringLiteral("S&chriftgröße:")), 12, 162, 100)->setBuddy(txtFontSize = MakeBox(p1, "txtFontSize", "12", 120, 162, 50));
+    MakeLabel(p1, "lblFontSiz", LocText(QStringLiteral("S&chriftgröße:")), 8, 202, 92)->setBuddy(txtFontSize = MakeBox(p1, "txtFontSize", "12", 102, 202, 44));
+    MakeUpDown(p1, "updFontSize", 147, 202, 22, [this](int dir) {
+        txtFontSize->setText(StepSizeText(txtFontSize->text(), dir, QString()));
+        s_ = Settings();
+        DrawPageSketch();
+    });
 
     QWidget* p2 = page(QStringLiteral("&Sonstiges"));
-    MakeLabel(p2, "Label2", LocText(QStringLiteral("Druckränder")), 12, 8, 200);
+    MakeLabel(p2, "Label2", LocText(QStringLiteral("Druckränder")), 8, 6, 294);
     const char* brdLabels[4] = {"&Links:", "&Rechts:", "&Oben:", "&Unten:"};
     const char* brdNames[4] = {"txtBrdLeft", "txtBrdRight", "txtBrdUp", "txtBrdDown"};
+    const char* brdLabelNames[4] = {"lblBrdLeft", "lblBrdRight", "lblBrdUp", "lblBrdDown"};
     QLineEdit** brd[4] = {&txtBrdLeft, &txtBrdRight, &txtBrdUp, &txtBrdDown};
     for (int i = 0; i < 4; ++i) {
-        *brd[i] = MakeBox(p2, brdNames[i], QString(), 70 + (i % 2) * 180, 30 + (i / 2) * 26, 70);
-        MakeLabel(p2, "lblBrd", LocText(QString::fromUtf8(brdLabels[i])), 12 + (i % 2) * 180, 30 + (i / 2) * 26, 56)->setBuddy(*brd[i]);
+        *brd[i] = MakeBox(p2, brdNames[i], QString(), 72 + (i % 2) * 150, 28 + (i / 2) * 26, 70);
+        MakeLabel(p2, brdLabelNames[i], LocText(QString::fromUtf8(brdLabels[i])), 16 + (i % 2) * 150, 28 + (i / 2) * 26, 54)->setBuddy(*brd[i]);
     }
-    MakeLabel(p2, "Label10", LocText(QStringLiteral("Zeilenabstände")), 12, 92, 200);
-    MakeLabel(p2, "lblRowDist", LocText(QStringLiteral("Zwis&chen Vokabeln (zusätzlich):")), 24, 114, 220)->setBuddy(txtRowDist = MakeBox(p2, "txtRowDist", "0.2 cm", 250, 114, 70));
-    MakeLabel(p2, "Label4", LocText(QStringLiteral("Innerhalb von Vokabeln (&Faktor):")), 24, 140, 220)->setBuddy(txtParaFact = MakeBox(p2, "txtParaFact", "1", 250, 140, 70));
-    MakeLabel(p2, "lblNum", LocText(QStringLiteral("&Nummerierung beginnen mit:")), 12, 170, 230)->setBuddy(txtNum = MakeBox(p2, "txtNum", "1", 250, 170, 70));
+    MakeLabel(p2, "Label10", LocText(QStringLiteral("Zeilenabstände")), 8, 88, 294);
+    MakeLabel(p2, "lblRowDist", LocText(QStringLiteral("Zwis&chen Vokabeln (zusätzlich):")), 16, 110, 206)->setBuddy(txtRowDist = MakeBox(p2, "txtRowDist", "0.2 cm", 224, 110, 70));
+    MakeLabel(p2, "Label4", LocText(QStringLiteral("Innerhalb von Vokabeln (&Faktor):")), 16, 136, 206)->setBuddy(txtParaFact = MakeBox(p2, "txtParaFact", "1", 224, 136, 70));
+    MakeLabel(p2, "lblNum", LocText(QStringLiteral("&Nummerierung beginnen mit:")), 8, 172, 214)->setBuddy(txtNum = MakeBox(p2, "txtNum", "1", 224, 172, 70));
 
-    QWidget* p3 = page(QStringLiteral("D&atei"));
-    MakeLabel(p3, "lblAvailable", LocText(QStringLiteral("Ver&fügbare Einstellungen laden:")), 12, 6, 300);
-    lstPrl = new QListWidget(p3);
-    lstPrl->setObjectName(QStringLiteral("lstPrl"));
-    lstPrl->setGeometry(12, 26, 250, 80);
-    cmdLoadPrl = MakeButton(p3, "cmdLoadPrl", LocText(QStringLiteral("&Laden")), 270, 26, 110);
-    cmdStandardSet = MakeButton(p3, "cmdStandardSet", LocText(QStringLiteral("Standard festlegen")), 270, 58, 110);
-    cmdStandardSet->setToolTip(LocText(QStringLiteral("Legt die zuletzt angeklickte Datei als Standardeinstellung fest")));
-    cmdStandardSet->hide();
-    MakeLabel(p3, "lblPrlFile", LocText(QStringLiteral("Einstellungen zu Zeilenaufbau, Elementen, Kolumnen und Sonstigem abspeichern")), 12, 112, 380);
-    MakeLabel(p3, "lblPrlFileName", LocText(QStringLiteral("&Name und Beschreibung der Einstellungen:")), 12, 132, 370)
-        ->setBuddy(txtPrlFile = MakeBox(p3, "txtPrlFile", QString(), 12, 152, 250));
-    txtFileDescription = MakeBox(p3, "txtFileDescription", QString(), 12, 178, 370);
-    txtFileDescription->setToolTip(LocText(QStringLiteral("Geben Sie hier eine kurze Zusammenfassung der aktuellen Einstellungen ein")));
-    cmdSavePrl = MakeButton(p3, "cmdSavePrl", LocText(QStringLiteral("S&peichern")), 270, 150, 110);
+    presets_ = new PresetPage(page(QStringLiteral("D&atei")), 2,
+                              {LocText(QStringLiteral("Ver&fügbare Einstellungen laden:")), LocText(QStringLiteral("&Laden")),
+                               LocText(QStringLiteral("Einstellungen zu Zeilenaufbau, Elementen, Kolumnen und Sonstigem abspeichern"))},
+                              310, 70, false);
+    presets_->Expose(lstPrl, cmdLoadPrl, cmdStandardSet, cmdSavePrl, txtPrlFile, txtFileDescription);
+    presets_->Load = [this](const QString& name) { return LoadPrl(name); };
+    presets_->Write = [this](const QString& fsPath) { WritePrlFile(fsPath, Settings()); };
 
     // The page sketch, the count and the commands beside the pages.
     picPage = new PictureBox(this);
     picPage->setObjectName(QStringLiteral("picPage"));
     picPage->SetScaleMode(3);
-    picPage->setGeometry(424, 16, 130, 184);
-    cmdCalcPages = MakeButton(this, "cmdCalcPages", LocText(QStringLiteral("Seiten&zahl berechnen")), 420, 206, 150);
+    picPage->setGeometry(342, 8, 112, 158);
+    cmdCalcPages = MakeButton(this, "cmdCalcPages", LocText(QStringLiteral("Seiten&zahl berechnen")), 326, 172, 144);
     cmdCalcPages->setToolTip(LocText(QStringLiteral("Anzahl der Seiten berechnen")));
-    cmdCalcPagesStop = MakeButton(this, "cmdCalcPagesStop", LocText(QStringLiteral("Stop")), 420, 206, 150);
+    cmdCalcPagesStop = MakeButton(this, "cmdCalcPagesStop", LocText(QStringLiteral("Stop")), 326, 172, 144);
     cmdCalcPagesStop->hide();
-    lblCalcPages = MakeLabel(this, "lblCalcPages", QString(), 420, 236, 196);
-    cmdPreview = MakeButton(this, "cmdPreview", LocText(QStringLiteral("&Vorschau")), 420, 260, 96);
-    cmdStandard = MakeButton(this, "cmdStandard", LocText(QStringLiteral("Standard")), 520, 260, 90);
+    lblCalcPages = MakeLabel(this, "lblCalcPages", QString(), 326, 200, 144, 34);
+    lblCalcPages->setWordWrap(true);
+    lblCalcPages->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    cmdPreview = MakeButton(this, "cmdPreview", LocText(QStringLiteral("&Vorschau")), 326, 238, 70, 28);
+    cmdStandard = MakeButton(this, "cmdStandard", LocText(QStringLiteral("Standard")), 400, 238, 70, 28);
     cmdStandard->setToolTip(LocText(QStringLiteral("Standardeinstellungen setzen")));
 
     for (QLineEdit* b : {txtBetween, txtDistance, txtFontSize, txtBrdLeft, txtBrdRight, txtBrdUp, txtBrdDown, txtRowDist,
-                         txtParaFact, txtNum, txtPrlFile}) {
+                         txtParaFact, txtNum}) {
         SelectAllOnFocus(b);
-        if (b != txtPrlFile) connect(b, &QLineEdit::editingFinished, this, [this, b] { LimitBox(b); });
+        connect(b, &QLineEdit::editingFinished, this, [this, b] { LimitBox(b); });
     }
     OnKeyDown(txtFontSize, [this](int16_t& code, int16_t shift) { SpinSizeKey(*txtFontSize, code, shift, 6, 80, 1, 3, 12); });
     connect(hsbBetween, &QScrollBar::valueChanged, this, [this](int v) {
@@ -202,80 +210,39 @@ void frmPrintList::BuildPages() {
         s_.Distance = txtDistance->text();
         CalcScrollMax();
     });
-    for (int c = 1; c <= 3; ++c) connect(picCols[size_t(c)], &QPushButton::clicked, this, [this, c] { SetCols(c); });
     connect(chkLine, &QCheckBox::toggled, this, [this](bool on) {
         s_.Line = on;
         DrawPageSketch();
-    });
-    connect(optAllVocs, &QRadioButton::clicked, this, [this] {
-        ShowSelCount(optApplyFilter, lblSelected);
-        ResetPageCount();
-    });
-    connect(optApplyFilter, &QRadioButton::clicked, this, [this] {
-        if (GetOptLong(kOptFiLastSelCount) != 0 && gSelMade) {
-            ShowSelCount(optApplyFilter, lblSelected);
-            ResetPageCount();
-        } else {
-            cmdFilter->click();
-        }
-    });
-    connect(cmdFilter, &QPushButton::clicked, this, [this] {
-        CloseForm();
-        gFilterCaller = QStringLiteral("PrintList");
-        gFilterReturnTo = QStringLiteral("PrintList");
-        if (QWidget* filter = FormByName(QStringLiteral("frmFilter"))) MainShowWithCmdGen(filter, QStringLiteral("frmFilter"));
-    });
-    connect(cmdSort, &QPushButton::clicked, this, [this] {
-        SortChangeOp(GetOptStr(kOptFiSort), GetOptStr(kOptSort), GetOptStr(kOptFieldTemplate1), kOptFiSort, lblSortCapt, true);
-        ResetPageCount();
     });
     connect(cmdCalcPages, &QPushButton::clicked, this, &frmPrintList::cmdCalcPages_Click);
     connect(cmdCalcPagesStop, &QPushButton::clicked, this, [this] { stop_ = true; });
     connect(cmdPreview, &QPushButton::clicked, this, &frmPrintList::cmdPreview_Click);
     connect(cmdStandard, &QPushButton::clicked, this, [this] {
-        if (MsgBox(LocText(QStringLiteral("Möchten Sie die Einstellungen zum Drucken von Vokabellisten auf Standardwerte zurücksetzen?")),
-                   vbYesNo | vbQuestion, LocText(QStringLiteral("Standardeinstellungen"))) == vbYes)
+        if (PresetPage::AskReset(LocText(QStringLiteral("Möchten Sie die Einstellungen zum Drucken von Vokabellisten auf Standardwerte zurücksetzen?"))))
             LoadStandardPrl();
-    });
-    connect(cmdLoadPrl, &QPushButton::clicked, this, [this] { LoadPrl(txtPrlFile->text()); });
-    connect(cmdSavePrl, &QPushButton::clicked, this, &frmPrintList::cmdSavePrl_Click);
-    connect(cmdStandardSet, &QPushButton::clicked, this, &frmPrintList::cmdStandardSet_Click);
-    connect(lstPrl, &QListWidget::itemClicked, this, [this] { lstPrl_Click(); });
-    connect(lstPrl, &QListWidget::itemDoubleClicked, this, [this] {
-        lstPrl_Click();
-        LoadPrl(txtPrlFile->text());
-    });
-    OnKeyDown(lstPrl, [this](int16_t& code, int16_t shift) {
-        if (code != Qt::Key_Delete || shift != 0 || !lstPrl->currentItem()) return;
-        const QString name = PresetBaseName(lstPrl->currentItem()->text(), QStringLiteral(".prl"));
-        txtPrlFile->setText(name);
-        FileListKillElement(2, name, lstPrl, cmdStandardSet);
-        code = 0;
-    });
-    connect(txtFileDescription, &QLineEdit::textEdited, this, [this](const QString& t) {
-        if (t.contains('"')) txtFileDescription->setText(QString(t).replace('"', '\''));
     });
 }
 
 void frmPrintList::BuildRowEditor() {
-    MakeLabel(this, "lblRowCapt", LocText(QStringLiteral("Zeile:")), 8, 246, 50);
-    lblRowWidth = MakeLabel(this, "lblRowWidth", LocText(QStringLiteral("Breite")), 300, 246, 110);
+    MakeLabel(this, "lblRowCapt", LocText(QStringLiteral("Zeile:")), 4, 272, 60);
+    lblRowWidth = MakeLabel(this, "lblRowWidth", LocText(QStringLiteral("Breite")), 300, 272, 168);
+    lblRowWidth->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     picRow = new PictureBox(this);
     picRow->setObjectName(QStringLiteral("picRow"));
     picRow->SetScaleMode(3);
-    picRow->setGeometry(8, 268, 400, 30);
+    picRow->setGeometry(4, 294, 464, 30);
     picRow->setMouseTracking(true);
     picRow->installEventFilter(this);
-    lblElemCapt = MakeLabel(this, "lblElemCapt", LocText(QStringLiteral("Element:")), 8, 306, 90);
-    lblElemWidth = MakeLabel(this, "lblElemWidth", LocText(QStringLiteral("Breite")), 100, 306, 130);
-    txtCont = MakeBox(this, "txtCont", QString(), 8, 328, 200);
-    cboElements = MakeList(this, "cboElements", 214, 328, 120);
-    cboAlignment = MakeList(this, "cboAlignment", 340, 328, 110);
+    lblElemCapt = MakeLabel(this, "lblElemCapt", LocText(QStringLiteral("Element:")), 4, 330, 90);
+    lblElemWidth = MakeLabel(this, "lblElemWidth", LocText(QStringLiteral("Breite")), 100, 330, 160);
+    txtCont = MakeBox(this, "txtCont", QString(), 4, 352, 198);
+    cboElements = MakeList(this, "cboElements", 208, 351, 132);
+    cboAlignment = MakeList(this, "cboAlignment", 346, 351, 122);
     cboAlignment->addItems(LocText(QStringLiteral("Linksbündig#Rechtsbündig#Zentriert")).split('#'));
-    cmdAdd = MakeButton(this, "cmdAdd", LocText(QStringLiteral("Te&ilen")), 8, 360, 90);
-    cmdDel = MakeButton(this, "cmdDel", LocText(QStringLiteral("L&öschen")), 104, 360, 90);
-    cmdOutSimple = MakeButton(this, "cmdOutSimple", LocText(QStringLiteral("Format &ändern")), 200, 360, 120);
-    lblOutSimple = MakeLabel(this, "lblOutSimple", QString(), 8, 392, 600, 36);
+    cmdAdd = MakeButton(this, "cmdAdd", LocText(QStringLiteral("Te&ilen")), 4, 384, 90);
+    cmdDel = MakeButton(this, "cmdDel", LocText(QStringLiteral("L&öschen")), 100, 384, 90);
+    cmdOutSimple = MakeButton(this, "cmdOutSimple", LocText(QStringLiteral("Format &ändern")), 196, 384, 130);
+    lblOutSimple = MakeLabel(this, "lblOutSimple", QString(), 4, 416, 464, 36);
     lblOutSimple->setWordWrap(true);
     lblOutSimple->setAlignment(Qt::AlignTop | Qt::AlignLeft);
 
@@ -345,7 +312,6 @@ void frmPrintList::SetSettings(const ListPrintSettings& s) {
     txtRowDist->setText(s.RowDist);
     txtParaFact->setText(s.ParaFact);
     txtNum->setText(s.Num);
-    for (int c = 1; c <= 3; ++c) picCols[size_t(c)]->setChecked(c == s.Cols);
     showing_ = false;
     CalcScrollMax();
     ShowElement(true);
@@ -354,7 +320,6 @@ void frmPrintList::SetSettings(const ListPrintSettings& s) {
 void frmPrintList::SetCols(int n) {
     s_ = Settings();
     s_.Cols = int16_t(n);
-    for (int c = 1; c <= 3; ++c) picCols[size_t(c)]->setChecked(c == n);
     CalcScrollMax();
 }
 
@@ -509,6 +474,12 @@ void frmPrintList::ContChanged() {
 }
 
 bool frmPrintList::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress)
+        for (int c = 1; c <= 3; ++c)
+            if (watched == picCols[size_t(c)] || watched == lblCols[size_t(c)]) {
+                SetCols(c);
+                return true;
+            }
     if (watched == picRow && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove ||
                               event->type() == QEvent::MouseButtonRelease)) {
         RowMouse(event);
@@ -607,8 +578,39 @@ void frmPrintList::DrawPageSketch() {
                                                         "'Vorschau', um genauere Informationen zu erhalten."))
                                : QString());
     picPage->Refresh();
+    DrawColIcons();
+    // The distance between columns and their dividing line only mean something with two or three.
+    for (QWidget* w : {static_cast<QWidget*>(lblDist), static_cast<QWidget*>(txtDistance), static_cast<QWidget*>(hsbDistance),
+                       static_cast<QWidget*>(chkLine)})
+        w->setVisible(s.Cols > 1);
     sketching_ = false;
     ResetPageCount();
+}
+
+void frmPrintList::DrawColIcons() {
+    const QPalette pal = palette();
+    for (int n = 1; n <= 3; ++n) {
+        PictureBox* pic = picCols[size_t(n)];
+        const bool chosen = n == s_.Cols;
+        const int w = pic->width(), h = pic->height();
+        const int a = int(std::nearbyint(0.06 * h));
+        const int c = 2 * ((int(std::nearbyint(0.94 * h)) - a) / 2);
+        QImage& img = pic->Image();
+        img.fill(pal.color(chosen ? QPalette::Highlight : QPalette::Base));
+        QPainter p(&img);
+        p.setPen(pal.color(chosen ? QPalette::HighlightedText : QPalette::Text));
+        constexpr int g = 3;
+        const int colW = int(std::nearbyint((0.8 * w - g * (n - 1)) / n));
+        for (int j = 1; j <= n; ++j) {
+            const int left = int(std::nearbyint(0.12 * w + (g + colW) * (j - 1)));
+            for (int y = a; y <= c; y += 2) p.drawLine(left, y, left + colW - 1, y);
+        }
+        p.end();
+        pic->Refresh();
+        QFont f = lblCols[size_t(n)]->font();
+        f.setBold(chosen);
+        lblCols[size_t(n)]->setFont(f);
+    }
 }
 
 void frmPrintList::ResetPageCount() {
@@ -705,82 +707,20 @@ bool frmPrintList::LoadPrl(const QString& name) {
     if (!path.isEmpty()) {
         ListPrintSettings s = Settings();
         QString problem;
-        switch (ReadPrlFile(ToFsPath(path), s, problem)) {
-        case PresetLoad::Loaded:
-            SetSettings(s);
-            failed = false;
-            break;
-        case PresetLoad::OldFormat:
-            MsgBox(LocText(QStringLiteral("Diese Einstellungen wurden in einem alten Dateiformat gespeichert und können leider nicht geladen werden!")),
-                   vbExclamation);
-            break;
-        case PresetLoad::Refused:
-            MsgBox(FormatMsg(LocText(QStringLiteral("Die Einstellungen in der Datei ~1 enthalten ungültige Werte (~2) und wurden nicht geladen.")),
-                             {path, problem}),
-                   vbExclamation);
-            break;
-        default:
-            ReportError(0, 62, QStringLiteral("frmPrintList.LoadPrl"), path);
-            break;
-        }
+        const PresetLoad r = ReadPrlFile(ToFsPath(path), s, problem);
+        if (r == PresetLoad::Loaded) SetSettings(s);
+        failed = PresetPage::ReportLoad(r, path, problem, QStringLiteral("frmPrintList.LoadPrl"), true);
     }
     CalcScrollMax();
     return failed;
 }
 
 void frmPrintList::LoadStandardPrl() {
-    const QString standard = GetOptStr(kOptPrlStandard);
-    if (!standard.isEmpty()) {
-        if (!LoadPrl(standard)) return;
-        SetOptStr(kOptPrlStandard, QString());
-    }
+    if (!presets_->LoadStandardFile(kOptPrlStandard)) return;
     ListPrintSettings s;
     s.FileDescription = txtFileDescription->text();
     SetListDefaults(s, gParaFact[6]);
     SetSettings(s);
-}
-
-void frmPrintList::lstPrl_Click() {
-    QListWidgetItem* item = lstPrl->currentItem();
-    cmdStandardSet->setVisible(item != nullptr);
-    if (!item) return;
-    const QString name = PresetBaseName(item->text(), QStringLiteral(".prl"));
-    txtPrlFile->setText(name);
-    const QString path = PresetReadPath(2, name);
-    txtFileDescription->setText(path.isEmpty() ? QString() : ReadPresetDescription(ToFsPath(path)));
-}
-
-void frmPrintList::cmdStandardSet_Click() {
-    QListWidgetItem* item = lstPrl->currentItem();
-    if (!item) {
-        MsgBox(LocText(QStringLiteral("Bitte klicken Sie zuerst einen Eintrag in der Liste der verfügbaren Einstellungen an!")), vbExclamation);
-        return;
-    }
-    SetOptStr(kOptPrlStandard, item->text().endsWith(kStdMark) ? QString() : PresetBaseName(item->text(), QStringLiteral(".prl")));
-    FillPresetList(2, lstPrl, cmdStandardSet);
-}
-
-void frmPrintList::cmdSavePrl_Click() {
-    const QString name = PresetSaveName(txtPrlFile->text(), QStringLiteral(".prl"));
-    if (name.isEmpty()) {
-        MsgBox(LocText(QStringLiteral("Bitte geben Sie einen Namen für die Einstellungen ein!")), vbExclamation);
-        txtPrlFile->setFocus();
-        return;
-    }
-    const QString folder = PresetPersonalFolder(2);
-    const QString path = folder + name + ".prl";
-    if (QFile::exists(ToFsPath(path)) &&
-        MsgBox(FormatMsg(LocText(QStringLiteral("Möchten Sie die Datei ~1 wirklich überschreiben?")), {name + ".prl"}),
-               vbYesNo | vbQuestion | vbDefaultButton2, LocText(QStringLiteral("Einstellungen speichern"))) != vbYes)
-        return;
-    try {
-        QDir().mkpath(ToFsPath(folder));
-        WritePrlFile(ToFsPath(path), Settings());
-    } catch (const std::exception&) {
-        ReportError(0, 75, QStringLiteral("frmPrintList.cmdSavePrl_Click"), path);
-        return;
-    }
-    AddPresetToList(2, name, lstPrl);
 }
 
 void frmPrintList::showEvent(QShowEvent* event) {
@@ -789,6 +729,7 @@ void frmPrintList::showEvent(QShowEvent* event) {
 }
 
 void frmPrintList::Form_Activate() {
+    MoveTopLeft(this);
     try {
         SetUpPrinter(CurrentPrinter(), 1);
         page_ = ReadPageMetrics(CurrentPrinter());
@@ -800,7 +741,7 @@ void frmPrintList::Form_Activate() {
         SetListDefaults(s, gParaFact[6]);
         SetSettings(s);
     }
-    FillPresetList(2, lstPrl, cmdStandardSet);
+    presets_->Fill();
     cboElements->clear();
     cboElements->addItems(FormatMsg(LocText(QStringLiteral("Inhalt:#~3#~1#~2#Unterstrich#Nummer#~3")), {Lang(1), Lang(2), kDashes}).split('#'));
     FillFieldCombo(cboElements, true, true, true, false);
@@ -810,10 +751,12 @@ void frmPrintList::Form_Activate() {
         gFirstPrintList = false;
         LoadStandardPrl();
     }
-    ShowSortCapt(GetOptStr(kOptFiSort), lblSortCapt, true);
-    ShowSelCount(optApplyFilter, lblSelected);
+    selection_->ShowSortOrder();
+    selection_->ShowCount();
     tabPrintList->setCurrentIndex(1);
     CalcScrollMax();
+    // Keys typed next reach this window (Enter prints).
+    if (!isAncestorOf(QApplication::focusWidget())) tabPrintList->setFocus();
     QApplication::restoreOverrideCursor();
 }
 
@@ -847,12 +790,17 @@ void frmPrintList::closeEvent(QCloseEvent* event) {
 }
 
 void frmPrintList::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        cmdCancel_Click();
-        return;
-    }
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && tabPrintList->currentIndex() != 3) {
-        cmdPrint_Click();
+    // Enter is Print and Escape is Back, through the main window's command bar as
+    // its buttons; on the page of saved settings Enter stays with the boxes.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool escape = event->key() == Qt::Key_Escape;
+    if (escape || (enter && tabPrintList->currentIndex() != 3)) {
+        int key = enter ? 13 : 27;
+        if (MainWindow()) MainGenKey(key, false);
+        if (key != 0) {
+            if (enter) cmdPrint_Click();
+            else cmdCancel_Click();
+        }
         return;
     }
     QWidget::keyPressEvent(event);

@@ -11,6 +11,8 @@
 #include <array>
 
 class PictureBox;
+class PresetPage;
+class SelectionPage;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -34,10 +36,12 @@ public:
     QRadioButton *optApplyFilter = nullptr, *optAllVocs = nullptr;
     QPushButton *cmdFilter = nullptr, *cmdSort = nullptr;
     // Page 1.
-    std::array<QPushButton*, 4> picCols{};  // 1..3
+    std::array<PictureBox*, 4> picCols{};  // 1..3: pictograms of one to three columns
+    std::array<QLabel*, 4> lblCols{};
     QCheckBox* chkLine = nullptr;
     QLineEdit *txtBetween = nullptr, *txtDistance = nullptr, *txtFontSize = nullptr;
     QScrollBar *hsbBetween = nullptr, *hsbDistance = nullptr;
+    QLabel* lblDist = nullptr;
     // Page 2.
     QLineEdit *txtBrdLeft = nullptr, *txtBrdRight = nullptr, *txtBrdUp = nullptr, *txtBrdDown = nullptr,
               *txtRowDist = nullptr, *txtParaFact = nullptr, *txtNum = nullptr;
@@ -64,8 +68,6 @@ public:
 
     bool LoadPrl(const QString& name);
     void LoadStandardPrl();
-    void cmdSavePrl_Click();
-    void cmdStandardSet_Click();
     void cmdCalcPages_Click();
     void cmdPreview_Click();
     void DrawRow();
@@ -100,7 +102,9 @@ private:
     void ContChanged();
     void RowMouse(QEvent* event);
     double RowCm(int32_t x) const;
-    void lstPrl_Click();
+    void DrawColIcons();
+    PresetPage* presets_ = nullptr;
+    SelectionPage* selection_ = nullptr;
 
     ListPrintSettings s_;
     PageMetrics page_;

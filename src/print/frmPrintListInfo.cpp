@@ -10,6 +10,7 @@
 #include "core/window/FormTracking.h"
 #include "core/window/HelpTopics.h"
 #include "core/window/InputKeys.h"
+#include "core/window/ShortInfo.h"
 #include "core/window/WindowPlacement.h"
 #include "platform/CurrentPrinter.h"
 #include "platform/Dialogs.h"
@@ -93,6 +94,8 @@ frmPrintListInfo::frmPrintListInfo(QWidget* parent)
     connect(cmdPrint, &QPushButton::clicked, this, &frmPrintListInfo::cmdPrint_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmPrintListInfo::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmPrintListInfo::cmdCancel_Click);
+    imgHint = MakeLabel(this, "imgHint", QString(), 334, 0, 16, 16);
+    WatchHintClick(imgHint);
     setFixedSize(354, 154);
     LocForm(this);
     ApplyColors(this);
@@ -107,6 +110,7 @@ void frmPrintListInfo::showEvent(QShowEvent* event) {
 
 void frmPrintListInfo::Form_Activate() {
     CenterOnMain(this);
+    PlaceHintImg(this, imgHint);
     float zero = 0;
     DrawPercentBar(picStatus, zero, true);
     lblVocsPrinted->setText(QStringLiteral("0"));

@@ -23,6 +23,7 @@ public:
     QFrame* f3dPrinting = nullptr;
     QLabel *lblPrinting = nullptr, *lblVocsPrinted = nullptr, *lblPagesPrinted = nullptr;
     PictureBox* picStatus = nullptr;
+    QLabel* imgHint = nullptr;
 
     bool Running() const { return running_; }
     // Pages output by the last print.

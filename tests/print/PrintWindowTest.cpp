@@ -5,10 +5,15 @@
 #include "PrintFixture.h"
 
 #include "core/files/StartPaths.h"
+#include "core/settings/ConfigTables.h"
+#include "vocdb/LoadFile.h"
 #include "core/settings/UserRec.h"
 #include "platform/PictureBox.h"
 #include "core/window/FormRegistry.h"
 #include "core/window/ShortInfo.h"
+#include "core/window/frmHint.h"
+#include "core/window/FormTracking.h"
+#include "core/settings/OptStore.h"
 #include "core/hooks/MainGlobals.h"
 #include "mainwin/mdiFrame.h"
 #include "print/PrintGlobals.h"
@@ -32,6 +37,11 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
+#include <QToolButton>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QListWidget>
 
 namespace {
 
@@ -65,6 +75,34 @@ int DarkPixels(const QImage& img) {
         for (int x = 0; x < img.width(); ++x)
             if (qGray(img.pixel(x, y)) < 100) ++n;
     return n;
+}
+
+// The names of the shown controls below w that reach out of the control they lie
+// on (cut off for the user).
+QStringList CutControls(QWidget* w) {
+    QStringList cut;
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        const QString name = c->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || c->isWindow() || !c->isVisibleTo(w)) continue;
+        if (!c->parentWidget()->rect().contains(c->geometry())) cut << name;
+    }
+    return cut;
+}
+
+// The names of the shown controls of a settings window, on each of its pages, that
+// are cut off, and whether the window lies inside the main window's work area.
+QStringList CutOnAnyPage(QWidget* w, QTabWidget* tabs, const char* shotName) {
+    QStringList cut;
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        for (const QString& name : CutControls(w)) cut << QStringLiteral("page %1: ").arg(tab) + name;
+        Shot(QStringLiteral("%1_tab%2").arg(QString::fromLatin1(shotName)).arg(tab).toLatin1().constData(), w);
+    }
+    QMdiArea* area = mdiFrame::Default().mdiClient();
+    QWidget* placed = w->parentWidget() ? w->parentWidget() : w;
+    if (!area->viewport()->rect().contains(placed->geometry()))
+        cut << QStringLiteral("window %1 outside the work area %2").arg(QString::fromLatin1(shotName)).arg(area->width());
+    return cut;
 }
 
 class PrintWindowTest : public PrintFixture {
@@ -314,6 +352,282 @@ TEST_F(PrintWindowTest, PrinterMarginsAndTestPage) {
         if (qGray(page.pixel(cmPx + dx, page.height() / 2)) < 128) ++darkAtMargin;
     EXPECT_GT(darkAtMargin, 0);
     EXPECT_GT(qGray(page.pixel(cmPx / 2, page.height() / 2)), 200) << "nothing left of the frame";
+}
+
+// At 800 x 600 with both side panels the work area is 480 pixels wide: both
+// settings windows lie inside it with every control whole, on every page.
+TEST_F(PrintWindowTest, SettingsWindowsFitTheWorkAreaAt800x600) {
+    AddVocs(3);
+    LoadVocCountForTest();
+    mdiFrame& frame = mdiFrame::Default();
+    ASSERT_EQ(frame.size(), QSize(800, 600));
+    Menu(frame.mnuPrintCards);
+    frmPrintCard& card = frmPrintCard::Default();
+    ASSERT_TRUE(card.isVisible());
+    EXPECT_TRUE(frame.picLeft->isVisible() && frame.picRight->isVisible());
+    EXPECT_EQ(CutOnAnyPage(&card, card.tabPrintCard, "card"), QStringList());
+    QTest::mouseClick(card.cmdLandscape, Qt::LeftButton);
+    EXPECT_EQ(CutControls(&card), QStringList()) << "landscape miniature";
+    Menu(frame.mnuPrintList);
+    frmPrintList& list = frmPrintList::Default();
+    ASSERT_TRUE(list.isVisible());
+    QTest::mouseClick(list.lblCols[3], Qt::LeftButton);
+    EXPECT_EQ(CutOnAnyPage(&list, list.tabPrintList, "list"), QStringList());
+}
+
+// Enter anywhere in a settings window starts Print, through the command bar, but
+// not on the page of saved settings, where it belongs to the name boxes.
+TEST_F(PrintWindowTest, EnterInTheWorkAreaPrints) {
+    AddVocs(3);
+    LoadVocCountForTest();
+    Menu(mdiFrame::Default().mnuPrintCards);
+    frmPrintCard& card = frmPrintCard::Default();
+    Menu(mdiFrame::Default().mnuPrintList);
+    frmPrintList& list = frmPrintList::Default();
+    const struct {
+        bool cards;
+        int tab;
+        QWidget* focus;
+        bool prints;
+    } cases[] = {{true, 1, card.txtXDiv, true},        {true, 1, card.chkUpsideDown, true}, {true, 2, card.cboXAlign, true},
+                 {true, 3, card.cboFrontCont, true},   {true, 1, card.tabPrintCard, true},  {true, 4, card.txtPrcFile, false},
+                 {true, 4, card.lstPrc, false},        {false, 1, list.txtBetween, true},   {false, 2, list.txtNum, true},
+                 {false, 1, list.txtCont, true},       {false, 3, list.txtPrlFile, false},  {false, 3, list.txtFileDescription, false}};
+    for (const auto& c : cases) {
+        QWidget* window = c.cards ? static_cast<QWidget*>(&card) : static_cast<QWidget*>(&list);
+        // The menu command chooses the last selection: all entries are chosen again.
+        Menu(c.cards ? mdiFrame::Default().mnuPrintCards : mdiFrame::Default().mnuPrintList);
+        QTabWidget* tabs = c.cards ? card.tabPrintCard : list.tabPrintList;
+        tabs->setCurrentIndex(0);
+        ClickBox(c.cards ? card.optAllVocs : list.optAllVocs);
+        tabs->setCurrentIndex(c.tab);
+        c.focus->setFocus();
+        bool printed = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* run = c.cards ? static_cast<QWidget*>(&frmPrintCardInfo::Default()) : static_cast<QWidget*>(&frmPrintListInfo::Default());
+            if (!run->isVisible()) return;
+            printed = true;
+            QTest::keyClick(run, Qt::Key_Escape);
+        });
+        QTest::keyClick(c.focus, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(printed, c.prints) << c.focus->objectName().toStdString() << " on page " << c.tab;
+        EXPECT_TRUE(window->isVisible());
+    }
+}
+
+// The up and down buttons beside the boxes step them like the keys and redraw the
+// miniature and its count line; at the ends of a range they do nothing.
+TEST_F(PrintWindowTest, SpinButtonsStepTheBoxes) {
+    AddVocs(13);
+    LoadVocCountForTest();
+    Menu(mdiFrame::Default().mnuPrintCards);
+    frmPrintCard& w = frmPrintCard::Default();
+    w.tabPrintCard->setCurrentIndex(0);
+    ClickBox(w.optAllVocs);
+    w.tabPrintCard->setCurrentIndex(1);
+    auto click = [&w](const char* name, int times) {
+        auto* b = w.findChild<QToolButton*>(QString::fromLatin1(name));
+        ASSERT_NE(b, nullptr) << name;
+        for (int i = 0; i < times; ++i) QTest::mouseClick(b, Qt::LeftButton);
+    };
+    EXPECT_EQ(w.lblCalcPages->text(), QStringLiteral(" 13 Vokabeln auf 2 Seiten"));
+    click("updXDiv_Up", 2);
+    EXPECT_EQ(w.txtXDiv->text(), QStringLiteral("4"));
+    EXPECT_EQ(w.lblCalcPages->text(), QStringLiteral(" 13 Vokabeln auf 1 Seite"));
+    ClickBox(w.chkOnlyPrintable);
+    ClickBox(w.chkLeaveBlank);
+    click("updYDiv_Down", 5);
+    EXPECT_EQ(w.txtYDiv->text(), QStringLiteral("2")) << "the blank bottom row keeps two rows";
+    EXPECT_EQ(w.lblCalcPages->text(), QStringLiteral(" 13 Vokabeln auf 4 Seiten"));
+    click("updXBorder_Up", 7);
+    EXPECT_EQ(w.txtXBorder->text(), QStringLiteral("40%"));
+    click("updYBorder_Down", 1);
+    EXPECT_EQ(w.txtYBorder->text(), QStringLiteral("5%"));
+    w.tabPrintCard->setCurrentIndex(2);
+    click("updExpMax_Up", 1);
+    EXPECT_EQ(w.txtExpMax->text(), QStringLiteral("20 "));
+    click("updExpMin_Down", 5);
+    EXPECT_EQ(w.txtExpMin->text(), QStringLiteral("6 "));
+
+    Menu(mdiFrame::Default().mnuPrintList);
+    frmPrintList& list = frmPrintList::Default();
+    list.tabPrintList->setCurrentIndex(1);
+    const QImage before = list.picPage->Image().copy();
+    auto* up = list.findChild<QToolButton*>(QStringLiteral("updFontSize_Up"));
+    ASSERT_NE(up, nullptr);
+    QTest::mouseClick(up, Qt::LeftButton);
+    EXPECT_EQ(list.txtFontSize->text(), QStringLiteral("14"));
+    EXPECT_NE(list.picPage->Image(), before) << "taller lines in the page sketch";
+}
+
+// The pictograms and their labels choose the number of columns; the column
+// distance and the dividing line show only with two or three columns.
+TEST_F(PrintWindowTest, ColumnPictogramsChooseTheColumns) {
+    AddVocs(3);
+    LoadVocCountForTest();
+    Menu(mdiFrame::Default().mnuPrintList);
+    frmPrintList& w = frmPrintList::Default();
+    w.tabPrintList->setCurrentIndex(1);
+    QTest::mouseClick(w.picCols[1], Qt::LeftButton);
+    EXPECT_EQ(w.Settings().Cols, 1);
+    EXPECT_FALSE(w.txtDistance->isVisible());
+    EXPECT_FALSE(w.chkLine->isVisible());
+    const QImage one = w.picCols[1]->Image().copy();
+    QTest::mouseClick(w.lblCols[3], Qt::LeftButton);
+    EXPECT_EQ(w.Settings().Cols, 3);
+    EXPECT_TRUE(w.txtDistance->isVisible());
+    EXPECT_TRUE(w.chkLine->isVisible());
+    EXPECT_TRUE(w.lblCols[3]->font().bold());
+    EXPECT_FALSE(w.lblCols[1]->font().bold());
+    EXPECT_NE(w.picCols[1]->Image(), one) << "the chosen pictogram is drawn highlighted";
+}
+
+// "Je eine Seite ..." is stored by OK only, and read again when the run window
+// opens the next time.
+TEST_F(PrintWindowTest, OneByOneIsStoredByOk) {
+    AddVocs(20);
+    LoadVocCountForTest();
+    Menu(mdiFrame::Default().mnuPrintCards);
+    frmPrintCard& w = frmPrintCard::Default();
+    w.tabPrintCard->setCurrentIndex(0);
+    ClickBox(w.optAllVocs);
+    const struct {
+        bool check;
+        bool ok;
+        bool stored;
+    } steps[] = {{true, false, false}, {true, true, true}, {false, false, true}, {false, true, false}};
+    for (const auto& step : steps) {
+        bool shownChecked = false;
+        WhenShown([&] {
+            frmPrintCardInfo& run = frmPrintCardInfo::Default();
+            shownChecked = run.chkOneByOne->isChecked();
+            if (run.chkOneByOne->isChecked() != step.check) ClickBox(run.chkOneByOne);
+            EXPECT_EQ(run.txtToPage->text(), step.check ? QStringLiteral("1") : QStringLiteral("3"));
+            if (step.ok) QTest::mouseClick(run.cmdOK, Qt::LeftButton);
+            else run.close();
+        });
+        const bool before = GetOptBool(81180);
+        w.cmdPrint_Click();
+        EXPECT_EQ(shownChecked, before) << "the box shows the stored option";
+        EXPECT_EQ(GetOptBool(81180), step.stored);
+    }
+}
+
+// The info image of the run windows and the preview shows their short information.
+TEST_F(PrintWindowTest, InfoImageShowsTheShortInformation) {
+    AddVocs(3);
+    LoadVocCountForTest();
+    Menu(mdiFrame::Default().mnuPrintList);
+    frmPrintList& w = frmPrintList::Default();
+    w.tabPrintList->setCurrentIndex(0);
+    ClickBox(w.optAllVocs);
+    Menu(mdiFrame::Default().mnuPrintCards);
+    frmPrintCard& card = frmPrintCard::Default();
+    card.tabPrintCard->setCurrentIndex(0);
+    ClickBox(card.optAllVocs);
+    for (int which = 0; which < 3; ++which) {
+        bool hintShown = false;
+        WhenShown([&] {
+            QLabel* img = which == 0 ? frmPrintCardInfo::Default().imgHint
+                          : which == 1 ? frmPrintListInfo::Default().imgHint
+                                       : frmPreview::Default().imgHint;
+            ASSERT_TRUE(img->isVisible());
+            QTimer::singleShot(0, [&] {
+                hintShown = frmHint::Default().isVisible();
+                HideFormTracked(&frmHint::Default());
+            });
+            QTest::mouseClick(img, Qt::LeftButton);
+            QWidget* window = img->window();
+            EXPECT_TRUE(window->isVisible()) << "the window stays as it was";
+            QTest::keyClick(window, Qt::Key_Escape);
+        });
+        if (which == 0) card.cmdPrint_Click();
+        else if (which == 1) w.cmdPrint_Click();
+        else QTest::mouseClick(card.cmdPreview, Qt::LeftButton);
+        EXPECT_TRUE(hintShown) << which;
+    }
+}
+
+// A closed preview holds no page picture; opened again it draws the page whole.
+TEST_F(PrintWindowTest, ClosedPreviewLetsItsPictureGo) {
+    AddVocs(5);
+    LoadVocCountForTest();
+    Menu(mdiFrame::Default().mnuPrintCards);
+    frmPrintCard& w = frmPrintCard::Default();
+    w.tabPrintCard->setCurrentIndex(0);
+    ClickBox(w.optAllVocs);
+    for (int round = 0; round < 2; ++round) {
+        int dark = 0;
+        QSize size;
+        WhenShown([&] {
+            frmPreview& p = frmPreview::Default();
+            size = p.picPreview->size();
+            dark = DarkPixels(p.picPreview->Image());
+            QTest::mouseClick(p.cmdCancel, Qt::LeftButton);
+        });
+        QTest::mouseClick(w.cmdPreview, Qt::LeftButton);
+        EXPECT_GT(size.width(), 300) << round;
+        EXPECT_GT(dark, 50) << round;
+        EXPECT_EQ(frmPreview::Default().picPreview->Image().size(), QSize(8, 8));
+    }
+}
+
+// The shipped Latin, Hebrew and Greek sample files through both settings windows
+// and their previews at 800 x 600: the pages show the entries' text (glyph fonts,
+// right to left for Hebrew) and no control is cut off.
+TEST_F(PrintWindowTest, SampleFilesInEveryScript) {
+    gUser.ShortName = QStringLiteral("anna");
+    SetUserFolders(gUser);
+    LoadLangInfo();
+    std::filesystem::copy((ShippedDataDir() + "Vokabeln").toStdString(), prg_.file("Vokabeln").toStdString(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    for (const char* lang : {"Latein", "Hebräisch", "Griechisch"}) {
+        const QString folder = QString::fromUtf8(lang);
+        SCOPED_TRACE(lang);
+        CloseVocDB(true);
+        gOpenFile.LangFolder = folder;
+        LoadFile(prg_.file("Vokabeln/" + folder + "/"), QStringLiteral("Grundwortschatz.vt2"), false);
+        ASSERT_FALSE(gLoadFailed);
+        ASSERT_GT(gVocCount, 20);
+        const QString tag = folder == "Latein" ? QStringLiteral("latin") : folder == "Griechisch" ? QStringLiteral("greek") : QStringLiteral("hebrew");
+        Menu(mdiFrame::Default().mnuPrintCards);
+        frmPrintCard& card = frmPrintCard::Default();
+        card.tabPrintCard->setCurrentIndex(0);
+        ClickBox(card.optAllVocs);
+        EXPECT_EQ(CutOnAnyPage(&card, card.tabPrintCard, qPrintable("card_" + tag)), QStringList());
+        int dark = 0;
+        WhenShown([&] {
+            frmPreview& p = frmPreview::Default();
+            dark = DarkPixels(p.picPreview->Image());
+            Shot(qPrintable("preview_card_" + tag), &p);
+            QTest::mouseClick(p.cmdCancel, Qt::LeftButton);
+        });
+        QTest::mouseClick(card.cmdPreview, Qt::LeftButton);
+        EXPECT_GT(dark, 50) << "the cards show text";
+
+        Menu(mdiFrame::Default().mnuPrintList);
+        frmPrintList& list = frmPrintList::Default();
+        list.tabPrintList->setCurrentIndex(0);
+        ClickBox(list.optAllVocs);
+        EXPECT_EQ(CutOnAnyPage(&list, list.tabPrintList, qPrintable("list_" + tag)), QStringList());
+        dark = 0;
+        WhenShown([&] {
+            frmPreview& p = frmPreview::Default();
+            const int whole = p.cboZoom->findText(QStringLiteral("Ganze Seite"));
+            p.cboZoom->setCurrentIndex(whole);
+            emit p.cboZoom->activated(whole);
+            Shot(qPrintable("preview_list_whole_" + tag), &p);
+            p.cboZoom->setEditText(QStringLiteral("100%"));
+            QTest::keyClick(p.txtPage, Qt::Key_Return);
+            dark = DarkPixels(p.picPreview->Image());
+            Shot(qPrintable("preview_list_" + tag), &p);
+            QTest::mouseClick(p.cmdCancel, Qt::LeftButton);
+        });
+        QTest::mouseClick(list.cmdPreview, Qt::LeftButton);
+        EXPECT_GT(dark, 50) << "the list shows text";
+        list.CloseForm();
+    }
 }
 
 }  // namespace

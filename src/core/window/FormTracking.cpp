@@ -51,6 +51,9 @@ void ShowFormTracked(QWidget* window, int16_t modal) {
     HideWatcher watcher(window, loop);
     QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
     window->show();
+    // A dialog shown again keeps its old stacking place unless raised: it would
+    // open behind the dialog that asked for it (the short information of a dialog).
+    window->raise();
     if (window->isVisible()) loop.exec(QEventLoop::DialogExec);
     if (guard) {
         guard->removeEventFilter(&watcher);
