@@ -11,7 +11,10 @@
 namespace {
 const QString kBr = QStringLiteral("\r\n");
 
-QString Grouped(qint64 n) { return QLocale(QLocale::German, QLocale::Germany).toString(n); }
+QString Grouped(qint64 n) {
+    static const QLocale german(QLocale::German, QLocale::Germany);
+    return german.toString(n);
+}
 
 QString DateOrEmpty(double day) {
     try {

@@ -14,7 +14,7 @@ namespace {
 const QString kExtractName = QStringLiteral("frmImportWeb.WebFilyExtract");
 const QString kCopyName = QStringLiteral("frmImportWeb.WebFilyCopy");
 constexpr qint64 kBlock = 1024;
-constexpr qint64 kFlushAt = 64 * 1024;  // output is written in pieces of about this size
+constexpr qint64 kFlushAt = 1024 * 1024;  // output is written in pieces of about this size
 
 // How one unpacking ended.
 enum class Outcome { Clean, Broken, FileError };
@@ -22,6 +22,7 @@ enum class Outcome { Clean, Broken, FileError };
 // Makes sure at least n bytes are left from the consume position, reading more
 // blocks while the file has any. False when the file ends first.
 bool Ensure(QFile& file, WebFilyBuffer& b, qint64 n, bool& readFailed) {
+    if (b.Left() >= n) return true;
     while (b.Left() < n) {
         if (b.FileDone()) return false;
         if (!WebFilyRead(file, b)) {
@@ -83,12 +84,12 @@ Outcome UnpackStream(QFile& in, WebFilyBuffer& b, const std::vector<QByteArray>&
                 return first && b.Left() == 0 ? Outcome::Clean : Outcome::Broken;
             }
             first = false;
-            QByteArray field(reinterpret_cast<const char*>(At(b)), wt);
+            // The top bit of the first byte says whether another field follows.
+            const uchar* f = At(b);
+            more = (f[0] & 0x80) != 0;
+            int64_t index = f[0] & 0x7F;
+            for (int i = 1; i < wt; ++i) index = index * 256 + f[i];
             b.consume += wt;
-            more = (uchar(field[0]) & 0x80) != 0;
-            field[0] = char(uchar(field[0]) & 0x7F);
-            int32_t index = 0;
-            if (!WebFilyNumber(field, index)) return Outcome::Broken;
             if (index > n) return Outcome::Broken;
             if (index > 0 && index <= int64_t(tokens.size())) {
                 const QByteArray& t = tokens[size_t(index - 1)];

@@ -31,7 +31,10 @@ int CompareByKey(const WebFileEntry& a, const WebFileEntry& b, int key) {
     }
 }
 
-QString Grouped(qint64 n) { return QLocale(QLocale::German, QLocale::Germany).toString(n); }
+QString Grouped(qint64 n) {
+    static const QLocale german(QLocale::German, QLocale::Germany);
+    return german.toString(n);
+}
 }  // namespace
 
 int CompareLong(int32_t a, int32_t b) { return a < b ? -1 : a > b ? 1 : 0; }
@@ -69,6 +72,8 @@ bool IsWebFileShown(const WebFileEntry& e, const QString& tickedText, int32_t da
 }
 
 QStringList WebGridCells(const WebFileEntry& e) {
+    static const QString kNew = LocText(QStringLiteral("NEU§iw101D§"));
+    static const QString kLoaded = LocText(QStringLiteral("X§iw1021§"));
     const bool isNew = e.DownloadsPerMonth > 1000000.0f || e.DownloadsPerMonth < 0;
     QString date;
     try {
@@ -79,8 +84,8 @@ QStringList WebGridCells(const WebFileEntry& e) {
             e.FileName,
             Grouped(e.VocCount),
             date,
-            isNew ? LocText(QStringLiteral("NEU§iw101D§")) : Grouped(qint64(std::trunc(e.DownloadsPerMonth))),
-            e.Loaded ? LocText(QStringLiteral("X§iw1021§")) : QString()};
+            isNew ? kNew : Grouped(qint64(std::trunc(e.DownloadsPerMonth))),
+            e.Loaded ? kLoaded : QString()};
 }
 
 QStringList WebGridHeader() {
