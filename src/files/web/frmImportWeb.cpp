@@ -39,10 +39,10 @@ frmImportWeb* gImportWeb = nullptr;
 
 // The window's design size and the fixed sizes of its frames, in pixels.
 constexpr int kFormWidth = 784, kFormHeight = 470;
-constexpr int kGroupWidth = 176, kGroupHeight = 236;
+constexpr int kGroupWidth = 150, kGroupHeight = 236;
 constexpr int kGridLeft = kGroupWidth + 16, kGridTop = 28;
 constexpr int kWebWidth = 528, kWebHeight = 128;
-constexpr int kRightWidth = 232, kStatusHeight = 150;
+constexpr int kRightWidth = 232, kStatusHeight = 176;
 constexpr int kMinHeight = 364;
 
 template <class W>
@@ -106,12 +106,12 @@ void frmImportWeb::BuildControls() {
     f3dGroupAndNews = MakeFrame(this, "f3dGroupAndNews");
     f3dGroupAndNews->setGeometry(8, 8, kGroupWidth, kGroupHeight);
     lblGroup = Make<QLabel>(f3dGroupAndNews, "lblGroup", 8, 6, 160, 18, QStringLiteral("&Kategorien:§iw0003§"));
-    lstGroup = Make<QListWidget>(f3dGroupAndNews, "lstGroup", 8, 24, 160, 128);
+    lstGroup = Make<QListWidget>(f3dGroupAndNews, "lstGroup", 8, 24, 134, 128);
     lstGroup->setSortingEnabled(true);
     lblGroup->setBuddy(lstGroup);
     lblNews = Make<QLabel>(f3dGroupAndNews, "lblNews", 8, 158, 160, 18, QStringLiteral("News anzeigen:§iw0004§"));
-    cmdNewsAll = Make<QPushButton>(f3dGroupAndNews, "cmdNewsAll", 8, 178, 76, 24, QStringLiteral("A&lle§iw0005§"));
-    cmdNewsNew = Make<QPushButton>(f3dGroupAndNews, "cmdNewsNew", 92, 178, 76, 24, QStringLiteral("&Neue§iw0006§"));
+    cmdNewsAll = Make<QPushButton>(f3dGroupAndNews, "cmdNewsAll", 8, 178, 64, 24, QStringLiteral("A&lle§iw0005§"));
+    cmdNewsNew = Make<QPushButton>(f3dGroupAndNews, "cmdNewsNew", 78, 178, 64, 24, QStringLiteral("&Neue§iw0006§"));
     for (QPushButton* b : {cmdNewsAll, cmdNewsNew})
         b->setToolTip(LocText(QStringLiteral("Zeigt Nachrichten zum Glossamarunder an§iw0007§")));
     chkNewsAuto = Make<QCheckBox>(f3dGroupAndNews, "chkNewsAuto", 8, 206, 160, 22, QStringLiteral("Auto&matisch§iw0008§"));
@@ -187,7 +187,7 @@ void frmImportWeb::BuildControls() {
     picStatusSum->hide();
     lblInfoTitle = Make<QLabel>(f3dStatus, "lblInfoTitle", 8, 40, 216, 18, QStringLiteral("Wichtiger Hinweis:§iw001C§"));
     lblInfoTitle->setFont(bold);
-    lblInfo = Make<QLabel>(f3dStatus, "lblInfo", 8, 58, 216, 88);
+    lblInfo = Make<QLabel>(f3dStatus, "lblInfo", 8, 58, 216, 114);
     lblInfo->setWordWrap(true);
     lblInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -228,7 +228,7 @@ void frmImportWeb::Form_Load() {
     lblNoFiles->setText(LocText(QStringLiteral(
         "Zu den aktuellen Einstellungen sind keine Dateien vorhanden. Wählen Sie bitte die gewünschten Kategorien aus "
         "bzw. deaktivieren Sie den Filter, um Vokabeldateien anzeigen zu lassen.§iw1015§")));
-    FitToMdi(this);
+    if (MainWindow()) FitToMdi(this);  // without a main window the window keeps its own size
     ApplyColors(this);
     busy_ = true;
     for (int i = 1; i <= 2; ++i) {
@@ -264,7 +264,7 @@ void frmImportWeb::ShowListFrames(bool shown) {
 
 void frmImportWeb::Form_Activate() {
     const int showing = ++showing_;
-    FitToMdi(this);
+    if (MainWindow()) FitToMdi(this);  // without a main window the window keeps its own size
     LoadWebOptions();
     lblStatus->setText(LocText(QStringLiteral("Verzeichnis laden ...§iw1010§")));
     float zero = 0;

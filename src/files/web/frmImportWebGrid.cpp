@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -73,9 +74,16 @@ void frmImportWeb::FillWebGrid() {
     grdWeb->setRowCount(int(shown_.size()));
     cmdStart->hide();
     grdWeb->setHorizontalHeaderLabels(WebGridHeader());
-    const int fixed = 52 + 64 + 44 + 20;
-    const int text = std::max((grdWeb->width() - 20 - fixed) / 2, 40);
-    const int widths[] = {text, text, 52, 64, 44, 20};
+    // The fixed columns are at least as wide as the design says and as their
+    // longest texts need in the grid's font.
+    const QFontMetrics fm(grdWeb->font());
+    auto need = [&](int design, const QString& sample) { return std::max(design, fm.horizontalAdvance(sample) + 12); };
+    const int wCount = need(52, QStringLiteral("88.888 ")), wDate = need(64, QStringLiteral("88.88.8888")),
+              wDpm = need(44, QStringLiteral("8.888")), wLoaded = 20;
+    const int fixed = wCount + wDate + wDpm + wLoaded;
+    // A narrow grid scrolls sideways rather than cut folder and file names short.
+    const int text = std::max((grdWeb->width() - 20 - fixed) / 2, need(40, QStringLiteral("Sprachordner")));
+    const int widths[] = {text, text, wCount, wDate, wDpm, wLoaded};
     const Qt::Alignment aligns[] = {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignRight,
                                     Qt::AlignRight, Qt::AlignRight, Qt::AlignHCenter};
     for (int c = 0; c < 6; ++c) grdWeb->setColumnWidth(c, widths[c]);

@@ -16,7 +16,7 @@
 
 namespace {
 frmInternet* gInternet = nullptr;
-constexpr int kWidth = 399, kHeight = 176;  // 5985 x 2430 twips, with a row for the buttons
+constexpr int kWidth = 399, kHeight = 214;  // 5985 twips wide; high enough for the texts and the buttons
 
 QLabel* WrappedLabel(QWidget* parent, const char* name, int y, int h) {
     auto* l = new QLabel(parent);
@@ -45,16 +45,16 @@ frmInternet::frmInternet() {
     setObjectName("frmInternet");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(kWidth, kHeight);
-    lblInfo = WrappedLabel(this, "lblInfo", 10, 36);
+    lblInfo = WrappedLabel(this, "lblInfo", 8, 56);
     txtURL = new QLineEdit(this);
     txtURL->setObjectName("txtURL");
     txtURL->setReadOnly(true);
     txtURL->setAlignment(Qt::AlignCenter);
-    txtURL->setGeometry(12, 50, kWidth - 24, 24);
+    txtURL->setGeometry(12, 68, kWidth - 24, 24);
     QFont f = txtURL->font();
     f.setPointSizeF(9.75);
     txtURL->setFont(f);
-    lblImportWeb = WrappedLabel(this, "lblImportWeb", 82, 52);
+    lblImportWeb = WrappedLabel(this, "lblImportWeb", 100, 72);
     cmdOpen = new QPushButton(QStringLiteral("&Webseite öffnen§in0003§"), this);
     cmdOpen->setObjectName("cmdOpen");
     cmdOpen->setGeometry(kWidth - 12 - 96 - 8 - 150, kHeight - 34, 150, 26);

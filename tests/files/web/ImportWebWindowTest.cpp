@@ -114,9 +114,14 @@ TEST_F(ImportWebWindowTest, ChosenFilesAreCheckedAndStored) {
     QByteArray junk(voc.size(), 'j');
     QByteArray wrong = voc;
     wrong[100] = char(wrong[100] ^ 1);
+    WebFileEntry homer = Offer("Schule", "Griechisch", "homer.vt2", wrong, voc);
+    homer.Caption1 = "Homer";
+    homer.Caption2 = "Ilias, erster Gesang";
+    homer.Author = "M. Muster";
+    homer.Description = "Wortschatz zum ersten Gesang der Ilias";
+    homer.DownloadsPerMonth = -1;
     ServeList({Offer("Schule", "Latein", "cicero.vt2", voc), Offer("Schule", "Latein", "caesar.vp2", PackLiteral(voc)),
-               Offer("Schule", "Griechisch", "homer.vt2", wrong, voc), Offer("Schule", "Latein", "kaputt.vt2", junk),
-               Offer("Uni", "Latein", "zu-kurz.vt2", voc)},
+               homer, Offer("Schule", "Latein", "kaputt.vt2", junk), Offer("Uni", "Latein", "zu-kurz.vt2", voc)},
               {{"Willkommen beim Download", 40000, 2}});
     server_.answers["/liste/zu-kurz.vt2"].cut = true;
     frmImportWeb& w = ShowWindow();
@@ -128,6 +133,7 @@ TEST_F(ImportWebWindowTest, ChosenFilesAreCheckedAndStored) {
     EXPECT_EQ(w.lblFileName->text(), "Griechisch - homer.vt2");
     EXPECT_EQ(w.lblFiles[0]->text(), "5");
     EXPECT_EQ(w.lblFolders[0]->text(), "2");
+    Shot("importweb-list", &w);
     // Unticking the category "Uni" hides its file.
     w.lstGroup->setFocus();
     w.lstGroup->setCurrentRow(w.lstGroup->row(w.lstGroup->findItems("Uni", Qt::MatchExactly).first()));
@@ -170,6 +176,8 @@ TEST_F(ImportWebWindowTest, ChosenFilesAreCheckedAndStored) {
     QTest::mouseClick(w.cmdNewsAll, Qt::LeftButton);
     ASSERT_TRUE(frmMedShow::Exists());
     EXPECT_TRUE(frmMedShow::Default().txtPreview->toPlainText().contains("Willkommen beim Download"));
+    Shot("importweb-news", &frmMedShow::Default());
+    Shot("importweb-stored", &w);
 
     // The first sort key chosen by the keyboard; closing stores the settings.
     w.cboSortWeb[1]->setFocus();

@@ -6,7 +6,9 @@
 #include "core/settings/SettingsFiles.h"
 #include "files/web/WebList.h"
 
+#include <QApplication>
 #include <QByteArray>
+#include <QWidget>
 #include <QCryptographicHash>
 #include <QMap>
 #include <QTcpServer>
@@ -139,3 +141,12 @@ private:
     QMap<QTcpSocket*, QByteArray> pending_;
 };
 
+
+// With GLOSSA_SCREENS naming a folder, saves a picture of the window there (for
+// looking at the windows under a real display).
+inline void Shot(const char* name, QWidget* w) {
+    const QString dir = qEnvironmentVariable("GLOSSA_SCREENS");
+    if (dir.isEmpty()) return;
+    QApplication::processEvents();
+    w->window()->grab().save(dir + "/" + QString::fromLatin1(name) + ".png");
+}
