@@ -270,6 +270,7 @@ void frmImportWeb::Form_Activate() {
     float zero = 0;
     DrawPercentBar(picStatus, zero, true);
     folderListFlag_ = false;
+    listRead_ = false;
     ShowListFrames(false);
     lblNoFiles->hide();
     lblFileName->clear();
@@ -412,6 +413,7 @@ bool frmImportWeb::WebDirLoadError() {
     }
     lstGroup->setCurrentRow(-1);
     RefreshLoadedFlags(false);
+    listRead_ = true;
     return true;
 }
 
@@ -460,7 +462,9 @@ void frmImportWeb::SaveWebOptions() {
         if (lstGroup->item(i)->checkState() == Qt::Checked) ticked << lstGroup->item(i)->text();
     QString groups = QStringLiteral("*");
     for (const QString& c : ticked) groups += c + '*';
-    SetOptStr(85030, groups);
+    // Without a list read in this showing the category list is empty: the stored
+    // choice stays as it was instead of becoming "all".
+    if (listRead_) SetOptStr(85030, groups);
     double day = 0;
     if (TextToDate(txtDate->text(), day)) SetOptSng(84020, float(day));
 }

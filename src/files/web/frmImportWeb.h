@@ -120,6 +120,7 @@ private:
     bool open_ = false;
     bool folderListFlag_ = false;
     bool installing_ = false;
+    bool listRead_ = false;     // a list was read in this showing
     int showing_ = 0;           // counts showings: a fetch knows when the window closed meanwhile
     float openingDate_ = 0;     // today, noted at the showing
     float lastCall_ = 0;        // the stored date of the previous showing, for new news

@@ -236,11 +236,15 @@ TEST_F(ImportWebWindowTest, ListsThatCannotBeReadCloseTheWindow) {
 
 TEST_F(ImportWebWindowTest, NoServerADeadServerAndTheStopButton) {
     // Shipped without an address: the window says so and closes.
+    SetOptStr(85030, "*Uni*");
     ConfigureList(QString());
     DialogSeam::QueueButton(vbOK);
     frmImportWeb& w = ShowWindow();
     EXPECT_FALSE(WaitShown(w));
     EXPECT_TRUE(LastMessage().contains("kein Server")) << LastMessage().toStdString();
+
+    // The stored choice of categories outlives a showing without a list.
+    EXPECT_EQ(GetOptStr(85030), "*Uni*");
 
     // A server that never answers: the wait ends after the time-out.
     ConfigureList(server_.Url("/liste/webdir.dat"));
