@@ -5,6 +5,7 @@
 
 #include "../../vocdb/VocFileFixture.h"
 #include "core/files/StartPaths.h"
+#include "core/text/ValueHelpers.h"
 #include "files/web/WebTransfer.h"
 #include "files/web/frmImportWeb.h"
 #include "media/frmMedShow.h"
@@ -304,5 +305,24 @@ TEST_F(ImportWebWindowTest, DateBoxKeepsItsRangeAndFilters) {
     EXPECT_EQ(w.txtDate->text(), "01.01.2002");
     QTest::keyClick(w.txtDate, Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(w.txtDate->text(), "31.12.2099");
+}
+}  // namespace
+
+namespace {
+// The last call stored by an earlier run decides which news are new; the window
+// then notes today as the last call.
+TEST_F(ImportWebWindowTest, NewNewsCountFromTheStoredLastCall) {
+    SetOptSng(84021, 40500);
+    ServeList({WebEntry("A", "Latein", "a.vt2")}, {{"alte Nachricht", 40000, 2}, {"neue Nachricht", 41000, 2}});
+    frmImportWeb& w = ShowWindow();
+    ASSERT_TRUE(WaitShown(w));
+    EXPECT_EQ(GetOptSng(84021), GetNowSng(true));
+    QTest::mouseClick(w.cmdNewsNew, Qt::LeftButton);
+    ASSERT_TRUE(frmMedShow::Exists());
+    const QString text = frmMedShow::Default().txtPreview->toPlainText();
+    EXPECT_TRUE(text.startsWith("Glossamarunder-Nachrichten seit dem letzten Aufruf am " + DateToText(40500)))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("neue Nachricht"));
+    EXPECT_FALSE(text.contains("alte Nachricht"));
 }
 }  // namespace
