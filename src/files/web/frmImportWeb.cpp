@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -241,8 +242,13 @@ void frmImportWeb::Form_Load() {
     busy_ = false;
 }
 
-QString frmImportWeb::WebDirTmpPath() { return gUser.TempPath + QStringLiteral("WebDir.tmp"); }
-QString frmImportWeb::WebFileTmpPath() { return gUser.TempPath + QStringLiteral("WebFile.tmp"); }
+namespace {
+// The user's Temp folder; the system's before anyone signed in, never the working folder.
+QString WebTempFolder() { return gUser.TempPath.isEmpty() ? QDir::tempPath() + '/' : gUser.TempPath; }
+}  // namespace
+
+QString frmImportWeb::WebDirTmpPath() { return WebTempFolder() + QStringLiteral("WebDir.tmp"); }
+QString frmImportWeb::WebFileTmpPath() { return WebTempFolder() + QStringLiteral("WebFile.tmp"); }
 
 void frmImportWeb::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);

@@ -55,7 +55,7 @@ int frmImportWeb::InstallEntry(const WebFileEntry& e, const QString& root, const
         return 0;
     }
     if (!CheckWebDownload(downloaded, e, why) ||
-        !InstallWebFile(downloaded, e, gUser.TempPath + QStringLiteral("WebFile.vt2"), target, why)) {
+        !InstallWebFile(downloaded, e, GetPathFolder(downloaded) + QStringLiteral("/WebFile.vt2"), target, why)) {
         SayFailed(e, why);
         return 0;
     }
