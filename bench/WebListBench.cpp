@@ -127,7 +127,7 @@ QByteArray MakePacked(qint64 outputBytes, std::vector<QByteArray>& tokens) {
     return QByteArray("VP2A") + Be(n, 4) + char(2) + char(1) + table + stream;
 }
 
-// The same expansion on the whole file in memory, written in one piece.
+// The same expansion on the whole file in memory, written at once.
 qint64 BaselineUnpack(const QString& source, const QString& target, const std::vector<QByteArray>& tokens,
                       qsizetype streamStart) {
     QFile in(source);

@@ -14,7 +14,7 @@ namespace {
 const QString kExtractName = QStringLiteral("frmImportWeb.WebFilyExtract");
 const QString kCopyName = QStringLiteral("frmImportWeb.WebFilyCopy");
 constexpr qint64 kBlock = 1024;
-constexpr qint64 kFlushAt = 1024 * 1024;  // output is written in pieces of about this size
+constexpr qint64 kFlushAt = 1024 * 1024;  // output is written in blocks of about this size
 
 // How one unpacking ended.
 enum class Outcome { Clean, Broken, FileError };
