@@ -5,6 +5,8 @@
 #include "dict/frmDict.h"
 #include "editor/frmDBEdit.h"
 #include "files/frmFileInfo.h"
+#include "files/web/frmImportWeb.h"
+#include "files/web/frmInternet.h"
 #include "lesson/TrainAvail.h"
 #include "lesson/frmContUnit.h"
 #include "lesson/frmPause.h"
@@ -148,6 +150,9 @@ void RegisterProgramForms() {
     RegisterForm("frmStyle", [] { return &frmStyle::Default(); });
     // The file settings window, also for new files.
     RegisterForm("frmFileInfo", [] { return &frmFileInfo::Default(); });
+    // The download list and the program's web page.
+    RegisterForm("frmImportWeb", [] { return &frmImportWeb::Default(); });
+    RegisterForm("frmInternet", [] { return &frmInternet::Default(); });
     RegisterForm("frmMedia", [] { return &frmMedia::Default(); });
     // The Tutorium: creating a course, its calendar, the lesson window, the
     // tutor's remark and the end of a course.

@@ -236,8 +236,10 @@ TEST_F(CmdBarTest, LevelImagesShowTheLevelAndAWindowOfTheBuildThatIsMissingIsNot
     for (int i = 1; i <= 3; ++i) EXPECT_TRUE(f.imgUserLevel[i]->isHidden());
     for (int k = 1; k <= 10; ++k) EXPECT_TRUE(f.imgGen[k]->isHidden());
 
-    // The web import is not part of this build: its command is disabled, even in
-    // a step whose menu states enable it, and asking for the window shows nothing.
+    // A window missing from the build (the web import taken out of the list): its
+    // command is disabled, even in a step whose menu states enable it, and asking
+    // for the window shows nothing.
+    UnregisterForm("frmImportWeb");
     ASSERT_FALSE(FormAvailable("frmImportWeb"));
     gMenuStep = 3;
     f.DisableMissingCommands();
@@ -245,4 +247,8 @@ TEST_F(CmdBarTest, LevelImagesShowTheLevelAndAWindowOfTheBuildThatIsMissingIsNot
     EXPECT_FALSE(f.ShowFormByName("frmImportWeb"));
     EXPECT_TRUE(f.mnuExit->isEnabled());
     EXPECT_TRUE(f.mnuClose->isEnabled());
+    // With the window listed again its command is there.
+    RegisterProgramForms();
+    f.DisableMissingCommands();
+    EXPECT_TRUE(f.mnuImportWeb->isEnabled());
 }

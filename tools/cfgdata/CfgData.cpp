@@ -18,7 +18,7 @@ const FileWriter kFiles[] = {
     {"DirStyle.dat", WriteDirStyleDat}, {"FontInst.dat", WriteFontInstDat},
     {"LangInfo.dat", WriteLangInfoDat}, {"Training.dat", WriteTrainingDat},
     {"PuzzleChar.dat", WritePuzzleCharDat}, {"SpellWrong.dat", WriteSpellWrongDat},
-    {"Convert.dat", WriteConvertDat},
+    {"Convert.dat", WriteConvertDat},   {"Web.dat", WriteWebDat},
 };
 
 }  // namespace

@@ -27,6 +27,7 @@ void WriteTrainingDat(const QString& path);
 void WritePuzzleCharDat(const QString& path);
 void WriteSpellWrongDat(const QString& path);
 void WriteConvertDat(const QString& path);
+void WriteWebDat(const QString& path);
 
 // Helpers of the writers.
 // A text value passed through EncodeDatText (text (e) of the layouts).

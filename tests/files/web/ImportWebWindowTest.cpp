@@ -1,0 +1,328 @@
+// The download list window against a local HTTP server, driven by clicks and keys:
+// the list shown, sorted and filtered, chosen files checked and stored, bad files
+// and bad lists refused, a dead server and the stop button.
+#include "WebFixtures.h"
+
+#include "../../vocdb/VocFileFixture.h"
+#include "core/files/StartPaths.h"
+#include "core/text/ValueHelpers.h"
+#include "files/web/WebTransfer.h"
+#include "files/web/frmImportWeb.h"
+#include "media/frmMedShow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+class ImportWebWindowTest : public VocFileFixture {
+protected:
+    TinyHttpServer server_;
+
+    void SetUp() override {
+        VocFileFixture::SetUp();
+        DialogSeam::SetTestMode(true);
+        DialogSeam::Clear();
+        gCfgPath = prg_.file("Data/Cfg/");
+        gVocPath = prg_.file("Vokabeln/");
+        gUser.TempPath = prg_.file("Temp/");
+        QDir().mkpath(gUser.TempPath);
+        ConfigureList(server_.Url("/liste/webdir.dat"));
+    }
+    void TearDown() override {
+        if (frmImportWeb::Exists()) delete &frmImportWeb::Default();
+        if (frmMedShow::Exists()) delete &frmMedShow::Default();
+        WebTransfer::TimeoutMs = 30000;
+        DialogSeam::Clear();
+        VocFileFixture::TearDown();
+    }
+    void ConfigureList(const QString& url) {
+        SeqWriter out;
+        out.Open(prg_.file("Data/Cfg/Web.dat"));
+        out.Header();
+        out.Str(url);
+        out.EndRecord();
+        out.Str("https://example.invalid/");
+        out.EndRecord();
+        out.Close();
+    }
+    // A real vocabulary file, made and taken out of the vocabulary folder again.
+    QByteArray VocFileBytes() {
+        const QString path = MakeFile("Quelle.vt2");
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        const QByteArray bytes = f.readAll();
+        f.close();
+        QFile::remove(path);
+        return bytes;
+    }
+    // Serves the file under its name and lists it with its size and digest.
+    WebFileEntry Offer(const QString& category, const QString& folder, const QString& name, const QByteArray& body,
+                       const QByteArray& listedBody = QByteArray()) {
+        server_.answers["/liste/" + name] = {200, body};
+        WebFileEntry e = WebEntry(category, folder, name);
+        const QByteArray listed = listedBody.isNull() ? body : listedBody;
+        e.Reserved = Sha256Hex(listed);
+        e.SizeBytes = int32_t(listed.size());
+        return e;
+    }
+    void ServeList(const std::vector<WebFileEntry>& files, const std::vector<WebNewsItem>& news = {}) {
+        const QString path = prg_.file("Temp/list.dat");
+        WriteWebDir(path, files, news);
+        server_.answers["/liste/webdir.dat"] = {200, prg_.read("Temp/list.dat")};
+    }
+    frmImportWeb& ShowWindow() {
+        frmImportWeb& w = frmImportWeb::Default();
+        w.resize(784, 470);
+        w.show();
+        return w;
+    }
+    static bool WaitShown(frmImportWeb& w) {
+        return QTest::qWaitFor([&] { return w.grdWeb->isVisible() || !w.IsOpen(); }, 10000) && w.IsOpen();
+    }
+    static void ClickRow(frmImportWeb& w, int row, Qt::KeyboardModifiers mods = {}) {
+        const QRect cell = w.grdWeb->visualItemRect(w.grdWeb->item(row, 0));
+        QTest::mouseClick(w.grdWeb->viewport(), Qt::LeftButton, mods, cell.center());
+    }
+    static int RowOf(frmImportWeb& w, const QString& name) {
+        for (int r = 0; r < w.grdWeb->rowCount(); ++r)
+            if (w.grdWeb->item(r, 1)->text() == name) return r;
+        return -1;
+    }
+    // Clicks the start button and waits until the transfer is over; the message
+    // at its end is answered with OK.
+    static void Start(frmImportWeb& w) {
+        DialogSeam::QueueButton(vbOK);
+        QTest::mouseClick(w.cmdStart, Qt::LeftButton);
+        QTest::qWaitFor([&] { return w.cmdStart->isEnabled() && !w.cmdStop->isVisible(); }, 10000);
+    }
+    static QString LastMessage() {
+        return DialogSeam::Shown().isEmpty() ? QString() : DialogSeam::Shown().last().text;
+    }
+};
+
+TEST_F(ImportWebWindowTest, ChosenFilesAreCheckedAndStored) {
+    const QByteArray voc = VocFileBytes();
+    QByteArray junk(voc.size(), 'j');
+    QByteArray wrong = voc;
+    wrong[100] = char(wrong[100] ^ 1);
+    WebFileEntry homer = Offer("Schule", "Griechisch", "homer.vt2", wrong, voc);
+    homer.Caption1 = "Homer";
+    homer.Caption2 = "Ilias, erster Gesang";
+    homer.Author = "M. Muster";
+    homer.Description = "Wortschatz zum ersten Gesang der Ilias";
+    homer.DownloadsPerMonth = -1;
+    ServeList({Offer("Schule", "Latein", "cicero.vt2", voc), Offer("Schule", "Latein", "caesar.vp2", PackLiteral(voc)),
+               homer, Offer("Schule", "Latein", "kaputt.vt2", junk), Offer("Uni", "Latein", "zu-kurz.vt2", voc)},
+              {{"Willkommen beim Download", 40000, 2}});
+    server_.answers["/liste/zu-kurz.vt2"].cut = true;
+    frmImportWeb& w = ShowWindow();
+    ASSERT_TRUE(WaitShown(w)) << LastMessage().toStdString();
+    // Sorted by folder and file name; the first row chosen and described.
+    ASSERT_EQ(w.grdWeb->rowCount(), 5);
+    EXPECT_EQ(w.grdWeb->item(0, 1)->text(), "homer.vt2");
+    EXPECT_EQ(w.grdWeb->item(1, 1)->text(), "caesar.vp2");
+    EXPECT_EQ(w.lblFileName->text(), "Griechisch - homer.vt2");
+    EXPECT_EQ(w.lblFiles[0]->text(), "5");
+    EXPECT_EQ(w.lblFolders[0]->text(), "2");
+    Shot("importweb-list", &w);
+    // Unticking the category "Uni" hides its file.
+    w.lstGroup->setFocus();
+    w.lstGroup->setCurrentRow(w.lstGroup->row(w.lstGroup->findItems("Uni", Qt::MatchExactly).first()));
+    QTest::keyClick(w.lstGroup, Qt::Key_Space);
+    EXPECT_EQ(w.grdWeb->rowCount(), 4);
+    EXPECT_EQ(RowOf(w, "zu-kurz.vt2"), -1);
+
+    // A plain file: stored, marked as loaded.
+    ClickRow(w, RowOf(w, "cicero.vt2"));
+    Start(w);
+    EXPECT_EQ(prg_.read("Vokabeln/Latein/cicero.vt2"), voc);
+    EXPECT_EQ(w.grdWeb->item(RowOf(w, "cicero.vt2"), 5)->text(), "X");
+    EXPECT_TRUE(LastMessage().contains("Gespeicherte Vokabeldateien: 1")) << LastMessage().toStdString();
+
+    // A file whose bytes differ from the listed digest: refused, nothing stored.
+    ClickRow(w, RowOf(w, "homer.vt2"));
+    Start(w);
+    EXPECT_TRUE(LastMessage().contains("Prüfsumme")) << LastMessage().toStdString();
+    EXPECT_FALSE(QFile::exists(prg_.file("Vokabeln/Griechisch/homer.vt2")));
+    EXPECT_FALSE(QFile::exists(prg_.file("Vokabeln/Griechisch")));
+
+    // Right size and digest, but no vocabulary file: refused.
+    ClickRow(w, RowOf(w, "kaputt.vt2"));
+    Start(w);
+    EXPECT_TRUE(LastMessage().contains("keine gültige Vokabeldatei")) << LastMessage().toStdString();
+    EXPECT_FALSE(QFile::exists(prg_.file("Vokabeln/Latein/kaputt.vt2")));
+
+    // The packed file and the stored one together: the packed one is unpacked, the
+    // existing one kept since the question is answered No.
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbNo);
+    ClickRow(w, RowOf(w, "caesar.vp2"));
+    ClickRow(w, RowOf(w, "cicero.vt2"), Qt::ShiftModifier);
+    Start(w);
+    EXPECT_EQ(prg_.read("Vokabeln/Latein/caesar.vt2"), voc);
+    ASSERT_GE(DialogSeam::Shown().size(), 2);
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("existiert bereits")) << DialogSeam::Shown()[0].text.toStdString();
+
+    // All news on request, in the media window's text box.
+    QTest::mouseClick(w.cmdNewsAll, Qt::LeftButton);
+    ASSERT_TRUE(frmMedShow::Exists());
+    EXPECT_TRUE(frmMedShow::Default().txtPreview->toPlainText().contains("Willkommen beim Download"));
+    Shot("importweb-news", &frmMedShow::Default());
+    Shot("importweb-stored", &w);
+
+    // The first sort key chosen by the keyboard; closing stores the settings.
+    w.cboSortWeb[1]->setFocus();
+    QTest::keyClick(w.cboSortWeb[1], Qt::Key_Down);
+    EXPECT_EQ(w.grdWeb->item(0, 0)->text(), "Griechisch");
+    w.cmdCancel_Click();
+    EXPECT_FALSE(w.IsOpen());
+    EXPECT_EQ(GetOptStr(85030), "*Schule*");
+    EXPECT_EQ(GetOptInt(82151), 1);
+    // Only work files of the Temp folder are left; no stray files in the roots.
+    EXPECT_EQ(QDir(prg_.file("Vokabeln/Latein")).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"caesar.vt2", "cicero.vt2"}));
+}
+
+TEST_F(ImportWebWindowTest, TruncatedDownloadsInstallNothing) {
+    const QByteArray voc = VocFileBytes();
+    ServeList({Offer("Uni", "Latein", "zu-kurz.vt2", voc), Offer("Uni", "Latein", "fehlt.vt2", voc)});
+    server_.answers["/liste/zu-kurz.vt2"].cut = true;
+    server_.answers["/liste/fehlt.vt2"].status = 404;
+    frmImportWeb& w = ShowWindow();
+    ASSERT_TRUE(WaitShown(w));
+    for (const char* name : {"zu-kurz.vt2", "fehlt.vt2"}) {
+        ClickRow(w, RowOf(w, name));
+        Start(w);
+        EXPECT_TRUE(LastMessage().contains("nicht gespeichert")) << name << LastMessage().toStdString();
+    }
+    EXPECT_TRUE(LastMessage().contains("404")) << LastMessage().toStdString();
+    EXPECT_TRUE(QDir(prg_.file("Vokabeln/Latein")).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(ImportWebWindowTest, ListsThatCannotBeReadCloseTheWindow) {
+    struct Case {
+        const char* what;
+        TinyHttpServer::Answer answer;
+        const char* message;
+    };
+    const QByteArray huge = [&] {
+        WriteWebDir(prg_.file("Temp/h.dat"), {}, {}, 2147483647);
+        return prg_.read("Temp/h.dat");
+    }();
+    const Case cases[] = {
+        {"an error page", {404, "<html>gone</html>"}, "nicht aus dem Internet geladen"},
+        {"a list claiming 2^31 - 1 entries", {200, huge}, "frmImportWeb.WebDirLoadError"},
+        {"a cut list", {200, huge.left(10)}, "frmImportWeb.WebDirLoadError"},
+    };
+    for (const Case& c : cases) {
+        DialogSeam::Clear();
+        DialogSeam::QueueButton(vbOK);
+        server_.answers["/liste/webdir.dat"] = c.answer;
+        frmImportWeb& w = ShowWindow();
+        EXPECT_FALSE(WaitShown(w)) << c.what;
+        EXPECT_TRUE(LastMessage().contains(c.message)) << c.what << ": " << LastMessage().toStdString();
+        EXPECT_FALSE(w.isVisible()) << c.what;
+    }
+}
+
+TEST_F(ImportWebWindowTest, NoServerADeadServerAndTheStopButton) {
+    // Shipped without an address: the window says so and closes.
+    SetOptStr(85030, "*Uni*");
+    ConfigureList(QString());
+    DialogSeam::QueueButton(vbOK);
+    frmImportWeb& w = ShowWindow();
+    EXPECT_FALSE(WaitShown(w));
+    EXPECT_TRUE(LastMessage().contains("kein Server")) << LastMessage().toStdString();
+
+    // The stored choice of categories outlives a showing without a list.
+    EXPECT_EQ(GetOptStr(85030), "*Uni*");
+
+    // A server that never answers: the wait ends after the time-out.
+    ConfigureList(server_.Url("/liste/webdir.dat"));
+    server_.answers["/liste/webdir.dat"] = {200, "", true};
+    WebTransfer::TimeoutMs = 300;
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
+    ShowWindow();
+    EXPECT_FALSE(WaitShown(w));
+    EXPECT_TRUE(LastMessage().contains("30 Sekunden")) << LastMessage().toStdString();
+
+    // The stop button ends the wait at once. The wait runs the event loop, so the
+    // click comes from a timer while the list is being fetched.
+    WebTransfer::TimeoutMs = 30000;
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
+    bool stopped = false;
+    QTimer clicker;
+    QObject::connect(&clicker, &QTimer::timeout, [&] {
+        if (!stopped && w.cmdStop->isVisible()) {
+            stopped = true;
+            QTest::mouseClick(w.cmdStop, Qt::LeftButton);
+        }
+    });
+    clicker.start(20);
+    QElapsedTimer took;
+    took.start();
+    ShowWindow();
+    EXPECT_FALSE(WaitShown(w));
+    EXPECT_TRUE(stopped);
+    EXPECT_LT(took.elapsed(), 10000);
+    EXPECT_TRUE(LastMessage().startsWith("Das Verzeichnis der im Internet verfügbaren Vokabeldateien konnte nicht"))
+        << LastMessage().toStdString();
+}
+
+TEST_F(ImportWebWindowTest, DateBoxKeepsItsRangeAndFilters) {
+    ServeList({WebEntry("A", "Latein", "alt.vt2", 38000), WebEntry("A", "Latein", "neu.vt2", 45000)});
+    frmImportWeb& w = ShowWindow();
+    ASSERT_TRUE(WaitShown(w));
+    QTest::mouseClick(w.chkFilterDate, Qt::LeftButton);
+    struct Case {
+        const char* typed;
+        const char* shown;
+        int rows;
+    };
+    for (const Case& c : {Case{"31.12.2150", "31.12.2099", 0}, Case{"01.01.1990", "01.01.2002", 2},
+                          Case{"kein Datum", "01.01.2002", 2}, Case{"01.01.2010", "01.01.2010", 1}}) {
+        w.txtDate->setFocus();
+        w.txtDate->selectAll();
+        QTest::keyClicks(w.txtDate, c.typed);
+        QTest::keyClick(w.txtDate, Qt::Key_Return);
+        EXPECT_EQ(w.txtDate->text(), c.shown) << c.typed;
+        EXPECT_EQ(w.grdWeb->isVisible() ? w.grdWeb->rowCount() : 0, c.rows) << c.typed;
+    }
+    // Ctrl+End goes to the first day of the range, Ctrl+Home to the last.
+    QTest::keyClick(w.txtDate, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(w.txtDate->text(), "01.01.2002");
+    QTest::keyClick(w.txtDate, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(w.txtDate->text(), "31.12.2099");
+}
+}  // namespace
+
+namespace {
+// The last call stored by an earlier run decides which news are new; the window
+// then notes today as the last call.
+TEST_F(ImportWebWindowTest, NewNewsCountFromTheStoredLastCall) {
+    SetOptSng(84021, 40500);
+    ServeList({WebEntry("A", "Latein", "a.vt2")}, {{"alte Nachricht", 40000, 2}, {"neue Nachricht", 41000, 2}});
+    frmImportWeb& w = ShowWindow();
+    ASSERT_TRUE(WaitShown(w));
+    EXPECT_EQ(GetOptSng(84021), GetNowSng(true));
+    QTest::mouseClick(w.cmdNewsNew, Qt::LeftButton);
+    ASSERT_TRUE(frmMedShow::Exists());
+    const QString text = frmMedShow::Default().txtPreview->toPlainText();
+    EXPECT_TRUE(text.startsWith("Glossamarunder-Nachrichten seit dem letzten Aufruf am " + DateToText(40500)))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("neue Nachricht"));
+    EXPECT_FALSE(text.contains("alte Nachricht"));
+}
+}  // namespace
