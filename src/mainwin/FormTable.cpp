@@ -5,6 +5,7 @@
 #include "dict/frmDict.h"
 #include "editor/frmDBEdit.h"
 #include "files/frmFileInfo.h"
+#include "files/frmTextSave.h"
 #include "lesson/TrainAvail.h"
 #include "lesson/frmContUnit.h"
 #include "lesson/frmPause.h"
@@ -78,6 +79,8 @@ void RegisterProgramForms() {
     RegisterForm("frmPrintListInfo", [] { return &frmPrintListInfo::Default(); });
     RegisterForm("frmPreview", [] { return &frmPreview::Default(); });
     RegisterForm("frmPrinter", [] { return &frmPrinter::Default(); });
+    // The text transfer window, export and import.
+    RegisterForm("frmTextSave", [] { return &frmTextSave::Default(); });
     RegisterForm("frmHallOfFame", [] { return &frmHallOfFame::Default(); });
     RegisterForm("frmPause", [] { return &frmPause::Default(); });
     RegisterForm("frmBreak", [] { return &frmBreak::Default(); });
