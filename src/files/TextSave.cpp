@@ -25,6 +25,7 @@ bool TextOut::Write(const QString& text, bool flush) {
         bytes_ += EncodeCp1252(text);
         return true;
     }
+    if (full_) return false;
     buffer_ += text;
     if (buffer_.size() < 1024 && !flush) return true;
     bool more = true;
@@ -33,6 +34,7 @@ bool TextOut::Write(const QString& text, bool flush) {
     } else {
         preview_ += buffer_.left(std::max<qsizetype>(0, previewLength_ - preview_.size())) + QStringLiteral("...");
         more = false;
+        full_ = true;
     }
     buffer_.clear();
     return more;

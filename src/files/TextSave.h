@@ -29,6 +29,7 @@ private:
     QString buffer_;
     QString preview_;
     int64_t unmapped_ = 0;
+    bool full_ = false;  // the preview is full: nothing more is added
 };
 
 struct TextExportJob {

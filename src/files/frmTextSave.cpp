@@ -118,8 +118,8 @@ frmTextSave::frmTextSave() {
     ApplyColors(this);
     TextTransferSettings s;
     SetSettings(s);
-    setMinimumSize(470, 420);
-    resize(470, 420);
+    setMinimumSize(470, 472);
+    resize(470, 472);
 }
 
 void frmTextSave::BuildPages() {
@@ -131,7 +131,7 @@ void frmTextSave::BuildPages() {
                         8, 4, 454, 34);
     lblSaveHead->setWordWrap(true);
     lblLoadHead->setWordWrap(true);
-    tabText = Place(new QTabWidget(this), "tabText", 8, 40, 454, 320);
+    tabText = Place(new QTabWidget(this), "tabText", 8, 40, 454, 370);
     auto page = [this](const QString& caption) {
         auto* w = new QWidget;
         tabText->addTab(w, LocText(caption));
@@ -194,11 +194,11 @@ void frmTextSave::BuildPages() {
     lblWarning = Label(p2, "lblWarning", QStringLiteral("WARNUNG: Die Einstellung 'In bestehende Vokabeln hineinschreiben' "
                                                         "überschreibt bestehende Vokabeleinträge. Sie sollten diese Option "
                                                         "nur wählen, wenn Sie ihre Funktionsweise genau kennen!"),
-                       8, 240, 430, 48);
+                       8, 88, 430, 44);
     lblWarning->setWordWrap(true);
-    lblPreview = Label(p2, "lblPreview", QStringLiteral("Länge der Vorschau:"), 8, 262, 180);
-    txtPreviewChar = Place(new QLineEdit(p2), "txtPreviewChar", 190, 260, 80, 22);
-    lblPreviewChar = Label(p2, "lblPreviewChar", QStringLiteral("Zeichen"), 276, 262, 80);
+    lblPreview = Label(p2, "lblPreview", QStringLiteral("Länge der Vorschau:"), 8, 250, 180);
+    txtPreviewChar = Place(new QLineEdit(p2), "txtPreviewChar", 190, 248, 80, 22);
+    lblPreviewChar = Label(p2, "lblPreviewChar", QStringLiteral("Zeichen"), 276, 250, 80);
 
     // Page 3: saved settings.
     QWidget* p3 = page(QStringLiteral("&Datei"));
@@ -216,9 +216,9 @@ void frmTextSave::BuildPages() {
     cmdSaveTx = Button(p3, "cmdSaveTx", QStringLiteral("S&peichern"), 306, 198, 132);
 
     // Outside the pages.
-    cmdPreview = Button(this, "cmdPreview", QStringLiteral("V&orschau der Textdatei auf dem Bildschirm anzeigen"), 8, 366, 340);
-    lblStatusCapt = Label(this, "lblStatusCapt", QStringLiteral("Vokabeln"), 8, 396, 300);
-    lblStatus = Label(this, "lblStatus", QString(), 310, 396, 150);
+    cmdPreview = Button(this, "cmdPreview", QStringLiteral("V&orschau der Textdatei auf dem Bildschirm anzeigen"), 8, 416, 340);
+    lblStatusCapt = Label(this, "lblStatusCapt", QStringLiteral("Vokabeln"), 8, 446, 300);
+    lblStatus = Label(this, "lblStatus", QString(), 310, 446, 150);
     lblStatusCapt->hide();
     lblStatus->hide();
 
@@ -242,7 +242,7 @@ void frmTextSave::BuildPages() {
     });
     connect(txtTxFile, &QLineEdit::returnPressed, this, [] {});
     OnKeyDown(lstTx, [this](int16_t& code, int16_t shift) {
-        if (code != Qt::Key_Delete || shift != 0 || !lstTx->currentItem()) return;
+        if (code != vbKeyDelete || shift != 0 || !lstTx->currentItem()) return;
         const QString name = BaseName(lstTx->currentItem()->text(), Ext());
         txtTxFile->setText(name);
         FileListKillElement(Kind(), name, lstTx, cmdStandardSet);
@@ -368,9 +368,8 @@ void frmTextSave::ApplyMode() {
                        static_cast<QWidget*>(lblPreviewChar)})
         w->setVisible(!imp);
     if (imp) chkGapLen->hide();
-    // In the import the marks stand below the load mode.
-    const int shift = imp ? 60 : 0;
-    chkGapMark->move(8, 82 + shift - (imp ? 0 : 0));
+    // In the import the marks stand below the load mode and its warning.
+    const int shift = imp ? 50 : 0;
     for (QWidget* w : {static_cast<QWidget*>(chkGapMark), static_cast<QWidget*>(cboGapMarkStyle), static_cast<QWidget*>(chkShowMed),
                        static_cast<QWidget*>(cboMedStyle), static_cast<QWidget*>(chkMedMark), static_cast<QWidget*>(cboMedMarkStyle),
                        static_cast<QWidget*>(chkShowAdd[0]), static_cast<QWidget*>(f3dShowAdd)}) {

@@ -4,6 +4,7 @@
 // layout error with its selection, and saved settings saved, loaded and deleted.
 #include "../vocdb/VocFileFixture.h"
 
+#include "core/files/StartPaths.h"
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/OptKeys.h"
 #include "core/window/FormRegistry.h"
@@ -18,6 +19,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -56,6 +58,10 @@ protected:
         SetOptStr(Opt_LangName1, QStringLiteral("Latein"));
         SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
         gUser.TextsPath = prg_.file("Texte/");
+        gUser.TxsPath = prg_.file("Anwender/t/Data/Txs/");
+        gUser.TxlPath = prg_.file("Anwender/t/Data/Txl/");
+        gTxsPath = QStringLiteral(GLOSSA_DATA_DIR "/Data/Txs/");
+        gTxlPath = QStringLiteral(GLOSSA_DATA_DIR "/Data/Txl/");
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
         gFirstTextSave = true;
@@ -165,6 +171,10 @@ TEST_F(TextSaveWindowTest, ExportByMenuThenImportIntoAnEmptyFile) {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Vokabeln aus einer Textdatei einlesen"));
     EXPECT_FALSE(w.tabText->isTabVisible(0));
     EXPECT_EQ(w.cboCont->itemText(2), QStringLiteral("..."));
+    // The main part stays; the leading and closing texts are those written.
+    w.tabText->setCurrentIndex(1);
+    Type(w.txtFirst, QStringLiteral("Liste ab Nr. 5<ENTER>"));
+    Type(w.txtLast, QStringLiteral("Ende 7"));
     w.tabText->setCurrentIndex(2);
     Shot(QStringLiteral("textload_tab2"), &w);
     DialogSeam::QueueText(out);
@@ -183,7 +193,10 @@ TEST_F(TextSaveWindowTest, LayoutErrorSelectsTheFaultySpot) {
     frmTextSave& w = frmTextSave::Default();
     ASSERT_TRUE(w.isVisible());
     w.tabText->setCurrentIndex(1);
-    Type(w.txtCont, QStringLiteral("[Latein: Stichwörter]<TAB>[Foo]"));
+    Type(w.txtCont, QString());
+    Pick(w, QStringLiteral("Latein: Stichwörter"));
+    w.txtCont->moveCursor(QTextCursor::End);
+    QTest::keyClicks(w.txtCont, QStringLiteral("<TAB>[Foo]"));
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);
     w.cmdOK_Click();
@@ -210,7 +223,12 @@ TEST_F(TextSaveWindowTest, SavedSettingsSaveLoadAndDelete) {
     w.tabText->setCurrentIndex(3);
     EXPECT_FALSE(w.lstTx->findItems(QStringLiteral("Zweispaltige Liste"), Qt::MatchExactly).isEmpty());
     w.tabText->setCurrentIndex(1);
-    Type(w.txtCont, QStringLiteral("[Latein: Stichwörter] = [Deutsch: erster Satz]<ENTER>"));
+    Type(w.txtCont, QString());
+    Pick(w, QStringLiteral("Latein: Stichwörter"));
+    w.txtCont->moveCursor(QTextCursor::End);
+    QTest::keyClicks(w.txtCont, QStringLiteral(" = "));
+    Pick(w, QStringLiteral("Deutsch: erster Satz"));
+    Pick(w, QStringLiteral("<ENTER>"));
     w.tabText->setCurrentIndex(3);
     w.txtTxFile->setFocus();
     QTest::keyClicks(w.txtTxFile, QStringLiteral("Meine: Liste?"));
@@ -225,8 +243,13 @@ TEST_F(TextSaveWindowTest, SavedSettingsSaveLoadAndDelete) {
     const QList<QListWidgetItem*> mine = w.lstTx->findItems(QStringLiteral("Meine Liste"), Qt::MatchExactly);
     ASSERT_EQ(mine.size(), 1);
 
-    Type(w.txtCont, QStringLiteral("[Latein: Stichwörter]"));
+    Type(w.txtCont, QStringLiteral("[x]"));
+    w.lstTx->scrollToItem(mine.first());
     const QRect r = w.lstTx->visualItemRect(mine.first());
+    // A click shows the setting's name, a double click loads it.
+    QTest::mouseClick(w.lstTx->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_EQ(w.txtTxFile->text(), QStringLiteral("Meine Liste"));
+    EXPECT_EQ(w.txtCont->toPlainText(), QStringLiteral("[x]"));
     QTest::mouseDClick(w.lstTx->viewport(), Qt::LeftButton, {}, r.center());
     EXPECT_EQ(w.txtCont->toPlainText(), QStringLiteral("[Latein: Stichwörter] = [Deutsch: erster Satz]<ENTER>"));
 

@@ -10,6 +10,8 @@
 #include "files/TextTemplate.h"
 #include "files/TextVocLines.h"
 
+#include <QDir>
+
 namespace {
 
 class TextTemplateTest : public VocFileFixture {
@@ -140,7 +142,8 @@ TEST_F(TextTemplateTest, DelimitingChecks) {
         auto items = ParseTemplate(Cont(QString::fromUtf8(c.cont)), err);
         ASSERT_FALSE(err.IsError()) << c.cont;
         CheckDelimiting(items, err);
-        EXPECT_TRUE(err.Message.startsWith(QString::fromUtf8(c.messageStart))) << c.cont << " gave " << err.Message.toStdString();
+        if (*c.messageStart)
+            EXPECT_TRUE(err.Message.startsWith(QString::fromUtf8(c.messageStart))) << c.cont << " gave " << err.Message.toStdString();
         EXPECT_EQ(err.Message.isEmpty(), QByteArray(c.messageStart).isEmpty()) << c.cont;
     }
 }
@@ -218,6 +221,31 @@ TEST_F(TextTemplateTest, SettingsFilesKeepLanguagesNeutral) {
     cut.write("20000,20033\r\n\"x\"\r\n");
     cut.close();
     EXPECT_FALSE(ReadTxFile(path, back, true));
+}
+
+TEST_F(TextTemplateTest, ShippedPresetsReadAndPassTheirChecks) {
+    for (const bool import : {false, true}) {
+        const QDir dir(QStringLiteral(GLOSSA_DATA_DIR "/Data/") + (import ? "Txl" : "Txs"));
+        const QStringList files = dir.entryList({import ? QStringLiteral("*.txl") : QStringLiteral("*.txs")}, QDir::Files);
+        ASSERT_GE(files.size(), 3);
+        BuildTemplateElems(import);
+        for (const QString& f : files) {
+            TextTransferSettings s;
+            ASSERT_TRUE(ReadTxFile(dir.filePath(f), s, import)) << f.toStdString();
+            EXPECT_FALSE(s.FileDescription.isEmpty()) << f.toStdString();
+            EXPECT_TRUE(s.Cont.contains(QStringLiteral("[Latein: Stichwörter]"))) << f.toStdString();
+            LayoutError err;
+            if (import) {
+                std::vector<TemplateItemRec> items;
+                EXPECT_TRUE(PrepareImportTemplate(s.Cont, items, err)) << f.toStdString() << err.Message.toStdString();
+                EXPECT_TRUE(s.Append) << f.toStdString();
+            } else {
+                // Every bracketed name is an element of the export.
+                for (const QString& part : s.Cont.split('[').mid(1))
+                    EXPECT_GT(FindTemplateElem(part.left(part.indexOf(']')), false), 0) << part.toStdString();
+            }
+        }
+    }
 }
 
 }  // namespace

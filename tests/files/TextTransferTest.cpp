@@ -12,6 +12,12 @@
 
 #include <QDir>
 
+#include <csignal>
+#include <random>
+#include <set>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 const QString kData = QStringLiteral(GLOSSA_SOURCE_DIR "/tests/files/data/");
@@ -99,6 +105,9 @@ TEST_F(TextTransferTest, DefaultExportEqualsTheStoredFileAndReadsBack) {
     s.Last = QStringLiteral("Ende {NUM}<ENTER>");
     s.Num = QStringLiteral("5");
     const QByteArray bytes = Export(s);
+    // The import finds the main part between the texts as written.
+    s.First = QStringLiteral("Liste ab Nr. 5<ENTER>");
+    s.Last = QStringLiteral("Ende 7");
     QFile expected(kData + "export-default.txt");
     ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
     EXPECT_EQ(bytes, expected.readAll());
@@ -191,8 +200,10 @@ TEST_F(TextTransferTest, HostileFilesStayText) {
     ASSERT_EQ(r1.outcome, TextImportResult::Imported);
     EXPECT_EQ(r1.count, 2);
     DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT \"Deutsch\" FROM \"Voc\" ORDER BY \"Nr\""));
-    const QString first = rs.Value(0).asText();
-    EXPECT_FALSE(first.contains(QStringLiteral("<med>")));
+    // The markup (the key text before it is plain text for searching).
+    const QString stored = rs.Value(0).asText();
+    const QString first = stored.mid(stored.indexOf(QStringLiteral("<ent>")));
+    EXPECT_FALSE(first.contains(QStringLiteral("<med>"))) << first.left(300).toStdString();
     EXPECT_TRUE(first.contains(QStringLiteral("<lt>med<gt>")));
     EXPECT_TRUE(first.contains(QStringLiteral("[../../x.wav]")));
     rs.MoveNext();
@@ -218,6 +229,43 @@ TEST_F(TextTransferTest, StoppedOrFailedImportLeavesTheFileAsItWas) {
     const TextImportResult f = Import(Write("a\t01.02.2003\r\nb\tkein Datum\r\n"), d);
     EXPECT_EQ(f.outcome, TextImportResult::Failed);
     EXPECT_EQ(Column(1).size(), 3);
+}
+
+TEST_F(TextTransferTest, KilledImportLeavesAllOrNone) {
+    AddFixture();
+    QByteArray lines;
+    for (int i = 1; i <= 3000; ++i) lines += "w" + QByteArray::number(i) + "\tv\r\n";
+    const QString file = Write(lines);
+    BuildTemplateElems(true);
+    TextImportJob job;
+    job.Settings = Defaults();
+    LayoutError err;
+    ASSERT_TRUE(PrepareImportTemplate(job.Settings.Cont, job.Items, err));
+    job.Path = file;
+    CloseVocDB(true);
+    std::mt19937 gen(64);
+    std::set<int64_t> seen;
+    for (int round = 0; round < 8; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (OpenVocDB(gVocDb, path_, true) != kOpenOk) ::_exit(2);
+            RunTextImport(gVocDb, job);
+            CloseVocDB(true);
+            ::_exit(0);
+        }
+        ::usleep(useconds_t(gen() % 400000));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ASSERT_EQ(OpenVocDB(gVocDb, path_, false), kOpenOk);
+        DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM \"Voc\""));
+        const int64_t n = rs.Value(0).asInteger();
+        rs.Close();
+        CloseVocDB(true);
+        // Every earlier complete import adds 3000 entries; a killed one adds none.
+        EXPECT_EQ((n - 3) % 3000, 0) << n;
+        seen.insert(n);
+    }
 }
 
 }  // namespace
