@@ -240,7 +240,6 @@ void frmTextSave::BuildPages() {
         txtFileDescription->setText(QString(t).replace('"', '\''));
         txtFileDescription->setCursorPosition(pos);
     });
-    connect(txtTxFile, &QLineEdit::returnPressed, this, [] {});
     OnKeyDown(lstTx, [this](int16_t& code, int16_t shift) {
         if (code != vbKeyDelete || shift != 0 || !lstTx->currentItem()) return;
         const QString name = BaseName(lstTx->currentItem()->text(), Ext());

@@ -132,7 +132,7 @@ TEST_F(TextSaveWindowTest, ExportByMenuThenImportIntoAnEmptyFile) {
     Type(w.txtLast, QStringLiteral("Ende {NUM}<ENTER>"));
     w.tabText->setCurrentIndex(2);
     w.txtNum->setFocus();
-    w.txtNum->selectAll();
+    w.txtNum->clear();
     QTest::keyClicks(w.txtNum, QStringLiteral("5abc"));
     QTest::keyClick(w.txtNum, Qt::Key_Tab);
     EXPECT_EQ(w.txtNum->text(), QStringLiteral("5"));
