@@ -5,6 +5,7 @@
 #include "dict/frmDict.h"
 #include "editor/frmDBEdit.h"
 #include "files/frmFileInfo.h"
+#include "files/frmTextSave.h"
 #include "files/web/frmImportWeb.h"
 #include "files/web/frmInternet.h"
 #include "lesson/TrainAvail.h"
@@ -80,6 +81,8 @@ void RegisterProgramForms() {
     RegisterForm("frmPrintListInfo", [] { return &frmPrintListInfo::Default(); });
     RegisterForm("frmPreview", [] { return &frmPreview::Default(); });
     RegisterForm("frmPrinter", [] { return &frmPrinter::Default(); });
+    // The text transfer window, export and import.
+    RegisterForm("frmTextSave", [] { return &frmTextSave::Default(); });
     RegisterForm("frmHallOfFame", [] { return &frmHallOfFame::Default(); });
     RegisterForm("frmPause", [] { return &frmPause::Default(); });
     RegisterForm("frmBreak", [] { return &frmBreak::Default(); });

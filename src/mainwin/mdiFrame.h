@@ -175,6 +175,8 @@ public:
     void mnuLoadLast_Click(int Index);
     void mnuPrintCards_Click();
     void mnuPrintList_Click();
+    void mnuTxtSave_Click();
+    void mnuTxtLoad_Click();
     void mnuTutUnit_Click();
     void mnuLektion_Click();
     void mnuTutNew_Click();

@@ -1,6 +1,7 @@
 // The menu tree of the main window and the commands of its menus and tool images.
 // A command that shows a window of a subsystem this build does not have yet stays
 // disabled (the window's name is kept on the menu entry as property "forms").
+#include "files/TextSettings.h"
 #include "core/files/PathHelpers.h"
 #include "core/files/StartPaths.h"
 #include "core/hooks/MainGlobals.h"
@@ -190,6 +191,8 @@ void mdiFrame::BuildMenus() {
     });
     connect(mnuPrintCards, &QAction::triggered, this, &mdiFrame::mnuPrintCards_Click);
     connect(mnuPrintList, &QAction::triggered, this, &mdiFrame::mnuPrintList_Click);
+    connect(mnuTxtSave, &QAction::triggered, this, &mdiFrame::mnuTxtSave_Click);
+    connect(mnuTxtLoad, &QAction::triggered, this, &mdiFrame::mnuTxtLoad_Click);
     connect(mnuChangeUser, &QAction::triggered, this, &mdiFrame::mnuChangeUser_Click);
     connect(mnuExit, &QAction::triggered, this, &mdiFrame::mnuExit_Click);
     connect(mnuEditVoc, &QAction::triggered, this, &mdiFrame::mnuEditVoc_Click);
@@ -299,6 +302,20 @@ void mdiFrame::mnuPrintList_Click() {
         if (QWidget* preview = list->findChild<QWidget*>(QStringLiteral("cmdPreview"))) preview->setEnabled(true);
     }
     RunThroughSelection(QStringLiteral("PrintList"), QStringLiteral("frmPrintList"));
+}
+
+void mdiFrame::mnuTxtSave_Click() {
+    MainSpy("mnuTxtSave_Click");
+    if (CheckVocFileReady()) return;
+    gTextImport = false;
+    RunThroughSelection(QStringLiteral("TextSave"), QStringLiteral("frmTextSave"));
+}
+
+void mdiFrame::mnuTxtLoad_Click() {
+    MainSpy("mnuTxtLoad_Click");
+    if (gOpenFile.Name.isEmpty()) return;
+    gTextImport = true;
+    RunThroughSelection(QStringLiteral("TextLoad"), QStringLiteral("frmTextSave"));
 }
 
 void mdiFrame::mnuEditVoc_Click() {

@@ -1,0 +1,384 @@
+#include "files/TextLoad.h"
+
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "core/text/LocText.h"
+#include "core/text/NumberRules.h"
+#include "core/text/ValueHelpers.h"
+#include "platform/RunTimeError.h"
+#include "platform/TextDecode.h"
+#include "platform/db/DbDatabase.h"
+#include "platform/db/DbRecordset.h"
+#include "vocdb/EditorStamp.h"
+#include "vocdb/EntryMarkup.h"
+#include "vocdb/FieldNames.h"
+#include "vocdb/VocList.h"
+#include "vocdb/VocSchema.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+const QString kEdited = QStringLiteral("Edited");
+const QString kFilter = QStringLiteral("Filter");
+const QString kSort = QStringLiteral("Sort");
+
+// A stored column counts as empty when its markup is one of the empty forms.
+bool ColumnEmpty(const QString& stored, int side) {
+    auto fromEnt = [](const QString& t) {
+        const qsizetype p = t.indexOf(QStringLiteral("<ent>"));
+        return p < 0 ? t : t.mid(p);
+    };
+    const QString t = fromEnt(stored);
+    return t == fromEnt(MakeEmptyVocText(side)) ||
+           t == QStringLiteral("<ent>\r\n <wrd>\r\n  <lin></lin>\r\n </wrd>\r\n</ent>") ||
+           t == QStringLiteral("<ent>\r\n</ent>");
+}
+
+// A personal value to set once the entries are committed.
+struct PersonalChange {
+    int32_t nr;
+    bool value;  // the rating, else the last-learn time
+    int32_t v;
+};
+
+class Importer {
+public:
+    Importer(DbDatabase& db, const TextImportJob& job) : db_(db), job_(job), items_(job.Items) {
+        marks_ = GetMarks(job.Settings);
+        rules_.Marks = marks_;
+        rules_.ShowAdd = job.Settings.ShowAdd[0];
+        rules_.MedMarkStyle = job.Settings.MedMarkStyle;
+        for (int s = 1; s <= 2; ++s) rules_.StyleTag[s] = GetColStyleTag(s);
+        lang_[1] = GetOptStr(Opt_LangName1);
+        lang_[2] = GetOptStr(Opt_LangName2);
+        today_ = double(GetNowSng(true));
+    }
+
+    TextImportResult Run(const QString& text) {
+        TextImportResult res;
+        const QString first = ReplaceTabEnter(job_.Settings.First);
+        const QString last = ReplaceTabEnter(job_.Settings.Last);
+        qsizetype pos = 0;
+        if (!first.isEmpty()) {
+            pos = text.indexOf(first);
+            if (pos < 0) {
+                res.outcome = TextImportResult::NothingFound;
+                return res;
+            }
+            pos += first.size();
+        }
+        // A closing text the file does not hold ends the main part at the end of the file.
+        qsizetype limit = text.size();
+        if (!last.isEmpty()) {
+            const qsizetype q = text.indexOf(last, pos);
+            if (q >= 0) limit = q;
+        }
+        PrepareAppend();
+        db_.BeginTrans();
+        try {
+            rs_ = db_.OpenTable(kVocTable);
+            rs_.SetIndex(gKeyField);
+            const bool stopped = Read(QStringView(text).mid(pos, limit - pos));
+            if (!stopped && open_) WriteEntry();
+            rs_.Close();
+            if (stopped) {
+                db_.Rollback();
+                res.outcome = TextImportResult::Stopped;
+                return res;
+            }
+            db_.CommitTrans();
+        } catch (const std::exception& e) {
+            if (rs_.IsOpen()) rs_.Close();
+            db_.Rollback();
+            res.outcome = TextImportResult::Failed;
+            res.detail = QString::fromUtf8(e.what());
+            return res;
+        }
+        for (const PersonalChange& c : personal_) {
+            if (c.value) SetVocValue(c.nr, c.v);
+            else SetVocLastLearn(c.nr, c.v);
+        }
+        res.count = count_;
+        res.outcome = count_ < 1 ? TextImportResult::NothingFound : TextImportResult::Imported;
+        return res;
+    }
+
+private:
+    void PrepareAppend() {
+        if (!job_.Settings.Append) return;
+        DbRecordset rs = db_.OpenRecordset(QStringLiteral("SELECT * FROM \"Voc\" ORDER BY \"Nr\" DESC LIMIT 1"));
+        if (rs.Eof()) return;
+        reuseLast_ = true;
+        for (int s = 1; s <= 2; ++s) {
+            const int i = rs.FieldIndex(lang_[s]);
+            if (i >= 0 && !ColumnEmpty(NullToStr(rs.Value(i)), s)) reuseLast_ = false;
+        }
+    }
+
+    // The earliest lead of the followers in the body from pos: the follower and the
+    // place; the search widens step by step so that a rare lead does not make every
+    // element read the rest of the file.
+    int FindLead(QStringView body, qsizetype pos, qsizetype& at) const {
+        qsizetype window = 256;
+        for (;;) {
+            const qsizetype end = std::min<qsizetype>(body.size(), pos + window);
+            int best = -1;
+            qsizetype bestAt = -1;
+            for (size_t k = 0; k < followers_.size(); ++k) {
+                const QString& lead = followers_[k].Lead;
+                const qsizetype stop = std::min<qsizetype>(body.size(), end + lead.size() - 1);
+                const qsizetype q = body.mid(pos, stop - pos).indexOf(lead);
+                if (q >= 0 && (best < 0 || pos + q < bestAt)) {
+                    best = int(k);
+                    bestAt = pos + q;
+                }
+            }
+            if (best >= 0) {
+                at = bestAt;
+                return best;
+            }
+            if (end >= body.size()) return -1;
+            window *= 2;
+        }
+    }
+
+    // Reads the body; true when stopped.
+    bool Read(QStringView body) {
+        const int32_t count = int32_t(items_.size()) - 1;
+        int32_t cur = 2;
+        bool starts = true;
+        qsizetype pos = 0;
+        int32_t shown = -1;
+        for (;;) {
+            CollectFollowers(items_, cur, followers_);
+            if (followers_.empty()) return false;
+            qsizetype at = -1;
+            const int f = FindLead(body, pos, at);
+            QString piece;
+            int32_t next = 0;
+            bool nextStarts = false;
+            if (f < 0) {
+                if (pos >= body.size()) return false;
+                piece = body.mid(pos).toString();
+                pos = body.size();
+            } else {
+                piece = body.mid(pos, at - pos).toString();
+                pos = at + followers_[size_t(f)].Lead.size();
+                next = followers_[size_t(f)].Item;
+                nextStarts = followers_[size_t(f)].NewEntry;
+            }
+            if (starts) StartEntry();
+            Store(items_[size_t(cur)], piece);
+            if (f < 0) return false;
+            cur = next;
+            starts = nextStarts;
+            if (cur == count && items_[2].Lead.isEmpty()) {
+                cur = 2;
+                starts = true;
+            }
+            if (count_ % 10 == 0 && count_ != shown) {
+                shown = count_;
+                if (job_.Progress && job_.Progress(count_)) return true;
+            }
+        }
+    }
+
+    void StartEntry() {
+        if (open_) WriteEntry();
+        for (auto& side : texts_) side[0].clear(), side[1].clear();
+        touched_[0] = touched_[1] = false;
+        bool added = false;
+        if (job_.Settings.Append || over_ >= job_.OverwriteList.size()) {
+            if (reuseLast_) {
+                reuseLast_ = false;
+                rs_.MoveLast();
+                rs_.Edit();
+                rs_.SetValue(kFilter, DbValue(1));
+                rs_.SetValue(kSort, rs_.Value(gKeyField));
+                rs_.SetValue(kEdited, DbValue(today_));
+            } else {
+                added = true;
+            }
+        } else {
+            const int32_t nr = job_.OverwriteList[over_++];
+            rs_.Seek(QStringLiteral("="), DbValue(int64_t(nr)));
+            if (rs_.NoMatch()) {
+                added = true;
+            } else {
+                rs_.Edit();
+                rs_.SetValue(kEdited, DbValue(today_));
+            }
+        }
+        if (added) {
+            rs_.AddNew();
+            rs_.SetValue(kFilter, DbValue(1));
+            rs_.SetValue(kSort, rs_.Value(gKeyField));
+            rs_.SetValue(kEdited, DbValue(today_));
+        }
+        if (!job_.EditorShortName.isEmpty()) StampEditor(rs_, job_.EditorShortName);
+        nr_ = int32_t(rs_.Value(gKeyField).asDouble());
+        open_ = true;
+    }
+
+    void WriteEntry() {
+        for (int s = 1; s <= 2; ++s) {
+            const int i = rs_.FieldIndex(lang_[s]);
+            if (i < 0) continue;
+            if (touched_[s - 1]) rs_.SetValue(i, DbValue(ImportColumnText(texts_[s - 1][0], texts_[s - 1][1])));
+            else if (rs_.Value(i).isNull()) rs_.SetValue(i, DbValue(UntouchedColumnText()));
+        }
+        rs_.Update();
+        open_ = false;
+        ++count_;
+    }
+
+    static double DayOf(const QString& text) {
+        double day = 0;
+        if (!TextToDate(text.trimmed(), day)) throw RunTimeError(13, text.left(40));
+        return day;
+    }
+
+    void Store(const TemplateItemRec& it, const QString& text) {
+        switch (it.Kind) {
+        case kElemLang: {
+            const int s = std::clamp<int>(it.Side, 1, 2);
+            texts_[s - 1][it.Part == 1 ? 0 : 1] += TextToVocLines(text, int16_t(s), it.Part, rules_);
+            touched_[s - 1] = true;
+            break;
+        }
+        case kKindEdited:
+            rs_.SetValue(it.Code, DbValue(DayOf(text)));
+            break;
+        case kKindLink:
+        case kKindNumber:
+            rs_.SetValue(it.Code, DbValue(LeadingNumber(text)));
+            break;
+        case kKindRange:
+        case kKindKeyword:
+            if (!text.isEmpty()) rs_.SetValue(it.Code, DbValue(text));
+            break;
+        case kElemCategory:
+            StoreCategory(gTemplateElems[size_t(it.Elem)], text);
+            break;
+        case kElemRating: {
+            const double v = std::nearbyint(LeadingNumber(text));
+            personal_.push_back({nr_, true, int32_t(std::clamp(v, 0.0, 100.0))});
+            break;
+        }
+        case kElemLastDate: {
+            const double day = std::clamp(std::floor(DayOf(text)), 0.0, today_);
+            personal_.push_back({nr_, false, int32_t(std::llround(day * 8640))});
+            break;
+        }
+        case kElemAge: {
+            const double age = std::floor(std::clamp(LeadingNumber(text), 0.0, today_));
+            personal_.push_back({nr_, false, int32_t(std::llround((today_ - age) * 8640))});
+            break;
+        }
+        default:
+            break;  // running number, skipped text, entry number, braces
+        }
+    }
+
+    void StoreCategory(const TemplateElemRec& e, const QString& text) {
+        if (!db_.TableExists(e.Table)) return;
+        const QStringList fields = db_.FieldNames(e.Table);
+        if (!fields.contains(e.Column)) return;
+        const QString table = "\"" + QString(e.Table).replace('"', "\"\"") + "\"";
+        const QString column = "\"" + QString(e.Column).replace('"', "\"\"") + "\"";
+        DbRecordset cat = db_.OpenRecordset("SELECT \"Nr\" FROM " + table + " WHERE " + column + " = ? ORDER BY \"Nr\" LIMIT 1",
+                                            {DbValue(text)});
+        int64_t nr = -1;
+        if (!cat.Eof()) nr = int64_t(cat.Value(0).asDouble());
+        cat.Close();
+        if (nr < 0 && text.isEmpty()) {
+            // An empty text matches a category row whose text is Null.
+            DbRecordset nul = db_.OpenRecordset("SELECT \"Nr\" FROM " + table + " WHERE " + column + " IS NULL ORDER BY \"Nr\" LIMIT 1");
+            if (!nul.Eof()) nr = int64_t(nul.Value(0).asDouble());
+            nul.Close();
+            if (nr < 0) return;
+        }
+        if (nr < 0) {
+            DbRecordset add = db_.OpenTable(e.Table);
+            add.AddNew();
+            nr = int64_t(add.Value(QStringLiteral("Nr")).asDouble());
+            add.SetValue(e.Column, DbValue(text));
+            add.Update();
+            add.Close();
+        }
+        rs_.SetValue(e.LinkColumn, DbValue(nr));
+    }
+
+    DbDatabase& db_;
+    const TextImportJob& job_;
+    std::vector<TemplateItemRec> items_;
+    std::vector<FollowerRec> followers_;
+    TextMarks marks_;
+    VocLineRules rules_;
+    QString lang_[3];
+    double today_ = 0;
+    DbRecordset rs_;
+    bool open_ = false;
+    bool reuseLast_ = false;
+    size_t over_ = 0;
+    int32_t nr_ = 0;
+    int32_t count_ = 0;
+    QString texts_[2][2];
+    bool touched_[2] = {false, false};
+    std::vector<PersonalChange> personal_;
+};
+}  // namespace
+
+bool PrepareImportTemplate(const QString& cont, std::vector<TemplateItemRec>& items, LayoutError& err) {
+    err = LayoutError{};
+    if (cont.isEmpty() || !cont.contains('[')) {
+        err.Message = LocText(QStringLiteral("Bitte geben Sie an, wie die Textdatei aufgebaut ist, aus der Sie Vokabeln "
+                                             "importieren möchten!")) +
+                      "\r\n\r\n" + LocText(QStringLiteral("Klicken Sie dazu in das Feld 'Hauptteil' im Register 'Aufbau'")) +
+                      " " +
+                      LocText(QStringLiteral("und klicken Sie in der Liste 'Element einfügen' nacheinander die Elemente an, "
+                                             "aus denen ein Vokabeleintrag in der Textdatei aufgebaut ist.")) +
+                      " " +
+                      LocText(QStringLiteral("(Z.B. erst die fremdsprachigen Stichwörter, dann ein Tabulator <TAB>, dann die "
+                                             "deutschen Stichwörter, dann ein Zeilenvorschub <ENTER>)"));
+        err.SelStart = 0;
+        err.SelLength = int32_t(cont.size());
+        return false;
+    }
+    items = ParseTemplate(cont, err);
+    if (err.IsError()) return false;
+    CheckDelimiting(items, err);
+    if (err.IsError()) return false;
+    for (size_t i = 1; i < items.size(); ++i) items[i].Lead = ReplaceTabEnter(items[i].Lead);
+    return true;
+}
+
+bool ReadImportText(const QString& path, QString& text, QString& message) {
+    QFile f(path);
+    const QFileInfo info(path);
+    if (!info.isFile() || !f.open(QIODevice::ReadOnly)) {
+        message = LocText(QStringLiteral("Datei nicht gefunden!"));
+        return false;
+    }
+    if (f.size() > kMaxImportFileBytes) {
+        message = LocText(QStringLiteral("Die Textdatei ist zu groß, um eingelesen zu werden."));
+        return false;
+    }
+    text = DecodeTextFile(f.readAll());
+    return true;
+}
+
+TextImportResult RunTextImport(DbDatabase& db, const TextImportJob& job) {
+    QString text, message;
+    if (!ReadImportText(job.Path, text, message)) {
+        TextImportResult r;
+        r.outcome = TextImportResult::Failed;
+        r.detail = message;
+        return r;
+    }
+    Importer imp(db, job);
+    return imp.Run(text);
+}

@@ -1,0 +1,127 @@
+#include "files/TextSettings.h"
+
+#include "core/files/SeqFile.h"
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/SettingsFiles.h"
+#include "core/text/LocText.h"
+#include "platform/RunTimeError.h"
+
+#include <algorithm>
+
+bool gTextImport = false;
+
+namespace {
+QString Prefix(int side) { return GetOptStr(side == 1 ? Opt_LangName1 : Opt_LangName2) + QStringLiteral(": "); }
+
+// Every occurrence of from, searched on behind each replacement.
+QString ReplaceAllExact(QString text, const QString& from, const QString& to) {
+    if (from.isEmpty()) return text;
+    qsizetype p = 0;
+    while ((p = text.indexOf(from, p, Qt::CaseSensitive)) >= 0) {
+        text.replace(p, from.size(), to);
+        p += to.size();
+    }
+    return text;
+}
+
+// A list index limited to the list: -1 below it, the last index above it.
+int16_t ListIndex(int16_t v, int16_t last) { return std::clamp<int16_t>(v, -1, last); }
+}  // namespace
+
+QString BuiltInCont() {
+    return "[" + Prefix(1) + LocText(QStringLiteral("Stichwörter")) + "]<TAB>[" + Prefix(2) +
+           LocText(QStringLiteral("Stichwörter")) + "]<ENTER>";
+}
+
+QString ContToNeutral(const QString& cont) {
+    return ReplaceAllExact(ReplaceAllExact(cont, "[" + Prefix(1), QStringLiteral("[[1]:")), "[" + Prefix(2),
+                           QStringLiteral("[[2]:"));
+}
+
+QString ContFromNeutral(const QString& cont) {
+    return ReplaceAllExact(ReplaceAllExact(cont, QStringLiteral("[[1]:"), "[" + Prefix(1)), QStringLiteral("[[2]:"),
+                           "[" + Prefix(2));
+}
+
+void WriteTxFile(const QString& path, const TextTransferSettings& s, bool import) {
+    SeqWriter out;
+    out.Open(path);
+    out.Header();
+    auto text = [&](const QString& t) {
+        out.Str(EncodeDatText(t));
+        out.EndRecord();
+    };
+    auto number = [&](int32_t v) {
+        out.Int(v);
+        out.EndRecord();
+    };
+    text(s.FileDescription);
+    text(s.First);
+    text(ContToNeutral(s.Cont));
+    text(s.Last);
+    if (import) {
+        out.BoolWord(s.Append);
+        out.EndRecord();
+        number(s.UseSep ? 1 : 0);
+    } else {
+        text(s.Num);
+        number(s.GapStyle);
+        number(s.GapLen ? 1 : 0);
+        text(s.PreviewChar);
+    }
+    number(s.GapMark ? 1 : 0);
+    number(s.GapMarkStyle);
+    number(s.ShowMed ? 1 : 0);
+    number(s.MedStyle);
+    number(s.MedMark ? 1 : 0);
+    number(s.MedMarkStyle);
+    for (bool on : s.ShowAdd) number(on ? 1 : 0);
+    out.Close();
+}
+
+bool ReadTxFile(const QString& path, TextTransferSettings& s, bool import) {
+    try {
+        SeqReader in;
+        in.Open(path);
+        int32_t format = 0, version = 0;
+        in.Header(format, version);
+        s.FileDescription = DecodeDatText(in.Str());
+        s.First = DecodeDatText(in.Str());
+        s.Cont = ContFromNeutral(DecodeDatText(in.Str()));
+        s.Last = DecodeDatText(in.Str());
+        if (import) {
+            s.Append = in.Int() != 0;
+            s.UseSep = in.Int() != 0;
+        } else {
+            s.Num = DecodeDatText(in.Str());
+            s.GapStyle = std::clamp<int16_t>(in.Int(), 0, 2);
+            s.GapLen = in.Int() != 0;
+            s.PreviewChar = DecodeDatText(in.Str());
+        }
+        s.GapMark = in.Int() != 0;
+        s.GapMarkStyle = ListIndex(in.Int(), 3);
+        s.GapMarkTyped.clear();
+        s.ShowMed = in.Int() != 0;
+        s.MedStyle = ListIndex(in.Int(), 2);
+        s.MedMark = in.Int() != 0;
+        s.MedMarkStyle = ListIndex(in.Int(), 3);
+        s.MedMarkTyped.clear();
+        for (bool& on : s.ShowAdd) on = in.Int() != 0;
+        return true;
+    } catch (const RunTimeError&) {
+        return false;
+    }
+}
+
+QString ReadTxDescription(const QString& path) {
+    try {
+        SeqReader in;
+        in.Open(path);
+        int32_t format = 0, version = 0;
+        in.Header(format, version);
+        return DecodeDatText(in.Str());
+    } catch (const RunTimeError&) {
+        return QString();
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The settings of the text transfer window (what the learner sets to describe a
+// text file) and their files: ".txs" for the export, ".txl" for the import, with
+// the main part's language names kept in a neutral form ("[[1]:", "[[2]:").
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+struct TextTransferSettings {
+    QString FileDescription;
+    QString First;
+    QString Cont;
+    QString Last;
+    bool Append = true;             // import: append (else write into existing entries)
+    bool UseSep = true;             // import: kept in the files, read by nobody
+    QString Num = QStringLiteral("1");
+    int16_t GapStyle = 0;           // 0 text, 1 underscores, 2 dots
+    bool GapLen = false;
+    QString PreviewChar = QStringLiteral("1000");
+    bool GapMark = false;
+    int16_t GapMarkStyle = 2;       // 0..3 listed, -1 typed
+    QString GapMarkTyped;           // the typed style while GapMarkStyle is -1
+    bool ShowMed = false;
+    int16_t MedStyle = 1;
+    bool MedMark = false;
+    int16_t MedMarkStyle = 1;
+    QString MedMarkTyped;
+    std::array<bool, 4> ShowAdd{true, false, false, false};
+};
+
+// The built-in main part for the open file's language names.
+QString BuiltInCont();
+// The main part with the open file's language names made neutral, and back.
+QString ContToNeutral(const QString& cont);
+QString ContFromNeutral(const QString& cont);
+
+// Writes the records of the mode (import: ".txl" layout) into path (file-system
+// form); raises RunTimeError on failure, the target then stays as it was.
+void WriteTxFile(const QString& path, const TextTransferSettings& s, bool import);
+// Reads the records of the mode into s (values limited to their lists); false when
+// the file cannot be read whole, s then holds what was read before the failure.
+bool ReadTxFile(const QString& path, TextTransferSettings& s, bool import);
+// The description of a settings file; "" when it cannot be read.
+QString ReadTxDescription(const QString& path);
+
+// The mode of the text transfer window: true for the import. The main window's
+// menus set it before they show the window.
+extern bool gTextImport;

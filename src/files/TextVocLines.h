@@ -1,0 +1,36 @@
+#pragma once
+// The import's entry texts: the text of a language element becomes lines of entry
+// markup (keywords one line each, additional information in " (...)" an <add>
+// part, file names between the media marks a <med> part, text between the gap
+// marks a gap in sentences), and the lines of an entry become a language column.
+#include "files/TextTemplate.h"
+
+#include <QString>
+
+// What the conversion needs besides the text.
+struct VocLineRules {
+    TextMarks Marks;
+    bool ShowAdd = true;        // additional information is taken apart
+    int16_t MedMarkStyle = 1;   // list index of the media marks, -1 typed
+    QString StyleTag[3];        // per side 1, 2: the side's style tag ("" for the base style)
+};
+
+// A media name the import may link: one plain name or a relative path without
+// "..", drive, or leading separator.
+bool IsSafeMediaName(const QString& name);
+
+// Both take parts out of text (a character 0 resp. 1 marks each place) and build
+// their list; the Insert forms put them back as <med> and <add> parts.
+void ExtractMedParts(QString& text, QString& list, const VocLineRules& r);
+void ExtractAddParts(QString& text, QString& list, const VocLineRules& r);
+void InsertAddParts(QString& text, QString& list);
+void InsertMedParts(QString& text, QString& list);
+// The markup lines (each beginning with CR LF) for one element text of side 1 or 2;
+// part 1 keywords, any other sentences. Text outside the parts taken apart is
+// escaped, so a file never adds tags of its own.
+QString TextToVocLines(const QString& text, int16_t side, int16_t part, const VocLineRules& r);
+// The stored column (key text, CR LF, markup) of collected keyword and sentence
+// lines.
+QString ImportColumnText(const QString& keywords, const QString& sentences);
+// The stored column of a new entry's side that no element touched.
+QString UntouchedColumnText();

@@ -1,0 +1,100 @@
+#pragma once
+// The text transfer window: in export mode "Vokabeln als Textdatei speichern", in
+// import mode "Vokabeln aus einer Textdatei einlesen". Four pages: the entries and
+// their order, the layout template with the element insert list, the settings of
+// gaps, marks, media and additional information, and the saved settings. OK runs
+// the export or the import; the preview shows the beginning of the export.
+#include "files/TextSettings.h"
+
+#include <QWidget>
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+struct LayoutError;
+
+class frmTextSave : public QWidget {
+    Q_OBJECT
+public:
+    static frmTextSave& Default();
+    static bool Exists();
+    ~frmTextSave() override;
+
+    QTabWidget* tabText = nullptr;
+    // Page 0.
+    QLabel *lblSelected = nullptr, *lblSortCapt = nullptr;
+    QRadioButton *optApplyFilter = nullptr, *optAllVocs = nullptr;
+    QPushButton *cmdFilter = nullptr, *cmdSort = nullptr;
+    // Page 1.
+    QLabel* lblFirstText = nullptr;
+    QPlainTextEdit *txtFirst = nullptr, *txtCont = nullptr, *txtLast = nullptr;
+    QComboBox* cboCont = nullptr;
+    QPushButton *cmdTipp = nullptr, *cmdStandard = nullptr;
+    // Page 2.
+    QLabel *lblNumCapt = nullptr, *lblGapStyle = nullptr, *lblWarning = nullptr, *lblPreview = nullptr,
+           *lblPreviewChar = nullptr;
+    QLineEdit *txtNum = nullptr, *txtPreviewChar = nullptr;
+    QComboBox *cboGapStyle = nullptr, *cboGapMarkStyle = nullptr, *cboMedStyle = nullptr, *cboMedMarkStyle = nullptr;
+    QCheckBox *chkGapLen = nullptr, *chkGapMark = nullptr, *chkShowMed = nullptr, *chkMedMark = nullptr,
+              *chkUseSep = nullptr;
+    std::array<QCheckBox*, 4> chkShowAdd{};
+    QGroupBox *f3dShowAdd = nullptr, *f3dLoadMode = nullptr;
+    QRadioButton *optOverwrite = nullptr, *optAppend = nullptr;
+    // Page 3.
+    QListWidget* lstTx = nullptr;
+    QPushButton *cmdLoadTx = nullptr, *cmdStandardSet = nullptr, *cmdSaveTx = nullptr;
+    QLineEdit *txtTxFile = nullptr, *txtFileDescription = nullptr;
+    // Outside the pages.
+    QPushButton *cmdPreview = nullptr, *cmdOK = nullptr, *cmdCancel = nullptr;
+    QLabel *lblLoadHead = nullptr, *lblSaveHead = nullptr, *lblStatusCapt = nullptr, *lblStatus = nullptr;
+
+    TextTransferSettings Settings() const;
+    void SetSettings(const TextTransferSettings& s);
+    // False when the setting was found and read.
+    bool LoadTx(const QString& name);
+    void LoadStandardTx();
+    void UpdateMarkControls();
+    void TextSaveSub(bool preview);
+    void TextLoadSub();
+    bool Running() const { return running_; }
+
+public slots:
+    void cmdOK_Click();
+    void cmdCancel_Click();
+    void ChooseApplyFilter();
+    void ChooseAllVocs();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    frmTextSave();
+    void BuildPages();
+    void Form_Activate();
+    void ApplyMode();
+    void ShowLayoutError(const LayoutError& err);
+    void SetRunning(bool on);
+    bool Progress(int32_t count);
+    void InsertElement(int index);
+    void ShowTip();
+    void lstTx_Click();
+    void cmdSaveTx_Click();
+    void cmdStandardSet_Click();
+    void CloseForm();
+    void ShowSelCountNow();
+    int16_t Kind() const { return gTextImport ? 3 : 4; }
+    QString Ext() const { return gTextImport ? QStringLiteral(".txl") : QStringLiteral(".txs"); }
+    bool closingByProgram_ = false;
+    bool running_ = false;
+    bool stop_ = false;
+};

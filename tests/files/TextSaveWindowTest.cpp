@@ -1,0 +1,263 @@
+// The text transfer window as a learner uses it, offscreen with real clicks and
+// keys: the export from the menu with the default template into a file compared
+// byte for byte, the preview, the import of that file into an empty file, a
+// layout error with its selection, and saved settings saved, loaded and deleted.
+#include "../vocdb/VocFileFixture.h"
+
+#include "core/files/StartPaths.h"
+#include "core/hooks/MainGlobals.h"
+#include "core/settings/OptKeys.h"
+#include "core/window/FormRegistry.h"
+#include "core/window/ShortInfo.h"
+#include "files/TextSettings.h"
+#include "files/frmTextSave.h"
+#include "mainwin/mdiFrame.h"
+#include "media/frmMedShow.h"
+#include "render/presets/PresetLists.h"
+#include "vocdb/KeyText.h"
+#include "vocdb/VocCount.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+const QString kData = QStringLiteral(GLOSSA_SOURCE_DIR "/tests/files/data/");
+
+void ClickBox(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2)); }
+
+// With GLOSSA_SCREENS naming a folder, saves a picture of the window there.
+void Shot(const QString& name, QWidget* w) {
+    const QString dir = qEnvironmentVariable("GLOSSA_SCREENS");
+    if (dir.isEmpty()) return;
+    QApplication::processEvents();
+    w->window()->grab().save(dir + "/" + name + ".png");
+}
+
+// Replaces the box's text by typing it.
+void Type(QPlainTextEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+}
+
+class TextSaveWindowTest : public VocFileFixture {
+protected:
+    void SetUp() override {
+        VocFileFixture::SetUp();
+        MakeOpenFile();
+        SetOptStr(Opt_LangName1, QStringLiteral("Latein"));
+        SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
+        gUser.TextsPath = prg_.file("Texte/");
+        gUser.TxsPath = prg_.file("Anwender/t/Data/Txs/");
+        gUser.TxlPath = prg_.file("Anwender/t/Data/Txl/");
+        gTxsPath = QStringLiteral(GLOSSA_DATA_DIR "/Data/Txs/");
+        gTxlPath = QStringLiteral(GLOSSA_DATA_DIR "/Data/Txl/");
+        DialogSeam::SetTestMode(true);
+        DialogSeam::Clear();
+        gFirstTextSave = true;
+        SetOptBool(kOptHintOff, true);
+        RegisterProgramForms();
+        UnregisterForm("frmAskUser");
+        gOpenFile.LangFolder = QStringLiteral("Latein");
+        mdiFrame& frame = mdiFrame::Default();
+        frame.show();
+        frame.SetMenuStep(false, 4);
+    }
+    void TearDown() override {
+        if (frmTextSave::Exists()) delete &frmTextSave::Default();
+        if (mdiFrame::Exists()) delete &mdiFrame::Default();
+        VocFileFixture::TearDown();
+    }
+    static QString Half(const QString& markup) { return MakeKeyText(markup) + "\r\n" + markup; }
+    static void AddFixture() {
+        const QStringList cols = gVocDb.FieldNames(kVocTable);
+        DbRecordset rs = gVocDb.OpenTable(kVocTable);
+        const QStringList a = {"<ent><wrd><lin>amicus</lin><lin><sep>, </sep>socius</lin></wrd></ent>",
+                               "<ent><wrd><lin>domus</lin></wrd><phr><lin><sep><par></sep>Domus magna est.</lin></phr></ent>",
+                               "<ent><wrd><lin>puella</lin></wrd></ent>"};
+        const QStringList b = {"<ent><wrd><lin>Freund</lin><lin><sep>; </sep>Gefährte</lin></wrd></ent>",
+                               "<ent><wrd><lin>Haus</lin></wrd></ent>",
+                               QString::fromUtf8("<ent><wrd><lin>Mädchen \u2192 Kind</lin></wrd></ent>")};
+        for (int i = 0; i < a.size(); ++i) {
+            rs.AddNew();
+            rs.SetValue(cols[0], DbValue(Half(a[i])));
+            rs.SetValue(cols[1], DbValue(Half(b[i])));
+            rs.Update();
+        }
+        rs.Close();
+        gVocCount = 3;
+    }
+    static int Entries() {
+        DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM \"Voc\""));
+        return int(rs.Value(0).asInteger());
+    }
+    // Picks the item of the insert list by the keyboard.
+    static void Pick(frmTextSave& w, const QString& item) {
+        const int i = w.cboCont->findText(item);
+        ASSERT_GE(i, 0) << item.toStdString();
+        w.cboCont->setFocus();
+        w.cboCont->setCurrentIndex(i - 1);
+        QTest::keyClick(w.cboCont, Qt::Key_Down);
+    }
+};
+
+TEST_F(TextSaveWindowTest, ExportByMenuThenImportIntoAnEmptyFile) {
+    AddFixture();
+    mdiFrame::Default().mnuTxtSave->trigger();
+    frmTextSave& w = frmTextSave::Default();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Vokabeln als Textdatei speichern"));
+    EXPECT_EQ(w.txtCont->toPlainText(), QStringLiteral("[Latein: Stichwörter]<TAB>[Deutsch: Stichwörter]<ENTER>"));
+    w.tabText->setCurrentIndex(0);
+    ClickBox(w.optAllVocs);
+    w.tabText->setCurrentIndex(1);
+    // The main part built by the insert list.
+    Type(w.txtCont, QString());
+    Pick(w, QStringLiteral("Latein: Stichwörter"));
+    Pick(w, QStringLiteral("<TAB>"));
+    Pick(w, QStringLiteral("Deutsch: Stichwörter"));
+    Pick(w, QStringLiteral("<ENTER>"));
+    EXPECT_EQ(w.txtCont->toPlainText(), QStringLiteral("[Latein: Stichwörter]<TAB>[Deutsch: Stichwörter]<ENTER>"));
+    Type(w.txtFirst, QStringLiteral("Liste ab Nr. {NUM}<ENTER>"));
+    Type(w.txtLast, QStringLiteral("Ende {NUM}<ENTER>"));
+    w.tabText->setCurrentIndex(2);
+    w.txtNum->setFocus();
+    w.txtNum->clear();
+    QTest::keyClicks(w.txtNum, QStringLiteral("5abc"));
+    QTest::keyClick(w.txtNum, Qt::Key_Tab);
+    EXPECT_EQ(w.txtNum->text(), QStringLiteral("5"));
+    for (int tab = 0; tab < 4; ++tab) {
+        w.tabText->setCurrentIndex(tab);
+        Shot(QStringLiteral("textsave_tab%1").arg(tab), &w);
+    }
+
+    // The preview shows the first entries.
+    QTest::mouseClick(w.cmdPreview, Qt::LeftButton);
+    ASSERT_TRUE(frmMedShow::Exists());
+    EXPECT_TRUE(frmMedShow::Default().txtPreview->toPlainText().startsWith(QStringLiteral("Liste ab Nr. 5\namicus, socius\tFreund")));
+    EXPECT_TRUE(w.isVisible());
+
+    const QString out = prg_.file("Texte/liste.txt");
+    DialogSeam::QueueText(out);
+    DialogSeam::QueueButton(vbOK);
+    w.cmdOK_Click();  // the command bar's Next
+    EXPECT_FALSE(w.isVisible());
+    QFile written(out), expected(kData + "export-default.txt");
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), expected.readAll());
+    EXPECT_TRUE(DialogSeam::Shown().last().text.contains(QStringLiteral("3 Vokabeln wurden erfolgreich")));
+    EXPECT_TRUE(DialogSeam::Shown().last().text.contains(QStringLiteral("1 Zeichen ohne Entsprechung")));
+
+    // The import of that file into an empty file appends the same entries.
+    CloseVocDB(true);
+    MakeOpenFile(QStringLiteral("Leer.vt2"));
+    CloseVocDB(true);
+    OpenVocDB(gVocDb, gOpenFile.Folder + gOpenFile.Name + kVocExt, false);
+    gVocCount = 0;
+    DialogSeam::Clear();
+    mdiFrame::Default().mnuTxtLoad->trigger();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Vokabeln aus einer Textdatei einlesen"));
+    EXPECT_FALSE(w.tabText->isTabVisible(0));
+    EXPECT_EQ(w.cboCont->itemText(2), QStringLiteral("..."));
+    // The main part stays; the leading and closing texts are those written.
+    w.tabText->setCurrentIndex(1);
+    Type(w.txtFirst, QStringLiteral("Liste ab Nr. 5<ENTER>"));
+    Type(w.txtLast, QStringLiteral("Ende 7"));
+    w.tabText->setCurrentIndex(2);
+    Shot(QStringLiteral("textload_tab2"), &w);
+    DialogSeam::QueueText(out);
+    DialogSeam::QueueButton(vbOK);
+    w.cmdOK_Click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(Entries(), 3);
+    EXPECT_TRUE(DialogSeam::Shown().last().text.startsWith(QStringLiteral("3 Vokabeln wurden aus der Textdatei")));
+    EXPECT_EQ(gOpenMode, 1);  // read-only again
+}
+
+TEST_F(TextSaveWindowTest, LayoutErrorSelectsTheFaultySpot) {
+    AddFixture();
+    gTextImport = true;
+    mdiFrame::Default().mnuTxtLoad->trigger();
+    frmTextSave& w = frmTextSave::Default();
+    ASSERT_TRUE(w.isVisible());
+    w.tabText->setCurrentIndex(1);
+    Type(w.txtCont, QString());
+    Pick(w, QStringLiteral("Latein: Stichwörter"));
+    w.txtCont->moveCursor(QTextCursor::End);
+    QTest::keyClicks(w.txtCont, QStringLiteral("<TAB>[Foo]"));
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
+    w.cmdOK_Click();
+    ASSERT_FALSE(DialogSeam::Shown().isEmpty());
+    EXPECT_EQ(DialogSeam::Shown().first().text, QStringLiteral("Unbekanntes Element [Foo]!"));
+    EXPECT_EQ(DialogSeam::Shown().first().title, QStringLiteral("Aufbaufehler im Hauptteil"));
+    EXPECT_EQ(w.txtCont->textCursor().selectedText(), QStringLiteral("[Foo]"));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(Entries(), 3);
+    // Choosing overwrite shows the selection page and the warning.
+    w.tabText->setCurrentIndex(2);
+    ClickBox(w.optOverwrite);
+    EXPECT_TRUE(w.tabText->isTabVisible(0));
+    EXPECT_TRUE(w.lblWarning->isVisible());
+    Shot(QStringLiteral("textload_overwrite"), &w);
+}
+
+TEST_F(TextSaveWindowTest, SavedSettingsSaveLoadAndDelete) {
+    AddFixture();
+    mdiFrame::Default().mnuTxtSave->trigger();
+    frmTextSave& w = frmTextSave::Default();
+    ASSERT_TRUE(w.isVisible());
+    // The shared presets are listed.
+    w.tabText->setCurrentIndex(3);
+    EXPECT_FALSE(w.lstTx->findItems(QStringLiteral("Zweispaltige Liste"), Qt::MatchExactly).isEmpty());
+    w.tabText->setCurrentIndex(1);
+    Type(w.txtCont, QString());
+    Pick(w, QStringLiteral("Latein: Stichwörter"));
+    w.txtCont->moveCursor(QTextCursor::End);
+    QTest::keyClicks(w.txtCont, QStringLiteral(" = "));
+    Pick(w, QStringLiteral("Deutsch: erster Satz"));
+    Pick(w, QStringLiteral("<ENTER>"));
+    w.tabText->setCurrentIndex(3);
+    w.txtTxFile->setFocus();
+    QTest::keyClicks(w.txtTxFile, QStringLiteral("Meine: Liste?"));
+    EXPECT_EQ(w.txtTxFile->text(), QStringLiteral("Meine Liste"));
+    QTest::mouseClick(w.cmdSaveTx, Qt::LeftButton);
+    const QString file = PresetPersonalFolder(4) + "Meine Liste.txs";
+    ASSERT_TRUE(QFile::exists(file));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("[[1]:Stichw\xf6rter] = [[2]:erster Satz]"));
+    f.close();
+    const QList<QListWidgetItem*> mine = w.lstTx->findItems(QStringLiteral("Meine Liste"), Qt::MatchExactly);
+    ASSERT_EQ(mine.size(), 1);
+
+    Type(w.txtCont, QStringLiteral("[x]"));
+    w.lstTx->scrollToItem(mine.first());
+    const QRect r = w.lstTx->visualItemRect(mine.first());
+    // A click shows the setting's name, a double click loads it.
+    QTest::mouseClick(w.lstTx->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_EQ(w.txtTxFile->text(), QStringLiteral("Meine Liste"));
+    EXPECT_EQ(w.txtCont->toPlainText(), QStringLiteral("[x]"));
+    QTest::mouseDClick(w.lstTx->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_EQ(w.txtCont->toPlainText(), QStringLiteral("[Latein: Stichwörter] = [Deutsch: erster Satz]<ENTER>"));
+
+    QTest::mouseClick(w.lstTx->viewport(), Qt::LeftButton, {}, r.center());
+    DialogSeam::QueueButton(vbYes);
+    QTest::keyClick(w.lstTx, Qt::Key_Delete);
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(w.lstTx->findItems(QStringLiteral("Meine Liste"), Qt::MatchExactly).isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,271 @@
+// The text export and import on a real vocabulary file: the default template's
+// file compared byte for byte with a stored file, the round trip into an empty
+// file, overwriting, hostile text files and a stopped import.
+#include "../vocdb/VocFileFixture.h"
+
+#include "core/settings/OptKeys.h"
+#include "files/TextLoad.h"
+#include "files/TextSave.h"
+#include "files/TextSettings.h"
+#include "files/TextTemplate.h"
+#include "vocdb/KeyText.h"
+
+#include <QDir>
+
+#include <csignal>
+#include <random>
+#include <set>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kData = QStringLiteral(GLOSSA_SOURCE_DIR "/tests/files/data/");
+
+class TextTransferTest : public VocFileFixture {
+protected:
+    void SetUp() override {
+        VocFileFixture::SetUp();
+        path_ = MakeOpenFile();
+        SetOptStr(Opt_LangName1, QStringLiteral("Latein"));
+        SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
+    }
+    static QString Half(const QString& markup) { return MakeKeyText(markup) + "\r\n" + markup; }
+    // The fixture entries: several keywords, a sentence, an umlaut, a character
+    // outside code page 1252.
+    void AddFixture() {
+        const QStringList cols = gVocDb.FieldNames(kVocTable);
+        DbRecordset rs = gVocDb.OpenTable(kVocTable);
+        const QStringList a = {"<ent><wrd><lin>amicus</lin><lin><sep>, </sep>socius</lin></wrd></ent>",
+                               "<ent><wrd><lin>domus</lin></wrd><phr><lin><sep><par></sep>Domus magna est.</lin></phr></ent>",
+                               "<ent><wrd><lin>puella</lin></wrd></ent>"};
+        const QStringList b = {"<ent><wrd><lin>Freund</lin><lin><sep>; </sep>Gefährte</lin></wrd></ent>",
+                               "<ent><wrd><lin>Haus</lin></wrd></ent>",
+                               QString::fromUtf8("<ent><wrd><lin>Mädchen \u2192 Kind</lin></wrd></ent>")};
+        for (int i = 0; i < a.size(); ++i) {
+            rs.AddNew();
+            rs.SetValue(cols[0], DbValue(Half(a[i])));
+            rs.SetValue(cols[1], DbValue(Half(b[i])));
+            rs.Update();
+        }
+        rs.Close();
+    }
+    static QStringList Column(int side) {
+        QStringList out;
+        DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT * FROM \"Voc\" ORDER BY \"Nr\""));
+        const QString col = GetOptStr(side == 1 ? Opt_LangName1 : Opt_LangName2);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            QString t = rs.Value(col).isNull() ? QString() : rs.Value(col).asText();
+            out << MakeKeyText(t.mid(t.indexOf(QStringLiteral("<ent>"))));
+        }
+        return out;
+    }
+    QByteArray Export(TextTransferSettings s, int32_t previewLength = 0, QString* preview = nullptr) {
+        BuildTemplateElems(false);
+        TextExportJob job;
+        job.Settings = s;
+        for (int32_t n = 1; n <= 3; ++n) job.Entries.push_back(n);
+        TextOut out(previewLength);
+        RunTextExport(gVocDb, job, out);
+        if (preview) *preview = out.PreviewText();
+        unmapped_ = out.Unmapped();
+        return out.Bytes();
+    }
+    TextImportResult Import(const QString& file, TextTransferSettings s, std::function<bool(int32_t)> progress = {}) {
+        BuildTemplateElems(true);
+        TextImportJob job;
+        job.Settings = s;
+        LayoutError err;
+        EXPECT_TRUE(PrepareImportTemplate(s.Cont, job.Items, err)) << err.Message.toStdString();
+        job.Path = file;
+        job.Progress = std::move(progress);
+        return RunTextImport(gVocDb, job);
+    }
+    QString Write(const QByteArray& bytes) {
+        const QString f = prg_.file(QStringLiteral("in%1.txt").arg(++files_));
+        QFile out(f);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        return f;
+    }
+    static TextTransferSettings Defaults() {
+        TextTransferSettings s;
+        s.Cont = BuiltInCont();
+        return s;
+    }
+    QString path_;
+    int files_ = 0;
+    int64_t unmapped_ = 0;
+};
+
+TEST_F(TextTransferTest, DefaultExportEqualsTheStoredFileAndReadsBack) {
+    AddFixture();
+    TextTransferSettings s = Defaults();
+    s.First = QStringLiteral("Liste ab Nr. {NUM}<ENTER>");
+    s.Last = QStringLiteral("Ende {NUM}<ENTER>");
+    s.Num = QStringLiteral("5");
+    const QByteArray bytes = Export(s);
+    // The import finds the main part between the texts as written.
+    s.First = QStringLiteral("Liste ab Nr. 5<ENTER>");
+    s.Last = QStringLiteral("Ende 7");
+    QFile expected(kData + "export-default.txt");
+    ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
+    EXPECT_EQ(bytes, expected.readAll());
+    EXPECT_EQ(unmapped_, 1);  // the arrow has no code and became "?"
+
+    // Into an empty copy: the same entries by key text.
+    const QStringList side1 = Column(1), side2 = Column(2);
+    CloseVocDB(true);
+    path_ = MakeOpenFile(QStringLiteral("Leer.vt2"));
+    const TextImportResult r = Import(Write(bytes), s);
+    EXPECT_EQ(r.outcome, TextImportResult::Imported);
+    EXPECT_EQ(r.count, 3);
+    EXPECT_EQ(Column(1), side1);
+    QStringList want2 = side2;
+    want2[2] = QStringLiteral("Mädchen ? Kind");
+    EXPECT_EQ(Column(2), want2);
+}
+
+TEST_F(TextTransferTest, ExportValuesAndPreview) {
+    AddFixture();
+    TextTransferSettings s = Defaults();
+    BuildTemplateElems(false);
+    const struct {
+        const char* cont;
+        const char* value;
+    } cases[] = {
+        {"[Latein: weitere Sätze]|[Foo]|[x", "||[x"},
+        {"[Fortlaufende Nummer]. [Latein: erster Satz] {NUM}", "7. Domus magna est. {NUM}"},
+        {"[Alter in Tagen]", "---"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FillEntryElemsFor(gVocDb, 2, QString::fromUtf8(c.cont), s, 7), QString::fromUtf8(c.value)) << c.cont;
+    EXPECT_EQ(FillEntryElemsFor(gVocDb, 1, QStringLiteral("[Latein: Stichwörter]"), s, 1), QStringLiteral("amicus, socius"));
+    QString preview;
+    s.Cont = QStringLiteral("[Latein: Stichwörter]") + QString(400, 'x');
+    Export(s, 100, &preview);
+    EXPECT_EQ(preview.size(), 103);
+    EXPECT_TRUE(preview.startsWith(QStringLiteral("amicus, socius")));
+    EXPECT_TRUE(preview.endsWith(QStringLiteral("...")));
+}
+
+TEST_F(TextTransferTest, ImportCases) {
+    const TextTransferSettings s = Defaults();
+    const QString nl = QStringLiteral("\r\n");
+    struct Case {
+        const char* file;
+        int count;
+        QStringList side1;
+    } cases[] = {
+        {"a\tb\r\nc\td\r\n", 2, {"a", "c"}},
+        {"a\tb\r\nc\td", 2, {"a", "c"}},               // the last line needs no line end
+        {"x, y\tb\r\n", 1, {"x, y"}},                   // keywords split, the key holds both
+        {"", 0, {}},
+    };
+    for (const Case& c : cases) {
+        CloseVocDB(true);
+        path_ = MakeOpenFile(QStringLiteral("F%1.vt2").arg(files_));
+        const TextImportResult r = Import(Write(QByteArray(c.file)), s);
+        EXPECT_EQ(r.count, c.count) << c.file;
+        EXPECT_EQ(Column(1), c.side1) << c.file;
+    }
+}
+
+TEST_F(TextTransferTest, OverwriteWritesIntoListedEntriesThenAppends) {
+    AddFixture();
+    TextTransferSettings s;
+    s.Cont = QStringLiteral("[Latein: Stichwörter]<ENTER>");
+    s.Append = false;
+    BuildTemplateElems(true);
+    TextImportJob job;
+    job.Settings = s;
+    LayoutError err;
+    ASSERT_TRUE(PrepareImportTemplate(s.Cont, job.Items, err));
+    job.Path = Write("neu1\r\nneu2\r\nneu3\r\n");
+    job.OverwriteList = {3, 99};
+    const TextImportResult r = RunTextImport(gVocDb, job);
+    EXPECT_EQ(r.count, 3);
+    EXPECT_EQ(Column(1), (QStringList{"amicus, socius", "domus", "neu1", "neu2", "neu3"}));
+    // The overwritten entry keeps its other side.
+    EXPECT_EQ(Column(2)[2], QStringLiteral("Mädchen \u2192 Kind"));
+}
+
+TEST_F(TextTransferTest, HostileFilesStayText) {
+    TextTransferSettings s = Defaults();
+    s.MedMark = true;
+    s.MedMarkStyle = 1;
+    QByteArray big(10 * 1024 * 1024, 'x');
+    const QByteArray invalidUtf8("caf\xe9\xff\xfe\t<med><aud>/etc/passwd</aud></med> [../../x.wav]\r\n");
+    const TextImportResult r1 = Import(Write(invalidUtf8 + "z\t" + big), s);
+    ASSERT_EQ(r1.outcome, TextImportResult::Imported);
+    EXPECT_EQ(r1.count, 2);
+    DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT \"Deutsch\" FROM \"Voc\" ORDER BY \"Nr\""));
+    // The markup (the key text before it is plain text for searching).
+    const QString stored = rs.Value(0).asText();
+    const QString first = stored.mid(stored.indexOf(QStringLiteral("<ent>")));
+    EXPECT_FALSE(first.contains(QStringLiteral("<med>"))) << first.left(300).toStdString();
+    EXPECT_TRUE(first.contains(QStringLiteral("<lt>med<gt>")));
+    EXPECT_TRUE(first.contains(QStringLiteral("[../../x.wav]")));
+    rs.MoveNext();
+    EXPECT_GE(rs.Value(0).asText().size(), big.size());
+    rs.Close();
+    DbRecordset latin = gVocDb.OpenRecordset(QStringLiteral("SELECT \"Latein\" FROM \"Voc\" ORDER BY \"Nr\""));
+    EXPECT_TRUE(latin.Value(0).asText().contains(QString::fromLatin1("<lin>caf\xe9\xff\xfe</lin>")));
+    latin.Close();
+}
+
+TEST_F(TextTransferTest, StoppedOrFailedImportLeavesTheFileAsItWas) {
+    AddFixture();
+    QByteArray lines;
+    for (int i = 1; i <= 25; ++i) lines += "w" + QByteArray::number(i) + "\tv\r\n";
+    int calls = 0;
+    const TextImportResult r = Import(Write(lines), Defaults(), [&](int32_t count) { return ++calls, count >= 20; });
+    EXPECT_EQ(r.outcome, TextImportResult::Stopped);
+    EXPECT_GE(calls, 3);
+    EXPECT_EQ(Column(1).size(), 3);
+    // A date element with a text that is no date ends the run; nothing stays.
+    TextTransferSettings d;
+    d.Cont = QStringLiteral("[Latein: Stichwörter]<TAB>[Eingabedatum]<ENTER>");
+    const TextImportResult f = Import(Write("a\t01.02.2003\r\nb\tkein Datum\r\n"), d);
+    EXPECT_EQ(f.outcome, TextImportResult::Failed);
+    EXPECT_EQ(Column(1).size(), 3);
+}
+
+TEST_F(TextTransferTest, KilledImportLeavesAllOrNone) {
+    AddFixture();
+    QByteArray lines;
+    for (int i = 1; i <= 3000; ++i) lines += "w" + QByteArray::number(i) + "\tv\r\n";
+    const QString file = Write(lines);
+    BuildTemplateElems(true);
+    TextImportJob job;
+    job.Settings = Defaults();
+    LayoutError err;
+    ASSERT_TRUE(PrepareImportTemplate(job.Settings.Cont, job.Items, err));
+    job.Path = file;
+    CloseVocDB(true);
+    std::mt19937 gen(64);
+    std::set<int64_t> seen;
+    for (int round = 0; round < 8; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (OpenVocDB(gVocDb, path_, true) != kOpenOk) ::_exit(2);
+            RunTextImport(gVocDb, job);
+            CloseVocDB(true);
+            ::_exit(0);
+        }
+        ::usleep(useconds_t(gen() % 400000));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ASSERT_EQ(OpenVocDB(gVocDb, path_, false), kOpenOk);
+        DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM \"Voc\""));
+        const int64_t n = rs.Value(0).asInteger();
+        rs.Close();
+        CloseVocDB(true);
+        // Every earlier complete import adds 3000 entries; a killed one adds none.
+        EXPECT_EQ((n - 3) % 3000, 0) << n;
+        seen.insert(n);
+    }
+}
+
+}  // namespace
