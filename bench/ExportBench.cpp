@@ -9,6 +9,7 @@
 #include "VocBenchFile.h"
 
 #include "files/ExportRun.h"
+#include "platform/db/DbCollation.h"
 #include "vocdb/LoadFile.h"
 
 #include "RatioReporter.h"
@@ -32,7 +33,8 @@ void FreshTarget(const QString& empty, const QString& target) {
 
 int RunProgram(const bench::File& f, const QString& empty) {
     FreshTarget(empty, f.folder + "Ziel.vt2");
-    bench::OpenAsTheUserDoes(f);
+    // The source is the open file, as the export window finds it and leaves it.
+    if (gOpenFile.Name.isEmpty()) bench::OpenAsTheUserDoes(f);
     ExportEngine engine;
     engine.Choices.WithResults = false;
     engine.Choices.StyleChoice = 1;
@@ -47,6 +49,7 @@ int RunBaseline(const bench::File& f, const QString& empty) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(QFile::encodeName(target).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
         bench::Fail("open");
+    DbRegisterCollation(db);
     const QByteArray attach = "ATTACH DATABASE '" + QFile::encodeName(f.path) + "' AS s";
     Exec(db, attach.constData());
     Exec(db, "BEGIN");

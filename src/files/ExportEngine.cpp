@@ -56,10 +56,17 @@ QString NumberText(const DbValue& v) {
     return (f >= 0 ? QStringLiteral(" ") : QString()) + QString::number(double(f), 'g', 7);
 }
 
-// The source's rows of Voc by entry number, read once per target.
-struct SourceRows {
+DbValue At(const std::vector<DbValue>& row, int column) { return column < 0 ? DbValue() : row[size_t(column)]; }
+
+}  // namespace
+
+// The source's rows of Voc by entry number, and the places of the columns the
+// export copies.
+struct ExportSourceRows {
     std::vector<QString> names;
     QHash<int32_t, std::vector<DbValue>> rows;
+    int lang[2] = {-1, -1}, filter = -1, edited = -1, sort = -1;
+    std::vector<int> catColumn;  // by category row of gCatList: its link or value column
     int Column(const QString& name) const {
         for (size_t i = 0; i < names.size(); ++i)
             if (names[i] == name) return int(i);
@@ -70,27 +77,6 @@ struct SourceRows {
         return it == rows.constEnd() ? nullptr : &it.value();
     }
 };
-
-SourceRows ReadSourceRows(DbDatabase& source) {
-    SourceRows s;
-    const QStringList fields = source.FieldNames(kVocTable);
-    QStringList quoted;
-    for (const QString& f : fields) {
-        s.names.push_back(f);
-        quoted << DbQuoteName(f);
-    }
-    const int key = s.Column(gKeyField);
-    if (key < 0) throw RunTimeError(errDbItemNotFound);
-    source.ReadRows("SELECT " + quoted.join(", ") + " FROM " + DbQuoteName(kVocTable), {},
-                    [&](const std::vector<DbValue>& row) {
-                        if (row[size_t(key)].isNumber()) s.rows.insert(int32_t(row[size_t(key)].asDouble()), row);
-                    });
-    return s;
-}
-
-DbValue At(const std::vector<DbValue>& row, int column) { return column < 0 ? DbValue() : row[size_t(column)]; }
-
-}  // namespace
 
 int32_t TwinKey(const DbValue& text1, const DbValue& text2) {
     if (text1.isNull() || text2.isNull()) return 0;
@@ -146,6 +132,36 @@ void ExportEngine::SaveSourceList() {
     }
 }
 
+const ExportSourceRows& ExportEngine::Source(DbDatabase& source) {
+    if (!source_) {
+        auto s = std::make_shared<ExportSourceRows>();
+        QStringList quoted;
+        for (const QString& f : source.FieldNames(kVocTable)) {
+            s->names.push_back(f);
+            quoted << DbQuoteName(f);
+        }
+        const int key = s->Column(gKeyField);
+        if (key < 0) throw RunTimeError(errDbItemNotFound);
+        source.ReadRows("SELECT " + quoted.join(", ") + " FROM " + DbQuoteName(kVocTable), {},
+                        [&](const std::vector<DbValue>& row) {
+                            if (row[size_t(key)].isNumber()) s->rows.insert(int32_t(row[size_t(key)].asDouble()), row);
+                        });
+        source_ = s;
+    }
+    // Column places follow the names of this target's run.
+    ExportSourceRows& s = *source_;
+    for (int c = 0; c < 2; ++c) s.lang[c] = s.Column(SourceCols[size_t(c)]);
+    s.filter = s.Column(QStringLiteral("Filter"));
+    s.edited = s.Column(QStringLiteral("Edited"));
+    s.sort = s.Column(QStringLiteral("Sort"));
+    s.catColumn.assign(size_t(gCatListCount) + 1, -1);
+    for (int32_t k = 1; k <= gCatListCount; ++k) {
+        const CatListEntry& cat = gCatList[size_t(k)];
+        s.catColumn[size_t(k)] = s.Column(cat.Kind == kKindLink ? GetLinkFieldName(cat.Name) : cat.Name);
+    }
+    return s;
+}
+
 void ExportEngine::Status(const QString& targetName, const QString& text) {
     if (OnStatus) OnStatus("'" + StripSuffix(targetName, kVocExt) + "': " + text);
 }
@@ -167,8 +183,8 @@ void ExportEngine::FindTwins(const QString& targetName, DbDatabase& source) {
                         if (row[0].isNull() || row[1].isNull()) return;
                         byKey[TwinKey(row[0], row[1])].push_back({row[0], row[1]});
                     });
-    const SourceRows src = ReadSourceRows(source);
-    const int c1 = src.Column(SourceCols[0]), c2 = src.Column(SourceCols[1]);
+    const ExportSourceRows& src = Source(source);
+    const int c1 = src.lang[0], c2 = src.lang[1];
     Progress(0, 1);
     for (int32_t j = 1; j <= gSelCount; ++j) {
         if (const auto* row = src.Find(gSelList[j])) {
@@ -254,14 +270,14 @@ void ExportEngine::ReadCategoryRows(DbDatabase& source) {
 }
 
 void ExportEngine::FilterUsedRows(DbDatabase& source) {
-    const SourceRows src = ReadSourceRows(source);
+    const ExportSourceRows& src = Source(source);
     for (int32_t j = 1; j <= gSelCount; ++j) {
         if (gSelList[j] <= 0) continue;
         if (const auto* row = src.Find(gSelList[j])) {
             for (int32_t k = 1; k <= gCatListCount; ++k) {
                 const CatListEntry& cat = gCatList[size_t(k)];
                 if (!cat.TakePart || cat.Kind != kKindLink) continue;
-                const int32_t n = NullToLong(At(*row, src.Column(GetLinkFieldName(cat.Name))));
+                const int32_t n = NullToLong(At(*row, src.catColumn[size_t(k)]));
                 if (n > 0 && n <= cat.Count) catRows_[size_t(cat.Offset + n)].Mark = true;
             }
         }
@@ -319,35 +335,28 @@ void ExportEngine::AppendCategoryRows() {
     }
 }
 
-void ExportEngine::CopyEntry(DbRecordset& target, const std::vector<DbValue>& row, const std::vector<QString>& names,
-                             int32_t sourceNr) {
-    auto value = [&](const QString& name) {
-        for (size_t i = 0; i < names.size(); ++i)
-            if (names[i] == name) return row[i];
-        return DbValue();
-    };
+void ExportEngine::CopyEntry(DbRecordset& target, const std::vector<DbValue>& row, int32_t sourceNr) {
+    const ExportSourceRows& src = *source_;
     target.AddNew();
     const int32_t nr = NullToLong(target.Value(gKeyField));
     for (int c = 0; c < 2; ++c) {
-        const DbValue v = value(SourceCols[size_t(c)]);
+        const DbValue v = At(row, src.lang[c]);
         if (!v.isNull()) target.SetValue(TargetCols[size_t(c)], v);
     }
-    for (const char* plain : {"Filter", "Edited"}) {
-        const DbValue v = value(QString::fromLatin1(plain));
-        if (!v.isNull()) target.SetValue(QString::fromLatin1(plain), v);
-    }
+    if (const DbValue v = At(row, src.filter); !v.isNull()) target.SetValue(QStringLiteral("Filter"), v);
+    if (const DbValue v = At(row, src.edited); !v.isNull()) target.SetValue(QStringLiteral("Edited"), v);
     // Exported entries follow the target's own in its manual order.
-    if (!value(QStringLiteral("Sort")).isNull()) target.SetValue(QStringLiteral("Sort"), nr);
+    if (!At(row, src.sort).isNull()) target.SetValue(QStringLiteral("Sort"), nr);
     for (int32_t k = 1; k <= gCatListCount; ++k) {
         const CatListEntry& cat = gCatList[size_t(k)];
         if (!cat.TakePart) continue;
+        const DbValue v = At(row, src.catColumn[size_t(k)]);
         if (cat.Kind == kKindLink) {
-            const QString link = GetLinkFieldName(cat.Name);
-            const int32_t n = NullToLong(value(link));
-            if (n > 0 && n <= cat.Count) target.SetValue(link, catRows_[size_t(cat.Offset + n)].TargetNr);
-        } else {
-            const DbValue v = value(cat.Name);
-            if (!v.isNull()) target.SetValue(cat.Name, v);
+            const int32_t n = NullToLong(v);
+            if (n > 0 && n <= cat.Count)
+                target.SetValue(GetLinkFieldName(cat.Name), catRows_[size_t(cat.Offset + n)].TargetNr);
+        } else if (!v.isNull()) {
+            target.SetValue(cat.Name, v);
         }
     }
     if (Choices.WithResults && nr > 0 && sourceNr > 0 && size_t(sourceNr) < SavedList.size()) {
@@ -359,12 +368,12 @@ void ExportEngine::CopyEntry(DbRecordset& target, const std::vector<DbValue>& ro
 }
 
 void ExportEngine::CopyEntries(DbDatabase& source) {
-    const SourceRows src = ReadSourceRows(source);
+    const ExportSourceRows& src = Source(source);
     DbRecordset target = gVocDb.OpenTable(kVocTable);
     if (gSelCount > 0) Progress(0, 1);
     for (int32_t i = 1; i <= gSelCount; ++i) {
         if (gSelList[i] > 0)
-            if (const auto* row = src.Find(gSelList[i])) CopyEntry(target, *row, src.names, gSelList[i]);
+            if (const auto* row = src.Find(gSelList[i])) CopyEntry(target, *row, gSelList[i]);
         Progress(i, gSelCount);
     }
     target.Close();

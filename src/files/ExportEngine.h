@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // The choices of the export window that the steps read.
@@ -49,6 +50,8 @@ void BuildExportCatList(DbDatabase& source);
 // two names when the file has no such columns (an old or broken file).
 std::vector<QString> LanguageColumns(DbDatabase& db);
 
+struct ExportSourceRows;
+
 class ExportEngine {
 public:
     ExportChoices Choices;
@@ -74,6 +77,10 @@ public:
     // Steps 4 to 8 and the finish (entry count and file options of the target).
     void ExportCategoriesAndEntries(const QString& targetName, DbDatabase& source);
 
+    // Drops the source's rows read for the targets of a run (the next step reads
+    // them again).
+    void ForgetSource() { source_.reset(); }
+
     // Number of entries written into the last target.
     int32_t Written() const { return written_; }
 
@@ -85,10 +92,11 @@ private:
     void MatchTargetRows();
     void AppendCategoryRows();
     void CopyEntries(DbDatabase& source);
-    void CopyEntry(DbRecordset& target, const std::vector<DbValue>& row, const std::vector<QString>& names,
-                   int32_t sourceNr);
+    const ExportSourceRows& Source(DbDatabase& source);
+    void CopyEntry(DbRecordset& target, const std::vector<DbValue>& row, int32_t sourceNr);
 
     std::vector<ExportCatEntry> catRows_;  // 1-based, element 0 unused
     int32_t catTotal_ = 0;
     int32_t written_ = 0;
+    std::shared_ptr<ExportSourceRows> source_;  // read once per run: the source does not change
 };

@@ -146,6 +146,7 @@ ExportRunResult RunExport(ExportEngine& engine, const std::vector<ExportTarget>&
     src.Path = keep.Folder + keep.Name + kVocExt;
     src.Langs = {GetOptStr(35003), GetOptStr(35004)};
     engine.Cancel = false;
+    engine.ForgetSource();
     engine.SourcePath = src.Path;
     engine.SaveSourceList();
     const std::vector<QString> cols = LanguageColumns(gVocDb);
