@@ -142,6 +142,8 @@ ExportRunResult RunExport(ExportEngine& engine, const std::vector<ExportTarget>&
     ExportRunResult result;
     if (gOpenFile.Name.isEmpty() || !gVocDb.IsOpen()) return result;
     const OpenFileRec keep = gOpenFile;
+    // Making a new file names no language folder in the status line; the source's comes back.
+    const QString keptLangRec = gCurLangRec;
     SourceInfo src;
     src.Path = keep.Folder + keep.Name + kVocExt;
     src.Langs = {GetOptStr(35003), GetOptStr(35004)};
@@ -194,6 +196,7 @@ ExportRunResult RunExport(ExportEngine& engine, const std::vector<ExportTarget>&
     if (gFileInfoMainCalls.createFileList) gFileInfoMainCalls.createFileList(keep.LangFolder);
     if (gFileInfoMainCalls.showVFileMark) gFileInfoMainCalls.showVFileMark();
     CountVocs();
+    gCurLangRec = keptLangRec;
     UpdateStatusLine();
     return result;
 }

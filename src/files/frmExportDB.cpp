@@ -171,6 +171,7 @@ QWidget* frmExportDB::BuildTargetPage() {
     buttons->addWidget(cmdStart);
     buttons->addWidget(cmdCancelExport);
     v->addLayout(buttons);
+    v->addStretch(1);  // the controls stay at the top while the list is hidden
     for (QWidget* w : std::initializer_list<QWidget*>{lblStatus, picStatus, cmdStart, cmdCancelExport}) w->hide();
     connect(chkNewFile, &QCheckBox::toggled, this, [this] { ShowNewFileControls(); });
     connect(chkVFile, &QCheckBox::toggled, this, [this] { ShowFileListControls(); });
