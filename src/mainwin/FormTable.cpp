@@ -4,6 +4,7 @@
 #include "core/window/FormRegistry.h"
 #include "dict/frmDict.h"
 #include "editor/frmDBEdit.h"
+#include "files/frmExportDB.h"
 #include "files/frmFileInfo.h"
 #include "files/frmTextSave.h"
 #include "files/web/frmImportWeb.h"
@@ -157,6 +158,8 @@ void RegisterProgramForms() {
     RegisterForm("frmImportWeb", [] { return &frmImportWeb::Default(); });
     RegisterForm("frmInternet", [] { return &frmInternet::Default(); });
     RegisterForm("frmMedia", [] { return &frmMedia::Default(); });
+    // The export of entries into other vocabulary files.
+    RegisterForm("frmExportDB", [] { return &frmExportDB::Default(); });
     // The Tutorium: creating a course, its calendar, the lesson window, the
     // tutor's remark and the end of a course.
     RegisterForm("frmTutStart", [] { return &frmTutStart::Default(); });

@@ -193,6 +193,11 @@ void mdiFrame::BuildMenus() {
     connect(mnuPrintList, &QAction::triggered, this, &mdiFrame::mnuPrintList_Click);
     connect(mnuTxtSave, &QAction::triggered, this, &mdiFrame::mnuTxtSave_Click);
     connect(mnuTxtLoad, &QAction::triggered, this, &mdiFrame::mnuTxtLoad_Click);
+    // The export into other vocabulary files takes the last selection.
+    connect(mnuExportDB, &QAction::triggered, this, [this] {
+        if (CheckVocFileReady()) return;
+        RunThroughSelection(QStringLiteral("ExportDB"), QStringLiteral("frmExportDB"));
+    });
     connect(mnuChangeUser, &QAction::triggered, this, &mdiFrame::mnuChangeUser_Click);
     connect(mnuExit, &QAction::triggered, this, &mdiFrame::mnuExit_Click);
     connect(mnuEditVoc, &QAction::triggered, this, &mdiFrame::mnuEditVoc_Click);

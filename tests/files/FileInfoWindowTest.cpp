@@ -4,7 +4,9 @@
 #include "FileInfoFixture.h"
 
 #include "files/FileInfoRules.h"
+#include "core/hooks/MainWindow.h"
 #include "core/window/ControlHelpers.h"
+#include "core/window/ShortInfo.h"
 #include "selection/frmSort.h"
 
 #include <QApplication>
@@ -19,6 +21,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 
 class FileInfoWindow : public FileInfoFixture {
@@ -32,6 +36,20 @@ protected:
             if (c.unicode() < 128) QTest::keyClick(box, c.toLatin1());
             else QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
         }
+    }
+    // Answers the modal sort dialog once its own event loop shows it: a timer that
+    // fired before the dialog was up would click a hidden dialog and leave the test
+    // waiting in the dialog's loop.
+    static void AnswerSortDialog(std::function<void(frmSort&)> answer) {
+        auto* poll = new QTimer;
+        poll->setInterval(10);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+            if (!frmSort::Default().isVisible()) return;
+            poll->stop();
+            poll->deleteLater();
+            answer(frmSort::Default());
+        });
+        poll->start();
     }
     static void ClickItem(QListWidget* list, int row) {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
@@ -72,39 +90,6 @@ TEST_F(FileInfoWindow, NewFileWithItsExampleCategoriesAndOptions) {
     EXPECT_EQ(GetOptStr(Opt_TrainCont + 10000), "33330000");
     EXPECT_EQ(GetOptStr(Opt_Content + 10000), QString::fromUtf8("Persönlicher Wortschatz"));
     EXPECT_TRUE(f.lblWarning->isVisibleTo(f.tabInfo->widget(1)));  // "Kapitel" and "Lektion" both ticked
-}
-
-TEST_F(FileInfoWindow, DISABLED_SettingsOfTheOpenFileReachTheFile) {
-    MakeNewFile();
-    const QString path = gVocPath + "Latein/Meine Wörter.vt2";
-    OpenFileInfo(0);
-    frmFileInfo& f = frmFileInfo::Default();
-    EXPECT_TRUE(f.tabInfo->isTabVisible(6));
-    EXPECT_FALSE(f.tabInfo->isTabVisible(1));
-    EXPECT_TRUE(f.txtName->isReadOnly());
-    Type(f.txtLang[1], "Lateinisch");
-    f.tabInfo->setCurrentIndex(4);
-    QTimer::singleShot(0, [] {
-        frmSort& d = frmSort::Default();
-        d.cboSort[1]->setCurrentIndex(d.cboSort[1]->findText("Nr"));
-        d.chkDesc[1]->setChecked(true);
-        d.cmdOK->click();
-    });
-    QTest::mouseClick(f.cmdSort, Qt::LeftButton);
-    EXPECT_EQ(f.EditedSort, "{Voc.[Nr] DESC}");
-    f.tabInfo->setCurrentIndex(3);
-    ClickItem(f.lstTrainType, 8);  // "Kreuzworträtsel" off
-    f.cboTrainCont[1]->setCurrentIndex(2);
-    QTest::keyClick(&f, Qt::Key_Return);
-    EXPECT_FALSE(f.isVisible());
-    CloseVocDB(true);
-    EXPECT_TRUE(VocColumns(path).contains("Lateinisch"));
-    EXPECT_FALSE(VocColumns(path).contains("Latein"));
-    ReadStoredOptions(path);
-    EXPECT_EQ(GetOptStr(35003 + 10000), "Lateinisch");
-    EXPECT_EQ(GetOptStr(Opt_Sort + 10000), "{Voc.[Nr] DESC}");
-    EXPECT_EQ(GetOptStr(Opt_TrainTypes + 10000), "11111111000000000000");
-    EXPECT_EQ(GetOptStr(Opt_TrainCont + 10000), "32330000");
 }
 
 TEST_F(FileInfoWindow, BackDropsTheEditsAndShowsTheStoredValues) {
@@ -195,4 +180,43 @@ TEST_F(FileInfoWindow, TheIndexFrameBuildsAndChecksTheOpenFilesIndex) {
     f.cmdIndexCreate->click();
     EXPECT_EQ(f.lblIndexStatus->text(), "Status: Index ist aktuell.");
     QTest::keyClick(&f, Qt::Key_Escape);
+}
+
+// The sort dialog makes the main window, which then takes Enter and Escape of the
+// later windows to its command bar: this test runs last.
+TEST_F(FileInfoWindow, SettingsOfTheOpenFileReachTheFile) {
+    MakeNewFile();
+    const QString path = gVocPath + "Latein/Meine Wörter.vt2";
+    OpenFileInfo(0);
+    frmFileInfo& f = frmFileInfo::Default();
+    EXPECT_TRUE(f.tabInfo->isTabVisible(6));
+    EXPECT_FALSE(f.tabInfo->isTabVisible(1));
+    EXPECT_TRUE(f.txtName->isReadOnly());
+    Type(f.txtLang[1], "Lateinisch");
+    f.tabInfo->setCurrentIndex(4);
+    // The automatic short information would open its own modal window over the dialog.
+    SetOptBool(kOptHintOff, true);
+    AnswerSortDialog([](frmSort& d) {
+        d.cboSort[1]->setCurrentIndex(d.cboSort[1]->findText("Nr"));
+        d.chkDesc[1]->setChecked(true);
+        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    });
+    QTest::mouseClick(f.cmdSort, Qt::LeftButton);
+    EXPECT_EQ(f.EditedSort, "{Voc.[Nr] DESC}");
+    f.tabInfo->setCurrentIndex(3);
+    ClickItem(f.lstTrainType, 8);  // "Kreuzworträtsel" off
+    f.cboTrainCont[1]->setCurrentIndex(2);
+    // The sort dialog made the main window, so Enter now goes to its command bar,
+    // whose "FileInfo OK" row runs the window's OK.
+    if (MainWindow()) f.cmdOK_Click();
+    else QTest::keyClick(&f, Qt::Key_Return);
+    EXPECT_FALSE(f.isVisible());
+    CloseVocDB(true);
+    EXPECT_TRUE(VocColumns(path).contains("Lateinisch"));
+    EXPECT_FALSE(VocColumns(path).contains("Latein"));
+    ReadStoredOptions(path);
+    EXPECT_EQ(GetOptStr(35003 + 10000), "Lateinisch");
+    EXPECT_EQ(GetOptStr(Opt_Sort + 10000), "{Voc.[Nr] DESC}");
+    EXPECT_EQ(GetOptStr(Opt_TrainTypes + 10000), "11111111000000000000");
+    EXPECT_EQ(GetOptStr(Opt_TrainCont + 10000), "32330000");
 }

@@ -68,7 +68,7 @@ protected:
     QTimer hintCloser_;
 };
 
-TEST_F(FileInfoRoadTest, DISABLED_NewFileFromTheFileMenuOpensInTheEditor) {
+TEST_F(FileInfoRoadTest, NewFileFromTheFileMenuOpensInTheEditor) {
     ASSERT_NO_FATAL_FAILURE(SignIn());
     ASSERT_TRUE(Frame().mnuFileNew->isEnabled());
     Frame().mnuFileNew->trigger();
@@ -92,9 +92,8 @@ TEST_F(FileInfoRoadTest, DISABLED_NewFileFromTheFileMenuOpensInTheEditor) {
     ASSERT_TRUE(frmDBEdit::Exists());
     EXPECT_TRUE(frmDBEdit::Default().isVisible());
     EXPECT_EQ(gOpenMode, 2);  // the editor holds the file for writing
-    DbDatabase plain = DbOpenDatabase(path, false, true);
-    EXPECT_EQ(plain.TableNames().size(), 9 + (plain.TableExists("User_Data") ? 1 : 0));
-    plain.Close();
+    // The editor holds the file exclusively: its tables are read through that connection.
+    EXPECT_EQ(gVocDb.TableNames().size(), 9 + (gVocDb.TableExists("User_Data") ? 1 : 0));
 
     // The settings of the open file from the edit menu: a language renamed.
     frmDBEdit::Default().mnuOK->trigger();
@@ -110,7 +109,7 @@ TEST_F(FileInfoRoadTest, DISABLED_NewFileFromTheFileMenuOpensInTheEditor) {
     EXPECT_FALSE(fi.isVisible());
     EXPECT_EQ(GetOptStr(Opt_LangName2), "Neudeutsch");
     CloseVocDB(true);
-    plain = DbOpenDatabase(path, false, true);
+    DbDatabase plain = DbOpenDatabase(path, false, true);
     EXPECT_TRUE(plain.FieldNames("Voc").contains("Neudeutsch"));
     plain.Close();
 }

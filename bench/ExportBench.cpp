@@ -1,0 +1,90 @@
+// Exporting all entries of a vocabulary file into an empty file of the same
+// language folder with RunExport (twin search, the category created and its rows
+// transferred, the entries copied, the source open again at the end), beside the
+// plainest way to do the same work on a bare SQLite connection: ATTACH the source,
+// create the category, a key join that leaves out twins and INSERT ... SELECT, in
+// one transaction. Both start from a copy of the same empty target file; the two
+// are timed in turns and the median ratio is printed for 10,000, 50,000 and
+// 100,000 entries.
+#include "VocBenchFile.h"
+
+#include "files/ExportRun.h"
+#include "platform/db/DbCollation.h"
+#include "vocdb/LoadFile.h"
+
+#include "RatioReporter.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QApplication>
+
+namespace {
+
+void Exec(sqlite3* db, const char* sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) bench::Fail(error ? error : sql);
+}
+
+void FreshTarget(const QString& empty, const QString& target) {
+    QFile::remove(target);
+    if (!QFile::copy(empty, target)) bench::Fail("the target cannot be copied");
+}
+
+int RunProgram(const bench::File& f, const QString& empty) {
+    FreshTarget(empty, f.folder + "Ziel.vt2");
+    // The source is the open file, as the export window finds it and leaves it.
+    if (gOpenFile.Name.isEmpty()) bench::OpenAsTheUserDoes(f);
+    ExportEngine engine;
+    engine.Choices.WithResults = false;
+    engine.Choices.StyleChoice = 1;
+    const ExportRunResult r = RunExport(engine, {ExportTarget{f.folder, "Ziel", "Latein", false, false}}, true, {});
+    if (r.Exported != 1 || engine.Written() != f.entries) bench::Fail("the export did not write every entry");
+    return engine.Written();
+}
+
+int RunBaseline(const bench::File& f, const QString& empty) {
+    const QString target = f.folder + "Ziel.vt2";
+    FreshTarget(empty, target);
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(target).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        bench::Fail("open");
+    DbRegisterCollation(db);
+    const QByteArray attach = "ATTACH DATABASE '" + QFile::encodeName(f.path) + "' AS s";
+    Exec(db, attach.constData());
+    Exec(db, "BEGIN");
+    Exec(db, "CREATE TABLE Wortart (Nr INTEGER PRIMARY KEY, Wortart TEXT)");
+    Exec(db, "ALTER TABLE Voc ADD COLUMN Wortart_Nr INTEGER");
+    Exec(db, "INSERT INTO Wortart (Nr, Wortart) SELECT Nr, Wortart FROM s.Wortart ORDER BY Nr");
+    Exec(db,
+         "INSERT INTO Voc (Latein, Deutsch, Filter, Edited, Wortart_Nr) SELECT v.Latein, v.Deutsch, v.Filter, "
+         "v.Edited, v.Wortart_Nr FROM s.Voc v WHERE NOT EXISTS (SELECT 1 FROM main.Voc t WHERE t.Latein = v.Latein "
+         "AND t.Deutsch = v.Deutsch) ORDER BY v.Nr");
+    const int written = sqlite3_changes(db);
+    Exec(db, "COMMIT");
+    sqlite3_close(db);
+    return written;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    bench::QuietDialogs("ExportBench");
+    for (const int entries : bench::EntryCounts(argc, argv)) {
+        const bench::File& f = bench::BenchFile(entries);
+        const QString empty = f.folder + "../Leer.vt2";
+        if (!QFile::exists(empty)) {
+            NewDatabase(f.folder + "../", "Leer.vt2", "Latein", "Latein", "Deutsch");
+            if (!QFile::exists(empty)) bench::Fail("the empty target was not made");
+        }
+        if (RunBaseline(f, empty) != entries) bench::Fail("the baseline did not write every entry");
+        const bench::RatioResult r = bench::Interleave([&] { benchmark::DoNotOptimize(RunProgram(f, empty)); },
+                                                       [&] { benchmark::DoNotOptimize(RunBaseline(f, empty)); });
+        bench::PrintRatio("RunExport into an empty file", "ATTACH + key join + INSERT ... SELECT", entries,
+                          "entries", "entry", r);
+        CloseVocFile();
+    }
+    return 0;
+}

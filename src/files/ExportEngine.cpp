@@ -1,0 +1,420 @@
+// The export steps 2 to 8 into one target: twins, categories, entries.
+#include "files/ExportEngine.h"
+
+#include "core/settings/OptStore.h"
+#include "core/text/LocText.h"
+#include "core/text/TextHelpers.h"
+#include "core/text/ValueHelpers.h"
+#include "platform/RunTimeError.h"
+#include "platform/Win1252.h"
+#include "platform/db/DbNames.h"
+#include "vocdb/CatList.h"
+#include "vocdb/FieldNames.h"
+#include "vocdb/FileOptions.h"
+#include "vocdb/SelectionGlobals.h"
+#include "vocdb/VocCount.h"
+#include "vocdb/VocDb.h"
+#include "vocdb/VocSchema.h"
+
+#include <QHash>
+#include <deque>
+
+namespace {
+
+// A category table with more rows than this is not transferred: its numbers come
+// from the file and size the row table.
+constexpr int32_t kMaxCatRows = 10'000'000;
+
+const QString kMin = QStringLiteral("Min");
+const QString kMax = QStringLiteral("Max");
+const QString kAlias = QStringLiteral("Alias");
+
+// The columns a category table of the kind must have besides Nr.
+QStringList CatColumns(const QString& name, int16_t kind) {
+    if (kind == kKindNumber || kind == kKindRange) return {name, kMin, kMax};
+    if (kind == kKindKeyword) return {name, kAlias};
+    return {name};
+}
+
+bool HasColumns(DbDatabase& db, const QString& table, const QStringList& columns) {
+    const QStringList have = db.FieldNames(table);
+    if (!have.contains(gKeyField)) return false;
+    for (const QString& c : columns)
+        if (!have.contains(c)) return false;
+    return true;
+}
+
+QString SelectCatRows(const QString& name, int16_t kind) {
+    QStringList cols{DbQuoteName(gKeyField)};
+    for (const QString& c : CatColumns(name, kind)) cols << DbQuoteName(c);
+    return "SELECT " + cols.join(", ") + " FROM " + DbQuoteName(name) + " ORDER BY " + DbQuoteName(gKeyField);
+}
+
+// The number text of a Single, as the key compares it.
+QString NumberText(const DbValue& v) {
+    const float f = NullToSng(v);
+    return (f >= 0 ? QStringLiteral(" ") : QString()) + QString::number(double(f), 'g', 7);
+}
+
+DbValue At(const std::vector<DbValue>& row, int column) { return column < 0 ? DbValue() : row[size_t(column)]; }
+
+}  // namespace
+
+// The source's rows of Voc by entry number, and the places of the columns the
+// export copies.
+struct ExportSourceRows {
+    std::vector<QString> names;
+    QHash<int32_t, std::vector<DbValue>> rows;
+    int lang[2] = {-1, -1}, filter = -1, edited = -1, sort = -1;
+    std::vector<int> catColumn;  // by category row of gCatList: its link or value column
+    int Column(const QString& name) const {
+        for (size_t i = 0; i < names.size(); ++i)
+            if (names[i] == name) return int(i);
+        return -1;
+    }
+    const std::vector<DbValue>* Find(int32_t nr) const {
+        auto it = rows.constFind(nr);
+        return it == rows.constEnd() ? nullptr : &it.value();
+    }
+};
+
+int32_t TwinKey(const DbValue& text1, const DbValue& text2) {
+    if (text1.isNull() || text2.isNull()) return 0;
+    const QString t1 = NullToStr(text1), t2 = NullToStr(text2);
+    const int32_t l1 = int32_t(t1.size()) & 127, l2 = int32_t(t2.size()) & 127;
+    const int32_t a1 = t1.isEmpty() ? 0 : (Asc(t1[0]) & 255), a2 = t2.isEmpty() ? 0 : (Asc(t2[0]) & 255);
+    return ((l1 * 128 + l2) * 128 + a1) * 256 + a2;
+}
+
+QString CategoryRowKey(int16_t kind, const DbValue& text, const DbValue& second, const DbValue& third) {
+    const QChar nul(0);
+    const QString t = NullToStr(text);
+    if (kind == kKindNumber) return t + nul + NumberText(second) + nul + NumberText(third);
+    if (kind == kKindRange) return t + nul + NullToStr(second) + nul + NullToStr(third);
+    if (kind == kKindKeyword) return t + nul + NullToStr(second);
+    return t;
+}
+
+void BuildExportCatList(DbDatabase& source) {
+    gCatListCount = 0;
+    for (const QString& field : source.FieldNames(kVocTable)) {
+        const int16_t kind = GetFieldType(source, field);
+        if (kind < kKindLink || kind > kKindKeyword) continue;
+        const QString name = kind == kKindLink ? StripLinkSuffix(field) : field;
+        // A name from the file that no table may carry takes no part.
+        if (!DbIsValidName(name) || DbIsReservedTableName(name)) continue;
+        GrowCatList(gCatListCount + 1);
+        CatListEntry& e = gCatList[size_t(++gCatListCount)];
+        e = CatListEntry{};
+        e.Name = name;
+        e.Kind = kind;
+    }
+}
+
+std::vector<QString> LanguageColumns(DbDatabase& db) {
+    std::vector<QString> cols;
+    for (const QString& field : db.FieldNames(kVocTable))
+        if (GetFieldType(db, field) == kKindLang) cols.push_back(field);
+    return cols;
+}
+
+void ExportEngine::SaveSourceList() {
+    SavedList.assign(size_t(gVocListSize) + 1, VocListEntry{});
+    for (int32_t n = 1; n <= gVocListSize; ++n) {
+        VocListEntry& e = SavedList[size_t(n)];
+        e.Selected = GetVocSel(n);
+        e.Bookmark = GetVocBook(n);
+        e.Value = GetVocValue(n);
+        e.RateCount = GetVocRateCount(n);
+        e.Rating = GetVocRating(n);
+        e.LastLearn = GetVocLastLearn(n);
+        e.SysPos = GetVocSysPos(n);
+    }
+}
+
+const ExportSourceRows& ExportEngine::Source(DbDatabase& source) {
+    if (!source_) {
+        auto s = std::make_shared<ExportSourceRows>();
+        QStringList quoted;
+        for (const QString& f : source.FieldNames(kVocTable)) {
+            s->names.push_back(f);
+            quoted << DbQuoteName(f);
+        }
+        const int key = s->Column(gKeyField);
+        if (key < 0) throw RunTimeError(errDbItemNotFound);
+        source.ReadRows("SELECT " + quoted.join(", ") + " FROM " + DbQuoteName(kVocTable), {},
+                        [&](const std::vector<DbValue>& row) {
+                            if (row[size_t(key)].isNumber()) s->rows.insert(int32_t(row[size_t(key)].asDouble()), row);
+                        });
+        source_ = s;
+    }
+    // Column places follow the names of this target's run.
+    ExportSourceRows& s = *source_;
+    for (int c = 0; c < 2; ++c) s.lang[c] = s.Column(SourceCols[size_t(c)]);
+    s.filter = s.Column(QStringLiteral("Filter"));
+    s.edited = s.Column(QStringLiteral("Edited"));
+    s.sort = s.Column(QStringLiteral("Sort"));
+    s.catColumn.assign(size_t(gCatListCount) + 1, -1);
+    for (int32_t k = 1; k <= gCatListCount; ++k) {
+        const CatListEntry& cat = gCatList[size_t(k)];
+        s.catColumn[size_t(k)] = s.Column(cat.Kind == kKindLink ? GetLinkFieldName(cat.Name) : cat.Name);
+    }
+    return s;
+}
+
+void ExportEngine::Status(const QString& targetName, const QString& text) {
+    if (OnStatus) OnStatus("'" + StripSuffix(targetName, kVocExt) + "': " + text);
+}
+
+void ExportEngine::Progress(int64_t unit, int64_t units) {
+    if (OnProgress && units > 0) OnProgress(float(double(unit) / double(units) * 100.0));
+}
+
+void ExportEngine::FindTwins(const QString& targetName, DbDatabase& source) {
+    for (int32_t j = 1; j <= gSelCount; ++j) gSelList[j] = std::abs(gSelList[j]);
+    if (!Choices.NoDoubleVoc || gSelCount == 0) return;
+    Status(targetName, LocText(QStringLiteral("2. Doppelte Vokabeln ermitteln")));
+    // The target's entries by twin key. Equal texts give equal keys, and a Null
+    // equals nothing, so only the bucket of the entry's own key can hold its twin.
+    QHash<int32_t, std::vector<std::pair<DbValue, DbValue>>> byKey;
+    gVocDb.ReadRows("SELECT " + DbQuoteName(TargetCols[0]) + ", " + DbQuoteName(TargetCols[1]) + " FROM " +
+                        DbQuoteName(kVocTable),
+                    {}, [&](const std::vector<DbValue>& row) {
+                        if (row[0].isNull() || row[1].isNull()) return;
+                        byKey[TwinKey(row[0], row[1])].push_back({row[0], row[1]});
+                    });
+    const ExportSourceRows& src = Source(source);
+    const int c1 = src.lang[0], c2 = src.lang[1];
+    Progress(0, 1);
+    for (int32_t j = 1; j <= gSelCount; ++j) {
+        if (const auto* row = src.Find(gSelList[j])) {
+            const DbValue t1 = At(*row, c1), t2 = At(*row, c2);
+            if (!t1.isNull() && !t2.isNull()) {
+                auto it = byKey.constFind(TwinKey(t1, t2));
+                if (it != byKey.constEnd())
+                    for (const auto& [u1, u2] : it.value())
+                        if (u1 == t1 && u2 == t2) {
+                            gSelList[j] = -gSelList[j];
+                            break;
+                        }
+            }
+        }
+        Progress(j, gSelCount);
+        if (Cancel) return;
+    }
+}
+
+void ExportEngine::CreateTargetCategories(const QString& targetName, bool& chapterDone) {
+    for (int32_t i = 1; i <= gCatListCount; ++i) {
+        CatListEntry& cat = gCatList[size_t(i)];
+        const QString field = cat.Kind == kKindLink ? GetLinkFieldName(cat.Name) : cat.Name;
+        if (TableExists(cat.Name)) {
+            // A table of that name with another kind, without its column or without
+            // the columns of its kind takes no part for this target.
+            cat.TakePart = VocFieldExists(field) && GetFieldType(gVocDb, field) == cat.Kind &&
+                           HasColumns(gVocDb, cat.Name, CatColumns(cat.Name, cat.Kind));
+            continue;
+        }
+        if (VocFieldExists(field)) {
+            cat.TakePart = false;  // the column is there without its table
+            continue;
+        }
+        Status(targetName, FormatMsg(LocText(QStringLiteral("3. Zusatzkategorien erstellen: '~1'")), {cat.Name}));
+        int16_t chapterUse = 1;
+        if ((cat.Name == LocText(QStringLiteral("Kapitel")) || cat.Name == LocText(QStringLiteral("Lektion"))) &&
+            !chapterDone) {
+            chapterUse = 2;
+            chapterDone = true;
+        }
+        NewTable(gVocDb, cat.Name, cat.Kind, chapterUse, 2, false);
+        cat.TakePart = TableExists(cat.Name) && VocFieldExists(field);
+        if (!cat.TakePart) throw RunTimeError(errDbItemNotFound);  // NewTable has told the user
+        Progress(i, gCatListCount);
+    }
+}
+
+void ExportEngine::ReadCategoryRows(DbDatabase& source) {
+    catTotal_ = 0;
+    for (int32_t i = 1; i <= gCatListCount; ++i) {
+        CatListEntry& cat = gCatList[size_t(i)];
+        if (!cat.TakePart) continue;
+        cat.Offset = catTotal_;
+        cat.Count = 0;
+        if (!source.TableExists(cat.Name) || !HasColumns(source, cat.Name, CatColumns(cat.Name, cat.Kind))) {
+            cat.TakePart = false;
+            continue;
+        }
+        int32_t highest = 0;
+        source.ReadRows("SELECT MAX(" + DbQuoteName(gKeyField) + ") FROM " + DbQuoteName(cat.Name), {},
+                        [&](const std::vector<DbValue>& row) { highest = std::max(0, NullToLong(row[0])); });
+        if (highest > kMaxCatRows || int64_t(catTotal_) + highest > kMaxCatRows) {
+            cat.TakePart = false;
+            continue;
+        }
+        cat.Count = highest;
+        catTotal_ += highest;
+        if (catRows_.size() < size_t(catTotal_) + 1) catRows_.resize(size_t(catTotal_) + 1);
+        for (int32_t r = cat.Offset + 1; r <= catTotal_; ++r) catRows_[size_t(r)] = ExportCatEntry{};
+        const bool mark = cat.Kind != kKindLink || Choices.CatChoice != 1;
+        source.ReadRows(SelectCatRows(cat.Name, cat.Kind), {}, [&](const std::vector<DbValue>& row) {
+            const int32_t nr = NullToLong(row[0]);
+            if (nr < 1 || nr > cat.Count) return;
+            ExportCatEntry& e = catRows_[size_t(cat.Offset + nr)];
+            for (size_t c = 1; c < row.size() && c <= 3; ++c) e.Values[c - 1] = row[c];
+            e.Key = CategoryRowKey(cat.Kind, e.Values[0], e.Values[1], e.Values[2]);
+            e.Mark = mark;
+            e.Present = true;
+        });
+        Progress(i, gCatListCount);
+    }
+}
+
+void ExportEngine::FilterUsedRows(DbDatabase& source) {
+    const ExportSourceRows& src = Source(source);
+    for (int32_t j = 1; j <= gSelCount; ++j) {
+        if (gSelList[j] <= 0) continue;
+        if (const auto* row = src.Find(gSelList[j])) {
+            for (int32_t k = 1; k <= gCatListCount; ++k) {
+                const CatListEntry& cat = gCatList[size_t(k)];
+                if (!cat.TakePart || cat.Kind != kKindLink) continue;
+                const int32_t n = NullToLong(At(*row, src.catColumn[size_t(k)]));
+                if (n > 0 && n <= cat.Count) catRows_[size_t(cat.Offset + n)].Mark = true;
+            }
+        }
+        Progress(j, gSelCount);
+    }
+}
+
+void ExportEngine::MatchTargetRows() {
+    for (int32_t j = 1; j <= gCatListCount; ++j) {
+        const CatListEntry& cat = gCatList[size_t(j)];
+        if (!cat.TakePart || cat.Count == 0) continue;
+        // The free source rows of each key in number order: a target row takes the
+        // first of them, so equal rows pair one to one.
+        QHash<QString, std::deque<int32_t>> free;
+        for (int32_t r = cat.Offset + 1; r <= cat.Offset + cat.Count; ++r)
+            if (catRows_[size_t(r)].Present) free[catRows_[size_t(r)].Key].push_back(r);
+        gVocDb.ReadRows(SelectCatRows(cat.Name, cat.Kind), {}, [&](const std::vector<DbValue>& row) {
+            const QString key = CategoryRowKey(cat.Kind, row.size() > 1 ? row[1] : DbValue(),
+                                               row.size() > 2 ? row[2] : DbValue(), row.size() > 3 ? row[3] : DbValue());
+            auto it = free.find(key);
+            if (it == free.end() || it->empty()) return;
+            catRows_[size_t(it->front())].TargetNr = NullToLong(row[0]);
+            it->pop_front();
+        });
+        Progress(j, gCatListCount);
+    }
+}
+
+void ExportEngine::AppendCategoryRows() {
+    for (int32_t j = 1; j <= gCatListCount; ++j) {
+        const CatListEntry& cat = gCatList[size_t(j)];
+        if (!cat.TakePart || cat.Count == 0) continue;
+        DbRecordset table = gVocDb.OpenTable(cat.Name);
+        for (int32_t r = cat.Offset + 1; r <= cat.Offset + cat.Count; ++r) {
+            Progress(r, catTotal_);
+            ExportCatEntry& e = catRows_[size_t(r)];
+            if (!e.Mark || e.TargetNr != 0) continue;
+            table.AddNew();
+            const QString text = NullToStr(e.Values[0]);
+            if (!text.isEmpty()) table.SetValue(cat.Name, text);
+            if (cat.Kind == kKindNumber) {
+                table.SetValue(kMin, double(NullToSng(e.Values[1])));
+                table.SetValue(kMax, double(NullToSng(e.Values[2])));
+            } else if (cat.Kind == kKindRange) {
+                table.SetValue(kMin, NullToStr(e.Values[1]));
+                table.SetValue(kMax, NullToStr(e.Values[2]));
+            } else if (cat.Kind == kKindKeyword) {
+                const QString alias = NullToStr(e.Values[1]);
+                table.SetValue(kAlias, alias.isEmpty() ? QStringLiteral("???") : alias);
+            }
+            e.TargetNr = NullToLong(table.Value(gKeyField));
+            table.Update();
+        }
+        table.Close();
+    }
+}
+
+void ExportEngine::CopyEntry(DbRecordset& target, const std::vector<DbValue>& row, int32_t sourceNr) {
+    const ExportSourceRows& src = *source_;
+    target.AddNew();
+    const int32_t nr = NullToLong(target.Value(gKeyField));
+    for (int c = 0; c < 2; ++c) {
+        const DbValue v = At(row, src.lang[c]);
+        if (!v.isNull()) target.SetValue(TargetCols[size_t(c)], v);
+    }
+    if (const DbValue v = At(row, src.filter); !v.isNull()) target.SetValue(QStringLiteral("Filter"), v);
+    if (const DbValue v = At(row, src.edited); !v.isNull()) target.SetValue(QStringLiteral("Edited"), v);
+    // Exported entries follow the target's own in its manual order.
+    if (!At(row, src.sort).isNull()) target.SetValue(QStringLiteral("Sort"), nr);
+    for (int32_t k = 1; k <= gCatListCount; ++k) {
+        const CatListEntry& cat = gCatList[size_t(k)];
+        if (!cat.TakePart) continue;
+        const DbValue v = At(row, src.catColumn[size_t(k)]);
+        if (cat.Kind == kKindLink) {
+            const int32_t n = NullToLong(v);
+            if (n > 0 && n <= cat.Count)
+                target.SetValue(GetLinkFieldName(cat.Name), catRows_[size_t(cat.Offset + n)].TargetNr);
+        } else if (!v.isNull()) {
+            target.SetValue(cat.Name, v);
+        }
+    }
+    if (Choices.WithResults && nr > 0 && sourceNr > 0 && size_t(sourceNr) < SavedList.size()) {
+        const VocListEntry& e = SavedList[size_t(sourceNr)];
+        SetVocListItem(nr, e.Selected, e.Value, e.RateCount, e.Rating, e.LastLearn, e.SysPos, e.Bookmark);
+    }
+    target.Update();
+    ++written_;
+}
+
+void ExportEngine::CopyEntries(DbDatabase& source) {
+    const ExportSourceRows& src = Source(source);
+    DbRecordset target = gVocDb.OpenTable(kVocTable);
+    if (gSelCount > 0) Progress(0, 1);
+    for (int32_t i = 1; i <= gSelCount; ++i) {
+        if (gSelList[i] > 0)
+            if (const auto* row = src.Find(gSelList[i])) CopyEntry(target, *row, gSelList[i]);
+        Progress(i, gSelCount);
+    }
+    target.Close();
+}
+
+void ExportEngine::ExportCategoriesAndEntries(const QString& targetName, DbDatabase& source) {
+    written_ = 0;
+    Status(targetName, LocText(QStringLiteral("4. Zusatzkategorien einlesen")));
+    Progress(0, 1);
+    auto finish = [&] {
+        LoadMaxVocNr();
+        CountVocs();
+        SetOptLong(Opt_EntryCount, gVocCount);
+        SaveProp();
+    };
+    if (Cancel) return finish();
+    catTotal_ = 0;
+    if (gCatListCount > 0) {
+        ReadCategoryRows(source);
+        if (Cancel) return finish();
+        if (Choices.CatChoice == 1) {
+            Status(targetName, LocText(QStringLiteral("5. Zusatzkategorien filtern")));
+            FilterUsedRows(source);
+            if (Cancel) return finish();
+        }
+        if (Choices.NoDoubleCat) {
+            Status(targetName, LocText(QStringLiteral("6. Zusatzkategorien abgleichen")));
+            MatchTargetRows();
+            if (Cancel) return finish();
+        }
+        Status(targetName, LocText(QStringLiteral("7. Zusatzkategorien übertragen")));
+        AppendCategoryRows();
+    }
+    if (Choices.WithResults) {
+        LoadMaxVocNr();
+        int32_t more = 0;
+        for (int32_t i = 1; i <= gSelCount; ++i) more += gSelList[i] > 0 ? 1 : 0;
+        ReserveVocList(gVocListSize + more);
+    }
+    if (Cancel) return finish();
+    Status(targetName, LocText(QStringLiteral("8. Vokabeln übertragen")));
+    CopyEntries(source);
+    finish();
+}

@@ -1,0 +1,142 @@
+// The file settings and text styles a target of the export takes over.
+#include "files/ExportMerge.h"
+
+#include "core/settings/OptStore.h"
+#include "core/text/LocText.h"
+#include "core/text/ValueHelpers.h"
+#include "platform/db/DbDatabase.h"
+#include "platform/db/DbNames.h"
+#include "platform/richtext/RichTextBox.h"
+#include "render/styles/StyleFonts.h"
+#include "render/styles/Styles.h"
+#include "render/styles/StylesDb.h"
+#include "vocdb/FieldNames.h"
+#include "vocdb/FileOptions.h"
+#include "vocdb/VocDb.h"
+#include "vocdb/VocSchema.h"
+
+namespace {
+constexpr int32_t kSecond = 10000;  // option group 4 holds the source's options
+const QString kCrLf = QStringLiteral("\r\n");
+}  // namespace
+
+QString MergeText(const QString& target, const QString& source) {
+    if (source.isEmpty() || source == target) return target;
+    if (target.isEmpty()) return source;
+    const bool lines = target.contains(kCrLf) || source.contains(kCrLf) || target.contains('\n') ||
+                       source.contains('\n');
+    return target + (lines ? kCrLf : QStringLiteral(" / ")) + source;
+}
+
+QString MergeRichText(const QString& target, const QString& source) {
+    try {
+        RichTextBox t, s;
+        t.setTextRTF(target);
+        s.setTextRTF(source);
+        if (s.Text().isEmpty() || source == target) return target;
+        if (t.Text().isEmpty()) return source;
+        t.setSelStart(int32_t(t.Text().size()));
+        t.setSelLength(0);
+        t.setSelText(kCrLf);
+        t.setSelStart(int32_t(t.Text().size()));
+        t.setSelLength(0);
+        t.setSelRTF(s.TextRTF());
+        return t.TextRTF();
+    } catch (const std::exception&) {
+        return target;  // the target keeps its own abbreviations
+    }
+}
+
+QString MergeTrainCont(const QString& target, const QString& source) {
+    QString t = target;
+    for (qsizetype p = 0; p < source.size(); ++p) {
+        const QChar s = source[p];
+        if (t.size() <= p) t += QString(p + 1 - t.size(), QLatin1Char('0'));
+        const QChar old = t[p];
+        QChar now = old;
+        if (s == QLatin1Char('3') || old == QLatin1Char('0')) now = s;
+        else if ((old == QLatin1Char('1') && s == QLatin1Char('2')) || (old == QLatin1Char('2') && s == QLatin1Char('1')))
+            now = QLatin1Char('3');
+        t[p] = now;
+    }
+    return t;
+}
+
+QString MergeTargetSettings(const QString& sourceName, const QString& targetName,
+                            const std::array<QString, 2>& sourceLangs, const std::array<QString, 2>& targetLangs,
+                            const std::array<int16_t, 2>& targetColOf) {
+    QString problem;
+    if (sourceLangs[0] != targetLangs[0] || sourceLangs[1] != targetLangs[1])
+        problem += LocText(QStringLiteral("Die Sprachbezeichnungen stimmen nicht überein.")) + kCrLf;
+    if (GetOptInt(Opt_FileFormat + kSecond) < GetOptInt(Opt_FileFormat))
+        SetOptInt(Opt_FileFormat, GetOptInt(Opt_FileFormat + kSecond));
+    for (int c = 1; c <= 2; ++c) {
+        SetOptStr(35005 + c, QString());
+        const int k = targetColOf[size_t(c - 1)];
+        const QString from = GetOptStr(35015 + c + kSecond);
+        QString chars = GetOptStr(35015 + k);
+        for (const QChar ch : from)
+            if (!chars.contains(ch)) chars += ch;
+        if (!from.isEmpty()) SetOptStr(35015 + k, chars);
+    }
+    for (int32_t key = Opt_Author; key <= Opt_Comment; ++key)
+        SetOptStr(key, MergeText(GetOptStr(key), GetOptStr(key + kSecond)));
+    SetOptStr(Opt_Abbrev, MergeRichText(GetOptStr(Opt_Abbrev), GetOptStr(Opt_Abbrev + kSecond)));
+    const QString types = GetOptStr(Opt_TrainTypes + kSecond);
+    QString own = GetOptStr(Opt_TrainTypes);
+    for (qsizetype p = 0; p < types.size(); ++p)
+        if (types[p] == QLatin1Char('1')) {
+            if (own.size() <= p) own += QString(p + 1 - own.size(), QLatin1Char('0'));
+            own[p] = QLatin1Char('1');
+        }
+    SetOptStr(Opt_TrainTypes, own);
+    SetOptStr(Opt_TrainCont, MergeTrainCont(GetOptStr(Opt_TrainCont), GetOptStr(Opt_TrainCont + kSecond)));
+    bool mediaConflict = false;
+    for (int32_t m = 0; m <= 5; ++m) {
+        const QString t = GetOptStr(Opt_MedFolder0 + m), s = GetOptStr(Opt_MedFolder0 + m + kSecond);
+        if (!t.isEmpty() && !s.isEmpty() && t != s) mediaConflict = true;
+        if (!s.isEmpty() && t.isEmpty()) SetOptStr(Opt_MedFolder0 + m, s);
+    }
+    if (mediaConflict)
+        problem += LocText(QStringLiteral("Die Vokabeldateien verwenden Media-Dateien, die jedoch in unterschiedlichen "
+                                          "Verzeichnissen stehen (siehe 'Bearbeiten / Einstellungen / Media-Pfade').")) +
+                   " " + LocText(QStringLiteral("Bitte kopieren sie die Media-Dateien in ein gemeinsames Verzeichnis."));
+    SetFiChangeTime();
+    SaveProp();
+    if (problem.isEmpty()) return QString();
+    return FormatMsg(LocText(QStringLiteral("Quelldatei: ~1")), {sourceName}) + kCrLf +
+           FormatMsg(LocText(QStringLiteral("Zieldatei: ~1")), {targetName}) + kCrLf + kCrLf + problem;
+}
+
+void TransferStyles(int16_t choice, DbDatabase& source, const QString& targetPath) {
+    if (choice != 0 && choice != 2) return;
+    if (choice == 0) {
+        LoadStylesFromDB(source, source.Name());
+    } else {
+        LoadStylesFromDB(gVocDb, targetPath);
+        QString inUse = GetStyShortcuts();
+        const int32_t userStyles = NullToLong(source.Properties().Exists(QStringLiteral("StyAdd1"))
+                                                  ? source.Properties().Value(QStringLiteral("StyAdd1"))
+                                                  : DbValue()) - 1;
+        DbRecordset rs = source.OpenRecordset("SELECT * FROM " + DbQuoteName(kStyleTable) + " ORDER BY " +
+                                              DbQuoteName(kStyleTable, gKeyField));
+        for (int32_t i = 1; i <= userStyles && !rs.Eof(); ++i, rs.MoveNext()) {
+            const QString shortcut = NullToStr(rs.Value(QStringLiteral("Shortcut")));
+            if (shortcut.isEmpty() || inUse.contains(shortcut)) continue;
+            GrowStyles(gStyleCount + 1);
+            // The text-kind styles move up by one place; the freed place takes the
+            // source's style.
+            for (int32_t s = gStyleCount; s >= gStyAdd1 && s >= 1; --s) gStyles[size_t(s + 1)] = gStyles[size_t(s)];
+            const int32_t place = gStyAdd1 >= 1 ? gStyAdd1 : gStyleCount + 1;
+            gStyles[size_t(place)] = gStyles[1];
+            gStyles[size_t(place)].Shortcut = shortcut;
+            ++gStyleCount;
+            if (gStyAdd1 >= 1) ++gStyAdd1;
+            if (ReadStyleRec(place, rs)) break;
+            inUse = GetStyShortcuts();
+        }
+        rs.Close();
+    }
+    CheckBackStyles();
+    SaveStylesToDB(gVocDb, targetPath);
+}

@@ -1,0 +1,202 @@
+// The run of an export, target by target, and the reload of the source.
+#include "files/ExportRun.h"
+
+#include "core/files/FileErrorFlag.h"
+#include "core/hooks/StatusLine.h"
+#include "core/settings/OptStore.h"
+#include "core/text/LocText.h"
+#include "core/window/ErrorReport.h"
+#include "files/ExportMerge.h"
+#include "files/FileInfoOpen.h"
+#include "files/NewVocFile.h"
+#include "platform/Dialogs.h"
+#include "platform/FsPath.h"
+#include "platform/RunTimeError.h"
+#include "vocdb/CatList.h"
+#include "vocdb/FieldNames.h"
+#include "vocdb/FileOptions.h"
+#include "vocdb/LoadFile.h"
+#include "vocdb/SortEngine.h"
+#include "vocdb/VocDb.h"
+#include "vocdb/VocSchema.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Vokabeln exportieren");
+
+struct SourceInfo {
+    QString Path;
+    std::array<QString, 2> Langs;
+    std::array<QString, 2> Cols;
+};
+
+// Opens the source read-only beside the open target; the open file's mode stays.
+bool OpenSource(DbDatabase& db, const QString& path) {
+    const int16_t mode = gOpenMode;
+    const int16_t result = OpenVocDB(db, path, false);
+    gOpenMode = mode;
+    return result == kOpenOk || result == kOpenWriteRefused;
+}
+
+// What was changed in memory for a target that is rolled back is read again from
+// the target, so that closing it writes nothing of it.
+void ForgetTargetChanges() {
+    LoadProp(gVocDb, false);
+    LoadVocList();
+}
+
+// Exports into the target, made the open file for the time. True when the target
+// was written; note receives the settings note to show.
+bool ExportInto(ExportEngine& engine, const ExportTarget& t, const SourceInfo& src, QString& note) {
+    const QString fileName = t.Name + kVocExt;
+    gOpenFile.LangFolder = t.LangFolder;
+    gOpenFile.Private = t.Private;
+    gLoadFailed = false;
+    LoadFile(t.Folder, fileName, true);
+    if (gLoadFailed || gOpenFile.Name.isEmpty()) return false;  // the user has been told
+    if (gOpenMode != 2) {
+        CloseVocFile();  // opened read-only: the user has been told that writing was refused
+        return false;
+    }
+    const std::vector<QString> cols = LanguageColumns(gVocDb);
+    if (cols.size() < 2) {
+        CloseVocFile();
+        MsgBox(FormatMsg(LocText(QStringLiteral(
+                             "Die Vokabeldatei ~1 ist in einem alten Dateiformat gespeichert. Bevor ein Export möglich "
+                             "ist, müssen Sie diese Datei aktualisieren, indem Sie sie öffnen und wieder speichern.")),
+                         {t.Name}),
+               vbOKOnly, LocText(QStringLiteral("Fehler")));
+        return false;
+    }
+    DbDatabase source;
+    if (!OpenSource(source, src.Path)) {
+        engine.Cancel = true;
+        CloseVocFile();
+        return false;
+    }
+    LoadProp(source, true);
+    engine.SourceCols = src.Cols;
+    engine.TargetCols = {cols[0], cols[1]};
+    const std::array<QString, 2> targetLangs{GetOptStr(35003), GetOptStr(35004)};
+    bool written = false;
+    gVocDb.BeginTrans();
+    try {
+        bool chapterDone = false;
+        engine.FindTwins(fileName, source);
+        if (!engine.Cancel) engine.CreateTargetCategories(fileName, chapterDone);
+        if (!engine.Cancel) engine.ExportCategoriesAndEntries(fileName, source);
+        if (!engine.Cancel) {
+            note = MergeTargetSettings(QFileInfo(src.Path).fileName(), fileName, src.Langs, targetLangs, {1, 2});
+            gFileError = false;
+            TransferStyles(engine.Choices.StyleChoice, source, gOpenFile.Folder + fileName);
+            if (gFileError) throw RunTimeError(errDbItemNotFound);  // SaveStylesToDB has told the user
+        }
+        if (engine.Cancel) {
+            gVocDb.Rollback();
+            ForgetTargetChanges();
+            note.clear();
+        } else {
+            gVocDb.CommitTrans();
+            if (engine.Choices.WithResults) SaveVocList();
+            written = true;
+        }
+    } catch (const RunTimeError& e) {
+        gVocDb.Rollback();
+        ForgetTargetChanges();
+        note.clear();
+        ReportError(1, e.number(), QStringLiteral("frmExportDB.cmdStart_Click"), gOpenFile.Folder + fileName);
+    }
+    source.Close();
+    CloseVocFile();
+    return written;
+}
+
+// Makes the new file of the target; false (the user told) when it exists or fails.
+bool CreateTarget(ExportEngine& engine, const ExportTarget& t, const SourceInfo& src) {
+    const QString fileName = t.Name + kVocExt;
+    if (QFileInfo::exists(ToFsPath(t.Folder + fileName))) {
+        MsgBox(FormatMsg(LocText(QStringLiteral("Die Datei ~1 existiert bereits!")), {fileName}), vbOKOnly);
+        return false;
+    }
+    if (engine.OnStatus) engine.OnStatus("'" + t.Name + "': " + LocText(QStringLiteral("1. Vokabeldatei erstellen")));
+    // The new file is made complete (options, identity, styles) under a work name
+    // and takes its name at the end; the export then opens it like any target.
+    NewFileRequest request;
+    request.Folder = t.Folder;
+    request.FileName = fileName;
+    request.LangFolder = t.LangFolder;
+    request.Private = t.Private;
+    request.Lang1 = src.Langs[0];
+    request.Lang2 = src.Langs[1];
+    const bool made = CreateVocFile(request, nullptr);
+    CloseVocFile();
+    return made && QFileInfo(ToFsPath(t.Folder + fileName)).isFile();
+}
+
+}  // namespace
+
+ExportRunResult RunExport(ExportEngine& engine, const std::vector<ExportTarget>& targets, bool allEntries,
+                          const QString& sortStr) {
+    ExportRunResult result;
+    if (gOpenFile.Name.isEmpty() || !gVocDb.IsOpen()) return result;
+    const OpenFileRec keep = gOpenFile;
+    // Making a new file names no language folder in the status line; the source's comes back.
+    const QString keptLangRec = gCurLangRec;
+    SourceInfo src;
+    src.Path = keep.Folder + keep.Name + kVocExt;
+    src.Langs = {GetOptStr(35003), GetOptStr(35004)};
+    engine.Cancel = false;
+    engine.ForgetSource();
+    engine.SourcePath = src.Path;
+    engine.SaveSourceList();
+    const std::vector<QString> cols = LanguageColumns(gVocDb);
+    if (cols.size() >= 2) src.Cols = {cols[0], cols[1]};
+    BuildExportCatList(gVocDb);
+    // "Nicht übertragen": no category is created, transferred or copied.
+    if (engine.Choices.CatChoice == 2) gCatListCount = 0;
+    if (engine.OnStatus) engine.OnStatus(LocText(QStringLiteral("Ausgewählte Vokabeln sortieren")));
+    SortSelection(allEntries, sortStr);
+    CloseVocFile();
+
+    if (cols.size() >= 2) {
+        for (const ExportTarget& t : targets) {
+            if (engine.Cancel) break;
+            if (t.IsNew && !CreateTarget(engine, t, src)) {
+                if (!QFileInfo::exists(ToFsPath(t.Folder + t.Name + kVocExt)))
+                    MsgBox(LocText(QStringLiteral("Exportieren in die neue Vokabeldatei fehlgeschlagen!")), vbOKOnly);
+                continue;
+            }
+            if (!t.IsNew && engine.OnStatus)
+                engine.OnStatus("'" + t.Name + "': " + LocText(QStringLiteral("1. Vokabeldatei öffnen")));
+            QString note;
+            if (ExportInto(engine, t, src, note)) {
+                ++result.Exported;
+                result.LastName = t.Name + kVocExt;
+            } else if (t.IsNew && !engine.Cancel) {
+                MsgBox(LocText(QStringLiteral("Exportieren in die neue Vokabeldatei fehlgeschlagen!")), vbOKOnly);
+            }
+            if (!note.isEmpty()) MsgBox(note, vbOKOnly, LocText(QStringLiteral("Hinweis")));
+        }
+    }
+
+    // The source becomes the open file again.
+    gOpenFile.Folder = keep.Folder;
+    gOpenFile.LangFolder = keep.LangFolder;
+    gOpenFile.Private = keep.Private;
+    gOpenFile.Name.clear();
+    gLoadFailed = false;
+    LoadFile(keep.Folder, keep.Name + kVocExt, false);
+    result.SourceReloaded = !gLoadFailed && !gOpenFile.Name.isEmpty();
+    if (!result.SourceReloaded) {
+        gOpenFile.Name.clear();
+        gOpenFile.Private = false;
+    }
+    if (gFileInfoMainCalls.createFileList) gFileInfoMainCalls.createFileList(keep.LangFolder);
+    if (gFileInfoMainCalls.showVFileMark) gFileInfoMainCalls.showVFileMark();
+    CountVocs();
+    gCurLangRec = keptLangRec;
+    UpdateStatusLine();
+    return result;
+}

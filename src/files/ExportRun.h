@@ -1,0 +1,29 @@
+#pragma once
+// The run of an export: the selected entries of the open file go into a new file
+// and/or existing files of its language folder, target by target. Each target in
+// turn is the open file, written in one transaction: a cancel or a failure leaves
+// it as it was. At the end the source is the open file again.
+#include "files/ExportEngine.h"
+
+#include <QString>
+#include <vector>
+
+struct ExportTarget {
+    QString Folder;      // ending in a separator
+    QString Name;        // file name without ".vt2"
+    QString LangFolder;
+    bool Private = false;
+    bool IsNew = false;  // to be created first
+};
+
+struct ExportRunResult {
+    int32_t Exported = 0;   // targets written
+    QString LastName;       // name of the last target written
+    bool SourceReloaded = false;
+};
+
+// Runs the export of the selection (all entries with allEntries, else the last
+// selection) sorted by sortStr into the targets. The engine's choices, status,
+// progress and cancel flag are used; messages go to the user.
+ExportRunResult RunExport(ExportEngine& engine, const std::vector<ExportTarget>& targets, bool allEntries,
+                          const QString& sortStr);

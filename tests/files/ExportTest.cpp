@@ -1,0 +1,202 @@
+// The export of selected entries into other vocabulary files: twins, categories,
+// learning results, settings and styles, one transaction per target, real files.
+#include "FileInfoFixture.h"
+
+#include "core/settings/UserRec.h"
+#include "files/ExportEngine.h"
+#include "files/ExportMerge.h"
+#include "files/ExportRun.h"
+#include "files/NewVocFile.h"
+#include "platform/db/DbEngine.h"
+#include "platform/db/DbNames.h"
+#include "render/styles/Styles.h"
+#include "vocdb/FieldNames.h"
+#include "vocdb/FileOptions.h"
+#include "vocdb/LoadFile.h"
+#include "vocdb/SelectionGlobals.h"
+
+namespace {
+
+TEST(ExportRules, TwinKeyMergeTextAndLearningContent) {
+    EXPECT_EQ(TwinKey(DbValue("abc"), DbValue("xy")), 12'673'400);
+    EXPECT_EQ(TwinKey(DbValue(), DbValue("xy")), 0);
+    EXPECT_EQ(TwinKey(DbValue(""), DbValue("")), 0);
+    struct Case {
+        const char *target, *source, *merged;
+    };
+    for (const Case& c : {Case{"B", "A", "B / A"}, Case{"A", "A", "A"}, Case{"", "A", "A"}, Case{"B", "", "B"},
+                          Case{"B\r\nC", "A", "B\r\nC\r\nA"}})
+        EXPECT_EQ(MergeText(c.target, c.source), QString::fromUtf8(c.merged)) << c.target << "+" << c.source;
+    for (const Case& c : {Case{"1", "2", "3"}, Case{"1", "0", "1"}, Case{"0", "2", "2"}, Case{"2", "3", "3"},
+                          Case{"12", "21", "33"}, Case{"1", "02", "12"}})
+        EXPECT_EQ(MergeTrainCont(c.target, c.source), QString::fromUtf8(c.merged)) << c.target << "+" << c.source;
+}
+
+class Export : public FileInfoFixture {
+protected:
+    void SetUp() override {
+        FileInfoFixture::SetUp();
+        gUser.ShortName = QStringLiteral("anna");
+        SetUserFolders(gUser);
+        folder_ = gVocPath + "Latein/";
+    }
+    // A file with the example categories and entries "amicus i"/"Freund i" for
+    // the numbers given; entry i links chapter (i % 3) + 1 and has page i.
+    QString Make(const QString& name, int first, int last, const QString& author = QString()) {
+        NewFileRequest r;
+        r.Folder = folder_;
+        r.FileName = name + ".vt2";
+        r.LangFolder = "Latein";
+        r.Lang1 = "Latein";
+        r.Lang2 = "Deutsch";
+        r.Categories.fill(true);
+        EXPECT_TRUE(CreateVocFile(r, [&] { SetOptStr(Opt_Author, author); }));
+        CloseVocFile();
+        const QString path = folder_ + r.FileName;
+        DbDatabase db = DbOpenDatabase(path, true, false);
+        db.BeginTrans();
+        DbRecordset rs = db.OpenTable(kVocTable);
+        for (int i = first; i <= last; ++i) {
+            rs.AddNew();
+            rs.SetValue("Latein", QStringLiteral("amicus %1").arg(i));
+            rs.SetValue("Deutsch", QStringLiteral("Freund %1").arg(i));
+            rs.SetValue("Kapitel_Nr", i % 3 + 1);
+            rs.SetValue("Seitenzahl", double(i));
+            rs.Update();
+        }
+        rs.Close();
+        db.CommitTrans();
+        db.Close();
+        return path;
+    }
+    void Open(const QString& name) {
+        gOpenFile.LangFolder = "Latein";
+        LoadFile(folder_, name + ".vt2", false);
+        ASSERT_EQ(gOpenFile.Name, name);
+    }
+    ExportTarget Target(const QString& name, bool isNew) { return ExportTarget{folder_, name, "Latein", false, isNew}; }
+    int Count(const QString& path, const QString& table) {
+        return Sql(path, "SELECT COUNT(*) FROM " + DbQuoteName(table)).value(0).toInt();
+    }
+    QString folder_;
+};
+
+TEST_F(Export, IntoNewAndExistingFileWithTwinsCategoriesAndLearningResults) {
+    const QString source = Make("Quelle", 1, 30, "Anna");
+    const QString existing = Make("Ziel", 1, 10, "Berta");
+    Open("Quelle");
+    for (int n = 1; n <= 30; ++n) SetVocValue(n, n + 50);
+    ExportEngine engine;
+    QStringList statuses;
+    engine.OnStatus = [&](const QString& s) { statuses << s; };
+    const ExportRunResult r =
+        RunExport(engine, {Target("Neu", true), Target("Ziel", false)}, true, QString());
+    EXPECT_EQ(r.Exported, 2);
+    EXPECT_TRUE(r.SourceReloaded);
+    EXPECT_EQ(gOpenFile.Name, "Quelle");  // the source is the open file again
+    EXPECT_TRUE(statuses.contains("'Ziel': 2. Doppelte Vokabeln ermitteln")) << statuses.join("\n").toStdString();
+
+    const QString made = folder_ + "Neu.vt2";
+    EXPECT_EQ(Count(made, "Voc"), 30);
+    // The existing file gains exactly the 20 entries it lacked.
+    EXPECT_EQ(Count(existing, "Voc"), 30);
+    EXPECT_EQ(Sql(existing, "SELECT COUNT(DISTINCT Latein) FROM Voc"), QStringList{"30"});
+    // Equal chapter rows are not added again; the new entries link the target's rows.
+    EXPECT_EQ(Count(existing, "Kapitel"), 3);
+    EXPECT_EQ(Sql(existing, "SELECT Kapitel.Kapitel FROM Voc JOIN Kapitel ON Voc.Kapitel_Nr = Kapitel.Nr "
+                            "WHERE Voc.Latein = 'amicus 25'"),
+              Sql(source, "SELECT Kapitel.Kapitel FROM Voc JOIN Kapitel ON Voc.Kapitel_Nr = Kapitel.Nr "
+                          "WHERE Voc.Latein = 'amicus 25'"));
+    EXPECT_EQ(Sql(made, "SELECT CAST(Seitenzahl AS INTEGER) FROM Voc WHERE Latein = 'amicus 7'"), QStringList{"7"});
+    EXPECT_EQ(Count(made, "Kapitel"), 3);
+    // The new file took the source's author; the count option is stored.
+    ReadStoredOptions(made);
+    EXPECT_EQ(GetOptStr(Opt_Author + 10000), "Anna");
+    EXPECT_EQ(GetOptLong(Opt_EntryCount + 10000), 30);
+    ReadStoredOptions(existing);
+    EXPECT_EQ(GetOptStr(Opt_Author + 10000), "Berta / Anna");
+    // The learner's results went with the entries.
+    CloseVocFile();
+    Open("Ziel");
+    const QStringList nrs = Sql(existing, "SELECT Nr, Latein FROM Voc WHERE Nr > 10 ORDER BY Nr");
+    ASSERT_EQ(nrs.size(), 20);
+    for (const QString& row : nrs) {
+        const int nr = row.section('|', 0, 0).toInt();
+        const int i = row.section('|', 1).section(' ', 1).toInt();
+        EXPECT_EQ(GetVocValue(nr), i + 50) << row.toStdString();
+    }
+}
+
+TEST_F(Export, CancelLeavesTheTargetAsItWasAndHostileCategoryNamesStayNames) {
+    const QString source = Make("Quelle", 1, 30);
+    {
+        ASSERT_EQ(OpenVocDB(gVocDb, source, true), kOpenOk);
+        LoadProp(gVocDb, false);
+        NewTable(gVocDb, "Art\"; DROP TABLE Voc; --", kKindKeyword, 1, 1, false);
+        gVocDb.Execute("UPDATE Voc SET \"Art\"\"; DROP TABLE Voc; --\" = 'x'");
+        SaveProp();
+        CloseVocDB(true);
+    }
+    const QString existing = Make("Ziel", 1, 10);
+    const QStringList before = Sql(existing, "SELECT * FROM Voc ORDER BY Nr");
+    Open("Quelle");
+    ExportEngine engine;
+    engine.OnStatus = [&](const QString& s) {
+        if (s.contains("8. Vokabeln")) engine.OnProgress = [&](float p) { engine.Cancel = engine.Cancel || p > 50; };
+    };
+    EXPECT_EQ(RunExport(engine, {Target("Ziel", false)}, true, QString()).Exported, 0);
+    EXPECT_EQ(Sql(existing, "SELECT * FROM Voc ORDER BY Nr"), before);
+    EXPECT_EQ(Sql(existing, "PRAGMA integrity_check"), QStringList{"ok"});
+    EXPECT_EQ(gOpenFile.Name, "Quelle");
+
+    ExportEngine second;
+    EXPECT_EQ(RunExport(second, {Target("Neu", true)}, true, QString()).Exported, 1);
+    EXPECT_EQ(Count(folder_ + "Neu.vt2", "Voc"), 30);
+    EXPECT_EQ(Sql(folder_ + "Neu.vt2", "SELECT COUNT(*) FROM Voc WHERE \"Art\"\"; DROP TABLE Voc; --\" = 'x'"),
+              QStringList{"30"});
+}
+
+TEST_F(Export, OnlyUsedRowsAndTwinsPerTarget) {
+    Make("Quelle", 1, 6);
+    const QString a = Make("A", 1, 3), b = Make("B", 4, 6);
+    Open("Quelle");
+    // Entries 1..3 are twins in A, 4..6 in B: each target gets the other three.
+    ExportEngine engine;
+    engine.Choices.CatChoice = 1;
+    engine.Choices.NoDoubleCat = false;
+    EXPECT_EQ(RunExport(engine, {Target("A", false), Target("B", false)}, true, QString()).Exported, 2);
+    EXPECT_EQ(Sql(a, "SELECT Latein FROM Voc WHERE Nr > 3 ORDER BY Nr"),
+              QStringList({"amicus 4", "amicus 5", "amicus 6"}));
+    EXPECT_EQ(Sql(b, "SELECT Latein FROM Voc WHERE Nr > 3 ORDER BY Nr"),
+              QStringList({"amicus 1", "amicus 2", "amicus 3"}));
+    // Without matching, the used chapter rows (all three) are appended.
+    EXPECT_EQ(Count(a, "Kapitel"), 6);
+    // Number ranges are always transferred.
+    EXPECT_EQ(Count(a, "Seitenzahl"), 4);
+}
+
+TEST_F(Export, SettingsMergeNotesSwappedLanguagesAndStylesByShortcut) {
+    Make("Quelle", 1, 2);
+    Make("Ziel", 1, 1);
+    {
+        DbDatabase db = DbOpenDatabase(folder_ + "Ziel.vt2", true, false);
+        db.Execute("UPDATE Style SET Shortcut = 'q' WHERE Nr = 1");
+        db.Close();
+    }
+    Open("Quelle");
+    SetOptStr(35003, "Deutsch");
+    SetOptStr(35004, "Latein");
+    ExportEngine engine;
+    DialogSeam::QueueButton(vbOK);  // the note on the language names
+    EXPECT_EQ(RunExport(engine, {Target("Ziel", false)}, true, QString()).Exported, 1);
+    bool noted = false;
+    for (const ShownDialog& d : DialogSeam::Shown())
+        noted = noted || d.text.contains("Die Sprachbezeichnungen stimmen nicht überein.");
+    EXPECT_TRUE(noted);
+    // Merging styles keeps the target's and adds the source's whose shortcut is free.
+    const QStringList shortcuts = Sql(folder_ + "Ziel.vt2", "SELECT Shortcut FROM Style ORDER BY Nr");
+    EXPECT_EQ(shortcuts.count("q"), 1);
+    EXPECT_GE(shortcuts.size(), Sql(folder_ + "Quelle.vt2", "SELECT Shortcut FROM Style").size());
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+// The export window driven by real key and mouse events, offscreen.
+#include "FileInfoFixture.h"
+
+#include "core/settings/UserRec.h"
+#include "files/NewVocFile.h"
+#include "files/frmExportDB.h"
+#include "platform/db/DbEngine.h"
+#include "vocdb/LoadFile.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+class ExportWindow : public FileInfoFixture {
+protected:
+    void SetUp() override {
+        FileInfoFixture::SetUp();
+        gUser.ShortName = QStringLiteral("anna");
+        SetUserFolders(gUser);
+        folder_ = gVocPath + "Latein/";
+        for (const char* name : {"Quelle", "Ziel", "Anders"}) Make(name);
+        // The shipped first values of the window's choices.
+        for (int32_t key : {Opt_ExpNoDoubleCat, Opt_ExpNoDoubleVoc, Opt_ExpResults}) SetOptBool(key, true);
+        SetOptInt(Opt_ExpStyle, 2);
+        gOpenFile.LangFolder = "Latein";
+        LoadFile(folder_, "Quelle.vt2", false);
+        ASSERT_EQ(gOpenFile.Name, "Quelle");
+    }
+    void TearDown() override {
+        if (frmExportDB::Exists()) delete &frmExportDB::Default();
+        CloseVocFile();
+        FileInfoFixture::TearDown();
+    }
+    void Make(const QString& name) {
+        NewFileRequest r{folder_, name + ".vt2", "Latein", false, "Latein", "Deutsch", {}};
+        ASSERT_TRUE(CreateVocFile(r, [] {}));
+        CloseVocFile();
+        DbDatabase db = DbOpenDatabase(folder_ + r.FileName, true, false);
+        db.Execute("INSERT INTO Voc (Latein, Deutsch) VALUES ('rosa', 'Rose'), ('amicus', 'Freund')");
+        db.Close();
+    }
+    frmExportDB& Show() {
+        frmExportDB& f = frmExportDB::Default();
+        f.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
+        return f;
+    }
+    static void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2)); }
+    QString folder_;
+};
+
+TEST_F(ExportWindow, TargetListStartButtonAndNameBox) {
+    frmExportDB& f = Show();
+    EXPECT_EQ(f.tabExport->currentIndex(), 1);
+    // The open file is never a target.
+    QStringList rows;
+    for (int r = 0; r < f.lstVFile->count(); ++r) rows << f.lstVFile->item(r)->text();
+    EXPECT_EQ(rows, QStringList({"Anders", "Ziel"}));
+    if (f.chkNewFile->isChecked()) Click(f.chkNewFile);
+    if (!f.chkVFile->isChecked()) Click(f.chkVFile);
+    EXPECT_FALSE(f.cmdStart->isVisible());  // no row selected
+    Click(f.chkNewFile);
+    EXPECT_TRUE(f.cmdStart->isVisible());
+    // The start gives the file-list message first when no row is chosen and a name is there.
+    QTest::keyClicks(f.txtNewFile, "Neu.a/b:c");
+    EXPECT_EQ(f.txtNewFile->text(), "Neuabc");
+    DialogSeam::QueueButton(vbOK);
+    Click(f.cmdStart);
+    ASSERT_EQ(TakeShown().size(), 1);
+    // An empty name is asked for.
+    f.txtNewFile->clear();
+    Click(f.chkVFile);
+    DialogSeam::QueueButton(vbOK);
+    Click(f.cmdStart);
+    const QStringList shown = TakeShown();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith("Bitte geben Sie den Namen der neuen Vokabeldatei ein")) << shown[0].toStdString();
+    // "Nicht übertragen" hides the matching of categories.
+    f.tabExport->setCurrentIndex(2);
+    f.cboCat->setCurrentIndex(2);
+    EXPECT_FALSE(f.chkNoDoubleCat->isVisible());
+    f.cboCat->setCurrentIndex(0);
+    EXPECT_TRUE(f.chkNoDoubleCat->isVisible());
+}
+
+TEST_F(ExportWindow, ExportIntoNewAndChosenFileThenEscapeKeepsTheChoices) {
+    frmExportDB& f = Show();
+    Click(f.optAllVocs);
+    f.tabExport->setCurrentIndex(1);
+    if (!f.chkNewFile->isChecked()) Click(f.chkNewFile);
+    if (!f.chkVFile->isChecked()) Click(f.chkVFile);
+    Click(f.optPrivate[0]);
+    QTest::keyClicks(f.txtNewFile, "Neu");
+    f.lstVFile->item(1)->setSelected(true);  // "Ziel"
+    DialogSeam::QueueButton(vbOK);  // the completion message
+    Click(f.cmdStart);
+    const QStringList shown = TakeShown();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.last().startsWith("Die ausgewählten Vokabeln wurden in 2 Vokabeldateien exportiert."))
+        << shown.join("\n").toStdString();
+    EXPECT_EQ(Sql(folder_ + "Neu.vt2", "SELECT Latein FROM Voc ORDER BY Nr"), QStringList({"rosa", "amicus"}));
+    EXPECT_EQ(Sql(folder_ + "Ziel.vt2", "SELECT COUNT(*) FROM Voc"), QStringList{"2"});  // both were twins
+    EXPECT_EQ(gOpenFile.Name, "Quelle");
+    // The new file is now a target of the list; no row stays selected.
+    EXPECT_EQ(f.lstVFile->count(), 3);
+    EXPECT_TRUE(f.lstVFile->selectedItems().isEmpty());
+    QTest::keyClick(&f, Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(GetOptBool(Opt_ExpNewFile));
+    EXPECT_FALSE(GetOptBool(Opt_ExpPrivate));
+    EXPECT_TRUE(GetOptBool(Opt_ExpVFile));
+}
+
+}  // namespace
