@@ -192,6 +192,7 @@ frmDict::frmDict(QWidget* parent) : QWidget(parent) {
     cboFontName->setGeometry(24, y + 26, 140, 24);
     cboCharset->setGeometry(170, y + 26, 120, 24);
     tabDict->addTab(pageOpt, LocText(QStringLiteral("Optionen")));
+    TakeOverInit();
 
     lblEntry = Label(this, "lblEntry", QStringLiteral("Wörterbucheintrag:"));
     for (int i = 1; i <= 2; ++i) {
@@ -278,11 +279,14 @@ void frmDict::MovePanels() {
     const int entryW = rw - browseW - 8;
     lblEntry->setGeometry(x, 8, entryW, 22);
     const bool two = !rtfText[2]->isHidden();
-    const int boxH = h - 88;
+    const int fullH = h - 88;
+    const int takeH = TakeOverHeight(fullH);
+    const int boxH = fullH - takeH;
     rtfText[1]->setGeometry(x, 32, entryW, two ? boxH / 2 - 4 : boxH);
     rtfText[2]->setGeometry(x, 32 + boxH / 2 + 4, entryW, boxH / 2 - 4);
+    if (TakeOver) TakeOver->Place(QRect(x, 32 + boxH + 4, entryW, takeH - 4));
     lblScroll->setGeometry(x + entryW + 8, 8, browseW, 22);
-    lstScroll->setGeometry(x + entryW + 8, 32, browseW, boxH);
+    lstScroll->setGeometry(x + entryW + 8, 32, browseW, fullH);
     lblMsg->setGeometry(8, h - 34, w - 130, 24);
     f3dIndex->move((w - f3dIndex->width()) / 2, (h - f3dIndex->height()) / 2);
 }
@@ -298,6 +302,7 @@ void frmDict::showEvent(QShowEvent* e) {
     FolderLoading = true;
     FillFolders();
     OptionsLoad();
+    TakeOver->OptionsLoad();
     FolderLoading = false;
     cboFolder_Click();
 }
@@ -310,6 +315,7 @@ void frmDict::closeEvent(QCloseEvent* e) {
         return;
     }
     OptionsSave();
+    TakeOver->OptionsSave();
     CloseDictVoc();
     QWidget::closeEvent(e);
 }
@@ -606,6 +612,7 @@ void frmDict::ShowVocRecord(const DictResultRec& r) {
                                    halves[p] = row[size_t(c)].asText();
                            }
                        });
+    ChoicesOfVocEntry(r, halves);
     if (!found) {
         QString msg = LocText(QStringLiteral("~1: Vokabeleintrag Nr. ~2 nicht gefunden!§di1025§"));
         rtfText[1]->setText(FormatMsg(msg, {r.Display, QString::number(r.EntryNr)}));

@@ -4,6 +4,7 @@
 // searches; the hits (tab "Suchergebnisse") show their entry, styled, beside a
 // browse list of the neighbouring headwords. Vocabulary files are searched through
 // their index, which is built (with progress and a Stop button) when missing.
+#include "dict/DictTakeOverPanel.h"
 #include "dict/IndexBuild.h"
 #include "dict/IndexSearch.h"
 #include "platform/db/DbDatabase.h"
@@ -56,6 +57,7 @@ public:
     QLabel* lblStatus = nullptr;
     QPushButton* cmdIndexStop = nullptr;
     QLabel* lblMsg = nullptr;  // the window's status line
+    DictTakeOverPanel* TakeOver = nullptr;  // suggestions and take-over (frmDictTakeOver.cpp)
 
     // The result of one hit.
     struct DictResultRec {
@@ -88,6 +90,10 @@ public:
     void IndexCreatePre();
     void IndexCreatePost();
     void MovePanels();
+    // The take-over (frmDictTakeOver.cpp): the suggestions of an entry just shown.
+    void ChoicesOfVocEntry(const DictResultRec& r, const QString halves[2]);
+    void ChoicesOfDictEntry(int kind, const QString& entryText, const QString& fileName, const QString& lang1,
+                            const QString& lang2);
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -103,6 +109,9 @@ private:
     void ShowVocRecord(const DictResultRec& r);
     void FillBrowseList(const DictResultRec& r);
     void SearchHistoryAdd(const QString& term);
+    void TakeOverInit();
+    int TakeOverHeight(int boxH) const;
+    DictMediaSource DictMediaOf(const QString& path);
 
     std::vector<DictResultRec> DictResults;
     std::vector<BrowseLineRec> BrowseLines;
