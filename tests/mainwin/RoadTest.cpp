@@ -17,6 +17,8 @@
 #include "core/text/NumberRules.h"
 #include "core/window/ShortInfo.h"
 #include "core/window/frmHint.h"
+#include "dict/DictTakeOverPanel.h"
+#include "dict/frmDict.h"
 #include "editor/frmDBEdit.h"
 #include "platform/db/DbEngine.h"
 #include "lesson/SysEdit.h"
@@ -44,6 +46,7 @@
 #include "users/UserFile.h"
 #include "users/frmNewUser.h"
 #include "vocdb/FileOptions.h"
+#include "vocdb/KeyText.h"
 #include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocList.h"
@@ -675,4 +678,83 @@ TEST_F(RoadTest, ATutoriumFromTheTrainingMenuToTheLessonSettings) {
     EXPECT_FALSE(frmFilter::Default().isVisible());
     EXPECT_FALSE(Frame().mnuTutNew->isEnabled());
     EXPECT_TRUE(Frame().mnuTutUnit->isEnabled());
+}
+
+// The dictionary from the editor: "W&örterbuch" on the input page opens the
+// dictionary window; two suggestion lines of an entry looked up there are taken
+// over into the open file, and back in the editor the new entry is shown.
+TEST_F(RoadTest, TheDictionaryFromTheEditorTakesAnEntryOver) {
+    SignIn();
+    ASSERT_FALSE(HasFailure());
+    // A vocabulary file of the folder serves as dictionary.
+    const QString folder = gVocPath + "Latein/";
+    NewDatabase(folder, QStringLiteral("Lexikon Latein-Deutsch.vt2"), QStringLiteral("Latein"), QStringLiteral("Latein"),
+                QStringLiteral("Deutsch"));
+    {
+        DbDatabase lex = DbOpenDatabase(folder + "Lexikon Latein-Deutsch.vt2", false, false);
+        auto half = [](const QString& lines) {
+            const QString m = "<ent><wrd>" + lines + "</wrd></ent>";
+            return MakeKeyText(m) + "\r\n" + m;
+        };
+        lex.Execute(QStringLiteral("INSERT INTO Voc (Latein, Deutsch) VALUES (?, ?)"),
+                    {DbValue(half("<lin>domus</lin><lin>aedes</lin>")), DbValue(half("<lin>Haus</lin>"))});
+        lex.Close();
+    }
+    ASSERT_NO_FATAL_FAILURE(OpenInBrowser("Grundwortschatz"));
+    // The file asks for the editor stamp.
+    SetOptBool(Opt_EnterAuthor, true);
+    Frame().mnuEditVoc->trigger();
+    QApplication::processEvents();
+    frmDBEdit& ed = frmDBEdit::Default();
+    ASSERT_TRUE(ed.isVisible());
+    ed.tabEdit->setCurrentIndex(1);
+    ASSERT_TRUE(ed.cmdDict->isVisible());
+
+    QStringList lines;
+    QString caption;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(frmDict::Exists());
+        frmDict& w = frmDict::Default();
+        DictTakeOverPanel& p = *w.TakeOver;
+        ASSERT_TRUE(p.chkShowEnterToVoc->isVisible());
+        if (!p.chkShowEnterToVoc->isChecked()) QTest::mouseClick(p.chkShowEnterToVoc, Qt::LeftButton);
+        QTest::keyClicks(w.cboSearch->lineEdit(), "domus");
+        QTest::mouseClick(w.cmdSearch, Qt::LeftButton);
+        for (int i = 0; i < p.lstChoice->count(); ++i) lines << p.lstChoice->item(i)->text();
+        // "domus" and "Haus" ticked, "aedes" not.
+        for (int i = 0; i < p.lstChoice->count(); ++i) {
+            const bool want = i == 0 || i == 3;
+            if ((p.lstChoice->item(i)->checkState() == Qt::Checked) == want) continue;
+            QTest::mouseClick(p.lstChoice->viewport(), Qt::LeftButton, {}, p.lstChoice->visualItemRect(p.lstChoice->item(i)).center());
+            QTest::keyClick(p.lstChoice, Qt::Key_Space);
+        }
+        QTest::mouseClick(p.cmdEnterToVoc, Qt::LeftButton);
+        caption = p.lblChoice->text();
+        QTest::mouseClick(w.cmdOK, Qt::LeftButton);
+    });
+    QTest::mouseClick(ed.cmdDict, Qt::LeftButton);
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], "domus");
+    EXPECT_EQ(lines[3], "Haus");
+
+    // The file, read with plain SQL: one new entry with exactly those texts.
+    DbRecordset rs = gVocDb.OpenRecordset(
+        QStringLiteral("SELECT Nr, Latein, Deutsch, Edited FROM Voc WHERE Latein LIKE 'domus%' ORDER BY Nr"));
+    ASSERT_FALSE(rs.Eof());
+    const int32_t nr = int32_t(rs.Value(0).asInteger());
+    EXPECT_EQ(rs.Value(1).asText(), "domus\r\n<ent>\r\n <wrd>\r\n  <lin>domus</lin>\r\n </wrd>\r\n</ent>");
+    EXPECT_EQ(rs.Value(2).asText(), "Haus\r\n<ent>\r\n <wrd>\r\n  <lin>Haus</lin>\r\n </wrd>\r\n</ent>");
+    EXPECT_NEAR(rs.Value(3).asDouble(), TodayDayNumber(), 1.0);
+    rs.MoveNext();
+    EXPECT_TRUE(rs.Eof());
+    rs.Close();
+    EXPECT_TRUE(caption.contains(QString::number(nr))) << caption.toStdString();
+    DbRecordset stamp = gVocDb.OpenRecordset(QStringLiteral("SELECT Bearbeiter FROM Voc WHERE Nr = ?"), {DbValue(nr)});
+    EXPECT_TRUE(stamp.Value(0).asText().contains("lena")) << stamp.Value(0).asText().toStdString();
+    stamp.Close();
+    // Back in the editor, the new entry is shown.
+    EXPECT_TRUE(ed.isVisible());
+    EXPECT_EQ(ed.CurVocNr, nr);
+    ed.mnuOK->trigger();
+    EXPECT_EQ(gOpenMode, 1);
 }
