@@ -9,6 +9,8 @@
 #include "dict/DictOptions.h"
 #include "dict/TakeOverWrite.h"
 #include "platform/Dialogs.h"
+#include "platform/fonts/DisplayString.h"
+#include "platform/fonts/FontResolver.h"
 #include "platform/db/DbDatabase.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/FileOptions.h"
@@ -245,7 +247,9 @@ void DictTakeOverPanel::MakeChoiceList(const Shown& entry, bool reuse) {
     }
     lstChoice->clear();
     for (const ChoiceLine& line : ChoiceListLines(Set_, e.Kind, Preselect())) {
-        auto* item = new QListWidgetItem(line.Text, lstChoice);
+        // Lines of a Greek or Hebrew file hold the letters of its code page.
+        const QString text = e.Charset == 0 ? line.Text : CodesToDisplay(ResolveFace(QStringLiteral("Arial"), e.Charset), line.Text);
+        auto* item = new QListWidgetItem(text, lstChoice);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         item->setCheckState(line.Ticked ? Qt::Checked : Qt::Unchecked);
     }

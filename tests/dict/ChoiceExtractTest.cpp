@@ -6,6 +6,7 @@
 #include "dict/ChoiceVoc.h"
 #include "dict/DictFileRules.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -223,6 +224,36 @@ TEST(ChoiceListLines, PreselectionByGroupAndMaximum) {
     EXPECT_EQ(lines[0].Text, QStringLiteral("house"));
     EXPECT_EQ(lines[1].Text, QString(39, u'='));
     EXPECT_EQ(lines.back().Text, QStringLiteral("     P = T"));
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped English-German dictionary's entry "house": three senses, their
+// translations with their gender labels as list lines.
+TEST(SgmlChoicesShipped, HouseInTheEnglishGermanDictionary) {
+    QFile f(QStringLiteral(GLOSSA_BUILT_DIC_DIR) + "trans-en-de.sgml");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray entry;
+    while (!f.atEnd()) {
+        const QByteArray line = f.readLine();
+        if (line.startsWith("<entry><lemma.grp><lemma>house</lemma>")) {
+            entry = line.trimmed();
+            break;
+        }
+    }
+    ASSERT_FALSE(entry.isEmpty());
+    ChoiceSet set;
+    ExtractSgmlChoices(set, QString::fromLatin1(entry), QStringLiteral("trans-en-de.sgml"));
+    const std::vector<ChoiceLine> lines = ChoiceListLines(set, 0, ChoicePreselect());
+    QStringList texts;
+    for (const ChoiceLine& l : lines) texts << l.Text;
+    EXPECT_EQ(texts, QStringList({"house", QString(39, u'='), "Geschlecht n", "Familie f", "Haus n", "House-Musik f",
+                                  "House f [mus.]"}));
+    EXPECT_EQ(set.ChoiceList[1].Sep, QStringLiteral("; "));
+    EXPECT_EQ(set.ChoiceList[2].SenseNr, 2);
+    EXPECT_EQ(set.ChoiceList[2].TransMarkup, QStringLiteral("<rig>Haus</rig><puz>Haus</puz>"));
 }
 
 }  // namespace
