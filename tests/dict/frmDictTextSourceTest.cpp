@@ -31,7 +31,10 @@ class DictTextSource : public DictIndexFixture {
 protected:
     void SetUp() override {
         DictIndexFixture::SetUp();
-        MakeDictFile({{"amicus"}, {"domus", "aedes"}, {"villa"}}, {}, QStringLiteral("Lexikon Latein-Deutsch.vt2"));
+        MakeDictFile({{"amicus"},
+                      {"domus<med><aud>domus.wav</aud><pic>domus.jpg</pic></med>", "aedes<med><aud>aedes.wav</aud></med>"},
+                      {"villa"}},
+                     {}, QStringLiteral("Lexikon Latein-Deutsch.vt2"));
         CloseVocDB(true);
         gOpenFile.LangFolder = "Latein";
         // an installation without dictionaries: an empty catalogue
@@ -146,6 +149,40 @@ TEST_F(DictTextSource, DoubleClickedWordOfTheTextSourceIsLookedUpAndColoured) {
     QTest::mouseClick(w.rtfText[3]->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     QApplication::processEvents();
     EXPECT_EQ(w.cboSearch->currentText(), "x");
+}
+
+// Media references of a shown line become marks whose click ranges run to the next
+// line; a sound mark shows its symbol when the option asks for it.
+TEST_F(DictTextSource, MediaMarksOfAShownEntry) {
+    for (const bool symbols : {false, true}) {
+        frmDict& w = Open();
+        w.chkMedSymbol->setChecked(symbols);
+        w.cboSearch->setEditText("domus");
+        QTest::mouseClick(w.cmdSearch, Qt::LeftButton);
+        ASSERT_EQ(w.lstResult->count(), 1);
+        const QString text = w.rtfText[1]->Text();
+        EXPECT_EQ(text.contains(QChar(164)), symbols) << text.toStdString();
+        const auto& items = w.MediaItems[1];
+        ASSERT_EQ(items.size(), 3u);
+        EXPECT_EQ(items[0].Kind, 0);
+        EXPECT_EQ(items[0].File, "domus.wav");
+        EXPECT_EQ(items[1].Kind, 1);  // a picture is listed, sounds come first
+        EXPECT_EQ(items[2].File, "aedes.wav");
+        EXPECT_EQ(items[0].Start, 0);
+        // both marks of the first line end where the second line begins
+        EXPECT_EQ(items[0].End, items[1].End);
+        EXPECT_GT(items[2].Start, items[0].Start);
+        EXPECT_LE(items[0].End, items[2].Start + 2);
+        EXPECT_EQ(items[2].End, int32_t(text.size()));
+        EXPECT_EQ(text.indexOf("domus"), symbols ? 3 : 0);
+        EXPECT_TRUE(w.MediaItems[2].empty());
+        // the caret inside the first line finds the first mark, outside none
+        w.rtfText[1]->setSelStart(1);
+        EXPECT_EQ(w.MediaItemAtCaret(1), 1);
+        w.rtfText[1]->setSelStart(int32_t(text.size()));
+        EXPECT_EQ(w.MediaItemAtCaret(1), 0);
+        delete &w;
+    }
 }
 
 TEST_F(DictTextSource, PastedTextIsCappedAndLosesForeignColourCodes) {
