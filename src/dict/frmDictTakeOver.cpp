@@ -26,12 +26,6 @@ void frmDict::TakeOverInit() {
     TakeOver->AfterTakeOver = [this] { cboSearch->setFocus(); };
 }
 
-int frmDict::TakeOverHeight(int boxH) const {
-    if (!TakeOver) return 0;
-    if (!TakeOver->ListWanted()) return 30;
-    return std::max(120, boxH * 2 / 5);
-}
-
 DictMediaSource frmDict::DictMediaOf(const QString& path) {
     DictMediaSource media;
     if (!OpenDictVoc(path)) return media;
