@@ -1,6 +1,7 @@
 // The take-over in the dictionary window, driven by key and mouse events: an entry
 // of a vocabulary file used as dictionary is looked up, two of its suggestion lines
 // are ticked and taken over into the open file, which plain SQL then reads.
+#include "dict/DictCatalogue.h"
 #include "dict/DictIndexFixture.h"
 #include "dict/DictOptions.h"
 #include "dict/DictTakeOverPanel.h"
@@ -27,6 +28,7 @@ protected:
         DictIndexFixture::SetUp();
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
+        WriteDictCatalogue(gCfgPath + "DicNames.dat", {});
         MakeDictFile({{"amicus"}, {"domus", "aedes"}, {"villa"}}, {}, QStringLiteral("Lexikon Latein-Deutsch.vt2"));
         CloseVocDB(true);
         target_ = MakeFile(QStringLiteral("Ziel.vt2"));
@@ -104,6 +106,57 @@ TEST_F(TakeOverWindow, TickedLinesBecomeOneEntryOfTheOpenFile) {
     QTest::mouseClick(p.cmdEnterToVoc, Qt::LeftButton);
     EXPECT_TRUE(p.lblChoice->text().contains("Nr. 1"));
     EXPECT_EQ(gVocDb.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM Voc")).Value(0).asInteger(), 1);
+}
+
+// "house" in the shipped English-German dictionary: two of its suggestions ticked
+// and taken over into an English-German file.
+TEST_F(TakeOverWindow, HouseFromTheEnglishGermanDictionary) {
+    const QString dic = QStringLiteral(GLOSSA_BUILT_DIC_DIR);
+    QFile::remove(gCfgPath + "DicNames.dat");
+    ASSERT_TRUE(QFile::copy(dic + "../Cfg/DicNames.dat", gCfgPath + "DicNames.dat"));
+    gDicPath = dic;
+    const QString path = MakeFile(QStringLiteral("Englisch.vt2"), QStringLiteral("Englisch"), QStringLiteral("Deutsch"));
+    ASSERT_EQ(OpenVocDB(gVocDb, path, true), kOpenOk);
+    gOpenMode = 2;
+    gOpenFile.Name = QStringLiteral("Englisch");
+    gOpenFile.LangFolder.clear();
+    SetOptStr(Opt_LangName1, QStringLiteral("Englisch"));
+    SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
+    SetOptBool(Opt_DictShowEnterToVoc, true);
+    frmDict& w = frmDict::Default();
+    w.show();
+    DictTakeOverPanel& p = *w.TakeOver;
+    QTest::keyClicks(w.cboSearch->lineEdit(), "house");
+    QTest::keyClick(w.cboSearch->lineEdit(), Qt::Key_Return);
+    ASSERT_EQ(w.lstResult->count(), 2) << w.lblMsg->text().toStdString();
+    ClickItem(w.lstResult, 1);
+    QStringList lines;
+    for (int i = 0; i < p.lstChoice->count(); ++i) lines << p.lstChoice->item(i)->text();
+    ASSERT_EQ(lines, QStringList({"house", QString(39, u'='), "Geschlecht n", "Familie f", "Haus n", "House-Musik f",
+                                  "House f [mus.]"}));
+    // Preselected: the headword and the first keyword of the first sense.
+    EXPECT_EQ(Ticked(p.lstChoice), QStringList({"house", "Geschlecht n"}));
+    for (int row : {2, 3, 4}) {
+        ClickItem(p.lstChoice, row);
+        QTest::keyClick(p.lstChoice, Qt::Key_Space);
+    }
+    EXPECT_EQ(Ticked(p.lstChoice), QStringList({"house", "Familie f", "Haus n"}));
+    QTest::mouseClick(p.cmdEnterToVoc, Qt::LeftButton);
+    EXPECT_TRUE(DialogSeam::Shown().isEmpty()) << DialogSeam::Shown().value(0).text.toStdString();
+
+    DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT Nr, Englisch, Deutsch, Edited FROM Voc"));
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(rs.Value(1).asText(), "house\r\n<ent>\r\n <wrd>\r\n  <lin>house</lin>\r\n </wrd>\r\n</ent>");
+    const QString de = rs.Value(2).asText();
+    EXPECT_TRUE(de.startsWith("Familie")) << de.toStdString();
+    EXPECT_TRUE(de.endsWith("\r\n<ent>\r\n <wrd>"
+                            "\r\n  <lin>Familie <sty k>f<add><rig>Familie</rig><puz>Familie</puz></add></lin>"
+                            "\r\n  <lin><sep>; </sep>Haus <sty k>n<add><rig>Haus</rig><puz>Haus</puz></add></lin>"
+                            "\r\n </wrd>\r\n</ent>"))
+        << de.toStdString();
+    EXPECT_FALSE(rs.Value(3).isNull());
+    rs.MoveNext();
+    EXPECT_TRUE(rs.Eof());
 }
 
 TEST_F(TakeOverWindow, WithoutAnOpenFileTheHintStandsInstead) {
