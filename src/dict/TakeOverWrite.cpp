@@ -21,6 +21,7 @@
 #include "vocdb/VocSchema.h"
 
 #include <QFile>
+#include <QSet>
 
 namespace {
 
@@ -41,15 +42,23 @@ bool IsEmptyPart(const DbValue& v, int32_t col) {
     return t.isEmpty() || t == kEmptyEnt || t == MakeEmptyVocText(col);
 }
 
-// Makes an index on the column unless one starts with it.
+// Makes an index on the column unless one starts with it; a file and column once
+// checked are not looked at again.
 void EnsureColumnIndex(DbDatabase& db, const QString& column) {
+    static QSet<QString> checked;
+    const QString key = db.Name() + QChar(0) + column.toLower();
+    if (checked.contains(key)) return;
     const DbTableDef def = db.TableDef(kVocTable);
     for (const DbIndexDef& ix : def.indexes)
-        if (!ix.fields.isEmpty() && ix.fields.front().compare(column, Qt::CaseInsensitive) == 0) return;
+        if (!ix.fields.isEmpty() && ix.fields.front().compare(column, Qt::CaseInsensitive) == 0) {
+            checked.insert(key);
+            return;
+        }
     DbIndexDef ix;
     ix.name = QStringLiteral("Twin%1").arg(qHash(column.toLower()), 8, 16, QLatin1Char('0'));
     ix.fields = {column};
     db.CreateIndex(kVocTable, ix);
+    checked.insert(key);
 }
 
 void DropEmptyMedia(QString& t) {
@@ -97,8 +106,9 @@ EnterToVocResult EnterToVoc(DbDatabase& db, TakeText& take, const EnterToVocCont
         if (!fields.contains(c, Qt::CaseInsensitive))
             throw RunTimeError(3265, QStringLiteral("Die Spalte \"%1\" fehlt in der Vokabeldatei.").arg(c));
 
+    // The stored texts; made again below only when media references change them.
+    QString stored[2] = {StoredEntryText(take.Text[0]), StoredEntryText(take.Text[1])};
     if (ctx.NoTwins) {
-        const QString stored[2] = {StoredEntryText(take.Text[0]), StoredEntryText(take.Text[1])};
         const int32_t twin = FindTwin(db, target, stored);
         if (twin > 0) {
             res.Twin = true;
@@ -110,15 +120,18 @@ EnterToVocResult EnterToVoc(DbDatabase& db, TakeText& take, const EnterToVocCont
     QStringList copied;  // files this take-over made
     db.BeginTrans();
     try {
-        DbRecordset rs = db.OpenTable(kVocTable);
+        // The last row by key, read through the key's index: reused when both parts are empty.
+        int32_t last = -1;
         bool reuse = false;
-        if (rs.RecordCount() > 0) {
-            rs.SetIndex(gKeyField);
-            rs.MoveLast();
-            const int i1 = rs.FieldIndex(cols[0]), i2 = rs.FieldIndex(cols[1]);
-            reuse = !rs.Eof() && IsEmptyPart(i1 < 0 ? DbValue() : rs.Value(i1), 1) &&
-                    IsEmptyPart(i2 < 0 ? DbValue() : rs.Value(i2), 2);
-        }
+        db.ReadRows(QStringLiteral("SELECT %1, %2, %3 FROM %4 ORDER BY %1 DESC LIMIT 1")
+                        .arg(DbQuoteName(gKeyField), DbQuoteName(cols[0]), DbQuoteName(cols[1]), DbQuoteName(kVocTable)),
+                    {}, [&](const std::vector<DbValue>& row) {
+                        last = int32_t(row[0].asDouble());
+                        reuse = IsEmptyPart(row[1], 1) && IsEmptyPart(row[2], 2);
+                    });
+        DbRecordset rs = db.OpenRecordset(
+            QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(DbQuoteName(kVocTable), DbQuoteName(gKeyField)),
+            {DbValue(int64_t(last))});
         if (reuse) rs.Edit();
         else rs.AddNew();
         const int32_t nr = int32_t(rs.Value(gKeyField).asDouble());
@@ -186,8 +199,10 @@ EnterToVocResult EnterToVoc(DbDatabase& db, TakeText& take, const EnterToVocCont
         if (dropped)
             for (QString& t : take.Text) DropEmptyMedia(t);
 
-        rs.SetValue(target[0], DbValue(StoredEntryText(take.Text[0])));
-        rs.SetValue(target[1], DbValue(StoredEntryText(take.Text[1])));
+        if (!take.MedCopies.empty())
+            for (int i = 0; i < 2; ++i) stored[i] = StoredEntryText(take.Text[i]);
+        rs.SetValue(target[0], DbValue(stored[0]));
+        rs.SetValue(target[1], DbValue(stored[1]));
         rs.SetValue(QStringLiteral("Sort"), DbValue(int64_t(nr)));
         rs.SetValue(QStringLiteral("Filter"), DbValue(1));
         rs.SetValue(QStringLiteral("Edited"), DbValue(TodayDayNumber()));

@@ -17,6 +17,7 @@
 #include "core/text/NumberRules.h"
 #include "core/window/ShortInfo.h"
 #include "core/window/frmHint.h"
+#include "dict/DictCatalogue.h"
 #include "dict/DictTakeOverPanel.h"
 #include "dict/frmDict.h"
 #include "editor/frmDBEdit.h"
@@ -691,6 +692,8 @@ TEST_F(RoadTest, TheDictionaryFromTheEditorTakesAnEntryOver) {
     ASSERT_TRUE(QFile::copy(QStringLiteral(GLOSSA_MRG_PACKS_DIR) + "/../../Vokabeln/Latein/Lexikon Latein-Deutsch.vt2",
                             gVocPath + "Latein/Lexikon Latein-Deutsch.vt2"));
     QFile(gVocPath + "Latein/Lexikon Latein-Deutsch.vt2").setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    // No dictionary file beside it: the catalogue is empty.
+    WriteDictCatalogue(gCfgPath + "DicNames.dat", {});
     ASSERT_NO_FATAL_FAILURE(OpenInBrowser("Grundwortschatz"));
     const int32_t before = gVocCount;
     // The file asks for the editor stamp.
