@@ -246,10 +246,18 @@ void DictTakeOverPanel::MakeChoiceList(const Shown& entry, bool reuse) {
         MakeChoiceVoc(Set_, e.ShownVoc);
     }
     lstChoice->clear();
-    for (const ChoiceLine& line : ChoiceListLines(Set_, e.Kind, Preselect())) {
+    const std::vector<ChoiceLine> lines = ChoiceListLines(Set_, e.Kind, Preselect());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const ChoiceLine& line = lines[i];
         // Lines of a Greek or Hebrew file hold the letters of its code page.
         const QString text = e.Charset == 0 ? line.Text : CodesToDisplay(ResolveFace(QStringLiteral("Arial"), e.Charset), line.Text);
         auto* item = new QListWidgetItem(text, lstChoice);
+        // Separator lines carry no tick.
+        const bool separator = e.Kind == 2 ? Set_.VocChoices[i].Half == 0 : i == Set_.HeadList.size();
+        if (separator) {
+            item->setFlags(Qt::ItemIsEnabled);
+            continue;
+        }
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         item->setCheckState(line.Ticked ? Qt::Checked : Qt::Unchecked);
     }
