@@ -25,6 +25,7 @@ constexpr int32_t Opt_SecLangName1 = 45003;
 constexpr int32_t Opt_SecLangName2 = 45004;
 constexpr int32_t Opt_SecMedFolder0 = 45020;
 constexpr int32_t Opt_SecFileId = 45090;
+constexpr int32_t Opt_SecAbbrevList = 45012;
 
 // Results of IndexCreate.
 constexpr int32_t kIdxOk = 0;            // current (check) or built

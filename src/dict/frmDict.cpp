@@ -6,9 +6,13 @@
 #include "core/text/LocText.h"
 #include "core/text/MarkupUtils.h"
 #include "core/text/StartTables.h"
+#include "dict/DictCatalogue.h"
+#include "dict/DictFileSearch.h"
 #include "dict/DictOptions.h"
+#include "dict/DictResultLine.h"
 #include "dict/StyleTableKeeper.h"
 #include "platform/Dialogs.h"
+#include "platform/PictureBox.h"
 #include "platform/RunTimeError.h"
 #include "platform/fonts/DisplayString.h"
 #include "platform/fonts/FontResolver.h"
@@ -16,6 +20,7 @@
 #include "render/RtfWriter.h"
 #include "render/styles/StylesDb.h"
 #include "vocdb/EntryParser.h"
+#include "vocdb/FileOptions.h"
 #include "vocdb/KeyText.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocSchema.h"
@@ -32,6 +37,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <cmath>
 
 namespace {
 
@@ -192,6 +198,7 @@ frmDict::frmDict(QWidget* parent) : QWidget(parent) {
     cboFontName->setGeometry(24, y + 26, 140, 24);
     cboCharset->setGeometry(170, y + 26, 120, 24);
     tabDict->addTab(pageOpt, LocText(QStringLiteral("Optionen")));
+    TakeOverInit();
 
     lblEntry = Label(this, "lblEntry", QStringLiteral("Wörterbucheintrag:"));
     for (int i = 1; i <= 2; ++i) {
@@ -256,6 +263,7 @@ frmDict::frmDict(QWidget* parent) : QWidget(parent) {
     connect(chkRtfSearch, &QCheckBox::toggled, this, fontChanged);
     connect(cboFontName, &QComboBox::currentTextChanged, this, fontChanged);
     connect(cboCharset, &QComboBox::currentIndexChanged, this, fontChanged);
+    TextSourceSetup();
     MovePanels();
 }
 
@@ -268,7 +276,7 @@ void frmDict::MovePanels() {
     cboSearch->setGeometry(110, 38, left - 118, 26);
     cmdSearch->setGeometry(110, 70, 100, 28);
     cmdOK->setGeometry(w - 110, h - 36, 100, 28);
-    tabDict->setGeometry(4, 104, left - 4, h - 148);
+    tabDict->setGeometry(4, 132, left - 4, h - 176);
     const QRect page = tabDict->widget(1)->rect();
     lstDict->setGeometry(4, 4, std::max(60, page.width() - 8), std::max(40, page.height() - 42));
     cmdUp->setGeometry(4, page.height() - 34, 100, 28);
@@ -277,12 +285,55 @@ void frmDict::MovePanels() {
     const int browseW = std::min(180, rw / 3);
     const int entryW = rw - browseW - 8;
     lblEntry->setGeometry(x, 8, entryW, 22);
+    // The column below the label is shared by weight: entry 4, abbreviations 1,
+    // text source 5; each panel keeps at least 8 pixels.
+    const int gap = 8, top = 32, bottom = h - 48;
     const bool two = !rtfText[2]->isHidden();
-    const int boxH = h - 88;
-    rtfText[1]->setGeometry(x, 32, entryW, two ? boxH / 2 - 4 : boxH);
-    rtfText[2]->setGeometry(x, 32 + boxH / 2 + 4, entryW, boxH / 2 - 4);
+    const bool abbrev = chkAbbrev && chkAbbrev->isChecked();
+    const bool source = chkTextSource && chkTextSource->isChecked();
+    // The take-over list weighs 3; without it its check box (or the hint) keeps one row.
+    const bool take = TakeOver && TakeOver->ListWanted();
+    const int takeRow = TakeOver && !take ? 28 : 0;
+    const int n = 1 + (abbrev ? 1 : 0) + (source ? 1 : 0) + (take ? 1 : 0) + (takeRow ? 1 : 0);
+    const int weights = 4 + (abbrev ? 1 : 0) + (source ? 5 : 0) + (take ? 3 : 0);
+    const int unit = std::max(8, int(std::lround(double(bottom - top - takeRow - (n - 1) * gap) / weights)));
+    int y = top;
+    if (two) {
+        const int half = std::max(8, int(std::lround((4.0 * unit - gap) / 2)));
+        rtfText[1]->setGeometry(x, y, entryW, half);
+        rtfText[2]->setGeometry(x, y + half + gap, entryW, half);
+    } else {
+        rtfText[1]->setGeometry(x, y, entryW, 4 * unit);
+    }
+    y += 4 * unit + gap;
+    if (TakeOver) {
+        const int th = take ? std::max(3 * unit, 80) : takeRow;
+        TakeOver->Place(QRect(x, y, entryW, th));
+        y += th + gap;
+    }
+    if (rtfAbbrev) {
+        rtfAbbrev->setGeometry(x, y, entryW, unit);
+        rtfAbbrev->setVisible(abbrev);
+        if (abbrev) y += unit + gap;
+    }
+    if (rtfText[3]) {
+        int bx = x + 84;
+        lblTextSource->setGeometry(x, y + 4, 80, 20);
+        for (QPushButton* b : {cmdTextClear, cmdClipText, cmdClipRTF}) {
+            b->setGeometry(bx, y, 84, 26);
+            bx += 88;
+        }
+        const int bh = 26 + 7;
+        rtfText[3]->setGeometry(x, y + bh, entryW, std::max(5 * unit - bh, 8));
+        for (QWidget* wdg : {static_cast<QWidget*>(lblTextSource), static_cast<QWidget*>(cmdTextClear),
+                             static_cast<QWidget*>(cmdClipText), static_cast<QWidget*>(cmdClipRTF),
+                             static_cast<QWidget*>(rtfText[3])})
+            wdg->setVisible(source);
+    }
     lblScroll->setGeometry(x + entryW + 8, 8, browseW, 22);
-    lstScroll->setGeometry(x + entryW + 8, 32, browseW, boxH);
+    lstScroll->setGeometry(x + entryW + 8, 32, browseW, bottom - top);
+    if (picSpecialChar) picSpecialChar->setGeometry(110, 70 + 32, std::max(8, left - 118), 24);
+    if (rtfSearch) MoveSearchElements();
     lblMsg->setGeometry(8, h - 34, w - 130, 24);
     f3dIndex->move((w - f3dIndex->width()) / 2, (h - f3dIndex->height()) / 2);
 }
@@ -298,6 +349,7 @@ void frmDict::showEvent(QShowEvent* e) {
     FolderLoading = true;
     FillFolders();
     OptionsLoad();
+    TakeOver->OptionsLoad();
     FolderLoading = false;
     cboFolder_Click();
 }
@@ -310,6 +362,7 @@ void frmDict::closeEvent(QCloseEvent* e) {
         return;
     }
     OptionsSave();
+    TakeOver->OptionsSave();
     CloseDictVoc();
     QWidget::closeEvent(e);
 }
@@ -327,6 +380,9 @@ void frmDict::FillFolders() {
 }
 
 void frmDict::OptionsLoad() {
+    chkAbbrev->setChecked(GetOptBool(Opt_DictAbbrev));
+    chkTextSource->setChecked(GetOptBool(Opt_DictTextSource));
+    TextSourceInit();
     chkCapitals->setChecked(GetOptBool(Opt_DictCapitals));
     chkApprox->setChecked(GetOptBool(Opt_DictApprox));
     chkMedSymbol->setChecked(GetOptBool(Opt_DictMedSymbol));
@@ -334,6 +390,8 @@ void frmDict::OptionsLoad() {
 }
 
 void frmDict::OptionsSave() {
+    SetOptBool(Opt_DictAbbrev, chkAbbrev->isChecked());
+    SetOptBool(Opt_DictTextSource, chkTextSource->isChecked());
     SetOptBool(Opt_DictCapitals, chkCapitals->isChecked());
     SetOptBool(Opt_DictApprox, chkApprox->isChecked());
     SetOptBool(Opt_DictMedSymbol, chkMedSymbol->isChecked());
@@ -379,6 +437,9 @@ void frmDict::LoadDictList() {
     DictResults.clear();
     lstScroll->clear();
     BrowseLines.clear();
+    DictRows.clear();
+    CurResult = DictResultRec();
+    Shown = DictShownEntry();
     lblEntry->setText(LocText(QStringLiteral("Wörterbucheintrag:")));
     rtfText[1]->clear();
     rtfText[2]->clear();
@@ -386,12 +447,16 @@ void frmDict::LoadDictList() {
     lstScroll->hide();
     lblScroll->hide();
     lblMsg->clear();
+    rtfAbbrev->clear();
+    AbbrevSource.clear();
     MovePanels();
     CurLangFolder = cboFolder->currentIndex() > 0 ? cboFolder->currentText() : QString();
 
     const QStringList savedSel = ReadFolderRecord(GetOptStr(Opt_DictSelection), CurLangFolder);
     const QStringList savedOrder = ReadFolderRecord(GetOptStr(Opt_DictOrder), CurLangFolder);
     QStringList present, toSelect;
+    int dictSelected = 0;
+    ListDictionaries(savedSel, present, toSelect, dictSelected);
     if (!CurLangFolder.isEmpty()) {
         if (savedSel.isEmpty() && !ShippedDictVoc(CurLangFolder).isEmpty())
             toSelect << kNbsp + ShippedDictVoc(CurLangFolder);
@@ -412,7 +477,43 @@ void frmDict::LoadDictList() {
     }
     lstDict->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
     if (tabDict->currentIndex() == 0 || selectedCount == 0) tabDict->setCurrentIndex(1);
-    cboSearch->setFocus();
+    SpecialCharsDraw();
+    MoveSearchElements();
+    if (RtfSearchOn() && SearchInRtf) rtfSearch->setFocus();
+    else cboSearch->setFocus();
+}
+
+void frmDict::ListDictionaries(const QStringList& savedSel, QStringList& present, QStringList& toSelect,
+                               int& selectedCount) {
+    LoadDict();
+    QStringList files;
+    // SGML files first, then LFG files, each in directory order.
+    for (const char* ext : {"sgml", "lfg"})
+        for (const QFileInfo& f : QDir(gDicPath).entryInfoList(QDir::Files, QDir::Unsorted))
+            if (f.suffix().compare(QLatin1String(ext), Qt::CaseInsensitive) == 0) files << f.fileName();
+    QStringList listed;
+    for (const QString& file : files) {
+        for (int32_t i = 1; i <= gDictCatCount; ++i) {
+            const DictCatRec& c = gDictCat[size_t(i)];
+            if (c.FileName.compare(file, Qt::CaseInsensitive) != 0) continue;
+            const bool ofFolder = CurLangFolder.compare(c.Lang1, Qt::CaseInsensitive) == 0 ||
+                                  CurLangFolder.compare(c.Lang2, Qt::CaseInsensitive) == 0;
+            if (!CurLangFolder.isEmpty() && !ofFolder) continue;
+            const QString text = " " + c.Title;
+            present << text;
+            listed << text;
+            const bool select = savedSel.isEmpty() ? ofFolder : savedSel.contains(c.Title.toUpper());
+            if (select) {
+                toSelect << text;
+                ++selectedCount;
+            }
+        }
+    }
+    // The dictionaries-only list without a saved choice searches every dictionary.
+    if (CurLangFolder.isEmpty() && savedSel.isEmpty() && selectedCount == 0) {
+        toSelect << listed;
+        selectedCount = int(listed.size());
+    }
 }
 
 QString frmDict::VocPathOf(const QString& listName) const {
@@ -456,6 +557,7 @@ QString frmDict::CheckVocIndex(const QString& listName, const QString& path, Ind
     const QString cacheKey = "$" + cboFolder->currentText() + "/" + listName + "$";
     if (IndexCheckCache.contains(cacheKey)) {
         info = IndexCheckCache.value(cacheKey);
+        IdxMediaFolders = MediaFolderCache.value(cacheKey);
         return info.IdxPath;
     }
     if (!OpenDictVoc(path)) return {};
@@ -492,6 +594,7 @@ QString frmDict::CheckVocIndex(const QString& listName, const QString& path, Ind
         return {};
     }
     IndexCheckCache.insert(cacheKey, info);
+    MediaFolderCache.insert(cacheKey, IdxMediaFolders);
     return info.IdxPath;
 }
 
@@ -504,9 +607,11 @@ void frmDict::SearchHistoryAdd(const QString& term) {
 }
 
 void frmDict::cmdSearch_Click() {
-    const QString term = cboSearch->currentText().trimmed();
-    if (term.isEmpty() || Indexing) return;
-    SearchHistoryAdd(term);
+    if (Indexing) return;
+    SearchInRtf = SearchInRtf && RtfSearchOn();
+    const QString term = SearchInRtf ? SearchTermFromRtf() : cboSearch->currentText().trimmed();
+    if (term.isEmpty()) return;
+    if (!SearchInRtf) SearchHistoryAdd(term);
     lstResult->clear();
     DictResults.clear();
     lblMsg->clear();
@@ -514,8 +619,13 @@ void frmDict::cmdSearch_Click() {
     try {
         for (int i = 0; i < lstDict->count(); ++i) {
             QListWidgetItem* item = lstDict->item(i);
-            if (!item->isSelected() || !item->text().startsWith(kNbsp)) continue;
+            if (!item->isSelected()) continue;
             const QString listName = item->text().mid(1);
+            if (item->text().startsWith(QLatin1Char(' '))) {
+                SearchDictionary(listName, term, exact);
+                continue;
+            }
+            if (!item->text().startsWith(kNbsp)) continue;
             const QString path = VocPathOf(listName);
             IndexInfo info;
             const QString idx = CheckVocIndex(listName, path, info);
@@ -523,7 +633,9 @@ void frmDict::cmdSearch_Click() {
                 item->setSelected(false);
                 continue;
             }
+            const int only = SearchPartFilter(info.LangName1, info.LangName2, false);
             for (int part = 1; part <= 2; ++part) {
+                if (only > 0 && part != only) continue;
                 // The term as a key, made as the index makes its keys.
                 int16_t cs = part == 1 ? info.CharSet1 : info.CharSet2, restart = 0;
                 QString key = MakeKeyText("<ent><wrd><lin>" + term + "</lin></wrd></ent>", part, cs, restart);
@@ -544,12 +656,12 @@ void frmDict::cmdSearch_Click() {
                     r.IdxPath = idx;
                     r.Lang1 = part == 1 ? info.LangName1 : info.LangName2;
                     r.Lang2 = part == 1 ? info.LangName2 : info.LangName1;
+                    r.SoundFolder = IdxMediaFolders[0];
+                    r.Private = listName.startsWith(kPrivateMark);
                     r.KeyCharset = KeyCharset(part == 1 ? info.CharSet1 : info.CharSet2, CurLangFolder);
                     const QString keyText = DisplayKey(f.mid(3).join('/'), r.KeyCharset);
-                    r.ListText = (r.Exact ? "" : "~ ") + keyText + "   (" + listName + ": " + r.Lang1 + " -> " +
-                                 r.Lang2 + ")";
-                    DictResults.push_back(r);
-                    lstResult->addItem(r.ListText);
+                    r.ListText = (r.Exact ? "" : "-----  ") + keyText;
+                    AddResultEntry(r);
                 }
             }
         }
@@ -575,12 +687,95 @@ void frmDict::cmdSearch_Click() {
     lstResult->setCurrentRow(first);
 }
 
+void frmDict::SearchDictionary(const QString& title, const QString& term, bool caseSensitive) {
+    // Two catalogue entries of one title: the first one counts.
+    for (int32_t i = 1; i <= gDictCatCount; ++i) {
+        const DictCatRec& c = gDictCat[size_t(i)];
+        if (c.Title.compare(title, Qt::CaseInsensitive) != 0) continue;
+        if (SearchPartFilter(c.Lang1, c.Lang2, true) < 0) return;
+        bool found = false;
+        QString listText, entryText;
+        int32_t position = 0;
+        SearchDictFile(gDicPath, c.FileName, QString(), c.Kind, true, term, caseSensitive, found, 0, listText,
+                       entryText, position);
+        if (listText.isEmpty() || (!found && !chkApprox->isChecked())) return;
+        DictResultRec r;
+        r.Exact = found;
+        r.Kind = c.Kind;
+        r.ListText = listText;
+        r.Display = title;
+        r.Path = gDicPath + c.FileName;
+        r.FileName = c.FileName;
+        r.AbbrevFile = c.AbbrevFile;
+        r.EntryText = entryText;
+        r.Position = position;
+        r.Lang1 = c.Lang1;
+        r.Lang2 = c.Lang2;
+        r.Part = 0;
+        AddResultEntry(r);
+        return;
+    }
+}
+
+void frmDict::AddResultEntry(const DictResultRec& r) {
+    DictResults.push_back(r);
+    const QString source = r.Kind == 2 ? "(" + r.Display + ": " + DictDirAbbrev(r.Lang1) + " -> " +
+                                             DictDirAbbrev(r.Lang2) + ")"
+                                       : DictSourceName(r.FileName, r.Display, r.Lang1, r.Lang2, r.Part);
+    lstResult->addItem(DictResultLineText(r.ListText, source, lstResult->width(), lstResult->fontMetrics()));
+}
+
 void frmDict::lstResult_Click() {
     const int n = lstResult->currentRow();
     if (n < 0 || n >= int(DictResults.size())) return;
     const DictResultRec r = DictResults[size_t(n)];
+    CurResult = r;
+    if (r.Kind != 2) {
+        ShowAbbrevList(*rtfAbbrev, AbbrevSource, r.AbbrevFile, chkAbbrev->isChecked());
+        ShowDictEntry(r, r.EntryText);
+        FillDictBrowseList(r, r.Position);
+        return;
+    }
     ShowVocRecord(r);
+    LoadVocAbbrev(r.Path);
     FillBrowseList(r);
+}
+
+void frmDict::LoadVocAbbrev(const QString& path) {
+    if (path == AbbrevSource) return;
+    AbbrevSource = path;
+    rtfAbbrev->clear();
+    if (path.isEmpty() || !OpenDictVoc(path)) return;
+    // The file's options go into the second-file group, as the index check reads them.
+    LoadProp(DictVocDb, true);
+    rtfAbbrev->setTextRTF(GetOptStr(Opt_SecAbbrevList));
+}
+
+void frmDict::ShowDictEntry(const DictResultRec& r, const QString& entryText) {
+    rtfText[2]->clear();
+    rtfText[2]->hide();
+    rtfText[1]->show();
+    lblScroll->show();
+    lstScroll->show();
+    MovePanels();
+    QStringList sizes;
+    for (int i = 0; i < cboRTFFontSize->count(); ++i) sizes << cboRTFFontSize->itemText(i);
+    ShowEntryRtf(*rtfText[1], Shown, entryText, r.Kind, EntryFontSizes(sizes, cboRTFFontSize->currentIndex()));
+    lblEntry->setText(r.Display + ":");
+    ChoicesOfDictEntry(r.Kind, entryText, r.FileName, r.Lang1, r.Lang2);
+}
+
+int frmDict::BrowseRowCount() const {
+    const int line = std::max(1, lstScroll->fontMetrics().height() + 2);
+    return std::max(1, (lstScroll->height() - 4) / line);
+}
+
+void frmDict::FillDictBrowseList(const DictResultRec& r, int32_t position) {
+    lstScroll->clear();
+    DictRows = DictBrowseRows(r.Path, r.Kind, position, BrowseRowCount());
+    const int middle = (int(DictRows.size()) + 1) / 2;
+    for (const DictBrowseRow& row : DictRows) lstScroll->addItem(DictBrowseDisplay(row.Headword));
+    if (middle >= 1 && middle <= lstScroll->count()) lstScroll->setCurrentRow(middle - 1);
 }
 
 void frmDict::ShowVocRecord(const DictResultRec& r) {
@@ -606,6 +801,7 @@ void frmDict::ShowVocRecord(const DictResultRec& r) {
                                    halves[p] = row[size_t(c)].asText();
                            }
                        });
+    ChoicesOfVocEntry(r, halves);
     if (!found) {
         QString msg = LocText(QStringLiteral("~1: Vokabeleintrag Nr. ~2 nicht gefunden!§di1025§"));
         rtfText[1]->setText(FormatMsg(msg, {r.Display, QString::number(r.EntryNr)}));
@@ -618,8 +814,10 @@ void frmDict::ShowVocRecord(const DictResultRec& r) {
     const int16_t steps = int16_t(sizeIdx < 0 ? 0 : sizeIdx - 4);
     for (int box = 1; box <= 2; ++box) {
         RichTextBox* rtf = rtfText[box];
+        MediaItems[box].clear();
         bool first = true;
         for (QString line : EntryLines(halves[box - 1])) {
+            CloseMediaRanges(box);
             // The line's own content: behind its opening tag, without extra parts and media.
             line = line.mid(line.indexOf('>') + 1);
             line.chop(6);  // "</lin>"
@@ -636,10 +834,12 @@ void frmDict::ShowVocRecord(const DictResultRec& r) {
             const QString doc = MarkupToRtf(RemoveMedParts(RemoveAddTags(line)), 0, steps, true, box, true, shownSep);
             rtf->setSelStart(int32_t(rtf->Text().size()));
             if (!sep.isEmpty()) rtf->setSelText(sep);
+            AddMediaMarks(box, line);
             rtf->setSelStart(int32_t(rtf->Text().size()));
             rtf->setSelRTF(doc);
             first = false;
         }
+        CloseMediaRanges(box);
         rtf->setSelStart(0);
     }
 }
@@ -672,6 +872,13 @@ void frmDict::FillBrowseList(const DictResultRec& r) {
 
 void frmDict::lstScroll_Click() {
     const int n = lstScroll->currentRow();
+    if (CurResult.Kind != 2) {
+        if (n < 0 || n >= int(DictRows.size()) || DictRows[size_t(n)].EntryText.isEmpty()) return;
+        const DictBrowseRow row = DictRows[size_t(n)];
+        ShowDictEntry(CurResult, row.EntryText);
+        FillDictBrowseList(CurResult, row.Position);
+        return;
+    }
     if (n < 0 || n >= int(BrowseLines.size()) || DictResults.empty()) return;
     const int cur = std::max(0, lstResult->currentRow());
     DictResultRec r = DictResults[size_t(std::min<int>(cur, int(DictResults.size()) - 1))];

@@ -4,11 +4,16 @@
 // searches; the hits (tab "Suchergebnisse") show their entry, styled, beside a
 // browse list of the neighbouring headwords. Vocabulary files are searched through
 // their index, which is built (with progress and a Stop button) when missing.
+#include "dict/DictBrowse.h"
+#include "dict/DictTakeOverPanel.h"
+#include "dict/EntryRtf.h"
 #include "dict/IndexBuild.h"
 #include "dict/IndexSearch.h"
+#include "render/styles/Styles.h"
 #include "platform/db/DbDatabase.h"
 
 #include <QHash>
+#include <array>
 #include <QWidget>
 #include <vector>
 
@@ -19,6 +24,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QTabWidget;
+class PictureBox;
 class RichTextBox;
 
 class frmDict : public QWidget {
@@ -47,7 +53,8 @@ public:
     QComboBox* cboFontName = nullptr;
     QComboBox* cboCharset = nullptr;
     QLabel* lblEntry = nullptr;
-    RichTextBox* rtfText[3] = {nullptr, nullptr, nullptr};  // boxes 1 and 2
+    // Entry boxes 1 and 2; box 3 is the text source.
+    RichTextBox* rtfText[4] = {nullptr, nullptr, nullptr, nullptr};
     QLabel* lblScroll = nullptr;
     QListWidget* lstScroll = nullptr;
     QFrame* f3dIndex = nullptr;
@@ -56,19 +63,27 @@ public:
     QLabel* lblStatus = nullptr;
     QPushButton* cmdIndexStop = nullptr;
     QLabel* lblMsg = nullptr;  // the window's status line
+    DictTakeOverPanel* TakeOver = nullptr;  // suggestions and take-over (frmDictTakeOver.cpp)
 
     // The result of one hit.
     struct DictResultRec {
         bool Exact = false;
+        int16_t Kind = 2;  // 0 SGML, 1 LFG dictionary, 2 vocabulary file
         QString ListText;
         QString Display;   // the source's list name
-        QString Path;      // the vocabulary file
+        QString Path;      // the vocabulary file, or the dictionary file
+        QString FileName;  // the dictionary file's name in Data/Dic/
+        QString AbbrevFile;
+        QString EntryText;  // a dictionary hit's prepared entry
+        int32_t Position = 0;  // a dictionary hit's file position
         QString IdxPath;
         QString Lang1, Lang2;
         int Part = 1;
         int32_t RecNr = 0;
         int32_t EntryNr = 0;
         int KeyCharset = 0;  // the code page the keys are shown in
+        QString SoundFolder;  // the vocabulary file's sound folder setting
+        bool Private = false;
     };
     const std::vector<DictResultRec>& Results() const { return DictResults; }
     QString CurLangFolder;
@@ -88,6 +103,63 @@ public:
     void IndexCreatePre();
     void IndexCreatePost();
     void MovePanels();
+    // The take-over (frmDictTakeOver.cpp): the suggestions of an entry just shown.
+    void ChoicesOfVocEntry(const DictResultRec& r, const QString halves[2]);
+    void ChoicesOfDictEntry(int kind, const QString& entryText, const QString& fileName, const QString& lang1,
+                            const QString& lang2);
+
+    // The search field in the folder's font, the special characters and the text
+    // source (frmDictTextSource.cpp).
+    RichTextBox* rtfSearch = nullptr;
+    PictureBox* picSpecialChar = nullptr;
+    QCheckBox* chkAbbrev = nullptr;
+    QCheckBox* chkTextSource = nullptr;
+    RichTextBox* rtfAbbrev = nullptr;
+    QLabel* lblTextSource = nullptr;
+    QPushButton* cmdTextClear = nullptr;
+    QPushButton* cmdClipText = nullptr;
+    QPushButton* cmdClipRTF = nullptr;
+    bool SearchInRtf = false;      // the next search takes its term from rtfSearch
+    bool RtfSearchActive = false;  // rtfSearch had the focus or a click after cboSearch
+    bool FocusBySelf = false;      // the window moves the focus itself: keep the caret
+    bool TextDblClick = false;     // a double click in an entry box or the text source
+    int32_t SearchSelStart = 0, SearchSelLength = 0;  // caret of cboSearch
+    QString LookupWord;
+    int32_t FoundColor = 192 * 256;  // green, as &H00BBGGRR
+    int32_t SpecCharWidth = 0;
+    int32_t SpecCharLang[3] = {0, 0, 0};
+    int32_t FolderLangIndex = 0;
+    QString AbbrevSource;
+    // Media marks of the shown vocabulary entry per box (frmDictMedia.cpp).
+    struct DictMediaItem {
+        int Kind = 0;  // 0 sound, 1 picture, 2 video, 3 text
+        QString File;
+        int32_t End = 0;    // one past the click range; 0 while open
+        int32_t Start = 0;
+    };
+    std::vector<DictMediaItem> MediaItems[3];
+    QComboBox* cboMedPlay = nullptr;
+    void PlayVocSound(int side, int item);
+    int MediaItemAtCaret(int side) const;
+
+    bool RtfSearchOn() const;
+    void SearchSelSave();
+    bool CharIsSep(QChar c) const;
+    void TextSourceInit();
+    void TextSourceFontSet();
+    void cmdClipRTF_Click();
+    void cmdClipText_Click();
+    void cmdTextClear_Click();
+    void picSpecialChar_MouseDown(int button, int shift, double x, double y);
+    // Ctrl(+Shift)+F1..F12 in a search field: true when the key inserted a character.
+    bool SpecialCharKey(int key, Qt::KeyboardModifiers mods);
+    void rtfText_MouseUp(int index);
+    void rtfSearch_KeyPress(int16_t& keyAscii);
+    void Style1Set();
+    void Style1Restore();
+    // The words of the text source in order, cut at CharIsSep (for the take-over
+    // of all words).
+    QStringList TextSourceWords() const;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -96,19 +168,45 @@ protected:
 
 private:
     explicit frmDict(QWidget* parent = nullptr);
+    void TextSourceSetup();
+    void MediaSetup();
+    void AddMediaMarks(int side, const QString& line);
+    void CloseMediaRanges(int side);
+    void SpecialCharsDraw();
+    void FolderLanguageSet();
+    void MoveSearchElements();
+    QString SearchTermFromRtf();
+    // -1: the source is left out; 0: both parts; 1 or 2: that part only.
+    int SearchPartFilter(const QString& lang1, const QString& lang2, bool isDictionary) const;
     void FillFolders();
     bool OpenDictVoc(const QString& path);
     void CloseDictVoc();
     QString VocPathOf(const QString& listName) const;
     void ShowVocRecord(const DictResultRec& r);
     void FillBrowseList(const DictResultRec& r);
+    void AddResultEntry(const DictResultRec& r);
+    void LoadVocAbbrev(const QString& path);
+    void SearchDictionary(const QString& title, const QString& term, bool caseSensitive);
+    void ShowDictEntry(const DictResultRec& r, const QString& entryText);
+    void FillDictBrowseList(const DictResultRec& r, int32_t position);
+    int BrowseRowCount() const;
+    void ListDictionaries(const QStringList& savedSel, QStringList& present, QStringList& toSelect,
+                          int& selectedCount);
     void SearchHistoryAdd(const QString& term);
+    void TakeOverInit();
+    DictMediaSource DictMediaOf(const QString& path);
 
     std::vector<DictResultRec> DictResults;
     std::vector<BrowseLineRec> BrowseLines;
+    std::vector<DictBrowseRow> DictRows;   // browse rows of a dictionary file
+    DictResultRec CurResult;               // the hit the browse list belongs to
+    DictShownEntry Shown;
+    StyleRec Style1Saved;
+    bool BackStyleSaved = false;
     DbDatabase DictVocDb;
     QString DictVocPath;
     QHash<QString, IndexInfo> IndexCheckCache;
+    QHash<QString, std::array<QString, 6>> MediaFolderCache;
     QStringList NoRebuildList;
     bool FolderLoading = false;
     bool Indexing = false;

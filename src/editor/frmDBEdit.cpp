@@ -2,6 +2,8 @@
 // and the close procedure, and the menus that hand the file to other windows.
 #include "editor/frmDBEdit.h"
 
+#include "core/window/FormRegistry.h"
+
 #include "editor/EditFailure.h"
 
 #include "core/hooks/ChildWindows.h"
@@ -246,7 +248,7 @@ void frmDBEdit::BuildInputPage() {
     connect(cmdDict, &QPushButton::clicked, this, &frmDBEdit::cmdDict_Click);
     connect(vsbNum, &QScrollBar::valueChanged, this, [this](int) { vsbNum_Change(); });
     // Without the dictionary window there is nothing for the button to open.
-    cmdDict->setVisible(false);
+    cmdDict->setVisible(FormAvailable(QStringLiteral("frmDict")));
 }
 
 void frmDBEdit::BuildMenus() {

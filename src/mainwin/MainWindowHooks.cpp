@@ -89,6 +89,7 @@ void RunCommand(const QString& name, int arg) {
     static const std::map<QString, Command> kCommands = {
         {QStringLiteral("mnuExit"), [](mdiFrame& f, int) { f.mnuExit_Click(); }},
         {QStringLiteral("mnuEditVoc"), [](mdiFrame& f, int) { f.mnuEditVoc_Click(); }},
+        {QStringLiteral("mnuDict"), [](mdiFrame& f, int) { f.mnuDict_Click(); }},
         {QStringLiteral("mnuTutNew"), [](mdiFrame& f, int) { f.mnuTutNew_Click(); }},
         {QStringLiteral("mnuHelpContext"), [](mdiFrame& f, int) { f.mnuHelpContext_Click(); }},
         {QStringLiteral("mnuHelpContents"), [](mdiFrame& f, int) { f.mnuHelpContents_Click(); }},

@@ -3,6 +3,7 @@
 // its entry and the browse list, and the list's order, selection and search font
 // of the folder survive closing and reopening the window.
 #include "dict/DictIndexFixture.h"
+#include "dict/DictCatalogue.h"
 #include "dict/DictOptions.h"
 #include "dict/frmDict.h"
 
@@ -14,6 +15,8 @@
 #include "platform/richtext/RichTextBox.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -36,6 +39,9 @@ protected:
         MakeDictFile({{"rosa"}}, {}, QStringLiteral("Anhang.vt2"));
         CloseVocDB(true);
         gOpenFile.LangFolder = "Latein";
+        // an installation without dictionaries: an empty catalogue
+        QDir().mkpath(gCfgPath);
+        WriteDictCatalogue(gCfgPath + "DicNames.dat", {});
     }
     void TearDown() override {
         if (frmDict::Exists()) delete &frmDict::Default();
@@ -98,7 +104,60 @@ TEST_F(DictWindow, SearchShowsTheEntryAndTheBrowseList) {
     w.chkApprox->setChecked(true);
     QTest::mouseClick(w.cmdSearch, Qt::LeftButton);
     ASSERT_GE(w.lstResult->count(), 1);
-    EXPECT_TRUE(w.lstResult->item(0)->text().startsWith("~ domus"));
+    EXPECT_TRUE(w.lstResult->item(0)->text().startsWith("-----  domus"));
+}
+
+// The shipped dictionaries listed in the dictionaries-only list, all selected; a
+// search shows the English-German entry with its neighbours, and a neighbour
+// chosen in the browse list becomes the entry shown.
+TEST_F(DictWindow, ShippedDictionariesAreListedAndSearched) {
+    const QString dic = QStringLiteral(GLOSSA_BUILT_DIC_DIR);
+    QFile::remove(gCfgPath + "DicNames.dat");
+    ASSERT_TRUE(QFile::copy(dic + "../Cfg/DicNames.dat", gCfgPath + "DicNames.dat"));
+    gDicPath = dic;
+    gOpenFile.LangFolder.clear();
+    frmDict& w = Open();
+    EXPECT_EQ(w.cboFolder->currentIndex(), 0);
+    ASSERT_EQ(w.lstDict->count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(w.lstDict->item(i)->text().startsWith(" Wörterbuch ")) << w.lstDict->item(i)->text().toStdString();
+        EXPECT_TRUE(w.lstDict->item(i)->isSelected());
+    }
+    QTest::keyClicks(w.cboSearch->lineEdit(), "house");
+    QTest::keyClick(w.cboSearch->lineEdit(), Qt::Key_Return);
+    // one exact line per English and German file ("House" is a German headword too),
+    // in the order of the list; approximations are off
+    ASSERT_EQ(w.lstResult->count(), 2) << w.lblMsg->text().toStdString();
+    EXPECT_TRUE(w.lstResult->item(0)->text().endsWith("(WB D -> E)")) << w.lstResult->item(0)->text().toStdString();
+    EXPECT_TRUE(w.lstResult->item(1)->text().startsWith("house ")) << w.lstResult->item(1)->text().toStdString();
+    EXPECT_TRUE(w.lstResult->item(1)->text().endsWith("(WB E -> D)")) << w.lstResult->item(1)->text().toStdString();
+    EXPECT_EQ(w.lstResult->currentRow(), 0);
+    ClickItem(w.lstResult, 1);
+    EXPECT_TRUE(w.rtfText[1]->isVisible());
+    EXPECT_FALSE(w.rtfText[2]->isVisible());
+    EXPECT_TRUE(w.rtfText[1]->toPlainText().contains("Haus")) << w.rtfText[1]->toPlainText().toStdString();
+    EXPECT_EQ(w.lblEntry->text(), "Wörterbuch Englisch -> Deutsch:");
+
+    // the browse list: "house" in the middle row, the headwords around it in file order
+    ASSERT_GE(w.lstScroll->count(), 3);
+    const int middle = (w.lstScroll->count() + 1) / 2 - 1;
+    EXPECT_EQ(w.lstScroll->currentRow(), middle);
+    EXPECT_EQ(w.lstScroll->item(middle)->text(), "house");
+    const QString next = w.lstScroll->item(middle + 1)->text();
+    ASSERT_FALSE(next.isEmpty());
+    ClickItem(w.lstScroll, middle + 1);
+    EXPECT_TRUE(w.rtfText[1]->toPlainText().contains(next)) << w.rtfText[1]->toPlainText().toStdString();
+    EXPECT_EQ(w.lstScroll->item(middle)->text(), next);
+    EXPECT_EQ(w.lstScroll->item(middle - 1)->text(), "house");
+
+    // German-English and Latin-German by the same list
+    w.cboSearch->lineEdit()->clear();
+    QTest::keyClicks(w.cboSearch->lineEdit(), "amo");
+    QTest::mouseClick(w.cmdSearch, Qt::LeftButton);
+    ASSERT_EQ(w.lstResult->count(), 1);
+    EXPECT_TRUE(w.lstResult->item(0)->text().endsWith("(WB Latein -> Deutsch)")) << w.lstResult->item(0)->text().toStdString();
+    EXPECT_TRUE(w.rtfText[1]->toPlainText().contains("lieben"));
+    CloseByButton(w);
 }
 
 TEST_F(DictWindow, OrderSelectionAndSearchFontSurviveReopening) {

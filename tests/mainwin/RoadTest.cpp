@@ -17,6 +17,9 @@
 #include "core/text/NumberRules.h"
 #include "core/window/ShortInfo.h"
 #include "core/window/frmHint.h"
+#include "dict/DictCatalogue.h"
+#include "dict/DictTakeOverPanel.h"
+#include "dict/frmDict.h"
 #include "editor/frmDBEdit.h"
 #include "platform/db/DbEngine.h"
 #include "lesson/SysEdit.h"
@@ -44,6 +47,7 @@
 #include "users/UserFile.h"
 #include "users/frmNewUser.h"
 #include "vocdb/FileOptions.h"
+#include "vocdb/KeyText.h"
 #include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocList.h"
@@ -57,6 +61,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -675,4 +680,83 @@ TEST_F(RoadTest, ATutoriumFromTheTrainingMenuToTheLessonSettings) {
     EXPECT_FALSE(frmFilter::Default().isVisible());
     EXPECT_FALSE(Frame().mnuTutNew->isEnabled());
     EXPECT_TRUE(Frame().mnuTutUnit->isEnabled());
+}
+
+// The dictionary from the editor: "W&örterbuch" on the input page opens the
+// dictionary window; two suggestion lines of an entry looked up there are taken
+// over into the open file, and back in the editor the new entry is shown.
+TEST_F(RoadTest, TheDictionaryFromTheEditorTakesAnEntryOver) {
+    SignIn();
+    ASSERT_FALSE(HasFailure());
+    // The shipped Latin lexicon (made by the build) serves as dictionary.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(GLOSSA_MRG_PACKS_DIR) + "/../../Vokabeln/Latein/Lexikon Latein-Deutsch.vt2",
+                            gVocPath + "Latein/Lexikon Latein-Deutsch.vt2"));
+    QFile(gVocPath + "Latein/Lexikon Latein-Deutsch.vt2").setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    // No dictionary file beside it: the catalogue is empty.
+    WriteDictCatalogue(gCfgPath + "DicNames.dat", {});
+    ASSERT_NO_FATAL_FAILURE(OpenInBrowser("Grundwortschatz"));
+    const int32_t before = gVocCount;
+    // The file asks for the editor stamp.
+    SetOptBool(Opt_EnterAuthor, true);
+    Frame().mnuEditVoc->trigger();
+    QApplication::processEvents();
+    frmDBEdit& ed = frmDBEdit::Default();
+    ASSERT_TRUE(ed.isVisible());
+    ed.tabEdit->setCurrentIndex(1);
+    ASSERT_TRUE(ed.cmdDict->isVisible());
+
+    QStringList lines;
+    QString caption, status;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(frmDict::Exists());
+        frmDict& w = frmDict::Default();
+        DictTakeOverPanel& p = *w.TakeOver;
+        ASSERT_TRUE(p.chkShowEnterToVoc->isVisible());
+        if (!p.chkShowEnterToVoc->isChecked()) QTest::mouseClick(p.chkShowEnterToVoc, Qt::LeftButton);
+        // The lexicon is chosen on the page "Wörterbücher".
+        w.tabDict->setCurrentIndex(1);
+        for (int i = 0; i < w.lstDict->count(); ++i)
+            if (w.lstDict->item(i)->text().endsWith("Lexikon Latein-Deutsch") && !w.lstDict->item(i)->isSelected())
+                w.lstDict->item(i)->setSelected(true);
+        QTest::keyClicks(w.cboSearch->lineEdit(), "domus");
+        QTest::mouseClick(w.cmdSearch, Qt::LeftButton);
+        status = w.lblMsg->text() + " / " + w.cboFolder->currentText() + " / " + QString::number(w.lstResult->count());
+        for (int i = 0; i < w.lstDict->count(); ++i)
+            status += " [" + w.lstDict->item(i)->text() + (w.lstDict->item(i)->isSelected() ? "*]" : "]");
+        for (int i = 0; i < p.lstChoice->count(); ++i) lines << p.lstChoice->item(i)->text();
+        // "domus" and "Haus" ticked, the other meanings not.
+        for (int i = 0; i < p.lstChoice->count(); ++i) {
+            const bool want = i == 0 || i == 2;
+            if ((p.lstChoice->item(i)->checkState() == Qt::Checked) == want) continue;
+            QTest::mouseClick(p.lstChoice->viewport(), Qt::LeftButton, {}, p.lstChoice->visualItemRect(p.lstChoice->item(i)).center());
+            QTest::keyClick(p.lstChoice, Qt::Key_Space);
+        }
+        QTest::mouseClick(p.cmdEnterToVoc, Qt::LeftButton);
+        caption = p.lblChoice->text();
+        QTest::mouseClick(w.cmdOK, Qt::LeftButton);
+    });
+    QTest::mouseClick(ed.cmdDict, Qt::LeftButton);
+    ASSERT_EQ(lines, QStringList({"domus", QString(78, u'-'), "Haus", "Haushalt", "Zuhause"})) << status.toStdString();
+
+    // The file, read with plain SQL: one new entry with exactly those texts.
+    DbRecordset count = gVocDb.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM Voc"));
+    EXPECT_EQ(count.Value(0).asInteger(), before + 1);
+    count.Close();
+    DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT Nr, Latein, Deutsch, Edited FROM Voc ORDER BY Nr DESC"));
+    ASSERT_FALSE(rs.Eof());
+    const int32_t nr = int32_t(rs.Value(0).asInteger());
+    EXPECT_EQ(rs.Value(1).asText(), "domus\r\n<ent>\r\n <wrd>\r\n  <lin>domus</lin>\r\n </wrd>\r\n</ent>");
+    EXPECT_EQ(rs.Value(2).asText(), "Haus\r\n<ent>\r\n <wrd>\r\n  <lin>Haus</lin>\r\n </wrd>\r\n</ent>");
+    EXPECT_NEAR(rs.Value(3).asDouble(), TodayDayNumber(), 1.0);
+    rs.Close();
+    EXPECT_TRUE(caption.contains(QString::number(nr))) << caption.toStdString();
+    DbRecordset stamp = gVocDb.OpenRecordset(QStringLiteral("SELECT Bearbeiter FROM Voc WHERE Nr = ?"), {DbValue(nr)});
+    ASSERT_TRUE(stamp.Value(0).isText());
+    EXPECT_TRUE(stamp.Value(0).asText().contains("lena")) << stamp.Value(0).asText().toStdString();
+    stamp.Close();
+    // Back in the editor, the new entry is shown.
+    EXPECT_TRUE(ed.isVisible());
+    EXPECT_EQ(ed.CurVocNr, nr);
+    ed.mnuOK->trigger();
+    EXPECT_EQ(gOpenMode, 1);
 }

@@ -118,7 +118,8 @@ bool ReadTransList(const QString& path, bool germanFirst, std::vector<BuiltEntry
         BuiltEntry e;
         e.Key = SgmlHeadword(lemma).toLower();
         if (e.Key.isEmpty()) continue;
-        QString t = QStringLiteral("<entry><lemma>") + lemma + QStringLiteral("</lemma>");
+        // The headword group holds the lemma, as the take-over expects it.
+        QString t = QStringLiteral("<entry><lemma.grp><lemma>") + lemma + QStringLiteral("</lemma></lemma.grp>");
         auto senseText = [](const Sense& s) {
             QString r;
             if (!s.Head.Gram.isEmpty()) r += QStringLiteral(" <gram>") + DictSafeText(s.Head.Gram, true) + QStringLiteral("</gram>");

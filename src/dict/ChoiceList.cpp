@@ -1,0 +1,39 @@
+#include "dict/ChoiceList.h"
+
+#include "dict/ChoiceMarkup.h"
+
+int32_t WholeNumber(const QString& text) {
+    bool ok = false;
+    const int32_t n = text.trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
+
+std::vector<ChoiceLine> ChoiceListLines(const ChoiceSet& set, int kind, const ChoicePreselect& opt) {
+    std::vector<ChoiceLine> lines;
+    const int32_t total[2] = {WholeNumber(opt.Total[0]), WholeNumber(opt.Total[1])};
+    if (kind == 2) {
+        for (const VocChoiceRec& r : set.VocChoices) {
+            const int k = r.Phrase ? 1 : 0;
+            lines.push_back({r.Text, r.Ordinal > 0 && opt.MeanSent[k] && r.Ordinal <= total[k]});
+        }
+        return lines;
+    }
+    for (const ChoiceHeadRec& h : set.HeadList) lines.push_back({ChoiceListLine(h.Text), true});
+    lines.push_back({QString(39, u'='), false});
+    int32_t sense[2] = {-1, -1}, seen[2] = {0, 0}, ticked[2] = {0, 0};
+    for (const ChoiceRec& r : set.ChoiceList) {
+        const int k = r.Phrase.isEmpty() ? 0 : 1;
+        if (r.SenseNr > sense[k]) {
+            sense[k] = r.SenseNr;
+            seen[k] = 0;
+        }
+        ++seen[k];
+        const bool tick = opt.MeanSent[k] && (sense[k] == 1 || opt.Group[k] == 1) &&
+                          (opt.Max[k] == 0 || opt.Max[k] >= seen[k]) && ticked[k] < total[k];
+        if (tick) ++ticked[k];
+        const QString text = k == 1 ? QStringLiteral("     ") + ChoiceListLine(r.Phrase + QStringLiteral(" = ") + r.Trans)
+                                    : ChoiceListLine(r.Trans);
+        lines.push_back({text, tick});
+    }
+    return lines;
+}

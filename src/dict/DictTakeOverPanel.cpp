@@ -1,0 +1,364 @@
+#include "dict/DictTakeOverPanel.h"
+
+#include "core/settings/OptStore.h"
+#include "core/settings/UserRec.h"
+#include "core/text/LocText.h"
+#include "dict/ChoiceLfg.h"
+#include "dict/ChoiceSgml.h"
+#include "dict/ChoiceVoc.h"
+#include "dict/DictOptions.h"
+#include "dict/TakeOverWrite.h"
+#include "platform/Dialogs.h"
+#include "platform/fonts/DisplayString.h"
+#include "platform/fonts/FontResolver.h"
+#include "platform/db/DbDatabase.h"
+#include "vocdb/FieldNames.h"
+#include "vocdb/FileOptions.h"
+#include "vocdb/VocList.h"
+#include "vocdb/VocDb.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+
+namespace {
+
+constexpr int32_t Opt_DictMeanSent0 = 81094;
+constexpr int32_t Opt_DictPhraseSingle = 81096;
+constexpr int32_t Opt_DictNoTwins = 81097;
+constexpr int32_t Opt_DictEnterMedFileKey = 81105;
+constexpr int32_t Opt_DictGroup0 = 82040;
+constexpr int32_t Opt_DictMax0 = 82042;
+constexpr int32_t Opt_DictTotal0 = 82044;
+
+QCheckBox* Check(QWidget* parent, const char* name, const QString& text) {
+    auto* c = new QCheckBox(LocText(text), parent);
+    c->setObjectName(QLatin1String(name));
+    return c;
+}
+
+// The open file for writing while fn runs: from the main window it is open
+// read-only, so it is opened for writing and afterwards read-only again. False
+// when it could not be opened for writing (the opening told the user).
+bool WithWritableFile(const std::function<void()>& fn) {
+    if (gOpenMode == 2) {
+        fn();
+        return true;
+    }
+    const QString path = gOpenFile.Folder + gOpenFile.Name + kVocExt;
+    const int16_t mode = gOpenMode;
+    CloseVocDB(false);
+    const bool writable = OpenVocDB(gVocDb, path, true) == kOpenOk;
+    auto back = [&] {
+        if (writable) SaveProp();
+        CloseVocDB(false);
+        OpenVocDB(gVocDb, path, false);
+        gOpenMode = mode;
+    };
+    if (!writable) {
+        back();
+        return false;
+    }
+    gOpenMode = 2;
+    try {
+        fn();
+    } catch (...) {
+        back();
+        throw;
+    }
+    back();
+    return true;
+}
+
+}  // namespace
+
+DictTakeOverPanel::DictTakeOverPanel(QWidget* window, QWidget* page) : QObject(window), window_(window) {
+    chkShowEnterToVoc = Check(window, "chkShowEnterToVoc", QStringLiteral("&Auswahl zur Vokabelübernahme§di002C§"));
+    cmdEnterToVocHint = new QPushButton(LocText(QStringLiteral("Hinweis zur Vokabelübernahme§di002B§")), window);
+    cmdEnterToVocHint->setObjectName(QStringLiteral("cmdEnterToVocHint"));
+    lblChoice = new QLabel(LocText(QStringLiteral("In die &Vokabeldatei:§di002E§")), window);
+    lblChoice->setObjectName(QStringLiteral("lblChoice"));
+    lstChoice = new QListWidget(window);
+    lstChoice->setObjectName(QStringLiteral("lstChoice"));
+    lblChoice->setBuddy(lstChoice);
+    cmdEnterToVoc = new QPushButton(LocText(QStringLiteral("Über&nehmen§di0008§")), window);
+    cmdEnterToVoc->setObjectName(QStringLiteral("cmdEnterToVoc"));
+
+    const char* meanNames[2] = {"chkMeanSent0", "chkMeanSent1"};
+    const QString meanTexts[2] = {QStringLiteral("S&tichwörter automatisch vorschlagen"),
+                                  QStringLiteral("&Phrasen automatisch vorschlagen")};
+    int y = 8;
+    for (int k = 0; k < 2; ++k) {
+        chkMeanSent[k] = Check(page, meanNames[k], meanTexts[k]);
+        chkMeanSent[k]->setGeometry(8, y, 300, 22);
+        cboGroup[k] = new QComboBox(page);
+        cboGroup[k]->setObjectName(QStringLiteral("cboGroup%1").arg(k));
+        cboGroup[k]->addItems({LocText(QStringLiteral("Aus der ersten Gruppe")), LocText(QStringLiteral("Aus jeder Gruppe"))});
+        cboGroup[k]->setGeometry(24, y + 26, 170, 24);
+        cboMax[k] = new QComboBox(page);
+        cboMax[k]->setObjectName(QStringLiteral("cboMax%1").arg(k));
+        cboMax[k]->addItem(LocText(QStringLiteral("Alle")));
+        for (int n = 1; n <= 10; ++n) cboMax[k]->addItem(FormatMsg(LocText(QStringLiteral("Maximal ~1")), {n}));
+        cboMax[k]->setGeometry(200, y + 26, 110, 24);
+        lblTogether[k] = new QLabel(LocText(QStringLiteral("Zusammen &höchstens:")), page);
+        lblTogether[k]->setGeometry(24, y + 54, 170, 22);
+        txtMax[k] = new QLineEdit(page);
+        txtMax[k]->setObjectName(QStringLiteral("txtMax%1").arg(k));
+        txtMax[k]->setGeometry(200, y + 52, 60, 24);
+        lblTogether[k]->setBuddy(txtMax[k]);
+        y += 86;
+    }
+    chkPhraseSingle = Check(page, "chkPhraseSingle", QStringLiteral("&Jede Phrase als eigenen Vokabeleintrag§di0021§"));
+    chkNoTwins = Check(page, "chkNoTwins", QStringLiteral("&Doppeltes Eintragen in die Datei verhindern§di001E§"));
+    chkEnterAdd = Check(page, "chkEnterAdd", QStringLiteral("Zusatzinformationen mit übernehmen§di001B§"));
+    chkEnterMedRef = Check(page, "chkEnterMedRef", QStringLiteral("Media-Verweise mit übernehmen§di001A§"));
+    chkEnterMedFile = Check(page, "chkEnterMedFile", QStringLiteral("Media-Dateien kopieren§di0019§"));
+    for (QCheckBox* c : {chkPhraseSingle, chkNoTwins, chkEnterAdd, chkEnterMedRef}) {
+        c->setGeometry(8, y, 330, 22);
+        y += 24;
+    }
+    chkEnterMedFile->setGeometry(24, y, 314, 22);
+
+    connect(chkShowEnterToVoc, &QCheckBox::clicked, this, [this] {
+        if (Relayout) Relayout();
+        if (ListWanted()) MakeChoiceList(Last_, true);
+    });
+    connect(cmdEnterToVoc, &QPushButton::clicked, this, [this] { cmdEnterToVoc_Click(); });
+    connect(cmdEnterToVocHint, &QPushButton::clicked, this, [this] { cmdEnterToVocHint_Click(); });
+    connect(chkEnterMedRef, &QCheckBox::toggled, chkEnterMedFile, &QWidget::setVisible);
+    for (int k = 0; k < 2; ++k) {
+        connect(chkMeanSent[k], &QCheckBox::toggled, this, [this, k](bool on) {
+            cboMax[k]->setEnabled(on);
+            txtMax[k]->setEnabled(on);
+            cboGroup[k]->setEnabled(on);
+            OptionChanged();
+        });
+        connect(cboGroup[k], &QComboBox::currentIndexChanged, this, [this] { OptionChanged(); });
+        connect(cboMax[k], &QComboBox::currentIndexChanged, this, [this] { OptionChanged(); });
+        connect(txtMax[k], &QLineEdit::editingFinished, this, [this, k] {
+            // Limited to 1 to 100 when the box is left.
+            txtMax[k]->setText(QString::number(std::clamp(WholeNumber(txtMax[k]->text()), 1, 100)));
+            OptionChanged();
+        });
+    }
+}
+
+void DictTakeOverPanel::OptionChanged() {
+    if (EventLock == 0) MakeChoiceList(Last_, true);
+}
+
+ChoicePreselect DictTakeOverPanel::Preselect() const {
+    ChoicePreselect p;
+    for (int k = 0; k < 2; ++k) {
+        p.MeanSent[k] = chkMeanSent[k]->isChecked();
+        p.Group[k] = std::max(0, cboGroup[k]->currentIndex());
+        p.Max[k] = std::max(0, cboMax[k]->currentIndex());
+        p.Total[k] = txtMax[k]->text();
+    }
+    return p;
+}
+
+void DictTakeOverPanel::OptionsLoad() {
+    ++EventLock;
+    chkShowEnterToVoc->setChecked(GetOptBool(Opt_DictShowEnterToVoc));
+    for (int k = 0; k < 2; ++k) {
+        chkMeanSent[k]->setChecked(GetOptBool(Opt_DictMeanSent0 + k));
+        cboGroup[k]->setCurrentIndex(std::clamp<int>(GetOptInt(Opt_DictGroup0 + k), -1, cboGroup[k]->count() - 1));
+        cboMax[k]->setCurrentIndex(std::clamp<int>(GetOptInt(Opt_DictMax0 + k), -1, cboMax[k]->count() - 1));
+        txtMax[k]->setText(QString::number(GetOptInt(Opt_DictTotal0 + k)));
+        cboMax[k]->setEnabled(chkMeanSent[k]->isChecked());
+        txtMax[k]->setEnabled(chkMeanSent[k]->isChecked());
+        cboGroup[k]->setEnabled(chkMeanSent[k]->isChecked());
+    }
+    chkPhraseSingle->setChecked(GetOptBool(Opt_DictPhraseSingle));
+    chkNoTwins->setChecked(GetOptBool(Opt_DictNoTwins));
+    chkEnterAdd->setChecked(GetOptBool(Opt_DictEnterAdd));
+    chkEnterMedRef->setChecked(GetOptBool(Opt_DictEnterMedRef));
+    chkEnterMedFile->setChecked(GetOptBool(Opt_DictEnterMedFileKey));
+    chkEnterMedFile->setVisible(chkEnterMedRef->isChecked());
+    --EventLock;
+}
+
+void DictTakeOverPanel::OptionsSave() {
+    SetOptBool(Opt_DictShowEnterToVoc, chkShowEnterToVoc->isChecked());
+    for (int k = 0; k < 2; ++k) {
+        SetOptBool(Opt_DictMeanSent0 + k, chkMeanSent[k]->isChecked());
+        SetOptInt(Opt_DictGroup0 + k, int16_t(cboGroup[k]->currentIndex()));
+        SetOptInt(Opt_DictMax0 + k, int16_t(cboMax[k]->currentIndex()));
+        SetOptInt(Opt_DictTotal0 + k, int16_t(WholeNumber(txtMax[k]->text())));
+    }
+    SetOptBool(Opt_DictPhraseSingle, chkPhraseSingle->isChecked());
+    SetOptBool(Opt_DictNoTwins, chkNoTwins->isChecked());
+    SetOptBool(Opt_DictEnterAdd, chkEnterAdd->isChecked());
+    SetOptBool(Opt_DictEnterMedRef, chkEnterMedRef->isChecked());
+    SetOptBool(Opt_DictEnterMedFileKey, chkEnterMedFile->isChecked());
+}
+
+bool DictTakeOverPanel::ListWanted() const { return !gOpenFile.Name.isEmpty() && chkShowEnterToVoc->isChecked(); }
+
+void DictTakeOverPanel::Place(const QRect& area) {
+    const bool open = !gOpenFile.Name.isEmpty();
+    const bool list = ListWanted();
+    chkShowEnterToVoc->setVisible(open);
+    cmdEnterToVocHint->setVisible(!open);
+    lblChoice->setVisible(list);
+    lstChoice->setVisible(list);
+    cmdEnterToVoc->setVisible(list);
+    const int x = area.x(), w = area.width();
+    chkShowEnterToVoc->setGeometry(x, area.y(), std::min(w, 260), 24);
+    cmdEnterToVocHint->setGeometry(x, area.y(), std::min(w, 240), 26);
+    lblChoice->setGeometry(x, area.y() + 28, w - 110, 22);
+    cmdEnterToVoc->setGeometry(x + w - 104, area.y() + 26, 104, 26);
+    lstChoice->setGeometry(x, area.y() + 56, w, std::max(20, area.height() - 56));
+}
+
+void DictTakeOverPanel::ShowEnteredVocID(int32_t nr, bool) {
+    QString caption = LocText(QStringLiteral("In die &Vokabeldatei:§di002E§"));
+    if (nr != 0)
+        caption = FormatMsg(LocText(QStringLiteral("In die &Vokabeldatei: -> Nr. ~1")), {QLocale().toString(nr)});
+    lblChoice->setText(caption);
+}
+
+void DictTakeOverPanel::MakeChoiceList(const Shown& entry, bool reuse) {
+    if (!reuse) {
+        Last_ = entry;
+        ShowEnteredVocID(0, false);
+    }
+    const Shown& e = Last_;
+    if (gOpenFile.Name.isEmpty()) {
+        if (Relayout) Relayout();
+        return;
+    }
+    if (!chkShowEnterToVoc->isChecked() || e.Kind < 0) return;
+    if ((e.Kind == 0 || e.Kind == 1) && e.EntryText.isEmpty()) return;
+    if (e.Kind == 2 && e.ShownVoc[0].isEmpty() && e.ShownVoc[1].isEmpty()) return;
+    Set_.ClearEntry();
+    if (e.Kind == 0) {
+        ExtractSgmlChoices(Set_, DropFinalPeriod(e.EntryText, e.FileName), e.FileName);
+    } else if (e.Kind == 1) {
+        QString text = e.EntryText;
+        MakeChoiceLfg(Set_, text);
+    } else {
+        MakeChoiceVoc(Set_, e.ShownVoc);
+    }
+    lstChoice->clear();
+    const std::vector<ChoiceLine> lines = ChoiceListLines(Set_, e.Kind, Preselect());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const ChoiceLine& line = lines[i];
+        // Lines of a Greek or Hebrew file hold the letters of its code page.
+        const QString text = e.Charset == 0 ? line.Text : CodesToDisplay(ResolveFace(QStringLiteral("Arial"), e.Charset), line.Text);
+        auto* item = new QListWidgetItem(text, lstChoice);
+        // Separator lines carry no tick.
+        const bool separator = e.Kind == 2 ? Set_.VocChoices[i].Half == 0 : i == Set_.HeadList.size();
+        if (separator) {
+            item->setFlags(Qt::ItemIsEnabled);
+            continue;
+        }
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        item->setCheckState(line.Ticked ? Qt::Checked : Qt::Unchecked);
+    }
+    lstChoice->setCurrentRow(-1);
+    if (Relayout) Relayout();
+}
+
+void DictTakeOverPanel::cmdEnterToVocHint_Click() {
+    const QString text =
+        LocText(QStringLiteral("Sie können Vokabeln aus dem Wörterbuch in Vokabeldateien übernehmen, um sie anschließend "
+                               "trainieren, drucken oder weiterbearbeiten zu können.§di100F§")) +
+        " " + LocText(QStringLiteral("Gehen Sie dazu folgendermaßen vor:§di1010§")) + "\r\n\r\n" +
+        LocText(QStringLiteral("1. Schließen Sie das Wörterbuchfenster;§di1011§")) + "\r\n" +
+        LocText(QStringLiteral("2. Öffnen oder erstellen Sie die Vokabeldatei, in die Sie die Vokabeln übernehmen "
+                               "möchten;§di1012§")) +
+        "\r\n" + LocText(QStringLiteral("3. Rufen Sie die Funktion 'Bearbeiten / Vokabelliste und Kapitel' auf;§di1013§")) +
+        "\r\n" + LocText(QStringLiteral("4. Öffnen Sie von dort aus wieder das Wörterbuch.§di1014§")) + "\r\n\r\n" +
+        LocText(QStringLiteral("Bitte beachten Sie, dass die Funktionen zur Vokabelübernahme nicht zur Verfügung stehen, "
+                               "wenn Sie das Wörterbuch von einer anderen Stelle des Programms aufgerufen haben.§di1015§"));
+    MsgBox(text, vbOKOnly, LocText(QStringLiteral("Hinweis zur Vokabelübernahme§di1016§")));
+}
+
+bool DictTakeOverPanel::TakeOver(QString& message) {
+    const Shown& e = Last_;
+    std::vector<bool> ticks;
+    for (int i = 0; i < lstChoice->count(); ++i) ticks.push_back(lstChoice->item(i)->checkState() == Qt::Checked);
+    TakeOverOptions opt;
+    opt.PhraseSingle = chkPhraseSingle->isChecked();
+    opt.EnterAdd = chkEnterAdd->isChecked();
+    opt.EnterMedRef = chkEnterMedRef->isChecked();
+    opt.EnterMedFile = chkEnterMedRef->isChecked() && chkEnterMedFile->isChecked();
+    std::vector<TakeText> takes;
+    if (e.Kind == 0 || e.Kind == 1) {
+        const size_t heads = Set_.HeadList.size();
+        const std::vector<bool> headTicks(ticks.begin(), ticks.begin() + std::min(ticks.size(), heads));
+        std::vector<bool> choiceTicks;
+        for (size_t i = heads + 1; i < ticks.size(); ++i) choiceTicks.push_back(ticks[i]);
+        // Groups are numbered from 0, so the first group is taken over too.
+        for (int32_t g = 0; g < std::max(1, Set_.GroupCount); ++g)
+            for (TakeText& t : EnterChoiceToVoc(Set_, headTicks, choiceTicks, g, opt)) takes.push_back(std::move(t));
+    } else if (e.Kind == 2) {
+        takes.push_back(EnterVocLinesToVoc(Set_, ticks, e.ShownVoc, opt, e.Media));
+    }
+    EnterToVocContext ctx;
+    ctx.DictLang[0] = e.Lang1;
+    ctx.DictLang[1] = e.Lang2;
+    ctx.NoTwins = chkNoTwins->isChecked();
+    ctx.UserShortName = gUser.ShortName;
+    ctx.AskCopyFailure = [](const QString& source, const QString& target) {
+        const QString text =
+            FormatMsg(LocText(QStringLiteral("Die Media-Datei ~1 konnte nicht nach ~2 kopiert werden. Mögliche "
+                                             "Ursachen:§di1001§")),
+                      {source, target}) +
+            "\r\n- " + LocText(QStringLiteral("Die Media-Pfade der Wörterbuchdatei (Quelldatei) sind falsch eingestellt;§di1002§")) +
+            "\r\n- " +
+            LocText(QStringLiteral("Die Media-Pfade der Vokabeldatei (Zieldatei) sind auf ein ungültiges Verzeichnis "
+                                   "eingestellt;§di1004§")) +
+            "\r\n\r\n" + LocText(QStringLiteral("Möchten Sie den Vokabeleintrag auch ohne Media-Verweis übernehmen?§di1005§")) +
+            "\r\n\r\n" +
+            LocText(QStringLiteral("Hinweis: Deaktivieren Sie ggf. die Option 'Media-Dateien kopieren', um nur die Verweise "
+                                   "auf Media-Dateien zu übernehmen (nicht die Dateien selbst)!§di1006§"));
+        return MsgBox(text, vbYesNo | vbDefaultButton2, LocText(QStringLiteral("Media-Datei kopieren§di1007§"))) == vbYes;
+    };
+    int32_t refused = 0;
+    bool written = false;
+    const bool opened = WithWritableFile([&] {
+        for (TakeText& t : takes) {
+            const EnterToVocResult r = EnterToVoc(gVocDb, t, ctx);
+            refused += r.RefusedMedia;
+            if (r.Written || r.Twin) ShowEnteredVocID(r.Nr, r.Written);
+            if (r.Written) {
+                written = true;
+                VocEntered = true;
+            }
+        }
+        if (written) {
+            CountVocs();
+            LoadMaxVocNr();
+        }
+    });
+    if (opened && refused > 0)
+        message = FormatMsg(LocText(QStringLiteral("~1 Media-Verweis(e) mit unzulässigem Pfad wurde(n) nicht übernommen.")),
+                            {refused});
+    return written;
+}
+
+bool DictTakeOverPanel::cmdEnterToVoc_Click() {
+    if (gOpenFile.Name.isEmpty()) {
+        MsgBox(LocText(QStringLiteral("Bitte öffnen Sie zuerst eine Vokabeldatei!§di1008§")), vbOKOnly);
+        return false;
+    }
+    bool written = false;
+    QString message;
+    try {
+        written = TakeOver(message);
+    } catch (const std::exception& ex) {
+        // The entry was rolled back and its copied files deleted; the user learns why.
+        message = LocText(QStringLiteral("Der Eintrag konnte nicht in die Vokabeldatei übernommen werden: ")) +
+                  QString::fromLocal8Bit(ex.what());
+    }
+    if (!message.isEmpty()) MsgBox(message, vbOKOnly);
+    if (AfterTakeOver) AfterTakeOver();
+    return written;
+}

@@ -1,0 +1,86 @@
+#pragma once
+// The take-over side of the dictionary window: the suggestion list of the entry
+// shown ("In die &Vokabeldatei:", a check box per line), the button that takes the
+// ticked lines over into the open vocabulary file, the hint shown instead when
+// no file is open, and the take-over options (page "Übernahme"). The list is
+// built by MakeChoiceList whenever an entry is shown or an option changes.
+#include "dict/ChoiceList.h"
+#include "dict/ChoiceRecords.h"
+#include "dict/TakeOverCompose.h"
+
+#include <QObject>
+#include <QRect>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QWidget;
+
+class DictTakeOverPanel : public QObject {
+    Q_OBJECT
+public:
+    // The list and its buttons go on window, the options on optionsPage.
+    DictTakeOverPanel(QWidget* window, QWidget* optionsPage);
+
+    QCheckBox* chkShowEnterToVoc = nullptr;
+    QPushButton* cmdEnterToVocHint = nullptr;
+    QLabel* lblChoice = nullptr;
+    QListWidget* lstChoice = nullptr;
+    QPushButton* cmdEnterToVoc = nullptr;
+    QCheckBox* chkMeanSent[2] = {nullptr, nullptr};
+    QComboBox* cboGroup[2] = {nullptr, nullptr};
+    QComboBox* cboMax[2] = {nullptr, nullptr};
+    QLabel* lblTogether[2] = {nullptr, nullptr};
+    QLineEdit* txtMax[2] = {nullptr, nullptr};
+    QCheckBox* chkPhraseSingle = nullptr;
+    QCheckBox* chkNoTwins = nullptr;
+    QCheckBox* chkEnterAdd = nullptr;
+    QCheckBox* chkEnterMedRef = nullptr;
+    QCheckBox* chkEnterMedFile = nullptr;
+
+    // The entry shown: kind 0 SGML, 1 LFG, 2 vocabulary file (shownVoc its two
+    // halves, media its media folders), -1 none.
+    struct Shown {
+        int Kind = -1;
+        QString EntryText, FileName, Lang1, Lang2;
+        int Charset = 0;
+        QString ShownVoc[2];
+        DictMediaSource Media;
+    };
+    // Rebuilds the suggestions and the list of the entry (with reuse: of the entry
+    // given last).
+    void MakeChoiceList(const Shown& entry, bool reuse);
+    // The list is to be shown: a file is open and the box is ticked.
+    bool ListWanted() const;
+    // Places the controls in the area of the window (list below the check box).
+    void Place(const QRect& area);
+    void OptionsLoad();
+    void OptionsSave();
+    // Takes the ticked lines over; true when an entry was written.
+    bool cmdEnterToVoc_Click();
+    void cmdEnterToVocHint_Click();
+    // The caption of the list: with a number, "In die &Vokabeldatei: Nr. n" (entered)
+    // or the number of the entry that is there already.
+    void ShowEnteredVocID(int32_t nr, bool entered);
+    bool VocEntered = false;
+    // Called after the panel changed what it shows, so the window lays itself out.
+    std::function<void()> Relayout;
+    // Called after a take-over, so the window can give the focus back to the search.
+    std::function<void()> AfterTakeOver;
+
+    const ChoiceSet& Set() const { return Set_; }
+
+private:
+    ChoicePreselect Preselect() const;
+    void OptionChanged();
+    bool TakeOver(QString& message);
+
+    ChoiceSet Set_;
+    Shown Last_;
+    int EventLock = 0;
+    QWidget* window_ = nullptr;
+};

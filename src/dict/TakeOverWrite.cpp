@@ -1,0 +1,225 @@
+#include "dict/TakeOverWrite.h"
+
+#include "core/files/PathHelpers.h"
+#include "core/hooks/MainGlobals.h"
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UserRec.h"
+#include "core/text/NumberRules.h"
+#include "core/text/ValueHelpers.h"
+#include "dict/TagText.h"
+#include "media/MedFolders.h"
+#include "platform/RunTimeError.h"
+#include "platform/db/DbDatabase.h"
+#include "platform/db/DbNames.h"
+#include "vocdb/EditorStamp.h"
+#include "vocdb/EntryMarkup.h"
+#include "vocdb/FieldNames.h"
+#include "vocdb/FileOptions.h"
+#include "vocdb/KeyText.h"
+#include "vocdb/VocDb.h"
+#include "vocdb/VocSchema.h"
+
+#include <QFile>
+#include <QSet>
+
+namespace {
+
+const QString kEmptyWordBlock = QStringLiteral("\r\n <wrd>\r\n  <lin></lin>\r\n </wrd>");
+const QString kEmptyEnt = QStringLiteral("\r\n<ent>\r\n</ent>");
+
+void CleanWordBlocks(TakeText& take) {
+    take.Text[1].remove(kEmptyWordBlock);
+    if (take.Text[1].contains(QLatin1String("<wrd>"))) return;
+    // Phrases alone: the headword block goes too.
+    const qsizetype a = take.Text[0].indexOf(QLatin1String("\r\n <wrd>"));
+    const qsizetype b = a < 0 ? -1 : take.Text[0].indexOf(QLatin1String("\r\n </wrd>"), a);
+    if (b >= 0) take.Text[0].remove(a, b + 9 - a);
+}
+
+bool IsEmptyPart(const DbValue& v, int32_t col) {
+    const QString t = v.isNull() ? QString() : v.asText();
+    return t.isEmpty() || t == kEmptyEnt || t == MakeEmptyVocText(col);
+}
+
+// Makes an index on the column unless one starts with it; a file and column once
+// checked are not looked at again.
+void EnsureColumnIndex(DbDatabase& db, const QString& column) {
+    static QSet<QString> checked;
+    const QString key = db.Name() + QChar(0) + column.toLower();
+    if (checked.contains(key)) return;
+    const DbTableDef def = db.TableDef(kVocTable);
+    for (const DbIndexDef& ix : def.indexes)
+        if (!ix.fields.isEmpty() && ix.fields.front().compare(column, Qt::CaseInsensitive) == 0) {
+            checked.insert(key);
+            return;
+        }
+    DbIndexDef ix;
+    ix.name = QStringLiteral("Twin%1").arg(qHash(column.toLower()), 8, 16, QLatin1Char('0'));
+    ix.fields = {column};
+    db.CreateIndex(kVocTable, ix);
+    checked.insert(key);
+}
+
+void DropEmptyMedia(QString& t) {
+    for (const char* pair : {"<aud></aud>", "<pic></pic>", "<vid></vid>", "<txt></txt>", "<pho></pho>"})
+        t.remove(QLatin1String(pair));
+    t.remove(QStringLiteral("<med></med>"));
+}
+
+}  // namespace
+
+QString StoredEntryText(const QString& part) {
+    const QString full = QStringLiteral("\r\n<ent>") + part + QStringLiteral("\r\n</ent>");
+    return MakeKeyText(full) + full;
+}
+
+int32_t FindTwin(DbDatabase& db, const QString columns[2], const QString texts[2]) {
+    EnsureColumnIndex(db, columns[0]);
+    EnsureColumnIndex(db, columns[1]);
+    // The columns compare without regard to case; the exact comparison follows.
+    int32_t nr = 0;
+    db.ReadRows(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %2 = ? OR %3 = ?")
+                    .arg(DbQuoteName(gKeyField), DbQuoteName(columns[0]), DbQuoteName(columns[1]),
+                         DbQuoteName(kVocTable)),
+                {DbValue(texts[0]), DbValue(texts[1])}, [&](const std::vector<DbValue>& row) {
+                    if (row.size() < 3) return;
+                    bool twin = false;
+                    for (int i = 0; i < 2; ++i)
+                        if (!row[size_t(i) + 1].isNull() && row[size_t(i) + 1].asText() == texts[i]) twin = true;
+                    if (twin) nr = std::max(nr, int32_t(row[0].asDouble()));
+                });
+    return nr;
+}
+
+EnterToVocResult EnterToVoc(DbDatabase& db, TakeText& take, const EnterToVocContext& ctx) {
+    EnterToVocResult res;
+    CleanWordBlocks(take);
+    if (take.Text[0].isEmpty() || take.Text[1].isEmpty()) return res;
+    const QString cols[2] = {GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2)};
+    if (cols[0].isEmpty() && cols[1].isEmpty()) return res;
+    const bool crossed = ctx.DictLang[0].compare(cols[0], Qt::CaseInsensitive) != 0 &&
+                         ctx.DictLang[1].compare(cols[1], Qt::CaseInsensitive) != 0;
+    const QString target[2] = {crossed ? cols[1] : cols[0], crossed ? cols[0] : cols[1]};
+    const QStringList fields = db.FieldNames(kVocTable);
+    for (const QString& c : target)
+        if (!fields.contains(c, Qt::CaseInsensitive))
+            throw RunTimeError(3265, QStringLiteral("Die Spalte \"%1\" fehlt in der Vokabeldatei.").arg(c));
+
+    // The stored texts; made again below only when media references change them.
+    QString stored[2] = {StoredEntryText(take.Text[0]), StoredEntryText(take.Text[1])};
+    if (ctx.NoTwins) {
+        const int32_t twin = FindTwin(db, target, stored);
+        if (twin > 0) {
+            res.Twin = true;
+            res.Nr = twin;
+            return res;
+        }
+    }
+
+    QStringList copied;  // files this take-over made
+    db.BeginTrans();
+    try {
+        // The last row by key, read through the key's index: reused when both parts are empty.
+        int32_t last = -1;
+        bool reuse = false;
+        db.ReadRows(QStringLiteral("SELECT %1, %2, %3 FROM %4 ORDER BY %1 DESC LIMIT 1")
+                        .arg(DbQuoteName(gKeyField), DbQuoteName(cols[0]), DbQuoteName(cols[1]), DbQuoteName(kVocTable)),
+                    {}, [&](const std::vector<DbValue>& row) {
+                        last = int32_t(row[0].asDouble());
+                        reuse = IsEmptyPart(row[1], 1) && IsEmptyPart(row[2], 2);
+                    });
+        DbRecordset rs = db.OpenRecordset(
+            QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(DbQuoteName(kVocTable), DbQuoteName(gKeyField)),
+            {DbValue(int64_t(last))});
+        if (reuse) rs.Edit();
+        else rs.AddNew();
+        const int32_t nr = int32_t(rs.Value(gKeyField).asDouble());
+
+        bool goOnWithout = false, dropped = false;
+        for (size_t k = 0; k < take.MedCopies.size(); ++k) {
+            MedCopyRec& m = take.MedCopies[k];
+            const QString placeholder = QStringLiteral("<mc-%1>").arg(k + 1);
+            QString& text = take.Text[m.Column - 1];
+            if (m.SourcePath.isEmpty()) {
+                ++res.RefusedMedia;
+                text.replace(placeholder, QString());
+                dropped = true;
+                continue;
+            }
+            const QString folder = ResolveFileMedFolder(GetOptStr(Opt_MedFolder0 + m.Kind), true);
+            QString reference;
+            bool ok = false;
+            if (!m.KeptName.isEmpty()) {
+                m.TargetPath = MediaLinkPath(folder, m.KeptName);
+                if (!m.TargetPath.isEmpty()) {
+                    CreateFolderPath(m.TargetPath, true);
+                    if (FileExists(m.TargetPath)) {
+                        ok = true;
+                    } else if (CopyFileRc(m.SourcePath, m.TargetPath) == 0) {
+                        ok = true;
+                        copied << m.TargetPath;
+                    }
+                }
+                reference = m.KeptName;
+            } else {
+                const QString pattern = QStringLiteral("%1").arg(nr, 6, 10, QLatin1Char('0')).right(6) + QChar(m.Letter) +
+                                        QStringLiteral("*.") + m.Ext;
+                const QString sub = pattern.left(4);
+                QString dir = JoinPath(folder, sub);
+                const QString name = folder.isEmpty() ? QString() : MakeUniqueFileName(dir, pattern);
+                if (!name.isEmpty()) {
+                    m.TargetPath = JoinPath(dir, name);
+                    CreateFolderPath(m.TargetPath, true);
+                    if (CopyFileRc(m.SourcePath, m.TargetPath) == 0) {
+                        ok = true;
+                        copied << m.TargetPath;
+                    }
+                }
+                reference = sub + u'\\' + name;
+            }
+            if (ok) {
+                text.replace(placeholder, reference);
+                continue;
+            }
+            if (!goOnWithout) {
+                if (!ctx.AskCopyFailure || !ctx.AskCopyFailure(m.SourcePath, m.TargetPath)) {
+                    rs.CancelUpdate();
+                    rs.Close();
+                    db.Rollback();
+                    for (const QString& f : copied) KillFile(f);
+                    return res;
+                }
+                goOnWithout = true;
+            }
+            ++res.DroppedMedia;
+            text.replace(placeholder, QString());
+            dropped = true;
+        }
+        if (dropped)
+            for (QString& t : take.Text) DropEmptyMedia(t);
+
+        if (!take.MedCopies.empty())
+            for (int i = 0; i < 2; ++i) stored[i] = StoredEntryText(take.Text[i]);
+        rs.SetValue(target[0], DbValue(stored[0]));
+        rs.SetValue(target[1], DbValue(stored[1]));
+        rs.SetValue(QStringLiteral("Sort"), DbValue(int64_t(nr)));
+        rs.SetValue(QStringLiteral("Filter"), DbValue(1));
+        rs.SetValue(QStringLiteral("Edited"), DbValue(TodayDayNumber()));
+        if (GetOptBool(Opt_EnterAuthor)) StampEditor(rs, ctx.UserShortName);
+        rs.Update();
+        rs.Close();
+        db.CommitTrans();
+        res.Written = true;
+        res.Nr = nr;
+    } catch (...) {
+        // The row goes back and the files copied for it go, then the caller reports.
+        db.Rollback();
+        for (const QString& f : copied) KillFile(f);
+        throw;
+    }
+    SetFiChangeTime();
+    SetOptLong(Opt_FiEdLastNr, res.Nr);
+    gUser.DictLookups = CapCount(gUser.DictLookups + 1);  // entries taken over from the dictionary
+    return res;
+}

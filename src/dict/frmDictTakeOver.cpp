@@ -1,0 +1,69 @@
+// The dictionary window's take-over: its panel below the entry, the suggestions of
+// the entry shown, and the media folders of a vocabulary file used as dictionary.
+#include "dict/DictTakeOverPanel.h"
+#include "dict/IndexBuild.h"
+#include "dict/frmDict.h"
+
+#include "core/settings/OptStore.h"
+#include "core/settings/UserRec.h"
+#include "core/text/LocText.h"
+#include "media/MedFolders.h"
+#include "vocdb/FileOptions.h"
+#include "vocdb/VocDb.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTabWidget>
+
+void frmDict::TakeOverInit() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("pageTakeOver"));
+    tabDict->addTab(page, LocText(QStringLiteral("Übernahme")));
+    TakeOver = new DictTakeOverPanel(this, page);
+    TakeOver->Relayout = [this] { MovePanels(); };
+    TakeOver->AfterTakeOver = [this] { cboSearch->setFocus(); };
+}
+
+DictMediaSource frmDict::DictMediaOf(const QString& path) {
+    DictMediaSource media;
+    if (!OpenDictVoc(path)) return media;
+    // The dictionary file's options go into the store's second-file group.
+    LoadProp(DictVocDb, true);
+    media.NameMode = int16_t(GetOptInt(Opt_SecMedNameMode));
+    const QFileInfo fi(path);
+    const bool isPrivate = !gUser.VocPath.isEmpty() && path.startsWith(gUser.VocPath);
+    for (int k = 0; k < 4; ++k) {
+        QString setting = GetOptStr(Opt_SecMedFolder0 + k);
+        if (setting.isEmpty()) setting = QStringLiteral("*");
+        media.Folders[k] = ResolveMedFolder(setting, true, fi.path() + "/", CurLangFolder, fi.completeBaseName(), isPrivate);
+    }
+    return media;
+}
+
+void frmDict::ChoicesOfVocEntry(const DictResultRec& r, const QString halves[2]) {
+    if (!TakeOver) return;
+    DictTakeOverPanel::Shown s;
+    s.Kind = 2;
+    s.FileName = r.Path;
+    s.Lang1 = r.Lang1;
+    s.Lang2 = r.Lang2;
+    s.Charset = r.KeyCharset;
+    s.ShownVoc[0] = halves[0];
+    s.ShownVoc[1] = halves[1];
+    if (!gOpenFile.Name.isEmpty() && TakeOver->chkShowEnterToVoc->isChecked()) s.Media = DictMediaOf(r.Path);
+    TakeOver->MakeChoiceList(s, false);
+}
+
+void frmDict::ChoicesOfDictEntry(int kind, const QString& entryText, const QString& fileName, const QString& lang1,
+                                 const QString& lang2) {
+    if (!TakeOver) return;
+    DictTakeOverPanel::Shown s;
+    s.Kind = kind;
+    s.EntryText = entryText;
+    s.FileName = fileName;
+    s.Lang1 = lang1;
+    s.Lang2 = lang2;
+    TakeOver->MakeChoiceList(s, false);
+}

@@ -1,0 +1,544 @@
+// The dictionary window's search row and text source: the rich-text search field
+// that takes a term in the folder's own font, the caret memory of the plain search
+// field, the special-character palette (mouse and Ctrl(+Shift)+F1..F12), the look-up
+// of a word by double click in the entry boxes and the text source, and the text
+// source's commands (paste with or without format, clear).
+#include "dict/frmDict.h"
+
+#include "core/settings/ConfigTables.h"
+#include "core/settings/OptStore.h"
+#include "core/text/LocText.h"
+#include "dict/DictOptions.h"
+#include "platform/FormProps.h"
+#include "platform/PictureBox.h"
+#include "platform/Win1252.h"
+#include "platform/richtext/RichTextBox.h"
+#include "render/RtfBuffer.h"
+#include "render/RtfInput.h"
+#include "render/RtfToMarkup.h"
+#include "render/RtfWriter.h"
+#include "render/SpecCharBar.h"
+#include "training/query/SpecialPalette.h"
+#include "vocdb/KeyText.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+// What the text source takes from the clipboard at most; a larger text is refused
+// with a message, nothing is pasted.
+constexpr qsizetype kClipMaxBytes = 2 * 1024 * 1024;
+
+const char* const kBackLanguages =
+    "/althebräisch/alt-hebräisch/bibelhebräisch/bibel-hebräisch/ancient hebrew/old hebrew/biblical hebrew/arabisch/"
+    "arabic/hebräisch/modernhebräisch/modern-hebräisch/ivrit/ivrith/hebrew/modern hebrew/ebraico/hebreo/hébraïque/"
+    "hébreu/";
+
+// Routes the events of the search row, the palette and the text boxes to the window.
+class DictEvents : public QObject {
+public:
+    explicit DictEvents(frmDict& w) : QObject(&w), w_(w) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == w_.picSpecialChar && e->type() == QEvent::MouseButtonPress) {
+            auto* me = static_cast<QMouseEvent*>(e);
+            const double x = me->position().x() * w_.picSpecialChar->ScaleWidth() /
+                             std::max(1, w_.picSpecialChar->width());
+            w_.picSpecialChar_MouseDown(1, (me->modifiers() & Qt::ShiftModifier) ? 1 : 0, x, 0);
+            return true;
+        }
+        if (watched == w_.cboSearch->lineEdit()) return SearchLineEvent(e);
+        if (watched == w_.rtfSearch || watched == w_.rtfSearch->viewport()) return RtfSearchEvent(e);
+        for (int i = 1; i <= 3; ++i)
+            if (w_.rtfText[i] && watched == w_.rtfText[i]->viewport()) TextBoxEvent(i, e);
+        return false;
+    }
+
+private:
+    bool SearchLineEvent(QEvent* e) {
+        switch (e->type()) {
+        case QEvent::KeyPress: {
+            auto* ke = static_cast<QKeyEvent*>(e);
+            w_.SearchSelSave();
+            if (w_.SpecialCharKey(ke->key(), ke->modifiers())) return true;
+            if (!ke->text().isEmpty() && ke->text().at(0).isPrint()) {
+                // The field typed in last supplies the term.
+                w_.rtfSearch->setText(QStringLiteral(" "));
+                w_.SearchInRtf = false;
+            }
+            return false;
+        }
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonRelease:
+            // The field has set its selection by now; a later look could come after a
+            // focus change has cleared it.
+            w_.SearchSelSave();
+            return false;
+        case QEvent::MouseButtonDblClick:
+            QTimer::singleShot(0, &w_, [w = &w_] { w->SearchSelSave(); });
+            return false;
+        case QEvent::FocusIn:
+            w_.RtfSearchActive = false;
+            if (!w_.FocusBySelf && static_cast<QFocusEvent*>(e)->reason() != Qt::MouseFocusReason)
+                w_.cboSearch->lineEdit()->selectAll();
+            w_.SearchSelSave();
+            return false;
+        default:
+            return false;
+        }
+    }
+
+    bool RtfSearchEvent(QEvent* e) {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+            w_.RtfSearchActive = true;
+            return false;
+        case QEvent::FocusIn:
+            w_.RtfSearchActive = true;
+            if (!w_.FocusBySelf) w_.rtfSearch->selectAll();
+            return false;
+        case QEvent::KeyPress: {
+            auto* ke = static_cast<QKeyEvent*>(e);
+            return w_.SpecialCharKey(ke->key(), ke->modifiers());
+        }
+        default:
+            return false;
+        }
+    }
+
+    void TextBoxEvent(int index, QEvent* e) {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+            w_.TextDblClick = false;
+            break;
+        case QEvent::MouseButtonDblClick:
+            w_.TextDblClick = true;
+            break;
+        case QEvent::MouseButtonRelease:
+            // After the box has made its selection.
+            QTimer::singleShot(0, &w_, [w = &w_, index] { w->rtfText_MouseUp(index); });
+            break;
+        default:
+            break;
+        }
+    }
+
+    frmDict& w_;
+};
+
+QPushButton* SmallButton(QWidget* parent, const char* name, const QString& text) {
+    auto* b = new QPushButton(LocText(text), parent);
+    b->setObjectName(name);
+    return b;
+}
+
+}  // namespace
+
+void frmDict::TextSourceSetup() {
+    rtfSearch = new RichTextBox(this);
+    rtfSearch->setObjectName("rtfSearch");
+    rtfSearch->setLineWrapMode(QTextEdit::NoWrap);
+    rtfSearch->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rtfSearch->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rtfSearch->hide();
+    picSpecialChar = new PictureBox(this);
+    picSpecialChar->setObjectName("picSpecialChar");
+    picSpecialChar->hide();
+
+    QWidget* pageOpt = chkCapitals->parentWidget();
+    chkAbbrev = new QCheckBox(LocText(QStringLiteral("Ab&kürzungen")), pageOpt);
+    chkAbbrev->setObjectName("chkAbbrev");
+    chkTextSource = new QCheckBox(LocText(QStringLiteral("Text&quelle")), pageOpt);
+    chkTextSource->setObjectName("chkTextSource");
+    chkAbbrev->setGeometry(8, 186, 330, 22);
+    chkTextSource->setGeometry(8, 212, 330, 22);
+
+    rtfAbbrev = new RichTextBox(this);
+    rtfAbbrev->setObjectName("rtfAbbrev");
+    rtfAbbrev->setReadOnly(true);
+    rtfAbbrev->hide();
+    lblTextSource = new QLabel(LocText(QStringLiteral("Te&xtquelle:")), this);
+    lblTextSource->setObjectName("lblTextSource");
+    cmdTextClear = SmallButton(this, "cmdTextClear", QStringLiteral("Löschen"));
+    cmdClipText = SmallButton(this, "cmdClipText", QStringLiteral("Einfügen"));
+    cmdClipRTF = SmallButton(this, "cmdClipRTF", QStringLiteral("mit Format"));
+    rtfText[3] = new RichTextBox(this);
+    rtfText[3]->setObjectName("rtfText3");
+    // The text source only takes what is pasted through its buttons, so that mark
+    // codes from outside never reach it.
+    rtfText[3]->setReadOnly(true);
+    rtfText[3]->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    lblTextSource->setBuddy(rtfText[3]);
+    for (QWidget* wdg : {static_cast<QWidget*>(lblTextSource), static_cast<QWidget*>(cmdTextClear),
+                         static_cast<QWidget*>(cmdClipText), static_cast<QWidget*>(cmdClipRTF),
+                         static_cast<QWidget*>(rtfText[3])})
+        wdg->hide();
+
+    MediaSetup();
+    auto* events = new DictEvents(*this);
+    picSpecialChar->installEventFilter(events);
+    cboSearch->lineEdit()->installEventFilter(events);
+    rtfSearch->installEventFilter(events);
+    rtfSearch->viewport()->installEventFilter(events);
+    for (int i = 1; i <= 3; ++i) rtfText[i]->viewport()->installEventFilter(events);
+
+    connect(cboSearch->lineEdit(), &QLineEdit::textEdited, this, [this] { SearchSelSave(); });
+    connect(cboSearch, &QComboBox::activated, this, [this] {
+        // A history item chosen: searched with the plain field's text.
+        RtfSearchActive = false;
+        SearchSelSave();
+        SearchInRtf = false;
+        cmdSearch_Click();
+    });
+    connect(rtfSearch, &RichTextBox::KeyPress, this, [this](int16_t& key) { rtfSearch_KeyPress(key); });
+    connect(cmdTextClear, &QPushButton::clicked, this, [this] { cmdTextClear_Click(); });
+    connect(cmdClipText, &QPushButton::clicked, this, [this] { cmdClipText_Click(); });
+    connect(cmdClipRTF, &QPushButton::clicked, this, [this] { cmdClipRTF_Click(); });
+    connect(chkAbbrev, &QCheckBox::toggled, this, [this] { MovePanels(); });
+    connect(chkTextSource, &QCheckBox::toggled, this, [this](bool on) {
+        if (on && !FolderLoading) TextSourceInit();
+        MovePanels();
+    });
+    connect(chkRtfSearch, &QCheckBox::toggled, this, [this] {
+        MoveSearchElements();
+        SpecialCharsDraw();
+    });
+}
+
+bool frmDict::RtfSearchOn() const { return chkRtfSearch && chkRtfSearch->isChecked(); }
+
+void frmDict::SearchSelSave() {
+    QLineEdit* e = cboSearch->lineEdit();
+    if (e->hasSelectedText()) {
+        SearchSelStart = int32_t(e->selectionStart());
+        SearchSelLength = int32_t(e->selectedText().size());
+    } else {
+        SearchSelStart = int32_t(e->cursorPosition());
+        SearchSelLength = 0;
+    }
+}
+
+void frmDict::Style1Set() {
+    if (gStyles.size() < 2) GrowStyles(1);
+    Style1Saved = gStyles[1];
+    BackStyleSaved = gHasBackStyles;
+    StyleRec& s = gStyles[1];
+    s.FontName = cboFontName->currentText();
+    s.Size = s.FontName.toLower() == QLatin1String("bwhebb") ? 14 : 10;
+    s.Color = 0;
+    s.Bold = s.Italic = s.Underline = s.StrikeThrough = s.SuperScript = s.SubScript = s.Hidden = false;
+    s.Backwards = QString::fromUtf8(kBackLanguages).contains("/" + cboFolder->currentText().toLower() + "/");
+    gHasBackStyles = gHasBackStyles || s.Backwards;
+}
+
+void frmDict::Style1Restore() {
+    gStyles[1] = Style1Saved;
+    gHasBackStyles = BackStyleSaved;
+}
+
+void frmDict::FolderLanguageSet() {
+    FolderLangIndex = 0;
+    const QString key = "/" + CurLangFolder.toLower() + "/";
+    if (CurLangFolder.isEmpty()) return;
+    for (int32_t i = 1; i <= gLangInfoCount && size_t(i) < gLangInfo.size(); ++i)
+        if (gLangInfo[size_t(i)].Names.contains(key)) {
+            FolderLangIndex = i;
+            return;
+        }
+}
+
+void frmDict::SpecialCharsDraw() {
+    FolderLanguageSet();
+    SpecCharLang[1] = SpecCharLang[2] = 0;
+    SpecCharWidth = 0;
+    SetTag(picSpecialChar, QString());
+    const LangInfoRec* lang = FolderLangIndex > 0 ? &gLangInfo[size_t(FolderLangIndex)] : nullptr;
+    if (!lang || lang->SpecialChars.isEmpty()) {
+        picSpecialChar->hide();
+        return;
+    }
+    picSpecialChar->show();
+    // The palette in the folder's search font (style 1 while drawing).
+    Style1Set();
+    int32_t width = 0;
+    DrawSpecChars(*picSpecialChar, lang->SpecialChars, QString(), 1, 1, lang->Charset, 0, width);
+    Style1Restore();
+    SpecCharWidth = width;
+    SpecCharLang[1] = FolderLangIndex;
+    picSpecialChar->setVisible(width > 0);
+}
+
+void frmDict::MoveSearchElements() {
+    // The row from the label to the right edge of the column of the tab control.
+    const QRect row = cboSearch->geometry();
+    const int left = cmdSearch->geometry().left();
+    const int right = std::max(left + 40, tabDict->geometry().right() - 7);
+    const bool on = RtfSearchOn();
+    rtfSearch->setVisible(on);
+    if (on) {
+        const int w = (right - left) / 2;
+        rtfSearch->setGeometry(left, row.top(), w, row.height());
+        cboSearch->setGeometry(left + w - 1, row.top(), right - left - w + 1, row.height());
+    } else {
+        cboSearch->setGeometry(left, row.top(), right - left, row.height());
+    }
+    if (on && FolderLangIndex > 0)
+        lblSearch->setText(FormatMsg(LocText(QStringLiteral("S&uchbegriff ~1 / ~2:")),
+                                     {cboFolder->currentText(), QStringLiteral("Deutsch")}));
+    else
+        lblSearch->setText(LocText(QStringLiteral("S&uchbegriff:")));
+}
+
+void frmDict::rtfSearch_KeyPress(int16_t& keyAscii) {
+    cboSearch->setEditText(QString());
+    SearchInRtf = true;
+    if (keyAscii == 13) {
+        keyAscii = 0;
+        cmdSearch_Click();
+        return;
+    }
+    Style1Set();
+    bool refuse = false, readBack = false;
+    int32_t style = 1;
+    TypeRtfChar(*rtfSearch, keyAscii, refuse, style, 1, 0, readBack);
+    Style1Restore();
+}
+
+QString frmDict::SearchTermFromRtf() {
+    Style1Set();
+    ReadRTF(rtfSearch->TextRTF());
+    const QString markup = "<ent>\r\n <wrd>\r\n  <lin>" + RtfBufToVocText(false, false) + "</lin>\r\n </wrd>\r\n</ent>";
+    int16_t charset = FolderLangIndex > 0 ? gLangInfo[size_t(FolderLangIndex)].Charset : 0, restart = 0;
+    const QString key = MakeKeyText(markup, 1, charset, restart);
+    Style1Restore();
+    return key;
+}
+
+int frmDict::SearchPartFilter(const QString& lang1, const QString& lang2, bool isDictionary) const {
+    if (!RtfSearchOn() || FolderLangIndex <= 0 || cboSearch->currentText() == rtfSearch->toPlainText()) return 0;
+    const QString& names = gLangInfo[size_t(FolderLangIndex)].Names;
+    const bool m1 = names.contains(lang1.toLower()), m2 = names.contains(lang2.toLower());
+    if (m1 == m2) return 0;
+    if (m2) {
+        if (isDictionary) return SearchInRtf ? -1 : 0;
+        return SearchInRtf ? 2 : 1;
+    }
+    if (isDictionary) return SearchInRtf ? 0 : -1;
+    return SearchInRtf ? 1 : 2;
+}
+
+bool frmDict::SpecialCharKey(int key, Qt::KeyboardModifiers mods) {
+    if (key < Qt::Key_F1 || key > Qt::Key_F12) return false;
+    const Qt::KeyboardModifiers m = mods & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
+    int shift = -1;
+    if (m == Qt::ControlModifier) shift = 0;
+    else if (m == (Qt::ControlModifier | Qt::ShiftModifier)) shift = 1;
+    if (shift < 0) return false;
+    const int k = key - Qt::Key_F1 + 1;
+    picSpecialChar_MouseDown(1, shift, double(SpecCharWidth) * (k - 1), 0);
+    return true;
+}
+
+void frmDict::picSpecialChar_MouseDown(int button, int shift, double x, double y) {
+    Q_UNUSED(button);
+    Q_UNUSED(y);
+    const QString palette = GetTag(picSpecialChar);
+    if (palette.isEmpty() || picSpecialChar->isHidden() || SpecCharWidth <= 0) return;
+    const int32_t cell = int32_t(x / SpecCharWidth) + 1;
+    const int32_t count1 = SpecCharLang[1] > 0 ? int32_t(gLangInfo[size_t(SpecCharLang[1])].SpecialChars.size()) : 0;
+    const int32_t lang = cell > count1 ? SpecCharLang[2] : SpecCharLang[1];
+    const int16_t code = lang > 0 ? gLangInfo[size_t(lang)].Charset : 0;
+    const int32_t at = std::clamp<int32_t>(cell, 1, int32_t(palette.size()));
+    const QString ch = PaletteCharFor(palette.mid(at - 1, 1), int16_t(shift), code);
+    if (!isVisible()) return;
+    if (rtfSearch->isEnabled() && rtfSearch->isVisible() && RtfSearchActive && RtfSearchOn()) {
+        Style1Set();
+        QString sep;
+        rtfSearch->setSelRTF(MarkupToRtf(PaletteMarkup(gStyles[1].Shortcut, code, ch), 1, 0, false, 0, false, sep));
+        Style1Restore();
+        FocusBySelf = true;
+        rtfSearch->setFocus();
+        QCoreApplication::processEvents();
+        FocusBySelf = false;
+        SearchInRtf = true;
+        return;
+    }
+    if (!cboSearch->isVisible() || !cboSearch->isEnabled()) return;
+    const QString text = cboSearch->currentText();
+    const int32_t start = std::min<int32_t>(SearchSelStart, int32_t(text.size()));
+    cboSearch->setEditText(text.left(start) + ch + text.mid(start + SearchSelLength));
+    FocusBySelf = true;
+    cboSearch->setFocus();
+    QCoreApplication::processEvents();
+    FocusBySelf = false;
+    cboSearch->lineEdit()->setCursorPosition(start + int(ch.size()));
+    SearchSelSave();
+}
+
+void frmDict::rtfText_MouseUp(int index) {
+    RichTextBox* box = rtfText[index];
+    if (!box) return;
+    LookupWord = box->SelText();
+    LookupWord.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    LookupWord = LookupWord.trimmed();
+    if (!LookupWord.isEmpty() && TextDblClick) {
+        if (rtfSearch->isHidden() || !RtfSearchOn()) {
+            cboSearch->setEditText(LookupWord);
+            rtfSearch->setText(QStringLiteral(" "));
+            SearchInRtf = false;
+        } else if (rtfText[2]->isHidden()) {
+            rtfSearch->setText(LookupWord);
+            cboSearch->setEditText(LookupWord);
+        } else if (index == 1) {
+            rtfSearch->setText(LookupWord);
+            cboSearch->setEditText(QString());
+            SearchInRtf = true;
+        } else {
+            cboSearch->setEditText(LookupWord);
+            rtfSearch->setText(QStringLiteral(" "));
+            SearchInRtf = false;
+        }
+        const int32_t selStart = rtfText[3]->SelStart(), selLength = rtfText[3]->SelLength();
+        cmdSearch_Click();
+        if (lstResult->currentRow() >= 0 && index == 3) {
+            rtfText[3]->setSelStart(selStart);
+            rtfText[3]->setSelLength(selLength);
+            rtfText[3]->setSelColor(FoundColor);
+        }
+    } else if ((index == 1 || index == 2) && box->SelLength() == 0 && cboMedPlay->currentIndex() >= 0 &&
+               cboMedPlay->currentIndex() <= 2) {
+        // A plain click in an entry box plays the media mark under the caret.
+        const int item = MediaItemAtCaret(index);
+        if (item > 0) PlayVocSound(index, item);
+    }
+    TextDblClick = false;
+}
+
+bool frmDict::CharIsSep(QChar c) const {
+    static const QString kSigns = QString::fromUtf8(":;<=>?@[\\]^_`{|}~·");
+    if (c == QLatin1Char('-')) return false;
+    if (!HasCode1252(c)) return false;
+    const int code = Asc(c);
+    if (code < 48) return true;
+    if (kSigns.contains(c)) return true;
+    if (code >= 128 && code <= 191) {
+        const bool western = FolderLangIndex <= 0 || gLangInfo[size_t(FolderLangIndex)].Charset == 0;
+        return !RtfSearchOn() || western;
+    }
+    return false;
+}
+
+QStringList frmDict::TextSourceWords() const {
+    QStringList words;
+    QString word;
+    for (const QChar c : rtfText[3]->Text()) {
+        if (CharIsSep(c)) {
+            if (!word.isEmpty()) words << word;
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    if (!word.isEmpty()) words << word;
+    return words;
+}
+
+void frmDict::TextSourceInit() {
+    RichTextBox* box = rtfText[3];
+    box->clear();
+    box->setSelStart(0);
+    TextSourceFontSet();
+    box->setSelCharset(0);
+    const QStringList parts = {
+        LocText(QStringLiteral("In dieses Textfeld können Sie einen fremdsprachigen oder deutschen Text einfügen,")),
+        LocText(QStringLiteral("den Sie vorher z.B. aus einem Textdokument oder aus dem Internet in die Zwischenablage "
+                               "kopiert haben (Menü 'Bearbeiten / Kopieren').")),
+        LocText(QStringLiteral("Anschließend können Sie per Doppelklick Wörter dieses Textes aus dem Wörterbuch "
+                               "heraussuchen, um unbekannte Vokabeln nachzuschlagen oder in Ihre Vokabeldatei zu "
+                               "übernehmen.")),
+        LocText(QStringLiteral("Verwenden Sie die Option 'Textquelle' im Register 'Optionen', um das Feld ein- und "
+                               "auszublenden."))};
+    box->setSelText(parts.join(QLatin1Char(' ')));
+    box->setSelStart(0);
+}
+
+void frmDict::TextSourceFontSet() {
+    RichTextBox* box = rtfText[3];
+    box->setSelFontName(QStringLiteral("Times New Roman"));
+    box->setSelFontSize(float(std::max(cboRTFFontSize->currentText().toInt(), 6)));
+    box->setSelBold(false);
+    box->setSelItalic(false);
+    box->setSelUnderline(false);
+    box->setSelStrikeThru(false);
+    box->setSelBullet(false);
+}
+
+void frmDict::cmdTextClear_Click() {
+    rtfText[3]->clear();
+    TextSourceFontSet();
+    rtfText[3]->setFocus();
+}
+
+void frmDict::cmdClipText_Click() {
+    const QString text = QGuiApplication::clipboard()->text();
+    if (text.size() > kClipMaxBytes) {
+        lblMsg->setText(LocText(QStringLiteral("Der Text in der Zwischenablage ist zu groß für die Textquelle.")));
+        return;
+    }
+    TextSourceFontSet();
+    // Characters the Western font cannot hold stay out rather than turn into others.
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text)
+        if (HasCode1252(c) || c == QLatin1Char('\n')) kept += c;
+    kept.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    kept.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    rtfText[3]->setSelText(kept);
+}
+
+void frmDict::cmdClipRTF_Click() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QByteArray rtf;
+    if (data) {
+        for (const char* type : {"text/rtf", "application/rtf", "text/richtext"})
+            if (data->hasFormat(QLatin1String(type))) {
+                rtf = data->data(QLatin1String(type));
+                break;
+            }
+    }
+    if (rtf.isEmpty()) {
+        // No formatted text on the clipboard: the plain text serves.
+        cmdClipText_Click();
+        return;
+    }
+    if (rtf.size() > kClipMaxBytes) {
+        lblMsg->setText(LocText(QStringLiteral("Der Text in der Zwischenablage ist zu groß für die Textquelle.")));
+        return;
+    }
+    RichTextBox* box = rtfText[3];
+    TextSourceFontSet();
+    const int32_t start = box->SelStart();
+    const int32_t before = int32_t(box->Text().size()) - box->SelLength();
+    box->setSelRTF(QString::fromLatin1(rtf));
+    // Colours of a pasted text could carry the program's style numbers and mark
+    // codes in their low bits: the pasted part is set to plain black.
+    const int32_t inserted = int32_t(box->Text().size()) - before;
+    if (inserted > 0) {
+        box->setSelStart(start);
+        box->setSelLength(inserted);
+        box->setSelColor(0);
+        box->setSelStart(start + inserted);
+    }
+}

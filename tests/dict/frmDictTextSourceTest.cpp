@@ -1,0 +1,231 @@
+// The dictionary window's search row and text source driven by key and mouse
+// events: palette characters by Ctrl(+Shift)+F-key and by click into the remembered
+// caret of the search field, the look-up of a double-clicked word of the text source
+// (found words turn green), the paste commands with their size cap and the dropping
+// of colour codes, and the separator rule of the take-over of all words.
+#include "dict/DictIndexFixture.h"
+#include "dict/DictCatalogue.h"
+#include "dict/DictOptions.h"
+#include "dict/frmDict.h"
+
+#include "core/settings/ConfigTables.h"
+#include "platform/PictureBox.h"
+#include "platform/richtext/RichTextBox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+class DictTextSource : public DictIndexFixture {
+protected:
+    void SetUp() override {
+        DictIndexFixture::SetUp();
+        MakeDictFile({{"amicus"},
+                      {"domus<med><aud>domus.wav</aud><pic>domus.jpg</pic></med>", "aedes<med><aud>aedes.wav</aud></med>"},
+                      {"villa"}},
+                     {}, QStringLiteral("Lexikon Latein-Deutsch.vt2"));
+        CloseVocDB(true);
+        gOpenFile.LangFolder = "Latein";
+        // an installation without dictionaries: an empty catalogue
+        QDir().mkpath(gCfgPath);
+        WriteDictCatalogue(gCfgPath + "DicNames.dat", {});
+        savedLang_ = gLangInfo;
+        savedCount_ = gLangInfoCount;
+        LangInfoRec latin;
+        latin.Names = "/latein/latin/";
+        latin.SpecialChars = QString::fromUtf8("äöü");
+        gLangInfo.assign(1, LangInfoRec{});
+        gLangInfo.push_back(latin);
+        gLangInfoCount = 1;
+    }
+    void TearDown() override {
+        if (frmDict::Exists()) delete &frmDict::Default();
+        gLangInfo = savedLang_;
+        gLangInfoCount = savedCount_;
+        DictIndexFixture::TearDown();
+    }
+    static frmDict& Open() {
+        frmDict& w = frmDict::Default();
+        w.show();
+        QApplication::setActiveWindow(&w);
+        return w;
+    }
+    // Double-clicks the first occurrence of word in the box.
+    static void DoubleClickWord(RichTextBox* box, const QString& word) {
+        const qsizetype at = box->toPlainText().indexOf(word);
+        ASSERT_GE(at, 0);
+        QTextCursor c = box->textCursor();
+        c.setPosition(int(at) + 1);
+        const QPoint p = box->cursorRect(c).center();
+        // the test's double click ends with its press; the button then comes up
+        QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, p);
+        QTest::mouseRelease(box->viewport(), Qt::LeftButton, {}, p);
+        QApplication::processEvents();
+    }
+
+    std::vector<LangInfoRec> savedLang_;
+    int32_t savedCount_ = 0;
+};
+
+TEST_F(DictTextSource, PaletteKeysAndClicksReplaceTheRememberedSelection) {
+    frmDict& w = Open();
+    ASSERT_TRUE(w.picSpecialChar->isVisible());
+    ASSERT_GT(w.SpecCharWidth, 0);
+    QLineEdit* e = w.cboSearch->lineEdit();
+    struct Case {
+        Qt::KeyboardModifiers mods;
+        Qt::Key key;
+        const char* expected;  // "" : the key inserts nothing
+    } cases[] = {
+        {Qt::ControlModifier, Qt::Key_F1, "abäef"},
+        {Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_F2, "abÖef"},
+        {Qt::AltModifier, Qt::Key_F1, ""},
+        {Qt::NoModifier, Qt::Key_F1, ""},
+        {Qt::ControlModifier, Qt::Key_F12, "abüef"},  // beyond the palette: its last character
+    };
+    for (const Case& c : cases) {
+        e->setFocus();
+        e->setText("abcdef");
+        e->setSelection(2, 2);  // "cd"
+        QTest::keyClick(e, c.key, c.mods);
+        const QString want = *c.expected ? QString::fromUtf8(c.expected) : QStringLiteral("abcdef");
+        EXPECT_EQ(e->text(), want) << c.expected;
+        if (*c.expected) {
+            EXPECT_EQ(e->cursorPosition(), 3);
+            EXPECT_FALSE(e->hasSelectedText());
+        }
+    }
+    // a click on the palette's second cell after the focus went elsewhere still
+    // replaces the selection the search field had
+    e->setText("abcdef");
+    e->setFocus();
+    e->setSelection(2, 2);
+    QTest::keyClick(e, Qt::Key_Shift);  // a key the field notes its caret by
+    w.lstResult->setFocus();
+    const int cellPx = int(w.SpecCharWidth * w.picSpecialChar->width() / w.picSpecialChar->ScaleWidth());
+    QTest::mouseClick(w.picSpecialChar, Qt::LeftButton, {}, QPoint(cellPx + cellPx / 2, 5));
+    EXPECT_EQ(e->text(), QString::fromUtf8("aböef"));
+    EXPECT_EQ(e->cursorPosition(), 3);
+}
+
+TEST_F(DictTextSource, DoubleClickedWordOfTheTextSourceIsLookedUpAndColoured) {
+    frmDict& w = Open();
+    w.tabDict->setCurrentIndex(2);
+    QTest::mouseClick(w.chkTextSource, Qt::LeftButton, {}, QPoint(6, 11));
+    ASSERT_TRUE(w.rtfText[3]->isVisible());
+    EXPECT_TRUE(w.rtfText[3]->Text().startsWith("In dieses Textfeld"));
+    QGuiApplication::clipboard()->setText("Cicero amicus domus nostra.");
+    QTest::mouseClick(w.cmdTextClear, Qt::LeftButton);
+    QTest::mouseClick(w.cmdClipText, Qt::LeftButton);
+    EXPECT_EQ(w.rtfText[3]->Text(), "Cicero amicus domus nostra.");
+    EXPECT_EQ(w.TextSourceWords(), QStringList({"Cicero", "amicus", "domus", "nostra"}));
+
+    DoubleClickWord(w.rtfText[3], "domus");
+    EXPECT_EQ(w.LookupWord, "domus");
+    EXPECT_EQ(w.cboSearch->currentText(), "domus");
+    ASSERT_EQ(w.lstResult->count(), 1);
+    EXPECT_TRUE(w.rtfText[1]->toPlainText().contains("aedes"));
+    EXPECT_EQ(w.rtfText[3]->SelText(), "domus");
+    EXPECT_EQ(w.rtfText[3]->SelColor().value_or(-1), w.FoundColor);
+
+    // a word the dictionary lacks stays in its colour
+    DoubleClickWord(w.rtfText[3], "nostra");
+    EXPECT_EQ(w.lstResult->count(), 0);
+    EXPECT_EQ(w.rtfText[3]->SelText(), "nostra");
+    EXPECT_NE(w.rtfText[3]->SelColor().value_or(-1), w.FoundColor);
+    // a plain click looks nothing up
+    w.cboSearch->setEditText("x");
+    QTest::mouseClick(w.rtfText[3]->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QApplication::processEvents();
+    EXPECT_EQ(w.cboSearch->currentText(), "x");
+}
+
+// Media references of a shown line become marks whose click ranges run to the next
+// line; a sound mark shows its symbol when the option asks for it.
+TEST_F(DictTextSource, MediaMarksOfAShownEntry) {
+    for (const bool symbols : {false, true}) {
+        frmDict& w = Open();
+        w.chkMedSymbol->setChecked(symbols);
+        w.cboSearch->setEditText("domus");
+        QTest::mouseClick(w.cmdSearch, Qt::LeftButton);
+        ASSERT_EQ(w.lstResult->count(), 1);
+        const QString text = w.rtfText[1]->Text();
+        EXPECT_EQ(text.contains(QChar(164)), symbols) << text.toStdString();
+        const auto& items = w.MediaItems[1];
+        ASSERT_EQ(items.size(), 3u);
+        EXPECT_EQ(items[0].Kind, 0);
+        EXPECT_EQ(items[0].File, "domus.wav");
+        EXPECT_EQ(items[1].Kind, 1);  // a picture is listed, sounds come first
+        EXPECT_EQ(items[2].File, "aedes.wav");
+        EXPECT_EQ(items[0].Start, 0);
+        // both marks of the first line end where the second line begins
+        EXPECT_EQ(items[0].End, items[1].End);
+        EXPECT_GT(items[2].Start, items[0].Start);
+        EXPECT_LE(items[0].End, items[2].Start + 2);
+        EXPECT_EQ(items[2].End, int32_t(text.size()));
+        EXPECT_EQ(text.indexOf("domus"), symbols ? 3 : 0);
+        EXPECT_TRUE(w.MediaItems[2].empty());
+        // the caret inside the first line finds the first mark, outside none
+        w.rtfText[1]->setSelStart(1);
+        EXPECT_EQ(w.MediaItemAtCaret(1), 1);
+        w.rtfText[1]->setSelStart(int32_t(text.size()));
+        EXPECT_EQ(w.MediaItemAtCaret(1), 0);
+        delete &w;
+    }
+}
+
+TEST_F(DictTextSource, PastedTextIsCappedAndLosesForeignColourCodes) {
+    frmDict& w = Open();
+    w.tabDict->setCurrentIndex(2);
+    QTest::mouseClick(w.chkTextSource, Qt::LeftButton, {}, QPoint(6, 11));
+    QTest::mouseClick(w.cmdTextClear, Qt::LeftButton);
+    // formatted text whose colour would carry a style number in its low bits
+    auto* data = new QMimeData;
+    data->setData("text/rtf", QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red3\\green0\\blue0;}"
+                                         "\\f0\\cf1\\b domus\\b0  villa}"));
+    QGuiApplication::clipboard()->setMimeData(data);
+    QTest::mouseClick(w.cmdClipRTF, Qt::LeftButton);
+    EXPECT_EQ(w.rtfText[3]->Text(), "domus villa");
+    w.rtfText[3]->setSelStart(0);
+    w.rtfText[3]->setSelLength(5);
+    EXPECT_EQ(w.rtfText[3]->SelColor().value_or(-1), 0);
+    EXPECT_EQ(w.rtfText[3]->SelBold().value_or(false), true);  // the format itself is kept
+
+    // more than 2 MB: refused with a message, the box unchanged
+    QGuiApplication::clipboard()->setText(QString(3 * 1024 * 1024, QLatin1Char('a')));
+    QTest::mouseClick(w.cmdClipText, Qt::LeftButton);
+    EXPECT_EQ(w.rtfText[3]->Text(), "domus villa");
+    EXPECT_FALSE(w.lblMsg->text().isEmpty());
+}
+
+TEST_F(DictTextSource, SeparatorsOfTheTakeOverOfAllWords) {
+    frmDict& w = Open();
+    struct Case {
+        QChar c;
+        bool sep;
+    } cases[] = {
+        {QLatin1Char('-'), false}, {QLatin1Char('a'), false}, {QLatin1Char('7'), false},
+        {QLatin1Char('.'), true},  {QLatin1Char(','), true},  {QLatin1Char('?'), true},
+        {QChar(0xB7), true},       {QLatin1Char(' '), true},  {QChar(0xE4), false},
+        {QChar(0x2013), true},  // code 150 while the search field in the folder's font is off
+    };
+    for (const Case& c : cases) EXPECT_EQ(w.CharIsSep(c.c), c.sep) << int(c.c.unicode());
+    // on for a language of another character set, code 150 belongs to words
+    gLangInfo[1].Charset = 161;
+    w.chkRtfSearch->setChecked(true);
+    EXPECT_FALSE(w.CharIsSep(QChar(0x2013)));
+    EXPECT_TRUE(w.CharIsSep(QLatin1Char('.')));
+}
+
+}  // namespace
