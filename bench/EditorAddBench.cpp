@@ -12,6 +12,7 @@
 #include "editor/EditInputPage.h"
 #include "editor/frmDBEdit.h"
 #include "platform/richtext/RichTextBox.h"
+#include "vocdb/FieldNames.h"
 #include "vocdb/PersonalData.h"
 
 #include <QApplication>
