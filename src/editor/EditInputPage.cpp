@@ -270,16 +270,18 @@ void EditInputPage::BuildCommands(QWidget* row) {
     button(cmdAddLine, "cmdAddLine", QStringLiteral("+"));
     button(cmdRemoveLine, "cmdRemoveLine", QStringLiteral("X"));
     h->addStretch();
-    g->addLayout(h, 0, 0, 1, 3);
-    auto wide = [&](QPushButton*& b, const char* name, const QString& caption, int column) {
+    g->addLayout(h, 0, 0, 1, 2);
+    // Two buttons side by side, the table help below them: the captions stay whole
+    // in the narrow settings column of an 800x600 screen.
+    auto wide = [&](QPushButton*& b, const char* name, const QString& caption, int line, int column, int span) {
         b = new QPushButton(caption, row);
         b->setObjectName(QLatin1String(name));
         b->setFocusPolicy(Qt::NoFocus);
-        g->addWidget(b, 1, column);
+        g->addWidget(b, line, column, 1, span);
     };
-    wide(cmdAddMed, "cmdAddMed", LocText(QStringLiteral("Media-Ebene")), 0);
-    wide(cmdAddSort, "cmdAddSort", LocText(QStringLiteral("Sortier&marke")), 1);
-    wide(cmdTable, "cmdTable", LocText(QStringLiteral("Tabellen-Element")), 2);
+    wide(cmdAddMed, "cmdAddMed", LocText(QStringLiteral("Media-Ebene")), 1, 0, 1);
+    wide(cmdAddSort, "cmdAddSort", LocText(QStringLiteral("Sortier&marke")), 1, 1, 1);
+    wide(cmdTable, "cmdTable", LocText(QStringLiteral("Tabellen-Element")), 2, 0, 2);
     connect(cmdAddMed, &QPushButton::clicked, this, [this] { cmdAddMed_Click(); });
     connect(cmdAddSort, &QPushButton::clicked, this, [this] { cmdAddSort_Click(); });
     connect(cmdTable, &QPushButton::clicked, this, [this] { cmdTable_Click(); });

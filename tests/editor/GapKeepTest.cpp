@@ -136,4 +136,50 @@ TEST_F(GapKeepTest, EachGapKeepsItsInformationWhenGapsAreAddedRemovedOrCopied) {
     w.cmdOK_Click();
 }
 
+TEST_F(GapKeepTest, AGapOverAWholeRightToLeftWordSelectedByKeysEnclosesTheWord) {
+    const auto keptStyles = gStyles;
+    const bool keptBack = gHasBackStyles;
+    gStyles[2].FontName = QStringLiteral("bwhebb");
+    gStyles[2].Backwards = true;
+    gHasBackStyles = true;
+    const QString heb = QStringLiteral("<sty ") + gStyles[2].Shortcut + QStringLiteral(">");
+    struct Case {
+        const char* name;
+        std::function<void(RichTextBox*)> select;
+    };
+    const Case cases[] = {
+        {"Shift+Home from the end", [](RichTextBox* b) {
+             QTest::keyClick(b, Qt::Key_End);
+             QTest::keyClick(b, Qt::Key_Home, Qt::ShiftModifier);
+         }},
+        {"Shift+End from the start", [](RichTextBox* b) {
+             QTest::keyClick(b, Qt::Key_Home);
+             QTest::keyClick(b, Qt::Key_End, Qt::ShiftModifier);
+         }},
+        {"all", [](RichTextBox* b) { QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int32_t nr = Add(Column({heb + QStringLiteral("byt")}), Column({QStringLiteral("Haus")}));
+        frmDBEdit& w = Open();
+        w.ShowVocNr(nr);
+        RichTextBox* box = Line(w, 1, 1);
+        QTest::mouseClick(box->viewport(), Qt::LeftButton);
+        c.select(box);
+        ASSERT_EQ(box->SelLength(), 3);
+        QTest::mouseClick(Page(w).cmdAddGap, Qt::LeftButton);
+        // Brackets carry no style tag: the style begins with the gap's text.
+        EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("<gap>") + heb + QStringLiteral("byt</gap>")}))));
+        w.cmdOK_Click();
+        delete &frmDBEdit::Default();
+        CloseVocDB(true);
+        ASSERT_EQ(MakeUserDataTable(), kOpenOk);
+        ASSERT_EQ(OpenVocDB(gVocDb, folder_ + QStringLiteral("Test.vt2"), true), kOpenOk);
+        gOpenMode = 2;
+        gUserDataReady = true;
+    }
+    gStyles = keptStyles;
+    gHasBackStyles = keptBack;
+}
+
 }  // namespace
