@@ -184,6 +184,8 @@ void EditInputPage::BuildPanel(int16_t panel) {
         const int16_t part = InfoPartOf(panel);
         ShowInfoEntry(part, panel, 0, 1);
         ShowInfoRows(part, panel, 0, 1, false);
+        // Moved by the user: the line boxes show the line or gap the entry belongs to.
+        if (gEditPart != 0) FocusInfoOwner(part, panel);
     });
     AddInfoRow(panel);
 }
@@ -269,14 +271,18 @@ void EditInputPage::BuildCommands(QWidget* row) {
     button(cmdRemoveLine, "cmdRemoveLine", QStringLiteral("X"));
     h->addStretch();
     g->addLayout(h, 0, 0, 1, 2);
-    auto wide = [&](QPushButton*& b, const char* name, const QString& caption, int column) {
+    // Two buttons side by side, the table help below them: the captions stay whole
+    // in the narrow settings column of an 800x600 screen.
+    auto wide = [&](QPushButton*& b, const char* name, const QString& caption, int line, int column, int span) {
         b = new QPushButton(caption, row);
         b->setObjectName(QLatin1String(name));
         b->setFocusPolicy(Qt::NoFocus);
-        g->addWidget(b, 1, column);
+        g->addWidget(b, line, column, 1, span);
     };
-    wide(cmdAddSort, "cmdAddSort", LocText(QStringLiteral("Sortier&marke")), 0);
-    wide(cmdTable, "cmdTable", LocText(QStringLiteral("Tabellen-Element")), 1);
+    wide(cmdAddMed, "cmdAddMed", LocText(QStringLiteral("Media-Ebene")), 1, 0, 1);
+    wide(cmdAddSort, "cmdAddSort", LocText(QStringLiteral("Sortier&marke")), 1, 1, 1);
+    wide(cmdTable, "cmdTable", LocText(QStringLiteral("Tabellen-Element")), 2, 0, 2);
+    connect(cmdAddMed, &QPushButton::clicked, this, [this] { cmdAddMed_Click(); });
     connect(cmdAddSort, &QPushButton::clicked, this, [this] { cmdAddSort_Click(); });
     connect(cmdTable, &QPushButton::clicked, this, [this] { cmdTable_Click(); });
     connect(cmdAddGap, &QPushButton::clicked, this, [this] { cmdAddGap_Click(); });
@@ -530,8 +536,16 @@ void EditInputPage::cmdRemoveGap_Click() {
         if (at - 1 < p) --p;
         else if (at - 1 < p + l) --l;
     };
+    const int16_t number = int16_t(codes[o - 1].unicode());
     drop(e);
     drop(o);
+    // The gap's info entry goes with it: no entry of a gap that is gone stays listed.
+    ParsedSlot& slot = gParsed[size_t(part)];
+    for (int32_t k = 1; k <= slot.GapCount && size_t(k) < slot.Gaps.size(); ++k)
+        if (slot.Gaps[size_t(k)].GapNo == number && number > 0) {
+            slot.Gaps[size_t(k)].GapNo = -1;
+            slot.Gaps[size_t(k)].AddText.clear();
+        }
     box->setSelStart(p);
     box->setSelLength(std::max<int32_t>(l, 0));
     // The line without the gap goes into the model; the gap's info entry goes with
@@ -823,8 +837,25 @@ bool EditInputPage::ValidateBox(const BoxRef& ref) {
             gEditPart = part;
             gEditLine = n;
             const QString text = RtfBufToVocText(true, true);
-            gParsed[size_t(part)].Lines[size_t(n)].Text = StoreCellText(text, P.txtVok[size_t(ref.Row - 1)]->text());
+            QLineEdit* cell = P.txtVok[size_t(ref.Row - 1)];
+            gParsed[size_t(part)].Lines[size_t(n)].Text = StoreCellText(text, cell->text());
             stored = true;
+            if (gGapMarksRepaired || gGapsRenumbered > 0) {
+                // A bracket was completed or a copied gap got a number of its own:
+                // the box shows the line as stored, so the next reading finds the
+                // same gaps and numbers and does not number the copy again.
+                const int32_t selStart = box->SelStart(), selLength = box->SelLength();
+                const bool repaired = gGapMarksRepaired;
+                ++showDepth_;
+                VocTextToRtf(gParsed[size_t(part)].Lines[size_t(n)].Text, cell, box, FontSizeFactor, 0, true, part, 0,
+                             false);
+                --showDepth_;
+                if (!repaired) {
+                    box->setSelStart(selStart);
+                    box->setSelLength(std::max<int32_t>(selLength, 0));
+                }
+                NumberVocGaps(part, gEditView.chkEmpty);
+            }
         }
     } else if (ref.Kind == 1) {
         const ScrollBarRec& bar = gEditView.vsbAdd[size_t(ref.Panel)];
@@ -1048,6 +1079,11 @@ RichTextBox* EditInputPage::FocusLine(int16_t part, int16_t line) {
 }
 
 bool EditInputPage::CellKey(QLineEdit* cell, QKeyEvent* e) {
+    // Up and Down step from line cell to line cell, scrolling the panel as the line boxes do.
+    if ((e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) && e->modifiers() == Qt::NoModifier) {
+        const BoxRef ref = RefOf(cell);
+        return ref.Kind == 0 && LineStep(ref, e->key(), false, true);
+    }
     // Enter, blank, "<" and ">" show as the cell characters of a separator.
     int16_t key = 0;
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
@@ -1082,30 +1118,36 @@ bool EditInputPage::BoxKey(const BoxRef& ref, QKeyEvent* e) {
         }
         return true;
     }
-    if (ref.Kind == 0 && (key == Qt::Key_Up || key == Qt::Key_Down) && !(e->modifiers() & Qt::ControlModifier)) {
-        int16_t code = key == Qt::Key_Up ? kKeyUp : kKeyDown;
-        NavKeyRtf(code, shift ? 1 : 0, ref.Row, ShownLines(ref.Panel), gEditView.vsbVok[size_t(ref.Panel)]);
-        if (code != 0) return false;
-        if (gNav.NavValidate) ValidateFocused();
-        Panel& P = panels[size_t(ref.Panel)];
-        if (gNav.NavScrollTo > 0) {
-            gEditView.vsbVok[size_t(ref.Panel)].Value = gNav.NavScrollTo;
-            CopyBarsToControls();
-            ShowLines(PartOf(ref.Panel), ref.Panel, gNav.NavScrollTo);
-            if (gNav.NavRefocus) {
-                active_ = BoxRef();
-                BoxFocused(ref);
-            }
-        }
-        if (gNav.NavTarget > 0 && gNav.NavTarget <= ShownLines(ref.Panel)) {
-            QWidget* w = gNav.NavToRtf || !gNav.NavToCell
-                             ? static_cast<QWidget*>(P.rtfVok[size_t(gNav.NavTarget - 1)])
-                             : static_cast<QWidget*>(P.txtVok[size_t(gNav.NavTarget - 1)]);
-            if (w->isEnabled()) w->setFocus();
-        }
-        return true;
-    }
+    if (ref.Kind == 0 && (key == Qt::Key_Up || key == Qt::Key_Down) && !(e->modifiers() & Qt::ControlModifier))
+        return LineStep(ref, key, shift, false);
     return false;
+}
+
+bool EditInputPage::LineStep(const BoxRef& ref, int key, bool shift, bool fromCell) {
+    int16_t code = key == Qt::Key_Up ? kKeyUp : kKeyDown;
+    if (fromCell)
+        NavKeyCell(code, shift ? 1 : 0, ref.Row, ShownLines(ref.Panel), gEditView.vsbVok[size_t(ref.Panel)]);
+    else
+        NavKeyRtf(code, shift ? 1 : 0, ref.Row, ShownLines(ref.Panel), gEditView.vsbVok[size_t(ref.Panel)]);
+    if (code != 0) return false;
+    if (gNav.NavValidate) ValidateFocused();
+    Panel& P = panels[size_t(ref.Panel)];
+    if (gNav.NavScrollTo > 0) {
+        gEditView.vsbVok[size_t(ref.Panel)].Value = gNav.NavScrollTo;
+        CopyBarsToControls();
+        ShowLines(PartOf(ref.Panel), ref.Panel, gNav.NavScrollTo);
+        if (gNav.NavRefocus) {
+            active_ = BoxRef();
+            BoxFocused(ref);
+        }
+    }
+    if (gNav.NavTarget > 0 && gNav.NavTarget <= ShownLines(ref.Panel)) {
+        // Up and Down stay in their column: cell to cell, rich box to rich box.
+        QWidget* w = fromCell ? static_cast<QWidget*>(P.txtVok[size_t(gNav.NavTarget - 1)])
+                              : static_cast<QWidget*>(P.rtfVok[size_t(gNav.NavTarget - 1)]);
+        if (w->isEnabled()) w->setFocus();
+    }
+    return true;
 }
 
 bool EditInputPage::eventFilter(QObject* watched, QEvent* event) {

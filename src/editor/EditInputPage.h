@@ -185,7 +185,10 @@ public:
     void cmdRemoveGap_Click();
     void cmdAddLine_Click();
     void cmdRemoveLine_Click();
-    QPushButton *cmdAddSort = nullptr, *cmdTable = nullptr;
+    QPushButton *cmdAddMed = nullptr, *cmdAddSort = nullptr, *cmdTable = nullptr;
+    // A media-layer mark at the caret of the box that had the focus last: the
+    // segment under the caret splits, its second half gets a new empty layer.
+    void cmdAddMed_Click();
     // A sort mark at the caret of the box that had the focus last.
     void cmdAddSort_Click();
     // How tables are typed (a message).
@@ -216,6 +219,9 @@ public:
     int16_t InfoPanelFor(int16_t part, bool& switched);
     // Gives the focus to the line of gap number `gap` with the gap's text selected.
     void FocusGap(int16_t gap);
+    // The line boxes show the owner of the info entry panel shows: its line, or
+    // its gap with the gap's text selected.
+    void FocusInfoOwner(int16_t part, int16_t panel);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -252,6 +258,12 @@ private:
     // The common check of the structure commands: a current part and a line or info
     // box; else the error sound.
     bool CommandTarget();
+    // Up or Down in line row ref (its rich box, or its cell box with fromCell): the
+    // focus moves a row or the panel scrolls. False when the key is left alone.
+    bool LineStep(const BoxRef& ref, int key, bool shift, bool fromCell);
+    // Puts mark character `mark` with `code` at the caret of the box in the style
+    // chosen in the style list; the caret ends behind it (before it in right-to-left text).
+    void InsertMarkAtCaret(RichTextBox* box, QChar mark, int16_t code);
     void GiveFocusBack();
     void ShowOwnInfo(int16_t part, int16_t panel, int16_t line);
     void BuildDisplayColumn();

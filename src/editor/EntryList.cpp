@@ -24,6 +24,15 @@ void EntryList::Load(DbDatabase& db, const ListQuery& q) {
     pos_ = 0;  // the first row, or past the end of an empty list
 }
 
+bool EntryList::NewestRows(DbDatabase& db, const ListQuery& q, int32_t nr,
+                           std::vector<std::vector<DbValue>>& rows) const {
+    rows.clear();
+    if (!bound_ || !q.byKey || keyCol_ < 0 || q.fields != fields_ || q.tables != tables_) return false;
+    if (!rows_.empty() && NrAt(Count() - 1) >= nr) return false;
+    db.ReadRows(q.rowSql, {DbValue(nr)}, [&rows](const std::vector<DbValue>& row) { rows.push_back(row); });
+    return true;
+}
+
 void EntryList::Release() {
     bound_ = false;
     rows_.clear();

@@ -18,6 +18,12 @@ public:
     // Runs the query and keeps its rows; the position goes to the first row. Raises
     // on a database failure (the list is then empty and unbound).
     void Load(DbDatabase& db, const ListQuery& q);
+    // The row of entry nr, newer than every listed entry, as a new Load would list
+    // it (at the end), read alone through the query into rows (none when the
+    // filter keeps it out). False when only a new Load can tell where it goes:
+    // another order, other columns, or an entry not newer than the last.
+    bool NewestRows(DbDatabase& db, const ListQuery& q, int32_t nr, std::vector<std::vector<DbValue>>& rows) const;
+    void AppendRow(const std::vector<DbValue>& row) { rows_.push_back(row); }
     // Forgets the rows: the list is unbound.
     void Release();
     bool Bound() const { return bound_; }

@@ -43,12 +43,15 @@ ListQuery BuildListQuery(const DbDatabase& db, const ListQueryInput& in) {
     if (in.userValue) add(gUserDataTable, gUserDataValueCol);
     if (in.userAge) add(gUserDataTable, gUserDataAgeCol);
     if (in.userBook) add(gUserDataTable, gUserDataBookCol);
-    q.sql = "SELECT " + cols.join(QStringLiteral(", ")) + " FROM " + SchemaFromText(db, &q.tables);
+    QString from = "SELECT " + cols.join(QStringLiteral(", ")) + " FROM " + SchemaFromText(db, &q.tables);
     if (personal)
-        q.sql += " LEFT JOIN " + DbQuoteName(gUserDataTable) + " ON " + key + " = " +
-                 DbQuoteName(gUserDataTable, gKeyField);
-    if (in.filterOn) q.sql += " WHERE " + DbQuoteName(kVocTable, QStringLiteral("Filter")) + " > 0";
-    q.sql += " ORDER BY " + (in.sortSet ? DbQuoteName(kVocTable, QStringLiteral("Sort")) : key);
+        from += " LEFT JOIN " + DbQuoteName(gUserDataTable) + " ON " + key + " = " +
+                DbQuoteName(gUserDataTable, gKeyField);
+    const QString filter = in.filterOn ? DbQuoteName(kVocTable, QStringLiteral("Filter")) + " > 0" : QString();
+    q.sql = from + (filter.isEmpty() ? QString() : " WHERE " + filter) + " ORDER BY " +
+            (in.sortSet ? DbQuoteName(kVocTable, QStringLiteral("Sort")) : key);
+    q.rowSql = from + " WHERE " + (filter.isEmpty() ? QString() : filter + " AND ") + key + " = ?";
+    q.byKey = !in.sortSet;
     return q;
 }
 

@@ -35,6 +35,10 @@ struct ListQuery {
     QStringList fields;  // the field name of each selected column, in order
     QStringList tables;  // the table of each selected column
     bool keyColAdded = false;  // the key column was appended for the list's own use
+    // The same columns and filter for the one entry whose number is bound, and
+    // whether the list runs in the order of the entry numbers.
+    QString rowSql;
+    bool byKey = true;
 };
 
 // The SELECT of the entry list over the open file's schema. Placeholders that name

@@ -164,3 +164,14 @@ void EntryTableModel::RemoveListRow(int row) {
     list_.RemoveRow(row);
     endRemoveRows();
 }
+
+bool EntryTableModel::AppendNewest(DbDatabase& db, const ListQuery& q, int32_t nr) {
+    std::vector<std::vector<DbValue>> rows;
+    if (!list_.NewestRows(db, q, nr, rows)) return false;
+    if (rows.empty()) return true;
+    const int at = list_.Count();
+    beginInsertRows({}, at, at + int(rows.size()) - 1);
+    for (const auto& row : rows) list_.AppendRow(row);
+    endInsertRows();
+    return true;
+}

@@ -7,6 +7,7 @@
 
 class DbDatabase;
 class EntryList;
+struct ListQuery;
 
 class EntryTableModel : public QAbstractTableModel {
     Q_OBJECT
@@ -26,6 +27,9 @@ public:
     // column or the database refuses it.
     bool WriteCell(int row, int col, const QString& text);
     void RemoveListRow(int row);
+    // Adds entry nr, newer than every listed one, to the end of the list (see
+    // EntryList::NewestRows); false when the list must be loaded again instead.
+    bool AppendNewest(DbDatabase& db, const ListQuery& q, int32_t nr);
 
 private:
     EntryList& list_;

@@ -63,6 +63,16 @@ void EditInputPage::GoToInfoEntry(int16_t part, int16_t entry, int16_t kind, int
     ShowInfoRows(part, panel, 0, 1, focus, kind, page);
 }
 
+void EditInputPage::FocusInfoOwner(int16_t part, int16_t panel) {
+    if (BusyCount > 0 || (part != 1 && part != 2)) return;
+    const ParsedSlot& slot = gParsed[size_t(part)];
+    const int32_t e = InfoOrder(part, gEditView.hsbAdd[size_t(panel)].Value);
+    if (e < 1 || e > slot.GapCount || size_t(e) >= slot.Gaps.size()) return;
+    const ParsedGap& owner = slot.Gaps[size_t(e)];
+    if (owner.GapNo < 1) FocusLine(part, int16_t(owner.Line));
+    else FocusGap(int16_t(owner.GapNo));
+}
+
 void EditInputPage::FocusGap(int16_t gap) {
     if (gap < 1 || gap > gGapCounter || size_t(gap) >= gGapNumbers.size()) return;
     const int16_t part = int16_t(gGapNumbers[size_t(gap)].Slot);

@@ -1,9 +1,11 @@
-// The sort mark and the table help of the input page's edit bar.
+// The media-layer and sort marks and the table help of the input page's edit bar.
 #include "editor/EditInputPage.h"
 
 #include "core/text/LocText.h"
 #include "editor/model/EditView.h"
+#include "editor/model/MedSlots.h"
 #include "platform/Dialogs.h"
+#include "platform/Win1252.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/EditorState.h"
 #include "render/RtfBuffer.h"
@@ -12,16 +14,15 @@
 
 #include <QComboBox>
 
-void EditInputPage::cmdAddSort_Click() {
-    if (!CommandTarget()) return;
-    RichTextBox* box = RichBox(active_);
+#include <algorithm>
+
+void EditInputPage::InsertMarkAtCaret(RichTextBox* box, QChar mark, int16_t code) {
     const int32_t p = box->SelStart();
     int32_t s = cboStyle ? cboStyle->currentIndex() + 1 : 1;
     if (s < 1 || s >= int32_t(gStyles.size())) s = 1;
     box->setSelLength(0);
-    int16_t code = 254;
     SetRtfSelStyle(*box, s, code, FontSizeFactor, 0);
-    box->setSelText(QString(QChar(176)));
+    box->setSelText(QString(mark));
     // Right-to-left text is typed before the caret: the caret stays.
     box->setSelStart(gStyles[size_t(s)].Backwards ? p : p + 1);
     box->setSelLength(0);
@@ -29,6 +30,28 @@ void EditInputPage::cmdAddSort_Click() {
     SetRtfSelStyle(*box, s, plain, FontSizeFactor, 0);
     ReadRTF(box->TextRTF());
     dirty_ = true;
+}
+
+void EditInputPage::cmdAddMed_Click() {
+    if (!CommandTarget()) return;
+    const int16_t part = gEditPart;
+    InsertMarkAtCaret(RichBox(active_), Chr(149), 255);
+    // The media panel shows the layers of the owner under the caret: the segment
+    // c splits, the text behind the mark gets a new empty layer c + 1.
+    const int32_t count = std::max<int32_t>(1, MedLayerCount(part));
+    const int32_t c = std::clamp<int32_t>(gCurSeg, 1, count);
+    gCurSeg = int16_t(c);
+    SetMedLayerCount(part, count + 1);
+    for (int32_t k = count; k > c; --k)
+        for (int slot = 0; slot < 5; ++slot) MedSlot(part, slot, k + 1) = MedSlot(part, slot, k);
+    for (int slot = 0; slot < 5; ++slot) MedSlot(part, slot, c + 1).clear();
+    StoreMedRefs(part);
+    GiveFocusBack();
+}
+
+void EditInputPage::cmdAddSort_Click() {
+    if (!CommandTarget()) return;
+    InsertMarkAtCaret(RichBox(active_), Chr(176), 254);
     GiveFocusBack();
 }
 

@@ -422,12 +422,7 @@ void frmDBEdit::cmdOK_Click() {
             ReportCaught(QStringLiteral("frmDBEdit.cmdOK_Click"), LocText(QStringLiteral("Einstellungen")));
         }
         // Second phase: always runs.
-        try {
-            frmTest::Default().mmcMed->Command("close");
-            frmTest::Default().mmcAvi->Command("close");
-        } catch (...) {
-            // Closing the players touches no data: a player that fails to close loses nothing.
-        }
+        ClosePlayers();
         try {
             if (gOpenMode == 2) {
                 CountVocs();
@@ -540,6 +535,11 @@ void frmDBEdit::mnuTwins_Click() {
 void frmDBEdit::mnuCatEdit_Click() {
     CommitInput();
     MaxNumber();
+    // The category editor may renumber rows the shown entry links to: the entry is
+    // loaded anew afterwards, the learner's data is on disk, and no media plays on.
+    CurVocNr = -1;
+    SaveUser(gUser);
+    ClosePlayers();
     SaveEditOpt();
     SaveFi();
     ReleaseDataControls();
@@ -605,6 +605,15 @@ void frmDBEdit::dbgrdEdit0_ColResize() {
 
 void frmDBEdit::cmdDict_Click() { RunMainCommand(QStringLiteral("mnuDict")); }
 
+void frmDBEdit::ClosePlayers() {
+    try {
+        frmTest::Default().mmcMed->Command("close");
+        frmTest::Default().mmcAvi->Command("close");
+    } catch (...) {
+        // Closing the players touches no data: a player that fails to close loses nothing.
+    }
+}
+
 void frmDBEdit::DictPre() {
     if (tabEdit->currentIndex() == kTabInput) {
         ValidateFocused(true);
@@ -613,12 +622,7 @@ void frmDBEdit::DictPre() {
     CurVocNr = -1;
     SaveEditOpt();
     SaveUser(gUser);
-    try {
-        frmTest::Default().mmcMed->Command("close");
-        frmTest::Default().mmcAvi->Command("close");
-    } catch (...) {
-        // Closing the players touches no data: a player that fails to close loses nothing.
-    }
+    ClosePlayers();
     SaveFi();
     ReleaseDataControls();
 }

@@ -109,6 +109,8 @@ public:
     int32_t AddVoc();
     void FindVocNr(int32_t nr);
     void ShowVocNr(int32_t nr);
+    // Lists entry n just appended (AddVoc): at the list's end, or by a new reading.
+    void ListNewEntry(int32_t n);
     void ClearInput();
     void FocusFirstBox();
     void ValidateFocused(bool inputPageOnly);
@@ -148,6 +150,8 @@ public:
     void mnuTwins_Click();
     void mnuTables_Click();
     void mnuCatEdit_Click();
+    // Stops and closes the sound and video players.
+    void ClosePlayers();
     void mnuStyleEdit_Click();
     void cmdDict_Click();
     void dbgrdEdit0_Delete();

@@ -184,6 +184,20 @@ int32_t frmDBEdit::AddVoc() {
     return n;
 }
 
+void frmDBEdit::ListNewEntry(int32_t n) {
+    // The new entry is the newest: in the order of the numbers it goes at the end,
+    // read alone, so that "+" does not wait for the whole file to be listed again.
+    bool listed = false;
+    if (n >= 0 && List.Bound()) {
+        try {
+            listed = model_->AppendNewest(gVocDb, BuildListQueryFromOptions(gVocDb), n);
+        } catch (const std::exception&) {
+            listed = false;  // the whole list is read again below, which reports a failure
+        }
+    }
+    if (!listed) RefreshRecordset(false);
+}
+
 void frmDBEdit::FindVocNr(int32_t nr) {
     if (List.Count() > 0) List.FindNr(nr);
 }
@@ -362,7 +376,7 @@ void frmDBEdit::cmdNext_Click() {
         }
         if (input) {
             const int32_t n = AddVoc();
-            RefreshRecordset(false);
+            ListNewEntry(n);
             if (n < 0) {
                 if (List.Count() > 0) List.MoveLast();
             } else {
@@ -403,7 +417,7 @@ void frmDBEdit::chkApplyFilter_Click() {
 void frmDBEdit::cmdAddEntry_Click() {
     ValidateFocused(true);
     const int32_t n = AddVoc();
-    RefreshRecordset(false);
+    ListNewEntry(n);
     int keep = 0;
     if (n >= 0) {
         FindVocNr(n);

@@ -7,6 +7,8 @@
 #include "render/styles/Styles.h"
 #include "vocdb/EntryParser.h"
 
+#include <vector>
+
 bool gGapMarksRepaired = false;
 int16_t gGapsRenumbered = 0;
 
@@ -41,42 +43,71 @@ void ClearStrayMarks(QChar kind) {
     }
 }
 
-void CompleteGapBrackets() {
+// 0-based position of the first gap mark after i, -1 when none.
+qsizetype NextMark(const RtfBuf& b, qsizetype i) {
+    for (qsizetype k = i + 1; k < b.MarkStr.size(); ++k)
+        if (b.MarkStr[k] == QLatin1Char('B') || b.MarkStr[k] == QLatin1Char('E')) return k;
+    return -1;
+}
+
+// An opening mark at i (0-based) without its end: the gap ends before the next
+// mark after it, or right behind its opening bracket when no mark follows.
+void CloseGapAt(qsizetype i) {
     const RtfBuf& b = gRtfBuf;
-    const QChar B = QLatin1Char('B'), E = QLatin1Char('E');
-    qsizetype p = 0;
-    while (p < b.MarkStr.size()) {
-        const qsizetype len = b.MarkStr.size();
-        qsizetype nextB = Find(b.MarkStr, p + 1, B), nextE = Find(b.MarkStr, p + 1, E);
-        if (!nextB) nextB = len + 1;
-        if (!nextE) nextE = len + 1;
-        if (nextE < nextB) {
-            // An end mark without a begin: an empty gap directly before it.
-            InsertMark(nextE, QLatin1Char('['), B, Code(b.CodeStr, nextE), Code(b.StyleStr, nextE),
-                       Code(b.CharsetStr, nextE));
-            p = nextE + 1;
-            continue;
+    const qsizetype next = NextMark(b, i);
+    const qsizetype at = next < 0 ? i + 1 : next;  // 0-based place of the new end
+    InsertMark(at + 1, QLatin1Char(']'), QLatin1Char('E'), Code(b.CodeStr, i + 1), Code(b.StyleStr, at),
+               Code(b.CharsetStr, i + 1));
+}
+
+// Pairs the gap brackets of the buffer as the entry nests them: a closing mark
+// closes the innermost open gap of its number, so a gap inside a gap keeps both.
+// Each round mends the first fault met (an end without a begin gets an empty gap
+// before it; a gap left open is closed before the next mark) and looks again.
+void CompleteGapBrackets() {
+    std::vector<qsizetype> open;
+    // Every round pairs one more mark, so the rounds are bounded by the marks.
+    for (qsizetype round = 2 * gRtfBuf.MarkStr.size() + 2; round > 0; --round) {
+        const RtfBuf& b = gRtfBuf;
+        open.clear();
+        bool mended = false;
+        for (qsizetype i = 0; i < b.MarkStr.size() && !mended; ++i) {
+            if (b.MarkStr[i] == QLatin1Char('B')) {
+                open.push_back(i);
+                continue;
+            }
+            if (b.MarkStr[i] != QLatin1Char('E')) continue;
+            const QChar code = b.CodeStr[i];
+            qsizetype j = qsizetype(open.size()) - 1;
+            while (j >= 0 && b.CodeStr[open[size_t(j)]] != code) --j;
+            if (j < 0) {
+                InsertMark(i + 1, QLatin1Char('['), QLatin1Char('B'), Code(b.CodeStr, i + 1), Code(b.StyleStr, i + 1),
+                           Code(b.CharsetStr, i + 1));
+                mended = true;
+            } else if (j + 1 < qsizetype(open.size())) {
+                CloseGapAt(open[size_t(j + 1)]);
+                mended = true;
+            } else {
+                open.pop_back();
+            }
         }
-        if (nextB > len) break;
-        const qsizetype at = nextB;
-        const int c = Code(b.CodeStr, at), style = Code(b.StyleStr, at), charset = Code(b.CharsetStr, at);
-        const qsizetype nb = Find(b.MarkStr, at + 1, B), ne = Find(b.MarkStr, at + 1, E);
-        if (ne && nb && nb < ne) {
-            InsertMark(nb, QLatin1Char(']'), E, c, Code(b.StyleStr, nb - 1), charset);
-            p = nb;
-        } else if (ne && Code(b.CodeStr, ne) == c) {
-            p = ne;
-        } else if (ne) {
-            InsertMark(ne, QLatin1Char(']'), E, c, Code(b.StyleStr, ne - 1), charset);
-            p = ne;
-        } else if (nb) {
-            InsertMark(nb, QLatin1Char(']'), E, c, Code(b.StyleStr, nb - 1), charset);
-            p = nb;
-        } else {
-            InsertMark(at + 1, QLatin1Char(']'), E, c, style, charset);
-            p = at + 1;
+        if (!mended && !open.empty()) {
+            CloseGapAt(open.front());
+            mended = true;
         }
+        if (!mended) return;
     }
+}
+
+// 0-based position of the mark closing the gap opened at i, -1 when none: the
+// brackets are paired, so the depth finds it whatever the numbers say.
+qsizetype MatchingEnd(const RtfBuf& b, qsizetype i) {
+    int depth = 0;
+    for (qsizetype k = i; k < b.MarkStr.size(); ++k) {
+        if (b.MarkStr[k] == QLatin1Char('B')) ++depth;
+        else if (b.MarkStr[k] == QLatin1Char('E') && --depth == 0) return k;
+    }
+    return -1;
 }
 
 // True when the gap tag occurs in a line of part 1 or 2; the line being edited is
@@ -109,7 +140,7 @@ void RenumberDuplicateGaps() {
         if (gGapCounter >= kMaxGapNumber) {
             // No number is left for it: a second gap of the same number would break
             // the entry, so its brackets become plain text.
-            const qsizetype end = b.MarkStr.indexOf(QLatin1Char('E'), i + 1);
+            const qsizetype end = MatchingEnd(b, i);
             b.MarkStr[i] = QLatin1Char(' ');
             b.CodeStr[i] = QChar(0);
             if (end >= 0) {
@@ -124,7 +155,7 @@ void RenumberDuplicateGaps() {
         gGapCounter += 1;
         const int fresh = gGapCounter;
         b.CodeStr[i] = Chr(fresh);
-        const qsizetype end = b.MarkStr.indexOf(QLatin1Char('E'), i + 1);
+        const qsizetype end = MatchingEnd(b, i);
         if (end >= 0) b.CodeStr[end] = Chr(fresh);
         if (gGapCapacity < part.GapCount) GrowGapTables(part.GapCount + 10);
         GrowGapNumbers(fresh);

@@ -210,7 +210,9 @@ QString MarkupToRtf(const QString& input, float scale, int16_t steps, bool useCo
         return fontBrackets && (f == QLatin1String("BWHEBB") || f == QLatin1String("BWGRKL"));
     };
 
-    int16_t gapNumber = 0;
+    // The numbers of the gaps open at this point: a gap inside a gap closes first,
+    // and each closing bracket carries the number of the gap it closes.
+    std::vector<int16_t> openGaps;
     qsizetype pos = 0;
     while (pos < text.size()) {
         const qsizetype lt = text.indexOf(QLatin1Char('<'), pos);
@@ -237,13 +239,15 @@ QString MarkupToRtf(const QString& input, float scale, int16_t steps, bool useCo
         } else if (tag == MarkupTag::Srt) {
             writeMark(QString(Chr(176)), 254);
         } else if (tag.startsWith(MarkupTag::GapStart)) {
-            gapNumber = LeadingInteger(tag.mid(4, tag.size() - 5));
+            const int16_t gapNumber = LeadingInteger(tag.mid(4, tag.size() - 5));
+            openGaps.push_back(gapNumber);
             if (bracketFont()) writeMark(QString(Chr(backwards ? 208 : 206)), 0);
             else writeMark(QString(QLatin1Char(backwards ? ']' : '[')), gapNumber);
         } else if (tag == MarkupTag::GapEnd) {
+            const int16_t gapNumber = openGaps.empty() ? int16_t(0) : openGaps.back();
+            if (!openGaps.empty()) openGaps.pop_back();
             if (bracketFont()) writeMark(QString(Chr(backwards ? 206 : 208)), 0);
             else writeMark(QString(QLatin1Char(backwards ? '[' : ']')), int16_t(gapNumber + 256));
-            gapNumber = 0;
         } else if (tag == MarkupTag::Lt) {
             pending += QLatin1Char('<');
         } else if (tag == MarkupTag::Gt) {

@@ -215,27 +215,45 @@ TEST_F(EditInputPageTest, CellBoxShowsSeparatorCharactersAndStoresThem) {
 TEST_F(EditInputPageTest, UpAndDownMoveOrScrollTheFiveLineBoxes) {
     QStringList words;
     for (int i = 1; i <= 8; ++i) words << (i == 1 ? QStringLiteral("w1") : QStringLiteral("<sep>, </sep>w%1").arg(i));
-    Add(Column(words), Column({QStringLiteral("x")}));
+    const int32_t nr = Add(Column(words), Column({QStringLiteral("x")}));
     frmDBEdit& w = Open();
     QScrollBar* bar = Page(w).panels[1].vsbVok;
     struct Step {
         int row;
         Qt::Key key;
         int toRow, barValue;
+        bool cell;  // from the small separator box of the row to that of the other
     };
     const Step steps[] = {
-        {1, Qt::Key_Down, 2, 1},  // the upper boxes move down
-        {3, Qt::Key_Down, 3, 2},  // from the middle on the list scrolls
-        {3, Qt::Key_Up, 3, 1},    // and back up
-        {1, Qt::Key_Up, 1, 1},    // nothing above the first line
+        {1, Qt::Key_Down, 2, 1, false},  // the upper boxes move down
+        {3, Qt::Key_Down, 3, 2, false},  // from the middle on the list scrolls
+        {3, Qt::Key_Up, 3, 1, false},    // and back up
+        {1, Qt::Key_Up, 1, 1, false},    // nothing above the first line
+        {1, Qt::Key_Down, 2, 1, true},   // the separator boxes step alike
+        {3, Qt::Key_Down, 3, 2, true},
+        {3, Qt::Key_Up, 3, 1, true},
+        {2, Qt::Key_Up, 1, 1, true},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.row);
-        QTest::mouseClick(Line(w, 1, s.row)->viewport(), Qt::LeftButton);
+        QWidget* from = s.cell ? static_cast<QWidget*>(Page(w).panels[1].txtVok[size_t(s.row - 1)])
+                               : static_cast<QWidget*>(Line(w, 1, s.row)->viewport());
+        QTest::mouseClick(from, Qt::LeftButton);
         QTest::keyClick(QApplication::focusWidget(), s.key);
-        EXPECT_EQ(QApplication::focusWidget(), Line(w, 1, s.toRow));
+        QWidget* to = s.cell ? static_cast<QWidget*>(Page(w).panels[1].txtVok[size_t(s.toRow - 1)])
+                             : static_cast<QWidget*>(Line(w, 1, s.toRow));
+        EXPECT_EQ(QApplication::focusWidget(), to) << QApplication::focusWidget()->objectName().toStdString();
         EXPECT_EQ(bar->value(), s.barValue);
     }
+    // A separator typed after the steps goes to the line its box shows.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    auto* cell = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_EQ(cell, Page(w).panels[1].txtVok[1]);
+    cell->selectAll();
+    QTest::keyClicks(cell, QStringLiteral(";"));
+    QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
+    words[1] = QStringLiteral("<sep>;</sep>w2");
+    EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column(words))));
     EXPECT_EQ(Line(w, 1, 1)->Text(), QStringLiteral("w1"));
     w.cmdOK_Click();
 }

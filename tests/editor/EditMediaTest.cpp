@@ -16,6 +16,7 @@
 #include "core/window/ShortInfo.h"
 #include "core/text/Units.h"
 #include "editor/model/EditView.h"
+#include "platform/Win1252.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/EditorState.h"
 #include "vocdb/EntryMarkup.h"
@@ -405,4 +406,32 @@ TEST_F(EditMediaTest, MovingTheLinkBarToAnOwnerInAnotherBoxKeepsTheLinkAndSelect
         EXPECT_EQ(box->SelLength(), c.selLength);
         EXPECT_EQ(Page(w).panels[1].lblAddCapt->text(), QString::fromUtf8(c.info));
     }
+}
+
+// "Media-Ebene" splits the segment under the caret: the text before the mark keeps
+// its layer and media, the text behind it gets a new empty layer.
+TEST_F(EditMediaTest, AMediaLayerMarkSplitsTheSegmentAndTheNewLayerTakesItsOwnMedia) {
+    const int32_t nr = Add(Column({QStringLiteral("Haus<med><pic>h.jpg</pic></med>")}), Column({QStringLiteral("house")}));
+    Add(Column({QStringLiteral("Ende")}), Column({QStringLiteral("end")}));
+    frmDBEdit& w = Open();
+    ShowMedia(w);
+    RichTextBox* box = Line(w, 1, 1);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton);
+    box->setSelStart(2);
+    box->setSelLength(0);
+    QTest::keyClick(box, Qt::Key_Right);
+    QTest::keyClick(box, Qt::Key_Left);
+    ASSERT_EQ(Med(1).txtMed[1]->text(), QStringLiteral("h.jpg"));
+    QTest::mouseClick(Page(w).cmdAddMed, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(box->Text(), QStringLiteral("Ha") + Chr(149) + QStringLiteral("us"));
+    EXPECT_EQ(box->SelStart(), 3);
+    // The caret in the second segment: its layer is the new, empty one.
+    QTest::keyClick(box, Qt::Key_Right);
+    EXPECT_EQ(Med(1).txtMed[1]->text(), QString());
+    QTest::keyClick(box, Qt::Key_N, Qt::AltModifier);
+    QTest::qWait(250);
+    // The picture stays with "Ha"; the empty layer at the end is left out.
+    EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("Ha<med><pic>h.jpg</pic></med>us")}))));
+    w.cmdOK_Click();
 }

@@ -147,3 +147,59 @@ TEST_F(InfoFollowTest, ASingleInfoPanelSwitchesOverToThePartBeingEdited) {
     EXPECT_EQ(Caption(w, 1), QStringLiteral("Zusatz zu Wort 1 (L2)"));
     EXPECT_TRUE(page.chkAdd2->isChecked());
 }
+
+// The other way round: the info bar moved by the user brings the owner of the entry
+// it shows into the line boxes, a gap with its text selected, a line whole.
+TEST_F(InfoFollowTest, MovingTheInfoBarShowsTheOwnerOfTheEntryInTheLineBoxes) {
+    AddGapEntry();
+    frmDBEdit& w = Open();
+    QTest::mouseClick(Line(w, 2, 1)->viewport(), Qt::LeftButton);
+    QScrollBar* bar = Page(w).panels[1].hsbAdd;
+    ASSERT_EQ(bar->maximum(), 2);
+    struct Case {
+        int position;
+        int row;  // line box of panel 1 that gets the focus
+        int selStart, selLength;
+        const char* info;
+    };
+    // Positions: line 1's own entry, then its gap (line 2 has no information).
+    const Case cases[] = {
+        {2, 1, 6, 4, "roof"},
+        {1, 1, 0, 15, "Info"},
+        {2, 1, 6, 4, "roof"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position);
+        bar->setValue(c.position);
+        RichTextBox* box = Line(w, 1, c.row);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(box->SelStart(), c.selStart);
+        EXPECT_EQ(box->SelLength(), c.selLength);
+        EXPECT_EQ(bar->value(), c.position) << "the caret in the owner keeps the entry shown";
+        EXPECT_EQ(InfoText(w, 1), QString::fromUtf8(c.info));
+    }
+    w.cmdOK_Click();
+}
+
+// A gap inside a gap: the caret behind the inner gap is still in the outer one, whose
+// information the panel shows; inside the inner gap (no information of its own) the
+// line's entry shows.
+TEST_F(InfoFollowTest, TheCaretBehindAGapInsideAGapIsInTheOuterGap) {
+    Add(Column({QStringLiteral("Haus <gap>Da<gap>c<add><rig>roof</rig></add></gap>h</gap> Hof<add><inf>Info</inf></add>")}),
+        Column({QStringLiteral("house")}));
+    frmDBEdit& w = Open();
+    RichTextBox* box = Line(w, 1, 1);
+    ASSERT_EQ(box->Text(), QStringLiteral("Haus [Da[c]h] Hof"));
+    struct Case {
+        int caret;
+        const char* info;
+    };
+    const Case cases[] = {{5, "Info"}, {7, "roof"}, {10, "Info"}, {11, "roof"}, {12, "roof"}, {13, "Info"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caret);
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, CaretPoint(box, c.caret));
+        ASSERT_EQ(box->SelStart(), c.caret);
+        EXPECT_EQ(InfoText(w, 1), QString::fromUtf8(c.info));
+    }
+    w.cmdOK_Click();
+}

@@ -59,6 +59,20 @@ TEST_F(TextWriterTest, TheMediaOfAGapsInfoPageStayOnThePage) {
     }
 }
 
+TEST_F(TextWriterTest, AGapInsideAGapComesBackAsStored) {
+    // The outer gap ends, as read, at the first end tag: its information stands before it.
+    const QString lines[] = {
+        QStringLiteral("Haus <gap>Da<gap>c</gap>h</gap> Hof"),
+        QStringLiteral("<gap>a<gap>b<gap>c</gap></gap>d</gap> e <gap>f<add><rig>F</rig></add></gap>"),
+        QStringLiteral("x <gap>y<gap>z<add><rig>Y</rig></add></gap>w</gap>"),
+    };
+    for (const QString& line : lines) {
+        const QString stored = Column({line});
+        Load(stored, Column({QStringLiteral("roof")}));
+        EXPECT_EQ(S(MakeVocText(1)), S(stored));
+    }
+}
+
 TEST_F(TextWriterTest, ALineEmptiedToItsSeparatorIsLeftOut) {
     for (const bool input : {false, true}) {
         SCOPED_TRACE(input);

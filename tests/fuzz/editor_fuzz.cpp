@@ -42,9 +42,9 @@ void CheckRange(int32_t s, int32_t e, int32_t len, const char* what) {
     Check(s >= 0 && e >= 0 && s <= len + 1 && e <= len + 1, what);
 }
 
-// The line holds only what a line box holds: text, numbered gaps, media and sort
-// marks, the escaped "<" and ">", and a lead separator (style tags are left to the
-// tests with the shipped styles).
+// The line holds only what a line box holds: text, numbered gaps (also a gap
+// inside a gap), media and sort marks, the escaped "<" and ">", and a lead
+// separator (style tags are left to the tests with the shipped styles).
 bool BoxesHold(const QString& line) {
     if (line.isEmpty() || line == QLatin1String(" ")) return false;
     qsizetype i = 0;
@@ -74,8 +74,7 @@ bool BoxesHold(const QString& line) {
         if (!numbered && tag != MarkupTag::GapEnd && tag != MarkupTag::MedEnd && tag != MarkupTag::Srt &&
             tag != MarkupTag::Lt && tag != MarkupTag::Gt)
             return false;
-        // A gap inside a gap has no form in a box (its brackets would nest).
-        if (numbered && ++depth > 1) return false;
+        if (numbered) ++depth;
         if (tag == MarkupTag::GapEnd && --depth < 0) return false;
         i = e;
     }
@@ -132,6 +131,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int16_t p = 1; p <= 2; ++p) {
         const QString out = MakeVocText(p);
         Check(out.endsWith(QLatin1String("</ent>")), "written part ends its entry");
+        static const QRegularExpression numberedGap(QStringLiteral("<gap\\d"));
+        if (!part1.contains(numberedGap) && !part2.contains(numberedGap))
+            Check(!out.contains(numberedGap), "no gap number of the editor reaches the stored text");
         gEditPart = p;
         gEditView.hsbAdd[1].Value = int16_t(1 + pick % 3);
         ShowInfoEntry(p, 1, int16_t(pick % 5), int16_t(pick % 4) - 1);

@@ -10,6 +10,7 @@
 #include "vocdb/EntryParser.h"
 
 #include <algorithm>
+#include <vector>
 
 NavResult gNav;
 
@@ -201,19 +202,16 @@ void TrackLineCaret(int32_t caret) {
     auto markAt = [&](int32_t i) { return (*marks)[i - 1]; };
     int32_t gap = 0, seg = 0, open = 0;
     if (n > 0) {
-        // The last opening bracket at or before the caret; a closing bracket after it,
-        // also at or before the caret, puts the caret behind that gap.
-        for (int32_t i = 1; i <= n; ++i)
-            if (markAt(i) == QLatin1Char('B') && i <= caret) {
-                gap = CodeAt(*codes, i);
-                open = i;
-            }
-        if (open > 0) {
-            for (int32_t i = open + 1; i <= n; ++i)
-                if (markAt(i) == QLatin1Char('E')) {
-                    if (i <= caret) gap = 0;
-                    break;
-                }
+        // The innermost gap still open at the caret: brackets up to the caret pair
+        // off as they nest, so the caret behind a gap inside a gap is in the outer one.
+        std::vector<int32_t> opened;
+        for (int32_t i = 1; i <= n && i <= caret; ++i) {
+            if (markAt(i) == QLatin1Char('B')) opened.push_back(i);
+            else if (markAt(i) == QLatin1Char('E') && !opened.empty()) opened.pop_back();
+        }
+        if (!opened.empty()) {
+            open = opened.back();
+            gap = CodeAt(*codes, open);
         }
         if (gap == 0) open = 0;
         // Media marks from the gap's bracket (or the start) up to the caret; outside a

@@ -135,8 +135,10 @@ void SplitKeywords(QString& line) {
 
 // Writes the numbered gaps of a line out: "<gapN>" text "</gap>" becomes "<gap>",
 // the text with its media layers (as "<mee>" so that the line's own layers are not
-// put at them) and its additional information, and "</gap>". A gap opening
-// without its end loses its tag and keeps its text.
+// put at them) and its additional information, and "</gap>". A gap inside a gap
+// is written the same way; as the reader ends a gap at its first "</gap>", the
+// outer gap's information stands before that. A gap opening without its end loses
+// its tag and keeps its text.
 void WriteGaps(int16_t part, QString& line) {
     qsizetype pos = 0;
     for (;;) {
@@ -176,7 +178,8 @@ void WriteGaps(int16_t part, QString& line) {
             out += MarkupTag::Add + kept + MarkupTag::AddEnd;
         }
         line.replace(g0, ge - g0, out);
-        pos = g0 + out.size() + MarkupTag::GapEnd.size();
+        // A gap inside this one is written next: its tag lies in the text just written.
+        pos = g0 + MarkupTag::Gap.size();
     }
 }
 

@@ -1,0 +1,185 @@
+// Gaps survive the input boxes: a gap inside a gap comes back as stored after an
+// edit, in left-to-right and right-to-left text, and each gap keeps its own
+// information when gaps are added, removed or copied within a line.
+#include "EditInputPageFixture.h"
+
+#include "platform/Dialogs.h"
+#include "render/EditorState.h"
+#include "render/styles/Styles.h"
+
+namespace {
+
+class GapKeepTest : public EditInputPageTest {
+protected:
+    // Clicks into line box 1 of panel 1 and puts the caret at `at` (-1: the end).
+    static RichTextBox* Into(frmDBEdit& w, int32_t at) {
+        RichTextBox* box = Line(w, 1, 1);
+        QTest::mouseClick(box->viewport(), Qt::LeftButton);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        box->setSelStart(at < 0 ? int32_t(box->Text().size()) : at);
+        box->setSelLength(0);
+        return box;
+    }
+    static void NextEntry() {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+        QTest::qWait(250);
+    }
+};
+
+TEST_F(GapKeepTest, AGapInsideAGapComesBackAsStoredAfterAnEdit) {
+    const auto keptStyles = gStyles;
+    const bool keptBack = gHasBackStyles;
+    gStyles[2].FontName = QStringLiteral("bwhebb");
+    gStyles[2].Backwards = true;
+    gHasBackStyles = true;
+    const QString heb = QStringLiteral("<sty ") + gStyles[2].Shortcut + QStringLiteral(">");
+    struct Case {
+        QString line;
+        bool typeAtStart;  // a letter typed before the line (left-to-right lines only)
+    };
+    const Case cases[] = {
+        {QStringLiteral("Haus <gap>Da<gap>c</gap>h</gap> Hof"), true},
+        {QStringLiteral("<gap>a<gap>b<gap>c</gap></gap>d</gap> e <gap>f</gap>"), true},
+        {QStringLiteral("x <gap><gap>y</gap></gap>"), true},
+        {heb + QStringLiteral("a<gap>b<gap>c</gap>d</gap>e"), false},
+    };
+    std::vector<int32_t> nrs;
+    for (const Case& c : cases) nrs.push_back(Add(Column({c.line}), Column({QStringLiteral("z")})));
+    Add(Column({QStringLiteral("Ende")}), Column({QStringLiteral("end")}));
+    frmDBEdit& w = Open();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].line.toStdString());
+        ASSERT_EQ(w.CurVocNr, nrs[i]);
+        RichTextBox* box = Into(w, 0);
+        const QString shown = box->Text();
+        QTest::keyClick(box, Qt::Key_Q);
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(box->Text(), shown);
+        if (cases[i].typeAtStart) {
+            box->setSelStart(0);
+            QTest::keyClick(box, Qt::Key_Q);
+        }
+        NextEntry();
+        const QString expected = (cases[i].typeAtStart ? QStringLiteral("q") : QString()) + cases[i].line;
+        EXPECT_EQ(S(Cell(nrs[i], "L1")), S(DbValue(Column({expected}))));
+    }
+    // Shown again, the gaps are there as brackets, and OK keeps them.
+    w.ShowVocNr(nrs[0]);
+    EXPECT_EQ(Line(w, 1, 1)->Text(), QStringLiteral("qHaus [Da[c]h] Hof"));
+    w.cmdOK_Click();
+    EXPECT_EQ(S(Cell(nrs[0], "L1")), S(DbValue(Column({QStringLiteral("qHaus <gap>Da<gap>c</gap>h</gap> Hof")}))));
+    gStyles = keptStyles;
+    gHasBackStyles = keptBack;
+}
+
+TEST_F(GapKeepTest, EachGapKeepsItsInformationWhenGapsAreAddedRemovedOrCopied) {
+    const QString a = QStringLiteral("<gap>Dach<add><rig>roof</rig></add></gap>");
+    const QString b = QStringLiteral("<gap>Hof<add><rig>yard</rig></add></gap>");
+    const int32_t nr = Add(Column({QStringLiteral("Haus ") + a + QStringLiteral(" und ") + b}), Column({QStringLiteral("x")}));
+    Add(Column({QStringLiteral("Ende")}), Column({QStringLiteral("end")}));
+    frmDBEdit& w = Open();
+    EditInputPage& page = Page(w);
+    // A new gap over "Haus", before both: the two keep their information.
+    RichTextBox* box = Into(w, 0);
+    box->setSelLength(4);
+    QTest::mouseClick(page.cmdAddGap, Qt::LeftButton);
+    EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("<gap>Haus</gap> ") + a + " und " + b}))));
+    // The first of the old gaps goes: its information goes with it, the other stays.
+    box = Into(w, 9);  // "[Haus] [D|ach] ..."
+    DialogSeam::Clear();
+    QTest::mouseClick(page.cmdRemoveGap, Qt::LeftButton);
+    EXPECT_TRUE(DialogSeam::Shown().empty());
+    EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("<gap>Haus</gap> Dach und ") + b}))));
+    // Every info entry listed belongs to a gap of the line, and "roof" went with its gap.
+    auto listedGapInfos = [] {
+        QStringList infos;
+        const ParsedSlot& slot = gParsed[1];
+        for (int32_t k = 1; k <= slot.GapCount; ++k) {
+            const ParsedGap& g = slot.Gaps[size_t(k)];
+            if (g.GapNo <= 0 || g.OrderNo <= 0) continue;
+            EXPECT_TRUE(slot.Lines[size_t(g.Line)].Text.contains(QStringLiteral("<gap%1>").arg(g.GapNo)))
+                << "entry of gap " << g.GapNo << " listed without its gap: "
+                << slot.Lines[size_t(g.Line)].Text.toStdString() << " info " << g.AddText.toStdString();
+            infos << g.AddText;
+        }
+        return infos;
+    };
+    QStringList infos = listedGapInfos();
+    ASSERT_EQ(infos.size(), 1) << infos.join('|').toStdString();
+    EXPECT_TRUE(infos[0].contains(QStringLiteral("yard")));
+    // "[Hof]" copied behind the line: the copy is a gap of its own with the same
+    // information, and a later edit of the line neither numbers it again nor leaves
+    // an entry of a gap that is gone.
+    box = Into(w, -1);
+    const QString text = box->Text();
+    const int32_t from = int32_t(text.indexOf(QLatin1Char('['), text.indexOf(QStringLiteral("und"))));
+    box->setSelStart(from);
+    box->setSelLength(5);
+    box->copy();
+    box->setSelStart(int32_t(text.size()));
+    box->setSelLength(0);
+    QTest::keyClick(box, Qt::Key_Space);
+    box->paste();
+    QTest::mouseClick(Line(w, 2, 1)->viewport(), Qt::LeftButton);
+    box = Into(w, -1);
+    QTest::keyClicks(box, QStringLiteral("!"));
+    QTest::mouseClick(Line(w, 2, 1)->viewport(), Qt::LeftButton);
+    infos = listedGapInfos();
+    ASSERT_EQ(infos.size(), 2) << infos.join('|').toStdString();
+    EXPECT_EQ(infos[0], infos[1]);
+    const QString twice = QStringLiteral("<gap>Haus</gap> Dach und ") + b + QStringLiteral(" ") + b + QStringLiteral("!");
+    EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({twice}))));
+    NextEntry();
+    EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({twice}))));
+    w.ShowVocNr(nr);
+    EXPECT_EQ(Line(w, 1, 1)->Text(), QStringLiteral("[Haus] Dach und [Hof] [Hof]!"));
+    w.cmdOK_Click();
+}
+
+TEST_F(GapKeepTest, AGapOverAWholeRightToLeftWordSelectedByKeysEnclosesTheWord) {
+    const auto keptStyles = gStyles;
+    const bool keptBack = gHasBackStyles;
+    gStyles[2].FontName = QStringLiteral("bwhebb");
+    gStyles[2].Backwards = true;
+    gHasBackStyles = true;
+    const QString heb = QStringLiteral("<sty ") + gStyles[2].Shortcut + QStringLiteral(">");
+    struct Case {
+        const char* name;
+        std::function<void(RichTextBox*)> select;
+    };
+    const Case cases[] = {
+        {"Shift+Home from the end", [](RichTextBox* b) {
+             QTest::keyClick(b, Qt::Key_End);
+             QTest::keyClick(b, Qt::Key_Home, Qt::ShiftModifier);
+         }},
+        {"Shift+End from the start", [](RichTextBox* b) {
+             QTest::keyClick(b, Qt::Key_Home);
+             QTest::keyClick(b, Qt::Key_End, Qt::ShiftModifier);
+         }},
+        {"all", [](RichTextBox* b) { QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int32_t nr = Add(Column({heb + QStringLiteral("byt")}), Column({QStringLiteral("Haus")}));
+        frmDBEdit& w = Open();
+        w.ShowVocNr(nr);
+        RichTextBox* box = Line(w, 1, 1);
+        QTest::mouseClick(box->viewport(), Qt::LeftButton);
+        c.select(box);
+        ASSERT_EQ(box->SelLength(), 3);
+        QTest::mouseClick(Page(w).cmdAddGap, Qt::LeftButton);
+        // Brackets carry no style tag: the style begins with the gap's text.
+        EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("<gap>") + heb + QStringLiteral("byt</gap>")}))));
+        w.cmdOK_Click();
+        delete &frmDBEdit::Default();
+        CloseVocDB(true);
+        ASSERT_EQ(MakeUserDataTable(), kOpenOk);
+        ASSERT_EQ(OpenVocDB(gVocDb, folder_ + QStringLiteral("Test.vt2"), true), kOpenOk);
+        gOpenMode = 2;
+        gUserDataReady = true;
+    }
+    gStyles = keptStyles;
+    gHasBackStyles = keptBack;
+}
+
+}  // namespace
