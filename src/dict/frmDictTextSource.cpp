@@ -270,21 +270,20 @@ void frmDict::SpecialCharsDraw() {
         return;
     }
     picSpecialChar->show();
-    // The palette in the folder's search font (style 1 while drawing).
-    Style1Set();
+    // The language's characters are codes of its code page: drawn in Arial with
+    // the language's character set (style 0 stands for Arial).
     int32_t width = 0;
-    DrawSpecChars(*picSpecialChar, lang->SpecialChars, QString(), 1, 1, lang->Charset, 0, width);
-    Style1Restore();
+    DrawSpecChars(*picSpecialChar, lang->SpecialChars, QString(), 0, 0, lang->Charset, 0, width);
     SpecCharWidth = width;
     SpecCharLang[1] = FolderLangIndex;
     picSpecialChar->setVisible(width > 0);
 }
 
 void frmDict::MoveSearchElements() {
-    // The row from the label to the right edge of the column of the tab control.
+    // The row below the label, to the right edge of the column of the tab control.
     const QRect row = cboSearch->geometry();
-    const int left = cmdSearch->geometry().left();
-    const int right = std::max(left + 40, tabDict->geometry().right() - 7);
+    const int left = 8;
+    const int right = std::max(left + 40, tabDict->geometry().right() - 3);
     const bool on = RtfSearchOn();
     rtfSearch->setVisible(on);
     if (on) {
