@@ -470,6 +470,7 @@ void frmDict::LoadDictList() {
     if (tabDict->currentIndex() == 0 || selectedCount == 0) tabDict->setCurrentIndex(1);
     SpecialCharsDraw();
     MoveSearchElements();
+    if (RtfSearchOn()) RtfSearchSetStyle();
     if (RtfSearchOn() && SearchInRtf) rtfSearch->setFocus();
     else cboSearch->setFocus();
 }
@@ -627,9 +628,12 @@ void frmDict::cmdSearch_Click() {
             const int only = SearchPartFilter(info.LangName1, info.LangName2, false);
             for (int part = 1; part <= 2; ++part) {
                 if (only > 0 && part != only) continue;
-                // The term as a key, made as the index makes its keys.
+                // The term as a key, made as the index makes its keys; a term from the
+                // field in the folder's font is a key already.
                 int16_t cs = part == 1 ? info.CharSet1 : info.CharSet2, restart = 0;
-                QString key = MakeKeyText("<ent><wrd><lin>" + term + "</lin></wrd></ent>", part, cs, restart);
+                QString key = SearchInRtf ? term
+                                          : MakeKeyText("<ent><wrd><lin>" + term + "</lin></wrd></ent>", part, cs,
+                                                        restart);
                 if (key == "----------") key = term;
                 if (!exact) key = key.toLower();
                 const QStringList items = IndexSearch(idx, part, key, exact).split(QChar(0), Qt::SkipEmptyParts);

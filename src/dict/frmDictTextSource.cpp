@@ -285,6 +285,7 @@ void frmDict::MoveSearchElements() {
     const int left = 8;
     const int right = std::max(left + 40, tabDict->geometry().right() - 3);
     const bool on = RtfSearchOn();
+    if (on && rtfSearch->isHidden()) RtfSearchSetStyle();
     rtfSearch->setVisible(on);
     if (on) {
         const int w = (right - left) / 2;
@@ -300,6 +301,20 @@ void frmDict::MoveSearchElements() {
         lblSearch->setText(LocText(QStringLiteral("S&uchbegriff:")));
 }
 
+void frmDict::RtfSearchSetStyle() {
+    // The box keeps a formatted character, so what is typed takes the search font.
+    if (rtfSearch->Text().isEmpty()) rtfSearch->setText(QStringLiteral(" "));
+    const int32_t start = rtfSearch->SelStart(), length = rtfSearch->SelLength();
+    rtfSearch->setSelStart(0);
+    rtfSearch->setSelLength(int32_t(rtfSearch->Text().size()));
+    Style1Set();
+    int16_t code = 0;
+    SetRtfSelStyle(*rtfSearch, 1, code, 1, 0);
+    Style1Restore();
+    rtfSearch->setSelStart(start);
+    rtfSearch->setSelLength(length);
+}
+
 void frmDict::rtfSearch_KeyPress(int16_t& keyAscii) {
     cboSearch->setEditText(QString());
     SearchInRtf = true;
@@ -307,6 +322,15 @@ void frmDict::rtfSearch_KeyPress(int16_t& keyAscii) {
         keyAscii = 0;
         cmdSearch_Click();
         return;
+    }
+    const QString old = rtfSearch->Text();
+    if (keyAscii >= 32 && (old.trimmed().isEmpty() || rtfSearch->SelLength() >= int32_t(old.size()))) {
+        // Typing over the whole field: a new term, typed behind a blank in the
+        // search font so that it takes that font.
+        rtfSearch->setText(QString());
+        RtfSearchSetStyle();
+        rtfSearch->setSelStart(1);
+        rtfSearch->setSelLength(0);
     }
     Style1Set();
     bool refuse = false, readBack = false;
@@ -320,7 +344,8 @@ QString frmDict::SearchTermFromRtf() {
     ReadRTF(rtfSearch->TextRTF());
     const QString markup = "<ent>\r\n <wrd>\r\n  <lin>" + RtfBufToVocText(false, false) + "</lin>\r\n </wrd>\r\n</ent>";
     int16_t charset = FolderLangIndex > 0 ? gLangInfo[size_t(FolderLangIndex)].Charset : 0, restart = 0;
-    const QString key = MakeKeyText(markup, 1, charset, restart);
+    // The blank that keeps the field's format is no part of the term.
+    const QString key = MakeKeyText(markup, 1, charset, restart).trimmed();
     Style1Restore();
     return key;
 }
