@@ -272,11 +272,13 @@ void frmDict::MovePanels() {
     const int left = std::max(220, w * 2 / 5);
     lblFolder->setGeometry(8, 8, 100, 22);
     cboFolder->setGeometry(110, 6, left - 118, 26);
-    lblSearch->setGeometry(8, 40, 100, 22);
-    cboSearch->setGeometry(110, 38, left - 118, 26);
-    cmdSearch->setGeometry(110, 70, 100, 28);
+    // The search label has a row of its own: with the field in the folder's font it
+    // names both languages.
+    lblSearch->setGeometry(8, 36, left - 12, 20);
+    cboSearch->setGeometry(8, 56, left - 12, 26);
+    cmdSearch->setGeometry(8, 88, 100, 28);
     cmdOK->setGeometry(w - 110, h - 36, 100, 28);
-    tabDict->setGeometry(4, 132, left - 4, h - 176);
+    tabDict->setGeometry(4, 122, left - 4, h - 166);
     const QRect page = tabDict->widget(1)->rect();
     lstDict->setGeometry(4, 4, std::max(60, page.width() - 8), std::max(40, page.height() - 42));
     cmdUp->setGeometry(4, page.height() - 34, 100, 28);
@@ -332,7 +334,7 @@ void frmDict::MovePanels() {
     }
     lblScroll->setGeometry(x + entryW + 8, 8, browseW, 22);
     lstScroll->setGeometry(x + entryW + 8, 32, browseW, bottom - top);
-    if (picSpecialChar) picSpecialChar->setGeometry(110, 70 + 32, std::max(8, left - 118), 24);
+    if (picSpecialChar) picSpecialChar->setGeometry(114, 90, std::max(8, left - 118), 24);
     if (rtfSearch) MoveSearchElements();
     lblMsg->setGeometry(8, h - 34, w - 130, 24);
     f3dIndex->move((w - f3dIndex->width()) / 2, (h - f3dIndex->height()) / 2);
@@ -479,6 +481,7 @@ void frmDict::LoadDictList() {
     if (tabDict->currentIndex() == 0 || selectedCount == 0) tabDict->setCurrentIndex(1);
     SpecialCharsDraw();
     MoveSearchElements();
+    if (RtfSearchOn()) RtfSearchSetStyle();
     if (RtfSearchOn() && SearchInRtf) rtfSearch->setFocus();
     else cboSearch->setFocus();
 }
@@ -636,9 +639,12 @@ void frmDict::cmdSearch_Click() {
             const int only = SearchPartFilter(info.LangName1, info.LangName2, false);
             for (int part = 1; part <= 2; ++part) {
                 if (only > 0 && part != only) continue;
-                // The term as a key, made as the index makes its keys.
+                // The term as a key, made as the index makes its keys; a term from the
+                // field in the folder's font is a key already.
                 int16_t cs = part == 1 ? info.CharSet1 : info.CharSet2, restart = 0;
-                QString key = MakeKeyText("<ent><wrd><lin>" + term + "</lin></wrd></ent>", part, cs, restart);
+                QString key = SearchInRtf ? term
+                                          : MakeKeyText("<ent><wrd><lin>" + term + "</lin></wrd></ent>", part, cs,
+                                                        restart);
                 if (key == "----------") key = term;
                 if (!exact) key = key.toLower();
                 const QStringList items = IndexSearch(idx, part, key, exact).split(QChar(0), Qt::SkipEmptyParts);

@@ -175,6 +175,7 @@ private:
     void SpecialCharsDraw();
     void FolderLanguageSet();
     void MoveSearchElements();
+    void RtfSearchSetStyle();
     QString SearchTermFromRtf();
     // -1: the source is left out; 0: both parts; 1 or 2: that part only.
     int SearchPartFilter(const QString& lang1, const QString& lang2, bool isDictionary) const;

@@ -270,22 +270,22 @@ void frmDict::SpecialCharsDraw() {
         return;
     }
     picSpecialChar->show();
-    // The palette in the folder's search font (style 1 while drawing).
-    Style1Set();
+    // The language's characters are codes of its code page: drawn in Arial with
+    // the language's character set (style 0 stands for Arial).
     int32_t width = 0;
-    DrawSpecChars(*picSpecialChar, lang->SpecialChars, QString(), 1, 1, lang->Charset, 0, width);
-    Style1Restore();
+    DrawSpecChars(*picSpecialChar, lang->SpecialChars, QString(), 0, 0, lang->Charset, 0, width);
     SpecCharWidth = width;
     SpecCharLang[1] = FolderLangIndex;
     picSpecialChar->setVisible(width > 0);
 }
 
 void frmDict::MoveSearchElements() {
-    // The row from the label to the right edge of the column of the tab control.
+    // The row below the label, to the right edge of the column of the tab control.
     const QRect row = cboSearch->geometry();
-    const int left = cmdSearch->geometry().left();
-    const int right = std::max(left + 40, tabDict->geometry().right() - 7);
+    const int left = 8;
+    const int right = std::max(left + 40, tabDict->geometry().right() - 3);
     const bool on = RtfSearchOn();
+    if (on && rtfSearch->isHidden()) RtfSearchSetStyle();
     rtfSearch->setVisible(on);
     if (on) {
         const int w = (right - left) / 2;
@@ -301,6 +301,20 @@ void frmDict::MoveSearchElements() {
         lblSearch->setText(LocText(QStringLiteral("S&uchbegriff:")));
 }
 
+void frmDict::RtfSearchSetStyle() {
+    // The box keeps a formatted character, so what is typed takes the search font.
+    if (rtfSearch->Text().isEmpty()) rtfSearch->setText(QStringLiteral(" "));
+    const int32_t start = rtfSearch->SelStart(), length = rtfSearch->SelLength();
+    rtfSearch->setSelStart(0);
+    rtfSearch->setSelLength(int32_t(rtfSearch->Text().size()));
+    Style1Set();
+    int16_t code = 0;
+    SetRtfSelStyle(*rtfSearch, 1, code, 1, 0);
+    Style1Restore();
+    rtfSearch->setSelStart(start);
+    rtfSearch->setSelLength(length);
+}
+
 void frmDict::rtfSearch_KeyPress(int16_t& keyAscii) {
     cboSearch->setEditText(QString());
     SearchInRtf = true;
@@ -308,6 +322,15 @@ void frmDict::rtfSearch_KeyPress(int16_t& keyAscii) {
         keyAscii = 0;
         cmdSearch_Click();
         return;
+    }
+    const QString old = rtfSearch->Text();
+    if (keyAscii >= 32 && (old.trimmed().isEmpty() || rtfSearch->SelLength() >= int32_t(old.size()))) {
+        // Typing over the whole field: a new term, typed behind a blank in the
+        // search font so that it takes that font.
+        rtfSearch->setText(QString());
+        RtfSearchSetStyle();
+        rtfSearch->setSelStart(1);
+        rtfSearch->setSelLength(0);
     }
     Style1Set();
     bool refuse = false, readBack = false;
@@ -321,7 +344,8 @@ QString frmDict::SearchTermFromRtf() {
     ReadRTF(rtfSearch->TextRTF());
     const QString markup = "<ent>\r\n <wrd>\r\n  <lin>" + RtfBufToVocText(false, false) + "</lin>\r\n </wrd>\r\n</ent>";
     int16_t charset = FolderLangIndex > 0 ? gLangInfo[size_t(FolderLangIndex)].Charset : 0, restart = 0;
-    const QString key = MakeKeyText(markup, 1, charset, restart);
+    // The blank that keeps the field's format is no part of the term.
+    const QString key = MakeKeyText(markup, 1, charset, restart).trimmed();
     Style1Restore();
     return key;
 }

@@ -185,6 +185,28 @@ TEST_F(DictTextSource, MediaMarksOfAShownEntry) {
     }
 }
 
+// A term typed into the search field in the folder's font is searched as the key
+// of what was typed; the plain field is emptied and the history left alone.
+TEST_F(DictTextSource, TermTypedInTheFolderFontIsSearched) {
+    frmDict& w = Open();
+    w.tabDict->setCurrentIndex(1);
+    w.chkRtfSearch->setChecked(true);
+    ASSERT_TRUE(w.rtfSearch->isVisible());
+    EXPECT_EQ(w.lblSearch->text(), "S&uchbegriff Latein / Deutsch:");
+    w.cboSearch->setEditText("x");
+    QTest::mouseClick(w.rtfSearch->viewport(), Qt::LeftButton);
+    QTest::keyClicks(w.rtfSearch, "Domus");
+    EXPECT_TRUE(w.SearchInRtf);
+    EXPECT_EQ(w.cboSearch->currentText(), "");
+    QTest::keyClick(w.rtfSearch, Qt::Key_Return);
+    ASSERT_EQ(w.lstResult->count(), 1);
+    EXPECT_TRUE(w.rtfText[1]->toPlainText().contains("aedes"));
+    EXPECT_EQ(w.cboSearch->count(), 0);
+    // a palette character goes to the field clicked last
+    QTest::keyClick(w.rtfSearch, Qt::Key_F1, Qt::ControlModifier);
+    EXPECT_TRUE(w.rtfSearch->toPlainText().endsWith(QString::fromUtf8("ä"))) << w.rtfSearch->toPlainText().toStdString();
+}
+
 TEST_F(DictTextSource, PastedTextIsCappedAndLosesForeignColourCodes) {
     frmDict& w = Open();
     w.tabDict->setCurrentIndex(2);
