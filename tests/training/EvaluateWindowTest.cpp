@@ -409,4 +409,50 @@ TEST_F(EvaluateWindow, KeyTextsOfASpecialFontAreDrawnInTheirScript) {
     w.cmdOK_Click();
 }
 
+// A Greek entry in the glyph font "Bwgrkl": its key text folds the accent away, the
+// table draws the word line's own codes (with the acute) in the style's font and
+// shortens it like a key text; sorting still goes by the key text.
+TEST_F(EvaluateWindow, EntryTextsAreDrawnInTheirStylesFontWithAccents) {
+    // Style 1 of the file is the Greek word style.
+    GrowStyles(std::max(gStyleCount, 1));
+    gStyleCount = std::max(gStyleCount, 1);
+    gStyles[1] = StyleRec();
+    gStyles[1].FontName = QStringLiteral("Bwgrkl");
+    const int style = 1;
+    const QString word = QStringLiteral("lo/goj");
+    DbRecordset rs = gVocDb.OpenTable(kVocTable);
+    rs.AddNew();
+    rs.SetValue(cols_[0], DbValue(QStringLiteral("logoj\r\n<ent><wrd><lin><sty %1>%2</lin></wrd></ent>").arg(style).arg(word)));
+    rs.SetValue(cols_[1], DbValue(QStringLiteral("Wort\r\n<ent><wrd><lin>Wort</lin></wrd></ent>")));
+    rs.Update();
+    rs.Close();
+    GrowVocList(1);
+    Lesson(3, 1, 1);
+    frmEvaluate& w = Open();
+    ASSERT_EQ(w.Table.Count, 1);
+    const EvalDirRow& r = w.Table.Row(1);
+    EXPECT_EQ(r.Text[1], QStringLiteral("logoj"));
+    ASSERT_EQ(r.Display[1].Codes, word);
+    EXPECT_EQ(r.Display[2].Codes, QStringLiteral("Wort"));
+
+    const QImage& drawn = w.picEvalDir->Image();
+    QImage expected = drawn.copy();
+    const QRect cell(r.TextX, r.Y - 2, w.Table.TextColWidth, w.Table.RowHeight);
+    QPainter p(&expected);
+    p.fillRect(cell, drawn.pixel(drawn.width() - 1, drawn.height() - 1));
+    p.setPen(PictureBox::ToQColor(gColors[clrChapText]));
+    FontSpec greek;
+    greek.Name = QStringLiteral("Bwgrkl");
+    greek.Size = w.Table.FontSize;
+    DrawText(p, greek, word, QPointF(r.TextX, r.Y), {}, CodeOrder::Reading);
+    p.end();
+    int differing = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x) differing += drawn.pixel(x, y) != expected.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+    // The measured width is that of the codes in the glyph font, not of the key text.
+    EXPECT_EQ(r.Width[1], int(std::nearbyint(TextWidth(greek, word))));
+    w.cmdOK_Click();
+}
+
 }  // namespace

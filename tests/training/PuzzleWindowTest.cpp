@@ -18,6 +18,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FormProps.h"
 #include "platform/ImageControl.h"
+#include "platform/fonts/ShowText.h"
 #include "training/puzzle/PuzzlePrintPrefs.h"
 #include "training/puzzle/PuzzleBoard.h"
 #include "training/puzzle/PuzzleRules.h"
@@ -118,6 +119,10 @@ protected:
         QApplication::sendEvent(w.picCrossword, &move);
         QTest::mouseRelease(w.picCrossword, Qt::LeftButton, Qt::NoModifier, At(w, x1, y1));
     }
+    // A caption shortened to its label's width names its full form in the tooltip.
+    static QString FullCaption(const QLabel* label) {
+        return label->toolTip().isEmpty() ? label->text() : label->toolTip();
+    }
     std::function<void()> keptEvaluation_;
     int evaluations_ = 0;
 };
@@ -139,11 +144,11 @@ TEST_F(PuzzleWindow, CrosswordTypedToItsEndAndEvaluated) {
         EXPECT_EQ(w.S().CellShape, shape == 0 ? 4 : shape == 1 ? 6 : 8);
         ASSERT_EQ(gPuzzleUnplaced, 0);
         for (int32_t i = 1; i <= 4; ++i) TypeWord(w, i);
-        EXPECT_NE(w.lblWordsLeft[size_t(w.S().Words[5].Direction)]->text(), QStringLiteral("Alles ausgefüllt!"));
+        EXPECT_NE(FullCaption(w.lblWordsLeft[size_t(w.S().Words[5].Direction)]), QStringLiteral("Alles ausgefüllt!"));
         TypeWord(w, 5);
         EXPECT_FALSE(CrosswordUnfinished(w.S()));
         // The finished crossword says so where the words left are counted.
-        EXPECT_EQ(w.lblWordsLeft[size_t(w.S().Words[5].Direction)]->text(), QStringLiteral("Alles ausgefüllt!"));
+        EXPECT_EQ(FullCaption(w.lblWordsLeft[size_t(w.S().Words[5].Direction)]), QStringLiteral("Alles ausgefüllt!"));
         for (int32_t i = 1; i <= 5; ++i) EXPECT_TRUE(WordIsCorrect(w.S(), i, 9)) << i;
         w.mnuCancel_Click();
         EXPECT_EQ(DialogSeam::Shown().size(), 0u);
@@ -914,4 +919,45 @@ TEST_F(PuzzleWindow, NextLessonOpensOnTheCreationPanel) {
     EXPECT_EQ(&again, &w);
     EXPECT_FALSE(again.f3dPrint->isVisible());
     EXPECT_TRUE(again.f3dCreate->isVisible());
+}
+
+// At 800x600 with the side panels shown the crossword window is 480 pixels wide:
+// a strip of 25 % at the right leaves each clue panel about 100 pixels. Every
+// count caption is whole (shortened, the full form in its tooltip) and the bar
+// shows every special character, smaller where it must.
+TEST_F(PuzzleWindow, NarrowStripKeepsCaptionsAndCharactersWhole) {
+    frmCrossword& w = Start(9, 2);
+    mdiFrame::Default().imgGen_Click(1);
+    ASSERT_TRUE(w.f3dCrossword->isVisible());
+    const QString chars = QStringLiteral("âêîôûëïæœāēī");
+    SetOptStr(Opt_SpecialChars2, chars);
+    w.resize(480, 517);
+    for (int i = 0; i < 4; ++i) w.mnuTextPos[size_t(i)]->setChecked(i == 1);
+    for (int i = 0; i < 5; ++i) w.mnuTextSize[size_t(i)]->setChecked(i == 3);
+    w.ArrangePlayScreen();
+    w.RefreshBoard();
+    int shortened = 0;
+    for (int d = 0; d < 4; ++d) {
+        QLabel* label = w.lblWordsLeft[size_t(d)];
+        if (!w.S().DirUsed[size_t(d)]) continue;
+        SCOPED_TRACE(d);
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+            << label->text().toStdString();
+        EXPECT_TRUE(label->text().contains(QRegularExpression(QStringLiteral("^\\d+"))));
+        if (!label->toolTip().isEmpty()) {
+            ++shortened;
+            EXPECT_TRUE(label->toolTip().startsWith(label->text())) << label->toolTip().toStdString();
+        }
+    }
+    EXPECT_GT(shortened, 0);
+    ASSERT_TRUE(w.picSpecialChar->isVisible());
+    EXPECT_LE(w.picSpecialChar->x() + w.picSpecialChar->width(), w.f3dCrossword->width());
+    EXPECT_EQ(GetTag(w.picSpecialChar), chars);
+    EXPECT_LT(ShownFont(w.picSpecialChar).Size, 10);
+    // Wide again: the full captions and the full-sized characters come back.
+    w.resize(1000, 600);
+    w.ArrangePlayScreen();
+    EXPECT_EQ(ShownFont(w.picSpecialChar).Size, 10);
+    for (int d = 0; d < 4; ++d)
+        if (w.S().DirUsed[size_t(d)]) EXPECT_TRUE(w.lblWordsLeft[size_t(d)]->text().contains(QStringLiteral("(F")));
 }

@@ -104,9 +104,13 @@ void FillEvalRows(EvalDirTable& t, DbDatabase* db, const QString& lang1, const Q
                     const auto it = rowsOf.find(int32_t(row[0].asInteger()));
                     if (it == rowsOf.end()) return;
                     const QString a = EvalEntryBeginning(NullToStr(row[1])), b = EvalEntryBeginning(NullToStr(row[2]));
+                    const EvalShownText da = EvalEntryShownText(NullToStr(row[1]));
+                    const EvalShownText db2 = EvalEntryShownText(NullToStr(row[2]));
                     for (int32_t i : it->second) {
                         t.Row(i).Text[1] = a;
                         t.Row(i).Text[2] = b;
+                        t.Row(i).Display[1] = da;
+                        t.Row(i).Display[2] = db2;
                     }
                 });
             }

@@ -5,6 +5,8 @@
 // reverses the order), the rows' vertical offsets and the scroll range, where a
 // text is shortened to its column, and the text and colour of every cell. The
 // window draws the table from these (frmEvaluateTable.cpp).
+#include "training/evaluate/EvalRowText.h"
+
 #include <QString>
 
 #include <array>
@@ -25,7 +27,8 @@ struct EvalDirRow {
     int16_t TutBefore = 0;     // Tutorium boxes before and after
     int16_t TutAfter = 0;
     uint8_t Bookmark = 0;
-    std::array<QString, 3> Text;       // sides 1 and 2
+    std::array<QString, 3> Text;       // sides 1 and 2: key texts, by which the table sorts
+    std::array<EvalShownText, 3> Display;  // what the table draws; empty codes: the key text
     std::array<int32_t, 3> Width{};    // width of each text in the table font
     std::array<int16_t, 3> Kept{-1, -1, -1};  // leading characters that fit; -1 not yet computed
     bool Shown = false;

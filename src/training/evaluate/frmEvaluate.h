@@ -14,6 +14,7 @@
 class PictureBox;
 class QCheckBox;
 class QLabel;
+class QPainter;
 class QScrollBar;
 class QTabWidget;
 
@@ -75,6 +76,7 @@ public:
     void SetTableScroll();
     void FillEvalDir();
     void DrawEvalDir();
+    void DrawShownText(QPainter& painter, EvalDirRow& row, int k, int32_t colWidth, double x, bool mirror);
     void EvalDirSort(int16_t column);
     void lblColumn_Click(int index) { EvalDirSort(int16_t(index)); }
     void lblLang_Click(int index) { EvalDirSort(index == 1 ? kColText1 : kColText2); }

@@ -92,6 +92,13 @@ void frmEvaluate::FillEvalDir() {
     const std::array<FontSpec, 3> fonts = {TableFont(size), TableFont(size, SideCharset(1)), TableFont(size, SideCharset(2))};
     FillEvalRows(Table, gVocDb.IsOpen() ? &gVocDb : nullptr, GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2),
                  Table.ColumnShown[5], [&](int side, const QString& text) { return Measure(fonts[size_t(side)], text); });
+    // Rows that show their entry's own text are as wide as that text in its styles' fonts.
+    for (int32_t i = 1; i <= Table.Count; ++i) {
+        EvalDirRow& r = Table.Row(i);
+        for (int k = 1; k <= 2; ++k)
+            if (!r.Display[size_t(k)].Codes.isEmpty())
+                r.Width[size_t(k)] = Round(EvalTextWidth(r.Display[size_t(k)], r.Display[size_t(k)].Codes.size(), size));
+    }
     Table.TextColWidth = -1;
 }
 
@@ -109,6 +116,29 @@ void frmEvaluate::SetTableScroll() {
         vsbEvalDir->update();
     }
     Table.Scrolling = false;
+}
+
+// An entry's own text in its styles' fonts, shortened with the ellipsis like a key text.
+void frmEvaluate::DrawShownText(QPainter& painter, EvalDirRow& row, int k, int32_t colWidth, double x, bool mirror) {
+    const EvalShownText& shown = row.Display[size_t(k)];
+    const qsizetype length = shown.Codes.size();
+    const FontSpec plain = TableFont(Table.FontSize);
+    const QString ellipsis = Ellipsis();
+    int16_t& kept = row.Kept[size_t(k)];
+    if (kept < 0) {
+        ++Table.Measures;
+        if (row.Width[size_t(k)] > colWidth)
+            kept = EvalFitLen(shown.Codes, row.Width[size_t(k)], colWidth, Measure(plain, ellipsis), [&](int m) {
+                return Round(row.Width[size_t(k)] - EvalTextWidth(shown, length - m, Table.FontSize));
+            });
+        else
+            kept = int16_t(std::min<qsizetype>(length, 32767));
+    }
+    const bool cut = kept < length;
+    if (mirror)
+        x += colWidth - (EvalTextWidth(shown, kept, Table.FontSize) + (cut ? TextWidth(plain, ellipsis) : 0));
+    const double advance = DrawEvalText(painter, shown, kept, Table.FontSize, QPointF(x, row.Y));
+    if (cut) DrawText(painter, plain, ellipsis, QPointF(x + advance, row.Y));
 }
 
 void frmEvaluate::DrawEvalDir() {
@@ -194,6 +224,10 @@ void frmEvaluate::DrawEvalDir() {
         row.TextX = textX;
         row.Y = row.Offset + 2 - top;
         for (int k = 1; k <= 2; ++k) {
+            if (!row.Display[size_t(k)].Codes.isEmpty()) {
+                DrawShownText(painter, row, k, l.ColWidth, textX + (k == 2 ? l.ColWidth + 10 : 0), mirror[size_t(k)]);
+                continue;
+            }
             const QString& text = row.Text[size_t(k)];
             int16_t& kept = row.Kept[size_t(k)];
             if (kept < 0) {

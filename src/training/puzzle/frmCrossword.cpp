@@ -10,10 +10,12 @@
 #include "core/window/ControlHelpers.h"
 #include "core/window/FormRegistry.h"
 #include "core/window/WindowPlacement.h"
+#include "platform/FormProps.h"
 #include "platform/PictureBox.h"
 #include "platform/fonts/ShowText.h"
 #include "render/SpecCharBar.h"
 #include "render/draw/DrawVocText.h"
+#include "training/puzzle/FittingCaption.h"
 #include "training/puzzle/PuzzleBoard.h"
 #include "training/puzzle/PuzzleOptions.h"
 #include "training/puzzle/PuzzleRules.h"
@@ -533,8 +535,10 @@ void frmCrossword::ArrangePlayScreen() {
         for (int k : {i, i + 5}) imgDirec[size_t(k)]->move(x + 8, y);
         if (i == 1)
             for (int k : {4, 9}) imgDirec[size_t(k)]->move(x + 8, y);
-        if (Wp - 32 - labelRoom > 2)
+        if (Wp - 32 - labelRoom > 2) {
             lblWordsLeft[size_t(i)]->setGeometry(x + 32, y + 4, Wp - 32 - labelRoom, lblWordsLeft[size_t(i)]->height());
+            RefitCaption(lblWordsLeft[size_t(i)]);
+        }
         if (Hp - 24 - textCut > 2 && Wp - widthCut > 2) {
             picText[size_t(i)]->setGeometry(x, y + 24, Wp - widthCut, Hp - 24 - textCut);
             QScrollBar* v = vsbText[size_t(i)];
@@ -596,10 +600,19 @@ QString frmCrossword::AnswerSpecChars(int lang) const {
     return PuzzleWrittenIn(SideCount, lang) ? GetOptStr(Opt_SpecialChars1 + lang - 1) : QString();
 }
 
+// A narrow strip draws the characters smaller rather than leave some out: from
+// 10 points down to 6, the first size that shows them all.
 void frmCrossword::DrawAnswerSpecChars() {
-    DrawSpecChars(*picSpecialChar, AnswerSpecChars(1), AnswerSpecChars(2), GetOptInt(Opt_MainSty0 + 1),
-                  GetOptInt(Opt_MainSty0 + 2), GetOptInt(Opt_CharSet0 + 1), GetOptInt(Opt_CharSet0 + 2),
-                  specCellWidth_);
+    const QString chars1 = AnswerSpecChars(1), chars2 = AnswerSpecChars(2);
+    for (int points = 10; points >= 6; --points) {
+        FontSpec font;
+        font.Name = QStringLiteral("Arial");
+        font.Size = points;
+        SetShowFont(picSpecialChar, font);
+        DrawSpecChars(*picSpecialChar, chars1, chars2, GetOptInt(Opt_MainSty0 + 1), GetOptInt(Opt_MainSty0 + 2),
+                      GetOptInt(Opt_CharSet0 + 1), GetOptInt(Opt_CharSet0 + 2), specCellWidth_);
+        if (GetTag(picSpecialChar).size() >= chars1.size() + chars2.size() || !picSpecialChar->isVisible()) break;
+    }
 }
 
 // The crossword word through the cursor in a direction.

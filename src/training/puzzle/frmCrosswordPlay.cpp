@@ -26,6 +26,7 @@
 #include "core/window/ErrorReport.h"
 #include "core/window/frmTest.h"
 #include "training/puzzle/PuzzleBoard.h"
+#include "training/puzzle/FittingCaption.h"
 #include "training/puzzle/PuzzleClueParts.h"
 #include "training/services/TextBoxServices.h"
 #include "training/puzzle/PuzzleGenerator.h"
@@ -359,10 +360,12 @@ void frmCrossword::RefreshBoard() {
                 if (w.Direction == d && !w.Complete) ++left;
             }
             QLabel* label = lblWordsLeft[size_t(d)];
-            if (solved) label->setText(QStringLiteral("Alles ausgefüllt!"));
-            else label->setText(left == 1 ? QStringLiteral("1 Wort (F%1)").arg(d + 2)
-                                          : QStringLiteral("%1 Wörter (F%2)").arg(left).arg(d + 2));
+            const QString words = left == 1 ? QStringLiteral("1 Wort") : QStringLiteral("%1 Wörter").arg(left);
+            const QStringList forms = solved ? QStringList{QStringLiteral("Alles ausgefüllt!"), QStringLiteral("Fertig!")}
+                                             : QStringList{QStringLiteral("%1 (F%2)").arg(words).arg(d + 2), words,
+                                                           QString::number(left)};
             label->setStyleSheet(solved ? QStringLiteral("font-weight: bold; color: #006400;") : QString());
+            SetFittingCaption(label, forms);
         }
         DirectionImages();
     }
