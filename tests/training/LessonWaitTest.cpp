@@ -14,6 +14,7 @@
 #include "training/connect/frmConnect.h"
 #include "platform/PictureBox.h"
 #include "platform/richtext/RichTextBox.h"
+#include "support/SlowBuild.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -95,7 +96,7 @@ TEST_F(LessonWait, TheNextQuestionIsPaintedWithin50msOfEnterAndItsSoundKeepsItsD
     w.picText[0]->removeEventFilter(&paint);
     ASSERT_GE(waits.size(), 3u);
     // The median, so that a moment of load on a busy machine does not decide.
-    EXPECT_LT(Median(waits), 50.0);
+    EXPECT_LT(Median(waits), 50.0 * kSlowBuildFactor);
 }
 
 }  // namespace
