@@ -69,7 +69,7 @@ PresetPage::PresetPage(QWidget* page, int16_t kind, const Texts& texts, int widt
         if (Load) Load(TxtName->text());
     });
     OnKeyDown(List, [this](int16_t& code, int16_t shift) {
-        if (code != Qt::Key_Delete || shift != 0 || !List->currentItem()) return;
+        if (code != vbKeyDelete || shift != 0 || !List->currentItem()) return;
         const QString base = PresetBaseName(List->currentItem()->text(), Ext());
         TxtName->setText(base);
         FileListKillElement(kind_, base, List, CmdStandardSet);

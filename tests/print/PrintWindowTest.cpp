@@ -25,6 +25,9 @@
 #include "print/frmPrintListInfo.h"
 #include "print/TestPage.h"
 #include "print/frmPrinter.h"
+#include "platform/Dialogs.h"
+#include "platform/FsPath.h"
+#include "render/presets/PresetLists.h"
 #include "selection/frmOutSimple.h"
 #include "vocdb/VocCount.h"
 
@@ -512,6 +515,28 @@ TEST_F(PrintWindowTest, OneByOneIsStoredByOk) {
         EXPECT_EQ(shownChecked, before) << "the box shows the stored option";
         EXPECT_EQ(GetOptBool(81180), step.stored);
     }
+}
+
+// A saved setting of the card window is removed again by the Delete key in its list.
+TEST_F(PrintWindowTest, DeleteKeyRemovesASavedSetting) {
+    gUser.PrcPath = prg_.file("Anwender/Test/Data/Prc/");
+    AddVocs(3);
+    LoadVocCountForTest();
+    Menu(mdiFrame::Default().mnuPrintCards);
+    frmPrintCard& w = frmPrintCard::Default();
+    for (int i = 0; i < w.tabPrintCard->count(); ++i)
+        if (w.tabPrintCard->tabText(i) == QStringLiteral("D&atei")) w.tabPrintCard->setCurrentIndex(i);
+    w.txtPrcFile->setText(QStringLiteral("Meine Karten"));
+    QTest::mouseClick(w.cmdSavePrc, Qt::LeftButton);
+    const QString file = ToFsPath(PresetPersonalFolder(1) + QStringLiteral("Meine Karten.prc"));
+    ASSERT_TRUE(QFile::exists(file));
+    const QList<QListWidgetItem*> mine = w.lstPrc->findItems(QStringLiteral("Meine Karten"), Qt::MatchStartsWith);
+    ASSERT_EQ(mine.size(), 1);
+    w.lstPrc->setCurrentItem(mine.first());
+    DialogSeam::QueueButton(vbYes);
+    QTest::keyClick(w.lstPrc, Qt::Key_Delete);
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(w.lstPrc->findItems(QStringLiteral("Meine Karten"), Qt::MatchStartsWith).isEmpty());
 }
 
 // The info image of the run windows and the preview shows their short information.
