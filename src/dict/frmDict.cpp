@@ -321,9 +321,18 @@ void frmDict::MovePanels() {
     if (rtfText[3]) {
         int bx = x + 84;
         lblTextSource->setGeometry(x, y + 4, 80, 20);
+        // Four buttons share the row; in a narrow window they get narrower.
+        const int bw = std::clamp((entryW - 84) / 4 - 4, 60, 84);
         for (QPushButton* b : {cmdTextClear, cmdClipText, cmdClipRTF}) {
-            b->setGeometry(bx, y, 84, 26);
-            bx += 88;
+            b->setGeometry(bx, y, bw, 26);
+            bx += bw + 4;
+        }
+        if (TakeOver) {
+            TakeOver->cmdEnterToVocAll->setGeometry(bx, y, bw, 26);
+            TakeOver->cmdEnterToVocAllCancel->setGeometry(bx, y, bw, 26);
+            const bool allowed = source && !gOpenFile.Name.isEmpty();
+            TakeOver->cmdEnterToVocAll->setVisible(allowed && !TakeAllRunning);
+            TakeOver->cmdEnterToVocAllCancel->setVisible(allowed && TakeAllRunning);
         }
         const int bh = 26 + 7;
         rtfText[3]->setGeometry(x, y + bh, entryW, std::max(5 * unit - bh, 8));
@@ -357,6 +366,12 @@ void frmDict::showEvent(QShowEvent* e) {
 }
 
 void frmDict::closeEvent(QCloseEvent* e) {
+    if (TakeAllRunning) {
+        // The take-over of all words stops after the word in work and reports.
+        TakeAllStop = true;
+        e->ignore();
+        return;
+    }
     if (Indexing) {
         // A build is running: its Stop button ends it first.
         IndexStopFlag = true;
