@@ -319,22 +319,25 @@ void frmDict::MovePanels() {
         if (abbrev) y += unit + gap;
     }
     if (rtfText[3]) {
-        int bx = x + 84;
+        // The label and four buttons share a row; when they do not fit, the label
+        // stands above the buttons.
+        const bool oneRow = entryW >= 84 + 4 * 88;
+        int bx = oneRow ? x + 84 : x;
         lblTextSource->setGeometry(x, y + 4, 80, 20);
-        // Four buttons share the row; in a narrow window they get narrower.
-        const int bw = std::clamp((entryW - 84) / 4 - 4, 60, 84);
+        const int rowY = oneRow ? y : y + 24;
+        const int bw = std::clamp((entryW - (bx - x)) / 4 - 4, 60, 84);
         for (QPushButton* b : {cmdTextClear, cmdClipText, cmdClipRTF}) {
-            b->setGeometry(bx, y, bw, 26);
+            b->setGeometry(bx, rowY, bw, 26);
             bx += bw + 4;
         }
         if (TakeOver) {
-            TakeOver->cmdEnterToVocAll->setGeometry(bx, y, bw, 26);
-            TakeOver->cmdEnterToVocAllCancel->setGeometry(bx, y, bw, 26);
+            TakeOver->cmdEnterToVocAll->setGeometry(bx, rowY, bw, 26);
+            TakeOver->cmdEnterToVocAllCancel->setGeometry(bx, rowY, bw, 26);
             const bool allowed = source && !gOpenFile.Name.isEmpty();
             TakeOver->cmdEnterToVocAll->setVisible(allowed && !TakeAllRunning);
             TakeOver->cmdEnterToVocAllCancel->setVisible(allowed && TakeAllRunning);
         }
-        const int bh = 26 + 7;
+        const int bh = rowY - y + 26 + 7;
         rtfText[3]->setGeometry(x, y + bh, entryW, std::max(5 * unit - bh, 8));
         for (QWidget* wdg : {static_cast<QWidget*>(lblTextSource), static_cast<QWidget*>(cmdTextClear),
                              static_cast<QWidget*>(cmdClipText), static_cast<QWidget*>(cmdClipRTF),
