@@ -87,6 +87,14 @@ DictTakeOverPanel::DictTakeOverPanel(QWidget* window, QWidget* page) : QObject(w
     lblChoice->setBuddy(lstChoice);
     cmdEnterToVoc = new QPushButton(LocText(QStringLiteral("Über&nehmen§di0008§")), window);
     cmdEnterToVoc->setObjectName(QStringLiteral("cmdEnterToVoc"));
+    cmdEnterToVocAll = new QPushButton(LocText(QStringLiteral("Alle übern..§di0005§")), window);
+    cmdEnterToVocAll->setObjectName(QStringLiteral("cmdEnterToVocAll"));
+    cmdEnterToVocAll->setToolTip(LocText(QStringLiteral(
+        "Übernimmt die Wörterbuch-Einträge aller auffindbaren Wörter aus dem Textquellen-Feld in die Vokabeldatei§di0006§")));
+    cmdEnterToVocAll->hide();
+    cmdEnterToVocAllCancel = new QPushButton(LocText(QStringLiteral("Stop§di0007§")), window);
+    cmdEnterToVocAllCancel->setObjectName(QStringLiteral("cmdEnterToVocAllCancel"));
+    cmdEnterToVocAllCancel->hide();
 
     const char* meanNames[2] = {"chkMeanSent0", "chkMeanSent1"};
     const QString meanTexts[2] = {QStringLiteral("S&tichwörter automatisch vorschlagen"),

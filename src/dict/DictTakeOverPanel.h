@@ -31,6 +31,10 @@ public:
     QLabel* lblChoice = nullptr;
     QListWidget* lstChoice = nullptr;
     QPushButton* cmdEnterToVoc = nullptr;
+    // Take over every word of the text source, and its Stop in the same place; both
+    // stand in the text source's button row (placed by the window).
+    QPushButton* cmdEnterToVocAll = nullptr;
+    QPushButton* cmdEnterToVocAllCancel = nullptr;
     QCheckBox* chkMeanSent[2] = {nullptr, nullptr};
     QComboBox* cboGroup[2] = {nullptr, nullptr};
     QComboBox* cboMax[2] = {nullptr, nullptr};

@@ -319,13 +319,25 @@ void frmDict::MovePanels() {
         if (abbrev) y += unit + gap;
     }
     if (rtfText[3]) {
-        int bx = x + 84;
+        // The label and four buttons share a row; when they do not fit, the label
+        // stands above the buttons.
+        const bool oneRow = entryW >= 84 + 4 * 88;
+        int bx = oneRow ? x + 84 : x;
         lblTextSource->setGeometry(x, y + 4, 80, 20);
+        const int rowY = oneRow ? y : y + 24;
+        const int bw = std::clamp((entryW - (bx - x)) / 4 - 4, 60, 84);
         for (QPushButton* b : {cmdTextClear, cmdClipText, cmdClipRTF}) {
-            b->setGeometry(bx, y, 84, 26);
-            bx += 88;
+            b->setGeometry(bx, rowY, bw, 26);
+            bx += bw + 4;
         }
-        const int bh = 26 + 7;
+        if (TakeOver) {
+            TakeOver->cmdEnterToVocAll->setGeometry(bx, rowY, bw, 26);
+            TakeOver->cmdEnterToVocAllCancel->setGeometry(bx, rowY, bw, 26);
+            const bool allowed = source && !gOpenFile.Name.isEmpty();
+            TakeOver->cmdEnterToVocAll->setVisible(allowed && !TakeAllRunning);
+            TakeOver->cmdEnterToVocAllCancel->setVisible(allowed && TakeAllRunning);
+        }
+        const int bh = rowY - y + 26 + 7;
         rtfText[3]->setGeometry(x, y + bh, entryW, std::max(5 * unit - bh, 8));
         for (QWidget* wdg : {static_cast<QWidget*>(lblTextSource), static_cast<QWidget*>(cmdTextClear),
                              static_cast<QWidget*>(cmdClipText), static_cast<QWidget*>(cmdClipRTF),
@@ -357,6 +369,12 @@ void frmDict::showEvent(QShowEvent* e) {
 }
 
 void frmDict::closeEvent(QCloseEvent* e) {
+    if (TakeAllRunning) {
+        // The take-over of all words stops after the word in work and reports.
+        TakeAllStop = true;
+        e->ignore();
+        return;
+    }
     if (Indexing) {
         // A build is running: its Stop button ends it first.
         IndexStopFlag = true;

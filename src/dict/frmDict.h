@@ -160,6 +160,10 @@ public:
     // The words of the text source in order, cut at CharIsSep (for the take-over
     // of all words).
     QStringList TextSourceWords() const;
+    // Takes over every word of the text source the dictionaries find (frmDictTakeAll.cpp).
+    void cmdEnterToVocAll_Click();
+    bool TakeAllRunning = false;  // a take-over of all words runs: a second start is refused
+    bool TakeAllStop = false;     // its stop request, seen between two words
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 void frmDict::TakeOverInit() {
@@ -24,6 +25,9 @@ void frmDict::TakeOverInit() {
     TakeOver = new DictTakeOverPanel(this, page);
     TakeOver->Relayout = [this] { MovePanels(); };
     TakeOver->AfterTakeOver = [this] { cboSearch->setFocus(); };
+    connect(TakeOver->cmdEnterToVocAll, &QPushButton::clicked, this, [this] { cmdEnterToVocAll_Click(); });
+    // On the press, so the request is seen at the run's next pause.
+    connect(TakeOver->cmdEnterToVocAllCancel, &QPushButton::pressed, this, [this] { TakeAllStop = true; });
 }
 
 DictMediaSource frmDict::DictMediaOf(const QString& path) {

@@ -1,0 +1,132 @@
+// The take-over of all words of the text source: each different word is looked
+// up as a double click would look it up, a found one is coloured and its
+// preselected suggestions are taken over; repeats are coloured without a
+// search. The run works on the window thread and lets events run between two
+// words only, so each entry is written whole before Stop or closing the window
+// is seen.
+#include "dict/TakeAllStats.h"
+#include "dict/frmDict.h"
+
+#include "core/text/LocText.h"
+#include "core/text/TimeStamps.h"
+#include "platform/Dialogs.h"
+#include "platform/richtext/RichTextBox.h"
+#include "vocdb/VocDb.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSet>
+
+void frmDict::cmdEnterToVocAll_Click() {
+  if (TakeAllRunning)
+    return;
+  if (gOpenFile.Name.isEmpty()) {
+    MsgBox(LocText(QStringLiteral(
+               "Bitte öffnen Sie zuerst eine Vokabeldatei!§di1008§")),
+           vbOKOnly);
+    return;
+  }
+  const int answer = MsgBox(
+      LocText(QStringLiteral("Sind Sie sicher, dass Sie alle Wörter aus der "
+                             "Textquelle, die in den eingestellten "
+                             "Wörterbüchern gefunden werden können, in die "
+                             "Vokabeldatei übernehmen möchten?§di100A§")),
+      vbYesNoCancel | vbQuestion | vbDefaultButton3,
+      LocText(QStringLiteral("Alle übernehmen§di100B§")));
+  if (answer != vbYes)
+    return;
+
+  const auto setRunning = [this](bool on) {
+    TakeAllRunning = on;
+    TakeAllStop = false;
+    for (QWidget *b : {static_cast<QWidget *>(cmdTextClear),
+                       static_cast<QWidget *>(cmdClipText),
+                       static_cast<QWidget *>(cmdClipRTF),
+                       static_cast<QWidget *>(TakeOver->cmdEnterToVoc)})
+      b->setEnabled(!on);
+    MovePanels();
+  };
+  setRunning(true);
+  QCoreApplication::processEvents();
+  int32_t startDay = 0, endDay = 0;
+  float startSec = 0, endSec = 0;
+  GetStampNow(startDay, startSec);
+
+  RichTextBox *box = rtfText[3];
+  // The box is read-only and its paste buttons are off: the text stays as it
+  // is.
+  const QString text = box->Text();
+  const auto isSep = [this](QChar c) { return CharIsSep(c); };
+  const int32_t total = int32_t(TextSourceWords().size());
+  TakeAllCounts counts;
+  QSet<QString> found, notFound;
+  box->setSelStart(0);
+  box->setSelLength(0);
+  int32_t from = 0;
+  try {
+    while (true) {
+      int32_t start = 0, length = 0;
+      if (!NextSourceWord(text, from, isSep, start, length)) {
+        box->setSelStart(int32_t(text.size()));
+        box->setSelLength(0);
+        break;
+      }
+      from = start + length;
+      box->setSelStart(start);
+      box->setSelLength(length);
+      const QString w = text.mid(start, length);
+      ++counts.Words;
+      if (found.contains(w)) {
+        box->setSelColor(FoundColor);
+      } else if (!notFound.contains(w)) {
+        ++counts.Distinct;
+        TextDblClick = true;
+        rtfText_MouseUp(3);
+        const int row = lstResult->currentRow();
+        const bool exact = row >= 0 && size_t(row) < DictResults.size() &&
+                           DictResults[size_t(row)].Exact;
+        box->setSelStart(start);
+        box->setSelLength(length);
+        if (!exact) {
+          // An approximation is shown but the word counts as not found.
+          if (row >= 0)
+            box->setSelColor(0);
+          notFound.insert(w);
+        } else {
+          found.insert(w);
+          ++counts.Found;
+          if (TakeOver->ListWanted()) {
+            TakeOver->VocEntered = false;
+            TakeOver->cmdEnterToVoc_Click();
+            if (TakeOver->VocEntered)
+              ++counts.Entered;
+          } else {
+            // Without the suggestion list nothing is chosen, so nothing is
+            // taken over.
+            ++counts.Unchecked;
+          }
+        }
+      }
+      lblMsg->setText(TakeAllProgress(counts.Words, total));
+      QCoreApplication::processEvents();
+      if (!isVisible() || TakeAllStop)
+        break;
+    }
+  } catch (...) {
+    // The buttons come back before the failure goes on to be reported.
+    setRunning(false);
+    lblMsg->clear();
+    throw;
+  }
+
+  setRunning(false);
+  GetStampNow(endDay, endSec);
+  lblMsg->clear();
+  MsgBox(
+      TakeAllMessage(counts, CalcStampDiff(endDay, endSec, startDay, startSec)),
+      vbOKOnly | vbInformation,
+      LocText(QStringLiteral(
+          "Ergebnis der Vokabelübernahme aus der Textquelle§di100E§")));
+}
