@@ -39,6 +39,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QTextCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -1120,7 +1121,32 @@ bool EditInputPage::BoxKey(const BoxRef& ref, QKeyEvent* e) {
     }
     if (ref.Kind == 0 && (key == Qt::Key_Up || key == Qt::Key_Down) && !(e->modifiers() & Qt::ControlModifier))
         return LineStep(ref, key, shift, false);
+    if (ref.Kind == 0 && (key == Qt::Key_Home || key == Qt::Key_End) && !(e->modifiers() & Qt::ControlModifier)) {
+        RichTextBox* box = RichBox(ref);
+        if (box && ReadsRightToLeft(*box)) {
+            // A line wholly right to left begins at its right edge: Home goes there
+            // and End to the left edge, so that Shift+Home after typing a word
+            // selects the word as it does in a left-to-right line.
+            QTextCursor c = box->textCursor();
+            c.movePosition(key == Qt::Key_Home ? QTextCursor::End : QTextCursor::Start,
+                           shift ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+            box->setTextCursor(c);
+            return true;
+        }
+    }
     return false;
+}
+
+bool EditInputPage::ReadsRightToLeft(RichTextBox& box) {
+    if (!gHasBackStyles) return false;
+    ReadRTF(box.TextRTF());
+    const QString& styles = gRtfBuf.StyleStr;
+    if (styles.isEmpty()) return false;
+    for (const QChar c : styles) {
+        const int32_t s = c.unicode();
+        if (s < 1 || s > gStyleCount || size_t(s) >= gStyles.size() || !gStyles[size_t(s)].Backwards) return false;
+    }
+    return true;
 }
 
 bool EditInputPage::LineStep(const BoxRef& ref, int key, bool shift, bool fromCell) {

@@ -247,6 +247,8 @@ private:
     // The style list shows the style at the caret or of the selection (none when mixed).
     void ShowSelStyle(RichTextBox* box);
     bool BoxKey(const BoxRef& ref, QKeyEvent* e);
+    // True when every character of the line box is in a right-to-left style.
+    static bool ReadsRightToLeft(RichTextBox& box);
     bool CellKey(QLineEdit* cell, QKeyEvent* e);
     RichTextBox* RichBox(const BoxRef& ref) const;
     void SelectPlaceholder(const BoxRef& ref);

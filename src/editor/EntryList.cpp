@@ -6,6 +6,7 @@
 #include "vocdb/VocSchema.h"
 
 #include <algorithm>
+#include <cstdio>
 
 void EntryList::Load(DbDatabase& db, const ListQuery& q) {
     Release();
@@ -27,10 +28,29 @@ void EntryList::Load(DbDatabase& db, const ListQuery& q) {
 bool EntryList::NewestRows(DbDatabase& db, const ListQuery& q, int32_t nr,
                            std::vector<std::vector<DbValue>>& rows) const {
     rows.clear();
-    if (!bound_ || !q.byKey || keyCol_ < 0 || q.fields != fields_ || q.tables != tables_) return false;
+    if (!bound_ || keyCol_ < 0 || q.fields != fields_ || q.tables != tables_) return false;
     if (!rows_.empty() && NrAt(Count() - 1) >= nr) return false;
+    if (!q.byKey && !SortsLast(db, q, nr)) return false;
     db.ReadRows(q.rowSql, {DbValue(nr)}, [&rows](const std::vector<DbValue>& row) { rows.push_back(row); });
     return true;
+}
+
+bool EntryList::SortsLast(DbDatabase& db, const ListQuery& q, int32_t nr) const {
+    if (q.sortOfSql.isEmpty()) return false;
+    auto sortOf = [&](int32_t k) {
+        DbValue v;
+        db.ReadRows(q.sortOfSql, {DbValue(k)}, [&v](const std::vector<DbValue>& row) {
+            if (!row.empty()) v = row[0];
+        });
+        return v;
+    };
+    const DbValue mine = sortOf(nr);
+    if (!mine.isNumber()) return false;
+    if (rows_.empty()) return true;
+    // The last listed row holds the highest Sort of the list; a row without one
+    // there means none has one, and those come first.
+    const DbValue last = sortOf(NrAt(Count() - 1));
+    return last.isNull() || (last.isNumber() && last.asDouble() < mine.asDouble());
 }
 
 void EntryList::Release() {

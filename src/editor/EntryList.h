@@ -20,8 +20,10 @@ public:
     void Load(DbDatabase& db, const ListQuery& q);
     // The row of entry nr, newer than every listed entry, as a new Load would list
     // it (at the end), read alone through the query into rows (none when the
-    // filter keeps it out). False when only a new Load can tell where it goes:
-    // another order, other columns, or an entry not newer than the last.
+    // filter keeps it out). In the order of column Sort only when its Sort is above
+    // the last listed row's, as a new entry's is (a file sorted by number). False
+    // when only a new Load can tell where it goes: another order, other columns,
+    // or an entry not newer than the last.
     bool NewestRows(DbDatabase& db, const ListQuery& q, int32_t nr, std::vector<std::vector<DbValue>>& rows) const;
     void AppendRow(const std::vector<DbValue>& row) { rows_.push_back(row); }
     // Forgets the rows: the list is unbound.
@@ -57,6 +59,8 @@ public:
     void RemoveRow(int32_t row);
 
 private:
+    bool SortsLast(DbDatabase& db, const ListQuery& q, int32_t nr) const;
+
     bool bound_ = false;
     QStringList fields_, tables_;
     int keyCol_ = -1;

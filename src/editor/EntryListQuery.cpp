@@ -52,6 +52,9 @@ ListQuery BuildListQuery(const DbDatabase& db, const ListQueryInput& in) {
             (in.sortSet ? DbQuoteName(kVocTable, QStringLiteral("Sort")) : key);
     q.rowSql = from + " WHERE " + (filter.isEmpty() ? QString() : filter + " AND ") + key + " = ?";
     q.byKey = !in.sortSet;
+    if (in.sortSet)
+        q.sortOfSql = "SELECT " + DbQuoteName(kVocTable, QStringLiteral("Sort")) + " FROM " + DbQuoteName(kVocTable) +
+                      " WHERE " + key + " = ?";
     return q;
 }
 

@@ -39,6 +39,8 @@ struct ListQuery {
     // whether the list runs in the order of the entry numbers.
     QString rowSql;
     bool byKey = true;
+    // In the order of column Sort: the Sort value of the entry whose number is bound.
+    QString sortOfSql;
 };
 
 // The SELECT of the entry list over the open file's schema. Placeholders that name

@@ -185,8 +185,9 @@ int32_t frmDBEdit::AddVoc() {
 }
 
 void frmDBEdit::ListNewEntry(int32_t n) {
-    // The new entry is the newest: in the order of the numbers it goes at the end,
-    // read alone, so that "+" does not wait for the whole file to be listed again.
+    // The new entry is the newest: in the order of the numbers (or of a Sort it
+    // tops) it goes at the end, read alone, so that "+" does not wait for the
+    // whole file to be listed again.
     bool listed = false;
     if (n >= 0 && List.Bound()) {
         try {

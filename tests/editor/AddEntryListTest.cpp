@@ -1,5 +1,6 @@
 // "+" lists the new entry without reading the whole file again when the list runs
-// in the order of the entry numbers; in another order the list is read anew. Either
+// in the order of the entry numbers, or of a Sort column the new entry's Sort tops;
+// in another order the list is read anew. Either
 // way the new entry is shown, listed where a new reading puts it, and the grid
 // shows the same rows.
 #include "EditInputPageFixture.h"
@@ -19,12 +20,15 @@ TEST_F(AddEntryListTest, PlusListsTheNewEntryWhereANewReadingWouldAndShowsIt) {
         const char* name;
         bool sorted;    // option 15008 set: the list runs in the order of column Sort
         bool filtered;  // only entries with Filter > 0
+        bool sortByNr;  // column Sort follows the numbers, as a new file's sort "{Voc.[Nr]}" writes it
         bool readAgain;
     };
     const Case cases[] = {
-        {"by number", false, false, false},
-        {"by number, filtered", false, true, false},
-        {"by sort column", true, false, true},
+        {"by number", false, false, false, false},
+        {"by number, filtered", false, true, false, false},
+        {"by sort column", true, false, false, true},
+        {"by sort column following the numbers", true, false, true, false},
+        {"by sort column following the numbers, filtered", true, true, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -37,7 +41,8 @@ TEST_F(AddEntryListTest, PlusListsTheNewEntryWhereANewReadingWouldAndShowsIt) {
         gVocDb.Execute(QStringLiteral("DELETE FROM \"Voc\""));
         const int32_t a = Add(Column({QStringLiteral("amicus")}), Column({QStringLiteral("Freund")}));
         const int32_t hidden = Add(Column({QStringLiteral("domus")}), Column({QStringLiteral("Haus")}));
-        gVocDb.Execute(QStringLiteral("UPDATE \"Voc\" SET \"Filter\" = 1, \"Sort\" = 10 - \"Nr\""));
+        gVocDb.Execute(c.sortByNr ? QStringLiteral("UPDATE \"Voc\" SET \"Filter\" = 1, \"Sort\" = \"Nr\"")
+                                  : QStringLiteral("UPDATE \"Voc\" SET \"Filter\" = 1, \"Sort\" = 1000000 - \"Nr\""));
         gVocDb.Execute(QStringLiteral("UPDATE \"Voc\" SET \"Filter\" = 0 WHERE \"Nr\" = ?"), {DbValue(hidden)});
         SetOptStr(Opt_FiSort, c.sorted ? QStringLiteral("x") : QString());
         SetOptBool(Opt_FiEditFiltered, c.filtered);

@@ -3,6 +3,8 @@
 // information when gaps are added, removed or copied within a line.
 #include "EditInputPageFixture.h"
 
+#include "core/settings/OptStore.h"
+#include "editor/model/EditOptKeys.h"
 #include "platform/Dialogs.h"
 #include "render/EditorState.h"
 #include "render/styles/Styles.h"
@@ -178,6 +180,59 @@ TEST_F(GapKeepTest, AGapOverAWholeRightToLeftWordSelectedByKeysEnclosesTheWord) 
         gOpenMode = 2;
         gUserDataReady = true;
     }
+    gStyles = keptStyles;
+    gHasBackStyles = keptBack;
+}
+
+// The same gap over a word just typed into an empty line of a right-to-left
+// column: the freshly typed letters are selected and enclosed as well.
+TEST_F(GapKeepTest, AGapOverARightToLeftWordJustTypedEnclosesTheWord) {
+    const auto keptStyles = gStyles;
+    const bool keptBack = gHasBackStyles;
+    const int32_t keptMain = GetOptInt(Opt_MainSty0 + 1);
+    gStyles[2].FontName = QStringLiteral("bwhebb");
+    gStyles[2].Backwards = true;
+    gHasBackStyles = true;
+    SetOptInt(Opt_MainSty0 + 1, 2);
+    const QString heb = QStringLiteral("<sty ") + gStyles[2].Shortcut + QStringLiteral(">");
+    struct Case {
+        const char* name;
+        std::function<void(RichTextBox*)> select;
+    };
+    const Case cases[] = {
+        {"Shift+Home from the end", [](RichTextBox* b) { QTest::keyClick(b, Qt::Key_Home, Qt::ShiftModifier); }},
+        {"Shift+End from the start", [](RichTextBox* b) {
+             QTest::keyClick(b, Qt::Key_Home);
+             QTest::keyClick(b, Qt::Key_End, Qt::ShiftModifier);
+         }},
+        {"all", [](RichTextBox* b) { QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Add(Column({heb + QStringLiteral("ab")}), Column({QStringLiteral("Haus")}));
+        frmDBEdit& w = Open();
+        // "+" gives a new entry with the caret in its first, empty line box.
+        QTest::mouseClick(w.cmdAddEntry, Qt::LeftButton);
+        const int32_t nr = w.CurVocNr;
+        RichTextBox* box = Line(w, 1, 1);
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        ASSERT_TRUE(box->Text().trimmed().isEmpty()) << box->Text().toStdString();
+        QTest::keyClicks(box, QStringLiteral("byt"));
+        ASSERT_EQ(box->Text().size(), 3) << box->Text().toStdString();
+        c.select(box);
+        ASSERT_EQ(box->SelLength(), 3);
+        QTest::mouseClick(Page(w).cmdAddGap, Qt::LeftButton);
+        EXPECT_EQ(S(Cell(nr, "L1")),
+                  S(DbValue(Column({QStringLiteral("<gap>") + heb + QStringLiteral("byt</gap>")}))));
+        w.cmdOK_Click();
+        delete &frmDBEdit::Default();
+        CloseVocDB(true);
+        ASSERT_EQ(MakeUserDataTable(), kOpenOk);
+        ASSERT_EQ(OpenVocDB(gVocDb, folder_ + QStringLiteral("Test.vt2"), true), kOpenOk);
+        gOpenMode = 2;
+        gUserDataReady = true;
+    }
+    SetOptInt(Opt_MainSty0 + 1, keptMain);
     gStyles = keptStyles;
     gHasBackStyles = keptBack;
 }
