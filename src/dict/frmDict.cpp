@@ -355,6 +355,7 @@ void frmDict::MovePanels() {
 void frmDict::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     MovePanels();
+    RefillBrowseListForSize();
 }
 
 void frmDict::showEvent(QShowEvent* e) {
@@ -794,9 +795,26 @@ int frmDict::BrowseRowCount() const {
     return std::max(1, (lstScroll->height() - 4) / line);
 }
 
+int frmDict::VocBrowseRowCount() const {
+    return std::max(5, lstScroll->height() / std::max(1, lstScroll->fontMetrics().height() + 2));
+}
+
+void frmDict::RefillBrowseListForSize() {
+    if (BrowseKind < 0 || lstScroll->count() == 0 || !lstScroll->isVisible()) return;
+    if (BrowseKind == 2) {
+        if (VocBrowseRowCount() != BrowseRowsFor) FillBrowseList(BrowseVocResult);
+    } else if (BrowseRowCount() != BrowseRowsFor) {
+        FillDictBrowseList(BrowseDictResult, BrowseDictPos);
+    }
+}
+
 void frmDict::FillDictBrowseList(const DictResultRec& r, int32_t position) {
     lstScroll->clear();
-    DictRows = DictBrowseRows(r.Path, r.Kind, position, BrowseRowCount());
+    BrowseDictResult = r;
+    BrowseDictPos = position;
+    BrowseKind = r.Kind;
+    BrowseRowsFor = BrowseRowCount();
+    DictRows = DictBrowseRows(r.Path, r.Kind, position, BrowseRowsFor);
     const int middle = (int(DictRows.size()) + 1) / 2;
     for (const DictBrowseRow& row : DictRows) lstScroll->addItem(DictBrowseDisplay(row.Headword));
     if (middle >= 1 && middle <= lstScroll->count()) lstScroll->setCurrentRow(middle - 1);
@@ -874,7 +892,10 @@ void frmDict::FillBrowseList(const DictResultRec& r) {
     const QByteArray file = IndexImage(r.IdxPath);
     IndexHead head;
     if (!IndexReadHead(file, r.Part, head)) return;
-    const int rows = std::max(5, lstScroll->height() / std::max(1, lstScroll->fontMetrics().height() + 2));
+    const int rows = VocBrowseRowCount();
+    BrowseVocResult = r;
+    BrowseKind = 2;
+    BrowseRowsFor = rows;
     const int middle = rows / 2;
     std::vector<BrowseLineRec> lines(size_t(rows) + 1);
     std::vector<bool> filled(size_t(rows) + 1, false);

@@ -195,6 +195,8 @@ private:
     void ShowDictEntry(const DictResultRec& r, const QString& entryText);
     void FillDictBrowseList(const DictResultRec& r, int32_t position);
     int BrowseRowCount() const;
+    int VocBrowseRowCount() const;
+    void RefillBrowseListForSize();
     void ListDictionaries(const QStringList& savedSel, QStringList& present, QStringList& toSelect,
                           int& selectedCount);
     void SearchHistoryAdd(const QString& term);
@@ -204,6 +206,12 @@ private:
     std::vector<DictResultRec> DictResults;
     std::vector<BrowseLineRec> BrowseLines;
     std::vector<DictBrowseRow> DictRows;   // browse rows of a dictionary file
+    // What the browse list was last filled for, so a resize can fill it again with
+    // the number of rows that now fit.
+    int32_t BrowseDictPos = 0;
+    DictResultRec BrowseDictResult, BrowseVocResult;
+    int BrowseKind = -1;  // -1 nothing shown, 2 a vocabulary file, else a dictionary file
+    int BrowseRowsFor = 0;
     DictResultRec CurResult;               // the hit the browse list belongs to
     DictShownEntry Shown;
     StyleRec Style1Saved;

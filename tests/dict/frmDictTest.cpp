@@ -150,6 +150,16 @@ TEST_F(DictWindow, ShippedDictionariesAreListedAndSearched) {
     EXPECT_EQ(w.lstScroll->item(middle)->text(), next);
     EXPECT_EQ(w.lstScroll->item(middle - 1)->text(), "house");
 
+    // a taller window fills the browse list again with the rows that now fit, the
+    // shown entry still in the middle row
+    const int before = w.lstScroll->count();
+    w.resize(w.width(), w.height() + 200);
+    QApplication::processEvents();
+    EXPECT_GT(w.lstScroll->count(), before);
+    const int middle2 = (w.lstScroll->count() + 1) / 2 - 1;
+    EXPECT_EQ(w.lstScroll->currentRow(), middle2);
+    EXPECT_EQ(w.lstScroll->item(middle2)->text(), next);
+
     // German-English and Latin-German by the same list
     w.cboSearch->lineEdit()->clear();
     QTest::keyClicks(w.cboSearch->lineEdit(), "amo");
