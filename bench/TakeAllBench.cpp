@@ -1,0 +1,169 @@
+// "Alle übernehmen" over a text of English words against the shipped dictionaries,
+// into an English-German vocabulary file: the real window, its text source filled
+// by the paste button, the run started by a click and its question and result
+// answered. The baseline does the same work in a plain loop: each different word
+// of the text searched once with SearchDictFile in the English-German dictionary
+// and, when found, written with EnterToVoc. Both sides start each run from an
+// empty file, so both write the same number of rows per run. The words are
+// headwords of the dictionary, each four times in the text.
+//
+// By default 400 words, so that a run stays short; --words=2000 for the full text.
+#include "RatioReporter.h"
+#include "VocBenchFile.h"
+
+#include "core/settings/OptKeys.h"
+#include "dict/DictEntities.h"
+#include "dict/DictFileSearch.h"
+#include "dict/DictOptions.h"
+#include "dict/EntryKeys.h"
+#include "dict/DictTakeOverPanel.h"
+#include "dict/TakeOverWrite.h"
+#include "dict/frmDict.h"
+#include "platform/Win1252.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QPushButton>
+#include <QSet>
+#include <QTabWidget>
+#include <QTest>
+
+#include <cstring>
+
+namespace {
+
+const QString kDicFile = QStringLiteral("trans-en-de.sgml");
+
+// Headwords of plain lower-case letters, evenly spread over the dictionary.
+QStringList SampleHeadwords(const QString& path, int count) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QString text = DecodeCp1252(f.readAll());
+    const DictEntryTags tags = DictTagsOf(0);
+    QStringList all;
+    for (qsizetype at = text.indexOf(tags.LemmaStart); at >= 0; at = text.indexOf(tags.EntryStart, at)) {
+        const qsizetype ls = text.indexOf(tags.LemmaStart, at);
+        const qsizetype gt = text.indexOf(QLatin1Char('>'), ls);
+        const qsizetype le = text.indexOf(tags.LemmaEnd, gt);
+        if (ls < 0 || gt < 0 || le < 0) break;
+        const QString h = SgmlHeadword(text.mid(gt + 1, le - gt - 1));
+        bool plain = h.size() >= 3;
+        for (QChar c : h) plain = plain && c >= u'a' && c <= u'z';
+        if (plain && (all.isEmpty() || all.last() != h)) all << h;
+        at = le;
+    }
+    QStringList out;
+    const qsizetype step = std::max<qsizetype>(1, all.size() / count);
+    for (qsizetype i = 0; i < all.size() && out.size() < count; i += step) out << all[i];
+    return out;
+}
+
+int WordCount(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--words=", 8) == 0) return std::max(4, std::atoi(argv[i] + 8));
+    return 400;
+}
+
+int RowCount() { return gVocDb.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM Voc")).Value(0).asInteger(); }
+
+// Each run starts from an empty file.
+void EmptyFile() {
+    gVocDb.Execute(QStringLiteral("DELETE FROM Voc"), {});
+    LoadMaxVocNr();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    bench::QuietDialogs("TakeAllBench");
+    const int words = WordCount(argc, argv);
+    const QString dic = QStringLiteral(GLOSSA_BUILT_DIC_DIR);
+    const QStringList pool = SampleHeadwords(dic + kDicFile, words / 4);
+    if (pool.size() < words / 4) {
+        std::fprintf(stderr, "%s: no dictionary (build the target shipped_dicts)\n", qPrintable(dic + kDicFile));
+        return 1;
+    }
+    QStringList textWords;
+    for (int i = 0; i < words; ++i) textWords << pool[(i * 7) % pool.size()];
+
+    // A program folder of its own with the shipped catalogue and an empty English-German file.
+    QTemporaryDir dir;
+    const QString prg = dir.path() + "/";
+    InitFolderGlobals(prg);
+    OptStore();
+    bench::MakeStyleSet();
+    InitEntryModel();
+    gUser = gUserTemplate;
+    gUser.ShortName = QStringLiteral("bench");
+    SetUserFolders(gUser);
+    QDir().mkpath(gCfgPath);
+    if (!QFile::copy(dic + "../Cfg/DicNames.dat", gCfgPath + "DicNames.dat")) bench::Fail("catalogue");
+    gDicPath = dic;
+    const QString folder = prg + "Vokabeln/Englisch/";
+    NewDatabase(folder, QStringLiteral("Englisch.vt2"), QStringLiteral("Englisch"), QStringLiteral("Englisch"),
+                QStringLiteral("Deutsch"));
+    if (OpenVocDB(gVocDb, folder + "Englisch.vt2", true) != kOpenOk) bench::Fail("open");
+    gOpenMode = 2;
+    gOpenFile.Folder = folder;
+    gOpenFile.Name = QStringLiteral("Englisch");
+    SetOptStr(Opt_LangName1, QStringLiteral("Englisch"));
+    SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
+    SetOptBool(Opt_DictShowEnterToVoc, true);
+    SetOptBool(81094, true);  // keywords preselected
+    SetOptInt(82044, 1);      // at most one per half
+    SetOptBool(81097, true);  // no entry twice
+
+    frmDict& w = frmDict::Default();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.tabDict->setCurrentIndex(2);
+    QTest::mouseClick(w.chkTextSource, Qt::LeftButton, {}, QPoint(6, 11));
+    QGuiApplication::clipboard()->setText(textWords.join(QStringLiteral(", ")) + ".");
+    QTest::mouseClick(w.cmdTextClear, Qt::LeftButton);
+    QTest::mouseClick(w.cmdClipText, Qt::LeftButton);
+    if (w.TextSourceWords().size() != words) bench::Fail("the text source does not hold the text");
+
+    int windowRows = 0, loopRows = 0;
+    auto window = [&] {
+        EmptyFile();
+        DialogSeam::Clear();
+        DialogSeam::QueueButton(vbYes);
+        DialogSeam::QueueButton(vbOK);
+        QTest::mouseClick(w.TakeOver->cmdEnterToVocAll, Qt::LeftButton);
+        if (DialogSeam::Shown().size() != 2) bench::Fail("the run did not end with its result");
+        windowRows = RowCount();
+        if (windowRows == 0) bench::Fail(qPrintable(DialogSeam::Shown()[1].text));
+    };
+    EnterToVocContext ctx;
+    ctx.DictLang[0] = QStringLiteral("Englisch");
+    ctx.DictLang[1] = QStringLiteral("Deutsch");
+    auto loop = [&] {
+        EmptyFile();
+        QSet<QString> seen;
+        for (const QString& word : textWords) {
+            if (seen.contains(word)) continue;
+            seen.insert(word);
+            bool found = false;
+            QString list, entry;
+            int32_t pos = 0;
+            SearchDictFile(dic, kDicFile, QString(), 0, true, word, false, found, 0, list, entry, pos);
+            if (!found) continue;
+            TakeText t;
+            t.Text[0] = QStringLiteral("\r\n <wrd>\r\n  <lin>%1</lin>\r\n </wrd>").arg(word);
+            t.Text[1] = QStringLiteral("\r\n <wrd>\r\n  <lin>%1 (de)</lin>\r\n </wrd>").arg(word);
+            EnterToVoc(gVocDb, t, ctx);
+        }
+        loopRows = RowCount();
+    };
+    const bench::RatioResult r = bench::Interleave(window, loop, 5, 0.05);
+    std::printf("%d words, %lld different; rows written: window %d, loop %d\n", words, qlonglong(pool.size()),
+                windowRows, loopRows);
+    bench::PrintRatio("Alle übernehmen (window)", "search+EnterToVoc loop", words, "words", "word", r);
+    delete &w;
+    CloseVocDB(true);
+    return 0;
+}
