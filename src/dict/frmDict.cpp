@@ -130,6 +130,9 @@ frmDict& frmDict::Default() {
 bool frmDict::Exists() { return gFrmDict != nullptr; }
 
 frmDict::~frmDict() {
+    // The event router watches child boxes that are deleted after this destructor:
+    // it goes first, so no event of theirs reaches a window already taken apart.
+    delete findChild<QObject*>(QStringLiteral("dictEvents"), Qt::FindDirectChildrenOnly);
     CloseDictVoc();
     if (gFrmDict == this) gFrmDict = nullptr;
 }

@@ -188,6 +188,7 @@ void frmDict::TextSourceSetup() {
 
     MediaSetup();
     auto* events = new DictEvents(*this);
+    events->setObjectName(QStringLiteral("dictEvents"));
     picSpecialChar->installEventFilter(events);
     cboSearch->lineEdit()->installEventFilter(events);
     rtfSearch->installEventFilter(events);
