@@ -105,7 +105,9 @@ protected:
     // A sound file of half a second in the media folder.
     void Sound(const QString& name) {
         prg_.write("Medien/" + name, QByteArray());
-        ASSERT_TRUE(WriteWavFile(prg_.file("Medien/" + name), QByteArray(8000, '\0'), 1, 16000));
+        // Five seconds of silence: long enough that a loaded machine cannot end the
+        // play before a test looks at what plays.
+        ASSERT_TRUE(WriteWavFile(prg_.file("Medien/" + name), QByteArray(160000, '\0'), 1, 16000));
     }
     void Picture(const QString& name) {
         prg_.write("Medien/" + name, QByteArray());
