@@ -1,10 +1,10 @@
 // The file settings window: OK (the settings stored, the new file created, the
 // language columns renamed) and Back.
 #include "files/FileInfoOpen.h"
-#include "files/NewFileNames.h"
 #include "files/NewVocFile.h"
 #include "files/frmFileInfo.h"
 
+#include "core/files/FileNameRule.h"
 #include "core/files/PathHelpers.h"
 #include "core/files/StartPaths.h"
 #include "core/hooks/ChildWindows.h"

@@ -3,8 +3,8 @@
 // statistics of a file.
 #include "FileInfoFixture.h"
 
+#include "core/files/FileNameRule.h"
 #include "files/FileInfoRules.h"
-#include "files/NewFileNames.h"
 #include "files/NewVocFile.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/KeyText.h"
