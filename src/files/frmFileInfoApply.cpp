@@ -17,9 +17,12 @@
 #include "core/text/StartTables.h"
 #include "core/text/TextHelpers.h"
 #include "core/window/ControlHelpers.h"
+#include "core/window/DrawHelpers.h"
 #include "core/window/FormRegistry.h"
 #include "core/window/FormTracking.h"
 #include "platform/Dialogs.h"
+#include "platform/FormProps.h"
+#include "platform/PictureBox.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/styles/StyleFiles.h"
 #include "render/styles/Styles.h"
@@ -31,6 +34,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -170,7 +174,7 @@ void frmFileInfo::cmdOK_Click() {
     const QString path = gOpenFile.Folder + gOpenFile.Name + kVocExt;
     CloseVocDB(true);
     if (OpenVocDB(gVocDb, path, true) >= 0 && gOpenMode == 2) {
-        if (GetOptInt(Opt_CharSet0) != oldScript) VocKeysRebuild(gVocDb);
+        if (GetOptInt(Opt_CharSet0) != oldScript) RebuildKeys();
         SavePropCount();
         CloseVocDB(true);
         OpenVocDB(gVocDb, path, false);
@@ -184,6 +188,21 @@ void frmFileInfo::cmdOK_Click() {
     } else {
         MainShowMenu(1, 2);
     }
+}
+
+void frmFileInfo::RebuildKeys() {
+    lblKeyStatus->show();
+    picKeyStatus->show();
+    float percent = 0;
+    SetTag(picKeyStatus, QString());
+    DrawPercentBar(picKeyStatus, percent, true);
+    // The bar is painted at once; no other event is handled while the file is written.
+    VocKeysRebuild(gVocDb, [this](int64_t done, int64_t total) {
+        float p = total > 0 ? float(double(done) / double(total) * 100.0) : 100.0f;
+        DrawPercentBar(picKeyStatus, p, true);
+    });
+    lblKeyStatus->hide();
+    picKeyStatus->hide();
 }
 
 void frmFileInfo::cmdCancel_Click() {
