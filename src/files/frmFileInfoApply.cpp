@@ -35,6 +35,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -193,6 +194,9 @@ void frmFileInfo::cmdOK_Click() {
 void frmFileInfo::RebuildKeys() {
     lblKeyStatus->show();
     picKeyStatus->show();
+    // The row gets its place now, not at the next pass of the event loop, so that
+    // the bar is drawn where it stands.
+    if (layout()) layout()->activate();
     float percent = 0;
     SetTag(picKeyStatus, QString());
     DrawPercentBar(picKeyStatus, percent, true);
@@ -203,6 +207,7 @@ void frmFileInfo::RebuildKeys() {
     });
     lblKeyStatus->hide();
     picKeyStatus->hide();
+    if (layout()) layout()->activate();
 }
 
 void frmFileInfo::cmdCancel_Click() {
