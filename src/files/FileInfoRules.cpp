@@ -214,16 +214,23 @@ void VocKeysRebuild(DbDatabase& db, const std::function<void(int64_t, int64_t)>&
                             const QString fresh = MakeKeyText(text, k, charset, restart) + text.mid(at);
                             if (fresh != text) changes.push_back({int32_t(row[0].asDouble()), k, fresh});
                         }
-                        if (progress && (++done % 256) == 0) progress(done, total);
+                        // Reading and making the keys is the first half of the work.
+                        if (progress && (++done % 256) == 0) progress(done, 2 * total);
                     });
         db.BeginTrans();
         inTrans = true;
         DbCommand set1 = db.Prepare(QStringLiteral("UPDATE \"Voc\" SET %1 = ? WHERE \"Nr\" = ?").arg(DbQuoteName(col1)));
         DbCommand set2 = db.Prepare(QStringLiteral("UPDATE \"Voc\" SET %1 = ? WHERE \"Nr\" = ?").arg(DbQuoteName(col2)));
-        for (const Change& c : changes) (c.k == 1 ? set1 : set2).Run({DbValue(c.text), DbValue(c.nr)});
+        const int64_t count = int64_t(changes.size());
+        for (int64_t i = 0; i < count; ++i) {
+            const Change& c = changes[size_t(i)];
+            (c.k == 1 ? set1 : set2).Run({DbValue(c.text), DbValue(c.nr)});
+            // Writing the changed texts is the second half.
+            if (progress && ((i + 1) % 256) == 0) progress(total + (i + 1) * total / count, 2 * total);
+        }
         db.CommitTrans();
         inTrans = false;
-        if (progress) progress(total, total);
+        if (progress) progress(2 * total, 2 * total);
     } catch (const RunTimeError&) {
         // The key lines are derived from the texts; a failure leaves the former ones,
         // which still name the entries, and the texts themselves unchanged.

@@ -57,7 +57,8 @@ void ScanEntryCont(FileContentFlags& flags, const QString& text1, const QString&
 
 // Rewrites the key line of both languages of every entry for the current script
 // of the table (option 32004); only changed texts are written, in one transaction.
-// progress(done, total) is called now and then. Errors end it quietly.
+// progress(done, total) is called now and then, last with done equal to total.
+// Errors end it quietly.
 void VocKeysRebuild(DbDatabase& db, const std::function<void(int64_t, int64_t)>& progress = {});
 
 // Renames language column oldName of the open file to newName (made a column name)

@@ -1,6 +1,7 @@
 // The export window: its controls, its choices and the start of a run.
 #include "files/frmExportDB.h"
 
+#include "core/files/FileNameRule.h"
 #include "core/files/StartPaths.h"
 #include "core/hooks/ChildWindows.h"
 #include "core/hooks/CommandBar.h"
@@ -15,7 +16,6 @@
 #include "core/window/FormRegistry.h"
 #include "core/window/WindowPlacement.h"
 #include "files/ExportRun.h"
-#include "files/NewFileNames.h"
 #include "platform/Dialogs.h"
 #include "platform/FsPath.h"
 #include "platform/PictureBox.h"

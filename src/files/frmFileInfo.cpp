@@ -96,6 +96,19 @@ frmFileInfo::frmFileInfo(QWidget* parent) : QWidget(parent) {
         lblShpFileInfo[size_t(p)]->lower();
     }
     top->addWidget(tabInfo, 1);
+    // Rebuilding the key lines of a large file takes a while after a change of
+    // the table script; the bar shows how far it has got.
+    auto* keys = new QHBoxLayout;
+    lblKeyStatus = Named(new QLabel(LocText(QStringLiteral("Die Suchschlüssel der Vokabeln werden neu erstellt ...")), this),
+                         QStringLiteral("lblKeyStatus"));
+    picKeyStatus = Named(new PictureBox(this), QStringLiteral("picKeyStatus"));
+    picKeyStatus->setFixedHeight(18);
+    picKeyStatus->SetForeColor(0x800000);
+    keys->addWidget(lblKeyStatus);
+    keys->addWidget(picKeyStatus, 1);
+    lblKeyStatus->hide();
+    picKeyStatus->hide();
+    top->addLayout(keys);
     resize(620, 500);
 }
 

@@ -60,6 +60,9 @@ public:
     std::array<QComboBox*, 8> cboTrainCont{};
     QPushButton *cmdSuggestion = nullptr, *cmdStopSuggestion = nullptr;
     PictureBox* picStatus = nullptr;
+    // Below the pages, shown only while the key lines are rebuilt at OK.
+    QLabel* lblKeyStatus = nullptr;
+    PictureBox* picKeyStatus = nullptr;
     // Page 4 "Sortierung".
     QLabel *lblSetSort = nullptr, *lblSetSortTut = nullptr;
     QPushButton *cmdSort = nullptr, *cmdSortTut = nullptr;
@@ -139,6 +142,8 @@ private:
     void PointMediaLists(const QString& folder);
     // Step 10 of OK: the controls into the option store.
     void StoreSettings(bool existing);
+    // The key lines rebuilt for a changed table script, with the progress below the pages.
+    void RebuildKeys();
     bool ClosingByProgram = false;
     int16_t OldScript = 0;
 };

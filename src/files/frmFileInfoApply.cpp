@@ -1,10 +1,10 @@
 // The file settings window: OK (the settings stored, the new file created, the
 // language columns renamed) and Back.
 #include "files/FileInfoOpen.h"
-#include "files/NewFileNames.h"
 #include "files/NewVocFile.h"
 #include "files/frmFileInfo.h"
 
+#include "core/files/FileNameRule.h"
 #include "core/files/PathHelpers.h"
 #include "core/files/StartPaths.h"
 #include "core/hooks/ChildWindows.h"
@@ -17,9 +17,12 @@
 #include "core/text/StartTables.h"
 #include "core/text/TextHelpers.h"
 #include "core/window/ControlHelpers.h"
+#include "core/window/DrawHelpers.h"
 #include "core/window/FormRegistry.h"
 #include "core/window/FormTracking.h"
 #include "platform/Dialogs.h"
+#include "platform/FormProps.h"
+#include "platform/PictureBox.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/styles/StyleFiles.h"
 #include "render/styles/Styles.h"
@@ -31,6 +34,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -170,7 +175,7 @@ void frmFileInfo::cmdOK_Click() {
     const QString path = gOpenFile.Folder + gOpenFile.Name + kVocExt;
     CloseVocDB(true);
     if (OpenVocDB(gVocDb, path, true) >= 0 && gOpenMode == 2) {
-        if (GetOptInt(Opt_CharSet0) != oldScript) VocKeysRebuild(gVocDb);
+        if (GetOptInt(Opt_CharSet0) != oldScript) RebuildKeys();
         SavePropCount();
         CloseVocDB(true);
         OpenVocDB(gVocDb, path, false);
@@ -184,6 +189,25 @@ void frmFileInfo::cmdOK_Click() {
     } else {
         MainShowMenu(1, 2);
     }
+}
+
+void frmFileInfo::RebuildKeys() {
+    lblKeyStatus->show();
+    picKeyStatus->show();
+    // The row gets its place now, not at the next pass of the event loop, so that
+    // the bar is drawn where it stands.
+    if (layout()) layout()->activate();
+    float percent = 0;
+    SetTag(picKeyStatus, QString());
+    DrawPercentBar(picKeyStatus, percent, true);
+    // The bar is painted at once; no other event is handled while the file is written.
+    VocKeysRebuild(gVocDb, [this](int64_t done, int64_t total) {
+        float p = total > 0 ? float(double(done) / double(total) * 100.0) : 100.0f;
+        DrawPercentBar(picKeyStatus, p, true);
+    });
+    lblKeyStatus->hide();
+    picKeyStatus->hide();
+    if (layout()) layout()->activate();
 }
 
 void frmFileInfo::cmdCancel_Click() {

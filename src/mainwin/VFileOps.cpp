@@ -128,41 +128,10 @@ bool HoldsFiles(const QString& folder) {
 
 }  // namespace
 
-QString CleanFileNameText(const QString& name, int maxLen) {
-    QString s;
-    for (QChar c : name) {
-        if (c == '?' || c == '"') continue;
-        if (c == '\\' || c == '/' || c == '<' || c == '>' || c == '|') s += '-';
-        else if (c == ':' || c == '*') s += ' ';
-        else s += c;
-    }
-    return s.trimmed().left(maxLen).trimmed();
-}
-
-bool ObeysNameRule(const QString& name) { return CleanFileNameText(name) == name; }
-
-bool HasControlCharacter(const QString& name) {
-    for (QChar c : name)
-        if (c.unicode() < 32 || c.unicode() == 127) return true;
-    return false;
-}
-
-QString WithoutControlCharacters(const QString& name) {
-    QString s;
-    for (QChar c : name)
-        if (c.unicode() >= 32 && c.unicode() != 127) s += c;
-    return s;
-}
-
 QString ShownName(const QString& name) {
     QString s;
     for (QChar c : name) s += c.unicode() < 32 || c.unicode() == 127 ? QChar(0x2423) : c;  // a visible blank mark
     return s;
-}
-
-bool IsSafeNewName(const QString& name) {
-    if (name.isEmpty() || !ObeysNameRule(name) || name.startsWith('.') || name.endsWith('.')) return false;
-    return IsListableName(name);
 }
 
 QString AskNewName(QString proposal, const QString& prompt, const QString& title, bool folderFlag) {

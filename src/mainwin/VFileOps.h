@@ -5,23 +5,13 @@
 // folders. Every target is built from a root, a language folder name and a file
 // name that each pass the name checks below, so nothing is written outside the
 // two roots.
+#include "core/files/FileNameRule.h"
+
 #include <QString>
 #include <cstdint>
 
 class QWidget;
 
-// The name rule for a new file or folder name: at most 32 characters, none of
-// ? \ / : * < > | and the double quote, no blank at either end. Cleaning (the
-// forbidden characters removed or replaced, trimmed, cut to 32) leaves a name that
-// obeys the rule unchanged.
-QString CleanFileNameText(const QString& name, int maxLen = 32);
-bool ObeysNameRule(const QString& name);
-// The rule and what a name must also be to stay one path element inside its root:
-// not empty, not "." or "..", no leading or trailing dot, no control character.
-bool IsSafeNewName(const QString& name);
-// Line breaks, tabs and other control characters: no name may hold them.
-bool HasControlCharacter(const QString& name);
-QString WithoutControlCharacters(const QString& name);
 // A name as a message shows it: each control character as a visible mark.
 QString ShownName(const QString& name);
 

@@ -43,13 +43,6 @@ QString PublicVocRoot() { return gVocPath; }
 
 QString PrivateVocRoot() { return gUser.ShortName.isEmpty() ? QString() : gUser.VocPath; }
 
-bool IsListableName(const QString& name) {
-    if (name.isEmpty() || name == "." || name == "..") return false;
-    for (QChar c : name)
-        if (c == '/' || c == '\\' || c.unicode() < 32 || c.unicode() == 127) return false;
-    return true;
-}
-
 bool IsInsideVocRoot(const QString& folder, const QString& fileName, bool isPrivate) {
     const QString root = isPrivate ? PrivateVocRoot() : PublicVocRoot();
     if (root.isEmpty() || !folder.startsWith(root, Qt::CaseInsensitive)) return false;

@@ -4,6 +4,8 @@
 // sorted list, and the vocabulary files of one language folder from both roots.
 // Both roots are read from the file system on every build. No window is touched
 // here, so the lists are built and checked without a window.
+#include "core/files/FileNameRule.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -34,11 +36,6 @@ extern const QString kPersonalRowText;  // "Persönlicher Wortschatz"
 // each "" or ending in "/".
 QString PublicVocRoot();
 QString PrivateVocRoot();
-
-// True for a name that the browser can show and the program can use as one path
-// element: not empty, not "." or "..", no separator ("/" or "\"), no control
-// character. Others are skipped when the roots are read.
-bool IsListableName(const QString& name);
 
 // True when a vocabulary file named by stored data (a recent-file entry, a row)
 // lies in its root: folder is the root of that kind followed by one listable

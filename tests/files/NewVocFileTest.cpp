@@ -3,8 +3,8 @@
 // statistics of a file.
 #include "FileInfoFixture.h"
 
+#include "core/files/FileNameRule.h"
 #include "files/FileInfoRules.h"
-#include "files/NewFileNames.h"
 #include "files/NewVocFile.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/KeyText.h"
@@ -151,6 +151,31 @@ TEST_F(NewVocFile, KeyLinesFollowTheTableScript) {
     int16_t charset = GetOptInt(Opt_CharSet0), restart = -2;
     const QString key = MakeKeyText("alt\r\n<ent><lin>amicus", 1, charset, restart);
     EXPECT_EQ(rows[0], key + "\r\n<ent><lin>amicus|kein Schlüssel");
+}
+
+TEST_F(NewVocFile, KeyRebuildReportsItsProgressUpToTheEnd) {
+    ASSERT_TRUE(CreateVocFile(Request("Fortschritt", false), {}));
+    const QString path = gVocPath + "Latein/Fortschritt.vt2";
+    CloseVocDB(true);
+    ASSERT_EQ(OpenVocDB(gVocDb, path, true), kOpenOk);
+    gVocDb.BeginTrans();
+    for (int i = 0; i < 700; ++i)
+        gVocDb.Execute("INSERT INTO Voc(Latein, Deutsch) VALUES (?, ?)",
+                       {DbValue(QStringLiteral("alt\r\n<ent><lin>amicus %1").arg(i)), DbValue(QStringLiteral("Freund"))});
+    gVocDb.CommitTrans();
+    std::vector<std::pair<int64_t, int64_t>> steps;
+    VocKeysRebuild(gVocDb, [&](int64_t done, int64_t total) { steps.push_back({done, total}); });
+    CloseVocDB(true);
+    // Reading and writing each report along the way, never backwards, and the last
+    // report is the whole.
+    ASSERT_GE(steps.size(), 4u);
+    for (size_t i = 1; i < steps.size(); ++i) {
+        EXPECT_GE(steps[i].first, steps[i - 1].first);
+        EXPECT_EQ(steps[i].second, steps[0].second);
+    }
+    EXPECT_GT(steps.back().second, 0);
+    EXPECT_EQ(steps.back().first, steps.back().second);
+    EXPECT_TRUE(Sql(path, "SELECT Nr FROM Voc WHERE Latein LIKE 'alt%'").isEmpty());  // every key line rewritten
 }
 
 TEST_F(NewVocFile, StatisticsCountTextsAndCategories) {

@@ -1,9 +1,9 @@
 #include "files/web/WebList.h"
 
+#include "core/files/FileNameRule.h"
 #include "core/files/PathHelpers.h"
 #include "core/files/SeqFile.h"
 #include "core/settings/SettingsFiles.h"
-#include "files/NewFileNames.h"
 #include "platform/RunTimeError.h"
 
 namespace {
