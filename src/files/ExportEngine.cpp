@@ -5,6 +5,7 @@
 #include "core/text/LocText.h"
 #include "core/text/TextHelpers.h"
 #include "core/text/ValueHelpers.h"
+#include "files/ExportEntryWriter.h"
 #include "platform/RunTimeError.h"
 #include "platform/Win1252.h"
 #include "platform/db/DbNames.h"
@@ -359,16 +360,68 @@ void ExportEngine::CopyEntry(DbRecordset& target, const std::vector<DbValue>& ro
             target.SetValue(cat.Name, v);
         }
     }
-    if (Choices.WithResults && nr > 0 && sourceNr > 0 && size_t(sourceNr) < SavedList.size()) {
-        const VocListEntry& e = SavedList[size_t(sourceNr)];
-        SetVocListItem(nr, e.Selected, e.Value, e.RateCount, e.Rating, e.LastLearn, e.SysPos, e.Bookmark);
-    }
+    KeepResults(nr, sourceNr);
     target.Update();
     ++written_;
 }
 
 void ExportEngine::CopyEntries(DbDatabase& source) {
     const ExportSourceRows& src = Source(source);
+    // The columns an entry may fill, each name once: the two languages, Filter,
+    // Edited, Sort, then the category columns by category row.
+    std::vector<QString> columns;
+    auto place = [&](const QString& name) {
+        for (size_t i = 0; i < columns.size(); ++i)
+            if (DbSameName(columns[i], name)) return int(i);
+        columns.push_back(name);
+        return int(columns.size()) - 1;
+    };
+    const int lang[2] = {place(TargetCols[0]), place(TargetCols[1])};
+    const int filter = place(QStringLiteral("Filter")), edited = place(QStringLiteral("Edited")),
+              sort = place(QStringLiteral("Sort"));
+    std::vector<int> cat(size_t(gCatListCount) + 1, -1);
+    for (int32_t k = 1; k <= gCatListCount; ++k) {
+        const CatListEntry& c = gCatList[size_t(k)];
+        if (c.TakePart) cat[size_t(k)] = place(c.Kind == kKindLink ? GetLinkFieldName(c.Name) : c.Name);
+    }
+    ExportEntryWriter writer(gVocDb, kVocTable, gKeyField, columns);
+    if (!writer.Usable()) {
+        CopyEntriesByRecordset(src);
+        return;
+    }
+    if (gSelCount > 0) Progress(0, 1);
+    for (int32_t i = 1; i <= gSelCount; ++i) {
+        const int32_t sourceNr = gSelList[i];
+        const std::vector<DbValue>* row = sourceNr > 0 ? src.Find(sourceNr) : nullptr;
+        if (row) {
+            const int32_t nr = writer.NextNr();
+            writer.Begin();
+            for (int c = 0; c < 2; ++c)
+                if (const DbValue v = At(*row, src.lang[c]); !v.isNull()) writer.Set(lang[c], v);
+            if (const DbValue v = At(*row, src.filter); !v.isNull()) writer.Set(filter, v);
+            if (const DbValue v = At(*row, src.edited); !v.isNull()) writer.Set(edited, v);
+            // Exported entries follow the target's own in its manual order.
+            if (!At(*row, src.sort).isNull()) writer.Set(sort, nr);
+            for (int32_t k = 1; k <= gCatListCount; ++k) {
+                const CatListEntry& c = gCatList[size_t(k)];
+                if (!c.TakePart) continue;
+                const DbValue v = At(*row, src.catColumn[size_t(k)]);
+                if (c.Kind == kKindLink) {
+                    const int32_t n = NullToLong(v);
+                    if (n > 0 && n <= c.Count) writer.Set(cat[size_t(k)], catRows_[size_t(c.Offset + n)].TargetNr);
+                } else if (!v.isNull()) {
+                    writer.Set(cat[size_t(k)], v);
+                }
+            }
+            KeepResults(nr, sourceNr);
+            writer.Write();
+            ++written_;
+        }
+        Progress(i, gSelCount);
+    }
+}
+
+void ExportEngine::CopyEntriesByRecordset(const ExportSourceRows& src) {
     DbRecordset target = gVocDb.OpenTable(kVocTable);
     if (gSelCount > 0) Progress(0, 1);
     for (int32_t i = 1; i <= gSelCount; ++i) {
@@ -377,6 +430,13 @@ void ExportEngine::CopyEntries(DbDatabase& source) {
         Progress(i, gSelCount);
     }
     target.Close();
+}
+
+void ExportEngine::KeepResults(int32_t nr, int32_t sourceNr) {
+    if (Choices.WithResults && nr > 0 && sourceNr > 0 && size_t(sourceNr) < SavedList.size()) {
+        const VocListEntry& e = SavedList[size_t(sourceNr)];
+        SetVocListItem(nr, e.Selected, e.Value, e.RateCount, e.Rating, e.LastLearn, e.SysPos, e.Bookmark);
+    }
 }
 
 void ExportEngine::ExportCategoriesAndEntries(const QString& targetName, DbDatabase& source) {

@@ -92,6 +92,10 @@ private:
     void MatchTargetRows();
     void AppendCategoryRows();
     void CopyEntries(DbDatabase& source);
+    // The same for a target whose key is no counter (an old or odd file).
+    void CopyEntriesByRecordset(const ExportSourceRows& src);
+    // The learner's record of the source entry goes with the new entry nr.
+    void KeepResults(int32_t nr, int32_t sourceNr);
     const ExportSourceRows& Source(DbDatabase& source);
     void CopyEntry(DbRecordset& target, const std::vector<DbValue>& row, int32_t sourceNr);
 
