@@ -54,6 +54,10 @@ TEST_F(GreekAnswer, TheBarOffersTheCharactersOfTheLanguageTyped) {
         w.rtfInput->setText(QString());
         w.picSpecialChar_MouseDown(1, 0, 1, 2);
         EXPECT_EQ(w.rtfInput->Text(), c.shown.left(1));
+        // Two quick clicks enter two characters: the second reaches the bar as a double click.
+        QTest::mouseClick(w.picSpecialChar, Qt::LeftButton, {}, QPoint(2, 4));
+        QTest::mouseDClick(w.picSpecialChar, Qt::LeftButton, {}, QPoint(2, 4));
+        EXPECT_EQ(w.rtfInput->Text(), c.shown.left(1).repeated(3));
     }
 }
 
