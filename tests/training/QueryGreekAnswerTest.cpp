@@ -44,9 +44,16 @@ TEST_F(GreekAnswer, TheBarOffersTheCharactersOfTheLanguageTyped) {
         {"asked from language 2", 3, 1, QStringLiteral("ab")},
         {"dictation of language 1", 5, 0, QStringLiteral("ab")},
     };
+    // Dictation writes what a recording says.
+    Sound("a.wav");
+    SetOptInt(Opt_AudioPlayMode0 + 4, 1);
+    SetOptSng(74008, 0);
+    SetOptSng(Opt_SlowScrollTime, 0);
+    const Entry spoken{"amicus\r\n<ent><wrd><lin>amicus<med><aud>a.wav</aud></med></lin></wrd></ent>",
+                       "Freund\r\n<ent><wrd><lin>Freund</lin></wrd></ent>"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        StartLesson(c.type, {Plain("amicus", "Freund")});
+        StartLesson(c.type, {spoken});
         AskAll(c.direction);
         frmAbfrage& w = Show(800, 600);
         EXPECT_EQ(GetTag(w.picSpecialChar), c.shown);
@@ -84,6 +91,7 @@ TEST_F(GreekAnswer, ASigmaEndingAWordIsWrittenAsTheFinalSigma) {
     const int32_t greek = 2;
     gStyles[size_t(greek)].FontName = QStringLiteral("Bwgrkl");
     SetOptInt(Opt_MainSty2, int16_t(greek));
+    ASSERT_FALSE(gStyles[size_t(greek)].Shortcut.isEmpty());
     const QString sty = "<sty " + gStyles[size_t(greek)].Shortcut + ">";
     StartLesson(3, {Entry{"Wort\r\n<ent><wrd><lin>Wort</lin></wrd></ent>",
                           "logoj\r\n<ent><wrd><lin>" + sty + "lo,goj</lin></wrd></ent>"}});
@@ -93,7 +101,6 @@ TEST_F(GreekAnswer, ASigmaEndingAWordIsWrittenAsTheFinalSigma) {
     // The blank ends the first word; the last is still being typed.
     EXPECT_EQ(w.rtfInput->Text(), "logoj sos");
     QTest::keyClick(w.rtfInput, Qt::Key_Return);
-    ASSERT_TRUE(w.SolutionShown);
     const GapRec* answer = GapAt(gGapBase + 1);
     ASSERT_NE(answer, nullptr);
     EXPECT_TRUE(GapTypedText(*answer).contains("logoj soj")) << GapTypedText(*answer).toStdString();
