@@ -270,7 +270,6 @@ TEST_F(PuzzleWindow, AFoundWordShowsAsABandUnderItsLetters) {
     const int marked = lightness();
     EXPECT_LT(marked, 200) << "the band does not show on white";
     EXPECT_GT(marked, 120) << "the band would hide the black letters";
-    w.mnuCancel_Click();
 }
 
 // "Vorsagen" marks the selected word with all its letters counted as helped; the
