@@ -14,12 +14,19 @@ struct Place {
     int32_t row = 0, col = 0;
 };
 
+// A new row begins with every week and with every month; a month that begins on
+// a Monday begins with its week, so it adds no row of its own (else an empty row
+// would stand before it).
 Place PlaceOf(const TutCalendarGrid& g, int32_t k) {
     const QDate d = DayNumberToDate(g.FirstShownDay + k);
     const int32_t week = (k + g.FirstWeekday - 1) / 7 + 1;
     Place p;
     p.col = k + g.FirstWeekday - 7 * week + 7;
-    p.row = week + (d.year() * 12 + d.month()) - g.FirstMonthIndex;
+    const int32_t monthIndex = d.year() * 12 + d.month();
+    int32_t mondayStarts = 0;
+    for (int32_t m = g.FirstMonthIndex + 1; m <= monthIndex; ++m)
+        if (QDate((m - 1) / 12, (m - 1) % 12 + 1, 1).dayOfWeek() == 1) ++mondayStarts;
+    p.row = week + monthIndex - g.FirstMonthIndex - mondayStarts;
     return p;
 }
 }  // namespace

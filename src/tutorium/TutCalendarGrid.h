@@ -1,6 +1,7 @@
 #pragma once
 // The month grid of the Tutorium calendar worked out apart from the window: every
-// month begins on a row of its own, a week that spans two months takes two rows,
+// month begins on a row of its own, a week that spans two months takes two rows
+// (no row is left empty: a month that begins on a Monday starts its week's row),
 // column 0 names the month, columns 1 .. 7 are Monday .. Sunday.
 #include <QString>
 #include <cstdint>

@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
 
 namespace {
 
@@ -284,6 +285,67 @@ TEST(QtMediaDevice, ASoundSystemThatHangsNeverHoldsTheWindow) {
     EXPECT_LT(clock.elapsed(), 300);
     EXPECT_EQ(HangingSoundThreads(), 2);
     MediaSeam::SetSoundLoadStall(0);
+    MediaSeam::ResetHangingSoundThreads();
+}
+
+// A film opens in the sound thread too: a decoder that hangs while it opens the
+// film never holds the window. Opening and playing return at once, the window's
+// timers run while the play waits, the play ends when the film has not opened
+// within its time, and a broken film ends its play with its failure.
+TEST(QtMediaDevice, AFilmThatHangsWhileItOpensNeverHoldsTheWindow) {
+    if (MediaSeam::SilentByEnvironment())
+        GTEST_SKIP() << "GLOSSA_SILENT_MEDIA is set: this run has no real sound back end";
+    MediaSeam::SetSilentDevices(false);
+    MediaSeam::ResetHangingSoundThreads();
+    TempProgramFolder dir(false);
+    dir.write("film.avi", QByteArray("RIFF\x10\0\0\0AVI LIST", 16) + QByteArray(200, '\x7f'));
+    QWidget display;
+    display.resize(160, 120);
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(20);
+    MMControl dev("mmcFilm");
+    dev.hWndDisplay = &display;
+    auto open = [&] {
+        dev.Command("close");
+        dev.DeviceType = "AviVideo";
+        dev.FileName = dir.file("film.avi");
+        dev.Command("open");
+    };
+
+    MediaSeam::SetSoundLoadStall(60000);
+    QElapsedTimer clock;
+    clock.start();
+    open();
+    dev.Command("play");
+    EXPECT_LT(clock.elapsed(), 300) << "opening and playing waited for the film";
+    dev.Wait = true;
+    try {
+        dev.Command("play");
+    } catch (const RunTimeError&) {
+        // The play ends with the failure of a film that never opened: reported, nothing lost.
+    }
+    EXPECT_LT(clock.elapsed(), 8000);
+    EXPECT_GT(ticks, 50) << "the window's timers stood still while the film was opened";
+    EXPECT_NE(dev.Mode(), kMciModePlay);
+    dev.Command("close");
+
+    // With the decoder answering again the broken film fails, and the play ends
+    // without waiting for a film length nobody knows.
+    QTest::qWait(2100);
+    MediaSeam::SetSoundLoadStall(0);
+    clock.restart();
+    open();
+    dev.Wait = true;
+    try {
+        dev.Command("play");
+    } catch (const RunTimeError&) {
+        // the broken film's failure
+    }
+    EXPECT_LT(clock.elapsed(), 7000);
+    EXPECT_NE(dev.Mode(), kMciModePlay);
+    dev.Command("close");
     MediaSeam::ResetHangingSoundThreads();
 }
 

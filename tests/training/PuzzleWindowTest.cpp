@@ -239,6 +239,39 @@ TEST_F(PuzzleWindow, WordSearchMarkedToItsEnd) {
     EXPECT_EQ(GetOptLong(Opt_UnitPoints), 125);
 }
 
+// A found word is marked by a band under its letters that shows on the white
+// cells: the shipped scheme's light grey is darkened for it, and the letter on
+// the band stays black.
+TEST_F(PuzzleWindow, AFoundWordShowsAsABandUnderItsLetters) {
+    frmCrossword& w = Start(8, 0);
+    w.cmdCalcIt_Click();
+    ASSERT_TRUE(w.f3dSearchPuzzle->isVisible());
+    const PuzzleWord word = w.S().Words[1];
+    ASSERT_GE(word.Length, 2);
+    const QPointF a = w.picCrossword->CellCentre(word.StartX, word.StartY);
+    const QPointF b = w.picCrossword->CellCentre(word.StartX + word.StepX, word.StartY + word.StepY);
+    // Between the letters, off the glyphs and the cell walls.
+    const QPoint between = (a + (b - a) * 0.4).toPoint();
+    auto lightness = [&] {
+        PuzzleState& s = w.S();
+        s.CursorX = s.CursorY = 0;
+        s.MarkEndX = s.MarkEndY = 0;
+        w.RefreshBoard();
+        return w.picCrossword->grab().toImage().pixelColor(between).lightness();
+    };
+    EXPECT_GT(lightness(), 245) << "an unmarked cell is white";
+    Drag(w, word.StartX, word.StartY, word.StartX + (word.Length - 1) * word.StepX,
+         word.StartY + (word.Length - 1) * word.StepY);
+    const auto items = w.lstToFind->findItems(word.ListText, Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    w.lstToFind->setCurrentItem(items[0]);
+    w.lstToFind_Click();
+    ASSERT_TRUE(WordIsCorrect(w.S(), 1, 8));
+    const int marked = lightness();
+    EXPECT_LT(marked, 200) << "the band does not show on white";
+    EXPECT_GT(marked, 120) << "the band would hide the black letters";
+}
+
 // "Vorsagen" marks the selected word with all its letters counted as helped; the
 // take-back puts a found word back into the list.
 TEST_F(PuzzleWindow, PromptAndTakeBack) {

@@ -163,7 +163,7 @@ TEST_F(QueryLessonWindow, EmptyAnswerAndTheFirstGradeThatCounts) {
 }
 
 TEST_F(QueryLessonWindow, KeysOfTheAnswerBox) {
-    SetOptStr(Opt_SpecialChars1, "abc");
+    SetOptStr(Opt_SpecialChars2, "abc");
     frmAbfrage& w = Show();
     ASSERT_FALSE(w.picSpecialChar->isHidden());
     // Ctrl+F3 enters the third palette character, with Shift its upper case; F13 nothing.
@@ -220,7 +220,7 @@ TEST_F(QueryLessonWindow, DeleteInAnEmptyAnswerBoxSoundsTheErrorSignal) {
 // A click on the palette types a character: it counts as typing time, and a
 // finished answer is marked anew with it.
 TEST_F(QueryLessonWindow, APaletteClickCountsAsAKeyAndMarksTheAnswerAnew) {
-    SetOptStr(Opt_SpecialChars1, "u");
+    SetOptStr(Opt_SpecialChars2, "u");
     SetOptBool(Opt_InputMarkPerm, true);
     frmAbfrage& w = Show();
     ASSERT_FALSE(w.picSpecialChar->isHidden());

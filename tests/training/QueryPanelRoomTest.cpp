@@ -53,8 +53,10 @@ TEST_F(PanelRoom, AllStylesHiddenGiveTheLeastLineHeight) {
 
 TEST_F(PanelRoom, TheAnswerBoxKeepsRoomForTwentyLettersAndThePaletteMovesBelow) {
     // A long palette, as the Latin and German presets give.
-    SetOptStr(Opt_SpecialChars1, QStringLiteral("\u00E4\u00F6\u00FC\u00DF\u00E9\u00E8\u00EA\u00E1\u00E0\u00E2\u00ED\u00EC"));
-    SetOptStr(Opt_SpecialChars2, QStringLiteral("\u00C4\u00D6\u00DC\u00F3\u00F2\u00F4\u00FA\u00F9"));
+    // The palette offers the answer's language only: the whole set is language 2's.
+    SetOptStr(Opt_SpecialChars1, QString());
+    SetOptStr(Opt_SpecialChars2, QStringLiteral("\u00E4\u00F6\u00FC\u00DF\u00E9\u00E8\u00EA\u00E1\u00E0\u00E2\u00ED\u00EC"
+                                                "\u00C4\u00D6\u00DC\u00F3\u00F2\u00F4\u00FA\u00F9"));
     SetOptBool(Opt_ShowSpecialChar, true);
     FontSpec font;
     font.Name = gStyles[1].FontName;

@@ -187,8 +187,8 @@ TEST_F(QueryWindow, TooSmallAWindowGetsTheEmptyArea) {
 }
 
 TEST_F(QueryWindow, PaletteInsertsTheClickedCharacter) {
-    SetOptStr(Opt_SpecialChars1, QString::fromUtf8("éè"));
-    SetOptStr(Opt_SpecialChars2, QString());
+    SetOptStr(Opt_SpecialChars1, QString());
+    SetOptStr(Opt_SpecialChars2, QString::fromUtf8("éè"));
     frmAbfrage& w = Show();
     ASSERT_FALSE(w.picSpecialChar->isHidden());
     EXPECT_EQ(GetTag(w.picSpecialChar), QString::fromUtf8("éè"));

@@ -523,6 +523,33 @@ TEST(TutWindowParts, TheMonthGridOfThePlan) {
     EXPECT_EQ(TutCalendarCellText(S + 10, 11, 40, 0, 0), QStringLiteral("15 "));
 }
 
+// A month that begins on a Monday (1 February 2027) follows the month before it
+// on the next row, with the gap between months and no empty row; every row of the
+// grid holds days.
+TEST(TutWindowParts, AMonthBeginningOnAMondayLeavesNoEmptyRow) {
+    const int32_t S = int32_t(QDate(1899, 12, 30).daysTo(QDate(2026, 12, 14)));
+    const TutCalendarGrid g = BuildTutCalendarGrid(S, 90, 0, std::vector<int16_t>(1099, 0));
+    int32_t jan31 = 0, feb1 = 0, c = 0;
+    ASSERT_TRUE(g.CellOf(49, jan31, c));
+    EXPECT_EQ(c, 7);
+    ASSERT_TRUE(g.CellOf(50, feb1, c));
+    EXPECT_EQ(c, 1);
+    EXPECT_EQ(feb1, jan31 + 1);
+    EXPECT_TRUE(g.GapAbove[size_t(feb1)]);
+    EXPECT_TRUE(g.Text[size_t(feb1) * 8].startsWith(QStringLiteral("Feb  2027")));
+    for (int32_t row = 1; row < g.RowCount; ++row) {
+        bool days = false;
+        for (int32_t col = 1; col <= 7; ++col) days = days || !g.Text[size_t(row) * 8 + size_t(col)].isEmpty();
+        EXPECT_TRUE(days) << "row " << row << " is empty";
+    }
+    // A month that begins mid-week still takes a row of its own (1 January 2027, a Friday).
+    int32_t dec31 = 0, jan1 = 0;
+    ASSERT_TRUE(g.CellOf(18, dec31, c));
+    ASSERT_TRUE(g.CellOf(19, jan1, c));
+    EXPECT_EQ(c, 5);
+    EXPECT_EQ(jan1, dec31 + 1);
+}
+
 }  // namespace
 
 namespace {

@@ -2,9 +2,9 @@
 // the synthesizer (MidiStream), recording from the default microphone into memory
 // and saved as a 16-bit WAV file. A play ends when the sound has played to its
 // end: an end reported before the sound's length has passed is held back until then.
-// Sounds open and play in a sound thread (SoundThread): the window never waits
-// for the sound system, and a play whose end is never told ends a little after
-// the sound's length.
+// Sounds and films open and play in a sound thread (SoundThread): the window never
+// waits for the sound system, and a play whose end is never told ends a little
+// after the sound's length.
 #include "platform/media/MediaBackend.h"
 #include "platform/RegularFile.h"
 #include "platform/media/MidiStream.h"
@@ -25,12 +25,12 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QVideoSink>
 #include <QVideoWidget>
 
 #include <algorithm>
 
 namespace {
-constexpr int kLoadTimeoutMs = 10000;
 constexpr int kRecordRate = 22050;
 // An end reported this much before the sound's length has passed is taken as it comes.
 constexpr qint64 kEndSlackMs = 20;
@@ -44,6 +44,8 @@ constexpr int kLengthWaitMs = 1500;
 constexpr int kEndGraceMs = 1500;
 // ... and one of unknown length after this long.
 constexpr int kUnknownLengthMs = 30000;
+// A film the sound thread has not opened after this long is not played.
+constexpr int kVideoLoadMs = 5000;
 
 class QtMediaBackend final : public MediaBackend {
 public:
@@ -51,6 +53,8 @@ public:
         audio_.setParent(this);
         endGuard_.setSingleShot(true);
         connect(&endGuard_, &QTimer::timeout, this, [this] { OnGuardEnd(); });
+        loadGuard_.setSingleShot(true);
+        connect(&loadGuard_, &QTimer::timeout, this, [this] { OnLoadGuard(); });
         player_.setAudioOutput(&audio_);
         connect(&player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus s) {
             if (s == QMediaPlayer::EndOfMedia) Finish();
@@ -113,17 +117,7 @@ public:
             }
         }
         if (!video) return OpenSound(source, error);
-        if (display) {
-            videoWidget_ = new QVideoWidget(display);
-            videoWidget_->setGeometry(display->rect());
-            videoWidget_->show();
-            player_.setVideoOutput(videoWidget_);
-        }
-        player_.setSource(QUrl::fromLocalFile(source));
-        fresh_ = true;
-        if (!WaitLoaded()) return Fail(error, player_.errorString().isEmpty() ? QStringLiteral("cannot be played")
-                                                                              : player_.errorString());
-        return true;
+        return OpenVideo(source, display, error);
     }
     void Play(int32_t fromMs, int32_t toMs) override {
         ++generation_;
@@ -163,6 +157,7 @@ public:
         remote_ = false;
         ++ticket_;
         endGuard_.stop();
+        loadGuard_.stop();
         if (source_) source_->stop();
         source_.reset();
         player_.stop();
@@ -238,17 +233,7 @@ private:
     // from its header and the device is open at once; of other files the window
     // waits a short time for the length, drawing on meanwhile.
     bool OpenSound(const QString& source, QString* error) {
-        if (!EnsureWorker()) {
-            open_ = false;
-            return Fail(error, QString::fromLatin1(kSoundSystemSilent));
-        }
-        remote_ = true;
-        fresh_ = true;
-        soundMs_ = 0;
-        loadFailure_.clear();
-        loaded_ = false;
-        const quint64 ticket = ++ticket_;
-        Post([ticket, source](SoundWorker* w) { w->Load(ticket, source); });
+        if (!OpenRemote(source, false, error)) return false;
         if (headerMs_ > 0) return true;
         QEventLoop loop;
         QTimer guard;
@@ -267,6 +252,38 @@ private:
             return Fail(error, QString::fromLatin1(kSoundSystemSilent));
         }
         return true;
+    }
+    // Hands the file to the sound thread.
+    bool OpenRemote(const QString& source, bool video, QString* error) {
+        if (!EnsureWorker()) {
+            open_ = false;
+            return Fail(error, QString::fromLatin1(kSoundSystemSilent));
+        }
+        remote_ = true;
+        fresh_ = true;
+        soundMs_ = 0;
+        loadFailure_.clear();
+        loaded_ = false;
+        const quint64 ticket = ++ticket_;
+        Post([ticket, source, video](SoundWorker* w) { w->Load(ticket, source, video); });
+        return true;
+    }
+    // Films open and play in the sound thread as sounds do, and the window does not
+    // wait for the opening at all: the thread hands over each new picture, which is
+    // shown in a video widget of the display box. A film the thread has not opened
+    // within kVideoLoadMs is given up as the sound system not answering.
+    bool OpenVideo(const QString& source, QWidget* display, QString* error) {
+        if (!OpenRemote(source, true, error)) return false;
+        if (display) {
+            videoWidget_ = new QVideoWidget(display);
+            videoWidget_->setGeometry(display->rect());
+            videoWidget_->show();
+        }
+        loadGuard_.start(kVideoLoadMs);
+        return true;
+    }
+    void OnLoadGuard() {
+        if (remote_ && !loaded_) SoundFailed(QString::fromLatin1(kSoundSystemSilent));
     }
     void PlaySound(int32_t fromMs, int32_t toMs) {
         // A file just opened plays from its start.
@@ -289,7 +306,16 @@ private:
         }
         Post([ticket, start, toMs](SoundWorker* w) { w->Play(ticket, start, toMs); });
         // The end of a play is told even when the sound thread never tells it.
+        playTo_ = toMs;
+        playFrom_ = std::max<qint64>(start, 0);
         endGuard_.start(int(std::min<qint64>(length > 0 ? expectedMs_ + kEndGraceMs : kUnknownLengthMs, INT32_MAX)));
+    }
+    // A film's length arrives after its play began: the play ends by it.
+    void RestartEndGuard() {
+        const qint64 end = playTo_ >= 0 ? std::min<qint64>(playTo_, soundMs_) : soundMs_;
+        expectedMs_ = std::max<qint64>(0, end - playFrom_);
+        const qint64 left = std::max<qint64>(0, expectedMs_ - clock_.elapsed());
+        endGuard_.start(int(std::min<qint64>(left + kEndGraceMs, INT32_MAX)));
     }
     void OnGuardEnd() {
         if (!playing_) return;
@@ -322,10 +348,19 @@ private:
                 [this](quint64 ticket, bool ok, qint64 ms, const QString& why) {
                     if (ticket != ticket_) return;
                     loaded_ = true;
+                    loadGuard_.stop();
+                    const bool lengthLearned = soundMs_ <= 0 && headerMs_ <= 0 && ms > 0;
                     soundMs_ = ms;
                     if (!ok) SoundFailed(why.isEmpty() ? QStringLiteral("cannot be played") : why);
+                    else if (playing_ && lengthLearned) RestartEndGuard();
                     if (loadLoop_) loadLoop_->quit();
                 });
+        SoundWorker* w = worker_;
+        connect(worker_, &SoundWorker::FrameReady, this, [this, w](quint64 ticket) {
+            if (w != worker_ || ticket != ticket_) return;
+            const QVideoFrame frame = w->TakeFrame();
+            if (videoWidget_ && frame.isValid()) videoWidget_->videoSink()->setVideoFrame(frame);
+        });
         connect(worker_, &SoundWorker::Ended, this, [this](quint64 ticket) {
             if (ticket == ticket_) Finish();
         });
@@ -357,31 +392,6 @@ private:
         if (error && !why.isEmpty()) *error = why;
         return false;
     }
-    bool WaitLoaded() {
-        QEventLoop loop;
-        QTimer guard;
-        guard.setSingleShot(true);
-        connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
-        auto done = [this] {
-            const auto s = player_.mediaStatus();
-            return s == QMediaPlayer::LoadedMedia || s == QMediaPlayer::InvalidMedia ||
-                   s == QMediaPlayer::BufferedMedia || s == QMediaPlayer::EndOfMedia ||
-                   player_.error() != QMediaPlayer::NoError;
-        };
-        auto c = connect(&player_, &QMediaPlayer::mediaStatusChanged, &loop, [&] {
-            if (done()) loop.quit();
-        });
-        auto e = connect(&player_, &QMediaPlayer::errorOccurred, &loop, &QEventLoop::quit);
-        if (!done()) {
-            guard.start(kLoadTimeoutMs);
-            loop.exec(QEventLoop::ExcludeUserInputEvents);
-        }
-        disconnect(c);
-        disconnect(e);
-        return player_.error() == QMediaPlayer::NoError && player_.mediaStatus() != QMediaPlayer::InvalidMedia &&
-               player_.mediaStatus() != QMediaPlayer::LoadingMedia;
-    }
-
     SoundWorker* worker_ = nullptr;  // the sound thread's player, made at the first sound
     bool remote_ = false;            // the open file is a sound in the sound thread
     quint64 ticket_ = 0;             // the sound thread's answers about other files are dropped
@@ -391,6 +401,9 @@ private:
     QString loadFailure_;
     qint64 soundMs_ = 0;  // the length the sound thread found
     QTimer endGuard_;
+    QTimer loadGuard_;     // a film not opened in time is given up
+    qint64 playFrom_ = 0;  // where the play began and where it ends (negative: the end)
+    qint64 playTo_ = -1;
     QEventLoop* loadLoop_ = nullptr;  // waiting for the length of a sound
     QMediaPlayer player_;
     QAudioOutput audio_;

@@ -6,6 +6,7 @@
 #include <QMediaPlayer>
 #include <QThread>
 #include <QUrl>
+#include <QVideoSink>
 
 namespace {
 // Threads left behind hanging before sounds are given up for the session.
@@ -53,7 +54,7 @@ void SoundWorker::Ensure() {
     });
 }
 
-void SoundWorker::Load(quint64 ticket, const QString& fsPath) {
+void SoundWorker::Load(quint64 ticket, const QString& fsPath, bool video) {
     if (retired) return;
     if (const int stall = gLoadStall) QThread::msleep(stall);
     if (retired) return;
@@ -61,6 +62,20 @@ void SoundWorker::Load(quint64 ticket, const QString& fsPath) {
     ticket_ = ticket;
     playing_ = false;
     player_->stop();
+    if (video && !sink_) {
+        sink_ = new QVideoSink(this);
+        connect(sink_, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
+            bool tell = false;
+            {
+                std::lock_guard<std::mutex> lock(frameLock_);
+                frame_ = frame;
+                tell = !framePending_;
+                framePending_ = true;
+            }
+            if (tell && !retired) emit FrameReady(ticket_);
+        });
+    }
+    player_->setVideoOutput(video ? sink_ : nullptr);
     player_->setSource(QUrl::fromLocalFile(fsPath));
     WaitLoaded();
     const auto s = player_->mediaStatus();
@@ -95,8 +110,22 @@ void SoundWorker::Unload() {
         playing_ = false;
         player_->stop();
         player_->setSource(QUrl());
+        player_->setVideoOutput(static_cast<QObject*>(nullptr));
+    }
+    {
+        std::lock_guard<std::mutex> lock(frameLock_);
+        frame_ = QVideoFrame();
+        framePending_ = false;
     }
     emit Answered();
+}
+
+QVideoFrame SoundWorker::TakeFrame() {
+    std::lock_guard<std::mutex> lock(frameLock_);
+    framePending_ = false;
+    QVideoFrame frame = frame_;
+    frame_ = QVideoFrame();
+    return frame;
 }
 
 void SoundWorker::Rewind() {

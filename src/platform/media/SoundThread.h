@@ -1,16 +1,19 @@
 #pragma once
-// Sounds played in a thread of their own. Opening a file in the sound system can
-// take long or not return at all (a decoder that waits, a sound server that does
+// Sounds and films played in a thread of their own. Opening a file in the sound
+// system can take long or not return at all (a decoder that waits, a sound server that does
 // not answer); the window thread only posts its wishes to this thread and hears
 // back through queued signals, so no window ever waits for the sound system.
 #include <QObject>
 #include <QString>
+#include <QVideoFrame>
 
 #include <atomic>
+#include <mutex>
 
 class QAudioOutput;
 class QMediaPlayer;
 class QThread;
+class QVideoSink;
 
 // Lives in the sound thread. Every request ends with Answered, so that the window
 // side can tell a thread that hangs in the sound system from one that is busy.
@@ -18,7 +21,12 @@ class SoundWorker : public QObject {
     Q_OBJECT
 public:
     ~SoundWorker() override;
-    void Load(quint64 ticket, const QString& fsPath);
+    // Opens a sound, or with video a film whose pictures are handed on by
+    // FrameReady.
+    void Load(quint64 ticket, const QString& fsPath, bool video = false);
+    // The newest picture of the film (called from the window thread): only the
+    // newest is kept, so pictures never pile up while the window is busy.
+    QVideoFrame TakeFrame();
     void Play(quint64 ticket, qint64 fromMs, qint64 toMs);
     void Pause();
     void Unload();
@@ -32,12 +40,18 @@ signals:
     void Ended(quint64 ticket);
     void Failed(quint64 ticket, const QString& why);
     void Answered();
+    // A new picture of the film waits in TakeFrame (told once until it is taken).
+    void FrameReady(quint64 ticket);
 
 private:
     void Ensure();
     void WaitLoaded();
     QMediaPlayer* player_ = nullptr;
     QAudioOutput* audio_ = nullptr;
+    QVideoSink* sink_ = nullptr;
+    std::mutex frameLock_;
+    QVideoFrame frame_;
+    bool framePending_ = false;
     quint64 ticket_ = 0;
     qint64 stopAt_ = -1;
     bool playing_ = false;

@@ -16,6 +16,7 @@
 #include "selection/ChapDirView.h"
 #include "selection/frmFilter.h"
 #include "training/query/QueryOptions.h"
+#include "training/services/QuickClicks.h"
 #include "vocdb/KeyText.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocList.h"
@@ -335,15 +336,16 @@ void frmEvaluate::vsbEvalDir_Change() {
 
 bool frmEvaluate::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type t = event->type();
-    if (watched == picEvalDir && (t == QEvent::MouseButtonPress || t == QEvent::MouseMove)) {
+    const bool press = IsClickPress(event);
+    if (watched == picEvalDir && (press || t == QEvent::MouseMove)) {
         auto* m = static_cast<QMouseEvent*>(event);
         const int shift = (m->modifiers() & Qt::ShiftModifier ? 1 : 0) | (m->modifiers() & Qt::ControlModifier ? 2 : 0);
         const int button = m->button() == Qt::LeftButton ? 1 : m->button() == Qt::RightButton ? 2 : 0;
-        if (t == QEvent::MouseButtonPress) picEvalDir_MouseDown(button, shift, m->position().x(), m->position().y());
+        if (press) picEvalDir_MouseDown(button, shift, m->position().x(), m->position().y());
         else picEvalDir_MouseMove(button, shift, m->position().x(), m->position().y());
         return false;
     }
-    if (t == QEvent::MouseButtonPress) {
+    if (press) {
         if (watched == lblVocID) lblVocID_Click();
         else if (watched == lblBook) lblBook_Click();
         else if (watched == lblLang[1]) lblLang_Click(1);

@@ -40,6 +40,7 @@
 #include "training/services/LearnClock.h"
 #include "training/services/LessonRecords.h"
 #include "training/services/PartMedia.h"
+#include "training/services/QuickClicks.h"
 #include "training/services/UnitFile.h"
 #include "users/SignIn.h"
 #include "users/UserFile.h"
@@ -76,7 +77,7 @@ int32_t VocNrOf(int32_t pos) {
 // ---- Mouse and keys
 
 bool frmMemory::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress) {
+    if (IsClickPress(event)) {
         const auto* me = static_cast<QMouseEvent*>(event);
         const int button = me->button() == Qt::RightButton ? 2 : me->button() == Qt::LeftButton ? 1 : 4;
         const int x = int(me->position().x()), y = int(me->position().y());

@@ -101,6 +101,14 @@ bool PuzzleBoard::CellAt(QPointF p, int& x, int& y) const {
     return found;
 }
 
+// The band that marks a found word lies under its letters: a scheme colour too
+// close to the cell's own (the light grey of the shipped scheme on white) is
+// darkened until the band shows, never so far that the black letter is lost.
+static QColor MarkColour(QColor mark, const QColor& cell) {
+    while (std::abs(mark.lightness() - cell.lightness()) < 56 && mark.lightness() > 150) mark = mark.darker(112);
+    return mark;
+}
+
 void PuzzleBoard::paintEvent(QPaintEvent*) {
     QPainter g(this);
     g.fillRect(rect(), SchemeColor(clrCrossBack));
@@ -152,8 +160,8 @@ void PuzzleBoard::paintEvent(QPaintEvent*) {
                     const QPointF n = CellCentre(x + kDx[b], y + kDy[b]);
                     const QPointF mid((c.x() + n.x()) / 2, (c.y() + n.y()) / 2);
                     if (!on) continue;  // a cleared bit is simply not drawn again
-                    g.setPen(QPen(SchemeColor(WordSearch ? clrCrossLink : clrCrossNoLink), WordSearch ? CellW / 4 : 1,
-                                  Qt::SolidLine, Qt::RoundCap));
+                    g.setPen(QPen(WordSearch ? MarkColour(SchemeColor(clrCrossLink), fill) : SchemeColor(clrCrossNoLink),
+                                  WordSearch ? CellW / 2 : 1, Qt::SolidLine, Qt::RoundCap));
                     if (WordSearch) g.drawLine(c, mid);
                 }
             }

@@ -20,6 +20,7 @@
 #include "training/puzzle/PuzzleOptions.h"
 #include "training/puzzle/PuzzleRules.h"
 #include "training/services/LessonRecords.h"
+#include "training/services/QuickClicks.h"
 #include "vocdb/VocDb.h"
 
 #include <QButtonGroup>
@@ -630,7 +631,7 @@ bool frmCrossword::eventFilter(QObject* watched, QEvent* event) {
     // The number boxes of the panels select their whole text on focus.
     if (event->type() == QEvent::FocusIn)
         if (auto* box = qobject_cast<QLineEdit*>(watched)) SelectAllText(box);
-    if (event->type() == QEvent::MouseButtonPress) {
+    if (IsClickPress(event)) {
         if (watched == picSpecialChar) {
             const auto* me = static_cast<QMouseEvent*>(event);
             const QString code = SpecCharAt(*picSpecialChar, me->position().x(), specCellWidth_);

@@ -22,6 +22,12 @@ bool PaletteBelowBox(int32_t naturalTwips, int32_t rowWidthTwips, int32_t boxMin
     return rowWidthTwips - beside - gapTwips < boxMinTwips;
 }
 
+PaletteSets PaletteSetsFor(int16_t side, const QString& chars1, const QString& chars2) {
+    if (side == 1) return {chars1, QString()};
+    if (side == 2) return {QString(), chars2};
+    return {chars1, chars2};
+}
+
 int32_t PaletteCellAt(double x, int32_t cellWidthPixels, int32_t shownCount) {
     if (cellWidthPixels <= 0 || shownCount < 1) return 0;
     const double cell = std::floor(x / cellWidthPixels) + 1;

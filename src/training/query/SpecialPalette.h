@@ -19,6 +19,16 @@ int32_t PaletteWidth(int32_t cells, int32_t cellWidthPixels, int32_t rowWidthTwi
 // boxMinTwips. naturalTwips is the palette's full width, 0 when none is shown.
 bool PaletteBelowBox(int32_t naturalTwips, int32_t rowWidthTwips, int32_t boxMinTwips, int32_t gapTwips, bool atRight);
 
+// The two character sets the palette offers while an answer in language `side`
+// (1 or 2) is typed: that language's own, the other set left empty, so a Greek
+// answer is not offered the umlauts of its German side. Before any answer
+// (side 0) both are offered.
+struct PaletteSets {
+    QString first, second;
+    bool operator==(const PaletteSets&) const = default;
+};
+PaletteSets PaletteSetsFor(int16_t side, const QString& chars1, const QString& chars2);
+
 // The cell (from 1) under x (pixels), limited to the characters shown.
 int32_t PaletteCellAt(double x, int32_t cellWidthPixels, int32_t shownCount);
 

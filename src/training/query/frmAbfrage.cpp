@@ -36,6 +36,7 @@
 #include "training/services/ExamClock.h"
 #include "training/services/LessonRecords.h"
 #include "training/services/ProgressGrid.h"
+#include "training/services/QuickClicks.h"
 #include "training/services/TrainCaption.h"
 
 #include <QApplication>
@@ -270,7 +271,7 @@ void frmAbfrage::Form_Load() {
 
 bool frmAbfrage::eventFilter(QObject* watched, QEvent* event) {
     if (LessonEventFilter(watched, event)) return true;
-    if (watched == picSpecialChar && event->type() == QEvent::MouseButtonPress) {
+    if (watched == picSpecialChar && IsClickPress(event)) {
         const auto* me = static_cast<QMouseEvent*>(event);
         const int16_t button = me->button() == Qt::LeftButton ? 1 : me->button() == Qt::RightButton ? 2 : 4;
         const Qt::KeyboardModifiers m = me->modifiers();

@@ -23,6 +23,7 @@
 #include "core/window/MenuBarSwap.h"
 #include "training/query/QueryJudge.h"
 #include "training/query/QueryTiming.h"
+#include "training/query/SpecialPalette.h"
 
 #include <QWidget>
 // QueryPause and StampRef of the Superlearning and break block below.
@@ -185,6 +186,10 @@ public:
     int32_t MeasureSpecialChars();
     // The palette stands on a row of its own below the answer box (set by Positions).
     bool PaletteBelow = false;
+    // The language (1 or 2) whose characters the palette offers: the one the
+    // current answer is typed in; 0 before the first entry (both languages).
+    int16_t PaletteSide = 0;
+    PaletteSets ShownPaletteSets() const;
     void picSpecialChar_MouseDown(int16_t button, int16_t shift, double x, double y);
     bool AnswerBoxAtHome() const;
 
@@ -277,6 +282,10 @@ public:
 
     // Answer box
     void rtfInput_KeyPress(int16_t& keyAscii);
+    // A Greek σ that ends a word is written ς: the one before the caret when a
+    // key ends the word there, every one once the answer is finished.
+    void FinalSigmaBeforeKey(QChar key);
+    void FinalSigmasOfAnswer();
     void rtfInput_KeyDown(int16_t& keyCode, int16_t shift);
     void rtfInput_KeyUp(int16_t keyCode, int16_t shift);
     void rtfInput_Click();

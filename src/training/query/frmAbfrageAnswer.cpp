@@ -18,12 +18,15 @@
 #include "platform/KeyDown.h"
 #include "platform/PictureBox.h"
 #include "platform/RunTimeError.h"
+#include "platform/Win1252.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/RtfBuffer.h"
 #include "render/RtfColourCode.h"
 #include "render/RtfInput.h"
 #include "render/RtfWriter.h"
 #include "render/composer/SpellCheck.h"
+#include "render/styles/Styles.h"
+#include "training/query/FinalSigma.h"
 #include "training/query/QueryLessonOptions.h"
 #include "training/services/GapFields.h"
 #include "training/services/LessonRecords.h"
@@ -90,7 +93,64 @@ void ShowRatingOf(frmAbfrage& w, int32_t g) {
 
 }  // namespace
 
+namespace {
+
+// The codes of the answer box with the font each is typed in; empty when the
+// box's buffer and its text disagree (positions could not be trusted).
+std::vector<TypedCode> AnswerCodes(RichTextBox& box) {
+    const QString text = box.Text();
+    ReadRTF(box.TextRTF());
+    const RtfBuf& b = gRtfBuf;
+    if (b.Text != text || b.StyleStr.size() != text.size()) return {};
+    std::vector<TypedCode> codes;
+    codes.reserve(size_t(text.size()));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int32_t style = b.StyleStr[i].unicode();
+        const QString font =
+            style >= 1 && style < int32_t(gStyles.size()) ? gStyles[size_t(style)].FontName : QString();
+        const int16_t charset = i < b.CharsetStr.size() ? int16_t(b.CharsetStr[i].unicode()) : int16_t(0);
+        codes.push_back({text[i], font, charset});
+    }
+    return codes;
+}
+
+// Writes the final sigma of its font over the code at pos; the caret and the
+// selection stay where they were.
+void WriteFinalSigma(RichTextBox& box, const TypedCode& sigma, int32_t pos) {
+    const QChar final = SigmaCodesOf(sigma.font, sigma.charset).final;
+    if (final.isNull()) return;
+    const int32_t start = box.SelStart(), length = box.SelLength();
+    box.setSelStart(pos);
+    box.setSelLength(1);
+    box.setSelText(QString(final));
+    box.setSelStart(start);
+    box.setSelLength(length);
+}
+
+}  // namespace
+
+void frmAbfrage::FinalSigmaBeforeKey(QChar key) {
+    const int32_t caret = rtfInput->SelStart();
+    if (rtfInput->SelLength() != 0 || caret < 2) return;
+    std::vector<TypedCode> codes = AnswerCodes(*rtfInput);
+    if (int32_t(codes.size()) < caret) return;
+    // The key is typed in the font of the code before it.
+    codes.resize(size_t(caret));
+    TypedCode typed = codes.back();
+    typed.code = key;
+    codes.push_back(typed);
+    const std::vector<int32_t> ends = WordEndSigmas(codes);
+    if (std::find(ends.begin(), ends.end(), caret - 1) != ends.end())
+        WriteFinalSigma(*rtfInput, codes[size_t(caret - 1)], caret - 1);
+}
+
+void frmAbfrage::FinalSigmasOfAnswer() {
+    const std::vector<TypedCode> codes = AnswerCodes(*rtfInput);
+    for (const int32_t pos : WordEndSigmas(codes)) WriteFinalSigma(*rtfInput, codes[size_t(pos)], pos);
+}
+
 void frmAbfrage::rtfInput_KeyPress(int16_t& keyAscii) {
+    if (keyAscii >= 32) FinalSigmaBeforeKey(Chr(keyAscii & 255));
     const GapRec* g = GapAt(gFocusGap);
     bool refuse = false, readBack = false;
     int32_t style = InputStyle;

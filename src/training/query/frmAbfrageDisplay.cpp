@@ -180,6 +180,8 @@ void frmAbfrage::FillInFocus(int32_t gap) {
         // Keep what was typed into the gap that loses the focus.
         if (gFocusGap > 0 && rtfInput->isVisible()) {
             if (GapRec* g = GapAt(gFocusGap)) {
+                // A box showing its error marks is read as it stands.
+                if (MarkedRtf.isEmpty()) FinalSigmasOfAnswer();
                 ReadRTF(rtfInput->TextRTF());
                 const QString typed = RtfBufToVocText(false, false);
                 if (typed != GapTypedText(*g)) {

@@ -133,8 +133,8 @@ void frmAbfrage::Positions() {
         in.windowMode = WindowMode;
         in.anyTranslation = anyTranslation;
         in.anyForms = anyForms;
-        in.specialChars = !(GetOptStr(Opt_SpecialChars1) + GetOptStr(Opt_SpecialChars2)).isEmpty() &&
-                          GetOptBool(Opt_ShowSpecialChar);
+        const PaletteSets sets = ShownPaletteSets();
+        in.specialChars = !(sets.first + sets.second).isEmpty() && GetOptBool(Opt_ShowSpecialChar);
         in.examTest = GetOptBool(Opt_UnitIsTest) && GetOptInt(Opt_UnitMode) == 1;
         in.gapChoices = GetOptInt(Opt_GapPercCross) > 0 || GetOptInt(Opt_GapPercMC) > 0;
         areas = DecideAreas(in);

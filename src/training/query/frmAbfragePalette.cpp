@@ -40,9 +40,14 @@ bool frmAbfrage::AnswerBoxAtHome() const {
            std::abs(TwipsTop(rtfInput) - HomeTop) < kTwipsPerPixel;
 }
 
+PaletteSets frmAbfrage::ShownPaletteSets() const {
+    return PaletteSetsFor(PaletteSide, GetOptStr(Opt_SpecialChars1), GetOptStr(Opt_SpecialChars2));
+}
+
 int32_t frmAbfrage::MeasureSpecialChars() {
-    const QString first = GetOptStr(Opt_SpecialChars1);
-    const QString chars = first + GetOptStr(Opt_SpecialChars2);
+    const PaletteSets sets = ShownPaletteSets();
+    const QString& first = sets.first;
+    const QString chars = first + sets.second;
     const int32_t m = int32_t(first.size()), n = int32_t(chars.size());
     FontSpec arial = ShownFont(picSpecialChar);
     arial.Name = QStringLiteral("Arial");
@@ -61,9 +66,9 @@ int32_t frmAbfrage::MeasureSpecialChars() {
 
 void frmAbfrage::DrawSpecialChars(int32_t left, int32_t top, int32_t width, int32_t& paletteWidth, int32_t offset,
                                   int32_t height, bool atRight, int32_t gap) {
-    const QString first = GetOptStr(Opt_SpecialChars1);
-    const QString chars = first + GetOptStr(Opt_SpecialChars2);
-    const int32_t m = int32_t(first.size()), n = int32_t(chars.size());
+    const PaletteSets sets = ShownPaletteSets();
+    const QString chars = sets.first + sets.second;
+    const int32_t m = int32_t(sets.first.size()), n = int32_t(chars.size());
     picSpecialChar->Cls();
     const int32_t natural = MeasureSpecialChars();
 
@@ -126,7 +131,7 @@ void frmAbfrage::picSpecialChar_MouseDown(int16_t button, int16_t shift, double 
     Q_UNUSED(y);
     const QString tag = GetTag(picSpecialChar);
     if (tag.isEmpty() || picSpecialChar->isHidden() || SpecialCharWidth <= 0) return;
-    const int32_t m = int32_t(GetOptStr(Opt_SpecialChars1).size());
+    const int32_t m = int32_t(ShownPaletteSets().first.size());
     const int32_t cell = PaletteCellAt(x, SpecialCharWidth, int32_t(tag.size()));
     const int16_t charset = PaletteCharset(cell, m, GetOptInt(Opt_CharSet1), GetOptInt(Opt_CharSet2));
     const QString code = PaletteCharFor(tag.mid(cell - 1, 1), shift, charset);

@@ -63,6 +63,7 @@ int32_t FirstHiddenInfo(int side) {
 // The markup of what stands in the answer box.
 QString frmAbfrage::AnswerMarkup() {
     UnmarkAnswerBox();
+    FinalSigmasOfAnswer();
     ReadRTF(rtfInput->TextRTF());
     return RtfBufToVocText(false, false);
 }

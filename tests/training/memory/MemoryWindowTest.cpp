@@ -164,6 +164,19 @@ protected:
 
 }  // namespace
 
+// Two quick clicks on the same spot are two clicks: the second, which reaches the
+// board as a double click, ends the turn and turns its card anew.
+TEST_F(MemoryWindow, TheSecondOfTwoQuickClicksCounts) {
+    frmMemory& w = Show();
+    const int32_t a1 = PairOf(1).first, a2 = PairOf(2).first;
+    Click(w, a1);
+    Click(w, a2);
+    ASSERT_EQ(gMemoGame.OpenCount, 2);
+    const MemoCard& c = gMemoGame.Cards[size_t(a2)];
+    QTest::mouseDClick(w.picCard, Qt::LeftButton, {}, QPoint(c.Left + c.Width / 2, c.Top + c.Height / 2));
+    EXPECT_EQ(gMemoGame.OpenCount, 1);
+}
+
 TEST_F(MemoryWindow, AGameByClicksRunsToTheEvaluation) {
     frmMemory& w = Show();
     const MemoGame& g = gMemoGame;

@@ -1,0 +1,109 @@
+// Typing an answer in another script: the character bar offers the characters of
+// the language being typed, and a Greek sigma at the end of a word is written as
+// the final sigma.
+#include "QueryWindowFixture.h"
+
+#include "platform/FormProps.h"
+#include "platform/PictureBox.h"
+#include "platform/richtext/RichTextBox.h"
+#include "render/styles/Styles.h"
+#include "training/services/GapFields.h"
+
+#include <QTest>
+
+namespace {
+
+class GreekAnswer : public QueryWindowFixture {
+protected:
+    void SetUp() override {
+        QueryWindowFixture::SetUp();
+        SetOptBool(Opt_InputOn, true);
+        SetOptBool(Opt_ShowSpecialChar, true);
+        SetOptStr(Opt_SpecialChars1, QStringLiteral("ab"));
+        SetOptStr(Opt_SpecialChars2, QStringLiteral("\u00E4\u00DF"));
+    }
+    static Entry Plain(const QString& question, const QString& answer) {
+        auto markup = [](const QString& t) { return t + "\r\n<ent><wrd><lin>" + t + "</lin></wrd></ent>"; };
+        return Entry{markup(question), markup(answer)};
+    }
+    static void AskAll(int16_t direction) {
+        for (int32_t i = 1; i <= GetOptLong(Opt_UnitCount); ++i) gUnitList[size_t(i)].Direction = direction;
+    }
+};
+
+// A Greek answer is not offered the German umlauts, nor a German one the Greek
+// letters; in dictation the learner writes the question's own language. A click
+// enters the character shown.
+TEST_F(GreekAnswer, TheBarOffersTheCharactersOfTheLanguageTyped) {
+    const struct {
+        const char* name;
+        int16_t type, direction;
+        QString shown;
+    } cases[] = {
+        {"asked from language 1", 3, 0, QStringLiteral("\u00E4\u00DF")},
+        {"asked from language 2", 3, 1, QStringLiteral("ab")},
+        {"dictation of language 1", 5, 0, QStringLiteral("ab")},
+    };
+    // Dictation writes what a recording says.
+    Sound("a.wav");
+    SetOptInt(Opt_AudioPlayMode0 + 4, 1);
+    SetOptSng(74008, 0);
+    SetOptSng(Opt_SlowScrollTime, 0);
+    const Entry spoken{"amicus\r\n<ent><wrd><lin>amicus<med><aud>a.wav</aud></med></lin></wrd></ent>",
+                       "Freund\r\n<ent><wrd><lin>Freund</lin></wrd></ent>"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartLesson(c.type, {spoken});
+        AskAll(c.direction);
+        frmAbfrage& w = Show(800, 600);
+        EXPECT_EQ(GetTag(w.picSpecialChar), c.shown);
+        ASSERT_FALSE(w.rtfInput->isHidden());
+        w.rtfInput->setText(QString());
+        w.picSpecialChar_MouseDown(1, 0, 1, 2);
+        EXPECT_EQ(w.rtfInput->Text(), c.shown.left(1));
+        // Two quick clicks enter two characters: the second reaches the bar as a double click.
+        QTest::mouseClick(w.picSpecialChar, Qt::LeftButton, {}, QPoint(2, 4));
+        QTest::mouseDClick(w.picSpecialChar, Qt::LeftButton, {}, QPoint(2, 4));
+        EXPECT_EQ(w.rtfInput->Text(), c.shown.left(1).repeated(3));
+    }
+}
+
+// Entries asked in both directions in one lesson: the bar changes with the entry.
+TEST_F(GreekAnswer, TheBarFollowsTheDirectionOfEachEntry) {
+    StartLesson(3, {Plain("amicus", "Freund"), Plain("domus", "Haus")});
+    gUnitList[1].Direction = 0;
+    gUnitList[2].Direction = 1;
+    frmAbfrage& w = Show(800, 600);
+    ASSERT_EQ(gCurEntry.VocNr, gUnitList[1].VocNr);
+    EXPECT_EQ(GetTag(w.picSpecialChar), QStringLiteral("\u00E4\u00DF"));
+    gUnitQueue[1] = 0;
+    SetOptLong(Opt_UnitQueueLen, 1);
+    w.AskNextVoc();
+    ASSERT_EQ(gCurEntry.VocNr, gUnitList[2].VocNr);
+    EXPECT_EQ(GetTag(w.picSpecialChar), QStringLiteral("ab"));
+    // The answer row is laid out for the new bar: box and bar side by side, apart.
+    EXPECT_FALSE(w.rtfInput->geometry().intersects(w.picSpecialChar->geometry()));
+}
+
+// "s" typed at the end of a Greek word in the glyph font becomes the final sigma:
+// when a blank follows and when the answer is handed in; at a word's start it stays.
+TEST_F(GreekAnswer, ASigmaEndingAWordIsWrittenAsTheFinalSigma) {
+    const int32_t greek = 2;
+    gStyles[size_t(greek)].FontName = QStringLiteral("Bwgrkl");
+    SetOptInt(Opt_MainSty2, int16_t(greek));
+    ASSERT_FALSE(gStyles[size_t(greek)].Shortcut.isEmpty());
+    const QString sty = "<sty " + gStyles[size_t(greek)].Shortcut + ">";
+    StartLesson(3, {Entry{"Wort\r\n<ent><wrd><lin>Wort</lin></wrd></ent>",
+                          "logoj\r\n<ent><wrd><lin>" + sty + "lo,goj</lin></wrd></ent>"}});
+    frmAbfrage& w = Show(800, 600);
+    ASSERT_FALSE(w.rtfInput->isHidden());
+    QTest::keyClicks(w.rtfInput, "logos sos");
+    // The blank ends the first word; the last is still being typed.
+    EXPECT_EQ(w.rtfInput->Text(), "logoj sos");
+    QTest::keyClick(w.rtfInput, Qt::Key_Return);
+    const GapRec* answer = GapAt(gGapBase + 1);
+    ASSERT_NE(answer, nullptr);
+    EXPECT_TRUE(GapTypedText(*answer).contains("logoj soj")) << GapTypedText(*answer).toStdString();
+}
+
+}  // namespace
