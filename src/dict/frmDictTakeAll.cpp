@@ -79,7 +79,7 @@ void frmDict::cmdEnterToVocAll_Click() {
   // a layout of the whole text.
   QElapsedTimer sinceShown;
   sinceShown.start();
-  const auto show = [&] {
+  const auto showProgress = [&] {
     marks.Flush();
     ShowPendingEntry();
     lblMsg->setText(TakeAllProgress(counts.Words, total));
@@ -128,7 +128,7 @@ void frmDict::cmdEnterToVocAll_Click() {
         }
       }
       if (sinceShown.elapsed() >= kShowEveryMs)
-        show();
+        showProgress();
       QCoreApplication::processEvents();
       if (!isVisible() || TakeAllStop)
         break;
@@ -141,7 +141,7 @@ void frmDict::cmdEnterToVocAll_Click() {
     lblMsg->clear();
     throw;
   }
-  show();
+  showProgress();
 
   setRunning(false);
   GetStampNow(endDay, endSec);
