@@ -758,6 +758,14 @@ void frmDict::lstResult_Click() {
     if (n < 0 || n >= int(DictResults.size())) return;
     const DictResultRec r = DictResults[size_t(n)];
     CurResult = r;
+    if (r.Kind != 2 && TakeAllRunning) {
+        // The run takes the suggestions over at once; drawing every entry would cost
+        // more than the take-over itself, and no one could read it.
+        EntryShowPending = true;
+        ChoicesOfDictEntry(r.Kind, r.EntryText, r.FileName, r.Lang1, r.Lang2);
+        return;
+    }
+    EntryShowPending = false;
     if (r.Kind != 2) {
         ShowAbbrevList(*rtfAbbrev, AbbrevSource, r.AbbrevFile, chkAbbrev->isChecked());
         ShowDictEntry(r, r.EntryText);
@@ -767,6 +775,18 @@ void frmDict::lstResult_Click() {
     ShowVocRecord(r);
     LoadVocAbbrev(r.Path);
     FillBrowseList(r);
+}
+
+void frmDict::ShowPendingEntry() {
+    if (!EntryShowPending) return;
+    EntryShowPending = false;
+    const int n = lstResult->currentRow();
+    if (n < 0 || n >= int(DictResults.size()) || DictResults[size_t(n)].Kind == 2) return;
+    // The suggestions are those of the run, with what it took over.
+    const DictResultRec r = DictResults[size_t(n)];
+    ShowAbbrevList(*rtfAbbrev, AbbrevSource, r.AbbrevFile, chkAbbrev->isChecked());
+    ShowDictEntry(r, r.EntryText, false);
+    FillDictBrowseList(r, r.Position);
 }
 
 void frmDict::LoadVocAbbrev(const QString& path) {
@@ -779,7 +799,7 @@ void frmDict::LoadVocAbbrev(const QString& path) {
     rtfAbbrev->setTextRTF(GetOptStr(Opt_SecAbbrevList));
 }
 
-void frmDict::ShowDictEntry(const DictResultRec& r, const QString& entryText) {
+void frmDict::ShowDictEntry(const DictResultRec& r, const QString& entryText, bool choices) {
     rtfText[2]->clear();
     rtfText[2]->hide();
     rtfText[1]->show();
@@ -790,7 +810,7 @@ void frmDict::ShowDictEntry(const DictResultRec& r, const QString& entryText) {
     for (int i = 0; i < cboRTFFontSize->count(); ++i) sizes << cboRTFFontSize->itemText(i);
     ShowEntryRtf(*rtfText[1], Shown, entryText, r.Kind, EntryFontSizes(sizes, cboRTFFontSize->currentIndex()));
     lblEntry->setText(r.Display + ":");
-    ChoicesOfDictEntry(r.Kind, entryText, r.FileName, r.Lang1, r.Lang2);
+    if (choices) ChoicesOfDictEntry(r.Kind, entryText, r.FileName, r.Lang1, r.Lang2);
 }
 
 int frmDict::BrowseRowCount() const {

@@ -154,6 +154,9 @@ public:
     // Ctrl(+Shift)+F1..F12 in a search field: true when the key inserted a character.
     bool SpecialCharKey(int key, Qt::KeyboardModifiers mods);
     void rtfText_MouseUp(int index);
+    // Searches a word as a double click on it in box index does (the search fields
+    // take it). True when a result row is chosen.
+    bool LookUpWordFrom(int index, const QString& word);
     void rtfSearch_KeyPress(int16_t& keyAscii);
     void Style1Set();
     void Style1Restore();
@@ -164,6 +167,10 @@ public:
     void cmdEnterToVocAll_Click();
     bool TakeAllRunning = false;  // a take-over of all words runs: a second start is refused
     bool TakeAllStop = false;     // its stop request, seen between two words
+    // While the run goes on, a found entry's suggestions are made at once but its
+    // drawing waits for the run's next look at the screen (ShowPendingEntry).
+    bool EntryShowPending = false;
+    void ShowPendingEntry();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -192,7 +199,8 @@ private:
     void AddResultEntry(const DictResultRec& r);
     void LoadVocAbbrev(const QString& path);
     void SearchDictionary(const QString& title, const QString& term, bool caseSensitive);
-    void ShowDictEntry(const DictResultRec& r, const QString& entryText);
+    // With choices false the suggestions made for the entry already stay.
+    void ShowDictEntry(const DictResultRec& r, const QString& entryText, bool choices = true);
     void FillDictBrowseList(const DictResultRec& r, int32_t position);
     int BrowseRowCount() const;
     int VocBrowseRowCount() const;

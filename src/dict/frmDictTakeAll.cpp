@@ -4,6 +4,7 @@
 // search. The run works on the window thread and lets events run between two
 // words only, so each entry is written whole before Stop or closing the window
 // is seen.
+#include "dict/SourceMarks.h"
 #include "dict/TakeAllStats.h"
 #include "dict/frmDict.h"
 
@@ -14,10 +15,19 @@
 #include "vocdb/VocDb.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSet>
+
+namespace {
+
+// How often the run brings the colours of the text source, the entry found last
+// and the progress on the screen up to date.
+constexpr qint64 kShowEveryMs = 250;
+
+} // namespace
 
 void frmDict::cmdEnterToVocAll_Click() {
   if (TakeAllRunning)
@@ -62,39 +72,47 @@ void frmDict::cmdEnterToVocAll_Click() {
   const int32_t total = int32_t(TextSourceWords().size());
   TakeAllCounts counts;
   QSet<QString> found, notFound;
-  box->setSelStart(0);
-  box->setSelLength(0);
+  SourceMarks marks(*box);
+  marks.Select(0, 0);
+  // The colours, the entry found last and the progress are brought up to date
+  // every so often, not for each word: so each word costs its own work, not
+  // a layout of the whole text.
+  QElapsedTimer sinceShown;
+  sinceShown.start();
+  const auto showProgress = [&] {
+    marks.Flush();
+    ShowPendingEntry();
+    lblMsg->setText(TakeAllProgress(counts.Words, total));
+    sinceShown.restart();
+  };
   int32_t from = 0;
   try {
     while (true) {
       int32_t start = 0, length = 0;
       if (!NextSourceWord(text, from, isSep, start, length)) {
-        box->setSelStart(int32_t(text.size()));
-        box->setSelLength(0);
+        marks.Select(int32_t(text.size()), 0);
         break;
       }
       from = start + length;
-      box->setSelStart(start);
-      box->setSelLength(length);
+      marks.Select(start, length);
       const QString w = text.mid(start, length);
       ++counts.Words;
       if (found.contains(w)) {
-        box->setSelColor(FoundColor);
+        marks.Colour(start, length, FoundColor);
       } else if (!notFound.contains(w)) {
         ++counts.Distinct;
-        TextDblClick = true;
-        rtfText_MouseUp(3);
+        const bool any = LookUpWordFrom(3, w);
         const int row = lstResult->currentRow();
-        const bool exact = row >= 0 && size_t(row) < DictResults.size() &&
+        const bool exact = any && size_t(row) < DictResults.size() &&
                            DictResults[size_t(row)].Exact;
-        box->setSelStart(start);
-        box->setSelLength(length);
+        marks.Select(start, length);
         if (!exact) {
           // An approximation is shown but the word counts as not found.
-          if (row >= 0)
-            box->setSelColor(0);
+          if (any)
+            marks.Colour(start, length, 0);
           notFound.insert(w);
         } else {
+          marks.Colour(start, length, FoundColor);
           found.insert(w);
           ++counts.Found;
           if (TakeOver->ListWanted()) {
@@ -109,17 +127,21 @@ void frmDict::cmdEnterToVocAll_Click() {
           }
         }
       }
-      lblMsg->setText(TakeAllProgress(counts.Words, total));
+      if (sinceShown.elapsed() >= kShowEveryMs)
+        showProgress();
       QCoreApplication::processEvents();
       if (!isVisible() || TakeAllStop)
         break;
     }
   } catch (...) {
-    // The buttons come back before the failure goes on to be reported.
+    // The buttons come back before the failure goes on to be reported; what
+    // was coloured stays.
+    marks.Flush();
     setRunning(false);
     lblMsg->clear();
     throw;
   }
+  showProgress();
 
   setRunning(false);
   GetStampNow(endDay, endSec);

@@ -412,6 +412,27 @@ void frmDict::picSpecialChar_MouseDown(int button, int shift, double x, double y
     SearchSelSave();
 }
 
+bool frmDict::LookUpWordFrom(int index, const QString& word) {
+    if (rtfSearch->isHidden() || !RtfSearchOn()) {
+        cboSearch->setEditText(word);
+        rtfSearch->setText(QStringLiteral(" "));
+        SearchInRtf = false;
+    } else if (rtfText[2]->isHidden()) {
+        rtfSearch->setText(word);
+        cboSearch->setEditText(word);
+    } else if (index == 1) {
+        rtfSearch->setText(word);
+        cboSearch->setEditText(QString());
+        SearchInRtf = true;
+    } else {
+        cboSearch->setEditText(word);
+        rtfSearch->setText(QStringLiteral(" "));
+        SearchInRtf = false;
+    }
+    cmdSearch_Click();
+    return lstResult->currentRow() >= 0;
+}
+
 void frmDict::rtfText_MouseUp(int index) {
     RichTextBox* box = rtfText[index];
     if (!box) return;
@@ -419,25 +440,8 @@ void frmDict::rtfText_MouseUp(int index) {
     LookupWord.replace(QLatin1String("\r\n"), QLatin1String(" "));
     LookupWord = LookupWord.trimmed();
     if (!LookupWord.isEmpty() && TextDblClick) {
-        if (rtfSearch->isHidden() || !RtfSearchOn()) {
-            cboSearch->setEditText(LookupWord);
-            rtfSearch->setText(QStringLiteral(" "));
-            SearchInRtf = false;
-        } else if (rtfText[2]->isHidden()) {
-            rtfSearch->setText(LookupWord);
-            cboSearch->setEditText(LookupWord);
-        } else if (index == 1) {
-            rtfSearch->setText(LookupWord);
-            cboSearch->setEditText(QString());
-            SearchInRtf = true;
-        } else {
-            cboSearch->setEditText(LookupWord);
-            rtfSearch->setText(QStringLiteral(" "));
-            SearchInRtf = false;
-        }
         const int32_t selStart = rtfText[3]->SelStart(), selLength = rtfText[3]->SelLength();
-        cmdSearch_Click();
-        if (lstResult->currentRow() >= 0 && index == 3) {
+        if (LookUpWordFrom(index, LookupWord) && index == 3) {
             rtfText[3]->setSelStart(selStart);
             rtfText[3]->setSelLength(selLength);
             rtfText[3]->setSelColor(FoundColor);

@@ -1,0 +1,68 @@
+#include "dict/SourceMarks.h"
+
+#include "platform/richtext/BoxText.h"
+#include "platform/richtext/RichTextBox.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+
+SourceMarks::SourceMarks(RichTextBox& box) : box_(box) {
+    const QTextDocument* doc = box.document();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        // A paragraph break is one document position but two box positions.
+        blockBoxStart_.push_back(b.position() + b.blockNumber());
+        blockDocStart_.push_back(b.position());
+        blockLength_.push_back(b.length() - 1);
+        for (auto it = b.begin(); direct_ && !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            const int page = boxtext::FaceOf(f).codePage;
+            if (f.boolProperty(boxtext::kPropMirrored) || page == 1255 || page == 1256) direct_ = false;
+        }
+    }
+}
+
+int SourceMarks::DocPos(int32_t boxPos) const {
+    if (blockBoxStart_.empty() || boxPos <= 0) return 0;
+    const auto at = std::upper_bound(blockBoxStart_.begin(), blockBoxStart_.end(), boxPos);
+    const size_t b = size_t(std::max<ptrdiff_t>(0, at - blockBoxStart_.begin() - 1));
+    return blockDocStart_[b] + std::min(blockLength_[b], int(boxPos - blockBoxStart_[b]));
+}
+
+void SourceMarks::Select(int32_t start, int32_t length) {
+    if (!direct_) {
+        box_.setSelStart(start);
+        box_.setSelLength(length);
+        return;
+    }
+    QTextCursor c(box_.document());
+    c.setPosition(DocPos(start));
+    c.setPosition(DocPos(start + std::max(0, length)), QTextCursor::KeepAnchor);
+    box_.setTextCursor(c);
+}
+
+void SourceMarks::Colour(int32_t start, int32_t length, int32_t colour) {
+    if (direct_) {
+        pending_.push_back({start, length, colour});
+        return;
+    }
+    Select(start, length);
+    box_.setSelColor(colour);
+}
+
+void SourceMarks::Flush() {
+    if (pending_.empty()) return;
+    QTextCursor c(box_.document());
+    c.beginEditBlock();
+    for (const Pending& p : pending_) {
+        c.setPosition(DocPos(p.start));
+        c.setPosition(DocPos(p.start + std::max(0, p.length)), QTextCursor::KeepAnchor);
+        // As the box sets a colour.
+        QTextCharFormat f;
+        f.setForeground(QColor(p.colour & 255, (p.colour >> 8) & 255, (p.colour >> 16) & 255));
+        c.mergeCharFormat(f);
+    }
+    c.endEditBlock();
+    pending_.clear();
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The marks the take-over of all words leaves in the text source: the selection
+// that walks from word to word and the colour of each word looked up.
+//
+// Colouring a word through the box's own properties costs the length of the whole
+// text: each call reads every run of the box, and each change lays the whole
+// paragraph out again. A box whose runs never change their order (no Hebrew or
+// Arabic code page in it) is therefore marked through its document directly: a box
+// position becomes a document position by the block it falls in, and the colours
+// gather and go into the document together as one edit, laid out once per batch.
+// Any other box is marked through its own properties, word by word.
+#include <cstdint>
+#include <vector>
+
+class RichTextBox;
+
+class SourceMarks {
+public:
+    explicit SourceMarks(RichTextBox& box);
+
+    // Box positions, a paragraph break counted as CR LF.
+    void Select(int32_t start, int32_t length);
+    // Colours the codes (red + 256 green + 65536 blue); held back until Flush in a
+    // box marked directly.
+    void Colour(int32_t start, int32_t length, int32_t colour);
+    // Writes the colours held back into the box, as one edit.
+    void Flush();
+    bool Direct() const { return direct_; }
+
+private:
+    int DocPos(int32_t boxPos) const;
+
+    struct Pending {
+        int32_t start, length, colour;
+    };
+    RichTextBox& box_;
+    bool direct_ = true;
+    std::vector<int32_t> blockBoxStart_, blockDocStart_, blockLength_;
+    std::vector<Pending> pending_;
+};
