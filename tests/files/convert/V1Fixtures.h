@@ -1,0 +1,110 @@
+#pragma once
+// Version-1 files written byte for byte as version 1 wrote them: values separated
+// by commas, records ending in CR LF, texts in double quotes, numbers as text, all
+// in the Windows code page. The builders below make small vocabulary files, user
+// files, learning-system files and printer files for the tests.
+#include "platform/Win1252.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class V1Writer {
+public:
+    V1Writer& Str(const QString& text) { return Put('"' + EncodeCp1252(text) + '"'); }
+    V1Writer& Num(double value) { return Put(QByteArray::number(value, 'g', 9)); }
+    V1Writer& End() {
+        bytes_ += "\r\n";
+        open_ = false;
+        return *this;
+    }
+    QByteArray Bytes() const { return open_ ? bytes_ + "\r\n" : bytes_; }
+    bool Save(const QString& path) const {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(Bytes()) == Bytes().size();
+    }
+
+private:
+    V1Writer& Put(const QByteArray& value) {
+        if (open_) bytes_ += ',';
+        bytes_ += value;
+        open_ = true;
+        return *this;
+    }
+    QByteArray bytes_;
+    bool open_ = false;
+};
+
+struct V1FixtureEntry {
+    QString Text1, Text2;
+    int Chapter = 0;
+    bool Learned = false, Selected = false;
+    QString Attribute;
+    QString Media1, Media2;
+};
+
+struct V1FixtureVoc {
+    QString Comment = QStringLiteral("Vokabeln zu Caesar");
+    int Version = 35;
+    QString Lang1 = QStringLiteral("Latein"), Lang2 = QStringLiteral("Deutsch");
+    QString Special1, Special2;  // including any suffix
+    int AttributeFlag = 1;
+    std::vector<V1FixtureEntry> Entries;  // without the closing record
+    QStringList Chapters;                 // without the closing record
+    QStringList ChapterChoice{QStringLiteral("K"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+    int Styles = 3;
+    // Overrides of the counts of record 2 (-1: the real ones).
+    int ClaimedEntries = -1, ClaimedChapters = -1;
+    long ClaimedStyles = -1;
+
+    QByteArray Bytes() const {
+        V1Writer w;
+        w.Str(Comment).End();
+        w.Num(ClaimedEntries >= 0 ? ClaimedEntries : int(Entries.size()) + 1)
+            .Num(ClaimedChapters >= 0 ? ClaimedChapters : int(Chapters.size()) + 1)
+            .Num(Version)
+            .End();
+        w.Num(0).End();
+        w.Str(QStringLiteral("Ton")).End();
+        w.Str(QString()).End();
+        w.Str(QStringLiteral("Bilder")).Str(QString()).End();
+        w.Str(Lang1).Str(Lang2).Num(3).End();
+        w.Num(0).End();
+        w.Str(Special1).Str(Special2).End();
+        w.Num(0).Num(0).Num(AttributeFlag).End();
+        w.Num(ClaimedStyles >= 0 ? double(ClaimedStyles) : Styles).End();
+        w.Num(2).End();
+        static const char* kShortcuts = "0fkuv";
+        static const double kSizes[] = {12, 14, 10, 8, 20};
+        for (int s = 0; s < Styles; ++s) {
+            w.Str(QStringLiteral("Stil %1").arg(s + 1)).Str(QString(QLatin1Char(kShortcuts[s % 5]))).End();
+            w.Str(QStringLiteral("Arial")).Num(kSizes[s % 5]).Num(0).End();
+            w.Num(s == 1 ? 1 : 0).Num(s == 2 ? 1 : 0).Num(0).Num(0).End();
+            w.Num(0).Num(0).Num(0).Num(0).End();
+            w.Str(QString()).Str(QString()).Num(0).End();
+            for (int k = 0; k < 11; ++k) w.Num(0).End();
+        }
+        auto entry = [&](const V1FixtureEntry& e) {
+            QString t1 = e.Text1, t2 = e.Text2;
+            t1.replace(QLatin1Char('"'), QChar(0x20AC));  // character 128
+            t2.replace(QLatin1Char('"'), QChar(0x20AC));
+            w.Str(t1).Str(t2).End();
+            w.Num(e.Chapter).End();
+            w.Num(e.Learned ? -1 : 0).Num(e.Selected ? -1 : 0).Str(e.Attribute).End();
+            w.Str(e.Media1).Str(e.Media2).End();
+        };
+        for (const V1FixtureEntry& e : Entries) entry(e);
+        entry(V1FixtureEntry{});
+        for (const QString& c : Chapters) w.Str(c).Num(0).Num(0).End();
+        w.Str(QString()).Num(0).Num(0).End();
+        for (const QString& t : ChapterChoice) w.Str(t);
+        w.End();
+        return w.Bytes();
+    }
+    bool Save(const QString& path) const {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(Bytes()) == Bytes().size();
+    }
+};
