@@ -281,6 +281,7 @@ bool ConvertLearn(const QString& path, bool given, bool own) {
             GrowSysTable(target);
             gSysTable[kind][size_t(target)] = read[size_t(c)];
         }
+        if (given) gSysBuiltinCount[kind] = int16_t(g);
         if (own) count = std::max(n - 10 + g, g);
         else if (given) count = std::max(count, std::min<int32_t>(n, 10));
         SaveSys(true, kind);

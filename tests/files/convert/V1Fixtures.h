@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <vector>
 
 class V1Writer {
@@ -108,3 +109,61 @@ struct V1FixtureVoc {
         return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(Bytes()) == Bytes().size();
     }
 };
+
+// One user of a version-1 "Users.dat".
+struct V1FixtureUser {
+    QString Short, Name;
+    std::array<int, 6> S{};  // s1 .. s6
+    int E1 = 0, E2 = 0;
+    std::array<int, 73> V{};
+    std::array<double, 5> F{};
+};
+
+inline QByteArray V1UsersBytes(int format, const std::vector<V1FixtureUser>& users, int claimed = -1) {
+    V1Writer w;
+    w.Num(format).Num(claimed >= 0 ? claimed : int(users.size())).End();
+    int id = 1;
+    for (const V1FixtureUser& u : users) {
+        w.Num(id++).Str(u.Short).Str(u.Name).End();
+        w.Num(u.S[0]).Num(u.S[1]).Num(u.S[2]).End();
+        w.Num(u.S[3]).Num(u.S[4]).Num(u.S[5]).Num(0).End();
+        w.Num(u.E1).Num(u.E2).End();
+        for (int i = 0; i < 8; ++i) w.Str(QStringLiteral("F%1").arg(i)).Str(QString()).End();
+        for (int x : u.V) w.Num(x);
+        w.End();
+        for (int i = 0; i < 5; ++i) w.Str(QString());
+        w.End();
+        for (double x : u.F) w.Num(x);
+        w.End();
+        for (int i = 0; i < 13; ++i) w.Str(QString());
+        w.End();
+        for (int i = 0; i < 10; ++i) w.Num(0);
+        w.End();
+        for (int i = 0; i < 3; ++i) w.Str(QStringLiteral("Arial")).Num(10).Num(0).Num(0).Num(0).End();
+    }
+    return w.Bytes();
+}
+
+// A version-1 learning-system file: systems named "System 1" .. "System n", each
+// with areas boxes and the delays 1, 2, ... .
+inline QByteArray V1LearnBytes(int count, int areas = 5, long claimed = -1) {
+    V1Writer w;
+    w.Num(30).Num(claimed >= 0 ? double(claimed) : count).End();
+    for (int c = 1; c <= count; ++c) {
+        w.Str(QStringLiteral("System %1").arg(c)).Num(areas).Num(0).End();
+        for (int a = 1; a <= 8; ++a) w.Num(a * 3);
+        w.End();
+    }
+    return w.Bytes();
+}
+
+inline QByteArray V1PrinterBytes(double l, double r, double t, double b) {
+    V1Writer w;
+    w.Num(0).Num(l).Num(r).Num(t).Num(b).Num(0).Num(0).End();
+    return w.Bytes();
+}
+
+inline bool SaveBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
