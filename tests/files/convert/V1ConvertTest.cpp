@@ -172,7 +172,7 @@ TEST_F(V1Convert, OldBrokenOrLyingFilesAreRefusedAndLeaveNothing) {
         {"2^31 styles claimed", [](V1FixtureVoc& v) { v.ClaimedStyles = 2147483647L; }},
         {"more styles than bytes", [](V1FixtureVoc& v) { v.ClaimedStyles = 900; }},
         {"no styles", [](V1FixtureVoc& v) { v.Styles = 0; }},
-        {"cut in the entries", [](V1FixtureVoc&) {}, 700},
+        {"cut in the entries", [](V1FixtureVoc&) {}, -3},
         {"cut at the chapter choice", [](V1FixtureVoc&) {}, -2},
     };
     for (const Case& c : cases) {
@@ -181,6 +181,7 @@ TEST_F(V1Convert, OldBrokenOrLyingFilesAreRefusedAndLeaveNothing) {
         QByteArray bytes = v.Bytes();
         if (c.truncateTo > 0) bytes.truncate(c.truncateTo);
         if (c.truncateTo == -2) bytes.truncate(bytes.lastIndexOf("\"K\""));
+        if (c.truncateTo == -3) bytes.truncate(bytes.indexOf("\"bellum") + 3);
         QFile file(source_ + "kaputt.voc");
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes);
