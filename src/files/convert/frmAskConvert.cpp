@@ -94,7 +94,7 @@ frmAskConvert::frmAskConvert(QWidget* parent) : QWidget(parent) {
 
 void frmAskConvert::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    CenterInMdi(this);
+    if (MainWindow()) CenterInMdi(this);
     setWindowTitle(GetPrgTitle(false, 0));
 }
 

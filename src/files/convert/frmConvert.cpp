@@ -250,7 +250,7 @@ void frmConvert::Form_Load() {
     lblDataInfo->setText(LocText(QStringLiteral(
         "Hinweis: Diese Daten werden als persönliche Einstellungen und Dateien gespeichert, die nur wirksam bzw. "
         "zugänglich werden, wenn Sie sich beim Start des Programms mit Ihrem Kürzel identifizieren.§cv1016§")));
-    PlaceCenterFull(this);
+    if (MainWindow()) PlaceCenterFull(this);
     ApplyColors(this);
     loading_ = true;
     tabConvert->setCurrentIndex(0);
@@ -269,7 +269,7 @@ void frmConvert::Form_Load() {
 }
 
 void frmConvert::Form_Activate() {
-    PlaceCenterFull(this);
+    if (MainWindow()) PlaceCenterFull(this);
     LoadConvertOpt();
     chkUser->setText(FormatMsg(LocText(QStringLiteral("Anwenderdaten für ~1§cv1013§")), {gUser.ShortName}));
     txtFolderDest[0]->setText(LocText(QStringLiteral("Zielpfad:§cv1014§")) + QLatin1Char(' ') + gUser.MediaPath);
