@@ -50,7 +50,7 @@ protected:
         SetOptBool(81012, true);  // the user's data ticked
         SetOptBool(81006, true);  // learning results along
         for (int32_t k : {81008, 81009, 81010, 81011}) SetOptBool(k, true);
-        SetOptInt(82005, 2);
+        SetOptInt(82005, 2);  // learning aids by the line break after the mark
     }
     void TearDown() override {
         if (frmConvert::Exists()) delete &frmConvert::Default();
