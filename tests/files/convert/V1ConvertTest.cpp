@@ -205,10 +205,8 @@ TEST_F(V1Convert, NamesFromTheFileStayInsideTheVocabularyRoot) {
     V1FixtureVoc v = Caesar();
     v.Lang1 = QStringLiteral("../../etc");
     ASSERT_EQ(Run(v, "weg"), V1ConvertOutcome::Converted);
-    const QStringList tree = Tree();
-    ASSERT_EQ(tree.size(), 1);
-    EXPECT_FALSE(tree[0].contains("..")) << tree[0].toStdString();
-    EXPECT_EQ(tree[0].count('/'), 1) << tree[0].toStdString();
+    // "../../etc" cannot name a folder: the file goes into the root itself.
+    EXPECT_EQ(Tree(), QStringList{"weg.vt2"});
 }
 
 TEST_F(V1Convert, AnExistingTargetIsReplacedRenamedOrTheSeriesCancelled) {
