@@ -268,7 +268,11 @@ V1ConvertOutcome ConvertVoc(const V1ConvertRequest& r, const std::function<void(
     const double today = TodayDayNumber();
     QString folder = r.SourceFolder;
     AddBackslash(folder);
-    const QString vocName = StripSuffix(r.FileName, QStringLiteral(".voc")) + QStringLiteral(".voc");
+    // The name as listed when it ends in ".voc" in any case: on this file system the
+    // case is part of the name.
+    const QString vocName = r.FileName.endsWith(QStringLiteral(".voc"), Qt::CaseInsensitive)
+                                ? r.FileName
+                                : r.FileName + QStringLiteral(".voc");
     const QString source = JoinPath(folder, GetPathFileName(vocName));
     QString targetFolder, target, work;
     auto fail = [&](int32_t number) {
@@ -339,7 +343,7 @@ V1ConvertOutcome ConvertVoc(const V1ConvertRequest& r, const std::function<void(
     // Names from the file stay one element inside the vocabulary root.
     langFolder = CleanNewName(langFolder);
     name = CleanNewName(StripSuffix(name, kVocExt));
-    if (name.isEmpty()) name = CleanNewName(StripSuffix(GetPathFileName(vocName), QStringLiteral(".voc")));
+    if (name.isEmpty()) name = CleanNewName(GetPathFileName(vocName).chopped(4));
     if (name.isEmpty()) name = QStringLiteral("Vokabeln");
     targetFolder = langFolder.isEmpty() ? r.TargetRoot : JoinPath(r.TargetRoot, langFolder);
     if (!targetFolder.endsWith(QLatin1Char('\\')) && !targetFolder.endsWith(QLatin1Char('/'))) AddBackslash(targetFolder);
