@@ -558,12 +558,13 @@ void frmConvert::resizeEvent(QResizeEvent* event) {
     Form_Resize();
 }
 
+// Typed keys go to the command bar first, which may carry out its command.
 void frmConvert::keyPressEvent(QKeyEvent* event) {
     if (MainWindow()) {
-        int key = event->key() == Qt::Key_Escape ? 27 : 0;
+        int key = event->key() == Qt::Key_Escape ? 27 : event->text().isEmpty() ? 0 : event->text().at(0).unicode();
         if (key != 0) {
             MainGenKey(key, false);
-            return;
+            if (key == 0) return;
         }
     }
     QWidget::keyPressEvent(event);
