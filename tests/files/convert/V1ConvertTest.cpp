@@ -192,6 +192,7 @@ TEST_F(V1Convert, OldBrokenOrLyingFilesAreRefusedAndLeaveNothing) {
         r.TargetRoot = gVocPath;
         r.TargetName = "kaputt";
         DialogSeam::Clear();
+        DialogSeam::QueueButton(vbOK);
         EXPECT_EQ(ConvertVoc(r), V1ConvertOutcome::Failed) << c.what;
         const QStringList shown = TakeShown();
         ASSERT_EQ(shown.size(), 1) << c.what;

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <vector>
 
 class V1Writer {
@@ -56,15 +57,15 @@ struct V1FixtureVoc {
     QStringList Chapters;                 // without the closing record
     QStringList ChapterChoice{QStringLiteral("K"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
     int Styles = 3;
-    // Overrides of the counts of record 2 (-1: the real ones).
-    int ClaimedEntries = -1, ClaimedChapters = -1;
-    long ClaimedStyles = -1;
+    // Counts that the file claims instead of the real ones.
+    std::optional<int> ClaimedEntries, ClaimedChapters;
+    std::optional<long> ClaimedStyles;
 
     QByteArray Bytes() const {
         V1Writer w;
         w.Str(Comment).End();
-        w.Num(ClaimedEntries >= 0 ? ClaimedEntries : int(Entries.size()) + 1)
-            .Num(ClaimedChapters >= 0 ? ClaimedChapters : int(Chapters.size()) + 1)
+        w.Num(ClaimedEntries.value_or(int(Entries.size()) + 1))
+            .Num(ClaimedChapters.value_or(int(Chapters.size()) + 1))
             .Num(Version)
             .End();
         w.Num(0).End();
@@ -75,7 +76,7 @@ struct V1FixtureVoc {
         w.Num(0).End();
         w.Str(Special1).Str(Special2).End();
         w.Num(0).Num(0).Num(AttributeFlag).End();
-        w.Num(ClaimedStyles >= 0 ? double(ClaimedStyles) : Styles).End();
+        w.Num(double(ClaimedStyles.value_or(Styles))).End();
         w.Num(2).End();
         static const char* kShortcuts = "0fkuv";
         static const double kSizes[] = {12, 14, 10, 8, 20};

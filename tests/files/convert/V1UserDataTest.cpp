@@ -67,6 +67,7 @@ TEST_F(V1UserData, TheMatchingUserIsTakenOverOnceAndOtherUsersAreSkipped) {
     EXPECT_EQ(GetOptSng(74010), 999.0f);
     EXPECT_TRUE(TakeShown().isEmpty());
     // The same file again is refused and adds nothing.
+    DialogSeam::QueueButton(vbOK);
     EXPECT_FALSE(ConvertUser(old_));
     EXPECT_EQ(gUser.Sessions, sessions + 7);
     const QStringList shown = TakeShown();
@@ -90,6 +91,7 @@ TEST_F(V1UserData, UnknownUserOldFormatAndBrokenFilesChangeNothing) {
         ASSERT_TRUE(SaveBytes(old_ + "Users.dat", c.bytes));
         const int32_t sessions = gUser.Sessions;
         OptStore();
+        DialogSeam::QueueButton(vbOK);
         EXPECT_FALSE(ConvertUser(old_)) << c.what;
         EXPECT_EQ(gUser.Sessions, sessions) << c.what;
         EXPECT_FALSE(GetOptBool(71001)) << c.what;
@@ -125,6 +127,7 @@ TEST_F(V1UserData, ABrokenLearningFileLeavesTheSystemsAsTheyWere) {
     const QString first = gSysTable[0][1].Name;
     for (const QByteArray& bytes : {V1LearnBytes(12, 5, 2147483647L), V1LearnBytes(12, 5).left(120)}) {
         ASSERT_TRUE(SaveBytes(old_ + "Lernsys.dat", bytes));
+        DialogSeam::QueueButton(vbOK);
         EXPECT_FALSE(ConvertLearn(old_ + "Lernsys.dat", true, true));
         EXPECT_EQ(TakeShown().size(), 1);
         EXPECT_EQ(gSysCount[0], count);
