@@ -5,6 +5,8 @@
 #include "dict/frmDict.h"
 #include "editor/frmDBEdit.h"
 #include "files/frmExportDB.h"
+#include "files/convert/frmAskConvert.h"
+#include "files/convert/frmConvert.h"
 #include "files/frmFileInfo.h"
 #include "files/frmTextSave.h"
 #include "files/web/frmImportWeb.h"
@@ -160,6 +162,10 @@ void RegisterProgramForms() {
     RegisterForm("frmMedia", [] { return &frmMedia::Default(); });
     // The export of entries into other vocabulary files.
     RegisterForm("frmExportDB", [] { return &frmExportDB::Default(); });
+    // The import of version-1 data and the question about it at the start.
+    RegisterForm("frmConvert", [] { return &frmConvert::Default(); });
+    Bind("frmConvert", "cmdCancel_Click", &frmConvert::cmdCancel_Click);
+    RegisterForm("frmAskConvert", [] { return &frmAskConvert::Default(); });
     // The Tutorium: creating a course, its calendar, the lesson window, the
     // tutor's remark and the end of a course.
     RegisterForm("frmTutStart", [] { return &frmTutStart::Default(); });

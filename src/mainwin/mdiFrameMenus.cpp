@@ -13,6 +13,7 @@
 #include "core/window/HelpTopics.h"
 #include "core/window/frmTest.h"
 #include "files/FileInfoOpen.h"
+#include "files/convert/frmConvert.h"
 #include "lesson/SysEditorOpen.h"
 #include "mainwin/MenuStates.h"
 #include "mainwin/NeighbourCalls.h"
@@ -197,6 +198,12 @@ void mdiFrame::BuildMenus() {
     connect(mnuExportDB, &QAction::triggered, this, [this] {
         if (CheckVocFileReady()) return;
         RunThroughSelection(QStringLiteral("ExportDB"), QStringLiteral("frmExportDB"));
+    });
+    // The import of version-1 data: the open file is closed first.
+    connect(mnuConvert, &QAction::triggered, this, [this] {
+        mnuClose_Click();
+        gFromMenu = true;
+        ShowFormByName(QStringLiteral("frmConvert"));
     });
     connect(mnuChangeUser, &QAction::triggered, this, &mdiFrame::mnuChangeUser_Click);
     connect(mnuExit, &QAction::triggered, this, &mdiFrame::mnuExit_Click);

@@ -1,4 +1,5 @@
 #include "users/frmAskUser.h"
+#include "core/hooks/StartQuestion.h"
 
 #include "core/hooks/ChildWindows.h"
 #include "core/hooks/MainCommands.h"
@@ -302,7 +303,8 @@ void frmAskUser::LoginDone() {
     if (gCoPlayerMode) return;
     if (MainWindow()) {
         if (GetOptInt(kOptWindowMaximize) == 2) MainWindow()->showMaximized();
-        MainSetMenuStep(false, 1);
+        // The question about version-1 data leads to the next step itself.
+        if (!AskConvertAtStart()) MainSetMenuStep(false, 1);
     }
     PlayMusic(kMusicRest);
 }

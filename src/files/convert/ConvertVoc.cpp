@@ -1,0 +1,393 @@
+#include "files/convert/ConvertVoc.h"
+
+#include "core/files/PathHelpers.h"
+#include "core/files/SeqFile.h"
+#include "core/settings/ConfigTables.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UserRec.h"
+#include "core/text/LocText.h"
+#include "core/text/NumberRules.h"
+#include "core/text/TextHelpers.h"
+#include "core/window/ErrorReport.h"
+#include "core/window/InputKeys.h"
+#include "files/FileInfoRules.h"
+#include "files/NewFileNames.h"
+#include "files/NewVocFile.h"
+#include "files/convert/V1VocFile.h"
+#include "platform/Dialogs.h"
+#include "platform/FsPath.h"
+#include "platform/RunTimeError.h"
+#include "platform/db/DbNames.h"
+#include "platform/db/DbWorkFiles.h"
+#include "render/styles/StyleFiles.h"
+#include "render/styles/StyleFonts.h"
+#include "render/styles/Styles.h"
+#include "vocdb/FieldNames.h"
+#include "vocdb/FileOptions.h"
+#include "vocdb/PersonalData.h"
+#include "vocdb/VocDb.h"
+#include "vocdb/VocList.h"
+#include "vocdb/VocSchema.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+int32_t gConvertedCount = 0;
+
+namespace {
+
+constexpr int32_t Opt_ViewOption = 32007;
+constexpr int32_t Opt_ScriptBase = 32001;   // 32001 .. 32003 for columns 0 .. 2
+constexpr int32_t Opt_CharsetBase = 32004;  // 32004 .. 32006
+constexpr int32_t Opt_PatternFolder = 35025;
+constexpr int32_t Opt_ChapterChoice = 15016;  // 15016 .. 15019
+constexpr int32_t Opt_LearnedRating = 82095;
+constexpr int kLearnedValue = 80;
+
+// The update notice that version 1 wrote into the comment of files it saved.
+QString UpdateNotice() {
+    return QStringLiteral("\r\n") +
+           LocText(QStringLiteral("HINWEIS: Diese Vokabeln können nur mit der Version 1.1 des Glossamarunders oder "
+                                  "einer höheren Version richtig angezeigt werden.§cv1022§")) +
+           QLatin1Char(' ') +
+           LocText(QStringLiteral("Ein kostenloses Update erhalten Sie auf der Internetseite des Programms.§cv1023§"));
+}
+
+// The special characters of the first language-information row naming the language.
+QString LangInfoSpecials(const QString& lang) {
+    const QString key = QLatin1Char('/') + lang + QLatin1Char('/');
+    for (int32_t i = 1; i <= gLangInfoCount && size_t(i) < gLangInfo.size(); ++i)
+        if (gLangInfo[size_t(i)].Names.contains(key)) return gLangInfo[size_t(i)].SpecialChars;
+    return QString();
+}
+
+// The file's styles become the style table: relative sizes from the base style's
+// place in the size list, then the user's personal styles behind them.
+void TakeStyles(const V1VocFile& f) {
+    const int32_t n = int32_t(f.Styles.size()) - 1;
+    GrowStyles(n);
+    for (int32_t i = 1; i <= n; ++i) gStyles[size_t(i)] = f.Styles[size_t(i)];
+    gStyleCount = n;
+    gStyAdd1 = f.StyAdd1;
+    for (size_t i = 1; i < gParaFact.size(); ++i) gParaFact[i] = 1.0f;
+    gStyles[1].Shortcut = QStringLiteral("0");
+    float base = gStyles[1].Size;
+    const int16_t basePlace = GetFontSizeIndex(base);
+    gStyles[1].Size = base;
+    for (int32_t i = 2; i <= n; ++i) {
+        float size = gStyles[size_t(i)].Size;
+        gStyles[size_t(i)].Size = float(GetFontSizeIndex(size) - basePlace);
+    }
+    LoadStyAdd();
+    gStyShortcuts = GetStyShortcuts();
+    CheckStyleFonts();
+}
+
+// The row of the conversion table that names this file, else nullptr.
+const ConvertRec* FindConvertRow(const QString& fileName, const V1VocFile& f) {
+    for (int32_t i = 1; i <= gConvertCount && size_t(i) < gConvertTable.size(); ++i) {
+        const ConvertRec& r = gConvertTable[size_t(i)];
+        if (f.EntryRecords == r.EntryCount + 1 && f.ChapterRecords == r.RangeCount + 1 &&
+            fileName.compare(r.OldFileName, Qt::CaseInsensitive) == 0 &&
+            f.Lang1.compare(r.Lang1, Qt::CaseInsensitive) == 0 && f.Lang2.compare(r.Lang2, Qt::CaseInsensitive) == 0)
+            return &r;
+    }
+    return nullptr;
+}
+
+// Gives the finished work file the target's name in one step. Without replace a
+// file that appeared meanwhile under that name is never replaced. 0 or errno.
+int MoveIntoPlace(const QString& work, const QString& target, bool replace) {
+    const QByteArray from = QFile::encodeName(work), to = QFile::encodeName(target);
+    if (replace) return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno == EEXIST) return EEXIST;
+    if (::link(from.constData(), to.constData()) != 0) return errno;
+    ::unlink(from.constData());
+    return 0;
+}
+
+// Asks what to do about an existing target: true and the (new) name to go on, false
+// when the user cancels. replace tells whether the old file is to be replaced.
+bool AskTarget(const QString& folder, QString& name, bool& replace) {
+    const QString target = ToFsPath(folder + name + kVocExt);
+    replace = false;
+    if (!QFileInfo::exists(target)) return true;
+    int answer = MsgBox(FormatMsg(LocText(QStringLiteral("Die Vokabeldatei ~1 existiert bereits. Soll sie "
+                                                         "überschrieben werden?§cv101C§")),
+                                  {name + kVocExt}),
+                        vbYesNoCancel | vbQuestion | vbDefaultButton2,
+                        LocText(QStringLiteral("Vokabeldatei überschreiben?§cv101D§")));
+    QString prefix;
+    if (answer == vbYes) {
+        // The old file is replaced only when the new one is complete; whether that
+        // will be allowed is checked now, so the user can still choose a new name.
+        const QFileInfo old(target), dir(ToFsPath(folder));
+        if (old.isFile() && old.isWritable() && dir.isWritable()) {
+            replace = true;
+            return true;
+        }
+        prefix = FormatMsg(LocText(QStringLiteral("Die Vokabeldatei ~1 kann nicht gelöscht werden.§cv101E§")),
+                           {folder + name + kVocExt}) +
+                 QLatin1Char(' ') +
+                 LocText(QStringLiteral("Sie ist bereits von einer anderen Anwendung oder einem anderen Anwender "
+                                        "geöffnet, ist schreibgeschützt oder befindet sich in einem Verzeichnis, auf "
+                                        "das Sie keinen Schreibzugriff haben.§cv101F§")) +
+                 QStringLiteral("\n\n");
+        answer = vbNo;
+    }
+    if (answer != vbNo) return false;
+    QString other;
+    for (int n = 2; n < 100000; ++n) {
+        other = name + QLatin1Char('_') + QString::number(n);
+        if (!QFileInfo::exists(ToFsPath(folder + other + kVocExt))) break;
+    }
+    answer = MsgBox(prefix + FormatMsg(LocText(QStringLiteral("Möchten Sie die Vokabeldatei unter dem Namen '~1' "
+                                                              "speichern?§cv1020§")),
+                                       {other}),
+                    vbYesNoCancel | vbQuestion, LocText(QStringLiteral("Vokabeldatei umbenennen?§cv1021§")));
+    if (answer != vbYes) return false;
+    name = other;
+    return true;
+}
+
+// Writes the options, the categories, the chapters and the entries into the new
+// file open for writing in gVocDb.
+void FillNewFile(const V1VocFile& f, const std::vector<std::pair<QString, QString>>& halves,
+                 const FileContentFlags& content, bool hasSound, const QString& langFolder, double today,
+                 const std::function<void(int)>& progress) {
+    QString comment = f.Comment;
+    comment.remove(UpdateNotice());
+    SetOptStr(Opt_Comment, comment);
+    SetOptStr(Opt_HAPILang1, QString());
+    SetOptStr(Opt_HAPILang2, QString());
+    SetOptStr(Opt_StandardFolder, langFolder);
+    SetOptInt(Opt_FileFormat, int16_t(kFileFormat));
+    SetOptLong(Opt_SavedVersion, kFileVersion);
+    SetOptStr(Opt_MedFolder0, f.SoundFolder);
+    SetOptStr(Opt_PatternFolder, f.PatternFolder);
+    SetOptStr(Opt_MedFolder0 + 1, f.PictureFolder);
+    SetOptStr(Opt_MedFolder0 + 2, f.VideoFolder);
+    SetOptInt(Opt_ViewOption, f.ViewOption);
+    SetOptStr(Opt_SpecialChars1, f.Special1.isEmpty() ? LangInfoSpecials(f.Lang1) : f.Special1);
+    SetOptStr(Opt_SpecialChars2, f.Special2.isEmpty() ? LangInfoSpecials(f.Lang2) : f.Special2);
+    for (int m = 0; m < 3; ++m) {
+        SetOptInt(Opt_ScriptBase + m, 1);
+        SetOptInt(Opt_CharsetBase + m, f.Charset[size_t(m)]);
+        SetOptBool(Opt_IMESupport0 + m, false);
+        SetOptBool(Opt_AlignMirror0 + m, false);
+    }
+    SetOptBool(Opt_EnterAuthor, false);
+    SetOptInt(Opt_FilterSort, 0);
+    std::array<bool, 9> types{};
+    types.fill(true);
+    if (!hasSound) types[4] = false;
+    SetOptStr(Opt_TrainTypes, TrainTypesText(types));
+    std::array<int, 8> cont{};
+    for (int k = 0; k < 8; ++k) cont[size_t(k)] = content.Suggested(k);
+    SetOptStr(Opt_TrainCont, TrainContText(cont));
+
+    const int a = f.EntryRecords;
+    bool attributes = false;
+    for (int i = 0; i + 1 < a; ++i) attributes = attributes || !f.Entries[size_t(i)].Attribute.isEmpty();
+    NewTable(gVocDb, QStringLiteral("Kapitel"), kKindLink, 2, 2, false);
+    if (attributes) NewTable(gVocDb, QStringLiteral("Attribut"), kKindKeyword, 1, 2, false);
+    if (!gVocDb.TableExists(QStringLiteral("Kapitel")) || 
+        (attributes && !gVocDb.FieldNames(kVocTable).contains(QStringLiteral("Attribut"))))
+        RaiseError(errPathFileAccess, QStringLiteral("categories"));
+
+    gVocDb.BeginTrans();
+    try {
+        DbCommand chapter = gVocDb.Prepare(QStringLiteral("INSERT INTO Kapitel (Kapitel) VALUES (?)"));
+        for (int i = 0; i + 1 < f.ChapterRecords; ++i) {
+            const QString name = f.Chapters[i].left(255);
+            chapter.Run({name.isEmpty() ? QStringLiteral(" ") : name});
+        }
+        const bool withAttribute = attributes && f.AttributeFlag > 0;
+        const QString sql = QStringLiteral("INSERT INTO Voc (%1, %2, Kapitel_Nr, Edited, Filter, Sort%3) VALUES "
+                                           "(?, ?, ?, ?, ?, ?%4)")
+                                .arg(DbQuoteName(GetOptStr(Opt_LangName1)), DbQuoteName(GetOptStr(Opt_LangName2)),
+                                     withAttribute ? QStringLiteral(", Attribut") : QString(),
+                                     withAttribute ? QStringLiteral(", ?") : QString());
+        DbCommand entry = gVocDb.Prepare(sql);
+        for (int i = 0; i + 1 < a; ++i) {
+            const V1Entry& e = f.Entries[size_t(i)];
+            std::vector<DbValue> row{halves[size_t(i)].first, halves[size_t(i)].second, int(e.Chapter), today, 1,
+                                     i + 1};
+            if (withAttribute) row.emplace_back(e.Attribute);
+            entry.Run(row);
+            if (progress && (i % 64 == 0 || i + 2 == a)) progress(40 + std::clamp(int(double(i + 1) / a * 60 + 0.5), 0, 60));
+        }
+        gVocDb.CommitTrans();
+    } catch (...) {
+        gVocDb.Rollback();
+        throw;
+    }
+    SetFiChangeTime();
+    SetOptLong(Opt_EntryCount, a - 1);
+    CountVocs();
+    SavePropCount();
+}
+
+// The user's learning state of the entries, in the user's personal files of the new file.
+void WriteResults(const V1VocFile& f, double today) {
+    CountVocs();
+    LoadMaxVocNr();
+    LoadOrCreateFi();
+    for (int i = 0; i + 1 < f.EntryRecords; ++i) {
+        const V1Entry& e = f.Entries[size_t(i)];
+        const int32_t n = i + 1;
+        if (e.Learned) {
+            SetVocValue(n, kLearnedValue);
+            SetVocRateCount(n, 1);
+            SetVocRating(n, std::clamp<int32_t>(GetOptInt(Opt_LearnedRating), 0, 255));
+            SetVocLastLearn(n, int32_t(today) * 8640);
+        }
+        SetVocSel(n, e.Selected ? 1 : 0);
+    }
+    for (int k = 0; k < 4; ++k) SetOptStr(Opt_ChapterChoice + k, f.ChapterChoice[size_t(k)]);
+    SaveFi();
+}
+
+}  // namespace
+
+QString V1LangFolder(const QString& lang1, const QString& lang2) {
+    if (!lang2.contains(LocText(QStringLiteral("deutsch§cv101B§"))) &&
+        lang1.contains(LocText(QStringLiteral("deutsch§cv101A§"))))
+        return lang2;
+    return lang1;
+}
+
+V1ConvertOutcome ConvertVoc(const V1ConvertRequest& r, const std::function<void(int)>& progress,
+                            V1ConvertResult* result) {
+    const double today = TodayDayNumber();
+    QString folder = r.SourceFolder;
+    AddBackslash(folder);
+    // The name as listed when it ends in ".voc" in any case: on this file system the
+    // case is part of the name.
+    const QString vocName = r.FileName.endsWith(QStringLiteral(".voc"), Qt::CaseInsensitive)
+                                ? r.FileName
+                                : r.FileName + QStringLiteral(".voc");
+    const QString source = JoinPath(folder, GetPathFileName(vocName));
+    QString targetFolder, target, work;
+    auto fail = [&](int32_t number) {
+        CloseVocDB(true);
+        if (!work.isEmpty()) DbRemoveWorkFile(work);
+        ClearFileRec();
+        ReportError(0, number, QStringLiteral("frmConvert.ConvertVoc"),
+                    FormatMsg(LocText(QStringLiteral("~1 oder ~2§cv1024§")), {source, target}));
+        return V1ConvertOutcome::Failed;
+    };
+    if (progress) progress(0);
+
+    V1VocFile f;
+    std::vector<std::pair<QString, QString>> halves;
+    FileContentFlags content;
+    bool hasSound = false;
+    try {
+        SeqReader in;
+        in.Open(ToFsPath(source));
+        ReadV1VocHead(in, f);
+        if (f.Version < kV1MinVersion) {
+            MsgBox(FormatMsg(LocText(QStringLiteral("Die Vokabeldatei ~1 ist mit einer alten Version des Programms "
+                                                    "erstellt worden.§cv1018§")),
+                             {GetPathFileName(vocName)}) +
+                   QLatin1Char(' ') +
+                   LocText(QStringLiteral("Bevor Sie sie in die neue Version importieren können, müssen Sie sie "
+                                          "aktualisieren, indem Sie sie mit Version 1 des Glossamarunders laden und "
+                                          "abspeichern.§cv1019§")));
+            ClearFileRec();
+            return V1ConvertOutcome::Failed;
+        }
+        ReadV1VocBody(in, f);
+        if (f.Styles.size() < 2) RaiseError(errInputPastEnd, QStringLiteral("no styles"));
+
+        V1EntryText conv;
+        conv.Options = r.Text;
+        conv.SetFile(f.CodeChar, f.SortMarker);
+        const int a = f.EntryRecords;
+        halves.resize(size_t(a));
+        for (int i = 0; i + 1 < a; ++i) {
+            const V1Entry& e = f.Entries[size_t(i)];
+            hasSound = hasSound || !e.Media1.section(QLatin1Char('$'), 0, 0).isEmpty() ||
+                       !e.Media2.section(QLatin1Char('$'), 0, 0).isEmpty();
+            halves[size_t(i)].first = conv.ConvertEntryText(e.Text1, e.Media1, f.Charset[1], 1, f.Charset[0]);
+            halves[size_t(i)].second = conv.ConvertEntryText(e.Text2, e.Media2, f.Charset[2], 2, f.Charset[0]);
+            ScanEntryCont(content, halves[size_t(i)].first, halves[size_t(i)].second);
+            if (progress && i % 64 == 0) progress(std::clamp(int(double(i + 1) / a * 40), 0, 40));
+        }
+        if (progress) progress(40);
+    } catch (const RunTimeError& e) {
+        ClearFileRec();
+        MsgBox(FormatMsg(LocText(QStringLiteral("Die Datei ~1 kann nicht gelesen werden: Sie ist unvollständig oder "
+                                                "keine Vokabeldatei der Version 1. Es wurde nichts übertragen.")),
+                         {source}) +
+                   QStringLiteral("\n\n") + ErrorMessageText(e.number(), QString(), QString()),
+               vbExclamation);
+        return V1ConvertOutcome::Failed;
+    }
+
+    // Target folder and name.
+    QString langFolder, name = r.TargetName;
+    if (const ConvertRec* row = FindConvertRow(GetPathFileName(vocName), f)) {
+        langFolder = row->LangFolder;
+        name = row->NewFileName;
+    } else {
+        langFolder = V1LangFolder(f.Lang1, f.Lang2);
+    }
+    // Names from the file stay one element inside the vocabulary root.
+    langFolder = CleanNewName(langFolder);
+    name = CleanNewName(StripSuffix(name, kVocExt));
+    if (name.isEmpty()) name = CleanNewName(GetPathFileName(vocName).chopped(4));
+    if (name.isEmpty()) name = QStringLiteral("Vokabeln");
+    targetFolder = langFolder.isEmpty() ? r.TargetRoot : JoinPath(r.TargetRoot, langFolder);
+    if (!targetFolder.endsWith(QLatin1Char('\\')) && !targetFolder.endsWith(QLatin1Char('/'))) AddBackslash(targetFolder);
+    CreateFolderPath(targetFolder, false);
+    bool replace = false;
+    if (!AskTarget(targetFolder, name, replace)) return V1ConvertOutcome::Cancelled;
+    target = ToFsPath(targetFolder + name + kVocExt);
+
+    try {
+        TakeStyles(f);
+        ClearStaleNewFileWork(target);
+        work = DbWorkFileName(target, QStringLiteral("new"));
+        NewDatabase(targetFolder, QFileInfo(work).fileName(), langFolder, f.Lang1, f.Lang2);
+        if (!QFileInfo::exists(work)) {
+            work.clear();
+            return fail(errPathFileAccess);
+        }
+        // The identity names the user's files of this file: made from its own name.
+        SetOptStr(Opt_FileId, MakeFileId(langFolder, name + kVocExt, double(GetOptLong(Opt_CreateDate)),
+                                         GetOptLong(Opt_CreateTime) / 100));
+        SetTrainFileNames(GetOptStr(Opt_FileId));
+        gOpenFile.Name = name;
+        gOpenFile.Folder = targetFolder;
+        gOpenFile.LangFolder = langFolder;
+        gOpenFile.Private = r.Private;
+        const int16_t opened = OpenVocDB(gVocDb, work, true);
+        if (opened != kOpenOk) return fail(errPathFileAccess);
+        FillNewFile(f, halves, content, hasSound, langFolder, today, progress);
+        bool anyState = false;
+        for (int i = 0; i + 1 < f.EntryRecords; ++i)
+            anyState = anyState || f.Entries[size_t(i)].Learned || f.Entries[size_t(i)].Selected;
+        if (r.Results && anyState) WriteResults(f, today);
+        CloseVocDB(true);
+        const int moved = MoveIntoPlace(work, target, replace);
+        if (moved != 0) return fail(moved == EEXIST ? errFileAlreadyExists : errPathFileAccess);
+        work.clear();
+    } catch (const RunTimeError& e) {
+        return fail(e.number());
+    }
+    CompactDB(targetFolder, name, nullptr);
+    AddRecentFile(r.Private, langFolder, name + kVocExt);
+    ClearFileRec();
+    ++gConvertedCount;
+    if (result) *result = {targetFolder, langFolder, name + kVocExt};
+    if (progress) progress(100);
+    return V1ConvertOutcome::Converted;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The conversion of one version-1 vocabulary file into a new vocabulary file. The
+// whole ".voc" file is read and converted in memory first; the new file is then
+// built complete under a hidden work name beside its place and takes its name only
+// at the end, so that a broken source, a failure or a killed program leaves nothing
+// in the language folder (and a file being replaced stays whole until then).
+#include "files/convert/V1EntryText.h"
+
+#include <QString>
+#include <functional>
+
+struct V1ConvertRequest {
+    QString SourceFolder;  // the folder of the ".voc" file
+    QString FileName;      // one plain file name, as listed
+    QString TargetRoot;    // the public or the user's private vocabulary root
+    QString TargetName;    // base name of the new file
+    bool Private = false;
+    bool Results = false;  // take over the learned and selected flags
+    V1TextOptions Text;
+};
+
+enum class V1ConvertOutcome { Converted, Failed, Cancelled };
+
+// Files converted while the program runs.
+extern int32_t gConvertedCount;
+
+// Where a converted file went (set on success).
+struct V1ConvertResult {
+    QString Folder;      // target folder, ending in a separator
+    QString LangFolder;
+    QString FileName;    // with ".vt2"
+};
+
+// progress(percent) is called as the work goes on (0 .. 100). The questions about
+// an existing target are asked with MsgBox.
+V1ConvertOutcome ConvertVoc(const V1ConvertRequest& request, const std::function<void(int)>& progress = {},
+                            V1ConvertResult* result = nullptr);
+
+// The language folder of a file without a row in the conversion table: language 1,
+// unless only language 1 is German.
+QString V1LangFolder(const QString& lang1, const QString& lang2);

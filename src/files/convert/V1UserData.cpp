@@ -1,0 +1,316 @@
+#include "files/convert/V1UserData.h"
+
+#include "core/files/PathHelpers.h"
+#include "core/files/SeqFile.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/SettingsFileLoaders.h"
+#include "core/settings/SysFiles.h"
+#include "core/settings/SysRec.h"
+#include "core/settings/UserRec.h"
+#include "core/text/LocText.h"
+#include "core/window/ErrorReport.h"
+#include "platform/Dialogs.h"
+#include "platform/FsPath.h"
+#include "platform/RegularFile.h"
+#include "platform/RunTimeError.h"
+#include "training/evaluate/EvalValues.h"
+#include "users/UserFile.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+
+#include <algorithm>
+
+bool gUserConverted = false;
+
+namespace {
+
+constexpr int32_t kMinUserFormat = 30;
+// More users or systems than any version-1 installation held: the file is broken.
+constexpr int32_t kMaxUsers = 10000;
+constexpr int32_t kMaxSystems = 1000;
+// Item 9 of an option block: version 1 wrote ten Longs there. Both readers read
+// this one length, so a file reads the same whichever users it holds.
+constexpr int kItem9Longs = 10;
+// The number of values of an option block, for the count checks.
+constexpr int kBlockValues = 3 + 4 + 2 + 16 + 73 + 5 + 5 + 13 + kItem9Longs + 15;
+
+int32_t Sum(int32_t a, int64_t b) { return int32_t(std::clamp<int64_t>(int64_t(a) + b, INT32_MIN, INT32_MAX)); }
+int32_t Clamp32(int64_t v) { return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+
+void CheckCount(const SeqReader& in, int64_t count, int64_t valuesEach, int64_t cap) {
+    if (count < 0 || count > cap || count * valuesEach * 2 > in.BytesLeft() + 2)
+        RaiseError(errInputPastEnd, QStringLiteral("count %1").arg(count));
+}
+
+// The version-1 option values of item 5 and 7 put into the options.
+void ApplyOptions(const std::array<int16_t, 73>& v, const std::array<float, 5>& f) {
+    auto B = [&](int i) { return v[size_t(i)] != 0; };
+    SetOptBool(71001, B(2));
+    SetOptBool(71002, B(4) || B(3));
+    SetOptInt(72010, B(6) ? 2 : 1);
+    SetOptInt(72012, B(6) ? 2 : 1);
+    SetOptInt(72011, B(7) ? 2 : 1);
+    SetOptInt(72013, B(7) ? 2 : 1);
+    SetOptInt(72003, B(19) ? (B(8) ? 3 : 2) : (B(8) ? 1 : 0));
+    SetOptBool(71046, B(21));
+    SetOptBool(71045, B(9));
+    SetOptBool(71042, B(10));
+    SetOptInt(72125, std::clamp<int16_t>(v[20], 10, 90));
+    SetOptBool(71044, B(11));
+    SetOptBool(71040, B(12));
+    SetOptSng(74009, std::clamp(f[1], 1.0f, 999.0f));
+    SetOptSng(74010, std::clamp(f[2], 1.0f, 999.0f));
+    SetOptBool(71012, B(22));
+    SetOptSng(74006, float(v[23]));
+    SetOptBool(71043, B(24));
+    SetOptInt(72029, B(26) ? (B(27) ? 1 : 2) : 3);
+    SetOptBool(81058, B(30));
+    SetOptBool(81059, B(31));
+    SetOptBool(71020, B(48));
+    SetOptBool(71021, B(49));
+    SetOptBool(71022, B(50));
+    SetOptBool(71023, B(51));
+    SetOptInt(72040, std::clamp<int16_t>(v[52], 0, 3));
+    SetOptBool(71024, B(53));
+    SetOptBool(71025, B(54));
+    SetOptInt(72041, std::clamp<int16_t>(v[55], 0, 100));
+    SetOptBool(71026, B(56));
+    SetOptInt(72150, std::clamp<int16_t>(v[57], 0, 2));
+    const int a = v[59] == 0 ? 0 : v[59] == 1 ? 6 : 3;
+    const int b = v[58] == 0 ? 0 : v[58] == 1 ? 2 : 1;
+    SetOptInt(72025, int16_t(a + b));
+    SetOptInt(72027, int16_t(a + b));
+    SetOptInt(72108, B(60) ? 1 : 0);
+    SetOptInt(72110, B(61) ? 2 : 1);
+    SetOptInt(72109, B(62) ? 2 : 1);
+    SetOptBool(71031, B(63));
+    SetOptBool(71029, B(64));
+    SetOptBool(71034, B(65));
+    SetOptBool(71011, B(67));
+    SetOptBool(71049, B(68));
+    SetOptBool(71015, B(72));
+}
+
+// Reads one option block; takes it over when apply is set.
+void ReadBlock(SeqReader& in, bool apply) {
+    const int32_t s1 = in.Long(), s2 = in.Long(), s3 = in.Long();
+    const int32_t s4 = in.Long(), s5 = in.Long(), s6 = in.Long();
+    in.Long();
+    const int32_t e1 = in.Long(), e2 = in.Long();
+    if (apply && !gUserConverted) {
+        gUser.Sessions = Sum(gUser.Sessions, s1);
+        const int32_t values = Clamp32(int64_t(s5) * 80);
+        AddTrainStats(s2, s3, s4, values, s6, true, false, false, false, false, 0);
+        AddTrainStats(s2, s3, s4, values, s6, false, false, false, false, false, 3);
+        gUser.EnteredCount = Sum(gUser.EnteredCount, e1);
+        gUser.EntryBonus = Sum(gUser.EntryBonus, e2);
+    }
+    for (int i = 0; i < 16; ++i) in.Str();
+    std::array<int16_t, 73> v{};
+    for (int16_t& x : v) x = in.Int();
+    for (int i = 0; i < 5; ++i) in.Str();
+    std::array<float, 5> f{};
+    for (float& x : f) x = in.Sng();
+    if (apply) ApplyOptions(v, f);
+    for (int i = 0; i < 13; ++i) in.Str();
+    for (int i = 0; i < kItem9Longs; ++i) in.Long();
+    for (int i = 0; i < 3; ++i) {
+        in.Str();
+        in.Sng();
+        in.Int();
+        in.Int();
+        in.Int();
+    }
+}
+
+// Size and SHA-256 of a file, as the text that marks a taken-over "Users.dat".
+QString FileMark(const QString& path) {
+    QFile file(ToFsPath(path));
+    if (!file.open(QIODevice::ReadOnly)) return QString();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file)) return QString();
+    return QString::number(file.size()) + QLatin1Char(':') + QString::fromLatin1(hash.result().toHex());
+}
+
+QString MarkFilePath() { return gUser.DefPath + QStringLiteral("V1Users.dat"); }
+
+bool AlreadyTakenOver(const QString& mark) {
+    if (mark.isEmpty() || gUser.DefPath.isEmpty() || !FileExists(MarkFilePath())) return false;
+    try {
+        SeqReader in;
+        in.Open(ToFsPath(MarkFilePath()));
+        while (!in.AtEnd())
+            if (in.Str() == mark) return true;
+    } catch (const RunTimeError&) {
+        // An unreadable mark file marks nothing: the import may run.
+    }
+    return false;
+}
+
+void RememberTakenOver(const QString& mark) {
+    if (mark.isEmpty() || gUser.DefPath.isEmpty()) return;
+    QStringList marks;
+    try {
+        if (FileExists(MarkFilePath())) {
+            SeqReader in;
+            in.Open(ToFsPath(MarkFilePath()));
+            while (!in.AtEnd()) marks << in.Str();
+        }
+        SeqWriter out;
+        out.Open(ToFsPath(MarkFilePath()));
+        for (const QString& m : marks) {
+            out.Str(m);
+            out.EndRecord();
+        }
+        out.Str(mark);
+        out.Close();
+    } catch (const RunTimeError& e) {
+        ReportError(1, e.number(), QStringLiteral("frmConvert.ConvertUser"), MarkFilePath());
+    }
+}
+
+}  // namespace
+
+void ReadUserOptions(SeqReader& in) { ReadBlock(in, true); }
+void SkipUserOptions(SeqReader& in) { ReadBlock(in, false); }
+
+bool ConvertUser(const QString& folder) {
+    const QString path = JoinPath(folder, QStringLiteral("Users.dat"));
+    const QString mark = FileMark(path);
+    if (AlreadyTakenOver(mark)) {
+        MsgBox(FormatMsg(LocText(QStringLiteral("Die Anwenderdaten aus ~1 wurden bereits übertragen. Sie werden nicht "
+                                                "ein zweites Mal übernommen.")),
+                         {path}));
+        return false;
+    }
+    bool found = false;
+    try {
+        SeqReader in;
+        in.Open(ToFsPath(path));
+        const int32_t format = in.Long();
+        if (format < kMinUserFormat) {
+            MsgBox(FormatMsg(LocText(QStringLiteral("Die Datei ~1 wurde von einer zu alten Programmversion erstellt "
+                                                    "und kann nicht geladen werden.§cv1025§")),
+                             {path}));
+            return false;
+        }
+        gFileFormat = format;
+        const int16_t count = in.Int();
+        CheckCount(in, count, 3 + kBlockValues, kMaxUsers);
+        // The whole file is read before anything is taken over, so a broken file
+        // changes nothing: the matching block is read twice.
+        int matchAt = -1;
+        for (int u = 0; u < count; ++u) {
+            in.Long();
+            const QString shortName = in.Str();
+            in.Str();
+            if (matchAt < 0 && shortName.compare(gUser.ShortName, Qt::CaseInsensitive) == 0) matchAt = u;
+            SkipUserOptions(in);
+        }
+        if (matchAt >= 0) {
+            SeqReader again;
+            again.Open(ToFsPath(path));
+            again.Long();
+            again.Int();
+            for (int u = 0; u < matchAt; ++u) {
+                again.Long();
+                again.Str();
+                again.Str();
+                SkipUserOptions(again);
+            }
+            again.Long();
+            again.Str();
+            again.Str();
+            ReadUserOptions(again);
+            gUserConverted = true;
+            found = true;
+            SaveUser(gUser);
+            SaveOptTrain(true);
+            LoadOptTrain(true);
+            RememberTakenOver(mark);
+        }
+    } catch (const RunTimeError& e) {
+        ReportError(0, e.number(), QStringLiteral("frmConvert.ConvertUser"), path);
+        return false;
+    }
+    if (!found)
+        MsgBox(FormatMsg(LocText(QStringLiteral("Ein Anwender mit dem Kürzel '~1' konnte in Version 1 nicht gefunden "
+                                                "werden! Es konnten keine Anwenderdaten übertragen werden.§cv1026§")),
+                         {gUser.ShortName}));
+    return found;
+}
+
+bool ConvertLearn(const QString& path, bool given, bool own) {
+    constexpr int kind = 0;
+    try {
+        LoadSys(true, kind);
+        SeqReader in;
+        in.Open(ToFsPath(path));
+        gFileFormat = in.Long();
+        const int32_t n = in.Long();
+        CheckCount(in, n, 11, kMaxSystems);
+        // Everything is read first, so that a broken file changes nothing.
+        std::vector<SysRec> read(size_t(n) + 1);
+        for (int32_t c = 1; c <= n; ++c) {
+            gSys = SysRec{};
+            gSys.Name = in.Str();
+            gSys.BoxCount = std::clamp<int32_t>(in.Long(), 1, 8);
+            in.Int();
+            for (int a = 1; a <= 8; ++a) gSys.RightDelay[size_t(a)] = in.Sng();
+            ConvertOldSysDelays(kind, true);
+            NormalizeSys(gSys, kind);
+            read[size_t(c)] = gSys;
+        }
+        int32_t g = gSysBuiltinCount[kind];
+        int32_t& count = gSysCount[kind];
+        if (given && g != 10) {
+            // The user's own systems move so that they begin at 11.
+            const int32_t ownCount = std::max(0, count - g);
+            GrowSysTable(10 + ownCount);
+            std::vector<SysRec> mine(gSysTable[kind].begin() + g + 1, gSysTable[kind].begin() + g + 1 + ownCount);
+            for (int32_t i = 0; i < ownCount; ++i) gSysTable[kind][size_t(11 + i)] = mine[size_t(i)];
+            count = 10 + ownCount;
+            g = 10;
+        }
+        for (int32_t c = 1; c <= n; ++c) {
+            int32_t target = 0;
+            if (c <= 10 && given) target = c;
+            else if (c > 10 && own) target = c - 10 + g;
+            if (target == 0) continue;
+            GrowSysTable(target);
+            gSysTable[kind][size_t(target)] = read[size_t(c)];
+        }
+        if (given) gSysBuiltinCount[kind] = int16_t(g);
+        if (own) count = std::max(n - 10 + g, g);
+        else if (given) count = std::max(count, std::min<int32_t>(n, 10));
+        SaveSys(true, kind);
+    } catch (const RunTimeError& e) {
+        ReportError(0, e.number(), QStringLiteral("frmConvert.ConvertLearn"), path);
+        LoadSys(true, kind);
+        return false;
+    }
+    return true;
+}
+
+bool ConvertPrinter(const QString& path) {
+    try {
+        LoadPrinter(true);
+        SeqReader in;
+        in.Open(ToFsPath(path));
+        in.Int();
+        const float l = in.Sng(), r = in.Sng(), t = in.Sng(), b = in.Sng();
+        in.Int();
+        in.Int();
+        gPrnMarginL = std::max(0.0f, l);
+        gPrnMarginR = std::max(0.0f, r);
+        gPrnMarginT = std::max(0.0f, t);
+        gPrnMarginB = std::max(0.0f, b);
+        SavePrinter(true);
+    } catch (const RunTimeError& e) {
+        ReportError(1, e.number(), QStringLiteral("frmConvert.ConvertPrinter"), path);
+        LoadPrinter(true);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The question window at the start: has an old version been installed? It opens
+// the import window or goes on to the language-folder list. It is shown after the
+// sign-in while the user has not imported version-1 data and a version-1 folder
+// is set up (the folder last chosen in the import window).
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+class frmAskConvert : public QWidget {
+    Q_OBJECT
+public:
+    static frmAskConvert& Default();
+    static bool Exists();
+    ~frmAskConvert() override;
+
+    QLabel *Label2 = nullptr, *lblInfo = nullptr;
+    QPushButton *cmdConvert = nullptr, *cmdNoOldVersion = nullptr;
+
+    // True when the question is due for the signed-in user.
+    static bool IsDue();
+
+public slots:
+    void cmdConvert_Click();
+    void cmdNoOldVersion_Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    explicit frmAskConvert(QWidget* parent = nullptr);
+    void Leave();
+    bool leaving_ = false;
+};

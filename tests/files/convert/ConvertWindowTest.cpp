@@ -1,0 +1,145 @@
+// The version-1 import window and the start question driven by real mouse events,
+// offscreen: the old installation's folders decide the tabs, the listed files are
+// converted with the window's options, the data tab takes over the user's data,
+// and closing keeps the folder for the next time.
+#include "../FileInfoFixture.h"
+#include "V1Fixtures.h"
+
+#include "core/settings/UserRec.h"
+#include "files/convert/ConvertVoc.h"
+#include "files/convert/V1UserData.h"
+#include "files/convert/frmAskConvert.h"
+#include "files/convert/frmConvert.h"
+#include "platform/FolderList.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+class ConvertWindow : public FileInfoFixture {
+protected:
+    void SetUp() override {
+        FileInfoFixture::SetUp();
+        gUser.ShortName = QStringLiteral("anna");
+        SetUserFolders(gUser);
+        QDir().mkpath(gUser.DefPath);
+        QDir().mkpath(gUser.DataPath);
+        gUserConverted = false;
+        old_ = prg_.file("Alt1/");
+        QDir().mkpath(old_ + "Data");
+        QDir().mkpath(old_ + "Vokabeln");
+        ASSERT_TRUE(SaveBytes(old_ + "Data/Strings.dat", "\"x\"\r\n"));
+        V1FixtureVoc latin;
+        latin.Entries = {{QStringLiteral("rosa, rosae"), QStringLiteral("Rose"), 0, true}};
+        ASSERT_TRUE(latin.Save(old_ + "Vokabeln/rosa.voc"));
+        V1FixtureVoc greek;
+        greek.Lang1 = QStringLiteral("Griechisch");
+        greek.Special1 = QStringLiteral("a") + Chr(1) + Chr(161);
+        greek.Entries = {{QString::fromLatin1("\xeb\xfc\xe3\xef\xf2"), QStringLiteral("Wort")}};
+        ASSERT_TRUE(greek.Save(old_ + "Vokabeln/logos.voc"));
+        V1FixtureUser anna;
+        anna.Short = QStringLiteral("ANNA");
+        anna.S = {4, 1, 1, 1, 1, 1};
+        ASSERT_TRUE(SaveBytes(old_ + "Data/Users.dat", V1UsersBytes(30, {anna})));
+        SetOptBool(81012, true);  // the user's data ticked
+        SetOptBool(81006, true);  // learning results along
+        for (int32_t k : {81008, 81009, 81010, 81011}) SetOptBool(k, true);
+        SetOptInt(82005, 2);  // learning aids by the line break after the mark
+    }
+    void TearDown() override {
+        if (frmConvert::Exists()) delete &frmConvert::Default();
+        if (frmAskConvert::Exists()) delete &frmAskConvert::Default();
+        gUserConverted = false;
+        FileInfoFixture::TearDown();
+    }
+    frmConvert& Show() {
+        frmConvert& f = frmConvert::Default();
+        f.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
+        return f;
+    }
+    static void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2)); }
+    QString old_;
+};
+
+TEST_F(ConvertWindow, AnOldInstallationShowsBothTabsAndConvertsTheListedFiles) {
+    SetOptStr(85001, QDir::cleanPath(old_));
+    frmConvert& f = Show();
+    ASSERT_TRUE(f.tabConvert->isVisible());
+    EXPECT_TRUE(f.tabConvert->isTabVisible(1));
+    ASSERT_EQ(f.lstVoc->count(), 2);
+    EXPECT_EQ(f.lstVoc->selectedItems().size(), 2);
+    EXPECT_TRUE(f.SourceFolder().endsWith("Vokabeln/")) << f.SourceFolder().toStdString();
+    EXPECT_EQ(f.cboLearnHelp->currentIndex(), 2);
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
+    Click(f.cmdConvertVoc);
+    const QStringList shown = TakeShown();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith("2 Vokabeldateien wurden erfolgreich")) << shown[0].toStdString();
+    EXPECT_EQ(VocFiles(gVocPath + "Latein/"), QStringList{"rosa.vt2"});
+    EXPECT_EQ(VocFiles(gVocPath + "Griechisch/"), QStringList{"logos.vt2"});
+    EXPECT_TRUE(gUser.V1Imported);
+
+    // The data tab: the user's data are taken over, and the box is off afterwards.
+    f.tabConvert->setCurrentIndex(1);
+    ASSERT_TRUE(f.chkUser->isChecked());
+    EXPECT_TRUE(f.chkUser->text().contains("anna"));
+    const int32_t sessions = gUser.Sessions;
+    Click(f.cmdConvertData);
+    EXPECT_TRUE(TakeShown().isEmpty());
+    EXPECT_EQ(gUser.Sessions, sessions + 4);
+    EXPECT_FALSE(f.chkUser->isChecked());
+    EXPECT_EQ(f.lblStatusData->text(), QStringLiteral("Übertragung der Daten beendet."));
+
+    // Closing acts as OK: the folder is kept for the next time.
+    SetOptStr(85001, QString());
+    f.close();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(GetOptStr(85001), QDir::cleanPath(old_));
+}
+
+TEST_F(ConvertWindow, AFolderOfVocFilesAloneShowsOnlyTheVocabularyTab) {
+    SetOptStr(85001, QDir::cleanPath(old_ + "Vokabeln"));
+    frmConvert& f = Show();
+    ASSERT_TRUE(f.tabConvert->isVisible());
+    EXPECT_FALSE(f.tabConvert->isTabVisible(1));
+    EXPECT_EQ(f.lstVoc->count(), 2);
+    // Nothing selected: the window asks for a choice and converts nothing.
+    f.lstVoc->clearSelection();
+    DialogSeam::QueueButton(vbOK);
+    Click(f.cmdConvertVoc);
+    const QStringList shown = TakeShown();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith("Bitte markieren Sie")) << shown[0].toStdString();
+    EXPECT_TRUE(VocFiles(gVocPath + "Latein/").isEmpty());
+    // A folder without either hides the tabs.
+    f.dirMain->SetPath(prg_.file("Alt1/Data"));
+    EXPECT_FALSE(f.tabConvert->isVisible());
+    EXPECT_TRUE(f.OldFolder().isEmpty());
+}
+
+TEST_F(ConvertWindow, TheStartQuestionIsDueOnceForAConfiguredOldFolder) {
+    EXPECT_FALSE(frmAskConvert::IsDue());
+    SetOptStr(85001, QDir::cleanPath(old_));
+    EXPECT_TRUE(frmAskConvert::IsDue());
+    frmAskConvert& q = frmAskConvert::Default();
+    q.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&q));
+    // The close box only asks whether to end the program; No keeps the question.
+    DialogSeam::QueueButton(vbNo);
+    q.close();
+    EXPECT_TRUE(q.isVisible());
+    EXPECT_EQ(TakeShown().size(), 1);
+    Click(q.cmdNoOldVersion);
+    EXPECT_FALSE(q.isVisible());
+    EXPECT_FALSE(frmAskConvert::IsDue());
+}
+
+}  // namespace

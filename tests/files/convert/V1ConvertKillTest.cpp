@@ -1,0 +1,64 @@
+// Conversions of a version-1 file run in a loop and the process killed at random
+// moments: every file the language folder lists passes the engine's integrity check
+// and holds all entries and chapters.
+#include "../FileInfoFixture.h"
+#include "../../editor/IntegrityCheck.h"
+#include "V1Fixtures.h"
+
+#include "files/NewVocFile.h"
+#include "files/convert/ConvertVoc.h"
+
+#include <csignal>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+class V1ConvertKill : public FileInfoFixture {};
+
+TEST_F(V1ConvertKill, KilledConversionsLeaveOnlyCompleteFiles) {
+    gUser.ShortName = QStringLiteral("anna");
+    SetUserFolders(gUser);
+    const QString source = prg_.file("Alt/");
+    QDir().mkpath(source);
+    V1FixtureVoc voc;
+    voc.Chapters = {QStringLiteral("Eins"), QStringLiteral("Zwei")};
+    for (int i = 0; i < 200; ++i)
+        voc.Entries.push_back({QStringLiteral("verbum %1, verbi").arg(i), QStringLiteral("Wort %1").arg(i), 1 + i % 2,
+                               i % 3 == 0, i % 5 == 0, QStringLiteral("s")});
+    ASSERT_TRUE(voc.Save(source + "caesar.voc"));
+    const QString folder = gVocPath + "Latein/";
+    std::mt19937 gen(61);
+    for (int round = 0; round < 50; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int k = 0;; ++k) {
+                // The last round is not killed: one conversion ends, however slow the build.
+                if (round == 49 && k == 1) ::_exit(0);
+                V1ConvertRequest r;
+                r.SourceFolder = source;
+                r.FileName = "caesar.voc";
+                r.TargetRoot = gVocPath;
+                r.TargetName = QStringLiteral("R%1-%2").arg(round).arg(k);
+                r.Results = true;
+                ConvertVoc(r);
+            }
+        }
+        ::usleep(useconds_t(1000 + gen() % 150000));
+        if (round < 49) ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+    }
+    const QStringList files = VocFiles(folder);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& name : files) {
+        const QString path = folder + name;
+        ASSERT_EQ(IntegrityCheck(path), "ok") << name.toStdString();
+        EXPECT_EQ(Sql(path, "SELECT COUNT(*) FROM Voc"), QStringList{"200"}) << name.toStdString();
+        EXPECT_EQ(Sql(path, "SELECT COUNT(*) FROM Kapitel"), QStringList{"2"}) << name.toStdString();
+    }
+    for (const QString& name : WorkFiles(folder)) EXPECT_FALSE(name.endsWith(".vt2")) << name.toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+// The user's data, learning systems and printer settings of a version-1
+// installation taken over for the signed-in user: options mapped and limited,
+// statistics added once, the same "Users.dat" refused a second time, systems
+// placed by the two boxes, and broken files changing nothing.
+#include "../FileInfoFixture.h"
+#include "V1Fixtures.h"
+
+#include "core/settings/SettingsFileLoaders.h"
+#include "core/settings/SysFiles.h"
+#include "core/settings/SysRec.h"
+#include "files/convert/V1UserData.h"
+
+namespace {
+
+class V1UserData : public FileInfoFixture {
+protected:
+    void SetUp() override {
+        FileInfoFixture::SetUp();
+        gUser.ShortName = QStringLiteral("anna");
+        SetUserFolders(gUser);
+        QDir().mkpath(gUser.DefPath);
+        QDir().mkpath(gUser.DataPath);
+        old_ = prg_.file("Alt/Data/");
+        QDir().mkpath(old_);
+        gUserConverted = false;
+    }
+    void TearDown() override {
+        gUserConverted = false;
+        FileInfoFixture::TearDown();
+    }
+    static V1FixtureUser Anna() {
+        V1FixtureUser u;
+        u.Short = QStringLiteral("Anna");
+        u.Name = QStringLiteral("Anna Schmidt");
+        u.S = {7, 3, 600, 40, 2, 90};
+        u.E1 = 25;
+        u.E2 = 50;
+        u.V[2] = 1;     // card-box graphic
+        u.V[20] = 95;   // target error rate, above 90
+        u.V[52] = 9;    // rating display, above 3
+        u.V[58] = 1;
+        u.V[59] = 1;    // alignment 6 + 2
+        u.F = {0, 0, 5000, 0, 0};  // break every 0 minutes for 5000 seconds
+        return u;
+    }
+    QString old_;
+};
+
+TEST_F(V1UserData, TheMatchingUserIsTakenOverOnceAndOtherUsersAreSkipped) {
+    V1FixtureUser other = Anna();
+    other.Short = QStringLiteral("Bert");
+    other.V[2] = 0;
+    ASSERT_TRUE(SaveBytes(old_ + "Users.dat", V1UsersBytes(30, {other, Anna()})));
+    const int32_t sessions = gUser.Sessions, entered = gUser.EnteredCount;
+    ASSERT_TRUE(ConvertUser(old_));
+    EXPECT_TRUE(gUserConverted);
+    EXPECT_EQ(gUser.Sessions, sessions + 7);
+    EXPECT_EQ(gUser.EnteredCount, entered + 25);
+    EXPECT_EQ(gUser.StatLessons[0], 3);
+    EXPECT_EQ(gUser.StatRating[0], 160);  // s5 x 80
+    EXPECT_EQ(gUser.StatLessons[7], 3);   // the category of training type 3
+    EXPECT_TRUE(GetOptBool(71001));
+    EXPECT_EQ(GetOptInt(72125), 90);
+    EXPECT_EQ(GetOptInt(72040), 3);
+    EXPECT_EQ(GetOptInt(72025), 8);
+    EXPECT_EQ(GetOptSng(74009), 1.0f);
+    EXPECT_EQ(GetOptSng(74010), 999.0f);
+    EXPECT_TRUE(TakeShown().isEmpty());
+    // The same file again is refused and adds nothing.
+    DialogSeam::QueueButton(vbOK);
+    EXPECT_FALSE(ConvertUser(old_));
+    EXPECT_EQ(gUser.Sessions, sessions + 7);
+    const QStringList shown = TakeShown();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("bereits")) << shown[0].toStdString();
+}
+
+TEST_F(V1UserData, UnknownUserOldFormatAndBrokenFilesChangeNothing) {
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        const char* message;
+    } cases[] = {
+        {"other user only", V1UsersBytes(30, {V1FixtureUser{"Bert", "Bert", {}, 0, 0, {}, {}}}), "Bert"},
+        {"format 29", V1UsersBytes(29, {Anna()}), "zu alten"},
+        {"count beyond the file", V1UsersBytes(30, {Anna()}, 30000), "Users.dat"},
+        {"cut short", V1UsersBytes(30, {Anna()}).left(400), "Users.dat"},
+    };
+    cases[0].message = "anna";
+    for (const Case& c : cases) {
+        ASSERT_TRUE(SaveBytes(old_ + "Users.dat", c.bytes));
+        const int32_t sessions = gUser.Sessions;
+        OptStore();
+        DialogSeam::QueueButton(vbOK);
+        EXPECT_FALSE(ConvertUser(old_)) << c.what;
+        EXPECT_EQ(gUser.Sessions, sessions) << c.what;
+        EXPECT_FALSE(GetOptBool(71001)) << c.what;
+        EXPECT_FALSE(gUserConverted) << c.what;
+        const QStringList shown = TakeShown();
+        ASSERT_EQ(shown.size(), 1) << c.what;
+        EXPECT_TRUE(shown[0].contains(QString::fromUtf8(c.message))) << c.what << ": " << shown[0].toStdString();
+    }
+}
+
+TEST_F(V1UserData, LearningSystemsArePlacedByTheTwoBoxes) {
+    LoadSys(false, 0);
+    const int16_t builtin = gSysBuiltinCount[0];
+    ASSERT_TRUE(SaveBytes(old_ + "Lernsys.dat", V1LearnBytes(12, 5)));
+    ASSERT_TRUE(ConvertLearn(old_ + "Lernsys.dat", true, true));
+    EXPECT_EQ(gSysCount[0], 12);
+    EXPECT_EQ(gSysTable[0][1].Name, "System 1");
+    EXPECT_EQ(gSysTable[0][12].Name, "System 12");
+    EXPECT_EQ(gSysTable[0][12].BoxCount, 5);
+    // Saved to the user's copy: loading it again gives the same table.
+    LoadSys(true, 0);
+    EXPECT_EQ(gSysCount[0], 12);
+    EXPECT_EQ(gSysTable[0][11].Name, "System 11");
+    // Only the own systems: file systems 11 and 12 follow the predefined ones.
+    ASSERT_TRUE(ConvertLearn(old_ + "Lernsys.dat", false, true));
+    EXPECT_EQ(gSysCount[0], 12);
+    (void)builtin;
+}
+
+TEST_F(V1UserData, ABrokenLearningFileLeavesTheSystemsAsTheyWere) {
+    LoadSys(true, 0);
+    const int32_t count = gSysCount[0];
+    const QString first = gSysTable[0][1].Name;
+    for (const QByteArray& bytes : {V1LearnBytes(12, 5, 2147483647L), V1LearnBytes(12, 5).left(120)}) {
+        ASSERT_TRUE(SaveBytes(old_ + "Lernsys.dat", bytes));
+        DialogSeam::QueueButton(vbOK);
+        EXPECT_FALSE(ConvertLearn(old_ + "Lernsys.dat", true, true));
+        EXPECT_EQ(TakeShown().size(), 1);
+        EXPECT_EQ(gSysCount[0], count);
+        EXPECT_EQ(gSysTable[0][1].Name, first);
+    }
+}
+
+TEST_F(V1UserData, PrinterMarginsAreTakenOverAndSaved) {
+    ASSERT_TRUE(SaveBytes(old_ + "Drucker.dat", V1PrinterBytes(1.5, 2, 2.5, -3)));
+    ASSERT_TRUE(ConvertPrinter(old_ + "Drucker.dat"));
+    gPrnMarginL = gPrnMarginR = gPrnMarginT = gPrnMarginB = 9;
+    LoadPrinter(true);
+    EXPECT_FLOAT_EQ(gPrnMarginL, 1.5f);
+    EXPECT_FLOAT_EQ(gPrnMarginR, 2.0f);
+    EXPECT_FLOAT_EQ(gPrnMarginT, 2.5f);
+    EXPECT_FLOAT_EQ(gPrnMarginB, 0.0f);  // a negative margin becomes 0
+}
+
+}  // namespace
