@@ -31,18 +31,18 @@ void StepList(EntryList& list) {
     }
 }
 
-void PlainList(const QString& sql) {
+void PlainList(const QString& sql, size_t nrCol) {
     std::vector<std::vector<DbValue>> rows;
     gVocDb.ReadRows(sql, {}, [&](const std::vector<DbValue>& r) { rows.push_back(r); });
     const int64_t n = int64_t(rows.size());
     int64_t pos = 0;
     for (int i = 0; i < 500; ++i) {
         pos = std::min(pos + 1, n - 1);
-        gSink += rows[size_t(pos)].back().asInteger();
+        gSink += rows[size_t(pos)][nrCol].asInteger();
     }
     for (int i = 0; i < 500; ++i) {
         pos = std::clamp<int64_t>(int64_t(double(i * 64 % 32001) * double(n) / 32000.0 + 0.5), 0, n - 1);
-        gSink += rows[size_t(pos)].back().asInteger();
+        gSink += rows[size_t(pos)][nrCol].asInteger();
     }
 }
 
@@ -74,18 +74,22 @@ int main(int argc, char** argv) {
         OpenVocDB(gVocDb, f.path, true);
         SetOptStr(Opt_FiViewCols, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}"));
         SetOptBool(Opt_FiEditFiltered, true);
-        const ListQuery q = BuildListQueryFromOptions(gVocDb);
-        const QString plain = QStringLiteral(
+        // The list runs in the order of column Sort, as every file whose sort is set
+        // (new files have one). The first baseline reads the same rows in that order;
+        // the second reads them by number, which is less work than the list must do.
+        const QString plainSorted = QStringLiteral(
+            "SELECT Voc.Nr, Voc.Latein, Voc.Deutsch FROM Voc WHERE Voc.Filter > 0 ORDER BY Voc.Sort");
+        const QString plainByNr = QStringLiteral(
             "SELECT Voc.Latein, Voc.Deutsch, Voc.Nr FROM Voc WHERE Voc.Filter > 0 ORDER BY Voc.Nr");
-        bench::PrintRatio("RefreshRecordset + 1000 moves", "plain select", entries, "entries", "entry",
-                          bench::Interleave(
-                              [&] {
-                                  EntryList list;
-                                  list.Load(gVocDb, BuildListQueryFromOptions(gVocDb));
-                                  StepList(list);
-                              },
-                              [&] { PlainList(plain); }, 5, 0.02));
-        (void)q;
+        auto project = [&] {
+            EntryList list;
+            list.Load(gVocDb, BuildListQueryFromOptions(gVocDb));
+            StepList(list);
+        };
+        bench::PrintRatio("RefreshRecordset + 1000 moves", "plain select, same order", entries, "entries", "entry",
+                          bench::Interleave(project, [&] { PlainList(plainSorted, 0); }, 5, 0.02));
+        bench::PrintRatio("RefreshRecordset + 1000 moves", "plain select by number", entries, "entries", "entry",
+                          bench::Interleave(project, [&] { PlainList(plainByNr, 2); }, 5, 0.02));
         TwinOptions o;
         o.wrd = o.phr = o.sep = o.sty = o.med = o.add = true;
         const std::vector<TwinField> fields = {{QStringLiteral("Latein"), 1}, {QStringLiteral("Deutsch"), 1}};

@@ -16,11 +16,13 @@ void EntryList::Load(DbDatabase& db, const ListQuery& q) {
     for (int i = 0; i < fields_.size(); ++i)
         if (keyCol_ < 0 && tables_[i] == kVocTable && fields_[i] == gKeyField) keyCol_ = i;
     try {
-        db.ReadRows(q.sql, {}, [this](const std::vector<DbValue>& row) { rows_.push_back(row); });
+        db.ReadRows(q.readSql.isEmpty() ? q.sql : q.readSql, {},
+                    [this](const std::vector<DbValue>& row) { rows_.push_back(row); });
     } catch (...) {
         Release();
         throw;
     }
+    if (q.sortAfterRead) SortBySortColumn();
     bound_ = true;
     pos_ = 0;  // the first row, or past the end of an empty list
 }
@@ -51,6 +53,30 @@ bool EntryList::SortsLast(DbDatabase& db, const ListQuery& q, int32_t nr) const 
     // there means none has one, and those come first.
     const DbValue last = sortOf(NrAt(Count() - 1));
     return last.isNull() || (last.isNumber() && last.asDouble() < mine.asDouble());
+}
+
+namespace {
+// The order of the database engine: no value, then numbers, then texts (by their
+// UTF-8 bytes), then binary values.
+int ValueClass(const DbValue& v) { return v.isNull() ? 0 : v.isNumber() ? 1 : v.isText() ? 2 : 3; }
+
+bool SortsBefore(const DbValue& a, const DbValue& b) {
+    const int ca = ValueClass(a), cb = ValueClass(b);
+    if (ca != cb) return ca < cb;
+    if (ca == 1) return a.asDouble() < b.asDouble();
+    if (ca == 2) return a.asText().toUtf8() < b.asText().toUtf8();
+    if (ca == 3) return a.asBlob() < b.asBlob();
+    return false;
+}
+}  // namespace
+
+void EntryList::SortBySortColumn() {
+    // The rows came in the order of the entry numbers: a stable sort keeps entries
+    // of equal Sort value in that order. The Sort value is then dropped.
+    std::stable_sort(rows_.begin(), rows_.end(), [](const std::vector<DbValue>& a, const std::vector<DbValue>& b) {
+        return SortsBefore(a.back(), b.back());
+    });
+    for (std::vector<DbValue>& row : rows_) row.pop_back();
 }
 
 void EntryList::Release() {

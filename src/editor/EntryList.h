@@ -59,6 +59,8 @@ public:
     void RemoveRow(int32_t row);
 
 private:
+    // Sorts the rows by their last column, the Sort value, and drops it.
+    void SortBySortColumn();
     bool SortsLast(DbDatabase& db, const ListQuery& q, int32_t nr) const;
 
     bool bound_ = false;

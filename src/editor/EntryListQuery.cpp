@@ -43,13 +43,19 @@ ListQuery BuildListQuery(const DbDatabase& db, const ListQueryInput& in) {
     if (in.userValue) add(gUserDataTable, gUserDataValueCol);
     if (in.userAge) add(gUserDataTable, gUserDataAgeCol);
     if (in.userBook) add(gUserDataTable, gUserDataBookCol);
-    QString from = "SELECT " + cols.join(QStringLiteral(", ")) + " FROM " + SchemaFromText(db, &q.tables);
+    QString tables = " FROM " + SchemaFromText(db, &q.tables);
     if (personal)
-        from += " LEFT JOIN " + DbQuoteName(gUserDataTable) + " ON " + key + " = " +
-                DbQuoteName(gUserDataTable, gKeyField);
+        tables += " LEFT JOIN " + DbQuoteName(gUserDataTable) + " ON " + key + " = " +
+                  DbQuoteName(gUserDataTable, gKeyField);
+    const QString columns = "SELECT " + cols.join(QStringLiteral(", "));
+    const QString from = columns + tables;
     const QString filter = in.filterOn ? DbQuoteName(kVocTable, QStringLiteral("Filter")) + " > 0" : QString();
-    q.sql = from + (filter.isEmpty() ? QString() : " WHERE " + filter) + " ORDER BY " +
-            (in.sortSet ? DbQuoteName(kVocTable, QStringLiteral("Sort")) : key);
+    const QString where = filter.isEmpty() ? QString() : " WHERE " + filter;
+    const QString sort = DbQuoteName(kVocTable, QStringLiteral("Sort"));
+    q.sql = from + where + " ORDER BY " + (in.sortSet ? sort : key);
+    q.readSql = q.sql;
+    q.sortAfterRead = in.sortSet;
+    if (in.sortSet) q.readSql = columns + ", " + sort + tables + where + " ORDER BY " + key;
     q.rowSql = from + " WHERE " + (filter.isEmpty() ? QString() : filter + " AND ") + key + " = ?";
     q.byKey = !in.sortSet;
     if (in.sortSet)

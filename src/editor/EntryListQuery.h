@@ -41,6 +41,11 @@ struct ListQuery {
     bool byKey = true;
     // In the order of column Sort: the Sort value of the entry whose number is bound.
     QString sortOfSql;
+    // What the list reads: sql itself, or, in the order of column Sort, the same rows
+    // in the order of the entry numbers with the Sort value as one more column last,
+    // which the list sorts itself (cheaper than the engine's sort of whole rows).
+    QString readSql;
+    bool sortAfterRead = false;
 };
 
 // The SELECT of the entry list over the open file's schema. Placeholders that name

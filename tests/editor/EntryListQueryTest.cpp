@@ -89,3 +89,41 @@ TEST(EntryListMoves, PositionsLikeADataControl) {
     EXPECT_TRUE(list.Eof());
     EXPECT_EQ(list.CurNr(), -1);
 }
+
+// In the order of column Sort the list reads the rows by number and sorts them
+// itself: the order is the engine's (no value first, then by value; equal values in
+// the order of their numbers), the filter holds, and the Sort value stays out of
+// the list's columns.
+TEST_F(EntryListQueryTest, TheListSortsItselfAsTheEngineWould) {
+    const struct {
+        DbValue sort;
+        int filter;
+    } rows[] = {{DbValue(5.5), 1}, {DbValue(), 1},      {DbValue(-2), 1}, {DbValue(5.5), 1}, {DbValue(3), 0},
+                {DbValue(1e9), 1}, {DbValue(int64_t(0)), 1}, {DbValue(), 1},  {DbValue(2.25), 1}, {DbValue(-2), 1}};
+    for (const auto& r : rows) {
+        const int32_t nr = Add(QStringLiteral("a"), QStringLiteral("b"));
+        gVocDb.Execute(QStringLiteral("UPDATE \"Voc\" SET \"Sort\" = ?, \"Filter\" = ? WHERE \"Nr\" = ?"),
+                       {r.sort, DbValue(r.filter), DbValue(nr)});
+    }
+    for (const bool filterOn : {false, true}) {
+        ListQueryInput in;
+        in.viewCols = QStringLiteral("{Voc.[1]}{Voc.[Nr]}");
+        in.filterOn = filterOn;
+        in.sortSet = true;
+        const ListQuery q = BuildListQuery(gVocDb, in);
+        ASSERT_TRUE(q.sortAfterRead);
+        EntryList list;
+        list.Load(gVocDb, q);
+        QList<int32_t> expected;
+        gVocDb.ReadRows(QStringLiteral("SELECT \"Nr\" FROM \"Voc\"") + (filterOn ? " WHERE \"Filter\" > 0" : "") +
+                            " ORDER BY \"Sort\", \"Nr\"",
+                        {}, [&](const std::vector<DbValue>& r) { expected << int32_t(r[0].asDouble()); });
+        QList<int32_t> got;
+        for (int32_t i = 0; i < list.Count(); ++i) got << list.NrAt(i);
+        EXPECT_EQ(got, expected) << "filter " << filterOn;
+        EXPECT_EQ(list.ColumnCount(), 2);
+        ASSERT_GT(list.Count(), 0);
+        EXPECT_EQ(list.Value(0, 0).asText(), "a");
+        EXPECT_EQ(int(list.Fields().size()), 2);
+    }
+}

@@ -550,3 +550,39 @@ TEST_F(BrowserWiringTest, ContinuingASingleLessonCountsTheSavedLessons) {
     EXPECT_TRUE(offered);
     EXPECT_FALSE(spy.join(",").contains("ResumeUnit"));
 }
+
+// "Datei kopieren > Unter anderem Namen" from a file row's menu lists the copy at
+// once, whether the file is open or only listed.
+TEST_F(BrowserWiringTest, ACopyUnderAnotherNameIsListedAtOnce) {
+    mdiFrame& f = Frame();
+    auto* copyName = f.findChild<QAction*>("mnuVFileCopyName");
+    ASSERT_NE(copyName, nullptr);
+    auto rowTexts = [&f] {
+        QStringList out;
+        for (QLabel* l : f.lblVFile)
+            if (l->isVisible()) out << l->text();
+        return out;
+    };
+    const struct {
+        bool open;
+        QString name;
+    } cases[] = {{false, "Cicero Kopie"}, {true, "Cicero Zweit"}};
+    for (const auto& c : cases) {
+        f.SetMenuStep(false, 1);
+        QTest::mouseClick(f.lblVPath[1], Qt::LeftButton);
+        ASSERT_EQ(gMenuStep, 2);
+        if (c.open) {
+            QTest::mouseClick(f.lblVFile[0], Qt::LeftButton);
+            ASSERT_EQ(gOpenFile.Name, "Cicero");
+        }
+        ASSERT_EQ(f.lblVFile[0]->text(), "Cicero");
+        DialogSeam::Clear();
+        DialogSeam::QueueText(c.name);
+        DialogSeam::QueueButton(vbOK);
+        gBrowserState.VFileRightClick = gFileSortIdx[1];
+        copyName->trigger();
+        EXPECT_TRUE(QFile::exists(gVocPath + "Latein/" + c.name + ".vt2")) << c.name.toStdString();
+        EXPECT_TRUE(rowTexts().contains(c.name)) << c.name.toStdString() << ": "
+                                                 << rowTexts().join(" | ").toStdString();
+    }
+}

@@ -98,12 +98,17 @@ frmStyle::~frmStyle() {
 frmStyle::frmStyle(QWidget* parent) : QWidget(parent) {
     setObjectName("frmStyle");
     setWindowTitle(QStringLiteral("Schriftstile bearbeiten"));
+    // Laid out to fit the main window's work area beside the right panel at 800 x 600
+    // (629 x 516 pixels): tight margins, lists that give up rows before anything is cut.
     auto* top = new QHBoxLayout(this);
+    top->setContentsMargins(4, 4, 4, 4);
+    top->setSpacing(6);
 
     auto* left = new QVBoxLayout;
     lstStyle = new QListWidget(this);
     lstStyle->setObjectName("lstStyle");
-    lstStyle->setMinimumWidth(200);
+    lstStyle->setMinimumWidth(150);
+    lstStyle->setMinimumHeight(80);
     left->addWidget(lstStyle, 1);
     auto* buttons = new QHBoxLayout;
     cmdAdd = new QPushButton(LocText(QStringLiteral("Hin&zufügen")), this);
@@ -116,6 +121,7 @@ frmStyle::frmStyle(QWidget* parent) : QWidget(parent) {
     top->addLayout(left);
 
     auto* right = new QVBoxLayout;
+    right->setSpacing(2);
     optPrivate[0] = new QRadioButton(
         LocText(QStringLiteral("Grundeinstellungen für alle Anwender dieser Vokabeldatei bearbeiten")), this);
     optPrivate[1] = new QRadioButton(LocText(QStringLiteral("Persönliche Einstellungen bearbeiten")), this);
@@ -152,6 +158,8 @@ frmStyle::frmStyle(QWidget* parent) : QWidget(parent) {
 
 void frmStyle::BuildPropsPage(QWidget* page) {
     auto* grid = new QGridLayout(page);
+    grid->setContentsMargins(6, 4, 6, 4);
+    grid->setVerticalSpacing(3);
     txtStyle = new QLineEdit(page);
     txtStyle->setObjectName("txtStyle");
     txtStyle->setMaxLength(32);
@@ -185,7 +193,8 @@ void frmStyle::BuildPropsPage(QWidget* page) {
     picPreview = new PictureBox(page);
     picPreview->setObjectName("picPreview");
     picPreview->SetScaleMode(vbPixels);
-    picPreview->setMinimumHeight(70);
+    picPreview->setMinimumHeight(36);
+    for (QListWidget* list : {lstFonts, lstSize, lstSizeRel}) list->setMinimumHeight(64);
 
     grid->addWidget(Caption(QStringLiteral("Na&me des Schriftstils:"), txtStyle, page), 0, 0);
     grid->addWidget(txtStyle, 0, 1, 1, 2);
@@ -213,6 +222,8 @@ void frmStyle::BuildPropsPage(QWidget* page) {
     auto* attrs = new QGroupBox(LocText(QStringLiteral("Stilmerkmale:")), page);
     attrs->setObjectName("f3dStyle");
     auto* attrGrid = new QGridLayout(attrs);
+    attrGrid->setContentsMargins(6, 2, 6, 2);
+    attrGrid->setVerticalSpacing(0);
     for (int i = 0; i < 8; ++i) {
         chkStyle[i] = new QCheckBox(LocText(QString::fromUtf8(kAttrCaptions[i])), attrs);
         chkStyle[i]->setObjectName(QStringLiteral("chkStyle_%1").arg(i));

@@ -6,6 +6,7 @@
 #include "MedLinkFixture.h"
 #include "WavBuilder.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/SettingsFileLoaders.h"
 #include "core/window/FormTracking.h"
 #include "core/window/ShortInfo.h"
 #include "core/window/frmTest.h"
@@ -260,4 +261,30 @@ TEST_F(frmMediaTest, TheDialogOpensWithinTheScreen) {
     EXPECT_TRUE(room.contains(dlg.frameGeometry())) << dlg.frameGeometry().x() << "," << dlg.frameGeometry().y() << " "
                                                     << dlg.frameGeometry().width() << "x" << dlg.frameGeometry().height();
     EXPECT_TRUE(room.contains(dlg.cmdOK->mapToGlobal(dlg.cmdOK->rect().bottomRight())));
+}
+
+// With the options a new user starts with, each tab's file list shows the files of
+// its own kind ("Dieser Media-Typ"), PNG pictures among them; the filter chosen
+// last is kept for the next showing.
+TEST_F(frmMediaTest, TheShippedFilterShowsTheFilesOfTheTabsKind) {
+    LoadOptWin(false);
+    SetOptBool(kOptHintOff, true);
+    const QString folder = MedKindFolder(1);
+    for (const char* name : {"Haus.png", "Baum.jpg", "Wort.wav", "Satz.txt", "notiz.doc"})
+        Write(folder + QString::fromLatin1(name), "x");
+    frmMedia& dlg = Open({}, 1, 'a', 1);
+    QApplication::processEvents();
+    ASSERT_EQ(dlg.tabMedia->currentIndex(), 1);
+    EXPECT_EQ(dlg.cboPattern->currentIndex(), 2);
+    dlg.dirMed->SetPath(folder);
+    dlg.dirMed_Change();
+    QStringList shown;
+    for (int i = 0; i < dlg.filMed->count(); ++i) shown << dlg.filMed->item(i)->text();
+    shown.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(shown.join(" ").toStdString(), "Baum.jpg Haus.png");
+    // A filter the learner chose comes back with the next showing.
+    dlg.cboPattern->setCurrentIndex(0);
+    dlg.cboPattern_Click();
+    QTest::mouseClick(dlg.cmdOK, Qt::LeftButton);
+    EXPECT_EQ(GetOptInt(82176), 0);
 }

@@ -11,6 +11,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QApplication>
 #include <QTest>
 
 #include <csignal>
@@ -293,4 +296,35 @@ TEST_F(StyleEditor, CancelAfterAChangeAsksAndNoKeepsTheWindow) {
     DialogSeam::Clear();
     Open(QStringLiteral("DBEdit")).cmdCancel_Click();
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
+}
+
+// At 800 x 600 the main window's work area beside the right panel is 629 x 516
+// pixels: the window fits it with every control whole on every page, and its lists
+// keep room for a few rows.
+TEST_F(StyleEditor, TheWindowFitsTheWorkAreaAt800x600) {
+    MakeLoadedFile();
+    frmStyle& w = Open();
+    const QSize area(629, 516);
+    const QSize least = w.minimumSizeHint();
+    EXPECT_LE(least.width(), area.width());
+    EXPECT_LE(least.height(), area.height());
+    w.resize(area);
+    for (int tab = 0; tab < w.tabStyle->count(); ++tab) {
+        w.tabStyle->setCurrentIndex(tab);
+        QApplication::processEvents();
+        QStringList cut;
+        for (QWidget* c : w.findChildren<QWidget*>()) {
+            if (!c->isVisible() || !c->parentWidget() || c->isWindow()) continue;
+            if (qobject_cast<QScrollBar*>(c) || c->parentWidget()->inherits("QAbstractScrollArea")) continue;
+            if (!c->parentWidget()->rect().contains(c->geometry()) || c->width() < c->minimumSizeHint().width())
+                cut << c->objectName() + "/" + c->metaObject()->className();
+        }
+        EXPECT_EQ(cut.join(", ").toStdString(), "") << "page " << tab;
+        if (qEnvironmentVariableIsSet("STYLE_SHOTS"))
+            w.grab().save(QStringLiteral("%1/style_tab%2.png").arg(qEnvironmentVariable("STYLE_SHOTS")).arg(tab));
+    }
+    w.tabStyle->setCurrentIndex(0);
+    QApplication::processEvents();
+    for (QListWidget* list : {w.lstStyle, w.lstFonts, w.lstSize})
+        EXPECT_GE(list->height(), 3 * list->fontMetrics().height()) << list->objectName().toStdString();
 }
