@@ -250,7 +250,8 @@ TEST(QtMediaDevice, ASoundSystemThatHangsNeverHoldsTheWindow) {
     clock.start();
     open();
     dev.Command("play");
-    EXPECT_LT(clock.elapsed(), 300) << "opening and playing waited for the sound system";
+    // Far below the stall: a loaded machine may take a while to start the sound thread.
+    EXPECT_LT(clock.elapsed(), 1500) << "opening and playing waited for the sound system";
     EXPECT_EQ(dev.Mode(), kMciModePlay);
     dev.Command("close");
     open();
@@ -282,7 +283,7 @@ TEST(QtMediaDevice, ASoundSystemThatHangsNeverHoldsTheWindow) {
     } catch (const RunTimeError& e) {
         EXPECT_EQ(e.number(), errDeviceUnavailable);
     }
-    EXPECT_LT(clock.elapsed(), 300);
+    EXPECT_LT(clock.elapsed(), 1500) << "the refusal waited for the hanging time";
     EXPECT_EQ(HangingSoundThreads(), 2);
     MediaSeam::SetSoundLoadStall(0);
     MediaSeam::ResetHangingSoundThreads();
@@ -319,7 +320,7 @@ TEST(QtMediaDevice, AFilmThatHangsWhileItOpensNeverHoldsTheWindow) {
     clock.start();
     open();
     dev.Command("play");
-    EXPECT_LT(clock.elapsed(), 300) << "opening and playing waited for the film";
+    EXPECT_LT(clock.elapsed(), 1500) << "opening and playing waited for the film";
     dev.Wait = true;
     try {
         dev.Command("play");

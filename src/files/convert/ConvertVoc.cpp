@@ -11,7 +11,7 @@
 #include "core/window/ErrorReport.h"
 #include "core/window/InputKeys.h"
 #include "files/FileInfoRules.h"
-#include "files/NewFileNames.h"
+#include "core/files/FileNameRule.h"
 #include "files/NewVocFile.h"
 #include "files/convert/V1VocFile.h"
 #include "platform/Dialogs.h"
