@@ -414,6 +414,9 @@ void EditInputPage::Form_Resize(int widthPx, int heightPx, bool visible, bool mi
     // What is typed goes into the entry first, at every size.
     editor_.CommitInput();
     if (!visible || minimized || widthPx < 70 || heightPx < 70) return;
+    // The entry grid's columns follow its new width (its rows follow by themselves,
+    // so the list is not read again).
+    if (editor_.List.Bound()) editor_.SetGridColumns();
     cmdShow_Click();
     // The special-character bar is drawn anew for its new width.
     DrawSpecialBar();
