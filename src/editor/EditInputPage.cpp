@@ -161,6 +161,7 @@ void EditInputPage::BuildPanel(int16_t panel) {
         ValidateFocused();
         gEditView.vsbVok[size_t(panel)].Value = int16_t(v);
         ShowLines(PartOf(panel), panel, int16_t(v));
+        RetakeFocusedRow(panel, 0);
     });
     AddLineRow(panel);
 
@@ -180,6 +181,7 @@ void EditInputPage::BuildPanel(int16_t panel) {
         ValidateFocused();
         gEditView.vsbAdd[size_t(panel)].Value = int16_t(v);
         ShowInfoRows(InfoPartOf(panel), panel, 0, 0, false);
+        RetakeFocusedRow(panel, 1);
     });
     connect(P.hsbAdd, &QScrollBar::valueChanged, this, [this, panel](int v) {
         if (gEditView.EventLock > 0) return;
@@ -997,6 +999,18 @@ void EditInputPage::AutoEmptyRow(const BoxRef& ref) {
     gEditPart = part;
     box->setSelStart(caret);
     box->setSelLength(sel);
+}
+
+void EditInputPage::RetakeFocusedRow(int16_t panel, int16_t kind) {
+    // The box keeping the focus through a scroll shows another line or page now:
+    // that one becomes the current position.
+    if (active_.Panel != panel || active_.Kind != kind) return;
+    const BoxRef ref = active_;
+    QWidget* f = QApplication::focusWidget();
+    if (!f || RefOf(f).Panel != panel || RefOf(f).Kind != kind) return;
+    active_ = BoxRef();
+    dirty_ = false;
+    BoxFocused(ref);
 }
 
 QLineEdit* EditInputPage::ActiveCell() const {

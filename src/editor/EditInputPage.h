@@ -256,6 +256,9 @@ private:
     static bool ReadsRightToLeft(RichTextBox& box);
     bool CellKey(QLineEdit* cell, QKeyEvent* e);
     RichTextBox* RichBox(const BoxRef& ref) const;
+    // After a scroll of panel's line (kind 0) or info (kind 1) rows: the focused box
+    // of that panel takes the row it now shows as the current position.
+    void RetakeFocusedRow(int16_t panel, int16_t kind);
     // The cell box of the row that had the focus last (null none).
     QLineEdit* ActiveCell() const;
     void SelectPlaceholder(const BoxRef& ref);

@@ -2,6 +2,8 @@
 // mouse events offscreen; the file read back with plain SQL.
 #include "EditInputPageFixture.h"
 
+#include "render/EditorState.h"
+
 namespace {
 
 class InfoKeysTest : public EditInputPageTest {
@@ -124,5 +126,23 @@ TEST_F(InfoKeysTest, ASearchStartedInAnInfoBoxGoesOnBehindThatInfo) {
     EXPECT_EQ(QApplication::focusWidget(), Line(w, 1, 2));
     EXPECT_EQ(Line(w, 1, 2)->SelStart(), 0);
     EXPECT_EQ(Line(w, 1, 2)->SelLength(), 3);
+    w.cmdOK_Click();
+}
+
+TEST_F(InfoKeysTest, AfterAScrollTheFocusedBoxWorksOnTheLineItNowShows) {
+    QStringList words{QStringLiteral("w1<add><inf>i1</inf></add>"), QStringLiteral("w2"),
+                      QStringLiteral("w3<add><inf>i3</inf></add>")};
+    for (int k = 4; k <= 7; ++k) words << QStringLiteral("w%1").arg(k);
+    Add(Column(words), Column({QStringLiteral("x")}));
+    frmDBEdit& w = Open();
+    RichTextBox* box = Line(w, 1, 1);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton);
+    ASSERT_NE(InfoBox(w, QStringLiteral("i1")), nullptr);
+    Page(w).panels[1].vsbVok->setValue(3);
+    ASSERT_EQ(box->Text(), QStringLiteral("w3"));
+    EXPECT_EQ(gEditLine, 3);
+    // A click into the box shows the info of the line it shows.
+    QTest::mouseClick(box->viewport(), Qt::LeftButton);
+    EXPECT_NE(InfoBox(w, QStringLiteral("i3")), nullptr);
     w.cmdOK_Click();
 }
