@@ -375,7 +375,7 @@ bool EditCatRows::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::FocusIn:
         // The whole value is selected, and the search starts after this entry.
-        if (watched == cboBTab[size_t(i)]->lineEdit()) cboBTab[size_t(i)]->lineEdit()->selectAll();
+        cboBTab[size_t(i)]->lineEdit()->selectAll();
         LastEditPart = 3;
         break;
     case QEvent::KeyPress: {
@@ -384,7 +384,9 @@ bool EditCatRows::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     case QEvent::KeyRelease:
-        if (watched == cboBTab[size_t(i)]->lineEdit()) CompleteValue(i, static_cast<QKeyEvent*>(event)->key());
+        // The combo holds the focus and hands its keys to the edit field directly;
+        // either of them sees the release once.
+        CompleteValue(i, static_cast<QKeyEvent*>(event)->key());
         break;
     default:
         break;
