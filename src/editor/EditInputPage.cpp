@@ -312,6 +312,7 @@ void EditInputPage::showEvent(QShowEvent* event) {
         BuildEditMenu();
         BuildFontMapMenu();
         PlaceSettings();
+        ColourPanels();
     }
     RefreshTypingAids();
     EntryInputPage::showEvent(event);

@@ -289,6 +289,9 @@ private:
     void GiveFocusBack();
     void ShowOwnInfo(int16_t part, int16_t panel, int16_t line);
     void BuildDisplayColumn();
+    // The panels of both parts in the colours of the scheme's entry editor; the
+    // boxes inside keep the colours of input fields.
+    void ColourPanels();
     void BuildTypingAids();
     void BuildSearchPanel();
     void BuildFontMapMenu();
