@@ -24,7 +24,7 @@ protected:
 
 TEST_F(InfoKeysTest, UpAndDownWalkThePagesOfTheInfoEntryAndTypingStoresTheRowReached) {
     // Ten pages: the given text and three of each answer kind; seven rows are shown.
-    const int32_t nr = Add(Column({QStringLiteral("a<add><que>q</que><rig>r1</rig><rig>r2</rig><rig>r3</rig>"
+    const int32_t nr = Add(Column({QStringLiteral("a<add><giv>q</giv><rig>r1</rig><rig>r2</rig><rig>r3</rig>"
                                                   "<wro>f1</wro><wro>f2</wro><wro>f3</wro>"
                                                   "<inf>i1</inf><inf>i2</inf><inf>i3</inf></add>")}),
                            Column({QStringLiteral("x")}));
