@@ -112,8 +112,9 @@ TEST_F(InfoKeysTest, WithTheRefreshAfterEachKeyEveryKeyIsStoredAtOnce) {
 TEST_F(InfoKeysTest, ASearchStartedInAnInfoBoxGoesOnBehindThatInfo) {
     // The pattern stands before the info of line 1 and again in line 2.
     Add(Column({QStringLiteral("foo<add><inf>i</inf></add>"), QStringLiteral("foo")}), Column({QStringLiteral("x")}));
-    frmDBEdit& w = Open();
+    frmDBEdit& w = Open(QSize(1024, 768));
     EditInputPage& page = Page(w);
+    page.chkAdd2->setChecked(false);
     page.chkSearch->setChecked(true);
     QTest::mouseClick(page.cmdShow, Qt::LeftButton);
     ASSERT_TRUE(page.txtSearch->isVisible());
