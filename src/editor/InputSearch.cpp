@@ -67,7 +67,7 @@ void EditInputPage::BuildSearchPanel() {
         chkSearchLang[size_t(k)]->setObjectName(QStringLiteral("chkSearchLang%1").arg(k + 1));
         chkSearchLang[size_t(k)]->setChecked(true);
     }
-    chkSearchWrd = new QCheckBox(L("Vokabeln"), f3dSearch);
+    chkSearchWrd = new QCheckBox(L("Wörter"), f3dSearch);
     chkSearchWrd->setObjectName(QStringLiteral("chkSearchWrd"));
     chkSearchWrd->setChecked(true);
     chkSearchPhr = new QCheckBox(L("Sätze"), f3dSearch);
