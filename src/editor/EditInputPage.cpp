@@ -1029,7 +1029,13 @@ void EditInputPage::BoxFocused(const BoxRef& ref, bool again) {
     // The same box again needs nothing, unless the current part was cleared
     // meanwhile (a resize or page switch commits and resets it).
     if (same && gEditPart != 0) {
-        if (again) TrackCaret(ref);
+        if (again && ref.Kind == 0) TrackCaret(ref);
+        // A click in an info box: the media panel follows the caret's segment.
+        if (again && ref.Kind == 1)
+            if (RichTextBox* box = RichBox(ref)) {
+                ReadRTF(box->TextRTF());
+                SegmentAt(box->SelStart());
+            }
         return;
     }
     dirty_ = false;
