@@ -341,7 +341,7 @@ TEST_F(EditCatValuesTest, AValueBoxCompletesTypingAndEnterGoesToTheNextLine) {
     EXPECT_TRUE(QApplication::focusWidget() == rows->cboBTab[1] ||
                 QApplication::focusWidget() == rows->cboBTab[1]->lineEdit());
     EXPECT_EQ(w->CurVocNr, a);
-    EXPECT_EQ(Cell(a, "Kapitel_Nr").asInteger(), 3);
+    EXPECT_EQ(Cell(a, "Kapitel_Nr").asInteger(), 5);  // the Nr of the row "Hausboot"
     // From the last line Enter moves on to the next entry.
     QTest::keyClick(rows->cboBTab[1]->lineEdit(), Qt::Key_Return);
     EXPECT_NE(w->CurVocNr, a);
