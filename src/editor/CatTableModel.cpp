@@ -8,6 +8,8 @@
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocDb.h"
 
+#include <algorithm>
+
 void CatTableModel::Load(const QString& table, int16_t type) {
     beginResetModel();
     table_.clear();
@@ -103,8 +105,32 @@ bool CatTableModel::setData(const QModelIndex& index, const QVariant& value, int
         return false;
     }
     emit dataChanged(index, index);
+    const int written = std::min(index.row(), int(rows_.size()) - 1);
+    if (type_ == 14 && written >= 0) FillEmptyAlias(written);
     emit RowWritten();
     return true;
+}
+
+void CatTableModel::FillEmptyAlias(int row) {
+    // A keyword without an alias gets its own text as the alias.
+    int alias = -1, text = -1;
+    for (int i = 0; i < fields_.size(); ++i) {
+        if (fields_[i].compare(QStringLiteral("Alias"), Qt::CaseInsensitive) == 0) alias = i;
+        if (fields_[i].compare(table_, Qt::CaseInsensitive) == 0) text = i;
+    }
+    if (alias < 0 || text < 0 || keyCol_ < 0) return;
+    std::vector<DbValue>& r = rows_[size_t(row)];
+    if (!r[size_t(alias)].isNull() || r[size_t(text)].isNull()) return;
+    try {
+        gVocDb.Execute("UPDATE " + DbQuoteName(table_) + " SET " + DbQuoteName(fields_[alias]) + " = ? WHERE " +
+                           DbQuoteName(fields_[keyCol_]) + " = ?",
+                       {r[size_t(text)], r[size_t(keyCol_)]});
+    } catch (...) {
+        // The row stays as it was written; the alias is only a copy of its text.
+        return;
+    }
+    r[size_t(alias)] = r[size_t(text)];
+    emit dataChanged(this->index(row, alias), this->index(row, alias));
 }
 
 bool CatTableModel::DeleteRow(int row) {

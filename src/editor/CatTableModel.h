@@ -34,6 +34,8 @@ signals:
     void RowWritten();
 
 private:
+    // Type 14: row `row` without an alias gets its text as the alias.
+    void FillEmptyAlias(int row);
     QString table_;
     int16_t type_ = 0;
     QStringList fields_;

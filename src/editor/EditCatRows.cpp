@@ -4,9 +4,11 @@
 #include "core/text/LocText.h"
 #include "core/text/Units.h"
 #include "editor/MoveTwips.h"
+#include "editor/CatComplete.h"
 #include "editor/CatRowChoice.h"
 #include "editor/EditInputPage.h"
 #include "editor/frmDBEdit.h"
+#include "editor/model/EditView.h"
 #include "editor/model/InputLayout.h"
 #include "platform/Dialogs.h"
 #include "vocdb/FieldNames.h"
@@ -74,6 +76,9 @@ void EditCatRows::AddRow() {
     b->setObjectName(QStringLiteral("cboBTab%1").arg(i + 1));
     b->setEditable(true);
     b->setInsertPolicy(QComboBox::NoInsert);
+    // The box completes typed values itself (one candidate only, exact case); the
+    // combo's own completer would complete case-blind to the first of several.
+    b->setCompleter(nullptr);
     b->installEventFilter(this);
     b->lineEdit()->installEventFilter(this);
     if (i == 0) {
@@ -97,7 +102,10 @@ void EditCatRows::AddRow() {
     connect(a, &QComboBox::activated, this, [this] { cboATab_Click(); });
     // A changed value is stored when the user leaves the box or picks an item.
     connect(b->lineEdit(), &QLineEdit::editingFinished, this, [this] { editor_.SaveVocRefresh(); });
-    connect(b, &QComboBox::activated, this, [this] { editor_.SaveVocRefresh(); });
+    connect(b, &QComboBox::activated, this, [this] {
+        LastEditPart = 3;
+        editor_.SaveVocRefresh();
+    });
     cboATab.push_back(a);
     cboBTab.push_back(b);
     rowTypes_.push_back(0);
@@ -322,23 +330,66 @@ void EditCatRows::ClearValues() {
         if (b->isVisibleTo(b->parentWidget())) b->setEditText(QString());
 }
 
+int EditCatRows::RowOf(QObject* watched) const {
+    for (size_t i = 0; i < cboBTab.size(); ++i)
+        if (watched == cboBTab[i] || watched == cboBTab[i]->lineEdit()) return int(i);
+    return -1;
+}
+
+void EditCatRows::CompleteValue(int i, int key) {
+    QComboBox* b = cboBTab[size_t(i)];
+    QLineEdit* e = b->lineEdit();
+    QStringList items;
+    for (int k = 0; k < b->count(); ++k) items << b->itemText(k);
+    const CatCompletion c = CompleteCatValue(e->text(), e->cursorPosition(), e->hasSelectedText(),
+                                             key == Qt::Key_Backspace, items);
+    if (!c.Changed) return;
+    Raise lock(editor_.EventLock);
+    e->setText(c.Text);
+    e->setSelection(c.SelStart, c.SelLength);
+}
+
+bool EditCatRows::EnterInRow(int i) {
+    // The next shown line with a category takes the typing; the box left is
+    // stored as it loses the focus. From the last such line Enter moves on to the
+    // next entry, as "&Nächste" does.
+    if (!editor_.isVisible()) return true;
+    const size_t next = size_t(i) + 1;
+    if (int(next) < ShownRows && next < cboBTab.size() && cboBTab[next]->isVisible() &&
+        cboBTab[next]->isEnabled()) {
+        cboBTab[next]->setFocus();
+        cboBTab[next]->lineEdit()->selectAll();
+        return true;
+    }
+    lastRefused_ = false;
+    editor_.SaveVocRefresh();
+    // A value that was refused keeps the learner at the entry: no move on, and no
+    // empty entry appended at the list's end.
+    if (!lastRefused_) editor_.cmdNext_Click();
+    return true;
+}
+
 bool EditCatRows::eventFilter(QObject* watched, QEvent* event) {
-    // Enter in the last usable value combo moves on to the next entry.
-    if (event->type() == QEvent::KeyPress) {
+    const int i = RowOf(watched);
+    if (i < 0) return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        // The whole value is selected, and the search starts after this entry.
+        cboBTab[size_t(i)]->lineEdit()->selectAll();
+        LastEditPart = 3;
+        break;
+    case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(event);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            int last = -1;
-            for (size_t i = 0; i < cboBTab.size(); ++i)
-                if (cboBTab[i]->isVisibleTo(cboBTab[i]->parentWidget())) last = int(i);
-            if (last >= 0 && (watched == cboBTab[size_t(last)] || watched == cboBTab[size_t(last)]->lineEdit())) {
-                lastRefused_ = false;
-                editor_.SaveVocRefresh();
-                // A value that was refused keeps the learner at the entry: no move
-                // on, and no empty entry appended at the list's end.
-                if (!lastRefused_) editor_.cmdNext_Click();
-                return true;
-            }
-        }
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) return EnterInRow(i);
+        break;
+    }
+    case QEvent::KeyRelease:
+        // The combo holds the focus and hands its keys to the edit field directly;
+        // either of them sees the release once.
+        CompleteValue(i, static_cast<QKeyEvent*>(event)->key());
+        break;
+    default:
+        break;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -62,6 +62,12 @@ private:
     // Makes the next line, below the last one, with the name list of line 1.
     void AddRow();
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The line whose value box (or its edit field) is `watched`, -1 none.
+    int RowOf(QObject* watched) const;
+    // Completes the value typed in line i after a key was released.
+    void CompleteValue(int i, int key);
+    // Enter in the value box of line i.
+    bool EnterInRow(int i);
 
     frmDBEdit& editor_;
     QPointer<EditInputPage> page_;

@@ -3,6 +3,7 @@
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
 #include "core/text/LocText.h"
+#include "core/window/ControlHelpers.h"
 #include "core/window/frmTest.h"
 #include "editor/EditCatRows.h"
 #include "editor/EditMedia.h"
@@ -10,6 +11,7 @@
 #include "editor/model/CaretNav.h"
 #include "editor/model/CellText.h"
 #include "editor/model/EditModel.h"
+#include "editor/model/EditOptKeys.h"
 #include "editor/model/EditView.h"
 #include "editor/model/EnterWalk.h"
 #include "editor/model/TextWriter.h"
@@ -25,6 +27,7 @@
 #include "render/RtfWriter.h"
 #include "render/styles/Styles.h"
 #include "vocdb/EntryParser.h"
+#include "vocdb/FileOptions.h"
 #include "vocdb/ResultParts.h"
 
 #include <QAction>
@@ -158,6 +161,7 @@ void EditInputPage::BuildPanel(int16_t panel) {
         ValidateFocused();
         gEditView.vsbVok[size_t(panel)].Value = int16_t(v);
         ShowLines(PartOf(panel), panel, int16_t(v));
+        RetakeFocusedRow(panel, 0);
     });
     AddLineRow(panel);
 
@@ -177,6 +181,7 @@ void EditInputPage::BuildPanel(int16_t panel) {
         ValidateFocused();
         gEditView.vsbAdd[size_t(panel)].Value = int16_t(v);
         ShowInfoRows(InfoPartOf(panel), panel, 0, 0, false);
+        RetakeFocusedRow(panel, 1);
     });
     connect(P.hsbAdd, &QScrollBar::valueChanged, this, [this, panel](int v) {
         if (gEditView.EventLock > 0) return;
@@ -215,7 +220,15 @@ std::pair<QLineEdit*, RichTextBox*> EditInputPage::MakeRowBoxes(int16_t panel, i
         if (showDepth_ == 0) dirty_ = true;
     });
     connect(box, &RichTextBox::KeyPress, this, [this, box](int16_t& k) { BoxTyped(RefOf(box), k); });
-    connect(cell, &QLineEdit::textEdited, this, [this] { dirty_ = true; });
+    connect(cell, &QLineEdit::textEdited, this, [this, cell] {
+        dirty_ = true;
+        // Stored after every key when the settings ask for it; the caret stays.
+        if (StoreEachKey() && cell->hasFocus()) {
+            const int caret = cell->cursorPosition();
+            ValidateFocused();
+            cell->setCursorPosition(caret);
+        }
+    });
     // A new row starts hidden; the arrangement places and shows it.
     cell->hide();
     box->hide();
@@ -299,6 +312,7 @@ void EditInputPage::showEvent(QShowEvent* event) {
         BuildEditMenu();
         BuildFontMapMenu();
         PlaceSettings();
+        ColourPanels();
     }
     RefreshTypingAids();
     EntryInputPage::showEvent(event);
@@ -926,9 +940,32 @@ void EditInputPage::BoxKeyUp(const BoxRef& ref, QKeyEvent* e) {
         }
         return;
     }
-    TrackCaret(ref);
+    // A column typed through an input method is taken over when the box is left:
+    // its keys are pieces of the composition, not the text.
+    const bool ime = GetColIme(gEditPart);
+    if (ime && key != Qt::Key_Print) return;
     if (box->SelLength() == 0) ReapplySelStyle(box, FontSizeFactor);
+    if (ref.Kind == 0) {
+        TrackCaret(ref);
+    } else {
+        // The media panel shows the layer of the caret's segment.
+        ReadRTF(box->TextRTF());
+        SegmentAt(box->SelStart());
+    }
     AutoEmptyRow(ref);
+    // Stored and previewed after every key when the settings ask for it.
+    if (ime || StoreEachKey()) {
+        const int32_t s = box->SelStart(), l = box->SelLength();
+        ValidateFocused();
+        if (box->SelStart() != s || box->SelLength() != l) {
+            box->setSelStart(s);
+            box->setSelLength(l);
+        }
+    }
+}
+
+bool EditInputPage::StoreEachKey() const {
+    return editor_.chkViewRefreshPerm ? IsChecked(editor_.chkViewRefreshPerm) : GetOptBool(Opt_EdViewRefreshPerm);
 }
 
 void EditInputPage::AutoEmptyRow(const BoxRef& ref) {
@@ -965,6 +1002,25 @@ void EditInputPage::AutoEmptyRow(const BoxRef& ref) {
     box->setSelLength(sel);
 }
 
+void EditInputPage::RetakeFocusedRow(int16_t panel, int16_t kind) {
+    // The box keeping the focus through a scroll shows another line or page now:
+    // that one becomes the current position.
+    if (active_.Panel != panel || active_.Kind != kind) return;
+    const BoxRef ref = active_;
+    QWidget* f = QApplication::focusWidget();
+    if (!f || RefOf(f).Panel != panel || RefOf(f).Kind != kind) return;
+    active_ = BoxRef();
+    dirty_ = false;
+    BoxFocused(ref);
+}
+
+QLineEdit* EditInputPage::ActiveCell() const {
+    if (active_.Panel < 1 || active_.Panel > 2 || active_.Row < 1) return nullptr;
+    const Panel& P = panels[size_t(active_.Panel)];
+    const auto& cells = active_.Kind == 0 ? P.txtVok : P.txtAdd;
+    return active_.Kind >= 0 && size_t(active_.Row) <= cells.size() ? cells[size_t(active_.Row - 1)] : nullptr;
+}
+
 void EditInputPage::BoxFocused(const BoxRef& ref, bool again) {
     if (active_.Kind >= 0 && dirty_ && (active_.Panel != ref.Panel || active_.Kind != ref.Kind || active_.Row != ref.Row))
         ValidateBox(active_);
@@ -973,7 +1029,13 @@ void EditInputPage::BoxFocused(const BoxRef& ref, bool again) {
     // The same box again needs nothing, unless the current part was cleared
     // meanwhile (a resize or page switch commits and resets it).
     if (same && gEditPart != 0) {
-        if (again) TrackCaret(ref);
+        if (again && ref.Kind == 0) TrackCaret(ref);
+        // A click in an info box: the media panel follows the caret's segment.
+        if (again && ref.Kind == 1)
+            if (RichTextBox* box = RichBox(ref)) {
+                ReadRTF(box->TextRTF());
+                SegmentAt(box->SelStart());
+            }
         return;
     }
     dirty_ = false;
@@ -990,7 +1052,38 @@ void EditInputPage::BoxFocused(const BoxRef& ref, bool again) {
             SetCurAdd1(ref.Row);
         else
             SetCurAdd2(ref.Row);
+        // The line boxes show the line or gap the info entry belongs to; the caret's
+        // segment picks the media layer.
+        if (gEditPart != 0) ShowInfoOwner(InfoPartOf(ref.Panel), ref.Panel);
+        if (RichTextBox* box = RichBox(ref)) {
+            ReadRTF(box->TextRTF());
+            SegmentAt(box->SelStart());
+        }
     }
+}
+
+void EditInputPage::ShowInfoOwner(int16_t part, int16_t panel) {
+    if (BusyCount > 0 || (part != 1 && part != 2)) return;
+    const ParsedSlot& slot = gParsed[size_t(part)];
+    const int32_t e = InfoOrder(part, gEditView.hsbAdd[size_t(panel)].Value);
+    if (e < 1 || e > slot.GapCount || size_t(e) >= slot.Gaps.size()) return;
+    const ParsedGap& owner = slot.Gaps[size_t(e)];
+    RichTextBox* box = LineIntoView(part, int16_t(owner.Line));
+    if (!box) return;
+    // The owner stays marked while the info is typed: the gap's text, or the line.
+    SaveRtfBuf();
+    ReadRTF(box->TextRTF());
+    int32_t start = 0, end = 0;
+    if (owner.GapNo >= 1) GapRange(start, end, owner.GapNo, -1, 0);
+    RestoreRtfBuf();
+    ++showDepth_;
+    if (end > start) {
+        box->setSelStart(start);
+        box->setSelLength(end - start);
+    } else {
+        box->selectAll();
+    }
+    --showDepth_;
 }
 
 void EditInputPage::TrackCaret(const BoxRef& ref) {
@@ -1057,6 +1150,20 @@ RichTextBox* EditInputPage::FocusLine(int16_t part, int16_t line) {
         active_ = BoxRef();
         ShowLines(part, 1, 1);
     }
+    RichTextBox* box = LineIntoView(part, line);
+    if (!box) return nullptr;
+    box->setFocus();
+    BoxFocused(RefOf(box));
+    box->selectAll();
+    // The panels follow the caret, now at the line's start.
+    TrackCaret(RefOf(box));
+    return box;
+}
+
+RichTextBox* EditInputPage::LineIntoView(int16_t part, int16_t line) {
+    if ((part != 1 && part != 2) || line < 1 || line > LineCount(part)) return nullptr;
+    const int16_t count = gEditView.VokPanelCount;
+    if (count == 1 && PartOf(1) != part) return nullptr;
     const int16_t panel = count == 1 ? 1 : count == 2 ? part : 0;
     if (panel == 0 || panels[size_t(panel)].f3dVok->isHidden()) return nullptr;
     ScrollBarRec& bar = gEditView.vsbVok[size_t(panel)];
@@ -1070,13 +1177,9 @@ RichTextBox* EditInputPage::FocusLine(int16_t part, int16_t line) {
         ShowLines(part, panel, bar.Value);
         first = bar.Visible ? bar.Value : 1;
     }
-    RichTextBox* box = panels[size_t(panel)].rtfVok[size_t(line - first)];
-    box->setFocus();
-    BoxFocused(RefOf(box));
-    box->selectAll();
-    // The panels follow the caret, now at the line's start.
-    TrackCaret(RefOf(box));
-    return box;
+    const int32_t row = line - first;
+    const auto& boxes = panels[size_t(panel)].rtfVok;
+    return row >= 0 && size_t(row) < boxes.size() ? boxes[size_t(row)] : nullptr;
 }
 
 bool EditInputPage::CellKey(QLineEdit* cell, QKeyEvent* e) {
@@ -1112,15 +1215,27 @@ bool EditInputPage::BoxKey(const BoxRef& ref, QKeyEvent* e) {
         } else {
             const int16_t to = InfoEnterTarget(gEditView.hsbAdd[size_t(ref.Panel)], shift ? 1 : 0);
             if (to > 0) {
+                // The next (previous) info entry, on page 1 of the kind being typed;
+                // the line boxes show its owner.
+                const int16_t part = InfoPartOf(ref.Panel);
+                const int16_t kind = std::max<int16_t>(gCurKind, 0);
                 gEditView.hsbAdd[size_t(ref.Panel)].Value = to;
-                ShowInfoEntry(InfoPartOf(ref.Panel), ref.Panel, 0, 1);
-                ShowInfoRows(InfoPartOf(ref.Panel), ref.Panel, 0, 1, true);
+                CopyBarsToControls();
+                ShowInfoOwner(part, ref.Panel);
+                ShowInfoEntry(part, ref.Panel, kind, 1);
+                active_ = BoxRef();
+                ShowInfoRows(part, ref.Panel, kind, 1, true, kind, 1);
+                // The focus may have stayed in the same box, which now shows another page.
+                const BoxRef now = RefOf(QApplication::focusWidget() ? QApplication::focusWidget() : this);
+                if (active_.Kind < 0 && now.Kind == 1) BoxFocused(now);
             }
         }
         return true;
     }
-    if (ref.Kind == 0 && (key == Qt::Key_Up || key == Qt::Key_Down) && !(e->modifiers() & Qt::ControlModifier))
-        return LineStep(ref, key, shift, false);
+    if ((key == Qt::Key_Up || key == Qt::Key_Down) && !(e->modifiers() & Qt::ControlModifier)) {
+        if (ref.Kind == 0) return LineStep(ref, key, shift, false);
+        if (ref.Kind == 1 && gCurKind >= 0) return InfoStep(ref, key, shift);
+    }
     if (ref.Kind == 0 && (key == Qt::Key_Home || key == Qt::Key_End) && !(e->modifiers() & Qt::ControlModifier)) {
         RichTextBox* box = RichBox(ref);
         if (box && ReadsRightToLeft(*box)) {
@@ -1172,6 +1287,30 @@ bool EditInputPage::LineStep(const BoxRef& ref, int key, bool shift, bool fromCe
         QWidget* w = fromCell ? static_cast<QWidget*>(P.txtVok[size_t(gNav.NavTarget - 1)])
                               : static_cast<QWidget*>(P.rtfVok[size_t(gNav.NavTarget - 1)]);
         if (w->isEnabled()) w->setFocus();
+    }
+    return true;
+}
+
+bool EditInputPage::InfoStep(const BoxRef& ref, int key, bool shift) {
+    int16_t code = key == Qt::Key_Up ? kKeyUp : kKeyDown;
+    ScrollBarRec& bar = gEditView.vsbAdd[size_t(ref.Panel)];
+    NavKeyRtf(code, shift ? 1 : 0, ref.Row, ShownInfos(ref.Panel), bar);
+    if (code != 0) return false;
+    if (gNav.NavValidate) ValidateFocused();
+    Panel& P = panels[size_t(ref.Panel)];
+    if (gNav.NavScrollTo > 0) {
+        ValidateFocused();
+        bar.Value = gNav.NavScrollTo;
+        CopyBarsToControls();
+        ShowInfoRows(InfoPartOf(ref.Panel), ref.Panel, 0, 0, false);
+        if (gNav.NavRefocus) {
+            active_ = BoxRef();
+            BoxFocused(ref);
+        }
+    }
+    if (gNav.NavTarget > 0 && gNav.NavTarget <= ShownInfos(ref.Panel)) {
+        RichTextBox* w = P.rtfAdd[size_t(gNav.NavTarget - 1)];
+        if (w->isEnabled() && w->isVisible()) w->setFocus();
     }
     return true;
 }
@@ -1247,6 +1386,7 @@ bool EditInputPage::eventFilter(QObject* watched, QEvent* event) {
     if (ref.Kind < 0) return EntryInputPage::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::FocusIn:
+        activeInCell_ = qobject_cast<QLineEdit*>(watched) != nullptr;
         BoxFocused(ref);
         if (ref.Kind >= 0 && watched == RichBox(ref)) ShowSelStyle(RichBox(ref));
         break;

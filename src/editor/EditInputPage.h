@@ -156,12 +156,17 @@ public:
     QCheckBox* chkCase = nullptr;
     std::array<QCheckBox*, 2> chkSearchLang{};
     QCheckBox *chkSearchWrd = nullptr, *chkSearchPhr = nullptr, *chkSearch = nullptr;
+    // The style list of the search panel ("(Stil beliebig)" and the user styles):
+    // shown for the choice of a style, the search itself matches any style.
+    QComboBox* cboSearchFont = nullptr;
+    void FillSearchFonts();
     QLabel *lblSearch = nullptr, *lblSearchPos = nullptr;
     QPushButton* cmdSearch = nullptr;
     void cmdSearch_Click();
     void cboSpecialChar_Click();
     // Preview.
     void RefreshPreviews() override;
+    void Activated() override;
     void DrawPreview(int16_t part, int16_t panel);
     void ComposePreview(int16_t part);
     void ShowPreviewText(int16_t part, int16_t panel);
@@ -251,6 +256,11 @@ private:
     static bool ReadsRightToLeft(RichTextBox& box);
     bool CellKey(QLineEdit* cell, QKeyEvent* e);
     RichTextBox* RichBox(const BoxRef& ref) const;
+    // After a scroll of panel's line (kind 0) or info (kind 1) rows: the focused box
+    // of that panel takes the row it now shows as the current position.
+    void RetakeFocusedRow(int16_t panel, int16_t kind);
+    // The cell box of the row that had the focus last (null none).
+    QLineEdit* ActiveCell() const;
     void SelectPlaceholder(const BoxRef& ref);
     void BoxTyped(const BoxRef& ref, int16_t& keyAscii);
     void BoxKeyUp(const BoxRef& ref, QKeyEvent* e);
@@ -263,12 +273,25 @@ private:
     // Up or Down in line row ref (its rich box, or its cell box with fromCell): the
     // focus moves a row or the panel scrolls. False when the key is left alone.
     bool LineStep(const BoxRef& ref, int key, bool shift, bool fromCell);
+    // Up or Down in info row ref: the focus moves a row or the rows scroll.
+    bool InfoStep(const BoxRef& ref, int key, bool shift);
+    // Brings line `line` of the part into view in the line panel that shows the
+    // part (no panel is switched over); its box, or null.
+    RichTextBox* LineIntoView(int16_t part, int16_t line);
+    // The line boxes show the owner of the info entry panel shows, marked (the
+    // gap's text or the whole line), the focus staying where it is.
+    void ShowInfoOwner(int16_t part, int16_t panel);
+    // The per-keystroke store of the settings page is on.
+    bool StoreEachKey() const;
     // Puts mark character `mark` with `code` at the caret of the box in the style
     // chosen in the style list; the caret ends behind it (before it in right-to-left text).
     void InsertMarkAtCaret(RichTextBox* box, QChar mark, int16_t code);
     void GiveFocusBack();
     void ShowOwnInfo(int16_t part, int16_t panel, int16_t line);
     void BuildDisplayColumn();
+    // The panels of both parts in the colours of the scheme's entry editor; the
+    // boxes inside keep the colours of input fields.
+    void ColourPanels();
     void BuildTypingAids();
     void BuildSearchPanel();
     void BuildFontMapMenu();
@@ -288,6 +311,7 @@ private:
     frmDBEdit& editor_;
     BoxRef active_;       // the box that had the focus last
     bool dirty_ = false;  // the active box was changed since it got the focus
+    bool activeInCell_ = false;  // the focus went last to the row's cell box, not its rich box
     bool releasing_ = false;  // a box handles a mouse release the page passed on
     int16_t showDepth_ = 0;
     bool menuBuilt_ = false;

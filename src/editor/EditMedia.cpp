@@ -140,6 +140,14 @@ void EditMedia::NoteMedFocus(int16_t panel, int slot) {
     }
 }
 
+QLineEdit* EditMedia::LastSlotBox(int& slot) const {
+    slot = slotIndex_;
+    if (slotPanel_ < 1 || slotPanel_ > 2 || slotIndex_ < 0) return nullptr;
+    const EditMedPanel* P = panels[size_t(slotPanel_)];
+    if (!P || size_t(slotIndex_) >= P->txtMed.size()) return nullptr;  // std::array: fixed five slots
+    return P->txtMed[size_t(slotIndex_)];
+}
+
 void EditMedia::NoteBarFocus(int16_t panel) {
     // The link bar of panel 1 makes part 1 current also when no part is; its layer
     // bar only with both panels shown.

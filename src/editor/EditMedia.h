@@ -19,6 +19,7 @@ class EditInputPage;
 class EditMedPanel;
 class QKeyEvent;
 class QLabel;
+class QLineEdit;
 class RichTextBox;
 class frmDBEdit;
 
@@ -60,6 +61,8 @@ public:
     // The commit of the focused box: validates the slot box that had the focus last.
     void ValidateFocused();
 
+    // The slot box that had the focus last (null none) and its slot.
+    QLineEdit* LastSlotBox(int& slot) const;
     // The part a panel serves (0 none) and the panel that serves a part (0 none).
     int16_t PanelPart(int16_t panel) const;
     int16_t PanelOfPart(int16_t part) const;

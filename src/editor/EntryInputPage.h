@@ -35,6 +35,10 @@ public:
     // Redraws the previews whose stored text or picture size changed (after a save
     // or a load).
     virtual void RefreshPreviews() {}
+    // The editor was activated (the file may have changed behind it): the style
+    // lists, the character bar, the search panel's language names are read anew and
+    // the previews are drawn anew at the next load.
+    virtual void Activated() {}
 };
 
 using EntryInputPageMaker = EntryInputPage* (*)(frmDBEdit& editor, QWidget* parent);

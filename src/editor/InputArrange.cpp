@@ -4,6 +4,10 @@
 // resize of the window.
 #include "editor/EditInputPage.h"
 
+#include "core/window/ColorScheme.h"
+
+#include "core/window/ColorProps.h"
+
 #include "core/text/LocText.h"
 #include "core/text/Units.h"
 #include "core/window/ControlHelpers.h"
@@ -180,6 +184,28 @@ void EditInputPage::BuildDisplayColumn() {
     cboLayoutVok->setCurrentIndex(1);
     cboLayoutVok->hide();
     connect(chkShowImmediately, &QCheckBox::clicked, this, [this] { chkShowImmediately_Click(); });
+}
+
+void EditInputPage::ColourPanels() {
+    const int32_t back = gColors[clrEditHalfBack], text = gColors[clrEditHalfText];
+    std::vector<QWidget*> frames{f3dTab};
+    for (int16_t p = 1; p <= 2; ++p) {
+        const Panel& P = panels[size_t(p)];
+        frames.insert(frames.end(), {P.f3dVok, P.f3dAdd, P.f3dView, P.f3dMed});
+    }
+    for (QWidget* f : frames) {
+        if (!f) continue;
+        SetColorProp(f, ColorProp::BackColor, back);
+        SetColorProp(f, ColorProp::ForeColor, text);
+        f->setAutoFillBackground(true);
+        // Captions, row labels and numbers: the text colour on the panel's ground.
+        for (QLabel* l : f->findChildren<QLabel*>()) {
+            SetColorProp(l, ColorProp::BackColor, back);
+            SetColorProp(l, ColorProp::ForeColor, text);
+        }
+    }
+    SetColorProp(lblShpBorders, ColorProp::BackColor, back);
+    lblShpBorders->setAutoFillBackground(true);
 }
 
 void EditInputPage::PlaceSettings() {
@@ -414,15 +440,18 @@ void EditInputPage::Form_Resize(int widthPx, int heightPx, bool visible, bool mi
     // What is typed goes into the entry first, at every size.
     editor_.CommitInput();
     if (!visible || minimized || widthPx < 70 || heightPx < 70) return;
+    // The entry grid's columns follow its new width (its rows follow by themselves,
+    // so the list is not read again).
+    if (editor_.List.Bound()) editor_.SetGridColumns();
     cmdShow_Click();
     // The special-character bar is drawn anew for its new width.
     DrawSpecialBar();
     if (editor_.tabEdit->currentIndex() == 1) {
         if (editor_.cmdNext->isVisible() && editor_.cmdNext->isEnabled()) editor_.cmdNext->setFocus();
         editor_.ResetCurPart();
-        // Without a current part the media menu buttons are off.
-        if (gEditView.EnableMedMenus) gEditView.EnableMedMenus();
     }
+    // The media menu buttons follow the current part (none after the reset).
+    if (gEditView.EnableMedMenus) gEditView.EnableMedMenus();
 }
 
 void EditInputPage::chkEmpty_Click() {

@@ -5,14 +5,19 @@
 
 #include "core/text/LocText.h"
 #include "core/window/ControlHelpers.h"
+#include "editor/EditMedia.h"
 #include "editor/frmDBEdit.h"
 #include "editor/model/EditModel.h"
 #include "editor/model/EditView.h"
 #include "editor/model/EntrySearch.h"
 #include "editor/model/SearchRanges.h"
 #include "platform/Dialogs.h"
+#include "platform/PictureBox.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/EditorState.h"
+#include "render/styles/Styles.h"
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QPushButton>
 
 namespace {
@@ -41,6 +47,12 @@ void EditInputPage::BuildSearchPanel() {
     label->setBuddy(txtSearch);
     // Enter in the search text searches.
     connect(txtSearch, &QLineEdit::returnPressed, this, [this] { cmdSearch_Click(); });
+    cboSearchFont = new QComboBox(f3dSearch);
+    cboSearchFont->setObjectName(QStringLiteral("cboSearchFont"));
+    // At most 120 pixels: the search text keeps most of the row.
+    cboSearchFont->setMaximumWidth(120);
+    cboSearchFont->setMinimumContentsLength(4);
+    cboSearchFont->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cboSpecialChar = new QComboBox(f3dSearch);
     cboSpecialChar->setObjectName(QStringLiteral("cboSpecialChar"));
     cboSpecialChar->addItems(SpecialCharItems());
@@ -55,7 +67,7 @@ void EditInputPage::BuildSearchPanel() {
         chkSearchLang[size_t(k)]->setObjectName(QStringLiteral("chkSearchLang%1").arg(k + 1));
         chkSearchLang[size_t(k)]->setChecked(true);
     }
-    chkSearchWrd = new QCheckBox(L("Vokabeln"), f3dSearch);
+    chkSearchWrd = new QCheckBox(L("Wörter"), f3dSearch);
     chkSearchWrd->setObjectName(QStringLiteral("chkSearchWrd"));
     chkSearchWrd->setChecked(true);
     chkSearchPhr = new QCheckBox(L("Sätze"), f3dSearch);
@@ -63,19 +75,47 @@ void EditInputPage::BuildSearchPanel() {
     chkSearchPhr->setChecked(true);
     g->addWidget(label, 0, 0);
     g->addWidget(txtSearch, 0, 1);
-    g->addWidget(cboSpecialChar, 0, 2);
-    g->addWidget(cmdSearch, 0, 3);
-    g->addWidget(lblSearchPos, 0, 4);
+    g->addWidget(cboSearchFont, 0, 2);
+    g->addWidget(cboSpecialChar, 0, 3);
+    g->addWidget(cmdSearch, 0, 4);
+    g->addWidget(lblSearchPos, 0, 5);
     g->addWidget(chkCase, 1, 1);
     g->addWidget(chkSearchLang[0], 1, 2);
     g->addWidget(chkSearchLang[1], 1, 3);
     g->addWidget(chkSearchWrd, 1, 4);
     g->addWidget(chkSearchPhr, 1, 5);
-    g->setColumnStretch(1, 1);
+    // The search text takes the width the panel gets, the style list two fifths of
+    // what is beyond its minimum, up to its limit.
+    g->setColumnStretch(1, 3);
+    g->setColumnStretch(2, 2);
     f3dSearch->resize(f3dSearch->sizeHint());
     f3dSearch->hide();
     connect(cmdSearch, &QPushButton::clicked, this, [this] { cmdSearch_Click(); });
     connect(cboSpecialChar, &QComboBox::activated, this, [this](int) { cboSpecialChar_Click(); });
+}
+
+void EditInputPage::FillSearchFonts() {
+    const QSignalBlocker block(cboSearchFont);
+    cboSearchFont->clear();
+    cboSearchFont->addItem(L("(Stil beliebig)"));
+    for (int32_t s = 1; s < gStyAdd1 && s <= gStyleCount && s < int32_t(gStyles.size()); ++s)
+        cboSearchFont->addItem(gStyles[size_t(s)].StyleName);
+    cboSearchFont->setCurrentIndex(0);
+}
+
+void EditInputPage::Activated() {
+    RefreshTypingAids();
+    FillSearchFonts();
+    // The language check boxes carry the languages' names.
+    for (int k = 0; k < 2; ++k) {
+        const QString name = GetOptStr(k == 0 ? Opt_LangName1 : Opt_LangName2);
+        chkSearchLang[size_t(k)]->setText(name.isEmpty() ? L(k == 0 ? "Sprache 1" : "Sprache 2") : name);
+    }
+    // The previews are drawn anew at the next load.
+    for (int16_t p = 1; p <= 2; ++p) {
+        previewKept[size_t(p)] = PreviewKept();
+        if (panels[size_t(p)].picView) panels[size_t(p)].picView->Cls();
+    }
 }
 
 void EditInputPage::cboSpecialChar_Click() {
@@ -109,7 +149,28 @@ void EditInputPage::cmdSearch_Click() {
     c.InputMode = gEditView.chkEmpty;
     // The next search starts one character after the last hit's start, so that
     // overlapping hits are found too.
-    if (RichTextBox* box = RichBox(active_)) c.SelStart = box->SelStart() + (box->SelLength() > 0 ? 1 : 0);
+    auto from = [](int32_t start, bool selected) { return start + (selected ? 1 : 0); };
+    if (c.BoxKind == 3) {
+        // A media slot: its layer, its kind and the caret in its name.
+        int slot = -1;
+        const EditMedia* media = EditMedia::Current();
+        if (QLineEdit* box = media ? media->LastSlotBox(slot) : nullptr) {
+            c.MedLayer = gCurMedLayer;
+            c.MedKind = int16_t(slot);
+            c.SelStart = from(box->hasSelectedText() ? box->selectionStart() : box->cursorPosition(),
+                              box->hasSelectedText());
+        }
+    } else if (QLineEdit* cell = ActiveCell(); cell && activeInCell_) {
+        // The caret stands in the separator cell in front of the box.
+        c.SelInTextBox = true;
+        c.SelStart = from(cell->hasSelectedText() ? cell->selectionStart() : cell->cursorPosition(),
+                          cell->hasSelectedText());
+    } else if (RichTextBox* box = RichBox(active_)) {
+        c.SelStart = from(box->SelStart(), box->SelLength() > 0);
+    }
+    // An info box: the info entry its panel shows.
+    if (c.BoxKind == 1 && (gCurPanel == 1 || gCurPanel == 2))
+        c.InfoEntry = InfoOrder(gEditPart, gEditView.hsbAdd[size_t(gCurPanel)].Value);
     // A filtered list: only its entries are searched (the hit is shown in the list).
     QSet<int32_t> listed;
     for (int32_t row = 0; row < editor_.List.Count(); ++row) listed.insert(editor_.List.NrAt(row));

@@ -1,6 +1,7 @@
 // The editor window: its pages and controls, loading, activation, the page switch
 // and the close procedure, and the menus that hand the file to other windows.
 #include "editor/frmDBEdit.h"
+#include "render/styles/Styles.h"
 
 #include "core/window/FormRegistry.h"
 
@@ -353,9 +354,12 @@ void frmDBEdit::Form_Activate() {
     RefreshRecordset(true);
     if (GetOptLong(Opt_FiEdLastNr) > 0) FindVocNr(GetOptLong(Opt_FiEdLastNr));
     ShowNumPos();
+    if (inputPage_) inputPage_->Activated();
     activating_ = true;
     tabEdit_Click(tabEdit->currentIndex());
     activating_ = false;
+    // The style editor may have turned a style's writing direction.
+    CheckBackStyles();
     SetMouseNormal();
 }
 

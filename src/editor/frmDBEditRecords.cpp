@@ -299,9 +299,13 @@ void frmDBEdit::ReleaseDataControls() {
 void frmDBEdit::SetGridFontSize() {
     static const int sizes[] = {8, 10, 12, 14, 18};
     const int i = cboDbgFontSize->currentIndex();
-    QFont f = dbgrdEdit0->font();
-    f.setPointSize(i >= 0 && i <= 4 ? sizes[i] : 8);
-    dbgrdEdit0->setFont(f);
+    // The entry grid and the three category grids alike.
+    for (QTableView* grid : {dbgrdEdit0, dbgrdEdit[1], dbgrdEdit[2], dbgrdEdit[3]}) {
+        if (!grid) continue;
+        QFont f = grid->font();
+        f.setPointSize(i >= 0 && i <= 4 ? sizes[i] : 8);
+        grid->setFont(f);
+    }
 }
 
 void frmDBEdit::SetGridColumns() {

@@ -3,10 +3,12 @@
 // with one line panel, letters typed behind marks, a save the file refuses.
 #include "EditInputPageFixture.h"
 
+#include "editor/CatComplete.h"
 #include "editor/EditCatRows.h"
 #include "editor/EditMedia.h"
 #include "editor/EntryListQuery.h"
 #include "media/medlink/frmMedia.h"
+#include "editor/model/EditView.h"
 #include "render/EditorState.h"
 #include "render/styles/Styles.h"
 #include "platform/Dialogs.h"
@@ -284,6 +286,67 @@ TEST_F(EditCatValuesTest, ANewChapterNameSaysWhereChaptersAreMadeAndReturnAddsNo
 }  // namespace
 
 namespace {
+
+TEST(CatCompleteTest, OnlyASingleLongerItemOfTheSameCaseCompletes) {
+    const QStringList items{QStringLiteral("Haus"), QStringLiteral("Hausboot"), QStringLiteral("Drei")};
+    struct Case {
+        const char* typed;
+        bool selected, backspace;
+        const char* text;  // nullptr: nothing completed
+        int selStart, selLength;
+    };
+    const Case cases[] = {
+        {"Hau", false, false, nullptr, 0, 0},         // two items qualify
+        {"Hausb", false, false, "Hausboot", 5, 3},
+        {"Hausb", false, true, nullptr, 0, 0},        // Backspace never completes
+        {"Haus", false, false, "Hausboot", 4, 4},     // the equal item is not longer
+        {"haus", false, false, nullptr, 0, 0},        // exact case only
+        {"Dr", true, false, nullptr, 0, 0},           // a selection is left alone
+        {"", false, false, nullptr, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString typed = QString::fromUtf8(c.typed);
+        const CatCompletion r = CompleteCatValue(typed, int(typed.size()), c.selected, c.backspace, items);
+        EXPECT_EQ(r.Changed, c.text != nullptr);
+        if (!c.text) continue;
+        EXPECT_EQ(r.Text, QString::fromUtf8(c.text));
+        EXPECT_EQ(r.SelStart, c.selStart);
+        EXPECT_EQ(r.SelLength, c.selLength);
+    }
+}
+
+TEST_F(EditCatValuesTest, AValueBoxCompletesTypingAndEnterGoesToTheNextLine) {
+    gVocDb.Execute(QStringLiteral("INSERT INTO \"Kapitel\" (\"Nr\", \"Kapitel\") VALUES (4, 'Haus'), (5, 'Hausboot')"));
+    const int32_t a = Add(Column({QStringLiteral("a")}), Column({QStringLiteral("x")}));
+    Add(Column({QStringLiteral("b")}), Column({QStringLiteral("y")}));
+    frmDBEdit* w = nullptr;
+    EditCatRows* rows = OpenWithCategories(w);
+    ASSERT_NE(rows, nullptr);
+    w->ShowVocNr(a);
+    QLineEdit* edit = rows->cboBTab[0]->lineEdit();
+    QTest::mouseClick(edit, Qt::LeftButton);
+    ASSERT_TRUE(QApplication::focusWidget() == rows->cboBTab[0] || QApplication::focusWidget() == edit);
+    EXPECT_EQ(LastEditPart, 3);
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("hausb"));
+    EXPECT_EQ(edit->text(), QStringLiteral("hausb"));  // exact case only
+    // Typed as the user does: the keys reach the combo, which hands them on.
+    edit->selectAll();
+    QTest::keyClicks(rows->cboBTab[0], QStringLiteral("Hausb"));
+    EXPECT_EQ(edit->text(), QStringLiteral("Hausboot"));
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("oot"));
+    // Enter goes on to the value of the next line; the value left is stored.
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_TRUE(QApplication::focusWidget() == rows->cboBTab[1] ||
+                QApplication::focusWidget() == rows->cboBTab[1]->lineEdit());
+    EXPECT_EQ(w->CurVocNr, a);
+    EXPECT_EQ(Cell(a, "Kapitel_Nr").asInteger(), 5);  // the Nr of the row "Hausboot"
+    // From the last line Enter moves on to the next entry.
+    QTest::keyClick(rows->cboBTab[1]->lineEdit(), Qt::Key_Return);
+    EXPECT_NE(w->CurVocNr, a);
+    w->cmdOK_Click();
+}
 
 TEST_F(EditKeepsTypedTest, ASearchInAFilteredListStaysInTheList) {
     const int32_t a = Add(Column({QStringLiteral("ab")}), Column({QStringLiteral("x")}));
