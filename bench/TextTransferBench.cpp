@@ -47,6 +47,7 @@ bool AskedForSizes(int argc, char** argv) {
 QByteArray PlainExport(const QString& l1, const QString& l2, const QString& tpl) {
     QByteArray out;
     gVocDb.ScanRows("SELECT \"" + l1 + "\", \"" + l2 + "\" FROM \"Voc\" ORDER BY \"Nr\"", {}, [&](const DbRowView& row) {
+        gGapCounter = 0;  // gaps are numbered per entry, as the export does
         for (int c = 0; c < 2; ++c) {
             const DbValue v = row.Value(c);
             ParseVocText(1, v.isText() ? v.asText() : QString(), false, QString());
