@@ -1,19 +1,30 @@
 // The text export and import by the default template ("[L1: Stichwörter]<TAB>
-// [L2: Stichwörter]<ENTER>") beside bare baselines: for the export one SQL read of
-// the two language columns and a plain byte writer of their key texts; for the
-// import a split on tab and line end and INSERTs of the same columns in one
-// transaction. Interleaved in one run; prints the median ratio and the time per
-// entry, which should stay flat. Sizes: --entries=10000,50000,100000 (the issue's
-// sizes); without it a short run of 2,000 entries. Progress goes to stderr.
+// [L2: Stichwörter]<ENTER>") beside bare baselines that write the same bytes and the
+// same rows. The export's baseline reads the two language columns in one SQL pass,
+// turns each into its keywords with the composer and the same composer template
+// (the text the file must hold; the stored key text is folded and shorter) and
+// writes the bytes; the import's baseline splits the file on tab and line end, builds
+// each column's stored text with the same entry-text functions and INSERTs the rows
+// with their number, sort key and date in one transaction. Both are checked once to
+// give exactly what the program gives. Interleaved in one run; prints the median
+// ratio and the time per entry, which should stay flat. Sizes:
+// --entries=10000,50000,100000 (the issue's sizes); without it a short run of 2,000
+// entries. Progress goes to stderr.
 #include "RatioReporter.h"
 #include "VocBenchFile.h"
 
+#include "core/text/ValueHelpers.h"
 #include "files/TextLoad.h"
 #include "files/TextSave.h"
 #include "files/TextSettings.h"
 #include "files/TextTemplate.h"
+#include "files/TextVocLines.h"
 #include "platform/Win1252.h"
 #include "platform/db/DbRowView.h"
+#include "render/RunRec.h"
+#include "render/composer/Composer.h"
+#include "vocdb/EntryMarkup.h"
+#include "vocdb/EntryParser.h"
 
 #include <QApplication>
 #include <QFile>
@@ -30,34 +41,67 @@ bool AskedForSizes(int argc, char** argv) {
     return false;
 }
 
-// The baseline export: the two columns read once, their key texts written.
-QByteArray PlainExport(const QString& l1, const QString& l2) {
+// The baseline export: the two columns read once, each composed into its keywords
+// (paragraphs marked with a pilcrow, tab columns with " - ", as the file shows them),
+// the bytes written.
+QByteArray PlainExport(const QString& l1, const QString& l2, const QString& tpl) {
     QByteArray out;
     gVocDb.ScanRows("SELECT \"" + l1 + "\", \"" + l2 + "\" FROM \"Voc\" ORDER BY \"Nr\"", {}, [&](const DbRowView& row) {
+        gGapCounter = 0;  // gaps are numbered per entry, as the export does
         for (int c = 0; c < 2; ++c) {
             const DbValue v = row.Value(c);
-            const QString t = v.isText() ? v.asText() : QString();
-            const qsizetype cut = t.indexOf(QStringLiteral("\r\n"));
-            out += EncodeCp1252(cut < 0 ? t : t.left(cut));
+            ParseVocText(1, v.isText() ? v.asText() : QString(), false, QString());
+            ComposeVocText(1, tpl, 0, int16_t(c + 1), 0, 0);
+            QString t;
+            const int32_t runs = gRunCount[1];
+            int line = runs >= 1 ? gRuns[1][1].paraNo : 0, col = 0;
+            for (int32_t k = 1; k <= runs; ++k) {
+                const RunRec& r = gRuns[1][size_t(k)];
+                for (; line < r.paraNo; ++line, col = 0) t += QChar(182);
+                for (; col < r.tabCol; ++col) t += QStringLiteral(" - ");
+                t += r.text;
+            }
+            out += EncodeCp1252(t);
             out += c == 0 ? "\t" : "\r\n";
         }
     });
     return out;
 }
 
-// The baseline import: split and INSERT in one transaction.
-int PlainImport(const QByteArray& file, const QString& l1, const QString& l2) {
+// The baseline import: split, the stored column texts built, INSERT in one transaction.
+int PlainImport(const QByteArray& file, const QString& l1, const QString& l2, const VocLineRules& rules) {
     const QString text = DecodeCp1252(file);
-    DbCommand ins = gVocDb.Prepare("INSERT INTO \"Voc\" (\"" + l1 + "\", \"" + l2 + "\", \"Filter\") VALUES (?, ?, 1)");
+    const double today = double(GetNowSng(true));
+    int64_t nr = 0;
+    DbCommand last = gVocDb.Prepare(QStringLiteral("SELECT ifnull(max(\"Nr\"), 0) FROM \"Voc\""));
+    if (last.Run({})) nr = int64_t(last.Column(0).asDouble());
+    DbCommand ins = gVocDb.Prepare("INSERT INTO \"Voc\" (\"Nr\", \"" + l1 + "\", \"" + l2 +
+                                   "\", \"Filter\", \"Sort\", \"Edited\") VALUES (?, ?, ?, 1, ?, ?)");
     gVocDb.BeginTrans();
     int n = 0;
     for (const QString& line : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
         const qsizetype tab = line.indexOf('\t');
-        ins.Run({DbValue(line.left(tab)), DbValue(line.mid(tab + 1))});
+        ++nr;
+        ins.Run({DbValue(nr), DbValue(ImportColumnText(TextToVocLines(line.left(tab), 1, 1, rules), QString())),
+                 DbValue(ImportColumnText(TextToVocLines(line.mid(tab + 1), 2, 1, rules), QString())), DbValue(nr),
+                 DbValue(today)});
         ++n;
     }
     gVocDb.CommitTrans();
     return n;
+}
+
+// The language columns and numbers of the entries after the first `after`, as one text.
+QString RowsAfter(int after, const QString& l1, const QString& l2) {
+    QString all;
+    gVocDb.ScanRows("SELECT \"" + l1 + "\", \"" + l2 + "\", \"Filter\", \"Sort\" - \"Nr\" FROM \"Voc\" WHERE \"Nr\" > ? ORDER BY \"Nr\"",
+                    {DbValue(int64_t(after))}, [&](const DbRowView& row) {
+                        for (int c = 0; c < 4; ++c) {
+                            const DbValue v = row.Value(c);
+                            all += (v.isNull() ? QStringLiteral("-") : v.isText() ? v.asText() : QString::number(v.asDouble())) + '\n';
+                        }
+                    });
+    return all;
 }
 
 }  // namespace
@@ -83,15 +127,22 @@ int main(int argc, char** argv) {
             return false;
         };
         BuildTemplateElems(false);
+        const QString tpl = MakeTextTemplate(1, exp.Settings, GetMarks(exp.Settings));
         QByteArray exported;
-        bench::PrintRatio("text export, default template", "SQL read + bytes", entries, "entries", "entry",
+        {
+            TextOut out;
+            RunTextExport(gVocDb, exp, out);
+            exported = out.Bytes();
+            if (PlainExport(l1, l2, tpl) != exported) bench::Fail("the baseline export writes other bytes");
+        }
+        bench::PrintRatio("text export, default template", "SQL read + composer + bytes", entries, "entries", "entry",
                           bench::Interleave(
                               [&] {
                                   TextOut out;
                                   RunTextExport(gVocDb, exp, out);
                                   exported = out.Bytes();
                               },
-                              [&] { benchmark::DoNotOptimize(PlainExport(l1, l2)); }, 5, 0.01));
+                              [&] { benchmark::DoNotOptimize(PlainExport(l1, l2, tpl)); }, 5, 0.01));
 
         // The import of that text into the same file, the added rows removed after each run.
         const QString path = QFileInfo(f.folder).absolutePath() + "/export.txt";
@@ -112,7 +163,20 @@ int main(int argc, char** argv) {
             return false;
         };
         auto reset = [&] { gVocDb.Execute(QStringLiteral("DELETE FROM \"Voc\" WHERE \"Nr\" > ?"), {DbValue(int64_t(entries))}); };
-        bench::PrintRatio("text import, default template", "split + INSERT", entries, "entries", "entry",
+        VocLineRules rules;
+        rules.Marks = GetMarks(imp.Settings);
+        rules.ShowAdd = imp.Settings.ShowAdd[0];
+        rules.MedMarkStyle = imp.Settings.MedMarkStyle;
+        for (int side = 1; side <= 2; ++side) rules.StyleTag[side] = GetColStyleTag(side);
+        {
+            if (RunTextImport(gVocDb, imp).count != entries) bench::Fail("the import count");
+            const QString rows = RowsAfter(entries, l1, l2);
+            reset();
+            if (PlainImport(exported, l1, l2, rules) != entries) bench::Fail("the baseline count");
+            if (RowsAfter(entries, l1, l2) != rows) bench::Fail("the baseline import writes other rows");
+            reset();
+        }
+        bench::PrintRatio("text import, default template", "split + column texts + INSERT", entries, "entries", "entry",
                           bench::Interleave(
                               [&] {
                                   const TextImportResult r = RunTextImport(gVocDb, imp);
@@ -120,7 +184,7 @@ int main(int argc, char** argv) {
                                   reset();
                               },
                               [&] {
-                                  if (PlainImport(exported, l1, l2) != entries) bench::Fail("the baseline count");
+                                  if (PlainImport(exported, l1, l2, rules) != entries) bench::Fail("the baseline count");
                                   reset();
                               },
                               5, 0.01));

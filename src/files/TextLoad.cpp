@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 const QString kEdited = QStringLiteral("Edited");
@@ -118,6 +119,18 @@ private:
         }
     }
 
+    // The followers of item cur, collected once per item: they depend on the
+    // main part alone, not on the text read.
+    void SetFollowers(int32_t cur) {
+        if (followersOf_.size() < items_.size()) followersOf_.resize(items_.size());
+        auto& known = followersOf_[size_t(cur)];
+        if (!known) {
+            known = std::make_unique<std::vector<FollowerRec>>();
+            CollectFollowers(items_, cur, *known);
+        }
+        followers_ = known.get();
+    }
+
     // The earliest lead of the followers in the body from pos: the follower and the
     // place; the search widens step by step so that a rare lead does not make every
     // element read the rest of the file.
@@ -127,8 +140,8 @@ private:
             const qsizetype end = std::min<qsizetype>(body.size(), pos + window);
             int best = -1;
             qsizetype bestAt = -1;
-            for (size_t k = 0; k < followers_.size(); ++k) {
-                const QString& lead = followers_[k].Lead;
+            for (size_t k = 0; k < followers_->size(); ++k) {
+                const QString& lead = (*followers_)[k].Lead;
                 const qsizetype stop = std::min<qsizetype>(body.size(), end + lead.size() - 1);
                 const qsizetype q = body.mid(pos, stop - pos).indexOf(lead);
                 if (q >= 0 && (best < 0 || pos + q < bestAt)) {
@@ -153,8 +166,8 @@ private:
         qsizetype pos = 0;
         int32_t shown = -1;
         for (;;) {
-            CollectFollowers(items_, cur, followers_);
-            if (followers_.empty()) return false;
+            SetFollowers(cur);
+            if (followers_->empty()) return false;
             qsizetype at = -1;
             const int f = FindLead(body, pos, at);
             QString piece;
@@ -166,9 +179,10 @@ private:
                 pos = body.size();
             } else {
                 piece = body.mid(pos, at - pos).toString();
-                pos = at + followers_[size_t(f)].Lead.size();
-                next = followers_[size_t(f)].Item;
-                nextStarts = followers_[size_t(f)].NewEntry;
+                const FollowerRec& follower = (*followers_)[size_t(f)];
+                pos = at + follower.Lead.size();
+                next = follower.Item;
+                nextStarts = follower.NewEntry;
             }
             if (starts) StartEntry();
             Store(items_[size_t(cur)], piece);
@@ -225,7 +239,8 @@ private:
 
     void WriteEntry() {
         for (int s = 1; s <= 2; ++s) {
-            const int i = rs_.FieldIndex(lang_[s]);
+            int& i = langColumn_[s];
+            if (i == -2) i = rs_.FieldIndex(lang_[s]);
             if (i < 0) continue;
             if (touched_[s - 1]) rs_.SetValue(i, DbValue(ImportColumnText(texts_[s - 1][0], texts_[s - 1][1])));
             else if (rs_.Value(i).isNull()) rs_.SetValue(i, DbValue(UntouchedColumnText()));
@@ -315,10 +330,12 @@ private:
     DbDatabase& db_;
     const TextImportJob& job_;
     std::vector<TemplateItemRec> items_;
-    std::vector<FollowerRec> followers_;
+    std::vector<std::unique_ptr<std::vector<FollowerRec>>> followersOf_;  // by item
+    const std::vector<FollowerRec>* followers_ = nullptr;                 // of the current item
     TextMarks marks_;
     VocLineRules rules_;
     QString lang_[3];
+    int langColumn_[3] = {-2, -2, -2};  // field index of each side's column, -2 before the first look-up
     double today_ = 0;
     DbRecordset rs_;
     bool open_ = false;

@@ -16,13 +16,24 @@
 #include "vocdb/VocList.h"
 #include "vocdb/VocSchema.h"
 
+#include <algorithm>
 #include <cmath>
 
 bool TextOut::Write(const QString& text, bool flush) {
     if (!IsPreview()) {
-        for (QChar c : text)
+        // Encoded straight into the buffer; ASCII is the same in code page 1252.
+        const qsizetype at = bytes_.size();
+        if (bytes_.capacity() < at + text.size()) bytes_.reserve(std::max(at + text.size(), 2 * bytes_.capacity()));
+        bytes_.resize(at + text.size());
+        char* dst = bytes_.data() + at;
+        for (const QChar c : text) {
+            if (c.unicode() < 128) {
+                *dst++ = char(c.unicode());
+                continue;
+            }
             if (!HasCode1252(c)) ++unmapped_;
-        bytes_ += EncodeCp1252(text);
+            *dst++ = char(Asc(c));
+        }
         return true;
     }
     if (full_) return false;
@@ -41,6 +52,14 @@ bool TextOut::Write(const QString& text, bool flush) {
 }
 
 namespace {
+// One "[name]" of a main part, found once per run: where it stands, its element and
+// whether it opens a pair of further-sentence elements with the next one.
+struct ElemSpot {
+    qsizetype open = 0, close = 0;
+    int32_t elem = 0;       // 0: no such element, the spot becomes empty
+    bool pairsNext = false;  // its value may run on through the next spot
+};
+
 // The state of one export run.
 struct ExportRun {
     DbDatabase& db;
@@ -51,6 +70,10 @@ struct ExportRun {
     QString lang[3];
     double today = 0;
     QString tpl[4];
+    int langColumn[3] = {-2, -2, -2};  // field index of each side's column, -2 before the first look-up
+    QString mainPart;                  // the main part for which spots holds the places
+    bool spotsFound = false;
+    std::vector<ElemSpot> spots;
 
     ExportRun(DbDatabase& d, const TextTransferSettings& settings) : db(d), s(settings) {
         marks = GetMarks(s);
@@ -65,17 +88,47 @@ struct ExportRun {
         for (int16_t p = 1; p <= 3; ++p) tpl[p] = MakeTextTemplate(p, s, marks);
     }
 
+    // Finds the spots of a main part once: the element names are looked up here,
+    // not again for every entry. A "[" without a later "]" ends the search; the rest
+    // is text.
+    void FindSpots(const QString& cont) {
+        mainPart = cont;
+        spotsFound = true;
+        spots.clear();
+        std::vector<QString> names;
+        qsizetype pos = 0;
+        for (;;) {
+            const qsizetype open = cont.indexOf('[', pos);
+            if (open < 0) break;
+            const qsizetype close = cont.indexOf(']', open + 1);
+            if (close < 0) break;
+            ElemSpot spot;
+            spot.open = open;
+            spot.close = close;
+            names.push_back(cont.mid(open + 1, close - open - 1));
+            spot.elem = FindTemplateElem(names.back(), false);
+            spots.push_back(spot);
+            pos = close + 1;
+        }
+        for (size_t k = 0; k + 1 < spots.size(); ++k) {
+            if (spots[k].elem <= 0) continue;
+            const TemplateElemRec& e = gTemplateElems[size_t(spots[k].elem)];
+            if (e.Kind != kElemLang || ElemPart(e) != 3) continue;
+            spots[k].pairsNext = names[k + 1] == pairName[3 - std::clamp<int>(ElemSide(e), 1, 2)];
+        }
+    }
+
     // Composes the column of side into slot by the template of part.
     int32_t Compose(DbRecordset& rs, int side, int slot, int part) {
-        const int i = rs.FieldIndex(lang[side]);
+        int& i = langColumn[side];
+        if (i == -2) i = rs.FieldIndex(lang[side]);
         ParseVocText(slot, i < 0 ? QString() : NullToStr(rs.Value(i)), false, QString());
         ComposeVocText(slot, tpl[part], 0, int16_t(side), 0, 0);
         return gRunCount[size_t(slot)];
     }
 
-    QString Single(int slot, int32_t runs) {
-        QString out;
-        if (runs < 1) return out;
+    void AppendSingle(QString& out, int slot, int32_t runs) {
+        if (runs < 1) return;
         int line = gRuns[size_t(slot)][1].paraNo, col = 0;
         for (int32_t k = 1; k <= runs; ++k) {
             const RunRec& r = gRuns[size_t(slot)][size_t(k)];
@@ -90,28 +143,28 @@ struct ExportRun {
             }
             out += GetRunText(slot, k, gapChar, s.GapLen);
         }
-        return out;
     }
 
-    // The value of a language element; with a pair of further-sentence elements the
-    // end of the replaced text moves to the second element's "]".
-    QString ComposeElemText(DbRecordset& rs, const TemplateElemRec& e, const QString& cont, qsizetype searchPos,
-                            qsizetype open, qsizetype close, qsizetype nextOpen, qsizetype nextClose,
-                            const QString& nextName, qsizetype& replaceEnd) {
+    // Appends the value of a language element; with a pair of further-sentence
+    // elements (the next spot given) the sentences of both sides alternate, with the
+    // main part's texts before and between them, and true is returned: the next spot
+    // is used up.
+    bool AppendElemText(QString& out, DbRecordset& rs, const TemplateElemRec& e, QStringView before,
+                        QStringView between, bool paired) {
         const int side = std::clamp<int>(ElemSide(e), 1, 2), part = ElemPart(e);
         const int32_t runs = Compose(rs, side, part, part);
-        if (!(part == 3 && nextClose > 0 && nextName == pairName[3 - side])) return Single(part, runs);
+        if (!paired) {
+            AppendSingle(out, part, runs);
+            return false;
+        }
         const int other = 3 - side;
         const int32_t runs2 = Compose(rs, other, other, 3);
-        if (runs < 1 && runs2 < 1) return QString();
-        const QString before = cont.mid(searchPos, open - searchPos);
-        const QString between = cont.mid(close + 1, nextOpen - close - 1);
+        if (runs < 1 && runs2 < 1) return false;
         const int slotOf[2] = {part, other};
         const int32_t counts[2] = {runs, runs2};
         int32_t at[2] = {1, 1};
         int32_t sentence[2];
         for (int k = 0; k < 2; ++k) sentence[k] = counts[k] >= 1 ? gRuns[size_t(slotOf[k])][1].lineNo - 1 : 0;
-        QString out;
         bool firstPass = true;
         while (at[0] <= counts[0] || at[1] <= counts[1]) {
             for (int k = 0; k < 2; ++k) {
@@ -125,8 +178,7 @@ struct ExportRun {
             }
             firstPass = false;
         }
-        replaceEnd = nextClose;
-        return out;
+        return true;
     }
 
     QString Value(DbRecordset& rs, int32_t nr, int32_t running, const TemplateElemRec& e) {
@@ -159,31 +211,36 @@ struct ExportRun {
         }
     }
 
-    QString FillEntryElems(DbRecordset& rs, int32_t nr, int32_t running, QString cont) {
+    // The main part with every spot replaced by its value for one entry. A value is
+    // never searched for "[": only the main part's own brackets are elements.
+    QString FillEntryElems(DbRecordset& rs, int32_t nr, int32_t running, const QString& cont) {
+        if (!spotsFound || cont != mainPart) FindSpots(cont);
         gGapCounter = 0;
+        QString out;
+        out.reserve(cont.size() + 64);
+        const QStringView main(cont);
         qsizetype pos = 0;
-        for (;;) {
-            const qsizetype open = cont.indexOf('[', pos);
-            if (open < 0) break;
-            const qsizetype close = cont.indexOf(']', open + 1);
-            if (close < 0) break;
-            const QString name = cont.mid(open + 1, close - open - 1);
-            const qsizetype nextOpen = cont.indexOf('[', close + 1);
-            const qsizetype nextClose = nextOpen < 0 ? -1 : cont.indexOf(']', nextOpen + 1);
-            const QString nextName = nextClose < 0 ? QString() : cont.mid(nextOpen + 1, nextClose - nextOpen - 1);
-            const int32_t e = FindTemplateElem(name, false);
-            qsizetype end = close;
-            QString value;
-            if (e > 0) {
-                const TemplateElemRec& el = gTemplateElems[size_t(e)];
-                value = el.Kind == kElemLang
-                            ? ComposeElemText(rs, el, cont, pos, open, close, nextOpen, nextClose, nextName, end)
-                            : Value(rs, nr, running, el);
+        for (size_t k = 0; k < spots.size(); ++k) {
+            const ElemSpot& spot = spots[k];
+            const QStringView before = main.mid(pos, spot.open - pos);
+            out += before;
+            pos = spot.close + 1;
+            if (spot.elem <= 0) continue;
+            const TemplateElemRec& el = gTemplateElems[size_t(spot.elem)];
+            if (el.Kind != kElemLang) {
+                out += Value(rs, nr, running, el);
+                continue;
             }
-            cont.replace(open, end - open + 1, value);
-            pos = open + value.size();
+            const bool paired = spot.pairsNext;
+            const QStringView between =
+                paired ? main.mid(spot.close + 1, spots[k + 1].open - spot.close - 1) : QStringView();
+            if (AppendElemText(out, rs, el, before, between, paired)) {
+                pos = spots[k + 1].close + 1;
+                ++k;
+            }
         }
-        return cont;
+        out += main.mid(pos);
+        return out;
     }
 };
 }  // namespace

@@ -59,6 +59,22 @@ constexpr int32_t kOptTxsStandard = 85048;
 const QString kStdMark = QString(QChar(160)) + QStringLiteral("(Standard)");
 const QString kFilter = QStringLiteral("Textdateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*");
 
+// The file dialog of the export or import: text files, opened in the folder last
+// used for that direction (optLastFolder) while it exists, else in the user's text
+// folder, which is made when missing.
+FileDialogArgs TextFileDialogArgs(const QString& title, int32_t optLastFolder) {
+    const QString texts = gUser.TextsPath;
+    QDir().mkpath(ToFsPath(texts));
+    FileDialogArgs a;
+    a.title = LocText(title);
+    a.filter = LocText(kFilter);
+    a.defaultExt = QStringLiteral(".txt");
+    a.initDir = texts;
+    const QString last = GetOptStr(optLastFolder);
+    if (!last.isEmpty() && QFileInfo(ToFsPath(last)).isDir()) a.initDir = last;
+    return a;
+}
+
 template <class W>
 W* Place(W* w, const char* name, int x, int y, int width, int height) {
     w->setObjectName(QString::fromLatin1(name));
@@ -564,16 +580,7 @@ void frmTextSave::TextSaveSub(bool preview) {
     }
     QString path;
     if (!preview) {
-        const QString texts = gUser.TextsPath;
-        QDir().mkpath(ToFsPath(texts));
-        FileDialogArgs a;
-        a.title = LocText(QStringLiteral("Textdatei exportieren"));
-        a.filter = LocText(kFilter);
-        a.defaultExt = QStringLiteral(".txt");
-        a.initDir = texts;
-        const QString last = GetOptStr(kOptTxsFolder);
-        if (!last.isEmpty() && QFileInfo(ToFsPath(last)).isDir()) a.initDir = last;
-        path = ShowSaveDialog(a);
+        path = ShowSaveDialog(TextFileDialogArgs(QStringLiteral("Textdatei exportieren"), kOptTxsFolder));
         if (path.isEmpty()) return;
         SetOptStr(kOptTxsFolder, QFileInfo(path).absolutePath());
     }
@@ -629,15 +636,7 @@ void frmTextSave::TextLoadSub() {
         SortSelection(optAllVocs->isChecked(), GetOptStr(kOptFiSort));
         for (int32_t k = 1; k <= gSelCount; ++k) job.OverwriteList.push_back(gSelList[k]);
     }
-    const QString texts = gUser.TextsPath;
-    QDir().mkpath(ToFsPath(texts));
-    FileDialogArgs a;
-    a.title = LocText(QStringLiteral("Textdatei importieren"));
-    a.filter = LocText(kFilter);
-    a.defaultExt = QStringLiteral(".txt");
-    a.initDir = texts;
-    const QString lastFolder = GetOptStr(kOptTxlFolder);
-    if (!lastFolder.isEmpty() && QFileInfo(ToFsPath(lastFolder)).isDir()) a.initDir = lastFolder;
+    const FileDialogArgs a = TextFileDialogArgs(QStringLiteral("Textdatei importieren"), kOptTxlFolder);
     for (;;) {
         job.Path = ShowOpenDialog(a);
         if (job.Path.isEmpty()) return;

@@ -141,6 +141,24 @@ TEST_F(TextTransferTest, ExportValuesAndPreview) {
     for (const auto& c : cases)
         EXPECT_EQ(FillEntryElemsFor(gVocDb, 2, QString::fromUtf8(c.cont), s, 7), QString::fromUtf8(c.value)) << c.cont;
     EXPECT_EQ(FillEntryElemsFor(gVocDb, 1, QStringLiteral("[Latein: Stichwörter]"), s, 1), QStringLiteral("amicus, socius"));
+    {
+        // Further sentences of both sides alternate, the text before the pair repeated
+        // in front of each further pair.
+        const QStringList cols = gVocDb.FieldNames(kVocTable);
+        auto sentences = [](const char* a, const char* b, const char* c) {
+            return QStringLiteral("<ent><wrd><lin>x</lin></wrd><phr><lin>%1</lin><lin><sep><par></sep>%2</lin>"
+                                  "<lin><sep><par></sep>%3</lin></phr></ent>")
+                .arg(QLatin1String(a), QLatin1String(b), QLatin1String(c));
+        };
+        DbRecordset rs = gVocDb.OpenTable(kVocTable);
+        rs.AddNew();
+        rs.SetValue(cols[0], DbValue(Half(sentences("Prima.", "Secunda.", "Tertia."))));
+        rs.SetValue(cols[1], DbValue(Half(sentences("Erster.", "Zweiter.", "Dritter."))));
+        rs.Update();
+        rs.Close();
+        EXPECT_EQ(FillEntryElemsFor(gVocDb, 4, QStringLiteral("<[Latein: weitere Sätze] = [Deutsch: weitere Sätze]>"), s, 1),
+                  QStringLiteral("<Secunda. = Zweiter.<Tertia. = Dritter.>"));
+    }
     QString preview;
     s.Cont = QStringLiteral("[Latein: Stichwörter]") + QString(400, 'x');
     Export(s, 100, &preview);
