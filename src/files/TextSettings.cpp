@@ -44,6 +44,14 @@ QString ContFromNeutral(const QString& cont) {
                            "[" + Prefix(2));
 }
 
+QString ContForOpenLanguages(const QString& cont, const QString& name1, const QString& name2) {
+    QString neutral = ReplaceAllExact(cont, "[" + name1 + QStringLiteral(": "), QStringLiteral("[[1]:"));
+    neutral = ReplaceAllExact(neutral, "[" + name2 + QStringLiteral(": "), QStringLiteral("[[2]:"));
+    return ContFromNeutral(neutral);
+}
+
+QStringList OpenLanguageNames() { return {GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2)}; }
+
 void WriteTxFile(const QString& path, const TextTransferSettings& s, bool import) {
     SeqWriter out;
     out.Open(path);

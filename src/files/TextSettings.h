@@ -3,6 +3,7 @@
 // text file) and their files: ".txs" for the export, ".txl" for the import, with
 // the main part's language names kept in a neutral form ("[[1]:", "[[2]:").
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -34,6 +35,11 @@ QString BuiltInCont();
 // The main part with the open file's language names made neutral, and back.
 QString ContToNeutral(const QString& cont);
 QString ContFromNeutral(const QString& cont);
+// The main part written for the languages name1 and name2, rewritten for the
+// languages of the open file: its elements keep their side.
+QString ContForOpenLanguages(const QString& cont, const QString& name1, const QString& name2);
+// The language names of the open file, side 1 and 2.
+QStringList OpenLanguageNames();
 
 // Writes the records of the mode (import: ".txl" layout) into path (file-system
 // form); raises RunTimeError on failure, the target then stays as it was.

@@ -415,6 +415,12 @@ void frmTextSave::Form_Activate() {
         LoadStandardTx();
     }
     if (txtCont->toPlainText().isEmpty()) txtCont->setPlainText(BuiltInCont());
+    // The window outlives the open file: a main part written for another file's
+    // languages would name elements this file does not have and export empty columns.
+    const QStringList langs = OpenLanguageNames();
+    if (contLangs_.size() == 2 && contLangs_ != langs)
+        txtCont->setPlainText(ContForOpenLanguages(txtCont->toPlainText(), contLangs_[0], contLangs_[1]));
+    contLangs_ = langs;
     FillPresetList(Kind(), lstTx, cmdStandardSet);
     ShowSortCapt(GetOptStr(kOptFiSort), lblSortCapt, true);
     ShowSelCountNow();

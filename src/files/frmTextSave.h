@@ -96,5 +96,7 @@ private:
     QString Ext() const { return gTextImport ? QStringLiteral(".txl") : QStringLiteral(".txs"); }
     bool closingByProgram_ = false;
     bool running_ = false;
+    // The language names the main part's elements were last written for.
+    QStringList contLangs_;
     bool stop_ = false;
 };

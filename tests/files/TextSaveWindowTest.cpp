@@ -261,3 +261,31 @@ TEST_F(TextSaveWindowTest, SavedSettingsSaveLoadAndDelete) {
 }
 
 }  // namespace
+
+// The window stays while another file is opened: its main part follows the new
+// file's language names side by side, so the export never names elements that the
+// file does not have.
+TEST_F(TextSaveWindowTest, TheMainPartFollowsTheLanguagesOfTheNextFile) {
+    const struct {
+        const char* lang1;
+        const char* lang2;
+        const char* cont;
+    } files[] = {
+        {"Latein", "Deutsch", "[Latein: Stichwörter]<TAB>[Deutsch: Stichwörter]<ENTER>"},
+        {"Griechisch", "Deutsch", "[Griechisch: Stichwörter]<TAB>[Deutsch: Stichwörter]<ENTER>"},
+        {"Deutsch", "Hebräisch", "[Deutsch: Stichwörter]<TAB>[Hebräisch: Stichwörter]<ENTER>"},
+        {"Latein", "Deutsch", "[Latein: Stichwörter]<TAB>[Deutsch: Stichwörter]<ENTER>"},
+    };
+    AddFixture();
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.lang1);
+        SetOptStr(Opt_LangName1, QString::fromUtf8(f.lang1));
+        SetOptStr(Opt_LangName2, QString::fromUtf8(f.lang2));
+        mdiFrame::Default().mnuTxtSave->trigger();
+        frmTextSave& w = frmTextSave::Default();
+        ASSERT_TRUE(w.isVisible());
+        EXPECT_EQ(w.txtCont->toPlainText(), QString::fromUtf8(f.cont));
+        EXPECT_GE(w.cboCont->findText(QString::fromUtf8(f.lang1) + QStringLiteral(": Stichwörter")), 0);
+        w.hide();
+    }
+}
