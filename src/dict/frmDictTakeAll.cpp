@@ -26,6 +26,10 @@ namespace {
 // How often the run brings the colours of the text source, the entry found last
 // and the progress on the screen up to date.
 constexpr qint64 kShowEveryMs = 250;
+// Events (Stop, closing, painting) are handled this often between words: often
+// enough for a prompt Stop, seldom enough that painting does not cost more
+// than the words.
+constexpr qint64 kEventsEveryMs = 20;
 
 } // namespace
 
@@ -77,8 +81,9 @@ void frmDict::cmdEnterToVocAll_Click() {
   // The colours, the entry found last and the progress are brought up to date
   // every so often, not for each word: so each word costs its own work, not
   // a layout of the whole text.
-  QElapsedTimer sinceShown;
+  QElapsedTimer sinceShown, sinceEvents;
   sinceShown.start();
+  sinceEvents.start();
   const auto showProgress = [&] {
     marks.Flush();
     ShowPendingEntry();
@@ -129,7 +134,10 @@ void frmDict::cmdEnterToVocAll_Click() {
       }
       if (sinceShown.elapsed() >= kShowEveryMs)
         showProgress();
-      QCoreApplication::processEvents();
+      if (sinceEvents.elapsed() >= kEventsEveryMs) {
+        QCoreApplication::processEvents();
+        sinceEvents.restart();
+      }
       if (!isVisible() || TakeAllStop)
         break;
     }
