@@ -38,6 +38,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -269,7 +270,13 @@ void frmConvert::Form_Load() {
 }
 
 void frmConvert::Form_Activate() {
-    if (MainWindow()) PlaceCenterFull(this);
+    // Centring keeps the window's width: a window shown for the first time in the
+    // work area may not have it yet.
+    if (MainWindow()) {
+        QWidget* placed = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+        if (placed->width() < kFormWidth / 2) placed->resize(kFormWidth, std::max(placed->height(), kFormHeight));
+        PlaceCenterFull(this);
+    }
     LoadConvertOpt();
     chkUser->setText(FormatMsg(LocText(QStringLiteral("Anwenderdaten für ~1§cv1013§")), {gUser.ShortName}));
     txtFolderDest[0]->setText(LocText(QStringLiteral("Zielpfad:§cv1014§")) + QLatin1Char(' ') + gUser.MediaPath);

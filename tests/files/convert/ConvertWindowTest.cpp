@@ -5,7 +5,11 @@
 #include "../FileInfoFixture.h"
 #include "V1Fixtures.h"
 
+#include "core/settings/OptKeys.h"
 #include "core/settings/UserRec.h"
+#include "core/window/FormRegistry.h"
+#include "core/window/ShortInfo.h"
+#include "mainwin/mdiFrame.h"
 #include "files/convert/ConvertVoc.h"
 #include "files/convert/V1UserData.h"
 #include "files/convert/frmAskConvert.h"
@@ -143,3 +147,27 @@ TEST_F(ConvertWindow, TheStartQuestionIsDueOnceForAConfiguredOldFolder) {
 }
 
 }  // namespace
+
+// The menu item reaches the window: it stands inside the main window's work area,
+// big enough to be used.
+TEST_F(ConvertWindow, TheFileMenuShowsTheWindowInsideTheWorkArea) {
+    SetOptBool(kOptHintOff, true);
+    RegisterProgramForms();
+    UnregisterForm("frmAskUser");
+    mdiFrame& frame = mdiFrame::Default();
+    frame.resize(800, 600);
+    frame.show();
+    frame.SetMenuStep(false, 2);
+    frame.mnuConvert->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(frmConvert::Exists());
+    frmConvert& f = frmConvert::Default();
+    EXPECT_TRUE(f.isVisible());
+    QWidget* sub = f.parentWidget() ? f.parentWidget() : &f;
+    EXPECT_TRUE(sub->isVisible());
+    EXPECT_GT(f.width(), 300);
+    EXPECT_GT(f.height(), 200);
+    const QRect inFrame(f.mapTo(&frame, QPoint(0, 0)), f.size());
+    EXPECT_TRUE(frame.rect().intersects(inFrame)) << inFrame.x() << "," << inFrame.y();
+    delete &frame;
+}
