@@ -93,13 +93,7 @@ int main(int argc, char** argv) {
     // A program folder of its own with the shipped catalogue and an empty English-German file.
     QTemporaryDir dir;
     const QString prg = dir.path() + "/";
-    InitFolderGlobals(prg);
-    OptStore();
-    bench::MakeStyleSet();
-    InitEntryModel();
-    gUser = gUserTemplate;
-    gUser.ShortName = QStringLiteral("bench");
-    SetUserFolders(gUser);
+    bench::InitProgramFolder(prg);
     QDir().mkpath(gCfgPath);
     if (!QFile::copy(dic + "../Cfg/DicNames.dat", gCfgPath + "DicNames.dat")) bench::Fail("catalogue");
     gDicPath = dic;

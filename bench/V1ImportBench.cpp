@@ -134,13 +134,7 @@ int main(int argc, char** argv) {
         if (entries < 1 || entries > 32766) bench::Fail("a version-1 file holds 1 to 32,766 entries");
         QTemporaryDir dir;
         const QString prg = dir.path() + "/";
-        InitFolderGlobals(prg);
-        OptStore();
-        bench::MakeStyleSet();
-        InitEntryModel();
-        gUser = gUserTemplate;
-        gUser.ShortName = QStringLiteral("bench");
-        SetUserFolders(gUser);
+        bench::InitProgramFolder(prg);
         WriteVoc(prg, entries);
         const QString empty = prg + "Leer.vt2";
         NewDatabase(prg, "Leer.vt2", "Latein", "Latein", "Deutsch");

@@ -115,7 +115,8 @@ inline void FillWortart(DbDatabase& db) {
     rs.Close();
 }
 
-inline File Build(const QString& prg, int entries) {
+// A program folder of the benchmark's own with its options, styles and user "bench".
+inline void InitProgramFolder(const QString& prg) {
     InitFolderGlobals(prg);
     OptStore();
     MakeStyleSet();
@@ -123,6 +124,10 @@ inline File Build(const QString& prg, int entries) {
     gUser = gUserTemplate;
     gUser.ShortName = QStringLiteral("bench");
     SetUserFolders(gUser);
+}
+
+inline File Build(const QString& prg, int entries) {
+    InitProgramFolder(prg);
     File f;
     f.entries = entries;
     f.folder = prg + "Vokabeln/Latein/";

@@ -11,6 +11,7 @@
 #include "core/hooks/MainWindow.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
+#include "files/FileInfoOpen.h"
 #include "mainwin/VocBrowser.h"
 #include "mainwin/mdiFrame.h"
 #include "platform/ImageControl.h"
@@ -121,6 +122,10 @@ QAction* MenuItem(const QString& name) {
 }  // namespace
 
 void InstallMainWindowHooks() {
+    // The file settings and export windows rebuild the lists of language folders and files.
+    gFileInfoMainCalls.createPathList = [] { CreatePathList(false); };
+    gFileInfoMainCalls.createFileList = [](const QString& folder) { CreateFileList(folder); };
+    gFileInfoMainCalls.showVFileMark = [] { ShowVFileMark(); };
     gMainWindowHooks.existing = []() -> QMainWindow* { return mdiFrame::Exists() ? &mdiFrame::Default() : nullptr; };
     gMainWindowHooks.made = []() -> QMainWindow* { return &mdiFrame::Default(); };
     gMainWindowHooks.client = []() -> QMdiArea* { return mdiFrame::Default().mdiClient(); };

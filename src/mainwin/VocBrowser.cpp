@@ -11,7 +11,6 @@
 #include "core/window/ColorScheme.h"
 #include "core/window/ControlHelpers.h"
 #include "core/window/SysColors.h"
-#include "files/FileInfoOpen.h"
 #include "mainwin/FileList.h"
 #include "mainwin/StatusLine.h"
 #include "mainwin/VFileOps.h"
@@ -39,12 +38,6 @@ void OpenFileAtAlone(int32_t n) {
     const FileListEntry& row = gFileList[size_t(n)];
     OpenVFile(row.Path, row.Folder, row.Name, row.Private != 0);
 }
-// The file settings and export windows rebuild the lists of language folders and
-// files through these calls. They are set here, in a file the program always links
-// for its lists, and not in a file of their own that a static link would leave out.
-[[maybe_unused]] const bool kFileInfoHooked = (gFileInfoMainCalls.createPathList = [] { CreatePathList(false); },
-                                               gFileInfoMainCalls.createFileList = [](const QString& folder) { CreateFileList(folder); },
-                                               gFileInfoMainCalls.showVFileMark = [] { ShowVFileMark(); }, true);
 }  // namespace
 
 std::function<void(bool, int)> gBrowserSetMenuStep;

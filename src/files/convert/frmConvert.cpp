@@ -19,6 +19,7 @@
 #include "core/window/DrawHelpers.h"
 #include "core/window/FormTracking.h"
 #include "core/window/WindowPlacement.h"
+#include "files/FormControls.h"
 #include "files/convert/ConvertVoc.h"
 #include "files/convert/V1UserData.h"
 #include "platform/Dialogs.h"
@@ -66,16 +67,6 @@ constexpr int32_t Opt_FolderConvert = 81016, Opt_FolderMove = 81018;  // 81016, 
 const QString kUsersFile = QStringLiteral("Users.dat");
 const QString kLearnFile = QStringLiteral("Lernsys.dat");
 const QString kPrinterFile = QStringLiteral("Drucker.dat");
-
-template <class W>
-W* Make(QWidget* parent, const char* name, int x, int y, int w, int h, const QString& text = QString()) {
-    auto* c = new W(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    c->setGeometry(x, y, w, h);
-    if constexpr (std::is_base_of_v<QLabel, W> || std::is_base_of_v<QAbstractButton, W>)
-        if (!text.isEmpty()) c->setText(text);
-    return c;
-}
 
 QFrame* MakeFrame(QWidget* parent, const char* name, int x, int y, int w, int h) {
     auto* f = Make<QFrame>(parent, name, x, y, w, h);
@@ -270,9 +261,9 @@ void frmConvert::Form_Load() {
 }
 
 void frmConvert::Form_Activate() {
-    // Centring keeps the window's width: a window shown for the first time in the
-    // work area may not have it yet.
     if (MainWindow()) {
+        // A window shown for the first time in the work area may not have its width
+        // yet (as in the evaluation window): its frame gets it before it is centred.
         QWidget* placed = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
         if (placed->width() < kFormWidth / 2) placed->resize(kFormWidth, std::max(placed->height(), kFormHeight));
         PlaceCenterFull(this);

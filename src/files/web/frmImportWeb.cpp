@@ -15,6 +15,7 @@
 #include "core/window/ErrorReport.h"
 #include "core/window/FormTracking.h"
 #include "core/window/WindowPlacement.h"
+#include "files/FormControls.h"
 #include "files/web/WebConfig.h"
 #include "files/web/WebTransfer.h"
 #include "platform/Dialogs.h"
@@ -45,16 +46,6 @@ constexpr int kGridLeft = kGroupWidth + 16, kGridTop = 28;
 constexpr int kWebWidth = 528, kWebHeight = 128;
 constexpr int kRightWidth = 232, kStatusHeight = 176;
 constexpr int kMinHeight = 364;
-
-template <class W>
-W* Make(QWidget* parent, const char* name, int x, int y, int w, int h, const QString& text = QString()) {
-    auto* c = new W(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    c->setGeometry(x, y, w, h);
-    if constexpr (std::is_base_of_v<QLabel, W> || std::is_base_of_v<QAbstractButton, W>)
-        if (!text.isEmpty()) c->setText(text);
-    return c;
-}
 
 QFrame* MakeFrame(QWidget* parent, const char* name) {
     auto* f = new QFrame(parent);
