@@ -3,6 +3,7 @@
 // leaves the one a running copy holds.
 #include "core/files/PathHelpers.h"
 #include "core/files/SeqFile.h"
+#include "support/KillChild.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <random>
 #include <sys/file.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -45,14 +44,7 @@ TEST(KilledCopy, WorkFilesOfKilledCopiesAreClearedAndARunningCopysIsKept) {
 
     std::mt19937 gen(5);
     for (int round = 0; round < 20; ++round) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            for (;;) CopyFileReplacing(source, target);
-        }
-        ::usleep(useconds_t(gen() % 20000));
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
+        RunChildKilledAfter([&] { for (;;) CopyFileReplacing(source, target); }, useconds_t(gen() % 20000));
         const QByteArray now = Read(target);
         ASSERT_TRUE(now == old || now == fresh) << "round " << round << ": " << now.size() << " bytes";
     }

@@ -5,6 +5,7 @@
 #include "platform/RunTimeError.h"
 
 #include "support/ErrorOf.h"
+#include "support/KillChild.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +14,8 @@
 #include <QTemporaryDir>
 
 #include <chrono>
-#include <csignal>
 #include <random>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -94,19 +93,17 @@ TEST_F(SeqFileHostile, SavesKilledAtAnyMomentLeaveOldOrNewAndNoWorkFiles) {
     const QByteArray fileB = Read(path);
     std::mt19937 gen(3);
     for (int round = 0; round < 60; ++round) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            for (int i = 0;; ++i) {
-                try {
-                    Save(path, i % 2 ? a : b);
-                } catch (...) {
+        RunChildKilledAfter(
+            [&] {
+                for (int i = 0;; ++i) {
+                    try {
+                        Save(path, i % 2 ? a : b);
+                    } catch (...) {
+                        // A save the kill did not reach may fail; the round checks the file.
+                    }
                 }
-            }
-        }
-        ::usleep(useconds_t(gen() % 20000));
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
+            },
+            useconds_t(gen() % 20000));
         const QByteArray now = Read(path);
         ASSERT_TRUE(now == fileA || now == fileB) << "round " << round << ": " << now.size() << " bytes";
     }

@@ -7,10 +7,9 @@
 #include "platform/db/DbEngine.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocDb.h"
+#include "support/KillChild.h"
 
-#include <csignal>
 #include <random>
-#include <sys/wait.h>
 #include <unistd.h>
 
 class CatCreateKill : public EditorFileFixture {};
@@ -27,28 +26,28 @@ TEST_F(CatCreateKill, KilledCreationsLeaveNoTableWithoutItsColumn) {
         // build (sanitizers, a busy machine) is killed while creating, not while opening.
         int ready[2];
         ASSERT_EQ(::pipe(ready), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(ready[0]);
-            gVocDb = DbOpenDatabase(path, true, false);
-            for (int k = 0;; ++k) {
-                const QString name = QStringLiteral("K%1x%2").arg(round).arg(k);
-                NewTable(gVocDb, name, kinds[k % 4], 0, 1, false);
-                if (k == 0) {
-                    const char one = 1;
-                    (void)!::write(ready[1], &one, 1);
-                    ::close(ready[1]);
+        RunChildKilledAfter(
+            [&] {
+                ::close(ready[0]);
+                gVocDb = DbOpenDatabase(path, true, false);
+                for (int k = 0;; ++k) {
+                    const QString name = QStringLiteral("K%1x%2").arg(round).arg(k);
+                    NewTable(gVocDb, name, kinds[k % 4], 0, 1, false);
+                    if (k == 0) {
+                        const char one = 1;
+                        (void)!::write(ready[1], &one, 1);
+                        ::close(ready[1]);
+                    }
                 }
-            }
-        }
-        ::close(ready[1]);
-        char got = 0;
-        (void)!::read(ready[0], &got, 1);  // end of file when the child died first
-        ::close(ready[0]);
-        ::usleep(useconds_t(gen() % 200000));
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
+            },
+            useconds_t(gen() % 200000),
+            [&] {
+                ::close(ready[1]);
+                char got = 0;
+                (void)!::read(ready[0], &got, 1);  // end of file when the child died first
+                ::close(ready[0]);
+                return true;
+            });
         ASSERT_EQ(IntegrityCheck(path), "ok") << "round " << round;
         DbDatabase db = DbOpenDatabase(path, false, true);
         const QStringList columns = db.FieldNames(kVocTable);

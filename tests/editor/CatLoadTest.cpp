@@ -9,6 +9,7 @@
 #include "vocdb/CatList.h"
 #include "vocdb/FieldNames.h"
 #include "platform/db/DbNames.h"
+#include "support/KillChild.h"
 
 #include <QFile>
 
@@ -182,7 +183,9 @@ TEST_F(CatLoadTest, FailedWriteBackLeavesTheFileAsBefore) {
     EXPECT_FALSE(ApplyCatChanges(l, QString()));
     EXPECT_EQ(DialogSeam::PendingAnswers(), 0);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    if (!gVocDb.IsOpen()) ASSERT_EQ(OpenVocDB(gVocDb, path, true), kOpenOk);
+    if (!gVocDb.IsOpen()) {
+        ASSERT_EQ(OpenVocDB(gVocDb, path, true), kOpenOk);
+    }
     EXPECT_EQ(Cell(e, link).asInteger(), 2);
     EXPECT_EQ(TableRows(QStringLiteral("Kapitel")), QStringList({"1:A", "2:B"}));
 }
@@ -200,21 +203,17 @@ TEST_F(CatLoadTest, KilledWriteBacksLeaveBeforeOrAfter) {
     CloseVocDB(true);
     std::mt19937 gen(11);
     for (int round = 0; round < 50; ++round) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            if (OpenVocDB(gVocDb, path, true) != kOpenOk) ::_exit(2);
-            for (;;) {
-                CatRowList l;
-                if (!LoadCatTable(gVocDb, l, QStringLiteral("Kapitel"), kKindLink)) ::_exit(3);
-                l.MoveDown(1, 1, 1);
-                if (!ApplyCatChanges(l, QString())) ::_exit(4);
-            }
-        }
-        ::usleep(useconds_t(5000 + gen() % 40000));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
+        const int status = RunChildKilledAfter(
+            [&] {
+                if (OpenVocDB(gVocDb, path, true) != kOpenOk) ::_exit(2);
+                for (;;) {
+                    CatRowList l;
+                    if (!LoadCatTable(gVocDb, l, QStringLiteral("Kapitel"), kKindLink)) ::_exit(3);
+                    l.MoveDown(1, 1, 1);
+                    if (!ApplyCatChanges(l, QString())) ::_exit(4);
+                }
+            },
+            useconds_t(5000 + gen() % 40000));
         ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round << " exit " << WEXITSTATUS(status);
         ASSERT_EQ(OpenVocDB(gVocDb, path, true), kOpenOk);
         const QStringList t = TableRows(QStringLiteral("Kapitel"));

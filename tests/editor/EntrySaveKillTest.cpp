@@ -5,11 +5,9 @@
 
 #include "editor/EntryRecords.h"
 #include "platform/db/DbEngine.h"
+#include "support/KillChild.h"
 
-#include <csignal>
 #include <random>
-#include <sys/wait.h>
-#include <unistd.h>
 
 
 class EntrySaveKill : public EditorFileFixture {};
@@ -22,22 +20,19 @@ TEST_F(EntrySaveKill, KilledSavesLeaveOldOrNewEntries) {
     CloseVocDB(true);
     std::mt19937 gen(7);
     for (int round = 0; round < 100; ++round) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            DbDatabase db = DbOpenDatabase(path, true, false);
-            for (int k = 0;; ++k) {
-                EntrySave s;
-                s.nr = nrs[size_t(k % kEntries)];
-                s.hasPart[0] = s.hasPart[1] = true;
-                // Both parts of an entry change together: new texts of one save.
-                s.part[0] = s.part[1] = QStringLiteral("new %1 ").arg(k) + QString(200 + k % 50, 'x');
-                SaveEntry(db, s);
-            }
-        }
-        ::usleep(useconds_t(2000 + gen() % 20000));
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
+        RunChildKilledAfter(
+            [&] {
+                DbDatabase db = DbOpenDatabase(path, true, false);
+                for (int k = 0;; ++k) {
+                    EntrySave s;
+                    s.nr = nrs[size_t(k % kEntries)];
+                    s.hasPart[0] = s.hasPart[1] = true;
+                    // Both parts of an entry change together: new texts of one save.
+                    s.part[0] = s.part[1] = QStringLiteral("new %1 ").arg(k) + QString(200 + k % 50, 'x');
+                    SaveEntry(db, s);
+                }
+            },
+            useconds_t(2000 + gen() % 20000));
         ASSERT_EQ(IntegrityCheck(path), "ok") << "round " << round;
         DbDatabase db = DbOpenDatabase(path, false, true);
         db.ReadRows(QStringLiteral("SELECT \"L1\", \"L2\" FROM \"Voc\""), {}, [&](const std::vector<DbValue>& row) {

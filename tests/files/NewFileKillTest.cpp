@@ -4,11 +4,9 @@
 #include "../editor/IntegrityCheck.h"
 
 #include "files/NewVocFile.h"
+#include "support/KillChild.h"
 
-#include <csignal>
 #include <random>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -18,26 +16,23 @@ TEST_F(NewFileKill, KilledCreationsLeaveOnlyCompleteFiles) {
     const QString folder = gVocPath + "Latein/";
     std::mt19937 gen(61);
     for (int round = 0; round < 50; ++round) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            for (int k = 0;; ++k) {
-                // The last round is not killed: one creation ends, however slow the build.
-                if (round == 49 && k == 1) ::_exit(0);
-                NewFileRequest r;
-                r.Folder = folder;
-                r.FileName = QStringLiteral("R%1-%2.vt2").arg(round).arg(k);
-                r.LangFolder = "Latein";
-                r.Lang1 = "Latein";
-                r.Lang2 = "Deutsch";
-                r.Categories.fill(true);
-                CreateVocFile(r, {});
-                CloseVocDB(true);
-            }
-        }
-        ::usleep(useconds_t(1000 + gen() % 150000));
-        if (round < 49) ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
+        RunChildKilledAfter(
+            [&] {
+                for (int k = 0;; ++k) {
+                    // The last round is not killed: one creation ends, however slow the build.
+                    if (round == 49 && k == 1) return;
+                    NewFileRequest r;
+                    r.Folder = folder;
+                    r.FileName = QStringLiteral("R%1-%2.vt2").arg(round).arg(k);
+                    r.LangFolder = "Latein";
+                    r.Lang1 = "Latein";
+                    r.Lang2 = "Deutsch";
+                    r.Categories.fill(true);
+                    CreateVocFile(r, {});
+                    CloseVocDB(true);
+                }
+            },
+            useconds_t(1000 + gen() % 150000), {}, round < 49);
     }
     const QStringList files = VocFiles(folder);
     ASSERT_FALSE(files.isEmpty());

@@ -9,13 +9,12 @@
 #include "files/TextSettings.h"
 #include "files/TextTemplate.h"
 #include "vocdb/KeyText.h"
+#include "support/KillChild.h"
 
 #include <QDir>
 
-#include <csignal>
 #include <random>
 #include <set>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -264,17 +263,13 @@ TEST_F(TextTransferTest, KilledImportLeavesAllOrNone) {
     std::mt19937 gen(64);
     std::set<int64_t> seen;
     for (int round = 0; round < 8; ++round) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            if (OpenVocDB(gVocDb, path_, true) != kOpenOk) ::_exit(2);
-            RunTextImport(gVocDb, job);
-            CloseVocDB(true);
-            ::_exit(0);
-        }
-        ::usleep(useconds_t(gen() % 400000));
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
+        RunChildKilledAfter(
+            [&] {
+                if (OpenVocDB(gVocDb, path_, true) != kOpenOk) ::_exit(2);
+                RunTextImport(gVocDb, job);
+                CloseVocDB(true);
+            },
+            useconds_t(gen() % 400000));
         ASSERT_EQ(OpenVocDB(gVocDb, path_, false), kOpenOk);
         DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM \"Voc\""));
         const int64_t n = rs.Value(0).asInteger();

@@ -7,6 +7,7 @@
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "vocdb/FileOptions.h"
+#include "support/KillChild.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -14,9 +15,6 @@
 #include <functional>
 #include <random>
 
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <sys/stat.h>
 
@@ -232,18 +230,15 @@ TEST_F(PersonalData, ASaveKilledAtAnyMomentLeavesOnePair) {
     std::mt19937 gen(11);
     int mixed = 0;
     for (int round = 0; round < 40; ++round) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            for (int32_t k = 1;; ++k) {
-                SetVocValue(1, k % 101);
-                SetOptLong(kStamp, k);
-                SaveFi();
-            }
-        }
-        ::usleep(useconds_t(gen() % 30000));
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
+        RunChildKilledAfter(
+            [&] {
+                for (int32_t k = 1;; ++k) {
+                    SetVocValue(1, k % 101);
+                    SetOptLong(kStamp, k);
+                    SaveFi();
+                }
+            },
+            useconds_t(gen() % 30000));
         ClearVocList();
         LoadOrCreateFi();
         if (GetVocValue(1) != GetOptLong(kStamp) % 101) ++mixed;

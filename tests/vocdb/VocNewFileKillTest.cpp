@@ -5,16 +5,14 @@
 
 #include "platform/db/DbEngine.h"
 #include "vocdb/VocDb.h"
+#include "support/KillChild.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFileInfo>
 
-#include <csignal>
 #include <random>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -32,16 +30,13 @@ TEST_F(VocNewFileKill, NewFileKilledAtAnyMomentIsAbsentOrWhole) {
     std::mt19937 gen(13);
     int leftBehind = 0;
     for (int round = 0; round < 30; ++round) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            for (;;) NewDatabase(folder_, name, QStringLiteral("Latein"), QStringLiteral("Latein"), QStringLiteral("Deutsch"));
-        }
         // Once the child is at work (its work file is there), a kill at a random moment.
-        for (int waited = 0; waited < 2000 && Hidden().isEmpty(); ++waited) ::usleep(1000);
-        ::usleep(useconds_t(gen() % 10000));
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
+        RunChildKilledAfter(
+            [&] {
+                for (;;)
+                    NewDatabase(folder_, name, QStringLiteral("Latein"), QStringLiteral("Latein"), QStringLiteral("Deutsch"));
+            },
+            useconds_t(gen() % 10000), [&] { return !Hidden().isEmpty(); });
         if (!Hidden().isEmpty()) ++leftBehind;
         if (QFileInfo::exists(path)) {
             DbDatabase db = DbOpenDatabase(path, false, true);  // whole, and the next use

@@ -7,11 +7,9 @@
 
 #include "files/NewVocFile.h"
 #include "files/convert/ConvertVoc.h"
+#include "support/KillChild.h"
 
-#include <csignal>
 #include <random>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -26,29 +24,26 @@ TEST_F(V1ConvertKill, KilledConversionsLeaveOnlyCompleteFiles) {
     voc.Chapters = {QStringLiteral("Eins"), QStringLiteral("Zwei")};
     for (int i = 0; i < 200; ++i)
         voc.Entries.push_back({QStringLiteral("verbum %1, verbi").arg(i), QStringLiteral("Wort %1").arg(i), 1 + i % 2,
-                               i % 3 == 0, i % 5 == 0, QStringLiteral("s")});
+                               i % 3 == 0, i % 5 == 0, QStringLiteral("s"), {}, {}});
     ASSERT_TRUE(voc.Save(source + "caesar.voc"));
     const QString folder = gVocPath + "Latein/";
     std::mt19937 gen(61);
     for (int round = 0; round < 50; ++round) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            for (int k = 0;; ++k) {
-                // The last round is not killed: one conversion ends, however slow the build.
-                if (round == 49 && k == 1) ::_exit(0);
-                V1ConvertRequest r;
-                r.SourceFolder = source;
-                r.FileName = "caesar.voc";
-                r.TargetRoot = gVocPath;
-                r.TargetName = QStringLiteral("R%1-%2").arg(round).arg(k);
-                r.Results = true;
-                ConvertVoc(r);
-            }
-        }
-        ::usleep(useconds_t(1000 + gen() % 150000));
-        if (round < 49) ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
+        RunChildKilledAfter(
+            [&] {
+                for (int k = 0;; ++k) {
+                    // The last round is not killed: one conversion ends, however slow the build.
+                    if (round == 49 && k == 1) return;
+                    V1ConvertRequest r;
+                    r.SourceFolder = source;
+                    r.FileName = "caesar.voc";
+                    r.TargetRoot = gVocPath;
+                    r.TargetName = QStringLiteral("R%1-%2").arg(round).arg(k);
+                    r.Results = true;
+                    ConvertVoc(r);
+                }
+            },
+            useconds_t(1000 + gen() % 150000), {}, round < 49);
     }
     const QStringList files = VocFiles(folder);
     ASSERT_FALSE(files.isEmpty());

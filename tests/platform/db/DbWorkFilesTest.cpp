@@ -7,6 +7,7 @@
 #include "platform/RunTimeError.h"
 
 #include "support/ErrorOf.h"
+#include "support/KillChild.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +16,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <random>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -68,21 +66,18 @@ TEST_F(DbWorkFiles, CompactionKilledAtAnyMomentLeavesAWholeFile) {
     std::mt19937 gen(9);
     int leftBehind = 0;
     for (int round = 0; round < 40; ++round) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            for (;;) {
-                try {
-                    DbCompactDatabaseInPlace(path_);
-                } catch (...) {
-                }
-            }
-        }
         // Once the child is at work (its work file is there), a kill at a random moment.
-        for (int waited = 0; waited < 2000 && Hidden().isEmpty(); ++waited) ::usleep(1000);
-        ::usleep(useconds_t(gen() % 10000));
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
+        RunChildKilledAfter(
+            [&] {
+                for (;;) {
+                    try {
+                        DbCompactDatabaseInPlace(path_);
+                    } catch (...) {
+                        // A compaction the kill did not reach may fail; the next round checks the file.
+                    }
+                }
+            },
+            useconds_t(gen() % 10000), [&] { return !Hidden().isEmpty(); });
         if (!Hidden().isEmpty()) ++leftBehind;
         // The next use: the file opens whole, and the killed attempt's files are gone.
         ASSERT_EQ(Rows(path_), 267) << "round " << round;

@@ -6,6 +6,7 @@
 #include "platform/ColorDialog.h"
 #include "render/styleedit/StyleEditRules.h"
 #include "render/styleedit/StyleShortcut.h"
+#include "support/KillChild.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -16,9 +17,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include <csignal>
 #include <random>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -188,19 +187,15 @@ TEST_F(StyleEditor, AKilledReplacementLeavesAllOrNothing) {
     for (int round = 0; round < 6; ++round) {
         const QString from = StoredShortcut(path, name);
         const QString to = from == x ? QStringLiteral("y") : x;
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            DbDatabase db = DbOpenDatabase(path, true, false);
-            gStyles[3].Shortcut = to;
-            const bool ok = ChangeShortcut(db, path, lang1, lang2, from, to);
-            db.Close();
-            _exit(ok ? 0 : 1);
-        }
-        usleep(useconds_t(std::uniform_int_distribution<int>(0, 40000)(rng)));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
+        RunChildKilledAfter(
+            [&] {
+                DbDatabase db = DbOpenDatabase(path, true, false);
+                gStyles[3].Shortcut = to;
+                const bool ok = ChangeShortcut(db, path, lang1, lang2, from, to);
+                db.Close();
+                _exit(ok ? 0 : 1);
+            },
+            useconds_t(std::uniform_int_distribution<int>(0, 40000)(rng)));
         // Entries and table Style agree, whichever way it went.
         const QString stored = StoredShortcut(path, name);
         ASSERT_TRUE(stored == from || stored == to) << round;
