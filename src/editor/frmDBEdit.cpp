@@ -65,6 +65,13 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QWheelEvent>
+#include <QTabBar>
+#include <QShortcutEvent>
+#include <QMouseEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -74,6 +81,19 @@ EntryInputPageMaker gEntryInputPageMaker = &MakeEditInputPage;
 
 namespace {
 frmDBEdit* gEditForm = nullptr;
+// While the editor tells why the page stays, the cell being typed keeps its text:
+// the message taking the focus must not write the half-added row.
+bool gHoldCellEditor = false;
+
+class CatCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    bool eventFilter(QObject* editor, QEvent* event) override {
+        if (gHoldCellEditor && event->type() == QEvent::FocusOut) return false;
+        return QStyledItemDelegate::eventFilter(editor, event);
+    }
+};
+
 constexpr int kTabTable = 0;
 constexpr int kTabInput = 1;
 constexpr int kTabSettings = 2;
@@ -118,6 +138,9 @@ frmDBEdit::frmDBEdit(QWidget* parent) : QWidget(parent) {
     BuildMenus();
     // The input page's settings join the settings page.
     if (auto* page = dynamic_cast<EditInputPage*>(inputPage_)) page->PlaceSettings();
+    // A page change that would leave a row half added is refused before it happens
+    // (the grid would write the row as its editor loses the focus).
+    tabEdit->tabBar()->installEventFilter(this);
     connect(tabEdit, &QTabWidget::currentChanged, this, [this](int) {
         const int prev = lastTab_;
         lastTab_ = tabEdit->currentIndex();
@@ -150,6 +173,7 @@ void frmDBEdit::BuildTablePage() {
         dbgrdEdit[size_t(k)]->setObjectName(QStringLiteral("dbgrdEdit%1").arg(k));
         catModel[size_t(k)] = new CatTableModel(this);
         dbgrdEdit[size_t(k)]->setModel(catModel[size_t(k)]);
+        dbgrdEdit[size_t(k)]->setItemDelegate(new CatCellDelegate(dbgrdEdit[size_t(k)]));
         dbgrdEdit[size_t(k)]->installEventFilter(this);
         dbgrdEdit[size_t(k)]->hide();
         catGrids->addWidget(dbgrdEdit[size_t(k)]);
@@ -344,6 +368,7 @@ void frmDBEdit::Form_Activate() {
         return;
     }
     deactivatedNr_ = -1;
+    SetGridFace();
     LoadEditOpt(false);
     PosBarLock = false;
     CountVocs();
@@ -636,7 +661,48 @@ void frmDBEdit::DictPost() {
     if (tabEdit->currentIndex() == kTabTable || tabEdit->currentIndex() == kTabInput) Form_Activate();
 }
 
+bool frmDBEdit::GridAdding() const {
+    const auto* editor = qobject_cast<const QLineEdit*>(QApplication::focusWidget());
+    if (!editor || editor->text().isEmpty()) return false;
+    for (int k = 1; k <= 3; ++k) {
+        QTableView* grid = dbgrdEdit[size_t(k)];
+        if (!grid || !grid->isVisible() || !grid->viewport()->isAncestorOf(editor)) continue;
+        return grid->currentIndex().isValid() && grid->currentIndex().row() == catModel[size_t(k)]->rowCount() - 1;
+    }
+    return false;
+}
+
+int frmDBEdit::TabTarget(QObject* watched, QEvent* event) const {
+    // A cell editor keeps the keys of the tab strip to itself (Tab, Ctrl+Tab): a click,
+    // a mnemonic or the wheel are what change the page while a cell is typed.
+    QTabBar* bar = tabEdit->tabBar();
+    if (watched != bar) return -1;
+    if (event->type() == QEvent::MouseButtonPress)
+        return bar->tabAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    if (event->type() == QEvent::Shortcut) {
+        const QKeySequence seq = static_cast<QShortcutEvent*>(event)->key();
+        for (int i = 0; i < bar->count(); ++i)
+            if (QKeySequence::mnemonic(bar->tabText(i)) == seq) return i;
+        return -1;
+    }
+    if (event->type() == QEvent::Wheel)
+        return bar->currentIndex() + (static_cast<QWheelEvent*>(event)->angleDelta().y() > 0 ? -1 : 1);
+    return -1;
+}
+
 bool frmDBEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == tabEdit->tabBar() && tabEdit->currentIndex() == kTabTable &&
+        TabTarget(watched, event) == kTabInput && GridAdding()) {
+        // The table page stays; the row being typed stays in its grid.
+        const QPointer<QWidget> editor = QApplication::focusWidget();
+        gHoldCellEditor = true;
+        MsgBox(L("Sie können nicht zur Eingabe wechseln, während Sie einen neuen Datensatz eingeben!§de104E§"),
+               vbOKOnly | vbExclamation, L("Vokabeln eingeben§de104F§"));
+        gHoldCellEditor = false;
+        if (editor) editor->setFocus();
+        event->accept();
+        return true;
+    }
     for (int k = 1; k <= 3; ++k) {
         if (watched != dbgrdEdit[size_t(k)] || event->type() != QEvent::KeyPress) continue;
         auto* key = static_cast<QKeyEvent*>(event);
