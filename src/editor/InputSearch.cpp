@@ -29,6 +29,8 @@
 #include <QLineEdit>
 #include <QSet>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QPushButton>
 
 namespace {
@@ -51,8 +53,16 @@ void EditInputPage::BuildSearchPanel() {
     connect(txtSearch, &QLineEdit::returnPressed, this, [this] { cmdSearch_Click(); });
     cboSearchFont = new QComboBox(f3dSearch);
     cboSearchFont->setObjectName(QStringLiteral("cboSearchFont"));
-    // At most 120 pixels: the search text keeps most of the row.
-    cboSearchFont->setMaximumWidth(120);
+    // As wide as its first item "(Stil beliebig)": the search text keeps most of the
+    // row, and the list opens as wide as its longest style name.
+    {
+        QStyleOptionComboBox opt;
+        opt.initFrom(cboSearchFont);
+        const QFontMetrics fm = cboSearchFont->fontMetrics();
+        const QSize text(fm.horizontalAdvance(L("(Stil beliebig)")), fm.height());
+        cboSearchFont->setFixedWidth(
+            cboSearchFont->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, text, cboSearchFont).width());
+    }
     cboSearchFont->setMinimumContentsLength(4);
     cboSearchFont->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cboSpecialChar = new QComboBox(f3dSearch);

@@ -23,6 +23,7 @@
 #include "core/window/WindowPlacement.h"
 #include "core/window/frmTest.h"
 #include "editor/EditCatRows.h"
+#include "editor/CatCellDelegate.h"
 #include "editor/CatTableModel.h"
 #include "editor/EditInputPage.h"
 #include "editor/EntryInputPage.h"
@@ -71,7 +72,6 @@
 #include <QMouseEvent>
 #include <QLineEdit>
 #include <QPointer>
-#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -81,19 +81,6 @@ EntryInputPageMaker gEntryInputPageMaker = &MakeEditInputPage;
 
 namespace {
 frmDBEdit* gEditForm = nullptr;
-// While the editor tells why the page stays, the cell being typed keeps its text:
-// the message taking the focus must not write the half-added row.
-bool gHoldCellEditor = false;
-
-class CatCellDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    bool eventFilter(QObject* editor, QEvent* event) override {
-        if (gHoldCellEditor && event->type() == QEvent::FocusOut) return false;
-        return QStyledItemDelegate::eventFilter(editor, event);
-    }
-};
-
 constexpr int kTabTable = 0;
 constexpr int kTabInput = 1;
 constexpr int kTabSettings = 2;
@@ -662,7 +649,9 @@ void frmDBEdit::DictPost() {
 }
 
 bool frmDBEdit::GridAdding() const {
-    const auto* editor = qobject_cast<const QLineEdit*>(QApplication::focusWidget());
+    // The cell being typed: the focused one, or one kept open by a click on the tab strip.
+    auto* editor = qobject_cast<const QLineEdit*>(QApplication::focusWidget());
+    if (!editor) editor = qobject_cast<const QLineEdit*>(CatCellDelegate::Kept());
     if (!editor || editor->text().isEmpty()) return false;
     for (int k = 1; k <= 3; ++k) {
         QTableView* grid = dbgrdEdit[size_t(k)];
@@ -691,17 +680,22 @@ int frmDBEdit::TabTarget(QObject* watched, QEvent* event) const {
 }
 
 bool frmDBEdit::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == tabEdit->tabBar() && tabEdit->currentIndex() == kTabTable &&
-        TabTarget(watched, event) == kTabInput && GridAdding()) {
-        // The table page stays; the row being typed stays in its grid.
-        const QPointer<QWidget> editor = QApplication::focusWidget();
-        gHoldCellEditor = true;
-        MsgBox(L("Sie können nicht zur Eingabe wechseln, während Sie einen neuen Datensatz eingeben!§de104E§"),
-               vbOKOnly | vbExclamation, L("Vokabeln eingeben§de104F§"));
-        gHoldCellEditor = false;
-        if (editor) editor->setFocus();
-        event->accept();
-        return true;
+    if (watched == tabEdit->tabBar() && TabTarget(watched, event) >= 0) {
+        if (tabEdit->currentIndex() == kTabTable && TabTarget(watched, event) == kTabInput && GridAdding()) {
+            // The table page stays; the row being typed stays in its grid.
+            const QPointer<QWidget> editor =
+                CatCellDelegate::Kept() ? CatCellDelegate::Kept() : QApplication::focusWidget();
+            CatCellDelegate::Hold(true);
+            MsgBox(L("Sie können nicht zur Eingabe wechseln, während Sie einen neuen Datensatz eingeben!§de104E§"),
+                   vbOKOnly | vbExclamation, L("Vokabeln eingeben§de104F§"));
+            CatCellDelegate::Hold(false);
+            CatCellDelegate::Forget();
+            if (editor) editor->setFocus();
+            event->accept();
+            return true;
+        }
+        // Any other page change writes the cell first, as a focus change always did.
+        CatCellDelegate::WriteKept();
     }
     for (int k = 1; k <= 3; ++k) {
         if (watched != dbgrdEdit[size_t(k)] || event->type() != QEvent::KeyPress) continue;

@@ -299,6 +299,9 @@ TEST_F(EditorWindowTest, InputPageIsRefusedWhileARowIsBeingAdded) {
     QApplication::setActiveWindow(&w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     w.Form_Activate();
+    // As in the main window's child frame, a click on the tab strip gives the focus to
+    // the window itself before the tab strip sees the click.
+    w.setFocusPolicy(Qt::ClickFocus);
     w.tabEdit->setCurrentIndex(0);
     QTableView* grid = w.dbgrdEdit[1];
     ASSERT_TRUE(grid->isVisible());

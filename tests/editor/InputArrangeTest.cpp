@@ -532,6 +532,16 @@ TEST_F(InputArrangeTest, SearchPanelShowsEveryControlWholeAt800x600) {
             cut << c->objectName() + "/" + c->metaObject()->className() + " " + QString::number(c->width()) + "<" +
                        QString::number(need);
     }
+    // The lists show their first item whole: "(Stil beliebig)", "(Joker und Sonstiges:)".
+    for (QComboBox* list : {page.cboSearchFont, page.cboSpecialChar}) {
+        QComboBox probe;
+        probe.setFont(list->font());
+        probe.addItem(list->currentText());
+        probe.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        if (list->width() < probe.sizeHint().width())
+            cut << list->objectName() + " " + QString::number(list->width()) + "<" +
+                       QString::number(probe.sizeHint().width());
+    }
     EXPECT_EQ(cut.join(", ").toStdString(), "");
     EXPECT_EQ(page.chkSearchLang[0]->text(), QStringLiteral("Griechisch"));
     EXPECT_GE(page.txtSearch->width(), 80);  // room for a word or two
