@@ -24,10 +24,13 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSet>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QPushButton>
 
 namespace {
@@ -41,6 +44,7 @@ void EditInputPage::BuildSearchPanel() {
     auto* g = new QGridLayout(f3dSearch);
     g->setContentsMargins(4, 2, 4, 2);
     g->setVerticalSpacing(2);
+    g->setHorizontalSpacing(6);
     auto* label = new QLabel(L("S&uchen:"), f3dSearch);
     txtSearch = new QLineEdit(f3dSearch);
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
@@ -49,8 +53,16 @@ void EditInputPage::BuildSearchPanel() {
     connect(txtSearch, &QLineEdit::returnPressed, this, [this] { cmdSearch_Click(); });
     cboSearchFont = new QComboBox(f3dSearch);
     cboSearchFont->setObjectName(QStringLiteral("cboSearchFont"));
-    // At most 120 pixels: the search text keeps most of the row.
-    cboSearchFont->setMaximumWidth(120);
+    // As wide as its first item "(Stil beliebig)": the search text keeps most of the
+    // row, and the list opens as wide as its longest style name.
+    {
+        QStyleOptionComboBox opt;
+        opt.initFrom(cboSearchFont);
+        const QFontMetrics fm = cboSearchFont->fontMetrics();
+        const QSize text(fm.horizontalAdvance(L("(Stil beliebig)")), fm.height());
+        cboSearchFont->setFixedWidth(
+            cboSearchFont->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, text, cboSearchFont).width());
+    }
     cboSearchFont->setMinimumContentsLength(4);
     cboSearchFont->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cboSpecialChar = new QComboBox(f3dSearch);
@@ -73,21 +85,25 @@ void EditInputPage::BuildSearchPanel() {
     chkSearchPhr = new QCheckBox(L("Sätze"), f3dSearch);
     chkSearchPhr->setObjectName(QStringLiteral("chkSearchPhr"));
     chkSearchPhr->setChecked(true);
+    // Three rows beside the label, each with its own widths, so that every caption is
+    // whole at 800x600: the search text with the style list and the button; the
+    // special codes with the kinds of lines; the case switch with the languages.
+    auto* find = new QHBoxLayout;
+    find->addWidget(txtSearch, 1);
+    find->addWidget(cboSearchFont);
+    find->addWidget(cmdSearch);
+    find->addWidget(lblSearchPos);
+    auto* codes = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{cboSpecialChar, chkSearchWrd, chkSearchPhr}) codes->addWidget(w);
+    codes->addStretch(1);
+    auto* where = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{chkCase, chkSearchLang[0], chkSearchLang[1]}) where->addWidget(w);
+    where->addStretch(1);
+    for (QHBoxLayout* row : {find, codes, where}) row->setSpacing(6);
     g->addWidget(label, 0, 0);
-    g->addWidget(txtSearch, 0, 1);
-    g->addWidget(cboSearchFont, 0, 2);
-    g->addWidget(cboSpecialChar, 0, 3);
-    g->addWidget(cmdSearch, 0, 4);
-    g->addWidget(lblSearchPos, 0, 5);
-    g->addWidget(chkCase, 1, 1);
-    g->addWidget(chkSearchLang[0], 1, 2);
-    g->addWidget(chkSearchLang[1], 1, 3);
-    g->addWidget(chkSearchWrd, 1, 4);
-    g->addWidget(chkSearchPhr, 1, 5);
-    // The search text takes the width the panel gets, the style list two fifths of
-    // what is beyond its minimum, up to its limit.
-    g->setColumnStretch(1, 3);
-    g->setColumnStretch(2, 2);
+    g->addLayout(find, 0, 1);
+    g->addLayout(codes, 1, 1);
+    g->addLayout(where, 2, 1);
     f3dSearch->resize(f3dSearch->sizeHint());
     f3dSearch->hide();
     connect(cmdSearch, &QPushButton::clicked, this, [this] { cmdSearch_Click(); });

@@ -23,6 +23,7 @@
 #include "core/window/WindowPlacement.h"
 #include "core/window/frmTest.h"
 #include "editor/EditCatRows.h"
+#include "editor/CatCellDelegate.h"
 #include "editor/CatTableModel.h"
 #include "editor/EditInputPage.h"
 #include "editor/EntryInputPage.h"
@@ -65,6 +66,12 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QWheelEvent>
+#include <QTabBar>
+#include <QShortcutEvent>
+#include <QMouseEvent>
+#include <QLineEdit>
+#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -118,6 +125,9 @@ frmDBEdit::frmDBEdit(QWidget* parent) : QWidget(parent) {
     BuildMenus();
     // The input page's settings join the settings page.
     if (auto* page = dynamic_cast<EditInputPage*>(inputPage_)) page->PlaceSettings();
+    // A page change that would leave a row half added is refused before it happens
+    // (the grid would write the row as its editor loses the focus).
+    tabEdit->tabBar()->installEventFilter(this);
     connect(tabEdit, &QTabWidget::currentChanged, this, [this](int) {
         const int prev = lastTab_;
         lastTab_ = tabEdit->currentIndex();
@@ -150,6 +160,7 @@ void frmDBEdit::BuildTablePage() {
         dbgrdEdit[size_t(k)]->setObjectName(QStringLiteral("dbgrdEdit%1").arg(k));
         catModel[size_t(k)] = new CatTableModel(this);
         dbgrdEdit[size_t(k)]->setModel(catModel[size_t(k)]);
+        dbgrdEdit[size_t(k)]->setItemDelegate(new CatCellDelegate(dbgrdEdit[size_t(k)]));
         dbgrdEdit[size_t(k)]->installEventFilter(this);
         dbgrdEdit[size_t(k)]->hide();
         catGrids->addWidget(dbgrdEdit[size_t(k)]);
@@ -344,6 +355,7 @@ void frmDBEdit::Form_Activate() {
         return;
     }
     deactivatedNr_ = -1;
+    SetGridFace();
     LoadEditOpt(false);
     PosBarLock = false;
     CountVocs();
@@ -636,7 +648,55 @@ void frmDBEdit::DictPost() {
     if (tabEdit->currentIndex() == kTabTable || tabEdit->currentIndex() == kTabInput) Form_Activate();
 }
 
+bool frmDBEdit::GridAdding() const {
+    // The cell being typed: the focused one, or one kept open by a click on the tab strip.
+    auto* editor = qobject_cast<const QLineEdit*>(QApplication::focusWidget());
+    if (!editor) editor = qobject_cast<const QLineEdit*>(CatCellDelegate::Kept());
+    if (!editor || editor->text().isEmpty()) return false;
+    for (int k = 1; k <= 3; ++k) {
+        QTableView* grid = dbgrdEdit[size_t(k)];
+        if (!grid || !grid->isVisible() || !grid->viewport()->isAncestorOf(editor)) continue;
+        return grid->currentIndex().isValid() && grid->currentIndex().row() == catModel[size_t(k)]->rowCount() - 1;
+    }
+    return false;
+}
+
+int frmDBEdit::TabTarget(QObject* watched, QEvent* event) const {
+    // A cell editor keeps the keys of the tab strip to itself (Tab, Ctrl+Tab): a click,
+    // a mnemonic or the wheel are what change the page while a cell is typed.
+    QTabBar* bar = tabEdit->tabBar();
+    if (watched != bar) return -1;
+    if (event->type() == QEvent::MouseButtonPress)
+        return bar->tabAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    if (event->type() == QEvent::Shortcut) {
+        const QKeySequence seq = static_cast<QShortcutEvent*>(event)->key();
+        for (int i = 0; i < bar->count(); ++i)
+            if (QKeySequence::mnemonic(bar->tabText(i)) == seq) return i;
+        return -1;
+    }
+    if (event->type() == QEvent::Wheel)
+        return bar->currentIndex() + (static_cast<QWheelEvent*>(event)->angleDelta().y() > 0 ? -1 : 1);
+    return -1;
+}
+
 bool frmDBEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == tabEdit->tabBar() && TabTarget(watched, event) >= 0) {
+        if (tabEdit->currentIndex() == kTabTable && TabTarget(watched, event) == kTabInput && GridAdding()) {
+            // The table page stays; the row being typed stays in its grid.
+            const QPointer<QWidget> editor =
+                CatCellDelegate::Kept() ? CatCellDelegate::Kept() : QApplication::focusWidget();
+            CatCellDelegate::Hold(true);
+            MsgBox(L("Sie können nicht zur Eingabe wechseln, während Sie einen neuen Datensatz eingeben!§de104E§"),
+                   vbOKOnly | vbExclamation, L("Vokabeln eingeben§de104F§"));
+            CatCellDelegate::Hold(false);
+            CatCellDelegate::Forget();
+            if (editor) editor->setFocus();
+            event->accept();
+            return true;
+        }
+        // Any other page change writes the cell first, as a focus change always did.
+        CatCellDelegate::WriteKept();
+    }
     for (int k = 1; k <= 3; ++k) {
         if (watched != dbgrdEdit[size_t(k)] || event->type() != QEvent::KeyPress) continue;
         auto* key = static_cast<QKeyEvent*>(event);

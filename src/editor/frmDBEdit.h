@@ -126,6 +126,8 @@ public:
     void ShowNumPos();
     void SetGridColumns();
     void SetGridFontSize();
+    // The entry grid's face: the open file's character set decides (Hebrew, Greek or Western).
+    void SetGridFace();
     void FillCatLists();
     void CboTableSet();
     void SetCatGrids();
@@ -159,6 +161,10 @@ public:
     // Why a locked column of the entry grid cannot be typed into ("" for no message).
     QString LockedColumnMessage(const QString& table, const QString& field) const;
 
+    // A row is being added on the table page: a category grid's cell editor holds
+    // typed text in the grid's last, adding row.
+    bool GridAdding() const;
+
     EntryInputPage* InputPage() const { return inputPage_; }
     EntryTableModel* GridModel() const { return model_; }
 
@@ -187,6 +193,8 @@ private:
     void MaxNumber();
     void Release();
     void EnablePageMenus();
+    // The tab a click, mnemonic or wheel on the tab strip would show, or -1.
+    int TabTarget(QObject* watched, QEvent* event) const;
 
     EntryInputPage* inputPage_ = nullptr;
     std::vector<int16_t> catTypes_;  // the type of each offered category (combo item i: entry i - 1)

@@ -26,6 +26,7 @@
 #include "platform/RunTimeError.h"
 #include "platform/SignalSound.h"
 #include "platform/Twips.h"
+#include "platform/fonts/FontResolver.h"
 #include "vocdb/EditorStamp.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/PersonalData.h"
@@ -306,6 +307,17 @@ void frmDBEdit::SetGridFontSize() {
         f.setPointSize(i >= 0 && i <= 4 ? sizes[i] : 8);
         grid->setFont(f);
     }
+}
+
+void frmDBEdit::SetGridFace() {
+    // A file whose entry table has a character set of its own shows its key texts in
+    // a face with that script's letters; other files in the plain sans face.
+    const int charset = GetOptInt(Opt_CharSet0);
+    const ResolvedFace face =
+        ResolveFace(charset != 0 ? QStringLiteral("Arial") : QStringLiteral("MS Sans Serif"), charset);
+    QFont f = dbgrdEdit0->font();
+    f.setFamilies({face.family});
+    dbgrdEdit0->setFont(f);
 }
 
 void frmDBEdit::SetGridColumns() {

@@ -14,6 +14,7 @@
 
 namespace {
 frmTitle* gFrmTitle = nullptr;
+constexpr int kShadowOffset = 3;
 
 QLabel* TitleLabel(const QString& name, int pointSize, QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -44,7 +45,8 @@ frmTitle::frmTitle(QWidget* parent) : QWidget(parent) {
     setObjectName("frmTitle");
     resize(628, 490);  // 9420 x 7350 twips
     imgTitle = new ImageControl("imgTitle", this);
-    lblTitleShadow = TitleLabel("lblTitleShadow", 60, this);
+    // The shadow has the title's size: a larger one reads as a second title beside it.
+    lblTitleShadow = TitleLabel("lblTitleShadow", 48, this);
     lblTitle = TitleLabel("lblTitle", 48, this);
     lblLinLogo = new QLabel(this);
     lblLinLogo->setObjectName("lblLinLogo");
@@ -104,11 +106,13 @@ void frmTitle::Form_Resize() {
     // The line continues the logo line of the right panel to the panel's edge.
     const int lineTop = mdiFrame::Exists() ? mdiFrame::Default().lblLinLogoHor->y() : height() - 130;
     lblLinLogo->setGeometry(width() - 36, lineTop, 36, 1);
-    lblTitleShadow->move(lblLinLogo->x() - lblTitleShadow->width() - 8, lblLinLogo->y() - 45);
-    // The title keeps 40 pixels from the left edge even in a narrow window.
-    int left = std::min(lblTitleShadow->x() - 16, lblLinLogo->x() - lblTitle->width() - 8);
-    left = std::max(left, 40);
+    // The title ends left of the line; it keeps 40 pixels from the left edge even in a
+    // narrow window. Its shadow lies 3 pixels right of and below it, behind it, so
+    // that the two read as one lettering.
+    const int left = std::max(lblLinLogo->x() - lblTitle->width() - 24, 40);
     lblTitle->move(left, lblLinLogo->y() - 53);
+    lblTitleShadow->move(left + kShadowOffset, lblTitle->y() + kShadowOffset);
+    lblTitleShadow->stackUnder(lblTitle);
     lblTitle->raise();
     lblLinLogo->raise();
     imgTitle->setGeometry(0, 0, width(), height());

@@ -22,6 +22,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTabBar>
+#include <QWheelEvent>
+#include <functional>
 #include <QTableView>
 #include <QKeyEvent>
 #include <QTableWidget>
@@ -204,6 +207,30 @@ TEST_F(EditorWindowTest, TableShowsKeyTextsInTheirOwnLetters) {
     gStyleCount = keepCount;
 }
 
+// The entry grid takes its face from the file's character set at each activation:
+// a Hebrew or Greek file the face standing for "Arial" in that script, a Western
+// file the plain sans face; the chosen grid size stays.
+TEST_F(EditorWindowTest, EntryGridFaceFollowsTheFilesCharacterSet) {
+    Add(QStringLiteral("a"), QStringLiteral("b"));
+    CountVocs();
+    frmDBEdit& w = frmDBEdit::Default();
+    w.show();
+    const struct {
+        int charset;
+        const char* family;
+    } cases[] = {{177, "Liberation Sans"}, {161, "Liberation Sans"}, {0, "DejaVu Sans"}};
+    for (const auto& c : cases) {
+        SetOptInt(32004, int16_t(c.charset));
+        w.Form_Activate();
+        w.tabEdit->setCurrentIndex(0);
+        const QFont f = w.dbgrdEdit0->font();
+        EXPECT_EQ(QFontInfo(f).family(), QString::fromLatin1(c.family)) << c.charset;
+        EXPECT_EQ(f.pointSize(), 8) << c.charset;  // "Sehr klein (8 Punkt)"
+        w.tabEdit->setCurrentIndex(1);
+    }
+    w.cmdOK_Click();
+}
+
 TEST_F(EditorWindowTest, ClosingRemovesEmptyTrailingEntriesWhenAsked) {
     Add(QStringLiteral("a"), QStringLiteral("b"));
     const int32_t e1 = Add(QString(), QString());
@@ -252,6 +279,77 @@ TEST_F(EditorWindowTest, EntryGoneBehindTheListShowsAnExistingOne) {
     EXPECT_EQ(w.CurVocNr, b);
     EXPECT_EQ(w.List.Count(), 1);
     EXPECT_EQ(Page(w).boxes_[0]->text(), QStringLiteral("c"));
+    w.cmdOK_Click();
+}
+
+// While a row is typed into the adding row of a category grid, the input page is
+// refused by click, mnemonic and wheel alike: the message, the table page stays
+// and the typed text stays in its cell, unwritten. Once the row is written, the page
+// changes.
+TEST_F(EditorWindowTest, InputPageIsRefusedWhileARowIsBeingAdded) {
+    NewTable(gVocDb, QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
+    gVocDb.Execute(QStringLiteral("INSERT INTO \"Kapitel\" (\"Kapitel\") VALUES ('Lektion 1')"));
+    SetOptStr(15013, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Kapitel.[Kapitel]}{Voc.[Kapitel_Nr]}"));
+    SetOptStr(15014, QStringLiteral("{Kapitel.[Kapitel]}"));
+    Add(QStringLiteral("liber"), QStringLiteral("Buch"));
+    CountVocs();
+    frmDBEdit& w = frmDBEdit::Default();
+    w.resize(800, 600);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.Form_Activate();
+    // As in the main window's child frame, a click on the tab strip gives the focus to
+    // the window itself before the tab strip sees the click.
+    w.setFocusPolicy(Qt::ClickFocus);
+    w.tabEdit->setCurrentIndex(0);
+    QTableView* grid = w.dbgrdEdit[1];
+    ASSERT_TRUE(grid->isVisible());
+    QAbstractItemModel* m = grid->model();
+    int text = -1;
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString() == QStringLiteral("Kapitel")) text = c;
+    ASSERT_GE(text, 0);
+    const int adding = m->rowCount() - 1;
+    grid->setFocus();
+    grid->setCurrentIndex(m->index(adding, text));
+    QTest::keyClick(grid, 'L');  // opens the cell's editor with the first letter
+    for (QChar c : QStringLiteral("ektion 2")) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->text(), QStringLiteral("Lektion 2"));
+    QTabBar* bar = w.tabEdit->tabBar();
+    const std::function<void()> tries[] = {
+        [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center()); },
+        [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier); },
+        [&] {
+            const QPointF at = bar->tabRect(0).center();
+            QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(bar, &wheel);
+        },
+    };
+    for (size_t i = 0; i < std::size(tries); ++i) {
+        DialogSeam::Clear();
+        DialogSeam::QueueButton(vbOK);
+        tries[i]();
+        EXPECT_EQ(w.tabEdit->currentIndex(), 0) << i;
+        ASSERT_EQ(DialogSeam::Shown().size(), 1) << i;
+        EXPECT_EQ(DialogSeam::Shown()[0].text,
+                  QStringLiteral("Sie können nicht zur Eingabe wechseln, während Sie einen neuen Datensatz eingeben!"));
+        EXPECT_EQ(DialogSeam::Shown()[0].title, QStringLiteral("Vokabeln eingeben"));
+        EXPECT_EQ(QApplication::focusWidget(), editor) << i;
+        EXPECT_EQ(editor->text(), QStringLiteral("Lektion 2")) << i;
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM \"Kapitel\""), 1) << i;
+    }
+    // Enter writes the row; the page then changes without a word.
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();  // the grid writes the cell after the key
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM \"Kapitel\" WHERE \"Kapitel\" = 'Lektion 2'"), 1);
+    DialogSeam::Clear();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    EXPECT_EQ(w.tabEdit->currentIndex(), 1);
+    EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     w.cmdOK_Click();
 }
 

@@ -503,6 +503,52 @@ TEST_F(InputArrangeTest, SearchPanelFindsAndSelectsTheText) {
     EXPECT_EQ(box->Text(), QStringLiteral("der Freund"));
 }
 
+// At 800x600 the editor fills the work area beside the right panel (629 x 516
+// pixels): the search panel shows every control of its rows whole, the long case
+// switch included, with the languages' names on their switches.
+TEST_F(InputArrangeTest, SearchPanelShowsEveryControlWholeAt800x600) {
+    SetOptStr(Opt_LangName1, QStringLiteral("Griechisch"));
+    SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
+    Add(Column({QStringLiteral("domus")}), Column({QStringLiteral("Haus")}));
+    frmDBEdit& w = Open(QSize(629, 516));
+    EditInputPage& page = Page(w);
+    page.chkAdd1->setChecked(false);
+    page.chkAdd2->setChecked(false);
+    page.chkSearch->setChecked(true);
+    page.cmdShow_Click();
+    QApplication::processEvents();
+    ASSERT_TRUE(page.f3dSearch->isVisible());
+    EXPECT_TRUE(page.f3dSearch->parentWidget()->rect().contains(page.f3dSearch->geometry()));
+    page.lblSearchPos->setText(QStringLiteral("Nr 12345"));
+    QApplication::processEvents();
+    QStringList cut;
+    for (QWidget* c : page.f3dSearch->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!c->isVisible()) continue;
+        // Buttons, switches and labels need their whole text; the text box and the
+        // lists at least their least size (a list opens as wide as its items).
+        const bool text = qobject_cast<QAbstractButton*>(c) || qobject_cast<QLabel*>(c);
+        const int need = text ? c->sizeHint().width() : c->minimumSizeHint().width();
+        if (!page.f3dSearch->contentsRect().contains(c->geometry()) || c->width() < need)
+            cut << c->objectName() + "/" + c->metaObject()->className() + " " + QString::number(c->width()) + "<" +
+                       QString::number(need);
+    }
+    // The lists show their first item whole: "(Stil beliebig)", "(Joker und Sonstiges:)".
+    for (QComboBox* list : {page.cboSearchFont, page.cboSpecialChar}) {
+        QComboBox probe;
+        probe.setFont(list->font());
+        probe.addItem(list->currentText());
+        probe.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        if (list->width() < probe.sizeHint().width())
+            cut << list->objectName() + " " + QString::number(list->width()) + "<" +
+                       QString::number(probe.sizeHint().width());
+    }
+    EXPECT_EQ(cut.join(", ").toStdString(), "");
+    EXPECT_EQ(page.chkSearchLang[0]->text(), QStringLiteral("Griechisch"));
+    EXPECT_GE(page.txtSearch->width(), 80);  // room for a word or two
+    if (qEnvironmentVariableIsSet("EDITOR_SHOTS"))
+        w.grab().save(qEnvironmentVariable("EDITOR_SHOTS") + QStringLiteral("/search-800x600.png"));
+}
+
 // Pasting without formatting drops the marks of copied RTF: no gap comes along.
 TEST_F(InputArrangeTest, PasteWithoutFormattingDropsTheMarks) {
     const int32_t nr = Add(Column({QStringLiteral("<gap1>Dach</gap>")}), Column({QStringLiteral("roof")}));

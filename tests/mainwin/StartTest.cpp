@@ -14,6 +14,7 @@
 #include "users/frmAskUser.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -165,4 +166,12 @@ TEST_F(StartTest, AUserFolderOpensStepZeroWithTheSignInModesReset) {
     EXPECT_FALSE(gCoPlayerMode);
     EXPECT_TRUE(frmTitle::Exists() && frmTitle::Default().isVisible());
     EXPECT_EQ(mdiFrame::Default().size(), QSize(800, 600));
+    // The title reads as one lettering: its shadow, as large, lies a few pixels behind
+    // it, and the title stands whole in the window, left of the line.
+    const frmTitle& t = frmTitle::Default();
+    EXPECT_EQ(t.lblTitleShadow->font().pointSize(), t.lblTitle->font().pointSize());
+    const QPoint off = t.lblTitleShadow->pos() - t.lblTitle->pos();
+    EXPECT_TRUE(off.x() > 0 && off.x() <= 4 && off.y() > 0 && off.y() <= 4) << off.x() << "," << off.y();
+    EXPECT_TRUE(t.rect().contains(t.lblTitle->geometry()));
+    EXPECT_LE(t.lblTitle->geometry().right(), t.lblLinLogo->x());
 }
