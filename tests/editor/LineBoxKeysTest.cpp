@@ -194,22 +194,27 @@ TEST_F(LineBoxKeysTest, AnInputMethodColumnGetsItsEmptyRowWhenTheBoxIsLeft) {
 // Enter with Ctrl or Alt is no step to the other part or the next info entry: the
 // focus, the text and the entry shown stay, in line and info boxes.
 TEST_F(LineBoxKeysTest, EnterWithCtrlOrAltStaysInTheBox) {
-    const int32_t nr = Add(Column({QStringLiteral("Haus<add><inf>i1</inf></add>"), QStringLiteral("Hof<add><inf>i2</inf></add>")}),
+    // Line 2 holds code-page Hebrew in a right-to-left style (kept mirrored in its box).
+    const QString cp = SetStyle(3, QStringLiteral("Arial"), true, 177);
+    const int32_t nr = Add(Column({QStringLiteral("Haus<add><inf>i1</inf></add>"),
+                                   cp + QString::fromLatin1("\xE1\xE9\xFA") + QStringLiteral("<add><inf>i2</inf></add>")}),
                            Column({QStringLiteral("house")}));
     frmDBEdit& w = Open(QSize(1024, 768));
-    const QString stored = S(Cell(nr, "L1")).c_str();
+    const std::string stored = S(Cell(nr, "L1"));
     const struct {
         const char* name;
         Qt::KeyboardModifier modifier;
+        int row;
         bool info;
     } cases[] = {
-        {"Ctrl+Enter in a line box", Qt::ControlModifier, false},
-        {"Alt+Enter in a line box", Qt::AltModifier, false},
-        {"Ctrl+Enter in an info box", Qt::ControlModifier, true},
+        {"Ctrl+Enter in a line box", Qt::ControlModifier, 1, false},
+        {"Alt+Enter in a line box", Qt::AltModifier, 1, false},
+        {"Ctrl+Enter in a line of mirrored Hebrew", Qt::ControlModifier, 2, false},
+        {"Ctrl+Enter in an info box", Qt::ControlModifier, 1, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        RichTextBox* box = Line(w, 1, 1);
+        RichTextBox* box = Line(w, 1, c.row);
         QTest::mouseClick(box->viewport(), Qt::LeftButton);
         if (c.info) {
             box = nullptr;
@@ -226,7 +231,7 @@ TEST_F(LineBoxKeysTest, EnterWithCtrlOrAltStaysInTheBox) {
         EXPECT_EQ(box->Text(), text);
         EXPECT_EQ(gEditView.hsbAdd[1].Value, entry);
         QTest::mouseClick(Line(w, 2, 1)->viewport(), Qt::LeftButton);
-        EXPECT_EQ(S(Cell(nr, "L1")), stored.toStdString());
+        EXPECT_EQ(S(Cell(nr, "L1")), stored);
     }
     w.cmdOK_Click();
 }
