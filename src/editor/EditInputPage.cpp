@@ -5,6 +5,7 @@
 #include "core/text/LocText.h"
 #include "core/window/ControlHelpers.h"
 #include "core/window/frmTest.h"
+#include "editor/BoxSelection.h"
 #include "editor/EditCatRows.h"
 #include "editor/EditMedia.h"
 #include "editor/frmDBEdit.h"
@@ -207,6 +208,9 @@ std::pair<QLineEdit*, RichTextBox*> EditInputPage::MakeRowBoxes(int16_t panel, i
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setTabChangesFocus(true);
     box->setLineWrapMode(QTextEdit::NoWrap);
+    // A one-line box keeps a pixel around its text, not the four of a text page: the
+    // row height goes to the letters (the arrangement measures with this margin).
+    box->document()->setDocumentMargin(1);
     if (firstCell) cell->setFont(firstCell->font());
     // Tab walks from text box to text box: the small separator cells are reached
     // by a click only, so that a word typed after Tab never replaces a separator.
@@ -871,6 +875,9 @@ bool EditInputPage::ValidateBox(const BoxRef& ref) {
                 }
                 NumberVocGaps(part, gEditView.chkEmpty);
             }
+            // A column typed through an input method gets its automatic empty row
+            // when its box is left: the keys typed were pieces of the composition.
+            if (GetColIme(part)) AutoEmptyRow(ref, true);
         }
     } else if (ref.Kind == 1) {
         const ScrollBarRec& bar = gEditView.vsbAdd[size_t(ref.Panel)];
@@ -883,6 +890,13 @@ bool EditInputPage::ValidateBox(const BoxRef& ref) {
                 StoreCellText(text, P.txtAdd[size_t(ref.Row - 1)]->text());
             StoreAddText(part);
             stored = true;
+            if (GetColIme(part)) {
+                const int16_t keepKind = gCurKind;
+                gCurKind = kind;
+                gEditLine = page;
+                AutoEmptyRow(ref, true);
+                gCurKind = keepKind;
+            }
         }
     }
     gEditPart = keepPart;
@@ -926,9 +940,9 @@ void EditInputPage::BoxTyped(const BoxRef& ref, int16_t& keyAscii) {
 
 void EditInputPage::BoxKeyUp(const BoxRef& ref, QKeyEvent* e) {
     const int key = e->key();
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Up || key == Qt::Key_Down ||
-        key == Qt::Key_Return || key == Qt::Key_Enter)
-        return;
+    const bool enter = (key == Qt::Key_Return || key == Qt::Key_Enter) &&
+                       !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Up || key == Qt::Key_Down || enter) return;
     RichTextBox* box = RichBox(ref);
     if (!box) return;
     if (gEditPart == 0 || (ref.Kind == 1 && gCurKind < 0)) {
@@ -968,7 +982,7 @@ bool EditInputPage::StoreEachKey() const {
     return editor_.chkViewRefreshPerm ? IsChecked(editor_.chkViewRefreshPerm) : GetOptBool(Opt_EdViewRefreshPerm);
 }
 
-void EditInputPage::AutoEmptyRow(const BoxRef& ref) {
+void EditInputPage::AutoEmptyRow(const BoxRef& ref, bool fromValidate) {
     // In input mode an entry keeps an empty word line after its last filled word
     // line, an empty phrase line at its end and an empty page after the last page of
     // each result kind but the given text: the last row gets one as soon as it gets
@@ -982,18 +996,25 @@ void EditInputPage::AutoEmptyRow(const BoxRef& ref) {
     const int32_t caret = box->SelStart(), sel = box->SelLength();
     if (ref.Kind == 0) {
         const int16_t line = gEditLine;
-        const bool last = line == LineCount(part), lastWord = line == WordLineCount(part);
-        if (!last && !lastWord) return;
-        dirty_ = true;
-        ValidateFocused();
+        if (line != LineCount(part) && line != WordLineCount(part)) return;
+        if (!fromValidate) {
+            dirty_ = true;
+            ValidateFocused();
+            // Storing a column typed through an input method added the row already.
+            if (line != LineCount(part) && line != WordLineCount(part)) return;
+        }
+        const bool last = line == LineCount(part);
         InsertLine(ref.Panel, last ? 1 : 0, int16_t(line + 1), line);
         SetVokVScroll(ref.Panel, part);
         ShowLines(part, ref.Panel, 0);
     } else {
         const ResultBox& rb = gResultBoxes[size_t(part)];
         if (gCurKind <= 0 || gEditLine != rb.Count[size_t(gCurKind)]) return;
-        dirty_ = true;
-        ValidateFocused();
+        if (!fromValidate) {
+            dirty_ = true;
+            ValidateFocused();
+            if (gEditLine != rb.Count[size_t(gCurKind)]) return;
+        }
         InsertInfoPage(ref.Panel, gCurKind, int16_t(gEditLine + 1));
         ShowInfoRows(part, ref.Panel, 0, 0, false);
     }
@@ -1026,6 +1047,7 @@ void EditInputPage::BoxFocused(const BoxRef& ref, bool again) {
         ValidateBox(active_);
     const bool same = active_.Panel == ref.Panel && active_.Kind == ref.Kind && active_.Row == ref.Row;
     active_ = ref;
+    MarkBox(ref);
     // The same box again needs nothing, unless the current part was cleared
     // meanwhile (a resize or page switch commits and resets it).
     if (same && gEditPart != 0) {
@@ -1062,6 +1084,22 @@ void EditInputPage::BoxFocused(const BoxRef& ref, bool again) {
     }
 }
 
+void EditInputPage::MarkBox(const BoxRef& ref) {
+    const auto hide = [&](const BoxRef& old) {
+        if (old.Panel == ref.Panel && old.Kind == ref.Kind && old.Row == ref.Row) return;
+        if (RichTextBox* b = RichBox(old)) SetHideSelection(*b, true);
+    };
+    if (ref.Kind == 0) {
+        hide(markedLine_);
+        hide(markedInfo_);
+        markedLine_ = ref;
+    } else if (ref.Kind == 1) {
+        hide(markedInfo_);
+        markedInfo_ = ref;
+    }
+    if (RichTextBox* b = RichBox(ref)) SetHideSelection(*b, false);
+}
+
 void EditInputPage::ShowInfoOwner(int16_t part, int16_t panel) {
     if (BusyCount > 0 || (part != 1 && part != 2)) return;
     const ParsedSlot& slot = gParsed[size_t(part)];
@@ -1076,6 +1114,13 @@ void EditInputPage::ShowInfoOwner(int16_t part, int16_t panel) {
     int32_t start = 0, end = 0;
     if (owner.GapNo >= 1) GapRange(start, end, owner.GapNo, -1, 0);
     RestoreRtfBuf();
+    // The owner's box is the marked line box now: its selection shows while the
+    // info is typed, that of the line box marked before no longer.
+    const BoxRef ownerBox = RefOf(box);
+    if (!(ownerBox.Panel == markedLine_.Panel && ownerBox.Row == markedLine_.Row && markedLine_.Kind == 0))
+        if (RichTextBox* old = RichBox(markedLine_)) SetHideSelection(*old, true);
+    markedLine_ = ownerBox;
+    SetHideSelection(*box, false);
     ++showDepth_;
     if (end > start) {
         box->setSelStart(start);
@@ -1206,6 +1251,14 @@ bool EditInputPage::BoxKey(const BoxRef& ref, QKeyEvent* e) {
     const bool shift = e->modifiers() & Qt::ShiftModifier;
     const int key = e->key();
     if (FuncKey(e)) return true;
+    // Enter with Ctrl or Alt is no step to another line: a line box leaves it to the
+    // box; an info box stores its text and then leaves it to the box.
+    const bool otherEnter = (key == Qt::Key_Return || key == Qt::Key_Enter) &&
+                            (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (otherEnter) {
+        if (ref.Kind == 1 && gCurKind >= 0) ValidateFocused();
+        return false;
+    }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         ValidateFocused();
         if (ref.Kind == 0) {
@@ -1237,31 +1290,15 @@ bool EditInputPage::BoxKey(const BoxRef& ref, QKeyEvent* e) {
         if (ref.Kind == 1 && gCurKind >= 0) return InfoStep(ref, key, shift);
     }
     if (ref.Kind == 0 && (key == Qt::Key_Home || key == Qt::Key_End) && !(e->modifiers() & Qt::ControlModifier)) {
-        RichTextBox* box = RichBox(ref);
-        if (box && ReadsRightToLeft(*box)) {
-            // A line wholly right to left begins at its right edge: Home goes there
-            // and End to the left edge, so that Shift+Home after typing a word
-            // selects the word as it does in a left-to-right line.
-            QTextCursor c = box->textCursor();
-            c.movePosition(key == Qt::Key_Home ? QTextCursor::End : QTextCursor::Start,
-                           shift ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
-            box->setTextCursor(c);
+        // Home and End go to where the line's reading begins and ends, also when it
+        // begins or ends with a right-to-left run, so that Shift+Home after typing a
+        // word selects the word as it does in a left-to-right line.
+        if (RichTextBox* box = RichBox(ref)) {
+            MoveToReadingEdge(*box, key == Qt::Key_End, shift);
             return true;
         }
     }
     return false;
-}
-
-bool EditInputPage::ReadsRightToLeft(RichTextBox& box) {
-    if (!gHasBackStyles) return false;
-    ReadRTF(box.TextRTF());
-    const QString& styles = gRtfBuf.StyleStr;
-    if (styles.isEmpty()) return false;
-    for (const QChar c : styles) {
-        const int32_t s = c.unicode();
-        if (s < 1 || s > gStyleCount || size_t(s) >= gStyles.size() || !gStyles[size_t(s)].Backwards) return false;
-    }
-    return true;
 }
 
 bool EditInputPage::LineStep(const BoxRef& ref, int key, bool shift, bool fromCell) {

@@ -252,8 +252,6 @@ private:
     // The style list shows the style at the caret or of the selection (none when mixed).
     void ShowSelStyle(RichTextBox* box);
     bool BoxKey(const BoxRef& ref, QKeyEvent* e);
-    // True when every character of the line box is in a right-to-left style.
-    static bool ReadsRightToLeft(RichTextBox& box);
     bool CellKey(QLineEdit* cell, QKeyEvent* e);
     RichTextBox* RichBox(const BoxRef& ref) const;
     // After a scroll of panel's line (kind 0) or info (kind 1) rows: the focused box
@@ -264,7 +262,13 @@ private:
     void SelectPlaceholder(const BoxRef& ref);
     void BoxTyped(const BoxRef& ref, int16_t& keyAscii);
     void BoxKeyUp(const BoxRef& ref, QKeyEvent* e);
-    void AutoEmptyRow(const BoxRef& ref);
+    // The automatic empty row of the input mode after row ref got text; fromValidate:
+    // called while the row's text is being stored (not stored once more first).
+    void AutoEmptyRow(const BoxRef& ref, bool fromValidate = false);
+    // A line box (kind 0) or info box (kind 1) becomes the marked box of its kind: its
+    // selection stays shown, the boxes marked before hide theirs (an info box only the
+    // info box before, so the line whose info is typed stays marked).
+    void MarkBox(const BoxRef& ref);
     void BuildCommands(QWidget* row);
     void BuildEditMenu();
     // The common check of the structure commands: a current part and a line or info
@@ -310,6 +314,9 @@ private:
 
     frmDBEdit& editor_;
     BoxRef active_;       // the box that had the focus last
+    // The line box and the info box whose selection stays shown while they have no
+    // focus (the boxes marked before hide theirs).
+    BoxRef markedLine_, markedInfo_;
     bool dirty_ = false;  // the active box was changed since it got the focus
     bool activeInCell_ = false;  // the focus went last to the row's cell box, not its rich box
     bool releasing_ = false;  // a box handles a mouse release the page passed on

@@ -12,6 +12,7 @@
 #include "core/text/Units.h"
 #include "core/window/ControlHelpers.h"
 #include "core/window/InputKeys.h"
+#include "editor/LineBoxFont.h"
 #include "editor/MoveTwips.h"
 #include "editor/frmDBEdit.h"
 #include "editor/model/EditModel.h"
@@ -251,6 +252,7 @@ PageInput EditInputPage::ReadPageInput() const {
     in.AddLines = LineCountOf(txtAddLines->text());
     in.TabLines = LineCountOf(txtTabLines->text());
     in.LineHeightFactor = LineHeightFactor;
+    in.LineBasePx = LineBoxFontPx(FontSizeFactor, *panels[1].rtfVok[0]);
     in.RectLeft = 0;
     in.RectTop = 0;
     in.RectWidth = PixToTwipsX(lblShpBorders->width());
@@ -287,7 +289,8 @@ void EditInputPage::ArrangeInput(QFrame* panel, int32_t& left, int32_t& top, int
     if (kind == 0 || kind == 1) {
         const bool info = kind == 1;
         const int16_t existing = int16_t(info ? P.rtfAdd.size() : P.rtfVok.size());
-        const RowPanelLayout l = ArrangeRowPanel(info, existing, width, height, LineHeightFactor);
+        const RowPanelLayout l = ArrangeRowPanel(info, existing, width, height, LineHeightFactor,
+                                                   LineBoxFontPx(FontSizeFactor, *panels[1].rtfVok[0]));
         while (int16_t(info ? P.rtfAdd.size() : P.rtfVok.size()) < l.Rows.Existing) {
             if (info)
                 AddInfoRow(index);
@@ -493,6 +496,8 @@ void EditInputPage::cmdDisplayStep(int direction) {
     int keep = 0;
     if (editor_.List.Bound() && editor_.CurVocNr >= 0) editor_.LoadVoc(keep);
     SetInputFontSize();
+    // The line boxes are as high as their font needs: a new size arranges them anew.
+    cmdShow_Click();
 }
 
 void EditInputPage::cmdHeightStep(int direction) {

@@ -116,6 +116,8 @@ TEST_F(InfoKeysTest, ASearchStartedInAnInfoBoxGoesOnBehindThatInfo) {
     EditInputPage& page = Page(w);
     page.chkAdd2->setChecked(false);
     page.chkSearch->setChecked(true);
+    // Three line rows leave the search panel room below the panels.
+    page.txtVokLines->setText(QStringLiteral("3"));
     QTest::mouseClick(page.cmdShow, Qt::LeftButton);
     ASSERT_TRUE(page.txtSearch->isVisible());
     QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);

@@ -4,6 +4,8 @@
 
 #include "core/settings/OptStore.h"
 #include "core/settings/UserRec.h"
+#include "editor/LineBoxFont.h"
+#include "editor/model/InputLayout.h"
 #include "editor/model/EditOptKeys.h"
 #include "platform/FormProps.h"
 #include "platform/PictureBox.h"
@@ -43,13 +45,16 @@ protected:
 
 TEST_F(InputArrangeTest, LineBoxesTakeTheirHeightAndPitchFromTheLineFactor) {
     Add(Column({QStringLiteral("a"), QStringLiteral("b")}), Column({QStringLiteral("c")}));
-    frmDBEdit& w = Open();
+    frmDBEdit& w = Open(QSize(1024, 768));
     EditInputPage& page = Page(w);
+    // The base height: what the styles' fonts need in a line box, 24 pixels at least.
+    const int base = std::max(24, LineBoxFontPx(page.FontSizeFactor, *page.panels[1].rtfVok[0]));
     // (factor steps up, box height, pitch) in pixels at 15 twips per pixel.
+    const int larger = int(std::floor(base * 1.2 + 0.5));
     const struct {
         int ups;
         int height, pitch;
-    } cases[] = {{0, 24, 25}, {1, 29, 30}};
+    } cases[] = {{0, base, base + 1}, {1, larger, larger + 1}};
     for (const auto& c : cases) {
         QTest::mouseClick(page.cmdHeightNormal, Qt::LeftButton);
         for (int i = 0; i < c.ups; ++i) QTest::mouseClick(page.cmdHeightLarger, Qt::LeftButton);
@@ -62,12 +67,13 @@ TEST_F(InputArrangeTest, LineBoxesTakeTheirHeightAndPitchFromTheLineFactor) {
     QTest::mouseClick(page.cmdHeightNormal, Qt::LeftButton);
     EXPECT_EQ(gEditView.ShownVok[1], 5);
     EXPECT_TRUE(page.panels[1].rtfVok[4]->isVisible());
-    // A line panel given 300 + 5 x 375 + 60 twips shows five rows and ends 10
+    // A line panel given 300 + 5 pitches + 60 twips shows five rows and ends 10
     // pixels below row 5.
-    int32_t l = 0, t = 600, wd = 6000, h = 300 + 5 * 375 + 60;
+    const int32_t pitch = (base + 1) * 15;
+    int32_t l = 0, t = 600, wd = 6000, h = 300 + 5 * pitch + 60;
     page.ArrangeInput(page.panels[1].f3dVok, l, t, wd, h);
     EXPECT_EQ(gEditView.ShownVok[1], 5);
-    EXPECT_EQ(page.panels[1].f3dVok->height(), (300 + 4 * 375 + 360 + 150) / 15);
+    EXPECT_EQ(page.panels[1].f3dVok->height(), (300 + 4 * pitch + base * 15 + 150) / 15);
     EXPECT_EQ(page.panels[1].rtfVok[0]->width(), 6000 / 15 - 136);
 }
 
@@ -84,7 +90,9 @@ TEST_F(InputArrangeTest, FactorButtonsStopAtTheirLimitsWithOneErrorSound) {
     for (int i = 0; i < 4; ++i) QTest::mouseClick(page.cmdHeightSmaller, Qt::LeftButton);
     EXPECT_FLOAT_EQ(page.LineHeightFactor, 0.5f);
     EXPECT_EQ(SoundSeam::Played(), QList<int16_t>{1});
-    EXPECT_EQ(page.panels[1].rtfVok[0]->height(), 12);
+    // Half the height the largest font needs.
+    EXPECT_EQ(page.panels[1].rtfVok[0]->height(),
+              LineBoxHeight(0.5f, LineBoxFontPx(5.0f, *page.panels[1].rtfVok[0])) / 15);
     QTest::mouseClick(page.cmdDisplayNormal, Qt::LeftButton);
     EXPECT_FLOAT_EQ(page.FontSizeFactor, 1.0f);
 }

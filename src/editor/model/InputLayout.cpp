@@ -12,12 +12,17 @@ float BoundedFactor(float factor, float lo, float hi) {
     return std::clamp(factor, lo, hi);
 }
 
-int32_t LineBoxHeight(float lineHeightFactor) {
+int32_t LineBoxHeight(float lineHeightFactor, int32_t basePx) {
     const double factor = BoundedFactor(lineHeightFactor, kLineFactorMin, kLineFactorMax);
-    return PixToTwipsY(int32_t(std::floor(24.0 * factor + 0.5)));
+    // A font taller than the design's 24 pixels gets the room it needs, so that no
+    // letter or point is cut at the top or bottom of its box.
+    const double base = std::clamp<int32_t>(basePx, kLineBasePx, 1000);
+    return PixToTwipsY(int32_t(std::floor(base * factor + 0.5)));
 }
 
-int32_t LinePitch(float lineHeightFactor) { return LineBoxHeight(lineHeightFactor) + PixToTwipsY(1); }
+int32_t LinePitch(float lineHeightFactor, int32_t basePx) {
+    return LineBoxHeight(lineHeightFactor, basePx) + PixToTwipsY(1);
+}
 
 int32_t CatPitch(int32_t comboHeight) { return comboHeight + PixToTwipsY(1) + PixToTwipsY(2); }
 
@@ -37,10 +42,11 @@ RowFit FitRows(int16_t existing, int32_t row1Top, int32_t rowHeight, int32_t pit
     return fit;
 }
 
-RowPanelLayout ArrangeRowPanel(bool info, int16_t existing, int32_t width, int32_t height, float lineHeightFactor) {
+RowPanelLayout ArrangeRowPanel(bool info, int16_t existing, int32_t width, int32_t height, float lineHeightFactor,
+                               int32_t basePx) {
     RowPanelLayout l;
-    l.BoxHeight = LineBoxHeight(lineHeightFactor);
-    l.Pitch = LinePitch(lineHeightFactor);
+    l.BoxHeight = LineBoxHeight(lineHeightFactor, basePx);
+    l.Pitch = LinePitch(lineHeightFactor, basePx);
     l.CaptionWidth = width - 120 - PixToTwipsX(2);
     l.BoxWidth = width - PixToTwipsX(136);
     l.ScrollLeft = width - PixToTwipsX(25);

@@ -22,10 +22,14 @@ constexpr float kLineFactorMin = 0.5f, kLineFactorMax = 5.0f;
 // A factor read from a file, kept within its range; one that is no number gives 1.
 float BoundedFactor(float factor, float lo, float hi);
 
-// 24 pixels scaled by the factor (within its range), rounded half up to whole pixels.
-int32_t LineBoxHeight(float lineHeightFactor);
+// The base height of a line box: 24 pixels, or the pixels its fonts need when more.
+constexpr int32_t kLineBasePx = 24;
+// The base height (basePx, at least kLineBasePx: the line height of the boxes'
+// largest font with the box's margins) scaled by the factor (within its range),
+// rounded half up to whole pixels.
+int32_t LineBoxHeight(float lineHeightFactor, int32_t basePx = kLineBasePx);
 // The box height and one pixel: each row starts a pixel below the row above.
-int32_t LinePitch(float lineHeightFactor);
+int32_t LinePitch(float lineHeightFactor, int32_t basePx = kLineBasePx);
 // Category lines: the value combo's height, a pixel and 2 pixels more.
 int32_t CatPitch(int32_t comboHeight);
 
@@ -55,7 +59,8 @@ struct RowPanelLayout {
     int32_t PanelHeight = 0;
     int32_t CaptionWidth = 0;
 };
-RowPanelLayout ArrangeRowPanel(bool info, int16_t existing, int32_t width, int32_t height, float lineHeightFactor);
+RowPanelLayout ArrangeRowPanel(bool info, int16_t existing, int32_t width, int32_t height, float lineHeightFactor,
+                               int32_t basePx = kLineBasePx);
 
 // Media panel 1 or 2 of width W: column width, pictures 2 and 3, file-name boxes.
 struct MediaLayout {

@@ -28,7 +28,8 @@ struct Arranger {
     EditPanelRect Rows(bool info, int16_t index, int32_t left, int32_t top, int32_t width, int32_t& height) {
         EditPanelRect r = Place(left, top, width, height);
         auto& loaded = info ? out.LoadedAdd : out.LoadedVok;
-        const RowPanelLayout l = ArrangeRowPanel(info, loaded[size_t(index)], width, height, in.LineHeightFactor);
+        const RowPanelLayout l = ArrangeRowPanel(info, loaded[size_t(index)], width, height, in.LineHeightFactor,
+                                                   in.LineBasePx);
         loaded[size_t(index)] = l.Rows.Existing;
         (info ? out.ShownAdd : out.ShownVok)[size_t(index)] = l.Rows.Shown;
         r.Height = l.PanelHeight;
@@ -69,7 +70,7 @@ PageLayout ArrangePage(const PageInput& in) {
     t += in.EditBarHeight;
     r -= in.EditBarHeight;
     // 5. The row height as the layout engine makes it.
-    const int32_t e = LineBoxHeight(in.LineHeightFactor);
+    const int32_t e = LineBoxHeight(in.LineHeightFactor, in.LineBasePx);
     // 6. Entry lines.
     int32_t v = Round(kRow1Top + double(onePixel + e) * ClampLong(in.VokLines, 1, 9) + Px(4));
     if (v > r - h6) v = r - h6;

@@ -25,6 +25,8 @@ struct PageInput {
     int16_t LayoutVok = 1;  // cboLayoutVok: 0 side by side, 1 below where possible, 2 below
     int32_t VokLines = 5, AddLines = 7, TabLines = 3;  // the line-count boxes, 1..9
     float LineHeightFactor = 1.0f;
+    // The pixels the line boxes' largest font needs with the box's margins (24 at least).
+    int32_t LineBasePx = 24;
     // The layout rectangle (its bottom stays; its top becomes 0) and the right limit
     // (the Left of the entry-number scroll bar).
     int32_t RectLeft = 0, RectTop = 0, RectWidth = 0, RectHeight = 0;

@@ -45,6 +45,12 @@ bool WantsMirrored(const QTextCharFormat& f) {
     return colour >= 0 && gBackwardsTest(colour);
 }
 
+bool HeldInDrawnOrder(const QTextCharFormat& f) {
+    if (gBackwardsTest == nullptr || StoredMirrored(f)) return false;
+    const int32_t colour = ColourOf(f);
+    return colour >= 0 && gBackwardsTest(colour);
+}
+
 bool AnyMirrored(const QTextDocument* doc) {
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
         for (auto it = b.begin(); !it.atEnd(); ++it)

@@ -753,7 +753,9 @@ void RichTextBox::keyPressEvent(QKeyEvent* e) {
     // a Greek or Hebrew letter typed into a glyph font becomes the font's code.
     const bool shownAsTyped = typed && CodeToDisplayChar(FaceOf(textCursor().charFormat()), Chr(key & 255)) == t[0];
     const bool mirroring = boxtext::AnyMirrored(document()) || boxtext::WantsMirrored(textCursor().charFormat());
-    if (mirroring && (key == 8 || key == 13)) {
+    // Enter with Ctrl or Alt inserts nothing, as in a box without mirrored text.
+    const bool plainEnter = key == 13 && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (mirroring && (key == 8 || plainEnter)) {
         if (key == 13) InsertCodes(QStringLiteral("\r\n"));
         else RemoveBesideCaret(false);
         e->accept();

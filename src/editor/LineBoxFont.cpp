@@ -1,0 +1,49 @@
+// The height a line box needs for the fonts of the user styles.
+#include "editor/LineBoxFont.h"
+
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "platform/fonts/FontResolver.h"
+#include "platform/richtext/RichTextBox.h"
+#include "render/styles/Styles.h"
+
+#include <QFontMetricsF>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+int32_t LineBoxFontPx(float fontSizeFactor, const RichTextBox& box) {
+    // The character sets of the two languages decide the faces of code-page fonts
+    // (a Hebrew or Greek face), so each style is measured in each of them.
+    std::set<int> charsets{0};
+    for (int32_t k = 1; k <= 2; ++k) charsets.insert(std::clamp<int32_t>(GetOptInt(Opt_CharSet0 + k), 0, 255));
+    const double factor = std::isfinite(fontSizeFactor) && fontSizeFactor > 0 ? fontSizeFactor : 1.0;
+    // A line mixing styles is as high as the largest ascent over the largest descent.
+    qreal ascent = 0, descent = 0, leading = 0;
+    const int32_t count = std::min<int32_t>(gStyleCount, int32_t(gStyles.size()) - 1);
+    for (int32_t s = 1; s <= count; ++s) {
+        const StyleRec& st = gStyles[size_t(s)];
+        FontSpec spec;
+        spec.Name = st.FontName;
+        spec.Size = double(GetStyleFontSize(s, 0, false)) * factor;
+        spec.Bold = st.Bold;
+        spec.Italic = st.Italic;
+        for (const int cs : charsets) {
+            spec.Charset = cs;
+            const QFontMetricsF fm(MakeQFont(spec, ResolveFace(spec.Name, cs).family));
+            ascent = std::max(ascent, fm.ascent());
+            descent = std::max(descent, fm.descent());
+            leading = std::max(leading, fm.leading());
+        }
+    }
+    if (ascent + descent <= 0) {
+        const QFontMetricsF fm(box.font());
+        ascent = fm.ascent();
+        descent = fm.descent();
+    }
+    const int line = int(std::ceil(ascent)) + int(std::ceil(descent)) + int(std::ceil(std::max<qreal>(leading, 0)));
+    const int margins = 2 * int(std::ceil(box.document()->documentMargin())) + 2 * box.frameWidth();
+    return line + margins;
+}
