@@ -29,6 +29,7 @@
 #include <QPointer>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMdiArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
@@ -93,10 +94,10 @@ protected:
         }
     }
     // Opens the window as a lesson end does, inside the main window.
-    static frmEvaluate& Open() {
+    static frmEvaluate& Open(QSize mainSize = {1100, 860}) {
         RegisterProgramForms();
         mdiFrame& main = mdiFrame::Default();
-        main.resize(1100, 860);
+        main.resize(mainSize);
         main.show();
         frmEvaluate& w = frmEvaluate::Default();
         gShowEvaluation();
@@ -245,6 +246,27 @@ TEST_F(EvaluateWindow, ShownWithTheMainWindowRunsNoWaitingEventsMidShow) {
     EXPECT_FALSE(doomed.isNull());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(doomed.isNull());
+}
+
+// On the smallest screen the main window's work area is narrower than the window's
+// own width: the table with the colour bar of its last column still lies whole in
+// the part of the work area that can be seen.
+TEST_F(EvaluateWindow, OnASmallScreenTheTableLiesWholeInTheWorkArea) {
+    AddTexts({"amicus", "domus"});
+    Lesson(3, 2, 2);
+    SetOptInt(FilterOpt::Stat0 + 3, 2);  // values as colour bars
+    frmEvaluate& w = Open({800, 600});
+    ASSERT_EQ(w.Table.Count, 2);
+    QWidget* area = mdiFrame::Default().mdiClient()->viewport();
+    const QRect visible = area->rect();
+    const QRect table(w.picEvalDir->mapTo(area, QPoint(0, 0)), w.picEvalDir->size());
+    EXPECT_TRUE(visible.contains(table)) << "table " << table.x() << ".." << table.right() << ", area 0.." << visible.right();
+    const EvalDirRow& r = w.Table.Row(1);
+    const int barEnd = RightmostInk(w.picEvalDir, w.Table.StatLeft, w.picEvalDir->width(), r.Y, w.Table.RowHeight - 2);
+    ASSERT_GT(barEnd, w.Table.StatLeft);
+    EXPECT_GE(barEnd, w.picEvalDir->width() - kEvalStatWidth);  // the last column's bar is drawn
+    EXPECT_LE(w.picEvalDir->mapTo(area, QPoint(barEnd, 0)).x(), visible.right());
+    w.cmdOK_Click();
 }
 
 TEST_F(EvaluateWindow, CaptionsAndHistogramsByTrainingType) {

@@ -29,6 +29,7 @@
 #include "vocdb/VocFileFixture.h"
 
 #include <QDir>
+#include <optional>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -689,6 +690,78 @@ TEST_F(PuzzleWindow, QuestionPrintOfEachType) {
         EXPECT_EQ(w.lblDataTransfer->text(), QStringLiteral("1 Seiten / 5 Fragen"));
         delete &frmCrossword::Default();
     }
+    frmCrossword::PreviewAnswer = nullptr;
+    printer.setOutputFileName(keptFile);
+    printer.setOutputFormat(keptFormat);
+}
+
+// The left edges, in printer units, of the texts a PDF written by Qt draws: each
+// text stands in its own block after a translation to its position.
+static std::vector<double> PdfTextLefts(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray pdf = f.readAll();
+    std::vector<double> lefts;
+    static const QRegularExpression move(QStringLiteral("^1 0 0 1 (\\S+) \\S+ cm$"));
+    for (qsizetype at = pdf.indexOf("stream\n"); at >= 0; at = pdf.indexOf("stream\n", at + 1)) {
+        const qsizetype begin = at + 7, end = pdf.indexOf("endstream", begin);
+        if (end < 0) break;
+        QByteArray packed = pdf.mid(begin, end - begin);
+        packed.prepend(QByteArray::fromHex("00100000"));
+        const QByteArray content = qUncompress(packed);
+        std::optional<double> x;
+        for (const QByteArray& line : content.split('\n')) {
+            const QRegularExpressionMatch m = move.match(QString::fromLatin1(line.trimmed()));
+            if (m.hasMatch()) x = m.captured(1).toDouble();
+            else if (line.trimmed() == "BT" && x) lefts.push_back(*x);
+        }
+    }
+    return lefts;
+}
+
+// Printed clues follow the right-to-left setting of their own language: a clue in
+// the second language of a file whose first language is right to left stands at
+// the left beside its number, and a clue in a right-to-left language at the right.
+TEST_F(PuzzleWindow, PrintedCluesAlignByTheirOwnLanguage) {
+    QPrinter& printer = CurrentPrinter();
+    const QString keptFile = printer.outputFileName();
+    const QPrinter::OutputFormat keptFormat = printer.outputFormat();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    frmCrossword::PreviewAnswer = [](QWidget*) { return true; };
+    struct Case {
+        int16_t direction;  // 0 the clue is in language 1, 1 in language 2
+        bool mirror1, mirror2;
+        bool right;
+    } cases[] = {{1, true, false, false}, {0, true, false, true}, {1, false, true, true}, {0, false, false, false}};
+    int n = 0;
+    for (const Case& c : cases) {
+        StartQueryLesson(9, 5);
+        for (int i = 1; i <= 5; ++i) gUnitList[size_t(i)].Direction = c.direction;
+        SetOptInt(82010, 0);
+        SetOptBool(81027, true);
+        SetOptBool(81029, false);
+        SetOptBool(Opt_AlignMirror1, c.mirror1);
+        SetOptBool(Opt_AlignMirror2, c.mirror2);
+        ShowMainWindow();
+        frmCrossword& w = frmCrossword::Default();
+        w.hide();
+        mdiFrame::Default().ShowWithCmdGen(&w, "frmCrossword");
+        QApplication::processEvents();
+        mdiFrame::Default().imgGen_Click(1);
+        mdiFrame::Default().imgGen_Click(6);
+        const QString pdf = prg_.file(QStringLiteral("aligned%1.pdf").arg(++n));
+        printer.setOutputFileName(pdf);
+        QTest::mouseClick(w.cmdPrintQuestions, Qt::LeftButton);
+        const std::vector<double> lefts = PdfTextLefts(pdf);
+        ASSERT_GE(lefts.size(), 10u) << n;  // headings, numbers and clues
+        const double first = *std::min_element(lefts.begin(), lefts.end());
+        const double last = *std::max_element(lefts.begin(), lefts.end());
+        // Short clues: at the left they begin near the numbers, at the right past the page's middle.
+        EXPECT_EQ(last > first + printer.pageRect(QPrinter::DevicePixel).width() / 3, c.right) << n;
+        delete &frmCrossword::Default();
+    }
+    SetOptBool(Opt_AlignMirror1, false);
+    SetOptBool(Opt_AlignMirror2, false);
     frmCrossword::PreviewAnswer = nullptr;
     printer.setOutputFileName(keptFile);
     printer.setOutputFormat(keptFormat);

@@ -106,4 +106,34 @@ TEST_F(GreekAnswer, ASigmaEndingAWordIsWrittenAsTheFinalSigma) {
     EXPECT_TRUE(GapTypedText(*answer).contains("logoj soj")) << GapTypedText(*answer).toStdString();
 }
 
+// The accent and breathing codes of a Greek glyph font are marks without an advance
+// of their own: the bar still gives each a cell of its own in which it can be seen
+// and clicked.
+TEST_F(GreekAnswer, AccentCodesOfAGlyphFontEachShowInACellOfTheirOwn) {
+    const int32_t greek = 2;
+    gStyles[size_t(greek)].FontName = QStringLiteral("Bwgrkl");
+    SetOptInt(Opt_MainSty2, int16_t(greek));
+    const QString marks = QStringLiteral(",./v`;:=[]-?<>+|");
+    SetOptStr(Opt_SpecialChars2, marks);
+    StartLesson(3, {Plain("Wort", "logoj")});
+    frmAbfrage& w = Show(800, 600);
+    ASSERT_EQ(GetTag(w.picSpecialChar), marks);
+    ASSERT_TRUE(w.picSpecialChar->isVisible());
+    const int cell = w.SpecialCharWidth;
+    ASSERT_GT(cell, 3);
+    const QImage& bar = w.picSpecialChar->Image();
+    ASSERT_GE(bar.width(), cell * int(marks.size()));
+    const QRgb back = bar.pixel(bar.width() - 1, bar.height() - 1);
+    for (int c = 0; c < int(marks.size()); ++c) {
+        int ink = 0;
+        for (int x = c * cell + 1; x < (c + 1) * cell - 1; ++x)
+            for (int y = 0; y < bar.height(); ++y) ink += bar.pixel(x, y) != back;
+        EXPECT_GT(ink, 0) << "cell " << c << " (" << marks.mid(c, 1).toStdString() << ")";
+    }
+    // A click in a cell enters that cell's code.
+    w.rtfInput->setText(QString());
+    w.picSpecialChar_MouseDown(1, 0, cell * 4.5, 2);
+    EXPECT_TRUE(w.rtfInput->Text().endsWith(marks.mid(4, 1))) << w.rtfInput->Text().toStdString();
+}
+
 }  // namespace

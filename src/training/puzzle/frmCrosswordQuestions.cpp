@@ -124,8 +124,9 @@ GridPrintResult frmCrossword::PrintQuestionsOn(QPrinter& printer, const std::vec
         cmdPrintCrossword->setEnabled(true);
         cmdPrintQuestions->setEnabled(true);
         cmdBack->setEnabled(true);
-        // The clue panels were used for composing: they are drawn anew.
+        // The clue panels' slots were used for composing: they are filled and drawn anew.
         s.PanelWord.fill(0);
+        for (const size_t slot : {size_t(1), size_t(2)}) gTextBoxes[slot].WinInt = 0;
         if (!search && picCrossword->isVisible()) RefreshBoard();
     };
     if (!painter.begin(&printer)) {
@@ -181,14 +182,20 @@ GridPrintResult frmCrossword::PrintQuestionsOn(QPrinter& printer, const std::vec
                 t.Text(textFont, text, spot.X, spot.Y, gPrnInColor ? colour : kBlack);
             } else {
                 PrepareClueBox(0, line.Word, false);
+                // The clue is laid out in the slot of its own language, whose
+                // right-to-left setting turns the alignment: a German clue of a
+                // Hebrew file stays at the left, beside its number.
+                const int16_t slot = gTextBoxes[1].Side == 2 ? 2 : 1;
+                if (slot != 1) gTextBoxes[size_t(slot)] = gTextBoxes[1];
+                TextBoxRec& box = gTextBoxes[size_t(slot)];
                 // Paper plays nothing: the clue is printed without its media marks.
-                gTextBoxes[1].Text = PuzzlePrintableClue(gTextBoxes[1].Text);
-                ComposeClue(1);
+                box.Text = PuzzlePrintableClue(box.Text);
+                ComposeClue(slot);
                 float spacing = 1;
                 const int32_t width = std::max<int32_t>(60, flow.ColumnWidth() - numberRoom);
-                LayoutVocText(1, width, area.Bottom - area.Top, 0, 0, step, step, step, true, spacing, false);
+                LayoutVocText(slot, width, area.Bottom - area.Top, 0, 0, step, step, step, true, spacing, false);
                 const int32_t numberH = int32_t(TextHeight(numberFont, dev, QStringLiteral("9")));
-                const int32_t h = std::max(gSlotLayouts[1].UsedHeight, numberH);
+                const int32_t h = std::max(gSlotLayouts[size_t(slot)].UsedHeight, numberH);
                 spot = flow.Place(h);
                 if (spot.Page > page) {
                     columnLines();
@@ -198,7 +205,7 @@ GridPrintResult frmCrossword::PrintQuestionsOn(QPrinter& printer, const std::vec
                 DrawTarget t(painter);
                 t.Text(numberFont, QStringLiteral("%1.").arg(line.Number), spot.X, spot.Y, kBlack);
                 DrawVocArgs a;
-                a.slot = 1;
+                a.slot = slot;
                 a.toPrinter = true;
                 a.target = &t;
                 a.originX = spot.X + numberRoom;

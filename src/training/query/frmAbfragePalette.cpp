@@ -55,7 +55,9 @@ int32_t frmAbfrage::MeasureSpecialChars() {
     if (arial.Size <= 0) arial.Size = 12;
     SetShowFont(picSpecialChar, arial);
     if (n <= 0 || !GetOptBool(Opt_ShowSpecialChar)) return 0;
-    double widest = 0;
+    // The accent and breathing codes of a glyph font are marks without an advance of
+    // their own: a cell is never narrower than a digit of the bar's own font.
+    double widest = CharWidth(picSpecialChar, QStringLiteral("0"));
     for (int32_t c = 1; c <= n; ++c) {
         SetSpecialCharFont(c, m);
         widest = std::max(widest, CharWidth(picSpecialChar, chars.mid(c - 1, 1)));
