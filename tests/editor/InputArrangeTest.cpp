@@ -523,6 +523,8 @@ TEST_F(InputArrangeTest, SearchPanelShowsEveryControlWholeAt800x600) {
     page.chkAdd1->setChecked(false);
     page.chkAdd2->setChecked(false);
     page.chkSearch->setChecked(true);
+    // Three line rows leave the search panel room below the panels.
+    page.txtVokLines->setText(QStringLiteral("3"));
     page.cmdShow_Click();
     QApplication::processEvents();
     ASSERT_TRUE(page.f3dSearch->isVisible());
