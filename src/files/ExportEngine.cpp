@@ -9,6 +9,7 @@
 #include "platform/RunTimeError.h"
 #include "platform/Win1252.h"
 #include "platform/db/DbNames.h"
+#include "platform/db/DbRowView.h"
 #include "vocdb/CatList.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/FileOptions.h"
@@ -18,6 +19,8 @@
 #include "vocdb/VocSchema.h"
 
 #include <QHash>
+#include <QSet>
+#include <algorithm>
 #include <deque>
 
 namespace {
@@ -61,11 +64,21 @@ DbValue At(const std::vector<DbValue>& row, int column) { return column < 0 ? Db
 
 }  // namespace
 
-// The source's rows of Voc by entry number, and the places of the columns the
-// export copies.
+// One entry of the source. Its two language texts, when stored as texts, are kept
+// as stored (UTF-8): they are compared and copied as they are, never turned into
+// QString and back; their places in values are then Null.
+struct ExportSourceRow {
+    int32_t nr = 0;
+    std::vector<DbValue> values;  // by column of ExportSourceRows::names
+    std::array<QByteArray, 2> text;
+    std::array<bool, 2> stored{false, false};
+};
+
+// The source's rows of Voc in ascending entry number, with the columns the export
+// reads, and the places of the columns the export copies.
 struct ExportSourceRows {
     std::vector<QString> names;
-    QHash<int32_t, std::vector<DbValue>> rows;
+    std::vector<ExportSourceRow> rows;
     int lang[2] = {-1, -1}, filter = -1, edited = -1, sort = -1;
     std::vector<int> catColumn;  // by category row of gCatList: its link or value column
     int Column(const QString& name) const {
@@ -73,11 +86,47 @@ struct ExportSourceRows {
             if (names[i] == name) return int(i);
         return -1;
     }
-    const std::vector<DbValue>* Find(int32_t nr) const {
-        auto it = rows.constFind(nr);
-        return it == rows.constEnd() ? nullptr : &it.value();
+    const ExportSourceRow* Find(int32_t nr) const {
+        auto it = std::lower_bound(rows.begin(), rows.end(), nr,
+                                   [](const ExportSourceRow& r, int32_t n) { return r.nr < n; });
+        return it == rows.end() || it->nr != nr ? nullptr : &*it;
+    }
+    // Language text c (0 or 1) of the row as a value.
+    DbValue Lang(const ExportSourceRow& row, int c) const {
+        if (row.stored[size_t(c)]) return DbValue(QString::fromUtf8(row.text[size_t(c)]));
+        return lang[c] < 0 ? DbValue() : row.values[size_t(lang[c])];
     }
 };
+
+namespace {
+
+// What twin search compares of a language value: equal values give equal bytes,
+// unequal values unequal bytes; empty for Null.
+void TwinPart(const DbValue& v, QByteArray& out) {
+    out.clear();
+    if (v.isText()) out = 'T' + v.asText().toUtf8();
+    else if (v.isInteger()) out = 'I' + QByteArray::number(qlonglong(v.asInteger()));
+    else if (v.isDouble()) out = 'D' + QByteArray::number(v.asDouble(), 'g', 17);
+    else if (v.isBlob()) out = 'B' + v.asBlob();
+}
+
+// The twin search's key of two language values: both parts, the first one's length
+// in front; empty when either is Null (a Null equals nothing).
+QByteArray TwinPair(const QByteArray& a, const QByteArray& b) {
+    if (a.isEmpty() || b.isEmpty()) return QByteArray();
+    QByteArray key = QByteArray::number(a.size()) + ':';
+    key.reserve(key.size() + a.size() + b.size());
+    return key + a + b;
+}
+
+// The twin part of column i of a row read with ScanRows: a stored text as it is.
+void TwinPart(const DbRowView& row, int i, QByteArray& out) {
+    QByteArray text;
+    if (row.TextUtf8(i, text)) out = 'T' + text;
+    else TwinPart(row.Value(i), out);
+}
+
+}  // namespace
 
 int32_t TwinKey(const DbValue& text1, const DbValue& text2) {
     if (text1.isNull() || text2.isNull()) return 0;
@@ -136,17 +185,51 @@ void ExportEngine::SaveSourceList() {
 const ExportSourceRows& ExportEngine::Source(DbDatabase& source) {
     if (!source_) {
         auto s = std::make_shared<ExportSourceRows>();
+        // Only the columns an export reads: the key, the languages, Filter, Edited,
+        // Sort and the columns of the additional categories.
+        QStringList wanted{gKeyField, SourceCols[0], SourceCols[1], QStringLiteral("Filter"), QStringLiteral("Edited"),
+                           QStringLiteral("Sort")};
+        for (int32_t k = 1; k <= gCatListCount; ++k) {
+            const CatListEntry& cat = gCatList[size_t(k)];
+            wanted << (cat.Kind == kKindLink ? GetLinkFieldName(cat.Name) : cat.Name);
+        }
         QStringList quoted;
         for (const QString& f : source.FieldNames(kVocTable)) {
+            if (!wanted.contains(f)) continue;
             s->names.push_back(f);
             quoted << DbQuoteName(f);
         }
         const int key = s->Column(gKeyField);
         if (key < 0) throw RunTimeError(errDbItemNotFound);
-        source.ReadRows("SELECT " + quoted.join(", ") + " FROM " + DbQuoteName(kVocTable), {},
-                        [&](const std::vector<DbValue>& row) {
-                            if (row[size_t(key)].isNumber()) s->rows.insert(int32_t(row[size_t(key)].asDouble()), row);
+        const int langCol[2] = {SourceCols[0].isEmpty() ? -1 : s->Column(SourceCols[0]),
+                                SourceCols[1].isEmpty() ? -1 : s->Column(SourceCols[1])};
+        const int n = int(s->names.size());
+        source.ScanRows("SELECT " + quoted.join(", ") + " FROM " + DbQuoteName(kVocTable) + " ORDER BY " +
+                            DbQuoteName(gKeyField),
+                        {}, [&](const DbRowView& view) {
+                            const DbValue nr = view.Value(key);
+                            if (!nr.isNumber()) return;
+                            ExportSourceRow row;
+                            row.nr = int32_t(nr.asDouble());
+                            row.values.resize(size_t(n));
+                            for (int i = 0; i < n; ++i) {
+                                const int c = i == langCol[0] ? 0 : i == langCol[1] ? 1 : -1;
+                                if (c >= 0 && view.TextUtf8(i, row.text[size_t(c)]))
+                                    row.stored[size_t(c)] = true;
+                                else
+                                    row.values[size_t(i)] = i == key ? nr : view.Value(i);
+                            }
+                            // A number given twice (an odd file without its key) keeps its last row.
+                            if (!s->rows.empty() && s->rows.back().nr == row.nr)
+                                s->rows.back() = std::move(row);
+                            else
+                                s->rows.push_back(std::move(row));
                         });
+        // Numbers stored as fractions may come out of order once cut to whole numbers.
+        if (!std::is_sorted(s->rows.begin(), s->rows.end(),
+                            [](const ExportSourceRow& a, const ExportSourceRow& b) { return a.nr < b.nr; }))
+            std::stable_sort(s->rows.begin(), s->rows.end(),
+                             [](const ExportSourceRow& a, const ExportSourceRow& b) { return a.nr < b.nr; });
         source_ = s;
     }
     // Column places follow the names of this target's run.
@@ -175,30 +258,32 @@ void ExportEngine::FindTwins(const QString& targetName, DbDatabase& source) {
     for (int32_t j = 1; j <= gSelCount; ++j) gSelList[j] = std::abs(gSelList[j]);
     if (!Choices.NoDoubleVoc || gSelCount == 0) return;
     Status(targetName, LocText(QStringLiteral("2. Doppelte Vokabeln ermitteln")));
-    // The target's entries by twin key. Equal texts give equal keys, and a Null
-    // equals nothing, so only the bucket of the entry's own key can hold its twin.
-    QHash<int32_t, std::vector<std::pair<DbValue, DbValue>>> byKey;
-    gVocDb.ReadRows("SELECT " + DbQuoteName(TargetCols[0]) + ", " + DbQuoteName(TargetCols[1]) + " FROM " +
+    // The target's pairs of language values, each compared as a whole: equal texts
+    // give equal keys and a Null equals nothing, so a hit is a twin. Stored texts are
+    // compared as stored, without turning them into QString.
+    QSet<QByteArray> pairs;
+    QByteArray a, b;
+    gVocDb.ScanRows("SELECT " + DbQuoteName(TargetCols[0]) + ", " + DbQuoteName(TargetCols[1]) + " FROM " +
                         DbQuoteName(kVocTable),
-                    {}, [&](const std::vector<DbValue>& row) {
-                        if (row[0].isNull() || row[1].isNull()) return;
-                        byKey[TwinKey(row[0], row[1])].push_back({row[0], row[1]});
+                    {}, [&](const DbRowView& row) {
+                        TwinPart(row, 0, a);
+                        TwinPart(row, 1, b);
+                        const QByteArray key = TwinPair(a, b);
+                        if (!key.isEmpty()) pairs.insert(key);
                     });
     const ExportSourceRows& src = Source(source);
-    const int c1 = src.lang[0], c2 = src.lang[1];
     Progress(0, 1);
     for (int32_t j = 1; j <= gSelCount; ++j) {
-        if (const auto* row = src.Find(gSelList[j])) {
-            const DbValue t1 = At(*row, c1), t2 = At(*row, c2);
-            if (!t1.isNull() && !t2.isNull()) {
-                auto it = byKey.constFind(TwinKey(t1, t2));
-                if (it != byKey.constEnd())
-                    for (const auto& [u1, u2] : it.value())
-                        if (u1 == t1 && u2 == t2) {
-                            gSelList[j] = -gSelList[j];
-                            break;
-                        }
+        if (const ExportSourceRow* row = src.Find(gSelList[j])) {
+            for (int c = 0; c < 2; ++c) {
+                QByteArray& part = c == 0 ? a : b;
+                if (row->stored[size_t(c)])
+                    part = 'T' + row->text[size_t(c)];
+                else
+                    TwinPart(src.Lang(*row, c), part);
             }
+            const QByteArray key = TwinPair(a, b);
+            if (!key.isEmpty() && pairs.contains(key)) gSelList[j] = -gSelList[j];
         }
         Progress(j, gSelCount);
         if (Cancel) return;
@@ -274,11 +359,11 @@ void ExportEngine::FilterUsedRows(DbDatabase& source) {
     const ExportSourceRows& src = Source(source);
     for (int32_t j = 1; j <= gSelCount; ++j) {
         if (gSelList[j] <= 0) continue;
-        if (const auto* row = src.Find(gSelList[j])) {
+        if (const ExportSourceRow* row = src.Find(gSelList[j])) {
             for (int32_t k = 1; k <= gCatListCount; ++k) {
                 const CatListEntry& cat = gCatList[size_t(k)];
                 if (!cat.TakePart || cat.Kind != kKindLink) continue;
-                const int32_t n = NullToLong(At(*row, src.catColumn[size_t(k)]));
+                const int32_t n = NullToLong(At(row->values, src.catColumn[size_t(k)]));
                 if (n > 0 && n <= cat.Count) catRows_[size_t(cat.Offset + n)].Mark = true;
             }
         }
@@ -336,12 +421,13 @@ void ExportEngine::AppendCategoryRows() {
     }
 }
 
-void ExportEngine::CopyEntry(DbRecordset& target, const std::vector<DbValue>& row, int32_t sourceNr) {
+void ExportEngine::CopyEntry(DbRecordset& target, const ExportSourceRow& entry, int32_t sourceNr) {
     const ExportSourceRows& src = *source_;
+    const std::vector<DbValue>& row = entry.values;
     target.AddNew();
     const int32_t nr = NullToLong(target.Value(gKeyField));
     for (int c = 0; c < 2; ++c) {
-        const DbValue v = At(row, src.lang[c]);
+        const DbValue v = src.Lang(entry, c);
         if (!v.isNull()) target.SetValue(TargetCols[size_t(c)], v);
     }
     if (const DbValue v = At(row, src.filter); !v.isNull()) target.SetValue(QStringLiteral("Filter"), v);
@@ -392,12 +478,15 @@ void ExportEngine::CopyEntries(DbDatabase& source) {
     if (gSelCount > 0) Progress(0, 1);
     for (int32_t i = 1; i <= gSelCount; ++i) {
         const int32_t sourceNr = gSelList[i];
-        const std::vector<DbValue>* row = sourceNr > 0 ? src.Find(sourceNr) : nullptr;
-        if (row) {
+        const ExportSourceRow* entry = sourceNr > 0 ? src.Find(sourceNr) : nullptr;
+        if (entry) {
+            const std::vector<DbValue>* row = &entry->values;
             const int32_t nr = writer.NextNr();
             writer.Begin();
-            for (int c = 0; c < 2; ++c)
-                if (const DbValue v = At(*row, src.lang[c]); !v.isNull()) writer.Set(lang[c], v);
+            for (int c = 0; c < 2; ++c) {
+                if (entry->stored[size_t(c)] && writer.SetUtf8(lang[c], entry->text[size_t(c)])) continue;
+                if (const DbValue v = src.Lang(*entry, c); !v.isNull()) writer.Set(lang[c], v);
+            }
             if (const DbValue v = At(*row, src.filter); !v.isNull()) writer.Set(filter, v);
             if (const DbValue v = At(*row, src.edited); !v.isNull()) writer.Set(edited, v);
             // Exported entries follow the target's own in its manual order.

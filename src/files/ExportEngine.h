@@ -50,6 +50,7 @@ void BuildExportCatList(DbDatabase& source);
 // two names when the file has no such columns (an old or broken file).
 std::vector<QString> LanguageColumns(DbDatabase& db);
 
+struct ExportSourceRow;
 struct ExportSourceRows;
 
 class ExportEngine {
@@ -97,7 +98,7 @@ private:
     // The learner's record of the source entry goes with the new entry nr.
     void KeepResults(int32_t nr, int32_t sourceNr);
     const ExportSourceRows& Source(DbDatabase& source);
-    void CopyEntry(DbRecordset& target, const std::vector<DbValue>& row, int32_t sourceNr);
+    void CopyEntry(DbRecordset& target, const ExportSourceRow& entry, int32_t sourceNr);
 
     std::vector<ExportCatEntry> catRows_;  // 1-based, element 0 unused
     int32_t catTotal_ = 0;

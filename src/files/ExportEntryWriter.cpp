@@ -5,6 +5,7 @@
 #include "platform/db/DbNames.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <limits>
 
 ExportEntryWriter::ExportEntryWriter(DbDatabase& db, const QString& table, const QString& keyField,
@@ -29,15 +30,33 @@ ExportEntryWriter::ExportEntryWriter(DbDatabase& db, const QString& table, const
     rs.Close();
     set_.fill('0', qsizetype(columns_.size()));
     values_.resize(columns_.size());
+    utf8_.assign(columns_.size(), nullptr);
 }
 
-void ExportEntryWriter::Begin() { set_.fill('0'); }
+void ExportEntryWriter::Begin() {
+    set_.fill('0');
+    std::fill(utf8_.begin(), utf8_.end(), nullptr);
+}
 
 void ExportEntryWriter::Set(int c, const DbValue& value) {
     const size_t i = size_t(c);
     if (field_[i] < 0) RaiseError(errDbItemNotFound, columns_[i]);
     values_[i] = DbToFieldValue(defs_[i], value);
+    utf8_[i] = nullptr;
     set_[qsizetype(i)] = '1';
+}
+
+bool ExportEntryWriter::SetUtf8(int c, const QByteArray& utf8) {
+    const size_t i = size_t(c);
+    if (field_[i] < 0) return false;
+    const DbFieldDef& f = defs_[i];
+    // A text of n bytes has at most n characters.
+    const bool fits = f.type == dbMemo || f.type == dbNone || (f.type == dbText && utf8.size() <= f.Size());
+    if (!fits || (utf8.isEmpty() && !f.allowZeroLength)) return false;
+    values_[i] = DbValue();
+    utf8_[i] = &utf8;
+    set_[qsizetype(i)] = '1';
+    return true;
 }
 
 void ExportEntryWriter::Write() {
@@ -55,8 +74,12 @@ void ExportEntryWriter::Write() {
                                                         marks.join(QLatin1String(", ")))));
     }
     std::vector<DbValue> params{DbValue(next_)};
+    std::vector<const QByteArray*> utf8{nullptr};
     for (size_t i = 0; i < columns_.size(); ++i)
-        if (set_[qsizetype(i)] == '1') params.push_back(values_[i]);
-    it.value().Run(params);
+        if (set_[qsizetype(i)] == '1') {
+            params.push_back(values_[i]);
+            utf8.push_back(utf8_[i]);
+        }
+    it.value().Run(params, utf8);
     ++next_;
 }

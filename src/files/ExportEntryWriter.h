@@ -31,6 +31,12 @@ public:
     // Sets column c (its place in the list given at construction) to the value
     // converted to the field's kind, with the errors of a recordset's SetValue.
     void Set(int c, const DbValue& value);
+    // Sets column c to a stored text in UTF-8 when the field takes it unchanged (a
+    // Memo, or a Text field it fits, and "" only where allowed), so that a long text
+    // copied from the source file is not converted on its way; false otherwise, and
+    // the caller sets the text as a value (with the checks and errors of Set). The
+    // bytes must stay as they are until Write.
+    bool SetUtf8(int c, const QByteArray& utf8);
     // Writes the entry under NextNr and moves the counter on.
     void Write();
 
@@ -45,5 +51,6 @@ private:
     int64_t next_ = 0;
     QByteArray set_;                      // by column: '1' when the entry sets it
     std::vector<DbValue> values_;         // by column
+    std::vector<const QByteArray*> utf8_; // by column: the text set by SetUtf8, else null
     QHash<QByteArray, DbCommand> inserts_;  // by set of columns
 };

@@ -81,6 +81,10 @@ bool ExportInto(ExportEngine& engine, const ExportTarget& t, const SourceInfo& s
     engine.TargetCols = {cols[0], cols[1]};
     const std::array<QString, 2> targetLangs{GetOptStr(35003), GetOptStr(35004)};
     bool written = false;
+    // Thousands of entries in one transaction: written once into the file, not
+    // into the log first (a crash still leaves the target as it was). The target is
+    // closed at the end of this export, which ends that mode.
+    gVocDb.SetDirectWrites(true);
     gVocDb.BeginTrans();
     try {
         bool chapterDone = false;

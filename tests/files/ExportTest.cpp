@@ -4,11 +4,13 @@
 
 #include "core/settings/UserRec.h"
 #include "files/ExportEngine.h"
+#include "files/ExportEntryWriter.h"
 #include "files/ExportMerge.h"
 #include "files/ExportRun.h"
 #include "files/NewVocFile.h"
 #include "platform/db/DbEngine.h"
 #include "platform/db/DbNames.h"
+#include "platform/db/DbRowView.h"
 #include "render/styles/Styles.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/FileOptions.h"
@@ -197,6 +199,50 @@ TEST_F(Export, SettingsMergeNotesSwappedLanguagesAndStylesByShortcut) {
     const QStringList shortcuts = Sql(folder_ + "Ziel.vt2", "SELECT Shortcut FROM Style ORDER BY Nr");
     EXPECT_EQ(shortcuts.count("q"), 1);
     EXPECT_GE(shortcuts.size(), Sql(folder_ + "Quelle.vt2", "SELECT Shortcut FROM Style").size());
+}
+
+// The writer copies stored texts (Hebrew, Greek, Latin) byte for byte where the field
+// takes them unchanged and leaves the rest to the checked way; the long transaction
+// runs without the log and the file is whole afterwards.
+TEST_F(Export, StoredTextsArriveAsTheyAreAndTheLongTransactionWritesNoLog) {
+    const QString from = prg_.file("quelle.db"), to = prg_.file("ziel.db");
+    const QStringList texts = {QString::fromUtf8("שָׁלוֹם"), QString::fromUtf8("λόγος"), QStringLiteral("amicus")};
+    {
+        DbDatabase db = DbCreateDatabase(from);
+        db.Execute("CREATE TABLE T (Nr COUNTER CONSTRAINT PrimaryKey PRIMARY KEY, Lang MEMO)");
+        for (const QString& t : texts) db.Execute("INSERT INTO T (Lang) VALUES (?)", {t});
+        db.Close();
+    }
+    DbDatabase target = DbCreateDatabase(to);
+    target.Execute("CREATE TABLE T (Nr COUNTER CONSTRAINT PrimaryKey PRIMARY KEY, Lang MEMO, Kurz TEXT(3))");
+    ASSERT_TRUE(target.SetDirectWrites(true));
+    EXPECT_FALSE(QFile::exists(to + "-wal"));
+    target.BeginTrans();
+    {
+        ExportEntryWriter writer(target, "T", "Nr", {"Lang", "Kurz"});
+        ASSERT_TRUE(writer.Usable());
+        DbDatabase source = DbOpenDatabase(from, false, true);
+        source.ScanRows("SELECT Lang FROM T ORDER BY Nr", {}, [&](const DbRowView& row) {
+            QByteArray stored;
+            ASSERT_TRUE(row.TextUtf8(0, stored));
+            writer.Begin();
+            EXPECT_TRUE(writer.SetUtf8(0, stored));
+            // Three bytes fit a field of three characters; longer ones take the checked way.
+            static const QByteArray head("abc");
+            EXPECT_TRUE(writer.SetUtf8(1, head));
+            EXPECT_FALSE(writer.SetUtf8(1, stored)) << stored.constData();
+            writer.Write();
+        });
+        source.Close();
+    }
+    target.CommitTrans();
+    EXPECT_FALSE(QFile::exists(to + "-wal"));
+    target.Close();
+    EXPECT_FALSE(QFile::exists(to + "-journal"));
+    QStringList expected;
+    for (const QString& t : texts) expected << t + "|abc";
+    EXPECT_EQ(Sql(to, "SELECT Lang, Kurz FROM T ORDER BY Nr"), expected);
+    EXPECT_EQ(Sql(to, "PRAGMA integrity_check"), QStringList{"ok"});
 }
 
 }  // namespace

@@ -201,6 +201,10 @@ void FillNewFile(const V1VocFile& f, const std::vector<std::pair<QString, QStrin
         (attributes && !gVocDb.FieldNames(kVocTable).contains(QStringLiteral("Attribut"))))
         RaiseError(errPathFileAccess, QStringLiteral("categories"));
 
+    // All entries in one transaction: written once into the work file, not into the
+    // log first. The work file is closed at the end of the conversion, which ends
+    // that mode.
+    gVocDb.SetDirectWrites(true);
     gVocDb.BeginTrans();
     try {
         DbCommand chapter = gVocDb.Prepare(QStringLiteral("INSERT INTO Kapitel (Kapitel) VALUES (?)"));

@@ -159,18 +159,19 @@ void frmConvert::BuildVocTab(QWidget* p) {
     lstVoc = Make<QListWidget>(p, "lstVoc", 196, 40, 340, 118);
     lstVoc->setSelectionMode(QAbstractItemView::MultiSelection);
     f3dOptions = MakeFrame(p, "f3dOptions", 8, 164, 528, 104);
-    optPrivate[0] = Make<QRadioButton>(f3dOptions, "optPrivate_0", 8, 4, 250, 22,
+    optPrivate[0] = Make<QRadioButton>(f3dOptions, "optPrivate_0", 8, 4, 206, 22,
                                        QStringLiteral("Als &öffentliche Vokabeldateien§cv0013§"));
     optPrivate[0]->setToolTip(
         LocText(QStringLiteral("Öffentliche Vokabeldateien sind allen Anwendern auf diesem System zugänglich§cv0014§")));
-    Label2 = Make<QLabel>(f3dOptions, "Label2", 262, 4, 262, 22,
+    // The notes beside the choices need the rest of the frame's width at 800x600.
+    Label2 = Make<QLabel>(f3dOptions, "Label2", 216, 4, 310, 22,
                           QStringLiteral("(allen Anwendern auf diesem System zugänglich)§cv0019§"));
-    optPrivate[1] = Make<QRadioButton>(f3dOptions, "optPrivate_1", 8, 26, 250, 22,
+    optPrivate[1] = Make<QRadioButton>(f3dOptions, "optPrivate_1", 8, 26, 206, 22,
                                        QStringLiteral("Als &private Vokabeldateien§cv0015§"));
     optPrivate[1]->setToolTip(LocText(
         QStringLiteral("Private Vokabeldateien werden unter Ihrem Kürzel gespeichert und sind daher nur Ihnen "
                        "zugänglich§cv0016§")));
-    Label3 = Make<QLabel>(f3dOptions, "Label3", 262, 26, 262, 22,
+    Label3 = Make<QLabel>(f3dOptions, "Label3", 216, 26, 310, 22,
                           QStringLiteral("(nur unter Ihrem Kürzel zugänglich)§cv0018§"));
     chkResults = Make<QCheckBox>(f3dOptions, "chkResults", 8, 52, 400, 22,
                                  QStringLiteral("&Lernergebnisse (Smileys) mit übernehmen§cv0017§"));
@@ -354,12 +355,16 @@ void frmConvert::dirMain_Change() {
             dataFolder_ = folder + QStringLiteral("Data/");
             tabConvert->show();
             tabConvert->setTabVisible(1, true);
+            // A tab shown only now gets its pages' size now: the buttons and the
+            // status row are placed again from it.
+            Form_Resize();
             const QString voc = folder + QStringLiteral("Vokabeln");
             dirVoc->SetPath(!VocFilesIn(voc).isEmpty() ? voc : dirMain->Path());
         } else if (!VocFilesIn(folder).isEmpty()) {
             tabConvert->show();
             tabConvert->setTabVisible(1, false);
             tabConvert->setCurrentIndex(0);
+            Form_Resize();
             dirVoc->SetPath(dirMain->Path());
         } else {
             tabConvert->hide();

@@ -309,6 +309,28 @@ void DbConnection::EnterWriteMode() {
     }
 }
 
+bool DbConnection::SetDirectWrites(bool on) {
+    CheckOpen();
+    if (on == directWrites_) return true;
+    if (readOnly_ || !exclusive_ || transDepth_ > 0 || !sqlite3_get_autocommit(db_)) return false;
+    if (on && !walMode_) return false;  // already without a log
+    Internal in(*this);
+    auto isMode = [](const DbValue& mode, const char* name) {
+        return mode.isText() && mode.asText().compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+    };
+    if (on) {
+        if (!isMode(Scalar(QStringLiteral("PRAGMA journal_mode = DELETE")), "delete")) return false;
+        walMode_ = false;
+        directWrites_ = true;
+        Exec(QStringLiteral("PRAGMA synchronous = FULL"));
+        return true;
+    }
+    walMode_ = isMode(Scalar(QStringLiteral("PRAGMA journal_mode = WAL")), "wal");
+    directWrites_ = false;
+    Exec(walMode_ ? QStringLiteral("PRAGMA synchronous = NORMAL") : QStringLiteral("PRAGMA synchronous = FULL"));
+    return true;
+}
+
 DbConnection::~DbConnection() { Close(); }
 
 void DbConnection::Close() {
@@ -329,6 +351,7 @@ void DbConnection::Close() {
     const int rc = sqlite3_close_v2(db_);
     db_ = nullptr;
     transDepth_ = 0;
+    directWrites_ = false;
     tables_.clear();
     // A writer that leaves one self-contained file behind leaves it whole.
     if (whole_ && !readOnly_ && rc == SQLITE_OK && !QFileInfo::exists(path_ + QStringLiteral("-wal")) &&

@@ -88,6 +88,12 @@ public:
     void CommitTrans();
     void Rollback();
     int TransactionDepth() const { return transDepth_; }
+    // One long run of writes (many thousand rows in one transaction) goes through a
+    // rollback journal instead of the write-ahead log: each new page is written once,
+    // into the file, instead of into the log and then again into the file. A crash
+    // still rolls the unfinished transaction back. Only an exclusive writer outside a
+    // transaction switches; off goes back to the log. True when the mode is as asked.
+    bool SetDirectWrites(bool on);
     // A read transaction of the engine (DbReadScope): begun and released by name.
     // Releasing never raises.
     QString BeginReadScope();
@@ -130,6 +136,7 @@ private:
     bool readOnly_ = true;
     bool exclusive_ = false;
     bool walMode_ = false;
+    bool directWrites_ = false;  // the log is left for a rollback journal (SetDirectWrites)
     bool whole_ = false;
     int64_t openDataVersion_ = -1;  // checked at the open (or made new): a clean close leaves it whole
     DbFileLock lock_;

@@ -101,6 +101,21 @@ bool DbCommand::Run(const std::vector<DbValue>& params) {
     return true;
 }
 
+bool DbDatabase::SetDirectWrites(bool on) { return Conn().SetDirectWrites(on); }
+
+void DbCommand::Run(const std::vector<DbValue>& params, const std::vector<const QByteArray*>& utf8) {
+    if (!st_ || !c_ || !c_->IsOpen()) RaiseError(errDbObjectInvalid);
+    if (query_ || utf8.size() != params.size()) RaiseError(errDbNotSupported);
+    st_->Reset();
+    st_->BindAll(params);
+    for (size_t i = 0; i < utf8.size(); ++i)
+        if (utf8[i]) st_->BindUtf8(int(i) + 1, *utf8[i]);
+    if (!st_->IsReadOnly()) c_->BeforeWrite();
+    st_->Run();
+    changed_ = sqlite3_changes64(c_->Handle());
+    c_->recordsAffected = changed_;
+}
+
 DbValue DbCommand::Column(int index) const {
     return index >= 0 && size_t(index) < row_.size() ? row_[size_t(index)] : DbValue();
 }

@@ -92,6 +92,10 @@ public:
     void BeginTrans();
     void CommitTrans();
     void Rollback();
+    // For one long run of writes in a transaction (see DbConnection::SetDirectWrites):
+    // set before BeginTrans, cleared after the commit or rollback. True when the mode
+    // is as asked; a file that cannot switch simply keeps its log.
+    bool SetDirectWrites(bool on);
 
     // For the engine: the database of an open connection.
     explicit DbDatabase(std::shared_ptr<DbConnection> c) : c_(std::move(c)) {}
@@ -110,6 +114,10 @@ class DbCommand {
 public:
     DbCommand() = default;
     bool Run(const std::vector<DbValue>& params);
+    // The same for a statement that returns no rows, where a parameter whose entry
+    // in utf8 is not null gets that ready UTF-8 text (DbRowView::TextUtf8) instead of
+    // its value: a long text copied from another file is not converted twice.
+    void Run(const std::vector<DbValue>& params, const std::vector<const QByteArray*>& utf8);
     DbValue Column(int index) const;  // 0-based, as stored
     // Rows changed by the last Run.
     int64_t RecordsAffected() const { return changed_; }

@@ -6,6 +6,8 @@
 #include "platform/db/DbStatement.h"
 #include "platform/RunTimeError.h"
 
+#include <sqlite3.h>
+
 namespace {
 
 // Prepares a caller's query (the engine's tables stay out of reach) and finds the
@@ -30,6 +32,15 @@ DbStatement PrepareQuery(DbConnection& c, const QString& sql, const std::vector<
 }  // namespace
 
 DbValue DbRowView::Value(int i) const { return DbFromStorage(types_[size_t(i)], DbColumnValue(st_, i)); }
+
+bool DbRowView::TextUtf8(int i, QByteArray& utf8) const {
+    const DbType type = types_[size_t(i)];
+    if (type != dbText && type != dbMemo && type != dbNone) return false;
+    if (sqlite3_column_type(st_, i) != SQLITE_TEXT) return false;
+    const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st_, i));
+    utf8 = QByteArray(p, sqlite3_column_bytes(st_, i));
+    return true;
+}
 
 void DbDatabase::ReadRows(const QString& sql, const std::vector<DbValue>& params,
                           const std::function<void(const std::vector<DbValue>& row)>& visit) {

@@ -15,6 +15,11 @@ public:
     int Count() const { return int(types_.size()); }
     // The value of column i (0-based); asking twice reads it twice.
     DbValue Value(int i) const;
+    // When Value(i) would be the stored text as it is (a text in a Text or Memo
+    // field, or in a computed column), its UTF-8 bytes go into utf8 and the answer
+    // is true; otherwise utf8 is left alone. For copying long texts into another
+    // file without their way through QString and back.
+    bool TextUtf8(int i, QByteArray& utf8) const;
 
 private:
     sqlite3_stmt* st_;

@@ -64,6 +64,11 @@ void DbStatement::Bind(int index, const DbValue& value) {
     if (rc != SQLITE_OK) DbRaise(db_, rc);
 }
 
+void DbStatement::BindUtf8(int index, const QByteArray& utf8) {
+    const int rc = sqlite3_bind_text(st_, index, utf8.constData(), int(utf8.size()), SQLITE_STATIC);
+    if (rc != SQLITE_OK) DbRaise(db_, rc);
+}
+
 bool DbStatement::Step() {
     const int rc = sqlite3_step(st_);
     if (rc == SQLITE_ROW) return true;

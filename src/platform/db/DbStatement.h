@@ -27,6 +27,8 @@ public:
     // statement's parameters raises errDbTooFewParameters.
     void BindAll(const std::vector<DbValue>& values);
     void Bind(int index, const DbValue& value);  // 1-based
+    // Binds UTF-8 text that stays valid until the statement has run.
+    void BindUtf8(int index, const QByteArray& utf8);
     // Steps once: true when a row is there, false when the statement is done.
     bool Step();
     // Steps until done.

@@ -15,6 +15,7 @@
 #include "files/convert/frmAskConvert.h"
 #include "files/convert/frmConvert.h"
 #include "platform/FolderList.h"
+#include "platform/PictureBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -169,5 +170,23 @@ TEST_F(ConvertWindow, TheFileMenuShowsTheWindowInsideTheWorkArea) {
     EXPECT_GT(f.height(), 200);
     const QRect inFrame(f.mapTo(&frame, QPoint(0, 0)), f.size());
     EXPECT_TRUE(frame.rect().intersects(inFrame)) << inFrame.x() << "," << inFrame.y();
+
+    // A folder of ".voc" files chosen at 800x600: the tab appears with its buttons,
+    // its status row and the notes beside the choices whole inside the page.
+    f.dirMain->SetPath(old_ + "Vokabeln");
+    QApplication::processEvents();
+    ASSERT_TRUE(f.tabConvert->isVisible());
+    const std::vector<QWidget*> bottom{f.cmdConvertVoc, f.cmdCancelConvertVoc, f.picStatus, f.lblStatusVoc};
+    for (QWidget* w : bottom) {
+        // Whole inside each window around it up to the main window: nothing clips it.
+        for (QWidget* around = w->parentWidget(); around && around != &frame; around = around->parentWidget()) {
+            const QRect r(w->mapTo(around, QPoint(0, 0)), w->size());
+            EXPECT_TRUE(around->rect().contains(r))
+                << w->objectName().toStdString() << " at " << r.y() << "+" << r.height() << " in "
+                << around->metaObject()->className() << " of height " << around->height();
+        }
+    }
+    for (QLabel* l : {f.Label2, f.Label3})
+        EXPECT_LE(l->sizeHint().width(), l->width()) << l->text().toStdString();
     delete &frame;
 }
