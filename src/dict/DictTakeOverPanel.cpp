@@ -269,6 +269,12 @@ void DictTakeOverPanel::MakeChoiceList(const Shown& entry, bool reuse) {
 }
 
 void DictTakeOverPanel::ShowList() {
+    if (CountsStale_ && !Quiet) {
+        // The file's counts after a run, read once rather than after each entry.
+        CountsStale_ = false;
+        CountVocs();
+        LoadMaxVocNr();
+    }
     if (!ListStale_) return;
     ListStale_ = false;
     lstChoice->clear();
@@ -358,7 +364,9 @@ bool DictTakeOverPanel::TakeOver(QString& message) {
                 VocEntered = true;
             }
         }
-        if (written) {
+        if (written && Quiet) {
+            CountsStale_ = true;
+        } else if (written) {
             CountVocs();
             LoadMaxVocNr();
         }

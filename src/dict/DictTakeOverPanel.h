@@ -62,7 +62,8 @@ public:
     // preselected) but the list is filled only when ShowList is called, before the
     // window is painted.
     bool Quiet = false;
-    // Fills the list with the suggestions made last, when it does not show them yet.
+    // Fills the list with the suggestions made last, when it does not show them yet;
+    // after a quiet run also reads the file's entry count and highest number again.
     void ShowList();
     // The list is to be shown: a file is open and the box is ticked.
     bool ListWanted() const;
@@ -99,6 +100,7 @@ private:
     };
     std::vector<ListLine> Lines_;
     bool ListStale_ = false;
+    bool CountsStale_ = false;  // entries written while Quiet: the file's counts are read at its end
     int EventLock = 0;
     QWidget* window_ = nullptr;
 };

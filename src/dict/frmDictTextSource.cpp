@@ -416,7 +416,8 @@ void frmDict::picSpecialChar_MouseDown(int button, int shift, double x, double y
 bool frmDict::LookUpWordFrom(int index, const QString& word) {
     if (rtfSearch->isHidden() || !RtfSearchOn()) {
         cboSearch->setEditText(word);
-        rtfSearch->setText(QStringLiteral(" "));
+        // Already a blank after the first word of a run: nothing to redo.
+        if (rtfSearch->toPlainText() != QLatin1String(" ")) rtfSearch->setText(QStringLiteral(" "));
         SearchInRtf = false;
     } else if (rtfText[2]->isHidden()) {
         rtfSearch->setText(word);
