@@ -7,6 +7,11 @@
 // empty file, so both write the same number of rows per run. The words are
 // headwords of the dictionary, each four times in the text.
 //
+// The window searches the dictionaries selected on its tab "Wörterbücher"; the user
+// selects the English-German one only, so both sides search the same dictionary
+// (--all-dicts keeps every dictionary of the folder selected: the window then also
+// searches the German-English one for each word, which the loop does not).
+//
 // By default 400 words, so that a run stays short; --words=2000 for the full text.
 #include "RatioReporter.h"
 #include "VocBenchFile.h"
@@ -25,6 +30,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSet>
 #include <QTabWidget>
@@ -64,6 +70,12 @@ int WordCount(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--words=", 8) == 0) return std::max(4, std::atoi(argv[i] + 8));
     return 400;
+}
+
+bool HasFlag(int argc, char** argv, const char* flag) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], flag) == 0) return true;
+    return false;
 }
 
 int RowCount() { return gVocDb.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM Voc")).Value(0).asInteger(); }
@@ -114,6 +126,21 @@ int main(int argc, char** argv) {
     frmDict& w = frmDict::Default();
     w.show();
     QApplication::setActiveWindow(&w);
+    if (!HasFlag(argc, argv, "--all-dicts")) {
+        // A click on each other selected dictionary takes it out of the search.
+        w.tabDict->setCurrentIndex(1);
+        QApplication::processEvents();
+        for (int i = 0; i < w.lstDict->count(); ++i) {
+            QListWidgetItem* item = w.lstDict->item(i);
+            if (!item->isSelected() || item->text().contains(QStringLiteral("Englisch -> Deutsch"))) continue;
+            w.lstDict->scrollToItem(item);
+            QTest::mouseClick(w.lstDict->viewport(), Qt::LeftButton, {}, w.lstDict->visualItemRect(item).center());
+        }
+    }
+    QStringList searched;
+    for (int i = 0; i < w.lstDict->count(); ++i)
+        if (w.lstDict->item(i)->isSelected()) searched << w.lstDict->item(i)->text().trimmed();
+    std::printf("dictionaries searched by the window: %s\n", qPrintable(searched.join(QStringLiteral(", "))));
     w.tabDict->setCurrentIndex(2);
     QTest::mouseClick(w.chkTextSource, Qt::LeftButton, {}, QPoint(6, 11));
     QGuiApplication::clipboard()->setText(textWords.join(QStringLiteral(", ")) + ".");

@@ -24,24 +24,41 @@ int32_t HalfToEven(int64_t sum) {
     return int32_t(half % 2 == 0 ? half : half + 1);
 }
 
+// The bytes of the file read last, so that the passes of the linear scan, which
+// step through neighbouring entries, read the disk once per block and not once per
+// 128 bytes.
+constexpr int32_t kDictBlockSize = 4096;
+struct FileBlock {
+    int fd = -1;
+    int32_t start = 0;  // 1-based position of bytes[0]
+    QByteArray bytes;
+};
+
 // Reads up to kDictReadSize bytes from the 1-based position; false at a position
 // before the file. eof is set when the read reached the file's end.
-bool ReadAt(int fd, int32_t length, int32_t position, QString& out, bool& eof) {
+bool ReadAt(FileBlock& block, int32_t length, int32_t position, QString& out, bool& eof) {
     if (position < 1) return false;
     out.clear();
     eof = true;
     if (position > length) return true;
     const int32_t n = std::min(kDictReadSize, length - position + 1);
-    char bytes[kDictReadSize];
-    if (::pread(fd, bytes, size_t(n), off_t(position) - 1) != n) return false;
-    out = DecodeCp1252(bytes, n);
+    if (position < block.start || position + n > block.start + block.bytes.size()) {
+        const int32_t size = std::min(kDictBlockSize, length - position + 1);
+        block.bytes.resize(size);
+        block.start = position;
+        if (::pread(block.fd, block.bytes.data(), size_t(size), off_t(position) - 1) != size) {
+            block.bytes.clear();
+            return false;
+        }
+    }
+    out = DecodeCp1252(block.bytes.constData() + (position - block.start), n);
     eof = position + n > length;
     return true;
 }
 
 // One pass: reads from the position until the text holds one complete entry or the
 // file ends. False on a read failure.
-bool ReadEntry(int f, DictSearchState& st, int32_t position) {
+bool ReadEntry(FileBlock& f, DictSearchState& st, int32_t position) {
     bool eof = false;
     QString chunk;
     if (!ReadAt(f, st.FileLength, position, chunk, eof)) return false;
@@ -71,6 +88,8 @@ bool SearchFile(const QString& path, DictSearchState& st) {
     const int f = OpenRegularFile(path, INT32_MAX - 2 * kDictLinearWindow, nullptr, &size);
     if (f < 0) return false;
     const FdCloser closer{f};
+    FileBlock block;
+    block.fd = f;
     st.FileLength = int32_t(size);
     st.Low = 0;
     st.High = st.FileLength + 1;
@@ -85,7 +104,7 @@ bool SearchFile(const QString& path, DictSearchState& st) {
                 st.Probe = HalfToEven(int64_t(st.Low) + st.High);
                 at = st.Probe;
             }
-            if (!ReadEntry(f, st, at)) return false;
+            if (!ReadEntry(block, st, at)) return false;
             if (st.EntryEnd > 0) CompareEntryKey(st);
             else st.High = st.Probe;
             if (!(st.High - st.Low > 1 && !st.Stop)) break;

@@ -253,16 +253,34 @@ void DictTakeOverPanel::MakeChoiceList(const Shown& entry, bool reuse) {
     } else {
         MakeChoiceVoc(Set_, e.ShownVoc);
     }
-    lstChoice->clear();
     const std::vector<ChoiceLine> lines = ChoiceListLines(Set_, e.Kind, Preselect());
+    Lines_.clear();
     for (size_t i = 0; i < lines.size(); ++i) {
-        const ChoiceLine& line = lines[i];
         // Lines of a Greek or Hebrew file hold the letters of its code page.
-        const QString text = e.Charset == 0 ? line.Text : CodesToDisplay(ResolveFace(QStringLiteral("Arial"), e.Charset), line.Text);
-        auto* item = new QListWidgetItem(text, lstChoice);
+        const QString text =
+            e.Charset == 0 ? lines[i].Text : CodesToDisplay(ResolveFace(QStringLiteral("Arial"), e.Charset), lines[i].Text);
         // Separator lines carry no tick.
         const bool separator = e.Kind == 2 ? Set_.VocChoices[i].Half == 0 : i == Set_.HeadList.size();
-        if (separator) {
+        Lines_.push_back({text, separator, lines[i].Ticked && !separator});
+    }
+    ListStale_ = true;
+    if (Quiet) return;
+    ShowList();
+}
+
+void DictTakeOverPanel::ShowList() {
+    if (CountsStale_ && !Quiet) {
+        // The file's counts after a run, read once rather than after each entry.
+        CountsStale_ = false;
+        CountVocs();
+        LoadMaxVocNr();
+    }
+    if (!ListStale_) return;
+    ListStale_ = false;
+    lstChoice->clear();
+    for (const ListLine& line : Lines_) {
+        auto* item = new QListWidgetItem(line.Text, lstChoice);
+        if (line.Separator) {
             item->setFlags(Qt::ItemIsEnabled);
             continue;
         }
@@ -291,7 +309,12 @@ void DictTakeOverPanel::cmdEnterToVocHint_Click() {
 bool DictTakeOverPanel::TakeOver(QString& message) {
     const Shown& e = Last_;
     std::vector<bool> ticks;
-    for (int i = 0; i < lstChoice->count(); ++i) ticks.push_back(lstChoice->item(i)->checkState() == Qt::Checked);
+    if (ListStale_) {
+        // Not shown yet: the lines as preselected.
+        for (const ListLine& line : Lines_) ticks.push_back(line.Ticked);
+    } else {
+        for (int i = 0; i < lstChoice->count(); ++i) ticks.push_back(lstChoice->item(i)->checkState() == Qt::Checked);
+    }
     TakeOverOptions opt;
     opt.PhraseSingle = chkPhraseSingle->isChecked();
     opt.EnterAdd = chkEnterAdd->isChecked();
@@ -341,7 +364,9 @@ bool DictTakeOverPanel::TakeOver(QString& message) {
                 VocEntered = true;
             }
         }
-        if (written) {
+        if (written && Quiet) {
+            CountsStale_ = true;
+        } else if (written) {
             CountVocs();
             LoadMaxVocNr();
         }

@@ -58,6 +58,13 @@ public:
     // Rebuilds the suggestions and the list of the entry (with reuse: of the entry
     // given last).
     void MakeChoiceList(const Shown& entry, bool reuse);
+    // While a run takes over many words, the suggestions are made (and taken over as
+    // preselected) but the list is filled only when ShowList is called, before the
+    // window is painted.
+    bool Quiet = false;
+    // Fills the list with the suggestions made last, when it does not show them yet;
+    // after a quiet run also reads the file's entry count and highest number again.
+    void ShowList();
     // The list is to be shown: a file is open and the box is ticked.
     bool ListWanted() const;
     // Places the controls in the area of the window (list below the check box).
@@ -85,6 +92,15 @@ private:
 
     ChoiceSet Set_;
     Shown Last_;
+    // The lines of the list as made last; ListStale_ while the list does not show them.
+    struct ListLine {
+        QString Text;
+        bool Separator = false;
+        bool Ticked = false;
+    };
+    std::vector<ListLine> Lines_;
+    bool ListStale_ = false;
+    bool CountsStale_ = false;  // entries written while Quiet: the file's counts are read at its end
     int EventLock = 0;
     QWidget* window_ = nullptr;
 };

@@ -31,6 +31,7 @@ int SourceMarks::DocPos(int32_t boxPos) const {
 }
 
 void SourceMarks::Select(int32_t start, int32_t length) {
+    passPending_ = false;
     if (!direct_) {
         box_.setSelStart(start);
         box_.setSelLength(length);
@@ -40,6 +41,16 @@ void SourceMarks::Select(int32_t start, int32_t length) {
     c.setPosition(DocPos(start));
     c.setPosition(DocPos(start + std::max(0, length)), QTextCursor::KeepAnchor);
     box_.setTextCursor(c);
+}
+
+void SourceMarks::Pass(int32_t start, int32_t length) {
+    if (!direct_) {
+        Select(start, length);
+        return;
+    }
+    passPending_ = true;
+    passStart_ = start;
+    passLength_ = length;
 }
 
 void SourceMarks::Colour(int32_t start, int32_t length, int32_t colour) {
@@ -52,6 +63,7 @@ void SourceMarks::Colour(int32_t start, int32_t length, int32_t colour) {
 }
 
 void SourceMarks::Flush() {
+    if (passPending_) Select(passStart_, passLength_);
     if (pending_.empty()) return;
     QTextCursor c(box_.document());
     c.beginEditBlock();

@@ -20,10 +20,15 @@ public:
 
     // Box positions, a paragraph break counted as CR LF.
     void Select(int32_t start, int32_t length);
+    // The word the run is at: in a box marked directly the selection goes there with
+    // the next Flush, so the caret and the view that follows it move once per
+    // batch, not once per word.
+    void Pass(int32_t start, int32_t length);
     // Colours the codes (red + 256 green + 65536 blue); held back until Flush in a
     // box marked directly.
     void Colour(int32_t start, int32_t length, int32_t colour);
-    // Writes the colours held back into the box, as one edit.
+    // Writes the colours held back into the box, as one edit, and puts the
+    // selection on the word passed last.
     void Flush();
     bool Direct() const { return direct_; }
 
@@ -37,4 +42,6 @@ private:
     bool direct_ = true;
     std::vector<int32_t> blockBoxStart_, blockDocStart_, blockLength_;
     std::vector<Pending> pending_;
+    bool passPending_ = false;
+    int32_t passStart_ = 0, passLength_ = 0;
 };

@@ -35,6 +35,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <QPushButton>
 #include <QTabWidget>
 #include <cmath>
@@ -459,6 +460,7 @@ void frmDict::LoadDictList() {
     lstDict->clear();
     lstResult->clear();
     DictResults.clear();
+    ResultListPending = false;
     lstScroll->clear();
     BrowseLines.clear();
     DictRows.clear();
@@ -637,8 +639,10 @@ void frmDict::cmdSearch_Click() {
     const QString term = SearchInRtf ? SearchTermFromRtf() : cboSearch->currentText().trimmed();
     if (term.isEmpty()) return;
     if (!SearchInRtf) SearchHistoryAdd(term);
-    lstResult->clear();
+    if (lstResult->count() > 0) lstResult->clear();
     DictResults.clear();
+    ResultListPending = TakeAllRunning;
+    PendingResultRow = -1;
     lblMsg->clear();
     const bool exact = chkCapitals->isChecked();
     try {
@@ -697,6 +701,7 @@ void frmDict::cmdSearch_Click() {
         // The search ends; what was found is dropped and the status line says why.
         lstResult->clear();
         DictResults.clear();
+        ResultListPending = false;
         lblMsg->setText(LocText(QStringLiteral("Fehler bei der Suche: ")) + QString::fromLocal8Bit(e.what()));
         return;
     }
@@ -712,7 +717,26 @@ void frmDict::cmdSearch_Click() {
             first = int(i);
             break;
         }
+    if (ResultListPending) {
+        PendingResultRow = first;
+        lstResult_Click();
+        return;
+    }
     lstResult->setCurrentRow(first);
+}
+
+int frmDict::CurrentResultRow() const { return ResultListPending ? PendingResultRow : lstResult->currentRow(); }
+
+void frmDict::ShowResultList() {
+    if (!ResultListPending) return;
+    ResultListPending = false;
+    const std::vector<DictResultRec> results = std::move(DictResults);
+    DictResults.clear();
+    for (const DictResultRec& r : results) AddResultEntry(r);
+    // The hit was shown already: choosing its row again would build its
+    // suggestions anew.
+    const QSignalBlocker quiet(lstResult);
+    lstResult->setCurrentRow(PendingResultRow);
 }
 
 void frmDict::SearchDictionary(const QString& title, const QString& term, bool caseSensitive) {
@@ -747,6 +771,8 @@ void frmDict::SearchDictionary(const QString& title, const QString& term, bool c
 
 void frmDict::AddResultEntry(const DictResultRec& r) {
     DictResults.push_back(r);
+    // While all words are taken over, the list is filled only before it is painted.
+    if (ResultListPending) return;
     const QString source = r.Kind == 2 ? "(" + r.Display + ": " + DictDirAbbrev(r.Lang1) + " -> " +
                                              DictDirAbbrev(r.Lang2) + ")"
                                        : DictSourceName(r.FileName, r.Display, r.Lang1, r.Lang2, r.Part);
@@ -754,7 +780,7 @@ void frmDict::AddResultEntry(const DictResultRec& r) {
 }
 
 void frmDict::lstResult_Click() {
-    const int n = lstResult->currentRow();
+    const int n = CurrentResultRow();
     if (n < 0 || n >= int(DictResults.size())) return;
     const DictResultRec r = DictResults[size_t(n)];
     CurResult = r;
@@ -780,7 +806,7 @@ void frmDict::lstResult_Click() {
 void frmDict::ShowPendingEntry() {
     if (!EntryShowPending) return;
     EntryShowPending = false;
-    const int n = lstResult->currentRow();
+    const int n = CurrentResultRow();
     if (n < 0 || n >= int(DictResults.size()) || DictResults[size_t(n)].Kind == 2) return;
     // The suggestions are those of the run, with what it took over.
     const DictResultRec r = DictResults[size_t(n)];
@@ -948,7 +974,7 @@ void frmDict::lstScroll_Click() {
         return;
     }
     if (n < 0 || n >= int(BrowseLines.size()) || DictResults.empty()) return;
-    const int cur = std::max(0, lstResult->currentRow());
+    const int cur = std::max(0, CurrentResultRow());
     DictResultRec r = DictResults[size_t(std::min<int>(cur, int(DictResults.size()) - 1))];
     r.RecNr = BrowseLines[size_t(n)].RecNr;
     r.EntryNr = BrowseLines[size_t(n)].EntryNr;

@@ -171,6 +171,11 @@ public:
     // drawing waits for the run's next look at the screen (ShowPendingEntry).
     bool EntryShowPending = false;
     void ShowPendingEntry();
+    // The row of the hit shown: the list's current row, or while the run holds the
+    // list back, the row it will take.
+    int CurrentResultRow() const;
+    // Fills the result list the run held back (its hit stays the one shown).
+    void ShowResultList();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -212,6 +217,8 @@ private:
     DictMediaSource DictMediaOf(const QString& path);
 
     std::vector<DictResultRec> DictResults;
+    bool ResultListPending = false;  // DictResults are not in lstResult yet
+    int PendingResultRow = -1;
     std::vector<BrowseLineRec> BrowseLines;
     std::vector<DictBrowseRow> DictRows;   // browse rows of a dictionary file
     // What the browse list was last filled for, so a resize can fill it again with

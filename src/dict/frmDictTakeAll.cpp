@@ -55,6 +55,9 @@ void frmDict::cmdEnterToVocAll_Click() {
   const auto setRunning = [this](bool on) {
     TakeAllRunning = on;
     TakeAllStop = false;
+    TakeOver->Quiet = on;
+    if (!on)
+      TakeOver->ShowList();
     for (QWidget *b : {static_cast<QWidget *>(cmdTextClear),
                        static_cast<QWidget *>(cmdClipText),
                        static_cast<QWidget *>(cmdClipRTF),
@@ -86,7 +89,9 @@ void frmDict::cmdEnterToVocAll_Click() {
   sinceEvents.start();
   const auto showProgress = [&] {
     marks.Flush();
+    ShowResultList();
     ShowPendingEntry();
+    TakeOver->ShowList();
     lblMsg->setText(TakeAllProgress(counts.Words, total));
     sinceShown.restart();
   };
@@ -99,7 +104,7 @@ void frmDict::cmdEnterToVocAll_Click() {
         break;
       }
       from = start + length;
-      marks.Select(start, length);
+      marks.Pass(start, length);
       const QString w = text.mid(start, length);
       ++counts.Words;
       if (found.contains(w)) {
@@ -107,10 +112,10 @@ void frmDict::cmdEnterToVocAll_Click() {
       } else if (!notFound.contains(w)) {
         ++counts.Distinct;
         const bool any = LookUpWordFrom(3, w);
-        const int row = lstResult->currentRow();
+        const int row = CurrentResultRow();
         const bool exact = any && size_t(row) < DictResults.size() &&
                            DictResults[size_t(row)].Exact;
-        marks.Select(start, length);
+        marks.Pass(start, length);
         if (!exact) {
           // An approximation is shown but the word counts as not found.
           if (any)
@@ -145,6 +150,7 @@ void frmDict::cmdEnterToVocAll_Click() {
     // The buttons come back before the failure goes on to be reported; what
     // was coloured stays.
     marks.Flush();
+    ShowResultList();
     setRunning(false);
     lblMsg->clear();
     throw;

@@ -9,6 +9,7 @@
 #include "core/settings/OptStore.h"
 #include "core/text/LocText.h"
 #include "dict/DictOptions.h"
+#include "dict/PastedText.h"
 #include "platform/FormProps.h"
 #include "platform/PictureBox.h"
 #include "platform/Win1252.h"
@@ -415,7 +416,8 @@ void frmDict::picSpecialChar_MouseDown(int button, int shift, double x, double y
 bool frmDict::LookUpWordFrom(int index, const QString& word) {
     if (rtfSearch->isHidden() || !RtfSearchOn()) {
         cboSearch->setEditText(word);
-        rtfSearch->setText(QStringLiteral(" "));
+        // Already a blank after the first word of a run: nothing to redo.
+        if (rtfSearch->toPlainText() != QLatin1String(" ")) rtfSearch->setText(QStringLiteral(" "));
         SearchInRtf = false;
     } else if (rtfText[2]->isHidden()) {
         rtfSearch->setText(word);
@@ -430,7 +432,7 @@ bool frmDict::LookUpWordFrom(int index, const QString& word) {
         SearchInRtf = false;
     }
     cmdSearch_Click();
-    return lstResult->currentRow() >= 0;
+    return CurrentResultRow() >= 0;
 }
 
 void frmDict::rtfText_MouseUp(int index) {
@@ -527,14 +529,14 @@ void frmDict::cmdClipText_Click() {
         return;
     }
     TextSourceFontSet();
-    // Characters the Western font cannot hold stay out rather than turn into others.
-    QString kept;
-    kept.reserve(text.size());
-    for (const QChar c : text)
-        if (HasCode1252(c) || c == QLatin1Char('\n')) kept += c;
-    kept.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    kept.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    rtfText[3]->setSelText(kept);
+    // The box holds codes: Greek, Hebrew and other letters Western lacks go in as
+    // codes of their own code page, each stretch in its character set.
+    const int16_t folderCharset = FolderLangIndex > 0 ? gLangInfo[size_t(FolderLangIndex)].Charset : 0;
+    RichTextBox* box = rtfText[3];
+    for (const PastedRun& run : PastedTextRuns(text, folderCharset)) {
+        box->setSelCharset(run.Charset);
+        box->setSelText(run.Codes);
+    }
 }
 
 void frmDict::cmdClipRTF_Click() {

@@ -186,6 +186,11 @@ TEST_F(TakeAllWindow, AllKnownWordsAreTakenOverOnceAndCounted) {
     EXPECT_EQ(gOpenMode, 1);  // read-only again
     QList<QPair<QString, QString>> rows = Rows();
     ASSERT_EQ(rows.size(), 12);
+    // The file's count, the results of the last search and the suggestions of the
+    // last word found are on the screen after the run.
+    EXPECT_EQ(gVocCount, 12);
+    EXPECT_EQ(w.lstResult->count(), int(w.Results().size()));
+    EXPECT_GT(w.TakeOver->lstChoice->count(), 0);
     for (const auto& k : kKnown)
         EXPECT_TRUE(rows.contains(qMakePair(QString::fromUtf8(k[0]), QString::fromUtf8(k[1])))) << k[0];
     // The last occurrence of a found word is green, of a word not found uncoloured.

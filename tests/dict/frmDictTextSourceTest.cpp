@@ -10,6 +10,7 @@
 
 #include "core/settings/ConfigTables.h"
 #include "platform/PictureBox.h"
+#include "platform/fonts/FontCodePages.h"
 #include "platform/richtext/RichTextBox.h"
 
 #include <QApplication>
@@ -248,6 +249,83 @@ TEST_F(DictTextSource, SeparatorsOfTheTakeOverOfAllWords) {
     w.chkRtfSearch->setChecked(true);
     EXPECT_FALSE(w.CharIsSep(QChar(0x2013)));
     EXPECT_TRUE(w.CharIsSep(QLatin1Char('.')));
+}
+
+// Greek and Hebrew pasted as plain text keep their letters: each stretch goes into
+// the text source as codes of its own code page, so a Greek word of the text is
+// looked up in a Greek vocabulary file and turns green when found.
+TEST_F(DictTextSource, PastedGreekAndHebrewKeepTheirLetters) {
+    const auto codes = [](const char* utf8, int page) {
+        return UnicodeToCodePageText(QString::fromUtf8(utf8), page);
+    };
+    // a Greek file whose first column holds Greek code-page text
+    folder_ = prg_.file("Vokabeln/Griechisch/");
+    NewDatabase(folder_, QStringLiteral("Lexikon Griechisch-Deutsch.vt2"), QStringLiteral("Griechisch"),
+                QStringLiteral("Griechisch"), QStringLiteral("Deutsch"));
+    ASSERT_EQ(OpenVocDB(gVocDb, folder_ + "Lexikon Griechisch-Deutsch.vt2", true), kOpenOk);
+    SetOptInt(Opt_CharSet0, 161);
+    SetOptInt(Opt_CharSet0 + 1, 161);
+    {
+        const QString greek = "<ent><wrd><lin>" + codes("λόγος", 1253) + "</lin></wrd></ent>";
+        const QString german = QStringLiteral("<ent><wrd><lin>Wort</lin></wrd></ent>");
+        int16_t cs = 161, restart = 0, cs2 = 0;
+        const QStringList cols = gVocDb.FieldNames(kVocTable);
+        DbRecordset rs = gVocDb.OpenTable(kVocTable);
+        rs.AddNew();
+        rs.SetValue(cols[0], DbValue(MakeKeyText(greek, 0, cs, restart) + "\r\n" + greek));
+        rs.SetValue(cols[1], DbValue(MakeKeyText(german, 0, cs2, restart) + "\r\n" + german));
+        rs.Update();
+        rs.Close();
+    }
+    SetOptLong(Opt_ChangeDate, 39000);
+    SetOptLong(Opt_ChangeTime, 3600);
+    SaveProp();
+    CloseVocDB(true);
+    gOpenFile.LangFolder = "Griechisch";
+    LangInfoRec greek;
+    greek.Names = "/griechisch/";
+    greek.Charset = 161;
+    gLangInfo.push_back(greek);
+    gLangInfoCount = 2;
+
+    frmDict& w = Open();
+    // the Greek file is chosen for the search on the tab of the dictionaries
+    w.tabDict->setCurrentIndex(1);
+    ASSERT_EQ(w.lstDict->count(), 1);
+    if (!w.lstDict->item(0)->isSelected())
+        QTest::mouseClick(w.lstDict->viewport(), Qt::LeftButton, {}, w.lstDict->visualItemRect(w.lstDict->item(0)).center());
+    ASSERT_TRUE(w.lstDict->item(0)->isSelected());
+    w.tabDict->setCurrentIndex(2);
+    QTest::mouseClick(w.chkTextSource, Qt::LeftButton, {}, QPoint(6, 11));
+    QTest::mouseClick(w.cmdTextClear, Qt::LeftButton);
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("Haus λόγος ἀρχή,\r\nאָב Жук."));
+    QTest::mouseClick(w.cmdClipText, Qt::LeftButton);
+    RichTextBox* box = w.rtfText[3];
+    // the box shows the letters (the polytonic breathing has no code and is left out)
+    EXPECT_EQ(box->toPlainText(), QString::fromUtf8("Haus λόγος αρχή,\nאָב Жук."));
+    const QString greekWord = codes("λόγος", 1253);
+    EXPECT_EQ(w.TextSourceWords(), QStringList({"Haus", greekWord, codes("αρχή", 1253), codes("אָב", 1255),
+                                                codes("Жук", 1251)}));
+    struct Case {
+        const char* word;
+        int charset;
+    } cases[] = {{"Haus", 0}, {"λόγος", 161}, {"αρχή", 161}, {"אָב", 177}, {"Жук", 204}};
+    const QString text = box->Text();
+    for (const Case& c : cases) {
+        const QString word = codes(c.word, CodePageOfCharset(c.charset) ? CodePageOfCharset(c.charset) : 1252);
+        const qsizetype at = text.indexOf(word);
+        ASSERT_GE(at, 0) << c.word;
+        box->setSelStart(int32_t(at));
+        box->setSelLength(int32_t(word.size()));
+        EXPECT_EQ(box->SelCharset().value_or(-1), c.charset) << c.word;
+    }
+
+    // a double click on the Greek word finds it and colours it
+    DoubleClickWord(box, QString::fromUtf8("λόγος"));
+    EXPECT_EQ(w.LookupWord, greekWord);
+    ASSERT_GE(w.lstResult->currentRow(), 0);
+    EXPECT_EQ(box->SelText(), greekWord);
+    EXPECT_EQ(box->SelColor().value_or(-1), w.FoundColor);
 }
 
 }  // namespace
