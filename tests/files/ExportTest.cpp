@@ -1,6 +1,7 @@
 // The export of selected entries into other vocabulary files: twins, categories,
 // learning results, settings and styles, one transaction per target, real files.
 #include "FileInfoFixture.h"
+#include "../editor/IntegrityCheck.h"
 
 #include "core/settings/UserRec.h"
 #include "files/ExportEngine.h"
@@ -16,6 +17,9 @@
 #include "vocdb/FileOptions.h"
 #include "vocdb/LoadFile.h"
 #include "vocdb/SelectionGlobals.h"
+#include "support/KillChild.h"
+
+#include <random>
 
 namespace {
 
@@ -243,6 +247,46 @@ TEST_F(Export, StoredTextsArriveAsTheyAreAndTheLongTransactionWritesNoLog) {
     for (const QString& t : texts) expected << t + "|abc";
     EXPECT_EQ(Sql(to, "SELECT Lang, Kurz FROM T ORDER BY Nr"), expected);
     EXPECT_EQ(Sql(to, "PRAGMA integrity_check"), QStringList{"ok"});
+}
+
+// Exports into a new and an existing file, the process killed at random moments:
+// both targets pass the engine's integrity check and hold their old entries or all
+// of them, never a part (a new file is made whole and empty before the export).
+TEST_F(Export, KilledExportsLeaveWholeTargets) {
+    Make("Quelle", 1, 2000);
+    const QString existing = Make("Ziel", 1, 500);
+    const QString pristine = prg_.file("ziel-vorher.vt2");
+    ASSERT_TRUE(QFile::copy(existing, pristine));
+    std::mt19937 gen(61);
+    int whole = 0, old = 0;
+    for (int round = 0; round < 50; ++round) {
+        const QString made = QStringLiteral("Neu%1").arg(round);
+        // The last round is not killed: one export ends, however slow the build.
+        RunChildKilledAfter(
+            [&] {
+                gOpenFile.LangFolder = "Latein";
+                LoadFile(folder_, "Quelle.vt2", false);
+                ExportEngine engine;
+                RunExport(engine, {Target(made, true), Target("Ziel", false)}, true, QString());
+                CloseVocFile();
+            },
+            useconds_t(gen() % 400000), {}, round < 49);
+        ASSERT_EQ(IntegrityCheck(existing), "ok") << "round " << round;
+        const int n = Count(existing, "Voc");
+        ASSERT_TRUE(n == 500 || n == 2000) << "round " << round << ": " << n << " entries";
+        (n == 2000 ? whole : old)++;
+        if (QFile::exists(folder_ + made + ".vt2")) {
+            ASSERT_EQ(IntegrityCheck(folder_ + made + ".vt2"), "ok") << "round " << round;
+            // Made whole first, then exported into: empty or full, never a part.
+            const int m = Count(folder_ + made + ".vt2", "Voc");
+            EXPECT_TRUE(m == 0 || m == 2000) << "round " << round << ": " << m << " entries";
+        }
+        // The next round exports into the old file again.
+        for (const char* end : {"", "-journal", "-wal", "-shm"}) QFile::remove(existing + end);
+        ASSERT_TRUE(QFile::copy(pristine, existing));
+    }
+    EXPECT_GE(whole, 1);
+    EXPECT_GE(old, 1);  // some kills fell inside the export
 }
 
 }  // namespace
