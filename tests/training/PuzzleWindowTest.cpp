@@ -46,6 +46,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 
@@ -541,6 +542,66 @@ TEST_F(PuzzleWindow, PrintPanelOfEachTypePrintsThePage) {
     }
     printer.setOutputFileName(keptFile);
     printer.setOutputFormat(keptFormat);
+}
+
+// At 800x600 the puzzle window is at most the work area and 480 pixels wide beside
+// the side panels. The print panel then needs no scrolling sideways: every control
+// lies whole inside the panel (the settings inside the page's width, scrolled up
+// and down), every caption shows its whole text, and the commands stand in sight.
+TEST_F(PuzzleWindow, PrintPanelFitsTheWorkAreaAt800x600) {
+    mdiFrame::Default().resize(800, 600);
+    for (int16_t type : {int16_t(9), int16_t(8)}) {
+        frmCrossword& w = Start(type, 1);
+        mdiFrame::Default().imgGen_Click(1);
+        for (const QSize size : {QSize(480, 517), QSize(629, 516)}) {
+            SCOPED_TRACE(testing::Message() << type << " " << size.width() << "x" << size.height());
+            w.resize(size);
+            mdiFrame::Default().imgGen_Click(6);
+            ASSERT_TRUE(w.f3dPrint->isVisible());
+            QApplication::processEvents();
+            auto* scroll = w.f3dPrint->findChild<QScrollArea*>();
+            ASSERT_NE(scroll, nullptr);
+            EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+            const QRect viewport(scroll->viewport()->mapTo(w.f3dPrint, QPoint(0, 0)), scroll->viewport()->size());
+            const QWidget* page = scroll->widget();
+            int checked = 0;
+            for (QWidget* c : w.f3dPrint->findChildren<QWidget*>()) {
+                const bool onPage = page->isAncestorOf(c);
+                const bool control = qobject_cast<QLabel*>(c) || qobject_cast<QAbstractButton*>(c) ||
+                                     qobject_cast<QComboBox*>(c) || qobject_cast<QLineEdit*>(c);
+                if (!control || !c->isVisibleTo(w.f3dPrint) || qobject_cast<QComboBox*>(c->parentWidget())) continue;
+                SCOPED_TRACE(c->objectName().toStdString() + " " +
+                             (qobject_cast<QLabel*>(c) ? qobject_cast<QLabel*>(c)->text().toStdString() : ""));
+                ++checked;
+                const QRect r(c->mapTo(w.f3dPrint, QPoint(0, 0)), c->size());
+                if (onPage) {
+                    // Sideways inside the visible page; up and down inside the page.
+                    EXPECT_GE(r.left(), viewport.left());
+                    EXPECT_LE(r.right(), viewport.right());
+                    const QRect inPage(c->mapTo(page, QPoint(0, 0)), c->size());
+                    EXPECT_TRUE(page->rect().contains(inPage));
+                } else {
+                    EXPECT_TRUE(w.f3dPrint->rect().contains(r));
+                    EXPECT_FALSE(viewport.intersects(r));
+                }
+                if (auto* l = qobject_cast<QLabel*>(c)) {
+                    EXPECT_LE(l->fontMetrics().horizontalAdvance(QString(l->text()).remove('&')),
+                              l->contentsRect().width());
+                }
+                if (auto* b = qobject_cast<QAbstractButton*>(c)) {
+                    EXPECT_LE(b->sizeHint().width(), b->width());
+                }
+            }
+            EXPECT_GT(checked, 30);
+            for (QPushButton* b : {w.cmdPrintCrossword, w.cmdPrintQuestions, w.cmdBack}) {
+                ASSERT_TRUE(b->isVisible());
+                EXPECT_FALSE(page->isAncestorOf(b));
+            }
+            QTest::mouseClick(w.cmdBack, Qt::LeftButton);
+            EXPECT_FALSE(w.f3dPrint->isVisible());
+        }
+        delete &frmCrossword::Default();
+    }
 }
 
 // The print settings among the window options: a stored list index the list lacks

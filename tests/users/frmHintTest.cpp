@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -135,4 +136,52 @@ TEST_F(HintWindow, SwitchesTickedBeforeSignInAreKeptForTheNextStart) {
     gUser.ShortName = "anna";
     ShowWith(28, [](frmHint& h) { h.chkHintOff->setChecked(true); });
     EXPECT_FALSE(QFileInfo::exists(gDefPath + "OptWin.dat"));
+}
+
+// A signed-in user who switches the automatic hints off, or turns the sign-in hint
+// off when changing the user, does not meet the sign-in hint at the next start:
+// the program's copy, read before anyone signs in, marks it as shown. The user's
+// own options in memory stay the user's, and the program's copy keeps the hints
+// on, so a new user still gets them.
+TEST_F(HintWindow, SwitchingHintsOffWhenSignedInKeepsTheSignInHintAwayAfterARestart) {
+    struct Case {
+        int32_t topic;
+        bool off, autoOff, loginHintGone;
+    };
+    const Case cases[] = {{16, true, false, true}, {25, false, true, true}, {28, false, true, false},
+                          {28, false, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.topic);
+        QDir().mkpath(gDefPath);
+        QFile::remove(gDefPath + "OptWin.dat");
+        OptStore();
+        gUser = gUserTemplate;
+        SaveOptWin(false);  // the program's copy, every hint due
+        gUser.ShortName = "anna";
+        SetOptStr(kOptHintViewCount, QStringLiteral("x"));  // something only the user's options hold
+        ShowWith(c.topic, [&](frmHint& h) {
+            h.chkHintOff->setChecked(c.off);
+            h.chkHintAuto->setChecked(c.autoOff);
+        });
+        EXPECT_EQ(GetOptBool(kOptHintOff), c.off);
+        EXPECT_EQ(GetOptStr(kOptHintViewCount).left(1), QStringLiteral("x"));
+
+        OptStore();  // the next start, before anyone signs in
+        gUser = gUserTemplate;
+        LoadOptWin(false);
+        EXPECT_FALSE(GetOptBool(kOptHintOff));
+        EXPECT_EQ(HintAutoLeft(25) == 0, c.loginHintGone);
+        EXPECT_EQ(HintAutoLeft(16), 1);
+        gHelpTopic = 25;
+        int shown = 0;
+        QTimer::singleShot(0, [&] {
+            if (frmHint::Default().isVisible()) {
+                ++shown;
+                frmHint::Default().cmdOK->click();
+            }
+        });
+        ShowShortInfo(true);
+        QApplication::processEvents();
+        EXPECT_EQ(shown, c.loginHintGone ? 0 : 1);
+    }
 }

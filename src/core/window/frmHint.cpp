@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QCloseEvent>
 #include <QFont>
 #include <QFrame>
@@ -36,6 +37,8 @@ constexpr int kMargin = 16;      // 240 twips
 constexpr int kInnerWidth = 361; // 5415 twips
 constexpr int kHintTop = 40;     // 600 twips
 constexpr int kGap = 12;         // pixels between the text, the options and the bottom
+constexpr int32_t kLoginTopic = 25;      // the help topic of the sign-in window
+constexpr int kWindowOptionGroup = 8;    // the window options, where the hint switches live
 
 QFont DialogFont(bool bold, double size = 9.75) {
     QFont f(QStringLiteral("MS Sans Serif"));
@@ -210,7 +213,28 @@ void frmHint::SaveSwitches() {
     // later. The switches chosen here (at the sign-in hint) are therefore written
     // to the program's copy at once, which the next start reads. A program folder
     // without its settings folder (a window shown on its own) keeps nothing.
-    if (gUser.ShortName.isEmpty() && !gDefPath.isEmpty() && QDir(gDefPath).exists()) SaveOptWin(false);
+    if (gUser.ShortName.isEmpty() && !gDefPath.isEmpty() && QDir(gDefPath).exists()) {
+        SaveOptWin(false);
+    } else if (chkHintOff->isChecked() || (gHelpTopic == kLoginTopic && chkHintAuto->isChecked())) {
+        KeepLoginHintOff();
+    }
+}
+
+// The sign-in hint comes before any user is known, so it follows the program's
+// copy of the window options, never a user's. A signed-in user who switches the
+// automatic hints off (or this one) has it no more at the next start either: the
+// program's copy marks the sign-in hint as shown. Only that mark is written, so a
+// new user still starts with the automatic hints on; the user's options in memory
+// stay as they are.
+void frmHint::KeepLoginHintOff() {
+    if (gDefPath.isEmpty() || !QFileInfo(gDefPath + QStringLiteral("OptWin.dat")).isFile()) return;
+    const QString usersOptions = GroupToStr(kWindowOptionGroup);
+    LoadOptWin(false);
+    if (HintAutoLeft(kLoginTopic) != 0) {
+        SetHintAutoLeft(kLoginTopic, 0);
+        SaveOptWin(false);
+    }
+    StrToGroup(kWindowOptionGroup, usersOptions);
 }
 
 void frmHint::CloseHint() {

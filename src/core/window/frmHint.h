@@ -46,4 +46,6 @@ private:
     void Form_Load();
     void Form_Activate();
     void FitWidth();
+    // Marks the sign-in hint as shown in the program's copy of the window options.
+    static void KeepLoginHintOff();
 };

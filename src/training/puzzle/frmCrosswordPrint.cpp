@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageLayout>
@@ -42,6 +43,8 @@ std::function<bool(QWidget*)> frmCrossword::PreviewAnswer;
 namespace {
 
 constexpr double kTwipsPerPoint = 20.0;
+// The settings page fits a window 480 pixels wide beside its vertical scroll bar.
+constexpr int kPrintPageWidth = 440;
 
 QString NumberBoxText(int v) { return v >= 0 ? QStringLiteral(" %1").arg(v) : QString::number(v); }
 
@@ -82,20 +85,23 @@ void frmCrossword::BuildPrintPanel() {
     f3dPrint->setObjectName(QStringLiteral("f3dPrint"));
     f3dPrint->setFrameShape(QFrame::Panel);
     f3dPrint->setAutoFillBackground(true);
-    f3dPrint->setGeometry(0, 0, 620, 470);
+    f3dPrint->setGeometry(0, 0, 480, 517);
     f3dPrint->hide();
-    // The panel covers the window; its controls keep their places in a page of
-    // their own, centred in a large window and scrolled in a small one.
+    // The panel covers the window: its settings stand in one column on a page of
+    // their own, centred in a large window and scrolled up and down in a small one
+    // (at 800x600 the window is 480 pixels wide); the commands stand in a row below
+    // the page, so they are always in sight.
     auto* scroll = new QScrollArea(f3dPrint);
     scroll->setObjectName(QStringLiteral("scrPrint"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setAlignment(Qt::AlignCenter);
     auto* layout = new QVBoxLayout(f3dPrint);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
+    layout->setContentsMargins(0, 0, 0, 6);
+    layout->setSpacing(6);
+    layout->addWidget(scroll, 1);
     auto* f = new QWidget;
     f->setObjectName(QStringLiteral("picPrintPage"));
-    f->resize(620, 470);
+    f->resize(kPrintPageWidth, 546);
     scroll->setWidget(f);
     Label(f, "Rätselfeld", 8, 4);
     cboContent = Labelled(f, "Te&xtfelder:", 8, 30, Combo(f, QStringLiteral("cboContent"), PrintContentList(), false, 160, 30, 200));
@@ -109,65 +115,81 @@ void frmCrossword::BuildPrintPanel() {
     cboBorderSoft->setEditText(QString::fromUtf8("1 (dünn)"));
     cboHatch = Labelled(f, "Schraffur:", 8, 174, Combo(f, QStringLiteral("cboHatch"), PrintHatchList(), true, 160, 174, 130));
     cboHatch->setEditText(QString::fromUtf8("1 (dünn)"));
-    Label(f, "Linienstärke / Liniendichte", 300, 146, 200);
-    cboHatchLines = Combo(f, QStringLiteral("cboHatchLines"), PrintHatchLinesList(), false, 300, 174, 130);
+    Label(f, "Linienstärke / Liniendichte", 8, 202, 400);
+    cboHatchLines = Combo(f, QStringLiteral("cboHatchLines"), PrintHatchLinesList(), false, 160, 226, 130);
     cboHatchLines->setCurrentIndex(1);
-    txtWidth = Labelled(f, "Maximale &Breite / Höhe:", 8, 204, Box(f, QStringLiteral("txtWidth"), QStringLiteral(" 20"), 160, 204));
-    Label(f, "cm  /", 214, 204, 40);
-    txtHeight = Box(f, QStringLiteral("txtHeight"), QStringLiteral(" 20"), 254, 204);
-    Label(f, "cm", 308, 204, 30);
+    txtWidth = Labelled(f, "Maximale &Breite / Höhe:", 8, 260, Box(f, QStringLiteral("txtWidth"), QStringLiteral(" 20"), 160, 260));
+    Label(f, "cm  /", 214, 260, 40);
+    txtHeight = Box(f, QStringLiteral("txtHeight"), QStringLiteral(" 20"), 254, 260);
+    Label(f, "cm", 308, 260, 30);
     chkMaximum = new QCheckBox(QString::fromUtf8("Rätsel so groß wie &möglich drucken"), f);
     chkMaximum->setObjectName(QStringLiteral("chkMaximum"));
-    chkMaximum->setGeometry(8, 232, 300, 24);
-    Label(f, "Ausrichtung", 330, 232, 100);
+    chkMaximum->setGeometry(8, 288, 400, 24);
+    Label(f, "Ausrichtung", 8, 316, 100);
     optPortrait = new QRadioButton(QStringLiteral("&Hochkant"), f);
     optPortrait->setObjectName(QStringLiteral("optPortrait"));
-    optPortrait->setGeometry(430, 232, 90, 24);
+    optPortrait->setGeometry(160, 316, 110, 24);
     optPortrait->setChecked(true);
     optLandscape = new QRadioButton(QStringLiteral("&Quer"), f);
     optLandscape->setObjectName(QStringLiteral("optLandscape"));
-    optLandscape->setGeometry(520, 232, 80, 24);
-    Label(f, "Druckränder", 8, 262);
+    optLandscape->setGeometry(280, 316, 80, 24);
+    // The four margins in two rows of two.
+    Label(f, "Druckränder", 8, 346);
     const char* brdLabels[4] = {"&Links:", "R&echts:", "&Oben:", "&Unten:"};
     QLineEdit** brd[4] = {&txtBrdLeft, &txtBrdRight, &txtBrdUp, &txtBrdDown};
     const char* brdNames[4] = {"txtBrdLeft", "txtBrdRight", "txtBrdUp", "txtBrdDown"};
     const char* brdTexts[4] = {" 3", " 2", " 2", " 2"};
     for (int i = 0; i < 4; ++i) {
-        *brd[i] = Box(f, QString::fromLatin1(brdNames[i]), QString::fromLatin1(brdTexts[i]), 68 + i * 150, 288);
-        Label(f, brdLabels[i], 8 + i * 150, 288, 60)->setBuddy(*brd[i]);
-        Label(f, "cm", 120 + i * 150, 288, 24);
+        const int x = (i % 2) * 180, y = 372 + (i / 2) * 28;
+        *brd[i] = Box(f, QString::fromLatin1(brdNames[i]), QString::fromLatin1(brdTexts[i]), 78 + x, y);
+        Label(f, brdLabels[i], 8 + x, y, 66)->setBuddy(*brd[i]);
+        Label(f, "cm", 132 + x, y, 24);
     }
-    cmdPrintCrossword = new QPushButton(QString::fromUtf8("&Rätsel drucken"), f);
-    cmdPrintCrossword->setObjectName(QStringLiteral("cmdPrintCrossword"));
-    cmdPrintCrossword->setGeometry(460, 30, 150, 28);
-    Label(f, "Fragen", 8, 320);
-    cboSearchText = Combo(f, QStringLiteral("cboSearchText"), PrintSearchTextList(), false, 160, 320, 200);
-    txtFontSize = Labelled(f, "Schriftgr&öße:", 8, 348, Box(f, QStringLiteral("txtFontSize"), QStringLiteral("12"), 160, 348));
-    txtCols = Box(f, QStringLiteral("txtCols"), QStringLiteral(" 1"), 310, 348);
-    Label(f, "Kolum&nen:", 230, 348, 80)->setBuddy(txtCols);
-    txtRowDist = Labelled(f, "Ze&ilenabstand:", 8, 376, Box(f, QStringLiteral("txtRowDist"), QStringLiteral(" .2"), 160, 376));
-    Label(f, "cm zusätzlich", 214, 376, 120);
+    Label(f, "Fragen", 8, 434);
+    cboSearchText = Combo(f, QStringLiteral("cboSearchText"), PrintSearchTextList(), false, 160, 434, 200);
+    txtFontSize = Labelled(f, "Schriftgr&öße:", 8, 462, Box(f, QStringLiteral("txtFontSize"), QStringLiteral("12"), 160, 462));
+    txtCols = Box(f, QStringLiteral("txtCols"), QStringLiteral(" 1"), 310, 462);
+    Label(f, "Kolum&nen:", 226, 462, 82)->setBuddy(txtCols);
+    txtRowDist = Labelled(f, "Ze&ilenabstand:", 8, 490, Box(f, QStringLiteral("txtRowDist"), QStringLiteral(" .2"), 160, 490));
+    Label(f, "cm zusätzlich", 214, 490, 140);
     chkLine = new QCheckBox(QStringLiteral("Senkre&chte Trennlinie"), f);
     chkLine->setObjectName(QStringLiteral("chkLine"));
-    chkLine->setGeometry(8, 404, 250, 24);
-    cmdPrintQuestions = new QPushButton(QStringLiteral("Fragen &drucken"), f);
-    cmdPrintQuestions->setObjectName(QStringLiteral("cmdPrintQuestions"));
-    cmdPrintQuestions->setGeometry(460, 320, 150, 28);
-    lblDataTransfer = new QLabel(f);
+    chkLine->setGeometry(8, 518, 300, 24);
+    // Below the page: a row for the printing's progress and its cancel command
+    // (shown while printing) or the count of printed pages, and the command row
+    // with the print commands at the left and the way back at the right.
+    auto* status = new QHBoxLayout;
+    status->setContentsMargins(8, 0, 8, 0);
+    status->setSpacing(6);
+    layout->addLayout(status);
+    lblDataTransfer = new QLabel(f3dPrint);
     lblDataTransfer->setObjectName(QStringLiteral("lblDataTransfer"));
-    lblDataTransfer->setGeometry(460, 356, 150, 24);
     lblDataTransfer->hide();
-    cmdBack = new QPushButton(QString::fromUtf8("&Zurück zum Rätsel"), f);
-    cmdBack->setObjectName(QStringLiteral("cmdBack"));
-    cmdBack->setGeometry(460, 430, 150, 28);
-    cmdCancelPrint = new QPushButton(QStringLiteral("Drucken &abbrechen"), f);
-    cmdCancelPrint->setObjectName(QStringLiteral("cmdCancelPrint"));
-    cmdCancelPrint->setGeometry(460, 64, 150, 28);
-    cmdCancelPrint->hide();
-    picStatus = new PictureBox(f);
+    status->addWidget(lblDataTransfer);
+    picStatus = new PictureBox(f3dPrint);
     picStatus->setObjectName(QStringLiteral("picStatus"));
-    picStatus->setGeometry(8, 440, 400, 16);
+    picStatus->setFixedHeight(16);
     picStatus->hide();
+    status->addWidget(picStatus, 1);
+    cmdCancelPrint = new QPushButton(QStringLiteral("Drucken &abbrechen"), f3dPrint);
+    cmdCancelPrint->setObjectName(QStringLiteral("cmdCancelPrint"));
+    cmdCancelPrint->hide();
+    status->addWidget(cmdCancelPrint);
+    auto* commands = new QHBoxLayout;
+    commands->setContentsMargins(8, 0, 8, 0);
+    commands->setSpacing(6);
+    layout->addLayout(commands);
+    cmdPrintCrossword = new QPushButton(QString::fromUtf8("&Rätsel drucken"), f3dPrint);
+    cmdPrintCrossword->setObjectName(QStringLiteral("cmdPrintCrossword"));
+    cmdPrintQuestions = new QPushButton(QStringLiteral("Fragen &drucken"), f3dPrint);
+    cmdPrintQuestions->setObjectName(QStringLiteral("cmdPrintQuestions"));
+    cmdBack = new QPushButton(QString::fromUtf8("&Zurück zum Rätsel"), f3dPrint);
+    cmdBack->setObjectName(QStringLiteral("cmdBack"));
+    for (QPushButton* b : {cmdPrintCrossword, cmdPrintQuestions, cmdBack}) b->setMinimumHeight(28);
+    commands->addWidget(cmdPrintCrossword);
+    commands->addWidget(cmdPrintQuestions);
+    commands->addStretch(1);
+    commands->addWidget(cmdBack);
 
     connect(cmdPrintCrossword, &QPushButton::clicked, this, [this] { cmdPrintCrossword_Click(); });
     connect(cmdPrintQuestions, &QPushButton::clicked, this, [this] { cmdPrintQuestions_Click(); });
