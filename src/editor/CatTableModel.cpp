@@ -72,6 +72,9 @@ bool CatTableModel::setData(const QModelIndex& index, const QVariant& value, int
     const QString text = value.toString();
     for (QChar c : text)
         if (IsRefusedChar(c)) return false;
+    // The adding row left empty (or only blanks) adds no row: an empty row would
+    // stand in the grid and the value lists as a choice without text.
+    if (size_t(index.row()) >= rows_.size() && text.trimmed().isEmpty()) return false;
     const QString field = fields_[index.column()];
     const DbValue v = text.isEmpty() ? DbValue() : DbValue(text);
     try {

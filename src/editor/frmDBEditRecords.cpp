@@ -207,7 +207,11 @@ void frmDBEdit::FindVocNr(int32_t nr) {
 void frmDBEdit::ShowVocNr(int32_t nr) {
     FindVocNr(nr);
     int keep = 0;
+    // The position bar and its label follow the entry shown.
+    PosBarLock = true;
     LoadVoc(keep);
+    PosBarLock = false;
+    ShowNumPos();
 }
 
 void frmDBEdit::ClearInput() {
@@ -352,6 +356,8 @@ void frmDBEdit::ShowNumPos() {
     PosBarLock = true;
     vsbNum->setMinimum(0);
     vsbNum->setMaximum(PosBarMax(List.Count()));
+    // The bar stands at the entry the label names (the lock keeps it from moving the list).
+    SetBarToPos();
     lblNum->setText(NumPosText(List.Eof() ? -1 : List.CurNr(), List.Eof() ? -1 : List.Pos()));
     PosBarLock = false;
 }

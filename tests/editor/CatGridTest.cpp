@@ -1,5 +1,6 @@
 // The category grid of the table page writing its rows: a keyword row left
-// without an alias takes its text as the alias, one with an alias keeps it.
+// without an alias takes its text as the alias, one with an alias keeps it; the
+// adding row left empty writes nothing.
 #include "EditorFileFixture.h"
 
 #include "editor/CatTableModel.h"
@@ -36,4 +37,31 @@ TEST_F(CatGridTest, AKeywordRowWrittenWithoutAnAliasTakesItsTextAsTheAlias) {
     ASSERT_TRUE(model.setData(model.index(0, alias), QStringLiteral("Tier"), Qt::EditRole));
     ASSERT_TRUE(model.setData(model.index(0, text), QStringLiteral("Haustiere"), Qt::EditRole));
     EXPECT_EQ(Stored(QStringLiteral("SELECT \"Alias\" FROM \"Thema\"")), QStringLiteral("Tier"));
+}
+
+TEST_F(CatGridTest, TheAddingRowLeftEmptyAddsNoRow) {
+    NewTable(gVocDb, QStringLiteral("Thema"), kKindKeyword, 0, 1, false);
+    CatTableModel model;
+    model.Load(QStringLiteral("Thema"), kKindKeyword);
+    ASSERT_EQ(model.rowCount(), 1);
+    int text = -1;
+    for (int c = 0; c < model.columnCount(); ++c)
+        if (model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString() == QStringLiteral("Thema")) text = c;
+    ASSERT_GE(text, 0);
+    struct Case {
+        const char* value;
+        bool written;
+        int rows;  // rows stored afterwards
+    };
+    const Case cases[] = {{"", false, 0}, {"   ", false, 0}, {"Tiere", true, 1}, {"", false, 1}, {"Haus", true, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const int adding = model.rowCount() - 1;
+        EXPECT_EQ(model.setData(model.index(adding, text), QString::fromUtf8(c.value), Qt::EditRole), c.written);
+        EXPECT_EQ(Stored(QStringLiteral("SELECT CAST(COUNT(*) AS TEXT) FROM \"Thema\"")), QString::number(c.rows));
+        EXPECT_EQ(model.rowCount(), c.rows + 1);
+    }
+    // Emptying a stored row's cell still clears it.
+    ASSERT_TRUE(model.setData(model.index(0, text), QString(), Qt::EditRole));
+    EXPECT_EQ(Stored(QStringLiteral("SELECT CAST(COUNT(*) AS TEXT) FROM \"Thema\" WHERE \"Thema\" IS NULL")), QStringLiteral("1"));
 }

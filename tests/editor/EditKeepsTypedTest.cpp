@@ -367,15 +367,19 @@ TEST_F(EditKeepsTypedTest, ASearchInAFilteredListStaysInTheList) {
         const char* pattern;
         int32_t nr;
         int offset;
+        int pos;
     };
     // Enter in the search text searches; the entry outside the list is passed over.
-    const Step steps[] = {{"ab", a, 0}, {"ab", a, 0}, {"aa", c, 0}, {"ab", a, 0}};
+    // The position label and bar follow the entry the hit loaded.
+    const Step steps[] = {{"ab", a, 0, 1}, {"ab", a, 0, 1}, {"aa", c, 0, 2}, {"ab", a, 0, 1}};
     for (const Step& s : steps) {
         SCOPED_TRACE(testing::Message() << s.pattern << " " << s.nr << " " << s.offset);
         page.txtSearch->setFocus();
         page.txtSearch->setText(QString::fromUtf8(s.pattern));
         QTest::keyClick(page.txtSearch, Qt::Key_Return);
         EXPECT_EQ(w.CurVocNr, s.nr);
+        EXPECT_EQ(w.lblNum->text(), QStringLiteral("Nr %1  /  Pos %2").arg(s.nr).arg(s.pos));
+        EXPECT_EQ(w.vsbNum->value(), s.pos - 1);
         RichTextBox* box = Line(w, 1, 1);
         EXPECT_EQ(box->SelStart(), s.offset);
         EXPECT_EQ(box->SelLength(), 2);

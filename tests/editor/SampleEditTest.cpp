@@ -1,8 +1,19 @@
 // The real input page over every entry of the three shipped sample files: each shown
 // box gets one keystroke and its undo, the entry is saved, and the stored text is
 // what was loaded. Then Hebrew and Greek letters typed on the German keyboard go
-// through the keyboard maps into the file, whichever way the entry is left.
+// through the keyboard maps into the file, whichever way the entry is left. The
+// character bar above the line panels shows the accents and points whole.
 #include "EditInputPageFixture.h"
+
+#include "core/settings/OptStore.h"
+#include "platform/FormProps.h"
+#include "platform/PictureBox.h"
+#include "platform/fonts/ShowText.h"
+#include "platform/fonts/TextDraw.h"
+#include "render/SpecCharBar.h"
+#include "vocdb/VocDb.h"
+
+#include <QPainter>
 
 #include "core/settings/ConfigTables.h"
 #include "core/settings/UserRec.h"
@@ -144,6 +155,108 @@ TEST_F(SampleEditTest, HebrewAndGreekTypedThroughTheKeyboardMapsAreStoredHowever
             w.ShowVocNr(nr);
             EXPECT_EQ(Line(w, 1, 1)->Text(), typed);
             w.ShowVocNr(entries[size_t(3 + i)].first);
+        }
+        w.cmdOK_Click();
+        delete &frmDBEdit::Default();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Rows of ink of code c drawn alone in font f, at the resolution of `like`.
+int InkRows(const FontSpec& f, QChar c, const QImage& like) {
+    QImage img(200, 200, QImage::Format_ARGB32_Premultiplied);
+    img.setDotsPerMeterX(like.dotsPerMeterX());
+    img.setDotsPerMeterY(like.dotsPerMeterY());
+    img.fill(Qt::transparent);
+    {
+        QPainter p(&img);
+        p.setPen(Qt::black);
+        DrawText(p, f, QString(c), QPointF(60, 60));
+    }
+    int top = -1, bottom = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(img.pixel(x, y)) != 0) {
+                if (top < 0) top = y;
+                bottom = y;
+            }
+    return top < 0 ? 0 : bottom - top + 1;
+}
+
+// Each character of the bar lies whole in its cell: its ink is as tall as the
+// character drawn alone (a glyph cut at the bar's edge is shorter), no ink lies in
+// the bar's top or bottom row or on a border between two cells, and every cell has
+// some, also for the accents, breathings and points that stand high above the
+// letters of their glyph fonts.
+void ExpectWholeInCells(PictureBox* bar, int32_t cellWidth) {
+    const QString tag = GetTag(bar);
+    ASSERT_GE(tag.size(), 8);
+    const QImage img = bar->Image().convertToFormat(QImage::Format_RGB32);
+    const QRgb back = img.pixel(img.width() - 1, img.height() / 2);
+    auto inked = [&](int x, int y) { return img.pixel(x, y) != back; };
+    // The line between the two sets runs from top to bottom; it is no ink.
+    auto line = [&](int x) {
+        for (int y = 0; y < img.height(); ++y)
+            if (!inked(x, y)) return false;
+        return true;
+    };
+    const int count = int(tag.size());
+    const int count1 = int(GetOptStr(Opt_SpecialChars1).size());
+    std::vector<int> edges;
+    for (int k = 0; k <= count; ++k) edges.push_back(int(std::lround(bar->ToPixels(double(cellWidth) * k))));
+    // Cells rounded up may reach past the bar's end; the last one ends with the bar.
+    for (int& e : edges) e = std::min(e, img.width());
+    for (int x = 0; x < edges.back(); ++x) {
+        if (line(x)) continue;
+        EXPECT_FALSE(inked(x, 0)) << "top row, x " << x;
+        EXPECT_FALSE(inked(x, img.height() - 1)) << "bottom row, x " << x;
+    }
+    for (int k = 0; k < count; ++k) {
+        SCOPED_TRACE(testing::Message() << "cell " << k << " code " << int(tag.at(k).unicode()));
+        int ink = 0, top = -1, bottom = -1;
+        for (int x = edges[size_t(k)] + 1; x < edges[size_t(k) + 1] - 1; ++x)
+            for (int y = 0; y < img.height(); ++y)
+                if (inked(x, y) && !line(x)) {
+                    ++ink;
+                    top = top < 0 ? y : std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        EXPECT_GT(ink, 0);
+        SetSpecCharFont(*bar, k + 1, count1, GetOptInt(Opt_MainSty0 + 1), GetOptInt(Opt_MainSty0 + 2),
+                        GetOptInt(Opt_CharSet0 + 1), GetOptInt(Opt_CharSet0 + 2));
+        const int whole = InkRows(ShownFont(bar), tag.at(k), bar->Image());
+        EXPECT_GE(bottom - top + 1, std::min(whole, img.height() - 3));
+        if (k == 0) continue;
+        const int border = edges[size_t(k)];
+        if (line(border)) continue;
+        for (int y = 0; y < img.height(); ++y) EXPECT_FALSE(inked(border, y)) << "border, y " << y;
+    }
+}
+
+TEST_F(SampleEditTest, TheCharacterBarShowsEachAccentAndPointWholeInItsCell) {
+    for (const char* lang : {"Hebräisch", "Griechisch"}) {
+        SCOPED_TRACE(lang);
+        OpenSample(QString::fromUtf8(lang));
+        frmDBEdit& w = Open(QSize(800, 600));
+        EditInputPage& page = Page(w);
+        ASSERT_TRUE(page.picSpecialChar->isVisible());
+        ExpectWholeInCells(page.picSpecialChar, page.SpecCellWidth);
+        // Larger fonts in a bar of the same height: the marks are made to fit.
+        for (int size : {12, 16, 22}) {
+            SCOPED_TRACE(size);
+            PictureBox bar;
+            bar.SetScaleMode(vbPixels);
+            bar.resize(700, page.picSpecialChar->height());
+            QFont f = bar.font();
+            f.setPointSize(size);
+            bar.setFont(f);
+            bar.show();
+            int32_t cell = 0;
+            DrawSpecCharsFi(bar, cell);
+            ExpectWholeInCells(&bar, cell);
         }
         w.cmdOK_Click();
         delete &frmDBEdit::Default();
