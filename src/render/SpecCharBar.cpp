@@ -112,7 +112,7 @@ void DrawSpecChars(PictureBox& box, const QString& chars1, const QString& chars2
         CharInk& k = inks[size_t(i - 1)];
         k.font = ShownFont(&box);
         MeasureInk(box, all[i - 1], barHeight, k);
-        widest = std::max(widest, std::ceil(box.FromPixels(std::max(k.advance, k.ink.width() + 2.0))));
+        widest = std::max(widest, std::ceil(box.FromPixels(std::max(k.advance, double(k.ink.width())))));
     }
     // Every cell is as wide as the widest character, so that wide ones (æ, œ) never
     // reach into their neighbours; what does not fit is cut.
