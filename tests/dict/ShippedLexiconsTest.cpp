@@ -33,7 +33,9 @@ TEST(ShippedLexicons, LemmasInGlyphFontCodesWithGlossAndDefinition) {
         QString codes = QString::fromUtf8(c.lemma), bad;
         SampleScript script;
         ASSERT_TRUE(SampleScriptOf(QString::fromLatin1(c.font), script));
-        if (!script.LegacyFont.isEmpty()) ASSERT_TRUE(EncodeSampleText(script, codes, codes, bad));
+        if (!script.LegacyFont.isEmpty()) {
+            ASSERT_TRUE(EncodeSampleText(script, codes, codes, bad));
+        }
         DbDatabase db;
         ASSERT_EQ(OpenVocDB(db, root + c.file.Folder + "/" + c.file.Name + ".vt2", false), kOpenOk);
         const QStringList cols = db.FieldNames(kVocTable);
@@ -45,8 +47,10 @@ TEST(ShippedLexicons, LemmasInGlyphFontCodesWithGlossAndDefinition) {
             const QString one = rs.Value(cols[0]).asText(), two = rs.Value(cols[1]).asText();
             if (one.contains(">" + codes + "</lin>") && two.contains(QString::fromUtf8(c.gloss))) {
                 hit = true;
-                if (*c.info) EXPECT_TRUE(two.contains(QStringLiteral("<lin.c>")) && two.contains(QString::fromUtf8(c.info)))
-                    << two.toStdString();
+                if (*c.info) {
+                    EXPECT_TRUE(two.contains(QStringLiteral("<lin.c>")) && two.contains(QString::fromUtf8(c.info)))
+                        << two.toStdString();
+                }
             }
         }
         rs.Close();

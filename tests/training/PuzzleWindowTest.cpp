@@ -976,7 +976,9 @@ TEST_F(PuzzleWindow, PlayStartShowsSidePanelsBySwitchAndMaximises) {
         ASSERT_TRUE(w.picCrossword->isVisible());
         EXPECT_EQ(main.picLeft->isVisible(), tag[0] == '1');
         EXPECT_EQ(main.picRight->isVisible(), tag[0] == '1');
-        if (tag[0] == '1') EXPECT_TRUE(main.windowState() & Qt::WindowMaximized);
+        if (tag[0] == '1') {
+            EXPECT_TRUE(main.windowState() & Qt::WindowMaximized);
+        }
         delete &frmCrossword::Default();
     }
 }
@@ -1126,5 +1128,7 @@ TEST_F(PuzzleWindow, NarrowStripKeepsCaptionsAndCharactersWhole) {
     w.ArrangePlayScreen();
     EXPECT_EQ(ShownFont(w.picSpecialChar).Size, 10);
     for (int d = 0; d < 4; ++d)
-        if (w.S().DirUsed[size_t(d)]) EXPECT_TRUE(w.lblWordsLeft[size_t(d)]->text().contains(QStringLiteral("(F")));
+        if (w.S().DirUsed[size_t(d)]) {
+            EXPECT_TRUE(w.lblWordsLeft[size_t(d)]->text().contains(QStringLiteral("(F")));
+        }
 }
