@@ -46,15 +46,22 @@ int RunProgram(const bench::File& f, const QString& start, int expected) {
     return engine.Written();
 }
 
-int RunBaseline(const bench::File& f, const QString& empty) {
+// A fresh copy of the file given as the target "Ziel.vt2", opened by the engine
+// alone with the source attached as "s".
+sqlite3* OpenFreshTarget(const bench::File& f, const QString& from) {
     const QString target = f.folder + "Ziel.vt2";
-    FreshTarget(empty, target);
+    FreshTarget(from, target);
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(QFile::encodeName(target).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
         bench::Fail("open");
     DbRegisterCollation(db);
     const QByteArray attach = "ATTACH DATABASE '" + QFile::encodeName(f.path) + "' AS s";
     Exec(db, attach.constData());
+    return db;
+}
+
+int RunBaseline(const bench::File& f, const QString& empty) {
+    sqlite3* db = OpenFreshTarget(f, empty);
     Exec(db, "BEGIN");
     Exec(db, "CREATE TABLE Wortart (Nr INTEGER PRIMARY KEY, Wortart TEXT)");
     Exec(db, "ALTER TABLE Voc ADD COLUMN Wortart_Nr INTEGER");
@@ -74,14 +81,7 @@ int RunBaseline(const bench::File& f, const QString& empty) {
 // twins found by a key join on both language texts, the rest appended with their
 // category links pointing at the target's rows.
 int RunBaselineExisting(const bench::File& f, const QString& existing) {
-    const QString target = f.folder + "Ziel.vt2";
-    FreshTarget(existing, target);
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(target).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-        bench::Fail("open");
-    DbRegisterCollation(db);
-    const QByteArray attach = "ATTACH DATABASE '" + QFile::encodeName(f.path) + "' AS s";
-    Exec(db, attach.constData());
+    sqlite3* db = OpenFreshTarget(f, existing);
     Exec(db, "BEGIN");
     Exec(db,
          "INSERT INTO Wortart (Wortart) SELECT w.Wortart FROM s.Wortart w WHERE NOT EXISTS (SELECT 1 FROM "
