@@ -107,7 +107,10 @@ public:
 
     // Arranges the inside of one panel at the rectangle (twips); height may come
     // back shorter (cut at the rectangle's bottom).
-    void ArrangeInput(QFrame* panel, int32_t& left, int32_t& top, int32_t& width, int32_t& height);
+    // lineBasePx: the line-box height the styles' fonts need, measured once per
+    // arrangement; 0 measures it here.
+    void ArrangeInput(QFrame* panel, int32_t& left, int32_t& top, int32_t& width, int32_t& height,
+                      int32_t lineBasePx = 0);
     // The page arrangement ("OK").
     void cmdShow_Click();
     // The window got a new inner size (pixels): commits, then arranges when the

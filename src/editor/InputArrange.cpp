@@ -269,7 +269,8 @@ PageInput EditInputPage::ReadPageInput() const {
     return in;
 }
 
-void EditInputPage::ArrangeInput(QFrame* panel, int32_t& left, int32_t& top, int32_t& width, int32_t& height) {
+void EditInputPage::ArrangeInput(QFrame* panel, int32_t& left, int32_t& top, int32_t& width, int32_t& height,
+                                 int32_t lineBasePx) {
     if (!panel) return;
     // The panel ends at the rectangle's bottom at the latest.
     height = ClipPanelHeight(top, height, 0, PixToTwipsY(lblShpBorders->height()));
@@ -289,8 +290,8 @@ void EditInputPage::ArrangeInput(QFrame* panel, int32_t& left, int32_t& top, int
     if (kind == 0 || kind == 1) {
         const bool info = kind == 1;
         const int16_t existing = int16_t(info ? P.rtfAdd.size() : P.rtfVok.size());
-        const RowPanelLayout l = ArrangeRowPanel(info, existing, width, height, LineHeightFactor,
-                                                   LineBoxFontPx(FontSizeFactor, *panels[1].rtfVok[0]));
+        if (lineBasePx <= 0) lineBasePx = LineBoxFontPx(FontSizeFactor, *panels[1].rtfVok[0]);
+        const RowPanelLayout l = ArrangeRowPanel(info, existing, width, height, LineHeightFactor, lineBasePx);
         while (int16_t(info ? P.rtfAdd.size() : P.rtfVok.size()) < l.Rows.Existing) {
             if (info)
                 AddInfoRow(index);
@@ -370,7 +371,7 @@ void EditInputPage::cmdShow_Click() {
         // The rectangle of a line or information panel holds the height fitted to
         // its rows; fitting again to that height gives the same rows.
         int32_t l = r.Left, t = r.Top, w = r.Width, h = r.Height;
-        ArrangeInput(panel, l, t, w, h);
+        ArrangeInput(panel, l, t, w, h, in.LineBasePx);
         panel->show();
     };
     for (int16_t p = 1; p <= 2; ++p) {

@@ -25,14 +25,14 @@ int32_t LineBoxFontPx(float fontSizeFactor, const RichTextBox& box) {
     const int32_t count = std::min<int32_t>(gStyleCount, int32_t(gStyles.size()) - 1);
     for (int32_t s = 1; s <= count; ++s) {
         const StyleRec& st = gStyles[size_t(s)];
-        FontSpec spec;
-        spec.Name = st.FontName;
-        spec.Size = double(GetStyleFontSize(s, 0, false)) * factor;
-        spec.Bold = st.Bold;
-        spec.Italic = st.Italic;
+        FontSpec font;
+        font.Name = st.FontName;
+        font.Size = double(GetStyleFontSize(s, 0, false)) * factor;
+        font.Bold = st.Bold;
+        font.Italic = st.Italic;
         for (const int cs : charsets) {
-            spec.Charset = cs;
-            const QFontMetricsF fm(MakeQFont(spec, ResolveFace(spec.Name, cs).family));
+            font.Charset = cs;
+            const QFontMetricsF fm(MakeQFont(font, ResolveFace(font.Name, cs).family));
             ascent = std::max(ascent, fm.ascent());
             descent = std::max(descent, fm.descent());
             leading = std::max(leading, fm.leading());
