@@ -626,6 +626,10 @@ QString frmDict::CheckVocIndex(const QString& listName, const QString& path, Ind
 }
 
 void frmDict::SearchHistoryAdd(const QString& term) {
+    if (SearchFieldHeld) {
+        HeldHistory << term;
+        return;
+    }
     const int at = cboSearch->findText(term, Qt::MatchExactly);
     if (at >= 0) cboSearch->removeItem(at);
     cboSearch->insertItem(0, term);
@@ -636,7 +640,7 @@ void frmDict::SearchHistoryAdd(const QString& term) {
 void frmDict::cmdSearch_Click() {
     if (Indexing) return;
     SearchInRtf = SearchInRtf && RtfSearchOn();
-    const QString term = SearchInRtf ? SearchTermFromRtf() : cboSearch->currentText().trimmed();
+    const QString term = SearchInRtf ? SearchTermFromRtf() : SearchFieldText().trimmed();
     if (term.isEmpty()) return;
     if (!SearchInRtf) SearchHistoryAdd(term);
     if (lstResult->count() > 0) lstResult->clear();
@@ -979,4 +983,28 @@ void frmDict::lstScroll_Click() {
     r.RecNr = BrowseLines[size_t(n)].RecNr;
     r.EntryNr = BrowseLines[size_t(n)].EntryNr;
     ShowVocRecord(r);
+}
+
+QString frmDict::SearchFieldText() const { return SearchFieldHeld ? HeldSearchText : cboSearch->currentText(); }
+
+void frmDict::SetSearchField(const QString& text) {
+    if (TakeAllRunning) {
+        SearchFieldHeld = true;
+        HeldSearchText = text;
+        return;
+    }
+    cboSearch->setEditText(text);
+}
+
+void frmDict::ShowPendingSearch() {
+    if (!SearchFieldHeld) return;
+    SearchFieldHeld = false;
+    // The list keeps the newest terms, each once: only the last distinct ones
+    // held back can still be in it, added oldest first as the searches did.
+    QStringList terms;
+    for (qsizetype i = HeldHistory.size() - 1; i >= 0 && terms.size() < kHistoryMax; --i)
+        if (!terms.contains(HeldHistory[i])) terms.prepend(HeldHistory[i]);
+    HeldHistory.clear();
+    for (const QString& t : terms) SearchHistoryAdd(t);
+    cboSearch->setEditText(HeldSearchText);
 }

@@ -176,6 +176,13 @@ public:
     int CurrentResultRow() const;
     // Fills the result list the run held back (its hit stays the one shown).
     void ShowResultList();
+    // The search field's text; while the run goes on, the word it holds back.
+    QString SearchFieldText() const;
+    // Puts the word in the search field, or while the run goes on holds it back
+    // with the search history for the run's next look at the screen: the field
+    // and its list cost a text layout per change, more than the word's search.
+    void SetSearchField(const QString& text);
+    void ShowPendingSearch();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -216,6 +223,9 @@ private:
     void TakeOverInit();
     DictMediaSource DictMediaOf(const QString& path);
 
+    bool SearchFieldHeld = false;
+    QString HeldSearchText;
+    QStringList HeldHistory;  // terms searched while the field was held, oldest first
     std::vector<DictResultRec> DictResults;
     bool ResultListPending = false;  // DictResults are not in lstResult yet
     int PendingResultRow = -1;

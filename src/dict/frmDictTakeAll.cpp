@@ -76,7 +76,11 @@ void frmDict::cmdEnterToVocAll_Click() {
   // is.
   const QString text = box->Text();
   const auto isSep = [this](QChar c) { return CharIsSep(c); };
-  const int32_t total = int32_t(TextSourceWords().size());
+  // The words of the text read once: counted here, walked below.
+  int32_t total = 0;
+  for (int32_t at = 0, start = 0, length = 0;
+       NextSourceWord(text, at, isSep, start, length); at = start + length)
+    ++total;
   TakeAllCounts counts;
   QSet<QString> found, notFound;
   SourceMarks marks(*box);
@@ -87,12 +91,17 @@ void frmDict::cmdEnterToVocAll_Click() {
   QElapsedTimer sinceShown, sinceEvents;
   sinceShown.start();
   sinceEvents.start();
+  // Each search clears the status line; the progress goes back on it before
+  // anything is painted.
+  QString progress = TakeAllProgress(0, total);
   const auto showProgress = [&] {
     marks.Flush();
     ShowResultList();
     ShowPendingEntry();
+    ShowPendingSearch();
     TakeOver->ShowList();
-    lblMsg->setText(TakeAllProgress(counts.Words, total));
+    progress = TakeAllProgress(counts.Words, total);
+    lblMsg->setText(progress);
     sinceShown.restart();
   };
   int32_t from = 0;
@@ -140,6 +149,7 @@ void frmDict::cmdEnterToVocAll_Click() {
       if (sinceShown.elapsed() >= kShowEveryMs)
         showProgress();
       if (sinceEvents.elapsed() >= kEventsEveryMs) {
+        lblMsg->setText(progress);
         QCoreApplication::processEvents();
         sinceEvents.restart();
       }
@@ -151,6 +161,7 @@ void frmDict::cmdEnterToVocAll_Click() {
     // was coloured stays.
     marks.Flush();
     ShowResultList();
+    ShowPendingSearch();
     setRunning(false);
     lblMsg->clear();
     throw;

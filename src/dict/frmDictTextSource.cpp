@@ -353,7 +353,7 @@ QString frmDict::SearchTermFromRtf() {
 }
 
 int frmDict::SearchPartFilter(const QString& lang1, const QString& lang2, bool isDictionary) const {
-    if (!RtfSearchOn() || FolderLangIndex <= 0 || cboSearch->currentText() == rtfSearch->toPlainText()) return 0;
+    if (!RtfSearchOn() || FolderLangIndex <= 0 || SearchFieldText() == rtfSearch->toPlainText()) return 0;
     const QString& names = gLangInfo[size_t(FolderLangIndex)].Names;
     const bool m1 = names.contains(lang1.toLower()), m2 = names.contains(lang2.toLower());
     if (m1 == m2) return 0;
@@ -415,19 +415,19 @@ void frmDict::picSpecialChar_MouseDown(int button, int shift, double x, double y
 
 bool frmDict::LookUpWordFrom(int index, const QString& word) {
     if (rtfSearch->isHidden() || !RtfSearchOn()) {
-        cboSearch->setEditText(word);
+        SetSearchField(word);
         // Already a blank after the first word of a run: nothing to redo.
         if (rtfSearch->toPlainText() != QLatin1String(" ")) rtfSearch->setText(QStringLiteral(" "));
         SearchInRtf = false;
     } else if (rtfText[2]->isHidden()) {
         rtfSearch->setText(word);
-        cboSearch->setEditText(word);
+        SetSearchField(word);
     } else if (index == 1) {
         rtfSearch->setText(word);
-        cboSearch->setEditText(QString());
+        SetSearchField(QString());
         SearchInRtf = true;
     } else {
-        cboSearch->setEditText(word);
+        SetSearchField(word);
         rtfSearch->setText(QStringLiteral(" "));
         SearchInRtf = false;
     }
