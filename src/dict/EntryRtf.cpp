@@ -120,11 +120,25 @@ QString SgmlTagStyles(const QString& text) {
         {"number.hom", "{u}"}, {"paren", "{n}"}, {"phrase", "{g}"}, {"pos", "{k}"}, {"pron", "{p}"},
         {"ref", "{n}"},  {"trans", "{n}"}, {"usg", "{k}"},
     };
-    QString t = text;
-    for (const auto& [name, code] : kPairs) {
-        InsertBefore(t, "<" + QString::fromLatin1(name), QString::fromLatin1(code));
-        InsertBefore(t, "</" + QString::fromLatin1(name), kEnd);
+    // One pass over the text: no name begins another, so at most one code goes
+    // before each tag.
+    QString t;
+    t.reserve(text.size() + text.size() / 4);
+    const QStringView v(text);
+    qsizetype done = 0;
+    for (qsizetype at = v.indexOf(u'<'); at >= 0; at = v.indexOf(u'<', at + 1)) {
+        const bool closing = at + 1 < v.size() && v[at + 1] == u'/';
+        const QStringView rest = v.mid(at + (closing ? 2 : 1));
+        for (const auto& [name, code] : kPairs) {
+            if (!rest.startsWith(QLatin1String(name))) continue;
+            t += v.mid(done, at - done);
+            if (closing) t += kEnd;
+            else t += QLatin1String(code);
+            done = at;
+            break;
+        }
     }
+    t += v.mid(done);
     return t;
 }
 

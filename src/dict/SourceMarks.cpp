@@ -17,10 +17,28 @@ SourceMarks::SourceMarks(RichTextBox& box) : box_(box) {
         blockLength_.push_back(b.length() - 1);
         for (auto it = b.begin(); direct_ && !it.atEnd(); ++it) {
             const QTextCharFormat f = it.fragment().charFormat();
-            const int page = boxtext::FaceOf(f).codePage;
-            if (f.boolProperty(boxtext::kPropMirrored) || page == 1255 || page == 1256) direct_ = false;
+            if (f.boolProperty(boxtext::kPropMirrored)) {
+                direct_ = false;
+            } else if (!hasRtl_) {
+                const int page = boxtext::FaceOf(f).codePage;
+                if (page == 1255 || page == 1256) {
+                    hasRtl_ = true;
+                    rtlFormat_ = f;
+                }
+            }
         }
     }
+}
+
+bool SourceMarks::ColourMirrors(int32_t colour) {
+    if (!hasRtl_) return false;
+    for (const auto& [c, mirrors] : colourMirrors_)
+        if (c == colour) return mirrors;
+    QTextCharFormat f = rtlFormat_;
+    f.setForeground(QColor(colour & 255, (colour >> 8) & 255, (colour >> 16) & 255));
+    const bool mirrors = boxtext::WantsMirrored(f);
+    colourMirrors_.emplace_back(colour, mirrors);
+    return mirrors;
 }
 
 int SourceMarks::DocPos(int32_t boxPos) const {
@@ -54,6 +72,12 @@ void SourceMarks::Pass(int32_t start, int32_t length) {
 }
 
 void SourceMarks::Colour(int32_t start, int32_t length, int32_t colour) {
+    if (direct_ && ColourMirrors(colour)) {
+        // The colour makes Hebrew or Arabic letters a Backwards run, which the box
+        // holds in another order: from here on the box marks the words itself.
+        Flush();
+        direct_ = false;
+    }
     if (direct_) {
         pending_.push_back({start, length, colour});
         return;

@@ -4,12 +4,17 @@
 //
 // Colouring a word through the box's own properties costs the length of the whole
 // text: each call reads every run of the box, and each change lays the whole
-// paragraph out again. A box whose runs never change their order (no Hebrew or
-// Arabic code page in it) is therefore marked through its document directly: a box
-// position becomes a document position by the block it falls in, and the colours
-// gather and go into the document together as one edit, laid out once per batch.
-// Any other box is marked through its own properties, word by word.
+// paragraph out again. A box that holds no run in another order than its codes is
+// therefore marked through its document directly: a box position becomes a
+// document position by the block it falls in, and the colours gather and go into
+// the document together as one edit, laid out once per batch. Hebrew and Arabic
+// code-page letters are held in code order too (the platform only draws them right
+// to left), so they are marked the same way. A box holding a mirrored run (a
+// Backwards Hebrew or Arabic style), or one whose colour would make a run such a
+// style, is marked through its own properties, word by word.
+#include <QTextCharFormat>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class RichTextBox;
@@ -34,12 +39,17 @@ public:
 
 private:
     int DocPos(int32_t boxPos) const;
+    // True when a Hebrew or Arabic run of the box coloured so would be held mirrored.
+    bool ColourMirrors(int32_t colour);
 
     struct Pending {
         int32_t start, length, colour;
     };
     RichTextBox& box_;
     bool direct_ = true;
+    bool hasRtl_ = false;          // a Hebrew or Arabic code-page run is in the box
+    QTextCharFormat rtlFormat_;    // the first such run's format
+    std::vector<std::pair<int32_t, bool>> colourMirrors_;  // ColourMirrors answers so far
     std::vector<int32_t> blockBoxStart_, blockDocStart_, blockLength_;
     std::vector<Pending> pending_;
     bool passPending_ = false;

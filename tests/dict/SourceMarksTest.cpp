@@ -1,7 +1,7 @@
 // The marks of the take-over of all words in the text source: marked through the
 // document directly, a text of several paragraphs reads back through the box's own
-// properties with the same colours and selection as if the box had set them; a box
-// holding Hebrew code-page text is marked through its properties.
+// properties with the same colours and selection as if the box had set them, Latin
+// and Hebrew code-page text alike.
 #include "dict/SourceMarks.h"
 
 #include "platform/richtext/RichTextBox.h"
@@ -67,17 +67,39 @@ TEST(SourceMarks, ColoursAndSelectionLandOnTheWordsAcrossParagraphs) {
     EXPECT_EQ(b.box.SelStart(), int32_t(text.size()));
 }
 
-TEST(SourceMarks, HebrewCodePageTextGoesThroughTheBox) {
+TEST(SourceMarks, HebrewCodePageWordsAreMarkedInOnePassAsTheBoxWould) {
+    // Code-page 1255 letters, shown right to left but held in code order: the
+    // words take their colours and the selection as the box's own properties
+    // would give them, and the codes stay as they were.
+    const QString text = QStringLiteral("\xE0\xE1\xE2 \xE3\xE4\r\n\xE5\xE6 \xE7");
     RichTextBox box;
     box.setSelFontName(QStringLiteral("Arial"));
     box.setSelCharset(177);
-    box.setSelText(QStringLiteral("\xE0\xE1\xE2 \xE3\xE4"));
+    box.setSelText(text);
     SourceMarks marks(box);
-    EXPECT_FALSE(marks.Direct());
-    marks.Colour(4, 2, kGreen);
-    box.setSelStart(4);
-    box.setSelLength(2);
-    EXPECT_EQ(box.SelColor().value_or(-2), kGreen);
+    EXPECT_TRUE(marks.Direct());
+    struct Case {
+        int32_t start, length, colour;
+    } cases[] = {{4, 2, kGreen}, {8, 2, 0}, {11, 1, kGreen}};
+    for (const Case& c : cases) {
+        marks.Pass(c.start, c.length);
+        marks.Colour(c.start, c.length, c.colour);
+    }
+    marks.Flush();
+    EXPECT_EQ(box.SelStart(), 11);
+    EXPECT_EQ(box.SelLength(), 1);
+    for (const Case& c : cases) {
+        box.setSelStart(c.start);
+        box.setSelLength(c.length);
+        EXPECT_EQ(box.SelColor().value_or(-2), c.colour) << c.start;
+    }
+    // The first word and the blanks were not looked up: no colour of a hit.
+    for (int32_t at : {0, 3, 10}) {
+        box.setSelStart(at);
+        box.setSelLength(1);
+        EXPECT_NE(box.SelColor().value_or(-2), kGreen) << at;
+    }
+    EXPECT_EQ(box.Text(), text);
 }
 
 }  // namespace
