@@ -228,6 +228,13 @@ void DictTakeOverPanel::ShowEnteredVocID(int32_t nr, bool) {
     QString caption = LocText(QStringLiteral("In die &Vokabeldatei:§di002E§"));
     if (nr != 0)
         caption = FormatMsg(LocText(QStringLiteral("In die &Vokabeldatei: -> Nr. ~1")), {QLocale().toString(nr)});
+    if (Quiet) {
+        // Shown with the list: a label's new text costs a layout of the window.
+        Caption_ = caption;
+        CaptionStale_ = true;
+        return;
+    }
+    CaptionStale_ = false;
     lblChoice->setText(caption);
 }
 
@@ -274,6 +281,10 @@ void DictTakeOverPanel::ShowList() {
         CountsStale_ = false;
         CountVocs();
         LoadMaxVocNr();
+    }
+    if (CaptionStale_) {
+        CaptionStale_ = false;
+        lblChoice->setText(Caption_);
     }
     if (!ListStale_) return;
     ListStale_ = false;

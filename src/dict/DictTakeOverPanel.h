@@ -59,8 +59,8 @@ public:
     // given last).
     void MakeChoiceList(const Shown& entry, bool reuse);
     // While a run takes over many words, the suggestions are made (and taken over as
-    // preselected) but the list is filled only when ShowList is called, before the
-    // window is painted.
+    // preselected) but the list and its caption are filled only when ShowList is
+    // called, before the window is painted.
     bool Quiet = false;
     // Fills the list with the suggestions made last, when it does not show them yet;
     // after a quiet run also reads the file's entry count and highest number again.
@@ -101,6 +101,8 @@ private:
     std::vector<ListLine> Lines_;
     bool ListStale_ = false;
     bool CountsStale_ = false;  // entries written while Quiet: the file's counts are read at its end
+    QString Caption_;           // lblChoice's text while Quiet, set with the list
+    bool CaptionStale_ = false;
     int EventLock = 0;
     QWidget* window_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "platform/richtext/BoxText.h"
 #include "platform/richtext/RichTextBox.h"
 
+#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -10,6 +11,7 @@
 
 SourceMarks::SourceMarks(RichTextBox& box) : box_(box) {
     const QTextDocument* doc = box.document();
+    QSet<int> seenFormats;
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
         // A paragraph break is one document position but two box positions.
         blockBoxStart_.push_back(b.position() + b.blockNumber());
@@ -19,7 +21,9 @@ SourceMarks::SourceMarks(RichTextBox& box) : box_(box) {
             const QTextCharFormat f = it.fragment().charFormat();
             if (f.boolProperty(boxtext::kPropMirrored)) {
                 direct_ = false;
-            } else if (!hasRtl_) {
+            } else if (!hasRtl_ && !seenFormats.contains(it.fragment().charFormatIndex())) {
+                // Words coloured before split the text into many runs of few formats.
+                seenFormats.insert(it.fragment().charFormatIndex());
                 const int page = boxtext::FaceOf(f).codePage;
                 if (page == 1255 || page == 1256) {
                     hasRtl_ = true;
