@@ -121,7 +121,7 @@ void SplitSense(ChoiceSet& set, QString slot, const QString& fileName, int32_t p
 
 QString DropFinalPeriod(const QString& entryText, const QString& fileName) {
     if (!DictRuleOf(fileName).FinalPeriod) return entryText;
-    static const char* const kEndings[] = {
+    static const QString kEndings[] = {
         "</trans></sense.grp></entry>",
         "</trans></sense.1.grp></entry>",
         "</trans></sense.a.grp></sense.grp></entry>",
@@ -135,9 +135,10 @@ QString DropFinalPeriod(const QString& entryText, const QString& fileName) {
         "</trans></phrase.grp></sense.1.grp>",
         "</trans></phrase.grp></sense.a.grp></sense.grp>",
     };
-    for (const char* e : kEndings) {
-        const QString ending = QString::fromLatin1(e);
-        if (entryText.endsWith(u'.' + ending) && !entryText.endsWith(QStringLiteral("..") + ending)) {
+    for (const QString& ending : kEndings) {
+        if (!entryText.endsWith(ending)) continue;
+        const QStringView before = QStringView(entryText).chopped(ending.size());
+        if (before.endsWith(u'.') && !before.endsWith(QLatin1String(".."))) {
             QString t = entryText;
             t.remove(t.size() - ending.size() - 1, 1);
             return t;

@@ -29,7 +29,7 @@ constexpr qint64 kShowEveryMs = 250;
 // Events (Stop, closing, painting) are handled this often between words: often
 // enough for a prompt Stop, seldom enough that painting does not cost more
 // than the words.
-constexpr qint64 kEventsEveryMs = 20;
+constexpr qint64 kEventsEveryMs = 50;
 
 } // namespace
 
