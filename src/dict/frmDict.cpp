@@ -999,12 +999,20 @@ void frmDict::SetSearchField(const QString& text) {
 void frmDict::ShowPendingSearch() {
     if (!SearchFieldHeld) return;
     SearchFieldHeld = false;
-    // The list keeps the newest terms, each once: only the last distinct ones
-    // held back can still be in it, added oldest first as the searches did.
-    QStringList terms;
-    for (qsizetype i = HeldHistory.size() - 1; i >= 0 && terms.size() < kHistoryMax; --i)
-        if (!terms.contains(HeldHistory[i])) terms.prepend(HeldHistory[i]);
+    // The list as the searches would have left it: the newest terms first, each
+    // once, then the older items, kHistoryMax in all; filled at once.
+    QStringList items;
+    for (qsizetype i = HeldHistory.size() - 1; i >= 0 && items.size() < kHistoryMax; --i)
+        if (!items.contains(HeldHistory[i])) items << HeldHistory[i];
     HeldHistory.clear();
-    for (const QString& t : terms) SearchHistoryAdd(t);
+    if (items.isEmpty()) {
+        cboSearch->setEditText(HeldSearchText);
+        return;
+    }
+    for (int i = 0; i < cboSearch->count() && items.size() < kHistoryMax; ++i)
+        if (!items.contains(cboSearch->itemText(i))) items << cboSearch->itemText(i);
+    cboSearch->clear();
+    cboSearch->addItems(items);
+    cboSearch->setCurrentIndex(0);
     cboSearch->setEditText(HeldSearchText);
 }

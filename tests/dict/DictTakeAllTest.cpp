@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -176,6 +177,7 @@ protected:
 
 TEST_F(TakeAllWindow, AllKnownWordsAreTakenOverOnceAndCounted) {
     frmDict& w = OpenWithText();
+    w.cboSearch->insertItem(0, QStringLiteral("vorher"));
     const QString m = RunAll(w);
     ASSERT_FALSE(m.isEmpty());
     EXPECT_EQ(Count(m, "Anzahl der Wörter in diesem Text"), "200");
@@ -191,6 +193,19 @@ TEST_F(TakeAllWindow, AllKnownWordsAreTakenOverOnceAndCounted) {
     EXPECT_EQ(gVocCount, 12);
     EXPECT_EQ(w.lstResult->count(), int(w.Results().size()));
     EXPECT_GT(w.TakeOver->lstChoice->count(), 0);
+    const int lastNr = gVocDb.OpenRecordset(QStringLiteral("SELECT MAX(Nr) FROM Voc")).Value(0).asInteger();
+    EXPECT_TRUE(w.TakeOver->lblChoice->text().endsWith(QStringLiteral("Nr. %1").arg(lastNr)))
+        << w.TakeOver->lblChoice->text().toStdString();
+    // The search field and its history as the searches left them: each different
+    // word once, the last searched first and in the field, the older term after them.
+    QStringList searched;
+    for (const QString& word : w.TextSourceWords())
+        if (!searched.contains(word)) searched.prepend(word);
+    searched << QStringLiteral("vorher");
+    QStringList history;
+    for (int i = 0; i < w.cboSearch->count(); ++i) history << w.cboSearch->itemText(i);
+    EXPECT_EQ(history, searched);
+    EXPECT_EQ(w.cboSearch->currentText(), searched.first());
     for (const auto& k : kKnown)
         EXPECT_TRUE(rows.contains(qMakePair(QString::fromUtf8(k[0]), QString::fromUtf8(k[1])))) << k[0];
     // The last occurrence of a found word is green, of a word not found uncoloured.
