@@ -647,7 +647,8 @@ void frmDict::cmdSearch_Click() {
     DictResults.clear();
     ResultListPending = TakeAllRunning;
     PendingResultRow = -1;
-    lblMsg->clear();
+    // While all words are taken over, the status line shows the run's progress.
+    if (!TakeAllRunning) lblMsg->clear();
     const bool exact = chkCapitals->isChecked();
     try {
         for (int i = 0; i < lstDict->count(); ++i) {
@@ -711,7 +712,7 @@ void frmDict::cmdSearch_Click() {
     }
     tabDict->setCurrentIndex(0);
     if (DictResults.empty()) {
-        lblMsg->setText(FormatMsg(LocText(QStringLiteral("\"~1\" wurde nicht gefunden.")), {term}));
+        if (!TakeAllRunning) lblMsg->setText(FormatMsg(LocText(QStringLiteral("\"~1\" wurde nicht gefunden.")), {term}));
         return;
     }
     // The first hit is shown, an approximation only when there is no hit.

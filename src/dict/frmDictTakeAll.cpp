@@ -88,20 +88,17 @@ void frmDict::cmdEnterToVocAll_Click() {
   // The colours, the entry found last and the progress are brought up to date
   // every so often, not for each word: so each word costs its own work, not
   // a layout of the whole text.
+  lblMsg->setText(TakeAllProgress(0, total));
   QElapsedTimer sinceShown, sinceEvents;
   sinceShown.start();
   sinceEvents.start();
-  // Each search clears the status line; the progress goes back on it before
-  // anything is painted.
-  QString progress = TakeAllProgress(0, total);
   const auto showProgress = [&] {
     marks.Flush();
     ShowResultList();
     ShowPendingEntry();
     ShowPendingSearch();
     TakeOver->ShowList();
-    progress = TakeAllProgress(counts.Words, total);
-    lblMsg->setText(progress);
+    lblMsg->setText(TakeAllProgress(counts.Words, total));
     sinceShown.restart();
   };
   int32_t from = 0;
@@ -149,7 +146,6 @@ void frmDict::cmdEnterToVocAll_Click() {
       if (sinceShown.elapsed() >= kShowEveryMs)
         showProgress();
       if (sinceEvents.elapsed() >= kEventsEveryMs) {
-        lblMsg->setText(progress);
         QCoreApplication::processEvents();
         sinceEvents.restart();
       }

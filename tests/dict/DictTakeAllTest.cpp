@@ -235,6 +235,10 @@ TEST_F(TakeAllWindow, StopMidwayLeavesWholeEntriesOnly) {
         const int rows = gVocDb.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM Voc")).Value(0).asInteger();
         if (rows < 5) return;
         sawRunning = true;
+        // Between words the status line shows the progress, not the last search's note.
+        const QString status = w.lblMsg->text();
+        EXPECT_TRUE(status.startsWith(QStringLiteral("Alle übernehmen: Wort ")) && status.contains(QStringLiteral(" von 200 (")))
+            << status.toStdString();
         const qsizetype dialogs = DialogSeam::Shown().size();
         EXPECT_FALSE(w.TakeOver->cmdEnterToVocAll->isVisible());
         EXPECT_FALSE(w.cmdClipText->isEnabled());
