@@ -6,6 +6,8 @@
 
 #include "platform/richtext/RichTextBox.h"
 
+#include <QImage>
+#include <QPixmap>
 #include <gtest/gtest.h>
 
 namespace {
@@ -100,6 +102,26 @@ TEST(SourceMarks, HebrewCodePageWordsAreMarkedInOnePassAsTheBoxWould) {
         EXPECT_NE(box.SelColor().value_or(-2), kGreen) << at;
     }
     EXPECT_EQ(box.Text(), text);
+
+    // Drawn, the box looks as one whose words the box coloured itself.
+    RichTextBox byBox;
+    byBox.setSelFontName(QStringLiteral("Arial"));
+    byBox.setSelCharset(177);
+    byBox.setSelText(text);
+    for (const Case& c : cases) {
+        byBox.setSelStart(c.start);
+        byBox.setSelLength(c.length);
+        byBox.setSelColor(c.colour);
+    }
+    byBox.setSelStart(11);
+    byBox.setSelLength(1);
+    for (RichTextBox* b : {&box, &byBox}) {
+        b->resize(240, 80);
+        b->show();
+    }
+    box.setSelStart(11);
+    box.setSelLength(1);
+    EXPECT_EQ(box.grab().toImage(), byBox.grab().toImage());
 }
 
 }  // namespace
