@@ -38,22 +38,36 @@ QString InForce(QString& stack, QChar letter) {
     return stack.isEmpty() ? QString() : stack.right(1);
 }
 
-// Every code names the style that holds from there on; codes that change nothing go.
+// Every code names the style that holds from there on (as InForce keeps it);
+// codes that change nothing go. The letter in force is -1 once the stack is empty.
 QString NormaliseCodes(const QString& text) {
-    QString out, stack = QStringLiteral("n"), current = QStringLiteral("n");
-    qsizetype i = 0;
-    while (i < text.size()) {
-        if (IsCodeAt(text, i)) {
-            const QString force = InForce(stack, text[i + 1]);
-            if (force != current) {
-                out += u'{' + force + u'}';
-                current = force;
-            }
-            i += 3;
-        } else {
-            out += text[i++];
+    QString out, stack = QStringLiteral("n");
+    out.reserve(text.size());
+    int current = 'n';
+    qsizetype plain = 0;
+    for (qsizetype i = text.indexOf(u'{'); i >= 0; i = text.indexOf(u'{', i)) {
+        if (!IsCodeAt(text, i)) {
+            ++i;
+            continue;
         }
+        out += QStringView(text).mid(plain, i - plain);
+        const QChar letter = text[i + 1];
+        if (letter == u'-') {
+            if (!stack.isEmpty()) stack.chop(1);
+        } else {
+            stack += letter;
+        }
+        const int force = stack.isEmpty() ? -1 : stack.back().unicode();
+        if (force != current) {
+            out += u'{';
+            if (force >= 0) out += QChar(char16_t(force));
+            out += u'}';
+            current = force;
+        }
+        i += 3;
+        plain = i;
     }
+    out += QStringView(text).mid(plain);
     return out;
 }
 
