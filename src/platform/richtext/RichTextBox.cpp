@@ -26,6 +26,8 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -405,9 +407,21 @@ QString RichTextBox::CodesOf(int from, int to) const {
         return out;
     }
     QString out;
+    // A box holds few formats in many runs (each coloured word is one): each
+    // format's face is resolved once.
+    std::vector<std::pair<QTextCharFormat, ResolvedFace>> faces;
     ForEachPiece(
         document(), from, to, [&](const QTextBlock&) { out += QLatin1String("\r\n"); },
-        [&](const QTextCharFormat& f, const QString& text) { out += DisplayToCodes(FaceOf(f), text); });
+        [&](const QTextCharFormat& f, const QString& text) {
+            for (const auto& [format, face] : faces)
+                if (format == f) {
+                    out += DisplayToCodes(face, text);
+                    return;
+                }
+            const ResolvedFace face = FaceOf(f);
+            if (faces.size() < 16) faces.emplace_back(f, face);
+            out += DisplayToCodes(face, text);
+        });
     return out;
 }
 
