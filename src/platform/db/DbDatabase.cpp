@@ -143,6 +143,11 @@ QStringList DbDatabase::FieldNames(const QString& table) const {
     return names;
 }
 
+int64_t DbDatabase::NextCounter(const QString& table) const {
+    DbConnection& c = Conn();
+    return DbNextCounter(c, c.TableDef(table));
+}
+
 void DbDatabase::CreateTable(const DbTableDef& def) { DbCreateTable(Conn(), def); }
 void DbDatabase::AppendField(const QString& table, const DbFieldDef& field) { DbAppendField(Conn(), table, field); }
 void DbDatabase::CreateIndex(const QString& table, const DbIndexDef& index) { DbCreateIndex(Conn(), table, index); }

@@ -73,6 +73,10 @@ public:
     // (errDbItemNotFound when missing; names compare without regard to ASCII case).
     DbTableDef TableDef(const QString& name) const;
     QStringList FieldNames(const QString& table) const;
+    // The number a recordset's AddNew would give the table's counter field next, for a
+    // row added with a plain INSERT that names its counter (errDbNumericOverflow past
+    // the last Long).
+    int64_t NextCounter(const QString& table) const;
 
     // Table definitions.
     void CreateTable(const DbTableDef& def);

@@ -20,9 +20,15 @@ DbStatement PrepareQuery(DbConnection& c, const QString& sql, const std::vector<
     st.BindAll(params);
     const int n = st.ColumnCount();
     types.assign(size_t(n), dbNone);
+    QString lastTable;  // each table's definition is looked up once, not once per column
+    const DbTableDef* lastDef = nullptr;
     for (int i = 0; i < n; ++i) {
         const QString table = st.ColumnTable(i);
-        const DbTableDef* def = table.isEmpty() ? nullptr : c.FindTableDef(table);
+        if (!table.isEmpty() && table != lastTable) {
+            lastTable = table;
+            lastDef = c.FindTableDef(table);
+        }
+        const DbTableDef* def = table.isEmpty() ? nullptr : lastDef;
         const int fi = def ? def->FieldIndex(st.ColumnOrigin(i)) : -1;
         if (fi >= 0) types[size_t(i)] = def->fields[size_t(fi)].type;
     }
