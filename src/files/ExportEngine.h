@@ -98,7 +98,8 @@ private:
     // The learner's record of the source entry goes with the new entry nr.
     void KeepResults(int32_t nr, int32_t sourceNr);
     // The source's rows, read on the first call of a run; the selection list then
-    // loses the numbers that no entry of the source has.
+    // loses the numbers that no entry of the source has. For a list in number order
+    // only the query is made: each step walks the rows (WalkSelection).
     const ExportSourceRows& Source(DbDatabase& source);
     void DropMissing(const ExportSourceRows& src);
     // All rows of the source with their texts, in number order.
