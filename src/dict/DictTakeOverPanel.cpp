@@ -268,6 +268,16 @@ void DictTakeOverPanel::MakeChoiceList(const Shown& entry, bool reuse) {
     ShowList();
 }
 
+void DictTakeOverPanel::Clear() {
+    Last_ = Shown();
+    Set_.ClearEntry();
+    Set_.VocChoices.clear();
+    Lines_.clear();
+    ListStale_ = false;
+    lstChoice->clear();
+    ShowEnteredVocID(0, false);
+}
+
 void DictTakeOverPanel::ShowList() {
     if (CountsStale_ && !Quiet) {
         // The file's counts after a run, read once rather than after each entry.

@@ -62,6 +62,9 @@ public:
     // preselected) but the list is filled only when ShowList is called, before the
     // window is painted.
     bool Quiet = false;
+    // Forgets the entry shown and empties the list (another language folder: its
+    // entry is gone, so its lines cannot be taken over any more).
+    void Clear();
     // Fills the list with the suggestions made last, when it does not show them yet;
     // after a quiet run also reads the file's entry count and highest number again.
     void ShowList();
