@@ -51,7 +51,10 @@ public:
     struct Shown {
         int Kind = -1;
         QString EntryText, FileName, Lang1, Lang2;
-        int Charset = 0;
+        // How the lines of the file's halves 1 and 2 are written: in a glyph font
+        // (its name; the lines hold its codes), else in the codes of a character set.
+        QString HalfFont[2];
+        int HalfCharset[2] = {0, 0};
         QString ShownVoc[2];
         DictMediaSource Media;
     };
@@ -100,6 +103,7 @@ private:
         QString Text;
         bool Separator = false;
         bool Ticked = false;
+        QString FontName;  // a glyph font the line is shown in, "" the list's own
     };
     std::vector<ListLine> Lines_;
     bool ListStale_ = false;

@@ -113,10 +113,12 @@ QString DisplayKey(const QString& key, int charset) {
     return CodesToDisplay(ResolveFace(QStringLiteral("Arial"), charset), key);
 }
 
-// The code page of a part's keys: its own character set, else that of the glyph
-// font the language folder uses.
-int KeyCharset(int16_t partCharset, const QString& folder) {
+// The code page of a part's keys: its own character set; else, for the part in the
+// folder's language, that of the glyph font the folder uses. The other language's
+// keys are Western: a German "ü" is no Greek letter.
+int KeyCharset(int16_t partCharset, const QString& folder, bool folderLanguage) {
     if (partCharset != 0) return partCharset;
+    if (!folderLanguage) return 0;
     const QString font = DefaultFolderFont(folder, 0).Font.toLower();
     if (font == "bwgrkl") return 161;
     if (font == "bwhebb") return 177;
@@ -707,7 +709,8 @@ void frmDict::cmdSearch_Click() {
                     r.Lang2 = part == 1 ? info.LangName2 : info.LangName1;
                     r.SoundFolder = IdxMediaFolders[0];
                     r.Private = listName.startsWith(kPrivateMark);
-                    r.KeyCharset = KeyCharset(part == 1 ? info.CharSet1 : info.CharSet2, CurLangFolder);
+                    r.KeyCharset = KeyCharset(part == 1 ? info.CharSet1 : info.CharSet2, CurLangFolder,
+                                              IsFolderLanguage(r.Lang1));
                     const QString keyText = DisplayKey(f.mid(3).join('/'), r.KeyCharset);
                     r.ListText = (r.Exact ? "" : "-----  ") + keyText;
                     AddResultEntry(r);
@@ -753,6 +756,12 @@ QStringList frmDict::SearchVocKeys(const QString& idx, int part, const QStringLi
     }
     // No key has an exact hit: the neighbours of the first.
     return first;
+}
+
+bool frmDict::IsFolderLanguage(const QString& lang) const {
+    if (lang.isEmpty()) return false;
+    if (lang.compare(CurLangFolder, Qt::CaseInsensitive) == 0) return true;
+    return FolderLangIndex > 0 && gLangInfo[size_t(FolderLangIndex)].Names.contains("/" + lang.toLower() + "/");
 }
 
 int frmDict::CurrentResultRow() const { return ResultListPending ? PendingResultRow : lstResult->currentRow(); }

@@ -103,6 +103,8 @@ public:
     void IndexCreatePre();
     void IndexCreatePost();
     void MovePanels();
+    // True when a file's language name is the language of the current folder.
+    bool IsFolderLanguage(const QString& lang) const;
     // The take-over (frmDictTakeOver.cpp): the suggestions of an entry just shown.
     void ChoicesOfVocEntry(const DictResultRec& r, const QString halves[2]);
     void ChoicesOfDictEntry(int kind, const QString& entryText, const QString& fileName, const QString& lang1,

@@ -10,6 +10,7 @@
 #include "dict/frmDict.h"
 
 #include "core/settings/ConfigTables.h"
+#include "platform/fonts/FontResolver.h"
 #include "platform/richtext/RichTextBox.h"
 
 #include <QApplication>
@@ -33,8 +34,8 @@ protected:
         // The lexicons as the build made them, in the language folders of the
         // program folder.
         const QString built = QStringLiteral(GLOSSA_BUILT_DIC_DIR) + "../../Vokabeln/";
-        for (const char* name : {"Griechisch/Lexikon Griechisch-Englisch.vt2", "Hebräisch/Lexikon Hebräisch-Englisch.vt2",
-                                 "Latein/Lexikon Latein-Deutsch.vt2"}) {
+        for (const char* name : {"Griechisch/Lexikon Griechisch-Englisch.vt2", "Griechisch/Grundwortschatz.vt2",
+                                 "Hebräisch/Lexikon Hebräisch-Englisch.vt2", "Latein/Lexikon Latein-Deutsch.vt2"}) {
             const QString file = QString::fromUtf8(name);
             QDir().mkpath(prg_.file("Vokabeln/" + file.section('/', 0, 0)));
             ASSERT_TRUE(QFile::copy(built + file, prg_.file("Vokabeln/" + file))) << name;
@@ -191,6 +192,47 @@ TEST_F(DictLexiconLookup, AnotherFolderEmptiesTheSuggestionList) {
     DoubleClickWord(w.rtfText[3], QString::fromUtf8("λόγος"));
     ASSERT_GE(w.lstResult->currentRow(), 0);
     EXPECT_GT(list->count(), 0);
+}
+
+// A German meaning of a Greek file is shown as German in the result list and among
+// the suggestions; the Greek lines of the file keep the codes of its glyph font and
+// are shown in that font.
+TEST_F(DictLexiconLookup, GermanAndGreekLinesOfAGreekFileKeepTheirScripts) {
+    frmDict& w = Open();
+    ChooseFolder(w, QStringLiteral("Griechisch"));
+    w.tabDict->setCurrentIndex(1);
+    const QList<QListWidgetItem*> basic = w.lstDict->findItems(QStringLiteral("Grundwortschatz"), Qt::MatchEndsWith);
+    ASSERT_EQ(basic.size(), 1);
+    if (!basic[0]->isSelected())
+        QTest::mouseClick(w.lstDict->viewport(), Qt::LeftButton, {}, w.lstDict->visualItemRect(basic[0]).center());
+    ASSERT_TRUE(basic[0]->isSelected());
+    w.cboSearch->setFocus();
+    QLineEdit* e = w.cboSearch->lineEdit();
+    QTest::keyClicks(e, "S");
+    QTest::sendKeyEvent(QTest::Click, e, Qt::Key_Udiaeresis, QString::fromUtf8("ü"), Qt::NoModifier);
+    QTest::keyClicks(e, "nde");
+    ASSERT_EQ(e->text(), QString::fromUtf8("Sünde"));
+    QTest::keyClick(w.cboSearch->lineEdit(), Qt::Key_Return);
+    ASSERT_GE(w.lstResult->currentRow(), 0) << w.lblMsg->text().toStdString();
+    EXPECT_TRUE(w.lstResult->currentItem()->text().startsWith(QString::fromUtf8("Sünde")))
+        << w.lstResult->currentItem()->text().toStdString();
+    QListWidget* list = w.TakeOver->lstChoice;
+    ASSERT_GT(list->count(), 0);
+    const QString glyphFamily = ResolveFace(QStringLiteral("Bwgrkl"), 0).family;
+    bool german = false, greek = false;
+    for (int i = 0; i < list->count(); ++i) {
+        const QListWidgetItem* item = list->item(i);
+        if (item->text() == QString::fromUtf8("Sünde")) {
+            german = true;
+            EXPECT_NE(item->font().family(), glyphFamily);
+        }
+        if (item->text().startsWith(QLatin1String("a`marti,a"))) {
+            greek = true;
+            EXPECT_EQ(item->font().family(), glyphFamily);
+        }
+    }
+    EXPECT_TRUE(german);
+    EXPECT_TRUE(greek);
 }
 
 }  // namespace
