@@ -152,23 +152,36 @@ void ScanEntryCont(FileContentFlags& flags, const QString& text1, const QString&
         const QStringView t = s == 0 ? text1 : text2;
         bool phrase = false;
         qsizetype line = -1, gap = -1, gapEnd = -1;
-        for (qsizetype i = t.indexOf(u'<'); i >= 0; i = t.indexOf(u'<', i + 1)) {
+        const qsizetype n = t.size();
+        for (qsizetype i = t.indexOf(u'<'); i >= 0 && i + 1 < n; i = t.indexOf(u'<', i + 1)) {
             const size_t lines = phrase ? 2 : 0;  // kinds 0 and 1 in the word section, 2 and 3 in the phrase section
-            if (TagAt(t, i, QLatin1String("<lin"))) {
+            // The letter after "<" tells which of the tags it can be.
+            switch (t[i + 1].unicode()) {
+            case u'l':
+                if (!TagAt(t, i, QLatin1String("<lin"))) break;
                 line = i;
                 if (TagAt(t, i, QLatin1String("<lin>"))) f[lines][s] = true;
                 else if (TagAt(t, i, QLatin1String("<lin.f>"))) f[lines + 1][s] = true;
-            } else if (TagAt(t, i, QLatin1String("<gap>"))) {
+                break;
+            case u'g':
+                if (!TagAt(t, i, QLatin1String("<gap>"))) break;
                 gap = i;
                 f[lines + 1][s] = true;
-            } else if (TagAt(t, i, QLatin1String("</gap>"))) {
-                gapEnd = i;
-            } else if (TagAt(t, i, QLatin1String("<phr>"))) {
-                phrase = true;
-            } else if (line >= 0 && TagAt(t, i, QLatin1String("<aud>"))) {
-                const size_t audio = phrase ? 6 : 4;  // word, then form
-                if (TagAt(t, line, QLatin1String("<lin.f>"))) f[audio + 1][s] = true;
-                else if (TagAt(t, line, QLatin1String("<lin>"))) f[gap > gapEnd ? audio + 1 : audio][s] = true;
+                break;
+            case u'/':
+                if (TagAt(t, i, QLatin1String("</gap>"))) gapEnd = i;
+                break;
+            case u'p':
+                if (TagAt(t, i, QLatin1String("<phr>"))) phrase = true;
+                break;
+            case u'a':
+                if (line >= 0 && TagAt(t, i, QLatin1String("<aud>"))) {
+                    const size_t audio = phrase ? 6 : 4;  // word, then form
+                    if (TagAt(t, line, QLatin1String("<lin.f>"))) f[audio + 1][s] = true;
+                    else if (TagAt(t, line, QLatin1String("<lin>"))) f[gap > gapEnd ? audio + 1 : audio][s] = true;
+                }
+                break;
+            default: break;
             }
         }
     }
