@@ -102,6 +102,8 @@ bool DbCommand::Run(const std::vector<DbValue>& params) {
 }
 
 bool DbDatabase::SetDirectWrites(bool on) { return Conn().SetDirectWrites(on); }
+bool DbDatabase::SetWorkFileWrites() { return Conn().SetWorkFileWrites(); }
+int64_t DbDatabase::FreePages() const { return Conn().FreePages(); }
 
 void DbCommand::Run(const std::vector<DbValue>& params, const std::vector<const QByteArray*>& utf8) {
     if (!st_ || !c_ || !c_->IsOpen()) RaiseError(errDbObjectInvalid);

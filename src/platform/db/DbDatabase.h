@@ -100,6 +100,10 @@ public:
     // set before BeginTrans, cleared after the commit or rollback. True when the mode
     // is as asked; a file that cannot switch simply keeps its log.
     bool SetDirectWrites(bool on);
+    // For filling a new file under its work name (see DbConnection::SetWorkFileWrites).
+    bool SetWorkFileWrites();
+    // Unused pages of the file (DbConnection::FreePages).
+    int64_t FreePages() const;
 
     // For the engine: the database of an open connection.
     explicit DbDatabase(std::shared_ptr<DbConnection> c) : c_(std::move(c)) {}
