@@ -6,7 +6,8 @@
 // and a file of as many entries that holds the category and half of the entries
 // (the other half are twins). Both start from a copy of the same target file; the
 // two are timed in turns and the median ratio is printed for 10,000, 50,000 and
-// 100,000 entries.
+// 100,000 entries. --entries=10000 measures fewer sizes; --only=empty or
+// --only=existing measures one of the two targets.
 #include "VocBenchFile.h"
 
 #include "files/ExportRun.h"
@@ -17,6 +18,8 @@
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+
+#include <cstring>
 
 #include <QApplication>
 
@@ -122,6 +125,11 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     bench::QuietDialogs("ExportBench");
+    bool withEmpty = true, withExisting = true;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--only=empty") == 0) withExisting = false;
+        if (std::strcmp(argv[i], "--only=existing") == 0) withEmpty = false;
+    }
     for (const int entries : bench::EntryCounts(argc, argv)) {
         const bench::File& f = bench::BenchFile(entries);
         const QString empty = f.folder + "../Leer.vt2";
@@ -130,11 +138,17 @@ int main(int argc, char** argv) {
             if (!QFile::exists(empty)) bench::Fail("the empty target was not made");
         }
         if (RunBaseline(f, empty) != entries) bench::Fail("the baseline did not write every entry");
-        const bench::RatioResult r = bench::Interleave(
-            [&] { benchmark::DoNotOptimize(RunProgram(f, empty, entries)); },
-            [&] { benchmark::DoNotOptimize(RunBaseline(f, empty)); });
-        bench::PrintRatio("RunExport into an empty file", "ATTACH + key join + INSERT ... SELECT", entries,
-                          "entries", "entry", r);
+        if (withEmpty) {
+            const bench::RatioResult r = bench::Interleave(
+                [&] { benchmark::DoNotOptimize(RunProgram(f, empty, entries)); },
+                [&] { benchmark::DoNotOptimize(RunBaseline(f, empty)); });
+            bench::PrintRatio("RunExport into an empty file", "ATTACH + key join + INSERT ... SELECT", entries,
+                              "entries", "entry", r);
+        }
+        if (!withExisting) {
+            CloseVocFile();
+            continue;
+        }
         const QString existing = MakeExisting(f, empty);
         const int fresh = entries / 2;
         if (RunBaselineExisting(f, existing) != fresh) bench::Fail("the baseline did not leave out the twins");

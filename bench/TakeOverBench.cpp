@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
                 gVocDb.Execute(insertSql, {DbValue(a), DbValue(b), DbValue(46000.0)});
                 gVocDb.CommitTrans();
             },
-            9, 0.05);
+            15, 0.05);
         bench::PrintRatio("EnterToVoc", "twin query+INSERT", entries, "entries", "entry", r);
         CloseVocDB(true);
     }

@@ -263,16 +263,33 @@ void DictTakeOverPanel::MakeChoiceList(const Shown& entry, bool reuse) {
     const std::vector<ChoiceLine> lines = ChoiceListLines(Set_, e.Kind, Preselect());
     Lines_.clear();
     for (size_t i = 0; i < lines.size(); ++i) {
-        // Lines of a Greek or Hebrew file hold the letters of its code page.
-        const QString text =
-            e.Charset == 0 ? lines[i].Text : CodesToDisplay(ResolveFace(QStringLiteral("Arial"), e.Charset), lines[i].Text);
+        // A line of one half of a vocabulary file is shown as that half is written:
+        // Greek or Hebrew in a glyph font keeps its codes and takes the font, code-page
+        // letters become the letters they stand for; the other half stays as it is.
+        const int half = e.Kind == 2 && i < Set_.VocChoices.size() ? Set_.VocChoices[i].Half : 0;
+        QString text = lines[i].Text, font;
+        if (half == 1 || half == 2) {
+            font = e.HalfFont[half - 1];
+            const int charset = e.HalfCharset[half - 1];
+            if (font.isEmpty() && charset != 0) text = CodesToDisplay(ResolveFace(QStringLiteral("Arial"), charset), text);
+        }
         // Separator lines carry no tick.
-        const bool separator = e.Kind == 2 ? Set_.VocChoices[i].Half == 0 : i == Set_.HeadList.size();
-        Lines_.push_back({text, separator, lines[i].Ticked && !separator});
+        const bool separator = e.Kind == 2 ? half == 0 : i == Set_.HeadList.size();
+        Lines_.push_back({text, separator, lines[i].Ticked && !separator, font});
     }
     ListStale_ = true;
     if (Quiet) return;
     ShowList();
+}
+
+void DictTakeOverPanel::Clear() {
+    Last_ = Shown();
+    Set_.ClearEntry();
+    Set_.VocChoices.clear();
+    Lines_.clear();
+    ListStale_ = false;
+    lstChoice->clear();
+    ShowEnteredVocID(0, false);
 }
 
 void DictTakeOverPanel::ShowList() {
@@ -291,6 +308,11 @@ void DictTakeOverPanel::ShowList() {
     lstChoice->clear();
     for (const ListLine& line : Lines_) {
         auto* item = new QListWidgetItem(line.Text, lstChoice);
+        if (!line.FontName.isEmpty()) {
+            QFont f = lstChoice->font();
+            f.setFamily(ResolveFace(line.FontName, 0).family);
+            item->setFont(f);
+        }
         if (line.Separator) {
             item->setFlags(Qt::ItemIsEnabled);
             continue;

@@ -51,7 +51,10 @@ public:
     struct Shown {
         int Kind = -1;
         QString EntryText, FileName, Lang1, Lang2;
-        int Charset = 0;
+        // How the lines of the file's halves 1 and 2 are written: in a glyph font
+        // (its name; the lines hold its codes), else in the codes of a character set.
+        QString HalfFont[2];
+        int HalfCharset[2] = {0, 0};
         QString ShownVoc[2];
         DictMediaSource Media;
     };
@@ -62,6 +65,9 @@ public:
     // preselected) but the list and its caption are filled only when ShowList is
     // called, before the window is painted.
     bool Quiet = false;
+    // Forgets the entry shown and empties the list (another language folder: its
+    // entry is gone, so its lines cannot be taken over any more).
+    void Clear();
     // Fills the list with the suggestions made last, when it does not show them yet;
     // after a quiet run also reads the file's entry count and highest number again.
     void ShowList();
@@ -97,6 +103,7 @@ private:
         QString Text;
         bool Separator = false;
         bool Ticked = false;
+        QString FontName;  // a glyph font the line is shown in, "" the list's own
     };
     std::vector<ListLine> Lines_;
     bool ListStale_ = false;

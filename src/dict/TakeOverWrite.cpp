@@ -120,21 +120,24 @@ EnterToVocResult EnterToVoc(DbDatabase& db, TakeText& take, const EnterToVocCont
     QStringList copied;  // files this take-over made
     db.BeginTrans();
     try {
-        // The last row by key, read through the key's index: reused when both parts are empty.
+        // The last row by key, read through the key's index: reused when both parts are
+        // empty. The row is then written with one plain statement, which costs far less
+        // than a recordset for a single row.
+        const bool stamp = GetOptBool(Opt_EnterAuthor) && fields.contains(kAuthorCategory, Qt::CaseInsensitive);
         int32_t last = -1;
         bool reuse = false;
-        db.ReadRows(QStringLiteral("SELECT %1, %2, %3 FROM %4 ORDER BY %1 DESC LIMIT 1")
-                        .arg(DbQuoteName(gKeyField), DbQuoteName(cols[0]), DbQuoteName(cols[1]), DbQuoteName(kVocTable)),
+        QString editors;
+        db.ReadRows(QStringLiteral("SELECT %1, %2, %3%4 FROM %5 ORDER BY %1 DESC LIMIT 1")
+                        .arg(DbQuoteName(gKeyField), DbQuoteName(cols[0]), DbQuoteName(cols[1]),
+                             stamp ? QStringLiteral(", ") + DbQuoteName(kAuthorCategory) : QString(),
+                             DbQuoteName(kVocTable)),
                     {}, [&](const std::vector<DbValue>& row) {
                         last = int32_t(row[0].asDouble());
                         reuse = IsEmptyPart(row[1], 1) && IsEmptyPart(row[2], 2);
+                        if (stamp) editors = NullToStr(row[3]);
                     });
-        DbRecordset rs = db.OpenRecordset(
-            QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(DbQuoteName(kVocTable), DbQuoteName(gKeyField)),
-            {DbValue(int64_t(last))});
-        if (reuse) rs.Edit();
-        else rs.AddNew();
-        const int32_t nr = int32_t(rs.Value(gKeyField).asDouble());
+        const int32_t nr = reuse ? last : int32_t(db.NextCounter(kVocTable));
+        if (!reuse) editors.clear();
 
         bool goOnWithout = false, dropped = false;
         for (size_t k = 0; k < take.MedCopies.size(); ++k) {
@@ -184,8 +187,6 @@ EnterToVocResult EnterToVoc(DbDatabase& db, TakeText& take, const EnterToVocCont
             }
             if (!goOnWithout) {
                 if (!ctx.AskCopyFailure || !ctx.AskCopyFailure(m.SourcePath, m.TargetPath)) {
-                    rs.CancelUpdate();
-                    rs.Close();
                     db.Rollback();
                     for (const QString& f : copied) KillFile(f);
                     return res;
@@ -201,14 +202,31 @@ EnterToVocResult EnterToVoc(DbDatabase& db, TakeText& take, const EnterToVocCont
 
         if (!take.MedCopies.empty())
             for (int i = 0; i < 2; ++i) stored[i] = StoredEntryText(take.Text[i]);
-        rs.SetValue(target[0], DbValue(stored[0]));
-        rs.SetValue(target[1], DbValue(stored[1]));
-        rs.SetValue(QStringLiteral("Sort"), DbValue(int64_t(nr)));
-        rs.SetValue(QStringLiteral("Filter"), DbValue(1));
-        rs.SetValue(QStringLiteral("Edited"), DbValue(TodayDayNumber()));
-        if (GetOptBool(Opt_EnterAuthor)) StampEditor(rs, ctx.UserShortName);
-        rs.Update();
-        rs.Close();
+        QStringList names = {target[0], target[1], QStringLiteral("Sort"), QStringLiteral("Filter"),
+                             QStringLiteral("Edited")};
+        std::vector<DbValue> values = {DbValue(stored[0]), DbValue(stored[1]), DbValue(int64_t(nr)), DbValue(1),
+                                       DbValue(TodayDayNumber())};
+        if (stamp) {
+            names << kAuthorCategory;
+            values.emplace_back(StampedEditors(editors, ctx.UserShortName));
+        }
+        for (QString& n : names) n = DbQuoteName(n);
+        if (reuse) {
+            for (QString& n : names) n += QStringLiteral(" = ?");
+            values.emplace_back(int64_t(nr));
+            db.Execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                           .arg(DbQuoteName(kVocTable), names.join(QLatin1String(", ")), DbQuoteName(gKeyField)),
+                       values);
+        } else {
+            names.prepend(DbQuoteName(gKeyField));
+            values.insert(values.begin(), DbValue(int64_t(nr)));
+            QStringList marks;
+            for (qsizetype i = 0; i < names.size(); ++i) marks << QStringLiteral("?");
+            db.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                           .arg(DbQuoteName(kVocTable), names.join(QLatin1String(", ")),
+                                marks.join(QLatin1String(", "))),
+                       values);
+        }
         db.CommitTrans();
         res.Written = true;
         res.Nr = nr;

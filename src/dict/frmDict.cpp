@@ -1,6 +1,7 @@
 #include "dict/frmDict.h"
 
 #include "core/files/StartPaths.h"
+#include "core/settings/ConfigTables.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
@@ -10,6 +11,7 @@
 #include "dict/DictFileSearch.h"
 #include "dict/DictOptions.h"
 #include "dict/DictResultLine.h"
+#include "dict/SearchTermKey.h"
 #include "dict/StyleTableKeeper.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
@@ -111,10 +113,12 @@ QString DisplayKey(const QString& key, int charset) {
     return CodesToDisplay(ResolveFace(QStringLiteral("Arial"), charset), key);
 }
 
-// The code page of a part's keys: its own character set, else that of the glyph
-// font the language folder uses.
-int KeyCharset(int16_t partCharset, const QString& folder) {
+// The code page of a part's keys: its own character set; else, for the part in the
+// folder's language, that of the glyph font the folder uses. The other language's
+// keys are Western: a German "ü" is no Greek letter.
+int KeyCharset(int16_t partCharset, const QString& folder, bool folderLanguage) {
     if (partCharset != 0) return partCharset;
+    if (!folderLanguage) return 0;
     const QString font = DefaultFolderFont(folder, 0).Font.toLower();
     if (font == "bwgrkl") return 161;
     if (font == "bwhebb") return 177;
@@ -475,6 +479,8 @@ void frmDict::LoadDictList() {
     lblMsg->clear();
     rtfAbbrev->clear();
     AbbrevSource.clear();
+    // The suggestions belonged to the entry just emptied.
+    if (TakeOver) TakeOver->Clear();
     MovePanels();
     CurLangFolder = cboFolder->currentIndex() > 0 ? cboFolder->currentText() : QString();
 
@@ -650,6 +656,11 @@ void frmDict::cmdSearch_Click() {
     // While all words are taken over, the status line shows the run's progress.
     if (!TakeAllRunning) lblMsg->clear();
     const bool exact = chkCapitals->isChecked();
+    // A term of the plain field with Greek, Hebrew or other letters Western lacks is
+    // searched by the codes of their code page, as keys hold them.
+    const int16_t folderCharset = FolderLangIndex > 0 ? gLangInfo[size_t(FolderLangIndex)].Charset : 0;
+    int16_t termCharset = 0;
+    const QString termCodes = SearchInRtf ? term : SearchTermCodes(term, folderCharset, termCharset);
     try {
         for (int i = 0; i < lstDict->count(); ++i) {
             QListWidgetItem* item = lstDict->item(i);
@@ -673,12 +684,20 @@ void frmDict::cmdSearch_Click() {
                 // The term as a key, made as the index makes its keys; a term from the
                 // field in the folder's font is a key already.
                 int16_t cs = part == 1 ? info.CharSet1 : info.CharSet2, restart = 0;
-                QString key = SearchInRtf ? term
-                                          : MakeKeyText("<ent><wrd><lin>" + term + "</lin></wrd></ent>", part, cs,
-                                                        restart);
-                if (key == "----------") key = term;
-                if (!exact) key = key.toLower();
-                const QStringList items = IndexSearch(idx, part, key, exact).split(QChar(0), Qt::SkipEmptyParts);
+                // The keys to try in turn. Code-page letters are their own key first:
+                // keys keep a run tagged with its code page as it is. Then the key
+                // of the same codes as untagged text of the part, then, for a word
+                // with accents or vowel points as it stands in a text, its bare
+                // letters, as the keys of the glyph fonts hold them.
+                QStringList keys;
+                if (SearchInRtf || termCharset != 0) keys << termCodes;
+                if (!SearchInRtf) {
+                    QString key = MakeKeyText("<ent><wrd><lin>" + termCodes + "</lin></wrd></ent>", part, cs, restart);
+                    keys << (key == "----------" ? term : key);
+                }
+                keys << BareLetterKey(keys.front(), SearchInRtf ? cs : termCharset);
+                keys.removeDuplicates();
+                const QStringList items = SearchVocKeys(idx, part, keys, exact);
                 for (const QString& it : items) {
                     const QStringList f = it.mid(1).split('/');
                     if (f.size() < 4) continue;
@@ -695,7 +714,8 @@ void frmDict::cmdSearch_Click() {
                     r.Lang2 = part == 1 ? info.LangName2 : info.LangName1;
                     r.SoundFolder = IdxMediaFolders[0];
                     r.Private = listName.startsWith(kPrivateMark);
-                    r.KeyCharset = KeyCharset(part == 1 ? info.CharSet1 : info.CharSet2, CurLangFolder);
+                    r.KeyCharset = KeyCharset(part == 1 ? info.CharSet1 : info.CharSet2, CurLangFolder,
+                                              IsFolderLanguage(r.Lang1));
                     const QString keyText = DisplayKey(f.mid(3).join('/'), r.KeyCharset);
                     r.ListText = (r.Exact ? "" : "-----  ") + keyText;
                     AddResultEntry(r);
@@ -728,6 +748,25 @@ void frmDict::cmdSearch_Click() {
         return;
     }
     lstResult->setCurrentRow(first);
+}
+
+QStringList frmDict::SearchVocKeys(const QString& idx, int part, const QStringList& keys, bool exact) const {
+    QStringList first;
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const QString key = exact ? keys[i] : keys[i].toLower();
+        const QStringList items = IndexSearch(idx, part, key, exact).split(QChar(0), Qt::SkipEmptyParts);
+        for (const QString& it : items)
+            if (it.startsWith('=')) return items;
+        if (i == 0) first = items;
+    }
+    // No key has an exact hit: the neighbours of the first.
+    return first;
+}
+
+bool frmDict::IsFolderLanguage(const QString& lang) const {
+    if (lang.isEmpty()) return false;
+    if (lang.compare(CurLangFolder, Qt::CaseInsensitive) == 0) return true;
+    return FolderLangIndex > 0 && gLangInfo[size_t(FolderLangIndex)].Names.contains("/" + lang.toLower() + "/");
 }
 
 int frmDict::CurrentResultRow() const { return ResultListPending ? PendingResultRow : lstResult->currentRow(); }

@@ -103,6 +103,8 @@ public:
     void IndexCreatePre();
     void IndexCreatePost();
     void MovePanels();
+    // True when a file's language name is the language of the current folder.
+    bool IsFolderLanguage(const QString& lang) const;
     // The take-over (frmDictTakeOver.cpp): the suggestions of an entry just shown.
     void ChoicesOfVocEntry(const DictResultRec& r, const QString halves[2]);
     void ChoicesOfDictEntry(int kind, const QString& entryText, const QString& fileName, const QString& lang1,
@@ -155,8 +157,9 @@ public:
     bool SpecialCharKey(int key, Qt::KeyboardModifiers mods);
     void rtfText_MouseUp(int index);
     // Searches a word as a double click on it in box index does (the search fields
-    // take it). True when a result row is chosen.
-    bool LookUpWordFrom(int index, const QString& word);
+    // take it). charset is that of the word's codes (0 Western). True when a result
+    // row is chosen.
+    bool LookUpWordFrom(int index, const QString& word, int16_t charset = 0);
     void rtfSearch_KeyPress(int16_t& keyAscii);
     void Style1Set();
     void Style1Restore();
@@ -200,6 +203,8 @@ private:
     void MoveSearchElements();
     void RtfSearchSetStyle();
     QString SearchTermFromRtf();
+    // Puts a looked-up word into the rich-text search field.
+    void SetRtfSearchWord(const QString& word, int16_t charset);
     // -1: the source is left out; 0: both parts; 1 or 2: that part only.
     int SearchPartFilter(const QString& lang1, const QString& lang2, bool isDictionary) const;
     void FillFolders();
@@ -220,6 +225,9 @@ private:
     void ListDictionaries(const QStringList& savedSel, QStringList& present, QStringList& toSelect,
                           int& selectedCount);
     void SearchHistoryAdd(const QString& term);
+    // The index items of the first of the keys with an exact hit in one part of a
+    // vocabulary file; without one, the neighbours of the first key.
+    QStringList SearchVocKeys(const QString& idx, int part, const QStringList& keys, bool exact) const;
     void TakeOverInit();
     DictMediaSource DictMediaOf(const QString& path);
 

@@ -4,10 +4,12 @@
 #include "dict/IndexBuild.h"
 #include "dict/frmDict.h"
 
+#include "core/settings/ConfigTables.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
 #include "media/MedFolders.h"
+#include "platform/fonts/FontResolver.h"
 #include "vocdb/FileOptions.h"
 #include "vocdb/VocDb.h"
 
@@ -53,7 +55,13 @@ void frmDict::ChoicesOfVocEntry(const DictResultRec& r, const QString halves[2])
     s.FileName = r.Path;
     s.Lang1 = r.Lang1;
     s.Lang2 = r.Lang2;
-    s.Charset = r.KeyCharset;
+    // halves[0] is the file's language 1, whichever part was found.
+    const QString langs[2] = {r.Part == 1 ? r.Lang1 : r.Lang2, r.Part == 1 ? r.Lang2 : r.Lang1};
+    for (int h = 0; h < 2; ++h) {
+        if (!IsFolderLanguage(langs[h])) continue;
+        if (IsLegacyGlyphFont(cboFontName->currentText())) s.HalfFont[h] = cboFontName->currentText();
+        else s.HalfCharset[h] = FolderLangIndex > 0 ? gLangInfo[size_t(FolderLangIndex)].Charset : 0;
+    }
     s.ShownVoc[0] = halves[0];
     s.ShownVoc[1] = halves[1];
     if (!gOpenFile.Name.isEmpty() && TakeOver->chkShowEnterToVoc->isChecked()) s.Media = DictMediaOf(r.Path);

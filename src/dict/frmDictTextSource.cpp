@@ -10,6 +10,7 @@
 #include "core/text/LocText.h"
 #include "dict/DictOptions.h"
 #include "dict/PastedText.h"
+#include "dict/SearchTermKey.h"
 #include "platform/FormProps.h"
 #include "platform/PictureBox.h"
 #include "platform/Win1252.h"
@@ -413,21 +414,41 @@ void frmDict::picSpecialChar_MouseDown(int button, int shift, double x, double y
     SearchSelSave();
 }
 
-bool frmDict::LookUpWordFrom(int index, const QString& word) {
+void frmDict::SetRtfSearchWord(const QString& word, int16_t charset) {
+    if (charset == 0) {
+        rtfSearch->setText(word);
+        return;
+    }
+    // Letters of a code page stand in the field as a run of that character set, so
+    // the field shows them as they stood in the box they came from.
+    rtfSearch->clear();
+    rtfSearch->setSelFontName(QStringLiteral("Arial"));
+    rtfSearch->setSelCharset(charset);
+    rtfSearch->setSelText(word);
+}
+
+bool frmDict::LookUpWordFrom(int index, const QString& word, int16_t charset) {
+    // The plain field holds letters: a word of a code page goes in as its letters.
+    const QString letters = CodesToUnicode(word, charset);
     if (rtfSearch->isHidden() || !RtfSearchOn()) {
-        SetSearchField(word);
+        SetSearchField(letters);
         // Already a blank after the first word of a run: nothing to redo.
         if (rtfSearch->toPlainText() != QLatin1String(" ")) rtfSearch->setText(QStringLiteral(" "));
         SearchInRtf = false;
-    } else if (rtfText[2]->isHidden()) {
-        rtfSearch->setText(word);
-        SetSearchField(word);
+    } else if (rtfText[2]->isHidden() || index == 3) {
+        // Both fields hold the word, so both halves of a file are searched. A word of
+        // the text source may be of either language, also while a two-sided entry
+        // is shown; it is searched as it stands, by the plain field, since the
+        // folder's font would read a word of another script as other letters.
+        SetRtfSearchWord(word, charset);
+        SetSearchField(letters);
+        if (index == 3) SearchInRtf = false;
     } else if (index == 1) {
-        rtfSearch->setText(word);
+        SetRtfSearchWord(word, charset);
         SetSearchField(QString());
         SearchInRtf = true;
     } else {
-        SetSearchField(word);
+        SetSearchField(letters);
         rtfSearch->setText(QStringLiteral(" "));
         SearchInRtf = false;
     }
@@ -443,7 +464,10 @@ void frmDict::rtfText_MouseUp(int index) {
     LookupWord = LookupWord.trimmed();
     if (!LookupWord.isEmpty() && TextDblClick) {
         const int32_t selStart = rtfText[3]->SelStart(), selLength = rtfText[3]->SelLength();
-        if (LookUpWordFrom(index, LookupWord) && index == 3) {
+        // The character set of the word's run: a Greek or Hebrew word of a pasted
+        // text holds codes of its own code page.
+        const int16_t charset = box->SelCharset().value_or(0);
+        if (LookUpWordFrom(index, LookupWord, charset) && index == 3) {
             rtfText[3]->setSelStart(selStart);
             rtfText[3]->setSelLength(selLength);
             rtfText[3]->setSelColor(FoundColor);

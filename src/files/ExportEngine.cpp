@@ -22,6 +22,7 @@
 #include <QSet>
 #include <algorithm>
 #include <deque>
+#include <memory>
 
 namespace {
 
@@ -60,25 +61,31 @@ QString NumberText(const DbValue& v) {
     return (f >= 0 ? QStringLiteral(" ") : QString()) + QString::number(double(f), 'g', 7);
 }
 
-DbValue At(const std::vector<DbValue>& row, int column) { return column < 0 ? DbValue() : row[size_t(column)]; }
-
 }  // namespace
 
 // One entry of the source. Its two language texts, when stored as texts, are kept
 // as stored (UTF-8): they are compared and copied as they are, never turned into
-// QString and back; their places in values are then Null.
+// QString and back; their places in the values are then Null.
 struct ExportSourceRow {
     int32_t nr = 0;
-    std::vector<DbValue> values;  // by column of ExportSourceRows::names
-    std::array<QByteArray, 2> text;
+    DbValue* values = nullptr;  // one per column of ExportSourceRows::names
+    std::array<QByteArrayView, 2> text;
     std::array<bool, 2> stored{false, false};
 };
 
 // The source's rows of Voc in ascending entry number, with the columns the export
-// reads, and the places of the columns the export copies.
+// reads, and the places of the columns the export copies. The values and the
+// stored texts of the rows lie in blocks of many rows, so that reading thousands of
+// entries asks for memory a few times instead of for every value, and nothing read
+// is moved again.
 struct ExportSourceRows {
     std::vector<QString> names;
+    QString select;  // the query of the rows in number order
+    int key = -1;    // the column of the entry number
     std::vector<ExportSourceRow> rows;
+    // No rows are kept: each step reads them again while it walks the selection
+    // list (WalkSelection), which is then in the order of the numbers.
+    bool walked = false;
     int lang[2] = {-1, -1}, filter = -1, edited = -1, sort = -1;
     std::vector<int> catColumn;  // by category row of gCatList: its link or value column
     int Column(const QString& name) const {
@@ -91,11 +98,63 @@ struct ExportSourceRows {
                                    [](const ExportSourceRow& r, int32_t n) { return r.nr < n; });
         return it == rows.end() || it->nr != nr ? nullptr : &*it;
     }
+    // The value of the row in column; Null for no column (-1).
+    const DbValue& At(const ExportSourceRow& row, int column) const {
+        static const DbValue null;
+        return column < 0 ? null : row.values[column];
+    }
     // Language text c (0 or 1) of the row as a value.
     DbValue Lang(const ExportSourceRow& row, int c) const {
         if (row.stored[size_t(c)]) return DbValue(QString::fromUtf8(row.text[size_t(c)]));
-        return lang[c] < 0 ? DbValue() : row.values[size_t(lang[c])];
+        return At(row, lang[c]);
     }
+    // Reads the row of the query (number nr) into row, whose values have room for
+    // every column; keep copies the stored texts, else they stay in the statement
+    // and are valid until the next row is read.
+    void Fill(const DbRowView& view, const DbValue& nr, ExportSourceRow& row, bool keep) {
+        row.nr = int32_t(nr.asDouble());
+        QByteArrayView text;
+        for (size_t i = 0; i < names.size(); ++i) {
+            const int c = int(i) == lang[0] ? 0 : int(i) == lang[1] ? 1 : -1;
+            DbValue& value = row.values[i];
+            if (c >= 0) row.stored[size_t(c)] = false;
+            if (c >= 0 && view.TextUtf8View(int(i), text)) {
+                row.text[size_t(c)] = keep ? Keep(text) : text;
+                row.stored[size_t(c)] = true;
+                value = DbValue();
+            } else {
+                value = int(i) == key ? nr : view.Value(int(i));
+            }
+        }
+    }
+    // Room for n values that stays where it is for as long as the rows live.
+    DbValue* NewValues(size_t n) {
+        constexpr size_t kBlock = 2048;
+        if (valueBlocks.empty() || valueBlocks.back().capacity() - valueBlocks.back().size() < n) {
+            valueBlocks.emplace_back();
+            valueBlocks.back().reserve(std::max(kBlock, n));
+        }
+        std::vector<DbValue>& block = valueBlocks.back();
+        block.resize(block.size() + n);  // within the capacity: the block's values never move
+        return block.data() + block.size() - n;
+    }
+    // Keeps a copy of the bytes for as long as the rows live.
+    QByteArrayView Keep(QByteArrayView bytes) {
+        constexpr qsizetype kBlock = 1 << 20;
+        if (bytes.isEmpty()) return QByteArrayView("", 0);
+        if (blocks.empty() || blocks.back().capacity() - blocks.back().size() < bytes.size()) {
+            blocks.emplace_back();
+            blocks.back().reserve(std::max(kBlock, bytes.size()));
+        }
+        QByteArray& block = blocks.back();
+        const qsizetype at = block.size();
+        block.append(bytes);  // within the capacity: the block's bytes never move
+        return QByteArrayView(block.constData() + at, bytes.size());
+    }
+
+private:
+    std::deque<QByteArray> blocks;
+    std::deque<std::vector<DbValue>> valueBlocks;
 };
 
 namespace {
@@ -121,9 +180,13 @@ QByteArray TwinPair(const QByteArray& a, const QByteArray& b) {
 
 // The twin part of column i of a row read with ScanRows: a stored text as it is.
 void TwinPart(const DbRowView& row, int i, QByteArray& out) {
-    QByteArray text;
-    if (row.TextUtf8(i, text)) out = 'T' + text;
-    else TwinPart(row.Value(i), out);
+    QByteArrayView text;
+    if (row.TextUtf8View(i, text)) {
+        out.clear();
+        out.append('T').append(text);
+    } else {
+        TwinPart(row.Value(i), out);
+    }
 }
 
 }  // namespace
@@ -182,13 +245,66 @@ void ExportEngine::SaveSourceList() {
     }
 }
 
+namespace {
+
+// True when the absolute values of the selection list never fall: the entries are
+// then written in the order of the source's rows.
+bool SelectionAscending() {
+    for (int32_t j = 1; j < gSelCount; ++j)
+        if (std::abs(gSelList[j + 1]) < std::abs(gSelList[j])) return false;
+    return true;
+}
+
+}  // namespace
+
+void ExportEngine::ReadSourceRows(DbDatabase& source, ExportSourceRows& s) const {
+    source.ScanRows(s.select, {}, [&](const DbRowView& view) {
+        const DbValue nr = view.Value(s.key);
+        if (!nr.isNumber()) return;
+        // A number given twice (an odd file without its key) keeps its last row.
+        const bool again = !s.rows.empty() && s.rows.back().nr == int32_t(nr.asDouble());
+        ExportSourceRow row;
+        row.values = again ? s.rows.back().values : s.NewValues(s.names.size());
+        s.Fill(view, nr, row, true);
+        if (again)
+            s.rows.back() = row;
+        else
+            s.rows.push_back(row);
+    });
+    // Numbers stored as fractions may come out of order once cut to whole numbers.
+    auto byNr = [](const ExportSourceRow& a, const ExportSourceRow& b) { return a.nr < b.nr; };
+    if (!std::is_sorted(s.rows.begin(), s.rows.end(), byNr)) std::stable_sort(s.rows.begin(), s.rows.end(), byNr);
+}
+
+void ExportEngine::WalkSelection(DbDatabase& source,
+                                 const std::function<void(int32_t j, const ExportSourceRow& row)>& visit) {
+    ExportSourceRows& s = *source_;
+    std::vector<DbValue> values(s.names.size());
+    ExportSourceRow row;
+    row.values = values.data();
+    int32_t j = 1, kept = 0;
+    source.ScanRows(s.select, {}, [&](const DbRowView& view) {
+        const DbValue nr = view.Value(s.key);
+        if (!nr.isNumber()) return;
+        const int32_t n = int32_t(nr.asDouble());
+        // Numbers of the list that the file has no entry of are passed by and left out.
+        while (j <= gSelCount && std::abs(gSelList[j]) < n) ++j;
+        if (j > gSelCount || std::abs(gSelList[j]) != n) return;
+        gSelList[++kept] = gSelList[j++];
+        s.Fill(view, nr, row, false);
+        visit(kept, row);
+    });
+    for (int32_t i = kept + 1; i <= gSelCount; ++i) gSelList[i] = 0;
+    gSelCount = kept;
+}
+
 const ExportSourceRows& ExportEngine::Source(DbDatabase& source) {
     if (!source_) {
         auto s = std::make_shared<ExportSourceRows>();
         // Only the columns an export reads: the key, the languages, Filter, Edited,
         // Sort and the columns of the additional categories.
-        QStringList wanted{gKeyField, SourceCols[0], SourceCols[1], QStringLiteral("Filter"), QStringLiteral("Edited"),
-                           QStringLiteral("Sort")};
+        QStringList wanted{gKeyField, SourceCols[0], SourceCols[1], QStringLiteral("Filter"),
+                           QStringLiteral("Edited"), QStringLiteral("Sort")};
         for (int32_t k = 1; k <= gCatListCount; ++k) {
             const CatListEntry& cat = gCatList[size_t(k)];
             wanted << (cat.Kind == kKindLink ? GetLinkFieldName(cat.Name) : cat.Name);
@@ -199,38 +315,21 @@ const ExportSourceRows& ExportEngine::Source(DbDatabase& source) {
             s->names.push_back(f);
             quoted << DbQuoteName(f);
         }
-        const int key = s->Column(gKeyField);
-        if (key < 0) throw RunTimeError(errDbItemNotFound);
-        const int langCol[2] = {SourceCols[0].isEmpty() ? -1 : s->Column(SourceCols[0]),
-                                SourceCols[1].isEmpty() ? -1 : s->Column(SourceCols[1])};
-        const int n = int(s->names.size());
-        source.ScanRows("SELECT " + quoted.join(", ") + " FROM " + DbQuoteName(kVocTable) + " ORDER BY " +
-                            DbQuoteName(gKeyField),
-                        {}, [&](const DbRowView& view) {
-                            const DbValue nr = view.Value(key);
-                            if (!nr.isNumber()) return;
-                            ExportSourceRow row;
-                            row.nr = int32_t(nr.asDouble());
-                            row.values.resize(size_t(n));
-                            for (int i = 0; i < n; ++i) {
-                                const int c = i == langCol[0] ? 0 : i == langCol[1] ? 1 : -1;
-                                if (c >= 0 && view.TextUtf8(i, row.text[size_t(c)]))
-                                    row.stored[size_t(c)] = true;
-                                else
-                                    row.values[size_t(i)] = i == key ? nr : view.Value(i);
-                            }
-                            // A number given twice (an odd file without its key) keeps its last row.
-                            if (!s->rows.empty() && s->rows.back().nr == row.nr)
-                                s->rows.back() = std::move(row);
-                            else
-                                s->rows.push_back(std::move(row));
-                        });
-        // Numbers stored as fractions may come out of order once cut to whole numbers.
-        if (!std::is_sorted(s->rows.begin(), s->rows.end(),
-                            [](const ExportSourceRow& a, const ExportSourceRow& b) { return a.nr < b.nr; }))
-            std::stable_sort(s->rows.begin(), s->rows.end(),
-                             [](const ExportSourceRow& a, const ExportSourceRow& b) { return a.nr < b.nr; });
+        s->key = s->Column(gKeyField);
+        if (s->key < 0) throw RunTimeError(errDbItemNotFound);
+        for (int c = 0; c < 2; ++c) s->lang[c] = SourceCols[size_t(c)].isEmpty() ? -1 : s->Column(SourceCols[size_t(c)]);
+        s->select = "SELECT " + quoted.join(", ") + " FROM " + DbQuoteName(kVocTable) + " ORDER BY " +
+                    DbQuoteName(gKeyField);
+        // A list in the order of the numbers of a file whose key is a counter (one
+        // row for each whole number) is walked beside the rows, read in the same
+        // order, at each step: no row is kept, and the texts go from the file into
+        // the target as they are read. Otherwise all rows are read once and kept.
+        const DbTableDef def = source.TableDef(kVocTable);
+        const int keyField = def.FieldIndex(gKeyField);
+        s->walked = keyField >= 0 && def.fields[size_t(keyField)].autoIncrement && SelectionAscending();
+        if (!s->walked) ReadSourceRows(source, *s);
         source_ = s;
+        if (!s->walked) DropMissing(*s);
     }
     // Column places follow the names of this target's run.
     ExportSourceRows& s = *source_;
@@ -244,6 +343,14 @@ const ExportSourceRows& ExportEngine::Source(DbDatabase& source) {
         s.catColumn[size_t(k)] = s.Column(cat.Kind == kKindLink ? GetLinkFieldName(cat.Name) : cat.Name);
     }
     return s;
+}
+
+void ExportEngine::DropMissing(const ExportSourceRows& src) {
+    int32_t kept = 0;
+    for (int32_t j = 1; j <= gSelCount; ++j)
+        if (src.Find(std::abs(gSelList[j]))) gSelList[++kept] = gSelList[j];
+    for (int32_t j = kept + 1; j <= gSelCount; ++j) gSelList[j] = 0;
+    gSelCount = kept;
 }
 
 void ExportEngine::Status(const QString& targetName, const QString& text) {
@@ -273,19 +380,36 @@ void ExportEngine::FindTwins(const QString& targetName, DbDatabase& source) {
                     });
     const ExportSourceRows& src = Source(source);
     Progress(0, 1);
-    for (int32_t j = 1; j <= gSelCount; ++j) {
-        if (const ExportSourceRow* row = src.Find(gSelList[j])) {
-            for (int c = 0; c < 2; ++c) {
-                QByteArray& part = c == 0 ? a : b;
-                if (row->stored[size_t(c)])
-                    part = 'T' + row->text[size_t(c)];
-                else
-                    TwinPart(src.Lang(*row, c), part);
+    // A target without entries has no twins.
+    if (pairs.isEmpty()) {
+        Progress(1, 1);
+        return;
+    }
+    auto isTwin = [&]() {
+        const QByteArray key = TwinPair(a, b);
+        return !key.isEmpty() && pairs.contains(key);
+    };
+    auto mark = [&](int32_t j, const ExportSourceRow& row) {
+        for (int c = 0; c < 2; ++c) {
+            QByteArray& part = c == 0 ? a : b;
+            if (row.stored[size_t(c)]) {
+                part.clear();
+                part.append('T').append(row.text[size_t(c)]);
+            } else {
+                TwinPart(src.At(row, src.lang[c]), part);
             }
-            const QByteArray key = TwinPair(a, b);
-            if (!key.isEmpty() && pairs.contains(key)) gSelList[j] = -gSelList[j];
         }
+        if (isTwin()) gSelList[j] = -gSelList[j];
         Progress(j, gSelCount);
+    };
+    if (src.walked) {
+        WalkSelection(source, [&](int32_t j, const ExportSourceRow& row) {
+            if (!Cancel) mark(j, row);
+        });
+        return;
+    }
+    for (int32_t j = 1; j <= gSelCount; ++j) {
+        if (const ExportSourceRow* row = src.Find(gSelList[j])) mark(j, *row);
         if (Cancel) return;
     }
 }
@@ -357,17 +481,26 @@ void ExportEngine::ReadCategoryRows(DbDatabase& source) {
 
 void ExportEngine::FilterUsedRows(DbDatabase& source) {
     const ExportSourceRows& src = Source(source);
-    for (int32_t j = 1; j <= gSelCount; ++j) {
-        if (gSelList[j] <= 0) continue;
-        if (const ExportSourceRow* row = src.Find(gSelList[j])) {
+    auto mark = [&](int32_t j, const ExportSourceRow& row) {
+        if (gSelList[j] > 0) {
             for (int32_t k = 1; k <= gCatListCount; ++k) {
                 const CatListEntry& cat = gCatList[size_t(k)];
                 if (!cat.TakePart || cat.Kind != kKindLink) continue;
-                const int32_t n = NullToLong(At(row->values, src.catColumn[size_t(k)]));
+                const int32_t n = NullToLong(src.At(row, src.catColumn[size_t(k)]));
                 if (n > 0 && n <= cat.Count) catRows_[size_t(cat.Offset + n)].Mark = true;
             }
         }
         Progress(j, gSelCount);
+    };
+    if (src.walked) {
+        WalkSelection(source, mark);
+        return;
+    }
+    for (int32_t j = 1; j <= gSelCount; ++j) {
+        if (const ExportSourceRow* row = gSelList[j] > 0 ? src.Find(gSelList[j]) : nullptr)
+            mark(j, *row);
+        else
+            Progress(j, gSelCount);
     }
 }
 
@@ -423,21 +556,20 @@ void ExportEngine::AppendCategoryRows() {
 
 void ExportEngine::CopyEntry(DbRecordset& target, const ExportSourceRow& entry, int32_t sourceNr) {
     const ExportSourceRows& src = *source_;
-    const std::vector<DbValue>& row = entry.values;
     target.AddNew();
     const int32_t nr = NullToLong(target.Value(gKeyField));
     for (int c = 0; c < 2; ++c) {
         const DbValue v = src.Lang(entry, c);
         if (!v.isNull()) target.SetValue(TargetCols[size_t(c)], v);
     }
-    if (const DbValue v = At(row, src.filter); !v.isNull()) target.SetValue(QStringLiteral("Filter"), v);
-    if (const DbValue v = At(row, src.edited); !v.isNull()) target.SetValue(QStringLiteral("Edited"), v);
+    if (const DbValue& v = src.At(entry, src.filter); !v.isNull()) target.SetValue(QStringLiteral("Filter"), v);
+    if (const DbValue& v = src.At(entry, src.edited); !v.isNull()) target.SetValue(QStringLiteral("Edited"), v);
     // Exported entries follow the target's own in its manual order.
-    if (!At(row, src.sort).isNull()) target.SetValue(QStringLiteral("Sort"), nr);
+    if (!src.At(entry, src.sort).isNull()) target.SetValue(QStringLiteral("Sort"), nr);
     for (int32_t k = 1; k <= gCatListCount; ++k) {
         const CatListEntry& cat = gCatList[size_t(k)];
         if (!cat.TakePart) continue;
-        const DbValue v = At(row, src.catColumn[size_t(k)]);
+        const DbValue& v = src.At(entry, src.catColumn[size_t(k)]);
         if (cat.Kind == kKindLink) {
             const int32_t n = NullToLong(v);
             if (n > 0 && n <= cat.Count)
@@ -452,7 +584,7 @@ void ExportEngine::CopyEntry(DbRecordset& target, const ExportSourceRow& entry, 
 }
 
 void ExportEngine::CopyEntries(DbDatabase& source) {
-    const ExportSourceRows& src = Source(source);
+    Source(source);
     // The columns an entry may fill, each name once: the two languages, Filter,
     // Edited, Sort, then the category columns by category row.
     std::vector<QString> columns;
@@ -471,41 +603,60 @@ void ExportEngine::CopyEntries(DbDatabase& source) {
         if (c.TakePart) cat[size_t(k)] = place(c.Kind == kKindLink ? GetLinkFieldName(c.Name) : c.Name);
     }
     ExportEntryWriter writer(gVocDb, kVocTable, gKeyField, columns);
+    ExportSourceRows& src = *source_;
     if (!writer.Usable()) {
+        // Entry by entry through a recordset, with all rows read.
+        if (src.walked) {
+            ReadSourceRows(source, src);
+            src.walked = false;
+        }
         CopyEntriesByRecordset(src);
         return;
     }
     if (gSelCount > 0) Progress(0, 1);
+    std::array<QByteArray, 2> text;  // the stored texts of the entry, until it is written
+    auto write = [&](const ExportSourceRow& entry, int32_t sourceNr) {
+        const int32_t nr = writer.NextNr();
+        writer.Begin();
+        for (int c = 0; c < 2; ++c) {
+            if (entry.stored[size_t(c)]) {
+                const QByteArrayView t = entry.text[size_t(c)];
+                text[size_t(c)] = QByteArray::fromRawData(t.data(), t.size());
+                if (writer.SetUtf8(lang[c], text[size_t(c)])) continue;
+                writer.Set(lang[c], DbValue(QString::fromUtf8(t)));
+            } else if (const DbValue& v = src.At(entry, src.lang[c]); !v.isNull()) {
+                writer.Set(lang[c], v);
+            }
+        }
+        if (const DbValue& v = src.At(entry, src.filter); !v.isNull()) writer.Set(filter, v);
+        if (const DbValue& v = src.At(entry, src.edited); !v.isNull()) writer.Set(edited, v);
+        // Exported entries follow the target's own in its manual order.
+        if (!src.At(entry, src.sort).isNull()) writer.Set(sort, nr);
+        for (int32_t k = 1; k <= gCatListCount; ++k) {
+            const CatListEntry& c = gCatList[size_t(k)];
+            if (!c.TakePart) continue;
+            const DbValue& v = src.At(entry, src.catColumn[size_t(k)]);
+            if (c.Kind == kKindLink) {
+                const int32_t n = NullToLong(v);
+                if (n > 0 && n <= c.Count) writer.Set(cat[size_t(k)], catRows_[size_t(c.Offset + n)].TargetNr);
+            } else if (!v.isNull()) {
+                writer.Set(cat[size_t(k)], v);
+            }
+        }
+        KeepResults(nr, sourceNr);
+        writer.Write();
+        ++written_;
+    };
+    if (src.walked) {
+        WalkSelection(source, [&](int32_t j, const ExportSourceRow& row) {
+            if (gSelList[j] > 0) write(row, gSelList[j]);
+            Progress(j, gSelCount);
+        });
+        return;
+    }
     for (int32_t i = 1; i <= gSelCount; ++i) {
         const int32_t sourceNr = gSelList[i];
-        const ExportSourceRow* entry = sourceNr > 0 ? src.Find(sourceNr) : nullptr;
-        if (entry) {
-            const std::vector<DbValue>* row = &entry->values;
-            const int32_t nr = writer.NextNr();
-            writer.Begin();
-            for (int c = 0; c < 2; ++c) {
-                if (entry->stored[size_t(c)] && writer.SetUtf8(lang[c], entry->text[size_t(c)])) continue;
-                if (const DbValue v = src.Lang(*entry, c); !v.isNull()) writer.Set(lang[c], v);
-            }
-            if (const DbValue v = At(*row, src.filter); !v.isNull()) writer.Set(filter, v);
-            if (const DbValue v = At(*row, src.edited); !v.isNull()) writer.Set(edited, v);
-            // Exported entries follow the target's own in its manual order.
-            if (!At(*row, src.sort).isNull()) writer.Set(sort, nr);
-            for (int32_t k = 1; k <= gCatListCount; ++k) {
-                const CatListEntry& c = gCatList[size_t(k)];
-                if (!c.TakePart) continue;
-                const DbValue v = At(*row, src.catColumn[size_t(k)]);
-                if (c.Kind == kKindLink) {
-                    const int32_t n = NullToLong(v);
-                    if (n > 0 && n <= c.Count) writer.Set(cat[size_t(k)], catRows_[size_t(c.Offset + n)].TargetNr);
-                } else if (!v.isNull()) {
-                    writer.Set(cat[size_t(k)], v);
-                }
-            }
-            KeepResults(nr, sourceNr);
-            writer.Write();
-            ++written_;
-        }
+        if (const ExportSourceRow* entry = sourceNr > 0 ? src.Find(sourceNr) : nullptr) write(*entry, sourceNr);
         Progress(i, gSelCount);
     }
 }
@@ -532,9 +683,13 @@ void ExportEngine::ExportCategoriesAndEntries(const QString& targetName, DbDatab
     written_ = 0;
     Status(targetName, LocText(QStringLiteral("4. Zusatzkategorien einlesen")));
     Progress(0, 1);
+    // The target's entries are counted before the copy and the written ones added:
+    // counting afterwards would walk all of them again.
+    CountVocs();
+    const int32_t before = gVocCount;
     auto finish = [&] {
         LoadMaxVocNr();
-        CountVocs();
+        gVocCount = before + written_;
         SetOptLong(Opt_EntryCount, gVocCount);
         SaveProp();
     };
@@ -557,6 +712,8 @@ void ExportEngine::ExportCategoriesAndEntries(const QString& targetName, DbDatab
         AppendCategoryRows();
     }
     if (Choices.WithResults) {
+        // Room for the new entries' records; a number of the list without an entry
+        // (left out while the source is read) only leaves some room unused.
         LoadMaxVocNr();
         int32_t more = 0;
         for (int32_t i = 1; i <= gSelCount; ++i) more += gSelList[i] > 0 ? 1 : 0;

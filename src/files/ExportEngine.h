@@ -97,7 +97,18 @@ private:
     void CopyEntriesByRecordset(const ExportSourceRows& src);
     // The learner's record of the source entry goes with the new entry nr.
     void KeepResults(int32_t nr, int32_t sourceNr);
+    // The source's rows, read on the first call of a run; the selection list then
+    // loses the numbers that no entry of the source has. For a list in number order
+    // only the query is made: each step walks the rows (WalkSelection).
     const ExportSourceRows& Source(DbDatabase& source);
+    void DropMissing(const ExportSourceRows& src);
+    // All rows of the source with their texts, in number order.
+    void ReadSourceRows(DbDatabase& source, ExportSourceRows& rows) const;
+    // Reads the source's rows in number order beside the selection list, which is in
+    // that order too: visit(j, row) for each place j of the list whose entry is read
+    // (the row and its texts are valid during the call). The numbers of the list
+    // without an entry are left out of it on the way.
+    void WalkSelection(DbDatabase& source, const std::function<void(int32_t j, const ExportSourceRow& row)>& visit);
     void CopyEntry(DbRecordset& target, const ExportSourceRow& entry, int32_t sourceNr);
 
     std::vector<ExportCatEntry> catRows_;  // 1-based, element 0 unused

@@ -73,13 +73,13 @@ void ExportEntryWriter::Write() {
                                                    .arg(DbQuoteName(table_), cols.join(QLatin1String(", ")),
                                                         marks.join(QLatin1String(", ")))));
     }
-    std::vector<DbValue> params{DbValue(next_)};
-    std::vector<const QByteArray*> utf8{nullptr};
+    params_.assign(1, DbValue(next_));
+    utf8Params_.assign(1, nullptr);
     for (size_t i = 0; i < columns_.size(); ++i)
         if (set_[qsizetype(i)] == '1') {
-            params.push_back(values_[i]);
-            utf8.push_back(utf8_[i]);
+            params_.push_back(values_[i]);
+            utf8Params_.push_back(utf8_[i]);
         }
-    it.value().Run(params, utf8);
+    it.value().Run(params_, utf8Params_);
     ++next_;
 }

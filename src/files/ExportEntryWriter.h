@@ -53,4 +53,7 @@ private:
     std::vector<DbValue> values_;         // by column
     std::vector<const QByteArray*> utf8_; // by column: the text set by SetUtf8, else null
     QHash<QByteArray, DbCommand> inserts_;  // by set of columns
+    // The values of the entry being written, kept between entries for their room.
+    std::vector<DbValue> params_;
+    std::vector<const QByteArray*> utf8Params_;
 };

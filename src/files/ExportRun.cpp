@@ -161,7 +161,9 @@ ExportRunResult RunExport(ExportEngine& engine, const std::vector<ExportTarget>&
     // "Nicht übertragen": no category is created, transferred or copied.
     if (engine.Choices.CatChoice == 2) gCatListCount = 0;
     if (engine.OnStatus) engine.OnStatus(LocText(QStringLiteral("Ausgewählte Vokabeln sortieren")));
-    SortSelection(allEntries, sortStr);
+    // The export reads every entry of the source anyway and leaves out the numbers
+    // without an entry then: an unsorted list is not checked against the file first.
+    SortSelection(allEntries, sortStr, false);
     CloseVocFile();
 
     if (cols.size() >= 2) {

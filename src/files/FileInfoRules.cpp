@@ -19,6 +19,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 namespace {
 
 // The author whose word counts name the ranges of the frequency example.
@@ -134,54 +136,53 @@ QString TrainContList(int i, const QString& lang1, const QString& lang2) {
 
 namespace {
 
-// Scans the audio links of one region [from, to) of a text: a link in a form line
-// or inside a gap of a word line is a form, else a word.
-void ScanAudio(const QString& t, qsizetype from, qsizetype to, bool& word, bool& form) {
-    qsizetype a = t.indexOf(QLatin1String("<aud>"), from);
-    while (a >= 0 && a < to && !(word && form)) {
-        const qsizetype line = t.lastIndexOf(QLatin1String("<lin"), a);
-        if (line >= 0) {
-            if (t.mid(line, 7) == QLatin1String("<lin.f>")) {
-                form = true;
-            } else if (t.mid(line, 5) == QLatin1String("<lin>")) {
-                const qsizetype gap = t.lastIndexOf(QLatin1String("<gap>"), a);
-                const qsizetype gapEnd = t.lastIndexOf(QLatin1String("</gap>"), a);
-                if (gap >= 0 && gap > gapEnd) form = true;
-                else word = true;
-            }
-        }
-        a = t.indexOf(QLatin1String("<aud>"), a + 5);
-    }
-}
+bool TagAt(QStringView t, qsizetype i, QLatin1String tag) { return t.sliced(i).startsWith(tag); }
 
 }  // namespace
 
+// One pass over the tags of each text. The word section runs up to the first "<phr>",
+// the phrase section from there. An audio link in a form line, or inside a gap of a
+// word line, is a form; in a word line otherwise a word. The line of a link is the
+// last tag beginning "<lin" before it, and it is inside a gap when the last "<gap>"
+// before it comes after the last "</gap>".
 void ScanEntryCont(FileContentFlags& flags, const QString& text1, const QString& text2) {
+    auto& f = flags.Found;
     for (int s = 0; s < 2; ++s) {
-        const QString& t = s == 0 ? text1 : text2;
-        qsizetype p = t.indexOf(QLatin1String("<phr>"));
-        if (p < 0) p = t.size();
-        auto before = [&](QLatin1String tag) {
-            const qsizetype i = t.indexOf(tag);
-            return i >= 0 && i < p;
-        };
-        auto after = [&](QLatin1String tag) { return t.indexOf(tag, p) >= 0; };
-        auto& f = flags.Found;
-        if (!f[0][s]) f[0][s] = before(QLatin1String("<lin>"));
-        if (!f[1][s]) f[1][s] = before(QLatin1String("<lin.f>")) || before(QLatin1String("<gap>"));
-        if (!f[2][s]) f[2][s] = after(QLatin1String("<lin>"));
-        if (!f[3][s]) f[3][s] = after(QLatin1String("<lin.f>")) || after(QLatin1String("<gap>"));
-        if (!(f[4][s] && f[5][s])) {
-            bool word = f[4][s], form = f[5][s];
-            ScanAudio(t, 0, p, word, form);
-            f[4][s] = word;
-            f[5][s] = form;
-        }
-        if (!(f[6][s] && f[7][s])) {
-            bool word = f[6][s], form = f[7][s];
-            ScanAudio(t, p, t.size(), word, form);
-            f[6][s] = word;
-            f[7][s] = form;
+        if (std::all_of(f.begin(), f.end(), [s](const std::array<bool, 2>& k) { return k[size_t(s)]; })) continue;
+        const QStringView t = s == 0 ? text1 : text2;
+        bool phrase = false;
+        qsizetype line = -1, gap = -1, gapEnd = -1;
+        const qsizetype n = t.size();
+        for (qsizetype i = t.indexOf(u'<'); i >= 0 && i + 1 < n; i = t.indexOf(u'<', i + 1)) {
+            const size_t lines = phrase ? 2 : 0;  // kinds 0 and 1 in the word section, 2 and 3 in the phrase section
+            // The letter after "<" tells which of the tags it can be.
+            switch (t[i + 1].unicode()) {
+            case u'l':
+                if (!TagAt(t, i, QLatin1String("<lin"))) break;
+                line = i;
+                if (TagAt(t, i, QLatin1String("<lin>"))) f[lines][s] = true;
+                else if (TagAt(t, i, QLatin1String("<lin.f>"))) f[lines + 1][s] = true;
+                break;
+            case u'g':
+                if (!TagAt(t, i, QLatin1String("<gap>"))) break;
+                gap = i;
+                f[lines + 1][s] = true;
+                break;
+            case u'/':
+                if (TagAt(t, i, QLatin1String("</gap>"))) gapEnd = i;
+                break;
+            case u'p':
+                if (TagAt(t, i, QLatin1String("<phr>"))) phrase = true;
+                break;
+            case u'a':
+                if (line >= 0 && TagAt(t, i, QLatin1String("<aud>"))) {
+                    const size_t audio = phrase ? 6 : 4;  // word, then form
+                    if (TagAt(t, line, QLatin1String("<lin.f>"))) f[audio + 1][s] = true;
+                    else if (TagAt(t, line, QLatin1String("<lin>"))) f[gap > gapEnd ? audio + 1 : audio][s] = true;
+                }
+                break;
+            default: break;
+            }
         }
     }
 }

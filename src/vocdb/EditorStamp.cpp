@@ -54,12 +54,17 @@ void RegisterEditor(DbDatabase& db, const QString& userName, const QString& shor
     CloseVocDB(true);
 }
 
+QString StampedEditors(const QString& editors, const QString& shortName) {
+    const QString q = Quoted(shortName);
+    if (editors.contains(q)) return editors;
+    return editors.isEmpty() ? q : editors + ", " + q;
+}
+
 void StampEditor(DbRecordset& rs, const QString& shortName) {
     try {
         const QString v = NullToStr(rs.Value(kAuthorCategory));
-        const QString q = Quoted(shortName);
-        if (v.contains(q)) return;
-        rs.SetValue(kAuthorCategory, DbValue(v.isEmpty() ? q : v + ", " + q));
+        const QString stamped = StampedEditors(v, shortName);
+        if (stamped != v) rs.SetValue(kAuthorCategory, DbValue(stamped));
     } catch (...) {
         // The editor's name is a note in the file; the entries are not touched.
     }

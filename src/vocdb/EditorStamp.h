@@ -18,3 +18,6 @@ void RegisterEditor(DbDatabase& db, const QString& userName, const QString& shor
 // Adds the quoted short name to the entry's "Bearbeiter" field of the row being
 // edited or added, unless it is there already. Failures are ignored.
 void StampEditor(DbRecordset& rs, const QString& shortName);
+// The "Bearbeiter" field of an entry once the user has edited it: editors as stored,
+// with the quoted short name added unless it is there already.
+QString StampedEditors(const QString& editors, const QString& shortName);

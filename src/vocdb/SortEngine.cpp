@@ -369,16 +369,19 @@ void ReadList(DbRecordset& rs, bool allEntries, bool listOnly, KeyReading& readi
         CleanList(rs, &rows, values);
 }
 
-void RunSort(DbRecordset& rs, bool& rsOpen, bool allEntries) {
-    rs = gVocDb.OpenTable(kVocTable);
-    rsOpen = true;
-    rs.SetIndex(gKeyField);
-
+// cleanList false: a sort that reads no key leaves the list as it is, numbers
+// without an entry included, and reads nothing (the caller skips those numbers).
+void RunSort(DbRecordset& rs, bool& rsOpen, bool allEntries, bool cleanList) {
     // Without keys, and for a list already in ascending order that is sorted by
     // Nr alone, the list only loses the numbers without an entry: no value is
     // read and the generator is not seeded. A list of all entries counts as not
     // sorted.
     const bool listOnly = gSortKeyCount == 0 || (!allEntries && OnlyNrAscending() && ListAscending());
+    if (listOnly && !cleanList && !allEntries) return;
+
+    rs = gVocDb.OpenTable(kVocTable);
+    rsOpen = true;
+    rs.SetIndex(gKeyField);
 
     SortWork work;
     std::vector<KeyReader> readers;
@@ -409,18 +412,14 @@ void RunSort(DbRecordset& rs, bool& rsOpen, bool allEntries) {
     if (allEntries) WriteSortColumn();
 }
 
-
-}  // namespace
-
-void GrowSortIndex(int32_t n) { gSelList.Grow(n); }
-
-void SortVocs(const QString& sortStr, bool allEntries) {
+// SortVocs; cleanList as for RunSort.
+void SortOrClean(const QString& sortStr, bool allEntries, bool cleanList) {
     if (!allEntries && gSelCount <= 0) return;
     StrToSort(sortStr, false);
     DbRecordset rs;
     bool rsOpen = false;
     try {
-        RunSort(rs, rsOpen, allEntries);
+        RunSort(rs, rsOpen, allEntries, cleanList);
     } catch (...) {
         // Every failure ends the sort without a message.
     }
@@ -428,7 +427,13 @@ void SortVocs(const QString& sortStr, bool allEntries) {
     if (HasCategoryKey()) GetLinkedText(QString(), 0, QString(), true);
 }
 
-void SortSelection(bool allEntries, const QString& sortStr) {
+}  // namespace
+
+void GrowSortIndex(int32_t n) { gSelList.Grow(n); }
+
+void SortVocs(const QString& sortStr, bool allEntries) { SortOrClean(sortStr, allEntries, true); }
+
+void SortSelection(bool allEntries, const QString& sortStr, bool cleanList) {
     MouseBusyScope busy;
     try {
         LoadMaxVocNr();
@@ -439,5 +444,5 @@ void SortSelection(bool allEntries, const QString& sortStr) {
     } catch (...) {
         // A list that cannot be made is left as far as it came.
     }
-    SortVocs(sortStr, false);
+    SortOrClean(sortStr, false, cleanList);
 }

@@ -15,8 +15,11 @@
 void SortVocs(const QString& sortStr, bool allEntries);
 // Fills gSelList with the selected entries (or all of them) in number order,
 // sorts it by the sort string and sets gSelCount to its count. Shows the
-// hourglass meanwhile.
-void SortSelection(bool allEntries, const QString& sortStr);
+// hourglass meanwhile. With cleanList false, a sort that reads no key values (no
+// key, or Nr ascending alone) leaves out the pass over the table that drops the
+// numbers without an entry: the list may then name numbers that no entry has, for
+// a caller that reads all entries anyway and skips those.
+void SortSelection(bool allEntries, const QString& sortStr, bool cleanList = true);
 // Grows the capacity of gSelList to n when it is smaller, keeping its contents.
 void GrowSortIndex(int32_t n);
 

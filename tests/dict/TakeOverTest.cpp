@@ -151,6 +151,23 @@ TEST_F(TakeOverWriteTest, WritesKeyFirstFillsEmptyLastRowAndRefusesTwins) {
     EXPECT_EQ(Rows(), 5);
 }
 
+TEST_F(TakeOverWriteTest, NewRowTakesTheNextCounterAndTheEditorStamp) {
+    AddEntries(3);
+    // The highest entry was deleted: its number is not given again.
+    const int64_t top = gVocDb.OpenRecordset(QStringLiteral("SELECT MAX(Nr) FROM Voc")).Value(0).asInteger();
+    gVocDb.Execute(QStringLiteral("DELETE FROM Voc WHERE Nr = ?"), {DbValue(top)});
+    gVocDb.Execute(QStringLiteral("ALTER TABLE Voc ADD COLUMN Bearbeiter MEMO"));
+    SetOptBool(Opt_EnterAuthor, true);
+    ctx_.UserShortName = QStringLiteral("ab");
+    TakeText t = House();
+    const EnterToVocResult r = EnterToVoc(gVocDb, t, ctx_);
+    SetOptBool(Opt_EnterAuthor, false);
+    ASSERT_TRUE(r.Written);
+    EXPECT_EQ(r.Nr, top + 1);
+    EXPECT_EQ(Cell(r.Nr, "Sort").toInt(), r.Nr);
+    EXPECT_EQ(Cell(r.Nr, "Bearbeiter"), QStringLiteral("\"ab\""));
+}
+
 TEST_F(TakeOverWriteTest, ColumnsCrossOnlyWhenNeitherLanguageMatches) {
     struct Case {
         const char* lang0;

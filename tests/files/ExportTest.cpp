@@ -181,6 +181,52 @@ TEST_F(Export, OnlyUsedRowsAndTwinsPerTarget) {
     EXPECT_EQ(Count(a, "Seitenzahl"), 4);
 }
 
+// An export in number order reads the source's rows beside the list; a sorted one
+// keeps all rows first. Both write the same entries with their links and results,
+// leave out twins and the numbers without an entry, and store the right count.
+TEST_F(Export, SortedAndNumberOrderExportsWriteTheSameEntries) {
+    const QString source = Make("Quelle", 1, 40);
+    {
+        DbDatabase db = DbOpenDatabase(source, true, false);
+        db.Execute("DELETE FROM Voc WHERE Nr IN (5, 17, 40)");
+        db.Close();
+    }
+    const QString byNumber = Make("A", 1, 10), sorted = Make("B", 1, 10);
+    struct Case {
+        QString target, sort;
+    };
+    for (const Case& c : {Case{"A", QString()}, Case{"A", "{Voc.[Nr]}"}, Case{"B", "{Voc.[Nr] DESC}"}}) {
+        SCOPED_TRACE(c.target.toStdString() + " " + c.sort.toStdString());
+        Open("Quelle");
+        for (int n = 1; n <= 39; ++n) SetVocValue(n, n + 20);
+        ExportEngine engine;
+        ASSERT_EQ(RunExport(engine, {Target(c.target, false)}, true, c.sort).Exported, 1);
+        // 37 entries, 9 of them twins: the first export into A writes 28; the second
+        // finds all of them there.
+        EXPECT_EQ(engine.Written(), c.sort.isEmpty() || c.target == "B" ? 28 : 0);
+        CloseVocFile();
+    }
+    const QString columns = "SELECT Voc.Latein, Voc.Deutsch, Kapitel.Kapitel, CAST(Voc.Seitenzahl AS INTEGER) FROM Voc "
+                            "JOIN Kapitel ON Voc.Kapitel_Nr = Kapitel.Nr ";
+    QStringList a = Sql(byNumber, columns + "WHERE Voc.Nr > 10 ORDER BY Voc.Nr");
+    QStringList b = Sql(sorted, columns + "WHERE Voc.Nr > 10 ORDER BY Voc.Nr");
+    ASSERT_EQ(a.size(), 28);
+    EXPECT_EQ(a.first().section('|', 0, 0), "amicus 11");
+    EXPECT_EQ(b.first().section('|', 0, 0), "amicus 39");  // the sorted export went from the highest number down
+    EXPECT_FALSE(a.join(",").contains("amicus 17|"));
+    std::reverse(b.begin(), b.end());
+    EXPECT_EQ(a, b);
+    for (const QString& path : {byNumber, sorted}) {
+        ReadStoredOptions(path);
+        EXPECT_EQ(GetOptLong(Opt_EntryCount + 10000), 38);
+    }
+    // The learner's values went with the entries in both.
+    Open("B");
+    const QStringList rows = Sql(sorted, "SELECT Nr, Latein FROM Voc WHERE Nr > 10");
+    for (const QString& row : rows)
+        EXPECT_EQ(GetVocValue(row.section('|', 0, 0).toInt()), row.section(' ', 1).toInt() + 20) << row.toStdString();
+}
+
 TEST_F(Export, SettingsMergeNotesSwappedLanguagesAndStylesByShortcut) {
     Make("Quelle", 1, 2);
     Make("Ziel", 1, 1);

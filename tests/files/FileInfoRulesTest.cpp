@@ -52,6 +52,9 @@ TEST_F(FileInfoRules, ContentScanSuggestsWhatTheEntriesHold) {
         {"<ent><lin>a<phr><lin.f>b<med><aud>x.wav</aud></med>", "<ent><lin>c<phr><lin.f>d<med><aud>y.wav</aud></med>",
          "30030003"},
         {"<ent><med><aud>a.wav</aud></med>", "", "00000000"},
+        // A gap closed before the link leaves it a word; a link before any line counts for nothing.
+        {"<ent><lin>a <gap>b</gap> c<med><aud>x.wav</aud></med>", "", "11001000"},
+        {"<ent><med><aud>a.wav</aud></med><lin>x", "<ent><lin>y<phr><lin>z<med><aud>b.wav</aud></med>", "30200020"},
     };
     for (const auto& c : cases) {
         FileContentFlags flags;

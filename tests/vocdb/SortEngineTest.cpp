@@ -294,6 +294,14 @@ TEST_F(SortEngineTest, SortSelectionTakesTheSelectedEntriesOrAll) {
     EXPECT_EQ(List(), (std::vector<int32_t>{6, 1, 3}));
     SortSelection(true, QStringLiteral("{Voc.[Nr] DESC}"));
     EXPECT_EQ(List(), (std::vector<int32_t>{6, 5, 3, 2, 1}));
+    // Without the check against the file, a list that needs no sorting keeps the
+    // number without an entry; a real sort drops it all the same.
+    for (const char* sort : {"", "{Voc.[Nr]}"}) {
+        SortSelection(true, QString::fromLatin1(sort), false);
+        EXPECT_EQ(List(), (std::vector<int32_t>{1, 2, 3, 4, 5, 6})) << sort;
+    }
+    SortSelection(true, QStringLiteral("{Voc.[Nr] DESC}"), false);
+    EXPECT_EQ(List(), (std::vector<int32_t>{6, 5, 3, 2, 1}));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 

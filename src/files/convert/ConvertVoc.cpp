@@ -49,6 +49,22 @@ constexpr int32_t Opt_ChapterChoice = 15016;  // 15016 .. 15019
 constexpr int32_t Opt_LearnedRating = 82095;
 constexpr int kLearnedValue = 80;
 
+// Hands a percentage on to the window only when it changed: the window draws its
+// bar and lets events in at most once per percent, not once per entry.
+class Progress {
+public:
+    explicit Progress(const std::function<void(int)>& show) : show_(show) {}
+    void Show(int percent) {
+        if (!show_ || percent == last_) return;
+        last_ = percent;
+        show_(percent);
+    }
+
+private:
+    const std::function<void(int)>& show_;
+    int last_ = -1;
+};
+
 // The update notice that version 1 wrote into the comment of files it saved.
 QString UpdateNotice() {
     return QStringLiteral("\r\n") +
@@ -100,16 +116,33 @@ const ConvertRec* FindConvertRow(const QString& fileName, const V1VocFile& f) {
     return nullptr;
 }
 
-// Gives the finished work file the target's name in one step. Without replace a
-// file that appeared meanwhile under that name is never replaced. 0 or errno.
+// Writes a file, or a folder's entries, through to the disk. 0 or errno; a folder
+// that cannot be opened is no error (not every file system lets one be opened).
+int SyncToDisk(const QByteArray& path, bool folder) {
+    const int fd = ::open(path.constData(), (folder ? O_RDONLY | O_DIRECTORY : O_RDWR) | O_CLOEXEC);
+    if (fd < 0) return folder ? 0 : errno;
+    const int rc = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return folder ? 0 : rc;
+}
+
+// Gives the finished work file the target's name in one step, once its contents are
+// on the disk. Without replace a file that appeared meanwhile under that name is
+// never replaced. 0 or errno.
 int MoveIntoPlace(const QString& work, const QString& target, bool replace) {
     const QByteArray from = QFile::encodeName(work), to = QFile::encodeName(target);
-    if (replace) return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) return 0;
-    if (errno == EEXIST) return EEXIST;
-    if (::link(from.constData(), to.constData()) != 0) return errno;
-    ::unlink(from.constData());
-    return 0;
+    if (const int rc = SyncToDisk(from, false)) return rc;
+    const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
+    if (replace) {
+        if (::rename(from.constData(), to.constData()) != 0) return errno;
+        return SyncToDisk(folder, true);
+    }
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) != 0) {
+        if (errno == EEXIST) return EEXIST;
+        if (::link(from.constData(), to.constData()) != 0) return errno;
+        ::unlink(from.constData());
+    }
+    return SyncToDisk(folder, true);
 }
 
 // Asks what to do about an existing target: true and the (new) name to go on, false
@@ -158,9 +191,9 @@ bool AskTarget(const QString& folder, QString& name, bool& replace) {
 
 // Writes the options, the categories, the chapters and the entries into the new
 // file open for writing in gVocDb.
-void FillNewFile(const V1VocFile& f, const std::vector<std::pair<QString, QString>>& halves,
+void FillNewFile(const V1VocFile& f, const std::vector<std::pair<QByteArray, QByteArray>>& halves,
                  const FileContentFlags& content, bool hasSound, const QString& langFolder, double today,
-                 const std::function<void(int)>& progress) {
+                 Progress& progress) {
     QString comment = f.Comment;
     comment.remove(UpdateNotice());
     SetOptStr(Opt_Comment, comment);
@@ -201,10 +234,7 @@ void FillNewFile(const V1VocFile& f, const std::vector<std::pair<QString, QStrin
         (attributes && !gVocDb.FieldNames(kVocTable).contains(QStringLiteral("Attribut"))))
         RaiseError(errPathFileAccess, QStringLiteral("categories"));
 
-    // All entries in one transaction: written once into the work file, not into the
-    // log first. The work file is closed at the end of the conversion, which ends
-    // that mode.
-    gVocDb.SetDirectWrites(true);
+    // All entries in one transaction.
     gVocDb.BeginTrans();
     try {
         DbCommand chapter = gVocDb.Prepare(QStringLiteral("INSERT INTO Kapitel (Kapitel) VALUES (?)"));
@@ -219,13 +249,23 @@ void FillNewFile(const V1VocFile& f, const std::vector<std::pair<QString, QStrin
                                      withAttribute ? QStringLiteral(", Attribut") : QString(),
                                      withAttribute ? QStringLiteral(", ?") : QString());
         DbCommand entry = gVocDb.Prepare(sql);
+        // The halves go in as the UTF-8 they were kept in (the engine would otherwise
+        // translate each text character by character); one row serves every entry.
+        std::vector<DbValue> row(withAttribute ? 7 : 6);
+        QByteArray attribute;
+        std::vector<const QByteArray*> utf8(row.size(), nullptr);
+        if (withAttribute) utf8[6] = &attribute;
+        row[3] = today;
+        row[4] = 1;
         for (int i = 0; i + 1 < a; ++i) {
             const V1Entry& e = f.Entries[size_t(i)];
-            std::vector<DbValue> row{halves[size_t(i)].first, halves[size_t(i)].second, int(e.Chapter), today, 1,
-                                     i + 1};
-            if (withAttribute) row.emplace_back(e.Attribute);
-            entry.Run(row);
-            if (progress && (i % 64 == 0 || i + 2 == a)) progress(40 + std::clamp(int(double(i + 1) / a * 60 + 0.5), 0, 60));
+            utf8[0] = &halves[size_t(i)].first;
+            utf8[1] = &halves[size_t(i)].second;
+            row[2] = int(e.Chapter);
+            row[5] = i + 1;
+            if (withAttribute) attribute = e.Attribute.toUtf8();
+            entry.Run(row, utf8);
+            progress.Show(40 + std::clamp(int(double(i + 1) / a * 60 + 0.5), 0, 60));
         }
         gVocDb.CommitTrans();
     } catch (...) {
@@ -287,10 +327,13 @@ V1ConvertOutcome ConvertVoc(const V1ConvertRequest& r, const std::function<void(
                     FormatMsg(LocText(QStringLiteral("~1 oder ~2§cv1024§")), {source, target}));
         return V1ConvertOutcome::Failed;
     };
-    if (progress) progress(0);
+    Progress shown(progress);
+    shown.Show(0);
 
     V1VocFile f;
-    std::vector<std::pair<QString, QString>> halves;
+    // The converted halves, kept as UTF-8: half the memory of the texts, and the form
+    // they are stored in.
+    std::vector<std::pair<QByteArray, QByteArray>> halves;
     FileContentFlags content;
     bool hasSound = false;
     try {
@@ -318,14 +361,16 @@ V1ConvertOutcome ConvertVoc(const V1ConvertRequest& r, const std::function<void(
         halves.resize(size_t(a));
         for (int i = 0; i + 1 < a; ++i) {
             const V1Entry& e = f.Entries[size_t(i)];
-            hasSound = hasSound || !e.Media1.section(QLatin1Char('$'), 0, 0).isEmpty() ||
-                       !e.Media2.section(QLatin1Char('$'), 0, 0).isEmpty();
-            halves[size_t(i)].first = conv.ConvertEntryText(e.Text1, e.Media1, f.Charset[1], 1, f.Charset[0]);
-            halves[size_t(i)].second = conv.ConvertEntryText(e.Text2, e.Media2, f.Charset[2], 2, f.Charset[0]);
-            ScanEntryCont(content, halves[size_t(i)].first, halves[size_t(i)].second);
-            if (progress && i % 64 == 0) progress(std::clamp(int(double(i + 1) / a * 40), 0, 40));
+            // A sound name is text before the first "$" of a media list.
+            hasSound = hasSound || (!e.Media1.isEmpty() && e.Media1.front() != u'$') ||
+                       (!e.Media2.isEmpty() && e.Media2.front() != u'$');
+            const QString text1 = conv.ConvertEntryText(e.Text1, e.Media1, f.Charset[1], 1, f.Charset[0]);
+            const QString text2 = conv.ConvertEntryText(e.Text2, e.Media2, f.Charset[2], 2, f.Charset[0]);
+            ScanEntryCont(content, text1, text2);
+            halves[size_t(i)] = {text1.toUtf8(), text2.toUtf8()};
+            shown.Show(std::clamp(int(double(i + 1) / a * 40), 0, 40));
         }
-        if (progress) progress(40);
+        shown.Show(40);
     } catch (const RunTimeError& e) {
         ClearFileRec();
         MsgBox(FormatMsg(LocText(QStringLiteral("Die Datei ~1 kann nicht gelesen werden: Sie ist unvollständig oder "
@@ -356,6 +401,7 @@ V1ConvertOutcome ConvertVoc(const V1ConvertRequest& r, const std::function<void(
     if (!AskTarget(targetFolder, name, replace)) return V1ConvertOutcome::Cancelled;
     target = ToFsPath(targetFolder + name + kVocExt);
 
+    bool compact = true;
     try {
         TakeStyles(f);
         ClearStaleNewFileWork(target);
@@ -375,11 +421,19 @@ V1ConvertOutcome ConvertVoc(const V1ConvertRequest& r, const std::function<void(
         gOpenFile.Private = r.Private;
         const int16_t opened = OpenVocDB(gVocDb, work, true);
         if (opened != kOpenOk) return fail(errPathFileAccess);
-        FillNewFile(f, halves, content, hasSound, langFolder, today, progress);
+        // Nobody sees the work file before it is complete and written through to the
+        // disk: it is filled without a log on disk and without waiting for the disk.
+        // Where that cannot be set, each page is still written once, into the file.
+        if (!gVocDb.SetWorkFileWrites()) gVocDb.SetDirectWrites(true);
+        FillNewFile(f, halves, content, hasSound, langFolder, today, shown);
         bool anyState = false;
         for (int i = 0; i + 1 < f.EntryRecords; ++i)
             anyState = anyState || f.Entries[size_t(i)].Learned || f.Entries[size_t(i)].Selected;
         if (r.Results && anyState) WriteResults(f, today);
+        // The file was filled in one pass: it normally holds no unused page, and its
+        // compacted copy would be the same pages written once more. It is compacted
+        // when it does hold some.
+        compact = gVocDb.FreePages() > 0;
         CloseVocDB(true);
         const int moved = MoveIntoPlace(work, target, replace);
         if (moved != 0) return fail(moved == EEXIST ? errFileAlreadyExists : errPathFileAccess);
@@ -387,11 +441,11 @@ V1ConvertOutcome ConvertVoc(const V1ConvertRequest& r, const std::function<void(
     } catch (const RunTimeError& e) {
         return fail(e.number());
     }
-    CompactDB(targetFolder, name, nullptr);
+    if (compact) CompactDB(targetFolder, name, nullptr);
     AddRecentFile(r.Private, langFolder, name + kVocExt);
     ClearFileRec();
     ++gConvertedCount;
     if (result) *result = {targetFolder, langFolder, name + kVocExt};
-    if (progress) progress(100);
+    shown.Show(100);
     return V1ConvertOutcome::Converted;
 }

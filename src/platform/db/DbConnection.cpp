@@ -331,6 +331,25 @@ bool DbConnection::SetDirectWrites(bool on) {
     return true;
 }
 
+bool DbConnection::SetWorkFileWrites() {
+    CheckOpen();
+    if (readOnly_ || !exclusive_ || transDepth_ > 0 || !sqlite3_get_autocommit(db_)) return false;
+    Internal in(*this);
+    const DbValue mode = Scalar(QStringLiteral("PRAGMA journal_mode = MEMORY"));
+    if (!mode.isText() || mode.asText().compare(QLatin1String("memory"), Qt::CaseInsensitive) != 0) return false;
+    walMode_ = false;
+    directWrites_ = true;  // no log to go back to before the close
+    Exec(QStringLiteral("PRAGMA synchronous = OFF"));
+    return true;
+}
+
+int64_t DbConnection::FreePages() {
+    CheckOpen();
+    Internal in(*this);
+    const DbValue pages = Scalar(QStringLiteral("PRAGMA freelist_count"));
+    return pages.isInteger() ? pages.asInteger() : 0;
+}
+
 DbConnection::~DbConnection() { Close(); }
 
 void DbConnection::Close() {

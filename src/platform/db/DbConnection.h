@@ -94,6 +94,16 @@ public:
     // still rolls the unfinished transaction back. Only an exclusive writer outside a
     // transaction switches; off goes back to the log. True when the mode is as asked.
     bool SetDirectWrites(bool on);
+    // For filling a new file that nobody sees yet, built under a work name and given
+    // its name only when complete: the rollback journal stays in memory and no write
+    // waits for the disk. A crash leaves a broken work file, which is cleared as a
+    // stale one, never a broken file under its name; the caller writes the file
+    // through to the disk before it gives it its name. Lasts until the
+    // file is closed; only an exclusive writer outside a transaction switches. True
+    // when set.
+    bool SetWorkFileWrites();
+    // Pages of the file that hold nothing, which a compaction would give back.
+    int64_t FreePages();
     // A read transaction of the engine (DbReadScope): begun and released by name.
     // Releasing never raises.
     QString BeginReadScope();

@@ -102,6 +102,8 @@ bool DbCommand::Run(const std::vector<DbValue>& params) {
 }
 
 bool DbDatabase::SetDirectWrites(bool on) { return Conn().SetDirectWrites(on); }
+bool DbDatabase::SetWorkFileWrites() { return Conn().SetWorkFileWrites(); }
+int64_t DbDatabase::FreePages() const { return Conn().FreePages(); }
 
 void DbCommand::Run(const std::vector<DbValue>& params, const std::vector<const QByteArray*>& utf8) {
     if (!st_ || !c_ || !c_->IsOpen()) RaiseError(errDbObjectInvalid);
@@ -141,6 +143,11 @@ QStringList DbDatabase::FieldNames(const QString& table) const {
     QStringList names;
     for (const DbFieldDef& f : Conn().TableDef(table).fields) names << f.name;
     return names;
+}
+
+int64_t DbDatabase::NextCounter(const QString& table) const {
+    DbConnection& c = Conn();
+    return DbNextCounter(c, c.TableDef(table));
 }
 
 void DbDatabase::CreateTable(const DbTableDef& def) { DbCreateTable(Conn(), def); }

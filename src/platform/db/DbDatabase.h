@@ -73,6 +73,10 @@ public:
     // (errDbItemNotFound when missing; names compare without regard to ASCII case).
     DbTableDef TableDef(const QString& name) const;
     QStringList FieldNames(const QString& table) const;
+    // The number a recordset's AddNew would give the table's counter field next, for a
+    // row added with a plain INSERT that names its counter (errDbNumericOverflow past
+    // the last Long).
+    int64_t NextCounter(const QString& table) const;
 
     // Table definitions.
     void CreateTable(const DbTableDef& def);
@@ -96,6 +100,10 @@ public:
     // set before BeginTrans, cleared after the commit or rollback. True when the mode
     // is as asked; a file that cannot switch simply keeps its log.
     bool SetDirectWrites(bool on);
+    // For filling a new file under its work name (see DbConnection::SetWorkFileWrites).
+    bool SetWorkFileWrites();
+    // Unused pages of the file (DbConnection::FreePages).
+    int64_t FreePages() const;
 
     // For the engine: the database of an open connection.
     explicit DbDatabase(std::shared_ptr<DbConnection> c) : c_(std::move(c)) {}

@@ -18,6 +18,9 @@ DbQueryCursor::DbQueryCursor(std::shared_ptr<DbConnection> conn, const QString& 
     st_.BindAll(params);
 
     // Fields: the origin of each column decides its kind and whether it can be edited.
+    // Each table's definition is looked up once, not once per column.
+    QString lastTable;
+    const DbTableDef* lastDef = nullptr;
     for (int i = 0; i < st_.ColumnCount(); ++i) {
         DbRsField f;
         f.def.name = st_.ColumnName(i);
@@ -25,7 +28,11 @@ DbQueryCursor::DbQueryCursor(std::shared_ptr<DbConnection> conn, const QString& 
         f.def.allowZeroLength = true;
         int source = -1;
         const QString table = st_.ColumnTable(i), column = st_.ColumnOrigin(i);
-        const DbTableDef* def = table.isEmpty() ? nullptr : Conn().FindTableDef(table);
+        if (!table.isEmpty() && table != lastTable) {
+            lastTable = table;
+            lastDef = Conn().FindTableDef(table);
+        }
+        const DbTableDef* def = table.isEmpty() ? nullptr : lastDef;
         const int fi = def ? def->FieldIndex(column) : -1;
         if (fi >= 0) {
             const QString name = f.def.name;
@@ -45,10 +52,13 @@ DbQueryCursor::DbQueryCursor(std::shared_ptr<DbConnection> conn, const QString& 
     }
     // A table's fields can be edited when its row key is one of the columns, and the
     // query names the table once: of a table joined with itself the row is not known.
+    std::vector<int> references(sources_.size(), -1);
     for (size_t i = 0; i < fields_.size(); ++i) {
         if (fieldSource_[i] < 0) continue;
         Source& s = sources_[size_t(fieldSource_[i])];
-        if (DbCountTableReferences(sql, s.table) != 1) continue;
+        int& refs = references[size_t(fieldSource_[i])];
+        if (refs < 0) refs = DbCountTableReferences(sql, s.table);
+        if (refs != 1) continue;
         const int key = DbRowKeyField(s.def);
         if (key >= 0 && s.keyColumn < 0 && DbSameName(fields_[i].column, s.def.fields[size_t(key)].name))
             s.keyColumn = int(i);

@@ -20,9 +20,15 @@ DbStatement PrepareQuery(DbConnection& c, const QString& sql, const std::vector<
     st.BindAll(params);
     const int n = st.ColumnCount();
     types.assign(size_t(n), dbNone);
+    QString lastTable;  // each table's definition is looked up once, not once per column
+    const DbTableDef* lastDef = nullptr;
     for (int i = 0; i < n; ++i) {
         const QString table = st.ColumnTable(i);
-        const DbTableDef* def = table.isEmpty() ? nullptr : c.FindTableDef(table);
+        if (!table.isEmpty() && table != lastTable) {
+            lastTable = table;
+            lastDef = c.FindTableDef(table);
+        }
+        const DbTableDef* def = table.isEmpty() ? nullptr : lastDef;
         const int fi = def ? def->FieldIndex(st.ColumnOrigin(i)) : -1;
         if (fi >= 0) types[size_t(i)] = def->fields[size_t(fi)].type;
     }
@@ -34,11 +40,18 @@ DbStatement PrepareQuery(DbConnection& c, const QString& sql, const std::vector<
 DbValue DbRowView::Value(int i) const { return DbFromStorage(types_[size_t(i)], DbColumnValue(st_, i)); }
 
 bool DbRowView::TextUtf8(int i, QByteArray& utf8) const {
+    QByteArrayView view;
+    if (!TextUtf8View(i, view)) return false;
+    utf8 = view.toByteArray();
+    return true;
+}
+
+bool DbRowView::TextUtf8View(int i, QByteArrayView& utf8) const {
     const DbType type = types_[size_t(i)];
     if (type != dbText && type != dbMemo && type != dbNone) return false;
     if (sqlite3_column_type(st_, i) != SQLITE_TEXT) return false;
     const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st_, i));
-    utf8 = QByteArray(p, sqlite3_column_bytes(st_, i));
+    utf8 = QByteArrayView(p, sqlite3_column_bytes(st_, i));
     return true;
 }
 

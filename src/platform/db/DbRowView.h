@@ -5,6 +5,7 @@
 #include "platform/db/DbTypes.h"
 #include "platform/db/DbValue.h"
 
+#include <QByteArrayView>
 #include <vector>
 
 struct sqlite3_stmt;
@@ -20,6 +21,8 @@ public:
     // is true; otherwise utf8 is left alone. For copying long texts into another
     // file without their way through QString and back.
     bool TextUtf8(int i, QByteArray& utf8) const;
+    // The same without a copy: the bytes stay valid until the next row is read.
+    bool TextUtf8View(int i, QByteArrayView& utf8) const;
 
 private:
     sqlite3_stmt* st_;

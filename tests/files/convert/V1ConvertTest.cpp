@@ -81,6 +81,12 @@ TEST_F(V1Convert, ALatinFileArrivesWithChaptersAttributesOptionsAndLearningState
     EXPECT_EQ(GetOptStr(Opt_MedFolder0 + 10000), "Ton");
     EXPECT_EQ(GetOptStr(Opt_MedFolder0 + 1 + 10000), "Bilder");
     EXPECT_EQ(GetOptStr(Opt_StandardFolder + 10000), "Latein");
+    // Filled without a log on disk, the file is whole, has no log left beside it and
+    // holds no unused page (so it needs no compaction).
+    EXPECT_EQ(Sql(path, "PRAGMA integrity_check"), QStringList{"ok"});
+    EXPECT_EQ(Sql(path, "PRAGMA freelist_count"), QStringList{"0"});
+    EXPECT_FALSE(QFileInfo::exists(path + "-journal"));
+    EXPECT_FALSE(QFileInfo::exists(path + "-wal"));
     // Progress went from 0 to 100 without going back.
     ASSERT_FALSE(progress_.isEmpty());
     EXPECT_EQ(progress_.front(), 0);

@@ -1,6 +1,7 @@
 // Compaction into a new file and in place: the data, properties and counters survive,
 // and whatever step fails, a good copy of the file stays under its name and no
-// half-written file is left behind.
+// half-written file is left behind. The free pages that a compaction gives back, and
+// the writes into a work file without a log on disk.
 #include "platform/db/DbEngine.h"
 #include "platform/RunTimeError.h"
 
@@ -77,6 +78,40 @@ TEST_F(DbCompact, InPlaceKeepsEverythingAndThePermissions) {
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(path_).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
+    ExpectGoodFile(path_);
+    EXPECT_EQ(Files(), QStringList{"Cicero.vt2"});
+}
+
+TEST_F(DbCompact, FreePagesTellWhatACompactionGivesBack) {
+    {
+        DbDatabase db = DbOpenDatabase(path_, true, false);
+        EXPECT_GT(db.FreePages(), 0);
+    }
+    DbCompactDatabaseInPlace(path_);
+    DbDatabase db = DbOpenDatabase(path_, true, false);
+    EXPECT_EQ(db.FreePages(), 0);
+}
+
+// A file filled under its work name keeps no log on disk; a rollback still undoes the
+// rows, and the closed file is whole. Only an exclusive writer outside a transaction
+// switches.
+TEST_F(DbCompact, WorkFileWritesRollBackAndLeaveAWholeFile) {
+    {
+        DbDatabase shared = DbOpenDatabase(path_, false, true);
+        EXPECT_FALSE(shared.SetWorkFileWrites());
+    }
+    DbDatabase db = DbOpenDatabase(path_, true, false);
+    db.BeginTrans();
+    EXPECT_FALSE(db.SetWorkFileWrites());
+    db.Rollback();
+    ASSERT_TRUE(db.SetWorkFileWrites());
+    db.BeginTrans();
+    for (int i = 0; i < 500; ++i)
+        db.Execute(QStringLiteral("INSERT INTO Voc (Latein) VALUES (?)"), {DbValue(QString(300, QLatin1Char('r')))});
+    EXPECT_EQ(Files(), QStringList{"Cicero.vt2"});  // no log beside the file
+    db.Rollback();
+    EXPECT_EQ(db.OpenTable(QStringLiteral("Voc")).RecordCount(), 10);
+    db.Close();
     ExpectGoodFile(path_);
     EXPECT_EQ(Files(), QStringList{"Cicero.vt2"});
 }

@@ -1,0 +1,238 @@
+// Words of a pasted Greek, Hebrew or Latin text are looked up by double click in the
+// text source of the dictionary window, in the lexicons the build ships: the Greek and
+// Hebrew lexicons hold their lemmas in the glyph fonts, whose keys keep the bare
+// letters of the code page, while the pasted word carries its accents, breathings
+// or vowel points. Changing the language folder empties the suggestion list.
+#include "dict/DictIndexFixture.h"
+#include "dict/DictCatalogue.h"
+#include "dict/DictOptions.h"
+#include "dict/DictTakeOverPanel.h"
+#include "dict/frmDict.h"
+
+#include "core/settings/ConfigTables.h"
+#include "platform/fonts/FontResolver.h"
+#include "platform/richtext/RichTextBox.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+class DictLexiconLookup : public DictIndexFixture {
+protected:
+    void SetUp() override {
+        DictIndexFixture::SetUp();
+        // The lexicons as the build made them, in the language folders of the
+        // program folder.
+        const QString built = QStringLiteral(GLOSSA_BUILT_DIC_DIR) + "../../Vokabeln/";
+        for (const char* name : {"Griechisch/Lexikon Griechisch-Englisch.vt2", "Griechisch/Grundwortschatz.vt2",
+                                 "Hebräisch/Lexikon Hebräisch-Englisch.vt2", "Latein/Lexikon Latein-Deutsch.vt2"}) {
+            const QString file = QString::fromUtf8(name);
+            QDir().mkpath(prg_.file("Vokabeln/" + file.section('/', 0, 0)));
+            ASSERT_TRUE(QFile::copy(built + file, prg_.file("Vokabeln/" + file))) << name;
+        }
+        // a file open for the take-over, so the suggestion list shows
+        MakeOpenFile(QStringLiteral("Cicero.vt2"));
+        gOpenFile.LangFolder = "Latein";
+        SetOptBool(Opt_DictShowEnterToVoc, true);
+        QDir().mkpath(gCfgPath);
+        WriteDictCatalogue(gCfgPath + "DicNames.dat", {});
+        savedLang_ = gLangInfo;
+        savedCount_ = gLangInfoCount;
+        gLangInfo.assign(1, LangInfoRec{});
+        for (const auto& [names, charset] : {std::pair{"/hebräisch/althebräisch/", 177},
+                                             std::pair{"/griechisch/altgriechisch/", 161},
+                                             std::pair{"/latein/lateinisch/", 0}}) {
+            LangInfoRec r;
+            r.Names = QString::fromUtf8(names);
+            r.Charset = int16_t(charset);
+            gLangInfo.push_back(r);
+        }
+        gLangInfoCount = int32_t(gLangInfo.size()) - 1;
+    }
+    void TearDown() override {
+        if (frmDict::Exists()) delete &frmDict::Default();
+        gLangInfo = savedLang_;
+        gLangInfoCount = savedCount_;
+        DictIndexFixture::TearDown();
+    }
+    static frmDict& Open() {
+        frmDict& w = frmDict::Default();
+        w.resize(800, 600);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        return w;
+    }
+    // Chooses the folder in the folder list by keyboard, as a user does.
+    static void ChooseFolder(frmDict& w, const QString& folder) {
+        const int at = w.cboFolder->findText(folder);
+        ASSERT_GE(at, 0) << folder.toStdString();
+        w.cboFolder->setFocus();
+        for (int guard = 0; guard < 10 && w.cboFolder->currentIndex() != at; ++guard)
+            QTest::keyClick(w.cboFolder, w.cboFolder->currentIndex() < at ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_EQ(w.CurLangFolder, folder);
+    }
+    // Pastes text into the text source through its button.
+    static void PasteText(frmDict& w, const QString& text) {
+        if (!w.chkTextSource->isChecked()) {
+            w.tabDict->setCurrentIndex(2);
+            QTest::mouseClick(w.chkTextSource, Qt::LeftButton, {}, QPoint(6, 11));
+        }
+        ASSERT_TRUE(w.rtfText[3]->isVisible());
+        QGuiApplication::clipboard()->setText(text);
+        QTest::mouseClick(w.cmdTextClear, Qt::LeftButton);
+        QTest::mouseClick(w.cmdClipText, Qt::LeftButton);
+    }
+    // Double-clicks the word of the text source that begins at the first place of
+    // word in what the box shows.
+    static void DoubleClickWord(RichTextBox* box, const QString& word) {
+        const qsizetype at = box->toPlainText().indexOf(word);
+        ASSERT_GE(at, 0) << word.toStdString();
+        QTextCursor c = box->textCursor();
+        c.setPosition(int(at) + 1);
+        const QPoint p = box->cursorRect(c).center();
+        QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, p);
+        QTest::mouseRelease(box->viewport(), Qt::LeftButton, {}, p);
+        QApplication::processEvents();
+    }
+    // The English or German half of the entry shown.
+    static QString ShownMeaning(const frmDict& w) { return w.rtfText[2]->toPlainText(); }
+
+    std::vector<LangInfoRec> savedLang_;
+    int32_t savedCount_ = 0;
+};
+
+TEST_F(DictLexiconLookup, DoubleClickedWordsOfAPastedTextAreFoundAndColoured) {
+    struct Case {
+        const char* folder;
+        const char* text;     // pasted as plain text
+        const char* clicked;  // the word as the text source shows it (one accent kept)
+        const char* meaning;  // in the half shown beside the lemma
+    } cases[] = {
+        // tonos as the pasted text has it; the lexicon's key has bare letters
+        {"Griechisch", "Ἐν ἀρχῇ ἦν ὁ λόγος, καὶ ὁ λόγος ἦν πρὸς τὸν θεόν.", "λόγος", "something said"},
+        // a word with a grave accent and one with breathing and acute
+        {"Griechisch", "καὶ θεὸς ἦν ὁ ἄνθρωπος.", "θεός", "deity"},
+        {"Griechisch", "καὶ θεὸς ἦν ὁ ἄνθρωπος.", "άνθρωπος", "man-faced"},
+        // a capital at the start of a sentence
+        {"Griechisch", "Ἀγάπη μακροθυμεῖ.", "Αγάπη", "love"},
+        // Hebrew with vowel points; the lexicon holds the consonants
+        {"Hebräisch", "בְּרֵאשִׁית בָּרָא אֱלֹהִים", "אֱלֹהִים", "gods"},
+        // Latin as control: no code page of its own
+        {"Latein", "Cicero amicus noster est.", "amicus", "Freund"},
+    };
+    frmDict& w = Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clicked);
+        ChooseFolder(w, QString::fromUtf8(c.folder));
+        PasteText(w, QString::fromUtf8(c.text));
+        RichTextBox* box = w.rtfText[3];
+        DoubleClickWord(box, QString::fromUtf8(c.clicked));
+        ASSERT_GE(w.lstResult->currentRow(), 0) << w.lblMsg->text().toStdString();
+        EXPECT_TRUE(w.Results()[size_t(w.lstResult->currentRow())].Exact);
+        EXPECT_TRUE(ShownMeaning(w).contains(QString::fromUtf8(c.meaning))) << ShownMeaning(w).toStdString();
+        // the word stays selected and turns green, as a Latin word does
+        EXPECT_EQ(box->SelText(), w.LookupWord);
+        EXPECT_EQ(box->SelColor().value_or(-1), w.FoundColor);
+        // the plain search field shows the letters, not their codes
+        EXPECT_EQ(w.cboSearch->currentText(), QString::fromUtf8(c.clicked));
+    }
+}
+
+// With a two-sided entry shown, a further word of the text source is still searched
+// in both halves.
+TEST_F(DictLexiconLookup, SecondWordIsFoundWhileAnEntryIsShown) {
+    frmDict& w = Open();
+    ChooseFolder(w, QStringLiteral("Griechisch"));
+    PasteText(w, QString::fromUtf8("ὁ λόγος ἦν πρὸς τὸν θεόν"));
+    DoubleClickWord(w.rtfText[3], QString::fromUtf8("λόγος"));
+    ASSERT_GE(w.lstResult->currentRow(), 0);
+    ASSERT_TRUE(w.rtfText[2]->isVisible());
+    DoubleClickWord(w.rtfText[3], QString::fromUtf8("θεόν"));
+    // the accusative is no lemma: nothing exact, the word keeps its colour
+    EXPECT_NE(w.rtfText[3]->SelColor().value_or(-1), w.FoundColor);
+    DoubleClickWord(w.rtfText[3], QString::fromUtf8("πρός"));
+    ASSERT_GE(w.lstResult->currentRow(), 0) << w.lblMsg->text().toStdString();
+    EXPECT_TRUE(w.Results()[size_t(w.lstResult->currentRow())].Exact);
+    EXPECT_EQ(w.rtfText[3]->SelColor().value_or(-1), w.FoundColor);
+}
+
+TEST_F(DictLexiconLookup, AnotherFolderEmptiesTheSuggestionList) {
+    frmDict& w = Open();
+    ChooseFolder(w, QStringLiteral("Latein"));
+    w.cboSearch->setFocus();
+    w.cboSearch->lineEdit()->selectAll();
+    QTest::keyClicks(w.cboSearch->lineEdit(), "amicus");
+    QTest::keyClick(w.cboSearch->lineEdit(), Qt::Key_Return);
+    ASSERT_GE(w.lstResult->currentRow(), 0);
+    QListWidget* list = w.TakeOver->lstChoice;
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_GT(list->count(), 0);
+
+    ChooseFolder(w, QStringLiteral("Griechisch"));
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_TRUE(w.rtfText[1]->toPlainText().isEmpty());
+    // nothing of the former entry can be taken over any more
+    const int32_t before = gVocCount;
+    QTest::mouseClick(w.TakeOver->cmdEnterToVoc, Qt::LeftButton);
+    EXPECT_EQ(gVocCount, before);
+    EXPECT_EQ(TakeShown().size(), 0);
+
+    // a look-up in the new folder fills it with the suggestions of its entry
+    PasteText(w, QString::fromUtf8("ὁ λόγος"));
+    DoubleClickWord(w.rtfText[3], QString::fromUtf8("λόγος"));
+    ASSERT_GE(w.lstResult->currentRow(), 0);
+    EXPECT_GT(list->count(), 0);
+}
+
+// A German meaning of a Greek file is shown as German in the result list and among
+// the suggestions; the Greek lines of the file keep the codes of its glyph font and
+// are shown in that font.
+TEST_F(DictLexiconLookup, GermanAndGreekLinesOfAGreekFileKeepTheirScripts) {
+    frmDict& w = Open();
+    ChooseFolder(w, QStringLiteral("Griechisch"));
+    w.tabDict->setCurrentIndex(1);
+    const QList<QListWidgetItem*> basic = w.lstDict->findItems(QStringLiteral("Grundwortschatz"), Qt::MatchEndsWith);
+    ASSERT_EQ(basic.size(), 1);
+    if (!basic[0]->isSelected())
+        QTest::mouseClick(w.lstDict->viewport(), Qt::LeftButton, {}, w.lstDict->visualItemRect(basic[0]).center());
+    ASSERT_TRUE(basic[0]->isSelected());
+    w.cboSearch->setFocus();
+    QLineEdit* e = w.cboSearch->lineEdit();
+    QTest::keyClicks(e, "S");
+    QTest::sendKeyEvent(QTest::Click, e, Qt::Key_Udiaeresis, QString::fromUtf8("ü"), Qt::NoModifier);
+    QTest::keyClicks(e, "nde");
+    ASSERT_EQ(e->text(), QString::fromUtf8("Sünde"));
+    QTest::keyClick(w.cboSearch->lineEdit(), Qt::Key_Return);
+    ASSERT_GE(w.lstResult->currentRow(), 0) << w.lblMsg->text().toStdString();
+    EXPECT_TRUE(w.lstResult->currentItem()->text().startsWith(QString::fromUtf8("Sünde")))
+        << w.lstResult->currentItem()->text().toStdString();
+    QListWidget* list = w.TakeOver->lstChoice;
+    ASSERT_GT(list->count(), 0);
+    const QString glyphFamily = ResolveFace(QStringLiteral("Bwgrkl"), 0).family;
+    bool german = false, greek = false;
+    for (int i = 0; i < list->count(); ++i) {
+        const QListWidgetItem* item = list->item(i);
+        if (item->text() == QString::fromUtf8("Sünde")) {
+            german = true;
+            EXPECT_NE(item->font().family(), glyphFamily);
+        }
+        if (item->text().startsWith(QLatin1String("a`marti,a"))) {
+            greek = true;
+            EXPECT_EQ(item->font().family(), glyphFamily);
+        }
+    }
+    EXPECT_TRUE(german);
+    EXPECT_TRUE(greek);
+}
+
+}  // namespace
