@@ -12,7 +12,7 @@
 // (--all-dicts keeps every dictionary of the folder selected: the window then also
 // searches the German-English one for each word, which the loop does not).
 //
-// By default 400 words, so that a run stays short; --words=2000 for the full text.
+// By default the 2,000-word text; --words=400 for a shorter run.
 #include "RatioReporter.h"
 #include "VocBenchFile.h"
 
@@ -69,7 +69,7 @@ QStringList SampleHeadwords(const QString& path, int count) {
 int WordCount(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--words=", 8) == 0) return std::max(4, std::atoi(argv[i] + 8));
-    return 400;
+    return 2000;
 }
 
 bool HasFlag(int argc, char** argv, const char* flag) {

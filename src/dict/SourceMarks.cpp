@@ -52,6 +52,13 @@ int SourceMarks::DocPos(int32_t boxPos) const {
     return blockDocStart_[b] + std::min(blockLength_[b], int(boxPos - blockBoxStart_[b]));
 }
 
+int16_t SourceMarks::CharsetAt(int32_t start) const {
+    // The format of a character is the one a cursor reads just after it.
+    QTextCursor c(box_.document());
+    c.setPosition(std::min(DocPos(start) + 1, box_.document()->characterCount() - 1));
+    return int16_t(c.charFormat().intProperty(boxtext::kPropCharset));
+}
+
 void SourceMarks::Select(int32_t start, int32_t length) {
     passPending_ = false;
     if (!direct_) {

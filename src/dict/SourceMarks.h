@@ -36,6 +36,9 @@ public:
     // selection on the word passed last.
     void Flush();
     bool Direct() const { return direct_; }
+    // The character set of the word that starts at the box position: a Greek or
+    // Hebrew word is looked up by its own code page, not as Western text.
+    int16_t CharsetAt(int32_t start) const;
 
 private:
     int DocPos(int32_t boxPos) const;

@@ -10,6 +10,7 @@
 #include "dict/frmDict.h"
 
 #include "core/settings/ConfigTables.h"
+#include "platform/Dialogs.h"
 #include "platform/fonts/FontResolver.h"
 #include "platform/richtext/RichTextBox.h"
 
@@ -164,6 +165,34 @@ TEST_F(DictLexiconLookup, SecondWordIsFoundWhileAnEntryIsShown) {
     ASSERT_GE(w.lstResult->currentRow(), 0) << w.lblMsg->text().toStdString();
     EXPECT_TRUE(w.Results()[size_t(w.lstResult->currentRow())].Exact);
     EXPECT_EQ(w.rtfText[3]->SelColor().value_or(-1), w.FoundColor);
+}
+
+// "Alle übernehmen" looks each word of a pasted Greek text up by its own code page, as
+// a double click does: the lemmas turn green, a form that is no lemma does not.
+TEST_F(DictLexiconLookup, TakeAllFindsTheLemmasOfAPastedGreekText) {
+    frmDict& w = Open();
+    ChooseFolder(w, QStringLiteral("Griechisch"));
+    PasteText(w, QString::fromUtf8("ὁ λόγος ἦν πρὸς τὸν θεόν"));
+    DialogSeam::SetTestMode(true);
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbYes);
+    DialogSeam::QueueButton(vbOK);
+    ASSERT_TRUE(w.TakeOver->cmdEnterToVocAll->isVisible());
+    QTest::mouseClick(w.TakeOver->cmdEnterToVocAll, Qt::LeftButton);
+    ASSERT_FALSE(w.TakeAllRunning);
+    RichTextBox* box = w.rtfText[3];
+    const struct {
+        const char* word;
+        bool found;
+    } cases[] = {{"λόγος", true}, {"πρός", true}, {"θεόν", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        const qsizetype at = box->toPlainText().indexOf(QString::fromUtf8(c.word));
+        ASSERT_GE(at, 0);
+        box->setSelStart(int32_t(at));
+        box->setSelLength(int32_t(QString::fromUtf8(c.word).size()));
+        EXPECT_EQ(box->SelColor().value_or(-1) == w.FoundColor, c.found);
+    }
 }
 
 TEST_F(DictLexiconLookup, AnotherFolderEmptiesTheSuggestionList) {
