@@ -20,6 +20,7 @@
 #include "vocdb/VocDb.h"
 #include "vocdb/VocSchema.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QSet>
 
@@ -117,6 +118,7 @@ EnterToVocResult EnterToVoc(DbDatabase& db, TakeText& take, const EnterToVocCont
         }
     }
 
+    const QDateTime now = QDateTime::currentDateTime();  // the entry's date and the file's change time
     QStringList copied;  // files this take-over made
     db.BeginTrans();
     try {
@@ -205,7 +207,7 @@ EnterToVocResult EnterToVoc(DbDatabase& db, TakeText& take, const EnterToVocCont
         QStringList names = {target[0], target[1], QStringLiteral("Sort"), QStringLiteral("Filter"),
                              QStringLiteral("Edited")};
         std::vector<DbValue> values = {DbValue(stored[0]), DbValue(stored[1]), DbValue(int64_t(nr)), DbValue(1),
-                                       DbValue(TodayDayNumber())};
+                                       DbValue(DateToDayNumber(now.date()))};
         if (stamp) {
             names << kAuthorCategory;
             values.emplace_back(StampedEditors(editors, ctx.UserShortName));
@@ -236,7 +238,7 @@ EnterToVocResult EnterToVoc(DbDatabase& db, TakeText& take, const EnterToVocCont
         for (const QString& f : copied) KillFile(f);
         throw;
     }
-    SetFiChangeTime();
+    SetFiChangeTime(now);
     SetOptLong(Opt_FiEdLastNr, res.Nr);
     gUser.DictLookups = CapCount(gUser.DictLookups + 1);  // entries taken over from the dictionary
     return res;

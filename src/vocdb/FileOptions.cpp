@@ -13,6 +13,7 @@
 #include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocDb.h"
 
+#include <QDateTime>
 #include <QAbstractButton>
 #include <QLabel>
 #include <QSet>
@@ -168,9 +169,11 @@ void SavePropCount() {
     SaveProp();
 }
 
-void SetFiChangeTime() {
-    SetOptLong(Opt_ChangeDate, CLng(TodayDayNumber()));
-    SetOptLong(Opt_ChangeTime, CLng(SecondsOfDay()));
+void SetFiChangeTime() { SetFiChangeTime(QDateTime::currentDateTime()); }
+
+void SetFiChangeTime(const QDateTime& now) {
+    SetOptLong(Opt_ChangeDate, CLng(DateToDayNumber(now.date())));
+    SetOptLong(Opt_ChangeTime, CLng(now.time().msecsSinceStartOfDay() / 1000.0));
 }
 
 void StoreFileRefsFi() {

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 class DbDatabase;
+class QDateTime;
 class QAbstractButton;
 class QLabel;
 
@@ -42,6 +43,9 @@ void SavePropCount();
 // number and the seconds since midnight); the stamp reaches the file with the next
 // SaveProp.
 void SetFiChangeTime();
+// The same for a moment the caller has read already (one clock reading serves a
+// whole write).
+void SetFiChangeTime(const QDateTime& now);
 
 // Copies the references of the open file (language names, language folder, folder,
 // name, entry count) into the user's personal settings (option group 1).
