@@ -102,9 +102,8 @@ EnterToVocResult EnterToVoc(DbDatabase& db, TakeText& take, const EnterToVocCont
     const bool crossed = ctx.DictLang[0].compare(cols[0], Qt::CaseInsensitive) != 0 &&
                          ctx.DictLang[1].compare(cols[1], Qt::CaseInsensitive) != 0;
     const QString target[2] = {crossed ? cols[1] : cols[0], crossed ? cols[0] : cols[1]};
-    const QStringList fields = db.FieldNames(kVocTable);
     for (const QString& c : target)
-        if (!fields.contains(c, Qt::CaseInsensitive))
+        if (!db.HasField(kVocTable, c))
             throw RunTimeError(3265, QStringLiteral("Die Spalte \"%1\" fehlt in der Vokabeldatei.").arg(c));
 
     // The stored texts; made again below only when media references change them.
@@ -125,7 +124,7 @@ EnterToVocResult EnterToVoc(DbDatabase& db, TakeText& take, const EnterToVocCont
         // The last row by key, read through the key's index: reused when both parts are
         // empty. The row is then written with one plain statement, which costs far less
         // than a recordset for a single row.
-        const bool stamp = GetOptBool(Opt_EnterAuthor) && fields.contains(kAuthorCategory, Qt::CaseInsensitive);
+        const bool stamp = GetOptBool(Opt_EnterAuthor) && db.HasField(kVocTable, kAuthorCategory);
         int32_t last = -1;
         bool reuse = false;
         QString editors;

@@ -145,6 +145,11 @@ QStringList DbDatabase::FieldNames(const QString& table) const {
     return names;
 }
 
+bool DbDatabase::HasField(const QString& table, const QString& field) const {
+    const DbTableDef* def = Conn().FindTableDef(table);
+    return def && def->FieldIndex(field) >= 0;
+}
+
 int64_t DbDatabase::NextCounter(const QString& table) const {
     DbConnection& c = Conn();
     return DbNextCounter(c, c.TableDef(table));

@@ -73,6 +73,8 @@ public:
     // (errDbItemNotFound when missing; names compare without regard to ASCII case).
     DbTableDef TableDef(const QString& name) const;
     QStringList FieldNames(const QString& table) const;
+    // True when the table has the field (names compare without regard to ASCII case, as in SQL).
+    bool HasField(const QString& table, const QString& field) const;
     // The number a recordset's AddNew would give the table's counter field next, for a
     // row added with a plain INSERT that names its counter (errDbNumericOverflow past
     // the last Long).
