@@ -120,10 +120,9 @@ TEST_F(ChapCountTest, AShuffledListThatCannotBeReadRaisesInsteadOfEndingShort) {
     for (int i = 0; i < 5; ++i) AddEntry();
     ShuffledVocNos();
     EXPECT_EQ(ShuffledCount, 5);
-    gVocDb.Execute(QStringLiteral("ALTER TABLE Voc RENAME TO VocAway"));
+    gVocDb.DeleteTable(QStringLiteral("Voc"));
     EXPECT_THROW(ShuffledVocNos(), RunTimeError);
     EXPECT_EQ(ShuffledCount, 0);
-    gVocDb.Execute(QStringLiteral("ALTER TABLE VocAway RENAME TO Voc"));
 }
 
 TEST_F(ChapCountTest, LinkValuesWithoutAChapterFallIntoTheUnnamedChapter) {
