@@ -50,6 +50,11 @@ TEST(ShippedLexicons, LemmasInGlyphFontCodesWithGlossAndDefinition) {
                 if (*c.info) {
                     EXPECT_TRUE(two.contains(QStringLiteral("<lin.c>")) && two.contains(QString::fromUtf8(c.info)))
                         << two.toStdString();
+                    // The comment stands apart from the gloss wherever the lines
+                    // are joined: in the key text, on screen, in print.
+                    const QString key = two.left(two.indexOf(QStringLiteral("\r\n")));
+                    EXPECT_TRUE(key.contains(" " + QString::fromUtf8(c.info).left(4)))
+                        << key.toStdString();
                 }
             }
         }
