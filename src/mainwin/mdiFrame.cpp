@@ -226,11 +226,13 @@ void mdiFrame::MDIForm_Load() {
     // too small for it with its frame (an 800x600 screen), or as it was left.
     if (QScreen* screen = QApplication::primaryScreen()) {
         // Before the window is first shown its frame is unknown: a usual title bar
-        // and border stand in for it.
+        // and border stand in for it (a screen drawn off-screen has no frames).
+        const bool frameless = QGuiApplication::platformName() == QLatin1String("offscreen");
         const QMargins frame = isVisible() ? QMargins(geometry().left() - frameGeometry().left(),
                                                       geometry().top() - frameGeometry().top(),
                                                       frameGeometry().right() - geometry().right(),
                                                       frameGeometry().bottom() - geometry().bottom())
+                               : frameless ? QMargins()
                                            : QMargins(4, 30, 4, 4);
         const MainPlace place =
             PlaceMainWindow(screen->availableGeometry(), QSize(800, 600), frame, GetOptBool(Opt_MainMaximized));
