@@ -811,8 +811,11 @@ void EditInputPage::ShowInfoRows(int16_t part, int16_t panel, int16_t, int16_t, 
             gEditPart = part;
             VocTextToRtf(gResultBoxes[size_t(part)].Parts[size_t(kind)][size_t(page)].Text, cell, box, FontSizeFactor,
                          0, true, part, 0, false);
-            box->setToolTip(gResultCaptions[size_t(kind)]);
-            if (size_t(r - 1) < P.lblAdd.size()) P.lblAdd[size_t(r - 1)]->setText(gResultCaptions[size_t(kind)]);
+            // The given text has a single page; the other kinds number theirs ("Richtig 1").
+            const QString label =
+                kind == 0 ? gResultCaptions[0] : gResultCaptions[size_t(kind)] + QLatin1Char(' ') + QString::number(page);
+            box->setToolTip(label);
+            if (size_t(r - 1) < P.lblAdd.size()) P.lblAdd[size_t(r - 1)]->setText(label);
         } else {
             box->clear();
             cell->clear();
@@ -1195,7 +1198,9 @@ RichTextBox* EditInputPage::FocusLine(int16_t part, int16_t line) {
         active_ = BoxRef();
         ShowLines(part, 1, 1);
     }
-    RichTextBox* box = LineIntoView(part, line);
+    // The line comes into the middle box of the panel (box 3 of 5), unless the
+    // panel stands at the start or the end of the part.
+    RichTextBox* box = LineIntoView(part, line, true);
     if (!box) return nullptr;
     box->setFocus();
     BoxFocused(RefOf(box));
@@ -1205,7 +1210,7 @@ RichTextBox* EditInputPage::FocusLine(int16_t part, int16_t line) {
     return box;
 }
 
-RichTextBox* EditInputPage::LineIntoView(int16_t part, int16_t line) {
+RichTextBox* EditInputPage::LineIntoView(int16_t part, int16_t line, bool centre) {
     if ((part != 1 && part != 2) || line < 1 || line > LineCount(part)) return nullptr;
     const int16_t count = gEditView.VokPanelCount;
     if (count == 1 && PartOf(1) != part) return nullptr;
@@ -1214,7 +1219,17 @@ RichTextBox* EditInputPage::LineIntoView(int16_t part, int16_t line) {
     ScrollBarRec& bar = gEditView.vsbVok[size_t(panel)];
     int16_t first = bar.Visible ? bar.Value : 1;
     const int16_t shown = ShownLines(panel);
-    if (line < first || line >= first + shown) {
+    if (centre) {
+        ValidateFocused();
+        SetVokVScroll(panel, part);
+        const int16_t middle = bar.Visible ? int16_t(std::clamp<int32_t>(line - (shown - 1) / 2, bar.Min, bar.Max)) : 1;
+        if (middle != first) {
+            bar.Value = middle;
+            CopyBarsToControls();
+            ShowLines(part, panel, bar.Value);
+            first = middle;
+        }
+    } else if (line < first || line >= first + shown) {
         ValidateFocused();
         SetVokVScroll(panel, part);
         bar.Value = int16_t(std::clamp<int32_t>(line < first ? line : line - shown + 1, bar.Min, bar.Max));

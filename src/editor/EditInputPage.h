@@ -283,8 +283,9 @@ private:
     // Up or Down in info row ref: the focus moves a row or the rows scroll.
     bool InfoStep(const BoxRef& ref, int key, bool shift);
     // Brings line `line` of the part into view in the line panel that shows the
-    // part (no panel is switched over); its box, or null.
-    RichTextBox* LineIntoView(int16_t part, int16_t line);
+    // part (no panel is switched over); its box, or null. The panel scrolls as
+    // little as it must, or with centre so that the line stands in the middle box.
+    RichTextBox* LineIntoView(int16_t part, int16_t line, bool centre = false);
     // The line boxes show the owner of the info entry panel shows, marked (the
     // gap's text or the whole line), the focus staying where it is.
     void ShowInfoOwner(int16_t part, int16_t panel);

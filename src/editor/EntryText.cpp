@@ -25,10 +25,9 @@ bool IsPartEmpty(const QString& text) {
 }
 
 int32_t CountLineChars(const QString& text) {
-    const qsizetype ent = text.indexOf(QLatin1String("<ent>"));
-    if (ent < 0) return 0;
+    // The key text before <ent> holds no lines; a text without <ent> is all lines.
     int32_t total = 0;
-    qsizetype pos = ent;
+    qsizetype pos = std::max<qsizetype>(text.indexOf(QLatin1String("<ent>")), 0);
     for (;;) {
         const qsizetype open = text.indexOf(QLatin1String("<lin"), pos);
         if (open < 0) break;

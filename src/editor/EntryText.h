@@ -8,7 +8,8 @@
 // <ent>; an escaped angle bracket (<lt>, <gt>) counts as content.
 bool IsPartEmpty(const QString& text);
 // The visible characters of the lines of a part: for each stretch from "<lin" to
-// "</lin>" after the first <ent>, its length with every tag removed, summed.
+// "</lin>" after the first <ent> (from the start without one), its length with every
+// tag removed, summed.
 int32_t CountLineChars(const QString& text);
 
 // The statistics one counted save adds to the user.

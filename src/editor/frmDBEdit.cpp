@@ -255,6 +255,9 @@ void frmDBEdit::BuildInputPage() {
     connect(cmdAddEntry, &QPushButton::clicked, this, &frmDBEdit::cmdAddEntry_Click);
     connect(cmdPrev, &QPushButton::clicked, this, &frmDBEdit::cmdPrev_Click);
     connect(cmdNext, &QPushButton::clicked, this, &frmDBEdit::cmdNext_Click);
+    // Alt+N and Alt+V change the entry at once (see eventFilter).
+    cmdNext->installEventFilter(this);
+    cmdPrev->installEventFilter(this);
     connect(cmdChange, &QPushButton::clicked, this, &frmDBEdit::mnuChange_Click);
     connect(cmdSort, &QPushButton::clicked, this, &frmDBEdit::mnuSort_Click);
     connect(cmdDict, &QPushButton::clicked, this, &frmDBEdit::cmdDict_Click);
@@ -680,6 +683,16 @@ int frmDBEdit::TabTarget(QObject* watched, QEvent* event) const {
 }
 
 bool frmDBEdit::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == cmdNext || watched == cmdPrev) && event->type() == QEvent::Shortcut &&
+        !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+        // A button's mnemonic clicks it only a tenth of a second later; keys typed
+        // meanwhile would go into the entry being left. The entry changes now, and
+        // the keys that follow go to the new entry's first box.
+        auto* button = static_cast<QPushButton*>(watched);
+        if (button->isEnabled() && button->isVisible()) button->click();
+        event->accept();
+        return true;
+    }
     if (watched == tabEdit->tabBar() && TabTarget(watched, event) >= 0) {
         if (tabEdit->currentIndex() == kTabTable && TabTarget(watched, event) == kTabInput && GridAdding()) {
             // The table page stays; the row being typed stays in its grid.

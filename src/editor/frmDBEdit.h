@@ -107,6 +107,8 @@ public:
     // reportsBefore: SaveReports when the command began.
     bool KeepFailedEntry(int reportsBefore);
     int32_t AddVoc();
+    // The entry shown is the list's last one and the learner has typed nothing into it.
+    bool LastEntryEmpty();
     void FindVocNr(int32_t nr);
     void ShowVocNr(int32_t nr);
     // Lists entry n just appended (AddVoc): at the list's end, or by a new reading.

@@ -185,6 +185,19 @@ int32_t frmDBEdit::AddVoc() {
     return n;
 }
 
+bool frmDBEdit::LastEntryEmpty() {
+    if (!inputPage_ || CurVocNr < 0 || List.Count() == 0 || List.Pos() != List.Count() - 1) return false;
+    if (List.CurNr() != CurVocNr) return false;
+    if (!IsPartEmpty(inputPage_->MakeVocText(1)) || !IsPartEmpty(inputPage_->MakeVocText(2))) return false;
+    // A category value chosen for it makes the entry the learner's too.
+    EditCatRows* rows = EditCatRows::Current();
+    for (const CatCell& c : rows ? rows->CatValues() : inputPage_->CatValues()) {
+        if (c.value.isNumber() && c.value.asDouble() != 0) return false;
+        if (c.value.isText() && !c.value.asText().trimmed().isEmpty()) return false;
+    }
+    return true;
+}
+
 void frmDBEdit::ListNewEntry(int32_t n) {
     // The new entry is the newest: in the order of the numbers (or of a Sort it
     // tops) it goes at the end, read alone, so that "+" does not wait for the
@@ -380,6 +393,18 @@ void frmDBEdit::vsbNum_Change() {
 
 void frmDBEdit::cmdNext_Click() {
     if (!List.Bound()) return;
+    // What was typed is stored under its own entry before the list moves: a key
+    // (Alt+N) leaves the focus in the box, and the input mode empties the page for
+    // the entry it appends.
+    const int told = SaveReports;
+    ValidateFocused(true);
+    if (KeepFailedEntry(told)) return;
+    // In input mode an empty last entry is the one to type into: a second empty
+    // entry would stay behind it in the list.
+    if (IsChecked(chkEmpty) && LastEntryEmpty()) {
+        FocusFirstBox();
+        return;
+    }
     if (!List.Eof()) List.MoveNext();
     int keep = 0;
     if (List.Eof()) {
@@ -438,7 +463,9 @@ void frmDBEdit::chkApplyFilter_Click() {
 }
 
 void frmDBEdit::cmdAddEntry_Click() {
+    const int told = SaveReports;
     ValidateFocused(true);
+    if (KeepFailedEntry(told)) return;
     const int32_t n = AddVoc();
     ListNewEntry(n);
     int keep = 0;

@@ -20,6 +20,7 @@
 #include "mainwin/WindowTable.h"
 #include "mainwin/frmTitle.h"
 #include "mainwin/mdiFrame.h"
+#include "mainwin/MainPlace.h"
 #include "media/frmMedShow.h"
 #include "platform/ImageControl.h"
 #include "vocdb/EditorStamp.h"
@@ -305,11 +306,14 @@ void mdiFrame::OptionsSet() {
     imgFullScreen->SetPicture(frmTest::Default().imgFullScreen[shown ? 1 : 0]);
     imgUserLevel_Click(std::clamp<int>(GetOptInt(Opt_UserLevel), 1, 3));
     mnuStatusShow->setChecked(GetOptBool(Opt_MainStatusLine));
+    // A user who left the program maximised finds it so again.
+    if (GetOptBool(Opt_MainMaximized)) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void mdiFrame::OptionsGet() {
     SetOptBool(Opt_MainPanelsShown, imgFullScreen->Tag == "1");
     SetOptBool(Opt_MainStatusLine, mnuStatusShow->isChecked());
+    SetOptBool(Opt_MainMaximized, isMaximized());
 }
 
 void mdiFrame::MoveFrmIfChanging(QWidget* frm, int32_t NewL, int32_t NewT, int32_t NewW, int32_t NewH) {

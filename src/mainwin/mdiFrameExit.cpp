@@ -63,6 +63,17 @@ void mdiFrame::MDIForm_QueryUnload() {
 }
 
 void mdiFrame::mnuExit_Click() {
+    // The editor is left as its OK leaves it, so that the box being typed is stored;
+    // an entry the file refused keeps the program open with the text shown.
+    if (GetActiveFormName() == "frmDBEdit") {
+        QWidget* editor = ActiveForm();
+        MainSpy("DBEdit OK");
+        CallFormMember(editor, "cmdOK_Click");
+        if (editor && editor->isVisible()) {
+            gClosing = false;
+            return;
+        }
+    }
     try {
         if (gOpenMode == 2) {
             MainSpy("SavePropCount");

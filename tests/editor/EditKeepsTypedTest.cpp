@@ -7,6 +7,7 @@
 #include "editor/EditCatRows.h"
 #include "editor/EditMedia.h"
 #include "editor/EntryListQuery.h"
+#include "editor/EntryText.h"
 #include "media/medlink/frmMedia.h"
 #include "editor/model/EditView.h"
 #include "render/EditorState.h"
@@ -549,6 +550,53 @@ TEST_F(EditKeepsTypedTest, AnEntryWithMoreGapsThanTheBoxesCanMarkIsShownAndKeptA
     w.cmdOK_Click();
     EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(stored)));
     DialogSeam::Clear();  // the message comes at each showing of the entry
+}
+
+}  // namespace
+
+namespace {
+
+// Input mode at the end of the list, driven by keys only: each key goes to the
+// widget that has the focus, and Alt+N is followed at once by the next word.
+TEST_F(EditKeepsTypedTest, WordsAndMeaningsTypedAtTheEndInInputModeAreStoredAsTyped) {
+    const int32_t first = Add(Column({QStringLiteral("amicus")}), Column({QStringLiteral("Freund")}));
+    frmDBEdit& w = Open();
+    QTest::mouseClick(w.chkEmpty, Qt::LeftButton);
+    ASSERT_TRUE(w.chkEmpty->isChecked());
+    const auto keys = [](const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); };
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(QApplication::focusWidget(), k, m); };
+    key(Qt::Key_N, Qt::AltModifier);
+    const int32_t a = w.CurVocNr;
+    ASSERT_NE(a, first);
+    keys(QStringLiteral("nox"));
+    key(Qt::Key_Return);
+    keys(QStringLiteral("Nacht"));
+    key(Qt::Key_N, Qt::AltModifier);
+    // The next word follows at once: it goes into the new entry's first box.
+    keys(QStringLiteral("lux"));
+    const int32_t b = w.CurVocNr;
+    ASSERT_NE(b, a);
+    EXPECT_EQ(QApplication::focusWidget(), Line(w, 1, 1));
+    EXPECT_EQ(S(Cell(a, "L1")), S(DbValue(Column({QStringLiteral("nox")}))));
+    EXPECT_EQ(S(Cell(a, "L2")), S(DbValue(Column({QStringLiteral("Nacht")}))));
+    key(Qt::Key_Return);
+    keys(QStringLiteral("Licht"));
+    key(Qt::Key_N, Qt::AltModifier);
+    const int32_t c = w.CurVocNr;
+    ASSERT_NE(c, b);
+    // Next on the empty new entry adds no second empty one.
+    key(Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(w.CurVocNr, c);
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Voc")), 4);
+    // A word without its meaning: the untouched part stores no placeholder.
+    keys(QStringLiteral("sol"));
+    w.cmdOK_Click();
+    EXPECT_EQ(S(Cell(b, "L1")), S(DbValue(Column({QStringLiteral("lux")}))));
+    EXPECT_EQ(S(Cell(b, "L2")), S(DbValue(Column({QStringLiteral("Licht")}))));
+    EXPECT_EQ(S(Cell(c, "L1")), S(DbValue(Column({QStringLiteral("sol")}))));
+    const QString untouched = QString::fromStdString(S(Cell(c, "L2")));
+    EXPECT_TRUE(IsPartEmpty(untouched));
+    EXPECT_FALSE(untouched.contains(QStringLiteral("<lin>"))) << untouched.toStdString();
 }
 
 }  // namespace

@@ -19,11 +19,12 @@ TEST(EntryText, IsPartEmpty) {
     for (const Case& c : cases) EXPECT_EQ(IsPartEmpty(QString::fromUtf8(c.text)), c.empty) << c.text;
 }
 
-TEST(EntryText, CountLineCharsCountsOnlyLineTextsAfterEnt) {
+TEST(EntryText, CountLineCharsCountsOnlyLineTexts) {
     // Two lines: a main line with a style tag and four letters, a comment line with two.
     const QString text = QStringLiteral("xyz<ent>\r\n <lin><sty h-2>abcd</lin>\r\n <lin>ef</lin>\r\n</ent>");
     EXPECT_EQ(CountLineChars(text), 6);
-    EXPECT_EQ(CountLineChars(QStringLiteral("<lin>abcd</lin>")), 0);  // no <ent>
+    EXPECT_EQ(CountLineChars(QStringLiteral("<lin>abcd</lin>")), 4);  // no <ent>: from the start
+    EXPECT_EQ(CountLineChars(QStringLiteral("<ent><linc>ab</lin><linf>c</lin></ent>")), 3);
     EXPECT_EQ(CountLineChars(QStringLiteral("<ent><lin>abc")), 0);    // unclosed line
 }
 

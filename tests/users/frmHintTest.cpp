@@ -117,6 +117,22 @@ TEST_F(HintWindow, HelpButtonOpensTheTopicsPageOrSaysNoHelpIsInstalled) {
     EXPECT_EQ(gUser.HelpCalls, 1);
 }
 
+// The first-start hint offers the introduction only when a help file is there to
+// show it; without one it names neither the introduction nor the help.
+TEST_F(HintWindow, WithoutAHelpFileTheHintOffersNoHelp) {
+    for (const bool installed : {false, true}) {
+        SCOPED_TRACE(installed);
+        if (installed) prg_.write("Marnoxe-V2-A.html", "<html></html>");
+        ShowWith(16, [&](frmHint& h) {
+            EXPECT_EQ(h.cmdShowHelp->isVisible(), installed);
+            EXPECT_TRUE(h.lblHint->text().startsWith("Wenn Sie eine Funktion"));
+            EXPECT_EQ(h.lblHint->text().contains("Einführung ins Programm"), installed);
+            EXPECT_EQ(h.lblHint->text().contains("F1"), installed);
+        });
+        ShowWith(28, [&](frmHint& h) { EXPECT_EQ(h.cmdShowHelp->isVisible(), installed); });
+    }
+}
+
 // Before anyone signs in, the switches are the program's own: ticked at the sign-in
 // hint they must come back at the next start, although signing in replaces the window
 // options with the user's copy. A signed-in user's switches go with the user's copy.

@@ -169,7 +169,14 @@ void frmHint::showEvent(QShowEvent* event) {
 void frmHint::Form_Activate() {
     LoadSwitches();
     lblHint->setFixedWidth(width() - 2 * lblHint->x());
-    const QString text = GetShortInfo(gHelpTopic);
+    QString text = GetShortInfo(gHelpTopic);
+    // Without an installed help file the window offers no help: no button, and the
+    // first-start text keeps only its first paragraph (the later ones point to the
+    // help and to the introduction).
+    const bool help = !HelpHtmlPath().isEmpty();
+    if (!help && gHelpTopic == 16 && text.contains(QStringLiteral("\r\n\r\n")))
+        text.truncate(text.indexOf(QStringLiteral("\r\n\r\n")));
+    cmdShowHelp->setVisible(help);
     const int hash = text.indexOf('#');
     if (hash >= 0) {
         lblTitle->setText(text.left(hash));

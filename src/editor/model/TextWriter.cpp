@@ -31,6 +31,20 @@ bool EmptyContent(const QString& text, const QString& colTag) {
     return t.isEmpty() || t == colTag;
 }
 
+// Holds no letter: only style tags and blanks, as the blank that stands in an
+// empty line of input mode so that the line can be typed into.
+bool BlankContent(const QString& text) {
+    const QString t = AfterSep(text);
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t[i] == QLatin1Char(' ')) continue;
+        if (!QStringView(t).mid(i).startsWith(MarkupTag::StyOpen)) return false;
+        const qsizetype e = t.indexOf(QLatin1Char('>'), i);
+        if (e < 0) return false;
+        i = e;
+    }
+    return true;
+}
+
 QLatin1String LineTag(int32_t kind) {
     return kind == 1 ? MarkupTag::LinC : kind == 3 ? MarkupTag::LinF : MarkupTag::Lin;
 }
@@ -232,11 +246,11 @@ QString MakeVocText(int16_t part) {
     const QString colTag = GetColStyleTag(part);
     QString out;
     bool wrdOpen = false, phrOpen = false;
+    bool written = false;  // a line holds more than blanks
     for (int32_t i = 1; i <= n; ++i) {
         const ParsedLine& src = slot.Lines[size_t(i)];
         const QString own = EntryText(part, src.OwnGap);
-        if (input && (i == w || i == n) && EmptyContent(src.Text, colTag) && own.isEmpty() &&
-            EmptyMedia(src.MediaText))
+        if (input && (i == w || i == n) && BlankContent(src.Text) && own.isEmpty() && EmptyMedia(src.MediaText))
             continue;
         // A line the learner emptied keeps nothing but its separator: it goes, so
         // that no lesson shows a separator standing alone.
@@ -256,6 +270,7 @@ QString MakeVocText(int16_t part) {
                 wrdOpen = true;
             }
         }
+        if (!BlankContent(src.Text) || !own.isEmpty() || !EmptyMedia(src.MediaText)) written = true;
         QString line = kCrLf + QLatin1String("  ") + LineTag(src.Kind) + src.Text;
         if (input && gEditView.chkAutoComma && i <= w && src.Kind == 0) SplitKeywords(line);
         WriteGaps(part, line);
@@ -268,6 +283,9 @@ QString MakeVocText(int16_t part) {
     }
     if (wrdOpen) out += kCrLf + QLatin1Char(' ') + MarkupTag::WrdEnd;
     if (phrOpen) out += kCrLf + QLatin1Char(' ') + MarkupTag::PhrEnd;
+    // A part left untouched in input mode keeps none of the blanks that stood in
+    // its empty lines: nothing is stored that the learner did not type.
+    if (input && !written) out.clear();
     const QString markup = kCrLf + MarkupTag::Ent + out + kCrLf + MarkupTag::EntEnd;
     return MakeKeyText(markup, part) + markup;
 }

@@ -1,0 +1,31 @@
+#include "mainwin/MainPlace.h"
+
+#include <gtest/gtest.h>
+
+// The main window opens in the work area: centred where it fits with its frame,
+// maximised where it does not (an 800x600 screen) or where it was left maximised.
+TEST(MainPlace, CentredInTheWorkAreaOrMaximised) {
+    const QMargins frame(4, 30, 4, 4);
+    struct Case {
+        const char* name;
+        QRect area;
+        bool wasMaximised;
+        bool maximised;
+        QPoint topLeft;
+    };
+    const Case cases[] = {
+        {"1024x768 screen", QRect(0, 0, 1024, 768), false, false, QPoint(4 + 108, 30 + 67)},
+        {"panel on top of a 1280x1024 screen", QRect(0, 28, 1280, 996), false, false, QPoint(4 + 236, 28 + 30 + 181)},
+        {"800x600 screen", QRect(0, 0, 800, 600), false, true, QPoint(4, 30)},
+        {"800x600 less a panel", QRect(0, 0, 800, 572), false, true, QPoint(4, 30)},
+        {"left maximised", QRect(0, 0, 1280, 1024), true, true, QPoint(4 + 236, 30 + 195)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MainPlace p = PlaceMainWindow(c.area, QSize(800, 600), frame, c.wasMaximised);
+        EXPECT_EQ(p.maximised, c.maximised);
+        EXPECT_EQ(p.client.size(), QSize(800, 600));
+        EXPECT_EQ(p.client.topLeft(), c.topLeft);
+        if (!p.maximised) EXPECT_TRUE(c.area.contains(p.client.marginsAdded(frame)));
+    }
+}
