@@ -290,19 +290,19 @@ bool WritePart(int part, int16_t charSet, IdxPartBuild& build, int32_t maxNr, QB
     return true;
 }
 
-// 0 when the index at path is current for the stamp, else kIdxOutOfDate (also for
-// a damaged or unreadable index).
-int32_t CheckIndexFile(const QString& path, int32_t changeDate, int32_t changeTime) {
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly)) return kIdxOutOfDate;
-    const QByteArray file = in.readAll();
+// 0 when the index at path is current for the stamp, else kIdxOutOfDate; damaged
+// is set when the index cannot be read or its records are damaged. The records
+// are read through the kept image, which the searches then use.
+int32_t CheckIndexFile(const QString& path, int32_t changeDate, int32_t changeTime, bool& damaged) {
+    const QByteArray file = IndexImage(path);
     IndexHead h1, h2;
-    if (!IndexReadHead(file, 1, h1) || !IndexReadHead(file, 2, h2) || h1.Format != kIdxFormat)
-        return kIdxOutOfDate;
+    damaged = !IndexReadHead(file, 1, h1) || !IndexReadHead(file, 2, h2) || h1.Format != kIdxFormat;
+    if (damaged) return kIdxOutOfDate;
     if (h1.Version < kIdxOldestVersion || changeDate > h1.ChangeDate ||
         (changeDate == h1.ChangeDate && changeTime > h1.ChangeTime))
         return kIdxOutOfDate;
-    return kIdxOk;
+    damaged = !IndexPartIntact(file, h1) || !IndexPartIntact(file, h2);
+    return damaged ? kIdxOutOfDate : kIdxOk;
 }
 
 }  // namespace
@@ -326,7 +326,8 @@ int32_t IndexCreate(DbDatabase& db, bool privateIdx, bool createIfMissing, bool 
 
         ForgetIndexImage(info.IdxPath);
         const bool exists = QFileInfo::exists(info.IdxPath);
-        if (exists && !rebuild) return CheckIndexFile(info.IdxPath, changeDate, changeTime);
+        info.Damaged = false;
+        if (exists && !rebuild) return CheckIndexFile(info.IdxPath, changeDate, changeTime, info.Damaged);
         if (exists) {
             QFile::remove(info.IdxPath);
             if (QFileInfo::exists(info.IdxPath)) return kIdxNotDeleted;
