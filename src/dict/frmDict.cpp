@@ -489,6 +489,10 @@ void frmDict::LoadDictList() {
     QStringList present, toSelect;
     int dictSelected = 0;
     ListDictionaries(savedSel, present, toSelect, dictSelected);
+    if (gDictCatCut)
+        lblMsg->setText(FormatMsg(LocText(QStringLiteral("DicNames.dat enthält zu lange Angaben; sie wurden nach ~1 "
+                                                         "Zeichen abgeschnitten.")),
+                                  {int(kDictCatValueMax)}));
     if (!CurLangFolder.isEmpty()) {
         if (savedSel.isEmpty() && !ShippedDictVoc(CurLangFolder).isEmpty())
             toSelect << kNbsp + ShippedDictVoc(CurLangFolder);
@@ -586,8 +590,12 @@ void frmDict::IndexCreatePost() {
         w->setEnabled(true);
 }
 
+QString frmDict::VocCacheKey(const QString& listName) const {
+    return "$" + cboFolder->currentText() + "/" + listName + "$";
+}
+
 QString frmDict::CheckVocIndex(const QString& listName, const QString& path, IndexInfo& info) {
-    const QString cacheKey = "$" + cboFolder->currentText() + "/" + listName + "$";
+    const QString cacheKey = VocCacheKey(listName);
     if (IndexCheckCache.contains(cacheKey)) {
         info = IndexCheckCache.value(cacheKey);
         IdxMediaFolders = MediaFolderCache.value(cacheKey);
@@ -603,14 +611,20 @@ QString frmDict::CheckVocIndex(const QString& listName, const QString& path, Ind
         if (Indexing) IndexCreatePost();
         return rc;
     };
-    int32_t rc = run(false, false);
-    if (rc == kIdxOutOfDate && !NoRebuildList.contains(info.IdxPath.toUpper())) {
+    // A private file keeps its index in the user's own index folder, apart from the
+    // shared index of a public file of the same name.
+    const bool privateIdx = listName.startsWith(kPrivateMark) && !gUser.IdxPath.isEmpty();
+    int32_t rc = run(privateIdx, false);
+    if (rc == kIdxOutOfDate && info.Damaged) {
+        // A damaged index would find nothing: it is built anew without asking.
+        rc = run(privateIdx, true);
+    } else if (rc == kIdxOutOfDate && !NoRebuildList.contains(info.IdxPath.toUpper())) {
         QString msg = LocText(QStringLiteral(
             "Der Index zur Vokabeldatei ~1 ist nicht mehr aktuell. Soll er neu erstellt werden?§di1023§"));
         const int answer = MsgBox(FormatMsg(msg, {listName}), vbYesNoCancel | vbQuestion,
                                   LocText(QStringLiteral("Index aktualisieren§di1024§")));
         if (answer == vbCancel) return {};
-        if (answer == vbYes) rc = run(false, true);
+        if (answer == vbYes) rc = run(privateIdx, true);
         else {
             NoRebuildList << info.IdxPath.toUpper();
             rc = kIdxOk;
@@ -619,7 +633,8 @@ QString frmDict::CheckVocIndex(const QString& listName, const QString& path, Ind
         rc = kIdxOk;  // the user kept the old index; its reads are checked
     }
     // The shared index folder cannot be written: the user's own folder serves.
-    if ((rc == kIdxFailed || rc == kIdxNotDeleted) && !gUser.IdxPath.isEmpty()) rc = run(true, rc == kIdxNotDeleted);
+    if ((rc == kIdxFailed || rc == kIdxNotDeleted) && !privateIdx && !gUser.IdxPath.isEmpty())
+        rc = run(true, rc == kIdxNotDeleted);
     if (rc != kIdxOk) {
         if (rc != kIdxStopped)
             lblMsg->setText(FormatMsg(LocText(QStringLiteral("Der Index zu ~1 kann nicht erstellt werden.")),
@@ -661,6 +676,10 @@ void frmDict::cmdSearch_Click() {
     const int16_t folderCharset = FolderLangIndex > 0 ? gLangInfo[size_t(FolderLangIndex)].Charset : 0;
     int16_t termCharset = 0;
     const QString termCodes = SearchInRtf ? term : SearchTermCodes(term, folderCharset, termCharset);
+    // Letters of the folder's own code page in the plain field make a term of the
+    // folder's language.
+    TermOfFolderScript = !SearchInRtf && termCharset != 0 && termCharset == folderCharset;
+    QString damageMsg;  // an index that could not be read: said in the status line
     try {
         for (int i = 0; i < lstDict->count(); ++i) {
             QListWidgetItem* item = lstDict->item(i);
@@ -697,7 +716,16 @@ void frmDict::cmdSearch_Click() {
                 }
                 keys << BareLetterKey(keys.front(), SearchInRtf ? cs : termCharset);
                 keys.removeDuplicates();
-                const QStringList items = SearchVocKeys(idx, part, keys, exact);
+                bool damaged = false;
+                const QStringList items = SearchVocKeys(idx, part, keys, exact, damaged);
+                if (damaged) {
+                    // The next search checks the index again and builds it anew.
+                    IndexCheckCache.remove(VocCacheKey(listName));
+                    damageMsg = FormatMsg(
+                        LocText(QStringLiteral("Der Index zu ~1 ist beschädigt und wird bei der nächsten Suche neu erstellt.")),
+                        {listName});
+                    break;
+                }
                 for (const QString& it : items) {
                     const QStringList f = it.mid(1).split('/');
                     if (f.size() < 4) continue;
@@ -731,8 +759,10 @@ void frmDict::cmdSearch_Click() {
         return;
     }
     tabDict->setCurrentIndex(0);
+    if (!damageMsg.isEmpty()) lblMsg->setText(damageMsg);
     if (DictResults.empty()) {
-        if (!TakeAllRunning) lblMsg->setText(FormatMsg(LocText(QStringLiteral("\"~1\" wurde nicht gefunden.")), {term}));
+        if (!TakeAllRunning && damageMsg.isEmpty())
+            lblMsg->setText(FormatMsg(LocText(QStringLiteral("\"~1\" wurde nicht gefunden.")), {term}));
         return;
     }
     // The first hit is shown, an approximation only when there is no hit.
@@ -750,11 +780,18 @@ void frmDict::cmdSearch_Click() {
     lstResult->setCurrentRow(first);
 }
 
-QStringList frmDict::SearchVocKeys(const QString& idx, int part, const QStringList& keys, bool exact) const {
+QStringList frmDict::SearchVocKeys(const QString& idx, int part, const QStringList& keys, bool exact,
+                                   bool& damaged) const {
     QStringList first;
     for (qsizetype i = 0; i < keys.size(); ++i) {
         const QString key = exact ? keys[i] : keys[i].toLower();
-        const QStringList items = IndexSearch(idx, part, key, exact).split(QChar(0), Qt::SkipEmptyParts);
+        const QString found = IndexSearch(idx, part, key, exact);
+        // A readable index always gives a hit or its nearest key.
+        if (found.isEmpty()) {
+            damaged = true;
+            return {};
+        }
+        const QStringList items = found.split(QChar(0), Qt::SkipEmptyParts);
         for (const QString& it : items)
             if (it.startsWith('=')) return items;
         if (i == 0) first = items;
