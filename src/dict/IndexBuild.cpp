@@ -9,6 +9,7 @@
 #include "core/window/DoEvents.h"
 #include "dict/IndexFile.h"
 #include "dict/StyleTableKeeper.h"
+#include "platform/PlainFile.h"
 #include "platform/RunTimeError.h"
 #include "platform/Win1252.h"
 #include "platform/db/DbDatabase.h"
@@ -22,11 +23,11 @@
 #include "vocdb/VocSchema.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QSaveFile>
 #include <algorithm>
 #include <cstring>
+#include <unistd.h>
 
 bool IndexStopFlag = false;
 std::array<QString, 6> IdxMediaFolders;
@@ -291,17 +292,28 @@ bool WritePart(int part, int16_t charSet, IdxPartBuild& build, int32_t maxNr, QB
 }
 
 // 0 when the index at path is current for the stamp, else kIdxOutOfDate; damaged
-// is set when the index cannot be read or its records are damaged. The records
-// are read through the kept image, which the searches then use.
+// is set when the index cannot be read or its records are damaged.
+// The head is read only from a regular file in the index's own place: a link, a
+// pipe or a device there counts as a damaged index, which a build replaces. The
+// records are then read through the kept image, which the searches use.
 int32_t CheckIndexFile(const QString& path, int32_t changeDate, int32_t changeTime, bool& damaged) {
-    const QByteArray file = IndexImage(path);
+    damaged = true;
+    qint64 size = 0;
+    const int fd = OpenPlainFile(path, INT32_MAX - 1, nullptr, &size);
+    if (fd < 0) return kIdxOutOfDate;
+    const FdCloser closer{fd};
+    QByteArray head(kIdxHeadSize, '\0');
+    if (size < kIdxHeadSize || !ReadFileRange(fd, 0, kIdxHeadSize, head.data())) return kIdxOutOfDate;
     IndexHead h1, h2;
-    damaged = !IndexReadHead(file, 1, h1) || !IndexReadHead(file, 2, h2) || h1.Format != kIdxFormat;
-    if (damaged) return kIdxOutOfDate;
+    if (!IndexReadHead(head, size, 1, h1) || !IndexReadHead(head, size, 2, h2) || h1.Format != kIdxFormat)
+        return kIdxOutOfDate;
+    damaged = false;
     if (h1.Version < kIdxOldestVersion || changeDate > h1.ChangeDate ||
         (changeDate == h1.ChangeDate && changeTime > h1.ChangeTime))
         return kIdxOutOfDate;
-    damaged = !IndexPartIntact(file, h1) || !IndexPartIntact(file, h2);
+    const QByteArray file = IndexImage(path);
+    damaged = file.size() != size || !IndexReadHead(file, 1, h1) || !IndexReadHead(file, 2, h2) ||
+              !IndexPartIntact(file, h1) || !IndexPartIntact(file, h2);
     return damaged ? kIdxOutOfDate : kIdxOk;
 }
 
@@ -325,12 +337,14 @@ int32_t IndexCreate(DbDatabase& db, bool privateIdx, bool createIfMissing, bool 
         for (int k = 0; k < 6; ++k) IdxMediaFolders[size_t(k)] = GetOptStr(Opt_SecMedFolder0 + k);
 
         ForgetIndexImage(info.IdxPath);
-        const bool exists = QFileInfo::exists(info.IdxPath);
+        // Whatever stands in the index's place counts, a dangling link too: it is
+        // removed itself before a build, so that nothing is written through it.
+        const bool exists = PathEntryExists(info.IdxPath);
         info.Damaged = false;
         if (exists && !rebuild) return CheckIndexFile(info.IdxPath, changeDate, changeTime, info.Damaged);
         if (exists) {
-            QFile::remove(info.IdxPath);
-            if (QFileInfo::exists(info.IdxPath)) return kIdxNotDeleted;
+            ::unlink(QFile::encodeName(info.IdxPath).constData());
+            if (PathEntryExists(info.IdxPath)) return kIdxNotDeleted;
         } else if (!createIfMissing) {
             return kIdxMissing;
         }
