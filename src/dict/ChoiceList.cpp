@@ -23,8 +23,11 @@ std::vector<ChoiceLine> ChoiceListLines(const ChoiceSet& set, int kind, const Ch
     int32_t sense[2] = {-1, -1}, seen[2] = {0, 0}, ticked[2] = {0, 0};
     for (const ChoiceRec& r : set.ChoiceList) {
         const int k = r.Phrase.isEmpty() ? 0 : 1;
-        if (r.SenseNr > sense[k]) {
-            sense[k] = r.SenseNr;
+        // An entry that knows no senses (LFG) is one group, the first: with "Aus der
+        // ersten Gruppe" its suggestions are preselected too.
+        const int32_t senseNr = r.SenseNr > 0 ? r.SenseNr : 1;
+        if (senseNr > sense[k]) {
+            sense[k] = senseNr;
             seen[k] = 0;
         }
         ++seen[k];

@@ -1,6 +1,7 @@
 #include "dict/DictBrowse.h"
 
 #include "dict/DictEntities.h"
+#include "dict/DictLongEntry.h"
 #include "dict/EntryKeys.h"
 #include "dict/EntryPrepare.h"
 #include "platform/RegularFile.h"
@@ -12,8 +13,6 @@
 namespace {
 
 constexpr int32_t kReadSize = 128;
-// An entry longer than this ends the row reading (no end tag in reach).
-constexpr int32_t kMaxEntryBytes = 1 << 16;
 
 // The bytes from the 1-based position, at most n, decoded one character per byte.
 QString ReadAt(int fd, int32_t length, int32_t position, int32_t n) {
@@ -73,13 +72,26 @@ std::vector<DictBrowseRow> DictBrowseRows(const QString& path, int16_t kind, int
     for (int r = middle; r <= n; ++r) {
         qsizetype start = text.indexOf(tags.EntryStart);
         qsizetype end = start < 0 ? -1 : text.indexOf(tags.EntryEnd, start);
-        while (end < 0 && next <= length && text.size() < kMaxEntryBytes) {
+        while (end < 0 && next <= length && text.size() - std::max<qsizetype>(start, 0) < kDictMaxEntryBytes) {
             const QString more = ReadAt(fd, length, next, kReadSize);
             if (more.isEmpty()) break;
             text += more;
             next += int32_t(more.size());
             if (start < 0) start = text.indexOf(tags.EntryStart);
             end = start < 0 ? -1 : text.indexOf(tags.EntryEnd, start);
+        }
+        if (end < 0 && start >= 0 && next <= length) {
+            // An entry too long to read whole: its row shows it cut, the next row
+            // follows its end tag.
+            const int32_t endAt = FindDictTag(fd, length, next - int32_t(tags.EntryEnd.size()), tags.EntryEnd);
+            if (endAt <= 0) break;
+            const QString cut = CutLongEntry(text.mid(start), tags.EntryEnd);
+            if (!RowOf(cut, 0, cut.size() - tags.EntryEnd.size(), base + int32_t(start), kind, tags, rows[size_t(r - 1)]))
+                break;
+            base = endAt;
+            text = ReadAt(fd, length, base, kReadSize);
+            next = base + int32_t(text.size());
+            continue;
         }
         if (end < 0 || !RowOf(text, start, end, base, kind, tags, rows[size_t(r - 1)])) break;
         text = text.mid(end);
@@ -92,12 +104,24 @@ std::vector<DictBrowseRow> DictBrowseRows(const QString& path, int16_t kind, int
     for (int r = middle - 1; r >= 1; --r) {
         qsizetype end = text.lastIndexOf(tags.EntryEnd);
         qsizetype start = end < 0 ? -1 : text.lastIndexOf(tags.EntryStart, end);
-        while (start < 0 && base > 1 && text.size() < kMaxEntryBytes) {
+        while (start < 0 && base > 1 && (end < 0 ? text.size() : end) < kDictMaxEntryBytes) {
             const int32_t from = std::max(1, base - kReadSize);
             text.prepend(ReadAt(fd, length, from, base - from));
             base = from;
             end = text.lastIndexOf(tags.EntryEnd);
             start = end < 0 ? -1 : text.lastIndexOf(tags.EntryStart, end);
+        }
+        if (start < 0 && end >= 0 && base > 1) {
+            // An entry too long to read whole: its start tag is looked for further
+            // back and the row shows the entry cut.
+            const int32_t startAt =
+                FindDictTagBefore(fd, length, base + int32_t(tags.EntryStart.size()) - 1, tags.EntryStart);
+            if (startAt <= 0) break;
+            const QString cut = CutLongEntry(ReadAt(fd, length, startAt, kDictMaxEntryBytes), tags.EntryEnd);
+            if (!RowOf(cut, 0, cut.size() - tags.EntryEnd.size(), startAt, kind, tags, rows[size_t(r - 1)])) break;
+            text.clear();
+            base = startAt;
+            continue;
         }
         if (start < 0 || !RowOf(text, start, end, base, kind, tags, rows[size_t(r - 1)])) break;
         text.truncate(start);

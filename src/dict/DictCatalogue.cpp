@@ -8,9 +8,25 @@
 
 std::vector<DictCatRec> gDictCat(1);
 int32_t gDictCatCount = 0;
+bool gDictCatCut = false;
+
+namespace {
+
+// One value of the catalogue, cut to what a list line can show.
+QString CatValue(SeqReader& in) {
+    QString v = DecodeDatText(in.Str());
+    if (v.size() > kDictCatValueMax) {
+        v.truncate(kDictCatValueMax);
+        gDictCatCut = true;
+    }
+    return v;
+}
+
+}  // namespace
 
 void LoadDict() {
     gDictCatCount = 0;
+    gDictCatCut = false;
     const QString path = gCfgPath + QStringLiteral("DicNames.dat");
     try {
         SeqReader in;
@@ -22,11 +38,11 @@ void LoadDict() {
         if (size_t(n) + 1 > gDictCat.size()) gDictCat.resize(size_t(n) + 1);
         for (int32_t i = 1; i <= n; ++i) {
             DictCatRec& r = gDictCat[size_t(i)];
-            r.FileName = DecodeDatText(in.Str());
-            r.AbbrevFile = DecodeDatText(in.Str());
-            r.Title = DecodeDatText(in.Str());
-            r.Lang1 = DecodeDatText(in.Str());
-            r.Lang2 = DecodeDatText(in.Str());
+            r.FileName = CatValue(in);
+            r.AbbrevFile = CatValue(in);
+            r.Title = CatValue(in);
+            r.Lang1 = CatValue(in);
+            r.Lang2 = CatValue(in);
             r.Kind = r.FileName.toUpper().contains(QLatin1String(".SGM")) ? 0 : 1;
         }
         gDictCatCount = n;

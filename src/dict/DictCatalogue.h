@@ -17,6 +17,10 @@ struct DictCatRec {
 // Entries 1..gDictCatCount; entry 0 stays empty.
 extern std::vector<DictCatRec> gDictCat;
 extern int32_t gDictCatCount;
+// What is kept of one value of the catalogue at most; a longer one is cut, and
+// gDictCatCut tells so after LoadDict.
+constexpr qsizetype kDictCatValueMax = 255;
+extern bool gDictCatCut;
 
 // Reads Data/Cfg/DicNames.dat; on failure the count is 0 and the error is reported.
 void LoadDict();

@@ -1,5 +1,6 @@
 #include "dict/DictFileSearch.h"
 
+#include "dict/DictLongEntry.h"
 #include "dict/EntryKeys.h"
 #include "dict/EntryPrepare.h"
 #include "platform/RegularFile.h"
@@ -12,10 +13,6 @@
 DictIndexSearchFn gDictIndexSearch = nullptr;
 
 namespace {
-
-// An entry longer than this is taken as no complete entry, so that a file without
-// end tags is never read whole in one pass.
-constexpr int32_t kDictMaxEntryBytes = 1 << 16;
 
 // (a + b) / 2 with an exact half to the even neighbour.
 int32_t HalfToEven(int64_t sum) {
@@ -56,6 +53,25 @@ bool ReadAt(FileBlock& block, int32_t length, int32_t position, QString& out, bo
     return true;
 }
 
+bool ReadEntry(FileBlock& f, DictSearchState& st, int32_t position);
+
+// The pass read kDictMaxEntryBytes without an entry end: an entry that long is read
+// no further. Inside one, the pass goes on at the next entry's start tag; an entry
+// that starts in the text keeps its first part, cut with a note, and its end lies
+// where its end tag is found, so the bisection moves past it. Nothing is read whole.
+bool SkipLongEntry(FileBlock& f, DictSearchState& st, int32_t next) {
+    if (st.EntryStart == 0) {
+        const int32_t at = FindDictTag(f.fd, st.FileLength, next - int32_t(st.Tags.EntryStart.size()), st.Tags.EntryStart);
+        return at <= 0 || ReadEntry(f, st, at);
+    }
+    const int32_t end = FindDictTag(f.fd, st.FileLength, next - int32_t(st.Tags.EntryEnd.size()), st.Tags.EntryEnd);
+    if (end <= 0) return true;  // no end: no complete entry, as at the file's end
+    st.Text = st.Text.left(st.EntryStart - 1) + CutLongEntry(st.Text.mid(st.EntryStart - 1), st.Tags.EntryEnd);
+    // The end tag as the file holds it, behind what the text keeps.
+    st.EntryEnd = end - st.Base + 1;
+    return true;
+}
+
 // One pass: reads from the position until the text holds one complete entry or the
 // file ends. False on a read failure.
 bool ReadEntry(FileBlock& f, DictSearchState& st, int32_t position) {
@@ -70,7 +86,8 @@ bool ReadEntry(FileBlock& f, DictSearchState& st, int32_t position) {
     for (;;) {
         if (st.EntryStart > 0) st.EntryEnd = int32_t(st.Text.indexOf(st.Tags.EntryEnd, st.EntryStart - 1) + 1);
         if (eof || st.EntryEnd > 0) break;
-        if (st.Text.size() > kDictMaxEntryBytes) break;
+        // The entry's own length counts once its start is known.
+        if (st.Text.size() - std::max(st.EntryStart - 1, 0) > kDictMaxEntryBytes) return SkipLongEntry(f, st, next);
         if (!ReadAt(f, st.FileLength, next, chunk, eof)) return false;
         next += int32_t(chunk.size());
         // Only the tail where a tag may straddle the old end needs a new look.

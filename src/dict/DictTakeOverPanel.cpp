@@ -1,5 +1,6 @@
 #include "dict/DictTakeOverPanel.h"
 
+#include "core/hooks/StatusLine.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
@@ -161,6 +162,13 @@ DictTakeOverPanel::DictTakeOverPanel(QWidget* window, QWidget* page) : QObject(w
             OptionChanged();
         });
     }
+}
+
+void DictTakeOverPanel::RecountFile() {
+    CountVocs();
+    LoadMaxVocNr();
+    // The main window's status line shows the count.
+    UpdateStatusLine();
 }
 
 void DictTakeOverPanel::ShowGroupControls(bool dictFiles) {
@@ -337,8 +345,7 @@ void DictTakeOverPanel::ShowList() {
     if (CountsStale_ && !Quiet) {
         // The file's counts after a run, read once rather than after each entry.
         CountsStale_ = false;
-        CountVocs();
-        LoadMaxVocNr();
+        RecountFile();
     }
     if (CaptionStale_) {
         CaptionStale_ = false;
@@ -427,7 +434,8 @@ bool DictTakeOverPanel::TakeOver(QString& message) {
         return MsgBox(text, vbYesNo | vbDefaultButton2, LocText(QStringLiteral("Media-Datei kopieren§di1007§"))) == vbYes;
     };
     int32_t refused = 0;
-    bool written = false;
+    bool written = false, twin = false, empty = takes.empty();
+    TwinNr_ = 0;
     const bool opened = WithWritableFile([&] {
         for (TakeText& t : takes) {
             const EnterToVocResult r = EnterToVoc(gVocDb, t, ctx);
@@ -437,17 +445,24 @@ bool DictTakeOverPanel::TakeOver(QString& message) {
                 written = true;
                 VocEntered = true;
             }
+            if (r.Twin) {
+                twin = true;
+                TwinNr_ = r.Nr;
+            }
+            empty = empty || r.Empty;
         }
         if (written && Quiet) {
             CountsStale_ = true;
         } else if (written) {
-            CountVocs();
-            LoadMaxVocNr();
+            RecountFile();
         }
     });
     if (opened && refused > 0)
         message = FormatMsg(LocText(QStringLiteral("~1 Media-Verweis(e) mit unzulässigem Pfad wurde(n) nicht übernommen.")),
                             {refused});
+    if (written) LastOutcome = Outcome::Written;
+    else if (twin) LastOutcome = Outcome::Twin;
+    else if (opened && empty) LastOutcome = Outcome::NothingChosen;
     return written;
 }
 
@@ -458,6 +473,7 @@ bool DictTakeOverPanel::cmdEnterToVoc_Click() {
     }
     bool written = false;
     QString message;
+    LastOutcome = Outcome::NotDone;
     try {
         written = TakeOver(message);
     } catch (const std::exception& ex) {
@@ -465,6 +481,14 @@ bool DictTakeOverPanel::cmdEnterToVoc_Click() {
         message = LocText(QStringLiteral("Der Eintrag konnte nicht in die Vokabeldatei übernommen werden: ")) +
                   QString::fromLocal8Bit(ex.what());
     }
+    // Nothing written: the user learns why (a run over all words counts the cases).
+    if (!Quiet && message.isEmpty() && LastOutcome == Outcome::NothingChosen)
+        message = LocText(QStringLiteral("Es wurde nichts übernommen: Bitte haken Sie in der Liste für jede der "
+                                         "beiden Sprachen mindestens eine Zeile an."));
+    else if (!Quiet && message.isEmpty() && LastOutcome == Outcome::Twin)
+        message = FormatMsg(LocText(QStringLiteral("Es wurde nichts übernommen: Dieser Eintrag ist in der Vokabeldatei "
+                                                   "bereits vorhanden (Nr. ~1).")),
+                            {QLocale().toString(TwinNr_)});
     if (!message.isEmpty()) MsgBox(message, vbOKOnly);
     if (AfterTakeOver) AfterTakeOver();
     return written;

@@ -88,6 +88,9 @@ public:
     // or the number of the entry that is there already.
     void ShowEnteredVocID(int32_t nr, bool entered);
     bool VocEntered = false;
+    // What the last take-over did; a take-over that writes nothing says why.
+    enum class Outcome { Written, Twin, NothingChosen, NotDone };
+    Outcome LastOutcome = Outcome::NotDone;
     // Called after the panel changed what it shows, so the window lays itself out.
     std::function<void()> Relayout;
     // Called after a take-over, so the window can give the focus back to the search.
@@ -98,7 +101,10 @@ public:
 private:
     ChoicePreselect Preselect() const;
     void OptionChanged();
+    // Reads the open file's entry count and highest number again and shows the count.
+    void RecountFile();
     bool TakeOver(QString& message);
+    int32_t TwinNr_ = 0;  // the entry found when the last take-over met a twin
 
     ChoiceSet Set_;
     Shown Last_;

@@ -291,11 +291,13 @@ bool WritePart(int part, int16_t charSet, IdxPartBuild& build, int32_t maxNr, QB
     return true;
 }
 
-// 0 when the index at path is current for the stamp, else kIdxOutOfDate (also for
-// a damaged or unreadable index).
-// Only the head is read, and only from a regular file in the index's own place: a
-// link, a pipe or a device there counts as an index out of date, which a build replaces.
-int32_t CheckIndexFile(const QString& path, int32_t changeDate, int32_t changeTime) {
+// 0 when the index at path is current for the stamp, else kIdxOutOfDate; damaged
+// is set when the index cannot be read or its records are damaged.
+// The head is read only from a regular file in the index's own place: a link, a
+// pipe or a device there counts as a damaged index, which a build replaces. The
+// records are then read through the kept image, which the searches use.
+int32_t CheckIndexFile(const QString& path, int32_t changeDate, int32_t changeTime, bool& damaged) {
+    damaged = true;
     qint64 size = 0;
     const int fd = OpenPlainFile(path, INT32_MAX - 1, nullptr, &size);
     if (fd < 0) return kIdxOutOfDate;
@@ -305,10 +307,14 @@ int32_t CheckIndexFile(const QString& path, int32_t changeDate, int32_t changeTi
     IndexHead h1, h2;
     if (!IndexReadHead(head, size, 1, h1) || !IndexReadHead(head, size, 2, h2) || h1.Format != kIdxFormat)
         return kIdxOutOfDate;
+    damaged = false;
     if (h1.Version < kIdxOldestVersion || changeDate > h1.ChangeDate ||
         (changeDate == h1.ChangeDate && changeTime > h1.ChangeTime))
         return kIdxOutOfDate;
-    return kIdxOk;
+    const QByteArray file = IndexImage(path);
+    damaged = file.size() != size || !IndexReadHead(file, 1, h1) || !IndexReadHead(file, 2, h2) ||
+              !IndexPartIntact(file, h1) || !IndexPartIntact(file, h2);
+    return damaged ? kIdxOutOfDate : kIdxOk;
 }
 
 }  // namespace
@@ -334,7 +340,8 @@ int32_t IndexCreate(DbDatabase& db, bool privateIdx, bool createIfMissing, bool 
         // Whatever stands in the index's place counts, a dangling link too: it is
         // removed itself before a build, so that nothing is written through it.
         const bool exists = PathEntryExists(info.IdxPath);
-        if (exists && !rebuild) return CheckIndexFile(info.IdxPath, changeDate, changeTime);
+        info.Damaged = false;
+        if (exists && !rebuild) return CheckIndexFile(info.IdxPath, changeDate, changeTime, info.Damaged);
         if (exists) {
             ::unlink(QFile::encodeName(info.IdxPath).constData());
             if (PathEntryExists(info.IdxPath)) return kIdxNotDeleted;

@@ -47,6 +47,7 @@ struct IndexInfo {
     QString LangName1, LangName2;
     int16_t CharSet0 = 0, CharSet1 = 0, CharSet2 = 0;  // general, part 1, part 2
     int16_t MedNameMode = 0;
+    bool Damaged = false;  // the check found the index damaged (it counts as out of date)
 };
 
 // Checks, builds or rebuilds the index of the open vocabulary database db (whose

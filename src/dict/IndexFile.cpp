@@ -115,6 +115,22 @@ bool ReadDictIndexRec(const QByteArray& file, const IndexHead& head, int32_t rec
     return true;
 }
 
+bool IndexPartIntact(const QByteArray& file, const IndexHead& head) {
+    const int16_t mode = GetCmpMode(head.CharSet);
+    const char* prev = nullptr;
+    int prevLen = 0;
+    for (int32_t r = 1; r <= head.RecCount; ++r) {
+        const char* key = nullptr;
+        int keyLen = 0;
+        int32_t entry = 0;
+        if (!ReadDictIndexRec(file, head, r, key, keyLen, entry) || entry < 0) return false;
+        if (prev && IndexKeyCompare(prev, prevLen, key, keyLen, mode) > 0) return false;
+        prev = key;
+        prevLen = keyLen;
+    }
+    return true;
+}
+
 int IndexKeyCompare(const char* a, int la, const char* b, int lb, int16_t mode) {
     const int n = la < lb ? la : lb;
     if (mode == kCompareExact) {

@@ -80,6 +80,11 @@ bool ReadDictIndexRec(const QByteArray& file, const IndexHead& head, int32_t rec
 QByteArray IndexImage(const QString& path);
 void ForgetIndexImage(const QString& path);
 
+// True when every record of the part reads (its key lies within the key area) and
+// the keys stand in the part's order: a search by bisection over it finds what it
+// holds.
+bool IndexPartIntact(const QByteArray& file, const IndexHead& head);
+
 // Compares two keys in a compare mode (kCompareExact: byte order; kCompareNoCase:
 // the code-page letters folded to lower case first). Build, search and browse
 // all use this one order. Negative, 0 or positive.

@@ -45,11 +45,17 @@ QString TakeAllMessage(const TakeAllCounts &c, double seconds) {
     text += QLatin1Char('#') +
             LocText(QStringLiteral("Nicht übernommen (Auswahl zur "
                                    "Vokabelübernahme ausgeschaltet): ~7"));
+  if (c.Unchosen > 0)
+    text += QLatin1Char('#') +
+            LocText(QStringLiteral("Nicht übernommen (keine Zeile in beiden "
+                                   "Sprachen ausgewählt): ~8"));
   text = FormatMsg(
       text, {time, loc.toString(c.Words), loc.toString(c.Distinct),
              loc.toString(c.Found),
-             loc.toString(std::max(0, c.Found - c.Entered - c.Unchecked)),
-             loc.toString(c.Entered), loc.toString(c.Unchecked)});
+             loc.toString(std::max(0, c.Found - c.Entered - c.Unchecked -
+                                          c.Unchosen)),
+             loc.toString(c.Entered), loc.toString(c.Unchecked),
+             loc.toString(c.Unchosen)});
   text.replace(QLatin1Char('#'), QLatin1String("\r\n"));
   return text;
 }

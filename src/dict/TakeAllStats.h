@@ -12,6 +12,8 @@ struct TakeAllCounts {
   int32_t Entered = 0;  // found words written as a new entry
   int32_t Unchecked =
       0; // found words not taken over: the suggestion list was off
+  int32_t Unchosen = 0; // found words not taken over: no line of one language
+                        // was ticked
 };
 
 // The next word after position from (0-based, the end of the last word): its
@@ -21,8 +23,9 @@ bool NextSourceWord(const QString &text, int32_t from,
                     const std::function<bool(QChar)> &isSep, int32_t &start,
                     int32_t &length);
 
-// The result message: time taken, the counts, and with unchecked words a line
-// of their own, so that they are not counted as present in the file already.
+// The result message: time taken, the counts, and with unchecked or unchosen
+// words a line of their own each, so that they are not counted as present in
+// the file already.
 QString TakeAllMessage(const TakeAllCounts &c, double seconds);
 
 // The status line while the run goes on: words read of all words, with

@@ -22,7 +22,6 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QSet>
 
 namespace {
 
@@ -43,25 +42,6 @@ bool IsEmptyPart(const DbValue& v, int32_t col) {
     return t.isEmpty() || t == kEmptyEnt || t == MakeEmptyVocText(col);
 }
 
-// Makes an index on the column unless one starts with it; a file and column once
-// checked are not looked at again.
-void EnsureColumnIndex(DbDatabase& db, const QString& column) {
-    static QSet<QString> checked;
-    const QString key = db.Name() + QChar(0) + column.toLower();
-    if (checked.contains(key)) return;
-    const DbTableDef def = db.TableDef(kVocTable);
-    for (const DbIndexDef& ix : def.indexes)
-        if (!ix.fields.isEmpty() && ix.fields.front().compare(column, Qt::CaseInsensitive) == 0) {
-            checked.insert(key);
-            return;
-        }
-    DbIndexDef ix;
-    ix.name = QStringLiteral("Twin%1").arg(qHash(column.toLower()), 8, 16, QLatin1Char('0'));
-    ix.fields = {column};
-    db.CreateIndex(kVocTable, ix);
-    checked.insert(key);
-}
-
 void DropEmptyMedia(QString& t) {
     for (const char* pair : {"<aud></aud>", "<pic></pic>", "<vid></vid>", "<txt></txt>", "<pho></pho>"})
         t.remove(QLatin1String(pair));
@@ -76,19 +56,15 @@ QString StoredEntryText(const QString& part) {
 }
 
 int32_t FindTwin(DbDatabase& db, const QString columns[2], const QString texts[2]) {
-    EnsureColumnIndex(db, columns[0]);
-    EnsureColumnIndex(db, columns[1]);
-    // The columns compare without regard to case; the exact comparison follows.
+    // Byte for byte, as the twin is defined: the comparison needs neither the
+    // program's own collation nor an index of its own in the learner's file, which
+    // a plain SQLite reader could not use.
     int32_t nr = 0;
-    db.ReadRows(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %2 = ? OR %3 = ?")
+    db.ReadRows(QStringLiteral("SELECT max(%1) FROM %4 WHERE %2 = (? COLLATE BINARY) OR %3 = (? COLLATE BINARY)")
                     .arg(DbQuoteName(gKeyField), DbQuoteName(columns[0]), DbQuoteName(columns[1]),
                          DbQuoteName(kVocTable)),
                 {DbValue(texts[0]), DbValue(texts[1])}, [&](const std::vector<DbValue>& row) {
-                    if (row.size() < 3) return;
-                    bool twin = false;
-                    for (int i = 0; i < 2; ++i)
-                        if (!row[size_t(i) + 1].isNull() && row[size_t(i) + 1].asText() == texts[i]) twin = true;
-                    if (twin) nr = std::max(nr, int32_t(row[0].asDouble()));
+                    if (!row.empty() && row[0].isNumber()) nr = int32_t(row[0].asDouble());
                 });
     return nr;
 }
@@ -96,7 +72,10 @@ int32_t FindTwin(DbDatabase& db, const QString columns[2], const QString texts[2
 EnterToVocResult EnterToVoc(DbDatabase& db, TakeText& take, const EnterToVocContext& ctx) {
     EnterToVocResult res;
     CleanWordBlocks(take);
-    if (take.Text[0].isEmpty() || take.Text[1].isEmpty()) return res;
+    if (take.Text[0].isEmpty() || take.Text[1].isEmpty()) {
+        res.Empty = true;
+        return res;
+    }
     const QString cols[2] = {GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2)};
     if (cols[0].isEmpty() && cols[1].isEmpty()) return res;
     const bool crossed = ctx.DictLang[0].compare(cols[0], Qt::CaseInsensitive) != 0 &&

@@ -24,6 +24,7 @@ struct EnterToVocResult {
     bool Written = false;
     int32_t Nr = 0;          // the row written, or the twin found
     bool Twin = false;
+    bool Empty = false;        // one language has no line: nothing to write
     int32_t RefusedMedia = 0;  // references that may not be followed, left out
     int32_t DroppedMedia = 0;  // references left out after a failed copy
 };
@@ -37,6 +38,5 @@ EnterToVocResult EnterToVoc(DbDatabase& db, TakeText& take, const EnterToVocCont
 QString StoredEntryText(const QString& part);
 
 // The highest Nr of a row in which columns[0] holds texts[0] or columns[1] holds
-// texts[1], exactly; 0 when none. One query on the columns' indexes, which are made
-// when the file has none yet.
+// texts[1], exactly; 0 when none. The file is left as it is (no index is made).
 int32_t FindTwin(DbDatabase& db, const QString columns[2], const QString texts[2]);

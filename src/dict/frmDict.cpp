@@ -557,6 +557,10 @@ void frmDict::LoadDictList() {
     QStringList present, toSelect;
     int dictSelected = 0;
     ListDictionaries(savedSel, present, toSelect, dictSelected);
+    if (gDictCatCut)
+        lblMsg->setText(FormatMsg(LocText(QStringLiteral("DicNames.dat enthält zu lange Angaben; sie wurden nach ~1 "
+                                                         "Zeichen abgeschnitten.")),
+                                  {int(kDictCatValueMax)}));
     if (!CurLangFolder.isEmpty()) {
         if (savedSel.isEmpty() && !ShippedDictVoc(CurLangFolder).isEmpty())
             toSelect << kNbsp + ShippedDictVoc(CurLangFolder);
@@ -655,8 +659,12 @@ void frmDict::IndexCreatePost() {
         w->setEnabled(true);
 }
 
+QString frmDict::VocCacheKey(const QString& listName) const {
+    return "$" + cboFolder->currentText() + "/" + listName + "$";
+}
+
 QString frmDict::CheckVocIndex(const QString& listName, const QString& path, IndexInfo& info) {
-    const QString cacheKey = "$" + cboFolder->currentText() + "/" + listName + "$";
+    const QString cacheKey = VocCacheKey(listName);
     if (IndexCheckCache.contains(cacheKey)) {
         info = IndexCheckCache.value(cacheKey);
         IdxMediaFolders = MediaFolderCache.value(cacheKey);
@@ -672,14 +680,20 @@ QString frmDict::CheckVocIndex(const QString& listName, const QString& path, Ind
         if (Indexing) IndexCreatePost();
         return rc;
     };
-    int32_t rc = run(false, false);
-    if (rc == kIdxOutOfDate && !NoRebuildList.contains(info.IdxPath.toUpper())) {
+    // A private file keeps its index in the user's own index folder, apart from the
+    // shared index of a public file of the same name.
+    const bool privateIdx = listName.startsWith(kPrivateMark) && !gUser.IdxPath.isEmpty();
+    int32_t rc = run(privateIdx, false);
+    if (rc == kIdxOutOfDate && info.Damaged) {
+        // A damaged index would find nothing: it is built anew without asking.
+        rc = run(privateIdx, true);
+    } else if (rc == kIdxOutOfDate && !NoRebuildList.contains(info.IdxPath.toUpper())) {
         QString msg = LocText(QStringLiteral(
             "Der Index zur Vokabeldatei ~1 ist nicht mehr aktuell. Soll er neu erstellt werden?§di1023§"));
         const int answer = MsgBox(FormatMsg(msg, {listName}), vbYesNoCancel | vbQuestion,
                                   LocText(QStringLiteral("Index aktualisieren§di1024§")));
         if (answer == vbCancel) return {};
-        if (answer == vbYes) rc = run(false, true);
+        if (answer == vbYes) rc = run(privateIdx, true);
         else {
             NoRebuildList << info.IdxPath.toUpper();
             rc = kIdxOk;
@@ -687,8 +701,9 @@ QString frmDict::CheckVocIndex(const QString& listName, const QString& path, Ind
     } else if (rc == kIdxOutOfDate) {
         rc = kIdxOk;  // the user kept the old index; its reads are checked
     }
-    // Any index of the shared folder that cannot be used: the user's own folder serves.
-    if (rc < kIdxOk && rc != kIdxStopped && !IndexStopFlag && !gUser.IdxPath.isEmpty())
+    // Any index of the shared folder that cannot be used: the user's own folder serves
+    // (a private file's index is there already).
+    if (rc < kIdxOk && rc != kIdxStopped && !IndexStopFlag && !privateIdx && !gUser.IdxPath.isEmpty())
         rc = run(true, rc == kIdxNotDeleted);
     if (rc != kIdxOk) {
         if (rc != kIdxStopped)
@@ -750,6 +765,10 @@ void frmDict::cmdSearch_Click() {
     const int16_t folderCharset = FolderLangIndex > 0 ? gLangInfo[size_t(FolderLangIndex)].Charset : 0;
     int16_t termCharset = 0;
     const QString termCodes = SearchInRtf ? term : SearchTermCodes(term, folderCharset, termCharset);
+    // Letters of the folder's own code page in the plain field make a term of the
+    // folder's language.
+    TermOfFolderScript = !SearchInRtf && termCharset != 0 && termCharset == folderCharset;
+    QString damageMsg;  // an index that could not be read: said in the status line
     try {
         for (int i = 0; i < lstDict->count(); ++i) {
             QListWidgetItem* item = lstDict->item(i);
@@ -786,7 +805,16 @@ void frmDict::cmdSearch_Click() {
                 }
                 keys << BareLetterKey(keys.front(), SearchInRtf ? cs : termCharset);
                 keys.removeDuplicates();
-                const QStringList items = SearchVocKeys(idx, part, keys, exact);
+                bool damaged = false;
+                const QStringList items = SearchVocKeys(idx, part, keys, exact, damaged);
+                if (damaged) {
+                    // The next search checks the index again and builds it anew.
+                    IndexCheckCache.remove(VocCacheKey(listName));
+                    damageMsg = FormatMsg(
+                        LocText(QStringLiteral("Der Index zu ~1 ist beschädigt und wird bei der nächsten Suche neu erstellt.")),
+                        {listName});
+                    break;
+                }
                 for (const QString& it : items) {
                     const QStringList f = it.mid(1).split('/');
                     if (f.size() < 4) continue;
@@ -821,6 +849,7 @@ void frmDict::cmdSearch_Click() {
     }
     gUser.DictSearches = CapCount(gUser.DictSearches + 1);
     tabDict->setCurrentIndex(0);
+    if (!damageMsg.isEmpty()) lblMsg->setText(damageMsg);
     // The first exact hit is chosen and shown; approximations are only listed.
     int first = -1;
     for (size_t i = 0; i < DictResults.size(); ++i)
@@ -829,7 +858,8 @@ void frmDict::cmdSearch_Click() {
             break;
         }
     if (first < 0) {
-        if (!TakeAllRunning) lblMsg->setText(FormatMsg(LocText(QStringLiteral("\"~1\" wurde nicht gefunden.")), {term}));
+        if (!TakeAllRunning && damageMsg.isEmpty())
+            lblMsg->setText(FormatMsg(LocText(QStringLiteral("\"~1\" wurde nicht gefunden.")), {term}));
         if (!ResultListPending) {
             lstResult->setCurrentRow(-1);
             FocusSearchField();
@@ -856,11 +886,18 @@ void frmDict::FocusSearchField() {
     }
 }
 
-QStringList frmDict::SearchVocKeys(const QString& idx, int part, const QStringList& keys, bool exact) const {
+QStringList frmDict::SearchVocKeys(const QString& idx, int part, const QStringList& keys, bool exact,
+                                   bool& damaged) const {
     QStringList first;
     for (qsizetype i = 0; i < keys.size(); ++i) {
         const QString key = exact ? keys[i] : keys[i].toLower();
-        const QStringList items = IndexSearch(idx, part, key, exact).split(QChar(0), Qt::SkipEmptyParts);
+        const QString found = IndexSearch(idx, part, key, exact);
+        // A readable index always gives a hit or its nearest key.
+        if (found.isEmpty()) {
+            damaged = true;
+            return {};
+        }
+        const QStringList items = found.split(QChar(0), Qt::SkipEmptyParts);
         for (const QString& it : items)
             if (it.startsWith('=')) return items;
         if (i == 0) first = items;

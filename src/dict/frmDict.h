@@ -123,6 +123,7 @@ public:
     QPushButton* cmdClipText = nullptr;
     QPushButton* cmdClipRTF = nullptr;
     bool SearchInRtf = false;      // the next search takes its term from rtfSearch
+    bool TermOfFolderScript = false;  // the plain field's term is in the folder's code page
     bool RtfSearchActive = false;  // rtfSearch had the focus or a click after cboSearch
     bool FocusBySelf = false;      // the window moves the focus itself: keep the caret
     bool TextDblClick = false;     // a double click in an entry box or the text source
@@ -237,7 +238,11 @@ private:
     void SearchHistoryAdd(const QString& term);
     // The index items of the first of the keys with an exact hit in one part of a
     // vocabulary file; without one, the neighbours of the first key.
-    QStringList SearchVocKeys(const QString& idx, int part, const QStringList& keys, bool exact) const;
+    // damaged is set when the index cannot be read there.
+    QStringList SearchVocKeys(const QString& idx, int part, const QStringList& keys, bool exact,
+                              bool& damaged) const;
+    // The key of a vocabulary file's record in IndexCheckCache.
+    QString VocCacheKey(const QString& listName) const;
     void TakeOverInit();
     DictMediaSource DictMediaOf(const QString& path);
 

@@ -136,6 +136,9 @@ void frmDict::cmdEnterToVocAll_Click() {
             TakeOver->cmdEnterToVoc_Click();
             if (TakeOver->VocEntered)
               ++counts.Entered;
+            else if (TakeOver->LastOutcome ==
+                     DictTakeOverPanel::Outcome::NothingChosen)
+              ++counts.Unchosen;
           } else {
             // Without the suggestion list nothing is chosen, so nothing is
             // taken over.

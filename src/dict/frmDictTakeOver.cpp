@@ -54,10 +54,12 @@ void frmDict::ChoicesOfVocEntry(const DictResultRec& r, const QString halves[2])
     DictTakeOverPanel::Shown s;
     s.Kind = 2;
     s.FileName = r.Path;
-    s.Lang1 = r.Lang1;
-    s.Lang2 = r.Lang2;
-    // halves[0] is the file's language 1, whichever part was found.
+    // halves[0] is the file's language 1, whichever part was found: the languages go
+    // with the halves in the file's order, so a hit of the second part is written
+    // into the same columns as one of the first.
     const QString langs[2] = {r.Part == 1 ? r.Lang1 : r.Lang2, r.Part == 1 ? r.Lang2 : r.Lang1};
+    s.Lang1 = langs[0];
+    s.Lang2 = langs[1];
     for (int h = 0; h < 2; ++h) {
         if (!IsFolderLanguage(langs[h])) continue;
         if (IsLegacyGlyphFont(cboFontName->currentText())) s.HalfFont[h] = cboFontName->currentText();

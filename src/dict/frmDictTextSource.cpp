@@ -13,6 +13,8 @@
 #include "dict/SearchTermKey.h"
 #include "platform/FormProps.h"
 #include "platform/PictureBox.h"
+#include "platform/fonts/FontResolver.h"
+#include "platform/fonts/TypedCodes.h"
 #include "platform/Win1252.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/RtfBuffer.h"
@@ -61,7 +63,10 @@ protected:
             w_.picSpecialChar_MouseDown(1, (me->modifiers() & Qt::ShiftModifier) ? 1 : 0, x, 0);
             return true;
         }
-        if (watched == w_.cboSearch->lineEdit()) return SearchLineEvent(e);
+        // The line edit's focus goes to the combo box, which hands keys and focus
+        // changes on to the line edit directly: a user's keys are seen at the combo
+        // box, a mouse click at the line edit.
+        if (watched == w_.cboSearch->lineEdit() || watched == w_.cboSearch) return SearchLineEvent(e);
         if (watched == w_.rtfSearch || watched == w_.rtfSearch->viewport()) return RtfSearchEvent(e);
         for (int i = 1; i <= 3; ++i)
             if (w_.rtfText[i] && watched == w_.rtfText[i]->viewport()) TextBoxEvent(i, e);
@@ -192,6 +197,7 @@ void frmDict::TextSourceSetup() {
     auto* events = new DictEvents(*this);
     events->setObjectName(QStringLiteral("dictEvents"));
     picSpecialChar->installEventFilter(events);
+    cboSearch->installEventFilter(events);
     cboSearch->lineEdit()->installEventFilter(events);
     rtfSearch->installEventFilter(events);
     rtfSearch->viewport()->installEventFilter(events);
@@ -358,12 +364,15 @@ int frmDict::SearchPartFilter(const QString& lang1, const QString& lang2, bool i
     const QString& names = gLangInfo[size_t(FolderLangIndex)].Names;
     const bool m1 = names.contains(lang1.toLower()), m2 = names.contains(lang2.toLower());
     if (m1 == m2) return 0;
+    // A term of the folder's language: typed in its own field, or Greek or Hebrew
+    // letters typed into the plain one.
+    const bool folderTerm = SearchInRtf || TermOfFolderScript;
     if (m2) {
-        if (isDictionary) return SearchInRtf ? -1 : 0;
-        return SearchInRtf ? 2 : 1;
+        if (isDictionary) return folderTerm ? -1 : 0;
+        return folderTerm ? 2 : 1;
     }
-    if (isDictionary) return SearchInRtf ? 0 : -1;
-    return SearchInRtf ? 1 : 2;
+    if (isDictionary) return folderTerm ? 0 : -1;
+    return folderTerm ? 1 : 2;
 }
 
 bool frmDict::SpecialCharKey(int key, Qt::KeyboardModifiers mods) {
@@ -392,8 +401,18 @@ void frmDict::picSpecialChar_MouseDown(int button, int shift, double x, double y
     if (!isVisible()) return;
     if (rtfSearch->isEnabled() && rtfSearch->isVisible() && RtfSearchActive && RtfSearchOn()) {
         Style1Set();
+        QString mark = PaletteMarkup(gStyles[1].Shortcut, code, ch);
+        const QString font = cboFontName->currentText();
+        if (code != 0 && IsLegacyGlyphFont(font)) {
+            // A field in a glyph font holds that font's codes: the palette's letter
+            // (a code of the language's code page) goes in as the codes the font
+            // shows it by.
+            const QString letter = CodesToUnicode(ch, code);
+            const QString glyph = letter.size() == 1 ? CodesForTypedChar(FontSpec{font, 0}, letter[0]) : QString();
+            if (!glyph.isEmpty()) mark = PaletteMarkup(gStyles[1].Shortcut, 0, glyph);
+        }
         QString sep;
-        rtfSearch->setSelRTF(MarkupToRtf(PaletteMarkup(gStyles[1].Shortcut, code, ch), 1, 0, false, 0, false, sep));
+        rtfSearch->setSelRTF(MarkupToRtf(mark, 1, 0, false, 0, false, sep));
         Style1Restore();
         FocusBySelf = true;
         rtfSearch->setFocus();

@@ -222,6 +222,9 @@ TEST(ChoiceListLines, PreselectionByGroupAndMaximum) {
     EXPECT_EQ(ticked(o), QStringLiteral("x..........x"));
     const std::vector<ChoiceLine> lines = ChoiceListLines(set, 0, o);
     EXPECT_EQ(lines[0].Text, QStringLiteral("house"));
+    // an entry that knows no senses (LFG) is one group, the first one
+    for (ChoiceRec& r : set.ChoiceList) r.SenseNr = 0;
+    EXPECT_EQ(ticked(ChoicePreselect()), QStringLiteral("x.xxxxxxxxx."));
     EXPECT_EQ(lines[1].Text, QString(39, u'='));
     EXPECT_EQ(lines.back().Text, QStringLiteral("     P = T"));
 }

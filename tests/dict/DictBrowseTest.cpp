@@ -14,11 +14,14 @@ namespace {
 
 // An SGML file with one entry per headword, in the order given (padded so that
 // entries straddle the 128-byte reads); the positions of the entries' start tags.
-QString WriteFile(const QTemporaryDir& dir, const QStringList& words, std::vector<int32_t>& positions) {
+// With longOf, that headword's translation is 2 MB long.
+QString WriteFile(const QTemporaryDir& dir, const QStringList& words, std::vector<int32_t>& positions,
+                  const QString& longOf = QString()) {
     QByteArray bytes;
     for (const QString& w : words) {
         positions.push_back(int32_t(bytes.size()) + 1);
-        bytes += EncodeCp1252("<entry><lemma>" + w + "</lemma> <trans>" + QString(37, QLatin1Char('x')) + "</trans></entry>\r\n");
+        const int n = w == longOf ? 2 * 1024 * 1024 : 37;
+        bytes += EncodeCp1252("<entry><lemma>" + w + "</lemma> <trans>" + QString(n, QLatin1Char('x')) + "</trans></entry>\r\n");
     }
     const QString path = dir.filePath("b.sgml");
     QFile f(path);
@@ -61,6 +64,27 @@ TEST(DictBrowse, RowsAroundTheEntryWithEmptyRowsBeyondTheFile) {
     EXPECT_TRUE(DictBrowseRows(dir.filePath("missing.sgml"), 0, 1, 5).empty());
     EXPECT_EQ(DictBrowseDisplay(QString::fromUtf8("l'eau·°")), "leau");
     EXPECT_EQ(DictBrowseDisplay(QString::fromUtf8("Œuvre")), "Oeuvre");
+}
+
+// An entry too long to read whole has its row, cut with a note, and the rows on
+// both sides of it are there.
+TEST(DictBrowse, AnEntryTooLongToReadIsCutAndTheRowsGoOnBehindIt) {
+    QTemporaryDir dir;
+    std::vector<int32_t> pos;
+    const QString path = WriteFile(dir, {"Apfel", "Baum", "Dach", "Haus", "Zelt"}, pos, QStringLiteral("Dach"));
+    for (const int at : {1, 2, 3}) {  // Baum, Dach and Haus in the middle row
+        SCOPED_TRACE(at);
+        const std::vector<DictBrowseRow> rows = DictBrowseRows(path, 0, pos[size_t(at)], 5);
+        ASSERT_EQ(rows.size(), 5u);
+        const QStringList all = {"", "", "Apfel", "Baum", "Dach", "Haus", "Zelt", "", ""};
+        EXPECT_EQ(Heads(rows), all.mid(at, 5));
+        for (const DictBrowseRow& r : rows) {
+            if (r.Headword != "Dach") continue;
+            EXPECT_EQ(r.Position, pos[2]);
+            EXPECT_LT(r.EntryText.size(), 70 * 1024);
+            EXPECT_TRUE(r.EntryText.contains(QString::fromUtf8("gekürzt"))) << r.EntryText.right(80).toStdString();
+        }
+    }
 }
 
 TEST(DictResultLine, SourceColumnAndPadding) {

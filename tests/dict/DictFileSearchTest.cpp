@@ -14,8 +14,10 @@ namespace {
 
 // Writes a sorted SGML dictionary of the headwords (one entry each, with a second
 // lemma when asked) and returns the file name in dir.
+// With longOf, that headword's translation is 2 MB long.
 QString WriteSgml(const QTemporaryDir& dir, QStringList words, const QString& name = QStringLiteral("t.sgml"),
-                  const QString& secondLemmaOf = QString(), const QString& secondLemma = QString()) {
+                  const QString& secondLemmaOf = QString(), const QString& secondLemma = QString(),
+                  const QString& longOf = QString()) {
     std::stable_sort(words.begin(), words.end(), [](const QString& a, const QString& b) {
         return CompareKeys(a.toLower(), b.toLower(), false, false) > 0;
     });
@@ -23,7 +25,8 @@ QString WriteSgml(const QTemporaryDir& dir, QStringList words, const QString& na
     for (const QString& w : words) {
         QString e = "<entry><lemma>" + w + "</lemma>";
         if (w == secondLemmaOf) e += "<sep.komma><lemma>" + secondLemma + "</lemma>";
-        e += " <trans>" + w.toUpper() + "</trans></entry>\r\n";
+        e += " <trans>" + (w == longOf ? QString(2 * 1024 * 1024, QLatin1Char('x')) : w.toUpper()) +
+             "</trans></entry>\r\n";
         bytes += EncodeCp1252(e);
     }
     QFile f(dir.filePath(name));
@@ -64,6 +67,23 @@ TEST(DictFileSearch, EveryHeadwordIsFoundAtItsEntry) {
         EXPECT_EQ(h.entry, "<entry><lemma>" + w + "</lemma> <trans>" + w.toUpper() + "</trans></entry>");
         EXPECT_EQ(bytes.mid(h.position - 1, 7), QByteArray("<entry>"));
     }
+}
+
+// A 2 MB entry is read no further than the limit: the headwords behind it are
+// found, and the long entry itself is shown cut, with a note.
+TEST(DictFileSearch, AnEntryTooLongToReadIsCutAndTheHeadwordsBehindItAreFound) {
+    QTemporaryDir dir;
+    const QStringList words = Words(300);
+    const QString longWord = words[150];
+    const QString name = WriteSgml(dir, words, QStringLiteral("lang.sgml"), {}, {}, longWord);
+    for (const QString& w : words) {
+        const Hit h = Search(dir, name, w);
+        ASSERT_TRUE(h.found) << w.toStdString();
+        EXPECT_EQ(h.list, w);
+        EXPECT_EQ(h.entry.contains(QString::fromUtf8("gekürzt")), w == longWord) << w.toStdString();
+    }
+    const Hit h = Search(dir, name, longWord);
+    EXPECT_LT(h.entry.size(), 70 * 1024);
 }
 
 TEST(DictFileSearch, EdgesOfTheFile) {

@@ -4,6 +4,7 @@
 // letters of the code page, while the pasted word carries its accents, breathings
 // or vowel points. Changing the language folder empties the suggestion list.
 #include "dict/DictIndexFixture.h"
+#include "dict/DictKeys.h"
 #include "dict/DictCatalogue.h"
 #include "dict/DictOptions.h"
 #include "dict/DictTakeOverPanel.h"
@@ -196,13 +197,48 @@ TEST_F(DictLexiconLookup, TakeAllFindsTheLemmasOfAPastedGreekText) {
     }
 }
 
+// Greek typed into the field in the folder's font ends in a final sigma, by key or
+// by the palette, and finds its lemma; Greek letters typed into the plain field are
+// searched in the Greek half, not in the English one.
+TEST_F(DictLexiconLookup, GreekWithAFinalSigmaIsFoundFromEitherField) {
+    gLangInfo[2].SpecialChars = QString::fromLatin1("\xF3\xF2");  // σ and ς as codes of the Greek code page
+    frmDict& w = Open();
+    ChooseFolder(w, QStringLiteral("Griechisch"));
+    ASSERT_TRUE(w.rtfSearch->isVisible());
+    const auto shownLemma = [&] {
+        const int row = w.lstResult->currentRow();
+        return row >= 0 && w.Results()[size_t(row)].Exact && w.Results()[size_t(row)].Part == 1 &&
+               ShownMeaning(w).contains("something said");
+    };
+    struct Case {
+        const char* what;
+        bool folderField;
+        const char* typed;
+        bool paletteSigma;  // Ctrl+F2 gives the final sigma
+    } cases[] = {
+        {"key in the Greek field", true, "λόγος", false},
+        {"palette in the Greek field", true, "λόγο", true},
+        {"Greek letters in the plain field", false, "λόγος", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClickInto(c.folderField ? w.rtfSearch->viewport() : static_cast<QWidget*>(w.cboSearch->lineEdit()));
+        PressKey(Qt::Key_A, Qt::ControlModifier);
+        TypeKeys(QString::fromUtf8(c.typed));
+        if (c.paletteSigma) PressKey(Qt::Key_F2, Qt::ControlModifier);
+        if (c.folderField) EXPECT_TRUE(w.rtfSearch->Text().endsWith(u'j')) << w.rtfSearch->Text().toStdString();
+        PressKey(Qt::Key_Return);
+        EXPECT_TRUE(shownLemma()) << w.lblMsg->text().toStdString() << " " << ShownMeaning(w).left(60).toStdString();
+    }
+}
+
 TEST_F(DictLexiconLookup, AnotherFolderEmptiesTheSuggestionList) {
     frmDict& w = Open();
     ChooseFolder(w, QStringLiteral("Latein"));
-    w.cboSearch->setFocus();
-    w.cboSearch->lineEdit()->selectAll();
-    QTest::keyClicks(w.cboSearch->lineEdit(), "amicus");
-    QTest::keyClick(w.cboSearch->lineEdit(), Qt::Key_Return);
+    ClickInto(w.cboSearch->lineEdit());
+    PressKey(Qt::Key_A, Qt::ControlModifier);
+    TypeKeys("amicus");
+    PressKey(Qt::Key_Return);
     ASSERT_GE(w.lstResult->currentRow(), 0);
     QListWidget* list = w.TakeOver->lstChoice;
     ASSERT_TRUE(list->isVisible());
@@ -213,9 +249,13 @@ TEST_F(DictLexiconLookup, AnotherFolderEmptiesTheSuggestionList) {
     EXPECT_TRUE(w.rtfText[1]->toPlainText().isEmpty());
     // nothing of the former entry can be taken over any more
     const int32_t before = gVocCount;
+    DialogSeam::QueueButton(vbOK);
     QTest::mouseClick(w.TakeOver->cmdEnterToVoc, Qt::LeftButton);
     EXPECT_EQ(gVocCount, before);
-    EXPECT_EQ(TakeShown().size(), 0);
+    // nothing is written, and the learner is told why
+    const QStringList shown = TakeShown();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("nichts übernommen")) << shown[0].toStdString();
 
     // a look-up in the new folder fills it with the suggestions of its entry
     PasteText(w, QString::fromUtf8("ὁ λόγος"));
@@ -236,13 +276,10 @@ TEST_F(DictLexiconLookup, GermanAndGreekLinesOfAGreekFileKeepTheirScripts) {
     if (!basic[0]->isSelected())
         QTest::mouseClick(w.lstDict->viewport(), Qt::LeftButton, {}, w.lstDict->visualItemRect(basic[0]).center());
     ASSERT_TRUE(basic[0]->isSelected());
-    w.cboSearch->setFocus();
-    QLineEdit* e = w.cboSearch->lineEdit();
-    QTest::keyClicks(e, "S");
-    QTest::sendKeyEvent(QTest::Click, e, Qt::Key_Udiaeresis, QString::fromUtf8("ü"), Qt::NoModifier);
-    QTest::keyClicks(e, "nde");
-    ASSERT_EQ(e->text(), QString::fromUtf8("Sünde"));
-    QTest::keyClick(w.cboSearch->lineEdit(), Qt::Key_Return);
+    ClickInto(w.cboSearch->lineEdit());
+    TypeKeys(QString::fromUtf8("Sünde"));
+    ASSERT_EQ(w.cboSearch->currentText(), QString::fromUtf8("Sünde"));
+    PressKey(Qt::Key_Return);
     ASSERT_GE(w.lstResult->currentRow(), 0) << w.lblMsg->text().toStdString();
     EXPECT_TRUE(w.lstResult->currentItem()->text().startsWith(QString::fromUtf8("Sünde")))
         << w.lstResult->currentItem()->text().toStdString();

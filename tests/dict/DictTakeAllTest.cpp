@@ -120,20 +120,25 @@ protected:
     // The window with the text source holding 200 words: the 25 words of both lists
     // in a fixed order, each 8 times.
     frmDict& OpenWithText() {
-        frmDict& w = frmDict::Default();
-        w.show();
-        QApplication::setActiveWindow(&w);
-        w.tabDict->setCurrentIndex(2);
-        QTest::mouseClick(w.chkTextSource, Qt::LeftButton, {}, QPoint(6, 11));
         QStringList pool;
         for (const auto& k : kKnown) pool << QString::fromUtf8(k[0]);
         for (const char* u : kUnknown) pool << QString::fromUtf8(u);
         QStringList words;
         for (int i = 0; i < 200; ++i) words << pool[(i * 7) % pool.size()];
-        QGuiApplication::clipboard()->setText(words.join(", ") + ".");
+        frmDict& w = OpenWithText(words.join(", ") + ".");
+        EXPECT_EQ(w.TextSourceWords().size(), 200);
+        return w;
+    }
+    // The window with the text pasted into the text source.
+    frmDict& OpenWithText(const QString& text) {
+        frmDict& w = frmDict::Default();
+        w.show();
+        QApplication::setActiveWindow(&w);
+        w.tabDict->setCurrentIndex(2);
+        QTest::mouseClick(w.chkTextSource, Qt::LeftButton, {}, QPoint(6, 11));
+        QGuiApplication::clipboard()->setText(text);
         QTest::mouseClick(w.cmdTextClear, Qt::LeftButton);
         QTest::mouseClick(w.cmdClipText, Qt::LeftButton);
-        EXPECT_EQ(w.TextSourceWords().size(), 200);
         return w;
     }
     // Answers the question with Yes, clicks "Alle übern.." and returns the result message.
@@ -268,6 +273,30 @@ TEST_F(TakeAllWindow, StopMidwayLeavesWholeEntriesOnly) {
     }
     EXPECT_TRUE(w.cmdClipText->isEnabled());
     EXPECT_TRUE(w.lblMsg->text().isEmpty());
+}
+
+// Words of the file's German half are taken over into the German column; the
+// Latin words of the same entries then find them there.
+TEST_F(TakeAllWindow, WordsOfEitherHalfGoIntoTheirOwnColumnsAndFindTheirTwins) {
+    frmDict& w = OpenWithText(QStringLiteral("Freund, Haus, amicus, domus."));
+    const QString m = RunAll(w);
+    EXPECT_EQ(Count(m, "Davon im Wörterbuch gefunden"), "4");
+    EXPECT_EQ(Count(m, "Neu in die Vokabeldatei eingetragen"), "2");
+    EXPECT_EQ(Count(m, "Bereits in der Vokabeldatei vorhanden"), "2");
+    EXPECT_EQ(Rows(), (QList<QPair<QString, QString>>{{"amicus", "Freund"}, {"domus", "Haus"}}));
+}
+
+// Found words of which no line of one language is preselected are not taken over
+// and are counted apart, not as present in the file.
+TEST_F(TakeAllWindow, WordsWithNothingPreselectedAreCountedApart) {
+    SetOptBool(81094, false);  // keywords not preselected
+    frmDict& w = OpenWithText(QStringLiteral("amicus, domus, Cicero."));
+    const QString m = RunAll(w);
+    EXPECT_EQ(Count(m, "Davon im Wörterbuch gefunden"), "2");
+    EXPECT_EQ(Count(m, "Bereits in der Vokabeldatei vorhanden"), "0");
+    EXPECT_EQ(Count(m, "Neu in die Vokabeldatei eingetragen"), "0");
+    EXPECT_EQ(Count(m, "Nicht übernommen (keine Zeile in beiden Sprachen ausgewählt)"), "2");
+    EXPECT_TRUE(Rows().isEmpty());
 }
 
 // Without the suggestion list the found words are coloured but nothing is taken

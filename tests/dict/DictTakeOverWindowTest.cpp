@@ -3,11 +3,13 @@
 // are ticked and taken over into the open file, which plain SQL then reads.
 #include "dict/DictCatalogue.h"
 #include "dict/DictIndexFixture.h"
+#include "dict/DictKeys.h"
 #include "dict/DictOptions.h"
 #include "dict/DictTakeOverPanel.h"
 #include "dict/frmDict.h"
 
 #include "core/hooks/MainGlobals.h"
+#include "core/hooks/StatusLine.h"
 #include "core/settings/OptKeys.h"
 #include "platform/db/DbRecordset.h"
 
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <sqlite3.h>
 
 namespace {
 
@@ -72,7 +75,9 @@ TEST_F(TakeOverWindow, TickedLinesBecomeOneEntryOfTheOpenFile) {
     EXPECT_FALSE(p.lstChoice->isVisible());
     QTest::mouseClick(p.chkShowEnterToVoc, Qt::LeftButton);
     ASSERT_TRUE(p.lstChoice->isVisible());
-    QTest::keyClicks(w.cboSearch->lineEdit(), "domus");
+    QApplication::setActiveWindow(&w);
+    ClickInto(w.cboSearch->lineEdit());
+    TypeKeys("domus");
     QTest::mouseClick(w.cmdSearch, Qt::LeftButton);
     ASSERT_EQ(w.lstResult->count(), 1) << w.lblMsg->text().toStdString();
     ASSERT_EQ(p.lstChoice->count(), 4);
@@ -88,10 +93,17 @@ TEST_F(TakeOverWindow, TickedLinesBecomeOneEntryOfTheOpenFile) {
     ClickItem(p.lstChoice, 1);
     QTest::keyClick(p.lstChoice, Qt::Key_Space);
     EXPECT_EQ(Ticked(p.lstChoice), QStringList({"aedes", "x"}));
+    // the main window's status line is shown again with the new count
+    static int32_t shownCount;
+    shownCount = -1;
+    void (*const hook)() = gStatusLineHook;
+    gStatusLineHook = [] { shownCount = gVocCount; };
     QTest::mouseClick(p.cmdEnterToVoc, Qt::LeftButton);
+    gStatusLineHook = hook;
     EXPECT_TRUE(DialogSeam::Shown().isEmpty()) << DialogSeam::Shown().value(0).text.toStdString();
     EXPECT_TRUE(p.lblChoice->text().contains("Nr. 1")) << p.lblChoice->text().toStdString();
     EXPECT_EQ(gOpenMode, 1);  // read-only again
+    EXPECT_EQ(shownCount, 1);
 
     DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT Nr, Latein, Deutsch, Edited FROM Voc"));
     ASSERT_FALSE(rs.Eof());
@@ -102,10 +114,38 @@ TEST_F(TakeOverWindow, TickedLinesBecomeOneEntryOfTheOpenFile) {
     EXPECT_TRUE(rs.Eof());
     rs.Close();
 
-    // Taken over again: the twin's number, no second row.
+    // Taken over again: the twin's number, no second row, and the learner is told.
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
     QTest::mouseClick(p.cmdEnterToVoc, Qt::LeftButton);
     EXPECT_TRUE(p.lblChoice->text().contains("Nr. 1"));
     EXPECT_EQ(gVocDb.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM Voc")).Value(0).asInteger(), 1);
+    ASSERT_EQ(DialogSeam::Shown().size(), 1);
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("bereits vorhanden (Nr. 1)")) << DialogSeam::Shown()[0].text.toStdString();
+    // nothing ticked in one language: nothing is written, and the learner is told why
+    DialogSeam::Clear();
+    for (int row : {0, 1, 3})
+        if (p.lstChoice->item(row)->checkState() == Qt::Checked) {
+            ClickItem(p.lstChoice, row);
+            QTest::keyClick(p.lstChoice, Qt::Key_Space);
+        }
+    ClickItem(p.lstChoice, 0);
+    QTest::keyClick(p.lstChoice, Qt::Key_Space);
+    EXPECT_EQ(Ticked(p.lstChoice), QStringList({"domus"}));
+    DialogSeam::QueueButton(vbOK);
+    QTest::mouseClick(p.cmdEnterToVoc, Qt::LeftButton);
+    EXPECT_EQ(gVocDb.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM Voc")).Value(0).asInteger(), 1);
+    ASSERT_EQ(DialogSeam::Shown().size(), 1);
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("mindestens eine Zeile")) << DialogSeam::Shown()[0].text.toStdString();
+    // a plain SQLite reader, without the program's own collation, still counts the rows
+    sqlite3* plain = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(target_).constData(), &plain, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(plain, "SELECT count(*) FROM Voc", -1, &st, nullptr), SQLITE_OK) << sqlite3_errmsg(plain);
+    EXPECT_EQ(sqlite3_step(st), SQLITE_ROW) << sqlite3_errmsg(plain);
+    EXPECT_EQ(sqlite3_column_int(st, 0), 1);
+    sqlite3_finalize(st);
+    sqlite3_close(plain);
 }
 
 // "house" in the shipped English-German dictionary: two of its suggestions ticked
@@ -126,8 +166,10 @@ TEST_F(TakeOverWindow, HouseFromTheEnglishGermanDictionary) {
     frmDict& w = frmDict::Default();
     w.show();
     DictTakeOverPanel& p = *w.TakeOver;
-    QTest::keyClicks(w.cboSearch->lineEdit(), "house");
-    QTest::keyClick(w.cboSearch->lineEdit(), Qt::Key_Return);
+    QApplication::setActiveWindow(&w);
+    ClickInto(w.cboSearch->lineEdit());
+    TypeKeys("house");
+    PressKey(Qt::Key_Return);
     ASSERT_EQ(w.lstResult->count(), 2) << w.lblMsg->text().toStdString();
     ClickItem(w.lstResult, 1);
     QStringList lines;

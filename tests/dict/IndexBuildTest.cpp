@@ -113,6 +113,7 @@ TEST_F(DictIndexFixture, CheckFollowsTheChangeStampAndTheVersion) {
     SetOptLong(Opt_ChangeTime, 3601);
     SaveProp();
     EXPECT_EQ(Index(false, false), kIdxOutOfDate);
+    EXPECT_FALSE(info_.Damaged);  // older, not damaged: the learner is asked
     SetOptLong(Opt_ChangeTime, 3600);
     SaveProp();
     EXPECT_EQ(Index(false, false), kIdxOk);
@@ -166,6 +167,14 @@ TEST_F(DictIndexFixture, DamagedIndexIsOutOfDateAndSearchedWithoutACrash) {
         {"widths of 9 bytes", [](QByteArray& b) { b[32] = char(9); }},
         {"a key area before the head", [](QByteArray& b) { b.replace(32 + 7, 4, LongToStr4(-5)); }},
         {"cut short", [](QByteArray& b) { b.truncate(60); }},
+        {"keys out of order",
+         [](QByteArray& b) {
+             // records 1 and 3 of part 1 change places: "Dach" before "Apfel"
+             const int recPos = BytesToLong(b.constData() + 32 + 11, 4);
+             const QByteArray first = b.mid(recPos - 1 + 3, 3);
+             b.replace(recPos - 1 + 3, 3, b.mid(recPos - 1 + 9, 3));
+             b.replace(recPos - 1 + 9, 3, first);
+         }},
     };
     for (const Damage& d : damages) {
         QByteArray bad = good;
@@ -176,8 +185,9 @@ TEST_F(DictIndexFixture, DamagedIndexIsOutOfDateAndSearchedWithoutACrash) {
         f.close();
         ForgetIndexImage(info_.IdxPath);  // as when another program planted it
         for (const char* term : {"Apfel", "Baum", "Zebra", ""}) IndexSearch(info_.IdxPath, 1, term, false);
-        if (QString(d.what) != "key offsets past the end") EXPECT_EQ(Index(false, false), kIdxOutOfDate) << d.what;
-        else EXPECT_EQ(IndexSearch(info_.IdxPath, 1, "Baum", false), "") << d.what;
+        // A damaged index, heads or records, is out of date and said to be damaged.
+        EXPECT_EQ(Index(false, false), kIdxOutOfDate) << d.what;
+        EXPECT_TRUE(info_.Damaged) << d.what;
     }
     EXPECT_EQ(Index(true), kIdxOk);
     EXPECT_EQ(IndexSearch(info_.IdxPath, 1, "Baum", false), QString("=1/2/2/Baum") + QChar(0));

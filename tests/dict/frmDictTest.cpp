@@ -3,8 +3,10 @@
 // its entry and the browse list, and the list's order, selection and search font
 // of the folder survive closing and reopening the window.
 #include "dict/DictIndexFixture.h"
+#include "dict/DictKeys.h"
 #include "dict/DictCatalogue.h"
 #include "dict/DictOptions.h"
+#include "dict/IndexFile.h"
 #include "dict/frmDict.h"
 
 #include "core/settings/OptKeys.h"
@@ -91,7 +93,8 @@ TEST_F(DictWindow, SearchShowsTheEntryAndTheBrowseList) {
     EXPECT_EQ(w.lstDict->item(1)->text(), QChar(160) + QString("Lexikon Latein-Deutsch"));
     EXPECT_TRUE(w.lstDict->item(1)->isSelected());
 
-    QTest::keyClicks(w.cboSearch->lineEdit(), "DOMUS");
+    ClickInto(w.cboSearch->lineEdit());
+    TypeKeys("DOMUS");
     QTest::mouseClick(w.cmdSearch, Qt::LeftButton);
     ASSERT_EQ(w.lstResult->count(), 1) << w.lblMsg->text().toStdString();
     EXPECT_TRUE(w.lstResult->item(0)->text().startsWith("domus")) << w.lstResult->item(0)->text().toStdString();
@@ -113,9 +116,12 @@ TEST_F(DictWindow, SearchShowsTheEntryAndTheBrowseList) {
 
     // a term that is not there: the status line says so; with approximations on,
     // the nearest headword is listed
-    w.cboSearch->lineEdit()->clear();
-    QTest::keyClicks(w.cboSearch->lineEdit(), "dom");
-    QTest::keyClick(w.cboSearch->lineEdit(), Qt::Key_Return);
+    ClickInto(w.cboSearch->lineEdit());
+    PressKey(Qt::Key_A, Qt::ControlModifier);
+    TypeKeys("dom");
+    PressKey(Qt::Key_Delete);  // the history's completion "DOMUS" goes
+    EXPECT_EQ(w.cboSearch->currentText(), "dom");
+    PressKey(Qt::Key_Return);
     EXPECT_EQ(w.lstResult->count(), 0);
     EXPECT_FALSE(w.lblMsg->text().isEmpty());
     w.chkApprox->setChecked(true);
@@ -140,8 +146,9 @@ TEST_F(DictWindow, ShippedDictionariesAreListedAndSearched) {
         EXPECT_TRUE(w.lstDict->item(i)->text().startsWith(" Wörterbuch ")) << w.lstDict->item(i)->text().toStdString();
         EXPECT_TRUE(w.lstDict->item(i)->isSelected());
     }
-    QTest::keyClicks(w.cboSearch->lineEdit(), "house");
-    QTest::keyClick(w.cboSearch->lineEdit(), Qt::Key_Return);
+    ClickInto(w.cboSearch->lineEdit());
+    TypeKeys("house");
+    PressKey(Qt::Key_Return);
     // one exact line per English and German file ("House" is a German headword too),
     // in the order of the list; approximations are off
     ASSERT_EQ(w.lstResult->count(), 2) << w.lblMsg->text().toStdString();
@@ -178,13 +185,127 @@ TEST_F(DictWindow, ShippedDictionariesAreListedAndSearched) {
     EXPECT_EQ(w.lstScroll->item(middle2)->text(), next);
 
     // German-English and Latin-German by the same list
-    w.cboSearch->lineEdit()->clear();
-    QTest::keyClicks(w.cboSearch->lineEdit(), "amo");
+    ClickInto(w.cboSearch->lineEdit());
+    PressKey(Qt::Key_A, Qt::ControlModifier);
+    TypeKeys("amo");
     QTest::mouseClick(w.cmdSearch, Qt::LeftButton);
     ASSERT_EQ(w.lstResult->count(), 1);
     EXPECT_TRUE(w.lstResult->item(0)->text().endsWith("(WB Latein -> Deutsch)")) << w.lstResult->item(0)->text().toStdString();
     EXPECT_TRUE(w.rtfText[1]->toPlainText().contains("lieben"));
     CloseByButton(w);
+}
+
+// An index whose records are damaged finds nothing: the check builds it anew
+// without asking, and a search that meets damage after the check says so and
+// leaves the index to the next search's check.
+TEST_F(DictWindow, DamagedIndexIsBuiltAgainAndASearchMeetingDamageSaysSo) {
+    frmDict& w = Open();
+    const auto search = [&](const char* term) {
+        ClickInto(w.cboSearch->lineEdit());
+        PressKey(Qt::Key_A, Qt::ControlModifier);
+        TypeKeys(QString::fromLatin1(term));
+        PressKey(Qt::Key_Return);
+    };
+    search("domus");
+    ASSERT_EQ(w.lstResult->count(), 1) << w.lblMsg->text().toStdString();
+    const QString idx = w.Results()[0].IdxPath;
+    // every record of both parts points behind its key area
+    const auto damage = [&] {
+        QFile f(idx);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        QByteArray b = f.readAll();
+        for (int part : {1, 2}) {
+            const char* head = b.constData() + (part == 1 ? 32 : 56);
+            const int wO = head[0], size = head[0] + head[1] + head[2];
+            const int count = BytesToLong(head + 3, 4), recPos = BytesToLong(head + 11, 4);
+            for (int j = 1; j <= count; ++j)
+                for (int k = 0; k < wO; ++k) b[recPos - 1 + j * size + k] = char(0xFF);
+        }
+        f.seek(0);
+        f.write(b);
+        f.close();
+        ForgetIndexImage(idx);
+    };
+    damage();
+    DialogSeam::Clear();
+    search("villa");
+    EXPECT_EQ(w.lstResult->count(), 0);
+    EXPECT_TRUE(w.lblMsg->text().contains(QString::fromUtf8("beschädigt"))) << w.lblMsg->text().toStdString();
+    search("villa");
+    ASSERT_EQ(w.lstResult->count(), 1) << w.lblMsg->text().toStdString();
+    EXPECT_TRUE(w.rtfText[1]->toPlainText().contains("villa"));
+
+    // damaged before the window's check: built anew at once, the learner is not asked
+    CloseByButton(w);
+    damage();
+    frmDict& again = Open();
+    ClickInto(again.cboSearch->lineEdit());
+    PressKey(Qt::Key_A, Qt::ControlModifier);
+    TypeKeys("amicus");
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(again.lstResult->count(), 1) << again.lblMsg->text().toStdString();
+    EXPECT_TRUE(DialogSeam::Shown().isEmpty()) << DialogSeam::Shown().value(0).text.toStdString();
+}
+
+// A private vocabulary file keeps its index in the user's own index folder: a
+// private copy of a public file (the same file id) does not share the public one's.
+TEST_F(DictWindow, PrivateFileIsIndexedInTheUsersFolder) {
+    gUser.VocPath = prg_.file("Benutzer/Vokabeln/");
+    gUser.IdxPath = prg_.file("Benutzer/Idx/");
+    MakeDictFile({{"amicus"}}, QStringLiteral("Gemeinsam"), QStringLiteral("Oeffentlich.vt2"));
+    CloseVocDB(true);
+    folder_ = gUser.VocPath + "Latein/";
+    MakeDictFile({{"rosa"}}, QStringLiteral("Gemeinsam"), QStringLiteral("Privat.vt2"));
+    CloseVocDB(true);
+    frmDict& w = Open();
+    w.tabDict->setCurrentIndex(1);
+    for (const QString& name : {QChar(160) + QString("Oeffentlich"), QChar(160) + QString("*") + QChar(160) + "Privat"}) {
+        const QList<QListWidgetItem*> items = w.lstDict->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << name.toStdString();
+        if (!items[0]->isSelected()) ClickItem(w.lstDict, w.lstDict->row(items[0]));
+        ASSERT_TRUE(items[0]->isSelected());
+    }
+    DialogSeam::Clear();
+    for (const char* term : {"amicus", "rosa"}) {
+        ClickInto(w.cboSearch->lineEdit());
+        PressKey(Qt::Key_A, Qt::ControlModifier);
+        TypeKeys(QString::fromLatin1(term));
+        PressKey(Qt::Key_Return);
+        // one hit, from the file that holds the word (the shipped lexicon aside)
+        QStringList from;
+        for (const frmDict::DictResultRec& r : w.Results())
+            if (r.Exact && !r.Display.startsWith("Lexikon")) from << r.Display;
+        EXPECT_EQ(from, QStringList(QString(term) == "rosa" ? QString("*") + QChar(160) + "Privat" : QString("Oeffentlich")))
+            << term;
+    }
+    EXPECT_TRUE(DialogSeam::Shown().isEmpty()) << DialogSeam::Shown().value(0).text.toStdString();
+    EXPECT_TRUE(QFile::exists(gIdxPath + "Gemeinsam.idx"));
+    EXPECT_TRUE(QFile::exists(gUser.IdxPath + "Gemeinsam.idx"));
+}
+
+// A title of 5 MB in the catalogue is cut to a line's length, and the window says so.
+TEST_F(DictWindow, OverlongCatalogueValuesAreCutAndSaidSo) {
+    QDir().mkpath(gDicPath);
+    QFile dic(gDicPath + "lang.sgml");
+    ASSERT_TRUE(dic.open(QIODevice::WriteOnly));
+    dic.write("<entry><lemma>amicus</lemma> <trans>Freund</trans></entry>\r\n");
+    dic.close();
+    DictCatRec r;
+    r.FileName = QStringLiteral("lang.sgml");
+    r.Title = QString(5 * 1024 * 1024, QLatin1Char('T'));
+    r.Lang1 = QStringLiteral("Latein");
+    r.Lang2 = QStringLiteral("Deutsch");
+    WriteDictCatalogue(gCfgPath + "DicNames.dat", {r});
+    frmDict& w = Open();
+    const QList<QListWidgetItem*> items = w.lstDict->findItems(" " + QString(kDictCatValueMax, QLatin1Char('T')), Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_TRUE(w.lblMsg->text().contains("abgeschnitten")) << w.lblMsg->text().toStdString();
+    ClickInto(w.cboSearch->lineEdit());
+    TypeKeys("amicus");
+    PressKey(Qt::Key_Return);
+    bool found = false;
+    for (const frmDict::DictResultRec& hit : w.Results()) found = found || (hit.Kind == 0 && hit.Exact);
+    EXPECT_TRUE(found) << w.lblMsg->text().toStdString();
 }
 
 // Escape, the button and the window's close box only hide the window: the search
@@ -340,7 +461,9 @@ TEST_F(DictWindow, MainWindowMenuOpensTheWindow) {
         ASSERT_TRUE(frmDict::Exists());
         frmDict& w = frmDict::Default();
         shown = w.isVisible();
-        QTest::keyClicks(w.cboSearch->lineEdit(), "amicus");
+        QApplication::setActiveWindow(&w);
+        ClickInto(w.cboSearch->lineEdit());
+        TypeKeys("amicus");
         QTest::mouseClick(w.cmdSearch, Qt::LeftButton);
         results = w.lstResult->count();
         QTest::mouseClick(w.cmdOK, Qt::LeftButton);

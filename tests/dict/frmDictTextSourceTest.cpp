@@ -4,6 +4,7 @@
 // (found words turn green), the paste commands with their size cap and the dropping
 // of colour codes, and the separator rule of the take-over of all words.
 #include "dict/DictIndexFixture.h"
+#include "dict/DictKeys.h"
 #include "dict/DictCatalogue.h"
 #include "dict/DictOptions.h"
 #include "dict/frmDict.h"
@@ -96,10 +97,11 @@ TEST_F(DictTextSource, PaletteKeysAndClicksReplaceTheRememberedSelection) {
         {Qt::ControlModifier, Qt::Key_F12, "abüef"},  // beyond the palette: its last character
     };
     for (const Case& c : cases) {
-        e->setFocus();
+        ClickInto(e);
+        ASSERT_EQ(QApplication::focusWidget(), w.cboSearch);
         e->setText("abcdef");
         e->setSelection(2, 2);  // "cd"
-        QTest::keyClick(e, c.key, c.mods);
+        PressKey(c.key, c.mods);
         const QString want = *c.expected ? QString::fromUtf8(c.expected) : QStringLiteral("abcdef");
         EXPECT_EQ(e->text(), want) << c.expected;
         if (*c.expected) {
@@ -110,9 +112,9 @@ TEST_F(DictTextSource, PaletteKeysAndClicksReplaceTheRememberedSelection) {
     // a click on the palette's second cell after the focus went elsewhere still
     // replaces the selection the search field had
     e->setText("abcdef");
-    e->setFocus();
+    ClickInto(e);
     e->setSelection(2, 2);
-    QTest::keyClick(e, Qt::Key_Shift);  // a key the field notes its caret by
+    PressKey(Qt::Key_Shift);  // a key the field notes its caret by
     w.lstResult->setFocus();
     const int cellPx = int(w.SpecCharWidth * w.picSpecialChar->width() / w.picSpecialChar->ScaleWidth());
     QTest::mouseClick(w.picSpecialChar, Qt::LeftButton, {}, QPoint(cellPx + cellPx / 2, 5));
@@ -206,6 +208,33 @@ TEST_F(DictTextSource, TermTypedInTheFolderFontIsSearched) {
     // a palette character goes to the field clicked last
     QTest::keyClick(w.rtfSearch, Qt::Key_F1, Qt::ControlModifier);
     EXPECT_TRUE(w.rtfSearch->toPlainText().endsWith(QString::fromUtf8("ä"))) << w.rtfSearch->toPlainText().toStdString();
+}
+
+// After a term typed in the folder's font the plain field listens again: the keys
+// a user types there reach the combo box (its line edit's focus proxy), and the
+// next search takes their term, as Ctrl+F1 there inserts a palette character.
+TEST_F(DictTextSource, PlainFieldListensAgainAfterTheFolderFontField) {
+    frmDict& w = Open();
+    w.tabDict->setCurrentIndex(2);
+    QTest::mouseClick(w.chkRtfSearch, Qt::LeftButton, {}, QPoint(6, 11));
+    ASSERT_TRUE(w.rtfSearch->isVisible());
+    ClickInto(w.rtfSearch->viewport());
+    ASSERT_EQ(QApplication::focusWidget(), w.rtfSearch);
+    TypeKeys("villa");
+    PressKey(Qt::Key_Return);
+    ASSERT_EQ(w.lstResult->count(), 1);
+    EXPECT_TRUE(w.rtfText[1]->toPlainText().contains("villa"));
+
+    // the German half of every entry holds "x"
+    ClickInto(w.cboSearch->lineEdit());
+    ASSERT_EQ(QApplication::focusWidget(), w.cboSearch);
+    TypeKeys("x");
+    PressKey(Qt::Key_Return);
+    EXPECT_FALSE(w.SearchInRtf);
+    EXPECT_EQ(w.cboSearch->currentText(), "x");
+    EXPECT_EQ(w.lstResult->count(), 3) << w.lblMsg->text().toStdString();
+    PressKey(Qt::Key_F1, Qt::ControlModifier);
+    EXPECT_EQ(w.cboSearch->currentText(), QString::fromUtf8("xä"));
 }
 
 TEST_F(DictTextSource, PastedTextIsCappedAndLosesForeignColourCodes) {

@@ -1,0 +1,184 @@
+// The take-over from every kind of dictionary the build ships, as a learner does
+// it: a word typed into the focused search field, the hit's preselected lines taken
+// over into the learner's own file, the written row read back. Each language goes
+// into its own column whichever half of the dictionary the hit came from, and a
+// second take-over of the same lines finds the row already there.
+#include "dict/DictCatalogue.h"
+#include "dict/DictIndexFixture.h"
+#include "dict/DictKeys.h"
+#include "dict/DictOptions.h"
+#include "dict/DictTakeOverPanel.h"
+#include "dict/frmDict.h"
+
+#include "core/files/StartPaths.h"
+#include "core/hooks/MainGlobals.h"
+#include "core/settings/ConfigTables.h"
+#include "core/settings/OptKeys.h"
+#include "platform/db/DbRecordset.h"
+#include "platform/richtext/RichTextBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+class TakeOverHalves : public DictIndexFixture {
+protected:
+    void SetUp() override {
+        DictIndexFixture::SetUp();
+        DialogSeam::SetTestMode(true);
+        DialogSeam::Clear();
+        const QString built = QStringLiteral(GLOSSA_BUILT_DIC_DIR);
+        for (const char* name : {"Griechisch/Lexikon Griechisch-Englisch.vt2", "Hebräisch/Lexikon Hebräisch-Englisch.vt2",
+                                 "Latein/Lexikon Latein-Deutsch.vt2"}) {
+            const QString file = QString::fromUtf8(name);
+            QDir().mkpath(prg_.file("Vokabeln/" + file.section('/', 0, 0)));
+            ASSERT_TRUE(QFile::copy(built + "../../Vokabeln/" + file, prg_.file("Vokabeln/" + file))) << name;
+        }
+        QDir().mkpath(gCfgPath);
+        QFile::remove(gCfgPath + "DicNames.dat");
+        ASSERT_TRUE(QFile::copy(built + "../Cfg/DicNames.dat", gCfgPath + "DicNames.dat"));
+        gDicPath = built;
+        savedLang_ = gLangInfo;
+        savedCount_ = gLangInfoCount;
+        gLangInfo.assign(1, LangInfoRec{});
+        for (const auto& [names, charset] : {std::pair{"/hebräisch/althebräisch/", 177},
+                                             std::pair{"/griechisch/altgriechisch/", 161},
+                                             std::pair{"/latein/lateinisch/", 0}}) {
+            LangInfoRec r;
+            r.Names = QString::fromUtf8(names);
+            r.Charset = int16_t(charset);
+            gLangInfo.push_back(r);
+        }
+        gLangInfoCount = int32_t(gLangInfo.size()) - 1;
+    }
+    void TearDown() override {
+        if (frmDict::Exists()) delete &frmDict::Default();
+        gLangInfo = savedLang_;
+        gLangInfoCount = savedCount_;
+        DictIndexFixture::TearDown();
+    }
+
+    // The learner's file with the two columns, open read-only as from the main window.
+    void OpenTarget(const QString& langFolder, const QString& lang1, const QString& lang2) {
+        CloseVocDB(true);
+        folder_ = prg_.file("Eigene/");
+        const QString name = lang1 + "-" + lang2 + ".vt2";
+        NewDatabase(folder_, name, langFolder.isEmpty() ? QStringLiteral("Latein") : langFolder, lang1, lang2);
+        ASSERT_EQ(OpenVocDB(gVocDb, folder_ + name, false), kOpenOk);
+        gOpenMode = 1;
+        gOpenFile.Folder = folder_;
+        gOpenFile.Name = name.left(name.size() - 4);
+        gOpenFile.LangFolder = langFolder;
+        SetOptBool(Opt_DictShowEnterToVoc, true);
+        SetOptBool(81094, true);  // keywords preselected
+        SetOptInt(82040, 0);      // "Aus der ersten Gruppe", as shipped
+        SetOptInt(82044, 1);      // at most one keyword per half
+        SetOptBool(81097, true);  // no entry twice
+    }
+
+    static frmDict& Open() {
+        if (frmDict::Exists()) delete &frmDict::Default();
+        frmDict& w = frmDict::Default();
+        w.resize(800, 600);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        return w;
+    }
+
+    // The texts of the written rows, by column.
+    static std::vector<std::pair<QString, QString>> Rows(const QString& col1, const QString& col2) {
+        std::vector<std::pair<QString, QString>> rows;
+        DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT [%1], [%2] FROM Voc ORDER BY Nr").arg(col1, col2));
+        for (; !rs.Eof(); rs.MoveNext()) rows.emplace_back(rs.Value(0).asText(), rs.Value(1).asText());
+        rs.Close();
+        return rows;
+    }
+
+    std::vector<LangInfoRec> savedLang_;
+    int32_t savedCount_ = 0;
+};
+
+TEST_F(TakeOverHalves, EachLanguageGoesIntoItsOwnColumnFromEitherHalf) {
+    struct Case {
+        const char* what;
+        const char* folder;     // the learner's language folder, "" dictionaries only
+        const char* cols[2];    // the columns of the learner's file
+        bool folderField;       // typed into the field in the folder's font
+        const char* term;
+        int kind;               // of the hit taken over: 0 SGML, 1 LFG, 2 vocabulary file
+        const char* source;     // the file of the hit (its name begins so)
+        int part;               // of a vocabulary-file hit
+        const char* in[2];      // a text each column's stored entry holds
+    } cases[] = {
+        {"SGML English-German", "", {"Englisch", "Deutsch"}, false, "house", 0, "trans-en-de", 0, {"house", "Geschlecht"}},
+        {"SGML German-English", "", {"Englisch", "Deutsch"}, false, "Haus", 0, "trans-de-en", 0, {"establishment", "Haus"}},
+        {"LFG Latin-German", "Latein", {"Latein", "Deutsch"}, false, "amo", 1, "freedict", 0, {"amo", "mögen"}},
+        {"LFG into a German-Latin file", "Latein", {"Deutsch", "Latein"}, false, "amo", 1, "freedict", 0, {"mögen", "amo"}},
+        {"Latin lexicon, Latin half", "Latein", {"Latein", "Deutsch"}, false, "arbor", 2, "Lexikon", 1,
+         {"<lin>arbor</lin>", "<lin>Baum</lin>"}},
+        {"Latin lexicon, German half", "Latein", {"Latein", "Deutsch"}, false, "Baum", 2, "Lexikon", 2,
+         {"<lin>arbor</lin>", "<lin>Baum</lin>"}},
+        {"Greek lexicon, Greek half", "Griechisch", {"Griechisch", "Englisch"}, true, "λόγος", 2, "Lexikon", 1,
+         {"lo,goj", "something said"}},
+        {"Greek lexicon, English half", "Griechisch", {"Griechisch", "Englisch"}, false, "steal", 2, "Lexikon", 2,
+         {"kle,ptw", "steal"}},
+        {"Hebrew lexicon, Hebrew half", "Hebräisch", {"Hebräisch", "Englisch"}, false, "בית", 2, "Lexikon", 1,
+         {"<sty h>aylw!", "oakgrove"}},  // the first of the 50 lemmas keyed בית
+        {"Hebrew lexicon, English half", "Hebräisch", {"Hebräisch", "Englisch"}, false, "house", 2, "Lexikon", 2,
+         {"Byt", "house"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString cols[2] = {QString::fromUtf8(c.cols[0]), QString::fromUtf8(c.cols[1])};
+        OpenTarget(QString::fromUtf8(c.folder), cols[0], cols[1]);
+        frmDict& w = Open();
+        ASSERT_EQ(w.CurLangFolder, QString::fromUtf8(c.folder));
+        QWidget* field = c.folderField ? w.rtfSearch->viewport() : w.cboSearch->lineEdit();
+        ASSERT_TRUE(field->isVisible());
+        ClickInto(field);
+        TypeKeys(QString::fromUtf8(c.term));
+        PressKey(Qt::Key_Return);
+        // the exact hit of the kind (and part) asked for, chosen by a click
+        int row = -1;
+        for (size_t i = 0; i < w.Results().size(); ++i) {
+            const frmDict::DictResultRec& r = w.Results()[i];
+            const QString file = c.kind == 2 ? r.Display : r.FileName;
+            if (row < 0 && r.Exact && r.Kind == c.kind && file.startsWith(QString::fromUtf8(c.source)) &&
+                (c.kind != 2 || r.Part == c.part))
+                row = int(i);
+        }
+        ASSERT_GE(row, 0) << w.lblMsg->text().toStdString() << " " << w.Results().size();
+        QTest::mouseClick(w.lstResult->viewport(), Qt::LeftButton, {},
+                          w.lstResult->visualItemRect(w.lstResult->item(row)).center());
+        ASSERT_EQ(w.lstResult->currentRow(), row);
+        DictTakeOverPanel& p = *w.TakeOver;
+        ASSERT_TRUE(p.lstChoice->isVisible());
+        QTest::mouseClick(p.cmdEnterToVoc, Qt::LeftButton);
+        EXPECT_TRUE(DialogSeam::Shown().isEmpty()) << DialogSeam::Shown().value(0).text.toStdString();
+        auto rows = Rows(cols[0], cols[1]);
+        ASSERT_EQ(rows.size(), 1u);
+        for (int k = 0; k < 2; ++k) {
+            const QString stored = k == 0 ? rows[0].first : rows[0].second;
+            EXPECT_TRUE(stored.contains(QString::fromUtf8(c.in[k]))) << cols[k].toStdString() << ": " << stored.toStdString();
+            EXPECT_FALSE(stored.contains(QString::fromUtf8(c.in[1 - k]))) << cols[k].toStdString() << ": " << stored.toStdString();
+        }
+        EXPECT_EQ(gVocCount, 1);
+        // the same lines again: the row is there, nothing is written, the learner is told
+        DialogSeam::Clear();
+        DialogSeam::QueueButton(vbOK);
+        QTest::mouseClick(p.cmdEnterToVoc, Qt::LeftButton);
+        EXPECT_EQ(Rows(cols[0], cols[1]).size(), 1u);
+        ASSERT_EQ(DialogSeam::Shown().size(), 1);
+        EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("bereits vorhanden")) << DialogSeam::Shown()[0].text.toStdString();
+        DialogSeam::Clear();
+    }
+}
+
+}  // namespace
