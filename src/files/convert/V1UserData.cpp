@@ -3,6 +3,7 @@
 #include "core/files/PathHelpers.h"
 #include "core/files/SeqFile.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/PrinterMargins.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/SysFiles.h"
 #include "core/settings/SysRec.h"
@@ -133,8 +134,6 @@ QString FileMark(const QString& path) {
     return QString::number(bytes.size()) + QLatin1Char(':') +
            QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }
-
-constexpr float kMaxPrinterMarginCm = 5.0f;
 
 QString MarkFilePath() { return gUser.DefPath + QStringLiteral("V1Users.dat"); }
 
@@ -306,12 +305,13 @@ bool ConvertPrinter(const QString& path) {
         in.Int();
         in.Int();
         // Within what the printer window lets the user type (0 to 5 cm): a margin
-        // beyond it, or no number at all, would overflow the printing.
-        const auto margin = [](float v) { return v >= 0.0f ? std::min(v, kMaxPrinterMarginCm) : 0.0f; };
-        gPrnMarginL = margin(l);
-        gPrnMarginR = margin(r);
-        gPrnMarginT = margin(t);
-        gPrnMarginB = margin(b);
+        // beyond it, or no number at all, would overflow the printing. The one
+        // check of the printer settings' margins keeps them there.
+        gPrnMarginL = l;
+        gPrnMarginR = r;
+        gPrnMarginT = t;
+        gPrnMarginB = b;
+        for (float* m : {&gPrnMarginL, &gPrnMarginR, &gPrnMarginT, &gPrnMarginB}) KeepPrnMarginInRange(*m);
         SavePrinter(true);
     } catch (const RunTimeError& e) {
         ReportError(1, e.number(), QStringLiteral("frmConvert.ConvertPrinter"), path);
