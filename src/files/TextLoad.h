@@ -5,6 +5,7 @@
 // transaction: a failure or a stop leaves the file as it was.
 #include "files/TextFollowers.h"
 #include "files/TextVocLines.h"
+#include "platform/RegularFile.h"
 
 #include <QString>
 #include <functional>
@@ -50,9 +51,15 @@ TextImportResult RunTextImport(DbDatabase& db, const TextImportJob& job);
 
 // The text of a file as the import reads it (UTF-8 recognised, else code page
 // 1252; every line end made CR LF, the line end the main part's <ENTER> stands
-// for); false with a German message when the file cannot be read or is too large.
+// for); false with a German message when the file is missing, is no regular file
+// (a folder, a link, a device or a pipe), cannot be read or is too large.
 // oddLines: the lines of a UTF-8 file that were read as Windows-1252.
 bool ReadImportText(const QString& path, QString& text, QString& message, std::vector<int64_t>* oddLines = nullptr);
+// Whether a chosen file (file-system form) can be imported: None, Missing or
+// NotRegular (a folder, a link, a device or a pipe); nothing is opened.
+FileRefusal CheckImportFile(const QString& fsPath);
+// The message of a refused import file.
+QString ImportFileRefusalText(FileRefusal why);
 
 // What the learner is told after a run that did not fail: the count and the file,
 // then what was passed over or looks wrong. path as the learner chose it.
