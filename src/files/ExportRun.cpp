@@ -134,6 +134,9 @@ bool CreateTarget(ExportEngine& engine, const ExportTarget& t, const SourceInfo&
     request.Private = t.Private;
     request.Lang1 = src.Langs[0];
     request.Lang2 = src.Langs[1];
+    // The learner works on in the source; a file made to receive entries is not one
+    // they opened, so it does not push their own files down the recent list.
+    request.Recent = false;
     const bool made = CreateVocFile(request, nullptr);
     CloseVocFile();
     return made && QFileInfo(ToFsPath(t.Folder + fileName)).isFile();

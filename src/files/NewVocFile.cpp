@@ -23,26 +23,11 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
 constexpr int32_t Opt_FiNoTutorium = 11004;
 constexpr int32_t Opt_FiEditorSwitch = 11006;
-
-// Gives the finished work file the target's name in one step; never replaces a
-// file that appeared meanwhile under that name. 0 or the error number.
-int MoveIntoPlaceNoReplace(const QString& work, const QString& target) {
-    const QByteArray from = QFile::encodeName(work), to = QFile::encodeName(target);
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) return 0;
-    if (errno == EEXIST) return EEXIST;
-    // A file system without the no-replace rename: a hard link never replaces either.
-    if (::link(from.constData(), to.constData()) != 0) return errno;
-    ::unlink(from.constData());
-    return 0;
-}
 
 }  // namespace
 
@@ -112,7 +97,7 @@ bool CreateVocFile(const NewFileRequest& r, const std::function<void()>& storeSe
     SaveFi();
     SavePropCount();
     CloseVocDB(true);
-    const int moved = MoveIntoPlaceNoReplace(work, target);
+    const int moved = DbMoveWorkFileIntoPlace(work, target, false);
     if (moved == EEXIST) {
         MsgBox(FormatMsg(LocText(QStringLiteral("Die Datei ~1 existiert bereits. Bitte geben Sie der neuen Vokabeldatei "
                                                 "einen anderen Namen!§fi1003§")),
@@ -125,7 +110,7 @@ bool CreateVocFile(const NewFileRequest& r, const std::function<void()>& storeSe
                               {JoinPath(r.Folder, r.FileName)}));
         return fail();
     }
-    AddRecentFile(r.Private, r.LangFolder, r.FileName);
+    if (r.Recent) AddRecentFile(r.Private, r.LangFolder, r.FileName);
     if (OpenVocDB(gVocDb, JoinPath(r.Folder, r.FileName), false) < 0) {
         ClearFileRec();
         return false;

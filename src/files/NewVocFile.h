@@ -15,12 +15,13 @@ struct NewFileRequest {
     bool Private = false;
     QString Lang1, Lang2;
     std::array<bool, 7> Categories{};  // the example categories to create
+    bool Recent = true;  // the new file goes to the top of the recent files
 };
 
 // Runs the creation. storeSettings puts the window's settings into the option
 // store after the defaults of the new file are set and before they are saved into
-// it. On success the new file is the open file, open read-only, and at the top of
-// the recent files; on failure nothing is left under the new name and the open-file
+// it. On success the new file is the open file, open read-only, and (when the
+// request asks for it) at the top of the recent files; on failure nothing is left under the new name and the open-file
 // record is empty. The styles the file gets are the loaded ones.
 bool CreateVocFile(const NewFileRequest& request, const std::function<void()>& storeSettings);
 

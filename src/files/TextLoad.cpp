@@ -57,6 +57,12 @@ public:
         lang_[1] = GetOptStr(Opt_LangName1);
         lang_[2] = GetOptStr(Opt_LangName2);
         today_ = double(GetNowSng(true));
+        for (size_t i = 1; i < items_.size(); ++i) {
+            leadsBreak_ = leadsBreak_ || items_[i].Lead.contains(QLatin1Char('\n'));
+            leadsTab_ = leadsTab_ || items_[i].Lead.contains(QLatin1Char('\t'));
+        }
+        // One entry a line: the entry ends in a line end and the next begins with an element.
+        lineBased_ = items_.size() > 3 && items_[2].Lead.isEmpty() && items_.back().Lead.endsWith(QLatin1Char('\n'));
     }
 
     TextImportResult Run(const QString& text) {
@@ -83,6 +89,8 @@ public:
         try {
             rs_ = db_.OpenTable(kVocTable);
             rs_.SetIndex(gKeyField);
+            text_ = &text;
+            bodyStart_ = pos;
             const bool stopped = Read(QStringView(text).mid(pos, limit - pos));
             if (!stopped && open_) WriteEntry();
             rs_.Close();
@@ -104,6 +112,9 @@ public:
             else SetVocLastLearn(c.nr, c.v);
         }
         res.count = count_;
+        res.skippedLines = skipped_;
+        res.oddItems = oddItems_;
+        res.firstOddLine = firstOddLine_;
         res.outcome = count_ < 1 ? TextImportResult::NothingFound : TextImportResult::Imported;
         return res;
     }
@@ -167,11 +178,13 @@ private:
         qsizetype pos = 0;
         int32_t shown = -1;
         for (;;) {
+            if (starts && lineBased_) SkipBlankLines(body, pos);
             SetFollowers(cur);
             if (followers_->empty()) return false;
             qsizetype at = -1;
             const int f = FindLead(body, pos, at);
             QString piece;
+            pieceAt_ = pos;
             int32_t next = 0;
             bool nextStarts = false;
             if (f < 0) {
@@ -199,6 +212,31 @@ private:
                 if (job_.Progress && job_.Progress(count_)) return true;
             }
         }
+    }
+
+    // Passes over empty lines and lines of blanks and tabs where an entry would
+    // begin, counting them.
+    void SkipBlankLines(QStringView body, qsizetype& pos) {
+        for (;;) {
+            qsizetype end = pos;
+            while (end < body.size() && (body[end] == u' ' || body[end] == u'\t')) ++end;
+            if (end < body.size() && body[end] == u'\r' && end + 1 < body.size() && body[end + 1] == u'\n') {
+                end += 2;
+            } else if (end < body.size() || end == pos) {
+                return;  // a line with text, or nothing left
+            }
+            pos = end;
+            ++skipped_;
+        }
+    }
+
+    // An element text that holds a line break or a tab where the main part uses them
+    // to part elements most likely swallowed a neighbour: it is counted and the
+    // first one's line kept for the message.
+    void CheckOdd(const QString& text) {
+        if (!(leadsBreak_ && text.contains(QLatin1Char('\n'))) && !(leadsTab_ && text.contains(QLatin1Char('\t')))) return;
+        if (oddItems_++ == 0)
+            firstOddLine_ = 1 + QStringView(*text_).left(bodyStart_ + pieceAt_).count(QLatin1Char('\n'));
     }
 
     void StartEntry() {
@@ -258,6 +296,7 @@ private:
     }
 
     void Store(const TemplateItemRec& it, const QString& text) {
+        if (it.Kind != kElemSkip && it.Elem != 0) CheckOdd(text);
         switch (it.Kind) {
         case kElemLang: {
             const int s = std::clamp<int>(it.Side, 1, 2);
@@ -347,6 +386,11 @@ private:
     QString texts_[2][2];
     bool touched_[2] = {false, false};
     std::vector<PersonalChange> personal_;
+    bool leadsBreak_ = false, leadsTab_ = false, lineBased_ = false;
+    const QString* text_ = nullptr;
+    qsizetype bodyStart_ = 0, pieceAt_ = 0;
+    int32_t skipped_ = 0, oddItems_ = 0;
+    int64_t firstOddLine_ = 0;
 };
 }  // namespace
 
@@ -374,6 +418,77 @@ bool PrepareImportTemplate(const QString& cont, std::vector<TemplateItemRec>& it
     return true;
 }
 
+namespace {
+// Every line end, CR LF, LF or CR, becomes CR LF.
+QString WithCrLf(const QString& in) {
+    if (!in.contains(QLatin1Char('\n')) && !in.contains(QLatin1Char('\r'))) return in;
+    QString out;
+    out.reserve(in.size() + in.size() / 16);
+    const qsizetype n = in.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = in[i];
+        if (c == u'\r' || c == u'\n') {
+            out += QLatin1String("\r\n");
+            if (c == u'\r' && i + 1 < n && in[i + 1] == u'\n') ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// "3, 17, 40" and, past ten lines, how many more.
+QString LineList(const std::vector<int64_t>& lines) {
+    QStringList shown;
+    for (size_t i = 0; i < lines.size() && i < 10; ++i) shown << QString::number(lines[i]);
+    QString out = shown.join(QStringLiteral(", "));
+    if (lines.size() > 10)
+        out += FormatMsg(LocText(QStringLiteral(" und ~1 weitere")), {QString::number(lines.size() - 10)});
+    return out;
+}
+}  // namespace
+
+QString TextImportMessage(const TextImportResult& r, const QString& path) {
+    switch (r.outcome) {
+    case TextImportResult::NothingFound:
+        return LocText(QStringLiteral("Es wurden keine Vokabeln gefunden. Bitte überprüfen Sie, ob der Aufbau der Textdatei "
+                                      "mit dem von Ihnen angegebenen Aufbau übereinstimmt!"));
+    case TextImportResult::Stopped:
+        return LocText(QStringLiteral("Das Einlesen wurde abgebrochen; die Vokabeldatei ist unverändert."));
+    case TextImportResult::Failed:
+        return LocText(QStringLiteral("Die Vokabeldatei ist unverändert."));
+    case TextImportResult::Imported:
+        break;
+    }
+    QString out = r.count == 1
+                      ? FormatMsg(LocText(QStringLiteral("1 Vokabel wurde aus der Textdatei ~1 in die Vokabeldatei importiert!")), {path})
+                      : FormatMsg(LocText(QStringLiteral("~1 Vokabeln wurden aus der Textdatei ~2 in die Vokabeldatei importiert!")),
+                                  {QString::number(r.count), path});
+    if (r.skippedLines > 0)
+        out += "\r\n\r\n" + (r.skippedLines == 1 ? LocText(QStringLiteral("1 leere Zeile wurde übersprungen."))
+                                                   : FormatMsg(LocText(QStringLiteral("~1 leere Zeilen wurden übersprungen.")),
+                                                               {QString::number(r.skippedLines)}));
+    if (r.oddItems > 0)
+        out += "\r\n\r\n" +
+               FormatMsg(r.oddItems == 1
+                             ? LocText(QStringLiteral("Ein Element enthält einen Zeilenumbruch oder Tabulator, wo der Aufbau "
+                                                      "keinen vorsieht (in Zeile ~2)."))
+                             : LocText(QStringLiteral("~1 Elemente enthalten einen Zeilenumbruch oder Tabulator, wo der Aufbau "
+                                                      "keinen vorsieht (das erste in Zeile ~2).")),
+                         {QString::number(r.oddItems), QString::number(r.firstOddLine)}) +
+               " " + LocText(QStringLiteral("Bitte prüfen Sie diese Vokabeln und den angegebenen Aufbau."));
+    if (!r.oddEncodingLines.empty())
+        out += "\r\n\r\n" +
+               FormatMsg(r.oddEncodingLines.size() == 1
+                             ? LocText(QStringLiteral("Die Textdatei ist in UTF-8 gespeichert, Zeile ~1 aber nicht: sie wurde "
+                                                      "als Windows-1252 (westeuropäisch) gelesen."))
+                             : LocText(QStringLiteral("Die Textdatei ist in UTF-8 gespeichert, die Zeilen ~1 aber nicht: sie "
+                                                      "wurden als Windows-1252 (westeuropäisch) gelesen.")),
+                         {LineList(r.oddEncodingLines)}) +
+               " " + LocText(QStringLiteral("Bitte prüfen Sie die Vokabeln dieser Zeilen."));
+    return out;
+}
+
 QString ImportFileRefusalText(FileRefusal why) {
     switch (why) {
     case FileRefusal::Missing: return LocText(QStringLiteral("Datei nicht gefunden!"));
@@ -390,7 +505,7 @@ FileRefusal CheckImportFile(const QString& fsPath) {
     return IsPlainRegularFile(fsPath) ? FileRefusal::None : FileRefusal::NotRegular;
 }
 
-bool ReadImportText(const QString& path, QString& text, QString& message) {
+bool ReadImportText(const QString& path, QString& text, QString& message, std::vector<int64_t>* oddLines) {
     // Only a regular file in the chosen place, never through a link, and never
     // waiting on a pipe or reading a device without end.
     QByteArray bytes;
@@ -399,18 +514,25 @@ bool ReadImportText(const QString& path, QString& text, QString& message) {
         message = ImportFileRefusalText(why);
         return false;
     }
-    text = DecodeTextFile(bytes);
+    DecodedText decoded = DecodeTextLines(bytes);
+    bytes.clear();
+    text = WithCrLf(decoded.text);
+    decoded.text.clear();
+    if (oddLines) *oddLines = std::move(decoded.oddLines);
     return true;
 }
 
 TextImportResult RunTextImport(DbDatabase& db, const TextImportJob& job) {
     QString text, message;
-    if (!ReadImportText(job.Path, text, message)) {
+    std::vector<int64_t> oddLines;
+    if (!ReadImportText(job.Path, text, message, &oddLines)) {
         TextImportResult r;
         r.outcome = TextImportResult::Failed;
         r.detail = message;
         return r;
     }
     Importer imp(db, job);
-    return imp.Run(text);
+    TextImportResult r = imp.Run(text);
+    r.oddEncodingLines = std::move(oddLines);
+    return r;
 }

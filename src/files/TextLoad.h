@@ -36,17 +36,31 @@ struct TextImportResult {
     Outcome outcome = Failed;
     int32_t count = 0;
     QString detail;  // what failed
+    // Empty lines and lines of blanks and tabs passed over between entries.
+    int32_t skippedLines = 0;
+    // Element texts holding a line break or a tab where the main part has none
+    // between elements, and the line of the first of them.
+    int32_t oddItems = 0;
+    int64_t firstOddLine = 0;
+    // Lines of a UTF-8 file that were no UTF-8 and were read as Windows-1252.
+    std::vector<int64_t> oddEncodingLines;
 };
 
 // Runs the import into db (open for writing).
 TextImportResult RunTextImport(DbDatabase& db, const TextImportJob& job);
 
 // The text of a file as the import reads it (UTF-8 recognised, else code page
-// 1252); false with a German message when the file is missing, is no regular file
+// 1252; every line end made CR LF, the line end the main part's <ENTER> stands
+// for); false with a German message when the file is missing, is no regular file
 // (a folder, a link, a device or a pipe), cannot be read or is too large.
-bool ReadImportText(const QString& path, QString& text, QString& message);
+// oddLines: the lines of a UTF-8 file that were read as Windows-1252.
+bool ReadImportText(const QString& path, QString& text, QString& message, std::vector<int64_t>* oddLines = nullptr);
 // Whether a chosen file (file-system form) can be imported: None, Missing or
 // NotRegular (a folder, a link, a device or a pipe); nothing is opened.
 FileRefusal CheckImportFile(const QString& fsPath);
 // The message of a refused import file.
 QString ImportFileRefusalText(FileRefusal why);
+
+// What the learner is told after a run that did not fail: the count and the file,
+// then what was passed over or looks wrong. path as the learner chose it.
+QString TextImportMessage(const TextImportResult& result, const QString& path);

@@ -586,7 +586,10 @@ void frmTextSave::TextSaveSub(bool preview) {
     }
     QString path;
     if (!preview) {
-        path = ShowSaveDialog(TextFileDialogArgs(QStringLiteral("Textdatei exportieren"), kOptTxsFolder));
+        FileDialogArgs args = TextFileDialogArgs(QStringLiteral("Textdatei exportieren"), kOptTxsFolder);
+        // The open file's name is offered, so the learner need not make one up.
+        args.fileName = MakeFileNameText(gOpenFile.Name, 255) + QStringLiteral(".txt");
+        path = ShowSaveDialog(args);
         if (path.isEmpty()) return;
         SetOptStr(kOptTxsFolder, QFileInfo(path).absolutePath());
     }
@@ -668,32 +671,12 @@ void frmTextSave::TextLoadSub() {
     const TextImportResult r = RunTextImport(gVocDb, job);
     QApplication::restoreOverrideCursor();
     SetRunning(false);
-    bool close = true;
-    QString result;
-    switch (r.outcome) {
-    case TextImportResult::Imported:
-        SetFiChangeTime();
-        result = r.count == 1
-                     ? FormatMsg(LocText(QStringLiteral("1 Vokabel wurde aus der Textdatei ~1 in die Vokabeldatei importiert!")), {displayPath})
-                     : FormatMsg(LocText(QStringLiteral("~1 Vokabeln wurden aus der Textdatei ~2 in die Vokabeldatei importiert!")),
-                                 {QString::number(r.count), displayPath});
-        break;
-    case TextImportResult::NothingFound:
-        result = LocText(QStringLiteral("Es wurden keine Vokabeln gefunden. Bitte überprüfen Sie, ob der Aufbau der Textdatei "
-                                        "mit dem von Ihnen angegebenen Aufbau übereinstimmt!"));
-        close = false;
-        break;
-    case TextImportResult::Stopped:
-        result = LocText(QStringLiteral("Das Einlesen wurde abgebrochen; die Vokabeldatei ist unverändert."));
-        close = false;
-        break;
-    case TextImportResult::Failed:
+    if (r.outcome == TextImportResult::Imported) SetFiChangeTime();
+    if (r.outcome == TextImportResult::Failed)
         ReportError(1, 13, QStringLiteral("frmTextSave.TextLoadSub"),
                     LocText(QStringLiteral("Fehler beim Einlesen der Datei")) + " " + r.detail);
-        result = LocText(QStringLiteral("Die Vokabeldatei ist unverändert."));
-        close = false;
-        break;
-    }
+    const bool close = r.outcome == TextImportResult::Imported;
+    const QString result = TextImportMessage(r, displayPath);
     CountVocs();
     SavePropCount();
     SaveFi();

@@ -2,9 +2,10 @@
 
 #include "platform/Win1252.h"
 
-bool IsWellFormedUtf8(const QByteArray& bytes) {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const qsizetype n = bytes.size();
+bool IsWellFormedUtf8(const QByteArray& bytes) { return IsWellFormedUtf8(bytes.constData(), bytes.size()); }
+
+bool IsWellFormedUtf8(const char* data, qsizetype n) {
+    const auto* p = reinterpret_cast<const unsigned char*>(data);
     for (qsizetype i = 0; i < n;) {
         const unsigned char c = p[i];
         int extra = 0;
@@ -39,15 +40,72 @@ bool IsWellFormedUtf8(const QByteArray& bytes) {
     return true;
 }
 
-QString DecodeTextFile(const QByteArray& bytes) {
-    static const QByteArray kBom("\xEF\xBB\xBF");
-    if (bytes.startsWith(kBom)) return QString::fromUtf8(bytes.mid(kBom.size()));
-    bool ascii = true;
-    for (char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            ascii = false;
-            break;
+namespace {
+
+// Calls each(from, to, kind) for every line: its bytes with the line end, and kind 0
+// for ASCII, 1 for well-formed UTF-8, 2 for neither. Lines end in CR LF, LF or CR.
+template <typename Each>
+void ForEachLine(const char* p, qsizetype n, Each each) {
+    qsizetype start = 0;
+    bool high = false;
+    auto close = [&](qsizetype textEnd, qsizetype end) {
+        int kind = 0;
+        if (high) kind = IsWellFormedUtf8(p + start, textEnd - start) ? 1 : 2;
+        each(start, end, kind);
+        start = end;
+        high = false;
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = p[i];
+        if (c == '\n') {
+            close(i, i + 1);
+        } else if (c == '\r') {
+            const qsizetype end = i + 1 < n && p[i + 1] == '\n' ? i + 2 : i + 1;
+            close(i, end);
+            i = end - 1;
+        } else if (static_cast<unsigned char>(c) >= 0x80) {
+            high = true;
         }
-    if (!ascii && IsWellFormedUtf8(bytes)) return QString::fromUtf8(bytes);
-    return DecodeCp1252(bytes);
+    }
+    if (start < n) close(n, n);
 }
+
+}  // namespace
+
+DecodedText DecodeTextLines(const QByteArray& bytes) {
+    static const QByteArray kBom("\xEF\xBB\xBF");
+    DecodedText out;
+    const bool bom = bytes.startsWith(kBom);
+    const char* p = bytes.constData() + (bom ? kBom.size() : 0);
+    const qsizetype n = bytes.size() - (bom ? kBom.size() : 0);
+    int64_t utf8 = 0, other = 0;
+    ForEachLine(p, n, [&](qsizetype, qsizetype, int kind) {
+        if (kind == 1) ++utf8;
+        else if (kind == 2) ++other;
+    });
+    out.utf8 = bom || (utf8 > 0 && utf8 >= other);
+    if (!out.utf8) {
+        out.text = DecodeCp1252(p, n);
+        return out;
+    }
+    if (other == 0) {
+        out.text = QString::fromUtf8(p, n);
+        return out;
+    }
+    // Runs of UTF-8 lines are decoded at once, each odd line on its own.
+    out.text.reserve(n);
+    qsizetype runFrom = 0;
+    int64_t line = 0;
+    ForEachLine(p, n, [&](qsizetype from, qsizetype to, int kind) {
+        ++line;
+        if (kind != 2) return;
+        out.text += QString::fromUtf8(p + runFrom, from - runFrom);
+        out.text += DecodeCp1252(p + from, to - from);
+        out.oddLines.push_back(line);
+        runFrom = to;
+    });
+    out.text += QString::fromUtf8(p + runFrom, n - runFrom);
+    return out;
+}
+
+QString DecodeTextFile(const QByteArray& bytes) { return DecodeTextLines(bytes).text; }

@@ -92,6 +92,7 @@ TEST_F(Export, IntoNewAndExistingFileWithTwinsCategoriesAndLearningResults) {
     const QString existing = Make("Ziel", 1, 10, "Berta");
     Open("Quelle");
     for (int n = 1; n <= 30; ++n) SetVocValue(n, n + 50);
+    const auto recent = gUser.RecentFiles;
     ExportEngine engine;
     QStringList statuses;
     engine.OnStatus = [&](const QString& s) { statuses << s; };
@@ -100,6 +101,8 @@ TEST_F(Export, IntoNewAndExistingFileWithTwinsCategoriesAndLearningResults) {
     EXPECT_EQ(r.Exported, 2);
     EXPECT_TRUE(r.SourceReloaded);
     EXPECT_EQ(gOpenFile.Name, "Quelle");  // the source is the open file again
+    // A file made to receive entries does not push the learner's files down the list.
+    EXPECT_EQ(gUser.RecentFiles, recent);
     EXPECT_TRUE(statuses.contains("'Ziel': 2. Doppelte Vokabeln ermitteln")) << statuses.join("\n").toStdString();
 
     const QString made = folder_ + "Neu.vt2";

@@ -148,10 +148,16 @@ TEST_F(TextSaveWindowTest, ExportByMenuThenImportIntoAnEmptyFile) {
     EXPECT_TRUE(w.isVisible());
 
     const QString out = prg_.file("Texte/liste.txt");
+    const QString fileName = gOpenFile.Name;
+    DialogSeam::Clear();
     DialogSeam::QueueText(out);
     DialogSeam::QueueButton(vbOK);
     w.cmdOK_Click();  // the command bar's Next
     EXPECT_FALSE(w.isVisible());
+    // The save dialog offered the open file's name.
+    ASSERT_FALSE(DialogSeam::Shown().isEmpty());
+    EXPECT_EQ(DialogSeam::Shown().first().kind, ShownDialog::SaveFile);
+    EXPECT_EQ(DialogSeam::Shown().first().defaultText, fileName + ".txt");
     QFile written(out), expected(kData + "export-default.txt");
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     ASSERT_TRUE(expected.open(QIODevice::ReadOnly));

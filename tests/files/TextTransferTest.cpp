@@ -14,6 +14,8 @@
 
 #include <QDir>
 
+#include <functional>
+#include <map>
 #include <random>
 #include <set>
 #include <unistd.h>
@@ -186,6 +188,83 @@ TEST_F(TextTransferTest, ImportCases) {
         const TextImportResult r = Import(Write(QByteArray(c.file)), s);
         EXPECT_EQ(r.count, c.count) << c.file;
         EXPECT_EQ(Column(1), c.side1) << c.file;
+    }
+}
+
+// The same 50 pairs saved as a word list in the ways editors and spreadsheets save
+// them: every line end, the mark, Latin-1, a Latin-1 line in a UTF-8 file, empty and
+// tab-only lines; and a line without its tab, which the message names.
+TEST_F(TextTransferTest, WordListsOfEveryLineEndAndEncoding) {
+    const char* words[][2] = {{"ursus", "Bär"},    {"via", "Straße"}, {"caseus", "Käse"}, {"puer", "Junge"},
+                              {"mons", "Berg"},    {"flumen", "Fluss"}, {"arbor", "Baum"}, {"dux", "Führer"},
+                              {"aqua", "Wasser"}, {"rosa", "Rose"}};
+    QStringList side1, side2;
+    for (int i = 0; i < 50; ++i) {
+        side1 << QStringLiteral("%1 %2").arg(QLatin1String(words[i % 10][0])).arg(i + 1);
+        side2 << QStringLiteral("%1 %2").arg(QString::fromUtf8(words[i % 10][1])).arg(i + 1);
+    }
+    // The list's bytes: line i (from 0) in Latin-1 when latin1 says so, extra lines
+    // after the lines named in blanks.
+    auto list = [&](const QByteArray& end, std::function<bool(int)> latin1, std::map<int, QByteArray> blanks = {}) {
+        QByteArray out;
+        for (int i = 0; i < 50; ++i) {
+            const QString line = side1[i] + "\t" + side2[i];
+            out += (latin1(i) ? line.toLatin1() : line.toUtf8()) + end;
+            if (blanks.count(i)) out += blanks[i];
+        }
+        return out;
+    };
+    auto none = [](int) { return false; };
+    const QString done = QStringLiteral("50 Vokabeln wurden aus der Textdatei liste.txt in die Vokabeldatei importiert!");
+    QByteArray noTab = list("\r\n", none);
+    noTab.replace(QString(side1[2] + "\t").toUtf8(), side1[2].toUtf8() + " ");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString message;
+        int merged = -1;  // the entry that took in its neighbour
+    } cases[] = {
+        {"CR LF", list("\r\n", none), done},
+        {"LF", list("\n", none), done},
+        {"CR", list("\r", none), done},
+        {"mark", "\xEF\xBB\xBF" + list("\r\n", none), done},
+        {"Latin-1", list("\r\n", [](int) { return true; }), done},
+        {"UTF-8 with Latin-1 lines", list("\n", [](int i) { return i == 1 || i == 2; }),
+         done + "\r\n\r\nDie Textdatei ist in UTF-8 gespeichert, die Zeilen 2, 3 aber nicht: sie wurden als Windows-1252 "
+                "(westeuropäisch) gelesen. Bitte prüfen Sie die Vokabeln dieser Zeilen."},
+        {"mark and a Latin-1 line", "\xEF\xBB\xBF" + list("\r\n", [](int i) { return i == 47; }),
+         done + "\r\n\r\nDie Textdatei ist in UTF-8 gespeichert, Zeile 48 aber nicht: sie wurde als Windows-1252 "
+                "(westeuropäisch) gelesen. Bitte prüfen Sie die Vokabeln dieser Zeilen."},
+        {"empty and tab-only lines", "\n\t\n" + list("\n", none, {{9, "\n"}, {19, "\t\n \t \n"}, {49, "\n\t"}}),
+         done + "\r\n\r\n7 leere Zeilen wurden übersprungen."},
+        {"a line without its tab", noTab,
+         QStringLiteral("49 Vokabeln wurden aus der Textdatei liste.txt in die Vokabeldatei importiert!\r\n\r\nEin Element "
+                        "enthält einen Zeilenumbruch oder Tabulator, wo der Aufbau keinen vorsieht (in Zeile 3). Bitte "
+                        "prüfen Sie diese Vokabeln und den angegebenen Aufbau."),
+         2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CloseVocDB(true);
+        path_ = MakeOpenFile(QStringLiteral("L%1.vt2").arg(files_));
+        const TextImportResult r = Import(Write(c.bytes), Defaults());
+        EXPECT_EQ(TextImportMessage(r, QStringLiteral("liste.txt")).toStdString(), c.message.toStdString());
+        QStringList want1 = side1, want2 = side2;
+        if (c.merged >= 0) {
+            // The line without a tab and the next line became one entry.
+            want1[c.merged] += " " + side2[c.merged] + " " + side1[c.merged + 1];
+            want1.removeAt(c.merged + 1);
+            want2.removeAt(c.merged);
+        }
+        const QStringList got1 = Column(1), got2 = Column(2);
+        if (c.merged >= 0) {
+            ASSERT_EQ(got1.size(), 49);
+            EXPECT_TRUE(got1[c.merged].startsWith(side1[c.merged])) << got1[c.merged].toStdString();
+            EXPECT_EQ(got1.mid(c.merged + 1), want1.mid(c.merged + 1));
+        } else {
+            EXPECT_EQ(got1, want1);
+        }
+        EXPECT_EQ(got2, want2);
     }
 }
 

@@ -34,6 +34,32 @@ TEST(TextDecodeTest, Utf8AndItsMarkComeBeforeTheCodePage) {
     EXPECT_TRUE(IsWellFormedUtf8(QString(QChar(0xD83D)).append(QChar(0xDE00)).toUtf8()));
 }
 
+// A file is UTF-8 or Windows-1252 by what most of its lines hold; a line that does
+// not fit a UTF-8 file is read through the table and named, whatever its line end.
+TEST(TextDecodeTest, EachLineIsKeptAndTheOddOnesNamed) {
+    const QByteArray bar = QString::fromUtf8("Bär").toUtf8(), strasse = QString::fromUtf8("Straße").toUtf8();
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* want;  // UTF-8
+        bool utf8;
+        std::vector<int64_t> odd;
+    } cases[] = {
+        {"UTF-8, one Latin-1 line", bar + "\r\nK\xE4se\r\n" + strasse, "Bär\r\nKäse\r\nStraße", true, {2}},
+        {"with the mark, LF ends", "\xEF\xBB\xBF" "a\nK\xE4se\n" + bar + "\n", "a\nKäse\nBär\n", true, {2}},
+        {"CR ends, two odd lines", bar + "\rK\xE4se\r\xDF\r" + strasse + "\r" + bar, "Bär\rKäse\rß\rStraße\rBär", true, {2, 3}},
+        {"mostly Latin-1", "K\xE4se\r\n\xDF\r\n" + bar, "Käse\r\nß\r\nBÃ¤r", false, {}},
+        {"a tie is UTF-8", "K\xE4se\n" + bar, "Käse\nBär", true, {1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DecodedText d = DecodeTextLines(c.bytes);
+        EXPECT_EQ(d.text, QString::fromUtf8(c.want));
+        EXPECT_EQ(d.utf8, c.utf8);
+        EXPECT_EQ(d.oddLines, c.odd);
+    }
+}
+
 TEST(TextDecodeTest, ATextMediumInUtf8ShowsAsWritten) {
     QTemporaryDir dir;
     const QString text = QString::fromUtf8("Abkürzungen: m. = maskulin, ἀγαθός");

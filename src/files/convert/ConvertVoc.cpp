@@ -33,9 +33,6 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 
 int32_t gConvertedCount = 0;
 
@@ -114,35 +111,6 @@ const ConvertRec* FindConvertRow(const QString& fileName, const V1VocFile& f) {
             return &r;
     }
     return nullptr;
-}
-
-// Writes a file, or a folder's entries, through to the disk. 0 or errno; a folder
-// that cannot be opened is no error (not every file system lets one be opened).
-int SyncToDisk(const QByteArray& path, bool folder) {
-    const int fd = ::open(path.constData(), (folder ? O_RDONLY | O_DIRECTORY : O_RDWR) | O_CLOEXEC);
-    if (fd < 0) return folder ? 0 : errno;
-    const int rc = ::fsync(fd) == 0 ? 0 : errno;
-    ::close(fd);
-    return folder ? 0 : rc;
-}
-
-// Gives the finished work file the target's name in one step, once its contents are
-// on the disk. Without replace a file that appeared meanwhile under that name is
-// never replaced. 0 or errno.
-int MoveIntoPlace(const QString& work, const QString& target, bool replace) {
-    const QByteArray from = QFile::encodeName(work), to = QFile::encodeName(target);
-    if (const int rc = SyncToDisk(from, false)) return rc;
-    const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
-    if (replace) {
-        if (::rename(from.constData(), to.constData()) != 0) return errno;
-        return SyncToDisk(folder, true);
-    }
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) != 0) {
-        if (errno == EEXIST) return EEXIST;
-        if (::link(from.constData(), to.constData()) != 0) return errno;
-        ::unlink(from.constData());
-    }
-    return SyncToDisk(folder, true);
 }
 
 // Asks what to do about an existing target: true and the (new) name to go on, false
@@ -373,8 +341,8 @@ V1ConvertOutcome ConvertVoc(const V1ConvertRequest& r, const std::function<void(
         shown.Show(40);
     } catch (const RunTimeError& e) {
         ClearFileRec();
-        MsgBox(FormatMsg(LocText(QStringLiteral("Die Datei ~1 kann nicht gelesen werden: Sie ist unvollständig oder "
-                                                "keine Vokabeldatei der Version 1. Es wurde nichts übertragen.")),
+        MsgBox(FormatMsg(LocText(QStringLiteral("Die Datei ~1 kann nicht gelesen werden: Sie ist unvollständig, beschädigt "
+                                                "oder keine Vokabeldatei der Version 1. Es wurde nichts übertragen.")),
                          {source}) +
                    QStringLiteral("\n\n") + ErrorMessageText(e.number(), QString(), QString()),
                vbExclamation);
@@ -391,10 +359,13 @@ V1ConvertOutcome ConvertVoc(const V1ConvertRequest& r, const std::function<void(
     }
     // Names from the file stay one element inside the vocabulary root.
     langFolder = CleanNewName(langFolder);
+    // A file straight in the vocabulary root is in no language folder, so no list
+    // shows it: a language name that cleans to nothing gives a named folder.
+    if (langFolder.isEmpty()) langFolder = LocText(QStringLiteral("Sonstige Sprachen"));
     name = CleanNewName(StripSuffix(name, kVocExt));
     if (name.isEmpty()) name = CleanNewName(GetPathFileName(vocName).chopped(4));
     if (name.isEmpty()) name = QStringLiteral("Vokabeln");
-    targetFolder = langFolder.isEmpty() ? r.TargetRoot : JoinPath(r.TargetRoot, langFolder);
+    targetFolder = JoinPath(r.TargetRoot, langFolder);
     if (!targetFolder.endsWith(QLatin1Char('\\')) && !targetFolder.endsWith(QLatin1Char('/'))) AddBackslash(targetFolder);
     CreateFolderPath(targetFolder, false);
     bool replace = false;
@@ -435,7 +406,7 @@ V1ConvertOutcome ConvertVoc(const V1ConvertRequest& r, const std::function<void(
         // when it does hold some.
         compact = gVocDb.FreePages() > 0;
         CloseVocDB(true);
-        const int moved = MoveIntoPlace(work, target, replace);
+        const int moved = DbMoveWorkFileIntoPlace(work, target, replace);
         if (moved != 0) return fail(moved == EEXIST ? errFileAlreadyExists : errPathFileAccess);
         work.clear();
     } catch (const RunTimeError& e) {

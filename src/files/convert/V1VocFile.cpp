@@ -133,4 +133,8 @@ void ReadV1VocBody(SeqReader& in, V1VocFile& f, const std::function<void(int, in
         in.Int();
     }
     for (QString& text : f.ChapterChoice) text = in.Str();
+    // The file ends here. Values left over mean that the counts of record 2 do not
+    // fit the blocks (fewer entries claimed than held): the blocks after them were
+    // read as something else, so the file is refused rather than half converted.
+    if (in.ValuesOnLine() != 0) RaiseError(errTypeMismatch, QStringLiteral("values after the last record"));
 }

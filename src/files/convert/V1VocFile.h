@@ -55,7 +55,8 @@ struct V1VocFile {
 
 // Records 1 and 2.
 void ReadV1VocHead(SeqReader& in, V1VocFile& file);
-// Records 3 to 16; progress(i, A) after each entry block.
+// Records 3 to 16; progress(i, A) after each entry block. Values after record 16
+// raise RunTimeError: the file does not hold what its counts say.
 void ReadV1VocBody(SeqReader& in, V1VocFile& file, const std::function<void(int, int)>& progress = {});
 // Cuts the character-set suffix (character 1 + code) off a special-characters
 // text; the code, 255 taken as 0, is returned, -1 when there is no suffix.

@@ -42,7 +42,14 @@ bool ReadWebDir(const QString& path, WebDirList& list, int32_t& errorNumber) {
     try {
         SeqReader in;
         in.Open(path);
-        in.Header();
+        int32_t format = 0, version = 0;
+        in.Header(format, version);
+        // Any other answer (a page of the server, a file of another kind) is no list,
+        // not an empty one.
+        if (format != kFileFormat) {
+            errorNumber = errTypeMismatch;
+            return false;
+        }
         list.Header = DecodeDatText(in.Str());
         const int32_t n = in.Long();
         if (!CountFits(n, kWebMaxFiles, 15, in)) {

@@ -59,9 +59,10 @@ bool IsPlainWebName(const QString& name);
 // The digest of an entry's reserved text: 64 hex digits in lower case, or "".
 QString WebEntryDigest(const WebFileEntry& entry);
 
-// Reads the list at path. False on any fault of the file (missing, cut short, a
-// count out of range or larger than the bytes that follow); the number of the
-// fault is set then (53 missing, 62 past end, 6 count out of range).
+// Reads the list at path. False on any fault of the file (missing, not beginning
+// with the settings-file format number, cut short, a count out of range or larger
+// than the bytes that follow); the number of the fault is set then (53 missing,
+// 13 no list, 62 past end, 6 count out of range).
 bool ReadWebDir(const QString& path, WebDirList& list, int32_t& errorNumber);
 
 // Marks the entries whose local file exists under the public root or, failing

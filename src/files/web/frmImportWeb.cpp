@@ -299,6 +299,12 @@ void frmImportWeb::Form_Activate() {
                                    "zu versuchen.§iw100E§"));
         if (!net_->FailureText().isEmpty()) msg += QStringLiteral("\r\n(") + net_->FailureText() + ')';
         msg += QStringLiteral("\r\n\r\n") +
+               LocText(QStringLiteral("Wenn das Verzeichnis mehrfach nicht geladen werden kann, stellen Sie 'von Hand' "
+                                      "eine Verbindung mit dem Internet her,§iw1044§")) +
+               ' ' +
+               LocText(QStringLiteral("indem Sie Ihren Browser starten, eine Internetseite abrufen und unmittelbar "
+                                      "danach diese Funktion aufrufen.§iw1045§")) +
+               QStringLiteral("\r\n\r\n") +
                FormatMsg(LocText(QStringLiteral(
                              "Statt die Funktion 'Vokabeldateien aus dem Internet laden' zu verwenden, können Sie uns "
                              "auch direkt unter der Adresse ~1 im Internet besuchen und von dort aus Vokabeldateien "

@@ -12,6 +12,7 @@
 #include "media/FileInfo.h"
 #include "platform/Dialogs.h"
 #include "platform/KeyDown.h"
+#include "platform/RunTimeError.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -178,7 +179,18 @@ void frmImportWeb::txtDate_Validate() {
     double day = 0;
     if (!TextToDate(txtDate->text(), day)) day = kWebFirstDay;
     day = std::clamp(std::floor(day), double(kWebFirstDay), double(kWebLastDay));
-    txtDate->setText(DateToText(day));
+    // The date written back must read as the same day again; when the date form
+    // cannot carry it, the learner is told how to set a readable one, and the filter
+    // keeps the first day of its range.
+    double back = 0;
+    try {
+        const QString text = DateToText(day);
+        if (!TextToDate(text, back) || back != day) RaiseError(errTypeMismatch, text);
+        txtDate->setText(text);
+    } catch (const RunTimeError&) {
+        ShowDateFormatError();
+        txtDate->setText(QString());
+    }
     if (!list_.Files.empty()) FillWebGrid();
 }
 

@@ -34,18 +34,6 @@ bool Exists(const QString& path) {
     return ::lstat(Native(path).constData(), &st) == 0;
 }
 
-// Writes a file's contents (or a folder's entries) through to the disk.
-void SyncPath(const QString& path, bool folder) {
-    const int fd = ::open(Native(path).constData(), (folder ? O_RDONLY | O_DIRECTORY : O_RDWR) | O_CLOEXEC);
-    if (fd < 0) {
-        if (folder) return;  // not every file system lets a folder be opened
-        RaiseError(errDbIoError, path);
-    }
-    const int rc = ::fsync(fd);
-    ::close(fd);
-    if (rc != 0 && !folder) RaiseError(errDbIoError, path);
-}
-
 // Writes the compacted copy of an open connection to temp and checks it. The copy
 // keeps the permission bits of the source.
 void WriteCheckedCopy(DbConnection& source, const QString& temp) {
@@ -63,28 +51,16 @@ void WriteCheckedCopy(DbConnection& source, const QString& temp) {
         if (!check.isText() || check.asText() != QLatin1String("ok")) RaiseError(errDbCorrupt, temp);
     }
     copy->Close();
-    SyncPath(temp, false);
     FaultPoint(2);
 }
 
-// Gives temp the name target; without replace, an existing target is kept and refused.
+// Gives temp the name target (written through to the disk first); without replace,
+// an existing target is kept and refused.
 void Rename(const QString& temp, const QString& target, bool replace) {
     FaultPoint(3);
-    const QByteArray from = Native(temp), to = Native(target);
-    int rc;
-    if (replace) {
-        rc = ::rename(from.constData(), to.constData());
-    } else {
-        rc = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
-        if (rc != 0 && (errno == EINVAL || errno == ENOSYS)) {  // file system without no-replace renames
-            if (Exists(target)) RaiseError(errDbDatabaseExists, target);
-            rc = ::rename(from.constData(), to.constData());
-        } else if (rc != 0 && errno == EEXIST) {
-            RaiseError(errDbDatabaseExists, target);
-        }
-    }
+    const int rc = DbMoveWorkFileIntoPlace(temp, target, replace);
+    if (rc == EEXIST && !replace) RaiseError(errDbDatabaseExists, target);
     if (rc != 0) RaiseError(errDbIoError, target);
-    SyncPath(QFileInfo(target).absolutePath(), true);
 }
 
 }  // namespace

@@ -8,7 +8,11 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -20,7 +24,31 @@ bool Exists(const QString& path) {
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
 }
 
+// Writes a file's contents, or a folder's entries, through to the disk; 0 or errno.
+// A folder that cannot be opened is no failure: not every file system lets one be.
+int SyncToDisk(const QByteArray& path, bool folder) {
+    const int fd = ::open(path.constData(), (folder ? O_RDONLY | O_DIRECTORY : O_RDWR) | O_CLOEXEC);
+    if (fd < 0) return folder ? 0 : errno;
+    const int rc = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return folder ? 0 : rc;
+}
+
 }  // namespace
+
+int DbMoveWorkFileIntoPlace(const QString& work, const QString& target, bool replace) {
+    const QByteArray from = QFile::encodeName(work), to = QFile::encodeName(target);
+    if (const int rc = SyncToDisk(from, false)) return rc;
+    if (replace) {
+        if (::rename(from.constData(), to.constData()) != 0) return errno;
+    } else if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) != 0) {
+        if (errno == EEXIST) return EEXIST;
+        // A file system without the no-replace rename: a hard link never replaces either.
+        if (::link(from.constData(), to.constData()) != 0) return errno;
+        ::unlink(from.constData());
+    }
+    return SyncToDisk(QFile::encodeName(QFileInfo(target).absolutePath()), true);
+}
 
 QString DbWorkFileName(const QString& target, const QString& kind) {
     const QFileInfo fi(target);

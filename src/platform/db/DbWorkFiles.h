@@ -14,6 +14,12 @@ void DbRemoveWorkFile(const QString& work);
 // cleaning up; a work file that another open holds (an attempt still running) stays.
 // Never raises.
 void DbClearStaleWorkFiles(const QString& target);
+// Gives a finished work file the target's name in one step, crash-safe: the work
+// file's contents are on the disk before the rename, and the folder's entry after
+// it, so that a crash leaves the old file or the whole new one under the name,
+// never a torn one. Without replace an existing target (also one that appeared
+// meanwhile) is never replaced: EEXIST. 0 on success, else an errno value.
+int DbMoveWorkFileIntoPlace(const QString& work, const QString& target, bool replace);
 // The file a path names in the end: the target of a symbolic link (of a chain of
 // them), else the path itself. Writers that replace a file replace this one, so that a
 // link keeps pointing at the new contents.

@@ -180,6 +180,8 @@ TEST_F(V1Convert, OldBrokenOrLyingFilesAreRefusedAndLeaveNothing) {
         {"no styles", [](V1FixtureVoc& v) { v.Styles = 0; }},
         {"cut in the entries", [](V1FixtureVoc&) {}, -3},
         {"cut at the chapter choice", [](V1FixtureVoc&) {}, -2},
+        {"fewer entries claimed than held", [](V1FixtureVoc& v) { v.ClaimedEntries = 2; }},
+        {"fewer chapters claimed than held", [](V1FixtureVoc& v) { v.ClaimedChapters = 2; }},
     };
     for (const Case& c : cases) {
         V1FixtureVoc v = Caesar();
@@ -212,8 +214,11 @@ TEST_F(V1Convert, NamesFromTheFileStayInsideTheVocabularyRoot) {
     V1FixtureVoc v = Caesar();
     v.Lang1 = QStringLiteral("../../etc");
     ASSERT_EQ(Run(v, "weg"), V1ConvertOutcome::Converted);
-    // "../../etc" cannot name a folder: the file goes into the root itself.
-    EXPECT_EQ(Tree(), QStringList{"weg.vt2"});
+    // "../../etc" cannot name a folder: the file goes into a folder the lists show,
+    // never into the root where no list would.
+    v.Lang1 = QStringLiteral("..");
+    ASSERT_EQ(Run(v, "leer"), V1ConvertOutcome::Converted);
+    EXPECT_EQ(Tree(), (QStringList{"Sonstige Sprachen/leer.vt2", "Sonstige Sprachen/weg.vt2"}));
 }
 
 TEST_F(V1Convert, AnExistingTargetIsReplacedRenamedOrTheSeriesCancelled) {

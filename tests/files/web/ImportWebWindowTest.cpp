@@ -223,6 +223,8 @@ TEST_F(ImportWebWindowTest, ListsThatCannotBeReadCloseTheWindow) {
         {"an error page", {404, "<html>gone</html>"}, "nicht aus dem Internet geladen"},
         {"a list claiming 2^31 - 1 entries", {200, huge}, "frmImportWeb.WebDirLoadError"},
         {"a cut list", {200, huge.left(10)}, "frmImportWeb.WebDirLoadError"},
+        {"a page instead of the list", {200, "<html>\n<head>\n<title>Wartung</title>\n</head>\n<body>Bitte später</body>\n</html>\n"},
+         "frmImportWeb.WebDirLoadError"},
     };
     for (const Case& c : cases) {
         DialogSeam::Clear();
@@ -279,6 +281,11 @@ TEST_F(ImportWebWindowTest, NoServerADeadServerAndTheStopButton) {
     EXPECT_LT(took.elapsed(), 10000);
     EXPECT_TRUE(LastMessage().startsWith("Das Verzeichnis der im Internet verfügbaren Vokabeldateien konnte nicht"))
         << LastMessage().toStdString();
+    // The failure tells how to connect by hand and where else to find the files.
+    EXPECT_TRUE(LastMessage().contains("stellen Sie 'von Hand' eine Verbindung mit dem Internet her, indem Sie Ihren "
+                                       "Browser starten"))
+        << LastMessage().toStdString();
+    EXPECT_TRUE(LastMessage().contains("https://example.invalid/")) << LastMessage().toStdString();
 }
 
 TEST_F(ImportWebWindowTest, DateBoxKeepsItsRangeAndFilters) {

@@ -70,6 +70,9 @@ TEST_F(WebListTest, HostileCountsAndShortFilesAreRefused) {
     EXPECT_FALSE(ReadWebDir(path_, list, error));
     prg_.write("Temp/WebDir.tmp", "<html>404</html>");
     EXPECT_FALSE(ReadWebDir(path_, list, error));
+    // A page of as many lines as an empty list has values is no list either.
+    prg_.write("Temp/WebDir.tmp", "<html>\n<head>\n<title>Wartung</title>\n</head>\n<body>Bitte später</body>\n</html>\n");
+    EXPECT_FALSE(ReadWebDir(path_, list, error));
     EXPECT_FALSE(ReadWebDir(prg_.file("Temp/none.tmp"), list, error));
     EXPECT_EQ(error, 53);
     // An empty list reads.

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <random>
 
 namespace {
@@ -112,6 +113,44 @@ TEST_F(DbWorkFiles, WorkFilesOfOtherNamesAndRunningAttemptsStay) {
     EXPECT_TRUE(QFileInfo::exists(running));
     EXPECT_TRUE(QFileInfo::exists(foreign));
     held.Close();
+}
+
+// The one move of a finished work file into place, used by new files, converted
+// files and compactions: it never replaces a file it must not, and a refused or
+// failed move leaves both files as they were.
+TEST_F(DbWorkFiles, AFinishedWorkFileTakesItsNameOnlyWhereAllowed) {
+    const struct {
+        const char* what;
+        bool targetExists, workExists, replace;
+        int result;
+    } cases[] = {
+        {"a new name", false, true, false, 0},
+        {"a name taken meanwhile", true, true, false, EEXIST},
+        {"replacing the old file", true, true, true, 0},
+        {"no work file", true, false, true, ENOENT},
+    };
+    auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    auto read = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString target = dir_.filePath(QStringLiteral("Ziel.vt2"));
+        QFile::remove(target);
+        if (c.targetExists) write(target, "old");
+        const QString work = DbWorkFileName(target, QStringLiteral("new"));
+        if (c.workExists) write(work, "new");
+        EXPECT_EQ(DbMoveWorkFileIntoPlace(work, target, c.replace), c.result);
+        const bool moved = c.result == 0;
+        EXPECT_EQ(read(target), moved ? QByteArray("new") : c.targetExists ? QByteArray("old") : QByteArray("(none)"));
+        EXPECT_EQ(QFileInfo::exists(work), c.workExists && !moved);
+        QFile::remove(work);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,99 @@
+// The shipped Greek and Hebrew files written out as a word list with the default
+// layout and read back into an empty file of the same languages: every entry comes
+// back with the same keywords on both sides.
+#include "core/settings/ConfigTables.h"
+#include "core/settings/OptKeys.h"
+#include "files/TextLoad.h"
+#include "files/TextSave.h"
+#include "files/TextSettings.h"
+#include "files/TextTemplate.h"
+#include "vocdb/KeyText.h"
+#include "vocdb/LoadFile.h"
+#include "vocdb/VocLoadFixture.h"
+
+#include <QFile>
+#include <filesystem>
+
+namespace {
+
+class TextRoundTripTest : public VocLoadFixture {
+protected:
+    void SetUp() override {
+        VocLoadFixture::SetUp();
+        SignIn();
+        LoadLangInfo();
+        std::filesystem::copy((ShippedDataDir() + "Vokabeln").toStdString(), prg_.file("Vokabeln").toStdString(),
+                              std::filesystem::copy_options::recursive);
+    }
+    // The key text of every entry's side, in entry order.
+    static QStringList Keys(int side) {
+        QStringList out;
+        const QString col = GetOptStr(side == 1 ? Opt_LangName1 : Opt_LangName2);
+        DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT * FROM \"Voc\" ORDER BY \"Nr\""));
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const QString t = rs.Value(col).isNull() ? QString() : rs.Value(col).asText();
+            out << MakeKeyText(t.mid(t.indexOf(QStringLiteral("<ent>"))));
+        }
+        rs.Close();
+        return out;
+    }
+};
+
+TEST_F(TextRoundTripTest, GreekAndHebrewFilesComeBackWithTheSameTexts) {
+    for (const char* lang : {"Griechisch", "Hebräisch"}) {
+        SCOPED_TRACE(lang);
+        const QString folder = prg_.file(QStringLiteral("Vokabeln/") + QString::fromUtf8(lang) + "/");
+        LoadFile(folder, QStringLiteral("Grundwortschatz.vt2"), false);
+        ASSERT_FALSE(gLoadFailed);
+        const QString lang1 = GetOptStr(Opt_LangName1), lang2 = GetOptStr(Opt_LangName2);
+        const QStringList side1 = Keys(1);
+        ASSERT_GT(side1.size(), 100);
+        TextTransferSettings s;
+        s.Cont = BuiltInCont();
+        BuildTemplateElems(false);
+        TextExportJob job;
+        job.Settings = s;
+        DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT \"Nr\" FROM \"Voc\" ORDER BY \"Nr\""));
+        for (; !rs.Eof(); rs.MoveNext()) job.Entries.push_back(int32_t(rs.Value(0).asInteger()));
+        rs.Close();
+        TextOut out;
+        RunTextExport(gVocDb, job, out);
+        EXPECT_EQ(out.Unmapped(), 0);
+        const QString text = prg_.file("Texte/liste.txt");
+        QDir().mkpath(prg_.file("Texte"));
+        QFile f(text);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(out.Bytes());
+        f.close();
+        CloseVocFile();
+
+        NewDatabase(folder, QStringLiteral("Leer.vt2"), QString::fromUtf8(lang), lang1, lang2);
+        ASSERT_EQ(OpenVocDB(gVocDb, folder + "Leer.vt2", true), kOpenOk);
+        SetOptStr(Opt_LangName1, lang1);
+        SetOptStr(Opt_LangName2, lang2);
+        BuildTemplateElems(true);
+        TextImportJob imp;
+        imp.Settings = s;
+        LayoutError err;
+        ASSERT_TRUE(PrepareImportTemplate(s.Cont, imp.Items, err)) << err.Message.toStdString();
+        imp.Path = text;
+        const TextImportResult r = RunTextImport(gVocDb, imp);
+        EXPECT_EQ(TextImportMessage(r, QStringLiteral("liste.txt")).toStdString(),
+                  QStringLiteral("%1 Vokabeln wurden aus der Textdatei liste.txt in die Vokabeldatei importiert!")
+                      .arg(side1.size())
+                      .toStdString());
+        // Written out again, the new file gives the same Greek or Hebrew text. (A German
+        // " (...)" comes back as additional information, which this layout leaves out.)
+        BuildTemplateElems(false);
+        TextOut again;
+        RunTextExport(gVocDb, job, again);
+        const QList<QByteArray> lines = out.Bytes().split('\n'), linesAgain = again.Bytes().split('\n');
+        ASSERT_EQ(linesAgain.size(), lines.size());
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            EXPECT_EQ(linesAgain[i].split('\t').first().toStdString(), lines[i].split('\t').first().toStdString())
+                << "line " << i + 1;
+        CloseVocDB(true);
+    }
+}
+
+}  // namespace
