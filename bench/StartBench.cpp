@@ -14,10 +14,12 @@
 // libraries are loaded (from main() on, as measured by the child).
 //
 // Options: --rounds=N (pairs, default 9), --data=DIR (the shipped data folder).
-// The children run offscreen.
+// The children run offscreen. A child started by hand (--child=start --prg=DIR) with
+// GLOSSA_START_STEPS set writes the moment each step of the start begins.
 #include "core/text/LocText.h"
 #include "core/text/Random.h"
 #include "mainwin/StartMain.h"
+#include "mainwin/mdiFrame.h"
 #include "platform/Dialogs.h"
 #include "platform/fonts/ProgramFonts.h"
 
@@ -67,6 +69,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (!done_ && event->type() == QEvent::Show && names_.contains(watched->objectName())) {
             done_ = true;
+            if (gMainSpy) gMainSpy(QStringLiteral("first window shown"));
             QTimer::singleShot(0, [t0 = t0_] {
                 std::printf("shown %.6f\n", SecondsSince(t0));
                 std::fflush(stdout);
@@ -87,8 +90,18 @@ int RunStartChild(int argc, char** argv, const QString& prgPath, Clock::time_poi
     QApplication app(argc, argv);
     FirstShown watch({QStringLiteral("frmNewUser"), QStringLiteral("frmAskUser")}, t0);
     app.installEventFilter(&watch);
+    // With GLOSSA_START_STEPS set the child writes to stderr when each step of the start begins,
+    // in ms since its main() began, to show where the time of the start goes.
+    if (std::getenv("GLOSSA_START_STEPS")) {
+        gMainSpy = [t0](const QString& step) {
+            std::fprintf(stderr, "%8.1f ms  %s\n", SecondsSince(t0) * 1e3, qPrintable(step));
+        };
+        std::fprintf(stderr, "%8.1f ms  QApplication made\n", SecondsSince(t0) * 1e3);
+    }
     Randomize();
+    MainSpy(QStringLiteral("RegisterProgramFonts"));
     RegisterProgramFonts(prgPath);
+    MainSpy(QStringLiteral("Main"));
     DialogSeam::SetDefaultTitle(GetPrgTitle(false, 0));
     Main(prgPath);
     return app.exec();

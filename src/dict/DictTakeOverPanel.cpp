@@ -3,14 +3,17 @@
 #include "core/settings/OptStore.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
+#include "core/window/InputKeys.h"
 #include "dict/ChoiceLfg.h"
 #include "dict/ChoiceSgml.h"
 #include "dict/ChoiceVoc.h"
 #include "dict/DictOptions.h"
 #include "dict/TakeOverWrite.h"
 #include "platform/Dialogs.h"
+#include "platform/KeyDown.h"
 #include "platform/fonts/DisplayString.h"
 #include "platform/fonts/FontResolver.h"
+#include "platform/fonts/ProgramFonts.h"
 #include "platform/db/DbDatabase.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/FileOptions.h"
@@ -19,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -147,12 +151,27 @@ DictTakeOverPanel::DictTakeOverPanel(QWidget* window, QWidget* page) : QObject(w
         });
         connect(cboGroup[k], &QComboBox::currentIndexChanged, this, [this] { OptionChanged(); });
         connect(cboMax[k], &QComboBox::currentIndexChanged, this, [this] { OptionChanged(); });
+        // Up/Down step by 1, Page Up/Down by 10, Ctrl+End and Ctrl+Home to the ends.
+        OnKeyDown(txtMax[k], [box = txtMax[k]](int16_t& code, int16_t shift) {
+            SpinNumKey(*box, code, shift, 1, 100, 1, 10, 10);
+        });
         connect(txtMax[k], &QLineEdit::editingFinished, this, [this, k] {
             // Limited to 1 to 100 when the box is left.
             txtMax[k]->setText(QString::number(std::clamp(WholeNumber(txtMax[k]->text()), 1, 100)));
             OptionChanged();
         });
     }
+}
+
+void DictTakeOverPanel::ShowGroupControls(bool dictFiles) {
+    for (int k = 0; k < 2; ++k) {
+        cboGroup[k]->setVisible(dictFiles);
+        cboMax[k]->setVisible(dictFiles);
+        const int top = cboMax[k]->y() + (dictFiles ? 26 : 0);
+        txtMax[k]->move(txtMax[k]->x(), top);
+        lblTogether[k]->move(lblTogether[k]->x(), top + 2);
+    }
+    chkPhraseSingle->setVisible(dictFiles);
 }
 
 void DictTakeOverPanel::OptionChanged() {
@@ -238,6 +257,20 @@ void DictTakeOverPanel::ShowEnteredVocID(int32_t nr, bool) {
     lblChoice->setText(caption);
 }
 
+namespace {
+
+// True when the glyph font has a glyph for every character of the text.
+bool GlyphFontDraws(const QString& fontName, const QString& text) {
+    QFont f;
+    f.setFamily(ResolveFace(fontName, 0).family);
+    const QFontMetrics m(f);
+    for (const QChar c : text)
+        if (!c.isSpace() && !m.inFont(c)) return false;
+    return true;
+}
+
+}  // namespace
+
 void DictTakeOverPanel::MakeChoiceList(const Shown& entry, bool reuse) {
     if (!reuse) {
         Last_ = entry;
@@ -267,10 +300,18 @@ void DictTakeOverPanel::MakeChoiceList(const Shown& entry, bool reuse) {
         // Greek or Hebrew in a glyph font keeps its codes and takes the font, code-page
         // letters become the letters they stand for; the other half stays as it is.
         const int half = e.Kind == 2 && i < Set_.VocChoices.size() ? Set_.VocChoices[i].Half : 0;
+        // A line is the key text of its half. Where the half is written in a glyph
+        // font, the key holds the font's codes or, when the styles fold them, the
+        // letters of its code page: codes the font draws keep the font, code-page
+        // letters are shown as the letters they stand for.
         QString text = lines[i].Text, font;
         if (half == 1 || half == 2) {
-            font = e.HalfFont[half - 1];
-            const int charset = e.HalfCharset[half - 1];
+            const QString glyph = e.HalfFont[half - 1];
+            int charset = e.HalfCharset[half - 1];
+            if (!glyph.isEmpty()) {
+                if (GlyphFontDraws(glyph, text)) font = glyph;
+                else charset = IsHebrewGlyphFont(glyph) ? 177 : 161;
+            }
             if (font.isEmpty() && charset != 0) text = CodesToDisplay(ResolveFace(QStringLiteral("Arial"), charset), text);
         }
         // Separator lines carry no tick.

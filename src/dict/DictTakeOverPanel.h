@@ -73,6 +73,10 @@ public:
     void ShowList();
     // The list is to be shown: a file is open and the box is ticked.
     bool ListWanted() const;
+    // The group and maximum boxes and "Jede Phrase als eigenen Vokabeleintrag" serve
+    // suggestions of dictionary files only: without such a file they are hidden and
+    // each number box takes the place of its maximum box.
+    void ShowGroupControls(bool dictFiles);
     // Places the controls in the area of the window (list below the check box).
     void Place(const QRect& area);
     void OptionsLoad();

@@ -172,10 +172,12 @@ QString LfgStyleCodes(const QString& entryText) {
     QString t = head + body;
     BracketLfgLabels(t);
     static const std::pair<const char*, const char*> kSeps[] = {
-        {"</DOM><DOM>", "</DOM>,<DOM>"}, {"</TR><TR>", "</TR>,<TR>"},   {"</GR><GR>", "</GR>,<GR>"},
+        {"</DOM><DOM>", "</DOM>,<DOM>"}, {"</TR><TR>", "</TR>, <TR>"},   {"</GR><GR>", "</GR>,<GR>"},
         {"<TRSUB>", ";<TRSUB>"},         {"</SG><MWG>", "</SG>;<MWG>"}, {"</MWG><MWG>", "</MWG>;<MWG>"},
         {"</FG><MWG>", "</FG>:<MWG>"},   {"</RR><RR>", "</RR>,<RR>"},   {"</REFSNO><REFSNO>", "</REFSNO>,<REFSNO>"},
     };
+    // Translations are separated by a comma and a blank ("Krieg, Kriegszustand"):
+    // unlike the labels, a translation gets no blank of its own in front.
     for (const auto& [from, to] : kSeps) ReplaceAll(t, QString::fromLatin1(from), QString::fromLatin1(to));
     for (int n = 1; n <= 101; ++n) {
         const QString tag = QStringLiteral("<S id=") + QString::number(n) + QStringLiteral(">");

@@ -9,6 +9,7 @@
 #include "core/window/DoEvents.h"
 #include "dict/IndexFile.h"
 #include "dict/StyleTableKeeper.h"
+#include "platform/PlainFile.h"
 #include "platform/RunTimeError.h"
 #include "platform/Win1252.h"
 #include "platform/db/DbDatabase.h"
@@ -22,11 +23,11 @@
 #include "vocdb/VocSchema.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QSaveFile>
 #include <algorithm>
 #include <cstring>
+#include <unistd.h>
 
 bool IndexStopFlag = false;
 std::array<QString, 6> IdxMediaFolders;
@@ -292,12 +293,17 @@ bool WritePart(int part, int16_t charSet, IdxPartBuild& build, int32_t maxNr, QB
 
 // 0 when the index at path is current for the stamp, else kIdxOutOfDate (also for
 // a damaged or unreadable index).
+// Only the head is read, and only from a regular file in the index's own place: a
+// link, a pipe or a device there counts as an index out of date, which a build replaces.
 int32_t CheckIndexFile(const QString& path, int32_t changeDate, int32_t changeTime) {
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly)) return kIdxOutOfDate;
-    const QByteArray file = in.readAll();
+    qint64 size = 0;
+    const int fd = OpenPlainFile(path, INT32_MAX - 1, nullptr, &size);
+    if (fd < 0) return kIdxOutOfDate;
+    const FdCloser closer{fd};
+    QByteArray head(kIdxHeadSize, '\0');
+    if (size < kIdxHeadSize || !ReadFileRange(fd, 0, kIdxHeadSize, head.data())) return kIdxOutOfDate;
     IndexHead h1, h2;
-    if (!IndexReadHead(file, 1, h1) || !IndexReadHead(file, 2, h2) || h1.Format != kIdxFormat)
+    if (!IndexReadHead(head, size, 1, h1) || !IndexReadHead(head, size, 2, h2) || h1.Format != kIdxFormat)
         return kIdxOutOfDate;
     if (h1.Version < kIdxOldestVersion || changeDate > h1.ChangeDate ||
         (changeDate == h1.ChangeDate && changeTime > h1.ChangeTime))
@@ -325,11 +331,13 @@ int32_t IndexCreate(DbDatabase& db, bool privateIdx, bool createIfMissing, bool 
         for (int k = 0; k < 6; ++k) IdxMediaFolders[size_t(k)] = GetOptStr(Opt_SecMedFolder0 + k);
 
         ForgetIndexImage(info.IdxPath);
-        const bool exists = QFileInfo::exists(info.IdxPath);
+        // Whatever stands in the index's place counts, a dangling link too: it is
+        // removed itself before a build, so that nothing is written through it.
+        const bool exists = PathEntryExists(info.IdxPath);
         if (exists && !rebuild) return CheckIndexFile(info.IdxPath, changeDate, changeTime);
         if (exists) {
-            QFile::remove(info.IdxPath);
-            if (QFileInfo::exists(info.IdxPath)) return kIdxNotDeleted;
+            ::unlink(QFile::encodeName(info.IdxPath).constData());
+            if (PathEntryExists(info.IdxPath)) return kIdxNotDeleted;
         } else if (!createIfMissing) {
             return kIdxMissing;
         }

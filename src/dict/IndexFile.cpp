@@ -1,6 +1,7 @@
 #include "dict/IndexFile.h"
 
 #include "core/text/TextHelpers.h"
+#include "platform/PlainFile.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -46,9 +47,13 @@ const std::array<uint8_t, 256>& FoldTable() {
 }  // namespace
 
 bool IndexReadHead(const QByteArray& file, int part, IndexHead& head) {
+    return IndexReadHead(file, file.size(), part, head);
+}
+
+bool IndexReadHead(const QByteArray& headBytes, qint64 fileSize, int part, IndexHead& head) {
     head = IndexHead{};
-    if (part < 1 || part > 2 || file.size() < kIdxHeadSize) return false;
-    const char* buf = file.constData();
+    if (part < 1 || part > 2 || headBytes.size() < kIdxHeadSize || fileSize < kIdxHeadSize) return false;
+    const char* buf = headBytes.constData();
     head.Format = BytesToLong(buf, 4);
     head.Version = BytesToLong(buf + 4, 4);
     head.ChangeDate = BytesToLong(buf + 8, 4);
@@ -66,7 +71,7 @@ bool IndexReadHead(const QByteArray& file, int part, IndexHead& head) {
     if (head.RecCount < 0 || head.KeyPos <= kIdxHeadSize || head.RecPos < head.KeyPos) return false;
     // The record area, slot 0 included, must end within the file.
     const int64_t recEnd = int64_t(head.RecPos) - 1 + (int64_t(head.RecCount) + 1) * head.RecSize;
-    return recEnd <= file.size();
+    return recEnd <= fileSize;
 }
 
 bool ReadDictIndexRec(const QByteArray& file, const IndexHead& head, int32_t recNr, const char*& key, int& keyLen,
@@ -163,16 +168,15 @@ QByteArray IndexImage(const QString& path) {
     for (CachedImage& c : gImageCache)
         if (c.path == path && now - c.checkedMs < kImageRecheckMs) return c.bytes;
     struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
     for (CachedImage& c : gImageCache)
         if (c.path == path && c.dev == st.st_dev && c.ino == st.st_ino && c.size == st.st_size &&
             c.mtime.tv_sec == st.st_mtim.tv_sec && c.mtime.tv_nsec == st.st_mtim.tv_nsec) {
             c.checkedMs = now;
             return c.bytes;
         }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes;
+    if (!ReadPlainFile(path, INT32_MAX - 1, bytes)) return {};
     // A file changed while it was read is not kept.
     if (bytes.size() != st.st_size) return bytes;
     for (CachedImage& c : gImageCache)

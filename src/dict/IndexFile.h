@@ -50,6 +50,8 @@ struct IndexHead {
 // describe areas that lie within the file; the head is then filled as far as it
 // was read.
 bool IndexReadHead(const QByteArray& file, int part, IndexHead& head);
+// The same from the first kIdxHeadSize bytes of a file of fileSize bytes.
+bool IndexReadHead(const QByteArray& headBytes, qint64 fileSize, int part, IndexHead& head);
 
 // One record of a part with its key.
 struct IndexRec {
@@ -70,7 +72,8 @@ bool ReadDictIndexRec(const QByteArray& file, const IndexHead& head, int32_t rec
 
 // The bytes of the index file at path, read once and kept while the file stays the
 // same (device, inode, size and change time), so that searches and browse fills
-// over one index do not read it again; "" when it cannot be read. The bytes are
+// over one index do not read it again; "" when it cannot be read or is not a
+// regular file (a link, a pipe or a device in its place). The bytes are
 // still untrusted: read them through IndexReadHead and ReadDictIndexRec.
 // Within two seconds of its last check a kept file is not looked at again; a build
 // of this process forgets the file it replaces at once.

@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr int32_t kMaxKeyRun = 1000;
+
 QString Item(char kind, int part, int32_t rec, int32_t entry, const QString& key) {
     return QChar(kind) + QString::number(part) + "/" + QString::number(rec) + "/" + QString::number(entry) + "/" +
            key + QChar(0);
@@ -51,10 +53,12 @@ QString IndexSearch(const QString& path, int part, const QString& term, bool exa
             return ReadDictIndexRec(file, head, r, key, keyLen, entry) &&
                    IndexKeyCompare(key, keyLen, t.constData(), int(t.size()), kCompareNoCase) == 0;
         };
+        // A run is walked at most kMaxKeyRun records each way: no dictionary holds
+        // that many equal keys, and a planted index of millions would hold the window.
         low = hit;
-        while (low - 1 >= 1 && sameKey(low - 1)) --low;
+        while (low - 1 >= 1 && hit - low < kMaxKeyRun && sameKey(low - 1)) --low;
         high = hit;
-        while (high + 1 <= head.RecCount && sameKey(high + 1)) ++high;
+        while (high + 1 <= head.RecCount && high - hit < kMaxKeyRun && sameKey(high + 1)) ++high;
         for (int32_t r = low; r <= high; ++r) {
             if (!ReadDictIndexRec(file, head, r, key, keyLen, entry)) return result;
             if (exact && QByteArray::fromRawData(key, keyLen) != t) continue;

@@ -9,9 +9,10 @@
 // Searches the part (1 or 2) of the index at path by bisection. The result is a
 // text of items, each ended by character 0: "=" part "/" record "/" entry "/" key
 // for every record whose key equals the term (a run of equal keys marks each key
-// with a no-break space and "[place]"), or one "~" item for the nearest record
-// when there is no hit. With exact, only keys equal to the term byte for byte
-// count. "" when the index cannot be read or is damaged.
+// with a no-break space and "[place]"; at most 1000 records each way of the one
+// the bisection meets), or one "~" item for the nearest record when there is no
+// hit. With exact, only keys equal to the term byte for byte count. "" when the
+// index cannot be read or is damaged.
 QString IndexSearch(const QString& path, int part, const QString& term, bool exact);
 
 // One line of the browse list.

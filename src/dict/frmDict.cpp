@@ -7,6 +7,9 @@
 #include "core/text/LocText.h"
 #include "core/text/MarkupUtils.h"
 #include "core/text/StartTables.h"
+#include "core/text/ValueHelpers.h"
+#include "core/window/FormTracking.h"
+#include "core/window/ShortInfo.h"
 #include "dict/DictCatalogue.h"
 #include "dict/DictFileSearch.h"
 #include "dict/DictOptions.h"
@@ -18,6 +21,7 @@
 #include "platform/RunTimeError.h"
 #include "platform/fonts/DisplayString.h"
 #include "platform/fonts/FontResolver.h"
+#include "platform/fonts/ProgramFonts.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/RtfWriter.h"
 #include "render/styles/StylesDb.h"
@@ -33,12 +37,15 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <cmath>
 
@@ -144,7 +151,6 @@ frmDict::~frmDict() {
 
 frmDict::frmDict(QWidget* parent) : QWidget(parent) {
     setObjectName("frmDict");
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(LocText(QStringLiteral("Wörterbuch")));
     setMinimumSize(480, 320);
     resize(780, 540);
@@ -187,7 +193,16 @@ frmDict::frmDict(QWidget* parent) : QWidget(parent) {
     cboFontName = new QComboBox(pageOpt);
     cboFontName->setObjectName("cboFontName");
     cboFontName->setEditable(true);
-    cboFontName->addItems({"Arial", "Bwgrkl", "Bwhebb", "Times New Roman"});
+    // The installed fonts, the program's generated ones under the names the texts use.
+    for (const QString& family : QFontDatabase::families()) {
+        const QString name = LegacyFontName(family);
+        if (cboFontName->findText(name, Qt::MatchFixedString) < 0) cboFontName->addItem(name);
+    }
+    for (int i = cboFontName->count() - 1; i >= 0; --i)
+        if (cboFontName->itemText(i).toLower() == QLatin1String("arial")) {
+            cboFontName->setCurrentIndex(i);
+            break;
+        }
     cboCharset = new QComboBox(pageOpt);
     cboCharset->setObjectName("cboCharset");
     for (const CharsetRow& c : gCharsets)
@@ -233,11 +248,20 @@ frmDict::frmDict(QWidget* parent) : QWidget(parent) {
     f3dIndex->resize(320, 88);
     f3dIndex->hide();
     lblMsg = Label(this, "lblMsg", QString());
+    // The info symbol in the top right corner opens the window's short information.
+    imgHint = new QLabel(this);
+    imgHint->setObjectName("imgHint");
+    imgHint->installEventFilter(this);
 
     connect(cmdSearch, &QPushButton::clicked, this, &frmDict::cmdSearch_Click);
     connect(cboSearch->lineEdit(), &QLineEdit::returnPressed, this, &frmDict::cmdSearch_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmDict::cmdOK_Click);
-    connect(lstResult, &QListWidget::itemClicked, this, [this] { lstResult_Click(); });
+    // A click on another row shows it through the change of the current row; only a
+    // click on the row already shown shows it again, so each click builds it once.
+    lstResult->viewport()->installEventFilter(this);
+    connect(lstResult, &QListWidget::itemClicked, this, [this] {
+        if (lstResult->currentRow() == RowBeforePress) lstResult_Click();
+    });
     connect(lstResult, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) lstResult_Click();
     });
@@ -277,7 +301,12 @@ frmDict::frmDict(QWidget* parent) : QWidget(parent) {
 
 void frmDict::MovePanels() {
     const int w = width(), h = height();
-    const int left = std::max(220, w * 2 / 5);
+    // The left column is wide enough for every tab of the tab control, and leaves
+    // the entry column at least 300 pixels.
+    int tabsNeed = 12;
+    for (int i = 0; i < tabDict->count(); ++i)
+        tabsNeed += tabDict->tabBar()->fontMetrics().horizontalAdvance(tabDict->tabText(i).remove(QLatin1Char('&'))) + 28;
+    const int left = std::max(220, std::min(std::max(w * 2 / 5, tabsNeed), w - 300));
     lblFolder->setGeometry(8, 8, 100, 22);
     cboFolder->setGeometry(110, 6, left - 118, 26);
     // The search label has a row of its own: with the field in the folder's font it
@@ -294,10 +323,15 @@ void frmDict::MovePanels() {
     const int x = left + 8, rw = w - x - 8;
     const int browseW = std::min(180, rw / 3);
     const int entryW = rw - browseW - 8;
-    lblEntry->setGeometry(x, 8, entryW, 22);
+    // The special characters have a row of their own below the search field, as
+    // wide as the window, so that every character of the language can be reached;
+    // the entry column then starts below it.
+    const bool bar = picSpecialChar && !picSpecialChar->isHidden();
+    const int head = bar ? 120 : 8;
+    lblEntry->setGeometry(x, head, entryW, 22);
     // The column below the label is shared by weight: entry 4, abbreviations 1,
     // text source 5; each panel keeps at least 8 pixels.
-    const int gap = 8, top = 32, bottom = h - 48;
+    const int gap = 8, top = head + 24, bottom = h - 48;
     const bool two = !rtfText[2]->isHidden();
     const bool abbrev = chkAbbrev && chkAbbrev->isChecked();
     const bool source = chkTextSource && chkTextSource->isChecked();
@@ -352,9 +386,17 @@ void frmDict::MovePanels() {
                              static_cast<QWidget*>(rtfText[3])})
             wdg->setVisible(source);
     }
-    lblScroll->setGeometry(x + entryW + 8, 8, browseW, 22);
-    lstScroll->setGeometry(x + entryW + 8, 32, browseW, bottom - top);
-    if (picSpecialChar) picSpecialChar->setGeometry(114, 90, std::max(8, left - 118), 24);
+    PlaceHintImg(this, imgHint);
+    lblScroll->setGeometry(x + entryW + 8, head, std::max(8, std::min(browseW, (imgHint ? imgHint->x() : w) - 4 - (x + entryW + 8))), 22);
+    lstScroll->setGeometry(x + entryW + 8, top, browseW, bottom - top);
+    if (picSpecialChar) {
+        const QRect place(114, 90, std::max(8, w - 122), 24);
+        if (picSpecialChar->geometry() != place) {
+            picSpecialChar->setGeometry(place);
+            // The bar is drawn for its width.
+            if (bar) SpecialCharsDraw();
+        }
+    }
     if (rtfSearch) MoveSearchElements();
     lblMsg->setGeometry(8, h - 34, w - 130, 24);
     f3dIndex->move((w - f3dIndex->width()) / 2, (h - f3dIndex->height()) / 2);
@@ -378,25 +420,46 @@ void frmDict::showEvent(QShowEvent* e) {
 }
 
 void frmDict::closeEvent(QCloseEvent* e) {
+    // Closing only hides the window (cmdOK_Click): its search history, the answers
+    // about old indexes and the text source stay until the program ends.
+    e->ignore();
+    cmdOK_Click();
+}
+
+bool frmDict::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == lstResult->viewport() && e->type() == QEvent::MouseButtonPress) RowBeforePress = lstResult->currentRow();
+    if (watched == imgHint && e->type() == QEvent::MouseButtonRelease) {
+        gSkipActivate = true;
+        ShowShortInfo(false);
+        return true;
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void frmDict::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        cmdOK_Click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void frmDict::cmdOK_Click() {
     if (TakeAllRunning) {
         // The take-over of all words stops after the word in work and reports.
         TakeAllStop = true;
-        e->ignore();
         return;
     }
     if (Indexing) {
         // A build is running: its Stop button ends it first.
         IndexStopFlag = true;
-        e->ignore();
         return;
     }
     OptionsSave();
     TakeOver->OptionsSave();
     CloseDictVoc();
-    QWidget::closeEvent(e);
+    HideFormTracked(this);
 }
-
-void frmDict::cmdOK_Click() { close(); }
 
 void frmDict::FillFolders() {
     const QString current = cboFolder->currentText();
@@ -410,11 +473,15 @@ void frmDict::FillFolders() {
 
 void frmDict::OptionsLoad() {
     chkAbbrev->setChecked(GetOptBool(Opt_DictAbbrev));
+    // The text source gets its explanation when it is switched on, not at every
+    // showing: what the learner pasted stays while the window is hidden.
+    const bool sourceWasOn = chkTextSource->isChecked();
     chkTextSource->setChecked(GetOptBool(Opt_DictTextSource));
-    TextSourceInit();
+    if (chkTextSource->isChecked() && !sourceWasOn) TextSourceInit();
     chkCapitals->setChecked(GetOptBool(Opt_DictCapitals));
     chkApprox->setChecked(GetOptBool(Opt_DictApprox));
     chkMedSymbol->setChecked(GetOptBool(Opt_DictMedSymbol));
+    cboMedPlay->setCurrentIndex(std::clamp<int>(GetOptInt(Opt_DictMedPlay), -1, cboMedPlay->count() - 1));
     cboRTFFontSize->setCurrentIndex(std::clamp<int>(GetOptInt(Opt_DictRtfFontSize), -1, cboRTFFontSize->count() - 1));
 }
 
@@ -424,6 +491,7 @@ void frmDict::OptionsSave() {
     SetOptBool(Opt_DictCapitals, chkCapitals->isChecked());
     SetOptBool(Opt_DictApprox, chkApprox->isChecked());
     SetOptBool(Opt_DictMedSymbol, chkMedSymbol->isChecked());
+    SetOptInt(Opt_DictMedPlay, int16_t(cboMedPlay->currentIndex()));
     SetOptInt(Opt_DictRtfFontSize, int16_t(cboRTFFontSize->currentIndex()));
     QStringList order, selected;
     for (int i = 0; i < lstDict->count(); ++i) {
@@ -510,7 +578,7 @@ void frmDict::LoadDictList() {
     lstDict->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
     if (tabDict->currentIndex() == 0 || selectedCount == 0) tabDict->setCurrentIndex(1);
     SpecialCharsDraw();
-    MoveSearchElements();
+    MovePanels();
     if (RtfSearchOn()) RtfSearchSetStyle();
     if (RtfSearchOn() && SearchInRtf) rtfSearch->setFocus();
     else cboSearch->setFocus();
@@ -524,6 +592,7 @@ void frmDict::ListDictionaries(const QStringList& savedSel, QStringList& present
     for (const char* ext : {"sgml", "lfg"})
         for (const QFileInfo& f : QDir(gDicPath).entryInfoList(QDir::Files, QDir::Unsorted))
             if (f.suffix().compare(QLatin1String(ext), Qt::CaseInsensitive) == 0) files << f.fileName();
+    if (TakeOver) TakeOver->ShowGroupControls(!files.isEmpty());
     QStringList listed;
     for (const QString& file : files) {
         for (int32_t i = 1; i <= gDictCatCount; ++i) {
@@ -618,8 +687,9 @@ QString frmDict::CheckVocIndex(const QString& listName, const QString& path, Ind
     } else if (rc == kIdxOutOfDate) {
         rc = kIdxOk;  // the user kept the old index; its reads are checked
     }
-    // The shared index folder cannot be written: the user's own folder serves.
-    if ((rc == kIdxFailed || rc == kIdxNotDeleted) && !gUser.IdxPath.isEmpty()) rc = run(true, rc == kIdxNotDeleted);
+    // Any index of the shared folder that cannot be used: the user's own folder serves.
+    if (rc < kIdxOk && rc != kIdxStopped && !IndexStopFlag && !gUser.IdxPath.isEmpty())
+        rc = run(true, rc == kIdxNotDeleted);
     if (rc != kIdxOk) {
         if (rc != kIdxStopped)
             lblMsg->setText(FormatMsg(LocText(QStringLiteral("Der Index zu ~1 kann nicht erstellt werden.")),
@@ -647,10 +717,29 @@ void frmDict::cmdSearch_Click() {
     if (Indexing) return;
     SearchInRtf = SearchInRtf && RtfSearchOn();
     const QString term = SearchInRtf ? SearchTermFromRtf() : SearchFieldText().trimmed();
-    if (term.isEmpty()) return;
+    if (term.isEmpty()) {
+        MsgBox(LocText(QStringLiteral("Bitte geben Sie einen Suchbegriff ein!§di1017§")), vbOKOnly);
+        FocusSearchField();
+        return;
+    }
     if (!SearchInRtf) SearchHistoryAdd(term);
     if (lstResult->count() > 0) lstResult->clear();
     DictResults.clear();
+    if (!TakeAllRunning) {
+        // The entry and the suggestions of the last search go with it.
+        rtfText[1]->clear();
+        rtfText[2]->clear();
+        Shown = DictShownEntry();
+        if (TakeOver) TakeOver->Clear();
+        lblEntry->setText(LocText(QStringLiteral("Wörterbucheintrag:§di1018§")));
+    }
+    if (lstDict->selectedItems().isEmpty()) {
+        MsgBox(LocText(QStringLiteral("Bitte wählen Sie zunächst ein oder mehrere Wörterbücher bzw. Vokabeldateien "
+                                      "aus, in denen nach dem Suchbegriff gesucht werden soll!§di1019§")),
+               vbOKOnly);
+        FocusSearchField();
+        return;
+    }
     ResultListPending = TakeAllRunning;
     PendingResultRow = -1;
     // While all words are taken over, the status line shows the run's progress.
@@ -730,24 +819,41 @@ void frmDict::cmdSearch_Click() {
         lblMsg->setText(LocText(QStringLiteral("Fehler bei der Suche: ")) + QString::fromLocal8Bit(e.what()));
         return;
     }
+    gUser.DictSearches = CapCount(gUser.DictSearches + 1);
     tabDict->setCurrentIndex(0);
-    if (DictResults.empty()) {
-        if (!TakeAllRunning) lblMsg->setText(FormatMsg(LocText(QStringLiteral("\"~1\" wurde nicht gefunden.")), {term}));
-        return;
-    }
-    // The first hit is shown, an approximation only when there is no hit.
-    int first = 0;
+    // The first exact hit is chosen and shown; approximations are only listed.
+    int first = -1;
     for (size_t i = 0; i < DictResults.size(); ++i)
         if (DictResults[i].Exact) {
             first = int(i);
             break;
         }
+    if (first < 0) {
+        if (!TakeAllRunning) lblMsg->setText(FormatMsg(LocText(QStringLiteral("\"~1\" wurde nicht gefunden.")), {term}));
+        if (!ResultListPending) {
+            lstResult->setCurrentRow(-1);
+            FocusSearchField();
+        }
+        return;
+    }
     if (ResultListPending) {
         PendingResultRow = first;
         lstResult_Click();
         return;
     }
     lstResult->setCurrentRow(first);
+    FocusSearchField();
+}
+
+void frmDict::FocusSearchField() {
+    if (TakeAllRunning) return;
+    if (RtfSearchOn() && SearchInRtf) {
+        rtfSearch->setFocus();
+        rtfSearch->selectAll();
+    } else {
+        cboSearch->setFocus();
+        cboSearch->lineEdit()->selectAll();
+    }
 }
 
 QStringList frmDict::SearchVocKeys(const QString& idx, int part, const QStringList& keys, bool exact) const {
@@ -845,6 +951,17 @@ void frmDict::lstResult_Click() {
     ShowVocRecord(r);
     LoadVocAbbrev(r.Path);
     FillBrowseList(r);
+    if (cboMedPlay->currentIndex() == 0 || cboMedPlay->currentIndex() == 1) PlayShownSound();
+}
+
+void frmDict::PlayShownSound() {
+    if (TakeAllRunning) return;
+    for (int side = 1; side <= 2; ++side)
+        if (!MediaItems[side].empty()) {
+            repaint();
+            PlayVocSound(side, 1);
+            return;
+        }
 }
 
 void frmDict::ShowPendingEntry() {
@@ -938,8 +1055,19 @@ void frmDict::ShowVocRecord(const DictResultRec& r) {
                        });
     ChoicesOfVocEntry(r, halves);
     if (!found) {
-        QString msg = LocText(QStringLiteral("~1: Vokabeleintrag Nr. ~2 nicht gefunden!§di1025§"));
-        rtfText[1]->setText(FormatMsg(msg, {r.Display, QString::number(r.EntryNr)}));
+        // Both boxes say so, in italics.
+        const QString msg = FormatMsg(LocText(QStringLiteral("~1: Vokabeleintrag Nr. ~2 nicht gefunden!§di1025§")),
+                                      {r.Path, QString::number(r.EntryNr)});
+        for (int box = 1; box <= 2; ++box) {
+            rtfText[box]->clear();
+            rtfText[box]->setSelFontName(QStringLiteral("Arial"));
+            rtfText[box]->setSelCharset(0);
+            rtfText[box]->setSelFontSize(12);
+            rtfText[box]->setSelBold(false);
+            rtfText[box]->setSelItalic(true);
+            rtfText[box]->setSelText(msg);
+            rtfText[box]->setSelStart(0);
+        }
         return;
     }
     // The entry is drawn in the styles of its own file.
@@ -952,31 +1080,60 @@ void frmDict::ShowVocRecord(const DictResultRec& r) {
         MediaItems[box].clear();
         bool first = true;
         for (QString line : EntryLines(halves[box - 1])) {
-            CloseMediaRanges(box);
-            // The line's own content: behind its opening tag, without extra parts and media.
+            // The line's own content: behind its opening tag; an extra part standing
+            // at its very end is shown behind it, item by item.
             line = line.mid(line.indexOf('>') + 1);
             line.chop(6);  // "</lin>"
-            QString sep;
-            if (line.startsWith("<sep>") && line.indexOf("</sep>") > 0) {
-                const qsizetype end = line.indexOf("</sep>");
-                sep = line.mid(5, end - 5);
-                line = line.mid(end + 6);
+            QString extra;
+            if (line.endsWith(QLatin1String("</add>"))) extra = line.mid(line.lastIndexOf(QLatin1String("<add>")));
+            bool closeItems = true;
+            ShowVocLine(box, RemoveAddTags(line), steps, first ? -1 : 0, closeItems);
+            int item = 0;
+            for (qsizetype at = extra.indexOf(QLatin1String("<inf>")); at >= 0;
+                 at = extra.indexOf(QLatin1String("<inf>"), at + 5)) {
+                const qsizetype end = extra.indexOf(QLatin1String("</inf>"), at);
+                if (end < 0) break;
+                const QString info = extra.mid(at + 5, end - at - 5);
+                if (info.isEmpty()) continue;
+                ShowVocLine(box, info, steps, ++item, closeItems);
             }
-            sep.replace("<par>", "\r\n");
-            sep.replace("<tab>", " - ");
-            if (sep.isEmpty() && !first) sep = "\r\n";
-            QString shownSep;
-            const QString doc = MarkupToRtf(RemoveMedParts(RemoveAddTags(line)), 0, steps, true, box, true, shownSep);
-            rtf->setSelStart(int32_t(rtf->Text().size()));
-            if (!sep.isEmpty()) rtf->setSelText(sep);
-            AddMediaMarks(box, line);
-            rtf->setSelStart(int32_t(rtf->Text().size()));
-            rtf->setSelRTF(doc);
+            if (closeItems && item > 0) {
+                rtf->setSelStart(int32_t(rtf->Text().size()));
+                rtf->setSelText(QStringLiteral(")"));
+            }
             first = false;
         }
         CloseMediaRanges(box);
         rtf->setSelStart(0);
     }
+}
+
+void frmDict::ShowVocLine(int box, QString text, int16_t steps, int item, bool& closeItems) {
+    RichTextBox* rtf = rtfText[box];
+    CloseMediaRanges(box);
+    QString sep;
+    if (text.startsWith(QLatin1String("<sep>")) && text.indexOf(QLatin1String("</sep>")) > 0) {
+        const qsizetype end = text.indexOf(QLatin1String("</sep>"));
+        sep = text.mid(5, end - 5);
+        text = text.mid(end + 6);
+    }
+    if (item > 0) {
+        // Extra information: " (" before the first item, "; " before the others; an
+        // item that opens a paragraph of its own is not closed with ")".
+        if (sep.isEmpty()) sep = item == 1 ? QStringLiteral(" (") : QStringLiteral("; ");
+        if (sep.contains(QLatin1String("<par>"))) closeItems = false;
+    } else if (sep.isEmpty() && item == 0) {
+        sep = QStringLiteral("\r\n");  // a line after the first starts a line of its own
+    }
+    sep.replace(QLatin1String("<par>"), QStringLiteral("\r\n\n"));
+    sep.replace(QLatin1String("<tab>"), QStringLiteral(" - "));
+    rtf->setSelStart(int32_t(rtf->Text().size()));
+    if (!sep.isEmpty()) rtf->setSelText(sep);
+    AddMediaMarks(box, text);
+    QString shownSep;
+    const QString doc = MarkupToRtf(RemoveMedParts(text), 0, steps, true, box, true, shownSep);
+    rtf->setSelStart(int32_t(rtf->Text().size()));
+    rtf->setSelRTF(doc);
 }
 
 void frmDict::FillBrowseList(const DictResultRec& r) {
@@ -1015,14 +1172,18 @@ void frmDict::lstScroll_Click() {
         const DictBrowseRow row = DictRows[size_t(n)];
         ShowDictEntry(CurResult, row.EntryText);
         FillDictBrowseList(CurResult, row.Position);
+        gUser.DictScrolls = CapCount(gUser.DictScrolls + 1);
         return;
     }
-    if (n < 0 || n >= int(BrowseLines.size()) || DictResults.empty()) return;
-    const int cur = std::max(0, CurrentResultRow());
-    DictResultRec r = DictResults[size_t(std::min<int>(cur, int(DictResults.size()) - 1))];
+    if (n < 0 || n >= int(BrowseLines.size()) || BrowseKind != 2) return;
+    DictResultRec r = BrowseVocResult;
     r.RecNr = BrowseLines[size_t(n)].RecNr;
     r.EntryNr = BrowseLines[size_t(n)].EntryNr;
     ShowVocRecord(r);
+    // The chosen entry becomes the middle row.
+    FillBrowseList(r);
+    gUser.DictScrolls = CapCount(gUser.DictScrolls + 1);
+    if (cboMedPlay->currentIndex() == 0) PlayShownSound();
 }
 
 QString frmDict::SearchFieldText() const { return SearchFieldHeld ? HeldSearchText : cboSearch->currentText(); }

@@ -63,6 +63,7 @@ public:
     QLabel* lblStatus = nullptr;
     QPushButton* cmdIndexStop = nullptr;
     QLabel* lblMsg = nullptr;  // the window's status line
+    QLabel* imgHint = nullptr;  // opens the short information
     DictTakeOverPanel* TakeOver = nullptr;  // suggestions and take-over (frmDictTakeOver.cpp)
 
     // The result of one hit.
@@ -143,6 +144,8 @@ public:
     QComboBox* cboMedPlay = nullptr;
     void PlayVocSound(int side, int item);
     int MediaItemAtCaret(int side) const;
+    // Plays the first media mark of the shown entry when it is a sound (box 1 first).
+    void PlayShownSound();
 
     bool RtfSearchOn() const;
     void SearchSelSave();
@@ -185,11 +188,15 @@ public:
     // with the search history for the run's next look at the screen: the field
     // and its list cost a text layout per change, more than the word's search.
     void SetSearchField(const QString& text);
+    // Gives the focus back to the search field in use, its whole text selected.
+    void FocusSearchField();
     void ShowPendingSearch();
 
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
@@ -213,6 +220,9 @@ private:
     QString VocPathOf(const QString& listName) const;
     void ShowVocRecord(const DictResultRec& r);
     void FillBrowseList(const DictResultRec& r);
+    // Appends one line (item 0, or -1 for the first line) or one extra-information
+    // item (from 1) of a vocabulary entry to entry box 1 or 2, with its media marks.
+    void ShowVocLine(int box, QString text, int16_t steps, int item, bool& closeItems);
     void AddResultEntry(const DictResultRec& r);
     void LoadVocAbbrev(const QString& path);
     void SearchDictionary(const QString& title, const QString& term, bool caseSensitive);
@@ -231,6 +241,7 @@ private:
     void TakeOverInit();
     DictMediaSource DictMediaOf(const QString& path);
 
+    int RowBeforePress = -1;  // the current row of lstResult when the mouse went down
     bool SearchFieldHeld = false;
     QString HeldSearchText;
     QStringList HeldHistory;  // terms searched while the field was held, oldest first

@@ -26,7 +26,8 @@ void frmDict::TakeOverInit() {
     tabDict->addTab(page, LocText(QStringLiteral("Übernahme")));
     TakeOver = new DictTakeOverPanel(this, page);
     TakeOver->Relayout = [this] { MovePanels(); };
-    TakeOver->AfterTakeOver = [this] { cboSearch->setFocus(); };
+    // The focus goes back to the search field the search came from.
+    TakeOver->AfterTakeOver = [this] { FocusSearchField(); };
     connect(TakeOver->cmdEnterToVocAll, &QPushButton::clicked, this, [this] { cmdEnterToVocAll_Click(); });
     // On the press, so the request is seen at the run's next pause.
     connect(TakeOver->cmdEnterToVocAllCancel, &QPushButton::pressed, this, [this] { TakeAllStop = true; });

@@ -5,6 +5,7 @@
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "core/text/ValueHelpers.h"
+#include "platform/PlainFile.h"
 #include "platform/RunTimeError.h"
 #include "platform/TextDecode.h"
 #include "platform/db/DbDatabase.h"
@@ -373,18 +374,32 @@ bool PrepareImportTemplate(const QString& cont, std::vector<TemplateItemRec>& it
     return true;
 }
 
+QString ImportFileRefusalText(FileRefusal why) {
+    switch (why) {
+    case FileRefusal::Missing: return LocText(QStringLiteral("Datei nicht gefunden!"));
+    case FileRefusal::NotRegular:
+        return LocText(QStringLiteral("Unter diesem Namen steht keine gewöhnliche Datei, sondern ein Ordner, eine "
+                                      "Verknüpfung, ein Gerät oder eine Pipe. Sie wird nicht eingelesen."));
+    case FileRefusal::TooLarge: return LocText(QStringLiteral("Die Textdatei ist zu groß, um eingelesen zu werden."));
+    default: return LocText(QStringLiteral("Die Textdatei kann nicht gelesen werden."));
+    }
+}
+
+FileRefusal CheckImportFile(const QString& fsPath) {
+    if (!PathEntryExists(fsPath)) return FileRefusal::Missing;
+    return IsPlainRegularFile(fsPath) ? FileRefusal::None : FileRefusal::NotRegular;
+}
+
 bool ReadImportText(const QString& path, QString& text, QString& message) {
-    QFile f(path);
-    const QFileInfo info(path);
-    if (!info.isFile() || !f.open(QIODevice::ReadOnly)) {
-        message = LocText(QStringLiteral("Datei nicht gefunden!"));
+    // Only a regular file in the chosen place, never through a link, and never
+    // waiting on a pipe or reading a device without end.
+    QByteArray bytes;
+    FileRefusal why = FileRefusal::None;
+    if (!ReadPlainFile(path, kMaxImportFileBytes, bytes, &why)) {
+        message = ImportFileRefusalText(why);
         return false;
     }
-    if (f.size() > kMaxImportFileBytes) {
-        message = LocText(QStringLiteral("Die Textdatei ist zu groß, um eingelesen zu werden."));
-        return false;
-    }
-    text = DecodeTextFile(f.readAll());
+    text = DecodeTextFile(bytes);
     return true;
 }
 

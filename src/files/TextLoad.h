@@ -5,6 +5,7 @@
 // transaction: a failure or a stop leaves the file as it was.
 #include "files/TextFollowers.h"
 #include "files/TextVocLines.h"
+#include "platform/RegularFile.h"
 
 #include <QString>
 #include <functional>
@@ -41,5 +42,11 @@ struct TextImportResult {
 TextImportResult RunTextImport(DbDatabase& db, const TextImportJob& job);
 
 // The text of a file as the import reads it (UTF-8 recognised, else code page
-// 1252); false with a German message when the file cannot be read or is too large.
+// 1252); false with a German message when the file is missing, is no regular file
+// (a folder, a link, a device or a pipe), cannot be read or is too large.
 bool ReadImportText(const QString& path, QString& text, QString& message);
+// Whether a chosen file (file-system form) can be imported: None, Missing or
+// NotRegular (a folder, a link, a device or a pipe); nothing is opened.
+FileRefusal CheckImportFile(const QString& fsPath);
+// The message of a refused import file.
+QString ImportFileRefusalText(FileRefusal why);

@@ -646,8 +646,9 @@ void frmTextSave::TextLoadSub() {
     for (;;) {
         job.Path = ShowOpenDialog(a);
         if (job.Path.isEmpty()) return;
-        if (QFileInfo(ToFsPath(job.Path)).isFile()) break;
-        MsgBox(LocText(QStringLiteral("Datei nicht gefunden!")), vbExclamation, LocText(QStringLiteral("Fehler")));
+        const FileRefusal why = CheckImportFile(ToFsPath(job.Path));
+        if (why == FileRefusal::None) break;
+        MsgBox(ImportFileRefusalText(why), vbExclamation, LocText(QStringLiteral("Fehler")));
     }
     SetOptStr(kOptTxlFolder, QFileInfo(job.Path).absolutePath());
     const QString displayPath = job.Path;

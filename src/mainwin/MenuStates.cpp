@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QWidget>
 
@@ -33,6 +34,20 @@ void Set(QHash<QString, EntryState>& s, const QString& name, int visible, int en
     EntryState& e = s[name];
     if (visible >= 0) e.visible = visible;
     if (enabled >= 0) e.enabled = enabled;
+}
+
+// The main window's own entries of a name: a child window (the crossword, the
+// word search) may name its own entries alike, and those keep their own states.
+template <class T>
+QList<T*> OwnEntries(mdiFrame& frame, const QString& name) {
+    QList<T*> own;
+    for (T* entry : frame.findChildren<T*>(name)) {
+        bool inChild = false;
+        for (QObject* p = entry->parent(); p && p != &frame && !inChild; p = p->parent())
+            inChild = qobject_cast<QMdiSubWindow*>(p) != nullptr;
+        if (!inChild) own << entry;
+    }
+    return own;
 }
 
 }  // namespace
@@ -128,19 +143,19 @@ QHash<QString, EntryState> UpdateMdiMenus() {
     in.dictAvailable = gMenuDictAvailable;
     const QHash<QString, EntryState> states = MenuStates(in);
     auto setCaption = [&](const char* name, const QString& caption) {
-        for (QAction* a : frame.findChildren<QAction*>(QString::fromLatin1(name))) a->setText(caption);
+        for (QAction* a : OwnEntries<QAction>(frame, QString::fromLatin1(name))) a->setText(caption);
     };
     setCaption("mnuFontPref", FontPrefCaption(gOpenFile.Name));
     setCaption("mnuFileInfo", FileInfoCaption(gOpenFile.Name));
     setCaption("mnuTutUnit", TutUnitCaption(gOpenFile.Name, in.tutRunning));
     for (auto it = states.begin(); it != states.end(); ++it) {
         const EntryState& st = it.value();
-        for (QAction* a : frame.findChildren<QAction*>(it.key())) {
+        for (QAction* a : OwnEntries<QAction>(frame, it.key())) {
             if (st.visible >= 0) a->setVisible(st.visible != 0);
             if (st.enabled >= 0) a->setEnabled(st.enabled != 0);
         }
         if (it.key().startsWith("img"))
-            for (QWidget* w : frame.findChildren<QWidget*>(it.key())) {
+            for (QWidget* w : OwnEntries<QWidget>(frame, it.key())) {
                 if (st.visible >= 0) w->setVisible(st.visible != 0);
                 if (st.enabled >= 0) w->setEnabled(st.enabled != 0);
             }
@@ -153,7 +168,7 @@ QHash<QString, EntryState> UpdateMdiMenus() {
     // The recent files answer only while the panel takes clicks.
     if (IsMenuWindow(in.active))
         for (int n = 1; n <= 10; ++n)
-            for (QAction* a : frame.findChildren<QAction*>(QStringLiteral("mnuLoadLast(%1)").arg(n)))
+            for (QAction* a : OwnEntries<QAction>(frame, QStringLiteral("mnuLoadLast(%1)").arg(n)))
                 a->setEnabled(PicRightIsActive());
     return states;
 }

@@ -2,6 +2,7 @@
 #include "core/hooks/MainGlobals.h"
 #include "core/text/LocText.h"
 #include "core/window/ControlHelpers.h"
+#include "core/window/ErrorReport.h"
 #include "core/window/FormRegistry.h"
 #include "core/window/frmTest.h"
 #include "mainwin/CmdBarLayout.h"
@@ -9,6 +10,7 @@
 #include "mainwin/mdiFrame.h"
 #include "platform/Dialogs.h"
 #include "platform/ImageControl.h"
+#include "platform/RunTimeError.h"
 
 void mdiFrame::imgGen_MouseDown(int Index) {
     if (Index >= 1 && Index <= 10) imgGen[Index]->SetPicture(frmTest::Default().imgGenDown[Index]);
@@ -25,8 +27,9 @@ void mdiFrame::imgGen_Click(int Index) {
         const QString key = GetActiveFormName().mid(3) + CurrentCommand;
         MainSpy("Dispatch " + key);
         RunDispatchKey(key);
-    } catch (...) {
-        // A failure inside the dispatched command ends the click.
+    } catch (const RunTimeError& e) {
+        // A failure inside the dispatched command ends the click; the learner is told.
+        ReportError(0, e.number(), QStringLiteral("mdiFrame.imgGen_Click"), e.detail());
     }
 }
 

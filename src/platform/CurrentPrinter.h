@@ -4,4 +4,9 @@
 // at the printer's own resolution.
 class QPrinter;
 
+// The program's printer. A printer left unusable by a job that could not start
+// (Qt keeps such a printer "active" and refuses every change from then on) is
+// replaced here by a fresh one with the same choices: printer or file, paper,
+// orientation, colour, copies. The replaced object stays alive, so a reference
+// taken before stays valid; only new jobs go to the fresh one.
 QPrinter& CurrentPrinter();

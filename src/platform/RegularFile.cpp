@@ -1,4 +1,5 @@
 #include "platform/RegularFile.h"
+#include "platform/PlainFile.h"
 
 #include <QFile>
 
@@ -26,7 +27,19 @@ bool IsReadableRegularFile(const QString& fsPath) {
     return IsRegularFile(fsPath) && ::access(Native(fsPath).constData(), R_OK) == 0;
 }
 
-int OpenRegularFile(const QString& fsPath, qint64 maxBytes, FileRefusal* why, qint64* size) {
+bool PathEntryExists(const QString& fsPath) {
+    struct stat st {};
+    return !fsPath.isEmpty() && ::lstat(Native(fsPath).constData(), &st) == 0;
+}
+
+bool IsPlainRegularFile(const QString& fsPath) {
+    struct stat st {};
+    return !fsPath.isEmpty() && ::lstat(Native(fsPath).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+namespace {
+
+int OpenRegular(const QString& fsPath, qint64 maxBytes, FileRefusal* why, qint64* size, bool refuseLink) {
     Tell(why, FileRefusal::None);
     if (size) *size = 0;
     if (fsPath.isEmpty()) {
@@ -36,9 +49,11 @@ int OpenRegularFile(const QString& fsPath, qint64 maxBytes, FileRefusal* why, qi
     }
     // O_NONBLOCK: opening a pipe that no writer holds would wait for one; the flag
     // makes the open return at once, and the file type is checked before any read.
-    const int fd = ::open(Native(fsPath).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int noFollow = refuseLink ? O_NOFOLLOW : 0;
+    const int fd = ::open(Native(fsPath).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | noFollow);
     if (fd < 0) {
-        Tell(why, errno == ENOENT || errno == ENOTDIR ? FileRefusal::Missing : FileRefusal::Unreadable);
+        if (errno == ELOOP && noFollow) Tell(why, FileRefusal::NotRegular);
+        else Tell(why, errno == ENOENT || errno == ENOTDIR ? FileRefusal::Missing : FileRefusal::Unreadable);
         return -1;
     }
     struct stat st {};
@@ -60,10 +75,10 @@ int OpenRegularFile(const QString& fsPath, qint64 maxBytes, FileRefusal* why, qi
     return fd;
 }
 
-bool ReadRegularFile(const QString& fsPath, qint64 maxBytes, QByteArray& out, FileRefusal* why) {
+bool ReadRegular(const QString& fsPath, qint64 maxBytes, QByteArray& out, FileRefusal* why, bool refuseLink) {
     out.clear();
     qint64 size = 0;
-    const int fd = OpenRegularFile(fsPath, maxBytes, why, &size);
+    const int fd = OpenRegular(fsPath, maxBytes, why, &size, refuseLink);
     if (fd < 0) return false;
     QByteArray bytes;
     bytes.reserve(qsizetype(size));
@@ -90,6 +105,24 @@ bool ReadRegularFile(const QString& fsPath, qint64 maxBytes, QByteArray& out, Fi
     ::close(fd);
     out = std::move(bytes);
     return true;
+}
+
+}  // namespace
+
+int OpenRegularFile(const QString& fsPath, qint64 maxBytes, FileRefusal* why, qint64* size) {
+    return OpenRegular(fsPath, maxBytes, why, size, false);
+}
+
+bool ReadRegularFile(const QString& fsPath, qint64 maxBytes, QByteArray& out, FileRefusal* why) {
+    return ReadRegular(fsPath, maxBytes, out, why, false);
+}
+
+int OpenPlainFile(const QString& fsPath, qint64 maxBytes, FileRefusal* why, qint64* size) {
+    return OpenRegular(fsPath, maxBytes, why, size, true);
+}
+
+bool ReadPlainFile(const QString& fsPath, qint64 maxBytes, QByteArray& out, FileRefusal* why) {
+    return ReadRegular(fsPath, maxBytes, out, why, true);
 }
 
 bool ReadFileRange(int fd, qint64 offset, qint64 length, char* buffer) {

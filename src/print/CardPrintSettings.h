@@ -8,6 +8,15 @@
 
 #include <cstdint>
 
+// The limits of the window's boxes, which a setting read from a file is held to
+// as well: cards across and down, the card margins in percent, the font sizes.
+// The smallest and the largest size are limited each by itself.
+inline constexpr int kMaxXDiv = 8;
+inline constexpr int kMaxYDiv = 12;
+inline constexpr double kMaxCardBorder = 40;
+inline constexpr double kMinCardSize = 6;
+inline constexpr double kMaxCardSize = 80;
+
 struct CardPrintSettings {
     QString FileDescription;
     int16_t Orientation = 1;  // 1 portrait, 2 landscape; any other value counts as 1

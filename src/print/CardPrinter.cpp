@@ -6,6 +6,7 @@
 #include "platform/Printer.h"
 #include "print/VocSource.h"
 #include "render/composer/Composer.h"
+#include "render/draw/DeviceScale.h"
 #include "render/draw/DrawTarget.h"
 #include "render/draw/DrawVocText.h"
 #include "render/layout/LayoutModel.h"
@@ -16,6 +17,7 @@
 
 #include <QPaintDevice>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -47,16 +49,21 @@ CardPrinter::CardPrinter(const CardPrintSettings& s, const CardGeometry& g, cons
 
 bool CardPrinter::DrawSheet(QPainter& painter, int32_t page, int16_t side) {
     if (page < 1) return true;
+    At = 0;
     const bool back = side != 0;
     const int16_t content = back ? s_.BackCont : s_.FrontCont;
     const int16_t line = back ? s_.BackLine : s_.FrontLine;
     VocSource voc;
+    At = 1;
     if (content != 2) {
         const std::vector<CardSpot> spots = CardSpots(g_, page, back);
+        At = 2;
         for (size_t i = 0; i < spots.size(); ++i) {
             const CardSpot& c = spots[i];
+            At = 3;
             if (c.ListPos <= count_ && size_t(c.ListPos) < list_.size() && list_[size_t(c.ListPos)] != 0 &&
                 voc.Seek(list_[size_t(c.ListPos)])) {
+                At = 4;
                 DrawCard(painter, voc, content, c.X - ShiftX, c.Y - ShiftY);
                 if (gDrawOverflow == 2) NoteSwallowed(page, side);
             }
@@ -64,21 +71,31 @@ bool CardPrinter::DrawSheet(QPainter& painter, int32_t page, int16_t side) {
         }
     }
     if (line < 3) {
+        At = 6;
         if (gPrnInColor) SetPrinterColor(0);
         const QPaintDevice* device = painter.device();
-        const double sx = device ? device->logicalDpiX() / 1440.0 : 1, sy = device ? device->logicalDpiY() / 1440.0 : 1;
+        const double sx = DevicePixelsPerTwip(device), sy = DevicePixelsPerTwip(device, true);
         painter.save();
         painter.resetTransform();
         painter.scale(sx, sy);
         QPen pen(Qt::black);
         pen.setCosmetic(true);
         pen.setStyle(CutStyle(line));
+        // Dashes and dots measured on paper, not in device pixels: at a printer's
+        // resolution the pattern of a few pixels would print as a solid line.
+        if (line == 1 || line == 2) {
+            const double perMm = sx * 1440 / 25.4;
+            const double on = line == 1 ? 3.0 : 0.4, off = line == 1 ? 2.0 : 1.2;
+            pen.setDashPattern({std::max(1.0, on * perMm), std::max(1.0, off * perMm)});
+        }
         painter.setPen(pen);
         const int32_t px = sx > 0 ? int32_t(std::lround(1 / sx)) : 1, py = sy > 0 ? int32_t(std::lround(1 / sy)) : 1;
         for (QLine l : CutLines(g_, px, py)) painter.drawLine(l.translated(-ShiftX, -ShiftY));
         painter.restore();
     }
+    At = 7;
     if (Step) Step(100);
+    At = -1;
     return true;
 }
 

@@ -19,7 +19,13 @@ namespace {
 double Number(const DbValue& v) { return v.isNumber() ? v.asDouble() : LeadingNumber(NullToStr(v)); }
 
 // The value of a field of the current entry as the list prints it.
-QString FieldText(DbRecordset& rs, int index, int16_t kind) {
+// Where the work on an element's text stands, for an error report.
+void Mark(int32_t* step, int32_t value) {
+    if (step) *step = value;
+}
+
+QString FieldText(DbRecordset& rs, int index, int16_t kind, int32_t* step) {
+    Mark(step, 22);
     const DbValue v = rs.Value(index);
     if (v.isNull()) return {};
     switch (kind) {
@@ -28,27 +34,35 @@ QString FieldText(DbRecordset& rs, int index, int16_t kind) {
     case kKindSort:
     case kKindLink:
     case kKindNumber:
+        Mark(step, 23);
         return DblToText(Number(v));
     case kKindEdited:
+        Mark(step, 24);
         return QLocale().toString(DayNumberToDate(Number(v)), QLocale::ShortFormat);
     case kKindRange:
     case kKindKeyword:
+        Mark(step, 25);
         return NullToStr(v);
     default:
+        Mark(step, 26);
         return {};
     }
 }
 
-QString ReferenceText(const QString& name, int32_t startNum, int32_t pos, VocSource* voc) {
-    if (name == QStringLiteral("Num") || name == QStringLiteral("Nummer"))
+QString ReferenceText(const QString& name, int32_t startNum, int32_t pos, VocSource* voc, int32_t* step) {
+    if (name == QStringLiteral("Num") || name == QStringLiteral("Nummer")) {
+        Mark(step, 20);
         return QString::number(int64_t(startNum) + pos - 1);
+    }
+    Mark(step, 21);
     if (!voc) return {};
     DbRecordset& rs = voc->Rs();
     const QString link = GetLinkFieldName(name);
     for (int i = 0; i < rs.FieldCount(); ++i) {
         const QString field = rs.Field(i).name;
-        if (field == name) return FieldText(rs, i, GetFieldType(field));
+        if (field == name) return FieldText(rs, i, GetFieldType(field), step);
         if (field == link) {
+            Mark(step, 27);
             const DbValue v = rs.Value(i);
             if (v.isNull() || GetFieldType(field) != kKindLink) return {};
             return GetLinkedText(name, int32_t(v.asDouble()), name, false);
@@ -59,7 +73,7 @@ QString ReferenceText(const QString& name, int32_t startNum, int32_t pos, VocSou
 
 }  // namespace
 
-QString ExpandElementRefs(const QString& cont, int32_t startNum, int32_t pos, VocSource* voc) {
+QString ExpandElementRefs(const QString& cont, int32_t startNum, int32_t pos, VocSource* voc, int32_t* step) {
     QString out;
     int i = 0;
     while (i < cont.size()) {
@@ -74,18 +88,22 @@ QString ExpandElementRefs(const QString& cont, int32_t startNum, int32_t pos, Vo
             out += cont.mid(open);
             break;
         }
-        out += ReferenceText(cont.mid(open + 1, close - open - 1), startNum, pos, voc);
+        Mark(step, 19);
+        out += ReferenceText(cont.mid(open + 1, close - open - 1), startNum, pos, voc, step);
         i = close + 1;
     }
     return out;
 }
 
-int16_t BuildElementText(const ListPrintSettings& s, int32_t k, int32_t startNum, int32_t pos, VocSource& voc) {
+int16_t BuildElementText(const ListPrintSettings& s, int32_t k, int32_t startNum, int32_t pos, VocSource& voc,
+                         int32_t* step) {
+    Mark(step, 17);
     gAnswerLineMode = false;
     GrowPrintItems(4);
     const RowElement& e = s.Row[size_t(k)];
     gGapCounter = 0;
     if (e.Cont == QStringLiteral("[1]") || e.Cont == QStringLiteral("[2]")) {
+        Mark(step, 18);
         const int16_t slot = e.Cont == QStringLiteral("[1]") ? 1 : 2;
         gPrintItems[0] = e.OutSimple;
         ParseVocText(slot, voc.Side(slot), false, QStringLiteral("0"));
@@ -97,7 +115,7 @@ int16_t BuildElementText(const ListPrintSettings& s, int32_t k, int32_t startNum
         text = QStringLiteral("_");
         gAnswerLineMode = true;
     } else {
-        text = ExpandElementRefs(e.Cont, startNum, pos, &voc);
+        text = ExpandElementRefs(e.Cont, startNum, pos, &voc, step);
     }
     EscapeTags(text);
     const QString markup = QStringLiteral("\n<ent>\n <wrd>\n  <lin>") + text + QStringLiteral("</lin>\n </wrd>\n</ent>");

@@ -15,8 +15,10 @@ class VocSource;
 // list position pos (voc positioned on it, or nullptr when it is missing): "[Num]"
 // and "[Nummer]" become startNum + pos - 1, a field name its value, a category
 // name the linked category text; "[]" is dropped, an unclosed "[" kept.
-QString ExpandElementRefs(const QString& cont, int32_t startNum, int32_t pos, VocSource* voc);
+QString ExpandElementRefs(const QString& cont, int32_t startNum, int32_t pos, VocSource* voc, int32_t* step = nullptr);
 
 // Parses element k of the row for the entry at pos into its slot (2 for "[2]",
-// else 1) and returns the slot; sets print item 0 and the answer-line mode.
-int16_t BuildElementText(const ListPrintSettings& s, int32_t k, int32_t startNum, int32_t pos, VocSource& voc);
+// else 1) and returns the slot; sets print item 0 and the answer-line mode. step,
+// when given, follows the work from 17 to 27 for an error report.
+int16_t BuildElementText(const ListPrintSettings& s, int32_t k, int32_t startNum, int32_t pos, VocSource& voc,
+                         int32_t* step = nullptr);

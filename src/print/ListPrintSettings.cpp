@@ -44,6 +44,11 @@ QString FormatCmBox(const QString& text, double lo, double hi) {
     return SngToText(float(tenths)) + QStringLiteral(" cm ");
 }
 
+namespace {
+// No paper is longer: a length beyond it is no setting the window can make.
+constexpr double kMaxPaperCm = 200;
+}  // namespace
+
 QString CheckListRanges(const ListPrintSettings& s) {
     if (s.Cols < 1 || s.Cols > 3) return QStringLiteral("Kolumnen: %1 (erlaubt 1 bis 3)").arg(s.Cols);
     const int32_t n = s.ElemCount();
@@ -63,10 +68,12 @@ QString CheckListRanges(const ListPrintSettings& s) {
         const QString& text;
         double lo, hi;
         const char* name;
-    } lengths[] = {{s.Distance, 0, 10, "Kolumnenabstand"}, {s.Between, 0, 10, "Elementabstand"},
-                   {s.BrdLeft, 0, 20, "linker Rand"},     {s.BrdRight, 0, 20, "rechter Rand"},
-                   {s.BrdUp, 0, 20, "oberer Rand"},       {s.BrdDown, 0, 20, "unterer Rand"},
-                   {s.RowDist, -5, 5, "Zeilenabstand"},  {s.ParaFact, 0, 10, "Zeilenfaktor"},
+    // Lengths that depend on the paper are kept in the window's limits when the
+    // setting is shown (ListLimits); here they only have to be lengths at all.
+    } lengths[] = {{s.Distance, 0, kMaxPaperCm, "Kolumnenabstand"}, {s.Between, 0, kMaxPaperCm, "Elementabstand"},
+                   {s.BrdLeft, 0, kMaxPaperCm, "linker Rand"},     {s.BrdRight, 0, kMaxPaperCm, "rechter Rand"},
+                   {s.BrdUp, 0, kMaxPaperCm, "oberer Rand"},       {s.BrdDown, 0, kMaxPaperCm, "unterer Rand"},
+                   {s.RowDist, -5, 5, "Zeilenabstand"},           {s.ParaFact, 0, 10, "Zeilenfaktor"},
                    {s.Num, -1e9, 1e9, "Nummerierung"}};
     for (const auto& l : lengths) {
         const double v = LeadingNumber(l.text);

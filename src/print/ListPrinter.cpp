@@ -73,17 +73,20 @@ void ListPrinter::DrawCutMark(QPainter& painter, int32_t colLeft) {
 }
 
 bool ListPrinter::PrintPages(int32_t pageMin, int32_t pageMax, ListMode mode, QPainter* painter) {
+    At = 1;
     const bool counting = mode == ListMode::Count;
     PagesOut = 0;
     EntriesOut = 0;
     NotComplete = 0;
     if (!counting && (pageMin == 0 || pageMax == 0)) return true;
     if (!counting && !painter) return true;
+    At = 2;
     VocSource voc;
     int32_t pos = 0;
     bool stopped = false;
     const int32_t n = s_.ElemCount();
     for (int32_t page = 1;; ++page) {
+        At = 3;
         const bool inRange = page >= pageMin && page <= pageMax;
         if (size_t(page + 1) >= PageStarts.size()) PageStarts.resize(size_t(page) + 11, 0);
         PageStarts[size_t(page)] = pos;
@@ -99,10 +102,12 @@ bool ListPrinter::PrintPages(int32_t pageMin, int32_t pageMax, ListMode mode, QP
                 if (PageStarted) PageStarted(page);
             }
             for (int32_t c = 1; c <= int32_t(g_.ColCount); ++c) {
+                At = 4;
                 const int32_t colLeft = Round((g_.ColWidth + g_.ColGap) * (c - 1) + g_.TextLeft);
                 int32_t curY = g_.TextTop;
                 bool clipped = false;
                 while (true) {
+                    At = 10;
                     ++pos;
                     if (pos > count_) break;
                     const int32_t nr = size_t(pos) < list_.size() ? list_[size_t(pos)] : 0;
@@ -116,7 +121,9 @@ bool ListPrinter::PrintPages(int32_t pageMin, int32_t pageMax, ListMode mode, QP
                     int32_t entryHeight = 0;
                     bool fits = true;
                     for (int32_t k = 1; k <= n && fits; ++k) {
-                        const int16_t slot = BuildElementText(s_, k, g_.StartNum, pos, voc);
+                        At = 11;
+                        const int16_t slot = BuildElementText(s_, k, g_.StartNum, pos, voc, &At);
+                        At = 12;
                         const int32_t h = MeasureElement(k, slot, g_.TextBottom - curY, false);
                         if (h < 0) fits = false;
                         else entryHeight = std::max(entryHeight, h);
@@ -129,9 +136,12 @@ bool ListPrinter::PrintPages(int32_t pageMin, int32_t pageMax, ListMode mode, QP
                     if (inRange) ++EntriesOut;
                     if (inRange && !counting) {
                         for (int32_t k = 1; k <= n; ++k) {
-                            const int16_t slot = BuildElementText(s_, k, g_.StartNum, pos, voc);
+                            At = 13;
+                            const int16_t slot = BuildElementText(s_, k, g_.StartNum, pos, voc, &At);
+                            At = 14;
                             const int32_t h = MeasureElement(k, slot, g_.TextBottom - curY, true);
                             entryHeight = std::max(entryHeight, std::min(h, g_.TextBottom - curY));
+                            At = mode == ListMode::Preview ? 15 : 16;
                             DrawElement(*painter, k, slot, colLeft, curY);
                             if (gDrawOverflow == 2) clipped = true;
                         }
@@ -140,16 +150,21 @@ bool ListPrinter::PrintPages(int32_t pageMin, int32_t pageMax, ListMode mode, QP
                         if (mode == ListMode::Print && EntryPrinted) EntryPrinted(EntriesOut);
                     }
                     if (!fits) {
-                        clipped = true;
+                        // Reported where it is drawn cut, and by the count of the
+                        // whole list; a page laid out only to reach a later one
+                        // reports nothing.
+                        if (inRange || counting) clipped = true;
                         break;
                     }
                     if (entryHeight + g_.RowGap > 0) curY += entryHeight + g_.RowGap;
                     if (curY >= g_.TextBottom) break;
                 }
+                At = 5;
                 if (pos > count_) pos = count_;
                 if (inRange && !counting && s_.Line && c > 1 && g_.ColCount > 1)
                     DrawColumnLine(*painter, Round(colLeft - g_.ColGap / 2.0));
                 if (clipped) ++NotComplete;
+                At = 6;
                 if (mode != ListMode::Preview && ColumnDone && ColumnDone()) {
                     stopped = true;
                     break;
@@ -160,7 +175,9 @@ bool ListPrinter::PrintPages(int32_t pageMin, int32_t pageMax, ListMode mode, QP
                 return false;
             }
         }
+        At = 7;
         if (inRange) ++PagesOut;
+        At = 8;
         if (PageDone) PageDone(page, std::min(pos, count_));
         // Stop rule: the range is done, or the list is.
         if (page >= pageMax) {
@@ -174,5 +191,6 @@ bool ListPrinter::PrintPages(int32_t pageMin, int32_t pageMax, ListMode mode, QP
         // A page that placed nothing would be followed by more such pages.
         if (pos == startPos) break;
     }
+    At = 9;
     return true;
 }

@@ -48,6 +48,12 @@ public:
     int32_t PagesOut = 0;
     // Entries output in the last run.
     int32_t EntriesOut = 0;
+    // The step the run had reached, named in an error report: 1 start, 2 set-up,
+    // 3 page start, 4 column start, 5 column end, 6 stop check, 7 page end,
+    // 8 status and progress, 9 end of the run, 10 next entry, 11 and 12 measuring,
+    // 13 and 14 drawing an element, 15 into the preview, 16 on the printer, 17 to
+    // 27 building an element's text.
+    int32_t At = 0;
     std::vector<int32_t> PageStarts;  // PageStarts[p]: positions used before page p
     int32_t PagesKnown = 0;
 

@@ -25,16 +25,20 @@ int16_t LimitIndex(int32_t v, int16_t count) {
 
 QString CheckCardRanges(const CardPrintSettings& s) {
     const int32_t x = s.XDivN(), y = s.YDivN();
-    if (x < 1 || x > 8) return QStringLiteral("Kärtchen nebeneinander: %1 (erlaubt 1 bis 8)").arg(s.XDiv);
-    if (y < 1 || y > 12) return QStringLiteral("Kärtchen untereinander: %1 (erlaubt 1 bis 12)").arg(s.YDiv);
+    if (x < 1 || x > kMaxXDiv) return QStringLiteral("Kärtchen nebeneinander: %1 (erlaubt 1 bis %2)").arg(s.XDiv).arg(kMaxXDiv);
+    if (y < 1 || y > kMaxYDiv) return QStringLiteral("Kärtchen untereinander: %1 (erlaubt 1 bis %2)").arg(s.YDiv).arg(kMaxYDiv);
     if (s.LeaveBlank() && y < 2) return QStringLiteral("Kärtchen untereinander: %1 bei freier unterer Reihe").arg(s.YDiv);
     for (const QString& b : {s.XBorder, s.YBorder}) {
         const double p = BorderPercent(b);
-        if (p < 0 || p > 40) return QStringLiteral("Rand %1 (erlaubt 0% bis 40%)").arg(b);
+        if (!(p >= 0 && p <= kMaxCardBorder)) return QStringLiteral("Rand %1 (erlaubt 0% bis 40%)").arg(b);
     }
-    const double lo = LeadingNumber(s.ExpMin), hi = LeadingNumber(s.ExpMax);
-    if (lo < 6 || lo > 80 || hi < 6 || hi > 80 || lo > hi)
-        return QStringLiteral("Schriftgrößen %1 bis %2 (erlaubt 6 bis 80)").arg(s.ExpMin.trimmed(), s.ExpMax.trimmed());
+    // As in the window, each size is limited by itself: a smallest size above the
+    // largest is a setting the learner can make and save.
+    for (const QString& size : {s.ExpMin, s.ExpMax}) {
+        const double v = LeadingNumber(size);
+        if (!(v >= kMinCardSize && v <= kMaxCardSize))
+            return QStringLiteral("Schriftgröße %1 (erlaubt 6 bis 80)").arg(size.trimmed());
+    }
     return {};
 }
 

@@ -28,7 +28,9 @@ PresetPage::PresetPage(QWidget* page, int16_t kind, const Texts& texts, int widt
     const QString tag = kind == 1 ? QStringLiteral("Prc") : QStringLiteral("Prl");
     auto name = [&tag](const char* head) { return (QString::fromLatin1(head) + tag).toLatin1(); };
     // The load buttons stand beside the list, or below it when the page has the room.
-    const int buttonW = 110, listW = buttonsBelow ? width - 16 : width - 16 - buttonW - 8;
+    // As wide as the longest caption needs ("Standard festlegen").
+    const int buttonW = std::max(110, QPushButton(LocText(QStringLiteral("Standard festlegen"))).sizeHint().width());
+    const int listW = buttonsBelow ? width - 16 : width - 16 - buttonW - 8;
     QLabel* available = MakeLabel(page, "lblAvailable", texts.Available, 8, 6, width - 16);
     List = new QListWidget(page);
     List->setObjectName(QStringLiteral("lst") + tag);

@@ -1,12 +1,29 @@
 #include "print/PrintJob.h"
 
+#include "core/text/LocText.h"
 #include "platform/RunTimeError.h"
 #include "print/PrintPage.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QPrinter>
 #include <exception>
+
+bool BeginJob(QPrinter& printer, QPainter& painter, QString& why) {
+    const bool file = printer.outputFormat() == QPrinter::PdfFormat;
+    // A PDF printer without a file would start and fail half-way, and Qt would
+    // then refuse every change of the printer: such a job is not begun.
+    if (file && printer.outputFileName().isEmpty()) {
+        why = LocText(QStringLiteral("Es ist weder ein Drucker noch eine Datei gewählt."));
+        return false;
+    }
+    if (painter.begin(&printer)) return true;
+    why = file ? FormatMsg(LocText(QStringLiteral("Die Datei ~1 kann nicht geschrieben werden.")),
+                           {QDir::toNativeSeparators(printer.outputFileName())})
+               : FormatMsg(LocText(QStringLiteral("Der Drucker ~1 nimmt keinen Auftrag an.")), {printer.printerName()});
+    return false;
+}
 
 void AbortJob(QPrinter& printer, QPainter& painter) {
     printer.abort();
@@ -22,7 +39,7 @@ JobResult PrintCardJob(QPrinter& printer, int16_t orientation, CardPrinter& card
     QPainter painter;
     try {
         SetUpPrinter(printer, orientation);
-        if (!painter.begin(&printer)) return {JobEnd::Failed, QStringLiteral("Der Drucker kann nicht beginnen.")};
+        if (!BeginJob(printer, painter, r.Error)) return {JobEnd::Failed, r.Error};
         for (int32_t p = from; p <= to; ++p) {
             if (sheetStarting && sheetStarting(p)) {
                 AbortJob(printer, painter);
@@ -34,7 +51,7 @@ JobResult PrintCardJob(QPrinter& printer, int16_t orientation, CardPrinter& card
                 return {JobEnd::Cancelled, {}};
             }
         }
-        if (!painter.end()) return {JobEnd::Failed, QStringLiteral("Der Druckauftrag konnte nicht beendet werden.")};
+        if (!painter.end()) return {JobEnd::Failed, LocText(QStringLiteral("Der Druckauftrag konnte nicht beendet werden."))};
     } catch (const std::exception& e) {
         // The sheet in progress and the job end together: no later sheet is drawn
         // onto a page of its own out of step with the other side.
@@ -48,7 +65,8 @@ JobResult PrintListJob(QPrinter& printer, ListPrinter& list, int32_t pageMin, in
     QPainter painter;
     try {
         SetUpPrinter(printer, 1);
-        if (!painter.begin(&printer)) return {JobEnd::Failed, QStringLiteral("Der Drucker kann nicht beginnen.")};
+        QString why;
+        if (!BeginJob(printer, painter, why)) return {JobEnd::Failed, why};
         list.NewPage = [&printer] { return printer.newPage(); };
         const bool done = list.PrintPages(pageMin, pageMax, ListMode::Print, &painter);
         list.NewPage = nullptr;
@@ -61,7 +79,7 @@ JobResult PrintListJob(QPrinter& printer, ListPrinter& list, int32_t pageMin, in
             AbortJob(printer, painter);
             return {};
         }
-        if (!painter.end()) return {JobEnd::Failed, QStringLiteral("Der Druckauftrag konnte nicht beendet werden.")};
+        if (!painter.end()) return {JobEnd::Failed, LocText(QStringLiteral("Der Druckauftrag konnte nicht beendet werden."))};
     } catch (const std::exception& e) {
         list.NewPage = nullptr;
         AbortJob(printer, painter);

@@ -27,5 +27,9 @@ JobResult PrintCardJob(QPrinter& printer, int16_t orientation, CardPrinter& card
 // progress and ask whether to stop.
 JobResult PrintListJob(QPrinter& printer, ListPrinter& list, int32_t pageMin, int32_t pageMax);
 
+// Begins a job of painter on printer; false with the reason (German) in why when
+// it cannot start. A PDF printer without a file is not begun at all.
+bool BeginJob(QPrinter& printer, QPainter& painter, QString& why);
+
 // Ends a job that cannot go on: aborts it and removes a PDF file it began.
 void AbortJob(QPrinter& printer, QPainter& painter);

@@ -10,11 +10,15 @@
 #include <QPainter>
 #include <QPrinter>
 
-bool PrintTestPage(QPrinter& printer, bool inColor) {
+namespace {
+constexpr double kTwipsPerPoint = 20;
+}
+
+bool PrintTestPage(QPrinter& printer, bool inColor, QString& why) {
     QPainter p;
     try {
         SetUpPrinter(printer, 1);
-        if (!p.begin(&printer)) return false;
+        if (!BeginJob(printer, p, why)) return false;
         if (inColor) SetPrinterColor(0);
         // Twips from the corner of the printable area, as every printing draws.
         const PageMetrics m = ReadPageMetrics(printer);
@@ -29,21 +33,29 @@ bool PrintTestPage(QPrinter& printer, bool inColor) {
         p.drawLine(QPointF(0, 0), QPointF(0, h));
         p.drawLine(QPointF(w, 0), QPointF(w, h));
         p.drawLine(QPointF(0, h), QPointF(w, h));
+        // Arial 12 pt: 240 twips, given in the painter's twips so that the size on
+        // paper does not depend on the printer's resolution; measured alike.
         QFont font(QStringLiteral("Arial"));
-        font.setPointSizeF(12);
+        font.setPixelSize(int(12 * kTwipsPerPoint));
+        font.setBold(false);
+        font.setItalic(false);
+        font.setUnderline(false);
+        font.setStrikeOut(false);
         p.setFont(font);
-        const QFontMetricsF fm(font, &printer);
+        const QFontMetricsF fm(font);
         double y = m.ScaleHeight * 0.1;
         for (const QString& line : {LocText(QStringLiteral("Der nicht bedruckbare Bereich ist")),
                                     LocText(QStringLiteral("der Abstand zwischen dem Rand des Papiers")),
                                     LocText(QStringLiteral("und den Kanten des schwarzen Rechtecks."))}) {
-            const double tw = fm.horizontalAdvance(line) / s, th = fm.height() / s;
-            p.drawText(QPointF((m.ScaleWidth - tw) / 2, y + fm.ascent() / s), line);
-            y += th;
+            p.drawText(QPointF((m.ScaleWidth - fm.horizontalAdvance(line)) / 2, y + fm.ascent()), line);
+            y += fm.height();
         }
-        return p.end();
-    } catch (const std::exception&) {
+        if (p.end()) return true;
+        why = LocText(QStringLiteral("Der Druckauftrag konnte nicht beendet werden."));
+        return false;
+    } catch (const std::exception& e) {
         AbortJob(printer, p);
+        why = QString::fromUtf8(e.what());
         return false;
     }
 }

@@ -169,6 +169,7 @@ void frmPreview::Form_Activate() {
     for (QRadioButton* o : optFrontBack) o->setVisible(gCardPrintActive);
     loading_ = false;
     list_ = PrintListFromSel();
+    warnedPage_ = 0;
     const bool ok = Prepare();
     QApplication::restoreOverrideCursor();
     if (!ok) {
@@ -212,6 +213,7 @@ void frmPreview::ShowPreviewPage() {
         offY = int32_t(std::lround(vsbPreview->value() / 100.0 * (page_.Height - h / (pageH / page_.Height))));
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    int32_t notComplete = 0;
     try {
         QImage canvas = PreviewCanvas(w, h, zoom, page_, offX, offY);
         const int32_t pageNo = WholeNumber(shownPage_, 1);
@@ -221,7 +223,15 @@ void frmPreview::ShowPreviewPage() {
         } else if (listPrinter_) {
             // The list engine draws from the printable area's corner.
             PreviewListPage(canvas, *listPrinter_, pageNo, offX - listGeometry_.OffsetLeft, offY - listGeometry_.OffsetTop);
+            // Once a page reached the end of the list, the page box and the run
+            // window know the number of pages.
+            if (listPrinter_->ListPageCount > 0) gListPageCount = listPrinter_->ListPageCount;
             if (gListPageCount > 0) ClampTextBox(*txtPage, 1, float(gListPageCount), 1);
+            // The warning comes once for a page, not again at each scroll or zoom.
+            if (listPrinter_->NotComplete > 0 && pageNo != warnedPage_) {
+                warnedPage_ = pageNo;
+                notComplete = listPrinter_->NotComplete;
+            }
         }
         picPreview->Image() = canvas;
         picPreview->Refresh();
@@ -236,6 +246,11 @@ void frmPreview::ShowPreviewPage() {
     busy_ = false;
     cmdShowPage->setVisible(txtPage->text() != shownPage_ || cboZoom->currentText() != shownZoom_ ||
                             optFrontBack[0]->isChecked() != shownFront_);
+    if (notComplete > 0)
+        MsgBox(notComplete == 1 ? LocText(QStringLiteral("Achtung: 1 Vokabel konnte nicht oder nur unvollständig gedruckt werden!"))
+                                : FormatMsg(LocText(QStringLiteral("Achtung: ~1 Vokabeln konnten nicht oder nur unvollständig gedruckt werden!")),
+                                            {notComplete}),
+               vbExclamation);
 }
 
 void frmPreview::resizeEvent(QResizeEvent* event) {

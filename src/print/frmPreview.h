@@ -65,6 +65,7 @@ private:
     std::vector<int32_t> list_;
     std::unique_ptr<ListPrinter> listPrinter_;
     QString shownPage_, shownZoom_;
+    int32_t warnedPage_ = 0;  // the list page whose cut entries were reported
     bool shownFront_ = true;
 };
 

@@ -9,6 +9,7 @@
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "core/window/ColorScheme.h"
+#include "core/window/SysColors.h"
 #include "core/window/ErrorReport.h"
 #include "core/window/FormRegistry.h"
 #include "core/window/FormTracking.h"
@@ -127,9 +128,9 @@ void frmPrintCard::BuildPages() {
     MakeLabel(p1, "lblDivision", LocText(QStringLiteral("Aufteilung des Blattes")), 8, 44, 276);
     MakeLabel(p1, "lblXDiv", LocText(QStringLiteral("Hori&zontal:")), 16, 68, 78)->setBuddy(txtXDiv = MakeBox(p1, "txtXDiv", "2", 96, 68, 40));
     MakeLabel(p1, "lblYDiv", LocText(QStringLiteral("Verti&kal:")), 16, 94, 78)->setBuddy(txtYDiv = MakeBox(p1, "txtYDiv", "4", 96, 94, 40));
-    MakeUpDown(p1, "updXDiv", 137, 68, 22, [this](int dir) { SpinBox(txtXDiv, StepWholeText(txtXDiv->text(), dir, 1, 8)); });
+    MakeUpDown(p1, "updXDiv", 137, 68, 22, [this](int dir) { SpinBox(txtXDiv, StepWholeText(txtXDiv->text(), dir, 1, kMaxXDiv)); });
     MakeUpDown(p1, "updYDiv", 137, 94, 22, [this](int dir) {
-        SpinBox(txtYDiv, StepWholeText(txtYDiv->text(), dir, LeaveBlank() ? 2 : 1, 12));
+        SpinBox(txtYDiv, StepWholeText(txtYDiv->text(), dir, LeaveBlank() ? 2 : 1, kMaxYDiv));
     });
     const char* presetNames[4] = {"lbl2x4", "lbl2x5", "lbl3x6", "lbl4x8"};
     for (int k = 0; k < 4; ++k) {
@@ -213,8 +214,8 @@ void frmPrintCard::BuildPages() {
         SelectAllOnFocus(b);
         connect(b, &QLineEdit::editingFinished, this, [this, b] { ValidateBox(b); });
     }
-    OnKeyDown(txtXDiv, [this](int16_t& code, int16_t shift) { SpinNumKey(*txtXDiv, code, shift, 1, 8, 1, 2, 2); });
-    OnKeyDown(txtYDiv, [this](int16_t& code, int16_t shift) { SpinNumKey(*txtYDiv, code, shift, 1, 12, 1, 2, 2); });
+    OnKeyDown(txtXDiv, [this](int16_t& code, int16_t shift) { SpinNumKey(*txtXDiv, code, shift, 1, kMaxXDiv, 1, 2, 2); });
+    OnKeyDown(txtYDiv, [this](int16_t& code, int16_t shift) { SpinNumKey(*txtYDiv, code, shift, 1, kMaxYDiv, 1, 2, 2); });
     OnKeyDown(txtExpMin, [this](int16_t& code, int16_t shift) { SpinSizeKey(*txtExpMin, code, shift, 6, 80, 1, 3, 8); });
     OnKeyDown(txtExpMax, [this](int16_t& code, int16_t shift) { SpinSizeKey(*txtExpMax, code, shift, 6, 80, 1, 3, 18); });
 
@@ -315,15 +316,15 @@ void frmPrintCard::SetPreset(int k) {
 
 void frmPrintCard::ValidateBox(QLineEdit* box) {
     if (box == txtXDiv) {
-        ClampTextBox(*txtXDiv, 1, 8, 1);
+        ClampTextBox(*txtXDiv, 1, kMaxXDiv, 1);
     } else if (box == txtYDiv) {
-        ClampTextBox(*txtYDiv, LeaveBlank() ? 2 : 1, 12, 2);
+        ClampTextBox(*txtYDiv, LeaveBlank() ? 2 : 1, kMaxYDiv, 2);
     } else if (box == txtXBorder || box == txtYBorder) {
         const double p = BorderPercent(box->text());
-        box->setText(QString::number(std::isfinite(p) ? std::clamp<double>(std::nearbyint(p * 1e4) / 1e4, 0, 40) : 0) + "%");
+        box->setText(QString::number(std::isfinite(p) ? std::clamp<double>(std::nearbyint(p * 1e4) / 1e4, 0, kMaxCardBorder) : 0) + "%");
     } else {
         const double v = LeadingNumber(box->text());
-        box->setText(SizeText(std::isfinite(v) ? float(std::clamp(v, 6.0, 80.0)) : (box == txtExpMin ? 8.0f : 18.0f)));
+        box->setText(SizeText(std::isfinite(v) ? float(std::clamp(v, kMinCardSize, kMaxCardSize)) : (box == txtExpMin ? 8.0f : 18.0f)));
     }
     DrawLayoutPreview();
 }
@@ -386,10 +387,12 @@ void frmPrintCard::DrawLayoutPreview() {
     const int32_t pages = int32_t(std::floor(double(gPrintVocCount) / (x * rows) + 0.999));
     lblCalcPages->setText(VocsOnPagesText(gPrintVocCount, pages, true));
 
+    // The three colours of the colour scheme's layout preview.
+    const auto scheme = [](ColorSlot slot) { return PictureBox::ToQColor(MapSysColor(gColors[size_t(slot)], false)); };
     QImage& img = picPage->Image();
-    img.fill(Qt::white);
+    img.fill(scheme(clrCardPrnBack));
     QPainter p(&img);
-    const QColor cardColour(0xE0, 0xE8, 0xF8), textColour(0x60, 0x70, 0x90);
+    const QColor cardColour = scheme(clrCardPrnCards), textColour = scheme(clrCardPrnText);
     for (int k = 0; k <= x; ++k) p.fillRect(QRectF(std::floor(cw * k) - mx, 0, 2 * mx, H), cardColour);
     for (int k = 0; k <= y; ++k) p.fillRect(QRectF(0, std::floor(ch * k) - my, W, 2 * my), cardColour);
     if (line < 3) {

@@ -20,6 +20,7 @@
 #include "print/PrintGlobals.h"
 #include "print/PrintJob.h"
 #include "print/PrintPage.h"
+#include "print/PrintTarget.h"
 #include "print/PrintTexts.h"
 #include "print/PrintUi.h"
 #include "print/frmPrintCard.h"
@@ -65,15 +66,16 @@ frmPrintCardInfo::frmPrintCardInfo(QWidget* parent)
     big.setPointSizeF(12);
     QLabel* l1 = MakeLabel(this, "Label1", LocText(QStringLiteral("&Seitenbereich:")), 16, 16, 130, 24);
     l1->setFont(big);
-    txtFromPage = MakeBox(this, "txtFromPage", QStringLiteral("1"), 150, 16, 60, 24);
-    MakeLabel(this, "Label2", QStringLiteral("-"), 216, 16, 12, 24)->setFont(big);
-    txtToPage = MakeBox(this, "txtToPage", QStringLiteral("99999"), 232, 16, 60, 24);
+    txtFromPage = MakeBox(this, "txtFromPage", QStringLiteral("1"), 150, 16, 52, 24);
+    MakeLabel(this, "Label2", QStringLiteral("-"), 206, 16, 12, 24)->setFont(big);
+    txtToPage = MakeBox(this, "txtToPage", QStringLiteral("99999"), 220, 16, 52, 24);
     l1->setBuddy(txtFromPage);
     for (QLineEdit* b : {txtFromPage, txtToPage}) {
         b->setAlignment(Qt::AlignRight);
         SelectAllOnFocus(b);
     }
-    lblVocsOnPages = MakeLabel(this, "lblVocsOnPages", LocText(QStringLiteral("(0 Vokabeln auf 0 Seiten)")), 300, 18, 200, 22);
+    // Room for "(1000 Vokabeln auf 125 Seiten)" left of the info symbol.
+    lblVocsOnPages = MakeLabel(this, "lblVocsOnPages", LocText(QStringLiteral("(0 Vokabeln auf 0 Seiten)")), 276, 18, 202, 22);
     cmdPrintFront = MakeButton(this, "cmdPrintFront", LocText(QStringLiteral("&Vorderseiten drucken")), 16, 56, 200, 28);
     lblStatus1 = MakeLabel(this, "lblStatus1", QString(), 224, 58, 60, 24);
     cmdPrintBack = MakeButton(this, "cmdPrintBack", LocText(QStringLiteral("&Rückseiten drucken")), 16, 90, 200, 28);
@@ -230,11 +232,20 @@ void frmPrintCardInfo::PrintSide(int16_t side) {
     SetRunning(true);
     const CardPrintSettings s = frmPrintCard::Default().Settings();
     QLabel* status = side == 0 ? lblStatus1 : lblStatus2;
+    QPrinter& printer = CurrentPrinter();
+    // Printed into files, each side gets a file of its own; a part of the sheets
+    // is named in it, so that printing sheet by sheet overwrites nothing.
+    QString suffix = LocText(side == 0 ? QStringLiteral(" - Vorderseiten") : QStringLiteral(" - Rückseiten"));
+    if (from != 1 || to != gCardSheetCount)
+        suffix += from == to ? FormatMsg(LocText(QStringLiteral(" Seite ~1")), {from})
+                             : FormatMsg(LocText(QStringLiteral(" Seiten ~1-~2")), {from, to});
+    const PdfJobFile file(printer, LocText(QStringLiteral("Vokabelkärtchen")), suffix);
     JobResult r;
+    int32_t sheetStep = -1;
     try {
-        SetUpPrinter(CurrentPrinter(), orientation_);
+        SetUpPrinter(printer, orientation_);
         int32_t sheets = 0;
-        const CardGeometry g = PrintCardPrep(s, ReadPageMetrics(CurrentPrinter()), false, gPrintVocCount, sheets);
+        const CardGeometry g = PrintCardPrep(s, ReadPageMetrics(printer), false, gPrintVocCount, sheets);
         const std::vector<int32_t> list = PrintListFromSel();
         CardPrinter cards(s, g, list, gPrintVocCount);
         cards.Step = [this](float p) {
@@ -242,12 +253,13 @@ void frmPrintCardInfo::PrintSide(int16_t side) {
             QApplication::processEvents();
             return cancel_;
         };
-        r = PrintCardJob(CurrentPrinter(), orientation_, cards, from, to, side, [&](int32_t p) {
+        r = PrintCardJob(printer, orientation_, cards, from, to, side, [&](int32_t p) {
             status->setText(QString::number(p));
             status->repaint();
             QApplication::processEvents();
             return cancel_;
         });
+        sheetStep = r.End == JobEnd::Failed ? cards.At : -1;
         SwallowedCount += cards.SwallowedCount;
         for (const QString& tag : cards.SwallowedPages.split('*', Qt::SkipEmptyParts))
             if (!SwallowedPages.contains("*" + tag + "*")) SwallowedPages += tag + "*";
@@ -257,8 +269,15 @@ void frmPrintCardInfo::PrintSide(int16_t side) {
     SetRunning(false);
     if (r.End == JobEnd::Failed)
         ReportError(1, 482,
-                    side == 0 ? QStringLiteral("frmPrintCardInfo.cmdPrintFront_Click") : QStringLiteral("frmPrintCardInfo.cmdPrintBack_Click"),
-                    LocText(side == 0 ? QStringLiteral("Fehler beim Drucken der Vorderseite(n)") : QStringLiteral("Fehler beim Drucken der Rückseite(n)")));
+                    sheetStep >= 0 ? QStringLiteral("frmPrintCardInfo.PrintPage#%1").arg(sheetStep)
+                    : side == 0    ? QStringLiteral("frmPrintCardInfo.cmdPrintFront_Click")
+                                   : QStringLiteral("frmPrintCardInfo.cmdPrintBack_Click"),
+                    LocText(sheetStep >= 0 ? QStringLiteral("Fehler beim Drucken")
+                            : side == 0    ? QStringLiteral("Fehler beim Drucken der Vorderseite(n)")
+                                           : QStringLiteral("Fehler beim Drucken der Rückseite(n)")) +
+                        (r.Error.isEmpty() ? QString() : ": " + r.Error));
+    else if (r.End == JobEnd::Printed && !file.Path().isEmpty())
+        MsgBox(PdfWrittenText(file.Path()), vbInformation);
     ShowSwallowed();
     if (side == 0) {
         if (isVisible()) cmdPrintBack->setFocus();

@@ -22,6 +22,7 @@
 #include "platform/KeyDown.h"
 #include "platform/PictureBox.h"
 #include "platform/SignalSound.h"
+#include "print/ListLimits.h"
 #include "print/ListPrinter.h"
 #include "print/PrintGlobals.h"
 #include "print/PrintTexts.h"
@@ -200,6 +201,26 @@ void frmPrintList::BuildPages() {
         connect(b, &QLineEdit::editingFinished, this, [this, b] { LimitBox(b); });
     }
     OnKeyDown(txtFontSize, [this](int16_t& code, int16_t shift) { SpinSizeKey(*txtFontSize, code, shift, 6, 80, 1, 3, 12); });
+    // Up and Down step the boxes by the small step, Page Up and Page Down by the
+    // large one, Ctrl+End and Ctrl+Home give the ends; leaving the box limits them.
+    const struct {
+        QLineEdit* box;
+        float lo, hi, small, large, fallback;
+    } spins[] = {{txtDistance, 0, 10, 0.1f, 1, 1},    {txtBrdLeft, 0, 10, 0.1f, 1, 3},     {txtBrdRight, 0, 10, 0.1f, 1, 3},
+                 {txtBrdUp, 0, 10, 0.1f, 1, 3},       {txtBrdDown, 0, 10, 0.1f, 1, 3},     {txtRowDist, -5, 5, 0.1f, 1, 0},
+                 {txtParaFact, 0, 10, 0.1f, 1, 1},    {txtNum, -1e9f, 1e9f, 1, 10, 1}};
+    for (const auto& sp : spins) {
+        QLineEdit* box = sp.box;
+        const auto c = sp;
+        OnKeyDown(box, [box, c](int16_t& code, int16_t shift) { SpinNumKey(*box, code, shift, c.lo, c.hi, c.small, c.large, c.fallback); });
+    }
+    OnKeyDown(txtBetween, [this](int16_t& code, int16_t shift) {
+        SpinNumKey(*txtBetween, code, shift, 0, float(hsbBetween->maximum() / 10.0), 0.1f, 1, 0.5f);
+    });
+    // Every change of a box's text makes a page count void.
+    for (QLineEdit* b : {txtBetween, txtDistance, txtFontSize, txtBrdLeft, txtBrdRight, txtBrdUp, txtBrdDown, txtRowDist,
+                         txtParaFact, txtNum})
+        connect(b, &QLineEdit::textChanged, this, [this] { ResetPageCount(); });
     connect(hsbBetween, &QScrollBar::valueChanged, this, [this](int v) {
         txtBetween->setText(FormatCmBox(QString::number(v / 10.0), 0, hsbBetween->maximum() / 10.0));
         s_.Between = txtBetween->text();
@@ -325,11 +346,8 @@ void frmPrintList::SetCols(int n) {
 
 void frmPrintList::CalcScrollMax() {
     s_ = Settings();
-    const double pageCm = TwipsToCm(page_.Width);
-    const double p = 10 * (pageCm - BoxCm(s_.BrdLeft) - BoxCm(s_.BrdRight));
-    if (s_.Cols > 1) hsbDistance->setMaximum(std::max(1, int((p - 5 * s_.Cols) / (s_.Cols - 1))));
-    const double c = std::max(1.0, std::floor((p - 10 * (s_.Cols - 1) * BoxCm(s_.Distance)) / s_.Cols));
-    hsbBetween->setMaximum(std::max(1, int(c - 5 * s_.Cols)));
+    if (s_.Cols > 1) hsbDistance->setMaximum(ColumnDistanceTenths(s_, page_));
+    hsbBetween->setMaximum(ElementDistanceTenths(s_, page_));
     const QSignalBlocker block(hsbBetween);
     hsbBetween->setValue(int(std::floor(BoxCm(txtBetween->text()) * 10 + 0.5)));
     txtBetween->setText(FormatCmBox(txtBetween->text(), 0, hsbBetween->maximum() / 10.0));
@@ -339,27 +357,36 @@ void frmPrintList::CalcScrollMax() {
 
 void frmPrintList::LimitBox(QLineEdit* box) {
     if (showing_) return;
-    const double pageCm = TwipsToCm(page_.Width), pageHCm = TwipsToCm(page_.Height);
+    // The one set of limits, which a setting read from a file is kept in too.
+    const auto limit = [this](QLineEdit* b, CmRange ListLimits::*range) {
+        const CmRange r = ListBoxLimits(Settings(), page_).*range;
+        b->setText(FormatCmBox(b->text(), r.Lo, std::max(r.Lo, r.Hi)));
+    };
     if (box == txtBetween || box == txtDistance) {
         QScrollBar* bar = box == txtBetween ? hsbBetween : hsbDistance;
-        box->setText(FormatCmBox(box->text(), 0, bar->maximum() / 10.0));
+        limit(box, box == txtBetween ? &ListLimits::Between : &ListLimits::Distance);
         const QSignalBlocker block(bar);
         bar->setValue(int(std::floor(BoxCm(box->text()) * 10 + 0.5)));
         CalcScrollMax();
     } else if (box == txtBrdLeft || box == txtBrdRight) {
-        QLineEdit* other = box == txtBrdLeft ? txtBrdRight : txtBrdLeft;
-        const double own = box == txtBrdLeft ? gPrnMarginL : gPrnMarginR, opp = box == txtBrdLeft ? gPrnMarginR : gPrnMarginL;
-        box->setText(FormatCmBox(box->text(), own, pageCm - 2 - opp));
-        other->setText(FormatCmBox(other->text(), opp, pageCm - 2 - BoxCm(box->text())));
+        // The box left first, then the opposite border within what it leaves.
+        const bool left = box == txtBrdLeft;
+        limit(box, left ? &ListLimits::BrdLeft : &ListLimits::BrdRight);
+        QLineEdit* other = left ? txtBrdRight : txtBrdLeft;
+        const ListLimits l = ListBoxLimits(Settings(), page_);
+        const CmRange r = OppositeBorder(left ? l.BrdRight : l.BrdLeft, box->text(), page_.Width);
+        other->setText(FormatCmBox(other->text(), r.Lo, r.Hi));
         CalcScrollMax();
     } else if (box == txtBrdUp || box == txtBrdDown) {
-        QLineEdit* other = box == txtBrdUp ? txtBrdDown : txtBrdUp;
-        const double own = box == txtBrdUp ? gPrnMarginT : gPrnMarginB, opp = box == txtBrdUp ? gPrnMarginB : gPrnMarginT;
-        box->setText(FormatCmBox(box->text(), own, pageHCm - 2 - opp));
-        other->setText(FormatCmBox(other->text(), opp, pageHCm - 2 - BoxCm(box->text())));
+        const bool up = box == txtBrdUp;
+        limit(box, up ? &ListLimits::BrdUp : &ListLimits::BrdDown);
+        QLineEdit* other = up ? txtBrdDown : txtBrdUp;
+        const ListLimits l = ListBoxLimits(Settings(), page_);
+        const CmRange r = OppositeBorder(up ? l.BrdDown : l.BrdUp, box->text(), page_.Height);
+        other->setText(FormatCmBox(other->text(), r.Lo, r.Hi));
         DrawPageSketch();
     } else if (box == txtRowDist) {
-        box->setText(FormatCmBox(box->text(), -5, 5));
+        limit(box, &ListLimits::RowDist);
         ResetPageCount();
     } else if (box == txtFontSize) {
         float size = float(LeadingNumber(box->text()));
@@ -614,7 +641,9 @@ void frmPrintList::DrawColIcons() {
 }
 
 void frmPrintList::ResetPageCount() {
-    if (!counting_) lblCalcPages->clear();
+    // A count of settings that changed means nothing: a running one stops.
+    if (counting_) stop_ = true;
+    lblCalcPages->clear();
 }
 
 bool frmPrintList::PrepareEngine(const PageMetrics& page, ListGeometry& g, bool showMsg) {
@@ -637,8 +666,13 @@ bool frmPrintList::PrepareEngine(const PageMetrics& page, ListGeometry& g, bool 
 
 void frmPrintList::cmdCalcPages_Click() {
     if (counting_) return;
+    lblCalcPages->clear();
     SortSelection(optAllVocs->isChecked(), GetOptStr(kOptFiSort));
     gPrintVocCount = gSelCount;
+    if (gPrintVocCount == 0) {
+        MsgBox(LocText(QStringLiteral("Es sind keine Vokabeln geladen oder ausgewählt!")), vbExclamation);
+        return;
+    }
     SetUpPrinter(CurrentPrinter(), 1);
     ListGeometry g;
     if (!PrepareEngine(ReadPageMetrics(CurrentPrinter()), g, true)) return;
@@ -646,6 +680,8 @@ void frmPrintList::cmdCalcPages_Click() {
     ListPrinter lp(Settings(), g, list, gPrintVocCount);
     counting_ = true;
     stop_ = false;
+    // While counting, the preview would lay out the same list a second time.
+    cmdPreview->setEnabled(false);
     cmdCalcPages->hide();
     cmdCalcPagesStop->show();
     lp.ColumnDone = [this] {
@@ -665,6 +701,8 @@ void frmPrintList::cmdCalcPages_Click() {
     counting_ = false;
     cmdCalcPagesStop->hide();
     cmdCalcPages->show();
+    cmdPreview->setEnabled(true);
+    if (stop_) lblCalcPages->clear();
     if (lp.NotComplete > 0 && !stop_)
         MsgBox(lp.NotComplete == 1 ? LocText(QStringLiteral("Achtung: 1 Vokabel konnte nicht oder nur unvollständig gedruckt werden!"))
                                    : FormatMsg(LocText(QStringLiteral("Achtung: ~1 Vokabeln konnten nicht oder nur unvollständig gedruckt werden!")),
@@ -708,7 +746,12 @@ bool frmPrintList::LoadPrl(const QString& name) {
         ListPrintSettings s = Settings();
         QString problem;
         const PresetLoad r = ReadPrlFile(ToFsPath(path), s, problem);
-        if (r == PresetLoad::Loaded) SetSettings(s);
+        // A setting made on another paper or with other printer margins is kept
+        // in the limits of this one, as the boxes keep what is typed.
+        if (r == PresetLoad::Loaded) {
+            KeepListInLimits(s, page_);
+            SetSettings(s);
+        }
         failed = PresetPage::ReportLoad(r, path, problem, QStringLiteral("frmPrintList.LoadPrl"), true);
     }
     CalcScrollMax();

@@ -20,6 +20,7 @@
 #include "print/PrintGlobals.h"
 #include "print/PrintJob.h"
 #include "print/PrintPage.h"
+#include "print/PrintTarget.h"
 #include "print/PrintUi.h"
 #include "print/frmPrintList.h"
 
@@ -30,6 +31,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <cmath>
 
@@ -174,18 +176,22 @@ void frmPrintListInfo::cmdPrint_Click() {
             DrawPercentBar(picStatus, p, true);
         }
     };
-    const JobResult r = PrintListJob(CurrentPrinter(), lp, first, last);
+    QPrinter& printer = CurrentPrinter();
+    const PdfJobFile file(printer, LocText(QStringLiteral("Vokabelliste")));
+    const JobResult r = PrintListJob(printer, lp, first, last);
     pagesPrinted_ = r.End == JobEnd::Printed ? lp.PagesOut : 0;
     if (lp.ListPageCount > 0) gListPageCount = lp.ListPageCount;
     SetRunning(false);
     if (r.End == JobEnd::Failed) {
-        ReportError(1, 482, QStringLiteral("frmPrintListInfo.PrintPages"), LocText(QStringLiteral("Fehler beim Drucken")));
+        ReportError(1, 482, QStringLiteral("frmPrintListInfo.PrintPages#%1").arg(lp.At),
+                    LocText(QStringLiteral("Fehler beim Drucken")) + (r.Error.isEmpty() ? QString() : ": " + r.Error));
     } else if (r.End == JobEnd::Printed && lp.NotComplete > 0) {
         MsgBox(lp.NotComplete == 1 ? LocText(QStringLiteral("Achtung: 1 Vokabel konnte nicht oder nur unvollständig gedruckt werden!"))
                                    : FormatMsg(LocText(QStringLiteral("Achtung: ~1 Vokabeln konnten nicht oder nur unvollständig gedruckt werden!")),
                                                {lp.NotComplete}),
                vbExclamation);
     }
+    if (r.End == JobEnd::Printed && lp.PagesOut > 0 && !file.Path().isEmpty()) MsgBox(PdfWrittenText(file.Path()), vbInformation);
     if (isVisible() && isEnabled()) txtFromPage->setFocus();
 }
 

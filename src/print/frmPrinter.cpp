@@ -14,14 +14,18 @@
 #include "platform/CurrentPrinter.h"
 #include "platform/KeyDown.h"
 #include "print/ListPrintSettings.h"
+#include "platform/Dialogs.h"
+#include "print/PrintTarget.h"
 #include "print/PrintUi.h"
 #include "print/TestPage.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 namespace {
@@ -105,8 +109,14 @@ void frmPrinter::StoreMargins() {
 }
 
 void frmPrinter::cmdTestPage_Click() {
-    if (!PrintTestPage(CurrentPrinter(), chkPrintInColor->isChecked()))
-        ReportError(0, 482, QStringLiteral("frmPrinter.cmdTestPage_Click"), LocText(QStringLiteral("Fehler beim Drucken der Testseite")));
+    QPrinter& printer = CurrentPrinter();
+    const PdfJobFile file(printer, LocText(QStringLiteral("Drucker-Testseite")));
+    QString why;
+    if (!PrintTestPage(printer, chkPrintInColor->isChecked(), why))
+        ReportError(0, 482, QStringLiteral("frmPrinter.cmdTestPage_Click"),
+                    LocText(QStringLiteral("Fehler beim Drucken der Testseite")) + ": " + why);
+    else if (!file.Path().isEmpty())
+        MsgBox(PdfWrittenText(file.Path()), vbInformation);
 }
 
 void frmPrinter::cmdOK_Click() {
@@ -117,3 +127,15 @@ void frmPrinter::cmdOK_Click() {
 }
 
 void frmPrinter::cmdCancel_Click() { HideFormTracked(this); }
+
+void frmPrinter::keyPressEvent(QKeyEvent* event) {
+    // Escape is the Cancel button's key; only when it reaches the window itself,
+    // with no control holding the focus, it takes the values as OK does.
+    if (event->key() == Qt::Key_Escape) {
+        QWidget* focus = focusWidget();
+        if (!focus || focus == this) cmdOK_Click();
+        else cmdCancel_Click();
+        return;
+    }
+    OkCancelDialog::keyPressEvent(event);
+}

@@ -26,7 +26,9 @@ void ShuffledVocNos() {
         }
         rs.Close();
     } catch (...) {
-        // The list ends with the numbers read so far.
+        // A list cut short would leave entries out unseen: the caller reports the failure.
+        ShuffledCount = 0;
+        throw;
     }
     const int32_t n = ShuffledCount;
     for (int32_t i = 1; i <= n; ++i) {

@@ -19,7 +19,7 @@ extern int32_t ShuffledCount;
 // Fills the shuffled list with the "Nr" of every record of Voc in the table's
 // stored order and shuffles it: position i = 1..n swaps with position
 // Int(r n) + 1, r a draw that depends on i alone. The count is 0 when the table is
-// empty or cannot be read; a failure ends the list with the count reached.
+// empty; a failure empties the list and is raised.
 void ShuffledVocNos();
 
 // One entry as the walk hands it over: its number and the values of the fields

@@ -94,15 +94,19 @@ void LoadUsedPos(TutRec& t) {
     const int32_t stored = items.NextLong();
     // The count comes from a settings file: the list never grows beyond the items it holds.
     const int32_t count = std::clamp(stored, 0, items.ItemsLeft());
-    GrowTutPosList(count);
+    if (size_t(count) >= t.UsedPos.size()) t.UsedPos.resize(size_t(count) + 1, 0);
     for (int32_t i = 1; i <= count; ++i) t.UsedPos[size_t(i)] = items.NextLong();
     t.UsedCount = count;
 }
 
 }  // namespace
 
+bool gTutLoadFailed = false;
+
 bool LoadTutorium() {
-    TutRec& t = gTutorium;
+    // The course is read into a copy and checked whole before it takes the place of
+    // the record: a damaged file never leaves half its values in gTutorium.
+    TutRec t = gTutorium;
     try {
         t.EntryCount = GetOptLong(Opt_TutVocCount);
         t.PlanDays = GetOptInt(Opt_TutDays);
@@ -125,16 +129,24 @@ bool LoadTutorium() {
         t.Points = GetOptLong(Opt_TutPoints);
         t.SysNo = GetOptLong(Opt_TutSysNr);
         ParseSys(GetOptStr(Opt_TutSysText));
-        gUnitSys[1] = gSys;
         LoadUsedPos(t);
-        CountTutBoxes();
-        CalcTutProgress();
-        return true;
     } catch (const RunTimeError& e) {
+        // Nothing of the damaged course stays in memory, and nothing is saved over it
+        // until a course loads again or a new one is begun (gTutLoadFailed).
+        gTutorium = TutRec{};
+        gTutUsedMax = int32_t(gTutorium.UsedPos.size()) - 1;
+        gTutLoadFailed = true;
         ReportError(0, e.number(), QStringLiteral("modMain.LoadTutorium"), QString());
         gLoadFailed = true;
         return false;
     }
+    gTutorium = std::move(t);
+    gTutUsedMax = int32_t(gTutorium.UsedPos.size()) - 1;
+    gUnitSys[1] = gSys;
+    gTutLoadFailed = false;
+    CountTutBoxes();
+    CalcTutProgress();
+    return true;
 }
 
 namespace {
@@ -215,6 +227,8 @@ QString OldSysText(const TutRec& t) {
 bool SaveTutorium() { return SaveTutoriumOn(int32_t(TodayDayNumber())); }
 
 bool SaveTutoriumOn(int32_t today) {
+    // A course that failed to load keeps its file as it is (the learner was told).
+    if (gTutLoadFailed) return false;
     TutRec& t = gTutorium;
     try {
         SetOptLong(Opt_TutVocCount, t.EntryCount);

@@ -7,14 +7,19 @@
 // Number of tutor characters whose trait flags the record keeps.
 constexpr int16_t kTutorCharCount = 22;
 
-// Group 1 to the record; then CountTutBoxes and CalcTutProgress. A failure (a plan
-// longer than the day tables, a number out of range) is reported as
-// "modMain.LoadTutorium" and marks the open file as failed (gLoadFailed); what was
-// read before it stays. Returns false on failure.
+// Group 1 to the record; then CountTutBoxes and CalcTutProgress. The whole course
+// is checked before the record takes it. A failure (a plan longer than the day
+// tables, a number out of range) is reported as "modMain.LoadTutorium", marks the
+// open file as failed (gLoadFailed), empties the record and sets gTutLoadFailed.
+// Returns false on failure.
 bool LoadTutorium();
+// True after a failed LoadTutorium, until a course loads or a new one is begun:
+// the damaged course in group 1 is never saved over.
+extern bool gTutLoadFailed;
 // Derives the due days from today (TodayDayNumber) and the progress, writes the
 // record into group 1 and saves the personal data (SaveFi). A failure is reported
 // as "modMain.SaveTutorium" with the settings file's path, and SaveFi is skipped.
+// Does nothing and returns false while gTutLoadFailed is set.
 bool SaveTutorium();
 // The same with a given day number as today (for the check and the tests).
 bool SaveTutoriumOn(int32_t today);

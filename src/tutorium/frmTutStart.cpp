@@ -27,6 +27,7 @@
 #include "platform/PictureBox.h"
 #include "selection/frmSort.h"
 #include "tutorium/TutRecord.h"
+#include "tutorium/TutStore.h"
 #include "tutorium/frmCalendar.h"
 #include "tutorium/TutorCharacters.h"
 #include "tutorium/TutorPic.h"
@@ -513,6 +514,8 @@ void frmTutStart::cmdCalendar_Click() {
     // change cancelled there keeps the old one.
     SetOptLong(Opt_TutRemarkSignIn, gSessionStartCount - 1);
     if (TutIsNew) {
+        // A new course takes the place of whatever group 1 held, a damaged one too.
+        gTutLoadFailed = false;
         t.BasePos = 0;
         t.UsedCount = 0;
         std::fill(t.UsedPos.begin(), t.UsedPos.end(), 0);

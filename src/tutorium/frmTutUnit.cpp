@@ -344,7 +344,10 @@ void frmTutUnit::Form_Activate() {
     }
     repaint();
     cmdCrit->setVisible(GetOptInt(Opt_UserLevel) == 3);
-    LoadTutorium();
+    if (!LoadTutorium()) {
+        LeaveDamagedCourse();
+        return;
+    }
     LoadTutorPic();
     if (GetOptLong(Opt_TutRemarkSignIn) < gSessionStartCount) ShowDailyRemark();
     SaveTutorium();
@@ -353,6 +356,21 @@ void frmTutUnit::Form_Activate() {
         ComposeUnit();
         TutUnitRefreshPending = false;
     }
+}
+
+void frmTutUnit::LeaveDamagedCourse() {
+    MsgBox(LocText(QStringLiteral("Das Tutorium dieser Vokabeldatei ist beschädigt und kann nicht fortgesetzt werden.")) +
+               kCrLf + kCrLf +
+               LocText(QStringLiteral("Die Datei bleibt unverändert. Sie können die Vokabeln selbst auswählen.")),
+           vbExclamation, LocText(QStringLiteral("Tutorium")));
+    TutUnitRefreshPending = false;
+    HideUnit();
+    // The selection window takes this one's place; the file's choice of the Tutorium
+    // view stays as it is, only this step passes it by.
+    const int16_t view = GetOptInt(Opt_FiVal);
+    SetOptInt(Opt_FiVal, int16_t(view & ~2));
+    MainSetMenuStep(false, 3);
+    SetOptInt(Opt_FiVal, view);
 }
 
 void frmTutUnit::LoadTutorPic() { ShowTutorPicRef(GetOptStr(Opt_TutPic), imgTutPic); }
@@ -572,7 +590,10 @@ void frmTutUnit::cmdGiveUp_Click() {
                       LocText(QStringLiteral("Es kann später nicht mehr fortgesetzt werden!")) + kCrLf + kCrLf +
                       LocText(QStringLiteral("Möchten Sie das Tutorium wirklich aufgeben?"));
     if (MsgBox(q, vbYesNo | vbDefaultButton2, LocText(QStringLiteral("Tutorium aufgeben"))) != vbYes) return;
-    LoadTutorium();
+    if (!LoadTutorium()) {
+        LeaveDamagedCourse();
+        return;
+    }
     HideUnit();
     QCoreApplication::processEvents();
     if (QWidget* end = FormByName(QStringLiteral("frmTutEnd"))) MainShowWithCmdGen(end, "frmTutEnd");
@@ -580,7 +601,10 @@ void frmTutUnit::cmdGiveUp_Click() {
 
 void frmTutUnit::cmdChangeTut_Click() {
     if (busyDepth_ > 0) return;
-    LoadTutorium();
+    if (!LoadTutorium()) {
+        LeaveDamagedCourse();
+        return;
+    }
     LoadMaxVocNr();
     int32_t count = 0;
     for (int32_t nr = 1; nr <= gMaxVocNr; ++nr) {
@@ -600,7 +624,10 @@ void frmTutUnit::cmdChangeTut_Click() {
 
 void frmTutUnit::cmdChangeCalendar_Click() {
     if (busyDepth_ > 0) return;
-    LoadTutorium();
+    if (!LoadTutorium()) {
+        LeaveDamagedCourse();
+        return;
+    }
     CalendarInitPending = true;
     TutBeingStarted = false;
     tabTutUnit->setCurrentIndex(0);

@@ -105,6 +105,9 @@ private:
     explicit frmTutUnit(QWidget* parent = nullptr);
     void ComposeUnit();
     void LoadTutorPic();
+    // Tells the learner that the course cannot be loaded and leaves for the selection
+    // window without saving anything of it.
+    void LeaveDamagedCourse();
     void BarMouseMove(int x);
     void ShowChapDir();
     void vsbChapDir_Change();

@@ -130,7 +130,7 @@ QString CheckRemoteFolder(const QString& remote, const QString& userFolder, cons
 }
 
 bool CopyAccountGroups(const QString& source, const QString& target, const std::array<bool, kAccountGroupCount + 1>& ticked,
-                       bool overwrite, QLabel* status, qint64 askAbove) {
+                       bool overwrite, QLabel* status, qint64 askAbove, int* copied) {
     QString src = source, dst = target;
     AddBackslash(src);
     AddBackslash(dst);
@@ -147,20 +147,26 @@ bool CopyAccountGroups(const QString& source, const QString& target, const std::
         }
         return true;
     };
+    int done = 0;
     const auto copy = [&]() {
-        if (linkFree(QStringLiteral("Data/")) &&
-            FolderCopy(src + QStringLiteral("Data/"), dst + QStringLiteral("Data/"), false, true, mode, status, askAbove))
-            return true;
+        if (linkFree(QStringLiteral("Data/"))) {
+            ++done;
+            if (FolderCopy(src + QStringLiteral("Data/"), dst + QStringLiteral("Data/"), false, true, mode, status,
+                           askAbove))
+                return true;
+        }
         for (int g = 1; g <= kAccountGroupCount; ++g) {
             if (!ticked[size_t(g)]) continue;
             for (const QString& folder : AccountGroups()[size_t(g)].folders) {
                 if (!linkFree(folder) || !QFileInfo(ToFsPath(src + folder)).isDir()) continue;
+                ++done;
                 if (FolderCopy(src + folder, dst + folder, true, true, mode, status, askAbove)) return true;
             }
         }
         return false;
     };
     const bool cancelled = copy();
+    if (copied) *copied = done;
     if (!skipped.isEmpty())
         MsgBox(LocText(QStringLiteral("Verknüpfungen werden nicht kopiert. Ausgelassen wurden:")) + QStringLiteral("\n\n") +
                    skipped.join(QStringLiteral("\n")),

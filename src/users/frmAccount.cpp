@@ -119,10 +119,11 @@ frmAccount::frmAccount(QWidget* parent)
             const int i = g + 8 * a;
             chkGroup[size_t(i)] = new QCheckBox(AccountGroups()[size_t(g)].caption, frame);
             chkGroup[size_t(i)]->setObjectName(QStringLiteral("chkGroup_%1").arg(i));
-            PlaceTwips(chkGroup[size_t(i)], 240, 1320 + 360 * (g - 1), 3375, 300);
+            // Wide enough for the longest caption ("Menü-Einstellungen und Lernsysteme").
+            PlaceTwips(chkGroup[size_t(i)], 240, 1320 + 360 * (g - 1), 3600, 300);
             lblSize[size_t(i)] = MakeLabel(frame, QStringLiteral("lblSize_%1").arg(i), QString());
             lblSize[size_t(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            PlaceTwips(lblSize[size_t(i)], 3720, 1320 + 360 * (g - 1), 855, 300);
+            PlaceTwips(lblSize[size_t(i)], 3840, 1320 + 360 * (g - 1), 735, 300);
             connect(chkGroup[size_t(i)], &QCheckBox::toggled, this, [this] {
                 if (isLoading_) return;
                 ShowSelectedSizes();
@@ -291,7 +292,8 @@ void frmAccount::cmdExport_Click() {
         return;
     }
     if (!CopyGroups(0, AccountFolder(0), AccountFolder(1)))
-        lblStatus->setText(FormatMsg(LocText(QStringLiteral("Exportiert nach ~1")), {GetOptStr(Opt_AccountRemote)}));
+        lblStatus->setText(copied_ > 0 ? FormatMsg(LocText(QStringLiteral("Exportiert nach ~1")), {GetOptStr(Opt_AccountRemote)})
+                                       : LocText(QStringLiteral("Nichts exportiert: jeder Ordner wurde ausgelassen.")));
     ShowAccount(1);
 }
 
@@ -306,7 +308,8 @@ void frmAccount::cmdImport_Click() {
         return;
     }
     if (!CopyGroups(1, AccountFolder(1), AccountFolder(0)))
-        lblStatus->setText(FormatMsg(LocText(QStringLiteral("Importiert aus ~1")), {GetOptStr(Opt_AccountRemote)}));
+        lblStatus->setText(copied_ > 0 ? FormatMsg(LocText(QStringLiteral("Importiert aus ~1")), {GetOptStr(Opt_AccountRemote)})
+                                       : LocText(QStringLiteral("Nichts importiert: jeder Ordner wurde ausgelassen.")));
     ShowAccount(0);
 }
 
@@ -317,13 +320,15 @@ bool frmAccount::CopyGroups(int direction, const QString& source, const QString&
         MsgBox(refusal, vbOKOnly | vbExclamation, LocText(QStringLiteral("Benutzerkonto exportieren und importieren")));
         return true;
     }
+    copied_ = 0;
     if (source.isEmpty() || target.isEmpty()) return true;
     SetMouseBusy();
     EnableCommands(false);
     std::array<bool, kAccountGroupCount + 1> ticked{};
     for (int g = 1; g <= kAccountGroupCount; ++g) ticked[size_t(g)] = IsChecked(chkGroup[size_t(g + 8 * direction)]);
     const bool cancelled =
-        CopyAccountGroups(source, target, ticked, IsChecked(chkOverwrite), lblStatus, direction == 1 ? kLargestOwnFile : 0);
+        CopyAccountGroups(source, target, ticked, IsChecked(chkOverwrite), lblStatus, direction == 1 ? kLargestOwnFile : 0,
+                          &copied_);
     if (direction == 1) {
         // Whatever came in replaces the record in memory at once (with the score
         // check), so that no later save writes the old record over the imported file.

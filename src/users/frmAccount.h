@@ -53,6 +53,7 @@ private:
     // Copies the ticked groups; True when nothing was copied or the learner
     // cancelled (a refusal has shown its message).
     bool CopyGroups(int direction, const QString& source, const QString& target);
+    int copied_ = 0;  // folders the last CopyGroups copied
 
     std::array<std::array<int32_t, 9>, 2> groupSize_{};
     std::array<int32_t, 2> totalSize_{};

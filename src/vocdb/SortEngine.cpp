@@ -9,6 +9,7 @@
 #include "core/text/TextHelpers.h"
 #include "core/text/ValueHelpers.h"
 #include "core/window/ControlHelpers.h"
+#include "core/window/ErrorReport.h"
 #include "platform/RunTimeError.h"
 #include "platform/db/DbNames.h"
 #include "platform/db/DbRecordset.h"
@@ -421,7 +422,7 @@ void SortOrClean(const QString& sortStr, bool allEntries, bool cleanList) {
     try {
         RunSort(rs, rsOpen, allEntries, cleanList);
     } catch (...) {
-        // Every failure ends the sort without a message.
+        // Nothing is lost: the file is only read, and a failed write of column Sort is rolled back whole.
     }
     CloseRecordset(rs, rsOpen);
     if (HasCategoryKey()) GetLinkedText(QString(), 0, QString(), true);
@@ -441,8 +442,11 @@ void SortSelection(bool allEntries, const QString& sortStr, bool cleanList) {
         gSelCount = 0;
         for (int32_t nr = 1; nr <= gMaxVocNr; ++nr)
             if (allEntries || GetVocSel(nr) == 1) gSelList[++gSelCount] = nr;
-    } catch (...) {
-        // A list that cannot be made is left as far as it came.
+    } catch (const RunTimeError& e) {
+        // A list that cannot be made is not handed on cut short.
+        gSelCount = 0;
+        ReportError(1, e.number(), QStringLiteral("modSort.SortSelection"), e.detail());
+        return;
     }
     SortOrClean(sortStr, false, cleanList);
 }

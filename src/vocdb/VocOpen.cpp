@@ -5,6 +5,7 @@
 #include "core/files/StartPaths.h"
 #include "core/text/LocText.h"
 #include "core/window/ControlHelpers.h"
+#include "platform/PlainFile.h"
 #include "platform/Dialogs.h"
 #include "platform/FsPath.h"
 #include "platform/RunTimeError.h"
@@ -36,6 +37,14 @@ void ShowWriteRefused() {
 }  // namespace
 
 void ShowOpenRefused(const QString& path, int32_t number) {
+    const QString fsPath = ToFsPath(path);
+    // A folder, a pipe or a device under the file's name is no matter of access rights.
+    if (PathEntryExists(fsPath) && !IsRegularFile(fsPath)) {
+        MsgBox(FormatMsg(LocText("Die Vokabeldatei ~1 konnte nicht geöffnet werden.§xm12BA§"), {path}) + kCrLf2 +
+               LocText(QStringLiteral("Unter diesem Namen steht keine Datei, sondern ein Ordner, ein Gerät oder "
+                                      "eine Pipe.")));
+        return;
+    }
     QString text = LocText("Dateizugriff verweigert!§xm12B9§") + kCrLf2 +
                    FormatMsg(LocText("Die Vokabeldatei ~1 konnte nicht geöffnet werden.§xm12BA§"), {path});
     // A file that is there but is no vocabulary file gets its reason, so that the

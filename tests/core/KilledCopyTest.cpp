@@ -65,4 +65,32 @@ TEST(KilledCopy, WorkFilesOfKilledCopiesAreClearedAndARunningCopysIsKept) {
     held.close();
 }
 
+// The engine's hidden work files of a creation, conversion or compaction that was
+// killed go at the next start, with their logs and journals, nested ones too; files
+// that only look alike stay.
+TEST(KilledCopy, WorkFilesOfKilledCreationsAreClearedAtTheNextStart) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("Latein");
+    QDir().mkpath(folder);
+    const QStringList stale = {
+        ".Neu1.vt2.0123abcd.new",
+        ".Neu1.vt2.0123abcd.new-wal",
+        ".Neu1.vt2.0123abcd.new-shm",
+        "..Neu1.vt2.0123abcd.new.89abcdef.new",
+        "..Neu1.vt2.0123abcd.new.89abcdef.new-journal",
+        ".Cicero.vt2.00ff00ff.compact-journal",  // its work file already gone
+        ".Ovid.vt2.deadbeef.new",
+    };
+    const QStringList kept = {"Cicero.vt2", "notes.new", ".notes.new", ".Ovid.vt2.NOTHEX00.new", ".x.0123abcd.newer"};
+    for (const QString& name : stale) Write(folder + "/" + name, name.endsWith("journal") ? QByteArray() : "work");
+    for (const QString& name : kept) Write(folder + "/" + name, "mine");
+
+    ClearStaleWorkFiles(dir.path());
+    QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    QStringList want = kept;
+    left.sort();
+    want.sort();
+    EXPECT_EQ(left, want);
+}
+
 }  // namespace

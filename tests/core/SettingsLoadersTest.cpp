@@ -512,3 +512,24 @@ TEST(ShippedSettings, HoldTheValuesThatOlderFilesAreGiven) {
     }
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 }
+
+TEST_F(SettingsLoaders, PrinterMarginsOutOfTheirRangeAreKeptInItWithAMessage) {
+    prg.write("Data/Def/Printer.dat", "20000,20033\r\n15,-3\r\n1.5,1E+30\r\n0\r\n");
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
+    LoadPrinter(false);
+    EXPECT_FLOAT_EQ(gPrnMarginL, 5);
+    EXPECT_FLOAT_EQ(gPrnMarginR, 0);
+    EXPECT_FLOAT_EQ(gPrnMarginT, 1.5f);
+    EXPECT_FLOAT_EQ(gPrnMarginB, 5);
+    ASSERT_EQ(DialogSeam::Shown().size(), 1);
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("Printer.dat"));
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("0 bis 5 cm"));
+    // Values in their range load without a word.
+    prg.write("Data/Def/Printer.dat", "20000,20033\r\n0,5\r\n.3,2\r\n0\r\n");
+    DialogSeam::Clear();
+    LoadPrinter(false);
+    EXPECT_FLOAT_EQ(gPrnMarginR, 5);
+    EXPECT_FLOAT_EQ(gPrnMarginT, 0.3f);
+    EXPECT_TRUE(DialogSeam::Shown().isEmpty());
+}

@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -262,6 +263,41 @@ TEST_F(DictLexiconLookup, GermanAndGreekLinesOfAGreekFileKeepTheirScripts) {
     }
     EXPECT_TRUE(german);
     EXPECT_TRUE(greek);
+}
+
+// The suggestion lines of a Greek or Hebrew lemma are drawn, not shown as empty
+// boxes: every character of a line has a glyph in the line's font.
+TEST_F(DictLexiconLookup, SuggestionLinesOfGlyphFontLemmasAreReadable) {
+    const struct {
+        const char* folder;
+        const char* text;
+        const char* word;
+        const char* letters;  // the bare letters as a code-page line shows them
+    } cases[] = {
+        {"Griechisch", "ὁ λόγος", "λόγος", "λογος"},
+        {"Hebräisch", "בְּרֵאשִׁית בָּרָא אֱלֹהִים", "אֱלֹהִים", "אלהים"},
+    };
+    frmDict& w = Open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        ChooseFolder(w, QString::fromUtf8(c.folder));
+        PasteText(w, QString::fromUtf8(c.text));
+        DoubleClickWord(w.rtfText[3], QString::fromUtf8(c.word));
+        ASSERT_GE(w.lstResult->currentRow(), 0) << w.lblMsg->text().toStdString();
+        QListWidget* list = w.TakeOver->lstChoice;
+        ASSERT_GT(list->count(), 0);
+        bool lemma = false;
+        for (int i = 0; i < list->count(); ++i) {
+            const QListWidgetItem* item = list->item(i);
+            const QFontMetrics m(item->font());
+            for (const QChar ch : item->text())
+                EXPECT_TRUE(ch.isSpace() || m.inFont(ch)) << item->text().toStdString() << " in " << item->font().family().toStdString();
+            const bool glyphFont = item->font().family() == ResolveFace(QStringLiteral("Bwgrkl"), 0).family ||
+                                   item->font().family() == ResolveFace(QStringLiteral("Bwhebb"), 0).family;
+            if (glyphFont || item->text().contains(QString::fromUtf8(c.letters))) lemma = true;
+        }
+        EXPECT_TRUE(lemma);
+    }
 }
 
 }  // namespace

@@ -50,6 +50,9 @@ TEST(EntryRtf, LfgStyleCodes) {
          "{a}abacus{-}{n}{k} (a{-},{k} b){-} Brett{-}"},
         {"<DE id=1><FG>x</FG><S id=1>a<S id=2>b</DE>", "{a}x{-} {f}1.{-}a. {f}2.{-}b"},
         {"<DE id=1><FG>x</FG><MWG>y</MWG><LFREF></DE>", "{a}x{-}:{n} ?y{-} ~"},
+        // translations keep the blank after their comma
+        {"<DE id=1><FG>bellum</FG> <SG><TR>Krieg</TR><TR>Kriegszustand</TR></SG></DE>",
+         "{a}bellum{-} {n}Krieg, Kriegszustand{-}"},
     };
     for (const auto& [in, out] : cases) {
         QString expected = QString::fromUtf8(out);

@@ -7,9 +7,13 @@
 
 #include "core/text/TextHelpers.h"
 #include "platform/Win1252.h"
+#include "support/HostileFiles.h"
 #include "render/styles/Styles.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
+#include <functional>
 #include <random>
 
 namespace {
@@ -177,6 +181,47 @@ TEST_F(DictIndexFixture, DamagedIndexIsOutOfDateAndSearchedWithoutACrash) {
     }
     EXPECT_EQ(Index(true), kIdxOk);
     EXPECT_EQ(IndexSearch(info_.IdxPath, 1, "Baum", false), QString("=1/2/2/Baum") + QChar(0));
+}
+
+// Things planted in the index's place: a pipe is never waited on, a link to an
+// endless device is never read, a link to a file is neither read nor written
+// through; each counts as out of date, and a build puts a real index in its place.
+TEST_F(DictIndexFixture, APipeOrALinkInTheIndexsPlaceIsNeverReadOrWrittenThrough) {
+    MakeDictFile({{"Haus"}, {"Baum"}}, "Planted");
+    ASSERT_EQ(Index(), kIdxOk);
+    const QByteArray good = IndexBytes();
+    const QString outside = prg_.file("outside.dat");
+    struct Plant {
+        const char* what;
+        std::function<bool(const QString&)> make;
+    };
+    const Plant plants[] = {
+        {"a pipe", [](const QString& p) { return MakePipe(p); }},
+        {"a link to an endless device", [](const QString& p) { return QFile::link("/dev/zero", p); }},
+        {"a link to a file", [&](const QString& p) {
+             QFile f(outside);
+             return f.open(QIODevice::WriteOnly) && f.write("other") == 5 && (f.close(), QFile::link(outside, p));
+         }},
+        {"a dangling link", [&](const QString& p) { return QFile::link(outside, p); }},
+    };
+    for (const Plant& plant : plants) {
+        SCOPED_TRACE(plant.what);
+        QFile::remove(outside);
+        QFile::remove(info_.IdxPath);
+        ASSERT_TRUE(plant.make(info_.IdxPath));
+        ForgetIndexImage(info_.IdxPath);
+        int32_t rc = kIdxOk;
+        EXPECT_TRUE(FinishesWithoutWaitingOn(info_.IdxPath, [&] { rc = Index(false, false); }));
+        EXPECT_EQ(rc, kIdxOutOfDate);
+        EXPECT_EQ(IndexSearch(info_.IdxPath, 1, "Baum", false), "");
+        ASSERT_EQ(Index(true), kIdxOk);
+        EXPECT_FALSE(QFileInfo(info_.IdxPath).isSymLink());
+        EXPECT_TRUE(QFileInfo(info_.IdxPath).isFile());
+        EXPECT_EQ(IndexBytes(), good);
+        QFile o(outside);
+        if (QString(plant.what) == "a dangling link") EXPECT_FALSE(o.exists());
+        else if (o.open(QIODevice::ReadOnly)) EXPECT_EQ(o.readAll(), "other");
+    }
 }
 
 TEST_F(DictIndexFixture, FileIdThatIsNoPlainNameGivesAHashedNameInTheIndexFolder) {

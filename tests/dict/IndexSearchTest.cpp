@@ -3,7 +3,10 @@
 #include "dict/DictIndexFixture.h"
 #include "dict/IndexSearch.h"
 
+#include <QDir>
 #include <QFile>
+
+#include <ctime>
 
 namespace {
 
@@ -39,6 +42,36 @@ TEST_F(DictIndexFixture, SearchFindsRunsOrTheNearestRecord) {
     EXPECT_EQ(IndexSearch(info_.IdxPath, 2, "x", false),
               Items({"=2/1/1/x|[1]", "=2/2/2/x|[2]", "=2/3/3/x|[3]", "=2/4/4/x|[4]", "=2/5/5/x|[5]"}));
     EXPECT_EQ(IndexSearch(info_.IdxPath + "-fehlt", 1, "Baum", false), "");
+}
+
+// A planted index whose two million records all hold the same key: one search
+// walks and lists a bounded part of the run and answers at once.
+TEST_F(DictIndexFixture, ARunOfMillionsOfEqualKeysIsSearchedWithinABound) {
+    constexpr int32_t kCount = 2000000;
+    auto le = [](std::initializer_list<int> bytes) {
+        QByteArray out;
+        for (int b : bytes) out += char(b);
+        return out;
+    };
+    const QByteArray part = le({1, 1, 4}) + LongToStr4(kCount) + LongToStr4(81) + LongToStr4(85) + le({0}) +
+                            QByteArray(8, '\0');
+    QByteArray bytes = LongToStr4(20000) + LongToStr4(20033) + LongToStr4(39000) + LongToStr4(3600) +
+                       QByteArray(16, '\0') + part + part + "Haus" + QByteArray(6, '\0');
+    bytes.reserve(bytes.size() + qsizetype(kCount) * 6);
+    for (int32_t r = 1; r <= kCount; ++r) bytes += le({0, 4}) + LongToStr4(r);
+    const QString path = prg_.file("Data/Idx/planted.idx");
+    QDir().mkpath(prg_.file("Data/Idx"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    bytes.clear();
+    const std::clock_t start = std::clock();
+    const QString result = IndexSearch(path, 1, "Haus", false);
+    EXPECT_LT(double(std::clock() - start) / CLOCKS_PER_SEC, 1.5);
+    EXPECT_GT(result.count(QChar(0)), 100);
+    EXPECT_LE(result.count(QChar(0)), 2001);
+    EXPECT_TRUE(result.startsWith("=1/")) << result.left(40).toStdString();
 }
 
 TEST_F(DictIndexFixture, LineWithoutTextIsIndexedAsHyphens) {

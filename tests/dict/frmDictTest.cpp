@@ -10,11 +10,17 @@
 #include "core/settings/OptKeys.h"
 #include "core/files/PathConfig.h"
 #include "core/hooks/MainGlobals.h"
+#include "core/settings/UserRec.h"
+#include "platform/Dialogs.h"
 #include "core/window/FormRegistry.h"
 #include "mainwin/mdiFrame.h"
+#include "platform/fonts/ProgramFonts.h"
 #include "platform/richtext/RichTextBox.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFontDatabase>
 #include <QDir>
 #include <QFile>
 #include <QCheckBox>
@@ -50,12 +56,23 @@ protected:
     static frmDict& Open() {
         frmDict& w = frmDict::Default();
         w.show();
+        QApplication::setActiveWindow(&w);
         return w;
     }
+    // Closing hides the window; it stays loaded until the program ends.
     static void CloseByButton(frmDict& w) {
         QTest::mouseClick(w.cmdOK, Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ASSERT_FALSE(frmDict::Exists());
+        ASSERT_TRUE(frmDict::Exists());
+        ASSERT_FALSE(w.isVisible());
+    }
+    // Types text and Enter into the widget that has the focus, as a user's keys arrive.
+    static void TypeAndEnter(frmDict& w, const QString& text) {
+        QApplication::setActiveWindow(&w);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClicks(focus, text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
     static void ClickItem(QListWidget* list, int row) {
         const QRect r = list->visualItemRect(list->item(row));
@@ -167,6 +184,105 @@ TEST_F(DictWindow, ShippedDictionariesAreListedAndSearched) {
     ASSERT_EQ(w.lstResult->count(), 1);
     EXPECT_TRUE(w.lstResult->item(0)->text().endsWith("(WB Latein -> Deutsch)")) << w.lstResult->item(0)->text().toStdString();
     EXPECT_TRUE(w.rtfText[1]->toPlainText().contains("lieben"));
+    CloseByButton(w);
+}
+
+// Escape, the button and the window's close box only hide the window: the search
+// history and the text the learner pasted are there when it is shown again.
+TEST_F(DictWindow, ClosingHidesTheWindowAndKeepsHistoryAndTextSource) {
+    frmDict& w = Open();
+    w.tabDict->setCurrentIndex(2);
+    QTest::mouseClick(w.chkTextSource, Qt::LeftButton, {}, QPoint(6, 11));
+    ASSERT_TRUE(w.rtfText[3]->isVisible());
+    QGuiApplication::clipboard()->setText("amicus domus");
+    QTest::mouseClick(w.cmdTextClear, Qt::LeftButton);
+    QTest::mouseClick(w.cmdClipText, Qt::LeftButton);
+    w.cboSearch->setFocus();
+    TypeAndEnter(w, "amicus");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    TypeAndEnter(w, "domus");
+    ASSERT_EQ(w.cboSearch->count(), 2);
+
+    for (int how = 0; how < 3; ++how) {
+        SCOPED_TRACE(how);
+        if (how == 0) {
+            QApplication::setActiveWindow(&w);
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        } else if (how == 1) {
+            QTest::mouseClick(w.cmdOK, Qt::LeftButton);
+        } else {
+            w.close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(frmDict::Exists());
+        EXPECT_FALSE(w.isVisible());
+        frmDict& again = Open();
+        EXPECT_EQ(&again, &w);
+        ASSERT_EQ(again.cboSearch->count(), 2);
+        EXPECT_EQ(again.cboSearch->itemText(0), "domus");
+        EXPECT_EQ(again.cboSearch->itemText(1), "amicus");
+        EXPECT_EQ(again.rtfText[3]->Text(), "amicus domus");
+    }
+}
+
+// An empty term and a search with no source chosen say so and search nothing; a
+// term with no exact hit lists the nearest keys but chooses none. Each search counts.
+TEST_F(DictWindow, SearchMessagesAndNoExactHit) {
+    frmDict& w = Open();
+    w.chkApprox->setChecked(true);
+    const int32_t searches = gUser.DictSearches;
+    struct Case {
+        const char* term;
+        bool selectNone;
+        const char* message;  // "" none
+        int rows;             // -1: any number above 0
+        bool exact;
+    } cases[] = {
+        {"", false, "Bitte geben Sie einen Suchbegriff ein!", 0, false},
+        {"amicus", true, "Bitte wählen Sie zunächst ein oder mehrere Wörterbücher bzw. Vokabeldateien aus, in denen "
+                         "nach dem Suchbegriff gesucht werden soll!", 0, false},
+        {"amicux", false, "", -1, false},
+        {"amicus", false, "", -1, true},
+    };
+    int counted = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.term);
+        w.tabDict->setCurrentIndex(1);
+        for (int i = 0; i < w.lstDict->count(); ++i)
+            w.lstDict->item(i)->setSelected(!c.selectNone && w.lstDict->item(i)->text().endsWith("Deutsch"));
+        DialogSeam::Clear();
+        if (*c.message) DialogSeam::QueueButton(vbOK);
+        w.cboSearch->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        TypeAndEnter(w, QString::fromUtf8(c.term));
+        if (*c.message) {
+            ASSERT_EQ(DialogSeam::Shown().size(), 1);
+            EXPECT_EQ(DialogSeam::Shown()[0].text, QString::fromUtf8(c.message));
+            EXPECT_EQ(QApplication::focusWidget(), w.cboSearch);
+        } else {
+            ++counted;
+            EXPECT_TRUE(DialogSeam::Shown().isEmpty());
+        }
+        if (c.rows >= 0) EXPECT_EQ(w.lstResult->count(), c.rows);
+        else EXPECT_GT(w.lstResult->count(), 0);
+        // only an exact hit is chosen and shown
+        EXPECT_EQ(w.lstResult->currentRow() >= 0, c.exact);
+        EXPECT_EQ(w.rtfText[1]->toPlainText().isEmpty(), !c.exact);
+    }
+    EXPECT_EQ(gUser.DictSearches, searches + counted);
+    CloseByButton(w);
+}
+
+// The font list of the search field offers the installed fonts, the program's
+// glyph fonts under the names the files use.
+TEST_F(DictWindow, FontListHoldsTheInstalledFonts) {
+    frmDict& w = Open();
+    const QStringList families = QFontDatabase::families();
+    ASSERT_FALSE(families.isEmpty());
+    for (const QString& f : families) EXPECT_GE(w.cboFontName->findText(LegacyFontName(f)), 0) << f.toStdString();
+    EXPECT_GE(w.cboFontName->findText("Bwgrkl"), 0);
+    EXPECT_GE(w.cboFontName->findText("Bwhebb"), 0);
     CloseByButton(w);
 }
 

@@ -9,6 +9,7 @@
 #include "files/TextSettings.h"
 #include "files/TextTemplate.h"
 #include "vocdb/KeyText.h"
+#include "support/HostileFiles.h"
 #include "support/KillChild.h"
 
 #include <QDir>
@@ -229,6 +230,30 @@ TEST_F(TextTransferTest, HostileFilesStayText) {
     DbRecordset latin = gVocDb.OpenRecordset(QStringLiteral("SELECT \"Latein\" FROM \"Voc\" ORDER BY \"Nr\""));
     EXPECT_TRUE(latin.Value(0).asText().contains(QString::fromLatin1("<lin>caf\xe9\xff\xfe</lin>")));
     latin.Close();
+}
+
+// What is not a text file in the chosen place is named as such, never read or
+// waited on: a missing file, a folder, a pipe, a device and a link.
+TEST_F(TextTransferTest, AFolderAPipeADeviceOrALinkIsRefusedByName) {
+    const QString dir = prg_.file("Import/");
+    QDir().mkpath(dir + "Ordner");
+    ASSERT_TRUE(MakePipe(dir + "pipe.txt"));
+    ASSERT_TRUE(QFile::link("/dev/zero", dir + "zero.txt"));
+    ASSERT_TRUE(QFile::link(Write("a\tb\r\n"), dir + "link.txt"));
+    struct Case {
+        const char* name;
+        const char* message;
+    } cases[] = {{"fehlt.txt", "Datei nicht gefunden!"}, {"Ordner", "keine gewöhnliche Datei"},
+                 {"pipe.txt", "keine gewöhnliche Datei"}, {"zero.txt", "keine gewöhnliche Datei"},
+                 {"link.txt", "keine gewöhnliche Datei"}};
+    for (const Case& c : cases) {
+        QString text, message;
+        bool read = true;
+        EXPECT_TRUE(FinishesWithoutWaitingOn(dir + "pipe.txt", [&] { read = ReadImportText(dir + c.name, text, message); }));
+        EXPECT_FALSE(read) << c.name;
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.message))) << c.name << ": " << message.toStdString();
+        EXPECT_EQ(ImportFileRefusalText(CheckImportFile(dir + c.name)), message) << c.name;
+    }
 }
 
 TEST_F(TextTransferTest, StoppedOrFailedImportLeavesTheFileAsItWas) {

@@ -7,8 +7,10 @@
 #include "print/ListPrinter.h"
 #include "print/PrintJob.h"
 #include "print/PrintPage.h"
+#include "print/PreviewRender.h"
 
 #include <QFile>
+#include <QPainter>
 
 namespace {
 
@@ -173,6 +175,86 @@ TEST_F(PrintEngineTest, StopAfterAColumnAbortsTheJob) {
     EXPECT_EQ(PrintListJob(CurrentPrinter(), pr, 1, 999).End, JobEnd::Cancelled);
     EXPECT_FALSE(QFile::exists(pdf_));
     EXPECT_EQ(pr.ListPageCount, -1);
+}
+
+}  // namespace
+
+namespace {
+
+// At any zoom the preview draws the sheet at the paper's own scale: with the
+// printable area framed (margins 0, so the frame lies on the paper's edges) the
+// right and bottom frame lines stay on the paper, at the zoom of "Ganze Seite"
+// as at 100 %.
+TEST_F(PrintEngineTest, PreviewFrameLiesOnThePaperAtEveryZoom) {
+    AddVocs(2);
+    const std::vector<int32_t> list = Sequence(2);
+    CardPrintSettings s;
+    SetCardDefaults(s);
+    s.FrontLine = 0;
+    SetUpPrinter(CurrentPrinter(), 1);
+    const PageMetrics page = ReadPageMetrics(CurrentPrinter());
+    int32_t sheets = 0;
+    const CardGeometry g = PrintCardPrep(s, page, true, 2, sheets);
+    for (double zoom : {0.35, 0.37, 0.5, 0.75, 1.0}) {
+        SCOPED_TRACE(zoom);
+        const int w = int(PreviewPixels(page.Width, zoom)) + 20, h = int(PreviewPixels(page.Height, zoom)) + 20;
+        QImage canvas = PreviewCanvas(w, h, zoom, page, 0, 0);
+        CardPrinter cards(s, g, list, 2);
+        {
+            // Without smoothing, so that the lines' pixels are black.
+            QPainter p(&canvas);
+            cards.DrawSheet(p, 1, 0);
+        }
+        // The last column and row that hold the black frame.
+        int right = -1, bottom = -1;
+        for (int x = 0; x < w; ++x)
+            if (qGray(canvas.pixel(x, h / 3)) < 64) right = x;
+        for (int y = 0; y < h; ++y)
+            if (qGray(canvas.pixel(w / 3, y)) < 64) bottom = y;
+        EXPECT_NEAR(right, PreviewPixels(page.Width, zoom) - 1, 1.0);
+        EXPECT_NEAR(bottom, PreviewPixels(page.Height, zoom) - 1, 1.0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Dashed and dotted cut lines come out on paper as dashes and dots, not as a
+// solid line of dashes a few printer pixels long.
+TEST_F(PrintEngineTest, DashedAndDottedCutLinesShowOnPaper) {
+    AddVocs(2);
+    const std::vector<int32_t> list = Sequence(2);
+    for (int16_t style : {1, 2}) {
+        SCOPED_TRACE(style);
+        CardSetup c = TwoByFourBlankRow(2);
+        c.s.FrontLine = style;
+        CardPrinter cards(c.s, c.g, list, 2);
+        ASSERT_EQ(PrintCardJob(CurrentPrinter(), 1, cards, 1, 1, 0, nullptr).End, JobEnd::Printed);
+        const QImage page = PdfPage(1, 100);
+        ASSERT_FALSE(page.isNull());
+        // The row of the first horizontal cut line (a quarter down the sheet).
+        int row = -1, most = 0;
+        for (int y = page.height() / 4 - 4; y <= page.height() / 4 + 4; ++y) {
+            int dark = 0;
+            for (int x = 0; x < page.width(); ++x)
+                if (qGray(page.pixel(x, y)) < 160) ++dark;
+            if (dark > most) most = dark, row = y;
+        }
+        ASSERT_GE(row, 0);
+        // Along it, ink and paper take turns, each gap a few pixels wide.
+        int gaps = 0, run = 0;
+        for (int x = 0; x < page.width(); ++x) {
+            if (qGray(page.pixel(x, row)) > 200) {
+                ++run;
+            } else {
+                if (run >= 3) ++gaps;
+                run = 0;
+            }
+        }
+        EXPECT_GT(gaps, 20);
+        EXPECT_GT(most, page.width() / 8) << "the line is there";
+    }
 }
 
 }  // namespace

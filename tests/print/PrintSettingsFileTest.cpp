@@ -4,6 +4,8 @@
 #include "core/files/StartPaths.h"
 #include "core/settings/UserRec.h"
 #include "platform/FsPath.h"
+#include "core/settings/SettingsFileLoaders.h"
+#include "print/ListLimits.h"
 #include "print/PrcFile.h"
 #include "print/PrlFile.h"
 #include "render/presets/PresetLists.h"
@@ -186,6 +188,52 @@ TEST_F(PrintFileTest, PrlRefusals) {
     ListPrintSettings r;
     QString problem;
     EXPECT_EQ(ReadPrlFile(path, r, problem), PresetLoad::OldFormat);
+}
+
+// Whatever the windows let the learner set and save loads back: a smallest card
+// size above the largest, list borders and distances up to what an A4 page leaves.
+TEST_F(PrintFileTest, WhatTheWindowsSaveLoadsBack) {
+    CardPrintSettings card;
+    SetCardDefaults(card);
+    card.ExpMin = QStringLiteral("20 ");
+    card.ExpMax = QStringLiteral("10 ");
+    WritePrcFile(prg_.file("gross.prc"), card);
+    CardPrintSettings readCard;
+    QString problem;
+    EXPECT_EQ(ReadPrcFile(prg_.file("gross.prc"), readCard, problem), PresetLoad::Loaded) << problem.toStdString();
+    EXPECT_EQ(readCard.ExpMin, QStringLiteral("20 "));
+
+    gPrnMarginL = gPrnMarginR = gPrnMarginT = gPrnMarginB = 0;
+    const PageMetrics a4;
+    ListPrintSettings list;
+    SetListDefaults(list, 1);
+    list.Cols = 2;
+    list.BrdLeft = list.BrdRight = QStringLiteral("1 cm ");
+    list.BrdUp = QStringLiteral("27.7 cm ");
+    list.BrdDown = QStringLiteral("0 cm ");
+    const ListLimits l = ListBoxLimits(list, a4);
+    EXPECT_NEAR(l.BrdUp.Hi, 27.7, 0.02);
+    EXPECT_NEAR(l.Distance.Hi, 17.9, 0.05);  // 19 cm less half a cm for each column
+    list.Distance = QStringLiteral("15 cm ");
+    ListPrintSettings kept = list;
+    EXPECT_FALSE(KeepListInLimits(kept, a4)) << "already inside the window's limits";
+    WritePrlFile(prg_.file("weit.prl"), list);
+    ListPrintSettings readList;
+    EXPECT_EQ(ReadPrlFile(prg_.file("weit.prl"), readList, problem), PresetLoad::Loaded) << problem.toStdString();
+    EXPECT_EQ(readList.BrdUp, QStringLiteral("27.7 cm "));
+    EXPECT_EQ(CheckListRanges(readList), QString());
+
+    // Read for a page or margins that leave less room, the values are kept in
+    // the limits there, as leaving the boxes would.
+    gPrnMarginL = 1;
+    ListPrintSettings narrow = readList;
+    narrow.BrdLeft = QStringLiteral("0.5 cm ");
+    narrow.BrdRight = QStringLiteral("19.5 cm ");
+    EXPECT_TRUE(KeepListInLimits(narrow, a4));
+    EXPECT_EQ(narrow.BrdLeft, QStringLiteral("1 cm "));
+    EXPECT_NEAR(BoxCm(narrow.BrdRight), 21.0 - 2 - 1, 0.11);
+    EXPECT_EQ(narrow.BrdUp, QStringLiteral("27.7 cm "));
+    gPrnMarginL = 0;
 }
 
 TEST_F(PrintFileTest, NamesAreCleanedAndLookedUpPersonalFirst) {

@@ -32,6 +32,7 @@
 #include "vocdb/VocCount.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,7 +61,13 @@ void LoadVocCountForTest() {
     gVocCount = int32_t(rs.Value(0).asInteger());
 }
 
-bool PrintTestPageForTest() { return PrintTestPage(CurrentPrinter(), false); }
+bool PrintTestPageForTest(const QString& file) {
+    CurrentPrinter().setOutputFileName(file);
+    QString why;
+    const bool printed = PrintTestPage(CurrentPrinter(), false, why);
+    CurrentPrinter().setOutputFileName(QString());
+    return printed;
+}
 
 // With GLOSSA_SCREENS naming a folder, saves a picture of the window there (for
 // looking at the windows under a real display).
@@ -112,6 +119,15 @@ class PrintWindowTest : public PrintFixture {
 protected:
     void SetUp() override {
         PrintFixture::SetUp();
+        // As on a machine without a printer where the learner chose no file: the
+        // printer writes PDF files, into the learner's own folder.
+        CurrentPrinter().setOutputFileName(QString());
+        home_ = prg_.file("home");
+        QDir().mkpath(home_);
+        keptHome_ = qgetenv("HOME");
+        keptConfig_ = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", home_.toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (home_ + "/.config").toLocal8Bit());
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
         gFirstPrintCard = gFirstPrintList = false;
@@ -135,8 +151,22 @@ protected:
                  frmPreview::Exists() ? &frmPreview::Default() : nullptr, frmPrinter::Exists() ? &frmPrinter::Default() : nullptr})
             delete w;
         if (mdiFrame::Exists()) delete &mdiFrame::Default();
+        qputenv("HOME", keptHome_);
+        qputenv("XDG_CONFIG_HOME", keptConfig_);
+        if (keptConfig_.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
         PrintFixture::TearDown();
     }
+    // A file printed into the learner's folder.
+    QString Home(const QString& name) const { return QDir(home_).filePath(name); }
+    // The messages that named a file printed into.
+    static QStringList PrintedInto() {
+        QStringList files;
+        for (const ShownDialog& d : DialogSeam::Shown())
+            if (d.text.startsWith(QStringLiteral("Es wurde in diese Datei gedruckt:"))) files << d.text.section('\n', 2).trimmed();
+        return files;
+    }
+    QString home_;
+    QByteArray keptHome_, keptConfig_;
 };
 
 TEST_F(PrintWindowTest, CardsFrontsThenBacks) {
@@ -156,15 +186,18 @@ TEST_F(PrintWindowTest, CardsFrontsThenBacks) {
         w.tabPrintCard->setCurrentIndex(tab);
         Shot(QStringLiteral("card_tab%1").arg(tab).toLatin1().constData(), &w);
     }
-    const QString fronts = prg_.file("fronts.pdf"), backs = prg_.file("backs.pdf");
-    CurrentPrinter().setOutputFileName(fronts);
+    // Nothing is set before printing: with no printer each side goes into a file
+    // of its own in the learner's folder, and a message names it.
+    const QString fronts = Home(QStringLiteral("Vokabelkärtchen - Vorderseiten.pdf"));
+    const QString backs = Home(QStringLiteral("Vokabelkärtchen - Rückseiten.pdf"));
     bool ran = false;
     WhenShown([&] {
         frmPrintCardInfo& run = frmPrintCardInfo::Default();
         EXPECT_EQ(run.lblVocsOnPages->text(), QStringLiteral("(13 Vokabeln auf 3 Seiten)"));
         EXPECT_EQ(run.txtToPage->text(), QStringLiteral("3"));
+        DialogSeam::QueueButton(vbOK);
         QTest::mouseClick(run.cmdPrintFront, Qt::LeftButton);
-        CurrentPrinter().setOutputFileName(backs);
+        DialogSeam::QueueButton(vbOK);
         QTest::mouseClick(run.cmdPrintBack, Qt::LeftButton);
         Shot("card_run", &run);
         QTest::mouseClick(run.cmdOK, Qt::LeftButton);
@@ -172,8 +205,10 @@ TEST_F(PrintWindowTest, CardsFrontsThenBacks) {
     });
     w.cmdPrint_Click();  // the command bar's Print
     ASSERT_TRUE(ran);
+    EXPECT_EQ(PrintedInto(), QStringList({fronts, backs}));
     pdf_ = fronts;
     EXPECT_EQ(PdfPages(), 3);
+    EXPECT_TRUE(PdfText(1).contains(QStringLiteral("amicus 1")));
     pdf_ = backs;
     EXPECT_EQ(PdfPages(), 3);
     const QString back = PdfText(1).simplified();
@@ -228,6 +263,7 @@ TEST_F(PrintWindowTest, ListCountRangeAndPreview) {
         frmPrintListInfo& run = frmPrintListInfo::Default();
         run.txtFromPage->setText(QStringLiteral("2"));
         run.txtToPage->setText(QStringLiteral("3"));
+        DialogSeam::QueueButton(vbOK);
         QTest::mouseClick(run.cmdPrint, Qt::LeftButton);
         EXPECT_EQ(run.PagesPrinted(), 2);
         Shot("list_run", &run);
@@ -236,6 +272,8 @@ TEST_F(PrintWindowTest, ListCountRangeAndPreview) {
     });
     w.cmdPrint_Click();
     ASSERT_TRUE(ran);
+    pdf_ = Home(QStringLiteral("Vokabelliste.pdf"));
+    EXPECT_EQ(PrintedInto(), QStringList({pdf_}));
     EXPECT_EQ(PdfPages(), 2);
 
     int darkPage1 = 0;
@@ -333,7 +371,9 @@ TEST_F(PrintWindowTest, PrinterMarginsAndTestPage) {
     }
     EXPECT_EQ(w.txtMarginL->text(), QStringLiteral("1 cm "));
     Shot("printer", &w);
+    DialogSeam::QueueButton(vbOK);
     QTest::mouseClick(w.cmdTestPage, Qt::LeftButton);
+    pdf_ = Home(QStringLiteral("Drucker-Testseite.pdf"));
     EXPECT_EQ(PdfPages(), 1);
     QTest::mouseClick(w.cmdOK, Qt::LeftButton);
     });
@@ -347,7 +387,8 @@ TEST_F(PrintWindowTest, PrinterMarginsAndTestPage) {
     EXPECT_FLOAT_EQ(gPrnMarginB, 0.5f);
     // The test page was drawn before OK with the margins of that moment (0): its
     // frame lies on the paper's edges; drawn now, 1 cm in from the left.
-    ASSERT_TRUE(PrintTestPageForTest());
+    pdf_ = prg_.file("again.pdf");
+    ASSERT_TRUE(PrintTestPageForTest(pdf_));
     const QImage page = PdfPage(1, 50);
     const int cmPx = int(50 / 2.54);
     int darkAtMargin = 0;
@@ -355,6 +396,120 @@ TEST_F(PrintWindowTest, PrinterMarginsAndTestPage) {
         if (qGray(page.pixel(cmPx + dx, page.height() / 2)) < 128) ++darkAtMargin;
     EXPECT_GT(darkAtMargin, 0);
     EXPECT_GT(qGray(page.pixel(cmPx / 2, page.height() / 2)), 200) << "nothing left of the frame";
+}
+
+// With no printer and no file chosen the test page goes into a file that the
+// message names. A job that cannot write its file says why, and the printer
+// stays ready: the next test page prints.
+TEST_F(PrintWindowTest, TestPageWithoutPrinterOrFileThenAgain) {
+    const QString blocked = prg_.file("blocked");
+    QFile stone(blocked);
+    ASSERT_TRUE(stone.open(QIODevice::WriteOnly));
+    stone.close();
+    bool ran = false;
+    WhenShown([&] {
+        ran = true;
+        frmPrinter& w = frmPrinter::Default();
+        DialogSeam::QueueButton(vbOK);
+        QTest::mouseClick(w.cmdTestPage, Qt::LeftButton);
+        // A file in the place of the learner's folder: nothing can be written there.
+        qputenv("HOME", blocked.toLocal8Bit());
+        DialogSeam::QueueButton(vbOK);
+        QTest::mouseClick(w.cmdTestPage, Qt::LeftButton);
+        qputenv("HOME", home_.toLocal8Bit());
+        DialogSeam::QueueButton(vbOK);
+        QTest::mouseClick(w.cmdTestPage, Qt::LeftButton);
+        QTest::mouseClick(w.cmdCancel, Qt::LeftButton);
+    });
+    Menu(mdiFrame::Default().mnuPrinter);
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(PrintedInto(), QStringList({Home(QStringLiteral("Drucker-Testseite.pdf")), Home(QStringLiteral("Drucker-Testseite (2).pdf"))}));
+    QStringList errors;
+    for (const ShownDialog& d : DialogSeam::Shown())
+        if (d.text.contains(QStringLiteral("Fehler beim Drucken der Testseite"))) errors << d.text;
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(blocked + "/Drucker-Testseite.pdf kann nicht geschrieben werden")) << errors[0].toStdString();
+    pdf_ = Home(QStringLiteral("Drucker-Testseite (2).pdf"));
+    EXPECT_EQ(PdfPages(), 1);
+}
+
+// The three lines of the test page are Arial 12 pt, each centred on the page.
+TEST_F(PrintWindowTest, TestPageTextIsTwelvePointAndCentred) {
+    pdf_ = prg_.file("test.pdf");
+    ASSERT_TRUE(PrintTestPageForTest(pdf_));
+    const int dpi = 200;
+    const QImage page = PdfPage(1, dpi);
+    ASSERT_FALSE(page.isNull());
+    // The ink of the first line, between the frame's lines.
+    const int edge = 10;
+    int top = -1, bottom = -1, left = page.width(), right = -1;
+    for (int y = page.height() / 10 - 5; y < page.height() / 4 && bottom < 0; ++y) {
+        bool ink = false;
+        for (int x = edge; x < page.width() - edge; ++x)
+            if (qGray(page.pixel(x, y)) < 128) {
+                ink = true;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        if (ink && top < 0) top = y;
+        if (!ink && top >= 0) bottom = y;
+    }
+    ASSERT_GT(bottom, top);
+    // "Der nicht bedruckbare Bereich ist" has no descender: its ink reaches from
+    // the ascender (0.73 of the size in Arial) to the base line.
+    EXPECT_NEAR((bottom - top) * 72.0 / dpi / 0.73, 12.0, 0.8);
+    EXPECT_NEAR((left + right) / 2.0, page.width() / 2.0, 0.1 / 2.54 * dpi) << "within a millimetre of the middle";
+}
+
+// The preview learns the number of pages: page 40 of a short list is corrected to
+// its last page. An entry too long for a whole column is reported there too.
+TEST_F(PrintWindowTest, ListPreviewLearnsThePageCountAndReportsCutEntries) {
+    QString longText;
+    for (int i = 0; i < 500; ++i) longText += QStringLiteral("amicus ");
+    AddVoc(longText, QStringLiteral("Freund"));
+    AddVocs(100);
+    LoadVocCountForTest();
+    Menu(mdiFrame::Default().mnuPrintList);
+    frmPrintList& w = frmPrintList::Default();
+    w.tabPrintList->setCurrentIndex(0);
+    ClickBox(w.optAllVocs);
+    QString page, last;
+    bool warned = false;
+    WhenShown([&] {
+        frmPreview& p = frmPreview::Default();
+        warned = !DialogSeam::Shown().isEmpty();
+        p.txtPage->setText(QStringLiteral("40"));
+        QTest::keyClick(p.txtPage, Qt::Key_Return);
+        page = p.txtPage->text();
+        QTest::mouseClick(p.cmdCancel, Qt::LeftButton);
+    });
+    DialogSeam::QueueButton(vbOK);
+    QTest::mouseClick(w.cmdPreview, Qt::LeftButton);
+    EXPECT_TRUE(warned) << "page 1 holds the cut entry";
+    ASSERT_GT(gListPageCount, 1);
+    EXPECT_EQ(page, QString::number(gListPageCount));
+    ASSERT_FALSE(DialogSeam::Shown().isEmpty());
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.startsWith(QStringLiteral("Achtung: 1 Vokabel konnte nicht")));
+}
+
+// The borders the boxes accept are printed: a top border of 24 cm (A4 leaves up
+// to 27.7 cm) is counted, not refused.
+TEST_F(PrintWindowTest, BordersTheBoxesAcceptAreCounted) {
+    AddVocs(3);
+    LoadVocCountForTest();
+    Menu(mdiFrame::Default().mnuPrintList);
+    frmPrintList& w = frmPrintList::Default();
+    w.tabPrintList->setCurrentIndex(0);
+    ClickBox(w.optAllVocs);
+    w.tabPrintList->setCurrentIndex(2);
+    w.txtBrdUp->setFocus();
+    QApplication::processEvents();  // the box selects its text on getting the focus
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("24"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(w.txtBrdUp->text(), QStringLiteral("24 cm "));
+    QTest::mouseClick(w.cmdCalcPages, Qt::LeftButton);
+    EXPECT_TRUE(w.lblCalcPages->text().startsWith(QStringLiteral("3 Vokabeln auf"))) << w.lblCalcPages->text().toStdString();
+    EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 }
 
 // At 800 x 600 with both side panels the work area is 480 pixels wide: both
@@ -376,6 +531,19 @@ TEST_F(PrintWindowTest, SettingsWindowsFitTheWorkAreaAt800x600) {
     ASSERT_TRUE(list.isVisible());
     QTest::mouseClick(list.lblCols[3], Qt::LeftButton);
     EXPECT_EQ(CutOnAnyPage(&list, list.tabPrintList, "list"), QStringList());
+    // The buttons' captions are whole, also the one shown once a setting is chosen.
+    for (QWidget* window : {static_cast<QWidget*>(&card), static_cast<QWidget*>(&list)})
+        for (QPushButton* b : window->findChildren<QPushButton*>())
+            EXPECT_LE(b->fontMetrics().horizontalAdvance(QString(b->text()).remove('&')) + 8, b->width())
+                << b->objectName().toStdString() << " " << b->text().toStdString();
+    // The run window's count line for a long run stays clear of the info symbol.
+    frmPrintCardInfo& run = frmPrintCardInfo::Default();
+    run.show();
+    const QString longest = QStringLiteral("(1000 Vokabeln auf 125 Seiten)");
+    EXPECT_LE(run.lblVocsOnPages->fontMetrics().horizontalAdvance(longest), run.lblVocsOnPages->width());
+    EXPECT_FALSE(run.lblVocsOnPages->geometry().intersects(run.imgHint->geometry()))
+        << run.imgHint->geometry().x() << "," << run.imgHint->geometry().y() << " " << run.imgHint->width() << " window " << run.width();
+    run.hide();
 }
 
 // Enter anywhere in a settings window starts Print, through the command bar, but

@@ -5,6 +5,7 @@
 
 #include "core/files/StartPaths.h"
 #include "core/text/ValueHelpers.h"
+#include "platform/RunTimeError.h"
 #include "selection/ChapCount.h"
 #include "selection/VocWalk.h"
 
@@ -111,6 +112,18 @@ TEST_F(ChapCountTest, ShuffledOrderGivesTheSameBlocksInEveryBuild) {
     const std::vector<int32_t> keyOrder = BlockTwoMembers(state_);
     EXPECT_EQ(keyOrder, (std::vector<int32_t>{11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
     EXPECT_NE(first, keyOrder);
+}
+
+// A shuffled list that cannot be read whole is not handed on cut short: the walk's
+// caller gets the failure to report.
+TEST_F(ChapCountTest, AShuffledListThatCannotBeReadRaisesInsteadOfEndingShort) {
+    for (int i = 0; i < 5; ++i) AddEntry();
+    ShuffledVocNos();
+    EXPECT_EQ(ShuffledCount, 5);
+    gVocDb.Execute(QStringLiteral("ALTER TABLE Voc RENAME TO VocAway"));
+    EXPECT_THROW(ShuffledVocNos(), RunTimeError);
+    EXPECT_EQ(ShuffledCount, 0);
+    gVocDb.Execute(QStringLiteral("ALTER TABLE VocAway RENAME TO Voc"));
 }
 
 TEST_F(ChapCountTest, LinkValuesWithoutAChapterFallIntoTheUnnamedChapter) {

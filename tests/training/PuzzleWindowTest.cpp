@@ -1,6 +1,7 @@
 // The puzzle window offscreen, inside the main window as the lesson start shows
 // it: a crossword typed to its end and evaluated, a word search marked by the
 // mouse to its end, a crossword kept half-way and continued, and the Back paths.
+#include "mainwin/MenuStates.h"
 #include "QueryWindowSetup.h"
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/OptKeys.h"
@@ -190,7 +191,9 @@ TEST_F(PuzzleWindow, TypingBackspaceAndLetterHelp) {
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(evaluations_, 0);
     // The main window's menu bar carries the lesson's cancel entry, which asks the
-    // same, and the options entry.
+    // same, and the options entry, also after the main window's menu update, which
+    // switches only its own entries of the same name.
+    UpdateMdiMenus();
     const QList<QAction*> bar = mdiFrame::Default().menuBar()->actions();
     EXPECT_TRUE(bar.contains(w.mnuUnit->menuAction()));
     EXPECT_TRUE(w.mnuUnit->menuAction()->isVisible());

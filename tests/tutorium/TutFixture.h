@@ -20,6 +20,7 @@ protected:
         MakeOpenFile();
         Randomize(7);
         gTutorium = TutRec{};
+        gTutLoadFailed = false;
         gTutUsedMax = int32_t(gTutorium.UsedPos.size()) - 1;
         gTutPos.assign(11, TutPosRow{});
         gTutPosMax = 10;
@@ -28,6 +29,7 @@ protected:
     }
     void TearDown() override {
         gTutorium = TutRec{};
+        gTutLoadFailed = false;
         gUnitSys = {};
         VocFileFixture::TearDown();
     }

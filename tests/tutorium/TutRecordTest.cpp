@@ -226,9 +226,46 @@ TEST_F(TutRecordTest, APlanLongerThanTheDayTablesFailsTheLoadAndMarksTheFile) {
     EXPECT_TRUE(gLoadFailed);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(QStringLiteral("modMain.LoadTutorium")));
-    // What was read before the failure stays; the rest keeps its old value.
-    EXPECT_EQ(gTutorium.EntryCount, 7);
-    EXPECT_EQ(gTutorium.BasePos, 3);
+    // Nothing of the damaged course, nor of the one before, stays in the record.
+    EXPECT_EQ(gTutorium.EntryCount, 0);
+    EXPECT_EQ(gTutorium.BasePos, 0);
+}
+
+// A course that fails to load is never saved over: the record is emptied, every
+// save is refused and group 1 keeps the file's values, until a course loads again.
+TEST_F(TutRecordTest, ACourseThatFailsToLoadIsNeverSavedOver) {
+    AddEntries(3);
+    gUnitSys[1] = TutorSys(4);
+    SetPlan();
+    TutRec& t = gTutorium;
+    t.DayMarks[1] = 3;
+    t.DayTargets[1] = 5000;
+    t.UnitSize = 25;
+    t.BasePos = 50;
+    SetVocSysPos(1, 1);
+    ASSERT_TRUE(SaveTutoriumOn(46001));
+    SetOptLong(Opt_TutEndDate, 3000000);  // damaged by hand
+    const QString groupBefore = GroupToStr(1);
+
+    gTutorium.UnitSize = 99;  // a value of another course still in memory
+    DialogSeam::QueueButton(vbOK);
+    EXPECT_FALSE(LoadTutorium());
+    EXPECT_TRUE(gTutLoadFailed);
+    EXPECT_EQ(gTutorium.UnitSize, 0);
+    EXPECT_EQ(gTutorium.PlanDays, 0);
+    EXPECT_FALSE(SaveTutoriumOn(46002));
+    EXPECT_FALSE(SaveTutorium());
+    EXPECT_EQ(GroupToStr(1), groupBefore);
+    EXPECT_EQ(GetOptStr(Opt_TutDayMarks).left(6), QStringLiteral("3/0/2/"));
+    EXPECT_EQ(GetOptLong(Opt_TutUnitSize), 25);
+
+    // Mended, the course loads and saves again.
+    SetOptLong(Opt_TutEndDate, 46009);
+    EXPECT_TRUE(LoadTutorium());
+    EXPECT_FALSE(gTutLoadFailed);
+    EXPECT_EQ(gTutorium.UnitSize, 25);
+    EXPECT_EQ(gTutorium.DayMarks[1], 3);
+    EXPECT_TRUE(SaveTutoriumOn(46002));
 }
 
 // Day values and the window position of a damaged or foreign file: each fails the

@@ -37,6 +37,7 @@
 #include "users/UserFile.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/FileOptions.h"
+#include "vocdb/PersonalData.h"
 #include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocDb.h"
 
@@ -652,6 +653,50 @@ TEST_F(TutWindowsTest, TheLessonWindowShowsTheLessonsChaptersAndTheBoxChart) {
     EXPECT_TRUE(frmFilter::Default().isVisible());
     EXPECT_FALSE(gChapDirTutMode);
     EXPECT_TRUE(gFilterDirReady);
+}
+
+// A course damaged by hand (an end day far beyond the calendar): the lesson window
+// says so, saves nothing and leaves for the selection window; the settings file
+// keeps the course, the file's choice of the Tutorium view included.
+TEST_F(TutWindowsTest, ADamagedCourseIsReportedAndItsFileLeftAsItWas) {
+    NewTutorium(30, 25, TutorSys(4));
+    SetOptInt(Opt_TutDays, 10);
+    SetOptLong(Opt_TutStartDate, 46000);
+    SetOptLong(Opt_TutEndDate, 3000000);
+    SetOptStr(Opt_TutDayMarks, QStringLiteral("3/3/3/"));
+    SetOptStr(Opt_TutPic, QStringLiteral("Anna"));
+    SetOptBool(Opt_FiTutRunning, true);
+    SetOptInt(Opt_FiVal, 2);
+    SaveFi();
+
+    DialogSeam::Clear();
+    for (int i = 0; i < 4; ++i) DialogSeam::QueueButton(vbOK);
+    TutUnitRefreshPending = true;
+    frmTutUnit& unit = frmTutUnit::Default();
+    MainShowWithCmdGen(&unit, QStringLiteral("frmTutUnit"));
+    QApplication::processEvents();
+    ASSERT_GE(DialogSeam::Shown().size(), 2u);
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(QStringLiteral("modMain.LoadTutorium")));
+    EXPECT_TRUE(DialogSeam::Shown()[1].text.startsWith(QStringLiteral("Das Tutorium dieser Vokabeldatei ist beschädigt")));
+    EXPECT_FALSE(unit.isVisible());
+    EXPECT_EQ(gMenuStep, 3);
+    EXPECT_EQ(GetOptInt(Opt_FiVal), 2);
+    EXPECT_EQ(GetOptStr(Opt_TutDayMarks), QStringLiteral("3/3/3/"));
+
+    // Whatever saves the course now (a finished lesson, the file's closing) writes
+    // the course's own values back.
+    EXPECT_FALSE(SaveTutorium());
+    SaveFi();
+    GroupReset(1);
+    GroupLoad(1, gFiPath);
+    EXPECT_EQ(GetOptInt(Opt_TutDays), 10);
+    EXPECT_EQ(GetOptLong(Opt_TutStartDate), 46000);
+    EXPECT_EQ(GetOptLong(Opt_TutEndDate), 3000000);
+    EXPECT_EQ(GetOptStr(Opt_TutDayMarks), QStringLiteral("3/3/3/"));
+    EXPECT_EQ(GetOptStr(Opt_TutPic), QStringLiteral("Anna"));
+    EXPECT_EQ(GetOptLong(Opt_TutUnitSize), 25);
+    EXPECT_EQ(GetOptInt(Opt_FiVal), 2);
+    EXPECT_TRUE(GetOptBool(Opt_FiTutRunning));
 }
 
 // The creation window steps aside while the sort dialog is open and is filled

@@ -135,6 +135,31 @@ TEST(AccountTransfer, LinksOnEitherSideAreNeitherFollowedNorWrittenThrough) {
     }
 }
 
+// The window's status line names the other account only when a folder was copied:
+// the count of copied folders is 0 when every one was left out as a link.
+TEST(AccountTransfer, TheCountOfCopiedFoldersIsZeroWhenEveryOneIsALink) {
+    QTemporaryDir dir;
+    const QString own = dir.path() + "/own/", remote = dir.path() + "/remote/", elsewhere = dir.path() + "/elsewhere/";
+    Write(own + "Data/User.dat", "user");
+    Write(own + "Training/abc.tro", "tro");
+    QDir().mkpath(elsewhere);
+    QDir().mkpath(remote);
+    std::array<bool, kAccountGroupCount + 1> training{};
+    training[2] = true;
+    int copied = -1;
+    EXPECT_FALSE(CopyAccountGroups(own, remote, training, true, nullptr, 0, &copied));
+    EXPECT_EQ(copied, 2);
+    QDir(remote).removeRecursively();
+    QDir().mkpath(remote);
+    for (const char* link : {"Data", "Training"}) ASSERT_TRUE(QFile::link(QDir::cleanPath(elsewhere), remote + link));
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
+    EXPECT_FALSE(CopyAccountGroups(own, remote, training, true, nullptr, 0, &copied));
+    EXPECT_EQ(copied, 0);
+    EXPECT_EQ(DialogSeam::Shown().size(), 1u);
+    DialogSeam::Clear();
+}
+
 // A file larger than any the program writes is imported only when the learner says so.
 TEST(AccountTransfer, ImportAsksBeforeCopyingAnOversizedFile) {
     QTemporaryDir dir;

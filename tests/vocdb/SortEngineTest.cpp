@@ -305,6 +305,20 @@ TEST_F(SortEngineTest, SortSelectionTakesTheSelectedEntriesOrAll) {
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
+// A selection list that cannot be made is reported and handed on empty, never cut
+// short or left from before.
+TEST_F(SortEngineTest, ASelectionThatCannotBeMadeIsReportedAndEmpty) {
+    SetList({5, 4, 3});
+    gVocDb.Execute(QStringLiteral("ALTER TABLE Voc RENAME TO VocAway"));
+    DialogSeam::QueueButton(vbOK);
+    SortSelection(true, QStringLiteral("{Voc.[2]}"));
+    EXPECT_EQ(gSelCount, 0);
+    const QStringList shown = TakeShown();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("modSort.SortSelection"))) << shown[0].toStdString();
+    gVocDb.Execute(QStringLiteral("ALTER TABLE VocAway RENAME TO Voc"));
+}
+
 TEST_F(SortEngineTest, LinkedTextReadsUpToTenTablesAndClosesThem) {
     for (int i = 1; i <= 10; ++i) {
         const QString name = QStringLiteral("Liste%1").arg(i);

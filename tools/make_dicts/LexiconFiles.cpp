@@ -63,9 +63,10 @@ bool Build(const QString& prg, const LexiconFile& file, SampleFile& source, QStr
 // The Greek or Hebrew lexicon; lemmas the glyph font cannot write are left out.
 bool BuildLexicon(const QString& prg, const LexiconFile& file, bool greek, QString& error) {
     std::vector<LexEntry> lex;
+    int sourceCount = 0;
     const QString module = QStringLiteral("/usr/share/sword/modules/lexdict/zld/") +
                            (greek ? QStringLiteral("strongsgreek") : QStringLiteral("strongshebrew"));
-    if (!ReadSwordLexicon(module, greek, lex, error)) return false;
+    if (!ReadSwordLexicon(module, greek, lex, sourceCount, error)) return false;
     SampleFile source;
     source.Lang1 = file.Folder;
     source.Lang2 = QStringLiteral("Englisch");
@@ -80,11 +81,17 @@ bool BuildLexicon(const QString& prg, const LexiconFile& file, bool greek, QStri
     int skipped = 0;
     for (const LexEntry& e : lex) {
         SampleEntry entry;
-        for (const QString& w : e.Lemma.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        // The glyph fonts have the plain hyphen, and write stigma (a numeral) as
+        // the sigma and tau it joins.
+        QString lemma = e.Lemma;
+        lemma.replace(QChar(0x2010), QLatin1Char('-'));
+        lemma.replace(QChar(0x03DB), QStringLiteral("στ"));
+        for (const QString& w : lemma.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             QString codes, bad;
             if (EncodeSampleText(script, w, codes, bad)) entry.Words1 << w;
         }
         if (entry.Words1.isEmpty()) {
+            std::printf("%s: no codes in the glyph font for %s\n", qPrintable(file.Name), qPrintable(e.Lemma));
             ++skipped;
             continue;
         }
@@ -93,6 +100,11 @@ bool BuildLexicon(const QString& prg, const LexiconFile& file, bool greek, QStri
         source.Entries.push_back(entry);
     }
     if (skipped) std::printf("%s: %d lemmas without codes in the glyph font left out\n", qPrintable(file.Name), skipped);
+    // The lexicon ships every entry of its source, or the build stops.
+    if (int(source.Entries.size()) != sourceCount) {
+        error = QStringLiteral("%1: %2 entries made of the %3 of %4").arg(file.Name).arg(source.Entries.size()).arg(sourceCount).arg(module);
+        return false;
+    }
     return Build(prg, file, source, error);
 }
 

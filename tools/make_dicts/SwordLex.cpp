@@ -2,7 +2,9 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QtEndian>
+#include <cstdio>
 #include <zlib.h>
 
 namespace {
@@ -36,41 +38,81 @@ QString Cut(const QString& t, int max) {
     return t.left(sp > 0 ? sp : max) + QStringLiteral(" ...");
 }
 
+// A place-holder record for a number the source leaves out ("Not Used").
+bool IsPlaceholder(const QString& text) {
+    return !text.contains(QLatin1String("<orth>")) && Plain(text).compare(QLatin1String("Not Used"), Qt::CaseInsensitive) == 0;
+}
+
+// The definition of a Greek entry: from its first <def> to the entry's end. Some
+// entries close the definition early, name other forms (Greek words in <orth>
+// with their transcription and pronunciation) and open a second <def>; those
+// forms are left out, the text around them kept.
+QString GreekBody(const QString& text) {
+    static const QRegularExpression orig(QStringLiteral("<orig>.*?</orig>"), QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression form(QStringLiteral("<(orth|pron)[^>]*>.*?</\\1>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    const qsizetype from = text.indexOf(QLatin1String("<def>"));
+    qsizetype to = text.lastIndexOf(QLatin1String("</entryFree>"));
+    if (to < from) to = text.size();
+    QString body = text.mid(from, to - from);
+    body.remove(orig);
+    body.remove(form);
+    return Plain(body);
+}
+
 bool ParseEntry(const QString& text, bool greek, LexEntry& e) {
     static const QRegularExpression orth(QStringLiteral("<orth>(.*?)</orth>"),
                                          QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression def(QStringLiteral("<def>(.*?)</def>"), QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression orig(QStringLiteral("<orig>.*?</orig>"), QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression super(QStringLiteral("<hi rend=\"super\">.*?</hi>"));
     static const QRegularExpression italic(QStringLiteral("<hi rend=\"italic\">(.*?)</hi>"));
+    static const QRegularExpression bold(QStringLiteral("<hi rend=\"bold\">(.*?)</hi>"));
     const QRegularExpressionMatch o = orth.match(text), d = def.match(text);
     if (!o.hasMatch() || !d.hasMatch()) return false;
     QString lemma = o.captured(1);
     lemma.remove(super);
     e.Lemma = Plain(lemma);
-    QString body = d.captured(1);
     if (greek) {
-        body.remove(orig);
-        const QString plain = Plain(body);
-        const qsizetype dash = plain.indexOf(QLatin1String(":--"));
-        if (dash < 0) return false;
-        e.Info = Cut(plain.left(dash).trimmed(), 120);
-        e.Gloss = plain.mid(dash + 3).trimmed();
+        // The English words follow "--" (mostly ":--"); without them the whole
+        // definition is the gloss.
+        const QString plain = GreekBody(text);
+        const qsizetype dash = plain.indexOf(QLatin1String("--"));
+        if (dash >= 0) {
+            QString info = plain.left(dash).trimmed();
+            while (info.endsWith(QLatin1Char(':')) || info.endsWith(QLatin1Char(';'))) info.chop(1);
+            e.Info = Cut(info.trimmed(), 120);
+            e.Gloss = plain.mid(dash + 2).trimmed();
+        } else {
+            e.Gloss = plain;
+        }
     } else {
+        // The meaning stands in italics, the words of the translation after ": -"
+        // (tags may stand between the colon and the dash, so the plain text is read).
+        const QString body = d.captured(1), plain = Plain(body);
         const QRegularExpressionMatch it = italic.match(body);
         e.Gloss = it.hasMatch() ? Plain(it.captured(1)) : QString();
-        const qsizetype dash = body.lastIndexOf(QLatin1String(": -"));
-        e.Info = dash >= 0 ? Cut(Plain(body.mid(dash + 3)), 120) : QString();
+        qsizetype dash = plain.lastIndexOf(QLatin1String(": -"));
+        qsizetype skip = 3;
+        if (dash < 0) {
+            dash = plain.lastIndexOf(QLatin1String(" - "));
+            skip = 3;
+        }
+        e.Info = dash >= 0 ? Cut(plain.mid(dash + skip).trimmed(), 120) : QString();
         if (e.Gloss.isEmpty()) e.Gloss = e.Info;
+        if (e.Gloss.isEmpty()) {
+            const QRegularExpressionMatch b = bold.match(body);
+            e.Gloss = b.hasMatch() ? Plain(b.captured(1)) : plain;
+        }
     }
-    while (e.Gloss.endsWith(QLatin1Char('.'))) e.Gloss.chop(1);
+    while (e.Gloss.endsWith(QLatin1Char('.')) || e.Gloss.endsWith(QLatin1Char(':'))) e.Gloss.chop(1);
     e.Gloss = Cut(e.Gloss.trimmed(), 80);
     return !e.Lemma.isEmpty() && !e.Gloss.isEmpty();
 }
 
 }  // namespace
 
-bool ReadSwordLexicon(const QString& folder, bool greek, std::vector<LexEntry>& out, QString& error) {
+bool ReadSwordLexicon(const QString& folder, bool greek, std::vector<LexEntry>& out, int& sourceCount, QString& error) {
+    sourceCount = 0;
     QByteArray idx, dat, zdx, zdt;
     if (!ReadAll(folder + "/dict.idx", idx) || !ReadAll(folder + "/dict.dat", dat) ||
         !ReadAll(folder + "/dict.zdx", zdx) || !ReadAll(folder + "/dict.zdt", zdt)) {
@@ -78,12 +120,23 @@ bool ReadSwordLexicon(const QString& folder, bool greek, std::vector<LexEntry>& 
         return false;
     }
     std::vector<QByteArray> blocks(size_t(zdx.size() / 8));
+    QSet<QByteArray> keys;
     for (qint64 i = 0; i < idx.size() / 8; ++i) {
+        // Every record counts until it shows itself a place-holder: one that cannot
+        // be read is missing from what is shipped, and the check says so.
+        ++sourceCount;
         quint32 off, size, block, entry;
         if (!Pair(idx, i * 8, off, size) || qint64(off) + size > dat.size()) continue;
         const QByteArray rec = dat.mid(off, size);
         const qsizetype nl = rec.indexOf('\n');
         if (nl < 0 || !Pair(rec, nl + 1, block, entry) || block >= blocks.size()) continue;
+        // The Hebrew module lists one number twice, with the same text: one entry.
+        const QByteArray key = rec.left(nl).trimmed();
+        if (keys.contains(key)) {
+            --sourceCount;
+            continue;
+        }
+        keys.insert(key);
         QByteArray& b = blocks[block];
         if (b.isEmpty()) {
             quint32 zo, zs;
@@ -101,8 +154,15 @@ bool ReadSwordLexicon(const QString& folder, bool greek, std::vector<LexEntry>& 
         if (b.size() < 4 || entry >= qFromLittleEndian<quint32>(b.constData()) || !Pair(b, 4 + qint64(entry) * 8, eo, es) ||
             qint64(eo) + es > b.size())
             continue;
+        QString text = QString::fromUtf8(b.mid(eo, es));
+        while (text.endsWith(QChar(0))) text.chop(1);  // the entries end with a NUL
+        if (IsPlaceholder(text)) {
+            --sourceCount;
+            continue;
+        }
         LexEntry e;
-        if (ParseEntry(QString::fromUtf8(b.mid(eo, es)), greek, e)) out.push_back(e);
+        if (ParseEntry(text, greek, e)) out.push_back(e);
+        else std::fprintf(stderr, "%s: entry %s has no lemma or gloss\n", qPrintable(folder), key.constData());
     }
     return true;
 }

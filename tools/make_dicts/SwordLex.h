@@ -14,4 +14,7 @@ struct LexEntry {
 };
 
 // Reads the module in folder; greek chooses how the gloss is taken from the entry.
-bool ReadSwordLexicon(const QString& folder, bool greek, std::vector<LexEntry>& out, QString& error);
+// sourceCount is the number of entries the module holds (records that only mark a
+// number as unused are not entries), to be compared with what is shipped.
+bool ReadSwordLexicon(const QString& folder, bool greek, std::vector<LexEntry>& out, int& sourceCount,
+                      QString& error);

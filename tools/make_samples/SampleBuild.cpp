@@ -237,8 +237,10 @@ bool MakeSampleHalf(const QStringList& words, const QStringList& phrases, const 
         m += "\r\n  " + MarkupTag::Lin + content + media + MarkupTag::LinEnd;
     }
     if (!comment.isEmpty()) {
+        // The comment follows the words on their line: a blank parts them, in the
+        // display, in print and in the key text.
         QString content;
-        if (!LineContent(QString(), styleTag, comment, nullptr, content, error)) return false;
+        if (!LineContent(MarkupTag::Sep + " " + MarkupTag::SepEnd, styleTag, comment, nullptr, content, error)) return false;
         m += "\r\n  " + MarkupTag::LinC + content + MarkupTag::LinEnd;
     }
     m += "\r\n " + MarkupTag::WrdEnd;

@@ -5,6 +5,7 @@
 #include "platform/RegularFile.h"
 #include "platform/RunTimeError.h"
 #include "platform/Win1252.h"
+#include "platform/db/DbWorkFiles.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -109,16 +110,30 @@ bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 // ---------------------------------------------------------------- writer
 
+// Besides the work files of saves and copies, the engine's work files of killed
+// creations, conversions and compactions go too, with their journals and logs.
 void ClearStaleWorkFiles(const QString& folder) {
     // ".name.code.tmp", the code in base 36 as the writer makes it; ".copy-" and six
     // letters or digits, the work file of a file copy (CopyFileReplacing).
     static const QRegularExpression kWorkName(
         QStringLiteral("^(\\..+\\.[0-9a-z]{1,6}\\.tmp|\\.copy-[0-9A-Za-z]{6})$"));
-    QDirIterator it(folder, {QStringLiteral(".*.tmp"), QStringLiteral(".copy-*")},
+    // ".name.xxxxxxxx.new" or ".compact", the engine's work file of a new, converted
+    // or compacted file (also of a work file's own work file), with the journal and
+    // log SQLite keeps beside it; the engine clears them by the name they belong to.
+    static const QRegularExpression kDbWorkName(
+        QStringLiteral("^\\.(.+)\\.[0-9a-f]{8}\\.(new|compact)(-journal|-wal|-shm)?$"));
+    QDirIterator it(folder,
+                    {QStringLiteral(".*.tmp"), QStringLiteral(".copy-*"), QStringLiteral(".*.new*"),
+                     QStringLiteral(".*.compact*")},
                     QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        if (kWorkName.match(it.fileName()).hasMatch()) RemoveUnlockedWork(path);
+        if (kWorkName.match(it.fileName()).hasMatch()) {
+            RemoveUnlockedWork(path);
+            continue;
+        }
+        const QRegularExpressionMatch db = kDbWorkName.match(it.fileName());
+        if (db.hasMatch()) DbClearStaleWorkFiles(it.fileInfo().absolutePath() + QLatin1Char('/') + db.captured(1));
     }
 }
 

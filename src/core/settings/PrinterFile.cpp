@@ -1,12 +1,19 @@
 // "Printer.dat": the unprintable margins of the paper (left and right, then top
 // and bottom, in centimetres) and whether vocabulary is printed in colour.
 #include "core/settings/SettingsFileLoaders.h"
+#include "core/settings/PrinterMargins.h"
 
 #include "core/files/SeqFile.h"
 #include "core/settings/SettingsFileDetail.h"
+#include "core/text/LocText.h"
 #include "core/window/ErrorReport.h"
+#include "platform/Dialogs.h"
 #include "platform/FsPath.h"
 #include "platform/RunTimeError.h"
+
+#include <QDir>
+#include <algorithm>
+#include <cmath>
 
 float gPrnMarginL = 0;
 float gPrnMarginR = 0;
@@ -20,19 +27,36 @@ const QString kPrinterFile = QStringLiteral("Printer.dat");
 
 }  // namespace
 
+bool KeepPrnMarginInRange(float& margin) {
+    const float kept = std::isnan(margin) ? kPrnMarginMin : std::clamp(margin, kPrnMarginMin, kPrnMarginMax);
+    if (kept == margin) return false;
+    margin = kept;
+    return true;
+}
+
 void LoadPrinter(bool useUserCopy) {
+    const QString path = SettingsLoadPath(useUserCopy, kPrinterFile);
+    // The printing lays every page out from these margins: a value outside the
+    // range the printer settings allow would shift or cut whole pages.
+    bool kept = false;
     try {
         SeqReader in;
-        in.Open(ToFsPath(SettingsLoadPath(useUserCopy, kPrinterFile)));
+        in.Open(ToFsPath(path));
         in.Header();
-        gPrnMarginL = in.Sng();
-        gPrnMarginR = in.Sng();
-        gPrnMarginT = in.Sng();
-        gPrnMarginB = in.Sng();
+        for (float* m : {&gPrnMarginL, &gPrnMarginR, &gPrnMarginT, &gPrnMarginB}) {
+            *m = in.Sng();
+            kept = KeepPrnMarginInRange(*m) || kept;
+        }
         gPrnInColor = in.Bool();
     } catch (const RunTimeError&) {
         // Without a readable file the values read so far stay; nothing is shown.
     }
+    if (kept)
+        MsgBox(FormatMsg(LocText(QStringLiteral("Die Datei ~1 enthält nicht bedruckbare Ränder außerhalb von 0 bis 5 cm. "
+                                                 "Sie wurden auf diesen Bereich begrenzt; bitte prüfen Sie sie im Menü "
+                                                 "\"Drucker\".")),
+                         {QDir::toNativeSeparators(ToFsPath(path))}),
+               vbExclamation);
 }
 
 void SavePrinter(bool useUserCopy) {

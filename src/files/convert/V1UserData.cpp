@@ -125,13 +125,16 @@ void ReadBlock(SeqReader& in, bool apply) {
 }
 
 // Size and SHA-256 of a file, as the text that marks a taken-over "Users.dat".
+// Only a regular file within the bound of a settings file is read: a pipe or a
+// device gives no mark, and the reader after it refuses it with a message.
 QString FileMark(const QString& path) {
-    QFile file(ToFsPath(path));
-    if (!file.open(QIODevice::ReadOnly)) return QString();
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file)) return QString();
-    return QString::number(file.size()) + QLatin1Char(':') + QString::fromLatin1(hash.result().toHex());
+    QByteArray bytes;
+    if (!ReadRegularFile(ToFsPath(path), kMaxSettingsFileSize, bytes)) return QString();
+    return QString::number(bytes.size()) + QLatin1Char(':') +
+           QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }
+
+constexpr float kMaxPrinterMarginCm = 5.0f;
 
 QString MarkFilePath() { return gUser.DefPath + QStringLiteral("V1Users.dat"); }
 
@@ -302,10 +305,13 @@ bool ConvertPrinter(const QString& path) {
         const float l = in.Sng(), r = in.Sng(), t = in.Sng(), b = in.Sng();
         in.Int();
         in.Int();
-        gPrnMarginL = std::max(0.0f, l);
-        gPrnMarginR = std::max(0.0f, r);
-        gPrnMarginT = std::max(0.0f, t);
-        gPrnMarginB = std::max(0.0f, b);
+        // Within what the printer window lets the user type (0 to 5 cm): a margin
+        // beyond it, or no number at all, would overflow the printing.
+        const auto margin = [](float v) { return v >= 0.0f ? std::min(v, kMaxPrinterMarginCm) : 0.0f; };
+        gPrnMarginL = margin(l);
+        gPrnMarginR = margin(r);
+        gPrnMarginT = margin(t);
+        gPrnMarginB = margin(b);
         SavePrinter(true);
     } catch (const RunTimeError& e) {
         ReportError(1, e.number(), QStringLiteral("frmConvert.ConvertPrinter"), path);

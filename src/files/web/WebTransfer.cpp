@@ -3,18 +3,25 @@
 #include "core/files/PathHelpers.h"
 #include "core/text/LocText.h"
 #include "platform/FsPath.h"
+#include "platform/PlainFile.h"
 
 #include <QEventLoop>
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSaveFile>
 #include <QTimer>
 
+#include <unistd.h>
+
 int WebTransfer::TimeoutMs = 30000;
 
 namespace {
 constexpr qint64 kChunk = 1024;
+// What the network may hold ahead of the reading: beyond it the server is made to
+// wait, so an endless body never fills the memory before the size cap stops it.
+constexpr qint64 kReadAhead = 256 * 1024;
 }
 
 WebTransfer::WebTransfer(QObject* parent) : QObject(parent), net_(std::make_unique<QNetworkAccessManager>()) {}
@@ -56,7 +63,10 @@ void WebTransfer::ReadChunks() {
         if (chunk.isEmpty()) break;
         received_ += chunk.size();
         if (received_ > limit_) {
-            Fail(LocText(QStringLiteral("Die Datei ist größer, als das Verzeichnis angibt.§iw1031§")));
+            // Only a size the list names can be contradicted; otherwise the cap is the reason.
+            Fail(sizeNamed_ ? LocText(QStringLiteral("Die Datei ist größer, als das Verzeichnis angibt.§iw1031§"))
+                            : FormatMsg(LocText(QStringLiteral("Die Datei ist größer als die erlaubten ~1 MB.")),
+                                        {QString::number(limit_ / (1024 * 1024))}));
             return;
         }
         if (out_->write(chunk) != chunk.size()) {
@@ -73,9 +83,14 @@ int32_t WebTransfer::DownloadFile(const QUrl& url, const QString& target, qint64
     received_ = 0;
     cancel_ = done_ = failed_ = false;
     failure_.clear();
-    limit_ = expectedSize > 0 ? expectedSize : maxBytes;
+    sizeNamed_ = expectedSize > 0;
+    limit_ = sizeNamed_ ? expectedSize : maxBytes;
     CreateFolderPath(target, true);
-    out_ = std::make_unique<QSaveFile>(ToFsPath(target));
+    const QString fsTarget = ToFsPath(target);
+    // A link or a pipe planted in the target's place is removed itself: the saved
+    // file would follow a link and write wherever it points.
+    if (PathEntryExists(fsTarget) && !IsPlainRegularFile(fsTarget)) ::unlink(QFile::encodeName(fsTarget).constData());
+    out_ = std::make_unique<QSaveFile>(fsTarget);
     out_->setDirectWriteFallback(false);
     if (!out_->open(QIODevice::WriteOnly)) {
         failure_ = LocText(QStringLiteral("Die Datei konnte nicht geschrieben werden.§iw1032§"));
@@ -88,6 +103,7 @@ int32_t WebTransfer::DownloadFile(const QUrl& url, const QString& target, qint64
     QEventLoop wait;
     reply_ = net_->get(request);
     QNetworkReply* reply = reply_;
+    reply->setReadBufferSize(kReadAhead);
     connect(reply, &QNetworkReply::readyRead, this, [this, &wait] {
         ReadChunks();
         if (failed_ || cancel_) wait.quit();
@@ -114,13 +130,31 @@ int32_t WebTransfer::DownloadFile(const QUrl& url, const QString& target, qint64
         if (cancel_ || reply_ != reply) wait.quit();
     });
     poll.start(50);
+    // A server that sends a byte now and then never lets the network's own time-out
+    // run out: less than one chunk within the time-out counts as no answer.
+    QTimer slow;
+    qint64 receivedBefore = 0;
+    connect(&slow, &QTimer::timeout, &wait, [this, reply, &receivedBefore, &wait] {
+        if (reply_ != reply || done_ || failed_) return;
+        if (received_ - receivedBefore < kChunk) {
+            Fail(LocText(QStringLiteral("Der Server hat nicht innerhalb von 30 Sekunden geantwortet.§iw1033§")));
+            wait.quit();
+        }
+        receivedBefore = received_;
+    });
+    slow.start(TimeoutMs);
     if (!done_ && !failed_ && !cancel_) wait.exec();
     poll.stop();
+    slow.stop();
     if (reply_ == reply) {
         reply->disconnect(this);
-        if (reply->isRunning()) reply->abort();
+        const bool running = reply->isRunning();
+        if (running) reply->abort();
         reply->deleteLater();
         reply_ = nullptr;
+        // The connection of a request ended midway is not used again: the next
+        // file is asked for on a fresh one at once.
+        if (running) net_ = std::make_unique<QNetworkAccessManager>();
     }
     int32_t result = kWebDone;
     if (cancel_) result = kWebCancelled;

@@ -5,7 +5,8 @@
 // under a work name beside the target; only a complete answer with status 200
 // that is no larger than allowed replaces the target. A server that sends nothing
 // for 30 seconds ends the wait with a failure, so a dead server never keeps the
-// window waiting. The wait runs the event loop, so the window's stop and close
+// window waiting; nor does one that sends less than a chunk in that time. The
+// network holds at most 256 KB ahead of the reading. The wait runs the event loop, so the window's stop and close
 // commands work meanwhile.
 #include <QObject>
 #include <QString>
@@ -59,6 +60,7 @@ private:
     std::unique_ptr<QSaveFile> out_;
     qint64 received_ = 0;
     qint64 limit_ = 0;
+    bool sizeNamed_ = false;  // the limit is the size the list names
     bool cancel_ = false;
     bool done_ = false;
     bool failed_ = false;

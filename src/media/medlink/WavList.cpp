@@ -3,81 +3,108 @@
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "platform/FsPath.h"
-#include "platform/RegularFile.h"
+#include "platform/PlainFile.h"
 #include "platform/Win1252.h"
 
-#include <QFile>
-
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <unistd.h>
+#include <cstring>
 
 namespace {
 constexpr int32_t kMaxRecord = 1024;
-
-// Reads n bytes at a 1-based position of the file, within its real length.
-QByteArray ReadAt(const QString& path, int64_t size, int64_t pos1, int64_t n) {
-    if (pos1 < 1 || n < 1 || pos1 - 1 + n > size) return {};
-    const int fd = OpenRegularFile(ToFsPath(path), kMaxSettingsFileSize * 16);
-    if (fd < 0) return {};
-    QFile f;
-    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return {};
-    }
-    if (!f.seek(pos1 - 1)) return {};
-    return f.read(n);
-}
+// The largest list read: far above a list of millions of recordings, and what is
+// read is held in memory for the searches.
+constexpr qint64 kMaxWavListSize = kMaxSettingsFileSize * 4;
 
 // A big-endian value of four bytes; -1 when the bytes are missing or the value does
 // not fit a Long (a damaged list never raises, it reads as out of bounds).
-int64_t Be(const QByteArray& bytes, int at) {
+int64_t Be(const QByteArray& bytes, int64_t at) {
     if (at < 0 || at + 4 > bytes.size()) return -1;
     int64_t r = 0;
-    for (int i = 0; i < 4; ++i) r = r * 256 + uchar(bytes[at + i]);
+    for (int64_t i = 0; i < 4; ++i) r = r * 256 + uchar(bytes[qsizetype(at + i)]);
     return r > INT32_MAX ? -1 : r;
+}
+
+bool SameBytes(QByteArrayView a, QByteArrayView b) {
+    return a.size() == b.size() && (a.isEmpty() || std::memcmp(a.data(), b.data(), size_t(a.size())) == 0);
+}
+
+// IsSafeWavName on the bytes of a record (such a name is plain ASCII).
+bool IsSafeWavBytes(QByteArrayView name) {
+    if (name.isEmpty() || name.size() > 200) return false;
+    for (const char c : name) {
+        const uchar u = uchar(c);
+        if (!((u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '-' || u == '_'))
+            return false;
+    }
+    return true;
 }
 }  // namespace
 
 bool WavList::Load(const QString& path) {
-    loaded_ = false;
-    codes_.clear();
-    path_ = path;
-    FileRefusal why = FileRefusal::None;
-    qint64 size = 0;
-    const int fd = OpenRegularFile(ToFsPath(path), kMaxSettingsFileSize * 16, &why, &size);
-    if (fd < 0) return false;
-    ::close(fd);
-    size_ = size;
-    const QByteArray head = ReadAt(path, size_, 1, 28);
-    if (head.size() != 28) return false;
-    const int64_t n = Be(head, 8), t = Be(head, 12), b = Be(head, 20), x = Be(head, 24);
+    *this = WavList{};
+    QByteArray bytes;
+    if (!ReadPlainFile(ToFsPath(path), kMaxWavListSize, bytes)) return false;
+    const int64_t size = bytes.size();
+    if (size < 28) return false;
+    const int64_t n = Be(bytes, 8), t = Be(bytes, 12), b = Be(bytes, 20), x = Be(bytes, 24);
     if (n <= 0 || t < 1 || b < 1 || x < b) return false;
     // The offset table holds records 0 .. n and the end of the last: a count the
     // file cannot hold is a damaged list.
-    if (t - 1 + 4 * (n + 2) > size_) return false;
+    if (t - 1 + 4 * (n + 2) > size) return false;
+    bytes_ = std::move(bytes);
     n_ = int32_t(n);
-    t_ = int32_t(t);
-    b_ = int32_t(b);
-    x_ = int32_t(x);
+    recs_.assign(size_t(n) + 1, RecPlace{});
+    for (int64_t i = 0; i <= n; ++i) {
+        const int64_t off = Be(bytes_, t - 1 + 4 * i), offNext = Be(bytes_, t - 1 + 4 * (i + 1));
+        if (off < 0 || offNext < 0) continue;
+        const int64_t start = b + off, length = offNext - off;
+        if (start >= x || start + length > x || length < 1 || length > kMaxRecord || start - 1 + length > size) continue;
+        RecPlace& r = recs_[size_t(i)];
+        r.start = uint32_t(start - 1);
+        r.length = uint16_t(length);
+        if (i == 0) continue;
+        const char* p = bytes_.constData() + r.start;
+        const auto* z1 = static_cast<const char*>(std::memchr(p, 0, size_t(length)));
+        if (!z1) continue;  // all text, no language: never offered
+        const auto* z2 = static_cast<const char*>(std::memchr(z1 + 1, 0, size_t(p + length - z1 - 1)));
+        r.textAt = uint16_t((z2 ? z2 : z1) + 1 - p);
+        if (!z2) continue;  // no file name: never offered
+        const QByteArrayView lang(p, z1 - p), file(z1 + 1, z2 - z1 - 1);
+        if (!IsSafeWavBytes(lang) || !IsSafeWavBytes(file)) continue;
+        const QByteArray code = lang.toByteArray();
+        auto at = langIndex_.constFind(code);
+        if (at == langIndex_.constEnd()) {
+            at = langIndex_.insert(code, int32_t(langs_.size()));
+            langs_ << code;
+        }
+        r.lang = at.value();
+        r.sentence = IsSentenceRecording(QString::fromLatin1(file));
+    }
     loaded_ = true;
     const QString rec0 = Read(0).lang;
     for (const QString& code : rec0.split('/', Qt::SkipEmptyParts)) codes_ << code;
     return true;
 }
 
+QByteArrayView WavList::TextBytes(int32_t n) const {
+    if (!loaded_ || n < 1 || n > n_) return {};
+    const RecPlace& r = recs_[size_t(n)];
+    return QByteArrayView(bytes_.constData() + r.start + r.textAt, r.length - r.textAt);
+}
+
+QString WavList::Text(int32_t n) const {
+    const QByteArrayView v = TextBytes(n);
+    return DecodeCp1252(v.data(), v.size());
+}
+
 WavListRec WavList::Read(int32_t n) const {
     WavListRec rec;
     if (!loaded_ || n < 0 || n > n_) return rec;
-    const QByteArray offs = ReadAt(path_, size_, int64_t(t_) + 4 * int64_t(n), 8);
-    if (offs.size() != 8) return rec;
-    const int64_t start = int64_t(b_) + Be(offs, 0);
-    const int64_t next = int64_t(b_) + Be(offs, 4);
-    const int64_t length = next - start;
-    if (start < b_ || start >= x_ || start + length > x_ || length < 1 || length > kMaxRecord) return rec;
-    const QByteArray bytes = ReadAt(path_, size_, start, length);
-    if (bytes.size() != length) return rec;
-    QString all = DecodeCp1252(bytes);
+    const RecPlace& r = recs_[size_t(n)];
+    if (r.length == 0) return rec;
+    QString all = DecodeCp1252(bytes_.constData() + r.start, r.length);
     if (n == 0) {
         rec.lang = all;
         return rec;
@@ -116,13 +143,22 @@ WavFindResult WavList::Find(const QString& text, const std::set<QString>& checke
         }
     }
     if (t.isEmpty() || checkedLangs.empty() || (!words && !sentences)) return res;
+    std::vector<char> wanted(size_t(langs_.size()), 0);
+    for (const QString& code : checkedLangs) {
+        const auto at = langIndex_.constFind(code.toLatin1());
+        if (at != langIndex_.constEnd()) wanted[size_t(at.value())] = 1;
+    }
+    // The searched text as the list stores it; a character the list cannot hold
+    // matches no record exactly.
+    const bool storable = std::all_of(t.cbegin(), t.cend(), HasCode1252);
+    const QByteArray tBytes = storable ? EncodeCp1252(t) : QByteArray();
 
     int64_t lo = 0, hi = int64_t(n_) + 1;
     int32_t mid = 0;
     bool found = false;
     for (;;) {
         mid = int32_t(std::nearbyint(double(lo + hi) / 2.0));
-        const int cmp = t.compare(Read(mid).text, Qt::CaseInsensitive);
+        const int cmp = t.compare(Text(mid), Qt::CaseInsensitive);
         if (cmp == 0) {
             found = true;
             break;
@@ -131,29 +167,29 @@ WavFindResult WavList::Find(const QString& text, const std::set<QString>& checke
         else hi = mid;
         if (lo + 2 > hi) break;
     }
-    if (found)
-        while (mid > 1 && Read(mid - 1).text == t) --mid;
+    if (found && storable)
+        while (mid > 1 && SameBytes(TextBytes(mid - 1), tBytes)) --mid;
 
-    QString prev;
+    QByteArrayView prev;
     int counter = 0;
     for (int32_t i = std::max(mid, 1); i <= n_ && res.rows.size() < 12; ++i) {
-        const WavListRec r = Read(i);
-        if (r.lang.isEmpty() || !checkedLangs.count(r.lang)) continue;
+        const RecPlace& r = recs_[size_t(i)];
         // A code or file name that may not name a folder or file is never offered.
-        if (!IsSafeWavName(r.lang) || !IsSafeWavName(r.file)) continue;
-        const bool sentence = IsSentenceRecording(r.file);
-        if (!((words && !sentence) || (sentences && sentence))) continue;
-        counter = r.text == prev ? counter + 1 : 1;
-        prev = r.text;
+        if (r.lang < 0 || !wanted[size_t(r.lang)]) continue;
+        if (!((words && !r.sentence) || (sentences && r.sentence))) continue;
+        const QByteArrayView recText = TextBytes(i);
+        counter = SameBytes(recText, prev) ? counter + 1 : 1;
+        prev = recText;
         if (skip > 1) {
             --skip;
             continue;
         }
-        if (r.text == t && res.foundFile.isEmpty()) {
-            res.foundFile = r.file + QStringLiteral(".wav");
-            res.foundLang = r.lang;
+        if (storable && res.foundFile.isEmpty() && SameBytes(recText, tBytes)) {
+            res.foundFile = Read(i).file + QStringLiteral(".wav");
+            res.foundLang = QString::fromLatin1(langs_[r.lang]);
         }
-        res.rows << (counter < 2 ? r.text : r.text + " [" + QString::number(counter) + "]");
+        const QString shown = DecodeCp1252(recText.data(), recText.size());
+        res.rows << (counter < 2 ? shown : shown + " [" + QString::number(counter) + "]");
     }
     return res;
 }

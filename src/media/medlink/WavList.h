@@ -1,13 +1,19 @@
 #pragma once
 // The voice-recording list "WavList.dat": per language, the recording of each word
-// or sentence, sorted by text without regard to case. Read within its bounds: the
-// head, the offset table and one record at a time; a record outside the bounds or
-// longer than 1024 bytes reads as empty. A record's language code and file name
-// name a folder and a file only when they consist of letters, digits, "-" and "_".
+// or sentence, sorted by text without regard to case. The list is read once, whole
+// and within its bounds, and searched in memory: a search never goes back to the
+// file, so even a list of millions of records answers at once. A record outside
+// the bounds or longer than 1024 bytes reads as empty. A record's language code and
+// file name name a folder and a file only when they consist of letters, digits, "-"
+// and "_".
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <set>
+#include <vector>
 
 struct WavListRec {
     QString lang, file, text;
@@ -21,7 +27,8 @@ struct WavFindResult {
 
 class WavList {
 public:
-    // Reads the head and record 0; false (and nothing loaded) without a list.
+    // Reads the whole list; false (and nothing loaded) without a list or with a
+    // head or count the file cannot hold.
     bool Load(const QString& path);
     bool Loaded() const { return loaded_; }
     int32_t Count() const { return n_; }
@@ -35,10 +42,25 @@ public:
                        bool sentences) const;
 
 private:
-    QString path_;
+    // Where record n lies in bytes_, found once at loading; length 0 for a record out
+    // of bounds. lang indexes langs_ (-1: a code or file name that may not name a
+    // folder or file, so the record is never offered).
+    struct RecPlace {
+        uint32_t start = 0;
+        uint16_t length = 0;
+        uint16_t textAt = 0;  // the text's offset inside the record
+        int32_t lang = -1;
+        bool sentence = false;
+    };
+    QByteArrayView TextBytes(int32_t n) const;
+    QString Text(int32_t n) const;
+
     bool loaded_ = false;
-    int32_t n_ = 0, t_ = 0, b_ = 0, x_ = 0;
-    int64_t size_ = 0;
+    int32_t n_ = 0;
+    QByteArray bytes_;
+    std::vector<RecPlace> recs_;
+    QList<QByteArray> langs_;  // the distinct safe language codes of the records
+    QHash<QByteArray, int32_t> langIndex_;
     QStringList codes_;
 };
 

@@ -195,7 +195,9 @@ QWidget* frmMedia::BuildAudioTab() {
     chkWavFindPhr->setChecked(true);
     f3dWavFind = new QGroupBox(LocText(QStringLiteral("Sprachen:")), page);
     f3dWavFind->setObjectName("f3dWavFind");
-    new QVBoxLayout(f3dWavFind);
+    // The language boxes stand one under the other, 240 twips (16 pixels) apart.
+    auto* langs = new QVBoxLayout(f3dWavFind);
+    langs->setSpacing(0);
     chkWavFindLang.assign(1, nullptr);
     lblWavFindCurFile = new QLabel(page);
     lblWavFindCurFile->setObjectName("lblWavFindCurFile");

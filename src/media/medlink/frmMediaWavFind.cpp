@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/DriveList.h"
 #include "platform/FolderList.h"
+#include "platform/Twips.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -35,6 +36,7 @@ void frmMedia::LoadWavList(const QString& path) {
             auto* box = new QCheckBox(f3dWavFind);
             box->setObjectName(QStringLiteral("chkWavFindLang_%1").arg(k));
             box->setChecked(true);
+            box->setFixedHeight(240 / kTwipsPerPixel);
             f3dWavFind->layout()->addWidget(box);
             connect(box, &QCheckBox::clicked, this, [this] {
                 if (suppress_ == 0) FindInWavList();

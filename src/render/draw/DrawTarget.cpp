@@ -1,4 +1,5 @@
 #include "render/draw/DrawTarget.h"
+#include "render/draw/DeviceScale.h"
 
 #include "core/window/SysColors.h"
 #include "platform/PictureBox.h"
@@ -24,9 +25,19 @@ DrawTarget::DrawTarget(QPainter& printerPainter) : painter_(&printerPainter), pr
     // The painter keeps its transform for the caller; the page is drawn in twips.
     painter_->save();
     const QPaintDevice* device = painter_->device();
-    scale_ = device ? device->logicalDpiX() / 1440.0 : 1;
+    scale_ = DevicePixelsPerTwip(device);
     painter_->resetTransform();
-    painter_->scale(scale_, device ? device->logicalDpiY() / 1440.0 : 1);
+    painter_->scale(scale_, DevicePixelsPerTwip(device, true));
+}
+
+double DevicePixelsPerTwip(const QPaintDevice* device, bool vertical) {
+    if (!device) return 1;
+    if (device->devType() == QInternal::Image) {
+        const auto* image = static_cast<const QImage*>(device);
+        const int dpm = vertical ? image->dotsPerMeterY() : image->dotsPerMeterX();
+        if (dpm > 0) return dpm * 0.0254 / 1440.0;
+    }
+    return (vertical ? device->logicalDpiY() : device->logicalDpiX()) / 1440.0;
 }
 
 DrawTarget::~DrawTarget() {

@@ -296,11 +296,13 @@ struct Placer {
             return Fit::Retry;
         }
 
-        // Break at the last blank whose prefix fits.
+        // Break at the last blank whose prefix fits. The blank itself ends the line
+        // and is not drawn, so it need not fit: a separator ", " keeps its comma
+        // on the line when only the comma has room.
         if (!symbol) {
             int32_t breakAt = 0;
             for (int32_t b = int32_t(text.indexOf(' ')); b >= 0; b = int32_t(text.indexOf(' ', b + 1))) {
-                if (TextWidth(text.left(b + 1)) > space) break;
+                if (TextWidth(text.left(b)) > space) break;
                 breakAt = b + 1;
             }
             if (breakAt > 0) {

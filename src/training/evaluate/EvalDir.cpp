@@ -103,14 +103,13 @@ void FillEvalRows(EvalDirTable& t, DbDatabase* db, const QString& lang1, const Q
                     if (!row[0].isInteger()) return;
                     const auto it = rowsOf.find(int32_t(row[0].asInteger()));
                     if (it == rowsOf.end()) return;
-                    const QString a = EvalEntryBeginning(NullToStr(row[1])), b = EvalEntryBeginning(NullToStr(row[2]));
-                    const EvalShownText da = EvalEntryShownText(NullToStr(row[1]));
-                    const EvalShownText db2 = EvalEntryShownText(NullToStr(row[2]));
+                    const QString f1 = NullToStr(row[1]), f2 = NullToStr(row[2]);
+                    const QString a = EvalEntryBeginning(f1), b = EvalEntryBeginning(f2);
                     for (int32_t i : it->second) {
                         t.Row(i).Text[1] = a;
                         t.Row(i).Text[2] = b;
-                        t.Row(i).Display[1] = da;
-                        t.Row(i).Display[2] = db2;
+                        t.Row(i).Field[1] = f1;
+                        t.Row(i).Field[2] = f2;
                     }
                 });
             }
@@ -124,6 +123,13 @@ void FillEvalRows(EvalDirTable& t, DbDatabase* db, const QString& lang1, const Q
             r.Kept[size_t(k)] = -1;
         }
     }
+}
+
+bool LayOutEvalRow(EvalDirRow& r) {
+    if (r.LaidOut) return false;
+    for (size_t k = 1; k <= 2; ++k) r.Display[k] = EvalEntryShownText(r.Field[k]);
+    r.LaidOut = true;
+    return true;
 }
 
 void CalcRowOffsets(EvalDirTable& t) {

@@ -28,7 +28,9 @@ struct EvalDirRow {
     int16_t TutAfter = 0;
     uint8_t Bookmark = 0;
     std::array<QString, 3> Text;       // sides 1 and 2: key texts, by which the table sorts
+    std::array<QString, 3> Field;      // the language fields as read, laid out when the row is first shown
     std::array<EvalShownText, 3> Display;  // what the table draws; empty codes: the key text
+    bool LaidOut = false;              // Display made from Field
     std::array<int32_t, 3> Width{};    // width of each text in the table font
     std::array<int16_t, 3> Kept{-1, -1, -1};  // leading characters that fit; -1 not yet computed
     bool Shown = false;
@@ -91,6 +93,11 @@ void SizeEvalDir(EvalDirTable& table, int32_t n);
 // leaves the texts read so far.
 void FillEvalRows(EvalDirTable& table, DbDatabase* db, const QString& lang1, const QString& lang2,
                   bool tutorium, const std::function<int32_t(int side, const QString&)>& measure);
+
+// Makes the shown texts of a row (Display) from its fields, once; the window lays a
+// row out when it first draws it, so a long lesson parses only the rows in view.
+// Returns whether it laid the row out now.
+bool LayOutEvalRow(EvalDirRow& row);
 
 // The vertical offset of every row in display order; shown rows one row height
 // apart, a row not shown has the offset of the next shown row. Sets TableHeight.

@@ -93,13 +93,6 @@ void frmEvaluate::FillEvalDir() {
     const std::array<FontSpec, 3> fonts = {TableFont(size), TableFont(size, SideCharset(1)), TableFont(size, SideCharset(2))};
     FillEvalRows(Table, gVocDb.IsOpen() ? &gVocDb : nullptr, GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2),
                  Table.ColumnShown[5], [&](int side, const QString& text) { return Measure(fonts[size_t(side)], text); });
-    // Rows that show their entry's own text are as wide as that text in its styles' fonts.
-    for (int32_t i = 1; i <= Table.Count; ++i) {
-        EvalDirRow& r = Table.Row(i);
-        for (int k = 1; k <= 2; ++k)
-            if (!r.Display[size_t(k)].Codes.isEmpty())
-                r.Width[size_t(k)] = Round(EvalTextWidth(r.Display[size_t(k)], r.Display[size_t(k)].Codes.size(), size));
-    }
     Table.TextColWidth = -1;
 }
 
@@ -224,6 +217,11 @@ void frmEvaluate::DrawEvalDir() {
         if (!row.Shown) continue;
         row.TextX = textX;
         row.Y = row.Offset + 2 - top;
+        // Rows that show their entry's own text are as wide as that text in its styles' fonts.
+        if (LayOutEvalRow(row))
+            for (size_t k = 1; k <= 2; ++k)
+                if (!row.Display[k].Codes.isEmpty())
+                    row.Width[k] = Round(EvalTextWidth(row.Display[k], row.Display[k].Codes.size(), Table.FontSize));
         for (int k = 1; k <= 2; ++k) {
             if (!row.Display[size_t(k)].Codes.isEmpty()) {
                 DrawShownText(painter, row, k, l.ColWidth, textX + (k == 2 ? l.ColWidth + 10 : 0), mirror[size_t(k)]);

@@ -9,6 +9,9 @@
 #include "core/settings/SysFiles.h"
 #include "core/settings/SysRec.h"
 #include "files/convert/V1UserData.h"
+#include "support/HostileFiles.h"
+
+#include <QFile>
 
 namespace {
 
@@ -102,6 +105,26 @@ TEST_F(V1UserData, UnknownUserOldFormatAndBrokenFilesChangeNothing) {
     }
 }
 
+// A pipe or a link to an endless device as "Users.dat" is refused with a message
+// at once: nothing waits on it or reads it to the end.
+TEST_F(V1UserData, APipeOrADeviceAsTheUsersFileIsRefusedAtOnce) {
+    const QString users = old_ + "Users.dat";
+    ASSERT_TRUE(MakePipe(users));
+    DialogSeam::QueueButton(vbOK);
+    bool converted = true;
+    EXPECT_TRUE(FinishesWithoutWaitingOn(users, [&] { converted = ConvertUser(old_); }));
+    EXPECT_FALSE(converted);
+    EXPECT_EQ(TakeShown().size(), 1);
+    QFile::remove(users);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), users));
+    DialogSeam::QueueButton(vbOK);
+    EXPECT_FALSE(ConvertUser(old_));
+    const QStringList shown = TakeShown();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("Users.dat"))) << shown[0].toStdString();
+    EXPECT_FALSE(gUserConverted);
+}
+
 TEST_F(V1UserData, LearningSystemsArePlacedByTheTwoBoxes) {
     LoadSys(false, 0);
     const int16_t builtin = gSysBuiltinCount[0];
@@ -144,6 +167,14 @@ TEST_F(V1UserData, PrinterMarginsAreTakenOverAndSaved) {
     EXPECT_FLOAT_EQ(gPrnMarginR, 2.0f);
     EXPECT_FLOAT_EQ(gPrnMarginT, 2.5f);
     EXPECT_FLOAT_EQ(gPrnMarginB, 0.0f);  // a negative margin becomes 0
+    // Margins beyond what the printer window allows are brought within it.
+    ASSERT_TRUE(SaveBytes(old_ + "Drucker.dat", V1PrinterBytes(1e30, 7.5, 4.5, 1e30)));
+    ASSERT_TRUE(ConvertPrinter(old_ + "Drucker.dat"));
+    LoadPrinter(true);
+    EXPECT_FLOAT_EQ(gPrnMarginL, 5.0f);
+    EXPECT_FLOAT_EQ(gPrnMarginR, 5.0f);
+    EXPECT_FLOAT_EQ(gPrnMarginT, 4.5f);
+    EXPECT_FLOAT_EQ(gPrnMarginB, 5.0f);
 }
 
 }  // namespace

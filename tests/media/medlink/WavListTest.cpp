@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 using namespace wavtest;
 
 namespace {
@@ -128,6 +130,31 @@ TEST_F(WavListTest, HostileHeadAndOffsetValuesNeitherRaiseNorHang) {
             EXPECT_EQ(r.rows, (QStringList{"Dach"}));
         }
     }
+}
+
+// A list of a million records is read once and searched in memory: a search that
+// walks to the end of the list (no record of a checked language after the text)
+// answers at once, and a long run of equal texts is numbered without a wait.
+TEST_F(WavListTest, AMillionRecordsAreSearchedWithoutAWait) {
+    constexpr int kCount = 1000000;
+    QList<QByteArray> records{"de/en/"};
+    records.reserve(kCount + 1);
+    for (int i = 0; i < kCount; ++i)
+        records << (i < kCount / 2 ? Rec("en", "e", "Abend") : Rec("en", "f", "Baum" + QByteArray::number(i)));
+    records << Rec("de", "z", "Zug");
+    prg_.write("WavList.dat", WavListFile(records));
+    records.clear();
+    WavList list;
+    ASSERT_TRUE(list.Load(prg_.file("WavList.dat")));
+    // Processor time, so that a busy machine does not count: reading the file again
+    // for each record took a minute here.
+    const std::clock_t start = std::clock();
+    EXPECT_EQ(list.Find("Abend", {QStringLiteral("de")}, true, true).rows, (QStringList{"Zug"}));
+    EXPECT_EQ(list.Find("Baum", {QStringLiteral("de")}, true, true).rows, (QStringList{"Zug"}));
+    const WavFindResult run = list.Find("Abend [400000]", {QStringLiteral("en")}, true, true);
+    EXPECT_EQ(run.rows.value(0), "Abend [400000]");
+    EXPECT_EQ(run.foundFile, "e.wav");
+    EXPECT_LT(double(std::clock() - start) / CLOCKS_PER_SEC, 2.0);
 }
 
 TEST(WavFindLangs, OptionTextRoundTrips) {

@@ -1,6 +1,7 @@
 // The media dialog opened as the vocabulary editor opens it, driven by real events:
 // proposals, picking files, marking and cutting a sound, cancel, hostile links on
 // every tab, the voice-recording list and recording without a microphone.
+#include "platform/Twips.h"
 #include "media/medlink/frmMedia.h"
 
 #include "MedLinkFixture.h"
@@ -17,6 +18,7 @@
 #include "platform/richtext/RichTextBox.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QScreen>
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -210,6 +212,11 @@ TEST_F(frmMediaTest, VoiceListShowsItsLanguagesOrSaysThatNoneIsInstalled) {
     ASSERT_GE(dlg.chkWavFindLang.size(), 3u);
     EXPECT_EQ(dlg.chkWavFindLang[1]->text(), "Deutsch");
     EXPECT_EQ(dlg.chkWavFindLang[2]->text(), "Englisch");
+    // The language boxes stand one under the other, 240 twips apart.
+    dlg.tabMedia->setCurrentWidget(dlg.f3dWavFind->parentWidget());
+    QApplication::processEvents();
+    EXPECT_EQ(dlg.chkWavFindLang[1]->x(), dlg.chkWavFindLang[2]->x());
+    EXPECT_EQ((dlg.chkWavFindLang[2]->y() - dlg.chkWavFindLang[1]->y()) * kTwipsPerPixel, 240);
     dlg.txtWavFind->setText(QStringLiteral("Haus"));
     ASSERT_GE(dlg.lstWavFind->count(), 3);
     EXPECT_EQ(dlg.lstWavFind->item(1)->text(), "Haus [2]");

@@ -273,3 +273,15 @@ TEST_F(LayoutTest, ABrokenGapPlaceholderIsABadBreakWhenNoAnswerHoldsABlank) {
         EXPECT_EQ(gSlotLayouts[1].SizeStep, expectedStep) << answer;
     }
 }
+
+TEST_F(LayoutTest, ASeparatorCommaStaysBehindItsWordWhenOnlyItsBlankHasNoRoom) {
+    // "amicus" + separator ", " + "amica": the comma fits, the blank behind it does not.
+    SetRuns(1, {{"amicus"}, {", "}, {"amica"}});
+    const int32_t width = W("amicus,") + 1;
+    ASSERT_LT(width, W("amicus, "));
+    const SlotLayout& l = Lay(1, width);
+    ASSERT_EQ(Texts(l), (std::vector<QString>{"amicus", ",", "amica"}));
+    EXPECT_EQ(l.Fragments[2].Band, 1);
+    EXPECT_EQ(l.Fragments[3].Band, 2);
+    EXPECT_EQ(l.Fragments[3].X, 0);
+}
