@@ -20,6 +20,7 @@
 #include "platform/PictureBox.h"
 #include "platform/SignalSound.h"
 #include "platform/Win1252.h"
+#include "platform/richtext/MirroredAlignment.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/EditorState.h"
 #include "render/RtfBuffer.h"
@@ -745,6 +746,7 @@ void EditInputPage::ShowLines(int16_t part, int16_t panel, int16_t) {
         RichTextBox* box = P.rtfVok[size_t(r - 1)];
         QLineEdit* cell = P.txtVok[size_t(r - 1)];
         const bool has = r <= shown && n <= LineCount(part);
+        SetMirroredAlignment(box, GetOptBool(part == 1 ? Opt_AlignMirror1 : Opt_AlignMirror2));
         if (has) {
             gEditPart = part;
             gEditLine = n;
@@ -807,6 +809,7 @@ void EditInputPage::ShowInfoRows(int16_t part, int16_t panel, int16_t, int16_t, 
         const auto [kind, page] = r <= shown ? PageOfRow(part, first + r - 1) : std::pair<int16_t, int32_t>{-1, 0};
         RichTextBox* box = P.rtfAdd[size_t(r - 1)];
         QLineEdit* cell = P.txtAdd[size_t(r - 1)];
+        SetMirroredAlignment(box, GetOptBool(part == 1 ? Opt_AlignMirror1 : Opt_AlignMirror2));
         if (kind >= 0) {
             gEditPart = part;
             VocTextToRtf(gResultBoxes[size_t(part)].Parts[size_t(kind)][size_t(page)].Text, cell, box, FontSizeFactor,
@@ -935,7 +938,17 @@ void EditInputPage::BoxTyped(const BoxRef& ref, int16_t& keyAscii) {
     if (keyAscii >= 32 && box->SelLength() == 0) ReapplySelStyle(box, FontSizeFactor);
     // The blank an empty line shows is no text of the learner's: the first
     // character typed replaces it, wherever the click put the caret.
-    if (keyAscii >= 32 && box->Text() == QLatin1String(" ")) box->selectAll();
+    if (keyAscii >= 32 && box->Text() == QLatin1String(" ")) {
+        // A style picked for the caret before typing stays in force for the first
+        // character, which takes the blank's place.
+        const int32_t picked = box->SelLength() == 0 ? box->SelColor().value_or(0) : 0;
+        box->selectAll();
+        box->setSelText(QString());
+        if (picked > 0) {
+            int16_t plain = 0;
+            SetRtfSelStyle(*box, PlainStyleOfColour(picked), plain, FontSizeFactor, 0);
+        }
+    }
     int32_t style = 0;
     bool readBack = true;
     TypeRtfChar(*box, keyAscii, locked, style, FontSizeFactor, 0, readBack);

@@ -44,6 +44,7 @@ void EntryTableModel::Reset(const std::vector<bool>& locked) {
     locked_ = locked;
     // Which columns hold the two languages' entries, and the code page of their key texts.
     keyCodePage_.assign(size_t(list_.ColumnCount()), -1);
+    mirrored_.assign(size_t(list_.ColumnCount()), false);
     QStringList vocFields;
     if (list_.ColumnCount() > 0) {
         try {
@@ -55,7 +56,10 @@ void EntryTableModel::Reset(const std::vector<bool>& locked) {
     for (int c = 0; c < list_.ColumnCount(); ++c)
         for (int lang = 1; lang <= 2 && lang <= vocFields.size(); ++lang)
             if (list_.Tables()[c] == kVocTable && list_.Fields()[c] == vocFields[lang - 1])
+            {
                 keyCodePage_[size_t(c)] = KeyCodePage(lang);
+                mirrored_[size_t(c)] = GetOptBool(Opt_AlignMirror0 + lang);
+            }
     endResetModel();
 }
 
@@ -63,6 +67,11 @@ int EntryTableModel::rowCount(const QModelIndex& parent) const { return parent.i
 int EntryTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : list_.ColumnCount(); }
 
 QVariant EntryTableModel::data(const QModelIndex& index, int role) const {
+    if (index.isValid() && role == Qt::TextAlignmentRole) {
+        // A right-to-left language (its file setting "Gespiegelt") lines up at the right.
+        const size_t c = size_t(index.column());
+        return c < mirrored_.size() && mirrored_[c] ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
+    }
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
     const DbValue& v = list_.Value(index.row(), index.column());
     const QString& field = list_.Fields()[index.column()];

@@ -34,5 +34,6 @@ public:
 private:
     EntryList& list_;
     std::vector<bool> locked_;
+    std::vector<bool> mirrored_;    // per column: a right-to-left language, aligned right
     std::vector<int> keyCodePage_;  // per column: -1 no language column, 0 Western, else the code page
 };

@@ -5,6 +5,7 @@
 // information, statistics). OK stores them (or creates the new file), Back drops
 // them; both come from the main window's command bar.
 #include "files/FileInfoRules.h"
+#include "platform/fonts/FontSpec.h"
 
 #include <QString>
 #include <QWidget>
@@ -103,6 +104,15 @@ public:
     void cboStyFile_Click();
     void MainStyFill();
     void SpecialCharFont();
+    // The special characters of language k as codes, and setting them: the box
+    // shows them in the main style's font and the language's script.
+    QString SpecialChars(int k) const;
+    void SetSpecialChars(int k, const QString& codes);
+    FontSpec SpecialCharSpec(int k) const;
+    // A language whose main style is a glyph font gets that font's bar.
+    void GlyphFontBar(int k);
+    // The script of the language table's last row that lists the name, -1 for none.
+    int LangScript(const QString& name) const;
     void StyFileLoad();
     void FillStyFileList();
     // Training content and its suggestion.

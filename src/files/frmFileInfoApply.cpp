@@ -57,7 +57,7 @@ void frmFileInfo::StoreSettings(bool existing) {
     for (int k = 1; k <= 2; ++k) {
         const size_t i = size_t(k);
         SetOptInt(Opt_MainSty0 + k, int16_t(std::clamp(cboMainSty[i]->currentIndex() + 1, 1, lastMain)));
-        SetOptStr(Opt_SpecialChars1 + k - 1, txtSpecialChar[i]->text().trimmed());
+        SetOptStr(Opt_SpecialChars1 + k - 1, SpecialChars(k).trimmed());
         SetOptBool(Opt_IMESupport0 + k, cboIMESupport[i]->currentIndex() == 1);
         SetOptBool(Opt_AlignMirror0 + k, cboAlignMirror[i]->currentIndex() == 1);
         SetOptStr(Opt_HAPILang1 + k - 1, QString());
@@ -148,6 +148,11 @@ void frmFileInfo::cmdOK_Click() {
         const bool made = CreateVocFile(r, [this] { StoreSettings(false); });
         if (gFileInfoMainCalls.createFileList) gFileInfoMainCalls.createFileList(folderText);
         if (made && gFileInfoMainCalls.showVFileMark) gFileInfoMainCalls.showVFileMark();
+        if (made) {
+            // The title and the status line name the new file and its folder at once.
+            gCurLangRec = folderText;
+            gStatusFile = StripSuffix(fileName, kVocExt);
+        }
         UpdateStatusLine();
         Leave(this);
         if (made && gVocDb.IsOpen()) {

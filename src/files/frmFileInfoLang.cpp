@@ -17,6 +17,9 @@
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
 #include "platform/RunTimeError.h"
+#include "platform/fonts/FontResolver.h"
+#include "platform/fonts/LegacyTables.h"
+#include "platform/fonts/ShowText.h"
 #include "render/presets/PresetLists.h"
 #include "render/styles/StyleFiles.h"
 #include "render/styles/Styles.h"
@@ -46,11 +49,13 @@ void frmFileInfo::txtLang_Change(int k) {
     const size_t i = size_t(k);
     lblStatLang[i]->setText(txtLang[i]->text() + QLatin1Char(':'));
     const QString key = QLatin1Char('/') + txtLang[i]->text().toLower() + QLatin1Char('/');
+    int ownScript = -1;
     for (int row = 1; row <= gLangInfoCount && row < int(gLangInfo.size()); ++row) {
         const LangInfoRec& info = gLangInfo[size_t(row)];
         QString list = info.Names.toLower();
         if (!list.contains(key)) continue;
         SetComboIndex(cboMainCS[i], FindCharsetRow(info.Charset) - 1);
+        ownScript = info.Charset;
         const bool old = FillGuard;
         FillGuard = true;
         // Greek and Hebrew are written in special fonts with the Western script.
@@ -63,7 +68,7 @@ void frmFileInfo::txtLang_Change(int k) {
             list += QStringLiteral("/hebräisch/");
         }
         FillGuard = old;
-        txtSpecialChar[i]->setText(info.SpecialChars);
+        SetSpecialChars(k, info.SpecialChars);
         SetComboIndex(cboIMESupport[i], info.EastAsian ? 1 : 0);
         SetComboIndex(cboAlignMirror[i], info.RightToLeft ? 1 : 0);
         if (k == 1 && gOpenFile.Name.isEmpty() && cboStyFile->count() > 0) {
@@ -79,7 +84,28 @@ void frmFileInfo::txtLang_Change(int k) {
             cboStyFile->setCurrentIndex(chosen);
             cboStyFile_Click();
         }
+        GlyphFontBar(k);
     }
+    // The table takes the script of the language that is not Western, judged by the
+    // languages themselves: Hebrew and Greek show the Western script in their own
+    // boxes, and a choice that leaves a box as it was runs no click rule, so a
+    // script left from an earlier name would otherwise stay with a new file.
+    if (ownScript >= 0) {
+        int other = LangScript(txtLang[size_t(3 - k)]->text());
+        if (other < 0) {
+            const int row = cboMainCS[size_t(3 - k)]->currentIndex() + 1;
+            other = row >= 1 && row < kCharsetCount ? gCharsets[size_t(row)].Number : 0;
+        }
+        if (other == 0) SetComboIndex(cboMainCS[0], FindCharsetRow(ownScript) - 1);
+    }
+}
+
+int frmFileInfo::LangScript(const QString& name) const {
+    const QString key = QLatin1Char('/') + name.toLower() + QLatin1Char('/');
+    int script = -1;
+    for (int row = 1; row <= gLangInfoCount && row < int(gLangInfo.size()); ++row)
+        if (gLangInfo[size_t(row)].Names.toLower().contains(key)) script = gLangInfo[size_t(row)].Charset;
+    return script;
 }
 
 void frmFileInfo::cboMainCS_Click(int k) {
@@ -131,13 +157,34 @@ void frmFileInfo::MainStyFill() {
 }
 
 void frmFileInfo::SpecialCharFont() {
-    for (int k = 1; k <= 2; ++k) {
-        const int s = std::clamp(cboMainSty[size_t(k)]->currentIndex() + 1, 1, std::max(1, gStyAdd1 - 1));
-        if (s >= int(gStyles.size())) continue;
-        QFont f = txtSpecialChar[size_t(k)]->font();
-        f.setFamily(gStyles[size_t(s)].FontName);
-        txtSpecialChar[size_t(k)]->setFont(f);
-    }
+    // The codes stay; the box shows them in the main style's font and the script.
+    for (int k = 1; k <= 2; ++k) SetSpecialChars(k, SpecialChars(k));
+}
+
+FontSpec frmFileInfo::SpecialCharSpec(int k) const {
+    QLineEdit* box = txtSpecialChar[size_t(k)];
+    FontSpec spec = ShownFont(box);
+    if (spec.Name.isEmpty()) spec.Size = box->font().pointSizeF() > 0 ? box->font().pointSizeF() : 10;
+    const int s = std::clamp(cboMainSty[size_t(k)]->currentIndex() + 1, 1, std::max(1, gStyAdd1 - 1));
+    spec.Name = s < int(gStyles.size()) ? gStyles[size_t(s)].FontName : QStringLiteral("Arial");
+    const int row = std::clamp(cboMainCS[size_t(k)]->currentIndex() + 1, 0, kCharsetCount - 1);
+    spec.Charset = row == 0 ? 2 : gCharsets[size_t(row)].Number;
+    return spec;
+}
+
+QString frmFileInfo::SpecialChars(int k) const { return ShownCodes(txtSpecialChar[size_t(k)]); }
+
+void frmFileInfo::SetSpecialChars(int k, const QString& codes) {
+    ShowText(txtSpecialChar[size_t(k)], SpecialCharSpec(k), codes);
+}
+
+void frmFileInfo::GlyphFontBar(int k) {
+    // A language written in a glyph font (the Hebrew and Greek presets) needs that
+    // font's points or accents in its bar, not the letters of its code page.
+    const ResolvedFace face = ResolveFace(SpecialCharSpec(k).Name, 0);
+    if (face.kind != FaceKind::Legacy) return;
+    const QString bar = LegacyBarCodes(face.legacyName);
+    if (!bar.isEmpty()) SetSpecialChars(k, bar);
 }
 
 void frmFileInfo::FillStyFileList() {

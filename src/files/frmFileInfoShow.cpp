@@ -106,7 +106,7 @@ void frmFileInfo::ShowOpenFile() {
         txtLang[i]->setText(GetOptStr(Opt_LangName1 + k - 1));
         lblStatLang[i]->setText(txtLang[i]->text() + QLatin1Char(':'));
         SetComboIndex(cboMainSty[i], std::clamp(GetOptInt(Opt_MainSty0 + k) - 1, -1, cboMainSty[i]->count() - 1));
-        txtSpecialChar[i]->setText(GetOptStr(Opt_SpecialChars1 + k - 1));
+        SetSpecialChars(k, GetOptStr(Opt_SpecialChars1 + k - 1));
         SetComboIndex(cboIMESupport[i], GetOptBool(Opt_IMESupport0 + k) ? 1 : 0);
         SetComboIndex(cboAlignMirror[i], GetOptBool(Opt_AlignMirror0 + k) ? 1 : 0);
     }

@@ -21,6 +21,17 @@ const StyleRec& StyleAt(int32_t style) {
     return style >= 1 && size_t(style) < gStyles.size() ? gStyles[size_t(style)] : kNone;
 }
 
+// The plain style stamped into the format at the caret (the pending format of a
+// style just picked, else that of the character beside the caret); 0 when the
+// caret's format carries none.
+int32_t CaretStyle(const RichTextBox& box) {
+    if (box.SelLength() != 0) return 0;
+    const int32_t colour = box.SelColor().value_or(0);
+    if (colour <= 0) return 0;
+    const int32_t style = DecodeColourStyle(colour & 255, (colour >> 8) & 255, (colour >> 16) & 255);
+    return style >= 1 && style <= gStyleCount ? style : 0;
+}
+
 const QString kVowelKeys = QStringLiteral(";',ei]\\/ou.");
 const QString kShiftedVowels = QStringLiteral(":\"<EI}|?OU>");
 
@@ -99,9 +110,14 @@ void TypeRtfChar(RichTextBox& box, int16_t& keyAscii, bool& refuse, int32_t& sty
     if (style == 0 && readBack) {
         ReadRTF(box.TextRTF());
         const RtfBuf& b = gRtfBuf;
+        // The style in force at the caret is what the box enters the character in:
+        // a style picked from the list before typing (also in an empty box) is
+        // typed in its own direction from the first letter on.
+        const int32_t atCaret = CaretStyle(box);
+        if (atCaret >= 1) style = atCaret;
         // An empty box of the editor types in its part's main style, so that the
         // first letter of a right-to-left line is typed right to left too.
-        if (b.StyleStr.isEmpty()) {
+        else if (b.StyleStr.isEmpty()) {
             const int32_t main = gEditPart == 1 || gEditPart == 2 ? GetOptInt(Opt_MainSty0 + gEditPart) : 0;
             style = main >= 1 ? main : 1;
         }

@@ -7,6 +7,8 @@
 #include "core/hooks/MainWindow.h"
 #include "core/window/ControlHelpers.h"
 #include "core/window/ShortInfo.h"
+#include "platform/fonts/ProgramFonts.h"
+#include "platform/fonts/ShowText.h"
 #include "selection/frmSort.h"
 
 #include <QApplication>
@@ -150,6 +152,44 @@ TEST_F(FileInfoWindow, TypedLanguageNamesPresetScriptDirectionAndCharacters) {
     f.close();
     EXPECT_TRUE(f.isVisible());
     ASSERT_EQ(TakeShown(), QStringList{"Bitte geben Sie Ihrer Vokabeldatei einen Namen!"});
+}
+
+TEST_F(FileInfoWindow, ANewFileTakesItsOwnLanguagesScriptStylesAndBar) {
+    // The folder list stood on Hebrew: the window starts with Hebrew and German.
+    gOpenFile.LangFolder = QString::fromUtf8("Hebräisch");
+    OpenFileInfo(1);
+    frmFileInfo& f = frmFileInfo::Default();
+    auto tableScript = [&] { return gCharsets[size_t(f.cboMainCS[0]->currentIndex() + 1)].Number; };
+    ASSERT_EQ(f.txtLang[1]->text(), QString::fromUtf8("Hebräisch"));
+    EXPECT_EQ(tableScript(), 177);
+    EXPECT_EQ(f.cboStyFile->currentText(), QString::fromUtf8("Hebräisch"));
+    EXPECT_EQ(f.cboMainSty[1]->currentText(), QString::fromUtf8("Hebräisch"));
+    // The box holds the glyph font's vowel codes and shows them in that font.
+    EXPECT_EQ(f.SpecialChars(1), QStringLiteral(";',ei]\\/ou."));
+    EXPECT_EQ(ShownFont(f.txtSpecialChar[1]).Name.toLower(), "bwhebb");
+    EXPECT_EQ(f.txtSpecialChar[1]->font().family(), ProgramFontFamily("bwhebb"));
+    // Another language in its place: the table script and the styles follow it.
+    const struct {
+        const char* lang1;
+        const char* lang2;
+        int tableScript;
+        const char* preset;
+    } cases[] = {
+        {"Latein", "Deutsch", 0, "Latein"},
+        {"Griechisch", "Deutsch", 161, "Griechisch"},
+        {"Englisch", "Deutsch", 0, "(Standard)"},
+        {"Deutsch", "Hebräisch", 177, "(Standard)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang1);
+        Type(f.txtLang[1], "Hebräisch");
+        Type(f.txtLang[2], "Deutsch");
+        ASSERT_EQ(tableScript(), 177);
+        Type(f.txtLang[1], QString::fromUtf8(c.lang1));
+        Type(f.txtLang[2], QString::fromUtf8(c.lang2));
+        EXPECT_EQ(tableScript(), c.tableScript);
+        EXPECT_EQ(f.cboStyFile->currentText(), QString::fromUtf8(c.preset));
+    }
 }
 
 TEST_F(FileInfoWindow, PersonalFileFromTheFolderList) {

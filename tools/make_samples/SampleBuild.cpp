@@ -5,6 +5,7 @@
 #include "core/text/NumberRules.h"
 #include "platform/RunTimeError.h"
 #include "platform/fonts/FontCodePages.h"
+#include "platform/fonts/LegacyTables.h"
 #include "render/styles/StyleFiles.h"
 #include "render/styles/StyleFonts.h"
 #include "render/styles/Styles.h"
@@ -198,9 +199,7 @@ bool SampleScriptOf(const QString& font, SampleScript& out) {
         out.SizeSteps = 2;
         out.Backwards = true;
         out.TableCharset = 177;
-        // patah, qamats, segol, tsere, hiriq, hataf patah, hataf qamats, hataf segol,
-        // holam, qubuts, sheva (the vowel rule picks the form for a narrow letter).
-        out.SpecialChars = QStringLiteral(";',ei]\\/ou.");
+        out.SpecialChars = LegacyBarCodes(out.LegacyFont);
         return true;
     }
     if (out.LegacyFont == "bwgrkl") {
@@ -209,9 +208,7 @@ bool SampleScriptOf(const QString& font, SampleScript& out) {
         out.FontName = QStringLiteral("Bwgrkl");
         out.SizeSteps = 1;
         out.TableCharset = 161;
-        // acute, grave, circumflex, smooth and rough breathing, the two breathings with
-        // each accent, diaeresis (alone and with the accents), iota subscript.
-        out.SpecialChars = QStringLiteral(",./v`;:=[]-?<>+|");
+        out.SpecialChars = LegacyBarCodes(out.LegacyFont);
         return true;
     }
     return false;
@@ -324,6 +321,23 @@ bool BuildSampleFile(const SampleFile& source, const QString& targetPath, QStrin
     gOpenFile = OpenFileRec();
     if (!ok) QFile::remove(targetPath);
     return ok;
+}
+
+bool BuildStylePreset(const SampleFile& source, const QString& targetPath, QString& error) {
+    SampleScript script;
+    if (!SampleScriptOf(source.Font, script)) {
+        error = "unknown font \"" + source.Font + "\"";
+        return false;
+    }
+    LoadStylesDat(false);
+    if (!script.LegacyFont.isEmpty()) AddScriptStyle(script);
+    gStyleSetName = source.Lang1;
+    SaveStyles(targetPath);
+    if (!QFileInfo::exists(targetPath)) {
+        error = targetPath + ": the style set was not written";
+        return false;
+    }
+    return true;
 }
 
 QString SampleSoundFolder() { return QStringLiteral("$Media\\"); }

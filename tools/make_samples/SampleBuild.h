@@ -77,6 +77,11 @@ bool ListSampleSounds(const SampleFile& source, std::vector<SampleSound>& out, Q
 // the default styles are read from the program folder. False with a message.
 bool BuildSampleFile(const SampleFile& source, const QString& targetPath, QString& error);
 
+// Writes the style set a new file of the source's language 1 gets (the program's
+// default styles with the language's own style, as the sample file has them) to
+// targetPath, ".../Data/Sty/<language 1>.sty". False with a message.
+bool BuildStylePreset(const SampleFile& source, const QString& targetPath, QString& error);
+
 // Day number and time (hundredths of seconds) of the fixed creation stamp that the
 // sample files carry with their fixed identities: 2 February 2002, 02:02:02.
 double SampleCreateDay();

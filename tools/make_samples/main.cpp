@@ -1,12 +1,13 @@
 // Builds the shipped sample vocabulary files from their plain sources with the
 // program's own code:
 //
-//   make_samples [--src folder] [--out folder] [--prg folder]
+//   make_samples [--src folder] [--out folder] [--prg folder] [--sty folder]
 //
 // Every file <src>/<language folder>/<name>.txt becomes <out>/<language
 // folder>/<name>.vt2. By default the sources are data-src/Voc/ of the source tree,
 // the target is the public vocabulary root of the shipped data folder (data/Vokabeln/)
-// and the default styles come from that data folder. Any message or any character
+// and the default styles come from that data folder. Each language's style set for
+// new files goes to <sty>/<language 1>.sty (by default Data/Sty/ of the data folder). Any message or any character
 // without a code stops the build with a non-zero exit.
 #include "SampleBuild.h"
 
@@ -31,21 +32,23 @@ int main(int argc, char** argv) {
 
     QString src = QStringLiteral(GLOSSA_SOURCE_DIR "/data-src/Voc");
     QString prg = QStringLiteral(GLOSSA_SOURCE_DIR "/data");
-    QString out;
+    QString out, sty;
     const QStringList args = app.arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
         if (i + 1 >= args.size() || !args[i].startsWith("--")) {
-            std::fprintf(stderr, "usage: make_samples [--src folder] [--out folder] [--prg folder]\n");
+            std::fprintf(stderr, "usage: make_samples [--src folder] [--out folder] [--prg folder] [--sty folder]\n");
             return 2;
         }
         const QString v = QDir(args[i + 1]).absolutePath();
         if (args[i] == "--src") src = v;
         else if (args[i] == "--out") out = v;
         else if (args[i] == "--prg") prg = v;
+        else if (args[i] == "--sty") sty = v;
         else return 2;
         ++i;
     }
     if (out.isEmpty()) out = prg + "/Vokabeln";
+    if (sty.isEmpty()) sty = prg + "/Data/Sty";
 
     InitFolderGlobals(prg + "/");
     int built = 0;
@@ -68,6 +71,13 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::printf("%s: %d entries\n", qPrintable(target), int(file.Entries.size()));
+        // A new file of the language gets the sample's styles as its preset.
+        const QString preset = sty + "/" + file.Lang1 + ".sty";
+        if (!BuildStylePreset(file, preset, error) || failed) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(preset), qPrintable(error.isEmpty() ? "failed" : error));
+            return 1;
+        }
+        std::printf("%s\n", qPrintable(preset));
         ++built;
     }
     if (built == 0) {

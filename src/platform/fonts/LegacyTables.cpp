@@ -74,3 +74,9 @@ int LegacyCodeOfLetter(const QString& legacyName, QChar letter) {
     if (!script) return -1;
     return it->codeOfLetter.value(u, -1);
 }
+
+QString LegacyBarCodes(const QString& legacyName) {
+    if (legacyName == QLatin1String("bwhebb")) return QStringLiteral(";',ei]\\/ou.");
+    if (legacyName == QLatin1String("bwgrkl")) return QStringLiteral(",./v`;:=[]-?<>+|j");
+    return {};
+}

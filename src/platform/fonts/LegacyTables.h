@@ -28,3 +28,12 @@ LegacyEntry LegacyTableEntry(const QString& legacyName, int code);
 // display is exactly that character), or a Hebrew point or Greek mark alone (its
 // plain key: the wide vowel form, the mark over a small letter), or -1.
 int LegacyCodeOfLetter(const QString& legacyName, QChar letter);
+
+// The codes a learner needs from the character bar when writing in a legacy font
+// (lower-case name): what a German keyboard cannot type or does not show. bwhebb:
+// patah, qamats, segol, tsere, hiriq, hataf patah, hataf qamats, hataf segol,
+// holam, qubuts, sheva (the vowel rule picks the form for a narrow letter). bwgrkl:
+// acute, grave, circumflex, smooth and rough breathing, the two breathings with
+// each accent, diaeresis (alone and with the accents), iota subscript, final sigma.
+// "" for other fonts.
+QString LegacyBarCodes(const QString& legacyName);

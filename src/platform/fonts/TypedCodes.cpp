@@ -1,5 +1,7 @@
 #include "platform/fonts/TypedCodes.h"
 
+#include "platform/Dialogs.h"
+#include "platform/SignalSound.h"
 #include "platform/Win1252.h"
 #include "platform/fonts/DisplayString.h"
 #include "platform/fonts/FontResolver.h"
@@ -39,4 +41,52 @@ QString CodesForTyped(const FontSpec& font, const QString& typed, bool* ok) {
     }
     if (ok != nullptr) *ok = true;
     return codes;
+}
+
+namespace {
+
+// Letters and marks of the Hebrew and Greek scripts (presentation forms included).
+bool HasScriptLetters(const QString& text) {
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if ((u >= 0x0300 && u <= 0x03FF) || (u >= 0x0590 && u <= 0x05FF) || (u >= 0x1F00 && u <= 0x1FFF) ||
+            (u >= 0xFB1D && u <= 0xFB4F))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+UnicodeCodes CodesForText(const FontSpec& font, const QString& text) {
+    const ResolvedFace face = ResolveFace(font.Name, font.Charset);
+    if (face.kind == FaceKind::Legacy && HasScriptLetters(text)) return CodesForUnicode(font, text, CodeOrder::Drawn);
+    UnicodeCodes out;
+    out.codes.reserve(text.size());
+    for (const QChar c : text.normalized(QString::NormalizationForm_C)) {
+        const int code = CodeForTyped(font, c);
+        if (code < 0) out.unencodable += c;
+        else out.codes += Chr(code);
+    }
+    return out;
+}
+
+void RefuseCharacters(const QString& chars) {
+    if (chars.isEmpty()) return;
+    Sound(1);
+    QStringList shown, numbers;
+    for (const QChar c : chars) {
+        const QString one = c.isMark() ? QString(QChar(0x25CC)) + c : QString(c);
+        if (shown.contains(one)) continue;
+        shown << one;
+        numbers << QStringLiteral("U+") + QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+    }
+    const bool one = shown.size() == 1;
+    const QString quoted = QString(QChar(0x201E)) + shown.join(QString(QChar(0x201C)) + QStringLiteral(", ") + QChar(0x201E)) + QChar(0x201C);
+    const QString text = (one ? QStringLiteral("Das Zeichen %1 (%2) gibt es in der Schrift an dieser Stelle nicht; "
+                                               "es wurde nicht eingefügt.")
+                              : QStringLiteral("Die Zeichen %1 (%2) gibt es in der Schrift an dieser Stelle nicht; "
+                                               "sie wurden nicht eingefügt."))
+                             .arg(quoted, numbers.join(QStringLiteral(", ")));
+    MsgBox(text, vbOKOnly | vbExclamation);
 }

@@ -10,6 +10,7 @@
 #include "platform/fonts/TypedCodes.h"
 #include "platform/fonts/UnicodeCodes.h"
 #include "platform/richtext/BoxText.h"
+#include "platform/richtext/MirroredAlignment.h"
 #include "platform/richtext/RtfDocument.h"
 
 #include <QFile>
@@ -88,11 +89,23 @@ RtfCharFormat FromQt(const QTextCharFormat& f) {
     return r;
 }
 
-int AlignmentOf(const QTextBlock& b) {
+// A box of a right-to-left language shows left and right alignment swapped; what
+// is read and written keeps the text's own alignment.
+constexpr const char* kMirrorAlign = "glossaMirrorAlign";
+bool MirrorsAlignment(const QTextEdit* box) { return box->property(kMirrorAlign).toBool(); }
+int Swapped(int alignment, bool mirror) { return mirror && (alignment == 0 || alignment == 1) ? 1 - alignment : alignment; }
+Qt::Alignment QtAlignment(int alignment, bool mirror) {
+    const int a = Swapped(alignment, mirror);
+    return a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+
+int AlignmentOf(const QTextBlock& b, bool mirror) {
+    // a block without an alignment of its own is aligned by the box: the text's left
+    if (mirror && !b.blockFormat().hasProperty(QTextFormat::BlockAlignment)) return 0;
     const Qt::Alignment a = b.blockFormat().alignment();
-    if (a & Qt::AlignRight) return 1;
+    if (a & Qt::AlignRight) return Swapped(1, mirror);
     if (a & Qt::AlignHCenter) return 2;
-    return 0;
+    return Swapped(0, mirror);
 }
 
 // Calls fn for every piece of text of a fragment within [from, to), block by
@@ -118,18 +131,6 @@ QString WithParagraphs(const QString& text) {
     t.replace(QLatin1Char('\r'), QChar::ParagraphSeparator);
     t.replace(QLatin1Char('\n'), QChar::ParagraphSeparator);
     return t;
-}
-
-// True when text holds a Hebrew or Greek letter or a combining mark: pasted text in
-// the script itself rather than the codes a Latin keyboard types.
-bool HasHebrewOrGreek(const QString& text) {
-    for (const QChar ch : text) {
-        const char16_t u = ch.unicode();
-        if ((u >= 0x0300 && u <= 0x03FF) || (u >= 0x0590 && u <= 0x05FF) || (u >= 0x1F00 && u <= 0x1FFF) ||
-            (u >= 0xFB1D && u <= 0xFB4F))
-            return true;
-    }
-    return false;
 }
 
 // ---- boxes that hold mirrored runs (BoxText.h): edits go through the codes
@@ -209,8 +210,9 @@ void ReplaceCodes(QTextEdit* box, CodePos a, CodePos b, const std::vector<CodePa
     blocks.erase(blocks.begin() + a.block + 1, blocks.begin() + b.block + 1);
     int block = a.block;
     int index = a.index;
-    auto alignment = [](QTextBlockFormat& bf, int a) {
-        if (a >= 0) bf.setAlignment(a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
+    const bool mirror = MirrorsAlignment(box);
+    auto alignment = [mirror](QTextBlockFormat& bf, int a) {
+        if (a >= 0) bf.setAlignment(QtAlignment(a, mirror));
     };
     for (size_t i = 0; i < paragraphs.size(); ++i) {
         if (i > 0) {
@@ -298,7 +300,7 @@ RtfDocument RichTextBox::DocumentOf(int from, int to) const {
             const int end = b.docStart + int(b.chars.size());
             if (end < from || b.docStart > to || (b.docStart == to && !doc.paragraphs.empty())) continue;
             doc.paragraphs.emplace_back();
-            doc.paragraphs.back().alignment = AlignmentOf(document()->findBlock(b.docStart));
+            doc.paragraphs.back().alignment = AlignmentOf(document()->findBlock(b.docStart), MirrorsAlignment(this));
             std::vector<RtfRun>& runs = doc.paragraphs.back().runs;
             for (const BoxChar& c : b.chars) {
                 if (c.docPos < from || c.docPos >= to) continue;
@@ -313,12 +315,12 @@ RtfDocument RichTextBox::DocumentOf(int from, int to) const {
     }
     RtfDocument doc;
     doc.paragraphs.emplace_back();
-    doc.paragraphs.back().alignment = AlignmentOf(document()->findBlock(from));
+    doc.paragraphs.back().alignment = AlignmentOf(document()->findBlock(from), MirrorsAlignment(this));
     ForEachPiece(
         document(), from, to,
         [&](const QTextBlock& b) {
             doc.paragraphs.emplace_back();
-            doc.paragraphs.back().alignment = AlignmentOf(b);
+            doc.paragraphs.back().alignment = AlignmentOf(b, MirrorsAlignment(this));
         },
         [&](const QTextCharFormat& f, const QString& text) {
             std::vector<RtfRun>& runs = doc.paragraphs.back().runs;
@@ -335,7 +337,7 @@ void RichTextBox::InsertDocument(QTextCursor& c, const RtfDocument& doc) {
         if (i > 0) c.insertBlock();
         if (i > 0 || c.atBlockStart()) {
             QTextBlockFormat bf = c.blockFormat();
-            bf.setAlignment(p.alignment == 1 ? Qt::AlignRight : p.alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
+            bf.setAlignment(QtAlignment(p.alignment, MirrorsAlignment(this)));
             c.setBlockFormat(bf);
         }
         for (const RtfRun& r : p.runs) c.insertText(r.text, ToQt(r.format));
@@ -653,7 +655,7 @@ std::optional<int16_t> RichTextBox::SelAlignment() const {
     std::optional<int16_t> value;
     for (QTextBlock b = document()->findBlock(c.selectionStart()); b.isValid() && b.position() <= c.selectionEnd();
          b = b.next()) {
-        const int16_t a = int16_t(AlignmentOf(b));
+        const int16_t a = int16_t(AlignmentOf(b, MirrorsAlignment(this)));
         if (value && *value != a) return std::nullopt;
         value = a;
     }
@@ -663,7 +665,7 @@ std::optional<int16_t> RichTextBox::SelAlignment() const {
 void RichTextBox::setSelAlignment(int16_t alignment) {
     QTextCursor c = textCursor();
     QTextBlockFormat bf;
-    bf.setAlignment(alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
+    bf.setAlignment(QtAlignment(alignment, MirrorsAlignment(this)));
     c.mergeBlockFormat(bf);
     setTextCursor(c);
 }
@@ -736,8 +738,8 @@ void RichTextBox::keyPressEvent(QKeyEvent* e) {
         const QString codes = CodesForTypedChar(SpecOf(textCursor().charFormat()), t[0]);
         if (codes.isEmpty()) {
             // A character the face at the caret has no code for.
-            Sound(1);
             e->accept();
+            RefuseCharacters(t.left(1));
             return;
         }
         if (codes.size() > 1) {
@@ -805,11 +807,10 @@ void RichTextBox::RemoveBesideCaret(bool after) {
 void RichTextBox::inputMethodEvent(QInputMethodEvent* e) {
     // Text an input method commits goes through the face at the caret as typed keys do.
     if (e->preeditString().isEmpty() && !e->commitString().isEmpty() && e->replacementLength() == 0) {
-        bool ok = true;
-        const QString codes = CodesForTyped(SpecOf(textCursor().charFormat()), e->commitString(), &ok);
-        if (!ok) Sound(1);
-        if (!codes.isEmpty()) InsertCodes(codes);
+        const UnicodeCodes u = CodesForText(SpecOf(textCursor().charFormat()), e->commitString());
+        if (!u.codes.isEmpty()) InsertCodes(u.codes);
         e->accept();
+        RefuseCharacters(u.unencodable);
         return;
     }
     QTextEdit::inputMethodEvent(e);
@@ -835,30 +836,38 @@ void RichTextBox::insertFromMimeData(const QMimeData* source) {
         return;
     }
     if (!source->hasText()) return;
-    // Plain text takes the face at the caret; characters it has no code for are left out.
+    // Plain text takes the face at the caret: pointed Hebrew and accented Greek
+    // become the glyph font's letter and mark codes together, in the order the box
+    // shows them; characters it has no code for are left out and named.
     const FontSpec fontSpec = SpecOf(textCursor().charFormat());
-    const bool legacy = ResolveFace(fontSpec.Name, fontSpec.Charset).kind == FaceKind::Legacy;
-    QString codes;
-    bool refused = false;
+    QString codes, refused;
     const QStringList paragraphs = WithParagraphs(source->text()).split(QChar::ParagraphSeparator);
     for (qsizetype i = 0; i < paragraphs.size(); ++i) {
         if (i > 0) codes += QLatin1String("\r\n");
-        const QString& text = paragraphs[i];
-        if (legacy && HasHebrewOrGreek(text)) {
-            // Pointed Hebrew and accented Greek: a letter and its marks become the
-            // font's codes together (a letter with dagesh or shin dot is one code),
-            // in the order the box shows them.
-            const UnicodeCodes u = CodesForUnicode(fontSpec, text, CodeOrder::Drawn);
-            refused = refused || !u.ok();
-            codes += u.codes;
-            continue;
-        }
-        for (const QChar ch : text) {
-            const int code = CodeForTyped(fontSpec, ch);
-            if (code < 0) refused = true;
-            else codes += Chr(code);
-        }
+        const UnicodeCodes u = CodesForText(fontSpec, paragraphs[i]);
+        codes += u.codes;
+        refused += u.unencodable;
     }
-    if (refused) Sound(1);
     InsertCodes(codes);
+    RefuseCharacters(refused);
+}
+
+void SetMirroredAlignment(RichTextBox* box, bool on) {
+    if (box == nullptr || MirrorsAlignment(box) == on) return;
+    box->setProperty(kMirrorAlign, on);
+    QTextDocument* doc = box->document();
+    QTextOption option = doc->defaultTextOption();
+    option.setAlignment(on ? Qt::AlignRight : Qt::AlignLeft);
+    doc->setDefaultTextOption(option);
+    // Blocks with an alignment of their own show it swapped from now on.
+    QTextCursor c(doc);
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        if (!b.blockFormat().hasProperty(QTextFormat::BlockAlignment)) continue;
+        const Qt::Alignment a = b.blockFormat().alignment();
+        if (a & Qt::AlignHCenter) continue;
+        QTextBlockFormat bf = b.blockFormat();
+        bf.setAlignment(a & Qt::AlignRight ? Qt::AlignLeft : Qt::AlignRight);
+        c.setPosition(b.position());
+        c.setBlockFormat(bf);
+    }
 }

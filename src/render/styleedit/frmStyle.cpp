@@ -18,6 +18,7 @@
 #include "platform/KeyDown.h"
 #include "platform/PictureBox.h"
 #include "platform/fonts/ProgramFonts.h"
+#include "platform/fonts/TextDraw.h"
 #include "render/presets/PresetLists.h"
 #include "render/styleedit/StyleEditRules.h"
 #include "render/styleedit/StyleModes.h"
@@ -362,6 +363,15 @@ void frmStyle::FillFontList() {
     }
     fonts.sort(Qt::CaseInsensitive);
     lstFonts->addItems(fonts);
+    // A glyph font's entry says which script it writes and which font draws it.
+    for (int i = 0; i < lstFonts->count(); ++i) {
+        QListWidgetItem* item = lstFonts->item(i);
+        const QString family = GeneratedFamilyName(item->text());
+        if (family.isEmpty()) continue;
+        const QString script = IsHebrewGlyphFont(item->text()) ? LocText(QStringLiteral("Hebräisch mit Vokalzeichen"))
+                                                               : LocText(QStringLiteral("Griechisch mit Akzenten"));
+        item->setToolTip(script + QStringLiteral(" (") + family + QLatin1Char(')'));
+    }
 }
 
 QString frmStyle::FormatRelSize(float value) const { return ::FormatRelSize(value, BaseSizeWord); }
@@ -479,22 +489,24 @@ void frmStyle::DrawStylePreview() {
     picPreview->Cls();
     if (SelStyle < 1 || SelStyle > gStyleCount) return;
     const StyleRec& st = gStyles[size_t(SelStyle)];
-    QFont font(st.FontName);
-    font.setPointSizeF(std::max(1.0f, GetStyleFontSize(SelStyle, 0, true)));
-    font.setBold(st.Bold);
-    font.setItalic(st.Italic);
-    font.setUnderline(st.Underline);
-    font.setStrikeOut(st.StrikeThrough);
+    // The name in the style's own font, drawn as text runs are (a glyph font shows
+    // its Hebrew or Greek letters), reversed for a right-to-left style.
+    FontSpec font;
+    font.Name = st.FontName;
+    font.Size = std::max(1.0f, GetStyleFontSize(SelStyle, 0, true));
+    font.Bold = st.Bold;
+    font.Italic = st.Italic;
+    font.Underline = st.Underline;
+    font.Strike = st.StrikeThrough;
     QString text = LocBuiltinName(st.StyleName, 3);
     if (st.Backwards) std::reverse(text.begin(), text.end());
     QImage& img = picPreview->Image();
+    const TextDevice device{&img, 0};
     QPainter p(&img);
-    p.setFont(font);
     p.setPen(ToQColor(st.Color));
-    const QFontMetricsF m(font);
-    const double x = (img.width() - m.horizontalAdvance(text)) / 2;
-    const double y = (img.height() - m.height()) / 2 + m.ascent();
-    p.drawText(QPointF(x, y), text);
+    const double x = (img.width() - TextWidth(font, text, device, CodeOrder::Drawn)) / 2;
+    const double y = (img.height() - TextHeight(font, device, text)) / 2;
+    DrawText(p, font, text, QPointF(x, y));
     p.end();
     picPreview->Refresh();
 }
@@ -552,7 +564,8 @@ void frmStyle::TakeFont(const QString& name) {
 void frmStyle::txtName_Change() {
     if (FillingList || SelStyle < 1 || lstFonts->count() == 0) return;
     Guard font(FontFromCode);
-    const QString t = txtName->text().toLower();
+    // The name of a program font ("Glossa Hebrew A") finds the glyph font it draws.
+    const QString t = LegacyFontName(txtName->text()).toLower();
     int row = lstFonts->count() - 1;
     for (int i = 0; i < lstFonts->count(); ++i)
         if (lstFonts->item(i)->text().toLower() >= t) {

@@ -2,6 +2,7 @@
 // runs, positions that count paragraph breaks as CR LF, Null for mixed
 // selections, files, and the reader's behaviour on broken RTF.
 #include "media/Sound.h"
+#include "platform/Dialogs.h"
 #include "platform/Win1252.h"
 #include "platform/fonts/FontSpec.h"
 #include "platform/fonts/ShowText.h"
@@ -135,8 +136,18 @@ TEST(RichTextBoxTest, TypedLettersBecomeTheCodesOfTheFontAtTheCaret) {
         box.setSelFontName(c.font);
         box.setSelCharset(int16_t(c.charset));
         SoundSeam::Clear();
+        DialogSeam::Clear();
+        if (c.code < 0) DialogSeam::QueueButton(vbOK);
         type(&box, c.typed);
         EXPECT_EQ(box.Text(), want);
+        // A refused letter is named in a message.
+        if (c.code < 0) {
+            ASSERT_EQ(DialogSeam::Shown().size(), 1);
+            EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(QString(QChar(0x201E)) + c.typed + QChar(0x201C)));
+        } else {
+            EXPECT_TRUE(DialogSeam::Shown().isEmpty());
+        }
+        DialogSeam::Clear();
         const std::vector<int16_t> wantSignal = c.code < 0 ? std::vector<int16_t>{1} : std::vector<int16_t>{};
         EXPECT_EQ(played(), wantSignal);
         FontSpec font;
