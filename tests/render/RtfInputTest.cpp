@@ -14,6 +14,8 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QTest>
+#include "platform/Dialogs.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -206,12 +208,18 @@ TEST_F(RtfInputTest, CharactersWithoutACodeAreRefused) {
     box.show();
     VocTextToRtf("<sty c-161>", nullptr, &box, 0, 0, false, 0, 0, false);
     box.setText("");
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
     for (const QChar c : QString::fromUtf8("αש")) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
         QApplication::sendEvent(&box, &press);
     }
     EXPECT_EQ(box.Text(), QString(Chr(0xE1)));
     EXPECT_EQ(SoundSeam::Played(), QList<int16_t>{1});
+    // The refused letter is named.
+    ASSERT_EQ(DialogSeam::Shown().size(), 1);
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(QString::fromUtf8("„ש“")));
+    DialogSeam::Clear();
 }
 
 }  // namespace
