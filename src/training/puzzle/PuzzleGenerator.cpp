@@ -372,9 +372,7 @@ int64_t PuzzleGenerator::RunAttempt() {
     }
     const int placed = int(order_.size());
     const int64_t area = minX_ <= maxX_ ? int64_t(maxX_ - minX_ + 1) * (maxY_ - minY_ + 1) : 0;
-    const int64_t apart = o_.WordSearch ? 0 : int64_t(std::max(Blocks() - 1, 0));
-    const int64_t value = int64_t(placed) * 100000000000LL - std::min<int64_t>(apart, 9999) * 10000000LL +
-                          std::min<int64_t>(crossings_, 999) * 10000LL - std::min<int64_t>(area, 9999);
+    const int64_t value = int64_t(placed) * 100000000LL + int64_t(crossings_) * 10000LL - std::min<int64_t>(area, 9999);
     if (value > best_) {
         best_ = value;
         bestOrder_ = order_;
@@ -388,34 +386,6 @@ int64_t PuzzleGenerator::RunAttempt() {
         }
     }
     return value;
-}
-
-int PuzzleGenerator::Blocks() const {
-    // Union-find over the placed words; a cell remembers the first word through it.
-    std::vector<int32_t> parent(order_.size());
-    for (size_t i = 0; i < parent.size(); ++i) parent[i] = int32_t(i);
-    const auto root = [&](int32_t i) {
-        while (parent[size_t(i)] != i) i = parent[size_t(i)] = parent[size_t(parent[size_t(i)])];
-        return i;
-    };
-    std::vector<int32_t> owner(size_t(kGridSide) * kGridSide, -1);
-    int blocks = int(order_.size());
-    for (size_t i = 0; i < order_.size(); ++i) {
-        const PuzzleWord& w = s_.Words[size_t(order_[i])];
-        for (int k = 0; k < w.Length; ++k) {
-            int32_t& o = owner[size_t(w.StartY + k * w.StepY) * kGridSide + size_t(w.StartX + k * w.StepX)];
-            if (o < 0) {
-                o = int32_t(i);
-                continue;
-            }
-            const int32_t a = root(o), b = root(int32_t(i));
-            if (a != b) {
-                parent[size_t(b)] = a;
-                --blocks;
-            }
-        }
-    }
-    return blocks;
 }
 
 void PuzzleGenerator::PlayBest() {

@@ -31,11 +31,8 @@
 //
 // Search. One attempt builds a whole layout from a random order (longer words
 // first). The window runs attempts while its calculating panel shows and keeps the
-// best (more words, then for a crossword fewer separate blocks, then more
-// crossings, then the smaller field) in the words' MarkX to MarkStepY; it stops
-// after a bounded time or on the learner's Next. Words with few letters in common
-// (Hebrew with its points) often leave a word without a crossing; a layout that
-// is one block is then kept over one with more crossings in pieces.
+// best (more words, then more crossings, then the smaller field) in the words'
+// MarkX to MarkStepY; it stops after a bounded time or on the learner's Next.
 //
 // Fillers. When play starts, a word search's empty cells get letters drawn from the
 // puzzle's own letters with their styles, so they look like the words' script.
@@ -103,9 +100,6 @@ private:
     bool Backwards(const PuzzleWord& w) const;
     void AddCandidate(std::vector<Candidate>& top, const Candidate& c, std::vector<float>& ties);
     void FinishCells();
-    // The number of separate blocks the placed words of the attempt form (words
-    // sharing a cell are one block).
-    int Blocks() const;
 
     PuzzleState& s_;
     PuzzleGenOptions o_;
