@@ -233,6 +233,8 @@ TEST_F(DictTextSource, PlainFieldListensAgainAfterTheFolderFontField) {
     EXPECT_FALSE(w.SearchInRtf);
     EXPECT_EQ(w.cboSearch->currentText(), "x");
     EXPECT_EQ(w.lstResult->count(), 3) << w.lblMsg->text().toStdString();
+    // the search leaves its term selected: End puts the caret behind it
+    PressKey(Qt::Key_End);
     PressKey(Qt::Key_F1, Qt::ControlModifier);
     EXPECT_EQ(w.cboSearch->currentText(), QString::fromUtf8("xä"));
 }

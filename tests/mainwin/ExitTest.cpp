@@ -55,6 +55,7 @@ TEST_F(ExitTest, ClosingTheWindowRoutesToTheTrainingWindowsCancel) {
         int trainingType;
         QStringList controls;
         QString cancelled;  // "" : the program ends
+        QString member = "mnuCancel_Click";  // what the close calls in that window
     };
     const Case cases[] = {
         {"frmAbfrage", 3, {}, "frmAbfrage"},
@@ -65,7 +66,9 @@ TEST_F(ExitTest, ClosingTheWindowRoutesToTheTrainingWindowsCancel) {
         {"frmBreak", 7, {}, "frmMemory"},
         {"frmBreak", 5, {}, "frmAbfrage"},
         {"frmBreak", 0, {}, ""},
-        {"frmDBEdit", 0, {}, ""},
+        // The editor is left as its OK leaves it; an editor still shown afterwards
+        // (its entry could not be written) keeps the program open with the typed text.
+        {"frmDBEdit", 0, {}, "frmDBEdit", "cmdOK_Click"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.window + " " + QString::number(c.trainingType)).toStdString());
@@ -83,14 +86,14 @@ TEST_F(ExitTest, ClosingTheWindowRoutesToTheTrainingWindowsCancel) {
         ended = false;
         gClosing = false;
         UserClosesTheWindow();
-        EXPECT_TRUE(gClosing);
+        EXPECT_EQ(gClosing, c.window != "frmDBEdit");
         EXPECT_TRUE(mdiFrame::Exists());
         if (c.cancelled.isEmpty()) {
             EXPECT_TRUE(ended);
             EXPECT_TRUE(calls.isEmpty());
         } else {
             EXPECT_FALSE(ended);
-            EXPECT_EQ(calls, QStringList{c.cancelled + ".mnuCancel_Click"});
+            EXPECT_EQ(calls, QStringList{c.cancelled + "." + c.member});
         }
         Frame().HideTracked(form);
         if (training) Frame().HideTracked(training);
