@@ -163,13 +163,13 @@ void frmFileInfo::SpecialCharFont() {
 
 FontSpec frmFileInfo::SpecialCharSpec(int k) const {
     QLineEdit* box = txtSpecialChar[size_t(k)];
-    FontSpec spec = ShownFont(box);
-    if (spec.Name.isEmpty()) spec.Size = box->font().pointSizeF() > 0 ? box->font().pointSizeF() : 10;
+    FontSpec shown = ShownFont(box);
+    if (shown.Name.isEmpty()) shown.Size = box->font().pointSizeF() > 0 ? box->font().pointSizeF() : 10;
     const int s = std::clamp(cboMainSty[size_t(k)]->currentIndex() + 1, 1, std::max(1, gStyAdd1 - 1));
-    spec.Name = s < int(gStyles.size()) ? gStyles[size_t(s)].FontName : QStringLiteral("Arial");
+    shown.Name = s < int(gStyles.size()) ? gStyles[size_t(s)].FontName : QStringLiteral("Arial");
     const int row = std::clamp(cboMainCS[size_t(k)]->currentIndex() + 1, 0, kCharsetCount - 1);
-    spec.Charset = row == 0 ? 2 : gCharsets[size_t(row)].Number;
-    return spec;
+    shown.Charset = row == 0 ? 2 : gCharsets[size_t(row)].Number;
+    return shown;
 }
 
 QString frmFileInfo::SpecialChars(int k) const { return ShownCodes(txtSpecialChar[size_t(k)]); }

@@ -146,10 +146,10 @@ protected:
         return half.mid(a + 5, b - a - 5).remove(QRegularExpression("<[^>]*>"));
     }
     static QString Decoded(const QString& font, bool backwards, const QString& codes) {
-        FontSpec spec;
-        spec.Name = font;
-        spec.Backwards = backwards;
-        return UnicodeForCodes(spec, codes, CodeOrder::Reading);
+        FontSpec shown;
+        shown.Name = font;
+        shown.Backwards = backwards;
+        return UnicodeForCodes(shown, codes, CodeOrder::Reading);
     }
     static QStringList Messages() {
         QStringList texts;
