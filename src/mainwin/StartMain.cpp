@@ -50,6 +50,7 @@ void StartPrepareFolders(const QString& prgPath) {
     Step("InstallDataPacks", [] { InstallDataPacks(); });
     Step("AdoptNewVocFiles", [] {
         ClearStaleWorkFiles(gVocPath);
+        ClearStaleWorkFiles(gIdxPath);
         AdoptNewVocFiles(gVocPath);
     });
 }
