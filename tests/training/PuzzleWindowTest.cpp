@@ -106,8 +106,8 @@ protected:
     static void Click(frmCrossword& w, int x, int y) {
         QTest::mouseClick(w.picCrossword, Qt::LeftButton, Qt::NoModifier, At(w, x, y));
     }
-    // Types a placed word: a click on its first cell, its direction by F2 to F5, its letters.
-    // Types the word's letters, or the keys given.
+    // Types a placed word: a click on its first cell, its direction by F2 to F5, its
+    // letters (or the keys given).
     static void TypeWord(frmCrossword& w, int32_t i, const QString& keys = QString()) {
         const PuzzleWord word = w.S().Words[size_t(i)];
         Click(w, word.StartX, word.StartY);
@@ -384,6 +384,27 @@ TEST_F(PuzzleWindow, WindowOptionsAndTheHintAboutManyEntries) {
     EXPECT_TRUE(w.mnuTextPos[3]->isChecked());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Suchrätsel"));
     EXPECT_EQ(w.mnuShowMistakes->text(), QStringLiteral("&Verhindern"));
+}
+
+// At 800x600 the creation panel shows the note about many entries whole: below
+// the options, inside the panel, and the panel inside the window.
+TEST_F(PuzzleWindow, TheNoteAboutManyEntriesIsWholeAt800x600) {
+    mdiFrame::Default().resize(800, 600);
+    frmCrossword& w = Start(9, 0);
+    for (const QSize size : {QSize(480, 517), QSize(629, 516)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        w.resize(size);
+        SetOptLong(Opt_UnitCount, 80);
+        w.ShowManyWordsWarning();
+        QApplication::processEvents();
+        ASSERT_TRUE(w.lblWarning->isVisible());
+        const QLabel* note = w.lblWarning;
+        EXPECT_GE(note->height(), note->heightForWidth(note->width()));
+        EXPECT_TRUE(w.f3dCreate->rect().contains(note->geometry()));
+        EXPECT_FALSE(note->geometry().intersects(w.f3dOptions->geometry()));
+        EXPECT_TRUE(w.rect().contains(w.f3dCreate->geometry()));
+    }
+    SetOptLong(Opt_UnitCount, 5);
 }
 
 // A kept puzzle that cannot be written (no lesson file name) is told to the learner
