@@ -54,6 +54,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -345,7 +346,9 @@ void frmTutUnit::Form_Activate() {
     repaint();
     cmdCrit->setVisible(GetOptInt(Opt_UserLevel) == 3);
     if (!LoadTutorium()) {
-        LeaveDamagedCourse();
+        // Leaving hides this window: not while it is still being shown, which would
+        // show it (and the messages) a second time and leave the work area empty.
+        QTimer::singleShot(0, this, [this] { LeaveDamagedCourse(); });
         return;
     }
     LoadTutorPic();

@@ -675,7 +675,8 @@ TEST_F(TutWindowsTest, ADamagedCourseIsReportedAndItsFileLeftAsItWas) {
     frmTutUnit& unit = frmTutUnit::Default();
     MainShowWithCmdGen(&unit, QStringLiteral("frmTutUnit"));
     QApplication::processEvents();
-    ASSERT_GE(DialogSeam::Shown().size(), 2u);
+    // Each message comes once: the window is not shown a second time on its way out.
+    ASSERT_EQ(DialogSeam::Shown().size(), 2u);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(QStringLiteral("modMain.LoadTutorium")));
     EXPECT_TRUE(DialogSeam::Shown()[1].text.startsWith(QStringLiteral("Das Tutorium dieser Vokabeldatei ist beschädigt")));
     EXPECT_FALSE(unit.isVisible());
