@@ -274,7 +274,11 @@ QString MakeVocText(int16_t part) {
         QString line = kCrLf + QLatin1String("  ") + LineTag(src.Kind) + src.Text;
         if (input && gEditView.chkAutoComma && i <= w && src.Kind == 0) SplitKeywords(line);
         WriteGaps(part, line);
-        line = MergeMedTags(line, src.MediaText);
+        // A damaged layer that never closes runs to the line's end and takes the
+        // gaps behind it along, numbered: they are written out the same way.
+        QString media = src.MediaText;
+        WriteGaps(part, media);
+        line = MergeMedTags(line, media);
         if (!own.isEmpty()) line += MarkupTag::Add + own + MarkupTag::AddEnd;
         line.replace(kMee, MarkupTag::Med);
         line.replace(kMeeEnd, MarkupTag::MedEnd);
