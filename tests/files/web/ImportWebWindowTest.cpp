@@ -249,7 +249,10 @@ TEST_F(ImportWebWindowTest, NoServerADeadServerAndTheStopButton) {
     // The stored choice of categories outlives a showing without a list.
     EXPECT_EQ(GetOptStr(85030), "*Uni*");
 
-    // A server that never answers: the wait ends after the time-out.
+    // A server that never answers: the wait ends after the time-out, and the
+    // request is ended once (the network says nothing of a second ending).
+    WarningTrap trap;
+    WarningTrap::Clear();
     ConfigureList(server_.Url("/liste/webdir.dat"));
     server_.answers["/liste/webdir.dat"] = {200, "", true};
     WebTransfer::TimeoutMs = 300;
@@ -286,6 +289,8 @@ TEST_F(ImportWebWindowTest, NoServerADeadServerAndTheStopButton) {
                                        "Browser starten"))
         << LastMessage().toStdString();
     EXPECT_TRUE(LastMessage().contains("https://example.invalid/")) << LastMessage().toStdString();
+    QTest::qWait(300);
+    EXPECT_TRUE(WarningTrap::Caught().isEmpty()) << WarningTrap::Caught().join("\n").toStdString();
 }
 
 TEST_F(ImportWebWindowTest, DateBoxKeepsItsRangeAndFilters) {
