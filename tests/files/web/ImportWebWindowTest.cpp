@@ -135,6 +135,10 @@ TEST_F(ImportWebWindowTest, ChosenFilesAreCheckedAndStored) {
     EXPECT_EQ(w.lblFiles[0]->text(), "5");
     EXPECT_EQ(w.lblFolders[0]->text(), "2");
     Shot("importweb-list", &w);
+    // Every column, "already loaded" too, is in sight without scrolling sideways.
+    int columns = 0;
+    for (int c = 0; c < w.grdWeb->columnCount(); ++c) columns += w.grdWeb->columnWidth(c);
+    EXPECT_LE(columns, w.grdWeb->viewport()->width());
     // Unticking the category "Uni" hides its file.
     w.lstGroup->setFocus();
     w.lstGroup->setCurrentRow(w.lstGroup->row(w.lstGroup->findItems("Uni", Qt::MatchExactly).first()));
