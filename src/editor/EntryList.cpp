@@ -100,6 +100,10 @@ int32_t EntryList::NrAt(int32_t row) const {
 }
 
 int32_t EntryList::RowOf(int32_t nr) const {
+    // The rows the editor's steps ask for most come first: the current row, the next,
+    // the one before and the last (a new entry); only then the whole list in turn.
+    for (const int32_t r : {pos_, pos_ + 1, pos_ - 1, Count() - 1})
+        if (r >= 0 && r < Count() && NrAt(r) == nr) return r;
     for (int32_t r = 0; r < Count(); ++r)
         if (NrAt(r) == nr) return r;
     return -1;

@@ -1,65 +1,85 @@
 #include "lesson/UnitContentScan.h"
 
-#include "core/settings/OptStore.h"
 #include "core/text/ValueHelpers.h"
+#include "lesson/UnitList.h"
 #include "platform/RunTimeError.h"
-#include "vocdb/FieldNames.h"
+#include "platform/db/DbRowView.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocList.h"
 
+#include <string_view>
+
 namespace {
 
-// True when the tag occurs at a position in [from, to).
-bool TagIn(const QString& text, QLatin1String tag, qsizetype from, qsizetype to) {
-    const qsizetype p = text.indexOf(tag, from);
-    return p >= 0 && p < to;
+// The flags of one text, for a text as UTF-16 (QStringView) or as its stored UTF-8
+// bytes (std::string_view): the tags are ASCII, so they stand in the same order in
+// both and the bytes need no conversion.
+template <class View>
+void ScanText(ContentFlags& k, View text) {
+    auto find = [&](std::string_view tag, qsizetype from) -> qsizetype {
+        if constexpr (std::is_same_v<View, QStringView>) {
+            return text.indexOf(QLatin1String(tag.data(), qsizetype(tag.size())), from);
+        } else {
+            const size_t p = text.find(tag, size_t(from));
+            return p == View::npos ? -1 : qsizetype(p);
+        }
+    };
+    const auto size = qsizetype(text.size());
+    // True when the tag occurs at a position in [from, to).
+    auto tagIn = [&](std::string_view tag, qsizetype from, qsizetype to) {
+        const qsizetype p = find(tag, from);
+        return p >= 0 && p < to;
+    };
+    qsizetype e = find("<ent>", 0);
+    if (e < 0) e = size;
+    qsizetype h = find("<phr>", e);
+    if (h < 0) h = size;
+    const qsizetype end = size + 1;
+    if (!k.HasVocLines) k.HasVocLines = tagIn("<lin>", e, h);
+    if (!k.HasVocForms) k.HasVocForms = tagIn("<lin.f>", e, h);
+    if (!k.HasVocGaps) k.HasVocGaps = tagIn("<gap>", e, h);
+    if (!k.HasSentLines) k.HasSentLines = tagIn("<lin>", h, end);
+    if (!k.HasSentForms) k.HasSentForms = tagIn("<lin.f>", h, end);
+    if (!k.HasSentGaps) k.HasSentGaps = tagIn("<gap>", h, end);
 }
 
-void ScanText(ContentFlags& k, const QString& text) {
-    qsizetype e = text.indexOf(QLatin1String("<ent>"));
-    if (e < 0) e = text.size();
-    qsizetype h = text.indexOf(QLatin1String("<phr>"), e);
-    if (h < 0) h = text.size();
-    const qsizetype end = text.size() + 1;
-    if (!k.HasVocLines) k.HasVocLines = TagIn(text, QLatin1String("<lin>"), e, h);
-    if (!k.HasVocForms) k.HasVocForms = TagIn(text, QLatin1String("<lin.f>"), e, h);
-    if (!k.HasVocGaps) k.HasVocGaps = TagIn(text, QLatin1String("<gap>"), e, h);
-    if (!k.HasSentLines) k.HasSentLines = TagIn(text, QLatin1String("<lin>"), h, end);
-    if (!k.HasSentForms) k.HasSentForms = TagIn(text, QLatin1String("<lin.f>"), h, end);
-    if (!k.HasSentGaps) k.HasSentGaps = TagIn(text, QLatin1String("<gap>"), h, end);
+// A column of the row: its stored bytes when it is a text, else its value as text.
+void ScanColumn(ContentFlags& k, const DbRowView& row, int col) {
+    QByteArrayView bytes;
+    if (row.TextUtf8View(col, bytes)) ScanText(k, std::string_view(bytes.data(), size_t(bytes.size())));
+    else ScanText(k, QStringView(NullToStr(row.Value(col))));
 }
 
 }  // namespace
 
 void ScanEntryContent(ContentFlags& flags, const QString& lang1Text, const QString& lang2Text) {
-    ScanText(flags, lang1Text);
-    ScanText(flags, lang2Text);
+    ScanText(flags, QStringView(lang1Text));
+    ScanText(flags, QStringView(lang2Text));
 }
 
 ContentFlags ScanSelectedContent() {
     ContentFlags flags;
-    DbRecordset rs;
     try {
-        rs = gVocDb.OpenTable(QStringLiteral("Voc"));
-        rs.SetIndex(GetIdFieldName(QStringLiteral("Voc")));
         LoadMaxVocNr();
-        // The field names come from the file: only names of the table's own fields
-        // are read.
-        const QString field1 = GetOptStr(Opt_LangName1), field2 = GetOptStr(Opt_LangName2);
-        const int col1 = field1.isEmpty() ? -1 : rs.FieldIndex(field1);
-        const int col2 = field2.isEmpty() ? -1 : rs.FieldIndex(field2);
-        // One read lock over all seeks instead of one per statement.
-        const DbReadScope readAll(gVocDb);
-        for (int32_t n = 1; n <= gMaxVocNr && !flags.All(); ++n) {
-            if (GetVocSel(n) == 0) continue;
-            rs.Seek(QStringLiteral("="), DbValue(int64_t(n)));
-            if (rs.NoMatch()) continue;
-            ScanEntryContent(flags, col1 < 0 ? QString() : NullToStr(rs.Value(col1)),
-                             col2 < 0 ? QString() : NullToStr(rs.Value(col2)));
+        // The entries in key order, a block at a time, so that the scan ends soon after
+        // all six flags are found.
+        const QString sql = EntryTextsQuery(512);
+        int64_t after = 0;
+        bool more = true;
+        while (more && !flags.All() && after < gMaxVocNr) {
+            more = false;
+            gVocDb.ScanRows(sql, {DbValue(after)}, [&](const DbRowView& row) {
+                const DbValue key = row.Value(0);
+                if (!key.isInteger()) return;
+                more = true;
+                after = key.asInteger();
+                if (flags.All() || after > gMaxVocNr || GetVocSel(int32_t(after)) == 0) return;
+                ScanColumn(flags, row, 1);
+                ScanColumn(flags, row, 2);
+            });
         }
     } catch (const RunTimeError&) {
         // The flags found so far stand.
     }
-    if (rs.IsOpen()) rs.Close();
     return flags;
 }

@@ -4,9 +4,11 @@
 #include "core/text/MarkupUtils.h"
 #include "core/text/Random.h"
 #include "core/text/ValueHelpers.h"
+#include "platform/db/DbNames.h"
 #include "platform/db/DbValue.h"
 #include "training/services/LessonRecords.h"
 #include "vocdb/EntryParser.h"
+#include "vocdb/FieldNames.h"
 #include "vocdb/VocDb.h"
 
 #include <algorithm>
@@ -21,25 +23,30 @@ struct Line {
     LineKind kind;
 };
 
-const QString kLin = QStringLiteral("<lin");
+// The next line tag ("<lin", any kind) at or after from, or -1: a walk from one "<"
+// to the next, which is much quicker on markup than a search for the whole word.
+qsizetype NextLineTag(QStringView text, qsizetype from) {
+    for (qsizetype p = text.indexOf(QLatin1Char('<'), from); p >= 0; p = text.indexOf(QLatin1Char('<'), p + 1))
+        if (p + 3 < text.size() && text[p + 1] == u'l' && text[p + 2] == u'i' && text[p + 3] == u'n') return p;
+    return -1;
+}
 
-// The learnable lines (<lin>, <lin.f>) whose tags lie in [from, to); each knows
-// where the next line tag (of any kind) begins, at most at `to`.
-std::vector<Line> LinesIn(const QString& text, qsizetype from, qsizetype to) {
-    std::vector<Line> all;
-    qsizetype p = text.indexOf(kLin, from);
-    while (p >= 0 && p < to) {
+// The learnable lines (<lin>, <lin.f>) whose tags lie in [from, to), into lines;
+// each knows where the next line tag (of any kind) begins, at most at `to`.
+void LinesIn(const QString& text, qsizetype from, qsizetype to, std::vector<Line>& lines) {
+    lines.clear();
+    const QStringView v(text);
+    bool lastLearnable = false;
+    for (qsizetype p = NextLineTag(v, from); p >= 0 && p < to; p = NextLineTag(v, p + 1)) {
+        if (lastLearnable) lines.back().next = p;
+        // Behind "<lin": ">" for a word line, ".f>" for a form line.
+        const QStringView rest = v.mid(p + 4, std::min<qsizetype>(3, v.size() - p - 4));
         LineKind kind = LineKind::Comment;
-        if (QStringView(text).mid(p).startsWith(QLatin1String("<lin>"))) kind = LineKind::Word;
-        else if (QStringView(text).mid(p).startsWith(QLatin1String("<lin.f>"))) kind = LineKind::Form;
-        all.push_back({p, to, kind});
-        p = text.indexOf(kLin, p + 1);
+        if (!rest.isEmpty() && rest[0] == u'>') kind = LineKind::Word;
+        else if (rest.size() == 3 && rest[0] == u'.' && rest[1] == u'f' && rest[2] == u'>') kind = LineKind::Form;
+        lastLearnable = kind != LineKind::Comment;
+        if (lastLearnable) lines.push_back({p, to, kind});
     }
-    for (size_t k = 0; k + 1 < all.size(); ++k) all[k].next = all[k + 1].tag;
-    std::vector<Line> lines;
-    for (const Line& l : all)
-        if (l.kind != LineKind::Comment) lines.push_back(l);
-    return lines;
 }
 
 bool GapIn(const QString& text, const Line& l) {
@@ -121,7 +128,7 @@ int32_t CountReadChars(const QString& text, const QString& vocStat, const QStrin
         qsizetype p = from;
         qsizetype k = 0;
         while (k < stat.size()) {
-            p = text.indexOf(kLin, p);
+            p = NextLineTag(text, p);
             if (p < 0) return;
             const qsizetype close = text.indexOf(QLatin1Char('>'), p);
             if (close < 0) return;
@@ -191,10 +198,10 @@ void GatherEntryTexts(const UnitForm& f, UnitListBuild& b, int32_t i, int16_t d,
         };
         last.pQ = phrOf(last.Q);
         last.pA = phrOf(last.A);
-        last.vocQ = LinesIn(last.Q, 0, last.pQ);
-        last.vocA = LinesIn(last.A, 0, last.pA);
-        last.sentQ = LinesIn(last.Q, last.pQ, last.Q.size());
-        last.sentA = LinesIn(last.A, last.pA, last.A.size());
+        LinesIn(last.Q, 0, last.pQ, last.vocQ);
+        LinesIn(last.A, 0, last.pA, last.vocA);
+        LinesIn(last.Q, last.pQ, last.Q.size(), last.sentQ);
+        LinesIn(last.A, last.pA, last.A.size(), last.sentA);
     }
     const QString& Q = last.Q;
     const QString& A = last.A;
@@ -318,16 +325,14 @@ void GatherEntryTexts(const UnitForm& f, UnitListBuild& b, int32_t i, int16_t d,
     }
 }
 
-EntryTextReader::EntryTextReader() {
-    const QString name1 = GetOptStr(Opt_LangName1), name2 = GetOptStr(Opt_LangName2);
-    col1_ = name1.isEmpty() ? -1 : gVocRs.FieldIndex(name1);
-    col2_ = name2.isEmpty() ? -1 : gVocRs.FieldIndex(name2);
-}
-
-bool EntryTextReader::Read(int32_t i, QString& lang1Text, QString& lang2Text) const {
-    gVocRs.Seek(QStringLiteral("="), DbValue(int32_t(gResults[size_t(i)].VocNr)));
-    if (gVocRs.NoMatch()) return false;
-    lang1Text = col1_ < 0 ? QString() : NullToStr(gVocRs.Value(col1_));
-    lang2Text = col2_ < 0 ? QString() : NullToStr(gVocRs.Value(col2_));
-    return true;
+QString EntryTextsQuery(int limit) {
+    const QString table = QStringLiteral("Voc");
+    auto column = [&](const QString& field) {
+        return !field.isEmpty() && gVocDb.HasField(table, field) ? DbQuoteName(field) : QStringLiteral("NULL");
+    };
+    const QString id = DbQuoteName(GetIdFieldName(table));
+    QString sql = QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %1 > ? ORDER BY %1")
+                      .arg(id, column(GetOptStr(Opt_LangName1)), column(GetOptStr(Opt_LangName2)), DbQuoteName(table));
+    if (limit > 0) sql += QStringLiteral(" LIMIT %1").arg(limit);
+    return sql;
 }

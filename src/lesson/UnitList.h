@@ -27,19 +27,11 @@ struct UnitListBuild {
 // gUnitList.
 void GatherEntryTexts(const UnitForm& f, UnitListBuild& b, int32_t i, int16_t d, int j, const QString& lang1Text,
                       const QString& lang2Text);
-// Reads the two language texts of lesson entries through gVocRs (a seek on the key)
-// from the fields named by options 35003 and 35004 (Null read as ""). The places of
-// the fields are looked up once, when the reader is made.
-class EntryTextReader {
-public:
-    EntryTextReader();
-    // False when entry i (row of gResults) is no longer in the file.
-    bool Read(int32_t i, QString& lang1Text, QString& lang2Text) const;
-
-private:
-    int col1_ = -1;
-    int col2_ = -1;
-};
+// The query that reads table Voc in key order from the key after its one parameter:
+// the key and the two language texts (the fields named by options 35003 and 35004,
+// checked against the table; a missing field reads as Null); at most `limit` rows
+// when it is not 0.
+QString EntryTextsQuery(int limit = 0);
 // Appends one item.
 void AddUnitEntry(const UnitForm& f, UnitListBuild& b, QString vocQ, QString vocA, QString sentQ, QString sentA,
                   const QString& textQ, const QString& textA, int32_t i, int16_t d, int j);

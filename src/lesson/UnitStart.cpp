@@ -30,7 +30,6 @@
 #include "vocdb/VocList.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -116,57 +115,65 @@ void SetQueryKeys(const UnitForm& f) {
     SetOptInt(Opt_GapMisGenIfNec, f.chkGapMisGenIfNec ? -1 : 0);
 }
 
-// Collects the selected entries into gResults; deleted ones lose their flag and
-// learning-system state.
-int32_t CollectSelected() {
-    // Which numbers the file holds, from one pass over its keys rather than a search
-    // for every selected number.
-    std::vector<bool> exists(size_t(std::max(gMaxVocNr, 0)) + 1, false);
-    gVocDb.ScanRows(QStringLiteral("SELECT %1 FROM %2")
-                        .arg(DbQuoteName(GetIdFieldName(QStringLiteral("Voc"))), DbQuoteName(QStringLiteral("Voc"))),
-                    {}, [&](const DbRowView& row) {
-                        const DbValue key = row.Value(0);
-                        if (!key.isInteger()) return;
-                        const int64_t n = NullToLong(key);
-                        if (n >= 1 && n <= gMaxVocNr) exists[size_t(n)] = true;
-                    });
+// The items of row i of gResults from its two texts, for every part and direction
+// the settings ask for.
+void GatherEntry(const UnitForm& f, UnitListBuild& b, int32_t i, const QString& lang1Text, const QString& lang2Text) {
+    for (int j = 0; j < 2; ++j) {
+        if (!f.chkModusUse[size_t(j)] || !f.PartAvail[size_t(j)]) continue;
+        const QChar code = f.TrainType == 7 && f.UnitContent == 0
+                               ? QLatin1Char('1')
+                               : (f.cmdDirecTag[size_t(j)].isEmpty() ? QChar() : f.cmdDirecTag[size_t(j)].at(0));
+        std::vector<int16_t> dirs;
+        if (code == QLatin1Char('1')) dirs = {0};
+        else if (code == QLatin1Char('2')) dirs = {1};
+        else if (code == QLatin1Char('3')) dirs = b.TwoSided ? std::vector<int16_t>{int16_t(std::clamp(int(Rnd() * 2), 0, 1))}
+                                                             : std::vector<int16_t>{0, 1};
+        else if (code == QLatin1Char('4')) dirs = {0, 1};
+        for (int16_t d : dirs) GatherEntryTexts(f, b, i, d, j, lang1Text, lang2Text);
+    }
+}
+
+// A language text of the row (Null read as "").
+QString RowText(const DbRowView& row, int col) {
+    QByteArrayView utf8;
+    if (row.TextUtf8View(col, utf8)) return QString::fromUtf8(utf8);
+    return NullToStr(row.Value(col));
+}
+
+// Collects the selected entries into gResults and builds the lesson list from their
+// texts, in one pass over the file in key order (each entry read once for all its
+// parts and directions); selected numbers without an entry lose their flag and
+// learning-system state. The number of entries collected.
+int32_t CollectAndBuild(const UnitForm& f, UnitListBuild& b) {
+    Randomize();
     int32_t count = 0;
-    for (int32_t x = 1; x <= gMaxVocNr; ++x) {
-        if (GetVocSel(x) == 0) continue;
-        if (!exists[size_t(x)]) {
-            SetVocSel(x, 0);
-            SetVocSysPos(x, 0);
-            continue;
+    int32_t next = 1;  // the first number the pass has not reached yet
+    auto dropMissing = [&](int64_t upTo) {
+        for (; next < upTo && next <= gMaxVocNr; ++next) {
+            if (GetVocSel(next) == 0) continue;
+            SetVocSel(next, 0);
+            SetVocSysPos(next, 0);
         }
+    };
+    QString lang1Text, lang2Text;
+    gVocDb.ScanRows(EntryTextsQuery(), {DbValue(int64_t(0))}, [&](const DbRowView& row) {
+        const DbValue key = row.Value(0);
+        if (!key.isInteger()) return;
+        const int64_t n = key.asInteger();
+        if (n < next || n > gMaxVocNr) return;
+        dropMissing(n);
+        next = int32_t(n) + 1;
+        if (GetVocSel(int32_t(n)) == 0) return;
         ++count;
         if (count > ResultsCapacity()) GrowUnitVocs(count + 100);
         gResults[size_t(count)] = gEmptyResult;
-        gResults[size_t(count)].VocNr = x;
-    }
+        gResults[size_t(count)].VocNr = int32_t(n);
+        lang1Text = RowText(row, 1);
+        lang2Text = RowText(row, 2);
+        GatherEntry(f, b, count, lang1Text, lang2Text);
+    });
+    dropMissing(int64_t(gMaxVocNr) + 1);
     return count;
-}
-
-void BuildLessonList(const UnitForm& f, UnitListBuild& b) {
-    Randomize();
-    // Each entry is read once for all its parts and directions.
-    const EntryTextReader reader;
-    QString lang1Text, lang2Text;
-    for (int32_t i = 1; i <= gResultCount; ++i) {
-        if (!reader.Read(i, lang1Text, lang2Text)) continue;
-        for (int j = 0; j < 2; ++j) {
-            if (!f.chkModusUse[size_t(j)] || !f.PartAvail[size_t(j)]) continue;
-            const QChar code = f.TrainType == 7 && f.UnitContent == 0
-                                   ? QLatin1Char('1')
-                                   : (f.cmdDirecTag[size_t(j)].isEmpty() ? QChar() : f.cmdDirecTag[size_t(j)].at(0));
-            std::vector<int16_t> dirs;
-            if (code == QLatin1Char('1')) dirs = {0};
-            else if (code == QLatin1Char('2')) dirs = {1};
-            else if (code == QLatin1Char('3')) dirs = b.TwoSided ? std::vector<int16_t>{int16_t(std::clamp(int(Rnd() * 2), 0, 1))}
-                                                                 : std::vector<int16_t>{0, 1};
-            else if (code == QLatin1Char('4')) dirs = {0, 1};
-            for (int16_t d : dirs) GatherEntryTexts(f, b, i, d, j, lang1Text, lang2Text);
-        }
-    }
 }
 
 }  // namespace
@@ -256,23 +263,22 @@ StartResult PrepareLessonStart(UnitForm& f) {
         gVocRs = gVocDb.OpenTable(QStringLiteral("Voc"));
         gVocRs.SetIndex(GetIdFieldName(QStringLiteral("Voc")));
         gUnitList[0] = gEmptyEntry;
-        // One read lock over the seeks of every entry instead of one per statement.
-        std::optional<DbReadScope> readAll(std::in_place, gVocDb);
-        const int32_t count = CollectSelected();
-        SetOptLong(Opt_UnitCount, count);
+        b.WordLimit = Whole(f.txtLimit[0]);
+        b.SentLimit = Whole(f.txtLimit[1]);
+        // The pass builds the list while it collects: the settings it asks are set first
+        // and given back when nothing was selected.
+        const auto askSeply = f.chkAskSeply;
+        if (t == 8 || t == 9) f.chkAskSeply = {true, true};
+        const int32_t count = CollectAndBuild(f, b);
         if (count == 0) {
-            readAll.reset();
+            f.chkAskSeply = askSeply;
+            SetOptLong(Opt_UnitCount, count);
             CloseVocRs();
             MsgBox(LocText(QStringLiteral("Es wurden keine Vokabeln für die Lektion ausgewählt.")), vbExclamation, kTitle);
             result.outcome = StartOutcome::NoSelection;
             return result;
         }
-        b.WordLimit = Whole(f.txtLimit[0]);
-        b.SentLimit = Whole(f.txtLimit[1]);
-        if (t == 8 || t == 9) f.chkAskSeply = {true, true};
         gResultCount = count;
-        BuildLessonList(f, b);
-        readAll.reset();
         SetOptLong(Opt_UnitCount, b.ItemCount);
         SetOptLong(Opt_UnitCount2, b.ItemCount);
         SetOptLong(Opt_UnitRemoved, 0);

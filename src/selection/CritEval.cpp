@@ -217,14 +217,45 @@ bool TestEntry(const WalkPlan& plan, const DbRowView& rs, int32_t nr) {
 // The walk: the numbers of the entries whose combined result is true, in key order.
 // The rows are read forward only and a column is read only when a criterion asks for
 // it, so an entry that fails on a personal value never has its texts converted.
+// The bounds of the entry numbers outside which no entry can be selected, as a
+// condition on the key with its values: a row on the key whose test is the only
+// part of its group must hold, unless the mode can select an entry whose test
+// failed. Empty when any entry may be selected.
+QString KeyBounds(const WalkPlan& plan, int16_t mode, std::vector<DbValue>& params) {
+    if (mode != 0 && (CombineCrit(mode, false, false) || CombineCrit(mode, true, false))) return QString();
+    const QString key = DbQuoteName(gKeyField);
+    QStringList conditions;
+    for (int32_t i = 1; i <= gCritTable.Count; ++i) {
+        const CritRow& c = gCritTable.Rows[size_t(i)];
+        if (c.ValueType != kCritWhole || plan.readers[size_t(i)].source != Source::Column || c.FieldName != gKeyField)
+            continue;
+        if ((i > 1 && SameGroup(i - 1, i)) || (i < gCritTable.Count && SameGroup(i + 1, i))) continue;
+        auto add = [&](const char* op, int32_t bound) {
+            conditions << key + QLatin1String(op) + QLatin1Char('?');
+            params.emplace_back(int(bound));
+        };
+        if (c.LowTest == kTestEqual) add(" = ", c.Num1);
+        else if (c.LowTest == kTestAtLeast) add(" >= ", c.Num1);
+        else if (c.LowTest == kTestAbove) add(" > ", c.Num1);
+        if (c.HighTest == kTestAtMost) add(" <= ", c.Num2);
+        else if (c.HighTest == kTestBelow) add(" < ", c.Num2);
+    }
+    return conditions.join(QStringLiteral(" AND "));
+}
+
 std::vector<int32_t> Walk(int16_t mode) {
     WalkPlan plan = PlanWalk();
     QStringList select = {DbQuoteName(gKeyField)};
     for (const QString& col : plan.columns) select << DbQuoteName(col);
-    const QString sql = QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
-                            .arg(select.join(QStringLiteral(", ")), DbQuoteName(kVocTable), DbQuoteName(gKeyField));
+    // A criterion on the number keeps the walk to the entries it lets through.
+    std::vector<DbValue> params;
+    const QString bounds = KeyBounds(plan, mode, params);
+    const QString sql = QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4")
+                            .arg(select.join(QStringLiteral(", ")), DbQuoteName(kVocTable),
+                                 bounds.isEmpty() ? QString() : QStringLiteral(" WHERE ") + bounds,
+                                 DbQuoteName(gKeyField));
     std::vector<int32_t> hits;
-    gVocDb.ScanRows(sql, {}, [&](const DbRowView& rs) {
+    gVocDb.ScanRows(sql, params, [&](const DbRowView& rs) {
         const DbValue key = rs.Value(0);
         // A key that does not read as a number (a changed file) ends the pass.
         if (!key.isInteger()) RaiseError(errDbConversion, gKeyField);

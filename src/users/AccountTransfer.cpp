@@ -8,12 +8,16 @@
 #include "core/text/TextHelpers.h"
 #include "platform/Dialogs.h"
 #include "platform/FsPath.h"
+#include "platform/PlainFile.h"
 #include "platform/RunTimeError.h"
 #include "users/UserFileFormat.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 constexpr qint64 kHeadReadLimit = 64 * 1024;
@@ -75,13 +79,13 @@ bool ReadAccountHead(const QString& accountFolder, AccountHead& head) {
     QString folder = accountFolder;
     AddBackslash(folder);
     const QString path = ToFsPath(folder + QStringLiteral("Data/User.dat"));
-    const QFileInfo info(path);
     // A link, a pipe or a device is no user file: opening a pipe would wait for ever.
-    if (info.isSymLink() || !info.isFile()) return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray start = file.read(kHeadReadLimit);
-    file.close();
+    FileRefusal why = FileRefusal::None;
+    qint64 size = 0;
+    const FdCloser file{OpenPlainFile(path, std::numeric_limits<qint64>::max(), &why, &size)};
+    if (file.fd < 0) return false;
+    QByteArray start(qsizetype(std::min<qint64>(size, kHeadReadLimit)), '\0');
+    if (!ReadFileRange(file.fd, 0, start.size(), start.data())) return false;
     try {
         SeqReader in;
         in.OpenBytes(start);

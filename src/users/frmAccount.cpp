@@ -27,6 +27,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 frmAccount* gFrmAccount = nullptr;
@@ -119,11 +121,20 @@ frmAccount::frmAccount(QWidget* parent)
             const int i = g + 8 * a;
             chkGroup[size_t(i)] = new QCheckBox(AccountGroups()[size_t(g)].caption, frame);
             chkGroup[size_t(i)]->setObjectName(QStringLiteral("chkGroup_%1").arg(i));
-            // Wide enough for the longest caption ("Menü-Einstellungen und Lernsysteme").
             PlaceTwips(chkGroup[size_t(i)], 240, 1320 + 360 * (g - 1), 3600, 300);
             lblSize[size_t(i)] = MakeLabel(frame, QStringLiteral("lblSize_%1").arg(i), QString());
             lblSize[size_t(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             PlaceTwips(lblSize[size_t(i)], 3840, 1320 + 360 * (g - 1), 735, 300);
+            // A caption ("Menü-Einstellungen und Lernsysteme") shows whole in the font
+            // in use: the right-aligned size beside it gives up the room it needs.
+            const QRect box = chkGroup[size_t(i)]->geometry(), size = lblSize[size_t(i)]->geometry();
+            const int need = chkGroup[size_t(i)]->sizeHint().width();
+            if (need > box.width()) {
+                chkGroup[size_t(i)]->resize(need, box.height());
+                const int left = std::max(size.left(), box.left() + need);
+                const int right = std::max(size.right() + 1, frame->width() - 8);
+                lblSize[size_t(i)]->setGeometry(left, size.top(), std::max(0, right - left), size.height());
+            }
             connect(chkGroup[size_t(i)], &QCheckBox::toggled, this, [this] {
                 if (isLoading_) return;
                 ShowSelectedSizes();

@@ -13,7 +13,7 @@
 #include "core/text/NumberRules.h"
 #include "platform/Dialogs.h"
 #include "platform/FsPath.h"
-#include "platform/RegularFile.h"
+#include "platform/PlainFile.h"
 #include "platform/RunTimeError.h"
 #include "vocdb/VocListStore.h"
 
@@ -111,7 +111,7 @@ bool ReadAt(int fd, uchar* buf, qint64 size, qint64 offset) {
 // written, so the copy of a long, mostly empty list takes no more disk than it.
 bool CopyKeepingHoles(const QString& from, const QString& to) {
     qint64 len = 0;
-    const int fd = OpenRegularFile(from, std::numeric_limits<qint64>::max(), nullptr, &len);
+    const int fd = OpenPlainFile(from, std::numeric_limits<qint64>::max(), nullptr, &len);
     if (fd < 0) return false;
     const FdCloser closer{fd};
     QFile out(to);
@@ -264,9 +264,9 @@ bool WriteRecords(QSaveFile& file) {
 
 bool ReadVocListFile(const QString& path, int32_t minimum) {
     // Regular files only, opened without waiting: a pipe in the list's place must not
-    // hold the program.
+    // hold the program, and a link planted there is not followed.
     qint64 fileLen = 0;
-    const int fd = OpenRegularFile(ToFsPath(path), std::numeric_limits<qint64>::max(), nullptr, &fileLen);
+    const int fd = OpenPlainFile(ToFsPath(path), std::numeric_limits<qint64>::max(), nullptr, &fileLen);
     if (fd < 0) return false;
     const FdCloser closer{fd};
 

@@ -93,4 +93,24 @@ TEST(KilledCopy, WorkFilesOfKilledCreationsAreClearedAtTheNextStart) {
     EXPECT_EQ(left, want);
 }
 
+// A safe save (QSaveFile) killed before its move into place leaves "name.XXXXXX"
+// beside the file: those of an index, a learner's list and the downloads go at the
+// next start; a user's file of the same form but another kind stays.
+TEST(KilledCopy, WorkFilesOfKilledSafeSavesAreClearedAtTheNextStart) {
+    QTemporaryDir dir;
+    const QString idx = dir.filePath("Data/Idx"), temp = dir.filePath("Benutzer/Temp");
+    QDir().mkpath(idx);
+    QDir().mkpath(temp);
+    const QStringList stale = {"Data/Idx/Latein-Deutsch.idx.RTNjAo", "Benutzer/Grundwortschatz.trt.a1B2c3",
+                               "Benutzer/Temp/WebDir.tmp.Zz09aa", "Benutzer/Temp/WebFile.tmp.abcdef"};
+    const QStringList kept = {"Data/Idx/Latein-Deutsch.idx",      "Data/Idx/Latein-Deutsch.idx.backup1",
+                              "Data/Idx/Latein-Deutsch.idx.ab-cde", "Benutzer/Grundwortschatz.vt2.backup",
+                              "Benutzer/Temp/WebDir.tmp",         "Benutzer/Temp/Mein.tmp.abcdef"};
+    for (const QString& name : stale + kept) Write(dir.filePath(name), "work");
+
+    ClearStaleWorkFiles(dir.path());
+    for (const QString& name : stale) EXPECT_FALSE(QFile::exists(dir.filePath(name))) << name.toStdString();
+    for (const QString& name : kept) EXPECT_TRUE(QFile::exists(dir.filePath(name))) << name.toStdString();
+}
+
 }  // namespace

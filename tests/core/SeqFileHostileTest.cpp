@@ -73,10 +73,12 @@ TEST_F(SeqFileHostile, SaveWritesThroughSymbolicLinks) {
     EXPECT_TRUE(QFileInfo(link1).isSymLink());
     EXPECT_TRUE(QFileInfo(link2).isSymLink());
     SeqReader r;
-    r.Open(link2);
+    r.Open(target);
     r.Header();
     EXPECT_EQ(r.Str(), "neu");
-    EXPECT_TRUE(Read(target).contains("neu"));
+    // A link in the file's own place is not followed when reading.
+    SeqReader viaLink;
+    EXPECT_EQ(ErrorOf([&] { viaLink.Open(link2); }), errPathFileAccess);
     EXPECT_TRUE(WorkFiles(dir_.path()).isEmpty());
     EXPECT_TRUE(WorkFiles(Path("real")).isEmpty());
 }

@@ -3,6 +3,7 @@
 // Escape become clicks on the visible command images.
 #include "MainWindowFixture.h"
 
+#include "core/text/ErrorTexts.h"
 #include "mainwin/DispatchTable.h"
 #include "platform/Dialogs.h"
 #include "platform/ImageControl.h"
@@ -54,6 +55,27 @@ TEST_F(DispatchTest, ClicksCallTheActiveWindowsMembers) {
         EXPECT_EQ(calls, c.expected);
         f.HideTracked(form);
     }
+}
+
+// A command that fails is reported with its error and where it happened; the
+// click ends there and the next command runs as before.
+TEST_F(DispatchTest, AFailedCommandIsReportedAndTheNextOneRuns) {
+    mdiFrame& f = Frame();
+    RecordingForm* form = Register("frmAbfrage");
+    Activate(form);
+    form->failWith = errSubscriptOutOfRange;
+    DialogSeam::QueueButton(vbOK);
+    f.imgGen_Click(10);
+    EXPECT_EQ(calls, QStringList{"frmAbfrage.mnuCancel_Click"});
+    ASSERT_EQ(DialogSeam::Shown().size(), 1);
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(QStringLiteral("mdiFrame.imgGen_Click")))
+        << DialogSeam::Shown()[0].text.toStdString();
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.startsWith(ErrorDescription(errSubscriptOutOfRange)));
+    form->failWith = 0;
+    calls.clear();
+    f.imgGen_Click(4);
+    EXPECT_EQ(calls, QStringList{"frmAbfrage.SolveChar(False)"});
+    EXPECT_EQ(DialogSeam::Shown().size(), 1);
 }
 
 TEST_F(DispatchTest, WordSearchTippsWithoutAChosenWordAsksForOne) {

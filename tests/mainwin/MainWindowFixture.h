@@ -10,6 +10,7 @@
 #include "mainwin/StartMain.h"
 #include "mainwin/frmTitle.h"
 #include "mainwin/mdiFrame.h"
+#include "platform/RunTimeError.h"
 #include "support/TempProgramFolder.h"
 #include "vocdb/VocDb.h"
 
@@ -57,8 +58,15 @@ public:
     Q_INVOKABLE void CloseForm();
 
 private:
-    void Note(const QString& member) { calls_->append(objectName() + "." + member); }
+    void Note(const QString& member) {
+        calls_->append(objectName() + "." + member);
+        if (failWith) RaiseError(failWith, member);
+    }
     QStringList* calls_;
+
+public:
+    // A run-time error number every member raises after recording its call (0: none).
+    int32_t failWith = 0;
 };
 
 class MainWindowTest : public testing::Test {

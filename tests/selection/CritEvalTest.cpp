@@ -201,6 +201,12 @@ TEST_F(CritEval, RowsSelectAsTheirExamplesSay) {
         {{{Lektion, "0"}}, {4, 8, 9, 10}},
         {{{Edited, "< " + DateToText(36250)}}, {1, 2, 3}},
         {{{Key, "<= 3, 10"}}, {1, 2, 3, 10}},
+        // A row on the number alone bounds the entries the pass reads.
+        {{{Key, "<= 3"}}, {1, 2, 3}},
+        {{{Key, "> 8"}}, {9, 10}},
+        {{{Key, "7"}}, {7}},
+        {{{Key, "<> 7"}, {Value, ">= 90"}}, {4}},
+        {{{Key, "4 - 6"}, {Value, "> 45"}}, {4, 6}},
         // The learner's dates: days since the last learning, ever learned.
         {{{Age, "0 - 7"}}, {2, 4}},
         {{{Date, "ja"}}, {2, 3, 4}},
@@ -224,6 +230,15 @@ TEST_F(CritEval, SixteenModesCombineThePreviousSelection) {
         std::set<int32_t> want;
         for (const char* q = modes[mode]; *q; ++q) want.insert(quarter.at(*q).begin(), quarter.at(*q).end());
         EXPECT_EQ(Select({{Value, "> 45"}}, mode), Numbers(want.begin(), want.end())) << "mode " << mode;
+    }
+    // The same with a test on the number, y = {6, ..., 10}: modes that select entries
+    // the test refuses still reach every entry.
+    const std::map<char, Numbers> byKey = {{'A', {}}, {'B', {1, 2, 3, 4}}, {'C', {6, 7, 8, 9, 10}}, {'D', {5}}};
+    for (int16_t mode = 0; mode < kBooleModeCount; ++mode) {
+        SetSelection({1, 2, 3, 4});
+        std::set<int32_t> want;
+        for (const char* q = modes[mode]; *q; ++q) want.insert(byKey.at(*q).begin(), byKey.at(*q).end());
+        EXPECT_EQ(Select({{Key, "> 5"}}, mode), Numbers(want.begin(), want.end())) << "mode " << mode;
     }
 }
 

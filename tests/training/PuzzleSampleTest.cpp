@@ -201,6 +201,70 @@ TEST_F(PuzzleSamples, TwentyFiveWordsCrossIntoOneCrosswordOnEveryShape) {
     }
 }
 
+// The words of each sample file in its own script (Latin; Greek with its accents;
+// Hebrew with its points and final forms) make one connected crossword in nearly
+// every draw: a letter crosses the same letter whatever points it carries, and a
+// word goes apart only when no word can cross the others. Hebrew words of two to
+// four consonants often share no letter at all when only 8 are drawn, and on square
+// cells a letter joins two words only: there 25 words on hexagonal and octagonal
+// cells are asked for.
+TEST_F(PuzzleSamples, WordsOfEveryScriptCrossIntoOneBlock) {
+    constexpr int kDraws = 8, kAttempts = 30;
+    const struct {
+        const char* file;
+        std::vector<int> words;
+        std::vector<int16_t> shapes;
+        int atLeast;
+    } cases[] = {{"Latein/Grundwortschatz", {8, 25}, {4, 6, 8}, kDraws - 1},
+                 {"Griechisch/Grundwortschatz", {8, 25}, {4, 6, 8}, kDraws - 1},
+                 {"Hebräisch/Grundwortschatz", {25}, {6, 8}, kDraws - 2}};
+    for (const auto& c : cases) {
+        const QString file = QString::fromUtf8(c.file);
+        LoadFile(prg_.file("Vokabeln/" + file.section('/', 0, 0) + "/"), file.section('/', 1) + ".vt2", false);
+        ASSERT_FALSE(gLoadFailed);
+        gVocRs = gVocDb.OpenTable(kVocTable);
+        gVocRs.SetIndex(gKeyField);
+        std::vector<int32_t> numbers;
+        DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT Nr FROM Voc ORDER BY Nr"));
+        for (; !rs.Eof(); rs.MoveNext()) numbers.push_back(int32_t(rs.Value(0).asInteger()));
+        rs.Close();
+        for (const int words : c.words) {
+            GrowUnitList(words + 1);
+            SetOptLong(Opt_UnitCount, words);
+            for (const int16_t shape : c.shapes) {
+                const std::string what = std::string(c.file) + " " + std::to_string(words) + " words shape " +
+                                         std::to_string(shape);
+                int connected = 0;
+                for (int draw = 0; draw < kDraws; ++draw) {
+                    Randomize(uint64_t(draw) * 17 + uint64_t(words) + 3);
+                    // Asked from German: the answers are written in the file's own script.
+                    for (int i = 1; i <= words; ++i) {
+                        gUnitList[size_t(i)] = gEmptyEntry;
+                        gUnitList[size_t(i)].VocNr = numbers[size_t(Rnd() * float(numbers.size())) % numbers.size()];
+                        gUnitList[size_t(i)].Direction = 1;
+                    }
+                    auto s = std::make_unique<PuzzleState>();
+                    SetCellShape(*s, shape);
+                    PuzzleWordOptions wo;
+                    wo.StyleSens = true;
+                    std::array<int32_t, 3> sides{};
+                    LoadPuzzleWords(*s, wo, sides);
+                    s->StyleSens = true;
+                    PuzzleGenerator g(*s, PuzzleGenOptions());
+                    for (int a = 0; a < kAttempts; ++a) g.RunAttempt();
+                    g.PlayBest();
+                    ExpectSoundLayout(*s, false, what);
+                    EXPECT_EQ(gPuzzleUnplaced, 0) << what;
+                    connected += Islands(*s) == 1;
+                }
+                EXPECT_GE(connected, c.atLeast) << what;
+            }
+        }
+        gVocRs.Close();
+        CloseVocFile();
+    }
+}
+
 // "Bei Komma oder Semikolon abtrennen" cuts at the comma the learner sees: in the
 // Greek glyph font "," is an accent and "(" shows the comma, so λόγος, -ου, ὁ keeps
 // all of λόγος and nothing after it. Its final sigma ("j") is kept as the ordinary
@@ -235,17 +299,22 @@ TEST_F(PuzzleSamples, FirstMeaningOfGreekEndsAtTheShownComma) {
     CloseVocFile();
 }
 
-// Either form of sigma goes into a cell as the ordinary sigma, in the Greek glyph
-// font and in Unicode text; other fonts and letters keep their codes.
-TEST(PuzzleLetters, TheFinalSigmaIsTheOrdinaryOne) {
+// A letter goes into a cell in one form, so words cross wherever the reader sees
+// the same letter: either sigma as the ordinary sigma; a Hebrew letter with a
+// dagesh, a shin or sin dot, a holam or in its final form as the bare letter. Other
+// fonts and letters keep their codes.
+TEST(PuzzleLetters, ALetterGoesIntoACellInItsOrdinaryForm) {
     const struct {
         const char* font;
         ushort code, expected;
     } cases[] = {{"bwgrkl", 'j', 's'}, {"bwgrkl", 's', 's'}, {"bwgrkl", 'a', 'a'}, {"Arial", 0x03C2, 0x03C3},
-                 {"Arial", 'j', 'j'}, {"bwhebb", 'j', 'j'}};
+                 {"Arial", 'j', 'j'},  {"bwhebb", 'j', 'j'}, {"bwhebb", 'B', 'b'}, {"bwhebb", 'b', 'b'},
+                 {"bwhebb", '~', 'm'}, {"bwhebb", '!', 'n'}, {"bwhebb", '$', 'k'}, {"bwhebb", '%', 'k'},
+                 {"bwhebb", '@', 'p'}, {"bwhebb", '#', 'c'}, {"bwhebb", 'v', 'X'}, {"bwhebb", 'f', 'X'},
+                 {"bwhebb", 'V', 'X'}, {"bwhebb", 'A', 'w'}, {"bwhebb", ';', ';'}, {"Arial", 'B', 'B'}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.font) + " " + std::to_string(c.code));
-        EXPECT_EQ(PuzzleMedialSigma(QString::fromLatin1(c.font), QChar(c.code)).unicode(), c.expected);
+        EXPECT_EQ(PuzzleCellLetter(QString::fromLatin1(c.font), QChar(c.code)).unicode(), c.expected);
     }
 }
 

@@ -106,13 +106,14 @@ protected:
     static void Click(frmCrossword& w, int x, int y) {
         QTest::mouseClick(w.picCrossword, Qt::LeftButton, Qt::NoModifier, At(w, x, y));
     }
-    // Types a placed word: a click on its first cell, its direction by F2 to F5, its letters.
-    static void TypeWord(frmCrossword& w, int32_t i) {
+    // Types a placed word: a click on its first cell, its direction by F2 to F5, its
+    // letters (or the keys given).
+    static void TypeWord(frmCrossword& w, int32_t i, const QString& keys = QString()) {
         const PuzzleWord word = w.S().Words[size_t(i)];
         Click(w, word.StartX, word.StartY);
         QTest::keyClick(w.picCrossword, Qt::Key(Qt::Key_F2 + word.Direction));
         ASSERT_EQ(w.S().CursorDir, word.Direction);
-        QTest::keyClicks(w.picCrossword, word.Letters);
+        QTest::keyClicks(w.picCrossword, keys.isEmpty() ? word.Letters : keys);
     }
     static void Drag(frmCrossword& w, int x0, int y0, int x1, int y1) {
         QTest::mousePress(w.picCrossword, Qt::LeftButton, Qt::NoModifier, At(w, x0, y0));
@@ -385,6 +386,27 @@ TEST_F(PuzzleWindow, WindowOptionsAndTheHintAboutManyEntries) {
     EXPECT_EQ(w.mnuShowMistakes->text(), QStringLiteral("&Verhindern"));
 }
 
+// At 800x600 the creation panel shows the note about many entries whole: below
+// the options, inside the panel, and the panel inside the window.
+TEST_F(PuzzleWindow, TheNoteAboutManyEntriesIsWholeAt800x600) {
+    mdiFrame::Default().resize(800, 600);
+    frmCrossword& w = Start(9, 0);
+    for (const QSize size : {QSize(480, 517), QSize(629, 516)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        w.resize(size);
+        SetOptLong(Opt_UnitCount, 80);
+        w.ShowManyWordsWarning();
+        QApplication::processEvents();
+        ASSERT_TRUE(w.lblWarning->isVisible());
+        const QLabel* note = w.lblWarning;
+        EXPECT_GE(note->height(), note->heightForWidth(note->width()));
+        EXPECT_TRUE(w.f3dCreate->rect().contains(note->geometry()));
+        EXPECT_FALSE(note->geometry().intersects(w.f3dOptions->geometry()));
+        EXPECT_TRUE(w.rect().contains(w.f3dCreate->geometry()));
+    }
+    SetOptLong(Opt_UnitCount, 5);
+}
+
 // A kept puzzle that cannot be written (no lesson file name) is told to the learner
 // and goes on: nothing of it is lost.
 TEST_F(PuzzleWindow, AKeptPuzzleThatCannotBeWrittenGoesOn) {
@@ -447,7 +469,8 @@ TEST_F(PuzzleWindow, HebrewWordsTypedInReadingOrder) {
     // The words hold their letters in reading order, as the learner types them.
     QStringList typed, expected;
     for (int32_t i = 1; i <= 5; ++i) typed << w.S().Words[size_t(i)].Letters;
-    for (const char* word : hebrew) expected << QString::fromLatin1(word);
+    // A cell shows no points: the samekh with dagesh ("S") goes in as the bare one.
+    for (const char* word : hebrew) expected << QString::fromLatin1(word).replace(QLatin1Char('S'), QLatin1Char('s'));
     typed.sort();
     expected.sort();
     EXPECT_EQ(typed, expected);
@@ -461,7 +484,8 @@ TEST_F(PuzzleWindow, HebrewWordsTypedInReadingOrder) {
             EXPECT_EQ(word.StepY, 1) << i;
             ++down;
         }
-        TypeWord(w, i);
+        // The learner may type the samekh with its dagesh all the same.
+        TypeWord(w, i, word.Letters == QLatin1String("sm") ? QStringLiteral("Sm") : QString());
         EXPECT_TRUE(WordIsCorrect(w.S(), i, 9)) << i;
     }
     EXPECT_GT(across, 0);

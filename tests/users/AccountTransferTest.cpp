@@ -267,6 +267,19 @@ TEST_F(AccountWindowTest, ExportThenImportIntoAFreshProgramFolder) {
     v.hide();
 }
 
+// Every group caption shows whole in the font in use, and its size stands beside it.
+TEST_F(AccountWindowTest, GroupCaptionsAreWholeBesideTheirSizes) {
+    frmAccount& w = Open();
+    for (int i = 1; i <= 16; ++i) {
+        if (!w.chkGroup[size_t(i)]) continue;
+        SCOPED_TRACE(w.chkGroup[size_t(i)]->text().toStdString());
+        EXPECT_GE(w.chkGroup[size_t(i)]->width(), w.chkGroup[size_t(i)]->sizeHint().width());
+        EXPECT_FALSE(w.chkGroup[size_t(i)]->geometry().intersects(w.lblSize[size_t(i)]->geometry()));
+        EXPECT_GE(w.lblSize[size_t(i)]->width(), 40);
+        EXPECT_TRUE(w.lblSize[size_t(i)]->parentWidget()->rect().contains(w.lblSize[size_t(i)]->geometry()));
+    }
+}
+
 TEST_F(AccountWindowTest, HostileRemoteFoldersAreRefusedOrSkipped) {
     const QString own = gUserRootPath + "tom/";
     Write(own + "Training/abc.tro", "tro");

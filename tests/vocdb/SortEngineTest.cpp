@@ -305,6 +305,20 @@ TEST_F(SortEngineTest, SortSelectionTakesTheSelectedEntriesOrAll) {
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
+// A selection list that cannot be made (an entry number beyond what the list can
+// hold) is reported and handed on empty, never cut short or left from before.
+TEST_F(SortEngineTest, ASelectionThatCannotBeMadeIsReportedAndHandedOnEmpty) {
+    SetList({5, 4, 3});
+    gVocDb.Execute(QStringLiteral("INSERT INTO Voc (Nr, Filter) VALUES (?, 0)"), {DbValue(kMaxVocListSize + 1)});
+    DialogSeam::QueueButton(vbOK);
+    SortSelection(true, QStringLiteral("{Voc.[2]}"));
+    EXPECT_EQ(gSelCount, 0);
+    ASSERT_EQ(DialogSeam::Shown().size(), 1);
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(QStringLiteral("modSort.SortSelection")))
+        << DialogSeam::Shown()[0].text.toStdString();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(SortEngineTest, LinkedTextReadsUpToTenTablesAndClosesThem) {
     for (int i = 1; i <= 10; ++i) {
         const QString name = QStringLiteral("Liste%1").arg(i);

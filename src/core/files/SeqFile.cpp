@@ -2,7 +2,7 @@
 
 #include "core/files/UsersFolderGuard.h"
 #include "core/text/NumberRules.h"
-#include "platform/RegularFile.h"
+#include "platform/PlainFile.h"
 #include "platform/RunTimeError.h"
 #include "platform/Win1252.h"
 #include "platform/db/DbWorkFiles.h"
@@ -122,13 +122,19 @@ void ClearStaleWorkFiles(const QString& folder) {
     // log SQLite keeps beside it; the engine clears them by the name they belong to.
     static const QRegularExpression kDbWorkName(
         QStringLiteral("^\\.(.+)\\.[0-9a-f]{8}\\.(new|compact)(-journal|-wal|-shm)?$"));
+    // "name.XXXXXX" (six letters or digits), the work file in which a safe save
+    // (QSaveFile) of an index, a learner's list or a download waits for its move into
+    // place; only these files of the program's own kinds, never a file of the user.
+    static const QRegularExpression kSaveName(
+        QStringLiteral("^(.+\\.(idx|trt)|WebDir\\.tmp|WebFile\\.tmp)\\.[0-9A-Za-z]{6}$"));
     QDirIterator it(folder,
                     {QStringLiteral(".*.tmp"), QStringLiteral(".copy-*"), QStringLiteral(".*.new*"),
-                     QStringLiteral(".*.compact*")},
+                     QStringLiteral(".*.compact*"), QStringLiteral("*.idx.??????"), QStringLiteral("*.trt.??????"),
+                     QStringLiteral("WebDir.tmp.??????"), QStringLiteral("WebFile.tmp.??????")},
                     QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        if (kWorkName.match(it.fileName()).hasMatch()) {
+        if (kWorkName.match(it.fileName()).hasMatch() || kSaveName.match(it.fileName()).hasMatch()) {
             RemoveUnlockedWork(path);
             continue;
         }
@@ -325,13 +331,14 @@ SeqReader::~SeqReader() = default;
 
 void SeqReader::Open(const QString& path) {
     if (path.isEmpty()) RaiseError(errPathFileAccess, path);
-    // Only a regular file of a settings file's size, opened without waiting.
+    // Only a regular file of a settings file's size standing in its own place (no
+    // link), opened without waiting.
     QByteArray bytes;
     FileRefusal why = FileRefusal::None;
-    if (!ReadRegularFile(path, kMaxSettingsFileSize, bytes, &why)) {
+    if (!ReadPlainFile(path, kMaxSettingsFileSize, bytes, &why)) {
         const int err = errno;
         if (why == FileRefusal::Missing || why == FileRefusal::Unreadable) RaiseError(OpenReadError(err, path), path);
-        RaiseError(errPathFileAccess, path);  // a pipe, a device, or a file far too large
+        RaiseError(errPathFileAccess, path);  // a link, a pipe, a device, or a file far too large
     }
     d->Load(std::move(bytes));
 }

@@ -55,9 +55,10 @@ private:
 };
 
 // Removes the work files of saves and file copies that were killed (".name.code.tmp"
-// and ".copy-XXXXXX" that no running save or copy holds locked) from a folder and
-// its subfolders; links are not followed. Used at the start for the public
-// vocabulary folder and at sign-in for the user's folder, where a killed save of
+// and ".copy-XXXXXX" that no running save or copy holds locked, and "name.XXXXXX" of
+// a safe save of an index, a learner's list or a download) from a folder and its
+// subfolders; links are not followed. Used at the start for the public vocabulary
+// and index folders and at sign-in for the user's folder, where a killed save of
 // the user file would otherwise leave its work files until that file is saved
 // again, and a killed copy of a vocabulary file a work file as large as it.
 void ClearStaleWorkFiles(const QString& folder);
@@ -70,8 +71,9 @@ void ClearStaleWorkFiles(const QString& folder);
 // in CR LF, CR or LF. Character 26 ends the data, as it did for the original
 // reader (the escape of settings strings keeps it out of every value).
 // The whole file is read at Open, so the file itself is closed at once. Only a
-// regular file of at most kMaxSettingsFileSize is read (error 75 otherwise): a pipe
-// or a device in the file's place never makes the program wait or read without end.
+// regular file of at most kMaxSettingsFileSize standing in its own place is read
+// (error 75 otherwise): a pipe or a device in the file's place never makes the
+// program wait or read without end, and a link planted there is not followed.
 class SeqReader {
 public:
     SeqReader();

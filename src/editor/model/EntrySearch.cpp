@@ -68,11 +68,13 @@ class ScopeFlags {
 public:
     enum : uint8_t { Med = 1, Add = 2, Wrd = 4, Phr = 8 };
 
-    explicit ScopeFlags(const QString& text) {
+    // The flags live in one buffer per thread, kept between texts (no allocation per
+    // entry); the reference to it is taken once, not at every position.
+    explicit ScopeFlags(const QString& text) : flags_(Buffer()) {
         static const QLatin1String open[4] = {MarkupTag::Med, MarkupTag::Add, MarkupTag::Wrd, MarkupTag::Phr};
         static const QLatin1String close[4] = {MarkupTag::MedEnd, MarkupTag::AddEnd, MarkupTag::WrdEnd, MarkupTag::PhrEnd};
         const qsizetype n = text.size();
-        flags_.assign(size_t(n) + 1, 0);  // kept between texts: no allocation per entry
+        flags_.assign(size_t(n) + 1, 0);
         const QStringView v(text);
         uint8_t inside = 0;
         for (qsizetype p = 1; p <= n; ++p) {
@@ -87,12 +89,15 @@ public:
             flags_[size_t(p)] = inside;
         }
     }
-    bool Inside(uint8_t which, int32_t p) const {
-        return p >= 1 && size_t(p) < flags_.size() && (flags_[size_t(p)] & which) != 0;
-    }
+    // The elements position p (1-based) lies in.
+    uint8_t At(int32_t p) const { return p >= 1 && size_t(p) < flags_.size() ? flags_[size_t(p)] : 0; }
 
 private:
-    static inline thread_local std::vector<uint8_t> flags_;
+    static std::vector<uint8_t>& Buffer() {
+        static thread_local std::vector<uint8_t> buffer;
+        return buffer;
+    }
+    std::vector<uint8_t>& flags_;
 };
 
 // Behind the next closing tag at or after p (1-based), or behind the text.
@@ -191,6 +196,9 @@ ScanHit ScanEntryText(const QString& text, int32_t p1, const std::vector<SearchT
     ScanHit hit;
     if (tokens.empty()) return hit;
     const ScopeFlags tags(text);
+    // The elements the search leaves out.
+    const uint8_t outside = uint8_t((scope.Med ? 0 : ScopeFlags::Med) | (scope.Add ? 0 : ScopeFlags::Add) |
+                                    (scope.Wrd ? 0 : ScopeFlags::Wrd) | (scope.Phr ? 0 : ScopeFlags::Phr));
     const auto len = int32_t(text.size());
     qsizetype p = p1 - 1;  // 0-based from here
     while (p >= 0 && p < len) {
@@ -198,13 +206,14 @@ ScanHit ScanEntryText(const QString& text, int32_t p1, const std::vector<SearchT
         if (TagAt(text, p, MarkupTag::Med)) p += MarkupTag::Med.size();
         const auto pos1 = int32_t(p + 1);
         int32_t skipTo = 0;
-        if (!scope.Med && tags.Inside(ScopeFlags::Med, pos1))
+        const uint8_t in = tags.At(pos1) & outside;
+        if (in & ScopeFlags::Med)
             skipTo = Behind(text, MarkupTag::MedEnd, pos1);
-        else if (!scope.Add && tags.Inside(ScopeFlags::Add, pos1))
+        else if (in & ScopeFlags::Add)
             skipTo = Behind(text, MarkupTag::AddEnd, pos1);
-        else if (!scope.Wrd && tags.Inside(ScopeFlags::Wrd, pos1))
+        else if (in & ScopeFlags::Wrd)
             skipTo = Behind(text, MarkupTag::WrdEnd, pos1);
-        else if (!scope.Phr && tags.Inside(ScopeFlags::Phr, pos1))
+        else if (in & ScopeFlags::Phr)
             skipTo = Behind(text, MarkupTag::PhrEnd, pos1);
         if (skipTo > 0) {
             p = skipTo - 1;

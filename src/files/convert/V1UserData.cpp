@@ -12,7 +12,7 @@
 #include "core/window/ErrorReport.h"
 #include "platform/Dialogs.h"
 #include "platform/FsPath.h"
-#include "platform/RegularFile.h"
+#include "platform/PlainFile.h"
 #include "platform/RunTimeError.h"
 #include "training/evaluate/EvalValues.h"
 #include "users/UserFile.h"
@@ -126,11 +126,11 @@ void ReadBlock(SeqReader& in, bool apply) {
 }
 
 // Size and SHA-256 of a file, as the text that marks a taken-over "Users.dat".
-// Only a regular file within the bound of a settings file is read: a pipe or a
-// device gives no mark, and the reader after it refuses it with a message.
+// Only a regular file within the bound of a settings file is read: a link, a pipe
+// or a device gives no mark, and the reader after it refuses it with a message.
 QString FileMark(const QString& path) {
     QByteArray bytes;
-    if (!ReadRegularFile(ToFsPath(path), kMaxSettingsFileSize, bytes)) return QString();
+    if (!ReadPlainFile(ToFsPath(path), kMaxSettingsFileSize, bytes)) return QString();
     return QString::number(bytes.size()) + QLatin1Char(':') +
            QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }

@@ -1,4 +1,5 @@
 #include "platform/db/DbConnection.h"
+#include "platform/RegularFile.h"
 
 #include "platform/db/DbCheckedFiles.h"
 #include "platform/db/DbCollation.h"
@@ -78,9 +79,7 @@ QByteArray ImmutableUri(const QString& path) {
 
 // A file that may be opened: a regular file (a pipe or device would block or mislead).
 void CheckRegularFile(const QString& path) {
-    struct stat st {};
-    if (path.isEmpty() || ::stat(Native(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        RaiseError(errDbCannotOpen, path);
+    if (!IsRegularFile(path)) RaiseError(errDbCannotOpen, path);
 }
 
 // Writing needs the file to be writable and not write-protected (no write permission

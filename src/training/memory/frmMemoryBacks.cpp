@@ -14,6 +14,7 @@
 #include "platform/FormProps.h"
 #include "platform/FsPath.h"
 #include "platform/PictureBox.h"
+#include "platform/PlainFile.h"
 #include "platform/SignalSound.h"
 #include "training/memory/MemoBacks.h"
 #include "training/memory/MemoDeal.h"
@@ -21,7 +22,6 @@
 #include "training/services/LessonRecords.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QFrame>
 #include <QImageReader>
 #include <QLabel>
@@ -129,8 +129,8 @@ QImage frmMemory::BackImage(int32_t libraryIndex) {
     QImage img;
     const QString path = MergeFileRead(libraryIndex, QString(), QStringLiteral("mem"));
     if (!path.isEmpty()) {
-        QFile f(ToFsPath(path));
-        if (f.open(QIODevice::ReadOnly)) img.loadFromData(f.readAll());
+        QByteArray bytes;
+        if (ReadPlainFile(ToFsPath(path), kMaxPictureFileSize, bytes)) img.loadFromData(bytes);
         KillMergeTmp();
     }
     backImages_[libraryIndex] = img;

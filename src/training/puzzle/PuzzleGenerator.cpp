@@ -12,6 +12,7 @@ constexpr int kWindowWords = 4;      // words whose placements are listed per st
 constexpr int kCellsPerLetter = 24;  // crossing cells tried per letter of a word
 constexpr int kFreeTries = 24;       // random free places tried per word
 constexpr int kMaxIndexed = 256;
+constexpr size_t kLookAhead = 64;   // further words asked for a crossing when the window has none
 
 int32_t Pack(int x, int y) { return (y << 16) | x; }
 }  // namespace
@@ -77,17 +78,23 @@ void PuzzleGenerator::StartLayout() {
     gPuzzleUnplaced = s_.WordCount();
 }
 
-int PuzzleGenerator::Evaluate(const PuzzleWord& w, int x0, int y0, int sx, int sy, int view, int* crossings) const {
+// Built into its callers: ListCandidates calls it for every place it tries, and
+// most places fail at their first letters, so a call would cost as much as the check.
+[[gnu::always_inline]] inline int PuzzleGenerator::Evaluate(const PuzzleWord& w, int x0, int y0, int sx, int sy,
+                                                            int view, int* crossings) const {
     const bool cross = !o_.WordSearch;
     const bool besides = cross && !o_.AllowTwins;
     // View 0 of the grid (layer 0) and the field's rows, read directly in the loop.
     const uint8_t* cells = s_.Grid.data();
     const int16_t* rowFirst = s_.RowFirst[0].data();
     const int16_t* rowLast = s_.RowLast[0].data();
-    const ushort* letters = w.Letters.utf16();
+    const QChar* letters = w.Letters.constData();
     const int top = std::max<int>(s_.FieldY0, 1), bottom = s_.FieldY0 + s_.FieldH1;
     const uint8_t viewBit = uint8_t(1 << view);
     const Side& side = sides_[view];
+    // On square cells a letter beside a free cell would continue a word crossed
+    // next to it only diagonally, which no word does there: no contact to look for.
+    const bool contacts = s_.DirUsed[2] || s_.DirUsed[3];
     int hits = 0;
     int x = x0, y = y0;
     for (int k = 0; k < w.Length; ++k, x += sx, y += sy) {
@@ -96,7 +103,7 @@ int PuzzleGenerator::Evaluate(const PuzzleWord& w, int x0, int y0, int sx, int s
         const size_t at = size_t(y) * kGridSide + size_t(x);
         const uint8_t c = cells[at];
         if (IsLetter(c)) {
-            if (c != letters[k]) return INT_MIN;
+            if (c != letters[k].unicode()) return INT_MIN;
             if (dirBits_[at] & viewBit) return INT_MIN;
             ++hits;
             continue;
@@ -111,7 +118,7 @@ int PuzzleGenerator::Evaluate(const PuzzleWord& w, int x0, int y0, int sx, int s
                 for (int sign : {1, -1}) {
                     const int nx = x + sign * side.dx[k2], ny = y + sign * side.dy[k2];
                     if (IsLetter(cells[size_t(ny) * kGridSide + size_t(nx)]) &&
-                        !CrossingContact(x, y, sx, sy, k, w.Length, nx, ny))
+                        !(contacts && CrossingContact(x, y, sx, sy, k, w.Length, nx, ny)))
                         return INT_MIN;
                 }
             }
@@ -181,13 +188,25 @@ void PuzzleGenerator::ListCandidates(int32_t word, bool freeToo) {
     std::vector<float> ties;
     top.reserve(4);
     ties.reserve(4);
-    // The steps of the views and the orientations the word may take, once per word.
+    // The steps of the views and the orientations the word may take, once per word;
+    // the crossing loop tries only the allowed ones, in the order of view and
+    // direction.
     int stepX[4] = {}, stepY[4] = {};
     bool allowed[4][2] = {};
+    struct Orientation {
+        int view, dx, dy;
+        bool reversed;
+    };
+    Orientation orients[8];
+    int orientCount = 0;
     for (int view = 0; view < 4; ++view) {
         ViewStep(view, stepX[view], stepY[view]);
-        for (int rev = 0; rev < 2; ++rev)
+        for (int rev = 0; rev < 2; ++rev) {
             allowed[view][rev] = s_.DirUsed[size_t(view)] && AllowedOrientation(w, view, rev != 0);
+            if (allowed[view][rev])
+                orients[orientCount++] = {view, rev ? -stepX[view] : stepX[view], rev ? -stepY[view] : stepY[view],
+                                          rev != 0};
+        }
     }
     auto consider = [&](int x0, int y0, int view, bool reversed) {
         const int sx = reversed ? -stepX[view] : stepX[view], sy = reversed ? -stepY[view] : stepY[view];
@@ -213,16 +232,13 @@ void PuzzleGenerator::ListCandidates(int32_t word, bool freeToo) {
         for (size_t t = 0; t < tries; ++t) {
             const int32_t p = cells[(start + t) % n];
             const int px = p & 0xFFFF, py = p >> 16;
-            for (int view = 0; view < 4; ++view) {
-                for (int rev = 0; rev < 2; ++rev) {
-                    if (!allowed[view][rev]) continue;
-                    const int dx = rev ? -stepX[view] : stepX[view], dy = rev ? -stepY[view] : stepY[view];
-                    consider(px - k * dx, py - k * dy, view, rev != 0);
-                }
+            for (int o = 0; o < orientCount; ++o) {
+                const Orientation& d = orients[o];
+                consider(px - k * d.dx, py - k * d.dy, d.view, d.reversed);
             }
         }
     }
-    if (freeToo || top.empty()) {
+    if (freeToo || (top.empty() && !crossOnly_)) {
         int x0 = s_.FieldX0, x1 = s_.FieldX0 + s_.FieldW1 + (s_.CellShape == 6 ? s_.FieldH1 / 2 + 1 : 0);
         int y0 = s_.FieldY0, y1 = s_.FieldY0 + s_.FieldH1;
         if (o_.UseAll && minX_ <= maxX_) {
@@ -244,7 +260,7 @@ void PuzzleGenerator::ListCandidates(int32_t word, bool freeToo) {
             consider(x, y, view, rev);
         }
     }
-    if (top.empty() && o_.UseAll && minX_ <= maxX_) {
+    if (top.empty() && !crossOnly_ && o_.UseAll && minX_ <= maxX_) {
         // "Use all": a word that finds no place near the others goes just outside
         // the used box, where nothing can be in its way.
         const int L = w.Length;
@@ -337,7 +353,21 @@ int64_t PuzzleGenerator::RunAttempt() {
         while (window.size() < size_t(kWindowWords) && next < keyed.size()) window.push_back(keyed[next++].second);
         if (window.empty()) break;
         cands_.Count = 0;
+        // A crossword word goes beside the others only when no word crosses them:
+        // first the window's words, then the next ones are asked for a crossing, so
+        // that short words with few letters in common still join the one block.
+        crossOnly_ = !o_.WordSearch && !order_.empty();
         for (int32_t word : window) ListCandidates(word, o_.WordSearch || order_.empty());
+        for (size_t k = next; crossOnly_ && cands_.Count == 0 && k < keyed.size() && k < next + kLookAhead; ++k) {
+            ListCandidates(keyed[k].second, false);
+            if (cands_.Count == 0) continue;
+            std::swap(keyed[k], keyed[next]);
+            window.push_back(keyed[next++].second);
+        }
+        const bool crossing = crossOnly_ && cands_.Count > 0;
+        crossOnly_ = false;
+        if (!o_.WordSearch && !order_.empty() && cands_.Count == 0)
+            for (int32_t word : window) ListCandidates(word, false);
         if (cands_.Count == 0) {
             window.clear();  // nothing of these fits any more: they stay unplaced
             continue;
@@ -360,11 +390,12 @@ int64_t PuzzleGenerator::RunAttempt() {
             p.sy = -p.sy;
         }
         Enter(c.word, p, c.score);
-        // Words of the window that had no placement at all stay unplaced.
+        // Words of the window that had no placement at all stay unplaced; a word
+        // that only found no crossing yet may find one beside the next word.
         std::vector<int32_t> kept;
         for (int32_t word : window) {
             if (word == c.word) continue;
-            bool listed = false;
+            bool listed = crossing;
             for (int32_t i = 1; i <= cands_.Count && !listed; ++i) listed = cands_.Candidates[size_t(i)].word == word;
             if (listed) kept.push_back(word);
         }
@@ -372,7 +403,9 @@ int64_t PuzzleGenerator::RunAttempt() {
     }
     const int placed = int(order_.size());
     const int64_t area = minX_ <= maxX_ ? int64_t(maxX_ - minX_ + 1) * (maxY_ - minY_ + 1) : 0;
-    const int64_t value = int64_t(placed) * 100000000LL + int64_t(crossings_) * 10000LL - std::min<int64_t>(area, 9999);
+    const int64_t apart = o_.WordSearch ? 0 : int64_t(std::max(Blocks() - 1, 0));
+    const int64_t value = int64_t(placed) * 100000000000LL - std::min<int64_t>(apart, 9999) * 10000000LL +
+                          std::min<int64_t>(crossings_, 999) * 10000LL - std::min<int64_t>(area, 9999);
     if (value > best_) {
         best_ = value;
         bestOrder_ = order_;
@@ -386,6 +419,34 @@ int64_t PuzzleGenerator::RunAttempt() {
         }
     }
     return value;
+}
+
+int PuzzleGenerator::Blocks() const {
+    // Union-find over the placed words; a cell remembers the first word through it.
+    std::vector<int32_t> parent(order_.size());
+    for (size_t i = 0; i < parent.size(); ++i) parent[i] = int32_t(i);
+    const auto root = [&](int32_t i) {
+        while (parent[size_t(i)] != i) i = parent[size_t(i)] = parent[size_t(parent[size_t(i)])];
+        return i;
+    };
+    std::vector<int32_t> owner(size_t(kGridSide) * kGridSide, -1);
+    int blocks = int(order_.size());
+    for (size_t i = 0; i < order_.size(); ++i) {
+        const PuzzleWord& w = s_.Words[size_t(order_[i])];
+        for (int k = 0; k < w.Length; ++k) {
+            int32_t& o = owner[size_t(w.StartY + k * w.StepY) * kGridSide + size_t(w.StartX + k * w.StepX)];
+            if (o < 0) {
+                o = int32_t(i);
+                continue;
+            }
+            const int32_t a = root(o), b = root(int32_t(i));
+            if (a != b) {
+                parent[size_t(b)] = a;
+                --blocks;
+            }
+        }
+    }
+    return blocks;
 }
 
 void PuzzleGenerator::PlayBest() {

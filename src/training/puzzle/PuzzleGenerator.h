@@ -27,12 +27,15 @@
 // the used box (use all); its word's Score is that of the placement chosen. Each
 // step lists the three best placements (random among ties) of the next few words in
 // Candidates, orders CandidateKeys by falling score (ties at random) and enters the
-// top one; words without any placement stay unplaced.
+// top one; words without any placement stay unplaced. A crossword word goes to a
+// free place only when neither the window's words nor the next ones cross the
+// placed words: the others are placed first and give it a crossing later.
 //
 // Search. One attempt builds a whole layout from a random order (longer words
 // first). The window runs attempts while its calculating panel shows and keeps the
-// best (more words, then more crossings, then the smaller field) in the words'
-// MarkX to MarkStepY; it stops after a bounded time or on the learner's Next.
+// best (more words, then for a crossword fewer separate blocks, then more
+// crossings, then the smaller field) in the words' MarkX to MarkStepY; it stops
+// after a bounded time or on the learner's Next.
 //
 // Fillers. When play starts, a word search's empty cells get letters drawn from the
 // puzzle's own letters with their styles, so they look like the words' script.
@@ -100,6 +103,9 @@ private:
     bool Backwards(const PuzzleWord& w) const;
     void AddCandidate(std::vector<Candidate>& top, const Candidate& c, std::vector<float>& ties);
     void FinishCells();
+    // The number of separate blocks the placed words of the attempt form (words
+    // sharing a cell are one block).
+    int Blocks() const;
 
     PuzzleState& s_;
     PuzzleGenOptions o_;
@@ -118,4 +124,5 @@ private:
     };
     Side sides_[4];
     bool cleared_ = false;
+    bool crossOnly_ = false;  // list crossing placements only
 };

@@ -91,17 +91,29 @@ void ToReadingOrder(QString& plain, QString& styles, QString& sets) {
 }
 }  // namespace
 
-// A cell is shared by words of two directions, so a sigma has no word end in the
-// grid: the final form is kept as the ordinary one and either typed form fits.
-QChar PuzzleMedialSigma(const QString& font, QChar c) {
+// A cell is shared by words of two directions, so it has no word end and shows no
+// points: the final sigma is kept as the ordinary one, and a Hebrew letter with a
+// dagesh, a shin or sin dot or in its final form as the bare ordinary letter. Words
+// then cross wherever the reader sees the same letter, and either typed form fits.
+QChar PuzzleCellLetter(const QString& font, QChar c) {
     constexpr ushort kFinal = 0x03C2, kMedial = 0x03C3;
     if (c.unicode() == kFinal) return QChar(kMedial);
     if (!IsLegacyGlyphFont(font)) return c;
     const QString name = font.trimmed().toLower();
     const LegacyEntry e = LegacyTableEntry(name, c.unicode());
-    if (e.cls != LegacyClass::Base || e.display != QString(QChar(kFinal))) return c;
-    const int medial = LegacyCodeOfLetter(name, QChar(kMedial));
-    return medial > 0 ? QChar(ushort(medial)) : c;
+    if (e.cls != LegacyClass::Base || e.display.isEmpty()) return c;
+    ushort bare = e.display[0].unicode();
+    if (bare == kFinal) {
+        bare = kMedial;
+    } else if (bare >= 0x05D0 && bare <= 0x05EA) {
+        // Final kaf, mem, nun, pe and tsadi each stand one code before the ordinary form.
+        if (bare == 0x05DA || bare == 0x05DD || bare == 0x05DF || bare == 0x05E3 || bare == 0x05E5) ++bare;
+    } else {
+        return c;
+    }
+    if (e.display.size() == 1 && bare == e.display[0].unicode()) return c;
+    const int code = LegacyCodeOfLetter(name, QChar(bare));
+    return code > 0 && code <= 255 ? QChar(ushort(code)) : c;
 }
 
 bool PuzzleCharAllowed(const QString& fontName, int16_t charset, QChar code) {
@@ -140,7 +152,7 @@ bool MakePuzzleLetters(PuzzleState& s, PuzzleWord& w, const QString& markup, con
             if (!IsPuzzleLetter(styleNr, charset, c)) continue;
             const bool specialFont = IsLegacyGlyphFont(StyleFont(styleNr)) || charset != 0;
             special = special || specialFont;
-            c = PuzzleMedialSigma(StyleFont(styleNr), c);
+            c = PuzzleCellLetter(StyleFont(styleNr), c);
             if (o.Capitals && !specialFont) {
                 const QChar up = c.toUpper();
                 if (up.unicode() <= 255) c = up;

@@ -21,8 +21,11 @@ bool IsPuzzleLetter(int16_t styleNr, int16_t charset, QChar code);
 // table or a font it does not list allows everything).
 bool PuzzleCharAllowed(const QString& fontName, int16_t charset, QChar code);
 
-// The final sigma (Unicode or a Greek glyph font's code) as the ordinary sigma; other codes as they are.
-QChar PuzzleMedialSigma(const QString& font, QChar code);
+// The code a letter takes in a cell: the final sigma (Unicode or a Greek glyph
+// font's code) as the ordinary sigma; in a Hebrew glyph font a letter with a dagesh,
+// a shin or sin dot, or in its final form, as the bare ordinary letter; other codes
+// as they are.
+QChar PuzzleCellLetter(const QString& font, QChar code);
 // Fills the word's letters and styles from one half in entry markup; several word
 // lines are joined (with CutComma only the first meaning of the first line is
 // kept). Sets Score -1 for fewer than two letters. Returns true when the letters use

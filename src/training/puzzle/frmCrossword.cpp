@@ -160,11 +160,15 @@ void frmCrossword::BuildControls() {
     check(chkCutComma, "Bei &Komma oder Semikolon abtrennen", "chkCutComma");
     lblWarning = Named(new QLabel(f3dCreate), QStringLiteral("lblWarning"));
     lblWarning->setWordWrap(true);
-    lblWarning->setGeometry(16, 350, 440, 44);
     lblWarning->setText(QStringLiteral("Hinweis: Sie haben sehr viele Vokabeln ausgewählt.") + QLatin1Char(' ') +
                         QStringLiteral("Wenn Sie vermeiden möchten, dass das Rätselfeld sehr groß (und die Schrift "
                                        "klein) wird, verwenden Sie bitte die Option 'Vorgegebenes Feld möglichst "
                                        "dicht füllen'."));
+    // The note takes the lines its text needs below the options, and the panel
+    // grows to hold it whole.
+    const int noteHeight = std::max(44, lblWarning->heightForWidth(440));
+    lblWarning->setGeometry(16, 352, 440, noteHeight);
+    f3dCreate->resize(470, std::max(400, 352 + noteHeight + 6));
     lblWarning->hide();
     f3dCalculating = Named(new QFrame(f3dCreate), QStringLiteral("f3dCalculating"));
     f3dCalculating->setFrameShape(QFrame::StyledPanel);

@@ -432,7 +432,9 @@ void frmCrossword::TypeCode(QChar typed, bool fromBar) {
     }
     int code = fromBar ? int(typed.unicode()) : CodeForTyped(font, typed);
     if (code > 255) code = -1;
-    if (code >= 0) code = PuzzleMedialSigma(font.Name, QChar(code)).unicode();
+    // A letter goes in in its cell form; a puzzle saved before letters were kept so
+    // still takes the form its solution holds.
+    if (code >= 0 && code != s.Cell(0, y, x)) code = PuzzleCellLetter(font.Name, QChar(code)).unicode();
     if (code >= 0 && s.StyleSens && !PuzzleCharAllowed(font.Name, int16_t(font.Charset), QChar(code))) code = -1;
     if (code < 0) {
         Sound(1);
