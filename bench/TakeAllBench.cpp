@@ -4,8 +4,11 @@
 // answered. The baseline does the same work in a plain loop: each different word
 // of the text searched once with SearchDictFile in the English-German dictionary
 // and, when found, written with EnterToVoc. Both sides start each run from an
-// empty file, so both write the same number of rows per run. The words are
-// headwords of the dictionary, each four times in the text.
+// empty file. The words are headwords of the dictionary, each four times in the
+// text. The window writes the dictionary's own texts, and two of the 500 sample
+// headwords give an entry with one side equal to an earlier one's: its twin check
+// counts that one as there already, so the window writes one row fewer than the
+// loop, whose made-up texts never repeat.
 //
 // The window searches the dictionaries selected on its tab "Wörterbücher"; the user
 // selects the English-German one only, so both sides search the same dictionary

@@ -14,6 +14,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -40,6 +42,18 @@ template <class W>
 W* Named(W* w, const QString& name) {
     w->setObjectName(name);
     return w;
+}
+
+// A list in a layout that never gets narrower than the given texts need, so the
+// entries a learner of this program picks ("Standard", "Griechisch", "Hebräisch")
+// stay whole; longer ones show whole in the opened list.
+void KeepWhole(QComboBox* c, const QStringList& texts) {
+    const QFontMetrics fm(c->font());
+    int text = 0;
+    for (const QString& t : texts) text = std::max(text, fm.horizontalAdvance(t));
+    QStyleOptionComboBox opt;
+    opt.initFrom(c);
+    c->setMinimumWidth(c->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, QSize(text, fm.height()), c).width());
 }
 
 QString Indexed(const char* name, int i) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i); }
@@ -147,6 +161,16 @@ QWidget* frmFileInfo::BuildLangPage() {
         connect(cboMainSty[size_t(k)], &QComboBox::currentIndexChanged, this, [this] { SpecialCharFont(); });
         txtLang[size_t(k)]->installEventFilter(this);
     }
+    // The lists keep their usual entries whole and the language box a language's
+    // name; the box of special characters gives up the room a narrow window lacks.
+    const QStringList scripts = {QStringLiteral("Griechisch"), QStringLiteral("Hebräisch"), QStringLiteral("Western")};
+    for (int k = 1; k <= 2; ++k) {
+        KeepWhole(cboMainSty[size_t(k)], scripts + QStringList{QStringLiteral("Standard")});  // styles named by language
+        KeepWhole(cboMainCS[size_t(k)], scripts);
+        KeepWhole(cboIMESupport[size_t(k)], {LocText(QStringLiteral("Deaktiviert")), LocText(QStringLiteral("Aktiviert"))});
+        KeepWhole(cboAlignMirror[size_t(k)], {LocText(QStringLiteral("Normal")), LocText(QStringLiteral("Gespiegelt"))});
+        txtLang[size_t(k)]->setMinimumWidth(txtLang[size_t(k)]->fontMetrics().horizontalAdvance(QStringLiteral("Griechisch")) + 16);
+    }
     g->setColumnStretch(1, 2);
     g->setColumnStretch(4, 2);
     v->addLayout(g);
@@ -156,6 +180,7 @@ QWidget* frmFileInfo::BuildLangPage() {
     cboMainCS[0]->setToolTip(LocText(QStringLiteral(
         "Bitte stellen Sie hier ein, welches Skript für die Vokabeltabelle im Menü \"Bearbeiten / Vokabelliste\", "
         "Register \"Tabelle\" verwendet werden soll.§fi0154§")));
+    KeepWhole(cboMainCS[0], scripts);
     table->addWidget(cboMainCS[0]);
     table->addStretch(1);
     v->addLayout(table);

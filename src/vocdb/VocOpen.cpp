@@ -10,9 +10,12 @@
 #include "platform/FsPath.h"
 #include "platform/RunTimeError.h"
 #include "platform/db/DbEngine.h"
+#include "platform/db/DbNames.h"
+#include "vocdb/VocSchema.h"
 #include "vocdb/SelectionGlobals.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
@@ -63,6 +66,23 @@ bool IsWriteRefusal(int32_t number) {
            number != errDbInvalidPath;
 }
 
+// Earlier builds made an index named "Twin" and eight hex digits on a language column
+// for the take-over's twin check. It holds the program's own text order, which a
+// plain SQLite reader does not know, so such a reader could not even count the rows;
+// the twin check no longer uses it. It goes when the file is opened for writing.
+void DropFormerTwinIndexes(DbDatabase& db) {
+    static const QRegularExpression former(QStringLiteral("^Twin[0-9a-f]{8}$"));
+    try {
+        if (!db.TableExists(kVocTable)) return;
+        for (const DbIndexDef& ix : db.TableDef(kVocTable).indexes)
+            if (!ix.primary && ix.fields.size() == 1 && former.match(ix.name).hasMatch())
+                db.Execute(QStringLiteral("DROP INDEX %1 ON %2").arg(DbQuoteName(ix.name), DbQuoteName(kVocTable)));
+    } catch (const RunTimeError&) {
+        // Nothing is lost: the file stays as it was and works; only a plain SQLite
+        // reader keeps failing on it until the next open for writing.
+    }
+}
+
 }  // namespace
 
 int16_t OpenVocDB(DbDatabase& db, const QString& path, bool writeFlag) {
@@ -79,6 +99,7 @@ int16_t OpenVocDB(DbDatabase& db, const QString& path, bool writeFlag) {
         gOpenMode = 2;
         try {
             db = DbOpenDatabase(fsPath, true, false);
+            DropFormerTwinIndexes(db);
             return kOpenOk;
         } catch (const RunTimeError& e) {
             failure = e.number();

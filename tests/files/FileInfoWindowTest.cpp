@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -190,6 +192,24 @@ TEST_F(FileInfoWindow, ANewFileTakesItsOwnLanguagesScriptStylesAndBar) {
         EXPECT_EQ(tableScript(), c.tableScript);
         EXPECT_EQ(f.cboStyFile->currentText(), QString::fromUtf8(c.preset));
     }
+    // At the width the window opens with, the lists show their choices whole.
+    Type(f.txtLang[1], "Griechisch");
+    Type(f.txtLang[2], "Hebräisch");
+    SetComboIndex(f.cboMainCS[0], FindCharsetRow(177) - 1);
+    QApplication::processEvents();
+    auto showsWhole = [](QComboBox* c) {
+        QStyleOptionComboBox opt;
+        opt.initFrom(c);
+        const QRect field = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+        return field.width() >= c->fontMetrics().horizontalAdvance(c->currentText());
+    };
+    for (int k = 1; k <= 2; ++k)
+        for (QComboBox* c : {f.cboMainSty[size_t(k)], f.cboMainCS[size_t(k)], f.cboIMESupport[size_t(k)],
+                             f.cboAlignMirror[size_t(k)]})
+            EXPECT_TRUE(showsWhole(c)) << c->objectName().toStdString() << " " << c->currentText().toStdString()
+                                       << " in " << c->width();
+    EXPECT_TRUE(showsWhole(f.cboMainCS[0])) << f.cboMainCS[0]->currentText().toStdString();
+    EXPECT_GE(f.txtLang[1]->width(), f.txtLang[1]->fontMetrics().horizontalAdvance("Griechisch"));
 }
 
 TEST_F(FileInfoWindow, PersonalFileFromTheFolderList) {

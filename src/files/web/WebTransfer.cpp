@@ -33,14 +33,23 @@ bool WebTransfer::StillExecuting() const { return reply_ != nullptr && reply_->i
 void WebTransfer::RequestCancel() { cancel_ = true; }
 
 void WebTransfer::AbortRequest() {
-    if (reply_) {
-        cancel_ = true;
-        QNetworkReply* r = reply_;
-        reply_ = nullptr;
-        r->disconnect(this);
-        r->abort();
-        r->deleteLater();
-    }
+    if (!reply_) return;
+    cancel_ = true;
+    EndReply();
+}
+
+void WebTransfer::EndReply() {
+    QNetworkReply* r = reply_;
+    reply_ = nullptr;
+    // Nothing the reply says after this reaches the transfer, and only a reply
+    // still running is aborted: a reply is ended once.
+    r->disconnect(this);
+    const bool running = r->isRunning();
+    if (running) r->abort();
+    r->deleteLater();
+    // The connection of a request ended midway is not used again: the next file
+    // is asked for on a fresh one at once.
+    if (running) net_ = std::make_unique<QNetworkAccessManager>();
 }
 
 void WebTransfer::Fail(const QString& why) {
@@ -97,8 +106,9 @@ int32_t WebTransfer::DownloadFile(const QUrl& url, const QString& target, qint64
         out_.reset();
         return kWebLocalFailure;
     }
+    // The time-out is the transfer's own (below), not the network's as well: two
+    // clocks ending one request at the same moment would end it twice.
     QNetworkRequest request(url);
-    request.setTransferTimeout(TimeoutMs);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     QEventLoop wait;
     reply_ = net_->get(request);
@@ -130,8 +140,8 @@ int32_t WebTransfer::DownloadFile(const QUrl& url, const QString& target, qint64
         if (cancel_ || reply_ != reply) wait.quit();
     });
     poll.start(50);
-    // A server that sends a byte now and then never lets the network's own time-out
-    // run out: less than one chunk within the time-out counts as no answer.
+    // Less than one chunk within the time-out counts as no answer: a server that
+    // sends nothing as well as one that sends a byte now and then.
     QTimer slow;
     qint64 receivedBefore = 0;
     connect(&slow, &QTimer::timeout, &wait, [this, reply, &receivedBefore, &wait] {
@@ -146,16 +156,7 @@ int32_t WebTransfer::DownloadFile(const QUrl& url, const QString& target, qint64
     if (!done_ && !failed_ && !cancel_) wait.exec();
     poll.stop();
     slow.stop();
-    if (reply_ == reply) {
-        reply->disconnect(this);
-        const bool running = reply->isRunning();
-        if (running) reply->abort();
-        reply->deleteLater();
-        reply_ = nullptr;
-        // The connection of a request ended midway is not used again: the next
-        // file is asked for on a fresh one at once.
-        if (running) net_ = std::make_unique<QNetworkAccessManager>();
-    }
+    if (reply_ == reply) EndReply();  // otherwise AbortRequest ended it meanwhile
     int32_t result = kWebDone;
     if (cancel_) result = kWebCancelled;
     else if (failed_ || !done_) result = kWebReceiveFailure;

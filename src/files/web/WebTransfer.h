@@ -53,6 +53,8 @@ public:
 
 private:
     void ReadChunks();
+    // Ends the running reply: aborted when it still runs, never heard again.
+    void EndReply();
     void Fail(const QString& why);
 
     std::unique_ptr<QNetworkAccessManager> net_;

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,8 +83,12 @@ void frmImportWeb::FillWebGrid() {
     const int wCount = need(52, QStringLiteral("88.888 ")), wDate = need(64, QStringLiteral("88.88.8888")),
               wDpm = need(44, QStringLiteral("8.888")), wLoaded = 20;
     const int fixed = wCount + wDate + wDpm + wLoaded;
-    // A narrow grid scrolls sideways rather than cut folder and file names short.
-    const int text = std::max((grdWeb->width() - 20 - fixed) / 2, need(40, QStringLiteral("Sprachordner")));
+    // The folder and file names share what the fixed columns leave, so every column
+    // is in sight without scrolling sideways; a long name ends in "...".
+    // Room is kept for the upright scroll bar that a long list brings.
+    const int inside = grdWeb->width() - 2 * grdWeb->frameWidth() -
+                       grdWeb->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grdWeb);
+    const int text = std::max((inside - fixed) / 2, 40);
     const int widths[] = {text, text, wCount, wDate, wDpm, wLoaded};
     const Qt::Alignment aligns[] = {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignRight,
                                     Qt::AlignRight, Qt::AlignRight, Qt::AlignHCenter};

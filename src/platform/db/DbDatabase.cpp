@@ -51,6 +51,10 @@ void DbDatabase::Execute(const QString& sql, const std::vector<DbValue>& params)
         DbDeleteTable(c, ddl.table.name);
         c.recordsAffected = 0;
         return;
+    case DbDdlStatement::DropIndex:
+        DbDeleteIndex(c, ddl.table.name, ddl.index.name);
+        c.recordsAffected = 0;
+        return;
     case DbDdlStatement::DropColumn:
         DbDeleteField(c, ddl.table.name, ddl.table.fields.front().name);
         c.recordsAffected = 0;

@@ -147,9 +147,16 @@ public:
             st.kind = DbDdlStatement::Vacuum;
             return st;
         } else if (Keyword("DROP")) {
-            if (!Keyword("TABLE")) return {};
-            st.kind = DbDdlStatement::DropTable;
-            st.table.name = Name();
+            if (Keyword("INDEX")) {
+                st.kind = DbDdlStatement::DropIndex;
+                st.index.name = Name();
+                Expect("ON");
+                st.table.name = Name();
+            } else {
+                if (!Keyword("TABLE")) return {};
+                st.kind = DbDdlStatement::DropTable;
+                st.table.name = Name();
+            }
         } else if (Keyword("ALTER") && Keyword("TABLE")) {
             const QString table = Name();
             if (Keyword("DROP")) {

@@ -10,16 +10,16 @@
 #include <QString>
 
 struct DbDdlStatement {
-    enum Kind { Other, CreateTable, AddColumn, CreateIndex, DropTable, DropColumn, Vacuum };
+    enum Kind { Other, CreateTable, AddColumn, CreateIndex, DropTable, DropColumn, DropIndex, Vacuum };
     Kind kind = Other;
     DbTableDef table;  // CreateTable: the table; AddColumn: its name and the one field;
                        // DropTable: its name; DropColumn: its name and the field's name
-    DbIndexDef index;  // CreateIndex, on table.name
+    DbIndexDef index;  // CreateIndex and DropIndex (its name), on table.name
 };
 
 // Reads a table statement of a caller (CREATE TABLE, ALTER TABLE ... ADD [COLUMN],
-// CREATE [UNIQUE] INDEX ... ON ... [WITH PRIMARY], DROP TABLE, ALTER TABLE ... DROP
-// [COLUMN]), and VACUUM. Any other
+// CREATE [UNIQUE] INDEX ... ON ... [WITH PRIMARY], DROP TABLE, DROP INDEX ... ON ...,
+// ALTER TABLE ... DROP [COLUMN]), and VACUUM. Any other
 // statement gives Other.
 // A malformed table statement raises errDbDdlSyntax.
 DbDdlStatement DbParseDdl(const QString& sql);

@@ -206,6 +206,26 @@ void DbCreateIndex(DbConnection& c, const QString& table, const DbIndexDef& inde
     c.ForgetSchema();
 }
 
+void DbDeleteIndex(DbConnection& c, const QString& table, const QString& index) {
+    c.BeforeWrite();
+    const DbTableDef def = c.TableDef(table);
+    const int i = def.IndexIndex(index);
+    if (i < 0) RaiseError(errDbItemNotFound, index);
+    const DbIndexDef& ix = def.indexes[size_t(i)];
+    if (ix.primary) RaiseError(errDbNotSupported, index);
+    DbConnection::Internal in(c);
+    // Stored under the table's name as a prefix, or (written by another program) as it is.
+    const DbValue stored =
+        c.Scalar(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ? COLLATE NOCASE "
+                                "AND (name = ? COLLATE NOCASE OR name = ? COLLATE NOCASE)"),
+                 {DbValue(def.name), DbValue(DbStoredIndexName(def.name, ix.name)), DbValue(ix.name)});
+    if (stored.isNull()) RaiseError(errDbItemNotFound, index);
+    DbConnection::Savepoint sp(c);
+    c.Exec(QStringLiteral("DROP INDEX %1").arg(DbQuoteName(stored.asText())));
+    sp.Commit();
+    c.ForgetSchema();
+}
+
 void DbDeleteField(DbConnection& c, const QString& table, const QString& field) {
     c.BeforeWrite();
     const DbTableDef def = c.TableDef(table);

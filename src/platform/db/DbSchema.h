@@ -22,6 +22,9 @@ void DbCreateTable(DbConnection& c, const DbTableDef& def);
 void DbAppendField(DbConnection& c, const QString& table, const DbFieldDef& field);
 // Creates an index on a table (errDbIndexExists, errDbPrimaryKeyExists).
 void DbCreateIndex(DbConnection& c, const QString& table, const DbIndexDef& index);
+// Drops a secondary index of a table (errDbItemNotFound when the table has no index of
+// that name, errDbNotSupported for its primary index, which holds the table together).
+void DbDeleteIndex(DbConnection& c, const QString& table, const QString& index);
 // Deletes a table with the properties of its fields (errDbItemNotFound when missing).
 void DbDeleteTable(DbConnection& c, const QString& table);
 // Drops a field of a table with its properties (errDbItemNotFound when missing,

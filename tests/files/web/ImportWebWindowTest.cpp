@@ -135,6 +135,10 @@ TEST_F(ImportWebWindowTest, ChosenFilesAreCheckedAndStored) {
     EXPECT_EQ(w.lblFiles[0]->text(), "5");
     EXPECT_EQ(w.lblFolders[0]->text(), "2");
     Shot("importweb-list", &w);
+    // Every column, "already loaded" too, is in sight without scrolling sideways.
+    int columns = 0;
+    for (int c = 0; c < w.grdWeb->columnCount(); ++c) columns += w.grdWeb->columnWidth(c);
+    EXPECT_LE(columns, w.grdWeb->viewport()->width());
     // Unticking the category "Uni" hides its file.
     w.lstGroup->setFocus();
     w.lstGroup->setCurrentRow(w.lstGroup->row(w.lstGroup->findItems("Uni", Qt::MatchExactly).first()));
@@ -249,7 +253,10 @@ TEST_F(ImportWebWindowTest, NoServerADeadServerAndTheStopButton) {
     // The stored choice of categories outlives a showing without a list.
     EXPECT_EQ(GetOptStr(85030), "*Uni*");
 
-    // A server that never answers: the wait ends after the time-out.
+    // A server that never answers: the wait ends after the time-out, and the
+    // request is ended once (the network says nothing of a second ending).
+    WarningTrap trap;
+    WarningTrap::Clear();
     ConfigureList(server_.Url("/liste/webdir.dat"));
     server_.answers["/liste/webdir.dat"] = {200, "", true};
     WebTransfer::TimeoutMs = 300;
@@ -286,6 +293,8 @@ TEST_F(ImportWebWindowTest, NoServerADeadServerAndTheStopButton) {
                                        "Browser starten"))
         << LastMessage().toStdString();
     EXPECT_TRUE(LastMessage().contains("https://example.invalid/")) << LastMessage().toStdString();
+    QTest::qWait(300);
+    EXPECT_TRUE(WarningTrap::Caught().isEmpty()) << WarningTrap::Caught().join("\n").toStdString();
 }
 
 TEST_F(ImportWebWindowTest, DateBoxKeepsItsRangeAndFilters) {

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <QCryptographicHash>
 #include <QMap>
+#include <QMutex>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrl>
@@ -141,6 +142,35 @@ private:
     QMap<QTcpSocket*, QByteArray> pending_;
 };
 
+// Collects the warnings Qt writes while it lives.
+class WarningTrap {
+public:
+    WarningTrap() { previous_ = qInstallMessageHandler(&WarningTrap::Handle); }
+    ~WarningTrap() { qInstallMessageHandler(previous_); }
+    static QStringList Caught() {
+        QMutexLocker lock(&Mutex());
+        return Store();
+    }
+    static void Clear() {
+        QMutexLocker lock(&Mutex());
+        Store().clear();
+    }
+
+private:
+    static QStringList& Store() {
+        static QStringList caught;
+        return caught;
+    }
+    static QMutex& Mutex() {
+        static QMutex m;
+        return m;
+    }
+    static void Handle(QtMsgType type, const QMessageLogContext&, const QString& text) {
+        QMutexLocker lock(&Mutex());
+        if (type != QtDebugMsg) Store() << text;
+    }
+    QtMessageHandler previous_;
+};
 
 // With GLOSSA_SCREENS naming a folder, saves a picture of the window there (for
 // looking at the windows under a real display).

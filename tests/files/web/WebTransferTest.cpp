@@ -38,6 +38,36 @@ private:
     QTcpServer server_;
 };
 
+// Accepts connections and reads the requests; with headersFirst it answers the
+// head of a 200 and part of the body and then sends nothing more, otherwise nothing at all.
+class HangingServer : public QObject {
+public:
+    explicit HangingServer(bool headersFirst) {
+        server_.listen(QHostAddress::LocalHost, 0);
+        connect(&server_, &QTcpServer::newConnection, this, [this, headersFirst] {
+            while (QTcpSocket* s = server_.nextPendingConnection()) {
+                connect(s, &QTcpSocket::readyRead, s, [s, headersFirst] {
+                    s->readAll();
+                    if (headersFirst)
+                        s->write("HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\n" + QByteArray(2000, 'x'));
+                });
+                connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+            }
+        });
+    }
+    QString Url() const { return QStringLiteral("http://127.0.0.1:%1/f").arg(server_.serverPort()); }
+
+private:
+    QTcpServer server_;
+};
+
+// Runs the event loop for a while, so that what the network still has to say arrives.
+void Settle(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
 class WebTransferTest : public testing::Test {
 protected:
     void TearDown() override { WebTransfer::TimeoutMs = 30000; }
@@ -54,6 +84,34 @@ TEST_F(WebTransferTest, AServerSendingAByteNowAndThenIsTimedOut) {
     EXPECT_LT(took.elapsed(), 5000);
     EXPECT_TRUE(t.FailureText().contains("30 Sekunden")) << t.FailureText().toStdString();
     EXPECT_FALSE(QFile::exists(dir_.filePath("WebFile.tmp")));
+}
+
+// A request that times out, or is stopped or abandoned while the server hangs, is
+// ended once: the network reports no second ending of the same reply.
+TEST_F(WebTransferTest, AHangingRequestIsEndedOnce) {
+    WarningTrap trap;
+    WarningTrap::Clear();
+    WebTransfer::TimeoutMs = 300;
+    for (const bool headersFirst : {false, true}) {
+        SCOPED_TRACE(headersFirst ? "head sent" : "nothing sent");
+        HangingServer server(headersFirst);
+        {
+            WebTransfer t;
+            EXPECT_EQ(t.DownloadFile(QUrl(server.Url()), dir_.filePath("a.tmp"), 0, 1 << 20), kWebReceiveFailure);
+            EXPECT_TRUE(t.FailureText().contains("30 Sekunden")) << t.FailureText().toStdString();
+            Settle(600);
+            // the next file after a timed-out one, stopped by the user
+            QTimer::singleShot(100, &t, [&t] { t.RequestCancel(); });
+            EXPECT_EQ(t.DownloadFile(QUrl(server.Url()), dir_.filePath("b.tmp"), 0, 1 << 20), kWebCancelled);
+            Settle(600);
+            // a request running when the transfer goes away (the window closes)
+            QTimer::singleShot(100, &t, [&t] { t.AbortRequest(); });
+            EXPECT_NE(t.DownloadFile(QUrl(server.Url()), dir_.filePath("c.tmp"), 0, 1 << 20), kWebDone);
+        }
+        Settle(600);
+    }
+    EXPECT_TRUE(WarningTrap::Caught().isEmpty()) << WarningTrap::Caught().join("\n").toStdString();
+    EXPECT_FALSE(QFile::exists(dir_.filePath("a.tmp")));
 }
 
 TEST_F(WebTransferTest, NothingIsWrittenThroughALinkInTheTargetsPlace) {

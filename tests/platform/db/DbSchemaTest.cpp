@@ -133,6 +133,10 @@ TEST_F(DbSchema, ListTableDefinitionRoundTrips) {
     byName.fields = QStringList{QStringLiteral("Thema")};
     db_.CreateIndex(QStringLiteral("Thema"), byName);
     EXPECT_EQ(db_.TableDef(QStringLiteral("Thema")).indexes.size(), 2u);
+    // Dropping one table's index leaves the other's of the same name.
+    db_.Execute(QStringLiteral("DROP INDEX byname ON Thema"));
+    EXPECT_LT(db_.TableDef(QStringLiteral("Thema")).IndexIndex(QStringLiteral("ByName")), 0);
+    EXPECT_GE(db_.TableDef(QStringLiteral("Kapitel")).IndexIndex(QStringLiteral("ByName")), 0);
 }
 
 TEST_F(DbSchema, DefinitionErrors) {
@@ -149,6 +153,8 @@ TEST_F(DbSchema, DefinitionErrors) {
 
     const std::vector<std::pair<std::function<void()>, int>> cases = {
         {[&] { db_.Execute(QStringLiteral("CREATE TABLE t (X LONG)")); }, errDbTableExists},
+        {[&] { db_.Execute(QStringLiteral("DROP INDEX Nope ON T")); }, errDbItemNotFound},
+        {[&] { db_.Execute(QStringLiteral("DROP INDEX Nope ON Missing")); }, errDbItemNotFound},
         {[&] { db_.CreateTable(twice); }, errDbFieldExists},
         {[&] { db_.CreateTable(empty); }, errDbNoFields},
         {[&] { db_.CreateTable(twoCounters); }, errDbFieldExists},
@@ -160,6 +166,7 @@ TEST_F(DbSchema, DefinitionErrors) {
              db_.CreateIndex(QStringLiteral("T"), second);
          },
          errDbPrimaryKeyExists},
+        {[&] { db_.Execute(QStringLiteral("DROP INDEX P1 ON T")); }, errDbNotSupported},  // the primary index
         {[&] { db_.Execute(QStringLiteral("CREATE TABLE V (A CURRENCY)")); }, errDbDdlSyntax},
         {[&] { db_.Execute(QStringLiteral("CREATE TABLE V (A LONG DEFAULT 5)")); }, errDbDdlSyntax},
         {[&] { db_.Execute(QStringLiteral("CREATE TABLE V AS SELECT * FROM T")); }, errDbDdlSyntax},
