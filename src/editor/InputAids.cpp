@@ -70,6 +70,11 @@ void EditInputPage::BuildTypingAids() {
         h->addWidget(picSpecialChar, 1);
     }
     connect(cboStyle, &QComboBox::activated, this, [this](int) { cboStyle_Click(); });
+    // The bar offers what can be typed in the style of the line at the caret.
+    connect(cboStyle, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!picSpecialChar) return;
+        if (SpecCharSetsForLine(FileSpecCharSets(), index + 1) != ShownSpecChars) DrawSpecialBar();
+    });
 
     // The text modules below the display settings.
     auto* column = qobject_cast<QGridLayout*>(lblShpVis->layout());
@@ -176,7 +181,8 @@ void EditInputPage::DrawSpecialBar() {
     if (!picSpecialChar) return;
     picSpecialChar->show();
     int32_t width = 0;
-    DrawSpecCharsFi(*picSpecialChar, width);
+    ShownSpecChars = SpecCharSetsForLine(FileSpecCharSets(), cboStyle ? cboStyle->currentIndex() + 1 : 0);
+    DrawSpecChars(*picSpecialChar, ShownSpecChars, width);
     SpecCellWidth = width;
 }
 
@@ -225,13 +231,14 @@ void EditInputPage::cboStyle_Click() {
 void EditInputPage::picSpecialChar_MouseDown(int16_t button, int16_t shift, double x, double y) {
     Q_UNUSED(button);
     Q_UNUSED(y);
-    const QString tag = GetTag(picSpecialChar);
-    if (tag.isEmpty() || !picSpecialChar->isVisible() || SpecCellWidth <= 0) return;
-    const int32_t count1 = int32_t(GetOptStr(Opt_SpecialChars1).size());
-    const int32_t cell = int32_t(x / SpecCellWidth) + 1;
-    const int16_t charset = PaletteCharset(cell, count1, int16_t(GetOptInt(Opt_CharSet1)), int16_t(GetOptInt(Opt_CharSet2)));
-    const int32_t at = std::clamp<int32_t>(cell, 1, int32_t(tag.size()));
-    const QString code = PaletteCharFor(tag.mid(at - 1, 1), shift, charset);
+    if (!picSpecialChar->isVisible() || SpecCellWidth <= 0) return;
+    int32_t index = 0;
+    const QString picked = SpecCharAt(*picSpecialChar, x, &index);
+    if (index <= 0) return;  // nothing, or an arrow that turned the bar's page
+    const int32_t count1 = int32_t(ShownSpecChars.chars1.size());
+    const int16_t charset =
+        PaletteCharset(index, count1, int16_t(ShownSpecChars.charset1), int16_t(ShownSpecChars.charset2));
+    const QString code = PaletteCharFor(picked, shift, charset);
     RichTextBox* box = RichBox(active_);
     if (!editor_.isVisible() || !box || !box->isEnabled() || !box->isVisible()) return;
     int32_t g = cboStyle->currentIndex() + 1;
@@ -302,8 +309,9 @@ bool EditInputPage::FuncKey(QKeyEvent* e) {
     const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     RichTextBox* box = RichBox(active_);
     if (mods & Qt::ControlModifier) {
-        // Ctrl+F1 to Ctrl+F12: the bar's first twelve characters.
-        picSpecialChar_MouseDown(1, (mods & Qt::ShiftModifier) ? 1 : 0, double(SpecCellWidth) * (k - 1), 0);
+        // Ctrl+F1 to Ctrl+F12: the first twelve characters the bar shows.
+        const double x = picSpecialChar ? SpecCharCellX(*picSpecialChar, k) : -1;
+        if (x >= 0) picSpecialChar_MouseDown(1, (mods & Qt::ShiftModifier) ? 1 : 0, x, 0);
         return true;
     }
     if (k == 1 || !box) return false;  // F1 is the help key

@@ -15,8 +15,11 @@
 #include "platform/Dialogs.h"
 #include "platform/db/DbEngine.h"
 #include "platform/db/DbRecordset.h"
+#include "platform/FormProps.h"
+#include "platform/PictureBox.h"
 #include "platform/fonts/UnicodeCodes.h"
 #include "platform/richtext/RichTextBox.h"
+#include "render/SpecCharBar.h"
 #include "render/styles/Styles.h"
 #include "users/frmNewUser.h"
 #include "vocdb/VocDb.h"
@@ -224,6 +227,41 @@ TEST_F(OwnScriptFileTest, AStylePickedFromTheListTypesRightToLeftFromTheFirstKey
     // In reading order: bet, then mem.
     EXPECT_EQ(LineCodes(rows[0][1]).toStdString(), "bm");
     EXPECT_EQ(Decoded("Bwhebb", true, LineCodes(rows[0][1])).toStdString(), "במ");
+}
+
+// The character bar offers what the line at the caret can take: the Hebrew points
+// in a Hebrew line, the German letters in a German one, and the points again when
+// the Hebrew style is picked for the German line. A click puts the point in.
+TEST_F(OwnScriptFileTest, TheCharacterBarOffersWhatTheLineAtTheCaretTakes) {
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    ASSERT_NO_FATAL_FAILURE(NewFile(QString::fromUtf8("Hebräisch"), QString::fromUtf8("Hebräisch"), "Deutsch"));
+    PictureBox* bar = Page().picSpecialChar;
+    const QString hebrew = GetOptStr(Opt_SpecialChars1), german = GetOptStr(Opt_SpecialChars2);
+    ASSERT_TRUE(hebrew.startsWith(';'));  // patah first
+    ASSERT_FALSE(german.isEmpty());
+    auto offersHebrew = [&] { return !GetTag(bar).isEmpty() && hebrew.startsWith(GetTag(bar)); };
+    QWidget* focus = Focus(1);
+    EXPECT_TRUE(offersHebrew()) << GetTag(bar).toStdString();
+    Keys(focus, "b");
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(int(bar->ToPixels(SpecCharCellX(*bar, 1))), bar->height() / 2));
+    EXPECT_EQ(QApplication::focusWidget(), focus);
+    focus = Focus(2);
+    EXPECT_EQ(GetTag(bar), german);
+    Keys(focus, "Rad");
+    QComboBox* styles = Page().cboStyle;
+    for (int i = 0; i < styles->count(); ++i)
+        if (gStyles[size_t(i + 1)].FontName.toLower() == "bwhebb") {
+            styles->setCurrentIndex(i);
+            emit styles->activated(i);
+        }
+    QApplication::processEvents();
+    EXPECT_TRUE(offersHebrew()) << GetTag(bar).toStdString();
+    Focus(1);
+    NextEntry();
+    const auto rows = Rows(QString::fromUtf8("Hebräisch"), "Deutsch");
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(Decoded("Bwhebb", true, LineCodes(rows[0][0])).toStdString(), "בַ");
+    EXPECT_EQ(LineCodes(rows[0][1]).toStdString(), "Rad");
 }
 
 TEST_F(OwnScriptFileTest, PolytonicGreekTypedMappedAsLettersAndPastedKeepsEveryAccent) {
