@@ -184,6 +184,9 @@ TEST_F(OwnScriptFileTest, PointedHebrewTypedMappedAsLettersAndPastedIsStoredInRe
         {"keyboard map", [](QWidget* w) { Keys(w, "a'b"); }, "אָב"},
         {"Hebrew keys", [](QWidget* w) { Keys(w, QString::fromUtf8("אֱלֹהִים")); }, "אֱלֹהִים"},
         {"pasted", [](QWidget* w) { Paste(w, QString::fromUtf8("שָׁלוֹם")); }, "שָׁלוֹם"},
+        // Dagesh and shin dot as keys of their own, after the letter (and its vowel).
+        {"points apart", [](QWidget* w) { Keys(w, QString::fromUtf8("ש\u05B7\u05C1ב\u05BC\u05B8ת")); }, "שַׁבָּת"},
+        {"mapped dagesh apart", [](QWidget* w) { Keys(w, QString::fromUtf8("b\u05BC'")); }, "בָּ"},
     };
     for (const Way& way : ways) {
         Keys(Focus(2), way.what);

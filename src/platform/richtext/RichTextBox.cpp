@@ -7,6 +7,7 @@
 #include "platform/Win1252.h"
 #include "platform/fonts/DisplayString.h"
 #include "platform/fonts/FontResolver.h"
+#include "platform/fonts/LegacyTables.h"
 #include "platform/fonts/TypedCodes.h"
 #include "platform/fonts/UnicodeCodes.h"
 #include "platform/richtext/BoxText.h"
@@ -721,6 +722,52 @@ bool RichTextBox::SaveFile(const QString& path, int fileType) {
 
 // ---- typing, copy and paste
 
+namespace {
+
+// A dagesh, shin or sin dot typed after its letter. A glyph font draws it only
+// together with its letter, so the letter's code becomes the code of the letter
+// with the mark. The letter is the one the mark follows in reading order: before
+// the caret (its vowels between) in text typed left to right; in a run held in
+// drawn order, typed right to left, the caret stays before the letter just typed.
+bool PutMarkOnLetter(QTextEdit* box, QChar mark) {
+    const QTextCursor caret = box->textCursor();
+    if (caret.hasSelection() || !mark.isMark()) return false;
+    const std::vector<BoxBlock> blocks = boxtext::ReadBlocks(box->document());
+    if (blocks.empty()) return false;
+    const CodePos at = boxtext::CodeCaret(blocks, caret.position());
+    if (at.block < 0 || size_t(at.block) >= blocks.size()) return false;
+    const std::vector<BoxChar>& chars = blocks[size_t(at.block)].chars;
+    auto isMarkCode = [](const BoxChar& ch) {
+        const ResolvedFace face = FaceOf(ch.format);
+        return face.kind == FaceKind::Legacy &&
+               LegacyTableEntry(face.legacyName, ch.code.unicode()).cls == LegacyClass::Mark;
+    };
+    int k = at.index;
+    if (!boxtext::HeldInDrawnOrder(caret.charFormat())) {
+        k = at.index - 1;
+        while (k >= 0 && size_t(k) < chars.size() && isMarkCode(chars[size_t(k)])) --k;
+    }
+    if (k < 0 || size_t(k) >= chars.size()) return false;
+    const BoxChar letter = chars[size_t(k)];
+    const ResolvedFace face = FaceOf(letter.format);
+    if (face.kind != FaceKind::Legacy) return false;
+    const int code = LegacyCodeWithMark(face.legacyName, letter.code.unicode(), mark);
+    if (code < 0) return false;
+    const int position = caret.position();
+    const QTextCharFormat typing = caret.charFormat();
+    QTextCursor edit(box->document());
+    edit.setPosition(letter.docPos);
+    edit.setPosition(letter.docPos + 1, QTextCursor::KeepAnchor);
+    edit.insertText(CodesToDisplay(face, QString(Chr(code))), letter.format);
+    QTextCursor back = box->textCursor();
+    back.setPosition(position);
+    back.setCharFormat(typing);
+    box->setTextCursor(back);
+    return true;
+}
+
+}  // namespace
+
 void RichTextBox::keyPressEvent(QKeyEvent* e) {
     int16_t key = 0;
     switch (e->key()) {
@@ -737,9 +784,10 @@ void RichTextBox::keyPressEvent(QKeyEvent* e) {
     if (typed) {
         const QString codes = CodesForTypedChar(SpecOf(textCursor().charFormat()), t[0]);
         if (codes.isEmpty()) {
-            // A character the face at the caret has no code for.
+            // A character the face at the caret has no code for, unless it is a
+            // point that goes onto the letter before it.
             e->accept();
-            RefuseCharacters(t.left(1));
+            if (!PutMarkOnLetter(this, t[0])) RefuseCharacters(t.left(1));
             return;
         }
         if (codes.size() > 1) {
