@@ -24,6 +24,7 @@
 #include "users/frmNewUser.h"
 #include "vocdb/VocDb.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -33,6 +34,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -265,6 +267,56 @@ TEST_F(OwnScriptFileTest, TheCharacterBarOffersWhatTheLineAtTheCaretTakes) {
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(Decoded("Bwhebb", true, LineCodes(rows[0][0])).toStdString(), "בַ");
     EXPECT_EQ(LineCodes(rows[0][1]).toStdString(), "Rad");
+}
+
+// Hebrew lines stand at the right edge of the entry's boxes and of the table's
+// column, German ones at the left.
+TEST_F(OwnScriptFileTest, RightToLeftLinesAlignRightInTheBoxesAndTheTable) {
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    ASSERT_NO_FATAL_FAILURE(NewFile(QString::fromUtf8("Hebräisch"), QString::fromUtf8("Hebräisch"), "Deutsch"));
+    Keys(Focus(1), "a'b");
+    Keys(Focus(2), "Vater");
+    QApplication::processEvents();
+    // Where the ink of a box's text lies: its leftmost and rightmost column.
+    auto inkSpan = [](RichTextBox* box) {
+        const QImage img = box->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb back = img.pixel(img.width() - 1, img.height() - 1);
+        int left = img.width(), right = -1;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qGray(img.pixel(x, y)) < qGray(back) - 100) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        return std::pair{left, right};
+    };
+    RichTextBox* hebrew = Page().panels[1].rtfVok[0];
+    RichTextBox* german = Page().panels[2].rtfVok[0];
+    const auto [hl, hr] = inkSpan(hebrew);
+    const auto [gl, gr] = inkSpan(german);
+    ASSERT_GE(hr, 0);
+    ASSERT_GE(gr, 0);
+    EXPECT_GT(hl, hebrew->viewport()->width() / 2) << hl << "-" << hr;
+    EXPECT_LT(gr, german->viewport()->width() / 2) << gl << "-" << gr;
+    NextEntry();
+    // The table view of the entries.
+    frmDBEdit& w = frmDBEdit::Default();
+    QAbstractItemModel* model = w.dbgrdEdit0->model();
+    ASSERT_NE(model, nullptr);
+    ASSERT_GE(model->rowCount(), 1);
+    int checked = 0;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        const QString head = model->headerData(c, Qt::Horizontal).toString();
+        const int align = model->data(model->index(0, c), Qt::TextAlignmentRole).toInt();
+        if (head == QString::fromUtf8("Hebräisch")) {
+            EXPECT_TRUE(align & Qt::AlignRight) << head.toStdString();
+            ++checked;
+        } else if (head == "Deutsch") {
+            EXPECT_FALSE(align & Qt::AlignRight) << head.toStdString();
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 2);
 }
 
 TEST_F(OwnScriptFileTest, PolytonicGreekTypedMappedAsLettersAndPastedKeepsEveryAccent) {

@@ -903,6 +903,19 @@ void RichTextBox::insertFromMimeData(const QMimeData* source) {
 void SetMirroredAlignment(RichTextBox* box, bool on) {
     if (box == nullptr || MirrorsAlignment(box) == on) return;
     box->setProperty(kMirrorAlign, on);
+    // A box that does not wrap lays its text out as wide as the text itself, so a
+    // line aligned right would still stand at the left: such a box takes its own
+    // width as the page and keeps its lines unwrapped.
+    constexpr const char* kKeptWrap = "glossaMirrorKeptWrap";
+    if (on && box->lineWrapMode() == QTextEdit::NoWrap) {
+        box->setProperty(kKeptWrap, int(box->wordWrapMode()));
+        box->setWordWrapMode(QTextOption::NoWrap);
+        box->setLineWrapMode(QTextEdit::WidgetWidth);
+    } else if (!on && box->property(kKeptWrap).isValid()) {
+        box->setLineWrapMode(QTextEdit::NoWrap);
+        box->setWordWrapMode(QTextOption::WrapMode(box->property(kKeptWrap).toInt()));
+        box->setProperty(kKeptWrap, QVariant());
+    }
     QTextDocument* doc = box->document();
     QTextOption option = doc->defaultTextOption();
     option.setAlignment(on ? Qt::AlignRight : Qt::AlignLeft);
