@@ -18,6 +18,7 @@
 #include "platform/FormProps.h"
 #include "platform/PictureBox.h"
 #include "platform/SignalSound.h"
+#include "platform/fonts/FontResolver.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/EditorState.h"
 #include "render/RtfBuffer.h"
@@ -36,6 +37,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLabel>
@@ -243,6 +245,16 @@ void EditInputPage::picSpecialChar_MouseDown(int16_t button, int16_t shift, doub
     if (!editor_.isVisible() || !box || !box->isEnabled() || !box->isVisible()) return;
     int32_t g = cboStyle->currentIndex() + 1;
     if (g < 1 || g > gStyleCount || g >= int32_t(gStyles.size())) g = 1;
+    if (charset == 0 && code.size() == 1 && IsLegacyGlyphFont(gStyles[size_t(g)].FontName)) {
+        // A point or accent of a glyph font goes in as its key does: a Hebrew vowel
+        // takes the form of its letter and stands with it, also right to left.
+        box->setFocus();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, code);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, code);
+        QCoreApplication::sendEvent(box, &press);
+        QCoreApplication::sendEvent(box, &release);
+        return;
+    }
     QString sepText;
     box->setSelRTF(MarkupToRtf(PaletteMarkup(gStyles[size_t(g)].Shortcut, charset, code), FontSizeFactor, 0, false,
                                0, false, sepText));

@@ -250,6 +250,7 @@ TEST_F(OwnScriptFileTest, TheCharacterBarOffersWhatTheLineAtTheCaretTakes) {
     Keys(focus, "b");
     QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(int(bar->ToPixels(SpecCharCellX(*bar, 1))), bar->height() / 2));
     EXPECT_EQ(QApplication::focusWidget(), focus);
+    Keys(focus, "d");
     focus = Focus(2);
     EXPECT_EQ(GetTag(bar), german);
     Keys(focus, "Rad");
@@ -265,7 +266,8 @@ TEST_F(OwnScriptFileTest, TheCharacterBarOffersWhatTheLineAtTheCaretTakes) {
     NextEntry();
     const auto rows = Rows(QString::fromUtf8("Hebräisch"), "Deutsch");
     ASSERT_FALSE(rows.empty());
-    EXPECT_EQ(Decoded("Bwhebb", true, LineCodes(rows[0][0])).toStdString(), "בַ");
+    // The point stands with the letter before it, as its key would put it.
+    EXPECT_EQ(Decoded("Bwhebb", true, LineCodes(rows[0][0])).toStdString(), "בַד");
     EXPECT_EQ(LineCodes(rows[0][1]).toStdString(), "Rad");
 }
 
@@ -327,6 +329,16 @@ TEST_F(OwnScriptFileTest, PolytonicGreekTypedMappedAsLettersAndPastedKeepsEveryA
     EXPECT_EQ(gStyles[size_t(main)].FontName.toLower(), "bwgrkl");
     EXPECT_TRUE(GetOptStr(Opt_SpecialChars1).contains('j'));  // final sigma
     EXPECT_EQ(GetOptInt(Opt_CharSet0), 161);
+    // The editor opens in the empty Greek line: the list shows the style it types in,
+    // and the bar offers the Greek accents, not the German letters.
+    QWidget* editor = Page().window();
+    editor->activateWindow();
+    QApplication::setActiveWindow(editor);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), Page().panels[1].rtfVok[0]);
+    EXPECT_EQ(Page().cboStyle->currentIndex() + 1, main);
+    const QString bar = GetTag(Page().picSpecialChar);
+    EXPECT_TRUE(!bar.isEmpty() && GetOptStr(Opt_SpecialChars1).startsWith(bar)) << bar.toStdString();
     struct Way {
         const char* what;
         std::function<void(QWidget*)> enter;
