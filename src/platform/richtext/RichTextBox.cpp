@@ -766,9 +766,50 @@ bool PutMarkOnLetter(QTextEdit* box, QChar mark) {
     return true;
 }
 
+// Ctrl+Left and Ctrl+Right (with Shift: selecting) in text of a glyph font. Its
+// points and accents are punctuation codes ("'", ";", "/"), where the platform's
+// word rule would stop inside a word; here a word runs from blank to blank. Moves
+// as the platform does: right to the start of the next word, left to the start of
+// this or the previous one. False (nothing done) where no glyph font is at the caret.
+bool MoveByGlyphWord(QTextEdit* box, bool right, bool select) {
+    QTextCursor c = box->textCursor();
+    const QTextBlock block = c.block();
+    const QString text = block.text();
+    const int at = c.position() - block.position();
+    auto legacyAt = [&](int i) {  // the character at index i of the block
+        if (i < 0 || i >= text.size()) return false;
+        QTextCursor probe(block);
+        probe.setPosition(block.position() + i + 1);
+        return FaceOf(probe.charFormat()).kind == FaceKind::Legacy;
+    };
+    if (!legacyAt(at) && !legacyAt(at - 1)) return false;
+    auto blank = [&](int i) { return text[i].isSpace(); };
+    int p = at;
+    if (right) {
+        while (p < text.size() && !blank(p)) ++p;
+        while (p < text.size() && blank(p)) ++p;
+        if (p == at) return false;  // at the block's end: the next block, as usual
+    } else {
+        while (p > 0 && blank(p - 1)) --p;
+        while (p > 0 && !blank(p - 1)) --p;
+        if (p == at) return false;
+    }
+    c.setPosition(block.position() + p, select ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+    box->setTextCursor(c);
+    return true;
+}
+
 }  // namespace
 
 void RichTextBox::keyPressEvent(QKeyEvent* e) {
+    const Qt::KeyboardModifiers wordMods = e->modifiers() & ~(Qt::KeypadModifier);
+    if ((e->key() == Qt::Key_Left || e->key() == Qt::Key_Right) &&
+        (wordMods == Qt::ControlModifier || wordMods == (Qt::ControlModifier | Qt::ShiftModifier)) &&
+        !boxtext::AnyMirrored(document()) &&
+        MoveByGlyphWord(this, e->key() == Qt::Key_Right, wordMods & Qt::ShiftModifier)) {
+        e->accept();
+        return;
+    }
     int16_t key = 0;
     switch (e->key()) {
     case Qt::Key_Backspace: key = 8; break;
