@@ -24,6 +24,7 @@
 #include "media/FontMaps.h"
 #include "media/MergeDir.h"
 #include "media/Sound.h"
+#include "platform/CurrentPrinter.h"
 #include "platform/help/HelpFile.h"
 #include "print/PrintGlobals.h"
 #include "render/styles/StyleFiles.h"
@@ -87,7 +88,9 @@ void StartLoadSettings() {
     Step("LoadPuzzleChar", [] { LoadPuzzleChar(); });
     Step("LoadInstallPath", [] { LoadInstallPath(); });
     Step("LoadFontMapList", [] { LoadFontMapList(); });
-    Step("SetPrinterOrient", [] { SetPrinterOrient(1); });
+    // Portrait and the page size are set when the printer is first needed: asking
+    // the print system at start would load it for every start.
+    Step("SetPrinterOrient", [] { SetPrinterFirstUse([](QPrinter&) { SetPrinterOrient(1); }); });
     Step("EnableDict", [] { EnableDict(); });
     Step("PrintOrientation", [] { gPrintOrientation = 1; });
 }

@@ -9,6 +9,7 @@ namespace {
 std::unique_ptr<QPrinter> gPrinter;
 // Printers replaced after a failed start; kept for references taken before.
 std::vector<std::unique_ptr<QPrinter>> gRetired;
+std::function<void(QPrinter&)> gFirstUse;
 
 // A job that failed to start leaves the printer in its active state while no
 // painter draws on it: nothing can be changed or printed any more.
@@ -41,5 +42,13 @@ QPrinter& CurrentPrinter() {
         gRetired.push_back(std::move(gPrinter));
         gPrinter = std::move(fresh);
     }
+    if (gFirstUse) {
+        // Taken out before it runs: work that asks for the printer gets it directly.
+        const std::function<void(QPrinter&)> work = std::move(gFirstUse);
+        gFirstUse = nullptr;
+        work(*gPrinter);
+    }
     return *gPrinter;
 }
+
+void SetPrinterFirstUse(std::function<void(QPrinter&)> work) { gFirstUse = std::move(work); }

@@ -2,6 +2,8 @@
 // The printer the program prints on: one QPrinter for the whole run (a real
 // printer through CUPS, or a PDF file when none is chosen), created at first use
 // at the printer's own resolution.
+#include <functional>
+
 class QPrinter;
 
 // The program's printer. A printer left unusable by a job that could not start
@@ -10,3 +12,8 @@ class QPrinter;
 // orientation, colour, copies. The replaced object stays alive, so a reference
 // taken before stays valid; only new jobs go to the fresh one.
 QPrinter& CurrentPrinter();
+
+// Work that the printer needs before it is first used (the start's orientation and
+// page size). It runs once, at the next call of CurrentPrinter(), so that a start
+// without printing never loads the print system. Replaces work not yet run.
+void SetPrinterFirstUse(std::function<void(QPrinter&)> work);

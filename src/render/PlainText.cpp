@@ -11,6 +11,7 @@ namespace {
 // The segment with its tags removed and "<lt>", "<gt>" resolved; a "<" without a
 // later ">" ends the work and stays with the rest.
 QString SegmentText(QStringView seg) {
+    if (!seg.contains(QLatin1Char('<'))) return seg.toString();
     QString out;
     out.reserve(seg.size());
     qsizetype i = 0;
@@ -38,9 +39,11 @@ bool StyleBackwards(int32_t style) {
 }  // namespace
 
 QString MakePlainText(const QString& text, bool withStyles) {
+    bool backwards = StyleBackwards(1);
+    // A text without any tag, read left to right, is its own plain text.
+    if (!withStyles && !backwards && !text.isEmpty() && !text.contains(QLatin1Char('<'))) return text;
     QString result, pending;
     QString pendStyles, pendCharsets;
-    bool backwards = StyleBackwards(1);
     QChar curStyle(1), curCharset(0);
     if (withStyles) {
         gPlainStyles.clear();
@@ -71,7 +74,7 @@ QString MakePlainText(const QString& text, bool withStyles) {
 
     qsizetype i = 0;
     for (;;) {
-        const qsizetype h = text.indexOf(QLatin1String("<sty "), i);
+        const qsizetype h = QStringView(text).indexOf(u"<sty ", i);
         if (h < 0) {
             addSegment(QStringView(text).mid(i));
             break;

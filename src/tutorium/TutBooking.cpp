@@ -42,11 +42,13 @@ void RebuildQueue(int32_t n) {
     const TutRec& t = gTutorium;
     for (int32_t r = t.UnitSize + 1; r <= gTutPosMax; ++r) gTutPos[size_t(r)] = {};
     const int32_t limit = TutPosRowLimit();
-    ForEachTutState([&](int32_t nr, int32_t s) {
+    // Built into the pass over every entry, with the window's values in locals.
+    const int64_t base = t.BasePos, size = t.UnitSize;
+    ForEachTutState([&](int32_t nr, int32_t s) __attribute__((always_inline)) {
         const int32_t b = s / kTutBoxFactor;
         if (b < 1 || b > n) return;
-        const int64_t d = int64_t(s % kTutBoxFactor) - t.BasePos;
-        if (d <= t.UnitSize) return;
+        const int64_t d = int64_t(s % kTutBoxFactor) - base;
+        if (d <= size) return;
         const int32_t row = int32_t(std::min<int64_t>(d, limit));
         if (row > gTutPosMax) GrowTutPosTable(row + 200);
         gTutPos[size_t(row)] = {nr, int16_t(b)};

@@ -122,24 +122,27 @@ bool FillWindow(bool& leftToAsk, bool& joined) {
 
     StockCands cands(t.UnitSize);
     const int32_t limit = TutPosRowLimit();
-    leftToAsk = false;
     std::vector<int32_t> far;
-    ForEachTutState([&](int32_t nr, int32_t s) {
+    // Built into the pass over every entry, with the window's values in locals.
+    bool found = false;
+    const int64_t base = t.BasePos;
+    ForEachTutState([&](int32_t nr, int32_t s) __attribute__((always_inline)) {
         const int32_t b = s / kTutBoxFactor;
         if (b == 0) {
             cands.Offer(nr, s);
-            leftToAsk = true;
+            found = true;
         } else if (b <= n) {
-            const int64_t d = int64_t(s % kTutBoxFactor) - t.BasePos;
+            const int64_t d = int64_t(s % kTutBoxFactor) - base;
             if (d <= 0) return;
             const int32_t row = int32_t(std::min<int64_t>(d, limit));
             if (d > limit) far.push_back(nr);
             if (row > gTutPosMax) GrowTutPosTable(row + 200);
             gTutPos[size_t(row)] = {nr, int16_t(b)};
             end = std::max(end, row);
-            leftToAsk = true;
+            found = true;
         }
     });
+    leftToAsk = found;
     // A position far beyond anything a tutor system gives (a damaged state) is
     // brought to the farthest one, so that the window reaches it in at most that
     // many steps.

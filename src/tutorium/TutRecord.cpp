@@ -49,10 +49,15 @@ void CountTutBoxes() {
     gTutorium.EntryCount = 0;
     LoadMaxVocNr();
     const int32_t learned = TutBoxCount() + 1;
+    // Counted in local variables: the loop then keeps them in registers.
+    std::array<int32_t, kBoxCountBoxes> counts{};
+    int32_t entries = 0;
     ForEachTutState([&](int32_t, int32_t s) {
-        ++gBoxCount[1][size_t(std::min(s / kTutBoxFactor, learned))];  // s > 0: never below box 0
-        ++gTutorium.EntryCount;
+        ++counts[size_t(std::min(s / kTutBoxFactor, learned))];  // s > 0: never below box 0
+        ++entries;
     });
+    gBoxCount[1] = counts;
+    gTutorium.EntryCount = entries;
 }
 
 void CalcTutProgress() {

@@ -6,8 +6,10 @@
 #include "core/files/StartPaths.h"
 #include "core/text/StartTables.h"
 #include "core/window/InputKeys.h"
+#include "core/window/PrinterHelpers.h"
 #include "core/window/frmHint.h"
 #include "media/MergeDir.h"
+#include "platform/CurrentPrinter.h"
 #include "platform/Dialogs.h"
 #include "print/PrintGlobals.h"
 #include "users/SignIn.h"
@@ -16,6 +18,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 
@@ -101,6 +105,7 @@ TEST_F(StartTest, OptionStoreLayoutAndConstantTables) {
 
 TEST_F(StartTest, LoadersRunInTheirFixedOrder) {
     gPrintOrientation = 2;  // left in landscape: the start sets portrait
+    gPrnPageWidth = gPrnPageHeight = 0;
     Main(prg->path());
     const QStringList expected = {
         "InitSortNames", "SetMouseBusy", "InitFolderGlobals", "LoadUserPath", "CreateDataFolders", "InstallDataPacks", "AdoptNewVocFiles",
@@ -112,6 +117,12 @@ TEST_F(StartTest, LoadersRunInTheirFixedOrder) {
         if (expected.contains(step)) order << step;
     EXPECT_EQ(order, expected);
     EXPECT_EQ(gPrintOrientation, 1);
+    // The print system is asked only when the printer is first needed: then the
+    // page is upright and its size known.
+    EXPECT_EQ(gPrnPageWidth, 0);
+    EXPECT_EQ(CurrentPrinter().pageLayout().orientation(), QPageLayout::Portrait);
+    EXPECT_GT(gPrnPageWidth, 0);
+    EXPECT_GT(gPrnPageHeight, gPrnPageWidth);
     // The picture library holds the two packs made by the build.
     EXPECT_EQ(gMergePackages, "/mem/tut/");
     EXPECT_EQ(gMergeCount, 196 + 215);

@@ -71,13 +71,15 @@ struct Filler {
         bool given = false;
     };
 
-    bool Take(const QString& text) {
-        const QString plain = FieldPlain(text);
+    bool Take(const QString& text) { return TakePlain(FieldPlain(text)); }
+    // The same for a text already made plain by FieldPlain.
+    bool TakePlain(const QString& plain) {
         if (plain.trimmed().isEmpty() || taken.contains(plain)) return false;
         taken.insert(plain);
         return true;
     }
 
+    // answers: the plain answers (FieldPlain) and their sides.
     void FromMisspellings(std::vector<Made>& out, int32_t count, const std::vector<std::pair<QString, int16_t>>& answers) {
         // Each answer in turn gives misspellings until enough are made.
         for (int round = 0; round < 3 && int32_t(out.size()) < count && !answers.empty(); ++round) {
@@ -87,7 +89,7 @@ struct Filler {
                                                               int32_t(answers.size()));
                 QString made;
                 try {
-                    made = MakeMisspelling(FieldPlain(answer), side == 1 ? s.Lang1 : s.Lang2, s.MisMin, s.MisMax,
+                    made = MakeMisspelling(answer, side == 1 ? s.Lang1 : s.Lang2, s.MisMin, s.MisMax,
                                            int16_t(want + round));
                 } catch (const std::runtime_error&) {
                     return;  // no rule table: the other entries fill in
@@ -278,8 +280,11 @@ void BuildScreen(const ConnectSettings& s, const std::vector<ConnectSource>& sou
         c.Ints[kConLeft] = int16_t(s.Type == 6 ? 1 : left[size_t(k)]);
         c.Ints[kConRight] = s.Type == 1 ? int16_t(0) : int16_t(right[size_t(k)]);
         c.Longs[kConState] = kConOpen;
+        // The answer's plain text, kept in the item since the items were built (made
+        // here for an item read from a lesson file that lacks it).
+        const QString answerPlain = c.Texts[2].isEmpty() ? FieldPlain(c.Texts[1]) : c.Texts[2];
         leftFill.Take(c.Texts[0]);
-        rightFill.Take(c.Texts[1]);
+        rightFill.TakePlain(answerPlain);
         const int32_t row = c.Longs[kConRow];
         if (row >= 1 && row < int32_t(gUnitList.size())) {
             leftFill.usedVocs.insert(gUnitList[size_t(row)].VocNr);
@@ -290,7 +295,7 @@ void BuildScreen(const ConnectSettings& s, const std::vector<ConnectSource>& sou
                     for (const QString& w : src->Wrong[size_t(3 - c.Ints[kConSide])]) givenR.push_back({w, src->VocNr});
                 }
         }
-        answers.push_back({c.Texts[1], int16_t(3 - c.Ints[kConSide])});
+        answers.push_back({answerPlain, int16_t(3 - c.Ints[kConSide])});
     }
     if (count == 0) return;
     const int16_t leftSide = Item(items[0]).Ints[kConSide];

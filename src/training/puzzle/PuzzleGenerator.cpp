@@ -77,17 +77,23 @@ void PuzzleGenerator::StartLayout() {
     gPuzzleUnplaced = s_.WordCount();
 }
 
-int PuzzleGenerator::Evaluate(const PuzzleWord& w, int x0, int y0, int sx, int sy, int view, int* crossings) const {
+// Built into its callers: ListCandidates calls it for every place it tries, and
+// most places fail at their first letters, so a call would cost as much as the check.
+[[gnu::always_inline]] inline int PuzzleGenerator::Evaluate(const PuzzleWord& w, int x0, int y0, int sx, int sy,
+                                                            int view, int* crossings) const {
     const bool cross = !o_.WordSearch;
     const bool besides = cross && !o_.AllowTwins;
     // View 0 of the grid (layer 0) and the field's rows, read directly in the loop.
     const uint8_t* cells = s_.Grid.data();
     const int16_t* rowFirst = s_.RowFirst[0].data();
     const int16_t* rowLast = s_.RowLast[0].data();
-    const ushort* letters = w.Letters.utf16();
+    const QChar* letters = w.Letters.constData();
     const int top = std::max<int>(s_.FieldY0, 1), bottom = s_.FieldY0 + s_.FieldH1;
     const uint8_t viewBit = uint8_t(1 << view);
     const Side& side = sides_[view];
+    // On square cells a letter beside a free cell would continue a word crossed
+    // next to it only diagonally, which no word does there: no contact to look for.
+    const bool contacts = s_.DirUsed[2] || s_.DirUsed[3];
     int hits = 0;
     int x = x0, y = y0;
     for (int k = 0; k < w.Length; ++k, x += sx, y += sy) {
@@ -96,7 +102,7 @@ int PuzzleGenerator::Evaluate(const PuzzleWord& w, int x0, int y0, int sx, int s
         const size_t at = size_t(y) * kGridSide + size_t(x);
         const uint8_t c = cells[at];
         if (IsLetter(c)) {
-            if (c != letters[k]) return INT_MIN;
+            if (c != letters[k].unicode()) return INT_MIN;
             if (dirBits_[at] & viewBit) return INT_MIN;
             ++hits;
             continue;
@@ -111,7 +117,7 @@ int PuzzleGenerator::Evaluate(const PuzzleWord& w, int x0, int y0, int sx, int s
                 for (int sign : {1, -1}) {
                     const int nx = x + sign * side.dx[k2], ny = y + sign * side.dy[k2];
                     if (IsLetter(cells[size_t(ny) * kGridSide + size_t(nx)]) &&
-                        !CrossingContact(x, y, sx, sy, k, w.Length, nx, ny))
+                        !(contacts && CrossingContact(x, y, sx, sy, k, w.Length, nx, ny)))
                         return INT_MIN;
                 }
             }
@@ -181,13 +187,25 @@ void PuzzleGenerator::ListCandidates(int32_t word, bool freeToo) {
     std::vector<float> ties;
     top.reserve(4);
     ties.reserve(4);
-    // The steps of the views and the orientations the word may take, once per word.
+    // The steps of the views and the orientations the word may take, once per word;
+    // the crossing loop tries only the allowed ones, in the order of view and
+    // direction.
     int stepX[4] = {}, stepY[4] = {};
     bool allowed[4][2] = {};
+    struct Orientation {
+        int view, dx, dy;
+        bool reversed;
+    };
+    Orientation orients[8];
+    int orientCount = 0;
     for (int view = 0; view < 4; ++view) {
         ViewStep(view, stepX[view], stepY[view]);
-        for (int rev = 0; rev < 2; ++rev)
+        for (int rev = 0; rev < 2; ++rev) {
             allowed[view][rev] = s_.DirUsed[size_t(view)] && AllowedOrientation(w, view, rev != 0);
+            if (allowed[view][rev])
+                orients[orientCount++] = {view, rev ? -stepX[view] : stepX[view], rev ? -stepY[view] : stepY[view],
+                                          rev != 0};
+        }
     }
     auto consider = [&](int x0, int y0, int view, bool reversed) {
         const int sx = reversed ? -stepX[view] : stepX[view], sy = reversed ? -stepY[view] : stepY[view];
@@ -213,12 +231,9 @@ void PuzzleGenerator::ListCandidates(int32_t word, bool freeToo) {
         for (size_t t = 0; t < tries; ++t) {
             const int32_t p = cells[(start + t) % n];
             const int px = p & 0xFFFF, py = p >> 16;
-            for (int view = 0; view < 4; ++view) {
-                for (int rev = 0; rev < 2; ++rev) {
-                    if (!allowed[view][rev]) continue;
-                    const int dx = rev ? -stepX[view] : stepX[view], dy = rev ? -stepY[view] : stepY[view];
-                    consider(px - k * dx, py - k * dy, view, rev != 0);
-                }
+            for (int o = 0; o < orientCount; ++o) {
+                const Orientation& d = orients[o];
+                consider(px - k * d.dx, py - k * d.dy, d.view, d.reversed);
             }
         }
     }

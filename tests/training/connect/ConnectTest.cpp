@@ -158,6 +158,21 @@ TEST_F(ConnectTest, MultipleChoiceOffersTheAnswerOnceAmongTheWrongAlternatives) 
     }
 }
 
+// An item read from a lesson file of an older version carries no plain answer: its
+// answer is still shown once, though other entries have the same word.
+TEST_F(ConnectTest, ItemWithoutItsPlainAnswerStillShowsTheAnswerOnce) {
+    for (ConnectSource& src : sources) src.Words[2] = QStringLiteral("deu%1").arg(src.VocNr % 3);
+    Lesson(6, 0, 12, 1, 0, 5);
+    settings.MisGen = false;
+    for (ConItemRec& c : gConItems) c.Texts[2].clear();
+    const int16_t screen = LearningScreen();
+    const ConItemRec& c = gConItems[size_t(ItemsOfScreen(screen)[0])];
+    QStringList shown;
+    for (int p = 1; p <= PlacesOn(screen, 2); ++p) shown << FieldPlain(FieldAt(screen, 2, p).text);
+    EXPECT_EQ(shown.count(c.Texts[1]), 1) << shown.join(' ').toStdString();
+    EXPECT_EQ(shown.size(), 3);
+}
+
 TEST_F(ConnectTest, MultipleChoicePrefersAlternativesOfTheSameCategories) {
     Lesson(6, 0, 12, 1, 0, 5);
     const int16_t screen = LearningScreen();
