@@ -483,6 +483,7 @@ double SpecCharCellX(const PictureBox& box, int32_t n) {
     SpecCharPage page;
     int32_t cellWidth = 0;
     if (!box.isVisible() || !KeptPage(box, page, cellWidth) || cellWidth <= 0) return -1;
-    if (n < 1 || n > page.shown) return -1;
+    if (n < 1 || page.shown < 1) return -1;
+    n = std::min(n, page.shown);  // beyond the characters shown: the last of them
     return (n - 1 + (page.before ? 1 : 0) + 0.5) * cellWidth;
 }

@@ -69,7 +69,8 @@ SpecCharPage PlanSpecCharPage(int32_t n, double avail, double minCell, int32_t f
 QString SpecCharAt(PictureBox& box, double x, int32_t* index = nullptr);
 
 // The x (scale units) of the middle of the n-th character cell shown (from 1), for
-// the keys that pick a character of the bar; -1 when there is none.
+// the keys that pick a character of the bar (beyond the cells shown: the last
+// one); -1 when there is none.
 double SpecCharCellX(const PictureBox& box, int32_t n);
 
 // Turns the bar's page forward (step > 0) or back (step < 0) and draws it again.
