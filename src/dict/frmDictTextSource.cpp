@@ -383,21 +383,22 @@ bool frmDict::SpecialCharKey(int key, Qt::KeyboardModifiers mods) {
     else if (m == (Qt::ControlModifier | Qt::ShiftModifier)) shift = 1;
     if (shift < 0) return false;
     const int k = key - Qt::Key_F1 + 1;
-    picSpecialChar_MouseDown(1, shift, double(SpecCharWidth) * (k - 1), 0);
+    const double x = SpecCharCellX(*picSpecialChar, k);
+    if (x >= 0) picSpecialChar_MouseDown(1, shift, x, 0);
     return true;
 }
 
 void frmDict::picSpecialChar_MouseDown(int button, int shift, double x, double y) {
     Q_UNUSED(button);
     Q_UNUSED(y);
-    const QString palette = GetTag(picSpecialChar);
-    if (palette.isEmpty() || picSpecialChar->isHidden() || SpecCharWidth <= 0) return;
-    const int32_t cell = int32_t(x / SpecCharWidth) + 1;
+    if (picSpecialChar->isHidden() || SpecCharWidth <= 0) return;
+    int32_t cell = 0;
+    const QString picked = SpecCharAt(*picSpecialChar, x, &cell);
+    if (cell <= 0) return;  // nothing, or an arrow that turned the bar's page
     const int32_t count1 = SpecCharLang[1] > 0 ? int32_t(gLangInfo[size_t(SpecCharLang[1])].SpecialChars.size()) : 0;
     const int32_t lang = cell > count1 ? SpecCharLang[2] : SpecCharLang[1];
     const int16_t code = lang > 0 ? gLangInfo[size_t(lang)].Charset : 0;
-    const int32_t at = std::clamp<int32_t>(cell, 1, int32_t(palette.size()));
-    const QString ch = PaletteCharFor(palette.mid(at - 1, 1), int16_t(shift), code);
+    const QString ch = PaletteCharFor(picked, int16_t(shift), code);
     if (!isVisible()) return;
     if (rtfSearch->isEnabled() && rtfSearch->isVisible() && RtfSearchActive && RtfSearchOn()) {
         Style1Set();

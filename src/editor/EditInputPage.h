@@ -6,6 +6,7 @@
 // (Validate), and the editor stores the entry from the model.
 #include "editor/EntryInputPage.h"
 #include "editor/model/PageArrange.h"
+#include "render/SpecCharBar.h"
 
 #include <array>
 #include <functional>
@@ -130,6 +131,8 @@ public:
     QComboBox* cboStyle = nullptr;
     PictureBox* picSpecialChar = nullptr;
     int32_t SpecCellWidth = 0;
+    // The sets the bar shows now: they follow the style of the line being typed.
+    SpecCharSets ShownSpecChars;
     QFrame* f3dFuncKeys = nullptr;
     std::array<QLabel*, 12> lblFuncKey{};
     QPushButton* cmdClearFunc = nullptr;

@@ -18,6 +18,7 @@
 #include "platform/FormProps.h"
 #include "platform/PictureBox.h"
 #include "platform/SignalSound.h"
+#include "platform/fonts/FontResolver.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/EditorState.h"
 #include "render/RtfBuffer.h"
@@ -36,6 +37,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLabel>
@@ -70,6 +72,11 @@ void EditInputPage::BuildTypingAids() {
         h->addWidget(picSpecialChar, 1);
     }
     connect(cboStyle, &QComboBox::activated, this, [this](int) { cboStyle_Click(); });
+    // The bar offers what can be typed in the style of the line at the caret.
+    connect(cboStyle, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!picSpecialChar) return;
+        if (SpecCharSetsForLine(FileSpecCharSets(), index + 1) != ShownSpecChars) DrawSpecialBar();
+    });
 
     // The text modules below the display settings.
     auto* column = qobject_cast<QGridLayout*>(lblShpVis->layout());
@@ -176,7 +183,8 @@ void EditInputPage::DrawSpecialBar() {
     if (!picSpecialChar) return;
     picSpecialChar->show();
     int32_t width = 0;
-    DrawSpecCharsFi(*picSpecialChar, width);
+    ShownSpecChars = SpecCharSetsForLine(FileSpecCharSets(), cboStyle ? cboStyle->currentIndex() + 1 : 0);
+    DrawSpecChars(*picSpecialChar, ShownSpecChars, width);
     SpecCellWidth = width;
 }
 
@@ -225,17 +233,28 @@ void EditInputPage::cboStyle_Click() {
 void EditInputPage::picSpecialChar_MouseDown(int16_t button, int16_t shift, double x, double y) {
     Q_UNUSED(button);
     Q_UNUSED(y);
-    const QString tag = GetTag(picSpecialChar);
-    if (tag.isEmpty() || !picSpecialChar->isVisible() || SpecCellWidth <= 0) return;
-    const int32_t count1 = int32_t(GetOptStr(Opt_SpecialChars1).size());
-    const int32_t cell = int32_t(x / SpecCellWidth) + 1;
-    const int16_t charset = PaletteCharset(cell, count1, int16_t(GetOptInt(Opt_CharSet1)), int16_t(GetOptInt(Opt_CharSet2)));
-    const int32_t at = std::clamp<int32_t>(cell, 1, int32_t(tag.size()));
-    const QString code = PaletteCharFor(tag.mid(at - 1, 1), shift, charset);
+    if (!picSpecialChar->isVisible() || SpecCellWidth <= 0) return;
+    int32_t index = 0;
+    const QString picked = SpecCharAt(*picSpecialChar, x, &index);
+    if (index <= 0) return;  // nothing, or an arrow that turned the bar's page
+    const int32_t count1 = int32_t(ShownSpecChars.chars1.size());
+    const int16_t charset =
+        PaletteCharset(index, count1, int16_t(ShownSpecChars.charset1), int16_t(ShownSpecChars.charset2));
+    const QString code = PaletteCharFor(picked, shift, charset);
     RichTextBox* box = RichBox(active_);
     if (!editor_.isVisible() || !box || !box->isEnabled() || !box->isVisible()) return;
     int32_t g = cboStyle->currentIndex() + 1;
     if (g < 1 || g > gStyleCount || g >= int32_t(gStyles.size())) g = 1;
+    if (charset == 0 && code.size() == 1 && IsLegacyGlyphFont(gStyles[size_t(g)].FontName)) {
+        // A point or accent of a glyph font goes in as its key does: a Hebrew vowel
+        // takes the form of its letter and stands with it, also right to left.
+        box->setFocus();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, code);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, code);
+        QCoreApplication::sendEvent(box, &press);
+        QCoreApplication::sendEvent(box, &release);
+        return;
+    }
     QString sepText;
     box->setSelRTF(MarkupToRtf(PaletteMarkup(gStyles[size_t(g)].Shortcut, charset, code), FontSizeFactor, 0, false,
                                0, false, sepText));
@@ -302,8 +321,9 @@ bool EditInputPage::FuncKey(QKeyEvent* e) {
     const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     RichTextBox* box = RichBox(active_);
     if (mods & Qt::ControlModifier) {
-        // Ctrl+F1 to Ctrl+F12: the bar's first twelve characters.
-        picSpecialChar_MouseDown(1, (mods & Qt::ShiftModifier) ? 1 : 0, double(SpecCellWidth) * (k - 1), 0);
+        // Ctrl+F1 to Ctrl+F12: the first twelve characters the bar shows.
+        const double x = picSpecialChar ? SpecCharCellX(*picSpecialChar, k) : -1;
+        if (x >= 0) picSpecialChar_MouseDown(1, (mods & Qt::ShiftModifier) ? 1 : 0, x, 0);
         return true;
     }
     if (k == 1 || !box) return false;  // F1 is the help key

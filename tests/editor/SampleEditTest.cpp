@@ -242,7 +242,12 @@ TEST_F(SampleEditTest, TheCharacterBarShowsEachAccentAndPointWholeInItsCell) {
         OpenSample(QString::fromUtf8(lang));
         frmDBEdit& w = Open(QSize(800, 600));
         EditInputPage& page = Page(w);
+        // In a line of the file's own language the bar offers its points and accents.
+        RichTextBox* own = page.panels[1].rtfVok[0];
+        own->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
         ASSERT_TRUE(page.picSpecialChar->isVisible());
+        EXPECT_EQ(GetTag(page.picSpecialChar), GetOptStr(Opt_SpecialChars1).left(GetTag(page.picSpecialChar).size()));
         ExpectWholeInCells(page.picSpecialChar, page.SpecCellWidth);
         // Larger fonts in a bar of the same height: the marks are made to fit.
         for (int size : {12, 16, 22}) {

@@ -15,12 +15,16 @@
 #include "platform/Dialogs.h"
 #include "platform/db/DbEngine.h"
 #include "platform/db/DbRecordset.h"
+#include "platform/FormProps.h"
+#include "platform/PictureBox.h"
 #include "platform/fonts/UnicodeCodes.h"
 #include "platform/richtext/RichTextBox.h"
+#include "render/SpecCharBar.h"
 #include "render/styles/Styles.h"
 #include "users/frmNewUser.h"
 #include "vocdb/VocDb.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -30,6 +34,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -181,6 +186,9 @@ TEST_F(OwnScriptFileTest, PointedHebrewTypedMappedAsLettersAndPastedIsStoredInRe
         {"keyboard map", [](QWidget* w) { Keys(w, "a'b"); }, "אָב"},
         {"Hebrew keys", [](QWidget* w) { Keys(w, QString::fromUtf8("אֱלֹהִים")); }, "אֱלֹהִים"},
         {"pasted", [](QWidget* w) { Paste(w, QString::fromUtf8("שָׁלוֹם")); }, "שָׁלוֹם"},
+        // Dagesh and shin dot as keys of their own, after the letter (and its vowel).
+        {"points apart", [](QWidget* w) { Keys(w, QString::fromUtf8("ש\u05B7\u05C1ב\u05BC\u05B8ת")); }, "שַׁבָּת"},
+        {"mapped dagesh apart", [](QWidget* w) { Keys(w, QString::fromUtf8("b\u05BC'")); }, "בָּ"},
     };
     for (const Way& way : ways) {
         Keys(Focus(2), way.what);
@@ -226,6 +234,93 @@ TEST_F(OwnScriptFileTest, AStylePickedFromTheListTypesRightToLeftFromTheFirstKey
     EXPECT_EQ(Decoded("Bwhebb", true, LineCodes(rows[0][1])).toStdString(), "במ");
 }
 
+// The character bar offers what the line at the caret can take: the Hebrew points
+// in a Hebrew line, the German letters in a German one, and the points again when
+// the Hebrew style is picked for the German line. A click puts the point in.
+TEST_F(OwnScriptFileTest, TheCharacterBarOffersWhatTheLineAtTheCaretTakes) {
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    ASSERT_NO_FATAL_FAILURE(NewFile(QString::fromUtf8("Hebräisch"), QString::fromUtf8("Hebräisch"), "Deutsch"));
+    PictureBox* bar = Page().picSpecialChar;
+    const QString hebrew = GetOptStr(Opt_SpecialChars1), german = GetOptStr(Opt_SpecialChars2);
+    ASSERT_TRUE(hebrew.startsWith(';'));  // patah first
+    ASSERT_FALSE(german.isEmpty());
+    auto offersHebrew = [&] { return !GetTag(bar).isEmpty() && hebrew.startsWith(GetTag(bar)); };
+    QWidget* focus = Focus(1);
+    EXPECT_TRUE(offersHebrew()) << GetTag(bar).toStdString();
+    Keys(focus, "b");
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(int(bar->ToPixels(SpecCharCellX(*bar, 1))), bar->height() / 2));
+    EXPECT_EQ(QApplication::focusWidget(), focus);
+    Keys(focus, "d");
+    focus = Focus(2);
+    EXPECT_EQ(GetTag(bar), german);
+    Keys(focus, "Rad");
+    QComboBox* styles = Page().cboStyle;
+    for (int i = 0; i < styles->count(); ++i)
+        if (gStyles[size_t(i + 1)].FontName.toLower() == "bwhebb") {
+            styles->setCurrentIndex(i);
+            emit styles->activated(i);
+        }
+    QApplication::processEvents();
+    EXPECT_TRUE(offersHebrew()) << GetTag(bar).toStdString();
+    Focus(1);
+    NextEntry();
+    const auto rows = Rows(QString::fromUtf8("Hebräisch"), "Deutsch");
+    ASSERT_FALSE(rows.empty());
+    // The point stands with the letter before it, as its key would put it.
+    EXPECT_EQ(Decoded("Bwhebb", true, LineCodes(rows[0][0])).toStdString(), "בַד");
+    EXPECT_EQ(LineCodes(rows[0][1]).toStdString(), "Rad");
+}
+
+// Hebrew lines stand at the right edge of the entry's boxes and of the table's
+// column, German ones at the left.
+TEST_F(OwnScriptFileTest, RightToLeftLinesAlignRightInTheBoxesAndTheTable) {
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    ASSERT_NO_FATAL_FAILURE(NewFile(QString::fromUtf8("Hebräisch"), QString::fromUtf8("Hebräisch"), "Deutsch"));
+    Keys(Focus(1), "a'b");
+    Keys(Focus(2), "Vater");
+    QApplication::processEvents();
+    // Where the ink of a box's text lies: its leftmost and rightmost column.
+    auto inkSpan = [](RichTextBox* box) {
+        const QImage img = box->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb back = img.pixel(img.width() - 1, img.height() - 1);
+        int left = img.width(), right = -1;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qGray(img.pixel(x, y)) < qGray(back) - 100) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        return std::pair{left, right};
+    };
+    RichTextBox* hebrew = Page().panels[1].rtfVok[0];
+    RichTextBox* german = Page().panels[2].rtfVok[0];
+    const auto [hl, hr] = inkSpan(hebrew);
+    const auto [gl, gr] = inkSpan(german);
+    ASSERT_GE(hr, 0);
+    ASSERT_GE(gr, 0);
+    EXPECT_GT(hl, hebrew->viewport()->width() / 2) << hl << "-" << hr;
+    EXPECT_LT(gr, german->viewport()->width() / 2) << gl << "-" << gr;
+    NextEntry();
+    // The table view of the entries.
+    frmDBEdit& w = frmDBEdit::Default();
+    QAbstractItemModel* model = w.dbgrdEdit0->model();
+    ASSERT_NE(model, nullptr);
+    ASSERT_GE(model->rowCount(), 1);
+    int checked = 0;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        const QString head = model->headerData(c, Qt::Horizontal).toString();
+        const int align = model->data(model->index(0, c), Qt::TextAlignmentRole).toInt();
+        if (head == QString::fromUtf8("Hebräisch")) {
+            EXPECT_TRUE(align & Qt::AlignRight) << head.toStdString();
+            ++checked;
+        } else if (head == "Deutsch") {
+            EXPECT_FALSE(align & Qt::AlignRight) << head.toStdString();
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 2);
+}
+
 TEST_F(OwnScriptFileTest, PolytonicGreekTypedMappedAsLettersAndPastedKeepsEveryAccent) {
     ASSERT_NO_FATAL_FAILURE(SignIn());
     ASSERT_NO_FATAL_FAILURE(NewFile("Griechisch", "Griechisch", "Deutsch"));
@@ -234,6 +329,16 @@ TEST_F(OwnScriptFileTest, PolytonicGreekTypedMappedAsLettersAndPastedKeepsEveryA
     EXPECT_EQ(gStyles[size_t(main)].FontName.toLower(), "bwgrkl");
     EXPECT_TRUE(GetOptStr(Opt_SpecialChars1).contains('j'));  // final sigma
     EXPECT_EQ(GetOptInt(Opt_CharSet0), 161);
+    // The editor opens in the empty Greek line: the list shows the style it types in,
+    // and the bar offers the Greek accents, not the German letters.
+    QWidget* editor = Page().window();
+    editor->activateWindow();
+    QApplication::setActiveWindow(editor);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), Page().panels[1].rtfVok[0]);
+    EXPECT_EQ(Page().cboStyle->currentIndex() + 1, main);
+    const QString bar = GetTag(Page().picSpecialChar);
+    EXPECT_TRUE(!bar.isEmpty() && GetOptStr(Opt_SpecialChars1).startsWith(bar)) << bar.toStdString();
     struct Way {
         const char* what;
         std::function<void(QWidget*)> enter;

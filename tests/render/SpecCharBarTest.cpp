@@ -1,18 +1,22 @@
 // The special-character bar in a real picture box (offscreen): two sets in equal
-// cells with the line between them, each in its language's font, cut when too
-// long, and a click that picks the character under it.
+// cells with the line between them, each in its language's font, pages with arrows
+// when too long, points and accents drawn large, and a click that picks the
+// character under it.
 #include "render/SpecCharBar.h"
 
 #include "StylesTestTable.h"
 #include "platform/FormProps.h"
 #include "platform/PictureBox.h"
 #include "platform/Win1252.h"
+#include "platform/fonts/LegacyTables.h"
 #include "platform/fonts/ShowText.h"
 #include "platform/fonts/TextDraw.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QTest>
 
 #include <cmath>
@@ -88,7 +92,7 @@ TEST_F(SpecCharBarTest, AClickPicksTheCharacterUnderIt) {
         QString* out;
         bool eventFilter(QObject*, QEvent* e) override {
             if (e->type() == QEvent::MouseButtonPress)
-                *out = SpecCharAt(*box, box->FromPixels(static_cast<QMouseEvent*>(e)->position().x()), cell);
+                *out = SpecCharAt(*box, box->FromPixels(static_cast<QMouseEvent*>(e)->position().x()));
             return false;
         }
     } catcher;
@@ -105,7 +109,7 @@ TEST_F(SpecCharBarTest, AClickPicksTheCharacterUnderIt) {
         EXPECT_EQ(clicked, QString::fromLatin1(c.expected)) << c.x;
     }
     int32_t pos = 0;
-    EXPECT_EQ(SpecCharAt(box, 4 * cell + 3, cell, &pos), QStringLiteral("V"));
+    EXPECT_EQ(SpecCharAt(box, 4 * cell + 3, &pos), QStringLiteral("V"));
     EXPECT_EQ(pos, 5);  // beyond language 1's three characters: language 2
 }
 
@@ -127,7 +131,7 @@ TEST_F(SpecCharBarTest, OnlyLanguageTwoHasNoLineAndItsFont) {
     EXPECT_EQ(ShownFont(&box).Name, QStringLiteral("bwhebb"));
 }
 
-TEST_F(SpecCharBarTest, TooManyCharactersAreCut) {
+TEST_F(SpecCharBarTest, TooManyCharactersShowTheirFirstPage) {
     box.resize(60, 24);
     const QString many = QStringLiteral("WWWWWWWWWWMMMMMMMMMM");
     int32_t cell = 0;
@@ -136,7 +140,8 @@ TEST_F(SpecCharBarTest, TooManyCharactersAreCut) {
     EXPECT_LT(tag.size(), many.size());
     EXPECT_GE(tag.size(), 1);
     EXPECT_EQ(tag, many.left(tag.size()));
-    EXPECT_EQ(cell, int(std::nearbyint(58.0 / tag.size())));  // halves to even
+    // the characters shown and the arrow to the next page share the width
+    EXPECT_EQ(cell, int(std::nearbyint(58.0 / (tag.size() + 1))));  // halves to even
 }
 
 // Wide characters get cells as wide as they are, at every width of the bar: "æ"
@@ -154,6 +159,196 @@ TEST_F(SpecCharBarTest, WideCharactersNeverOverlap) {
             const double w = box.FromPixels(TextWidth(ShownFont(&box), QString(c), TextDevice{&box.Image(), 0}));
             EXPECT_GE(cell, w) << width << " " << int(c.unicode());
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Clicks go to the bar as real mouse events; what the bar picks is kept.
+struct ClickCatcher : QObject {
+    PictureBox* box = nullptr;
+    QString picked;
+    int32_t index = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress)
+            picked = SpecCharAt(*box, box->FromPixels(static_cast<QMouseEvent*>(e)->position().x()), &index);
+        return false;
+    }
+};
+
+TEST(SpecCharPageTest, PagesOfCharactersAndArrows) {
+    const struct {
+        int32_t n;
+        double avail, minCell;
+        int32_t first;
+        SpecCharPage expected;  // first, shown, before, after
+    } cases[] = {
+        {10, 200, 20, 0, {0, 10, false, false}},  // all fit
+        {11, 200, 20, 0, {0, 9, false, true}},    // the last cell turns the page
+        {11, 200, 20, 9, {9, 2, true, false}},    // the last page
+        {30, 200, 20, 9, {9, 8, true, true}},     // a middle page
+        {30, 200, 20, 45, {29, 1, true, false}},  // past the end: the last character
+        {30, 50, 20, 0, {0, 2, false, false}},    // no room for arrows: cut
+        {0, 200, 20, 0, {0, 0, false, false}},
+    };
+    for (const auto& c : cases) {
+        const SpecCharPage p = PlanSpecCharPage(c.n, c.avail, c.minCell, c.first);
+        EXPECT_EQ(p.first, c.expected.first) << c.n << " " << c.first;
+        EXPECT_EQ(p.shown, c.expected.shown) << c.n << " " << c.first;
+        EXPECT_EQ(p.before, c.expected.before) << c.n << " " << c.first;
+        EXPECT_EQ(p.after, c.expected.after) << c.n << " " << c.first;
+    }
+}
+
+// At a width too small for them, every character of both sets is reached by
+// clicks on its cell, page by page through the arrows, and back again; the index
+// says which set it belongs to.
+TEST_F(SpecCharBarTest, EveryCharacterIsReachedByClicksPageByPage) {
+    QString hebrew;  // letters and points of the Hebrew code page
+    for (int c = 0xE0; c <= 0xFA; ++c) hebrew += QChar(c);
+    for (int c = 0xC0; c <= 0xC8; ++c) hebrew += QChar(c);
+    const QString german = QString(Chr(0xE4)) + Chr(0xF6) + Chr(0xFC) + Chr(0xDF);
+    gStyles[3].FontName = QStringLiteral("Arial");
+    box.resize(300, 24);
+    int32_t cell = 0;
+    DrawSpecChars(box, hebrew, german, 3, 1, 177, 0, cell);
+    ASSERT_LT(GetTag(&box).size(), hebrew.size() + german.size());
+    ClickCatcher catcher;
+    catcher.box = &box;
+    box.installEventFilter(&catcher);
+    auto clickCell = [&](int k) { QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(k * cell + cell / 2, 10)); };
+    QString reached;
+    std::vector<int32_t> indexes;
+    int pages = 0;
+    for (; pages < 20; ++pages) {
+        const QString tag = GetTag(&box);
+        const int lead = reached.isEmpty() ? 0 : 1;  // the arrow back stands first after the first page
+        for (int k = 0; k < tag.size(); ++k) {
+            clickCell(lead + k);
+            reached += catcher.picked;
+            indexes.push_back(catcher.index);
+        }
+        const bool more = reached.size() < hebrew.size() + german.size();
+        if (!more) break;
+        clickCell(lead + int(tag.size()));  // the arrow to the next page
+        EXPECT_TRUE(catcher.picked.isEmpty());
+        EXPECT_EQ(catcher.index, 0);
+    }
+    EXPECT_GE(pages, 1);
+    EXPECT_EQ(reached, hebrew + german);
+    for (size_t i = 0; i < indexes.size(); ++i) EXPECT_EQ(indexes[i], int32_t(i + 1));
+    // Ctrl+F keys address the cells shown: the first character of the last page.
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(int(SpecCharCellX(box, 1)), 10));
+    EXPECT_EQ(catcher.picked, GetTag(&box).left(1));
+    // The arrow back, and the wheel, turn to earlier pages up to the first.
+    clickCell(0);
+    EXPECT_TRUE(catcher.picked.isEmpty());
+    for (int i = 0; i < 20; ++i) {
+        QWheelEvent up(QPointF(10, 10), box.mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                       Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&box, &up);
+    }
+    EXPECT_EQ(GetTag(&box), (hebrew + german).left(GetTag(&box).size()));
+    clickCell(0);
+    EXPECT_EQ(catcher.picked, hebrew.left(1));
+    // Drawn again for the same characters (a repaint), the bar keeps its page.
+    clickCell(int(GetTag(&box).size()));
+    const QString second = GetTag(&box);
+    DrawSpecChars(box, hebrew, german, 3, 1, 177, 0, cell);
+    EXPECT_EQ(GetTag(&box), second);
+}
+
+// The ink a cell of the bar holds: dark (the character) and light grey (the
+// placeholder circle), as bounding boxes.
+struct CellInkBoxes {
+    QRect dark, grey;
+};
+
+CellInkBoxes InkOfCell(const QImage& img, int x0, int x1) {
+    CellInkBoxes r;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = x0; x < x1; ++x) {
+            const int g = qGray(img.pixel(x, y));
+            if (g < 90) r.dark |= QRect(x, y, 1, 1);
+            else if (g < 235) r.grey |= QRect(x, y, 1, 1);
+        }
+    return r;
+}
+
+// Points and accents are drawn large enough to read, each on a dotted circle that
+// stands for its letter; letters get no circle.
+TEST_F(SpecCharBarTest, PointsAndAccentsAreDrawnLargeOnAPlaceholder) {
+    gStyles[3].FontName = QStringLiteral("bwgrkl");
+    const struct {
+        int style, charset;
+        QChar code;
+        const char* what;
+        bool mark;
+    } cases[] = {
+        {2, 0, QLatin1Char(';'), "bwhebb patah", true},
+        {2, 0, QLatin1Char('\''), "bwhebb qamats", true},
+        {2, 0, QLatin1Char('e'), "bwhebb tsere", true},
+        {2, 0, QLatin1Char('i'), "bwhebb hiriq", true},
+        {2, 0, QLatin1Char('o'), "bwhebb holam", true},
+        {2, 0, QLatin1Char('u'), "bwhebb qubuts", true},
+        {3, 0, QLatin1Char('/'), "bwgrkl accent", true},
+        {3, 0, QLatin1Char('v'), "bwgrkl breathing", true},
+        {1, 177, QChar(0xC7), "code page patah", true},
+        {1, 177, QChar(0xC8), "code page qamats", true},
+        {2, 0, QLatin1Char('b'), "bwhebb bet", false},
+        {1, 177, QChar(0xE0), "code page alef", false},
+    };
+    for (const auto& c : cases) {
+        int32_t cell = 0;
+        DrawSpecChars(box, QString(c.code), QString(), c.style, 1, c.charset, 0, cell);
+        ASSERT_TRUE(box.isVisible()) << c.what;
+        const CellInkBoxes ink = InkOfCell(box.Image(), 0, box.Image().width());
+        ASSERT_FALSE(ink.dark.isEmpty()) << c.what;
+        if (!c.mark) {
+            EXPECT_LT(ink.grey.width() * 2, ink.dark.width() * 3) << c.what;  // antialiasing only
+            continue;
+        }
+        // More than a dot of two pixels: at least 4 pixels one way and 9 in all.
+        EXPECT_GE(std::max(ink.dark.width(), ink.dark.height()), 4) << c.what;
+        EXPECT_GE(ink.dark.width() * ink.dark.height(), 9) << c.what;
+        // The circle is as tall as a letter and holds the mark or stands beside it.
+        EXPECT_GE(ink.grey.height(), 8) << c.what;
+        EXPECT_GE(ink.grey.width(), 8) << c.what;
+        EXPECT_TRUE(ink.grey.intersects(ink.dark.adjusted(-3, -3, 3, 3))) << c.what;
+        EXPECT_LE(ink.grey.bottom(), box.Image().height() - 1) << c.what;
+    }
+}
+
+// A line's style decides which set the bar offers: a glyph-font set only in lines
+// of that font, an ordinary set only in ordinary lines.
+TEST_F(SpecCharBarTest, TheSetsFollowTheLineStyle) {
+    styletest::MakeStyles(4, 0);
+    gStyles[2].FontName = QStringLiteral("bwhebb");
+    gStyles[3].FontName = QStringLiteral("Times New Roman");
+    gStyles[4].FontName = QStringLiteral("Bwgrkl");
+    const SpecCharSets hebrewGerman{QStringLiteral(";'e"), QString(Chr(0xE4)) + Chr(0xF6), 2, 1, 0, 0};
+    const SpecCharSets latinGerman{QString(Chr(0xE2)) + Chr(0xEA), QString(Chr(0xE4)), 3, 1, 0, 0};
+    const struct {
+        SpecCharSets file;
+        int32_t line;
+        QString chars1, chars2;
+        int32_t style1;
+    } cases[] = {
+        {hebrewGerman, 2, hebrewGerman.chars1, QString(), 2},       // a Hebrew line: the Hebrew set
+        {hebrewGerman, 1, QString(), hebrewGerman.chars2, 2},       // a German line: the German set
+        {hebrewGerman, 3, QString(), hebrewGerman.chars2, 2},       // any ordinary font
+        {hebrewGerman, 4, LegacyBarCodes("bwgrkl"), QString(), 4},  // a Greek line: the Greek marks
+        {hebrewGerman, 0, hebrewGerman.chars1, hebrewGerman.chars2, 2},
+        {latinGerman, 1, latinGerman.chars1, latinGerman.chars2, 3},
+        {latinGerman, 2, LegacyBarCodes("bwhebb"), QString(), 2},   // a Hebrew style picked in a Latin file
+    };
+    for (const auto& c : cases) {
+        const SpecCharSets s = SpecCharSetsForLine(c.file, c.line);
+        EXPECT_EQ(s.chars1, c.chars1) << c.line;
+        EXPECT_EQ(s.chars2, c.chars2) << c.line;
+        EXPECT_EQ(s.style1, c.style1) << c.line;
     }
 }
 

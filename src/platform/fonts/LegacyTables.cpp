@@ -75,6 +75,20 @@ int LegacyCodeOfLetter(const QString& legacyName, QChar letter) {
     return it->codeOfLetter.value(u, -1);
 }
 
+int LegacyCodeWithMark(const QString& legacyName, int letterCode, QChar mark) {
+    const auto it = Tables().find(legacyName);
+    if (it == Tables().end() || letterCode < 0 || letterCode > 255 || !mark.isMark()) return -1;
+    const LegacyEntry& letter = it->entries[letterCode];
+    if (letter.cls != LegacyClass::Base || letter.display.isEmpty() || letter.display.contains(mark)) return -1;
+    // Marks compare in their canonical order, whichever order they came in.
+    const QString wanted = (letter.display + mark).normalized(QString::NormalizationForm_D);
+    for (int c = 32; c < 256; ++c) {
+        const LegacyEntry& e = it->entries[c];
+        if (e.cls == LegacyClass::Base && e.display.normalized(QString::NormalizationForm_D) == wanted) return c;
+    }
+    return -1;
+}
+
 QString LegacyBarCodes(const QString& legacyName) {
     if (legacyName == QLatin1String("bwhebb")) return QStringLiteral(";',ei]\\/ou.");
     if (legacyName == QLatin1String("bwgrkl")) return QStringLiteral(",./v`;:=[]-?<>+|j");

@@ -29,6 +29,11 @@ LegacyEntry LegacyTableEntry(const QString& legacyName, int code);
 // plain key: the wide vowel form, the mark over a small letter), or -1.
 int LegacyCodeOfLetter(const QString& legacyName, QChar letter);
 
+// The code that shows the letter of letterCode with mark added (a dagesh, shin or
+// sin dot typed after its letter: bet becomes bet with dagesh, shin with shin dot
+// and dagesh), or -1 when the font has no such code or letterCode is no letter.
+int LegacyCodeWithMark(const QString& legacyName, int letterCode, QChar mark);
+
 // The codes a learner needs from the character bar when writing in a legacy font
 // (lower-case name): what a German keyboard cannot type or does not show. bwhebb:
 // patah, qamats, segol, tsere, hiriq, hataf patah, hataf qamats, hataf segol,

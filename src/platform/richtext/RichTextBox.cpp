@@ -7,6 +7,7 @@
 #include "platform/Win1252.h"
 #include "platform/fonts/DisplayString.h"
 #include "platform/fonts/FontResolver.h"
+#include "platform/fonts/LegacyTables.h"
 #include "platform/fonts/TypedCodes.h"
 #include "platform/fonts/UnicodeCodes.h"
 #include "platform/richtext/BoxText.h"
@@ -721,7 +722,94 @@ bool RichTextBox::SaveFile(const QString& path, int fileType) {
 
 // ---- typing, copy and paste
 
+namespace {
+
+// A dagesh, shin or sin dot typed after its letter. A glyph font draws it only
+// together with its letter, so the letter's code becomes the code of the letter
+// with the mark. The letter is the one the mark follows in reading order: before
+// the caret (its vowels between) in text typed left to right; in a run held in
+// drawn order, typed right to left, the caret stays before the letter just typed.
+bool PutMarkOnLetter(QTextEdit* box, QChar mark) {
+    const QTextCursor caret = box->textCursor();
+    if (caret.hasSelection() || !mark.isMark()) return false;
+    const std::vector<BoxBlock> blocks = boxtext::ReadBlocks(box->document());
+    if (blocks.empty()) return false;
+    const CodePos at = boxtext::CodeCaret(blocks, caret.position());
+    if (at.block < 0 || size_t(at.block) >= blocks.size()) return false;
+    const std::vector<BoxChar>& chars = blocks[size_t(at.block)].chars;
+    auto isMarkCode = [](const BoxChar& ch) {
+        const ResolvedFace face = FaceOf(ch.format);
+        return face.kind == FaceKind::Legacy &&
+               LegacyTableEntry(face.legacyName, ch.code.unicode()).cls == LegacyClass::Mark;
+    };
+    int k = at.index;
+    if (!boxtext::HeldInDrawnOrder(caret.charFormat())) {
+        k = at.index - 1;
+        while (k >= 0 && size_t(k) < chars.size() && isMarkCode(chars[size_t(k)])) --k;
+    }
+    if (k < 0 || size_t(k) >= chars.size()) return false;
+    const BoxChar letter = chars[size_t(k)];
+    const ResolvedFace face = FaceOf(letter.format);
+    if (face.kind != FaceKind::Legacy) return false;
+    const int code = LegacyCodeWithMark(face.legacyName, letter.code.unicode(), mark);
+    if (code < 0) return false;
+    const int position = caret.position();
+    const QTextCharFormat typing = caret.charFormat();
+    QTextCursor edit(box->document());
+    edit.setPosition(letter.docPos);
+    edit.setPosition(letter.docPos + 1, QTextCursor::KeepAnchor);
+    edit.insertText(CodesToDisplay(face, QString(Chr(code))), letter.format);
+    QTextCursor back = box->textCursor();
+    back.setPosition(position);
+    back.setCharFormat(typing);
+    box->setTextCursor(back);
+    return true;
+}
+
+// Ctrl+Left and Ctrl+Right (with Shift: selecting) in text of a glyph font. Its
+// points and accents are punctuation codes ("'", ";", "/"), where the platform's
+// word rule would stop inside a word; here a word runs from blank to blank. Moves
+// as the platform does: right to the start of the next word, left to the start of
+// this or the previous one. False (nothing done) where no glyph font is at the caret.
+bool MoveByGlyphWord(QTextEdit* box, bool right, bool select) {
+    QTextCursor c = box->textCursor();
+    const QTextBlock block = c.block();
+    const QString text = block.text();
+    const int at = c.position() - block.position();
+    auto legacyAt = [&](int i) {  // the character at index i of the block
+        if (i < 0 || i >= text.size()) return false;
+        QTextCursor probe(block);
+        probe.setPosition(block.position() + i + 1);
+        return FaceOf(probe.charFormat()).kind == FaceKind::Legacy;
+    };
+    if (!legacyAt(at) && !legacyAt(at - 1)) return false;
+    auto blank = [&](int i) { return text[i].isSpace(); };
+    int p = at;
+    if (right) {
+        while (p < text.size() && !blank(p)) ++p;
+        while (p < text.size() && blank(p)) ++p;
+        if (p == at) return false;  // at the block's end: the next block, as usual
+    } else {
+        while (p > 0 && blank(p - 1)) --p;
+        while (p > 0 && !blank(p - 1)) --p;
+        if (p == at) return false;
+    }
+    c.setPosition(block.position() + p, select ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+    box->setTextCursor(c);
+    return true;
+}
+
+}  // namespace
+
 void RichTextBox::keyPressEvent(QKeyEvent* e) {
+    const Qt::KeyboardModifiers wordMods = e->modifiers() & ~(Qt::KeypadModifier);
+    if ((e->key() == Qt::Key_Left || e->key() == Qt::Key_Right) &&
+        (wordMods == Qt::ControlModifier || wordMods == (Qt::ControlModifier | Qt::ShiftModifier)) &&
+        !boxtext::AnyMirrored(document()) &&
+        MoveByGlyphWord(this, e->key() == Qt::Key_Right, wordMods & Qt::ShiftModifier)) {
+        e->accept();
+        return;
+    }
     int16_t key = 0;
     switch (e->key()) {
     case Qt::Key_Backspace: key = 8; break;
@@ -737,9 +825,10 @@ void RichTextBox::keyPressEvent(QKeyEvent* e) {
     if (typed) {
         const QString codes = CodesForTypedChar(SpecOf(textCursor().charFormat()), t[0]);
         if (codes.isEmpty()) {
-            // A character the face at the caret has no code for.
+            // A character the face at the caret has no code for, unless it is a
+            // point that goes onto the letter before it.
             e->accept();
-            RefuseCharacters(t.left(1));
+            if (!PutMarkOnLetter(this, t[0])) RefuseCharacters(t.left(1));
             return;
         }
         if (codes.size() > 1) {
@@ -855,6 +944,19 @@ void RichTextBox::insertFromMimeData(const QMimeData* source) {
 void SetMirroredAlignment(RichTextBox* box, bool on) {
     if (box == nullptr || MirrorsAlignment(box) == on) return;
     box->setProperty(kMirrorAlign, on);
+    // A box that does not wrap lays its text out as wide as the text itself, so a
+    // line aligned right would still stand at the left: such a box takes its own
+    // width as the page and keeps its lines unwrapped.
+    constexpr const char* kKeptWrap = "glossaMirrorKeptWrap";
+    if (on && box->lineWrapMode() == QTextEdit::NoWrap) {
+        box->setProperty(kKeptWrap, int(box->wordWrapMode()));
+        box->setWordWrapMode(QTextOption::NoWrap);
+        box->setLineWrapMode(QTextEdit::WidgetWidth);
+    } else if (!on && box->property(kKeptWrap).isValid()) {
+        box->setLineWrapMode(QTextEdit::NoWrap);
+        box->setWordWrapMode(QTextOption::WrapMode(box->property(kKeptWrap).toInt()));
+        box->setProperty(kKeptWrap, QVariant());
+    }
     QTextDocument* doc = box->document();
     QTextOption option = doc->defaultTextOption();
     option.setAlignment(on ? Qt::AlignRight : Qt::AlignLeft);

@@ -638,7 +638,7 @@ bool frmCrossword::eventFilter(QObject* watched, QEvent* event) {
     if (IsClickPress(event)) {
         if (watched == picSpecialChar) {
             const auto* me = static_cast<QMouseEvent*>(event);
-            const QString code = SpecCharAt(*picSpecialChar, me->position().x(), specCellWidth_);
+            const QString code = SpecCharAt(*picSpecialChar, me->position().x());
             if (!code.isEmpty() && !Busy && Generated) TypeCode(code[0], true);
             picCrossword->setFocus();
             return true;

@@ -210,4 +210,26 @@ TEST(FontTables, ShownTextReadsBackAsTheSameCodes) {
     EXPECT_EQ(ShownCodes(&edit), QString(Chr(0xE0)) + Chr(0xE1));
 }
 
+// A dagesh, shin or sin dot typed after its letter turns the letter's code into the
+// code of the letter with it; what the font cannot show together stays refused.
+TEST(FontTables, APointTypedAfterItsLetterGivesTheLetterWithIt) {
+    const struct {
+        int letter;
+        char16_t mark;
+        int expected;
+    } cases[] = {
+        {'b', 0x05BC, 'B'},  // bet + dagesh
+        {'X', 0x05C1, 'v'},  // shin + shin dot
+        {'X', 0x05C2, 'f'},  // shin + sin dot
+        {'v', 0x05BC, 'V'},  // shin with shin dot + dagesh
+        {'B', 0x05BC, -1},   // already there
+        {';', 0x05BC, -1},   // a vowel is no letter
+        {'b', 0x05C1, -1},   // no shin dot on bet
+        {'b', 'x', -1},      // no mark
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LegacyCodeWithMark("bwhebb", c.letter, QChar(c.mark)), c.expected) << char(c.letter) << " " << int(c.mark);
+    EXPECT_EQ(LegacyCodeWithMark("arial", 'b', QChar(0x05BC)), -1);
+}
+
 }  // namespace

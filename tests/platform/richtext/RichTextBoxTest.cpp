@@ -19,6 +19,8 @@
 #include <QTextCursor>
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <memory>
 #include <vector>
 
@@ -176,6 +178,35 @@ TEST(RichTextBoxTest, TypedLettersBecomeTheCodesOfTheFontAtTheCaret) {
         EXPECT_EQ(ShownCodes(&edit), QString(font) == "bwgrkl" ? "o," : "o/") << font;
     }
     SoundSeam::SetTestMode(false);
+}
+
+// Ctrl+Shift+Right and Left in Hebrew and Greek glyph-font text take whole words:
+// their points and accents are punctuation codes, where the platform's word rule
+// would stop inside a word.
+TEST(RichTextBoxTest, WordKeysTakeWholeGlyphFontWords) {
+    const struct {
+        const char* font;
+        const char* codes;  // two words
+        const char* first;  // the first word with the blank after it
+    } cases[] = {
+        {"Bwhebb", "r'B' ~yhi{la/", "r'B' "},
+        {"Bwgrkl", "le,gei a;nqrwpoj", "le,gei "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.font);
+        RichTextBox box;
+        box.setSelFontName(c.font);
+        box.setSelText(QString::fromLatin1(c.codes));
+        QTextCursor start = box.textCursor();
+        start.setPosition(0);
+        box.setTextCursor(start);
+        QTest::keyClick(&box, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(box.SelText(), QString::fromLatin1(c.first));
+        QTest::keyClick(&box, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(box.SelText(), QString::fromLatin1(c.codes));
+        QTest::keyClick(&box, Qt::Key_Left, Qt::ControlModifier);
+        EXPECT_EQ(box.SelStart(), int(qstrlen(c.first)));
+    }
 }
 
 TEST(RichTextBoxTest, UnicodeEscapes) {

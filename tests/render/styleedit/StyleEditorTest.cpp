@@ -4,19 +4,24 @@
 #include "StyleEditFixture.h"
 
 #include "platform/ColorDialog.h"
+#include "platform/PictureBox.h"
+#include "platform/fonts/TextDraw.h"
 #include "render/styleedit/StyleEditRules.h"
 #include "render/styleedit/StyleShortcut.h"
 #include "support/KillChild.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QApplication>
+#include <QPainter>
 #include <QTest>
 
+#include <algorithm>
 #include <random>
 #include <unistd.h>
 
@@ -103,6 +108,69 @@ TEST_F(StyleEditor, AProgramFontIsTakenAsTheLegacyFontItStandsFor) {
     w.TakeFont(QStringLiteral("Glossa Greek A"));
     EXPECT_EQ(gStyles[2].FontName, QStringLiteral("Bwgrkl"));
     EXPECT_FALSE(gStyles[2].Backwards);
+}
+
+// The name of the program's Hebrew font typed into the name box finds the glyph
+// font it draws, and the preview shows the style's name in it: Hebrew letters, not
+// the Latin letters of the name reversed.
+TEST_F(StyleEditor, TheProgramFontTypedByItsNameIsFoundAndPreviewedInIt) {
+    MakeLoadedFile();
+    frmStyle& w = Open(QStringLiteral("DBEdit"));
+    SelectStyle(w, 2);
+    auto previewInk = [&] {
+        QImage img = w.picPreview->Image().convertToFormat(QImage::Format_RGB32);
+        const QRgb back = img.pixel(0, 0);
+        QImage ink(img.size(), QImage::Format_Mono);
+        ink.fill(0);
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) ink.setPixel(x, y, qGray(img.pixel(x, y)) < qGray(back) - 80 ? 1 : 0);
+        return ink;
+    };
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    QTest::mouseDClick(w.txtName, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), w.txtName);
+    w.txtName->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Glossa Hebrew A"));
+    ASSERT_NE(w.lstFonts->currentItem(), nullptr);
+    EXPECT_EQ(w.lstFonts->currentItem()->text().toLower(), QStringLiteral("bwhebb"));
+    EXPECT_EQ(gStyles[2].FontName.toLower(), QStringLiteral("bwhebb"));
+    const QImage hebrew = previewInk();
+    // The style's name as its glyph font draws it, reversed as the style runs right
+    // to left, centred in a box of the preview's size; and as a Latin font draws it.
+    QString name = gStyles[2].StyleName;
+    std::reverse(name.begin(), name.end());
+    auto drawn = [&](const QString& fontName) {
+        QImage img(w.picPreview->Image().size(), QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::white);
+        FontSpec font;
+        font.Name = fontName;
+        font.Size = std::max(1.0f, GetStyleFontSize(2, 0, true));
+        font.Bold = gStyles[2].Bold;
+        font.Italic = gStyles[2].Italic;
+        const TextDevice device{&img, 0};
+        QPainter p(&img);
+        p.setPen(Qt::black);
+        DrawText(p, font, name,
+                 QPointF((img.width() - TextWidth(font, name, device, CodeOrder::Drawn)) / 2,
+                         (img.height() - TextHeight(font, device, name)) / 2));
+        return img;
+    };
+    auto differing = [&](const QImage& want) {
+        int ink = 0, differ = 0;
+        for (int y = 0; y < hebrew.height(); ++y)
+            for (int x = 0; x < hebrew.width(); ++x) {
+                const bool wanted = qGray(want.pixel(x, y)) < 175;
+                ink += wanted;
+                differ += wanted != (hebrew.pixelIndex(x, y) == 1);
+            }
+        return std::pair{ink, differ};
+    };
+    const auto [glyphInk, glyphDiffer] = differing(drawn(gStyles[2].FontName));
+    const auto [latinInk, latinDiffer] = differing(drawn(QStringLiteral("Arial")));
+    EXPECT_GT(glyphInk, 20);
+    EXPECT_LT(glyphDiffer, glyphInk / 5);
+    EXPECT_GT(latinDiffer, latinInk / 2);  // not the Latin letters of the name
 }
 
 TEST_F(StyleEditor, AddingWithEveryShortcutTakenAddsNothing) {
