@@ -71,7 +71,8 @@ protected:
             done_ = true;
             if (gMainSpy) gMainSpy(QStringLiteral("first window shown"));
             QTimer::singleShot(0, [t0 = t0_] {
-                std::printf("shown %.6f\n", SecondsSince(t0));
+                // Written without the locale: a German one would give a decimal comma.
+                std::printf("shown %s\n", QByteArray::number(SecondsSince(t0), 'f', 6).constData());
                 std::fflush(stdout);
                 std::_Exit(0);
             });
