@@ -299,6 +299,9 @@ private:
         if (it.Kind != kElemSkip && it.Elem != 0) CheckOdd(text);
         switch (it.Kind) {
         case kElemLang: {
+            // An empty item (a list's sentence column left blank) is passed over: it
+            // would give the entry an empty line to learn.
+            if (text.trimmed().isEmpty()) break;
             const int s = std::clamp<int>(it.Side, 1, 2);
             texts_[s - 1][it.Part == 1 ? 0 : 1] += TextToVocLines(text, int16_t(s), it.Part, rules_);
             touched_[s - 1] = true;
