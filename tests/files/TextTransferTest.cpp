@@ -213,6 +213,38 @@ TEST_F(TextTransferTest, AnEmptyItemAddsNoEmptyLine) {
     EXPECT_EQ(Column(2), (QStringList{"Freund", "Haus", "Weg"}));
 }
 
+// A list saved by a spreadsheet as CSV: a cell that holds the separator or a quote
+// stands between double quotes, a quote inside doubled. Other cells are read as they
+// stand, also when quotes enclose them (a quote may be a letter of a Hebrew word).
+TEST_F(TextTransferTest, SpreadsheetCellsInQuotes) {
+    const struct {
+        const char* name;
+        const char* cont;
+        const char* file;
+        QStringList side1, side2;
+    } cases[] = {
+        {"comma", "[Latein: Stichwörter],[Deutsch: Stichwörter]<ENTER>",
+         "\"amicus, socius\",\"Freund, Gef\xE4hrte\"\r\nvinum,Wein\r\ndux,\"der \"\"F\xFChrer\"\"\"\r\n",
+         {"amicus, socius", "vinum", "dux"}, {"Freund, Gefährte", "Wein", "der \"Führer\""}},
+        {"semicolon", "[Latein: Stichwörter];[Deutsch: Stichwörter]<ENTER>",
+         "\"amicus; socius\";Freund\r\n\"rosa\";\"Rose\"\r\n",
+         {"amicus; socius", "\"rosa\""}, {"Freund", "\"Rose\""}},
+        {"quote in a word", "[Latein: Stichwörter]<TAB>[Deutsch: Stichwörter]<ENTER>",
+         "\"ab\"\t\"Vater\"\r\nm\"n\tMann\r\n", {"\"ab\"", "m\"n"}, {"\"Vater\"", "Mann"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CloseVocDB(true);
+        path_ = MakeOpenFile(QStringLiteral("Q%1.vt2").arg(files_));
+        TextTransferSettings s = Defaults();
+        s.Cont = QString::fromUtf8(c.cont);
+        const TextImportResult r = Import(Write(c.file), s);
+        EXPECT_EQ(r.count, c.side1.size());
+        EXPECT_EQ(Column(1), c.side1);
+        EXPECT_EQ(Column(2), c.side2);
+    }
+}
+
 // The same 50 pairs saved as a word list in the ways editors and spreadsheets save
 // them: every line end, the mark, Latin-1, a Latin-1 line in a UTF-8 file, empty and
 // tab-only lines; and a line without its tab, which the message names.
