@@ -136,4 +136,48 @@ TEST_F(GreekAnswer, AccentCodesOfAGlyphFontEachShowInACellOfTheirOwn) {
     EXPECT_TRUE(w.rtfInput->Text().endsWith(marks.mid(4, 1))) << w.rtfInput->Text().toStdString();
 }
 
+// Points and accents in the answer bar are drawn as the editor's bar draws them:
+// large, on a dotted circle that stands for their letter, not as dots of two pixels.
+TEST_F(GreekAnswer, PointsAndAccentsInTheBarAreDrawnLargeOnAPlaceholder) {
+    const struct {
+        const char* font;
+        QString marks;
+    } cases[] = {
+        {"Bwhebb", QStringLiteral(";'eiou")},  // patah, qamats, tsere, hiriq, holam, qubuts
+        {"Bwgrkl", QStringLiteral("/v=|")},     // acute, breathing, circumflex, iota subscript
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.font);
+        const int32_t style = 2;
+        gStyles[size_t(style)].FontName = QString::fromLatin1(c.font);
+        SetOptInt(Opt_MainSty2, int16_t(style));
+        SetOptStr(Opt_SpecialChars2, c.marks);
+        StartLesson(3, {Plain("Wort", "abc")});
+        frmAbfrage& w = Show(800, 600);
+        ASSERT_EQ(GetTag(w.picSpecialChar), c.marks);
+        ASSERT_TRUE(w.picSpecialChar->isVisible());
+        const int cell = w.SpecialCharWidth;
+        const QImage& bar = w.picSpecialChar->Image();
+        ASSERT_GE(bar.width(), cell * int(c.marks.size()));
+        for (int k = 0; k < int(c.marks.size()); ++k) {
+            SCOPED_TRACE(c.marks.mid(k, 1).toStdString());
+            QRect dark, grey;
+            for (int x = k * cell; x < (k + 1) * cell; ++x)
+                for (int y = 0; y < bar.height(); ++y) {
+                    const int g = qGray(bar.pixel(x, y));
+                    if (g < 90) dark |= QRect(x, y, 1, 1);
+                    else if (g < 235) grey |= QRect(x, y, 1, 1);
+                }
+            ASSERT_FALSE(dark.isEmpty());
+            // More than a dot: at least 4 pixels one way and 9 in all.
+            EXPECT_GE(std::max(dark.width(), dark.height()), 4);
+            EXPECT_GE(dark.width() * dark.height(), 9);
+            // The circle is as tall as a letter, beside the mark or around it, inside the bar.
+            EXPECT_GE(grey.height(), 8);
+            EXPECT_TRUE(grey.intersects(dark.adjusted(-3, -3, 3, 3)));
+            EXPECT_LE(grey.bottom(), bar.height() - 1);
+        }
+    }
+}
+
 }  // namespace
