@@ -9,6 +9,7 @@
 #include "render/styles/Styles.h"
 #include "training/services/GapFields.h"
 
+#include <QApplication>
 #include <QTest>
 
 namespace {
@@ -177,6 +178,51 @@ TEST_F(GreekAnswer, PointsAndAccentsInTheBarAreDrawnLargeOnAPlaceholder) {
             EXPECT_TRUE(grey.intersects(dark.adjusted(-3, -3, 3, 3)));
             EXPECT_LE(grey.bottom(), bar.height() - 1);
         }
+    }
+}
+
+// An answer in a right-to-left language stands at the right edge of the answer
+// box, one in a left-to-right language at its left, whichever side is asked.
+TEST_F(GreekAnswer, ARightToLeftAnswerStandsAtTheRightOfTheBox) {
+    const int32_t hebrew = 2;
+    gStyles[size_t(hebrew)].FontName = QStringLiteral("Bwhebb");
+    gStyles[size_t(hebrew)].Backwards = true;
+    SetOptInt(Opt_MainSty2, int16_t(hebrew));
+    SetOptBool(Opt_AlignMirror2, true);
+    const QString sty = "<sty " + gStyles[size_t(hebrew)].Shortcut + ">";
+    const Entry entry{"Vater\r\n<ent><wrd><lin>Vater</lin></wrd></ent>",
+                      "ab\r\n<ent><wrd><lin>" + sty + "a'b</lin></wrd></ent>"};
+    const struct {
+        const char* name;
+        int16_t direction;
+        const char* keys;
+        bool right;
+    } cases[] = {
+        {"Hebrew answer", 0, "a'b", true},
+        {"German answer", 1, "Vater", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartLesson(3, {entry});
+        AskAll(c.direction);
+        frmAbfrage& w = Show(800, 600);
+        ASSERT_FALSE(w.rtfInput->isHidden());
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClicks(focus, c.keys);
+        QApplication::processEvents();
+        const QImage img = w.rtfInput->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb back = img.pixel(img.width() - 1, img.height() - 1);
+        int left = img.width(), right = -1;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qGray(img.pixel(x, y)) < qGray(back) - 100) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        ASSERT_GE(right, 0);
+        if (c.right) EXPECT_GT(left, img.width() / 2) << left << "-" << right << " of " << img.width();
+        else EXPECT_LT(right, img.width() / 2) << left << "-" << right << " of " << img.width();
     }
 }
 
