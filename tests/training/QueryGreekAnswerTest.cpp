@@ -178,6 +178,13 @@ TEST_F(GreekAnswer, PointsAndAccentsInTheBarAreDrawnLargeOnAPlaceholder) {
             EXPECT_TRUE(grey.intersects(dark.adjusted(-3, -3, 3, 3)));
             EXPECT_LE(grey.bottom(), bar.height() - 1);
         }
+        // Only one language's set is offered: no line closes it off at its end.
+        const int end = cell * int(c.marks.size());
+        if (end < bar.width()) {
+            int dark = 0;
+            for (int y = 0; y < bar.height(); ++y) dark += qGray(bar.pixel(end, y)) < 90;
+            EXPECT_LT(dark, bar.height() / 2);
+        }
     }
 }
 

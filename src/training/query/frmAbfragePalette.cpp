@@ -99,7 +99,8 @@ void frmAbfrage::DrawSpecialChars(int32_t left, int32_t top, int32_t width, int3
             const CharCell cell = MeasureCharCell(image, ShownFont(picSpecialChar), chars[c - 1], BarHeight(picSpecialChar));
             DrawCharCell(p, cell, chars[c - 1], (c - 0.5) * SpecialCharWidth, BarHeight(picSpecialChar));
         }
-        if (m > 0) {
+        if (m > 0 && n > m) {
+            // the line between the two sets
             const double lx = double(SpecialCharWidth) * m;
             p.drawLine(QPointF(lx, 0), QPointF(lx, image.height()));
         }
