@@ -723,10 +723,14 @@ void EditInputPage::ShowEntry(int32_t, const QString& part1, const QString& part
         ShowOwnInfo(InfoPartOf(panel), panel, 1);
     }
     // A box that kept the focus through the load becomes the current box again, so
-    // that typing in it goes on (it gets no new focus event).
+    // that typing in it goes on (it gets no new focus event); the style list and the
+    // bar show its new line's style.
     if (QWidget* f = QApplication::focusWidget()) {
         const BoxRef ref = RefOf(f);
-        if (ref.Kind >= 0 && f->isVisible() && qobject_cast<RichTextBox*>(f)) BoxFocused(ref);
+        if (auto* box = qobject_cast<RichTextBox*>(f); box && ref.Kind >= 0 && f->isVisible()) {
+            BoxFocused(ref);
+            ShowSelStyle(box);
+        }
     }
 }
 

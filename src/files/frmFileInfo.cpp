@@ -10,6 +10,7 @@
 #include "platform/DriveList.h"
 #include "platform/FolderList.h"
 #include "platform/PictureBox.h"
+#include "platform/fonts/ShowText.h"
 #include "platform/richtext/RichTextBox.h"
 
 #include <QCheckBox>
@@ -140,6 +141,7 @@ QWidget* frmFileInfo::BuildLangPage() {
         cboMainSty[size_t(k)] = Named(new QComboBox(page), Indexed("cboMainSty", k));
         cboMainCS[size_t(k)] = Named(new QComboBox(page), Indexed("cboMainCS", k));
         txtSpecialChar[size_t(k)] = Named(new QLineEdit(page), Indexed("txtSpecialChar", k));
+        ShowMarksOnCircle(txtSpecialChar[size_t(k)]);
         cboIMESupport[size_t(k)] = Named(new QComboBox(page), Indexed("cboIMESupport", k));
         cboIMESupport[size_t(k)]->setToolTip(LocText(QStringLiteral(
             "Aktivieren Sie diese Funktion nur für Chinesisch, Japanisch oder Koreanisch, wenn Sie zur Eingabe IME "

@@ -7,6 +7,7 @@
 #include "core/hooks/MainWindow.h"
 #include "core/window/ControlHelpers.h"
 #include "core/window/ShortInfo.h"
+#include "platform/fonts/LegacyTables.h"
 #include "platform/fonts/ProgramFonts.h"
 #include "platform/fonts/ShowText.h"
 #include "selection/frmSort.h"
@@ -210,6 +211,55 @@ TEST_F(FileInfoWindow, ANewFileTakesItsOwnLanguagesScriptStylesAndBar) {
                                        << " in " << c->width();
     EXPECT_TRUE(showsWhole(f.cboMainCS[0])) << f.cboMainCS[0]->currentText().toStdString();
     EXPECT_GE(f.txtLang[1]->width(), f.txtLang[1]->fontMetrics().horizontalAdvance("Griechisch"));
+}
+
+// The points and accents of the "Sonderzeichen" box stand each on a dotted circle
+// for its letter, not bare; the file keeps only the codes, also after typing.
+TEST_F(FileInfoWindow, MarksInTheCharacterBoxStandOnACircle) {
+    gOpenFile.LangFolder = QString::fromUtf8("Hebräisch");
+    OpenFileInfo(1);
+    frmFileInfo& f = frmFileInfo::Default();
+    const QChar circle(0x25CC);
+    // Each point or accent of the glyph font has a circle beside it.
+    auto everyMarkOnABase = [&](const QString& shown) {
+        const QString font = ShownFont(f.txtSpecialChar[1]).Name.toLower();
+        int marks = 0;
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            if (LegacyTableEntry(font, shown[i].unicode()).cls != LegacyClass::Mark) continue;
+            ++marks;
+            const bool before = i > 0 && shown[i - 1] == circle;
+            const bool after = i + 1 < shown.size() && shown[i + 1] == circle;
+            if (!before && !after) return false;
+        }
+        return marks > 0;
+    };
+    const struct {
+        const char* lang;
+        const char* codes;  // the glyph font's codes the box holds
+    } cases[] = {
+        {"Hebräisch", ";',ei]\\/ou."},
+        {"Griechisch", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang);
+        Type(f.txtLang[1], QString::fromUtf8(c.lang));
+        const QString shown = f.txtSpecialChar[1]->text();
+        EXPECT_TRUE(everyMarkOnABase(shown)) << shown.toStdString();
+        EXPECT_FALSE(f.SpecialChars(1).contains(circle));
+        if (c.codes != nullptr) EXPECT_EQ(f.SpecialChars(1), QString::fromLatin1(c.codes));
+    }
+    // A point typed at the end stands on a circle of its own; the codes gain only it.
+    Type(f.txtLang[1], QString::fromUtf8("Hebräisch"));
+    const QString before = f.SpecialChars(1);
+    // A click into the box, the window active as on a desktop.
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    QTest::mouseClick(f.txtSpecialChar[1], Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), f.txtSpecialChar[1]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QTest::keyClick(QApplication::focusWidget(), ';');
+    EXPECT_EQ(f.SpecialChars(1), before + ";");
+    EXPECT_TRUE(everyMarkOnABase(f.txtSpecialChar[1]->text())) << f.txtSpecialChar[1]->text().toStdString();
 }
 
 TEST_F(FileInfoWindow, PersonalFileFromTheFolderList) {

@@ -271,6 +271,41 @@ TEST_F(OwnScriptFileTest, TheCharacterBarOffersWhatTheLineAtTheCaretTakes) {
     EXPECT_EQ(LineCodes(rows[0][1]).toStdString(), "Rad");
 }
 
+// At the editor's first opening of a new Hebrew file, and for every entry shown
+// while the caret stays in a line box, the style list and the bar show what that
+// line takes, before any click into it.
+TEST_F(OwnScriptFileTest, TheStyleListAndBarFollowTheFocusedLineFromTheFirstOpening) {
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    // The program's window is the active one, as on a desktop: the editor's first
+    // box takes the focus as soon as it is given it.
+    Frame().activateWindow();
+    QApplication::setActiveWindow(&Frame());
+    ASSERT_NO_FATAL_FAILURE(NewFile(QString::fromUtf8("Hebräisch"), QString::fromUtf8("Hebräisch"), "Deutsch"));
+    QApplication::processEvents();
+    PictureBox* bar = Page().picSpecialChar;
+    QComboBox* styles = Page().cboStyle;
+    const QString hebrew = GetOptStr(Opt_SpecialChars1);
+    const QString hebrewStyle = gStyles[size_t(GetOptInt(Opt_MainSty0 + 1))].StyleName;
+    auto showsHebrew = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(styles->currentText(), hebrewStyle);
+        EXPECT_TRUE(!GetTag(bar).isEmpty() && hebrew.startsWith(GetTag(bar))) << GetTag(bar).toStdString();
+    };
+    ASSERT_EQ(QApplication::focusWidget(), Page().panels[1].rtfVok[0]);
+    showsHebrew("first opening");
+    // The caret in the German line, then the entry ends with Alt+N and the next one
+    // opens with the caret in its Hebrew line.
+    QWidget* focus = Focus(1);
+    Keys(focus, "ab");
+    focus = Focus(2);
+    EXPECT_EQ(styles->currentText(), gStyles[size_t(GetOptInt(Opt_MainSty0 + 2))].StyleName);
+    Keys(focus, "Vater");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), Page().panels[1].rtfVok[0]);
+    showsHebrew("next entry");
+}
+
 // Hebrew lines stand at the right edge of the entry's boxes and of the table's
 // column, German ones at the left.
 TEST_F(OwnScriptFileTest, RightToLeftLinesAlignRightInTheBoxesAndTheTable) {

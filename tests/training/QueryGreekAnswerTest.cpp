@@ -9,6 +9,7 @@
 #include "render/styles/Styles.h"
 #include "training/services/GapFields.h"
 
+#include <QApplication>
 #include <QTest>
 
 namespace {
@@ -134,6 +135,102 @@ TEST_F(GreekAnswer, AccentCodesOfAGlyphFontEachShowInACellOfTheirOwn) {
     w.rtfInput->setText(QString());
     w.picSpecialChar_MouseDown(1, 0, cell * 4.5, 2);
     EXPECT_TRUE(w.rtfInput->Text().endsWith(marks.mid(4, 1))) << w.rtfInput->Text().toStdString();
+}
+
+// Points and accents in the answer bar are drawn as the editor's bar draws them:
+// large, on a dotted circle that stands for their letter, not as dots of two pixels.
+TEST_F(GreekAnswer, PointsAndAccentsInTheBarAreDrawnLargeOnAPlaceholder) {
+    const struct {
+        const char* font;
+        QString marks;
+    } cases[] = {
+        {"Bwhebb", QStringLiteral(";'eiou")},  // patah, qamats, tsere, hiriq, holam, qubuts
+        {"Bwgrkl", QStringLiteral("/v=|")},     // acute, breathing, circumflex, iota subscript
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.font);
+        const int32_t style = 2;
+        gStyles[size_t(style)].FontName = QString::fromLatin1(c.font);
+        SetOptInt(Opt_MainSty2, int16_t(style));
+        SetOptStr(Opt_SpecialChars2, c.marks);
+        StartLesson(3, {Plain("Wort", "abc")});
+        frmAbfrage& w = Show(800, 600);
+        ASSERT_EQ(GetTag(w.picSpecialChar), c.marks);
+        ASSERT_TRUE(w.picSpecialChar->isVisible());
+        const int cell = w.SpecialCharWidth;
+        const QImage& bar = w.picSpecialChar->Image();
+        ASSERT_GE(bar.width(), cell * int(c.marks.size()));
+        for (int k = 0; k < int(c.marks.size()); ++k) {
+            SCOPED_TRACE(c.marks.mid(k, 1).toStdString());
+            QRect dark, grey;
+            for (int x = k * cell; x < (k + 1) * cell; ++x)
+                for (int y = 0; y < bar.height(); ++y) {
+                    const int g = qGray(bar.pixel(x, y));
+                    if (g < 90) dark |= QRect(x, y, 1, 1);
+                    else if (g < 235) grey |= QRect(x, y, 1, 1);
+                }
+            ASSERT_FALSE(dark.isEmpty());
+            // More than a dot: at least 4 pixels one way and 9 in all.
+            EXPECT_GE(std::max(dark.width(), dark.height()), 4);
+            EXPECT_GE(dark.width() * dark.height(), 9);
+            // The circle is as tall as a letter, beside the mark or around it, inside the bar.
+            EXPECT_GE(grey.height(), 8);
+            EXPECT_TRUE(grey.intersects(dark.adjusted(-3, -3, 3, 3)));
+            EXPECT_LE(grey.bottom(), bar.height() - 1);
+        }
+        // Only one language's set is offered: no line closes it off at its end.
+        const int end = cell * int(c.marks.size());
+        if (end < bar.width()) {
+            int dark = 0;
+            for (int y = 0; y < bar.height(); ++y) dark += qGray(bar.pixel(end, y)) < 90;
+            EXPECT_LT(dark, bar.height() / 2);
+        }
+    }
+}
+
+// An answer in a right-to-left language stands at the right edge of the answer
+// box, one in a left-to-right language at its left, whichever side is asked.
+TEST_F(GreekAnswer, ARightToLeftAnswerStandsAtTheRightOfTheBox) {
+    const int32_t hebrew = 2;
+    gStyles[size_t(hebrew)].FontName = QStringLiteral("Bwhebb");
+    gStyles[size_t(hebrew)].Backwards = true;
+    SetOptInt(Opt_MainSty2, int16_t(hebrew));
+    SetOptBool(Opt_AlignMirror2, true);
+    const QString sty = "<sty " + gStyles[size_t(hebrew)].Shortcut + ">";
+    const Entry entry{"Vater\r\n<ent><wrd><lin>Vater</lin></wrd></ent>",
+                      "ab\r\n<ent><wrd><lin>" + sty + "a'b</lin></wrd></ent>"};
+    const struct {
+        const char* name;
+        int16_t direction;
+        const char* keys;
+        bool right;
+    } cases[] = {
+        {"Hebrew answer", 0, "a'b", true},
+        {"German answer", 1, "Vater", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartLesson(3, {entry});
+        AskAll(c.direction);
+        frmAbfrage& w = Show(800, 600);
+        ASSERT_FALSE(w.rtfInput->isHidden());
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClicks(focus, c.keys);
+        QApplication::processEvents();
+        const QImage img = w.rtfInput->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb back = img.pixel(img.width() - 1, img.height() - 1);
+        int left = img.width(), right = -1;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qGray(img.pixel(x, y)) < qGray(back) - 100) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        ASSERT_GE(right, 0);
+        if (c.right) EXPECT_GT(left, img.width() / 2) << left << "-" << right << " of " << img.width();
+        else EXPECT_LT(right, img.width() / 2) << left << "-" << right << " of " << img.width();
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/Win1252.h"
 #include "platform/fonts/DisplayString.h"
 #include "platform/fonts/FontResolver.h"
+#include "platform/fonts/LegacyTables.h"
 #include "platform/fonts/TypedCodes.h"
 
 #include <QAbstractButton>
@@ -24,6 +25,58 @@ namespace {
 constexpr const char* kShownFontProperty = "glossaShowFont";
 
 constexpr const char* kGuardProperty = "glossaTypedCodes";
+
+constexpr const char* kCircleProperty = "glossaMarksOnCircle";
+constexpr QChar kCircle(0x25CC);
+
+bool MarksOnCircle(const QWidget* widget) { return widget->property(kCircleProperty).toBool(); }
+
+// How a character of display text in a face stands: a letter, a mark drawn on the
+// letter before it, or a mark drawn on the letter after it (Greek marks before a
+// capital in a glyph font), or neither.
+enum class Stand { Other, Letter, MarkOnPrev, MarkOnNext };
+
+Stand StandOf(const ResolvedFace& face, QChar c) {
+    if (face.kind == FaceKind::Legacy) {
+        const LegacyEntry e = LegacyTableEntry(face.legacyName, c.unicode());
+        if (e.cls == LegacyClass::Base) return Stand::Letter;
+        if (e.cls != LegacyClass::Mark) return Stand::Other;
+        return e.attach == LegacyAttach::Next ? Stand::MarkOnNext : Stand::MarkOnPrev;
+    }
+    if (c.isMark()) return Stand::MarkOnPrev;
+    return c.isLetter() ? Stand::Letter : Stand::Other;
+}
+
+// Display text with a dotted circle beside each mark that has no letter to stand
+// on; cursor (a position in text without circles) becomes its place in the result.
+QString WithCircles(const FontSpec& font, const QString& text, int* cursor) {
+    const ResolvedFace face = ResolveFace(font.Name, font.Charset);
+    QString out;
+    out.reserve(text.size() * 2);
+    const int at = cursor != nullptr ? *cursor : -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (i == at) *cursor = int(out.size());
+        const Stand stand = StandOf(face, text[i]);
+        const bool letterBefore = i > 0 && StandOf(face, text[i - 1]) == Stand::Letter;
+        const bool letterAfter = i + 1 < text.size() && StandOf(face, text[i + 1]) == Stand::Letter;
+        if (stand == Stand::MarkOnPrev && !letterBefore) out += kCircle;
+        out += text[i];
+        if (stand == Stand::MarkOnNext && !letterAfter) out += kCircle;
+    }
+    if (cursor != nullptr && at >= text.size()) *cursor = int(out.size());
+    return out;
+}
+
+// The text without its circles; cursor (a position in text) moves with it.
+QString WithoutCircles(const QString& text, int* cursor) {
+    QString out = text;
+    for (qsizetype i = out.size() - 1; i >= 0; --i) {
+        if (out[i] != kCircle) continue;
+        out.remove(i, 1);
+        if (cursor != nullptr && i < *cursor) --*cursor;
+    }
+    return out;
+}
 
 // What an edited text shows once every character went through the code of the
 // widget's face: a Greek or Hebrew letter typed into a glyph font becomes the
@@ -60,7 +113,9 @@ void GuardLineEdit(Edit* e) {
         const FontSpec font = ShownFont(e);
         bool refused = false;
         int cursor = e->cursorPosition();
-        const QString fixed = ThroughCodes(font, text, &cursor, &refused);
+        const bool circles = MarksOnCircle(e);
+        QString fixed = ThroughCodes(font, circles ? WithoutCircles(text, &cursor) : text, &cursor, &refused);
+        if (circles) fixed = WithCircles(font, fixed, &cursor);
         if (fixed != text) {
             e->setText(fixed);
             e->setCursorPosition(cursor);
@@ -156,7 +211,7 @@ void ShowText(QWidget* widget, const FontSpec& font, const QString& codes) {
     widget->setFont(MakeQFont(font, face.family));
     StoreSpec(widget, font);
     if (auto* e = qobject_cast<QLineEdit*>(widget)) {
-        e->setText(display);
+        e->setText(MarksOnCircle(e) ? WithCircles(font, display, nullptr) : display);
     } else if (auto* t = qobject_cast<QTextEdit*>(widget)) {
         t->setPlainText(display);
     } else if (auto* p = qobject_cast<QPlainTextEdit*>(widget)) {
@@ -200,6 +255,11 @@ QString ShownCodes(const QWidget* widget) {
     } else if (auto* c = qobject_cast<const QComboBox*>(widget)) {
         shown = c->currentText();
     }
+    if (MarksOnCircle(widget)) shown = WithoutCircles(shown, nullptr);
     const FontSpec font = ShownFont(widget);
     return DisplayToCodes(ResolveFace(font.Name, font.Charset), shown);
+}
+
+void ShowMarksOnCircle(QWidget* widget) {
+    if (widget != nullptr) widget->setProperty(kCircleProperty, true);
 }

@@ -24,5 +24,10 @@ void ShowText(QTableWidgetItem* item, const FontSpec& font, const QString& codes
 // face that ShowText or SetShowFont gave it; characters without a code become "?".
 QString ShownCodes(const QWidget* widget);
 
+// A widget that lists characters to pick (the characters a bar offers): each point
+// or accent standing alone is shown on a dotted circle (U+25CC) that stands for its
+// letter, also after an edit; ShownCodes leaves the circles out. Set it before ShowText.
+void ShowMarksOnCircle(QWidget* widget);
+
 // The font record last given to a widget by ShowText or SetShowFont.
 FontSpec ShownFont(const QWidget* widget);

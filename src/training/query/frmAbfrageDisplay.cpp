@@ -15,6 +15,7 @@
 #include "platform/FormProps.h"
 #include "platform/PictureBox.h"
 #include "platform/RunTimeError.h"
+#include "platform/richtext/MirroredAlignment.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/RtfBuffer.h"
 #include "render/RtfToMarkup.h"
@@ -287,8 +288,10 @@ void frmAbfrage::FillInFocus(int32_t gap) {
         if (inputShown && WindowMode != -1) {
             g = GapAt(gap);
             const QString t = g ? BoxText(GapTypedText(*g)) : QString();
-            VocTextToRtf(t, nullptr, rtfInput, 0, g ? GapSizeStep(*g) : int16_t(0), true, g ? GapSide(*g) : int16_t(1),
-                         0, false);
+            const int16_t side = g ? GapSide(*g) : int16_t(1);
+            // An answer in a right-to-left language stands at the box's right edge.
+            SetMirroredAlignment(rtfInput, GetOptBool(side == 2 ? Opt_AlignMirror2 : Opt_AlignMirror1));
+            VocTextToRtf(t, nullptr, rtfInput, 0, g ? GapSizeStep(*g) : int16_t(0), true, side, 0, false);
             if (g && GapFinished(*g)) {
                 if (gQueryHooks.showSpellCheck) gQueryHooks.showSpellCheck(gap);
             } else if (gQueryHooks.showPercent) {

@@ -9,6 +9,7 @@
 #include "core/window/WindowPlacement.h"
 #include "platform/FormProps.h"
 #include "platform/PictureBox.h"
+#include "platform/fonts/CharCell.h"
 #include "platform/fonts/ShowText.h"
 #include "platform/fonts/TextDraw.h"
 #include "platform/richtext/RichTextBox.h"
@@ -28,9 +29,7 @@
 #include <algorithm>
 
 namespace {
-double CharWidth(PictureBox* box, const QString& code) {
-    return TextWidth(ShownFont(box), code, TextDevice{&box->Image(), 0});
-}
+int BarHeight(PictureBox* box) { return box->Image().height(); }
 }  // namespace
 
 bool frmAbfrage::AnswerBoxAtHome() const {
@@ -55,12 +54,13 @@ int32_t frmAbfrage::MeasureSpecialChars() {
     if (arial.Size <= 0) arial.Size = 12;
     SetShowFont(picSpecialChar, arial);
     if (n <= 0 || !GetOptBool(Opt_ShowSpecialChar)) return 0;
-    // The accent and breathing codes of a glyph font are marks without an advance of
-    // their own: a cell is never narrower than a digit of the bar's own font.
-    double widest = CharWidth(picSpecialChar, QStringLiteral("0"));
+    // Points and accents are drawn large on a dotted circle; a cell is never
+    // narrower than a digit of the bar's own font.
+    const QImage& bar = picSpecialChar->Image();
+    double widest = TextWidth(arial, QStringLiteral("0"), TextDevice{&bar, 0});
     for (int32_t c = 1; c <= n; ++c) {
         SetSpecialCharFont(c, m);
-        widest = std::max(widest, CharWidth(picSpecialChar, chars.mid(c - 1, 1)));
+        widest = std::max(widest, MeasureCharCell(bar, ShownFont(picSpecialChar), chars[c - 1], BarHeight(picSpecialChar)).Width());
     }
     SpecialCharWidth = PaletteCellWidth(widest);
     return PixToTwipsX(4) + PixToTwipsX(n * SpecialCharWidth);
@@ -96,11 +96,11 @@ void frmAbfrage::DrawSpecialChars(int32_t left, int32_t top, int32_t width, int3
         p.setPen(PictureBox::ToQColor(picSpecialChar->ForeColor()));
         for (int32_t c = 1; c <= n; ++c) {
             SetSpecialCharFont(c, m);
-            const QString code = chars.mid(c - 1, 1);
-            const double cx = (c - 0.5) * SpecialCharWidth - CharWidth(picSpecialChar, code) / 2;
-            DrawText(p, ShownFont(picSpecialChar), code, QPointF(cx, 1));
+            const CharCell cell = MeasureCharCell(image, ShownFont(picSpecialChar), chars[c - 1], BarHeight(picSpecialChar));
+            DrawCharCell(p, cell, chars[c - 1], (c - 0.5) * SpecialCharWidth, BarHeight(picSpecialChar));
         }
-        if (m > 0) {
+        if (m > 0 && n > m) {
+            // the line between the two sets
             const double lx = double(SpecialCharWidth) * m;
             p.drawLine(QPointF(lx, 0), QPointF(lx, image.height()));
         }
