@@ -197,15 +197,21 @@ void ApplyFieldRules(const ChangeState& chg, const ChangedFields& fields, int f,
     }
 }
 
-// The runs of consecutive numbers in ascending numbers, as first and last.
-std::vector<std::pair<int32_t, int32_t>> RunsOf(const std::vector<int32_t>& numbers) {
+// The runs of consecutive numbers in ascending numbers, as first and last, each of
+// at most `most` numbers.
+std::vector<std::pair<int32_t, int32_t>> RunsOf(const std::vector<int32_t>& numbers, int32_t most) {
     std::vector<std::pair<int32_t, int32_t>> runs;
     for (const int32_t n : numbers) {
-        if (!runs.empty() && runs.back().second + 1 == n) runs.back().second = n;
+        if (!runs.empty() && runs.back().second + 1 == n && n - runs.back().first < most) runs.back().second = n;
         else runs.emplace_back(n, n);
     }
     return runs;
 }
+
+// Entries changed by one statement. A statement that computes its values in the
+// program can fail half-way, so the engine keeps a copy of every page it changes
+// until it ends: a few dozen rows keep that copy small and in memory.
+constexpr int32_t kEntriesPerStatement = 32;
 
 // Changes the rules' fields of the entries: one statement for each run of
 // consecutive entry numbers, each new value computed from the stored one by the
@@ -225,7 +231,7 @@ int32_t ApplyFieldRulesToEntries(const ChangeState& chg, const std::vector<int32
         return value;
     });
     int64_t count = 0;
-    for (const auto& [first, last] : RunsOf(entries)) {
+    for (const auto& [first, last] : RunsOf(entries, kEntriesPerStatement)) {
         try {
             write.Run({DbValue(int(first)), DbValue(int(last))});
         } catch (const RunTimeError&) {

@@ -353,18 +353,37 @@ TEST_F(MassChange, TwoFieldsOfScatteredEntriesChangeAndNothingElse) {
     const Texts before = Snapshot();
     DialogSeam::QueueButton(vbOK);
     EXPECT_EQ(ChangeApply(st, chg), 4);
-    Texts notes, links;
+    Texts notes, firstLinks;
     for (int32_t n = 1; n <= 6; ++n) {
         notes.push_back(Field(n, QStringLiteral("Notiz")));
-        links.push_back(Field(n, QStringLiteral("Wortart_Nr")));
+        firstLinks.push_back(Field(n, QStringLiteral("Wortart_Nr")));
     }
     EXPECT_EQ(notes, (Texts{"ab!", "Null", "cd!", "!", "Null", "!"}));
-    EXPECT_EQ(links, (Texts{"2", "Null", "3", "1", "Null", "1"}));
+    EXPECT_EQ(firstLinks, (Texts{"2", "Null", "3", "1", "Null", "1"}));
     const Texts after = Snapshot();
     ASSERT_EQ(after.size(), before.size());
     int differ = 0;
     for (size_t i = 0; i < after.size(); ++i) differ += after[i] != before[i];
     EXPECT_EQ(differ, 8);
+    DialogSeam::Clear();
+
+    // A long run of entries, changed a part at a time: every entry once, none beyond it.
+    AddEntries(94);  // entries 7 to 100
+    LoadMaxVocNr();
+    const auto links = [this] {
+        Texts out;
+        for (int32_t n = 1; n <= 100; ++n) out.push_back(Field(n, QStringLiteral("Wortart_Nr")));
+        return out;
+    };
+    Texts expected = links();
+    for (int32_t n = 2; n <= 99; ++n)
+        expected[size_t(n - 1)] = LongToText(int64_t(LeadingNumber(expected[size_t(n - 1)])) + 5);
+    st = Panel(QStringLiteral("2 - 99"));
+    ChangeState chg2;
+    chg2.SetText(WortartNr, QStringLiteral("+ 5"));
+    DialogSeam::QueueButton(vbOK);
+    EXPECT_EQ(ChangeApply(st, chg2), 98);
+    EXPECT_EQ(links(), expected);
 }
 
 TEST_F(MassChange, AHostileFieldNameChangesOnlyThatField) {
