@@ -11,6 +11,8 @@
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocDb.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace {
@@ -96,6 +98,17 @@ std::vector<int32_t> ApplyLimit(QString& s, std::vector<int32_t>& pos, bool firs
     return surplus;
 }
 
+// The masks of many rows are the same few texts: each row keeps a shared copy, so
+// that a long list does not hold a text of its own for every mask.
+const QString& SharedMask(const QString& mask) {
+    thread_local QSet<QString> masks;
+    if (mask.isEmpty()) return mask;  // kept as it is, null or not
+    auto it = masks.constFind(mask);
+    if (it != masks.constEnd()) return *it;
+    if (masks.size() >= 4096) masks.clear();
+    return *masks.insert(mask);
+}
+
 QString Mirror(const QString& s) {
     QString out = s;
     for (QChar& ch : out)
@@ -162,10 +175,10 @@ void AddUnitEntry(const UnitForm& f, UnitListBuild& b, QString vocQ, QString voc
     e.Direction = d;
     e.IsForms = f.UnitContent;
     e.PartKind = int16_t(j + 1);
-    e.QuWordMask = vocQ;
-    e.AnWordMask = vocA;
-    e.QuSentMask = sentQ;
-    e.AnSentMask = sentA;
+    e.QuWordMask = SharedMask(vocQ);
+    e.AnWordMask = SharedMask(vocA);
+    e.QuSentMask = SharedMask(sentQ);
+    e.AnSentMask = SharedMask(sentA);
     b.AskedWords += int32_t(vocQ.count(QLatin1Char('3')));
     b.AskedSents += int32_t(sentQ.count(QLatin1Char('3')));
     if (b.TrainType == 2) {

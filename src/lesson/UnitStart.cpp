@@ -133,6 +133,19 @@ void GatherEntry(const UnitForm& f, UnitListBuild& b, int32_t i, const QString& 
     }
 }
 
+// The lesson rows an entry usually gives: one for each part asked and each direction.
+int32_t ExpectedRowsPerEntry(const UnitForm& f, const UnitListBuild& b) {
+    int32_t rows = 0;
+    for (size_t j = 0; j < 2; ++j) {
+        if (!f.chkModusUse[j] || !f.PartAvail[j]) continue;
+        const QString& tag = f.cmdDirecTag[j];
+        const QChar code = tag.isEmpty() ? QChar() : tag.at(0);
+        const bool both = code == QLatin1Char('4') || (code == QLatin1Char('3') && !b.TwoSided);
+        rows += both && !(f.TrainType == 7 && f.UnitContent == 0) ? 2 : 1;
+    }
+    return std::max(rows, 1);
+}
+
 // A language text of the row (Null read as "").
 QString RowText(const DbRowView& row, int col) {
     QByteArrayView utf8;
@@ -146,6 +159,12 @@ QString RowText(const DbRowView& row, int col) {
 // learning-system state. The number of entries collected.
 int32_t CollectAndBuild(const UnitForm& f, UnitListBuild& b) {
     Randomize();
+    // Room for the selected entries and their lesson rows made once, so that the
+    // tables are not moved again and again while they grow.
+    int32_t selected = 0;
+    for (int32_t n = 1; n <= gMaxVocNr; ++n) selected += GetVocSel(n) != 0;
+    GrowUnitVocs(selected + 100);
+    GrowUnitList(selected * ExpectedRowsPerEntry(f, b) + 100);
     int32_t count = 0;
     int32_t next = 1;  // the first number the pass has not reached yet
     auto dropMissing = [&](int64_t upTo) {

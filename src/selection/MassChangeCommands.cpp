@@ -10,6 +10,7 @@
 #include "platform/db/DbConvert.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/db/DbNames.h"
+#include "platform/db/DbValueMap.h"
 #include "selection/CritEval.h"
 #include "selection/CritLanguage.h"
 #include "selection/MassChange.h"
@@ -157,7 +158,6 @@ QString ReadText(const DbValue& v) {
 struct ChangedFields {
     QStringList names;
     std::vector<DbFieldDef> defs;
-    int Of(const QString& name) const { return int(names.indexOf(name)); }
 };
 
 ChangedFields FieldsOfTheRules(const ChangeState& chg) {
@@ -173,16 +173,14 @@ ChangedFields FieldsOfTheRules(const ChangeState& chg) {
     return out;
 }
 
-// Applies the field rules to the values of one entry's changed fields, in the order
-// of the rules (a later rule on the same field takes what the earlier one left). Each
-// value is made to fit its field as an edit of the record would.
-void ApplyFieldRules(const ChangeState& chg, const ChangedFields& fields, std::vector<DbValue>& values) {
+// Applies the field rules of changed field f to its value, in the order of the rules
+// (a later rule on the same field takes what the earlier one left). The value is
+// made to fit its field as an edit of the record would.
+void ApplyFieldRules(const ChangeState& chg, const ChangedFields& fields, int f, DbValue& value) {
+    const DbFieldDef& def = fields.defs[size_t(f)];
     for (size_t i = 0; i < chg.Rules.size(); ++i) {
         const ChangeRule& r = chg.Rules[i];
-        if (IsPersonalRule(r)) continue;
-        const int f = fields.Of(r.FieldName);
-        DbValue& value = values[size_t(f)];
-        const DbFieldDef& def = fields.defs[size_t(f)];
+        if (IsPersonalRule(r) || r.FieldName != fields.names[f]) continue;
         if (r.ValueType == kCritWhole) {
             int32_t v = CLng(ReadNumber(value));
             ApplyRuleLong(chg, v, i);
@@ -197,6 +195,52 @@ void ApplyFieldRules(const ChangeState& chg, const ChangedFields& fields, std::v
             value = DbToFieldValue(def, DbValue(v));
         }
     }
+}
+
+// The runs of consecutive numbers in ascending numbers, as first and last, each of
+// at most `most` numbers.
+std::vector<std::pair<int32_t, int32_t>> RunsOf(const std::vector<int32_t>& numbers, int32_t most) {
+    std::vector<std::pair<int32_t, int32_t>> runs;
+    for (const int32_t n : numbers) {
+        if (!runs.empty() && runs.back().second + 1 == n && n - runs.back().first < most) runs.back().second = n;
+        else runs.emplace_back(n, n);
+    }
+    return runs;
+}
+
+// Entries changed by one statement. A statement that computes its values in the
+// program can fail half-way, so the engine keeps a copy of every page it changes
+// until it ends: a few dozen rows keep that copy small and in memory.
+constexpr int32_t kEntriesPerStatement = 32;
+
+// Changes the rules' fields of the entries: one statement for each run of
+// consecutive entry numbers, each new value computed from the stored one by the
+// rules (valuemap). The number of entries changed.
+int32_t ApplyFieldRulesToEntries(const ChangeState& chg, const std::vector<int32_t>& entries) {
+    // The names are checked (CheckFieldNames) and quoted.
+    const ChangedFields changed = FieldsOfTheRules(chg);
+    QStringList sets;
+    for (int c = 0; c < int(changed.names.size()); ++c)
+        sets << QStringLiteral("%1 = valuemap(%2, %1)").arg(DbQuoteName(changed.names[c])).arg(c);
+    const QString key = DbQuoteName(gKeyField);
+    DbCommand write = gVocDb.Prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 >= ? AND %3 <= ?")
+                                         .arg(DbQuoteName(kVocTable), sets.join(QStringLiteral(", ")), key));
+    DbValueMap map([&](int c, const DbValue& stored) {
+        DbValue value = DbFromStorage(changed.defs[size_t(c)].type, stored);
+        ApplyFieldRules(chg, changed, c, value);
+        return value;
+    });
+    int64_t count = 0;
+    for (const auto& [first, last] : RunsOf(entries, kEntriesPerStatement)) {
+        try {
+            write.Run({DbValue(int(first)), DbValue(int(last))});
+        } catch (const RunTimeError&) {
+            map.RethrowFailure();  // the rules' own failure, if they failed
+            throw;
+        }
+        count += write.RecordsAffected();
+    }
+    return int32_t(count);
 }
 
 // The field rules must name fields that Voc has, exactly.
@@ -304,32 +348,7 @@ int32_t ChangeApply(CritState& st, ChangeState& chg) {
                     rs.Close();
                 }
             }
-            if (fields) {
-                // One read and one change of the rules' fields for each entry, both
-                // prepared once; the names are checked above and quoted.
-                const ChangedFields changed = FieldsOfTheRules(chg);
-                QStringList columns, sets;
-                for (const QString& name : changed.names) {
-                    columns << DbQuoteName(name);
-                    sets << DbQuoteName(name) + QStringLiteral(" = ?");
-                }
-                const QString table = DbQuoteName(kVocTable), key = DbQuoteName(gKeyField);
-                DbCommand read = gVocDb.Prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                                                    .arg(columns.join(QStringLiteral(", ")), table, key));
-                DbCommand write = gVocDb.Prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                                                     .arg(table, sets.join(QStringLiteral(", ")), key));
-                std::vector<DbValue> values;
-                for (const int32_t n : *entries) {
-                    if (!read.Run({DbValue(int(n))})) continue;
-                    values.clear();
-                    for (int c = 0; c < int(changed.names.size()); ++c)
-                        values.push_back(DbFromStorage(changed.defs[size_t(c)].type, read.Column(c)));
-                    ApplyFieldRules(chg, changed, values);
-                    values.push_back(DbValue(int(n)));
-                    write.Run(values);
-                    ++fieldCount;
-                }
-            }
+            if (fields) fieldCount = ApplyFieldRulesToEntries(chg, *entries);
             gVocDb.CommitTrans();
         } catch (...) {
             RollbackQuietly();

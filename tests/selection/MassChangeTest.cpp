@@ -342,6 +342,50 @@ TEST_F(MassChange, DeleteAndDuplicateAskWithTheCountTreated) {
     EXPECT_EQ(gVocCount, 5);
 }
 
+TEST_F(MassChange, TwoFieldsOfScatteredEntriesChangeAndNothingElse) {
+    AddEntries(3);  // entries 4 to 6
+    LoadMaxVocNr();
+    // Entries 1, 3, 4 and 6: three runs of consecutive numbers, with 2 and 5 between them.
+    CritState st = Panel(QStringLiteral("1, 3 - 4, 6"));
+    ChangeState chg;
+    chg.SetText(Notiz, QStringLiteral("+ '!'"));
+    chg.SetText(WortartNr, QStringLiteral("+ 1"));
+    const Texts before = Snapshot();
+    DialogSeam::QueueButton(vbOK);
+    EXPECT_EQ(ChangeApply(st, chg), 4);
+    Texts notes, firstLinks;
+    for (int32_t n = 1; n <= 6; ++n) {
+        notes.push_back(Field(n, QStringLiteral("Notiz")));
+        firstLinks.push_back(Field(n, QStringLiteral("Wortart_Nr")));
+    }
+    EXPECT_EQ(notes, (Texts{"ab!", "Null", "cd!", "!", "Null", "!"}));
+    EXPECT_EQ(firstLinks, (Texts{"2", "Null", "3", "1", "Null", "1"}));
+    const Texts after = Snapshot();
+    ASSERT_EQ(after.size(), before.size());
+    int differ = 0;
+    for (size_t i = 0; i < after.size(); ++i) differ += after[i] != before[i];
+    EXPECT_EQ(differ, 8);
+    DialogSeam::Clear();
+
+    // A long run of entries, changed a part at a time: every entry once, none beyond it.
+    AddEntries(94);  // entries 7 to 100
+    LoadMaxVocNr();
+    const auto links = [this] {
+        Texts out;
+        for (int32_t n = 1; n <= 100; ++n) out.push_back(Field(n, QStringLiteral("Wortart_Nr")));
+        return out;
+    };
+    Texts expected = links();
+    for (int32_t n = 2; n <= 99; ++n)
+        expected[size_t(n - 1)] = LongToText(int64_t(LeadingNumber(expected[size_t(n - 1)])) + 5);
+    st = Panel(QStringLiteral("2 - 99"));
+    ChangeState chg2;
+    chg2.SetText(WortartNr, QStringLiteral("+ 5"));
+    DialogSeam::QueueButton(vbOK);
+    EXPECT_EQ(ChangeApply(st, chg2), 98);
+    EXPECT_EQ(links(), expected);
+}
+
 TEST_F(MassChange, AHostileFieldNameChangesOnlyThatField) {
     const QString kw = QStringLiteral("Not'iz\"); DELETE FROM Voc; --");
     NewTable(gVocDb, kw, kKindKeyword, 1, 1, false);

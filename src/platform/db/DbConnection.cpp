@@ -8,6 +8,7 @@
 #include "platform/db/DbFileForm.h"
 #include "platform/db/DbNames.h"
 #include "platform/db/DbSchema.h"
+#include "platform/db/DbValueMap.h"
 #include "platform/db/DbWorkFiles.h"
 #include "platform/RunTimeError.h"
 
@@ -247,6 +248,7 @@ void DbConnection::Configure(bool exclusiveLocking) {
     DbRegisterCollation(db_);
     sqlite3_create_function(db_, "length", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
                             &FullLength, nullptr, nullptr);
+    DbRegisterValueMap(db_);
     sqlite3_set_authorizer(db_, &DbConnection::Authorize, this);
     // An exclusive open keeps its locks for as long as it is open; a shared one waits
     // a moment for a writer of another program.
