@@ -7,12 +7,12 @@
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "core/text/Units.h"
+#include "core/window/BarPictures.h"
 #include "core/window/ControlHelpers.h"
 #include "core/window/FormRegistry.h"
 #include "core/window/FormTracking.h"
 #include "core/window/HelpTopics.h"
 #include "core/window/WindowPlacement.h"
-#include "core/window/frmTest.h"
 #include "mainwin/CmdBarLayout.h"
 #include "mainwin/MedShowTiling.h"
 #include "mainwin/NeighbourCalls.h"
@@ -53,9 +53,7 @@ WinRect RectOf(const QWidget* w) { return {TwipsLeft(w), TwipsTop(w), TwipsWidth
 }  // namespace
 
 void mdiFrame::BuildCommandBar() {
-    frmTest& pics = frmTest::Default();
-    // The holder may have been made before the program folder was known.
-    if (pics.imgGenUp[1].isNull()) pics.Form_Load();
+    const BarPictures& pics = BarPictures::Get();
     auto make = [&](const QString& name, const QPixmap& picture, const QString& tip) {
         auto* image = new ImageControl(name, picBottom);
         image->resize(32, 32);
@@ -90,14 +88,14 @@ void mdiFrame::BuildCommandBar() {
     imgInfo->show();
     imgDict->show();
     connect(imgFullScreen, &ImageControl::Click, this, &mdiFrame::imgFullScreen_Click);
-    connect(imgInfo, &ImageControl::MouseDown, this, [this] { imgInfo->SetPicture(frmTest::Default().imgInfoDown); });
+    connect(imgInfo, &ImageControl::MouseDown, this, [this] { imgInfo->SetPicture(BarPictures::Get().imgInfoDown); });
     connect(imgInfo, &ImageControl::MouseUp, this, &mdiFrame::imgInfo_MouseUp);
-    connect(imgDict, &ImageControl::MouseDown, this, [this] { imgDict->SetPicture(frmTest::Default().imgDictDown); });
+    connect(imgDict, &ImageControl::MouseDown, this, [this] { imgDict->SetPicture(BarPictures::Get().imgDictDown); });
     connect(imgDict, &ImageControl::MouseUp, this, &mdiFrame::imgDict_MouseUp);
-    connect(imgEdit, &ImageControl::MouseDown, this, [this] { imgEdit->SetPicture(frmTest::Default().imgEditDown); });
+    connect(imgEdit, &ImageControl::MouseDown, this, [this] { imgEdit->SetPicture(BarPictures::Get().imgEditDown); });
     connect(imgEdit, &ImageControl::MouseUp, this, &mdiFrame::imgEdit_MouseUp);
     connect(imgCorrect, &ImageControl::MouseDown, this,
-            [this] { imgCorrect->SetPicture(frmTest::Default().imgCorrectDown); });
+            [this] { imgCorrect->SetPicture(BarPictures::Get().imgCorrectDown); });
     connect(imgCorrect, &ImageControl::MouseUp, this, &mdiFrame::imgCorrect_MouseUp);
     connect(imgBook, &ImageControl::Click, this, &mdiFrame::imgBook_Click);
 }
@@ -259,8 +257,8 @@ void mdiFrame::ShowCmdGen(QString GenVis) {
         CentreInBand(*this, imgUserLevel[i], Px(out.levelLeft[i]));
         imgUserLevel[i]->setVisible(out.levelVisible);
         imgUserLevel[i]->raise();
-        imgUserLevel[i]->SetPicture(i == level ? frmTest::Default().imgUserLevelOn[i]
-                                               : frmTest::Default().imgUserLevelOff[i]);
+        imgUserLevel[i]->SetPicture(i == level ? BarPictures::Get().imgUserLevelOn[i]
+                                               : BarPictures::Get().imgUserLevelOff[i]);
     }
     for (int k = 1; k <= 10; ++k) {
         imgGen[k]->setVisible(out.genVisible[k]);
@@ -276,7 +274,7 @@ void mdiFrame::ShowCmdGen(QString GenVis) {
 void mdiFrame::imgFullScreen_Click() {
     const bool show = imgFullScreen->Tag == "0";
     imgFullScreen->Tag = show ? "1" : "0";
-    imgFullScreen->SetPicture(frmTest::Default().imgFullScreen[show ? 1 : 0]);
+    imgFullScreen->SetPicture(BarPictures::Get().imgFullScreen[show ? 1 : 0]);
     picLeft->setVisible(show);
     picRight->setVisible(show);
     LayoutDocked();
@@ -289,8 +287,8 @@ void mdiFrame::imgUserLevel_Click(int Index) {
         const int level = std::clamp(Index, 1, 3);
         SetOptInt(Opt_UserLevel, int16_t(level));
         for (int i = 1; i <= 3; ++i)
-            imgUserLevel[i]->SetPicture(i == level ? frmTest::Default().imgUserLevelOn[i]
-                                                   : frmTest::Default().imgUserLevelOff[i]);
+            imgUserLevel[i]->SetPicture(i == level ? BarPictures::Get().imgUserLevelOn[i]
+                                                   : BarPictures::Get().imgUserLevelOff[i]);
         const QString active = GetActiveFormName();
         if (active == "frmFilter") CallFormMember(ActiveForm(), "SetLevel", false);
         else if (active == "frmUnit") CallFormMember(ActiveForm(), "ShowElements");
@@ -303,7 +301,7 @@ void mdiFrame::imgUserLevel_Click(int Index) {
 void mdiFrame::OptionsSet() {
     const bool shown = GetOptBool(Opt_MainPanelsShown);
     imgFullScreen->Tag = shown ? "1" : "0";
-    imgFullScreen->SetPicture(frmTest::Default().imgFullScreen[shown ? 1 : 0]);
+    imgFullScreen->SetPicture(BarPictures::Get().imgFullScreen[shown ? 1 : 0]);
     imgUserLevel_Click(std::clamp<int>(GetOptInt(Opt_UserLevel), 1, 3));
     mnuStatusShow->setChecked(GetOptBool(Opt_MainStatusLine));
     // A user who left the program maximised finds it so again.

@@ -1,10 +1,10 @@
 // The command dispatch of the command bar and the keys Enter and Escape.
 #include "core/hooks/MainGlobals.h"
 #include "core/text/LocText.h"
+#include "core/window/BarPictures.h"
 #include "core/window/ControlHelpers.h"
 #include "core/window/ErrorReport.h"
 #include "core/window/FormRegistry.h"
-#include "core/window/frmTest.h"
 #include "mainwin/CmdBarLayout.h"
 #include "mainwin/DispatchTable.h"
 #include "mainwin/mdiFrame.h"
@@ -13,11 +13,11 @@
 #include "platform/RunTimeError.h"
 
 void mdiFrame::imgGen_MouseDown(int Index) {
-    if (Index >= 1 && Index <= 10) imgGen[Index]->SetPicture(frmTest::Default().imgGenDown[Index]);
+    if (Index >= 1 && Index <= 10) imgGen[Index]->SetPicture(BarPictures::Get().imgGenDown[Index]);
 }
 
 void mdiFrame::imgGen_MouseUp(int Index) {
-    if (Index >= 1 && Index <= 10) imgGen[Index]->SetPicture(frmTest::Default().imgGenUp[Index]);
+    if (Index >= 1 && Index <= 10) imgGen[Index]->SetPicture(BarPictures::Get().imgGenUp[Index]);
 }
 
 void mdiFrame::imgGen_Click(int Index) {

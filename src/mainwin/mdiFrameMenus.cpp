@@ -7,11 +7,11 @@
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/OptStore.h"
 #include "core/text/LocText.h"
+#include "core/window/BarPictures.h"
 #include "core/window/ControlHelpers.h"
 #include "core/window/FormRegistry.h"
 #include "core/window/FormTracking.h"
 #include "core/window/HelpTopics.h"
-#include "core/window/frmTest.h"
 #include "files/FileInfoOpen.h"
 #include "files/convert/frmConvert.h"
 #include "lesson/SysEditorOpen.h"
@@ -422,7 +422,7 @@ void mdiFrame::mnuStatusShow_Click() {
 }
 
 void mdiFrame::mnuDict_Click() {
-    imgDict->SetPicture(frmTest::Default().imgDictDown);
+    imgDict->SetPicture(BarPictures::Get().imgDictDown);
     imgDict_MouseUp();
 }
 
@@ -488,26 +488,26 @@ void mdiFrame::mnuHelpIndex_Click() {
 
 void mdiFrame::imgInfo_MouseUp() {
     ShowShortInfoHook();
-    imgInfo->SetPicture(frmTest::Default().imgInfoUp);
+    imgInfo->SetPicture(BarPictures::Get().imgInfoUp);
 }
 
 void mdiFrame::imgDict_MouseUp() {
     const bool fromEditor = GetActiveFormName() == "frmDBEdit";
     if (fromEditor) CallFormMember(ActiveForm(), "DictPre");
     ShowFormByName("frmDict");
-    imgDict->SetPicture(frmTest::Default().imgDictUp);
+    imgDict->SetPicture(BarPictures::Get().imgDictUp);
     if (fromEditor && GetActiveFormName() == "frmDBEdit") CallFormMember(ActiveForm(), "DictPost");
 }
 
 void mdiFrame::imgEdit_MouseUp() {
-    imgEdit->SetPicture(frmTest::Default().imgEditUp);
+    imgEdit->SetPicture(BarPictures::Get().imgEditUp);
     if (ActiveIs({"frmFilter", "frmPrintCard", "frmPrintList", "frmTitle", "frmTutUnit", "frmUnit"}) &&
         mnuEditVoc->isVisible() && mnuEditVoc->isEnabled())
         mnuEditVoc_Click();
 }
 
 void mdiFrame::imgCorrect_MouseUp() {
-    imgCorrect->SetPicture(frmTest::Default().imgCorrectUp);
+    imgCorrect->SetPicture(BarPictures::Get().imgCorrectUp);
     const int32_t n = CorrectEntryNr;
     if (n < 1 || n > gMaxVocNr) {
         SoundHook(1);

@@ -5,11 +5,14 @@
 
 #include "core/files/StartPaths.h"
 #include "core/text/StartTables.h"
+#include "core/window/BarPictures.h"
 #include "core/window/InputKeys.h"
 #include "core/window/PrinterHelpers.h"
 #include "core/window/frmHint.h"
+#include "core/window/frmTest.h"
 #include "media/MergeDir.h"
 #include "platform/CurrentPrinter.h"
+#include "platform/ImageControl.h"
 #include "platform/Dialogs.h"
 #include "print/PrintGlobals.h"
 #include "users/SignIn.h"
@@ -21,6 +24,7 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <QDir>
@@ -130,6 +134,23 @@ TEST_F(StartTest, LoadersRunInTheirFixedOrder) {
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     // The main window opens at 800 by 600 pixels.
     EXPECT_EQ(mdiFrame::Default().size(), QSize(800, 600));
+}
+
+// The bar shows its pictures at start; the hidden holder window with the media
+// devices and the scratch boxes waits until something needs it.
+TEST_F(StartTest, BarShowsItsPicturesAndTheHolderWindowWaitsUntilNeeded) {
+    ASSERT_FALSE(frmTest::Exists());
+    Main(prg->path());
+    EXPECT_FALSE(frmTest::Exists());
+    mdiFrame& f = mdiFrame::Default();
+    const BarPictures& pics = BarPictures::Get();
+    ASSERT_FALSE(pics.imgInfoUp.isNull());
+    EXPECT_EQ(f.imgInfo->pixmap().toImage(), pics.imgInfoUp.toImage());
+    EXPECT_EQ(f.imgDict->pixmap().toImage(), pics.imgDictUp.toImage());
+    // A press shows the pressed picture.
+    QTest::mousePress(f.imgDict, Qt::LeftButton);
+    EXPECT_EQ(f.imgDict->pixmap().toImage(), pics.imgDictDown.toImage());
+    EXPECT_NE(frmTest::Default().mmcMed, nullptr);
 }
 
 TEST_F(StartTest, WithoutThePictureLibraryTheStartGoesOnWithAnEmptyLibrary) {

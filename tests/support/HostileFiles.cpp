@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sqlite3.h>
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -23,6 +25,40 @@ bool MakeSparseFile(const QString& path, qint64 length) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.resize(length);
+}
+
+bool PointInnerPageAtOneChild(const QString& path, const QString& table) {
+    int root = 0, pageSize = 0;
+    sqlite3* raw = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(raw, "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master "
+                                "WHERE name = ?", -1, &st, nullptr);
+        const QByteArray name = table.toUtf8();
+        sqlite3_bind_text(st, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(st) == SQLITE_ROW) {
+            root = sqlite3_column_int(st, 0);
+            pageSize = sqlite3_column_int(st, 1);
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(raw);
+    if (root < 1 || pageSize < 512) return false;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite)) return false;
+    const qint64 at = qint64(root - 1) * pageSize;
+    f.seek(at);
+    QByteArray page = f.read(pageSize);
+    if (page.size() != pageSize || page[0] != 0x05) return false;  // an inner page of a table
+    const int cells = uint8_t(page[3]) << 8 | uint8_t(page[4]);
+    if (cells < 1) return false;
+    const QByteArray child = page.mid(8, 4);  // the right-most child
+    for (int i = 0; i < cells; ++i) {
+        const int cell = uint8_t(page[12 + 2 * i]) << 8 | uint8_t(page[13 + 2 * i]);
+        page.replace(cell, 4, child);
+    }
+    f.seek(at);
+    return f.write(page) == pageSize;
 }
 
 bool FinishesWithoutWaitingOn(const QString& pipe, const std::function<void()>& work, int timeoutMs) {

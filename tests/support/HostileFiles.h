@@ -8,6 +8,11 @@
 bool MakePipe(const QString& path);
 // Makes a file of the given length that takes no disk space (a hole).
 bool MakeSparseFile(const QString& path, qint64 length);
+// Damages a closed SQLite file as a broken disk or a hand edit can: every child of the
+// table's root page (an inner page) is made to point at its right-most child, which
+// is then reached again and again by every walk over the table. False when the root
+// is no inner page with more than one child.
+bool PointInnerPageAtOneChild(const QString& path, const QString& table);
 
 // Runs work on the calling thread while a watchdog waits; when work has not ended
 // after timeoutMs, the watchdog opens the pipe for writing and closes it again, which

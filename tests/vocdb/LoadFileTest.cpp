@@ -7,6 +7,9 @@
 #include "core/files/PathConfig.h"
 #include "core/files/StartPaths.h"
 #include "vocdb/FileOptions.h"
+#include "platform/db/DbCheckedFiles.h"
+#include "platform/db/DbNames.h"
+#include "support/HostileFiles.h"
 
 #include <QFileInfo>
 
@@ -290,4 +293,44 @@ TEST_F(LoadFileTest, EntryNumberBeyondTheListsLimitIsRefusedByName) {
     EXPECT_TRUE(gLoadFailed);
     EXPECT_EQ(gOpenFile.Name, "");
     EXPECT_FALSE(gVocDb.IsOpen());
+}
+
+// A large file that no run has seen is checked in full while its entries are counted
+// beside the check. A damaged one is refused with the open's message, and neither it
+// nor any personal file of its identity is written.
+TEST_F(LoadFileTest, LargeFileSeenForTheFirstTimeLoadsOrIsRefusedWhenDamaged) {
+    const QString otherId = QStringLiteral("Lat-Cic-20050321-143005-0badbeef");
+    auto makeLarge = [&](const QString& id, const QString& name) {
+        const QString path = MakeLoadableFile(2000, id, name);
+        DbDatabase db = DbOpenDatabase(path, true, false);
+        const QString second = db.FieldNames(kVocTable)[1];
+        db.Execute("UPDATE Voc SET " + DbQuoteName(second) + " = ?", {DbValue(QString(600, QChar(0x3B1)))});
+        db.Close();
+        EXPECT_GT(QFileInfo(path).size(), 1 << 20);
+        return path;
+    };
+    makeLarge(kId, QStringLiteral("Cicero.vt2"));
+    const QString broken = makeLarge(otherId, QStringLiteral("Broken.vt2"));
+    ASSERT_TRUE(PointInnerPageAtOneChild(broken, kVocTable));
+    const QByteArray brokenBytes = prg_.read(QDir(prg_.file("")).relativeFilePath(broken));
+    DbForgetAllWhole();
+
+    LoadFile(folder_, "Cicero.vt2", false);
+    EXPECT_TRUE(TakeShown().isEmpty());
+    EXPECT_FALSE(gLoadFailed);
+    EXPECT_EQ(gVocCount, 2000);
+    EXPECT_EQ(gMaxVocNr, 2000);
+    CloseVocFile();
+
+    DialogSeam::QueueButton(vbOK);
+    LoadFile(folder_, "Broken.vt2", false);
+    const QStringList shown = TakeShown();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith("Dateizugriff verweigert!"));
+    EXPECT_TRUE(shown[0].contains(QString::fromUtf8("beschädigt"))) << shown[0].toStdString();
+    EXPECT_TRUE(gLoadFailed);
+    EXPECT_EQ(gOpenFile.Name, "");
+    EXPECT_FALSE(gVocDb.IsOpen());
+    EXPECT_EQ(prg_.read(QDir(prg_.file("")).relativeFilePath(broken)), brokenBytes);
+    EXPECT_TRUE(QDir(gUser.TrainingPath).entryList({otherId + "*"}, QDir::Files).isEmpty());
 }

@@ -4,8 +4,6 @@
 #include "core/text/LocText.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/ShortInfo.h"
-#include "platform/FsPath.h"
-#include "platform/ImageFile.h"
 #include "platform/PictureBox.h"
 #include "platform/media/MMControl.h"
 #include "platform/richtext/RichTextBox.h"
@@ -98,34 +96,7 @@ frmTest::~frmTest() {
     if (gFrmTest == this) gFrmTest = nullptr;
 }
 
-QString BarPictureName(const QString& kind, int index) {
-    return index > 0 || kind == "FullScreen" ? QStringLiteral("%1%2.png").arg(kind).arg(index)
-                                             : kind + QStringLiteral(".png");
-}
-
 void frmTest::Form_Load() {
     LocForm(this);
     ApplyColors(this);
-    const QString folder = gPicPath + "Bar/";
-    auto load = [&](const QString& kind, int index = 0) {
-        return QPixmap::fromImage(ReadImageFile(ToFsPath(folder + BarPictureName(kind, index))));
-    };
-    for (int i = 1; i <= 10; ++i) {
-        imgGenUp[i] = load("GenUp", i);
-        imgGenDown[i] = load("GenDown", i);
-    }
-    imgDictUp = load("DictUp");
-    imgDictDown = load("DictDown");
-    imgCorrectUp = load("CorrectUp");
-    imgCorrectDown = load("CorrectDown");
-    imgEditUp = load("EditUp");
-    imgEditDown = load("EditDown");
-    imgInfoUp = load("InfoUp");
-    imgInfoDown = load("InfoDown");
-    imgFullScreen[0] = load("FullScreen", 0);
-    imgFullScreen[1] = load("FullScreen", 1);
-    for (int i = 1; i <= 3; ++i) {
-        imgUserLevelOn[i] = load("UserLevelOn", i);
-        imgUserLevelOff[i] = load("UserLevelOff", i);
-    }
 }

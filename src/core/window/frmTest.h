@@ -1,8 +1,9 @@
 #pragma once
 // The hidden holder window: it is never shown and holds the controls that other
 // modules borrow for measuring, converting and playing (the measuring box, the
-// scratch rich-text box, the media devices) and the pictures of the main window's
-// bars. Each module that needs one of them adds its control here as a member.
+// scratch rich-text box, the media devices). The pictures of the main window's bars
+// are kept apart (BarPictures): the bar is built at start, this window when first
+// needed. Each module that needs one of them adds its control here as a member.
 #include <QPixmap>
 #include <QWidget>
 
@@ -27,18 +28,7 @@ public:
     MMControl* mmcMed = nullptr;
     MMControl* mmcAvi = nullptr;
     MMControl* mmcMid = nullptr;
-    // Pictures of the command images 1..10, released and pressed.
-    std::array<QPixmap, 11> imgGenUp, imgGenDown;
-    // Pictures of the tool images, released and pressed.
-    QPixmap imgDictUp, imgDictDown, imgCorrectUp, imgCorrectDown, imgEditUp, imgEditDown,
-        imgInfoUp, imgInfoDown;
-    // The full-screen switch: item 0 panels hidden, item 1 panels shown.
-    std::array<QPixmap, 2> imgFullScreen;
-    // The program-level images 1..3, the current level's and the others'.
-    std::array<QPixmap, 4> imgUserLevelOn, imgUserLevelOff;
-
-    // Localises the window and reads the bar pictures from the Pic folder's "Bar"
-    // subfolder; a missing picture stays empty.
+    // Localises the window.
     void Form_Load();
 
     // The scratch rich-text box for conversions through RTF.
@@ -79,6 +69,3 @@ private:
 extern void (*gMusicDoneHook)(int16_t notifyCode);
 // Called with the request of tmrMedia's "Tag" (never empty) when the timer runs out.
 extern void (*gMediaTimerHook)(const QString& request);
-
-// The names of the bar picture files (without folder), as the generator writes them.
-QString BarPictureName(const QString& kind, int index = 0);

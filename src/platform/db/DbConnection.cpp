@@ -3,6 +3,7 @@
 
 #include "platform/db/DbCheckedFiles.h"
 #include "platform/db/DbCollation.h"
+#include "platform/db/DbCountAhead.h"
 #include "platform/db/DbCursor.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbFileForm.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <system_error>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,6 +41,9 @@ void Unlist(const DbConnection* c) {
 }
 
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
+
+// Below this size a count takes about a millisecond: not worth a thread of its own.
+constexpr qint64 kCountAheadBytes = 1 << 20;
 
 // The SQLite header of the file carries the engine's application id (bytes 68 to 71,
 // big-endian): only files of the engine are ever repaired by it.
@@ -169,7 +174,8 @@ std::shared_ptr<DbConnection> DbConnection::Open(const QString& path, bool exclu
     const bool asItStands = readOnly && InLogModeWithoutLog(path);
     const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX |
                       SQLITE_OPEN_EXRESCODE | (asItStands ? SQLITE_OPEN_URI : 0);
-    int rc = sqlite3_open_v2((asItStands ? ImmutableUri(path) : Native(path)).constData(), &c->db_, flags, nullptr);
+    const QByteArray openName = asItStands ? ImmutableUri(path) : Native(path);
+    int rc = sqlite3_open_v2(openName.constData(), &c->db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close_v2(c->db_);
         c->db_ = nullptr;
@@ -180,8 +186,21 @@ std::shared_ptr<DbConnection> DbConnection::Open(const QString& path, bool exclu
         // learn that writing was refused.
         if (!readOnly && sqlite3_db_readonly(c->db_, "main") == 1)
             RaiseError(errDbExclusiveLocked, QStringLiteral("write-protected: ") + path);
+        // The check of a file not known whole reads all of it; the tables of a large
+        // one are counted beside it, for a reader that keeps the counts. A failed
+        // check ends the counting unheard.
+        std::unique_ptr<DbCountAhead> ahead;
+        if (readOnly && QFileInfo(path).size() >= kCountAheadBytes && !DbKnownWhole(path)) {
+            try {
+                ahead = std::make_unique<DbCountAhead>(openName, flags);
+            } catch (const std::system_error&) {
+                // No thread to be had: the tables are counted when asked for.
+            }
+        }
         c->Configure(exclusive);
         c->Validate();
+        if (ahead)
+            for (const auto& [table, count] : ahead->Finish()) DbRememberCount(path, table, count);
         if (!readOnly) c->EnterWriteMode();
     } catch (const RunTimeError& e) {
         c->Close();

@@ -8,14 +8,18 @@
 #include "platform/RunTimeError.h"
 
 #include "support/ErrorOf.h"
+#include "support/HostileFiles.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,6 +46,10 @@ protected:
         const int64_t n = rs.RecordCount();
         db.Close();
         return n;
+    }
+    static QByteArray ReadAll(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     // Overwrites bytes in the middle of the file, keeping its size.
     void Scribble(const QString& path) {
@@ -97,6 +105,40 @@ TEST_F(DbCheckedFiles, CountFollowsChangesByTheEngineAndByOthers) {
     ASSERT_EQ(sqlite3_exec(raw, "INSERT INTO Voc (Latein) VALUES ('y')", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(raw);
     EXPECT_EQ(rs.RecordCount(), 292);
+}
+
+// A large file that is not known whole has its tables counted beside its full check:
+// once it is open, the count is known without a pass of its own. A damaged copy is
+// refused, stays as it was, and nothing counted of it is kept.
+TEST_F(DbCheckedFiles, LargeFileIsCountedBesideItsCheckUnlessTheCheckFails) {
+    {
+        DbDatabase db = DbOpenDatabase(path_, true, false);
+        db.BeginTrans();
+        for (int i = 0; i < 4000; ++i)
+            db.Execute(QStringLiteral("INSERT INTO Voc (Latein) VALUES (?)"), {DbValue(QString(300, QChar('a' + i % 26)))});
+        db.CommitTrans();
+        db.Close();
+    }
+    ASSERT_GT(QFileInfo(path_).size(), 1 << 20);
+    const QString broken = dir_.filePath(QStringLiteral("Broken.vt2"));
+    ASSERT_TRUE(QFile::copy(path_, broken));
+    ASSERT_TRUE(PointInnerPageAtOneChild(broken, QStringLiteral("Voc")));
+    const QByteArray brokenBytes = ReadAll(broken);
+    // Only a file that has rested for a second is remembered as whole.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    DbForgetAllWhole();
+    int64_t count = 0;
+    {
+        DbDatabase db = DbOpenDatabase(path_, false, true);
+        ASSERT_TRUE(DbKnownCount(path_, QStringLiteral("Voc"), count));
+        EXPECT_EQ(count, 4300);
+        DbRecordset rs = db.OpenTable(QStringLiteral("Voc"));
+        EXPECT_EQ(rs.RecordCount(), 4300);
+    }
+    EXPECT_EQ(ErrorOf([&] { DbOpenDatabase(broken, false, true); }), errDbCorrupt);
+    EXPECT_FALSE(DbKnownWhole(broken));
+    EXPECT_FALSE(DbKnownCount(broken, QStringLiteral("Voc"), count));
+    EXPECT_EQ(ReadAll(broken), brokenBytes);
 }
 
 // The stamps kept in a store between runs of the program. A "restart" forgets what the

@@ -7,6 +7,7 @@
 #include "platform/RunTimeError.h"
 
 #include "support/ErrorOf.h"
+#include "support/HostileFiles.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -234,30 +235,8 @@ TEST_F(DbHostileFile, TruncatedFilesFailWithTheEnginesErrors) {
 // levels, for longer than anyone waits). The open refuses it.
 TEST_F(DbHostileFile, PageReachedTwiceIsRefusedAtTheOpen) {
     const QString path = MakeFile();
-    int root = 0, pageSize = 0;
-    {
-        sqlite3* raw = nullptr;
-        ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &raw), SQLITE_OK);
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(raw, "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master "
-                                "WHERE name = 'Voc'", -1, &st, nullptr);
-        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
-        root = sqlite3_column_int(st, 0);
-        pageSize = sqlite3_column_int(st, 1);
-        sqlite3_finalize(st);
-        sqlite3_close(raw);
-    }
-    QByteArray bytes = ReadBytes(path);
-    const qsizetype page = qsizetype(root - 1) * pageSize;
-    ASSERT_EQ(bytes[page], 0x05);  // an inner page of a table
-    const int cells = uint8_t(bytes[page + 3]) << 8 | uint8_t(bytes[page + 4]);
-    ASSERT_GT(cells, 1);
-    const QByteArray child = bytes.mid(page + 8, 4);  // the right-most child
-    for (int i = 0; i < cells; ++i) {
-        const int at = uint8_t(bytes[page + 12 + 2 * i]) << 8 | uint8_t(bytes[page + 13 + 2 * i]);
-        bytes.replace(page + at, 4, child);
-    }
-    WriteBytes(path, bytes);
+    ASSERT_TRUE(PointInnerPageAtOneChild(path, QStringLiteral("Voc")));
+    const QByteArray bytes = ReadBytes(path);
     for (const bool readOnly : {true, false})
         EXPECT_EQ(ErrorOf([&] { DbOpenDatabase(path, false, readOnly); }), errDbCorrupt);
     EXPECT_EQ(ReadBytes(path), bytes);
