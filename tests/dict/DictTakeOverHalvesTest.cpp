@@ -170,6 +170,16 @@ TEST_F(TakeOverHalves, EachLanguageGoesIntoItsOwnColumnFromEitherHalf) {
             EXPECT_FALSE(stored.contains(QString::fromUtf8(c.in[1 - k]))) << cols[k].toStdString() << ": " << stored.toStdString();
         }
         EXPECT_EQ(gVocCount, 1);
+        // the caption beside the button names the entry written, whole and in sight
+        const QLabel* caption = p.lblChoice;
+        EXPECT_TRUE(caption->text().contains("Nr. 1")) << caption->text().toStdString();
+        const QRect need = caption->fontMetrics().boundingRect(
+            QRect(0, 0, caption->width(), 1000), Qt::TextShowMnemonic | (caption->wordWrap() ? Qt::TextWordWrap : 0),
+            caption->text());
+        EXPECT_LE(need.width(), caption->width()) << caption->text().toStdString();
+        EXPECT_LE(need.height(), caption->height()) << caption->text().toStdString();
+        EXPECT_FALSE(caption->geometry().intersects(p.cmdEnterToVoc->geometry()));
+        EXPECT_FALSE(caption->geometry().intersects(p.lstChoice->geometry()));
         // the same lines again: the row is there, nothing is written, the learner is told
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);
