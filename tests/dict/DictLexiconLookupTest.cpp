@@ -318,9 +318,10 @@ TEST_F(DictLexiconLookup, SuggestionLinesOfGlyphFontLemmasAreReadable) {
         const char* text;
         const char* word;
         const char* letters;  // the bare letters as a code-page line shows them
+        const char* codes;    // the lemma in the codes of the glyph font
     } cases[] = {
-        {"Griechisch", "ὁ λόγος", "λόγος", "λογος"},
-        {"Hebräisch", "בְּרֵאשִׁית בָּרָא אֱלֹהִים", "אֱלֹהִים", "אלהים"},
+        {"Griechisch", "ὁ λόγος", "λόγος", "λογος", "lo,goj"},
+        {"Hebräisch", "בְּרֵאשִׁית בָּרָא אֱלֹהִים", "אֱלֹהִים", "אלהים", "alhy~"},
     };
     frmDict& w = Open();
     for (const auto& c : cases) {
@@ -339,7 +340,11 @@ TEST_F(DictLexiconLookup, SuggestionLinesOfGlyphFontLemmasAreReadable) {
                 EXPECT_TRUE(ch.isSpace() || m.inFont(ch)) << item->text().toStdString() << " in " << item->font().family().toStdString();
             const bool glyphFont = item->font().family() == ResolveFace(QStringLiteral("Bwgrkl"), 0).family ||
                                    item->font().family() == ResolveFace(QStringLiteral("Bwhebb"), 0).family;
-            if (glyphFont || item->text().contains(QString::fromUtf8(c.letters))) lemma = true;
+            // The glyph font has a glyph, blank or not, for every code: a line in it
+            // must hold the font's codes of the lemma, not its code-page letters.
+            if ((glyphFont && item->text().contains(QString::fromUtf8(c.codes))) ||
+                (!glyphFont && item->text().contains(QString::fromUtf8(c.letters))))
+                lemma = true;
         }
         EXPECT_TRUE(lemma);
     }

@@ -14,6 +14,7 @@
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/ConfigTables.h"
 #include "core/settings/OptKeys.h"
+#include "render/styles/Styles.h"
 #include "platform/db/DbRecordset.h"
 #include "platform/richtext/RichTextBox.h"
 
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 
@@ -81,6 +83,9 @@ protected:
         SetOptInt(82040, 0);      // "Aus der ersten Gruppe", as shipped
         SetOptInt(82044, 1);      // at most one keyword per half
         SetOptBool(81097, true);  // no entry twice
+        // the styles a file made through "Vokabeldatei > Neu" takes from its folder's preset
+        const QString preset = QStringLiteral(GLOSSA_BUILT_DIC_DIR) + "../Sty/" + langFolder + ".sty";
+        if (!langFolder.isEmpty() && QFile::exists(preset)) LoadStyles(preset, false);
     }
 
     static frmDict& Open() {
@@ -160,6 +165,14 @@ TEST_F(TakeOverHalves, EachLanguageGoesIntoItsOwnColumnFromEitherHalf) {
         ASSERT_EQ(w.lstResult->currentRow(), row);
         DictTakeOverPanel& p = *w.TakeOver;
         ASSERT_TRUE(p.lstChoice->isVisible());
+        // a line shown in a Greek or Hebrew glyph font holds the font's codes, which
+        // spell the word in Latin letters; code-page letters would show as boxes
+        for (int i = 0; i < p.lstChoice->count(); ++i) {
+            const QListWidgetItem* item = p.lstChoice->item(i);
+            if (!item->font().family().startsWith("Glossa")) continue;
+            EXPECT_TRUE(item->text().contains(QRegularExpression("[A-Za-z]")))
+                << item->text().toStdString() << " in " << item->font().family().toStdString();
+        }
         QTest::mouseClick(p.cmdEnterToVoc, Qt::LeftButton);
         EXPECT_TRUE(DialogSeam::Shown().isEmpty()) << DialogSeam::Shown().value(0).text.toStdString();
         auto rows = Rows(cols[0], cols[1]);
