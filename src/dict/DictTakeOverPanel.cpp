@@ -288,6 +288,20 @@ bool GlyphFontDraws(const QString& fontName, const QString& text) {
     return true;
 }
 
+// True when the text holds code-page letters (Greek or Hebrew codes from 192 up) and
+// no Latin letter: the glyph fonts spell their words in Latin letters, and have a
+// glyph, a blank box for most, for every other code, so such a text would show as
+// boxes in them.
+bool HoldsCodePageLetters(const QString& text) {
+    bool high = false;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z')) return false;
+        high = high || (u >= 0xC0 && u <= 0xFF);
+    }
+    return high;
+}
+
 }  // namespace
 
 void DictTakeOverPanel::MakeChoiceList(const Shown& entry, bool reuse) {
@@ -328,7 +342,7 @@ void DictTakeOverPanel::MakeChoiceList(const Shown& entry, bool reuse) {
             const QString glyph = e.HalfFont[half - 1];
             int charset = e.HalfCharset[half - 1];
             if (!glyph.isEmpty()) {
-                if (GlyphFontDraws(glyph, text)) font = glyph;
+                if (!HoldsCodePageLetters(text) && GlyphFontDraws(glyph, text)) font = glyph;
                 else charset = IsHebrewGlyphFont(glyph) ? 177 : 161;
             }
             if (font.isEmpty() && charset != 0) text = CodesToDisplay(ResolveFace(QStringLiteral("Arial"), charset), text);

@@ -86,6 +86,9 @@ protected:
         // the styles a file made through "Vokabeldatei > Neu" takes from its folder's preset
         const QString preset = QStringLiteral(GLOSSA_BUILT_DIC_DIR) + "../Sty/" + langFolder + ".sty";
         if (!langFolder.isEmpty() && QFile::exists(preset)) LoadStyles(preset, false);
+        // and the code page of its first language
+        if (langFolder == "Griechisch") SetOptInt(Opt_CharSet0, 161);
+        if (langFolder == QString::fromUtf8("Hebräisch")) SetOptInt(Opt_CharSet0, 177);
     }
 
     static frmDict& Open() {
@@ -145,6 +148,18 @@ TEST_F(TakeOverHalves, EachLanguageGoesIntoItsOwnColumnFromEitherHalf) {
         OpenTarget(QString::fromUtf8(c.folder), cols[0], cols[1]);
         frmDict& w = Open();
         ASSERT_EQ(w.CurLangFolder, QString::fromUtf8(c.folder));
+        // in a Greek or Hebrew folder the learner writes the search field in the
+        // folder's glyph font, as the files do
+        const QString glyphFont = w.CurLangFolder == "Griechisch" ? "Bwgrkl" : w.CurLangFolder == "Hebräisch" ? "Bwhebb" : "";
+        if (!glyphFont.isEmpty()) {
+            ClickTab(w.tabDict, 2);
+            ClickCheck(w.chkRtfSearch, true);
+            ClickInto(w.cboFontName->lineEdit());
+            PressKey(Qt::Key_A, Qt::ControlModifier);
+            TypeKeys(glyphFont);
+            PressKey(Qt::Key_Delete);
+            ASSERT_EQ(w.cboFontName->currentText(), glyphFont);
+        }
         QWidget* field = c.folderField ? w.rtfSearch->viewport() : w.cboSearch->lineEdit();
         ASSERT_TRUE(field->isVisible());
         ClickInto(field);
@@ -166,12 +181,18 @@ TEST_F(TakeOverHalves, EachLanguageGoesIntoItsOwnColumnFromEitherHalf) {
         DictTakeOverPanel& p = *w.TakeOver;
         ASSERT_TRUE(p.lstChoice->isVisible());
         // a line shown in a Greek or Hebrew glyph font holds the font's codes, which
-        // spell the word in Latin letters; code-page letters would show as boxes
+        // spell the word in Latin letters (code-page letters would show as boxes);
+        // the first line, the headword, is readable either way
         for (int i = 0; i < p.lstChoice->count(); ++i) {
             const QListWidgetItem* item = p.lstChoice->item(i);
             if (!item->font().family().startsWith("Glossa")) continue;
             EXPECT_TRUE(item->text().contains(QRegularExpression("[A-Za-z]")))
                 << item->text().toStdString() << " in " << item->font().family().toStdString();
+        }
+        if (!glyphFont.isEmpty() && !p.lstChoice->item(0)->font().family().startsWith("Glossa")) {
+            const QString first = p.lstChoice->item(0)->text();
+            EXPECT_TRUE(first.contains(QRegularExpression(QStringLiteral("[\\x{0370}-\\x{03FF}\\x{05D0}-\\x{05EA}]"))))
+                << first.toStdString();
         }
         QTest::mouseClick(p.cmdEnterToVoc, Qt::LeftButton);
         EXPECT_TRUE(DialogSeam::Shown().isEmpty()) << DialogSeam::Shown().value(0).text.toStdString();
