@@ -8,6 +8,7 @@
 #include "editor/BoxSelection.h"
 #include "editor/EditCatRows.h"
 #include "editor/EditMedia.h"
+#include "editor/RowLabel.h"
 #include "editor/frmDBEdit.h"
 #include "editor/model/CaretNav.h"
 #include "editor/model/CellText.h"
@@ -754,7 +755,7 @@ void EditInputPage::ShowLines(int16_t part, int16_t panel, int16_t) {
             // become letters of a glyph font that the next save would store.
             VocTextToRtf(gParsed[size_t(part)].Lines[size_t(n)].Text, cell, box, FontSizeFactor, 0, true, part, 0,
                          false);
-            P.lblVok[size_t(r - 1)]->setText(LineLabel(part, n));
+            SetRowLabel(P.lblVok[size_t(r - 1)], LineLabel(part, n));
         } else {
             box->clear();
             cell->clear();
@@ -818,7 +819,7 @@ void EditInputPage::ShowInfoRows(int16_t part, int16_t panel, int16_t, int16_t, 
             const QString label =
                 kind == 0 ? gResultCaptions[0] : gResultCaptions[size_t(kind)] + QLatin1Char(' ') + QString::number(page);
             box->setToolTip(label);
-            if (size_t(r - 1) < P.lblAdd.size()) P.lblAdd[size_t(r - 1)]->setText(label);
+            if (size_t(r - 1) < P.lblAdd.size()) SetRowLabel(P.lblAdd[size_t(r - 1)], label);
         } else {
             box->clear();
             cell->clear();

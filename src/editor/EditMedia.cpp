@@ -8,6 +8,7 @@
 #include "editor/EditInputPage.h"
 #include "editor/EditMedPanel.h"
 #include "editor/MedSlotNames.h"
+#include "editor/RowLabel.h"
 #include "editor/frmDBEdit.h"
 #include "editor/model/EditModel.h"
 #include "editor/model/EditOptKeys.h"
@@ -194,7 +195,7 @@ void EditMedia::ShowNoPart(int16_t panel) {
     EditMedPanel* P = panels[size_t(panel)];
     if (!P) return;
     P->lblMedNum->setText(QString::number(P->hsbMed->maximum()));
-    P->lblMedCapt->setText(L(panel == 1 ? QStringLiteral("Media§de1029§") : QStringLiteral("Media§de102B§")));
+    SetRowLabel(P->lblMedCapt, L(panel == 1 ? QStringLiteral("Media§de1029§") : QStringLiteral("Media§de102B§")));
 }
 
 void EditMedia::hsbMed_Change(int16_t panel) {
@@ -221,6 +222,7 @@ void EditMedia::hsbMed_Change(int16_t panel) {
                                 : L(panel == 1 ? QStringLiteral("Neu§de102A§") : QStringLiteral("Neu§de102C§")));
     CurMedLink[size_t(part)] = v;
     ReadMedLink(part, v, gEditView.chkEmpty, P->lblMedCapt);
+    SetRowLabel(P->lblMedCapt, P->lblMedCapt->text());
     {
         Raise16 lock(gEditView.EventLock);
         const QSignalBlocker block(P->vsbMed);

@@ -9,6 +9,7 @@
 #include "core/text/MarkupUtils.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/ControlHelpers.h"
+#include "editor/RowLabel.h"
 #include "editor/frmDBEdit.h"
 #include "editor/model/EditModel.h"
 #include "editor/model/EditOptKeys.h"
@@ -306,7 +307,13 @@ void EditInputPage::lblVok_Click(int16_t panel, int16_t row) {
     const int16_t first = bar.Visible ? bar.Value : 1;
     for (int16_t r = 1; r <= ShownLines(panel); ++r) {
         const int16_t n = int16_t(first + r - 1);
-        P.lblVok[size_t(r - 1)]->setText(n <= LineCount(part) ? LineLabel(part, n) : QString());
+        SetRowLabel(P.lblVok[size_t(r - 1)], n <= LineCount(part) ? LineLabel(part, n) : QString());
+    }
+    // The information panel of this part names the line by its new kind ("Zusatz zu W-Anm 1").
+    for (int16_t p = 1; p <= 2; ++p) {
+        if (InfoPartOf(p) != part || !panels[size_t(p)].f3dAdd) continue;
+        ShowInfoEntry(part, p, 0, 1);
+        ShowInfoRows(part, p, 0, 1, false);
     }
     editor_.SaveVocRefresh();
     QWidget* to = RichBox(active_) == P.rtfVok[size_t(row - 1)] ? static_cast<QWidget*>(P.rtfVok[size_t(row - 1)])

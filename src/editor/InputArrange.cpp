@@ -312,7 +312,8 @@ void EditInputPage::ArrangeInput(QFrame* panel, int32_t& left, int32_t& top, int
             cell->setVisible(shown);
             box->setVisible(shown);
             QLabel* lbl = info ? P.lblAdd[size_t(i - 1)] : P.lblVok[size_t(i - 1)];
-            MoveTwips(lbl, 120, t + 60, 735, 255);
+            // The caption has the room up to the separator cell (a pixel apart).
+            MoveTwips(lbl, 120, t + 60, 930 - 120 - PixToTwipsX(1), 255);
             lbl->clear();
             lbl->setVisible(shown);
         }

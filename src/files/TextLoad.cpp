@@ -170,6 +170,40 @@ private:
         }
     }
 
+    // A cell as a spreadsheet writes it into a CSV file: between double quotes when it
+    // holds a separator of the main part or a quote (doubled inside). When the item at
+    // pos is such a cell, text gets its content, at and the result are FindLead's for
+    // the place after the closing quote, and after is that place; else after is 0.
+    // Other quoted items stay as they stand: a quote may be a letter of a glyph font.
+    int QuotedCell(QStringView body, qsizetype pos, QString& text, qsizetype& at, qsizetype& after) const {
+        after = 0;
+        if (pos >= body.size() || body[pos] != u'"') return -1;
+        qsizetype q = pos + 1;
+        bool doubled = false;
+        for (;;) {
+            q = body.indexOf(u'"', q);
+            if (q < 0) return -1;
+            if (q + 1 < body.size() && body[q + 1] == u'"') {
+                doubled = true;
+                q += 2;
+                continue;
+            }
+            break;
+        }
+        const QStringView inner = body.mid(pos + 1, q - pos - 1);
+        bool needed = doubled;
+        for (size_t i = 2; i < items_.size() && !needed; ++i)
+            needed = !items_[i].Lead.isEmpty() && inner.contains(items_[i].Lead);
+        if (!needed) return -1;
+        qsizetype leadAt = -1;
+        const int f = FindLead(body, q + 1, leadAt);
+        if (f >= 0 ? leadAt != q + 1 : q + 1 != body.size()) return -1;
+        text = inner.toString().replace(QStringLiteral("\"\""), QStringLiteral("\""));
+        at = leadAt;
+        after = q + 1;
+        return f;
+    }
+
     // Reads the body; true when stopped.
     bool Read(QStringView body) {
         const int32_t count = int32_t(items_.size()) - 1;
@@ -182,17 +216,19 @@ private:
             SetFollowers(cur);
             if (followers_->empty()) return false;
             qsizetype at = -1;
-            const int f = FindLead(body, pos, at);
             QString piece;
             pieceAt_ = pos;
+            qsizetype after = 0;
+            int f = QuotedCell(body, pos, piece, at, after);
+            if (after == 0) f = FindLead(body, pos, at);
             int32_t next = 0;
             bool nextStarts = false;
             if (f < 0) {
                 if (pos >= body.size()) return false;
-                piece = body.mid(pos).toString();
+                if (after == 0) piece = body.mid(pos).toString();
                 pos = body.size();
             } else {
-                piece = body.mid(pos, at - pos).toString();
+                if (after == 0) piece = body.mid(pos, at - pos).toString();
                 const FollowerRec& follower = (*followers_)[size_t(f)];
                 pos = at + follower.Lead.size();
                 next = follower.Item;
@@ -299,6 +335,9 @@ private:
         if (it.Kind != kElemSkip && it.Elem != 0) CheckOdd(text);
         switch (it.Kind) {
         case kElemLang: {
+            // An empty item (a list's sentence column left blank) is passed over: it
+            // would give the entry an empty line to learn.
+            if (text.trimmed().isEmpty()) break;
             const int s = std::clamp<int>(it.Side, 1, 2);
             texts_[s - 1][it.Part == 1 ? 0 : 1] += TextToVocLines(text, int16_t(s), it.Part, rules_);
             touched_[s - 1] = true;

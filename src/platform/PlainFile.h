@@ -13,3 +13,8 @@ bool ReadPlainFile(const QString& fsPath, qint64 maxBytes, QByteArray& out, File
 bool PathEntryExists(const QString& fsPath);
 // True when a regular file stands at the path itself (not a link to one).
 bool IsPlainRegularFile(const QString& fsPath);
+// True when a save may put its file at the path: nothing stands there, or a regular
+// file that is not a link. A save into the program's or a user's folders asks this
+// first and writes nothing when a link, a pipe, a device or a folder stands there;
+// its work file is then moved over the name itself, never through a link.
+bool IsPlainFilePlace(const QString& fsPath);

@@ -37,6 +37,13 @@ bool IsPlainRegularFile(const QString& fsPath) {
     return !fsPath.isEmpty() && ::lstat(Native(fsPath).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool IsPlainFilePlace(const QString& fsPath) {
+    struct stat st {};
+    if (fsPath.isEmpty()) return false;
+    if (::lstat(Native(fsPath).constData(), &st) != 0) return errno == ENOENT || errno == ENOTDIR;
+    return S_ISREG(st.st_mode);
+}
+
 namespace {
 
 int OpenRegular(const QString& fsPath, qint64 maxBytes, FileRefusal* why, qint64* size, bool refuseLink) {

@@ -37,7 +37,10 @@ QString GetTutorPicFile(const QString& name) {
     if (folder.isEmpty() || !IsSafeTutorPicName(bare)) return QString();
     QDir dir(folder);
     const QStringList files =
-        dir.entryList({QStringLiteral("Tutor_") + bare + QStringLiteral(".*")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+        // Only plain files: a link put among the pictures is not followed, and a pipe
+        // or a device is never listed.
+        dir.entryList({QStringLiteral("Tutor_") + bare + QStringLiteral(".*")}, QDir::Files | QDir::NoSymLinks,
+                      QDir::Name | QDir::IgnoreCase);
     if (files.isEmpty()) return QString();
     return dir.filePath(files.first());
 }

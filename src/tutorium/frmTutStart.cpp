@@ -78,9 +78,11 @@ QLineEdit* MakeBox(QWidget* parent, const char* name, QRect r) {
 
 int32_t RoundVal(const QString& text) { return int32_t(std::nearbyint(ValSng(text, 0))); }
 
+// Plain picture files only, as GetTutorPicFile finds them: a link among them is not listed.
 QStringList TutorFiles(const QString& folder) {
     if (folder.isEmpty()) return {};
-    return QDir(folder).entryList({QStringLiteral("Tutor_*.*")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    return QDir(folder).entryList({QStringLiteral("Tutor_*.*")}, QDir::Files | QDir::NoSymLinks,
+                                  QDir::Name | QDir::IgnoreCase);
 }
 
 bool LibraryHasTutors() { return gMergePackages.contains(QLatin1String("/tut/")); }

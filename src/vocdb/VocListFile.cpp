@@ -11,6 +11,7 @@
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
+#include "core/window/ErrorReport.h"
 #include "platform/Dialogs.h"
 #include "platform/FsPath.h"
 #include "platform/PlainFile.h"
@@ -300,7 +301,9 @@ bool ReadVocListFile(const QString& path, int32_t minimum) {
 
 void LoadVocList() {
     ClearVocList();
-    if (!gVocListPath.isEmpty() && QFileInfo::exists(ToFsPath(gVocListPath))) {
+    // Whatever stands in the list's place counts, a dangling link too: it is reported
+    // as a list that cannot be read, not taken for a missing list and saved over.
+    if (!gVocListPath.isEmpty() && PathEntryExists(ToFsPath(gVocListPath))) {
         if (!ReadVocListFile(gVocListPath, gMaxVocNr)) {
             const QString copy = KeepBrokenCopy(gVocListPath);
             ReportBrokenVocList(gVocListPath, copy);
@@ -319,7 +322,10 @@ void WriteVocList() { WriteVocListTo(gVocListPath); }
 
 void WriteVocListTo(const QString& path) {
     if (path.isEmpty()) return;
-    // A Training folder or list that is a link out of the users folder is not written through.
+    // A link, a pipe or a device in the list's own place is refused as the reader
+    // refuses it, and nothing is written (the list in memory stays); nor is a list
+    // written through a Training folder that is a link out of the users folder.
+    if (!IsPlainFilePlace(ToFsPath(path))) RaiseError(errPathFileAccess, path);
     if (!WriteStaysInUsersFolder(path)) RaiseError(errPermissionDenied, path);
     try {
         CreateFolderPath(path, true);
@@ -336,7 +342,9 @@ void WriteVocListTo(const QString& path) {
 void SaveVocList() {
     try {
         WriteVocList();
-    } catch (const RunTimeError&) {
-        // The old list file stays as it was.
+    } catch (const RunTimeError& e) {
+        // The old list file stays as it was and the list in memory too; the learner
+        // is told that the results were not saved.
+        ReportError(0, e.number(), QStringLiteral("modMain.SaveVocList"), gVocListPath);
     }
 }

@@ -1,5 +1,6 @@
 // Files of records that are no files of the program (a pipe, a device, an enormous
-// file) are refused at once; saves write through symbolic links; a save killed at any
+// file) are refused at once, when read and when saved; a save never goes through a
+// symbolic link in the file's place; a save killed at any
 // moment leaves the old or the new file and no work file after the next save.
 #include "core/files/SeqFile.h"
 #include "platform/RunTimeError.h"
@@ -11,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -63,24 +65,40 @@ TEST_F(SeqFileHostile, PipesDevicesAndEnormousFilesAreRefusedAtOnce) {
     }
 }
 
-TEST_F(SeqFileHostile, SaveWritesThroughSymbolicLinks) {
+// A save refuses what the reader refuses in the file's place, and writes nothing:
+// a link planted there (also a chain of links, or one that leads nowhere) would carry
+// the save onto another file; a pipe or a device would hold the save up.
+TEST_F(SeqFileHostile, SaveRefusesALinkPipeOrDeviceInTheFilesPlace) {
     QDir(dir_.path()).mkdir("real");
-    const QString target = Path("real/Opt.dat"), link1 = Path("Link1.dat"), link2 = Path("Link2.dat");
+    const QString target = Path("real/Opt.dat"), link1 = Path("Link1.dat"), link2 = Path("Link2.dat"),
+                  dangling = Path("Dangling.dat"), pipe = Path("Pipe.dat"), zero = Path("Zero.dat");
     Save(target, "alt");
+    const QByteArray before = Read(target);
     ASSERT_TRUE(QFile::link(target, link1));
     ASSERT_TRUE(QFile::link(link1, link2));  // a chain of links
-    Save(link2, "neu");
+    ASSERT_TRUE(QFile::link(Path("real/Neu.dat"), dangling));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link("/dev/null", zero));
+    for (const QString& place : {link1, link2, dangling, pipe, zero}) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(ErrorOf([&] { Save(place, "neu"); }), errPathFileAccess) << place.toStdString();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << place.toStdString();
+        SeqReader r;  // the reader answers the same
+        EXPECT_EQ(ErrorOf([&] { r.Open(place); }), errPathFileAccess) << place.toStdString();
+    }
+    EXPECT_EQ(Read(target), before);
+    EXPECT_FALSE(QFileInfo::exists(Path("real/Neu.dat")));
     EXPECT_TRUE(QFileInfo(link1).isSymLink());
     EXPECT_TRUE(QFileInfo(link2).isSymLink());
+    EXPECT_TRUE(QFileInfo(dangling).isSymLink());
+    EXPECT_TRUE(WorkFiles(dir_.path()).isEmpty());
+    EXPECT_TRUE(WorkFiles(Path("real")).isEmpty());
+    // The file itself is still saved as before.
+    Save(target, "neu");
     SeqReader r;
     r.Open(target);
     r.Header();
     EXPECT_EQ(r.Str(), "neu");
-    // A link in the file's own place is not followed when reading.
-    SeqReader viaLink;
-    EXPECT_EQ(ErrorOf([&] { viaLink.Open(link2); }), errPathFileAccess);
-    EXPECT_TRUE(WorkFiles(dir_.path()).isEmpty());
-    EXPECT_TRUE(WorkFiles(Path("real")).isEmpty());
 }
 
 // A child process saves the file over and over, with two contents in turn; it is

@@ -44,6 +44,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <array>
 
 // The input page with room for the media panels.
@@ -434,4 +435,41 @@ TEST_F(EditMediaTest, AMediaLayerMarkSplitsTheSegmentAndTheNewLayerTakesItsOwnMe
     // The picture stays with "Ha"; the empty layer at the end is left out.
     EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("Ha<med><pic>h.jpg</pic></med>us")}))));
     w.cmdOK_Click();
+}
+
+// At 800x600 (the editor 629 x 516 pixels) the caption above a media panel shows
+// whole, also the long one of a right answer of a gap in a sentence.
+TEST_F(EditMediaTest, TheMediaCaptionShowsWholeAt800x600) {
+    Add(Column({QStringLiteral("domus")}, {QStringLiteral("<sep><par></sep>Domus <gap>magna<add><rig>ingens<med><aud>"
+                                                          "a.wav</aud></med></rig></add></gap> est.")}),
+        Column({QStringLiteral("Haus")}));
+    frmDBEdit& w = EditInputPageTest::Open(QSize(629, 516));
+    EditInputPage& page = Page(w);
+    for (QCheckBox* c : {page.chkAdd1, page.chkAdd2}) {
+        c->setFocus();
+        QTest::keyClick(c, Qt::Key_Space);
+        ASSERT_FALSE(c->isChecked());
+    }
+    page.txtVokLines->setText(QStringLiteral("3"));
+    ShowMedia(w);
+    QApplication::processEvents();
+    const auto& labels = page.panels[1].lblVok;
+    const auto sentence = std::find_if(labels.begin(), labels.end(), [](QLabel* l) { return l->text() == "Satz 1"; });
+    ASSERT_NE(sentence, labels.end());
+    QTest::mouseClick(Line(w, 1, int(sentence - labels.begin()) + 1)->viewport(), Qt::LeftButton);
+    // The caption names the language as the file's settings do; the entry is loaded,
+    // so the fixture's column "L1" may now take a long language name.
+    SetOptStr(Opt_LangName1, QStringLiteral("Griechisch"));
+    QLabel* caption = Med(1).lblMedCapt;
+    ASSERT_TRUE(caption->isVisible());
+    QStringList seen, cut;
+    for (int v = Med(1).hsbMed->minimum(); v <= Med(1).hsbMed->maximum(); ++v) {
+        Med(1).hsbMed->setValue(v);
+        QApplication::processEvents();
+        seen << caption->text();
+        if (caption->fontMetrics().horizontalAdvance(caption->text()) > caption->contentsRect().width())
+            cut << caption->text() + " " + QString::number(caption->width());
+    }
+    EXPECT_TRUE(seen.contains(QStringLiteral("Media: Satz 1, Lücke 1: Richtig 1 (Griechisch)"))) << seen.join(", ").toStdString();
+    EXPECT_EQ(cut.join(", ").toStdString(), "");
 }

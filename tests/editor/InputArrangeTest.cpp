@@ -275,6 +275,48 @@ TEST_F(InputArrangeTest, TheRowLabelStepsTheLineKind) {
     EXPECT_EQ(page.panels[1].lblVok[3]->text(), QString());
 }
 
+// At 800x600 the captions left of the boxes show whole, the number after "W-Anm"
+// and "S-Anm" too (it was cut to a stroke that read as "W-Anm :").
+TEST_F(InputArrangeTest, RowCaptionsShowWholeAt800x600) {
+    auto column = [](const QString& lines) {
+        const QString m = QStringLiteral("\r\n<ent>") + lines + QStringLiteral("\r\n</ent>");
+        return MakeKeyText(m, 1) + m;
+    };
+    Add(column(QStringLiteral("<wrd><lin>domus<add><giv>d</giv><rig>r</rig><wro>f</wro><inf>i</inf></add></lin><lin.c>nota<add><giv>n</giv></add></lin></wrd><phr><lin>Domus magna est.</lin>"
+                              "<lin.c>nota</lin></phr>")),
+        Column({QStringLiteral("Haus")}));
+    frmDBEdit& w = Open(QSize(629, 516));
+    EditInputPage& page = Page(w);
+    page.txtVokLines->setText(QStringLiteral("4"));
+    page.cmdShow_Click();
+    QApplication::processEvents();
+    QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
+    QApplication::processEvents();
+    const EditInputPage::Panel& P = page.panels[1];
+    QStringList seen, cut;
+    std::vector<QLabel*> labels(P.lblVok.begin(), P.lblVok.end());
+    labels.insert(labels.end(), P.lblAdd.begin(), P.lblAdd.end());
+    for (QLabel* l : labels) {
+        if (!l->isVisible() || l->text().isEmpty()) continue;
+        seen << l->text();
+        if (l->fontMetrics().horizontalAdvance(l->text()) > l->contentsRect().width()) cut << l->text();
+        // The caption ends before the separator cell of its row.
+        if (l->geometry().right() >= P.txtVok[0]->geometry().left()) cut << l->text() + " (overlaps)";
+    }
+    EXPECT_TRUE(seen.contains(QStringLiteral("W-Anm 1"))) << seen.join(", ").toStdString();
+    EXPECT_TRUE(seen.contains(QStringLiteral("S-Anm 1"))) << seen.join(", ").toStdString();
+    EXPECT_TRUE(seen.contains(QStringLiteral("Vorgeben"))) << seen.join(", ").toStdString();
+    EXPECT_EQ(cut.join(", ").toStdString(), "");
+    // A line's kind stepped by its caption: the information panel names the line by
+    // the caption's new text on every click, the second click on the same row too.
+    QLabel* second = P.lblVok[1];
+    for (const char* want : {"Wort 2", "Form 2", "W-Anm 1"}) {
+        QTest::mouseClick(second, Qt::LeftButton);
+        EXPECT_EQ(second->text().toStdString(), want);
+        EXPECT_EQ(P.lblAddCapt->text().toStdString(), "Zusatz zu " + std::string(want) + " (L1)");
+    }
+}
+
 TEST_F(InputArrangeTest, PreviewShowsThePartOfItsSwitchAndComposesOnlyOnChange) {
     Add(Column({QStringLiteral("domus")}), Column({QStringLiteral("Haus")}));
     frmDBEdit& w = Open();

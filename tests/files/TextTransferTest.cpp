@@ -191,6 +191,60 @@ TEST_F(TextTransferTest, ImportCases) {
     }
 }
 
+// A list with a sentence column for each side where most entries have no sentence
+// (as the export writes it): an empty item adds no empty sentence to the entry.
+TEST_F(TextTransferTest, AnEmptyItemAddsNoEmptyLine) {
+    TextTransferSettings s = Defaults();
+    s.Cont = QStringLiteral("[Latein: Stichwörter]<TAB>[Deutsch: Stichwörter]<TAB>[Latein: Satz]<TAB>[Deutsch: Satz]<ENTER>");
+    const TextImportResult r =
+        Import(Write("amicus\tFreund\t\t\r\ndomus\tHaus\tDomus magna est.\tDas Haus ist gro\xC3\x9F.\r\nvia\tWeg\t \t\r\n"), s);
+    EXPECT_EQ(TextImportMessage(r, QStringLiteral("liste.txt")).toStdString(),
+              "3 Vokabeln wurden aus der Textdatei liste.txt in die Vokabeldatei importiert!");
+    DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT * FROM \"Voc\" ORDER BY \"Nr\""));
+    std::vector<bool> sentence1, sentence2;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        sentence1.push_back(rs.Value(QStringLiteral("Latein")).asText().contains(QStringLiteral("<phr>")));
+        sentence2.push_back(rs.Value(QStringLiteral("Deutsch")).asText().contains(QStringLiteral("<phr>")));
+    }
+    rs.Close();
+    EXPECT_EQ(sentence1, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(sentence2, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(Column(1), (QStringList{"amicus", "domus", "via"}));
+    EXPECT_EQ(Column(2), (QStringList{"Freund", "Haus", "Weg"}));
+}
+
+// A list saved by a spreadsheet as CSV: a cell that holds the separator or a quote
+// stands between double quotes, a quote inside doubled. Other cells are read as they
+// stand, also when quotes enclose them (a quote may be a letter of a Hebrew word).
+TEST_F(TextTransferTest, SpreadsheetCellsInQuotes) {
+    const struct {
+        const char* name;
+        const char* cont;
+        const char* file;
+        QStringList side1, side2;
+    } cases[] = {
+        {"comma", "[Latein: Stichwörter],[Deutsch: Stichwörter]<ENTER>",
+         "\"amicus, socius\",\"Freund, Gef\xE4hrte\"\r\nvinum,Wein\r\ndux,\"der \"\"F\xFChrer\"\"\"\r\n",
+         {"amicus, socius", "vinum", "dux"}, {"Freund, Gefährte", "Wein", "der \"Führer\""}},
+        {"semicolon", "[Latein: Stichwörter];[Deutsch: Stichwörter]<ENTER>",
+         "\"amicus; socius\";Freund\r\n\"rosa\";\"Rose\"\r\n",
+         {"amicus; socius", "\"rosa\""}, {"Freund", "\"Rose\""}},
+        {"quote in a word", "[Latein: Stichwörter]<TAB>[Deutsch: Stichwörter]<ENTER>",
+         "\"ab\"\t\"Vater\"\r\nm\"n\tMann\r\n", {"\"ab\"", "m\"n"}, {"\"Vater\"", "Mann"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CloseVocDB(true);
+        path_ = MakeOpenFile(QStringLiteral("Q%1.vt2").arg(files_));
+        TextTransferSettings s = Defaults();
+        s.Cont = QString::fromUtf8(c.cont);
+        const TextImportResult r = Import(Write(c.file), s);
+        EXPECT_EQ(r.count, c.side1.size());
+        EXPECT_EQ(Column(1), c.side1);
+        EXPECT_EQ(Column(2), c.side2);
+    }
+}
+
 // The same 50 pairs saved as a word list in the ways editors and spreadsheets save
 // them: every line end, the mark, Latin-1, a Latin-1 line in a UTF-8 file, empty and
 // tab-only lines; and a line without its tab, which the message names.

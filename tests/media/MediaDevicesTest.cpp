@@ -7,11 +7,15 @@
 #include "platform/Dialogs.h"
 #include "platform/media/MMControl.h"
 #include "platform/media/WavFile.h"
+#include "support/ErrorOf.h"
 #include "support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 namespace {
@@ -85,6 +89,19 @@ TEST_F(MediaDevicesTest, RecordingReplacesAnOldFile) {
     const WavInfo info = ReadWavInfo(path);
     ASSERT_TRUE(info.valid);
     EXPECT_GE(info.durationMs(), 100);
+}
+
+// A link put in the place of the recording's work file is not written through: the
+// save fails with a device error and the file the link names is not made.
+TEST_F(MediaDevicesTest, RecordingIsNotSavedThroughALink) {
+    const QString path = prg.file("Temp/RecUnit.tmp"), elsewhere = prg.file("elsewhere.wav");
+    QDir().mkpath(prg.file("Temp"));
+    ASSERT_TRUE(QFile::link(elsewhere, path));
+    StartRecord(path);
+    QTest::qWait(50);
+    EXPECT_EQ(ErrorOf([&] { StopRecord(path); }), errDeviceIO);
+    EXPECT_FALSE(QFileInfo::exists(elsewhere));
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
 }
 
 TEST_F(MediaDevicesTest, GongCandidatesAreAudioFilesNamedGongAtMostAHundred) {

@@ -51,6 +51,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <sys/stat.h>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -385,6 +386,14 @@ TEST_F(TutWindowsTest, PictureFilesAreFoundOnlyByPlainNames) {
     EXPECT_TRUE(GetTutorPicFile(QStringLiteral("Anna")).isEmpty());
     for (const char* bad : {"*", "M?x", "../Max", "x/../../Max", ""})
         EXPECT_TRUE(GetTutorPicFile(QString::fromLatin1(bad)).isEmpty()) << bad;
+    // A link or a pipe among the learner's own pictures is not taken for a picture.
+    const QString own = QDir(gUser.PicPath).filePath(QStringLiteral("Tutor_"));
+    ASSERT_TRUE(QFile::link(gPicPath + QStringLiteral("Tutor_Max.png"), own + QStringLiteral("Linked.png")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(own + QStringLiteral("Piped.png")).constData(), 0600), 0);
+    for (const char* name : {"Linked", "Piped"}) {
+        EXPECT_TRUE(GetTutorPicFile(kOwn + QString::fromLatin1(name)).isEmpty()) << name;
+        EXPECT_TRUE(LoadTutorPicRef(QStringLiteral("$") + kOwn + QString::fromLatin1(name)).isNull()) << name;
+    }
     QSize size;
     EXPECT_FALSE(LoadTutorPicRef(QStringLiteral("$Max"), &size).isNull());
     EXPECT_EQ(size, QSize(60, 90));

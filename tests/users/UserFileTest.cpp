@@ -629,27 +629,45 @@ TEST_F(UserFileTest, LinksOutOfTheUsersFolderAreNotWrittenThrough) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("precious");
     }
-    // The user file itself, and the whole Data folder, as links leading outside.
+    prg.write("Anwender/other.dat", "other");  // a file of the users folder
+    const QString inner = prg.file("Anwender/other.dat");
+    // The user file itself as a link leading outside or to another file of the users
+    // folder, and the whole Data folder as a link leading outside. A link in the
+    // file's place is refused as its reader refuses it; a folder leading out is not
+    // written into.
     QDir().mkpath(prg.file("Anwender/file/Data"));
     ASSERT_TRUE(QFile::link(victim, prg.file("Anwender/file/Data/User.dat")));
+    QDir().mkpath(prg.file("Anwender/near/Data"));
+    ASSERT_TRUE(QFile::link(inner, prg.file("Anwender/near/Data/User.dat")));
     QDir().mkpath(prg.file("Anwender/folder"));
     ASSERT_TRUE(QFile::link(outside.path(), prg.file("Anwender/folder/Data")));
-    for (const char* name : {"file", "folder"}) {
-        SCOPED_TRACE(name);
+    const struct {
+        const char* name;
+        int number;
+    } cases[] = {
+        {"file", 70},    // "Zugriff verweigert": it leads out of the users folder
+        {"near", 75},    // "Fehler beim Zugriff auf Pfad/Datei", as the reader answers
+        {"folder", 70},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         UserRec r;
-        MakeUserRec(r, name, "X", QString(), false);
+        MakeUserRec(r, c.name, "X", QString(), false);
         gReports.clear();
         DialogSeam::QueueButton(vbOK);
         SaveUser(r);
         ASSERT_EQ(gReports.size(), 1u);
         EXPECT_EQ(gReports[0].routine, "modMain.SaveUser");
-        EXPECT_EQ(gReports[0].number, 70);  // "Zugriff verweigert"
+        EXPECT_EQ(gReports[0].number, c.number);
         EXPECT_EQ(QDir(outside.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"victim.dat"});
+        EXPECT_EQ(prg.read("Anwender/other.dat"), "other");
         QFile f(victim);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), "precious");
+        if (c.number == 75)  // the link stays where it was
+            EXPECT_TRUE(QFileInfo(prg.file(QString("Anwender/%1/Data/User.dat").arg(c.name))).isSymLink());
     }
-    // A link that stays inside the users folder is written as before.
+    // A linked folder that stays inside the users folder is written as before.
     QDir().mkpath(prg.file("Anwender/store"));
     QDir().mkpath(prg.file("Anwender/inside"));
     ASSERT_TRUE(QFile::link(prg.file("Anwender/store"), prg.file("Anwender/inside/Data")));

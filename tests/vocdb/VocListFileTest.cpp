@@ -174,7 +174,7 @@ TEST_F(VocListFileTest, ReadingTakesTheCapacityFromTheRoundedRecordCount) {
     EXPECT_FALSE(ReadVocListFile(prg.file("missing.trt"), 0));
 }
 
-TEST_F(VocListFileTest, NothingIsSavedWithoutAPathAndAFailedSaveEndsSilently) {
+TEST_F(VocListFileTest, NothingIsSavedWithoutAPathAndAFailedSaveIsReported) {
     AddEntries(1);
     gVocListPath.clear();
     OpenList();  // no path: a new list in memory only
@@ -182,9 +182,17 @@ TEST_F(VocListFileTest, NothingIsSavedWithoutAPathAndAFailedSaveEndsSilently) {
     SaveVocList();
     EXPECT_FALSE(QFile::exists(prg.file(listRel)));
 
-    // The list's place is taken by a folder: the save fails without a word.
+    // The list's place is taken by a folder: the save fails, the learner is told once
+    // (the results are not on the disk), and the list in memory stays.
     gVocListPath = prg.file("Training/blocked.trt");
     prg.write("Training/blocked.trt/x", "x");
+    SetVocValue(1, 37);
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
     SaveVocList();
+    ASSERT_EQ(DialogSeam::Shown().size(), 1u);
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("Fehler beim Zugriff auf Pfad/Datei"));
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(gVocListPath));
     EXPECT_TRUE(QFileInfo(prg.file("Training/blocked.trt")).isDir());
+    EXPECT_EQ(GetVocValue(1), 37);
 }

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -214,20 +215,42 @@ TEST_F(VocListSparseTest, APageOfNumbersWithoutEntriesIsLeftEmpty) {
 }
 
 // A pipe in the list's place is not waited on: the list counts as broken and starts new.
-TEST_F(VocListSparseTest, APipeInTheListsPlaceIsNotWaitedOn) {
+// A pipe or a link there is not written to either: a save is refused and reported,
+// the list in memory stays, and the file a link names is left as it was.
+TEST_F(VocListSparseTest, APipeOrALinkInTheListsPlaceIsNeitherWaitedOnNorWrittenThrough) {
     AddEntries(3);
     prg.write(listRel, "");
-    QFile::remove(gVocListPath);
-    ASSERT_EQ(::mkfifo(QFile::encodeName(gVocListPath).constData(), 0600), 0);
-    DialogSeam::Clear();
-    DialogSeam::QueueButton(vbOK);
-    ClearVocList();
-    LoadMaxVocNr();
-    EXPECT_FALSE(ReadVocListFile(gVocListPath, 3));
-    OpenList();
-    EXPECT_EQ(DialogSeam::Shown().size(), 1u);
-    EXPECT_EQ(gVocListSize, 3);
-    EXPECT_EQ(GetVocSysPos(1), -1);
+    prg.write("Anwender/anna/other.dat", "other");
+    for (const char* kind : {"pipe", "link", "dangling"}) {
+        SCOPED_TRACE(kind);
+        QFile::remove(gVocListPath);
+        const QByteArray place = QFile::encodeName(gVocListPath);
+        if (kind == std::string("pipe")) ASSERT_EQ(::mkfifo(place.constData(), 0600), 0);
+        if (kind == std::string("link")) ASSERT_TRUE(QFile::link(prg.file("Anwender/anna/other.dat"), gVocListPath));
+        if (kind == std::string("dangling")) ASSERT_TRUE(QFile::link(prg.file("Anwender/anna/new.dat"), gVocListPath));
+        DialogSeam::Clear();
+        DialogSeam::QueueButton(vbOK);
+        ClearVocList();
+        LoadMaxVocNr();
+        EXPECT_FALSE(ReadVocListFile(gVocListPath, 3));
+        OpenList();
+        EXPECT_EQ(DialogSeam::Shown().size(), 1u);
+        EXPECT_EQ(gVocListSize, 3);
+        EXPECT_EQ(GetVocSysPos(1), -1);
+
+        SetVocValue(2, 41);
+        DialogSeam::Clear();
+        DialogSeam::QueueButton(vbOK);
+        SaveVocList();
+        ASSERT_EQ(DialogSeam::Shown().size(), 1u);
+        EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("Fehler beim Zugriff auf Pfad/Datei"));
+        EXPECT_EQ(GetVocValue(2), 41);
+        EXPECT_EQ(prg.read("Anwender/anna/other.dat"), "other");
+        EXPECT_FALSE(QFileInfo::exists(prg.file("Anwender/anna/new.dat")));
+        struct stat st{};
+        ASSERT_EQ(::lstat(place.constData(), &st), 0);
+        EXPECT_EQ(S_ISFIFO(st.st_mode), kind == std::string("pipe"));
+    }
 }
 
 // A broken list of such a file is kept as a copy with its holes: the copy holds the

@@ -62,20 +62,6 @@ int32_t WriteError(int err) {
     }
 }
 
-// The file a path names in the end: the target of a symbolic link (or of a chain of
-// them), so that a save replaces the file the link points to and the link stays.
-QString FinalTarget(const QString& path) {
-    QString current = path;
-    for (int depth = 0; depth < 40; ++depth) {
-        const QFileInfo fi(current);
-        if (!fi.isSymLink()) return current;
-        const QString next = fi.symLinkTarget();
-        if (next.isEmpty()) return current;
-        current = next;
-    }
-    return current;
-}
-
 // Writes a folder's entries (a rename) through to the disk.
 void SyncFolder(const QString& folder) {
     const int fd = ::open(NativePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -200,23 +186,23 @@ SeqWriter::SeqWriter() : d(std::make_unique<Impl>()) {}
 
 SeqWriter::~SeqWriter() { d->Discard(); }
 
-void SeqWriter::Open(const QString& pathArg) {
+void SeqWriter::Open(const QString& path) {
     if (d->fd >= 0) RaiseError(errFileAlreadyOpen, d->target);
-    if (pathArg.isEmpty() || QFileInfo(pathArg).fileName().isEmpty()) RaiseError(errPathFileAccess, pathArg);
-    // A user's file never lands outside the users folder through a link.
-    if (!WriteStaysInUsersFolder(pathArg)) RaiseError(errPermissionDenied, pathArg);
-    const QString path = FinalTarget(pathArg);
+    if (path.isEmpty() || QFileInfo(path).fileName().isEmpty()) RaiseError(errPathFileAccess, path);
+    // A link, a pipe or a device in the file's own place is refused as the reader
+    // refuses it: a link planted there must not carry the save onto another file, and
+    // the settings in memory stay as they are. The rename in Close replaces the name
+    // itself, so a link planted after this check is replaced, not written through.
+    if (!IsPlainFilePlace(path)) RaiseError(errPathFileAccess, path);
+    // Nor does a user's file land outside the users folder through a linked folder.
+    if (!WriteStaysInUsersFolder(path)) RaiseError(errPermissionDenied, path);
     const QFileInfo info(path);
-    if (info.fileName().isEmpty()) RaiseError(errPathFileAccess, pathArg);
     if (!FolderExists(info.path())) RaiseError(errPathNotFound, path);
 
     // The new file takes over the permissions of the file it replaces.
     struct stat old {};
-    const bool replaces = ::stat(NativePath(path).constData(), &old) == 0;
-    if (replaces) {
-        if (S_ISDIR(old.st_mode)) RaiseError(errPathFileAccess, path);
-        if (::access(NativePath(path).constData(), W_OK) != 0) RaiseError(errPermissionDenied, path);
-    }
+    const bool replaces = ::lstat(NativePath(path).constData(), &old) == 0;
+    if (replaces && ::access(NativePath(path).constData(), W_OK) != 0) RaiseError(errPermissionDenied, path);
 
     ClearStaleTemps(info);
     // A hidden file beside the target, so the rename in Close stays on one file system.

@@ -22,8 +22,9 @@ extern int32_t gFileVersion;
 // Writes a file of records. The file is written beside its target and moved over
 // it by Close(), so a failed write never leaves a half-written settings file; a
 // failed or abandoned write removes its work file, and the work files of a save that
-// was killed are removed by the next save of the file. A symbolic link is written
-// through: the new file takes the place of the file the link points to.
+// was killed are removed by the next save of the file. Only a regular file standing
+// in its own place is replaced (error 75 otherwise, as the reader answers): a
+// symbolic link, a pipe or a device there is left alone and nothing is written.
 class SeqWriter {
 public:
     SeqWriter();

@@ -4,6 +4,7 @@
 #include "core/text/LocText.h"
 #include "files/web/WebPack.h"
 #include "platform/FsPath.h"
+#include "platform/PlainFile.h"
 #include "platform/RunTimeError.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/db/DbEngine.h"
@@ -12,10 +13,19 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <limits>
+#include <unistd.h>
+
 namespace {
+// The checksum of the downloaded file; empty when no plain file stands in its place
+// (a link, a pipe or a device put there is neither followed nor waited on).
 QString FileDigest(const QString& path) {
-    QFile f(ToFsPath(path));
-    if (!f.open(QIODevice::ReadOnly)) return {};
+    const int fd = OpenPlainFile(ToFsPath(path), std::numeric_limits<qint64>::max());
+    QFile f;
+    if (fd < 0 || !f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0) ::close(fd);
+        return {};
+    }
     QCryptographicHash hash(QCryptographicHash::Sha256);
     if (!hash.addData(&f)) return {};
     return QString::fromLatin1(hash.result().toHex());

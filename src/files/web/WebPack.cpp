@@ -4,10 +4,13 @@
 #include "core/window/ControlHelpers.h"
 #include "core/window/ErrorReport.h"
 #include "platform/FsPath.h"
+#include "platform/PlainFile.h"
 #include "platform/RunTimeError.h"
 
 #include <QFile>
 #include <QSaveFile>
+#include <limits>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -130,8 +133,12 @@ bool WebFilyRead(QFile& file, WebFilyBuffer& b) {
 
 bool WebFilyExtract(const QString& name, const QString& source, const QString& target) {
     MouseBusyScope busy;
-    QFile in(ToFsPath(source));
-    if (!in.open(QIODevice::ReadOnly)) {
+    // Only a plain file in the downloaded file's place is read: a link, a pipe or a
+    // device put there is neither followed nor waited on.
+    const int fd = OpenPlainFile(ToFsPath(source), std::numeric_limits<qint64>::max());
+    QFile in;
+    if (fd < 0 || !in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0) ::close(fd);
         ReportError(2, errFileNotFound, kExtractName, name);
         return false;
     }

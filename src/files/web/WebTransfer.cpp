@@ -98,7 +98,7 @@ int32_t WebTransfer::DownloadFile(const QUrl& url, const QString& target, qint64
     const QString fsTarget = ToFsPath(target);
     // A link or a pipe planted in the target's place is removed itself: the saved
     // file would follow a link and write wherever it points.
-    if (PathEntryExists(fsTarget) && !IsPlainRegularFile(fsTarget)) ::unlink(QFile::encodeName(fsTarget).constData());
+    if (!IsPlainFilePlace(fsTarget)) ::unlink(QFile::encodeName(fsTarget).constData());
     out_ = std::make_unique<QSaveFile>(fsTarget);
     out_->setDirectWriteFallback(false);
     if (!out_->open(QIODevice::WriteOnly)) {

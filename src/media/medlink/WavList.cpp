@@ -73,9 +73,10 @@ bool WavList::Load(const QString& path) {
         if (!z2) continue;  // no file name: never offered
         const QByteArrayView lang(p, z1 - p), file(z1 + 1, z2 - z1 - 1);
         if (!IsSafeWavBytes(lang) || !IsSafeWavBytes(file)) continue;
-        const QByteArray code = lang.toByteArray();
-        auto at = langIndex_.constFind(code);
+        // Looked up over the list's own bytes; a code is copied only when it is new.
+        auto at = langIndex_.constFind(QByteArray::fromRawData(lang.data(), lang.size()));
         if (at == langIndex_.constEnd()) {
+            const QByteArray code = lang.toByteArray();
             at = langIndex_.insert(code, int32_t(langs_.size()));
             langs_ << code;
         }

@@ -1,5 +1,6 @@
 #include "platform/media/WavFile.h"
 
+#include "platform/PlainFile.h"
 #include "platform/RegularFile.h"
 
 #include <QFile>
@@ -99,6 +100,12 @@ bool WriteWavFile(const QString& fsPath, const QByteArray& pcm, int16_t channels
     out.append("data");
     u32(static_cast<uint32_t>(pcm.size()));
     out.append(pcm);
+    // The work files of recordings lie in the user's folder: a link, a pipe or a
+    // device put in their place is refused, not written through.
+    if (!IsPlainFilePlace(fsPath)) {
+        if (error) *error = QStringLiteral("no plain file: ") + fsPath;
+        return false;
+    }
     QSaveFile f(fsPath);
     if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size() || !f.commit()) {
         if (error) *error = f.errorString();

@@ -22,6 +22,7 @@ struct WavInfo {
 WavInfo ReadWavInfo(const QString& fsPath);
 WavInfo ParseWavHeader(const QByteArray& head, int64_t fileSize);
 
-// Writes 16-bit PCM samples as a WAV file (a new file renamed over the target).
+// Writes 16-bit PCM samples as a WAV file (a new file renamed over the target);
+// false when a link, a pipe or a device stands in the target's place.
 bool WriteWavFile(const QString& fsPath, const QByteArray& pcm, int16_t channels, int32_t sampleRate,
                   QString* error = nullptr);

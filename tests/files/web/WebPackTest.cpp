@@ -1,13 +1,19 @@
 // The ".vp2" unpacker: the format's cases, the checks of a hostile file and the
-// rule that only a cleanly ended stream leaves a file.
+// rule that only a cleanly ended stream leaves a file; only a plain downloaded file
+// is read.
 #include "WebFixtures.h"
 
+#include "files/web/WebInstall.h"
 #include "files/web/WebPack.h"
 #include "support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QFile>
+
+#include <chrono>
+#include <sys/stat.h>
 
 namespace {
 class WebPackTest : public testing::Test {
@@ -135,3 +141,32 @@ TEST_F(WebPackTest, CopyReplacesTheTargetWhole) {
     EXPECT_FALSE(WebFilyCopy("x", src_, prg_.file("Vokabeln/Neu/x.vt2")));
 }
 }  // namespace
+
+// The downloaded file is read only where a plain file stands in its place: a link
+// (even to a whole packed file with the listed size and checksum), a pipe or a
+// device put into the user's Temp folder is refused at once and leaves no file.
+TEST_F(WebPackTest, ALinkPipeOrDeviceInTheDownloadsPlaceIsRefusedAtOnce) {
+    prg_.write("Temp/real.vp2", kExample);
+    WebFileEntry entry;
+    entry.SizeBytes = kExample.size();
+    entry.Reserved = QString::fromLatin1(QCryptographicHash::hash(kExample, QCryptographicHash::Sha256).toHex());
+    QString why;
+    prg_.write("Temp/WebFile.tmp", kExample);
+    ASSERT_TRUE(CheckWebDownload(src_, entry, why)) << why.toStdString();
+    const QByteArray place = QFile::encodeName(src_);
+    for (const char* kind : {"link", "pipe", "device"}) {
+        SCOPED_TRACE(kind);
+        QFile::remove(src_);
+        QFile::remove(dst_);
+        if (kind == std::string("link")) ASSERT_TRUE(QFile::link(prg_.file("Temp/real.vp2"), src_));
+        if (kind == std::string("pipe")) ASSERT_EQ(::mkfifo(place.constData(), 0600), 0);
+        if (kind == std::string("device")) ASSERT_TRUE(QFile::link("/dev/zero", src_));
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(WebFilyExtract(QStringLiteral("latin.vp2"), src_, dst_));
+        why.clear();
+        EXPECT_FALSE(CheckWebDownload(src_, entry, why));
+        EXPECT_FALSE(why.isEmpty());
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        EXPECT_FALSE(QFile::exists(dst_));
+    }
+}
