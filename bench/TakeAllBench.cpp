@@ -183,7 +183,7 @@ int main(int argc, char** argv) {
         }
         loopRows = RowCount();
     };
-    const bench::RatioResult r = bench::Interleave(window, loop, 5, 0.05);
+    const bench::RatioResult r = bench::Interleave(window, loop, 9, 0.05);
     std::printf("%d words, %lld different; rows written: window %d, loop %d\n", words, qlonglong(pool.size()),
                 windowRows, loopRows);
     bench::PrintRatio("Alle übernehmen (window)", "search+EnterToVoc loop", words, "words", "word", r);

@@ -246,9 +246,20 @@ void DictTakeOverPanel::Place(const QRect& area) {
     const int x = area.x(), w = area.width();
     chkShowEnterToVoc->setGeometry(x, area.y(), std::min(w, 260), 24);
     cmdEnterToVocHint->setGeometry(x, area.y(), std::min(w, 240), 26);
-    lblChoice->setGeometry(x, area.y() + 28, w - 110, 22);
-    cmdEnterToVoc->setGeometry(x + w - 104, area.y() + 26, 104, 26);
-    lstChoice->setGeometry(x, area.y() + 56, w, std::max(20, area.height() - 56));
+    // The caption beside the button names the entry written last. Where the column
+    // is too narrow for its longest form, the button takes no more room than its
+    // text and the caption runs over two lines, so the number stays in sight.
+    const int buttonW = std::min(104, cmdEnterToVoc->sizeHint().width());
+    const int captionW = w - buttonW - 6;
+    QString longest = FormatMsg(LocText(QStringLiteral("In die &Vokabeldatei: -> Nr. ~1")), {QLocale().toString(99999)});
+    longest.remove(QLatin1Char('&'));
+    const bool wrap = lblChoice->fontMetrics().horizontalAdvance(longest) > captionW;
+    const int captionH = wrap ? 2 * lblChoice->fontMetrics().lineSpacing() + 2 : 22;
+    lblChoice->setWordWrap(wrap);
+    lblChoice->setGeometry(x, area.y() + (wrap ? 26 : 28), captionW, captionH);
+    cmdEnterToVoc->setGeometry(x + w - buttonW, area.y() + 26, buttonW, 26);
+    const int listTop = 26 + std::max(captionH + (wrap ? 0 : 2), 26) + 4;
+    lstChoice->setGeometry(x, area.y() + listTop, w, std::max(20, area.height() - listTop));
 }
 
 void DictTakeOverPanel::ShowEnteredVocID(int32_t nr, bool) {
@@ -275,6 +286,20 @@ bool GlyphFontDraws(const QString& fontName, const QString& text) {
     for (const QChar c : text)
         if (!c.isSpace() && !m.inFont(c)) return false;
     return true;
+}
+
+// True when the text holds code-page letters (Greek or Hebrew codes from 192 up) and
+// no Latin letter: the glyph fonts spell their words in Latin letters, and have a
+// glyph, a blank box for most, for every other code, so such a text would show as
+// boxes in them.
+bool HoldsCodePageLetters(const QString& text) {
+    bool high = false;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z')) return false;
+        high = high || (u >= 0xC0 && u <= 0xFF);
+    }
+    return high;
 }
 
 }  // namespace
@@ -317,7 +342,7 @@ void DictTakeOverPanel::MakeChoiceList(const Shown& entry, bool reuse) {
             const QString glyph = e.HalfFont[half - 1];
             int charset = e.HalfCharset[half - 1];
             if (!glyph.isEmpty()) {
-                if (GlyphFontDraws(glyph, text)) font = glyph;
+                if (!HoldsCodePageLetters(text) && GlyphFontDraws(glyph, text)) font = glyph;
                 else charset = IsHebrewGlyphFont(glyph) ? 177 : 161;
             }
             if (font.isEmpty() && charset != 0) text = CodesToDisplay(ResolveFace(QStringLiteral("Arial"), charset), text);

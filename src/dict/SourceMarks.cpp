@@ -19,6 +19,9 @@ SourceMarks::SourceMarks(RichTextBox& box) : box_(box) {
         blockLength_.push_back(b.length() - 1);
         for (auto it = b.begin(); direct_ && !it.atEnd(); ++it) {
             const QTextCharFormat f = it.fragment().charFormat();
+            const int16_t charset = int16_t(f.intProperty(boxtext::kPropCharset));
+            if (charsetRuns_.empty() || charsetRuns_.back().second != charset)
+                charsetRuns_.emplace_back(it.fragment().position(), charset);
             if (f.boolProperty(boxtext::kPropMirrored)) {
                 direct_ = false;
             } else if (!hasRtl_ && !seenFormats.contains(it.fragment().charFormatIndex())) {
@@ -53,7 +56,15 @@ int SourceMarks::DocPos(int32_t boxPos) const {
 }
 
 int16_t SourceMarks::CharsetAt(int32_t start) const {
-    // The format of a character is the one a cursor reads just after it.
+    if (direct_) {
+        // Colouring keeps the runs' character sets: the runs read at the start serve.
+        const int at = DocPos(start);
+        const auto run = std::upper_bound(charsetRuns_.begin(), charsetRuns_.end(), at,
+                                          [](int pos, const std::pair<int, int16_t>& r) { return pos < r.first; });
+        return run == charsetRuns_.begin() ? 0 : std::prev(run)->second;
+    }
+    // The format of a character is the one a cursor reads just after it; a cursor
+    // placed lays out the paragraph it is in, which costs the length of the text.
     QTextCursor c(box_.document());
     c.setPosition(std::min(DocPos(start) + 1, box_.document()->characterCount() - 1));
     return int16_t(c.charFormat().intProperty(boxtext::kPropCharset));

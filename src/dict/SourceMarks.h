@@ -54,6 +54,9 @@ private:
     QTextCharFormat rtlFormat_;    // the first such run's format
     std::vector<std::pair<int32_t, bool>> colourMirrors_;  // ColourMirrors answers so far
     std::vector<int32_t> blockBoxStart_, blockDocStart_, blockLength_;
+    // Where the character set changes: the document position and the new set, read
+    // once (a box marked directly only).
+    std::vector<std::pair<int, int16_t>> charsetRuns_;
     std::vector<Pending> pending_;
     bool passPending_ = false;
     int32_t passStart_ = 0, passLength_ = 0;

@@ -21,11 +21,17 @@
 #include <QPushButton>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 // How often the run brings the colours of the text source, the entry found last
-// and the progress on the screen up to date.
-constexpr qint64 kShowEveryMs = 250;
+// and the progress on the screen up to date: twice a second, and, since each
+// time lays the whole text source out again, never sooner than ten times what
+// the last time cost, so that a long text is not laid out more than it is
+// searched.
+constexpr qint64 kShowEveryMs = 500;
+constexpr qint64 kShowCostTimes = 10;
 // Events (Stop, closing, painting) are handled this often between words: often
 // enough for a prompt Stop, seldom enough that painting does not cost more
 // than the words.
@@ -92,13 +98,17 @@ void frmDict::cmdEnterToVocAll_Click() {
   QElapsedTimer sinceShown, sinceEvents;
   sinceShown.start();
   sinceEvents.start();
+  qint64 showWaitMs = kShowEveryMs;
   const auto showProgress = [&] {
+    QElapsedTimer cost;
+    cost.start();
     marks.Flush();
     ShowResultList();
     ShowPendingEntry();
     ShowPendingSearch();
     TakeOver->ShowList();
     lblMsg->setText(TakeAllProgress(counts.Words, total));
+    showWaitMs = std::max(kShowEveryMs, kShowCostTimes * cost.elapsed());
     sinceShown.restart();
   };
   int32_t from = 0;
@@ -146,7 +156,7 @@ void frmDict::cmdEnterToVocAll_Click() {
           }
         }
       }
-      if (sinceShown.elapsed() >= kShowEveryMs)
+      if (sinceShown.elapsed() >= showWaitMs)
         showProgress();
       if (sinceEvents.elapsed() >= kEventsEveryMs) {
         QCoreApplication::processEvents();

@@ -15,6 +15,7 @@
 #include "platform/fonts/FontResolver.h"
 #include "platform/richtext/RichTextBox.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -75,19 +76,24 @@ protected:
         QApplication::setActiveWindow(&w);
         return w;
     }
-    // Chooses the folder in the folder list by keyboard, as a user does.
+    // Chooses the folder in the folder list: a click opens the list, the arrow keys
+    // move to the folder's line and Return chooses it.
     static void ChooseFolder(frmDict& w, const QString& folder) {
         const int at = w.cboFolder->findText(folder);
         ASSERT_GE(at, 0) << folder.toStdString();
-        w.cboFolder->setFocus();
-        for (int guard = 0; guard < 10 && w.cboFolder->currentIndex() != at; ++guard)
-            QTest::keyClick(w.cboFolder, w.cboFolder->currentIndex() < at ? Qt::Key_Down : Qt::Key_Up);
+        ClickInto(w.cboFolder);
+        QAbstractItemView* list = w.cboFolder->view();
+        ASSERT_TRUE(list->isVisible());
+        for (int guard = 0; guard < 20 && list->currentIndex().row() != at; ++guard)
+            PressKey(list->currentIndex().row() < at ? Qt::Key_Down : Qt::Key_Up);
+        PressKey(Qt::Key_Return);
+        QApplication::processEvents();
         ASSERT_EQ(w.CurLangFolder, folder);
     }
     // Pastes text into the text source through its button.
     static void PasteText(frmDict& w, const QString& text) {
         if (!w.chkTextSource->isChecked()) {
-            w.tabDict->setCurrentIndex(2);
+            ClickTab(w.tabDict, 2);
             QTest::mouseClick(w.chkTextSource, Qt::LeftButton, {}, QPoint(6, 11));
         }
         ASSERT_TRUE(w.rtfText[3]->isVisible());
@@ -226,7 +232,9 @@ TEST_F(DictLexiconLookup, GreekWithAFinalSigmaIsFoundFromEitherField) {
         PressKey(Qt::Key_A, Qt::ControlModifier);
         TypeKeys(QString::fromUtf8(c.typed));
         if (c.paletteSigma) PressKey(Qt::Key_F2, Qt::ControlModifier);
-        if (c.folderField) EXPECT_TRUE(w.rtfSearch->Text().endsWith(u'j')) << w.rtfSearch->Text().toStdString();
+        if (c.folderField) {
+            EXPECT_TRUE(w.rtfSearch->Text().endsWith(u'j')) << w.rtfSearch->Text().toStdString();
+        }
         PressKey(Qt::Key_Return);
         EXPECT_TRUE(shownLemma()) << w.lblMsg->text().toStdString() << " " << ShownMeaning(w).left(60).toStdString();
     }
@@ -270,7 +278,7 @@ TEST_F(DictLexiconLookup, AnotherFolderEmptiesTheSuggestionList) {
 TEST_F(DictLexiconLookup, GermanAndGreekLinesOfAGreekFileKeepTheirScripts) {
     frmDict& w = Open();
     ChooseFolder(w, QStringLiteral("Griechisch"));
-    w.tabDict->setCurrentIndex(1);
+    ClickTab(w.tabDict, 1);
     const QList<QListWidgetItem*> basic = w.lstDict->findItems(QStringLiteral("Grundwortschatz"), Qt::MatchEndsWith);
     ASSERT_EQ(basic.size(), 1);
     if (!basic[0]->isSelected())
@@ -310,9 +318,10 @@ TEST_F(DictLexiconLookup, SuggestionLinesOfGlyphFontLemmasAreReadable) {
         const char* text;
         const char* word;
         const char* letters;  // the bare letters as a code-page line shows them
+        const char* codes;    // the lemma in the codes of the glyph font
     } cases[] = {
-        {"Griechisch", "ὁ λόγος", "λόγος", "λογος"},
-        {"Hebräisch", "בְּרֵאשִׁית בָּרָא אֱלֹהִים", "אֱלֹהִים", "אלהים"},
+        {"Griechisch", "ὁ λόγος", "λόγος", "λογος", "lo,goj"},
+        {"Hebräisch", "בְּרֵאשִׁית בָּרָא אֱלֹהִים", "אֱלֹהִים", "אלהים", "alhy~"},
     };
     frmDict& w = Open();
     for (const auto& c : cases) {
@@ -331,7 +340,11 @@ TEST_F(DictLexiconLookup, SuggestionLinesOfGlyphFontLemmasAreReadable) {
                 EXPECT_TRUE(ch.isSpace() || m.inFont(ch)) << item->text().toStdString() << " in " << item->font().family().toStdString();
             const bool glyphFont = item->font().family() == ResolveFace(QStringLiteral("Bwgrkl"), 0).family ||
                                    item->font().family() == ResolveFace(QStringLiteral("Bwhebb"), 0).family;
-            if (glyphFont || item->text().contains(QString::fromUtf8(c.letters))) lemma = true;
+            // The glyph font has a glyph, blank or not, for every code: a line in it
+            // must hold the font's codes of the lemma, not its code-page letters.
+            if ((glyphFont && item->text().contains(QString::fromUtf8(c.codes))) ||
+                (!glyphFont && item->text().contains(QString::fromUtf8(c.letters))))
+                lemma = true;
         }
         EXPECT_TRUE(lemma);
     }

@@ -5,6 +5,7 @@
 // wrote is read back with plain SQL.
 #include "dict/DictCatalogue.h"
 #include "dict/DictIndexFixture.h"
+#include "dict/DictKeys.h"
 #include "dict/DictOptions.h"
 #include "dict/DictTakeOverPanel.h"
 #include "dict/TakeAllStats.h"
@@ -134,7 +135,7 @@ protected:
         frmDict& w = frmDict::Default();
         w.show();
         QApplication::setActiveWindow(&w);
-        w.tabDict->setCurrentIndex(2);
+        ClickTab(w.tabDict, 2);
         QTest::mouseClick(w.chkTextSource, Qt::LeftButton, {}, QPoint(6, 11));
         QGuiApplication::clipboard()->setText(text);
         QTest::mouseClick(w.cmdTextClear, Qt::LeftButton);

@@ -14,6 +14,7 @@
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/ConfigTables.h"
 #include "core/settings/OptKeys.h"
+#include "render/styles/Styles.h"
 #include "platform/db/DbRecordset.h"
 #include "platform/richtext/RichTextBox.h"
 
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 
@@ -81,6 +83,12 @@ protected:
         SetOptInt(82040, 0);      // "Aus der ersten Gruppe", as shipped
         SetOptInt(82044, 1);      // at most one keyword per half
         SetOptBool(81097, true);  // no entry twice
+        // the styles a file made through "Vokabeldatei > Neu" takes from its folder's preset
+        const QString preset = QStringLiteral(GLOSSA_BUILT_DIC_DIR) + "../Sty/" + langFolder + ".sty";
+        if (!langFolder.isEmpty() && QFile::exists(preset)) LoadStyles(preset, false);
+        // and the code page of its first language
+        if (langFolder == "Griechisch") SetOptInt(Opt_CharSet0, 161);
+        if (langFolder == QString::fromUtf8("Hebräisch")) SetOptInt(Opt_CharSet0, 177);
     }
 
     static frmDict& Open() {
@@ -140,6 +148,18 @@ TEST_F(TakeOverHalves, EachLanguageGoesIntoItsOwnColumnFromEitherHalf) {
         OpenTarget(QString::fromUtf8(c.folder), cols[0], cols[1]);
         frmDict& w = Open();
         ASSERT_EQ(w.CurLangFolder, QString::fromUtf8(c.folder));
+        // in a Greek or Hebrew folder the learner writes the search field in the
+        // folder's glyph font, as the files do
+        const QString glyphFont = w.CurLangFolder == "Griechisch" ? "Bwgrkl" : w.CurLangFolder == "Hebräisch" ? "Bwhebb" : "";
+        if (!glyphFont.isEmpty()) {
+            ClickTab(w.tabDict, 2);
+            ClickCheck(w.chkRtfSearch, true);
+            ClickInto(w.cboFontName->lineEdit());
+            PressKey(Qt::Key_A, Qt::ControlModifier);
+            TypeKeys(glyphFont);
+            PressKey(Qt::Key_Delete);
+            ASSERT_EQ(w.cboFontName->currentText(), glyphFont);
+        }
         QWidget* field = c.folderField ? w.rtfSearch->viewport() : w.cboSearch->lineEdit();
         ASSERT_TRUE(field->isVisible());
         ClickInto(field);
@@ -160,6 +180,20 @@ TEST_F(TakeOverHalves, EachLanguageGoesIntoItsOwnColumnFromEitherHalf) {
         ASSERT_EQ(w.lstResult->currentRow(), row);
         DictTakeOverPanel& p = *w.TakeOver;
         ASSERT_TRUE(p.lstChoice->isVisible());
+        // a line shown in a Greek or Hebrew glyph font holds the font's codes, which
+        // spell the word in Latin letters (code-page letters would show as boxes);
+        // the first line, the headword, is readable either way
+        for (int i = 0; i < p.lstChoice->count(); ++i) {
+            const QListWidgetItem* item = p.lstChoice->item(i);
+            if (!item->font().family().startsWith("Glossa")) continue;
+            EXPECT_TRUE(item->text().contains(QRegularExpression("[A-Za-z]")))
+                << item->text().toStdString() << " in " << item->font().family().toStdString();
+        }
+        if (!glyphFont.isEmpty() && !p.lstChoice->item(0)->font().family().startsWith("Glossa")) {
+            const QString first = p.lstChoice->item(0)->text();
+            EXPECT_TRUE(first.contains(QRegularExpression(QStringLiteral("[\\x{0370}-\\x{03FF}\\x{05D0}-\\x{05EA}]"))))
+                << first.toStdString();
+        }
         QTest::mouseClick(p.cmdEnterToVoc, Qt::LeftButton);
         EXPECT_TRUE(DialogSeam::Shown().isEmpty()) << DialogSeam::Shown().value(0).text.toStdString();
         auto rows = Rows(cols[0], cols[1]);
@@ -170,6 +204,16 @@ TEST_F(TakeOverHalves, EachLanguageGoesIntoItsOwnColumnFromEitherHalf) {
             EXPECT_FALSE(stored.contains(QString::fromUtf8(c.in[1 - k]))) << cols[k].toStdString() << ": " << stored.toStdString();
         }
         EXPECT_EQ(gVocCount, 1);
+        // the caption beside the button names the entry written, whole and in sight
+        const QLabel* caption = p.lblChoice;
+        EXPECT_TRUE(caption->text().contains("Nr. 1")) << caption->text().toStdString();
+        const QRect need = caption->fontMetrics().boundingRect(
+            QRect(0, 0, caption->width(), 1000), Qt::TextShowMnemonic | (caption->wordWrap() ? Qt::TextWordWrap : 0),
+            caption->text());
+        EXPECT_LE(need.width(), caption->width()) << caption->text().toStdString();
+        EXPECT_LE(need.height(), caption->height()) << caption->text().toStdString();
+        EXPECT_FALSE(caption->geometry().intersects(p.cmdEnterToVoc->geometry()));
+        EXPECT_FALSE(caption->geometry().intersects(p.lstChoice->geometry()));
         // the same lines again: the row is there, nothing is written, the learner is told
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);

@@ -89,9 +89,9 @@ TEST_F(TakeOverWindow, TickedLinesBecomeOneEntryOfTheOpenFile) {
     EXPECT_EQ(Ticked(p.lstChoice), QStringList({"domus", "x"}));
     // The user takes "aedes" instead of "domus".
     ClickItem(p.lstChoice, 0);
-    QTest::keyClick(p.lstChoice, Qt::Key_Space);
+    PressKey(Qt::Key_Space);
     ClickItem(p.lstChoice, 1);
-    QTest::keyClick(p.lstChoice, Qt::Key_Space);
+    PressKey(Qt::Key_Space);
     EXPECT_EQ(Ticked(p.lstChoice), QStringList({"aedes", "x"}));
     // the main window's status line is shown again with the new count
     static int32_t shownCount;
@@ -127,10 +127,10 @@ TEST_F(TakeOverWindow, TickedLinesBecomeOneEntryOfTheOpenFile) {
     for (int row : {0, 1, 3})
         if (p.lstChoice->item(row)->checkState() == Qt::Checked) {
             ClickItem(p.lstChoice, row);
-            QTest::keyClick(p.lstChoice, Qt::Key_Space);
+            PressKey(Qt::Key_Space);
         }
     ClickItem(p.lstChoice, 0);
-    QTest::keyClick(p.lstChoice, Qt::Key_Space);
+    PressKey(Qt::Key_Space);
     EXPECT_EQ(Ticked(p.lstChoice), QStringList({"domus"}));
     DialogSeam::QueueButton(vbOK);
     QTest::mouseClick(p.cmdEnterToVoc, Qt::LeftButton);
@@ -180,7 +180,7 @@ TEST_F(TakeOverWindow, HouseFromTheEnglishGermanDictionary) {
     EXPECT_EQ(Ticked(p.lstChoice), QStringList({"house", "Geschlecht n"}));
     for (int row : {2, 3, 4}) {
         ClickItem(p.lstChoice, row);
-        QTest::keyClick(p.lstChoice, Qt::Key_Space);
+        PressKey(Qt::Key_Space);
     }
     EXPECT_EQ(Ticked(p.lstChoice), QStringList({"house", "Familie f", "Haus n"}));
     QTest::mouseClick(p.cmdEnterToVoc, Qt::LeftButton);

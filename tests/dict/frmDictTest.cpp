@@ -124,7 +124,8 @@ TEST_F(DictWindow, SearchShowsTheEntryAndTheBrowseList) {
     PressKey(Qt::Key_Return);
     EXPECT_EQ(w.lstResult->count(), 0);
     EXPECT_FALSE(w.lblMsg->text().isEmpty());
-    w.chkApprox->setChecked(true);
+    ClickTab(w.tabDict, 2);
+    ClickCheck(w.chkApprox, true);
     QTest::mouseClick(w.cmdSearch, Qt::LeftButton);
     ASSERT_GE(w.lstResult->count(), 1);
     EXPECT_TRUE(w.lstResult->item(0)->text().startsWith("-----  domus"));
@@ -258,7 +259,7 @@ TEST_F(DictWindow, PrivateFileIsIndexedInTheUsersFolder) {
     MakeDictFile({{"rosa"}}, QStringLiteral("Gemeinsam"), QStringLiteral("Privat.vt2"));
     CloseVocDB(true);
     frmDict& w = Open();
-    w.tabDict->setCurrentIndex(1);
+    ClickTab(w.tabDict, 1);
     for (const QString& name : {QChar(160) + QString("Oeffentlich"), QChar(160) + QString("*") + QChar(160) + "Privat"}) {
         const QList<QListWidgetItem*> items = w.lstDict->findItems(name, Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1) << name.toStdString();
@@ -312,13 +313,13 @@ TEST_F(DictWindow, OverlongCatalogueValuesAreCutAndSaidSo) {
 // history and the text the learner pasted are there when it is shown again.
 TEST_F(DictWindow, ClosingHidesTheWindowAndKeepsHistoryAndTextSource) {
     frmDict& w = Open();
-    w.tabDict->setCurrentIndex(2);
+    ClickTab(w.tabDict, 2);
     QTest::mouseClick(w.chkTextSource, Qt::LeftButton, {}, QPoint(6, 11));
     ASSERT_TRUE(w.rtfText[3]->isVisible());
     QGuiApplication::clipboard()->setText("amicus domus");
     QTest::mouseClick(w.cmdTextClear, Qt::LeftButton);
     QTest::mouseClick(w.cmdClipText, Qt::LeftButton);
-    w.cboSearch->setFocus();
+    ClickInto(w.cboSearch->lineEdit());
     TypeAndEnter(w, "amicus");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
     TypeAndEnter(w, "domus");
@@ -351,7 +352,8 @@ TEST_F(DictWindow, ClosingHidesTheWindowAndKeepsHistoryAndTextSource) {
 // term with no exact hit lists the nearest keys but chooses none. Each search counts.
 TEST_F(DictWindow, SearchMessagesAndNoExactHit) {
     frmDict& w = Open();
-    w.chkApprox->setChecked(true);
+    ClickTab(w.tabDict, 2);
+    ClickCheck(w.chkApprox, true);
     const int32_t searches = gUser.DictSearches;
     struct Case {
         const char* term;
@@ -369,12 +371,11 @@ TEST_F(DictWindow, SearchMessagesAndNoExactHit) {
     int counted = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.term);
-        w.tabDict->setCurrentIndex(1);
-        for (int i = 0; i < w.lstDict->count(); ++i)
-            w.lstDict->item(i)->setSelected(!c.selectNone && w.lstDict->item(i)->text().endsWith("Deutsch"));
+        ClickTab(w.tabDict, 1);
+        ClickSelection(w.lstDict, [&](QListWidgetItem* item) { return !c.selectNone && item->text().endsWith("Deutsch"); });
         DialogSeam::Clear();
         if (*c.message) DialogSeam::QueueButton(vbOK);
-        w.cboSearch->setFocus();
+        ClickInto(w.cboSearch->lineEdit());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
         TypeAndEnter(w, QString::fromUtf8(c.term));
         if (*c.message) {
@@ -410,15 +411,19 @@ TEST_F(DictWindow, FontListHoldsTheInstalledFonts) {
 TEST_F(DictWindow, OrderSelectionAndSearchFontSurviveReopening) {
     frmDict& w = Open();
     ASSERT_EQ(w.lstDict->count(), 2);
-    w.tabDict->setCurrentIndex(1);
+    ClickTab(w.tabDict, 1);
     // select Anhang, move it below the other
     ClickItem(w.lstDict, 0);
     EXPECT_TRUE(w.lstDict->item(0)->isSelected());
     QTest::mouseClick(w.cmdDown, Qt::LeftButton);
     EXPECT_EQ(w.lstDict->item(1)->text(), QChar(160) + QString("Anhang"));
-    w.tabDict->setCurrentIndex(2);
+    ClickTab(w.tabDict, 2);
     QTest::mouseClick(w.chkRtfSearch, Qt::LeftButton);
-    w.cboFontName->setCurrentText("Times New Roman");
+    // the font's name typed into the list's field; Delete drops what the list completes
+    ClickInto(w.cboFontName->lineEdit());
+    PressKey(Qt::Key_A, Qt::ControlModifier);
+    TypeKeys("Times New Roman");
+    PressKey(Qt::Key_Delete);
     CloseByButton(w);
     const QString order = GetOptStr(Opt_DictOrder);
 

@@ -99,8 +99,7 @@ TEST_F(DictTextSource, PaletteKeysAndClicksReplaceTheRememberedSelection) {
     for (const Case& c : cases) {
         ClickInto(e);
         ASSERT_EQ(QApplication::focusWidget(), w.cboSearch);
-        e->setText("abcdef");
-        e->setSelection(2, 2);  // "cd"
+        TypeAndSelect("abcdef", 2, 2);  // "cd"
         PressKey(c.key, c.mods);
         const QString want = *c.expected ? QString::fromUtf8(c.expected) : QStringLiteral("abcdef");
         EXPECT_EQ(e->text(), want) << c.expected;
@@ -111,11 +110,10 @@ TEST_F(DictTextSource, PaletteKeysAndClicksReplaceTheRememberedSelection) {
     }
     // a click on the palette's second cell after the focus went elsewhere still
     // replaces the selection the search field had
-    e->setText("abcdef");
     ClickInto(e);
-    e->setSelection(2, 2);
-    PressKey(Qt::Key_Shift);  // a key the field notes its caret by
-    w.lstResult->setFocus();
+    TypeAndSelect("abcdef", 2, 2);
+    ClickInto(w.rtfText[1]->viewport());  // the entry box takes the focus
+    ASSERT_NE(QApplication::focusWidget(), w.cboSearch);
     const int cellPx = int(w.SpecCharWidth * w.picSpecialChar->width() / w.picSpecialChar->ScaleWidth());
     QTest::mouseClick(w.picSpecialChar, Qt::LeftButton, {}, QPoint(cellPx + cellPx / 2, 5));
     EXPECT_EQ(e->text(), QString::fromUtf8("aböef"));
@@ -124,7 +122,7 @@ TEST_F(DictTextSource, PaletteKeysAndClicksReplaceTheRememberedSelection) {
 
 TEST_F(DictTextSource, DoubleClickedWordOfTheTextSourceIsLookedUpAndColoured) {
     frmDict& w = Open();
-    w.tabDict->setCurrentIndex(2);
+    ClickTab(w.tabDict, 2);
     QTest::mouseClick(w.chkTextSource, Qt::LeftButton, {}, QPoint(6, 11));
     ASSERT_TRUE(w.rtfText[3]->isVisible());
     EXPECT_TRUE(w.rtfText[3]->Text().startsWith("In dieses Textfeld"));
@@ -148,7 +146,9 @@ TEST_F(DictTextSource, DoubleClickedWordOfTheTextSourceIsLookedUpAndColoured) {
     EXPECT_EQ(w.rtfText[3]->SelText(), "nostra");
     EXPECT_NE(w.rtfText[3]->SelColor().value_or(-1), w.FoundColor);
     // a plain click looks nothing up
-    w.cboSearch->setEditText("x");
+    ClickInto(w.cboSearch->lineEdit());
+    PressKey(Qt::Key_A, Qt::ControlModifier);
+    TypeKeys("x");
     QTest::mouseClick(w.rtfText[3]->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     QApplication::processEvents();
     EXPECT_EQ(w.cboSearch->currentText(), "x");
@@ -159,8 +159,11 @@ TEST_F(DictTextSource, DoubleClickedWordOfTheTextSourceIsLookedUpAndColoured) {
 TEST_F(DictTextSource, MediaMarksOfAShownEntry) {
     for (const bool symbols : {false, true}) {
         frmDict& w = Open();
-        w.chkMedSymbol->setChecked(symbols);
-        w.cboSearch->setEditText("domus");
+        ClickTab(w.tabDict, 2);
+        ClickCheck(w.chkMedSymbol, symbols);
+        ClickInto(w.cboSearch->lineEdit());
+        PressKey(Qt::Key_A, Qt::ControlModifier);
+        TypeKeys("domus");
         QTest::mouseClick(w.cmdSearch, Qt::LeftButton);
         ASSERT_EQ(w.lstResult->count(), 1);
         const QString text = w.rtfText[1]->Text();
@@ -192,21 +195,24 @@ TEST_F(DictTextSource, MediaMarksOfAShownEntry) {
 // of what was typed; the plain field is emptied and the history left alone.
 TEST_F(DictTextSource, TermTypedInTheFolderFontIsSearched) {
     frmDict& w = Open();
-    w.tabDict->setCurrentIndex(1);
-    w.chkRtfSearch->setChecked(true);
+    ClickTab(w.tabDict, 2);
+    ClickCheck(w.chkRtfSearch, true);
     ASSERT_TRUE(w.rtfSearch->isVisible());
     EXPECT_EQ(w.lblSearch->text(), "S&uchbegriff Latein / Deutsch:");
-    w.cboSearch->setEditText("x");
-    QTest::mouseClick(w.rtfSearch->viewport(), Qt::LeftButton);
-    QTest::keyClicks(w.rtfSearch, "Domus");
+    ClickInto(w.cboSearch->lineEdit());
+    TypeKeys("x");
+    ClickInto(w.rtfSearch->viewport());
+    ASSERT_EQ(QApplication::focusWidget(), w.rtfSearch);
+    TypeKeys("Domus");
     EXPECT_TRUE(w.SearchInRtf);
     EXPECT_EQ(w.cboSearch->currentText(), "");
-    QTest::keyClick(w.rtfSearch, Qt::Key_Return);
+    PressKey(Qt::Key_Return);
     ASSERT_EQ(w.lstResult->count(), 1);
     EXPECT_TRUE(w.rtfText[1]->toPlainText().contains("aedes"));
     EXPECT_EQ(w.cboSearch->count(), 0);
     // a palette character goes to the field clicked last
-    QTest::keyClick(w.rtfSearch, Qt::Key_F1, Qt::ControlModifier);
+    ASSERT_EQ(QApplication::focusWidget(), w.rtfSearch);
+    PressKey(Qt::Key_F1, Qt::ControlModifier);
     EXPECT_TRUE(w.rtfSearch->toPlainText().endsWith(QString::fromUtf8("ä"))) << w.rtfSearch->toPlainText().toStdString();
 }
 
@@ -215,7 +221,7 @@ TEST_F(DictTextSource, TermTypedInTheFolderFontIsSearched) {
 // next search takes their term, as Ctrl+F1 there inserts a palette character.
 TEST_F(DictTextSource, PlainFieldListensAgainAfterTheFolderFontField) {
     frmDict& w = Open();
-    w.tabDict->setCurrentIndex(2);
+    ClickTab(w.tabDict, 2);
     QTest::mouseClick(w.chkRtfSearch, Qt::LeftButton, {}, QPoint(6, 11));
     ASSERT_TRUE(w.rtfSearch->isVisible());
     ClickInto(w.rtfSearch->viewport());
@@ -241,7 +247,7 @@ TEST_F(DictTextSource, PlainFieldListensAgainAfterTheFolderFontField) {
 
 TEST_F(DictTextSource, PastedTextIsCappedAndLosesForeignColourCodes) {
     frmDict& w = Open();
-    w.tabDict->setCurrentIndex(2);
+    ClickTab(w.tabDict, 2);
     QTest::mouseClick(w.chkTextSource, Qt::LeftButton, {}, QPoint(6, 11));
     QTest::mouseClick(w.cmdTextClear, Qt::LeftButton);
     // formatted text whose colour would carry a style number in its low bits
@@ -277,7 +283,8 @@ TEST_F(DictTextSource, SeparatorsOfTheTakeOverOfAllWords) {
     for (const Case& c : cases) EXPECT_EQ(w.CharIsSep(c.c), c.sep) << int(c.c.unicode());
     // on for a language of another character set, code 150 belongs to words
     gLangInfo[1].Charset = 161;
-    w.chkRtfSearch->setChecked(true);
+    ClickTab(w.tabDict, 2);
+    ClickCheck(w.chkRtfSearch, true);
     EXPECT_FALSE(w.CharIsSep(QChar(0x2013)));
     EXPECT_TRUE(w.CharIsSep(QLatin1Char('.')));
 }
@@ -321,12 +328,12 @@ TEST_F(DictTextSource, PastedGreekAndHebrewKeepTheirLetters) {
 
     frmDict& w = Open();
     // the Greek file is chosen for the search on the tab of the dictionaries
-    w.tabDict->setCurrentIndex(1);
+    ClickTab(w.tabDict, 1);
     ASSERT_EQ(w.lstDict->count(), 1);
     if (!w.lstDict->item(0)->isSelected())
         QTest::mouseClick(w.lstDict->viewport(), Qt::LeftButton, {}, w.lstDict->visualItemRect(w.lstDict->item(0)).center());
     ASSERT_TRUE(w.lstDict->item(0)->isSelected());
-    w.tabDict->setCurrentIndex(2);
+    ClickTab(w.tabDict, 2);
     QTest::mouseClick(w.chkTextSource, Qt::LeftButton, {}, QPoint(6, 11));
     QTest::mouseClick(w.cmdTextClear, Qt::LeftButton);
     QGuiApplication::clipboard()->setText(QString::fromUtf8("Haus λόγος ἀρχή,\r\nאָב Жук."));
