@@ -2,7 +2,7 @@
 #include "platform/RegularFile.h"
 
 #include "platform/db/DbCheckedFiles.h"
-#include "platform/db/DbCollation.h"
+#include "platform/db/DbLockDown.h"
 #include "platform/db/DbCountAhead.h"
 #include "platform/db/DbCursor.h"
 #include "platform/db/DbError.h"
@@ -255,16 +255,7 @@ std::shared_ptr<DbConnection> DbConnection::Create(const QString& path) {
 
 void DbConnection::Configure(bool exclusiveLocking) {
     sqlite3_extended_result_codes(db_, 1);
-    // "x" is always a name, never a text: a misspelt column must fail, not read as text.
-    sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
-    sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
-    sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-    // The engine makes neither triggers nor views; a file that has them is refused, and
-    // none may ever run.
-    sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
-    sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
-    DbRegisterCollation(db_);
+    DbLockDown(db_);
     sqlite3_create_function(db_, "length", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
                             &FullLength, nullptr, nullptr);
     DbRegisterValueMap(db_);

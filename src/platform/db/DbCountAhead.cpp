@@ -1,6 +1,6 @@
 #include "platform/db/DbCountAhead.h"
 
-#include "platform/db/DbCollation.h"
+#include "platform/db/DbLockDown.h"
 #include "platform/db/DbNames.h"
 
 #include <sqlite3.h>
@@ -51,13 +51,7 @@ void DbCountAhead::Run(QByteArray openName, int openFlags) {
     }
     // The file is not checked yet: nothing of it may run, and its schema is read as
     // the engine's own connections read it.
-    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
-    DbRegisterCollation(db);
+    DbLockDown(db);
     {
         std::lock_guard<std::mutex> lock(mutex_);
         db_ = db;
