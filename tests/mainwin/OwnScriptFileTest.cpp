@@ -23,6 +23,7 @@
 #include "render/styles/Styles.h"
 #include "users/frmNewUser.h"
 #include "vocdb/VocDb.h"
+#include "support/InkSpan.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -314,23 +315,10 @@ TEST_F(OwnScriptFileTest, RightToLeftLinesAlignRightInTheBoxesAndTheTable) {
     Keys(Focus(1), "a'b");
     Keys(Focus(2), "Vater");
     QApplication::processEvents();
-    // Where the ink of a box's text lies: its leftmost and rightmost column.
-    auto inkSpan = [](RichTextBox* box) {
-        const QImage img = box->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QRgb back = img.pixel(img.width() - 1, img.height() - 1);
-        int left = img.width(), right = -1;
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x)
-                if (qGray(img.pixel(x, y)) < qGray(back) - 100) {
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                }
-        return std::pair{left, right};
-    };
     RichTextBox* hebrew = Page().panels[1].rtfVok[0];
     RichTextBox* german = Page().panels[2].rtfVok[0];
-    const auto [hl, hr] = inkSpan(hebrew);
-    const auto [gl, gr] = inkSpan(german);
+    const auto [hl, hr] = InkSpan(hebrew);
+    const auto [gl, gr] = InkSpan(german);
     ASSERT_GE(hr, 0);
     ASSERT_GE(gr, 0);
     EXPECT_GT(hl, hebrew->viewport()->width() / 2) << hl << "-" << hr;

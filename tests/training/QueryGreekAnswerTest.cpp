@@ -7,6 +7,7 @@
 #include "platform/PictureBox.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/styles/Styles.h"
+#include "support/InkSpan.h"
 #include "training/services/GapFields.h"
 
 #include <QApplication>
@@ -218,18 +219,11 @@ TEST_F(GreekAnswer, ARightToLeftAnswerStandsAtTheRightOfTheBox) {
         ASSERT_NE(focus, nullptr);
         QTest::keyClicks(focus, c.keys);
         QApplication::processEvents();
-        const QImage img = w.rtfInput->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QRgb back = img.pixel(img.width() - 1, img.height() - 1);
-        int left = img.width(), right = -1;
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x)
-                if (qGray(img.pixel(x, y)) < qGray(back) - 100) {
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                }
+        const int width = w.rtfInput->viewport()->width();
+        const auto [left, right] = InkSpan(w.rtfInput);
         ASSERT_GE(right, 0);
-        if (c.right) EXPECT_GT(left, img.width() / 2) << left << "-" << right << " of " << img.width();
-        else EXPECT_LT(right, img.width() / 2) << left << "-" << right << " of " << img.width();
+        if (c.right) EXPECT_GT(left, width / 2) << left << "-" << right << " of " << width;
+        else EXPECT_LT(right, width / 2) << left << "-" << right << " of " << width;
     }
 }
 
