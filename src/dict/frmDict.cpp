@@ -629,9 +629,25 @@ QString frmDict::VocPathOf(const QString& listName) const {
 }
 
 bool frmDict::OpenDictVoc(const QString& path) {
-    if (DictVocDb.IsOpen() && DictVocPath == path) return true;
+    if (DictVocPath == path && DictDb().IsOpen()) return true;
     CloseDictVoc();
-    if (OpenVocDB(DictVocDb, path, false) != kOpenOk) return false;
+    // The learner's open file is read through its own connection: a second one
+    // would hold the file while a take-over opens it for writing, which the
+    // learner would then be refused.
+    if (!gOpenFile.Name.isEmpty() && gVocDb.IsOpen() &&
+        QFileInfo(path).absoluteFilePath() == QFileInfo(gOpenFile.Folder + gOpenFile.Name + kVocExt).absoluteFilePath()) {
+        DictVocPath = path;
+        DictOwnFile = true;
+        // Its options are read as stored (its id names its index, its change stamp
+        // dates it): when it is open for writing, those in memory are stored first.
+        if (gOpenMode == 2) SaveProp();
+        return true;
+    }
+    // Opening the dictionary does not change how the learner's file is open.
+    const int16_t mode = gOpenMode;
+    const bool opened = OpenVocDB(DictVocDb, path, false) == kOpenOk;
+    gOpenMode = mode;
+    if (!opened) return false;
     DictVocPath = path;
     return DictVocDb.IsOpen();
 }
@@ -639,7 +655,10 @@ bool frmDict::OpenDictVoc(const QString& path) {
 void frmDict::CloseDictVoc() {
     DictVocDb.Close();
     DictVocPath.clear();
+    DictOwnFile = false;
 }
+
+DbDatabase& frmDict::DictDb() { return DictOwnFile ? gVocDb : DictVocDb; }
 
 void frmDict::IndexCreatePre() {
     Indexing = true;
@@ -674,7 +693,7 @@ QString frmDict::CheckVocIndex(const QString& listName, const QString& path, Ind
     lblIndexFile->setText(listName);
     auto run = [&](bool privateIdx, bool rebuild) {
         IndexStopFlag = false;
-        const int32_t rc = IndexCreate(DictVocDb, privateIdx, true, rebuild, lblStatus, info, [this] {
+        const int32_t rc = IndexCreate(DictDb(), privateIdx, true, rebuild, lblStatus, info, [this] {
             IndexCreatePre();
         });
         if (Indexing) IndexCreatePost();
@@ -1019,7 +1038,7 @@ void frmDict::LoadVocAbbrev(const QString& path) {
     rtfAbbrev->clear();
     if (path.isEmpty() || !OpenDictVoc(path)) return;
     // The file's options go into the second-file group, as the index check reads them.
-    LoadProp(DictVocDb, true);
+    LoadProp(DictDb(), true);
     rtfAbbrev->setTextRTF(GetOptStr(Opt_SecAbbrevList));
 }
 
@@ -1076,10 +1095,10 @@ void frmDict::ShowVocRecord(const DictResultRec& r) {
     MovePanels();
     lblEntry->setText(r.Display + " " + FormatMsg(LocText(QStringLiteral("(Nr. ~1):§di1020§")), {QString::number(r.EntryNr)}));
     if (!OpenDictVoc(r.Path)) return;
-    const QStringList cols = DictVocDb.FieldNames(kVocTable);
+    const QStringList cols = DictDb().FieldNames(kVocTable);
     QString halves[2];
     bool found = false;
-    DictVocDb.ReadRows("SELECT * FROM " + QString(kVocTable) + " WHERE Nr = ?", {DbValue(int64_t(r.EntryNr))},
+    DictDb().ReadRows("SELECT * FROM " + QString(kVocTable) + " WHERE Nr = ?", {DbValue(int64_t(r.EntryNr))},
                        [&](const std::vector<DbValue>& row) {
                            found = true;
                            for (int p = 0; p < 2; ++p) {
@@ -1109,7 +1128,7 @@ void frmDict::ShowVocRecord(const DictResultRec& r) {
     }
     // The entry is drawn in the styles of its own file.
     StyleTableKeeper keep;
-    LoadStylesFromDB(DictVocDb, r.Path);
+    LoadStylesFromDB(DictDb(), r.Path);
     const int sizeIdx = cboRTFFontSize->currentIndex();
     const int16_t steps = int16_t(sizeIdx < 0 ? 0 : sizeIdx - 4);
     for (int box = 1; box <= 2; ++box) {

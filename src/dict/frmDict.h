@@ -218,6 +218,9 @@ private:
     void FillFolders();
     bool OpenDictVoc(const QString& path);
     void CloseDictVoc();
+    // The connection to the vocabulary file opened last: the learner's own when
+    // that is the file.
+    DbDatabase& DictDb();
     QString VocPathOf(const QString& listName) const;
     void ShowVocRecord(const DictResultRec& r);
     void FillBrowseList(const DictResultRec& r);
@@ -267,6 +270,7 @@ private:
     bool BackStyleSaved = false;
     DbDatabase DictVocDb;
     QString DictVocPath;
+    bool DictOwnFile = false;  // DictVocPath is the learner's open file
     QHash<QString, IndexInfo> IndexCheckCache;
     QHash<QString, std::array<QString, 6>> MediaFolderCache;
     QStringList NoRebuildList;

@@ -37,7 +37,7 @@ DictMediaSource frmDict::DictMediaOf(const QString& path) {
     DictMediaSource media;
     if (!OpenDictVoc(path)) return media;
     // The dictionary file's options go into the store's second-file group.
-    LoadProp(DictVocDb, true);
+    LoadProp(DictDb(), true);
     media.NameMode = int16_t(GetOptInt(Opt_SecMedNameMode));
     const QFileInfo fi(path);
     const bool isPrivate = !gUser.VocPath.isEmpty() && path.startsWith(gUser.VocPath);

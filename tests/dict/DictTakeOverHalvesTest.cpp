@@ -68,9 +68,9 @@ protected:
     }
 
     // The learner's file with the two columns, open read-only as from the main window.
-    void OpenTarget(const QString& langFolder, const QString& lang1, const QString& lang2) {
+    void OpenTarget(const QString& langFolder, const QString& lang1, const QString& lang2, const QString& folder = {}) {
         CloseVocDB(true);
-        folder_ = prg_.file("Eigene/");
+        folder_ = folder.isEmpty() ? prg_.file("Eigene/") : folder;
         const QString name = lang1 + "-" + lang2 + ".vt2";
         NewDatabase(folder_, name, langFolder.isEmpty() ? QStringLiteral("Latein") : langFolder, lang1, lang2);
         ASSERT_EQ(OpenVocDB(gVocDb, folder_ + name, false), kOpenOk);
@@ -221,6 +221,63 @@ TEST_F(TakeOverHalves, EachLanguageGoesIntoItsOwnColumnFromEitherHalf) {
         EXPECT_EQ(Rows(cols[0], cols[1]).size(), 1u);
         ASSERT_EQ(DialogSeam::Shown().size(), 1);
         EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("bereits vorhanden")) << DialogSeam::Shown()[0].text.toStdString();
+        DialogSeam::Clear();
+    }
+}
+
+// The learner's own file stands in the folder the window lists, so its rows are
+// hits too. Showing one opens no second connection to the file: the take-over then
+// still gets the file for writing, and how the file is open stays as it was.
+TEST_F(TakeOverHalves, TheLearnersOwnFileAmongTheDictionariesStaysWritable) {
+    const QString hebrew = QString::fromUtf8("Hebräisch");
+    for (const bool fromEditor : {false, true}) {
+        SCOPED_TRACE(fromEditor ? "file open for writing, as from the editor" : "file open read-only");
+        // each time a file of its own
+        OpenTarget(hebrew, hebrew, fromEditor ? "Deutsch" : "Englisch", prg_.file("Vokabeln/" + hebrew + "/"));
+        if (fromEditor) {
+            CloseVocDB(false);
+            ASSERT_EQ(OpenVocDB(gVocDb, folder_ + gOpenFile.Name + ".vt2", true), kOpenOk);
+        }
+        const int16_t mode = gOpenMode;
+        // the lexicon's "house" goes into the file; in the window opened again the
+        // file's own row is found as well
+        for (const bool own : {false, true}) {
+            frmDict& w = Open();
+            ClickTab(w.tabDict, 1);
+            // first the lexicon alone, then every file of the folder
+            for (int i = 0; i < w.lstDict->count(); ++i) {
+                QListWidgetItem* item = w.lstDict->item(i);
+                const bool wanted = own || item->text().contains("Lexikon");
+                if (item->isSelected() != wanted)
+                    QTest::mouseClick(w.lstDict->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                                      w.lstDict->visualItemRect(item).center());
+            }
+            ASSERT_EQ(w.lstDict->selectedItems().size(), own ? w.lstDict->count() : 1);
+            DictTakeOverPanel& p = *w.TakeOver;
+            ClickInto(w.cboSearch->lineEdit());
+            PressKey(Qt::Key_A, Qt::ControlModifier);
+            TypeKeys("house");
+            DialogSeam::Clear();
+            PressKey(Qt::Key_Return);
+            int row = -1;
+            for (size_t i = 0; i < w.Results().size(); ++i) {
+                const frmDict::DictResultRec& r = w.Results()[i];
+                if (row < 0 && r.Exact && r.Kind == 2 && r.Display.startsWith("Lexikon") != own) row = int(i);
+            }
+            ASSERT_GE(row, 0) << own << " " << w.lblMsg->text().toStdString();
+            QTest::mouseClick(w.lstResult->viewport(), Qt::LeftButton, {},
+                              w.lstResult->visualItemRect(w.lstResult->item(row)).center());
+            DialogSeam::Clear();
+            if (own) DialogSeam::QueueButton(vbOK);
+            QTest::mouseClick(p.cmdEnterToVoc, Qt::LeftButton);
+            // the second time the row is there already, and the learner is told so
+            const QString said = DialogSeam::Shown().isEmpty() ? QString() : DialogSeam::Shown()[0].text;
+            EXPECT_FALSE(said.contains("Schreibzugriff")) << said.toStdString();
+            EXPECT_EQ(said.contains("bereits vorhanden"), own) << said.toStdString();
+            EXPECT_EQ(gOpenMode, mode);
+            EXPECT_EQ(gVocDb.ReadOnly(), !fromEditor);
+            EXPECT_EQ(Rows(hebrew, fromEditor ? "Deutsch" : "Englisch").size(), 1u);
+        }
         DialogSeam::Clear();
     }
 }
