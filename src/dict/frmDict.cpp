@@ -878,7 +878,10 @@ void frmDict::cmdSearch_Click() {
         }
     if (first < 0) {
         if (!TakeAllRunning && damageMsg.isEmpty())
-            lblMsg->setText(FormatMsg(LocText(QStringLiteral("\"~1\" wurde nicht gefunden.")), {term}));
+            // A term of the field in the folder's font is held in the codes of the
+            // folder's code page: the learner reads it in its letters.
+            lblMsg->setText(FormatMsg(LocText(QStringLiteral("\"~1\" wurde nicht gefunden.")),
+                                      {SearchInRtf && folderCharset != 0 ? CodesToUnicode(term, folderCharset) : term}));
         if (!ResultListPending) {
             lstResult->setCurrentRow(-1);
             FocusSearchField();

@@ -413,7 +413,14 @@ void frmDict::picSpecialChar_MouseDown(int button, int shift, double x, double y
             if (!glyph.isEmpty()) mark = PaletteMarkup(gStyles[1].Shortcut, 0, glyph);
         }
         QString sep;
+        const int32_t at = rtfSearch->SelStart();
         rtfSearch->setSelRTF(MarkupToRtf(mark, 1, 0, false, 0, false, sep));
+        // A right-to-left field is typed right to left: as after a typed key, the
+        // caret stays in front of the new letter, so the next one goes before it.
+        if (gStyles[1].Backwards) {
+            rtfSearch->setSelStart(at);
+            rtfSearch->setSelLength(0);
+        }
         Style1Restore();
         FocusBySelf = true;
         rtfSearch->setFocus();

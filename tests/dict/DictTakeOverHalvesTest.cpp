@@ -16,6 +16,7 @@
 #include "core/settings/OptKeys.h"
 #include "render/styles/Styles.h"
 #include "platform/db/DbRecordset.h"
+#include "platform/PictureBox.h"
 #include "platform/richtext/RichTextBox.h"
 
 #include <QCheckBox>
@@ -222,6 +223,49 @@ TEST_F(TakeOverHalves, EachLanguageGoesIntoItsOwnColumnFromEitherHalf) {
         ASSERT_EQ(DialogSeam::Shown().size(), 1);
         EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("bereits vorhanden")) << DialogSeam::Shown()[0].text.toStdString();
         DialogSeam::Clear();
+    }
+}
+
+// A Hebrew word put into the field in the folder's font letter by letter from
+// the character bar stands there as typed keys put it: right to left, so that it
+// is searched in reading order and found.
+TEST_F(TakeOverHalves, HebrewFromTheKeysOrTheCharacterBarIsSearchedInReadingOrder) {
+    const QString hebrew = QString::fromUtf8("Hebräisch");
+    // the bar holds the letters of the word, in the codes of its code page
+    gLangInfo[1].SpecialChars = QString(QChar(0xF9)) + QChar(0xEC) + QChar(0xE5) + QChar(0xED);  // ש ל ו ם
+    {
+        // the folder's own font, as the window offers it
+        const char* font = "Bwhebb";
+        for (const bool bar : {false, true}) {
+            SCOPED_TRACE(bar ? "from the bar" : "typed");
+            OpenTarget(hebrew, hebrew, "Englisch");
+            frmDict& w = Open();
+            ClickTab(w.tabDict, 2);
+            ClickCheck(w.chkRtfSearch, true);
+            ClickInto(w.cboFontName->lineEdit());
+            PressKey(Qt::Key_A, Qt::ControlModifier);
+            TypeKeys(font);
+            PressKey(Qt::Key_Delete);
+            ASSERT_TRUE(w.picSpecialChar->isVisible());
+            ClickInto(w.rtfSearch->viewport());
+            ASSERT_EQ(QApplication::focusWidget(), w.rtfSearch);
+            if (bar) {
+                for (const Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4}) PressKey(key, Qt::ControlModifier);
+            } else {
+                TypeKeys(QString::fromUtf8("שלום"));
+            }
+            PressKey(Qt::Key_Return);
+            ASSERT_FALSE(w.Results().empty()) << w.lblMsg->text().toStdString();
+            EXPECT_TRUE(w.Results()[0].Exact) << w.lblMsg->text().toStdString();
+            EXPECT_TRUE(w.lstResult->item(0)->text().contains(QString::fromUtf8("שלום")))
+                << w.lstResult->item(0)->text().toStdString();
+        }
+        // a word the lexicon lacks is named in its letters
+        ClickInto(frmDict::Default().rtfSearch->viewport());
+        PressKey(Qt::Key_A, Qt::ControlModifier);
+        TypeKeys(QString::fromUtf8("קקק"));
+        PressKey(Qt::Key_Return);
+        EXPECT_EQ(frmDict::Default().lblMsg->text(), QString::fromUtf8("\"קקק\" wurde nicht gefunden."));
     }
 }
 
