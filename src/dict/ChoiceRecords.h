@@ -30,6 +30,9 @@ struct ChoiceRec {
 // One line of the suggestions of a vocabulary-file entry.
 struct VocChoiceRec {
     QString Text;
+    // The key text of each half the line holds (a word line one, a phrase pair both),
+    // each made with the code page of its own half.
+    QString HalfText[2];
     int16_t Half = 0;       // 1 or 2; 3 a phrase pair; 0 a separator line
     bool Phrase = false;    // phrase pairs and the separator before them
     int32_t Ordinal = 0;    // among the word lines of its half or the phrase pairs; 0 separators

@@ -5,16 +5,31 @@
 #include "vocdb/EntryParser.h"
 #include "vocdb/KeyText.h"
 
-void AddVocChoice(ChoiceSet& set, int16_t half, bool phrase, int32_t ordinal, const QString current[2]) {
-    QString lines;
-    if (phrase)
-        lines = QStringLiteral("\r\n  <lin>") + current[0] + QStringLiteral("</lin>\r\n  <lin><sep> = </sep>") +
-                current[1] + QStringLiteral("</lin>");
-    else
-        lines = QStringLiteral("\r\n  <lin>") + current[half - 1] + QStringLiteral("</lin>");
+namespace {
+
+// The plain key text of a small entry holding one line.
+QString LineKey(const QString& lines, int16_t charset) {
     const QString entry = QStringLiteral("\r\n<ent>\r\n <wrd>") + lines + QStringLiteral("\r\n </wrd>\r\n</ent>");
+    int16_t restart = -2;
+    return MakeKeyText(entry, 0, charset, restart);
+}
+
+}  // namespace
+
+void AddVocChoice(ChoiceSet& set, int16_t half, bool phrase, int32_t ordinal, const QString current[2],
+                  const int16_t charsets[2]) {
+    const int16_t cs[2] = {charsets ? charsets[0] : int16_t(-2), charsets ? charsets[1] : int16_t(-2)};
     VocChoiceRec r;
-    r.Text = MakeKeyText(entry);
+    if (phrase) {
+        // Each half's key in its own code page; the line reads the line of half 1,
+        // " = ", the line of half 2, as one key of both lines would.
+        for (int h = 0; h < 2; ++h)
+            r.HalfText[h] = current[h].isEmpty() ? QString() : LineKey(QStringLiteral("\r\n  <lin>") + current[h] + QStringLiteral("</lin>"), cs[h]);
+        r.Text = r.HalfText[0] + QStringLiteral(" = ") + r.HalfText[1];
+    } else {
+        r.HalfText[half - 1] = LineKey(QStringLiteral("\r\n  <lin>") + current[half - 1] + QStringLiteral("</lin>"), cs[half - 1]);
+        r.Text = r.HalfText[half - 1];
+    }
     r.Half = phrase ? 3 : half;
     r.Phrase = phrase;
     r.Ordinal = ordinal;
@@ -56,7 +71,7 @@ QString LineContent(const QString& line) {
 
 }  // namespace
 
-void MakeChoiceVoc(ChoiceSet& set, const QString shownTexts[2]) {
+void MakeChoiceVoc(ChoiceSet& set, const QString shownTexts[2], const int16_t charsets[2]) {
     set.VocChoices.clear();
     QStringList words[2], phrases[2];
     for (int p = 0; p < 2; ++p) {
@@ -76,7 +91,7 @@ void MakeChoiceVoc(ChoiceSet& set, const QString shownTexts[2]) {
         for (qsizetype k = 0; k < words[p].size(); ++k) {
             QString cur[2];
             cur[p] = words[p][k];
-            AddVocChoice(set, int16_t(p + 1), false, int32_t(k + 1), cur);
+            AddVocChoice(set, int16_t(p + 1), false, int32_t(k + 1), cur, charsets);
         }
         if (p == 0) AddVocChoiceSeparator(set, false);
     }
@@ -84,7 +99,7 @@ void MakeChoiceVoc(ChoiceSet& set, const QString shownTexts[2]) {
     if (pairs > 0) AddVocChoiceSeparator(set, true);
     for (qsizetype k = 0; k < pairs; ++k) {
         const QString cur[2] = {phrases[0].value(k), phrases[1].value(k)};
-        AddVocChoice(set, 3, true, int32_t(k + 1), cur);
+        AddVocChoice(set, 3, true, int32_t(k + 1), cur, charsets);
     }
     set.GroupCount = 0;
 }

@@ -9,12 +9,12 @@
 #include "dict/ChoiceSgml.h"
 #include "dict/ChoiceVoc.h"
 #include "dict/DictOptions.h"
+#include "dict/StyleTableKeeper.h"
 #include "dict/TakeOverWrite.h"
 #include "platform/Dialogs.h"
 #include "platform/KeyDown.h"
 #include "platform/fonts/DisplayString.h"
 #include "platform/fonts/FontResolver.h"
-#include "platform/fonts/ProgramFonts.h"
 #include "platform/db/DbDatabase.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/FileOptions.h"
@@ -29,6 +29,8 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
+
+#include <optional>
 
 namespace {
 
@@ -276,34 +278,6 @@ void DictTakeOverPanel::ShowEnteredVocID(int32_t nr, bool) {
     lblChoice->setText(caption);
 }
 
-namespace {
-
-// True when the glyph font has a glyph for every character of the text.
-bool GlyphFontDraws(const QString& fontName, const QString& text) {
-    QFont f;
-    f.setFamily(ResolveFace(fontName, 0).family);
-    const QFontMetrics m(f);
-    for (const QChar c : text)
-        if (!c.isSpace() && !m.inFont(c)) return false;
-    return true;
-}
-
-// True when the text holds code-page letters (Greek or Hebrew codes from 192 up) and
-// no Latin letter: the glyph fonts spell their words in Latin letters, and have a
-// glyph, a blank box for most, for every other code, so such a text would show as
-// boxes in them.
-bool HoldsCodePageLetters(const QString& text) {
-    bool high = false;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if ((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z')) return false;
-        high = high || (u >= 0xC0 && u <= 0xFF);
-    }
-    return high;
-}
-
-}  // namespace
-
 void DictTakeOverPanel::MakeChoiceList(const Shown& entry, bool reuse) {
     if (!reuse) {
         Last_ = entry;
@@ -324,32 +298,31 @@ void DictTakeOverPanel::MakeChoiceList(const Shown& entry, bool reuse) {
         QString text = e.EntryText;
         MakeChoiceLfg(Set_, text);
     } else {
-        MakeChoiceVoc(Set_, e.ShownVoc);
+        std::optional<StyleTableKeeper> keep;
+        if (e.Styles) {
+            keep.emplace();
+            e.Styles->Install();
+        }
+        MakeChoiceVoc(Set_, e.ShownVoc, e.KeyCharset);
     }
     const std::vector<ChoiceLine> lines = ChoiceListLines(Set_, e.Kind, Preselect());
     Lines_.clear();
     for (size_t i = 0; i < lines.size(); ++i) {
-        // A line of one half of a vocabulary file is shown as that half is written:
-        // Greek or Hebrew in a glyph font keeps its codes and takes the font, code-page
-        // letters become the letters they stand for; the other half stays as it is.
-        const int half = e.Kind == 2 && i < Set_.VocChoices.size() ? Set_.VocChoices[i].Half : 0;
-        // A line is the key text of its half. Where the half is written in a glyph
-        // font, the key holds the font's codes or, when the styles fold them, the
-        // letters of its code page: codes the font draws keep the font, code-page
-        // letters are shown as the letters they stand for.
-        QString text = lines[i].Text, font;
-        if (half == 1 || half == 2) {
-            const QString glyph = e.HalfFont[half - 1];
-            int charset = e.HalfCharset[half - 1];
-            if (!glyph.isEmpty()) {
-                if (!HoldsCodePageLetters(text) && GlyphFontDraws(glyph, text)) font = glyph;
-                else charset = IsHebrewGlyphFont(glyph) ? 177 : 161;
-            }
-            if (font.isEmpty() && charset != 0) text = CodesToDisplay(ResolveFace(QStringLiteral("Arial"), charset), text);
+        // A line of a vocabulary file holds the keys of its halves, each shown in
+        // the letters of its own code page.
+        const VocChoiceRec* v = e.Kind == 2 && i < Set_.VocChoices.size() ? &Set_.VocChoices[i] : nullptr;
+        const int half = v ? v->Half : 0;
+        QString text = lines[i].Text;
+        if (half >= 1 && half <= 3) {
+            const auto shown = [&](int h) {
+                const int cs = e.ShowCharset[h];
+                return cs == 0 ? v->HalfText[h] : CodesToDisplay(ResolveFace(QStringLiteral("Arial"), cs), v->HalfText[h]);
+            };
+            text = half == 3 ? shown(0) + QStringLiteral(" = ") + shown(1) : shown(half - 1);
         }
         // Separator lines carry no tick.
         const bool separator = e.Kind == 2 ? half == 0 : i == Set_.HeadList.size();
-        Lines_.push_back({text, separator, lines[i].Ticked && !separator, font});
+        Lines_.push_back({text, separator, lines[i].Ticked && !separator});
     }
     ListStale_ = true;
     if (Quiet) return;
@@ -381,11 +354,6 @@ void DictTakeOverPanel::ShowList() {
     lstChoice->clear();
     for (const ListLine& line : Lines_) {
         auto* item = new QListWidgetItem(line.Text, lstChoice);
-        if (!line.FontName.isEmpty()) {
-            QFont f = lstChoice->font();
-            f.setFamily(ResolveFace(line.FontName, 0).family);
-            item->setFont(f);
-        }
         if (line.Separator) {
             item->setFlags(Qt::ItemIsEnabled);
             continue;

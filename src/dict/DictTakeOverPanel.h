@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QRect>
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -19,6 +20,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QWidget;
+struct StyleTableState;
 
 class DictTakeOverPanel : public QObject {
     Q_OBJECT
@@ -51,10 +53,12 @@ public:
     struct Shown {
         int Kind = -1;
         QString EntryText, FileName, Lang1, Lang2;
-        // How the lines of the file's halves 1 and 2 are written: in a glyph font
-        // (its name; the lines hold its codes), else in the codes of a character set.
-        QString HalfFont[2];
-        int HalfCharset[2] = {0, 0};
+        // A vocabulary file's halves 1 and 2: the code page their lines are made
+        // into keys with (as the file's index makes them), the one the keys are
+        // shown in, and the file's style table, in which its lines are read.
+        int16_t KeyCharset[2] = {-2, -2};
+        int ShowCharset[2] = {0, 0};
+        std::shared_ptr<const StyleTableState> Styles;
         QString ShownVoc[2];
         DictMediaSource Media;
     };
@@ -113,7 +117,6 @@ private:
         QString Text;
         bool Separator = false;
         bool Ticked = false;
-        QString FontName;  // a glyph font the line is shown in, "" the list's own
     };
     std::vector<ListLine> Lines_;
     bool ListStale_ = false;

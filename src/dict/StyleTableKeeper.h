@@ -3,28 +3,36 @@
 // loaded (for its keys or its display) and puts it back when it goes out of scope.
 #include "render/styles/Styles.h"
 
+// The program's style table as it stands: taken with Current, put back with Install.
+struct StyleTableState {
+    std::vector<StyleRec> Styles;
+    int32_t Count = 0;
+    int16_t Add1 = 0;
+    QString Name, Shortcuts;
+    std::array<float, kParaFactCount + 1> ParaFact{};
+    bool Back = false;
+
+    static StyleTableState Current() {
+        return {gStyles, gStyleCount, gStyAdd1, gStyleSetName, gStyShortcuts, gParaFact, gHasBackStyles};
+    }
+    void Install() const {
+        gStyles = Styles;
+        gStyleCount = Count;
+        gStyAdd1 = Add1;
+        gStyleSetName = Name;
+        gStyShortcuts = Shortcuts;
+        gParaFact = ParaFact;
+        gHasBackStyles = Back;
+    }
+};
+
 class StyleTableKeeper {
 public:
-    StyleTableKeeper()
-        : styles_(gStyles), count_(gStyleCount), add1_(gStyAdd1), name_(gStyleSetName),
-          shortcuts_(gStyShortcuts), paraFact_(gParaFact), back_(gHasBackStyles) {}
-    ~StyleTableKeeper() {
-        gStyles = styles_;
-        gStyleCount = count_;
-        gStyAdd1 = add1_;
-        gStyleSetName = name_;
-        gStyShortcuts = shortcuts_;
-        gParaFact = paraFact_;
-        gHasBackStyles = back_;
-    }
+    StyleTableKeeper() : saved_(StyleTableState::Current()) {}
+    ~StyleTableKeeper() { saved_.Install(); }
     StyleTableKeeper(const StyleTableKeeper&) = delete;
     StyleTableKeeper& operator=(const StyleTableKeeper&) = delete;
 
 private:
-    std::vector<StyleRec> styles_;
-    int32_t count_;
-    int16_t add1_;
-    QString name_, shortcuts_;
-    std::array<float, kParaFactCount + 1> paraFact_;
-    bool back_;
+    StyleTableState saved_;
 };

@@ -850,8 +850,11 @@ void frmDict::cmdSearch_Click() {
                     r.Lang2 = part == 1 ? info.LangName2 : info.LangName1;
                     r.SoundFolder = IdxMediaFolders[0];
                     r.Private = listName.startsWith(kPrivateMark);
-                    r.KeyCharset = KeyCharset(part == 1 ? info.CharSet1 : info.CharSet2, CurLangFolder,
-                                              IsFolderLanguage(r.Lang1));
+                    r.PartCharset[0] = info.CharSet1;
+                    r.PartCharset[1] = info.CharSet2;
+                    r.PartShowCharset[0] = KeyCharset(info.CharSet1, CurLangFolder, IsFolderLanguage(info.LangName1));
+                    r.PartShowCharset[1] = KeyCharset(info.CharSet2, CurLangFolder, IsFolderLanguage(info.LangName2));
+                    r.KeyCharset = r.PartShowCharset[part - 1];
                     const QString keyText = DisplayKey(f.mid(3).join('/'), r.KeyCharset);
                     r.ListText = (r.Exact ? "" : "-----  ") + keyText;
                     AddResultEntry(r);
@@ -1112,8 +1115,8 @@ void frmDict::ShowVocRecord(const DictResultRec& r) {
                                    halves[p] = row[size_t(c)].asText();
                            }
                        });
-    ChoicesOfVocEntry(r, halves);
     if (!found) {
+        ChoicesOfVocEntry(r, halves);
         // Both boxes say so, in italics.
         const QString msg = FormatMsg(LocText(QStringLiteral("~1: Vokabeleintrag Nr. ~2 nicht gefunden!§di1025§")),
                                       {r.Path, QString::number(r.EntryNr)});
@@ -1132,6 +1135,8 @@ void frmDict::ShowVocRecord(const DictResultRec& r) {
     // The entry is drawn in the styles of its own file.
     StyleTableKeeper keep;
     LoadStylesFromDB(DictDb(), r.Path);
+    // The suggestions are read in the same styles.
+    ChoicesOfVocEntry(r, halves);
     const int sizeIdx = cboRTFFontSize->currentIndex();
     const int16_t steps = int16_t(sizeIdx < 0 ? 0 : sizeIdx - 4);
     for (int box = 1; box <= 2; ++box) {

@@ -83,6 +83,10 @@ public:
         int32_t RecNr = 0;
         int32_t EntryNr = 0;
         int KeyCharset = 0;  // the code page the keys are shown in
+        // A vocabulary file's parts 1 and 2: the code page its index makes their keys
+        // with, and the one they are shown in.
+        int16_t PartCharset[2] = {0, 0};
+        int PartShowCharset[2] = {0, 0};
         QString SoundFolder;  // the vocabulary file's sound folder setting
         bool Private = false;
     };

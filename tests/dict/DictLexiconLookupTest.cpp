@@ -273,8 +273,9 @@ TEST_F(DictLexiconLookup, AnotherFolderEmptiesTheSuggestionList) {
 }
 
 // A German meaning of a Greek file is shown as German in the result list and among
-// the suggestions; the Greek lines of the file keep the codes of its glyph font and
-// are shown in that font.
+// the suggestions; the Greek lines of the file, written in its glyph font, are
+// shown in Greek letters, as the file's keys hold them, whatever the learner's own
+// file is (here a Latin one).
 TEST_F(DictLexiconLookup, GermanAndGreekLinesOfAGreekFileKeepTheirScripts) {
     frmDict& w = Open();
     ChooseFolder(w, QStringLiteral("Griechisch"));
@@ -301,13 +302,15 @@ TEST_F(DictLexiconLookup, GermanAndGreekLinesOfAGreekFileKeepTheirScripts) {
             german = true;
             EXPECT_NE(item->font().family(), glyphFamily);
         }
-        if (item->text().startsWith(QLatin1String("a`marti,a"))) {
+        if (item->text().startsWith(QString::fromUtf8("αμαρτ"))) {
             greek = true;
-            EXPECT_EQ(item->font().family(), glyphFamily);
+            EXPECT_NE(item->font().family(), glyphFamily);
         }
     }
-    EXPECT_TRUE(german);
-    EXPECT_TRUE(greek);
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+    EXPECT_TRUE(german) << lines.join(" | ").toStdString();
+    EXPECT_TRUE(greek) << lines.join(" | ").toStdString();
 }
 
 // The suggestion lines of a Greek or Hebrew lemma are drawn, not shown as empty

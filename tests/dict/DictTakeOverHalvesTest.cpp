@@ -39,7 +39,7 @@ protected:
         DialogSeam::Clear();
         const QString built = QStringLiteral(GLOSSA_BUILT_DIC_DIR);
         for (const char* name : {"Griechisch/Lexikon Griechisch-Englisch.vt2", "Hebräisch/Lexikon Hebräisch-Englisch.vt2",
-                                 "Latein/Lexikon Latein-Deutsch.vt2"}) {
+                                 "Latein/Lexikon Latein-Deutsch.vt2", "Hebräisch/Grundwortschatz.vt2"}) {
             const QString file = QString::fromUtf8(name);
             QDir().mkpath(prg_.file("Vokabeln/" + file.section('/', 0, 0)));
             ASSERT_TRUE(QFile::copy(built + "../../Vokabeln/" + file, prg_.file("Vokabeln/" + file))) << name;
@@ -266,6 +266,56 @@ TEST_F(TakeOverHalves, HebrewFromTheKeysOrTheCharacterBarIsSearchedInReadingOrde
         TypeKeys(QString::fromUtf8("קקק"));
         PressKey(Qt::Key_Return);
         EXPECT_EQ(frmDict::Default().lblMsg->text(), QString::fromUtf8("\"קקק\" wurde nicht gefunden."));
+    }
+}
+
+// The suggestion lines of a vocabulary file used as a dictionary read as that
+// file writes them, whatever the learner's own file is: the German "König" of
+// the Hebrew basic vocabulary stays "König" beside a Hebrew file (whose keys fold
+// "ö" to "oe"), and its Hebrew line shows Hebrew letters beside a Latin file
+// (whose styles do not know the Hebrew glyph font).
+TEST_F(TakeOverHalves, SuggestionLinesOfAVocabularyFileReadAsThatFileWritesThem) {
+    const QString hebrew = QString::fromUtf8("Hebräisch");
+    struct Case {
+        const char* what;
+        const char* folder;  // of the learner's file
+        const char* cols[2];
+    } cases[] = {
+        {"Hebrew file", "Hebräisch", {"Hebräisch", "Deutsch"}},
+        {"Latin file, the window turned to the Hebrew folder", "Latein", {"Latein", "Deutsch"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenTarget(QString::fromUtf8(c.folder), QString::fromUtf8(c.cols[0]), QString::fromUtf8(c.cols[1]));
+        frmDict& w = Open();
+        // Alt+S ("&Sprachordner") reaches the folder box, the arrow keys turn it
+        PressKey(Qt::Key_S, Qt::AltModifier);
+        ASSERT_EQ(QApplication::focusWidget(), w.cboFolder);
+        for (int i = 0; i < 5 && w.cboFolder->currentText() != hebrew; ++i) PressKey(Qt::Key_Up);
+        for (int i = 0; i < 5 && w.cboFolder->currentText() != hebrew; ++i) PressKey(Qt::Key_Down);
+        ASSERT_EQ(w.CurLangFolder, hebrew);
+        ClickTab(w.tabDict, 1);
+        for (int i = 0; i < w.lstDict->count(); ++i) {
+            QListWidgetItem* item = w.lstDict->item(i);
+            if (item->isSelected() != item->text().contains("Grundwortschatz"))
+                QTest::mouseClick(w.lstDict->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                                  w.lstDict->visualItemRect(item).center());
+        }
+        ClickInto(w.cboSearch->lineEdit());
+        TypeKeys(QString::fromUtf8("König"));
+        PressKey(Qt::Key_Return);
+        ASSERT_FALSE(w.Results().empty()) << w.lblMsg->text().toStdString();
+        ASSERT_TRUE(w.Results()[0].Exact);
+        const QListWidget* list = w.TakeOver->lstChoice;
+        ASSERT_TRUE(list->isVisible());
+        QStringList lines;
+        for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+        const std::string all = lines.join(" | ").toStdString();
+        EXPECT_TRUE(lines.contains(QString::fromUtf8("König"))) << all;
+        EXPECT_FALSE(lines.join(' ').contains("Koenig")) << all;
+        EXPECT_TRUE(lines.value(0).contains(QString::fromUtf8("מלך"))) << all;
+        // the phrase pair: each half in its own letters
+        EXPECT_TRUE(lines.contains(QString::fromUtf8("מלך ישראל = der König Israels"))) << all;
     }
 }
 
