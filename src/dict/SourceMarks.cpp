@@ -55,19 +55,26 @@ int SourceMarks::DocPos(int32_t boxPos) const {
     return blockDocStart_[b] + std::min(blockLength_[b], int(boxPos - blockBoxStart_[b]));
 }
 
-int16_t SourceMarks::CharsetAt(int32_t start) const {
+int16_t SourceMarks::CharsetOf(int32_t start, int32_t length) const {
+    const int a = DocPos(start), b = DocPos(start + std::max(1, length));
     if (direct_) {
-        // Colouring keeps the runs' character sets: the runs read at the start serve.
-        const int at = DocPos(start);
-        const auto run = std::upper_bound(charsetRuns_.begin(), charsetRuns_.end(), at,
-                                          [](int pos, const std::pair<int, int16_t>& r) { return pos < r.first; });
-        return run == charsetRuns_.begin() ? 0 : std::prev(run)->second;
+        auto run = std::upper_bound(charsetRuns_.begin(), charsetRuns_.end(), a,
+                                    [](int pos, const std::pair<int, int16_t>& r) { return pos < r.first; });
+        const int16_t first = run == charsetRuns_.begin() ? 0 : std::prev(run)->second;
+        for (; run != charsetRuns_.end() && run->first < b; ++run)
+            if (run->second != first) return 0;
+        return first;
     }
-    // The format of a character is the one a cursor reads just after it; a cursor
-    // placed lays out the paragraph it is in, which costs the length of the text.
-    QTextCursor c(box_.document());
-    c.setPosition(std::min(DocPos(start) + 1, box_.document()->characterCount() - 1));
-    return int16_t(c.charFormat().intProperty(boxtext::kPropCharset));
+    const QTextBlock block = box_.document()->findBlock(a);
+    int16_t found = -1;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment f = it.fragment();
+        if (f.position() + f.length() <= a || f.position() >= b) continue;
+        const int16_t charset = int16_t(f.charFormat().intProperty(boxtext::kPropCharset));
+        if (found >= 0 && found != charset) return 0;
+        found = charset;
+    }
+    return std::max<int16_t>(found, 0);
 }
 
 void SourceMarks::Select(int32_t start, int32_t length) {

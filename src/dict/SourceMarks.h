@@ -36,9 +36,12 @@ public:
     // selection on the word passed last.
     void Flush();
     bool Direct() const { return direct_; }
-    // The character set of the word that starts at the box position: a Greek or
-    // Hebrew word is looked up by its own code page, not as Western text.
-    int16_t CharsetAt(int32_t start) const;
+    // The character set of the word at start, by which it is looked up (a Greek or
+    // Hebrew word by its own code page, not as Western text): that of its runs when
+    // they are all of one, else 0, as a double click's selection reads it. "König" after a Hebrew
+    // word starts in the Hebrew run (its "K" is the same in every code page) and
+    // goes on in a Western one: it is a Western word.
+    int16_t CharsetOf(int32_t start, int32_t length) const;
 
 private:
     int DocPos(int32_t boxPos) const;

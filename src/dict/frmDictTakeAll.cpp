@@ -127,7 +127,7 @@ void frmDict::cmdEnterToVocAll_Click() {
         marks.Colour(start, length, FoundColor);
       } else if (!notFound.contains(w)) {
         ++counts.Distinct;
-        const bool any = LookUpWordFrom(3, w, marks.CharsetAt(start));
+        const bool any = LookUpWordFrom(3, w, marks.CharsetOf(start, length));
         const int row = CurrentResultRow();
         const bool exact = any && size_t(row) < DictResults.size() &&
                            DictResults[size_t(row)].Exact;

@@ -203,6 +203,34 @@ TEST_F(DictLexiconLookup, TakeAllFindsTheLemmasOfAPastedGreekText) {
     }
 }
 
+// A German word after a Greek or Hebrew one in a pasted text begins with letters
+// every code page has ("K", "S"): taking all words over looks it up as the German
+// word it is, so the search field shows it as such, not with the Greek or Hebrew
+// letter of the code its umlaut has there.
+TEST_F(DictLexiconLookup, TakeAllLooksUpAGermanWordAfterAGreekOrHebrewOneAsGerman) {
+    const struct {
+        const char* folder;
+        const char* text;
+        const char* last;
+    } cases[] = {
+        {"Griechisch", "λόγος Sünde", "Sünde"},
+        {"Hebräisch", "מלך Haus König", "König"},
+    };
+    frmDict& w = Open();
+    DialogSeam::SetTestMode(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        ChooseFolder(w, QString::fromUtf8(c.folder));
+        PasteText(w, QString::fromUtf8(c.text));
+        DialogSeam::Clear();
+        DialogSeam::QueueButton(vbYes);
+        DialogSeam::QueueButton(vbOK);
+        QTest::mouseClick(w.TakeOver->cmdEnterToVocAll, Qt::LeftButton);
+        ASSERT_FALSE(w.TakeAllRunning);
+        EXPECT_EQ(w.cboSearch->currentText(), QString::fromUtf8(c.last));
+    }
+}
+
 // Greek typed into the field in the folder's font ends in a final sigma, by key or
 // by the palette, and finds its lemma; Greek letters typed into the plain field are
 // searched in the Greek half, not in the English one.
