@@ -29,6 +29,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <optional>
 
@@ -237,6 +238,29 @@ void DictTakeOverPanel::OptionsSave() {
 
 bool DictTakeOverPanel::ListWanted() const { return !gOpenFile.Name.isEmpty() && chkShowEnterToVoc->isChecked(); }
 
+DictTakeOverPanel::CaptionPlace DictTakeOverPanel::CaptionFor(int width) const {
+    // The caption beside the button names the entry written last. Where the column
+    // is too narrow for its longest form, the button takes no more room than its
+    // text and the caption runs over two lines, so the number stays in sight.
+    CaptionPlace c;
+    c.ButtonW = std::min(104, cmdEnterToVoc->sizeHint().width());
+    c.Width = width - c.ButtonW - 6;
+    QString longest = FormatMsg(LocText(QStringLiteral("In die &Vokabeldatei: -> Nr. ~1")), {QLocale().toString(99999)});
+    longest.remove(QLatin1Char('&'));
+    c.Wrap = lblChoice->fontMetrics().horizontalAdvance(longest) > c.Width;
+    c.Height = c.Wrap ? 2 * lblChoice->fontMetrics().lineSpacing() + 2 : 22;
+    c.ListTop = 26 + std::max(c.Height + (c.Wrap ? 0 : 2), 26) + 4;
+    return c;
+}
+
+int DictTakeOverPanel::MinHeight(int width) const {
+    // Three lines of the list below the check box and the caption, and the list's
+    // scroll bar for its long lines.
+    const int line = lstChoice->fontMetrics().height() + 2;
+    return CaptionFor(width).ListTop + 3 * line + 2 * lstChoice->frameWidth() +
+           lstChoice->horizontalScrollBar()->sizeHint().height() + 4;
+}
+
 void DictTakeOverPanel::Place(const QRect& area) {
     const bool open = !gOpenFile.Name.isEmpty();
     const bool list = ListWanted();
@@ -248,20 +272,11 @@ void DictTakeOverPanel::Place(const QRect& area) {
     const int x = area.x(), w = area.width();
     chkShowEnterToVoc->setGeometry(x, area.y(), std::min(w, 260), 24);
     cmdEnterToVocHint->setGeometry(x, area.y(), std::min(w, 240), 26);
-    // The caption beside the button names the entry written last. Where the column
-    // is too narrow for its longest form, the button takes no more room than its
-    // text and the caption runs over two lines, so the number stays in sight.
-    const int buttonW = std::min(104, cmdEnterToVoc->sizeHint().width());
-    const int captionW = w - buttonW - 6;
-    QString longest = FormatMsg(LocText(QStringLiteral("In die &Vokabeldatei: -> Nr. ~1")), {QLocale().toString(99999)});
-    longest.remove(QLatin1Char('&'));
-    const bool wrap = lblChoice->fontMetrics().horizontalAdvance(longest) > captionW;
-    const int captionH = wrap ? 2 * lblChoice->fontMetrics().lineSpacing() + 2 : 22;
-    lblChoice->setWordWrap(wrap);
-    lblChoice->setGeometry(x, area.y() + (wrap ? 26 : 28), captionW, captionH);
-    cmdEnterToVoc->setGeometry(x + w - buttonW, area.y() + 26, buttonW, 26);
-    const int listTop = 26 + std::max(captionH + (wrap ? 0 : 2), 26) + 4;
-    lstChoice->setGeometry(x, area.y() + listTop, w, std::max(20, area.height() - listTop));
+    const CaptionPlace c = CaptionFor(w);
+    lblChoice->setWordWrap(c.Wrap);
+    lblChoice->setGeometry(x, area.y() + (c.Wrap ? 26 : 28), c.Width, c.Height);
+    cmdEnterToVoc->setGeometry(x + w - c.ButtonW, area.y() + 26, c.ButtonW, 26);
+    lstChoice->setGeometry(x, area.y() + c.ListTop, w, std::max(20, area.height() - c.ListTop));
 }
 
 void DictTakeOverPanel::ShowEnteredVocID(int32_t nr, bool) {

@@ -81,6 +81,9 @@ public:
     // suggestions of dictionary files only: without such a file they are hidden and
     // each number box takes the place of its maximum box.
     void ShowGroupControls(bool dictFiles);
+    // The height the panel needs in a column of the width to show three lines of
+    // its list.
+    int MinHeight(int width) const;
     // Places the controls in the area of the window (list below the check box).
     void Place(const QRect& area);
     void OptionsLoad();
@@ -113,6 +116,12 @@ private:
     ChoiceSet Set_;
     Shown Last_;
     // The lines of the list as made last; ListStale_ while the list does not show them.
+    // Where the caption beside the take-over button goes in a column of a width.
+    struct CaptionPlace {
+        int ButtonW = 0, Width = 0, Height = 0, ListTop = 0;
+        bool Wrap = false;
+    };
+    CaptionPlace CaptionFor(int width) const;
     struct ListLine {
         QString Text;
         bool Separator = false;

@@ -340,7 +340,11 @@ void frmDict::MovePanels() {
     const int takeRow = TakeOver && !take ? 28 : 0;
     const int n = 1 + (abbrev ? 1 : 0) + (source ? 1 : 0) + (take ? 1 : 0) + (takeRow ? 1 : 0);
     const int weights = 4 + (abbrev ? 1 : 0) + (source ? 5 : 0) + (take ? 3 : 0);
-    const int unit = std::max(8, int(std::lround(double(bottom - top - takeRow - (n - 1) * gap) / weights)));
+    int unit = std::max(8, int(std::lround(double(bottom - top - takeRow - (n - 1) * gap) / weights)));
+    // The take-over list keeps room for three lines; the other panels share the rest.
+    const int takeH = take ? std::max(3 * unit, TakeOver->MinHeight(entryW)) : takeRow;
+    if (take && takeH > 3 * unit)
+        unit = std::max(8, int(std::lround(double(bottom - top - takeH - (n - 1) * gap) / (weights - 3))));
     int y = top;
     if (two) {
         const int half = std::max(8, int(std::lround((4.0 * unit - gap) / 2)));
@@ -351,9 +355,8 @@ void frmDict::MovePanels() {
     }
     y += 4 * unit + gap;
     if (TakeOver) {
-        const int th = take ? std::max(3 * unit, 80) : takeRow;
-        TakeOver->Place(QRect(x, y, entryW, th));
-        y += th + gap;
+        TakeOver->Place(QRect(x, y, entryW, takeH));
+        y += takeH + gap;
     }
     if (rtfAbbrev) {
         rtfAbbrev->setGeometry(x, y, entryW, unit);
@@ -362,24 +365,36 @@ void frmDict::MovePanels() {
     }
     if (rtfText[3]) {
         // The label and four buttons share a row; when they do not fit, the label
-        // stands above the buttons.
-        const bool oneRow = entryW >= 84 + 4 * 88;
-        int bx = oneRow ? x + 84 : x;
+        // stands above the buttons, and when the buttons do not fit in one row
+        // with their captions whole, they take two rows of two.
+        int need = 60;
+        for (QPushButton* b : {cmdTextClear, cmdClipText, cmdClipRTF})
+            need = std::max(need, b->fontMetrics().horizontalAdvance(QString(b->text()).remove('&')) + 12);
+        if (TakeOver)
+            for (QPushButton* b : {TakeOver->cmdEnterToVocAll, TakeOver->cmdEnterToVocAllCancel})
+                need = std::max(need, b->fontMetrics().horizontalAdvance(QString(b->text()).remove('&')) + 12);
+        const bool oneRow = entryW >= 84 + 4 * (std::max(need, 84) + 4);
+        const bool fourInRow = oneRow || entryW >= 4 * (need + 4);
+        const int bx0 = oneRow ? x + 84 : x;
         lblTextSource->setGeometry(x, y + 4, 80, 20);
         const int rowY = oneRow ? y : y + 24;
-        const int bw = std::clamp((entryW - (bx - x)) / 4 - 4, 60, 84);
-        for (QPushButton* b : {cmdTextClear, cmdClipText, cmdClipRTF}) {
-            b->setGeometry(bx, rowY, bw, 26);
-            bx += bw + 4;
-        }
+        const int perRow = fourInRow ? 4 : 2;
+        const int bw = fourInRow ? std::clamp((entryW - (bx0 - x)) / 4 - 4, need, 84)
+                                 : std::max(need, (entryW - 4) / 2);
+        const auto place = [&](QPushButton* b, int i) {
+            b->setGeometry(bx0 + (i % perRow) * (bw + 4), rowY + (i / perRow) * 30, bw, 26);
+        };
+        int index = 0;
+        for (QPushButton* b : {cmdTextClear, cmdClipText, cmdClipRTF}) place(b, index++);
+        const int lastRowY = rowY + (fourInRow ? 0 : 30);
         if (TakeOver) {
-            TakeOver->cmdEnterToVocAll->setGeometry(bx, rowY, bw, 26);
-            TakeOver->cmdEnterToVocAllCancel->setGeometry(bx, rowY, bw, 26);
+            place(TakeOver->cmdEnterToVocAll, index);
+            place(TakeOver->cmdEnterToVocAllCancel, index);
             const bool allowed = source && !gOpenFile.Name.isEmpty();
             TakeOver->cmdEnterToVocAll->setVisible(allowed && !TakeAllRunning);
             TakeOver->cmdEnterToVocAllCancel->setVisible(allowed && TakeAllRunning);
         }
-        const int bh = rowY - y + 26 + 7;
+        const int bh = lastRowY - y + 26 + 7;
         rtfText[3]->setGeometry(x, y + bh, entryW, std::max(5 * unit - bh, 8));
         for (QWidget* wdg : {static_cast<QWidget*>(lblTextSource), static_cast<QWidget*>(cmdTextClear),
                              static_cast<QWidget*>(cmdClipText), static_cast<QWidget*>(cmdClipRTF),

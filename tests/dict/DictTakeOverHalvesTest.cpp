@@ -319,6 +319,46 @@ TEST_F(TakeOverHalves, SuggestionLinesOfAVocabularyFileReadAsThatFileWritesThem)
     }
 }
 
+// With the text source shown beside the take-over list at 800x600 (and the
+// smaller window the program opens there), the four buttons of the text source
+// show their captions whole inside the entry column, and the take-over list keeps
+// room for three lines.
+TEST_F(TakeOverHalves, TextSourceButtonsAndTakeOverListFitTheWindow) {
+    const QString hebrew = QString::fromUtf8("Hebräisch");
+    for (const QSize size : {QSize(800, 600), QSize(780, 540)}) {
+        SCOPED_TRACE(QString("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        OpenTarget(hebrew, hebrew, "Englisch");
+        frmDict& w = Open();
+        w.resize(size);
+        ClickTab(w.tabDict, 2);
+        ClickCheck(w.chkTextSource, true);
+        ClickInto(w.cboSearch->lineEdit());
+        TypeKeys("house");
+        PressKey(Qt::Key_Return);
+        const QListWidget* list = w.TakeOver->lstChoice;
+        ASSERT_TRUE(list->isVisible());
+        ASSERT_GE(list->count(), 3);
+        const int row = list->visualItemRect(list->item(0)).height();
+        EXPECT_GE(list->viewport()->height(), 3 * row) << list->geometry().height();
+        const QRect column = w.rtfText[3]->geometry();
+        std::vector<QRect> placed;
+        for (const QPushButton* b : {w.cmdTextClear, w.cmdClipText, w.cmdClipRTF, w.TakeOver->cmdEnterToVocAll}) {
+            SCOPED_TRACE(b->text().toStdString());
+            ASSERT_TRUE(b->isVisible());
+            const QString caption = QString(b->text()).remove('&');
+            EXPECT_LE(b->fontMetrics().horizontalAdvance(caption) + 8, b->width());
+            EXPECT_GE(b->x(), column.left());
+            EXPECT_LE(b->geometry().right(), column.right());
+            for (const QRect& other : placed) EXPECT_FALSE(other.intersects(b->geometry()));
+            EXPECT_FALSE(b->geometry().intersects(list->geometry()));
+            placed.push_back(b->geometry());
+        }
+        // the text source itself keeps two lines, above the window's button
+        EXPECT_GE(w.rtfText[3]->viewport()->height(), 2 * w.rtfText[3]->fontMetrics().lineSpacing());
+        EXPECT_LE(column.bottom(), w.cmdOK->y());
+    }
+}
+
 // The learner's own file stands in the folder the window lists, so its rows are
 // hits too. Showing one opens no second connection to the file: the take-over then
 // still gets the file for writing, and how the file is open stays as it was.
