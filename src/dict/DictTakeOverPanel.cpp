@@ -254,10 +254,10 @@ DictTakeOverPanel::CaptionPlace DictTakeOverPanel::CaptionFor(int width) const {
 }
 
 int DictTakeOverPanel::MinHeight(int width) const {
-    // Three lines of the list below the check box and the caption, and the list's
+    // Two lines of the list below the check box and the caption, and the list's
     // scroll bar for its long lines.
     const int line = lstChoice->fontMetrics().height() + 2;
-    return CaptionFor(width).ListTop + 3 * line + 2 * lstChoice->frameWidth() +
+    return CaptionFor(width).ListTop + 2 * line + 2 * lstChoice->frameWidth() +
            lstChoice->horizontalScrollBar()->sizeHint().height() + 4;
 }
 

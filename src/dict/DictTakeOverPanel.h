@@ -81,7 +81,7 @@ public:
     // suggestions of dictionary files only: without such a file they are hidden and
     // each number box takes the place of its maximum box.
     void ShowGroupControls(bool dictFiles);
-    // The height the panel needs in a column of the width to show three lines of
+    // The height the panel needs in a column of the width to show two lines of
     // its list.
     int MinHeight(int width) const;
     // Places the controls in the area of the window (list below the check box).

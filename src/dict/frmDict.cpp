@@ -340,20 +340,53 @@ void frmDict::MovePanels() {
     const int takeRow = TakeOver && !take ? 28 : 0;
     const int n = 1 + (abbrev ? 1 : 0) + (source ? 1 : 0) + (take ? 1 : 0) + (takeRow ? 1 : 0);
     const int weights = 4 + (abbrev ? 1 : 0) + (source ? 5 : 0) + (take ? 3 : 0);
-    int unit = std::max(8, int(std::lround(double(bottom - top - takeRow - (n - 1) * gap) / weights)));
-    // The take-over list keeps room for three lines; the other panels share the rest.
-    const int takeH = take ? std::max(3 * unit, TakeOver->MinHeight(entryW)) : takeRow;
-    if (take && takeH > 3 * unit)
-        unit = std::max(8, int(std::lround(double(bottom - top - takeH - (n - 1) * gap) / (weights - 3))));
+    // The text source's label and four buttons share a row; when they do not fit,
+    // the label stands above the buttons, and when the buttons do not fit in one
+    // row with their captions whole, they take two rows of two.
+    int need = 60;
+    std::vector<QPushButton*> sourceButtons;
+    if (rtfText[3]) sourceButtons = {cmdTextClear, cmdClipText, cmdClipRTF};
+    if (rtfText[3] && TakeOver) sourceButtons.insert(sourceButtons.end(), {TakeOver->cmdEnterToVocAll, TakeOver->cmdEnterToVocAllCancel});
+    for (QPushButton* b : sourceButtons)
+        need = std::max(need, b->fontMetrics().horizontalAdvance(QString(b->text()).remove('&')) + 12);
+    const bool oneRow = entryW >= 84 + 4 * (std::max(need, 84) + 4);
+    const bool fourInRow = oneRow || entryW >= 4 * (need + 4);
+    const int sourceHead = (oneRow ? 0 : 24) + (fourInRow ? 0 : 30) + 26 + 7;
+    // The entry keeps a line in each of its boxes, the take-over list two lines and
+    // the text source two below its buttons; the other panels share the rest by
+    // weight.
+    const int line = std::max(20, rtfText[1]->fontMetrics().lineSpacing());
+    const int entryMin = two ? 2 * (line + 8) + gap : line + 8;
+    const int takeMin = take ? TakeOver->MinHeight(entryW) : 0;
+    const int sourceMin = source ? sourceHead + 2 * line + 2 * rtfText[3]->frameWidth() + 4 : 0;
+    const int avail = bottom - top - takeRow - (n - 1) * gap;
+    int shared = weights, reserved = 0;
+    bool entryFixed = false, takeFixed = false, sourceFixed = false;
+    const auto shareUnit = [&] { return std::max(8, int(std::lround(double(avail - reserved) / std::max(1, shared)))); };
+    const auto fix = [&](bool wanted, bool& fixed, int weight, int minimum) {
+        if (!wanted || fixed || weight * shareUnit() >= minimum) return;
+        fixed = true;
+        reserved += minimum;
+        shared -= weight;
+    };
+    for (int pass = 0; pass < 3; ++pass) {
+        fix(true, entryFixed, 4, entryMin);
+        fix(take, takeFixed, 3, takeMin);
+        fix(source, sourceFixed, 5, sourceMin);
+    }
+    const int unit = shareUnit();
+    const int entryH = std::max(4 * unit, entryMin);
+    const int takeH = take ? std::max(3 * unit, takeMin) : takeRow;
+    const int sourceH = std::max(5 * unit, sourceMin);
     int y = top;
     if (two) {
-        const int half = std::max(8, int(std::lround((4.0 * unit - gap) / 2)));
+        const int half = std::max(8, int(std::lround((double(entryH) - gap) / 2)));
         rtfText[1]->setGeometry(x, y, entryW, half);
         rtfText[2]->setGeometry(x, y + half + gap, entryW, half);
     } else {
-        rtfText[1]->setGeometry(x, y, entryW, 4 * unit);
+        rtfText[1]->setGeometry(x, y, entryW, entryH);
     }
-    y += 4 * unit + gap;
+    y += entryH + gap;
     if (TakeOver) {
         TakeOver->Place(QRect(x, y, entryW, takeH));
         y += takeH + gap;
@@ -364,17 +397,6 @@ void frmDict::MovePanels() {
         if (abbrev) y += unit + gap;
     }
     if (rtfText[3]) {
-        // The label and four buttons share a row; when they do not fit, the label
-        // stands above the buttons, and when the buttons do not fit in one row
-        // with their captions whole, they take two rows of two.
-        int need = 60;
-        for (QPushButton* b : {cmdTextClear, cmdClipText, cmdClipRTF})
-            need = std::max(need, b->fontMetrics().horizontalAdvance(QString(b->text()).remove('&')) + 12);
-        if (TakeOver)
-            for (QPushButton* b : {TakeOver->cmdEnterToVocAll, TakeOver->cmdEnterToVocAllCancel})
-                need = std::max(need, b->fontMetrics().horizontalAdvance(QString(b->text()).remove('&')) + 12);
-        const bool oneRow = entryW >= 84 + 4 * (std::max(need, 84) + 4);
-        const bool fourInRow = oneRow || entryW >= 4 * (need + 4);
         const int bx0 = oneRow ? x + 84 : x;
         lblTextSource->setGeometry(x, y + 4, 80, 20);
         const int rowY = oneRow ? y : y + 24;
@@ -395,7 +417,7 @@ void frmDict::MovePanels() {
             TakeOver->cmdEnterToVocAllCancel->setVisible(allowed && TakeAllRunning);
         }
         const int bh = lastRowY - y + 26 + 7;
-        rtfText[3]->setGeometry(x, y + bh, entryW, std::max(5 * unit - bh, 8));
+        rtfText[3]->setGeometry(x, y + bh, entryW, std::max(sourceH - bh, 8));
         for (QWidget* wdg : {static_cast<QWidget*>(lblTextSource), static_cast<QWidget*>(cmdTextClear),
                              static_cast<QWidget*>(cmdClipText), static_cast<QWidget*>(cmdClipRTF),
                              static_cast<QWidget*>(rtfText[3])})

@@ -321,8 +321,8 @@ TEST_F(TakeOverHalves, SuggestionLinesOfAVocabularyFileReadAsThatFileWritesThem)
 
 // With the text source shown beside the take-over list at 800x600 (and the
 // smaller window the program opens there), the four buttons of the text source
-// show their captions whole inside the entry column, and the take-over list keeps
-// room for three lines.
+// show their captions whole inside the entry column, and the entry, the take-over
+// list and the text source each keep lines in sight.
 TEST_F(TakeOverHalves, TextSourceButtonsAndTakeOverListFitTheWindow) {
     const QString hebrew = QString::fromUtf8("Hebräisch");
     for (const QSize size : {QSize(800, 600), QSize(780, 540)}) {
@@ -339,7 +339,9 @@ TEST_F(TakeOverHalves, TextSourceButtonsAndTakeOverListFitTheWindow) {
         ASSERT_TRUE(list->isVisible());
         ASSERT_GE(list->count(), 3);
         const int row = list->visualItemRect(list->item(0)).height();
-        EXPECT_GE(list->viewport()->height(), 3 * row) << list->geometry().height();
+        EXPECT_GE(list->viewport()->height(), 2 * row) << list->geometry().height();
+        for (const RichTextBox* box : {w.rtfText[1], w.rtfText[2]})
+            if (box->isVisible()) EXPECT_GE(box->viewport()->height(), 19) << box->objectName().toStdString();
         const QRect column = w.rtfText[3]->geometry();
         std::vector<QRect> placed;
         for (const QPushButton* b : {w.cmdTextClear, w.cmdClipText, w.cmdClipRTF, w.TakeOver->cmdEnterToVocAll}) {
@@ -354,7 +356,7 @@ TEST_F(TakeOverHalves, TextSourceButtonsAndTakeOverListFitTheWindow) {
             placed.push_back(b->geometry());
         }
         // the text source itself keeps two lines, above the window's button
-        EXPECT_GE(w.rtfText[3]->viewport()->height(), 2 * w.rtfText[3]->fontMetrics().lineSpacing());
+        EXPECT_GE(w.rtfText[3]->viewport()->height(), 2 * std::max(19, w.rtfText[3]->fontMetrics().lineSpacing()));
         EXPECT_LE(column.bottom(), w.cmdOK->y());
     }
 }
