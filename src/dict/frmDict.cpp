@@ -499,12 +499,22 @@ void frmDict::cmdOK_Click() {
 }
 
 void frmDict::FillFolders() {
-    const QString current = cboFolder->currentText();
     cboFolder->clear();
     cboFolder->addItem(LocText(QStringLiteral("* nur Wörterbücher *")));
     cboFolder->addItems(LanguageFolders());
-    int at = current.isEmpty() ? -1 : cboFolder->findText(current, Qt::MatchFixedString);
-    if (at < 0) at = cboFolder->findText(gOpenFile.LangFolder, Qt::MatchFixedString);
+    // Each time the window is shown it turns to the folder of the open file (the last
+    // item of that name), also when it was last left on another one; without an open
+    // file of a listed folder, to the first folder when there are no dictionary files.
+    int at = -1;
+    for (int i = cboFolder->count() - 1; i >= 1 && at < 0 && !gOpenFile.LangFolder.isEmpty(); --i)
+        if (cboFolder->itemText(i).compare(gOpenFile.LangFolder, Qt::CaseInsensitive) == 0) at = i;
+    if (at < 0 && cboFolder->count() > 1) {
+        bool dictFiles = false;
+        for (const QFileInfo& f : QDir(gDicPath).entryInfoList(QDir::Files, QDir::Unsorted))
+            dictFiles = dictFiles || f.suffix().compare(QLatin1String("sgml"), Qt::CaseInsensitive) == 0 ||
+                        f.suffix().compare(QLatin1String("lfg"), Qt::CaseInsensitive) == 0;
+        if (!dictFiles) at = 1;
+    }
     cboFolder->setCurrentIndex(std::max(at, 0));
 }
 

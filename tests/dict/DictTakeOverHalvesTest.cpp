@@ -361,6 +361,21 @@ TEST_F(TakeOverHalves, TextSourceButtonsAndTakeOverListFitTheWindow) {
     }
 }
 
+// The window is hidden when it closes and keeps what the learner set, but shown
+// again from a file of another folder it turns to that file's folder.
+TEST_F(TakeOverHalves, ShownAgainTheWindowTurnsToTheOpenFilesFolder) {
+    OpenTarget(QString::fromUtf8("Hebräisch"), QString::fromUtf8("Hebräisch"), "Deutsch");
+    frmDict& w = Open();
+    EXPECT_EQ(w.CurLangFolder, QString::fromUtf8("Hebräisch"));
+    PressKey(Qt::Key_Escape);
+    ASSERT_FALSE(w.isVisible());
+    OpenTarget("Griechisch", "Griechisch", "Deutsch");
+    w.show();
+    QApplication::setActiveWindow(&w);
+    EXPECT_EQ(w.CurLangFolder, "Griechisch");
+    EXPECT_EQ(w.cboFolder->currentText(), "Griechisch");
+}
+
 // The learner's own file stands in the folder the window lists, so its rows are
 // hits too. Showing one opens no second connection to the file: the take-over then
 // still gets the file for writing, and how the file is open stays as it was.
