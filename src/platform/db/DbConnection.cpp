@@ -5,6 +5,7 @@
 #include "platform/db/DbLockDown.h"
 #include "platform/db/DbCountAhead.h"
 #include "platform/db/DbCursor.h"
+#include "platform/db/DbDdl.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbFileForm.h"
 #include "platform/db/DbNames.h"
@@ -372,6 +373,7 @@ void DbConnection::Close() {
     for (DbCursor* cur : cursors) cur->Invalidate();
     cursors_.clear();
     cache_.clear();
+    commands_.clear();
     {
         Internal in(*this);
         if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -475,6 +477,20 @@ DbConnection::Cached::Cached(DbConnection& c, const QString& sql) {
 DbConnection::Cached::~Cached() {
     if (st_->IsValid()) st_->Reset();
     if (busy_) *busy_ = false;
+}
+
+std::shared_ptr<DbStatement> DbConnection::CommandStatement(const QString& sql) {
+    CheckOpen();
+    // A statement prepared while the engine reaches its own tables must not serve a
+    // caller: it is made for this use only.
+    if (internal_ > 0) return std::make_shared<DbStatement>(db_, sql);
+    if (const auto it = commands_.find(sql); it != commands_.end()) return it->second;
+    // Table statements change the engine's own tables too; they go through Execute.
+    if (DbParseDdl(sql).kind != DbDdlStatement::Other) RaiseError(errDbNotSupported, sql);
+    auto st = std::make_shared<DbStatement>(db_, sql, true);
+    if (commands_.size() >= kKeptCommands) commands_.clear();
+    commands_.emplace(sql, st);
+    return st;
 }
 
 void DbConnection::Exec(const QString& sql, const std::vector<DbValue>& params) {

@@ -74,6 +74,13 @@ public:
         DbStatement own_;  // when the reused one is busy
     };
 
+    // The prepared statement of a caller's DbCommand (DbDatabase::Prepare): the
+    // connection keeps the last few until it closes, so that a command prepared anew
+    // for the same text (the highest entry number after each change) is not prepared
+    // again. Commands of the same text share the statement; each run of one resets,
+    // binds and ends it. Table statements raise errDbNotSupported.
+    std::shared_ptr<DbStatement> CommandStatement(const QString& sql);
+
     // Runs one statement of the engine to its end.
     void Exec(const QString& sql, const std::vector<DbValue>& params = {});
     // The first column of the first row, or Null.
@@ -158,6 +165,8 @@ private:
         bool busy = false;
     };
     std::unordered_map<QString, CacheEntry> cache_;
+    static constexpr size_t kKeptCommands = 32;
+    std::unordered_map<QString, std::shared_ptr<DbStatement>> commands_;
     std::vector<DbCursor*> cursors_;
     int64_t schemaVersion_ = -1;
     std::map<QString, DbTableDef> tables_;  // key: name in lower case
