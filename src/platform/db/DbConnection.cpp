@@ -9,6 +9,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/DbFileForm.h"
 #include "platform/db/DbNames.h"
+#include "platform/db/DbReadAhead.h"
 #include "platform/db/DbSchema.h"
 #include "platform/db/DbValueMap.h"
 #include "platform/db/DbWorkFiles.h"
@@ -176,7 +177,7 @@ std::shared_ptr<DbConnection> DbConnection::Open(const QString& path, bool exclu
     const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX |
                       SQLITE_OPEN_EXRESCODE | (asItStands ? SQLITE_OPEN_URI : 0);
     const QByteArray openName = asItStands ? ImmutableUri(path) : Native(path);
-    int rc = sqlite3_open_v2(openName.constData(), &c->db_, flags, nullptr);
+    int rc = sqlite3_open_v2(openName.constData(), &c->db_, flags, DbReadAheadVfs());
     if (rc != SQLITE_OK) {
         sqlite3_close_v2(c->db_);
         c->db_ = nullptr;
@@ -286,6 +287,7 @@ void DbConnection::Validate() {
     // closed cleanly, unchanged since, is not checked again.
     const bool known = DbKnownWhole(path_);
     if (!known) {
+        DbReadAhead blocks(db_);
         const DbValue check = Scalar(QStringLiteral("PRAGMA quick_check(1)"));
         if (!check.isText() || check.asText() != QLatin1String("ok"))
             RaiseError(errDbCorrupt, QStringLiteral("damaged: ") + path_);

@@ -2,6 +2,7 @@
 
 #include "platform/db/DbCheckedFiles.h"
 #include "platform/db/DbConnection.h"
+#include "platform/db/DbReadAhead.h"
 #include "platform/db/DbConvert.h"
 #include "platform/db/DbDdl.h"
 #include "platform/db/DbNames.h"
@@ -167,7 +168,10 @@ int64_t DbTableCursor::RecordCount() {
     int64_t count = 0;
     if (unchanged && DbKnownCount(Conn().Path(), def_.name, count)) return count;
     DbConnection::Internal in(Conn());
-    count = Conn().Scalar(QStringLiteral("SELECT count(*) FROM %1").arg(DbQuoteName(def_.name))).asInteger();
+    {
+        DbReadAhead blocks(Conn().Handle());
+        count = Conn().Scalar(QStringLiteral("SELECT count(*) FROM %1").arg(DbQuoteName(def_.name))).asInteger();
+    }
     if (unchanged) DbRememberCount(Conn().Path(), def_.name, count);
     return count;
 }
