@@ -44,6 +44,9 @@ void Unlist(const DbConnection* c) {
 
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 
+// The page cache of the check of a file's structure (pages; a few of them in blocks).
+constexpr int kCheckCachePages = 64;
+
 // Below this size a count takes about a millisecond: not worth a thread of its own.
 constexpr qint64 kCountAheadBytes = 1 << 20;
 
@@ -287,8 +290,17 @@ void DbConnection::Validate() {
     // closed cleanly, unchanged since, is not checked again.
     const bool known = DbKnownWhole(path_);
     if (!known) {
-        DbReadAhead blocks(db_);
-        const DbValue check = Scalar(QStringLiteral("PRAGMA quick_check(1)"));
+        // The check passes over every page once after another: a small page cache
+        // serves it as well as the usual one, whose memory, taken anew at each open,
+        // would cost more than the reading.
+        const int64_t cachePages = Scalar(QStringLiteral("PRAGMA cache_size")).asInteger();
+        Exec(QStringLiteral("PRAGMA cache_size = %1").arg(kCheckCachePages));
+        DbValue check;
+        {
+            DbReadAhead blocks(db_);
+            check = Scalar(QStringLiteral("PRAGMA quick_check(1)"));
+        }
+        Exec(QStringLiteral("PRAGMA cache_size = %1").arg(cachePages));
         if (!check.isText() || check.asText() != QLatin1String("ok"))
             RaiseError(errDbCorrupt, QStringLiteral("damaged: ") + path_);
     }
