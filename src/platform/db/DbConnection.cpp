@@ -44,8 +44,8 @@ void Unlist(const DbConnection* c) {
 
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 
-// The page cache of the check of a file's structure (pages; a few of them in blocks).
-constexpr int kCheckCachePages = 64;
+// The page cache of a pass over a whole file (pages; a few of the blocks it is read in).
+constexpr int kPassCachePages = 64;
 
 // Below this size a count takes about a millisecond: not worth a thread of its own.
 constexpr qint64 kCountAheadBytes = 1 << 20;
@@ -290,17 +290,7 @@ void DbConnection::Validate() {
     // closed cleanly, unchanged since, is not checked again.
     const bool known = DbKnownWhole(path_);
     if (!known) {
-        // The check passes over every page once after another: a small page cache
-        // serves it as well as the usual one, whose memory, taken anew at each open,
-        // would cost more than the reading.
-        const int64_t cachePages = Scalar(QStringLiteral("PRAGMA cache_size")).asInteger();
-        Exec(QStringLiteral("PRAGMA cache_size = %1").arg(kCheckCachePages));
-        DbValue check;
-        {
-            DbReadAhead blocks(db_);
-            check = Scalar(QStringLiteral("PRAGMA quick_check(1)"));
-        }
-        Exec(QStringLiteral("PRAGMA cache_size = %1").arg(cachePages));
+        const DbValue check = PassScalar(QStringLiteral("PRAGMA quick_check(1)"));
         if (!check.isText() || check.asText() != QLatin1String("ok"))
             RaiseError(errDbCorrupt, QStringLiteral("damaged: ") + path_);
     }
@@ -512,6 +502,28 @@ void DbConnection::Exec(const QString& sql, const std::vector<DbValue>& params) 
     DbStatement st(db_, sql);
     st.BindAll(params);
     st.Run();
+}
+
+DbValue DbConnection::PassScalar(const QString& sql) {
+    // Outside a transaction no changed page waits in the cache: it is made small for
+    // the pass and set back after it.
+    const bool small = sqlite3_get_autocommit(db_) != 0;
+    int64_t cachePages = 0;
+    if (small) {
+        Internal in(*this);
+        cachePages = Scalar(QStringLiteral("PRAGMA cache_size")).asInteger();
+        Exec(QStringLiteral("PRAGMA cache_size = %1").arg(kPassCachePages));
+    }
+    DbValue value;
+    {
+        DbReadAhead blocks(db_);
+        value = Scalar(sql);
+    }
+    if (small) {
+        Internal in(*this);
+        Exec(QStringLiteral("PRAGMA cache_size = %1").arg(cachePages));
+    }
+    return value;
 }
 
 DbValue DbConnection::Scalar(const QString& sql, const std::vector<DbValue>& params) {

@@ -85,6 +85,12 @@ public:
     void Exec(const QString& sql, const std::vector<DbValue>& params = {});
     // The first column of the first row, or Null.
     DbValue Scalar(const QString& sql, const std::vector<DbValue>& params = {});
+    // The same for a statement that passes over every page of the file or of a table
+    // (the check of the structure, a count). Such a pass reuses no page: the file is
+    // read in blocks (DbReadAhead.h), and outside a transaction only a small page
+    // cache is kept for it, as the memory of the usual one, taken anew at each open,
+    // would cost more than the reading.
+    DbValue PassScalar(const QString& sql);
 
     // Before anything is written: open queries read their rows to the end, so that
     // they keep what they showed and no statement reads while the file changes.

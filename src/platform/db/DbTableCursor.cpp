@@ -2,7 +2,6 @@
 
 #include "platform/db/DbCheckedFiles.h"
 #include "platform/db/DbConnection.h"
-#include "platform/db/DbReadAhead.h"
 #include "platform/db/DbConvert.h"
 #include "platform/db/DbDdl.h"
 #include "platform/db/DbNames.h"
@@ -168,10 +167,7 @@ int64_t DbTableCursor::RecordCount() {
     int64_t count = 0;
     if (unchanged && DbKnownCount(Conn().Path(), def_.name, count)) return count;
     DbConnection::Internal in(Conn());
-    {
-        DbReadAhead blocks(Conn().Handle());
-        count = Conn().Scalar(QStringLiteral("SELECT count(*) FROM %1").arg(DbQuoteName(def_.name))).asInteger();
-    }
+    count = Conn().PassScalar(QStringLiteral("SELECT count(*) FROM %1").arg(DbQuoteName(def_.name))).asInteger();
     if (unchanged) DbRememberCount(Conn().Path(), def_.name, count);
     return count;
 }
