@@ -4,9 +4,10 @@
 // A start cannot be repeated inside one process (it fills the program's globals
 // and single windows once), so both sides run as child processes: this program
 // starts itself again with --child=start or --child=bare. The program's side runs
-// what the program's main() runs, on a fresh program folder copied from the
-// shipped data/ folder before each run (the start unpacks data packs and creates
-// folders, so every run must find the folder as shipped). A child writes one line
+// what the program's main() runs (its application object and StartProgram), on a
+// fresh program folder copied from the shipped data/ folder before each run (the
+// start unpacks data packs and creates folders, so every run must find the folder
+// as shipped). A child writes one line
 // when its first window has been shown and the event loop has run once; the time
 // is taken from the start of the child to that line. Runs of the two sides take
 // turns, and the median ratio of the pairs is printed, once for the whole time
@@ -16,12 +17,9 @@
 // Options: --rounds=N (pairs, default 9), --data=DIR (the shipped data folder).
 // The children run offscreen. A child started by hand (--child=start --prg=DIR) with
 // GLOSSA_START_STEPS set writes the moment each step of the start begins.
-#include "core/text/LocText.h"
-#include "core/text/Random.h"
+#include "core/window/GuardedApplication.h"
 #include "mainwin/StartMain.h"
 #include "mainwin/mdiFrame.h"
-#include "platform/Dialogs.h"
-#include "platform/fonts/ProgramFonts.h"
 
 #include "RatioReporter.h"
 
@@ -88,7 +86,7 @@ private:
 
 // What the program's main() does, on the given program folder.
 int RunStartChild(int argc, char** argv, const QString& prgPath, Clock::time_point t0) {
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     FirstShown watch({QStringLiteral("frmNewUser"), QStringLiteral("frmAskUser")}, t0);
     app.installEventFilter(&watch);
     // With GLOSSA_START_STEPS set the child writes to stderr when each step of the start begins,
@@ -99,12 +97,7 @@ int RunStartChild(int argc, char** argv, const QString& prgPath, Clock::time_poi
         };
         std::fprintf(stderr, "%8.1f ms  QApplication made\n", SecondsSince(t0) * 1e3);
     }
-    Randomize();
-    MainSpy(QStringLiteral("RegisterProgramFonts"));
-    RegisterProgramFonts(prgPath);
-    MainSpy(QStringLiteral("Main"));
-    DialogSeam::SetDefaultTitle(GetPrgTitle(false, 0));
-    Main(prgPath);
+    StartProgram(app, prgPath);
     return app.exec();
 }
 

@@ -25,11 +25,39 @@ int32_t HalfToEven(int64_t sum) {
 // step through neighbouring entries, read the disk once per block and not once per
 // 128 bytes.
 constexpr int32_t kDictBlockSize = 4096;
+// What the last forward scan for a tag found: no tag begins in [from, at), and one
+// begins at at (0: none up to the file's end). The bisection's passes ask again
+// from positions nearer the file's start; only the bytes before the last scan are
+// read again, so a file without end tags is read whole once, not once per pass.
+struct TagScan {
+    int32_t from = 0;  // 0: nothing scanned yet
+    int32_t at = 0;
+};
+
 struct FileBlock {
     int fd = -1;
     int32_t start = 0;  // 1-based position of bytes[0]
     QByteArray bytes;
+    TagScan entryStarts, entryEnds;
 };
+
+// The 1-based position of the first tag at or after position, as FindDictTag,
+// reusing what the last scan for the same tag learned.
+int32_t FindTag(FileBlock& f, int32_t length, int32_t position, const QString& tag, TagScan& scan) {
+    position = std::max(position, 1);
+    if (scan.from > 0 && position >= scan.from && (scan.at == 0 || position <= scan.at)) return scan.at;
+    int32_t at = 0;
+    if (scan.from > 0 && position < scan.from) {
+        // Up to where the last scan began: FindDictTag reads no byte past the length
+        // it is given, so a tag that ends there is the last one it can find.
+        at = FindDictTag(f.fd, std::min(length, scan.from + int32_t(tag.size()) - 2), position, tag);
+        if (at == 0) at = scan.at;
+    } else {
+        at = FindDictTag(f.fd, length, position, tag);
+    }
+    scan = {position, at};
+    return at;
+}
 
 // Reads up to kDictReadSize bytes from the 1-based position; false at a position
 // before the file. eof is set when the read reached the file's end.
@@ -61,10 +89,10 @@ bool ReadEntry(FileBlock& f, DictSearchState& st, int32_t position);
 // where its end tag is found, so the bisection moves past it. Nothing is read whole.
 bool SkipLongEntry(FileBlock& f, DictSearchState& st, int32_t next) {
     if (st.EntryStart == 0) {
-        const int32_t at = FindDictTag(f.fd, st.FileLength, next - int32_t(st.Tags.EntryStart.size()), st.Tags.EntryStart);
+        const int32_t at = FindTag(f, st.FileLength, next - int32_t(st.Tags.EntryStart.size()), st.Tags.EntryStart, f.entryStarts);
         return at <= 0 || ReadEntry(f, st, at);
     }
-    const int32_t end = FindDictTag(f.fd, st.FileLength, next - int32_t(st.Tags.EntryEnd.size()), st.Tags.EntryEnd);
+    const int32_t end = FindTag(f, st.FileLength, next - int32_t(st.Tags.EntryEnd.size()), st.Tags.EntryEnd, f.entryEnds);
     if (end <= 0) return true;  // no end: no complete entry, as at the file's end
     st.Text = st.Text.left(st.EntryStart - 1) + CutLongEntry(st.Text.mid(st.EntryStart - 1), st.Tags.EntryEnd);
     // The end tag as the file holds it, behind what the text keeps.
@@ -83,8 +111,11 @@ bool ReadEntry(FileBlock& f, DictSearchState& st, int32_t position) {
     st.EntryEnd = 0;
     st.EntryStart = int32_t(st.Text.indexOf(st.Tags.EntryStart) + 1);
     int32_t next = position + int32_t(chunk.size());
+    // Where the end tag may stand that an earlier look did not see.
+    qsizetype endFrom = 0;
     for (;;) {
-        if (st.EntryStart > 0) st.EntryEnd = int32_t(st.Text.indexOf(st.Tags.EntryEnd, st.EntryStart - 1) + 1);
+        if (st.EntryStart > 0)
+            st.EntryEnd = int32_t(st.Text.indexOf(st.Tags.EntryEnd, std::max<qsizetype>(st.EntryStart - 1, endFrom)) + 1);
         if (eof || st.EntryEnd > 0) break;
         // The entry's own length counts once its start is known.
         if (st.Text.size() - std::max(st.EntryStart - 1, 0) > kDictMaxEntryBytes) return SkipLongEntry(f, st, next);
@@ -92,6 +123,7 @@ bool ReadEntry(FileBlock& f, DictSearchState& st, int32_t position) {
         next += int32_t(chunk.size());
         // Only the tail where a tag may straddle the old end needs a new look.
         const qsizetype from = std::max<qsizetype>(0, st.Text.size() - st.Tags.EntryStart.size());
+        if (st.EntryStart > 0) endFrom = std::max<qsizetype>(0, st.Text.size() - st.Tags.EntryEnd.size());
         st.Text += chunk;
         if (st.EntryStart == 0) st.EntryStart = int32_t(st.Text.indexOf(st.Tags.EntryStart, from) + 1);
     }

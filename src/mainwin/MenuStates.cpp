@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QMultiHash>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QWidget>
@@ -36,19 +37,29 @@ void Set(QHash<QString, EntryState>& s, const QString& name, int visible, int en
     if (enabled >= 0) e.enabled = enabled;
 }
 
-// The main window's own entries of a name: a child window (the crossword, the
-// word search) may name its own entries alike, and those keep their own states.
-template <class T>
-QList<T*> OwnEntries(mdiFrame& frame, const QString& name) {
-    QList<T*> own;
-    for (T* entry : frame.findChildren<T*>(name)) {
-        bool inChild = false;
-        for (QObject* p = entry->parent(); p && p != &frame && !inChild; p = p->parent())
-            inChild = qobject_cast<QMdiSubWindow*>(p) != nullptr;
-        if (!inChild) own << entry;
+// The main window's own named entries (menu entries and widgets), found in one walk
+// of its children: a child window (the crossword, the word search) may name its own
+// entries alike, and those keep their own states, so no child window is entered.
+struct OwnEntries {
+    QMultiHash<QString, QAction*> actions;
+    QMultiHash<QString, QWidget*> widgets;
+
+    explicit OwnEntries(QObject& frame) { Collect(frame); }
+
+private:
+    void Collect(QObject& parent) {
+        for (QObject* child : parent.children()) {
+            const QString name = child->objectName();
+            if (!name.isEmpty()) {
+                if (auto* action = qobject_cast<QAction*>(child))
+                    actions.insert(name, action);
+                else if (auto* widget = qobject_cast<QWidget*>(child))
+                    widgets.insert(name, widget);
+            }
+            if (!qobject_cast<QMdiSubWindow*>(child)) Collect(*child);
+        }
     }
-    return own;
-}
+};
 
 }  // namespace
 
@@ -142,20 +153,21 @@ QHash<QString, EntryState> UpdateMdiMenus() {
     in.unitSaved = in.fileOpen && UnitSavedFor(gUser.TrainingPath, GetOptStr(Opt_FileId));
     in.dictAvailable = gMenuDictAvailable;
     const QHash<QString, EntryState> states = MenuStates(in);
+    const OwnEntries own(frame);
     auto setCaption = [&](const char* name, const QString& caption) {
-        for (QAction* a : OwnEntries<QAction>(frame, QString::fromLatin1(name))) a->setText(caption);
+        for (QAction* a : own.actions.values(QString::fromLatin1(name))) a->setText(caption);
     };
     setCaption("mnuFontPref", FontPrefCaption(gOpenFile.Name));
     setCaption("mnuFileInfo", FileInfoCaption(gOpenFile.Name));
     setCaption("mnuTutUnit", TutUnitCaption(gOpenFile.Name, in.tutRunning));
     for (auto it = states.begin(); it != states.end(); ++it) {
         const EntryState& st = it.value();
-        for (QAction* a : OwnEntries<QAction>(frame, it.key())) {
+        for (QAction* a : own.actions.values(it.key())) {
             if (st.visible >= 0) a->setVisible(st.visible != 0);
             if (st.enabled >= 0) a->setEnabled(st.enabled != 0);
         }
         if (it.key().startsWith("img"))
-            for (QWidget* w : OwnEntries<QWidget>(frame, it.key())) {
+            for (QWidget* w : own.widgets.values(it.key())) {
                 if (st.visible >= 0) w->setVisible(st.visible != 0);
                 if (st.enabled >= 0) w->setEnabled(st.enabled != 0);
             }
@@ -168,7 +180,7 @@ QHash<QString, EntryState> UpdateMdiMenus() {
     // The recent files answer only while the panel takes clicks.
     if (IsMenuWindow(in.active))
         for (int n = 1; n <= 10; ++n)
-            for (QAction* a : OwnEntries<QAction>(frame, QStringLiteral("mnuLoadLast(%1)").arg(n)))
+            for (QAction* a : own.actions.values(QStringLiteral("mnuLoadLast(%1)").arg(n)))
                 a->setEnabled(PicRightIsActive());
     return states;
 }

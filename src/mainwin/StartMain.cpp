@@ -12,6 +12,7 @@
 #include "core/settings/SysFiles.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
+#include "core/text/Random.h"
 #include "core/text/StartTables.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/ControlHelpers.h"
@@ -25,12 +26,19 @@
 #include "media/MergeDir.h"
 #include "media/Sound.h"
 #include "platform/CurrentPrinter.h"
+#include "platform/Dialogs.h"
+#include "platform/QtTranslations.h"
+#include "platform/db/DbCheckedFiles.h"
+#include "platform/fonts/ProgramFonts.h"
 #include "platform/help/HelpFile.h"
 #include "print/PrintGlobals.h"
 #include "render/styles/StyleFiles.h"
 #include "tutorium/TutHooks.h"
 #include "tutorium/TutorCharacters.h"
 #include "vocdb/EntryMarkup.h"
+
+#include <QApplication>
+#include <QTimer>
 
 namespace {
 // Reports the step to the observer, then runs it.
@@ -97,7 +105,8 @@ void StartLoadSettings() {
 }
 
 void StartOpenFirstWindow() {
-    RegisterProgramForms();
+    Step("RegisterProgramForms", [] { RegisterProgramForms(); });
+    MainSpy(QStringLiteral("MainWindow"));
     mdiFrame& frame = mdiFrame::Default();
     if (!AutoUserName().isEmpty()) {
         ResetSignInModes();
@@ -108,6 +117,16 @@ void StartOpenFirstWindow() {
             frame.ShowFormByName("frmNewUser");
         });
     }
+}
+
+void StartProgram(QApplication& app, const QString& prgPath) {
+    Step("Translations", [&] { InstallQtGermanTranslations(app); });
+    Randomize();
+    DbSetCheckedFilesStore(DbUserCheckedFilesStore());
+    NoteProgramFonts(prgPath);
+    DialogSeam::SetDefaultTitle(GetPrgTitle(false, 0));
+    Main(prgPath);
+    QTimer::singleShot(0, &app, [] { Step("LoadNotedProgramFonts", [] { LoadNotedProgramFonts(); }); });
 }
 
 void Main(const QString& prgPath) {

@@ -5,6 +5,14 @@
 // over the title window when a user folder exists, else the new-user window.
 #include <QString>
 
+class QApplication;
+
+// The program's start as main() runs it: Qt's dialogs in German, the random
+// numbers, the store of checked vocabulary files, the title of messages, then Main.
+// The program's own fonts are noted and loaded when first needed, at the latest
+// once the event loop runs after the first window (which draws in the desktop's font).
+void StartProgram(QApplication& app, const QString& prgPath);
+
 // Runs the start for the program folder; returns when the first window is shown
 // (a modal sign-in returns when it closes).
 void Main(const QString& prgPath);

@@ -18,6 +18,7 @@
 #include "mainwin/WindowTable.h"
 #include "mainwin/frmTitle.h"
 #include "platform/ImageControl.h"
+#include "platform/ImageFile.h"
 #include "platform/RunTimeError.h"
 #include "vocdb/VocDb.h"
 
@@ -318,7 +319,7 @@ void mdiFrame::LoadLogo() {
         }
         for (const QString& name : candidates) {
             if (!QFileInfo::exists(pic.filePath(name))) continue;
-            QPixmap picture(pic.filePath(name));
+            const QPixmap picture = QPixmap::fromImage(ReadImageFile(pic.filePath(name)));
             if (!picture.isNull()) imgLogo->setPixmap(picture);
             return;  // the first existing file decides, even when it cannot be read
         }

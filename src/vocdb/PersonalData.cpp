@@ -3,6 +3,9 @@
 #include "platform/db/DbNames.h"
 
 #include "core/files/PathHelpers.h"
+#include "core/files/SeqFile.h"
+#include "core/settings/OptGroupLoad.h"
+#include "core/settings/OptGroupSnapshot.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
@@ -67,6 +70,17 @@ constexpr double kLearnUnitsPerDay = 8640.0;
 
 // A file name takes 255 bytes; the identity must leave room for its extension.
 constexpr int kMaxFileIdBytes = 250;
+
+// The per-file options as their file holds them, after the last load or paired save
+// that read or wrote it whole; an empty path when that is not known.
+struct FiOptionsOnDisk {
+    QString path;
+    OptGroupSnapshot values;
+};
+FiOptionsOnDisk& FiOnDisk() {
+    static FiOptionsOnDisk onDisk;
+    return onDisk;
+}
 
 // The name a file of a paired save is written under before it is moved into place.
 QString PairedNew(const QString& path) { return path + QStringLiteral(".new"); }
@@ -209,8 +223,11 @@ void LoadOrCreateFi() {
     } catch (const std::bad_alloc&) {
     }
     try {
+        FiOnDisk().path.clear();
         if (!gFiPath.isEmpty() && FileExists(gFiPath)) {
-            GroupLoad(1, gFiPath);
+            // A file read whole in the current form holds exactly these values.
+            if (GroupLoadReported(1, gFiPath, 0) && gFileFormat == kFileFormat && gFileVersion == kFileVersion)
+                FiOnDisk() = {gFiPath, TakeGroupSnapshot(1)};
             AdaptLoadedFiOptions();
         } else {
             CreateFiOptions();
@@ -239,6 +256,21 @@ void SaveFi() {
     const bool paired = !gVocListPath.isEmpty();
     const QString listNew = paired ? PairedNew(gVocListPath) : QString();
     const QString optNew = PairedNew(gFiPath);
+    // Options that equal those in their file (a lesson booked changes only the list)
+    // are not written again: the list alone is replaced whole, and the pair on the
+    // disk stays a pair at every moment.
+    const OptGroupSnapshot options = TakeGroupSnapshot(1);
+    FiOptionsOnDisk& onDisk = FiOnDisk();
+    if (paired && onDisk.path == gFiPath && onDisk.values == options && FileExists(gFiPath)) {
+        KillFile(optNew);
+        try {
+            WriteVocListTo(gVocListPath);
+        } catch (const RunTimeError& e) {
+            ReportError(1, e.number(), QStringLiteral("modMain.SaveFi"), gVocListPath);
+        }
+        return;
+    }
+    onDisk.path.clear();
     bool listWritten = false;
     if (paired) {
         KillFile(optNew);
@@ -261,6 +293,7 @@ void SaveFi() {
                 KillFile(listNew);
             }
             if (!MoveInPlace(optNew, gFiPath)) RaiseError(errPathFileAccess, gFiPath);
+            onDisk = {gFiPath, options};
         }
     } catch (const RunTimeError& e) {
         fail(e.number(), gFiPath);

@@ -10,9 +10,10 @@
 
 int32_t ReadMaxVocNr(DbDatabase& db) {
     try {
-        DbRecordset rs = db.OpenRecordset(QStringLiteral("SELECT MAX(Nr) FROM Voc"));
-        const DbValue v = rs.Value(0);
-        rs.Close();
+        // Asked after every change of the list and several times per lesson: the
+        // connection keeps the statement prepared.
+        DbCommand max = db.Prepare(QStringLiteral("SELECT MAX(Nr) FROM Voc"));
+        const DbValue v = max.Run({}) ? max.Column(0) : DbValue();
         if (!v.isInteger()) return 0;
         const int64_t nr = v.asInteger();
         return nr < 0 || nr > std::numeric_limits<int32_t>::max() ? 0 : static_cast<int32_t>(nr);

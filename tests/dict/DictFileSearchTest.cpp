@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 namespace {
@@ -133,19 +134,30 @@ TEST(DictFileSearch, EmptyMissingAndBrokenFiles) {
     EXPECT_TRUE(h.list.isEmpty() && h.entry.isEmpty());
     h = Search(dir, "missing.sgml", "haus");
     EXPECT_FALSE(h.found);
-    // Many megabytes without one end tag: each pass stops after a bounded read and
-    // the search ends quickly.
+    // Many megabytes without one end tag: each pass stops after a bounded read, and
+    // the whole search reads the file about once, not once per pass. It is timed
+    // against one plain read of the file for the end tag, interleaved and the best of
+    // three, so that load and sanitizers slow both alike.
     {
         QFile f(dir.filePath("noend.sgml"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         const QByteArray chunk = QByteArray("<entry><lemma>x</lemma>").repeated(1000);
         for (int i = 0; i < 300; ++i) f.write(chunk);
     }
-    QElapsedTimer t;
-    t.start();
-    h = Search(dir, "noend.sgml", "x");
-    EXPECT_FALSE(h.found);
-    EXPECT_LT(t.elapsed(), 3000);
+    qint64 search = INT64_MAX, readOnce = INT64_MAX;
+    for (int run = 0; run < 3; ++run) {
+        QElapsedTimer t;
+        t.start();
+        h = Search(dir, "noend.sgml", "x");
+        search = std::min(search, t.nsecsElapsed());
+        EXPECT_FALSE(h.found);
+        t.start();
+        QFile f(dir.filePath("noend.sgml"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(DecodeCp1252(f.readAll()).indexOf(QLatin1String("</entry>")), -1);
+        readOnce = std::min(readOnce, t.nsecsElapsed());
+    }
+    EXPECT_LT(search, 5 * readOnce) << search / 1000000 << " ms against " << readOnce / 1000000 << " ms";
 }
 
 TEST(DictFileSearch, LfgFile) {

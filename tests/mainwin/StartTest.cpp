@@ -144,12 +144,14 @@ TEST_F(StartTest, BarShowsItsPicturesAndTheHolderWindowWaitsUntilNeeded) {
     EXPECT_FALSE(frmTest::Exists());
     mdiFrame& f = mdiFrame::Default();
     const BarPictures& pics = BarPictures::Get();
-    ASSERT_FALSE(pics.imgInfoUp.isNull());
-    EXPECT_EQ(f.imgInfo->pixmap().toImage(), pics.imgInfoUp.toImage());
-    EXPECT_EQ(f.imgDict->pixmap().toImage(), pics.imgDictUp.toImage());
-    // A press shows the pressed picture.
+    ASSERT_FALSE(pics.imgInfoUp.Picture().isNull());
+    EXPECT_EQ(f.imgInfo->pixmap().toImage(), pics.imgInfoUp.Picture().toImage());
+    EXPECT_EQ(f.imgDict->pixmap().toImage(), pics.imgDictUp.Picture().toImage());
+    // A press shows the pressed picture, read at that moment.
     QTest::mousePress(f.imgDict, Qt::LeftButton);
-    EXPECT_EQ(f.imgDict->pixmap().toImage(), pics.imgDictDown.toImage());
+    ASSERT_FALSE(pics.imgDictDown.Picture().isNull());
+    EXPECT_EQ(f.imgDict->pixmap().toImage(), pics.imgDictDown.Picture().toImage());
+    EXPECT_NE(pics.imgDictDown.Picture().toImage(), pics.imgDictUp.Picture().toImage());
     EXPECT_NE(frmTest::Default().mmcMed, nullptr);
 }
 

@@ -249,6 +249,74 @@ TEST_F(PersonalData, ASaveKilledAtAnyMomentLeavesOnePair) {
     EXPECT_TRUE(TakeShown().isEmpty());
 }
 
+// A save whose options equal those in their file (a booked lesson changes only the
+// list) replaces the list alone; the options file is written again whenever what
+// it holds is not known to equal the options in memory.
+TEST_F(PersonalData, OptionsAreWrittenAgainOnlyWhenTheFileDoesNotHoldThem) {
+    const auto inode = [](const QString& path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> before;  // after the load, before the booking's save
+        bool rewritten;
+    };
+    const Case cases[] = {
+        {"only the list changed", [] {}, false},
+        {"an option changed", [] { SetOptStr(15011, QStringLiteral("neu")); }, true},
+        {"the options file was removed", [] { QFile::remove(gFiPath); }, true},
+        {"the options file is of an older version",
+         [&] {
+             QFile tro(gFiPath);
+             ASSERT_TRUE(tro.open(QIODevice::ReadOnly));
+             QByteArray bytes = tro.readAll();
+             tro.close();
+             ASSERT_TRUE(bytes.startsWith("20000,20033\r\n"));
+             bytes.replace(0, 11, "20000,20032");
+             ASSERT_TRUE(tro.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             tro.write(bytes);
+             tro.close();
+             GroupReset(1);
+             LoadOrCreateFi();
+         },
+         true},
+        {"the options file could not be read whole",
+         [&] {
+             QFile tro(gFiPath);
+             ASSERT_TRUE(tro.resize(tro.size() / 2));
+             GroupReset(1);
+             DialogSeam::QueueButton(vbOK);
+             LoadOrCreateFi();
+             TakeShown();
+         },
+         true},
+    };
+    OpenWithUser(4);
+    int32_t value = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GroupReset(1);
+        LoadOrCreateFi();
+        SetOptStr(15011, QStringLiteral("alt"));
+        SaveFi();  // the options file now holds what memory holds
+        c.before();
+        const ino_t options = inode(gFiPath);
+        const QString group1 = GroupToStr(1);
+        SetVocValue(2, ++value);
+        SaveFi();
+        EXPECT_TRUE(TakeShown().isEmpty());
+        EXPECT_EQ(inode(gFiPath) != options, c.rewritten);
+        EXPECT_FALSE(QFileInfo::exists(gFiPath + ".new"));
+
+        GroupReset(1);
+        ClearVocList();
+        LoadOrCreateFi();
+        EXPECT_EQ(GroupToStr(1), group1);
+        EXPECT_EQ(GetVocValue(2), value);
+    }
+}
+
 TEST_F(PersonalData, SaveFiWithoutPathsWritesNothing) {
     MakeOpenFile(3);
     LoadOrCreateFi();  // no user: no personal paths

@@ -53,6 +53,10 @@ double RadixNumber(const QString& text, int pos, int radix) {
 QString FormatSignificant(double value, int digits) {
     if (value == 0 || std::isnan(value)) return "0";
     if (std::isinf(value)) RaiseError(errOverflow);
+    // A whole number of at most `digits` digits is written as it is (the common case:
+    // delays, counts, days), without the digit work below.
+    if (std::fabs(value) < std::pow(10.0, digits) && value == std::trunc(value))
+        return QString::number(static_cast<long long>(value));
     // std::to_chars ignores the machine's locale (printf would write a decimal
     // comma under a German locale).
     char buf[64];

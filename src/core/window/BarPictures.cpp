@@ -4,44 +4,36 @@
 #include "platform/FsPath.h"
 #include "platform/ImageFile.h"
 
-namespace {
-
-void Load(BarPictures& p) {
-    const QString folder = gPicPath + "Bar/";
-    auto load = [&](const QString& kind, int index = 0) {
-        return QPixmap::fromImage(ReadImageFile(ToFsPath(folder + BarPictureName(kind, index))));
-    };
-    for (int i = 1; i <= 10; ++i) {
-        p.imgGenUp[i] = load("GenUp", i);
-        p.imgGenDown[i] = load("GenDown", i);
+const QPixmap& BarPicture::Picture() const {
+    if (picture_.isNull() && !gPicPath.isEmpty() && gPicPath != readFrom_) {
+        readFrom_ = gPicPath;
+        picture_ = QPixmap::fromImage(ReadImageFile(ToFsPath(gPicPath + "Bar/" + BarPictureName(kind_, index_))));
     }
-    p.imgDictUp = load("DictUp");
-    p.imgDictDown = load("DictDown");
-    p.imgCorrectUp = load("CorrectUp");
-    p.imgCorrectDown = load("CorrectDown");
-    p.imgEditUp = load("EditUp");
-    p.imgEditDown = load("EditDown");
-    p.imgInfoUp = load("InfoUp");
-    p.imgInfoDown = load("InfoDown");
-    p.imgFullScreen[0] = load("FullScreen", 0);
-    p.imgFullScreen[1] = load("FullScreen", 1);
+    return picture_;
+}
+
+BarPictures::BarPictures()
+    : imgDictUp("DictUp"),
+      imgDictDown("DictDown"),
+      imgCorrectUp("CorrectUp"),
+      imgCorrectDown("CorrectDown"),
+      imgEditUp("EditUp"),
+      imgEditDown("EditDown"),
+      imgInfoUp("InfoUp"),
+      imgInfoDown("InfoDown"),
+      imgFullScreen{BarPicture("FullScreen", 0), BarPicture("FullScreen", 1)} {
+    for (int i = 1; i <= 10; ++i) {
+        imgGenUp[size_t(i)] = BarPicture("GenUp", i);
+        imgGenDown[size_t(i)] = BarPicture("GenDown", i);
+    }
     for (int i = 1; i <= 3; ++i) {
-        p.imgUserLevelOn[i] = load("UserLevelOn", i);
-        p.imgUserLevelOff[i] = load("UserLevelOff", i);
+        imgUserLevelOn[size_t(i)] = BarPicture("UserLevelOn", i);
+        imgUserLevelOff[size_t(i)] = BarPicture("UserLevelOff", i);
     }
 }
 
-}  // namespace
-
 const BarPictures& BarPictures::Get() {
-    static BarPictures pictures;
-    static QString readFrom;
-    // Asked for before the program folder was known, or in a folder without them:
-    // read again from the folder known now.
-    if (!gPicPath.isEmpty() && gPicPath != readFrom && pictures.imgGenUp[1].isNull()) {
-        readFrom = gPicPath;
-        Load(pictures);
-    }
+    static const BarPictures pictures;
     return pictures;
 }
 

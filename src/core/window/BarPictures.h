@@ -1,24 +1,41 @@
 #pragma once
 // The pictures of the main window's bars: the command images, the tool images, the
-// full-screen switch and the program-level images. They are read from the Pic
-// folder's "Bar" subfolder when first asked for; a missing picture stays empty.
+// full-screen switch and the program-level images. Each is read from the Pic
+// folder's "Bar" subfolder when first used (a pressed picture at the first press, so
+// the start reads only the pictures it shows); a missing picture stays empty.
 #include <QPixmap>
 #include <QString>
 
 #include <array>
+#include <utility>
+
+// One picture of the bars, read when first used (again once the program folder is
+// known, when it was used before or was missing).
+class BarPicture {
+public:
+    BarPicture(QString kind = QString(), int index = 0) : kind_(std::move(kind)), index_(index) {}
+    const QPixmap& Picture() const;
+    operator const QPixmap&() const { return Picture(); }
+
+private:
+    QString kind_;
+    int index_ = 0;
+    mutable QPixmap picture_;
+    mutable QString readFrom_;
+};
 
 struct BarPictures {
-    // The pictures, read on first use (again once the program folder is known).
     static const BarPictures& Get();
+    BarPictures();
 
     // Pictures of the command images 1..10, released and pressed.
-    std::array<QPixmap, 11> imgGenUp, imgGenDown;
+    std::array<BarPicture, 11> imgGenUp, imgGenDown;
     // Pictures of the tool images, released and pressed.
-    QPixmap imgDictUp, imgDictDown, imgCorrectUp, imgCorrectDown, imgEditUp, imgEditDown, imgInfoUp, imgInfoDown;
+    BarPicture imgDictUp, imgDictDown, imgCorrectUp, imgCorrectDown, imgEditUp, imgEditDown, imgInfoUp, imgInfoDown;
     // The full-screen switch: item 0 panels hidden, item 1 panels shown.
-    std::array<QPixmap, 2> imgFullScreen;
+    std::array<BarPicture, 2> imgFullScreen;
     // The program-level images 1..3, the current level's and the others'.
-    std::array<QPixmap, 4> imgUserLevelOn, imgUserLevelOff;
+    std::array<BarPicture, 4> imgUserLevelOn, imgUserLevelOff;
 };
 
 // The names of the bar picture files (without folder), as the generator writes them.

@@ -5,9 +5,11 @@
 #include "platform/db/DbLockDown.h"
 #include "platform/db/DbCountAhead.h"
 #include "platform/db/DbCursor.h"
+#include "platform/db/DbDdl.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbFileForm.h"
 #include "platform/db/DbNames.h"
+#include "platform/db/DbReadAhead.h"
 #include "platform/db/DbSchema.h"
 #include "platform/db/DbValueMap.h"
 #include "platform/db/DbWorkFiles.h"
@@ -41,6 +43,9 @@ void Unlist(const DbConnection* c) {
 }
 
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
+
+// The page cache of a pass over a whole file (pages; a few of the blocks it is read in).
+constexpr int kPassCachePages = 64;
 
 // Below this size a count takes about a millisecond: not worth a thread of its own.
 constexpr qint64 kCountAheadBytes = 1 << 20;
@@ -175,7 +180,7 @@ std::shared_ptr<DbConnection> DbConnection::Open(const QString& path, bool exclu
     const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX |
                       SQLITE_OPEN_EXRESCODE | (asItStands ? SQLITE_OPEN_URI : 0);
     const QByteArray openName = asItStands ? ImmutableUri(path) : Native(path);
-    int rc = sqlite3_open_v2(openName.constData(), &c->db_, flags, nullptr);
+    int rc = sqlite3_open_v2(openName.constData(), &c->db_, flags, DbReadAheadVfs());
     if (rc != SQLITE_OK) {
         sqlite3_close_v2(c->db_);
         c->db_ = nullptr;
@@ -285,7 +290,7 @@ void DbConnection::Validate() {
     // closed cleanly, unchanged since, is not checked again.
     const bool known = DbKnownWhole(path_);
     if (!known) {
-        const DbValue check = Scalar(QStringLiteral("PRAGMA quick_check(1)"));
+        const DbValue check = PassScalar(QStringLiteral("PRAGMA quick_check(1)"));
         if (!check.isText() || check.asText() != QLatin1String("ok"))
             RaiseError(errDbCorrupt, QStringLiteral("damaged: ") + path_);
     }
@@ -372,6 +377,7 @@ void DbConnection::Close() {
     for (DbCursor* cur : cursors) cur->Invalidate();
     cursors_.clear();
     cache_.clear();
+    commands_.clear();
     {
         Internal in(*this);
         if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -477,11 +483,47 @@ DbConnection::Cached::~Cached() {
     if (busy_) *busy_ = false;
 }
 
+std::shared_ptr<DbStatement> DbConnection::CommandStatement(const QString& sql) {
+    CheckOpen();
+    // A statement prepared while the engine reaches its own tables must not serve a
+    // caller: it is made for this use only.
+    if (internal_ > 0) return std::make_shared<DbStatement>(db_, sql);
+    if (const auto it = commands_.find(sql); it != commands_.end()) return it->second;
+    // Table statements change the engine's own tables too; they go through Execute.
+    if (DbParseDdl(sql).kind != DbDdlStatement::Other) RaiseError(errDbNotSupported, sql);
+    auto st = std::make_shared<DbStatement>(db_, sql, true);
+    if (commands_.size() >= kKeptCommands) commands_.clear();
+    commands_.emplace(sql, st);
+    return st;
+}
+
 void DbConnection::Exec(const QString& sql, const std::vector<DbValue>& params) {
     CheckOpen();
     DbStatement st(db_, sql);
     st.BindAll(params);
     st.Run();
+}
+
+DbValue DbConnection::PassScalar(const QString& sql) {
+    // Outside a transaction no changed page waits in the cache: it is made small for
+    // the pass and set back after it.
+    const bool small = sqlite3_get_autocommit(db_) != 0;
+    int64_t cachePages = 0;
+    if (small) {
+        Internal in(*this);
+        cachePages = Scalar(QStringLiteral("PRAGMA cache_size")).asInteger();
+        Exec(QStringLiteral("PRAGMA cache_size = %1").arg(kPassCachePages));
+    }
+    DbValue value;
+    {
+        DbReadAhead blocks(db_);
+        value = Scalar(sql);
+    }
+    if (small) {
+        Internal in(*this);
+        Exec(QStringLiteral("PRAGMA cache_size = %1").arg(cachePages));
+    }
+    return value;
 }
 
 DbValue DbConnection::Scalar(const QString& sql, const std::vector<DbValue>& params) {

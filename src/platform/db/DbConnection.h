@@ -74,10 +74,23 @@ public:
         DbStatement own_;  // when the reused one is busy
     };
 
+    // The prepared statement of a caller's DbCommand (DbDatabase::Prepare): the
+    // connection keeps the last few until it closes, so that a command prepared anew
+    // for the same text (the highest entry number after each change) is not prepared
+    // again. Commands of the same text share the statement; each run of one resets,
+    // binds and ends it. Table statements raise errDbNotSupported.
+    std::shared_ptr<DbStatement> CommandStatement(const QString& sql);
+
     // Runs one statement of the engine to its end.
     void Exec(const QString& sql, const std::vector<DbValue>& params = {});
     // The first column of the first row, or Null.
     DbValue Scalar(const QString& sql, const std::vector<DbValue>& params = {});
+    // The same for a statement that passes over every page of the file or of a table
+    // (the check of the structure, a count). Such a pass reuses no page: the file is
+    // read in blocks (DbReadAhead.h), and outside a transaction only a small page
+    // cache is kept for it, as the memory of the usual one, taken anew at each open,
+    // would cost more than the reading.
+    DbValue PassScalar(const QString& sql);
 
     // Before anything is written: open queries read their rows to the end, so that
     // they keep what they showed and no statement reads while the file changes.
@@ -158,6 +171,8 @@ private:
         bool busy = false;
     };
     std::unordered_map<QString, CacheEntry> cache_;
+    static constexpr size_t kKeptCommands = 32;
+    std::unordered_map<QString, std::shared_ptr<DbStatement>> commands_;
     std::vector<DbCursor*> cursors_;
     int64_t schemaVersion_ = -1;
     std::map<QString, DbTableDef> tables_;  // key: name in lower case

@@ -2,6 +2,7 @@
 
 #include "platform/db/DbLockDown.h"
 #include "platform/db/DbNames.h"
+#include "platform/db/DbReadAhead.h"
 
 #include <sqlite3.h>
 
@@ -44,7 +45,7 @@ void DbCountAhead::Run(QByteArray openName, int openFlags) {
         ended_changed_.notify_all();
     };
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(openName.constData(), &db, openFlags, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(openName.constData(), &db, openFlags, DbReadAheadVfs()) != SQLITE_OK) {
         sqlite3_close_v2(db);
         end();
         return;
@@ -73,18 +74,21 @@ void DbCountAhead::Run(QByteArray openName, int openFlags) {
         sqlite3_finalize(st);
         return ok;
     };
-    std::vector<QString> tables;
-    if (scalar("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid", [&](sqlite3_stmt* st) {
-            tables.push_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))));
-        })) {
-        for (const QString& table : tables) {
-            int64_t count = -1;
-            if (!scalar(QStringLiteral("SELECT count(*) FROM %1").arg(DbQuoteName(table)).toUtf8(),
-                        [&](sqlite3_stmt* st) { count = sqlite3_column_int64(st, 0); }) ||
-                count < 0)
-                break;
-            std::lock_guard<std::mutex> lock(mutex_);
-            counts_[table.toLower()] = count;
+    {
+        DbReadAhead blocks(db);  // a pass over every page of each table; ends before the close
+        std::vector<QString> tables;
+        if (scalar("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid", [&](sqlite3_stmt* st) {
+                tables.push_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))));
+            })) {
+            for (const QString& table : tables) {
+                int64_t count = -1;
+                if (!scalar(QStringLiteral("SELECT count(*) FROM %1").arg(DbQuoteName(table)).toUtf8(),
+                            [&](sqlite3_stmt* st) { count = sqlite3_column_int64(st, 0); }) ||
+                    count < 0)
+                    break;
+                std::lock_guard<std::mutex> lock(mutex_);
+                counts_[table.toLower()] = count;
+            }
         }
     }
     {

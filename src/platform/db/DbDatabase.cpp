@@ -74,12 +74,9 @@ void DbDatabase::Execute(const QString& sql, const std::vector<DbValue>& params)
 int64_t DbDatabase::RecordsAffected() const { return Conn().recordsAffected; }
 
 DbCommand DbDatabase::Prepare(const QString& sql) {
-    Conn();
-    // Table statements change the engine's own tables too; they go through Execute.
-    if (DbParseDdl(sql).kind != DbDdlStatement::Other) RaiseError(errDbNotSupported, sql);
     DbCommand cmd;
+    cmd.st_ = Conn().CommandStatement(sql);  // a caller's statement
     cmd.c_ = c_;
-    cmd.st_ = std::make_shared<DbStatement>(c_->Handle(), sql, true);  // a caller's statement
     cmd.query_ = cmd.st_->IsReadOnly() && cmd.st_->ColumnCount() > 0;
     return cmd;
 }

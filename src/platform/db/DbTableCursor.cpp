@@ -167,7 +167,7 @@ int64_t DbTableCursor::RecordCount() {
     int64_t count = 0;
     if (unchanged && DbKnownCount(Conn().Path(), def_.name, count)) return count;
     DbConnection::Internal in(Conn());
-    count = Conn().Scalar(QStringLiteral("SELECT count(*) FROM %1").arg(DbQuoteName(def_.name))).asInteger();
+    count = Conn().PassScalar(QStringLiteral("SELECT count(*) FROM %1").arg(DbQuoteName(def_.name))).asInteger();
     if (unchanged) DbRememberCount(Conn().Path(), def_.name, count);
     return count;
 }

@@ -1,5 +1,7 @@
 #include "platform/fonts/FontPresence.h"
 
+#include "platform/fonts/ProgramFonts.h"
+
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QStringList>
@@ -32,6 +34,7 @@ constexpr std::array kTwins = {
 };
 
 bool HasFamily(const QString& family) {
+    LoadNotedProgramFonts();
     const QStringList families = QFontDatabase::families();
     return std::any_of(families.begin(), families.end(), [&](const QString& f) {
         return f.compare(family, Qt::CaseInsensitive) == 0;

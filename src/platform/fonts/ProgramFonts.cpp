@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <utility>
+
 namespace {
 
 QSet<QString>& LoadedFamilies() {
@@ -16,6 +18,7 @@ QSet<QString>& LoadedFiles() {
     return files;
 }
 int gGeneration = 0;
+QString gNotedFolder;  // fonts noted, not yet loaded
 
 }  // namespace
 
@@ -72,7 +75,16 @@ int RegisterProgramFonts(const QString& programFolder) {
     return loaded;
 }
 
+void NoteProgramFonts(const QString& programFolder) { gNotedFolder = programFolder; }
+
+void LoadNotedProgramFonts() {
+    if (gNotedFolder.isEmpty()) return;
+    const QString folder = std::exchange(gNotedFolder, QString());
+    RegisterProgramFonts(folder);
+}
+
 QString ProgramFontFamily(const QString& legacyName) {
+    LoadNotedProgramFonts();
     const QString family = GeneratedFamilyName(legacyName);
     return !family.isEmpty() && LoadedFamilies().contains(family) ? family : QString();
 }
@@ -82,4 +94,7 @@ bool IsProgramFontFamily(const QString& family) {
            family.startsWith(QLatin1String("Glossa Greek "), Qt::CaseInsensitive);
 }
 
-int ProgramFontsGeneration() { return gGeneration; }
+int ProgramFontsGeneration() {
+    LoadNotedProgramFonts();
+    return gGeneration;
+}

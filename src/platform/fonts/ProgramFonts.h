@@ -8,8 +8,15 @@
 // returns the number of fonts loaded (0 when the folder is missing).
 int RegisterProgramFonts(const QString& programFolder);
 
+// Notes the program folder whose fonts are loaded when first needed: by the
+// questions below, by IsFontPresent, or by LoadNotedProgramFonts, which the start
+// calls once its first window is shown (that window draws in the desktop's font).
+void NoteProgramFonts(const QString& programFolder);
+// Loads the fonts of a noted folder now; nothing when none is noted or they are loaded.
+void LoadNotedProgramFonts();
+
 // The family of the generated font for a legacy font name (lower case), or an empty
-// string when that font is not loaded.
+// string when that font is not loaded (noted fonts are loaded first).
 QString ProgramFontFamily(const QString& legacyName);
 
 // The family name the generated font of a legacy font carries (a neutral name of
@@ -30,5 +37,5 @@ bool IsHebrewGlyphFont(const QString& fontName);
 bool IsProgramFontFamily(const QString& family);
 
 // Counts the changes to the application's fonts, so that caches of family lists
-// know when to refresh.
+// know when to refresh (noted fonts are loaded first).
 int ProgramFontsGeneration();

@@ -90,3 +90,36 @@ TEST_F(DbSqlGuard, APreparedCommandRunsManyTimesWithinTheSameGuards) {
         EXPECT_EQ(ErrorOf([&] { db_.Prepare(QString::fromLatin1(sql)); }), errDbNotSupported) << sql;
     EXPECT_TRUE(db_.TableExists(QStringLiteral("T")));
 }
+
+// A command prepared again for the same text reuses the statement the connection
+// keeps: two such commands still read their own rows, a table changed in between is
+// read as it now stands, and a database opened anew prepares afresh.
+TEST_F(DbSqlGuard, ACommandPreparedAgainReadsTheTableAsItNowStands) {
+    db_.Execute(QStringLiteral("INSERT INTO T (Name) VALUES ('two')"));
+    const QString sql = QStringLiteral("SELECT * FROM T WHERE Nr = ?");
+    {
+        DbCommand first = db_.Prepare(sql);
+        DbCommand second = db_.Prepare(sql);
+        EXPECT_TRUE(first.Run({DbValue(1)}));
+        EXPECT_TRUE(second.Run({DbValue(2)}));
+        EXPECT_EQ(first.Column(1).asText(), "abc");
+        EXPECT_EQ(second.Column(1).asText(), "two");
+        db_.Execute(QStringLiteral("ALTER TABLE T ADD COLUMN Extra LONG"));
+        db_.Execute(QStringLiteral("UPDATE T SET Extra = 7 WHERE Nr = 2"));
+        DbCommand again = db_.Prepare(sql);
+        EXPECT_TRUE(again.Run({DbValue(2)}));
+        EXPECT_EQ(again.Column(3).asInteger(), 7);
+    }
+    const QString path = db_.Name();
+    db_.Close();
+    db_ = DbOpenDatabase(path, true, false);
+    DbCommand reopened = db_.Prepare(sql);
+    EXPECT_TRUE(reopened.Run({DbValue(1)}));
+    EXPECT_EQ(reopened.Column(1).asText(), "abc");
+    // Many texts in turn: the ones kept give way, every command still runs.
+    for (int i = 0; i < 80; ++i) {
+        DbCommand c = db_.Prepare(QStringLiteral("SELECT Name, %1 FROM T WHERE Nr = 1").arg(i));
+        ASSERT_TRUE(c.Run({}));
+        EXPECT_EQ(c.Column(1).asInteger(), i);
+    }
+}

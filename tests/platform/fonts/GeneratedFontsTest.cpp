@@ -50,6 +50,23 @@ TEST(GeneratedFonts, AreUpToDateWithTheirTables) {
     }
 }
 
+// The start notes the program's fonts and loads them when first needed: the first
+// question about them loads a noted folder once, and a later one loads nothing.
+TEST(GeneratedFonts, NotedFontsAreLoadedByTheFirstQuestionOnce) {
+    static QTemporaryDir prg;  // the application reads a loaded font's file while the tests run
+    ASSERT_TRUE(prg.isValid());
+    ASSERT_TRUE(QDir().mkpath(prg.filePath(QStringLiteral("Data/Fonts"))));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(GLOSSA_DATA_DIR "/Data/Fonts/GlossaGreekA.ttf"),
+                            prg.filePath(QStringLiteral("Data/Fonts/GlossaGreekA.ttf"))));
+    LoadNotedProgramFonts();  // nothing noted: nothing happens
+    const int before = ProgramFontsGeneration();
+    NoteProgramFonts(prg.path());
+    EXPECT_EQ(ProgramFontFamily(QStringLiteral("bwgrkl")), QStringLiteral("Glossa Greek A"));
+    EXPECT_EQ(ProgramFontsGeneration(), before + 1);
+    LoadNotedProgramFonts();
+    EXPECT_EQ(ProgramFontsGeneration(), before + 1);
+}
+
 TEST(GeneratedFonts, AreLoadedAndHoldEveryCode) {
     for (const char* name : kLegacyNames) {
         SCOPED_TRACE(name);
