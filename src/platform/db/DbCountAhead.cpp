@@ -15,10 +15,10 @@ DbCountAhead::DbCountAhead(const QByteArray& openName, int openFlags)
 DbCountAhead::~DbCountAhead() { Stop(); }
 
 std::map<QString, int64_t> DbCountAhead::Finish() {
-    // The file passed its check: the count under way ends by itself, sooner than a
-    // count begun anew would.
+    // The file passed its check: the counting runs to its end, sooner than counts
+    // begun anew would. A check that ends before the counting has begun (a fast
+    // check, a busy machine) must not leave the tables uncounted.
     std::unique_lock<std::mutex> lock(mutex_);
-    stopped_ = true;
     ended_changed_.wait(lock, [this] { return ended_; });
     lock.unlock();
     worker_.join();

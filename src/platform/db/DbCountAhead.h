@@ -25,9 +25,9 @@ public:
     DbCountAhead(const DbCountAhead&) = delete;
     DbCountAhead& operator=(const DbCountAhead&) = delete;
 
-    // After the check passed: lets the count under way end and begins no other (a
-    // table not counted by now is counted when it is asked for); returns the tables
-    // counted, by name in lower case.
+    // After the check passed: waits until every table is counted (a file's tables
+    // beside its one large table of entries are small) and returns the counts, by
+    // name in lower case; none when the counting failed.
     std::map<QString, int64_t> Finish();
 
 private:
