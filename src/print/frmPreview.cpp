@@ -87,6 +87,7 @@ frmPreview::frmPreview() : QWidget(MainWindow(), Qt::Dialog | Qt::WindowTitleHin
     picPreview = new PictureBox(this);
     picPreview->setObjectName(QStringLiteral("picPreview"));
     picPreview->SetScaleMode(3);
+    picPreview->installEventFilter(this);
     hsbPreview = new QScrollBar(Qt::Horizontal, this);
     hsbPreview->setObjectName(QStringLiteral("hsbPreview"));
     vsbPreview = new QScrollBar(Qt::Vertical, this);
@@ -141,6 +142,9 @@ void frmPreview::SavePreviewOptions() {
 
 void frmPreview::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // Where no window manager activates a new window, the keys would still go to
+    // the main window behind the preview.
+    activateWindow();
     Form_Activate();
 }
 
@@ -273,11 +277,7 @@ void frmPreview::ShowPreviewPage() {
         reportedPage_ = shownPage_;
         ReportError(0, failed, QStringLiteral("frmPreview.ShowPreviewPage"), failedDetail);
     }
-    if (notComplete > 0)
-        MsgBox(notComplete == 1 ? LocText(QStringLiteral("Achtung: 1 Vokabel konnte nicht oder nur unvollständig gedruckt werden!"))
-                                : FormatMsg(LocText(QStringLiteral("Achtung: ~1 Vokabeln konnten nicht oder nur unvollständig gedruckt werden!")),
-                                            {notComplete}),
-               vbExclamation);
+    if (notComplete > 0) MsgBox(NotCompleteText(notComplete), vbExclamation);
 }
 
 void frmPreview::resizeEvent(QResizeEvent* event) {
@@ -294,20 +294,20 @@ void frmPreview::Layout() {
     hsbPreview->setGeometry(0, height() - 16, width() - 16, 16);
 }
 
-void frmPreview::wheelEvent(QWheelEvent* event) {
-    // The wheel scrolls the page: up and down, sideways with Shift or a tilted wheel.
-    const QPoint angle = event->angleDelta();
-    const bool sideways = angle.x() != 0 || (event->modifiers() & Qt::ShiftModifier);
+bool frmPreview::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != picPreview || event->type() != QEvent::Wheel) return QWidget::eventFilter(watched, event);
+    // The wheel over the page scrolls it: up and down, sideways with Shift or a
+    // tilted wheel.
+    auto* wheel = static_cast<QWheelEvent*>(event);
+    const QPoint angle = wheel->angleDelta();
+    const bool sideways = angle.x() != 0 || (wheel->modifiers() & Qt::ShiftModifier);
     const int delta = angle.x() != 0 ? angle.x() : angle.y();
     QScrollBar* bar = sideways ? hsbPreview : vsbPreview;
-    if (!bar->isVisible() || delta == 0) {
-        QWidget::wheelEvent(event);
-        return;
-    }
+    if (!bar->isVisible() || delta == 0) return false;
     // One notch is a quarter of a screen; a touchpad's small steps move at least one.
     const int steps = delta / 120 != 0 ? delta / 120 : (delta > 0 ? 1 : -1);
     bar->setValue(bar->value() - steps * std::max(1, bar->pageStep() / 4));
-    event->accept();
+    return true;
 }
 
 void frmPreview::cmdCancel_Click() {

@@ -40,6 +40,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QScrollBar>
 #include <QWheelEvent>
 #include <QTimer>
 #include <filesystem>
@@ -510,8 +511,10 @@ TEST_F(PrintWindowTest, ListPreviewPastTheEndWheelAndClose) {
     WhenShown([&] {
         frmPreview& p = frmPreview::Default();
         const auto typePage = [&](const QString& page) {
+            QTest::qWaitFor([&] { return QApplication::focusWidget() == p.txtPage; }, 2000);
             QWidget* box = QApplication::focusWidget();
-            ASSERT_EQ(box, p.txtPage);
+            ASSERT_EQ(box, p.txtPage) << (box ? box->objectName().toStdString() : "no focus") << " active: "
+                                      << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");
             QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(box, page);
             QTest::keyClick(box, Qt::Key_Return);
@@ -537,7 +540,7 @@ TEST_F(PrintWindowTest, ListPreviewPastTheEndWheelAndClose) {
     EXPECT_EQ(pastEnd, lastPage) << "the page past the end drew something else than the last page";
     ASSERT_TRUE(barShown) << "a page at 100 % is taller than the preview";
     EXPECT_GT(after, before);
-    EXPECT_EQ(QApplication::activeWindow(), &mdiFrame::Default());
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == &mdiFrame::Default(); }, 2000));
 }
 
 // The borders the boxes accept are printed: a top border of 24 cm (A4 leaves up
