@@ -540,6 +540,7 @@ TEST_F(SettingsLoaders, PrinterMarginsOutOfTheirRangeAreNamedOnce) {
     const QByteArray wide = "20000,20033\r\n15,-3\r\n1.5,2\r\n1\r\n";
     prg.write("Data/Def/Printer.dat", wide);
     DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);  // a second message would come unasked and fail the test
     LoadPrinter(false);
     LoadPrinter(false);
     EXPECT_EQ(DialogSeam::Shown().size(), 1);
@@ -554,6 +555,7 @@ TEST_F(SettingsLoaders, PrinterMarginsOutOfTheirRangeAreNamedOnce) {
         f.write(wide);
     }
     DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
     for (int signIn = 0; signIn < 2; ++signIn) LoadPrinter(true);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("Anna")) << DialogSeam::Shown()[0].text.toStdString();

@@ -312,6 +312,7 @@ TEST_F(ImportWebWindowTest, DateBoxKeepsItsRangeAndFilters) {
                           Case{"kein Datum", "01.01.2002", 2, true}, Case{"31.02.2010", "01.01.2002", 2, true},
                           Case{"01.01.2010", "01.01.2010", 1, false}}) {
         const qsizetype before = DialogSeam::Shown().size();
+        if (c.warned) DialogSeam::QueueButton(vbOK);
         w.txtDate->setFocus();
         w.txtDate->selectAll();
         QTest::keyClicks(w.txtDate, c.typed);
