@@ -1,5 +1,6 @@
 #include "files/ImportCodes.h"
 
+#include "core/text/MarkupUtils.h"
 #include "platform/fonts/TypedCodes.h"
 
 namespace {
@@ -27,7 +28,11 @@ QString MarkupTextToCodes(const QString& markup, const FontSpec& font, QString& 
             out += text;
         } else {
             const UnicodeCodes u = CodesForText(font, text.toString(), CodeOrder::Reading);
-            out += u.codes;
+            // A code that is "<" or ">" (a point or an accent of a glyph font) is
+            // escaped as the file's own were, so it never reads as a tag.
+            QString codes = u.codes;
+            EscapeTags(codes);
+            out += codes;
             refused += u.unencodable;
         }
         if (lt < 0) break;

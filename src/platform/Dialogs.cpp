@@ -1,6 +1,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Notice.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -162,6 +163,24 @@ int MsgBox(const QString& prompt, int style, const QString& title) {
 }
 
 namespace {
+// Gives the keyboard back to the widget that had it whenever a notice is made the
+// active window (platforms that activate every window they show).
+class HandBackFocus : public QObject {
+public:
+    HandBackFocus(QWidget* typing, QObject* parent) : QObject(parent), typing_(typing) {}
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::WindowActivate && typing_) {
+            typing_->activateWindow();
+            QApplication::setActiveWindow(typing_->window());
+            typing_->setFocus(Qt::OtherFocusReason);
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    QPointer<QWidget> typing_;
+};
+
 QMessageBox::Icon IconOf(int style) {
     switch (style & 112) {
     case vbCritical: return QMessageBox::Critical;
@@ -199,7 +218,10 @@ void ShowNotice(const QString& id, const QString& prompt, int style) {
     box->setAttribute(Qt::WA_ShowWithoutActivating);
     box->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     box->setWindowModality(Qt::NonModal);
+    // Neither the box nor its button takes the keys: they stay where they were typed.
+    for (QAbstractButton* b : box->buttons()) b->setFocusPolicy(Qt::NoFocus);
     s.notices.insert(id, box);
+    box->installEventFilter(new HandBackFocus(QApplication::focusWidget(), box));
     box->show();
 }
 

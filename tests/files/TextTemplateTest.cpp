@@ -192,7 +192,8 @@ TEST_F(TextTemplateTest, EntryTexts) {
 // A Hebrew or Greek side's text becomes the glyph font's codes after it was split
 // and marked on the file's own characters, where a separator or a gap mark can
 // never be a point or an accent; Hebrew in reading order, each vowel code before its
-// letter, as the markup holds it. What is not the side's text keeps its characters.
+// letter, as the markup holds it; a "<" or ">" code escaped. What is not the side's
+// text (a media name) keeps its characters.
 TEST_F(TextTemplateTest, GlyphFontSidesTakeCodesAfterTheSplit) {
     VocLineRules r;
     r.Marks.GapBegin = QStringLiteral("[");
@@ -216,6 +217,8 @@ TEST_F(TextTemplateTest, GlyphFontSidesTakeCodesAfterTheSplit) {
         {"λόγος {ö.wav}", 1, 1, nl + "  <lin><sty g>lo,goj<med><aud>ö.wav</aud></med></lin>"},
         {"lo,goj", 1, 1, nl + "  <lin><sty g>lo,goj</lin>"},
         {"אָב / בָּרָא", 2, 1, nl + "  <lin><sty h>'ab</lin>" + nl + "  <lin><sep> / </sep><sty h>'B'ra</lin>"},
+        // a code that is ">" (sheva under yod) stands escaped, never as a tag's end
+        {"יָדְךָ", 2, 1, nl + "  <lin><sty h>\"y<gt>d^</lin>"},
     };
     for (const auto& c : cases) {
         QString refused;

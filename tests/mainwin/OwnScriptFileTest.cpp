@@ -34,7 +34,7 @@ TEST_F(OwnScriptFileTest, PointedHebrewTypedMappedAsLettersAndPastedIsStoredInRe
         {"points apart", [](QWidget* w) { Keys(w, QString::fromUtf8("ש\u05B7\u05C1ב\u05BC\u05B8ת")); }, "שַׁבָּת"},
         {"mapped dagesh apart", [](QWidget* w) { Keys(w, QString::fromUtf8("b\u05BC'")); }, "בָּ"},
         // What is typed after a paste follows it in reading order.
-        {"pasted, then typed", [](QWidget* w) { Paste(w, QString::fromUtf8("אָ")); Keys(w, "b"); }, "אָב"},
+        {"pasted then typed", [](QWidget* w) { Paste(w, QString::fromUtf8("אָ")); Keys(w, "b"); }, "אָב"},
     };
     for (const Way& way : ways) {
         Keys(Focus(2), way.what);

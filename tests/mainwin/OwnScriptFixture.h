@@ -151,7 +151,9 @@ protected:
     static QString LineCodes(const QString& half) {
         const qsizetype a = half.indexOf("<lin>"), b = half.indexOf("</lin>");
         if (a < 0 || b < a) return {};
-        return half.mid(a + 5, b - a - 5).remove(QRegularExpression("<[^>]*>"));
+        // "<" and ">" codes stand escaped as tags of their own.
+        QString line = half.mid(a + 5, b - a - 5).replace("<lt>", QChar(1)).replace("<gt>", QChar(2));
+        return line.remove(QRegularExpression("<[^>]*>")).replace(QChar(1), '<').replace(QChar(2), '>');
     }
     static QString Decoded(const QString& font, bool backwards, const QString& codes) {
         FontSpec shown;

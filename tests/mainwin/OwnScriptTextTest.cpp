@@ -61,7 +61,7 @@ protected:
         EXPECT_TRUE(w.isVisible());
         DialogSeam::QueueText(path);
         DialogSeam::QueueButton(vbOK);
-        QTest::mouseClick(w.cmdOK, Qt::LeftButton);
+        w.cmdOK_Click();  // the command bar's "Weiter", as the text window's tests press it
         QApplication::processEvents();
         return Messages().isEmpty() ? QString() : Messages().last();
     }
@@ -223,7 +223,8 @@ TEST_F(OwnScriptTextTest, KeysAfterARefusedOneArriveAndOneNoticeNamesIt) {
         if (auto* m = qobject_cast<QMessageBox*>(w); m && m->isVisible()) notices << m;
     ASSERT_EQ(notices.size(), 1);
     EXPECT_TRUE(notices[0]->text().contains(QString::fromUtf8("„ō“"))) << notices[0]->text().toStdString();
-    EXPECT_EQ(QApplication::focusWidget(), focus);
+    EXPECT_EQ(QApplication::focusWidget(), focus)
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "no window");
     notices[0]->close();
     QApplication::processEvents();
     Keys(Focus(2), "Name");
