@@ -16,6 +16,7 @@
 #include "platform/fonts/FontResolver.h"
 #include "platform/fonts/TypedCodes.h"
 #include "platform/Win1252.h"
+#include "platform/richtext/BoxClipboard.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/RtfBuffer.h"
 #include "render/RtfInput.h"
@@ -592,14 +593,10 @@ void frmDict::cmdClipText_Click() {
 
 void frmDict::cmdClipRTF_Click() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    QByteArray rtf;
-    if (data) {
-        for (const char* type : {"text/rtf", "application/rtf", "text/richtext"})
-            if (data->hasFormat(QLatin1String(type))) {
-                rtf = data->data(QLatin1String(type));
-                break;
-            }
-    }
+    // The program's own RTF first (a copy from one of its boxes), then another's.
+    QString rtf = ClipboardRtf(data);
+    if (rtf.isEmpty() && data && data->hasFormat(QStringLiteral("text/richtext")))
+        rtf = DecodeCp1252(data->data(QStringLiteral("text/richtext")));
     if (rtf.isEmpty()) {
         // No formatted text on the clipboard: the plain text serves.
         cmdClipText_Click();
@@ -613,7 +610,7 @@ void frmDict::cmdClipRTF_Click() {
     TextSourceFontSet();
     const int32_t start = box->SelStart();
     const int32_t before = int32_t(box->Text().size()) - box->SelLength();
-    box->setSelRTF(QString::fromLatin1(rtf));
+    box->setSelRTF(rtf);
     // Colours of a pasted text could carry the program's style numbers and mark
     // codes in their low bits: the pasted part is set to plain black.
     const int32_t inserted = int32_t(box->Text().size()) - before;

@@ -22,6 +22,7 @@
 #include "platform/SignalSound.h"
 #include "platform/Win1252.h"
 #include "platform/richtext/MirroredAlignment.h"
+#include "platform/richtext/BoxClipboard.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/EditorState.h"
 #include "render/RtfBuffer.h"
@@ -381,7 +382,7 @@ void EditInputPage::BuildEditMenu() {
             if (!box || !m) return;
             box->setFocus();
             // Plain text carries no mark code, also right behind a gap bracket.
-            if (!m->hasFormat(QStringLiteral("text/rtf")) && box->SelLength() == 0) {
+            if (!HasClipboardRtf(m) && box->SelLength() == 0) {
                 int16_t plainCode = 0;
                 SetRtfSelStyle(*box, PlainStyleOfColour(box->SelColor().value_or(0)), plainCode, FontSizeFactor, 0);
             }
@@ -407,10 +408,10 @@ void EditInputPage::BuildEditMenu() {
                 int16_t plainCode = 0;
                 SetRtfSelStyle(*box, PlainStyleOfColour(box->SelColor().value_or(0)), plainCode, FontSizeFactor, 0);
             }
-            if (m->hasFormat(QStringLiteral("text/rtf"))) {
+            if (HasClipboardRtf(m)) {
                 // The hidden box reads the RTF; its text holds the characters' codes.
                 RichTextBox* dummy = frmTest::Default().rtfDummy;
-                dummy->setTextRTF(DecodeCp1252(m->data(QStringLiteral("text/rtf"))));
+                dummy->setTextRTF(ClipboardRtf(m));
                 box->insertPlainText(dummy->Text());
             } else if (m->hasText()) {
                 box->paste();  // plain text becomes the codes of the face at the caret

@@ -10,6 +10,8 @@
 #include "platform/TextDecode.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/db/DbRecordset.h"
+#include "platform/fonts/TypedCodes.h"
+#include "vocdb/ColFontSpec.h"
 #include "vocdb/EditorStamp.h"
 #include "vocdb/EntryMarkup.h"
 #include "vocdb/FieldNames.h"
@@ -53,7 +55,10 @@ public:
         rules_.Marks = marks_;
         rules_.ShowAdd = job.Settings.ShowAdd[0];
         rules_.MedMarkStyle = job.Settings.MedMarkStyle;
-        for (int s = 1; s <= 2; ++s) rules_.StyleTag[s] = GetColStyleTag(s);
+        for (int s = 1; s <= 2; ++s) {
+            rules_.StyleTag[s] = GetColStyleTag(s);
+            rules_.Font[s] = GetColFontSpec(s);
+        }
         lang_[1] = GetOptStr(Opt_LangName1);
         lang_[2] = GetOptStr(Opt_LangName2);
         today_ = double(GetNowSng(true));
@@ -122,6 +127,8 @@ public:
         res.skippedLines = skipped_;
         res.oddItems = oddItems_;
         res.firstOddLine = firstOddLine_;
+        res.refusedChars = refusedChars_;
+        res.refusedLines = refusedLines_;
         res.outcome = count_ < 1 ? TextImportResult::NothingFound : TextImportResult::Imported;
         return res;
     }
@@ -283,8 +290,25 @@ private:
     // first one's line kept for the message.
     void CheckOdd(const QString& text) {
         if (!(leadsBreak_ && text.contains(QLatin1Char('\n'))) && !(leadsTab_ && text.contains(QLatin1Char('\t')))) return;
-        if (oddItems_++ == 0)
-            firstOddLine_ = 1 + QStringView(*text_).left(bodyStart_ + pieceAt_).count(QLatin1Char('\n'));
+        if (oddItems_++ == 0) firstOddLine_ = LineOfPiece();
+    }
+
+    // Characters an element held that its side's font cannot store: named with the
+    // line they stood in.
+    void NoteRefused(const QString& chars) {
+        for (const QChar c : chars)
+            if (!refusedChars_.contains(c)) refusedChars_ += c;
+        const int64_t line = LineOfPiece();
+        if (refusedLines_.empty() || refusedLines_.back() != line) refusedLines_.push_back(line);
+    }
+
+    // The line of the file (from 1) in which the element read last begins.
+    int64_t LineOfPiece() {
+        const qsizetype at = bodyStart_ + pieceAt_;
+        if (at < countedTo_) countedTo_ = 0, linesBefore_ = 0;
+        linesBefore_ += QStringView(*text_).mid(countedTo_, at - countedTo_).count(QLatin1Char('\n'));
+        countedTo_ = at;
+        return 1 + linesBefore_;
     }
 
     void StartEntry() {
@@ -351,8 +375,10 @@ private:
             // would give the entry an empty line to learn.
             if (text.trimmed().isEmpty()) break;
             const int s = std::clamp<int>(it.Side, 1, 2);
-            texts_[s - 1][it.Part == 1 ? 0 : 1] += TextToVocLines(text, int16_t(s), it.Part, rules_);
+            QString refused;
+            texts_[s - 1][it.Part == 1 ? 0 : 1] += TextToVocLines(text, int16_t(s), it.Part, rules_, &refused);
             touched_[s - 1] = true;
+            if (!refused.isEmpty()) NoteRefused(refused);
             break;
         }
         case kKindEdited:
@@ -443,6 +469,10 @@ private:
     qsizetype bodyStart_ = 0, pieceAt_ = 0;
     int32_t skipped_ = 0, oddItems_ = 0;
     int64_t firstOddLine_ = 0;
+    qsizetype countedTo_ = 0;  // the line count below reaches up to here
+    int64_t linesBefore_ = 0;
+    QString refusedChars_;
+    std::vector<int64_t> refusedLines_;
 };
 }  // namespace
 
@@ -540,6 +570,29 @@ QString TextImportMessage(const TextImportResult& r, const QString& path) {
                                                       "wurden als Windows-1252 (westeuropäisch) gelesen.")),
                          {LineList(r.oddEncodingLines)}) +
                " " + LocText(QStringLiteral("Bitte prüfen Sie die Vokabeln dieser Zeilen."));
+    if (!r.utf8Lines.empty())
+        out += "\r\n\r\n" +
+               FormatMsg(r.utf8Lines.size() == 1
+                             ? LocText(QStringLiteral("Die Textdatei ist in Windows-1252 (westeuropäisch) gespeichert, Zeile ~1 "
+                                                      "aber in UTF-8: sie wurde als UTF-8 gelesen."))
+                             : LocText(QStringLiteral("Die Textdatei ist in Windows-1252 (westeuropäisch) gespeichert, die "
+                                                      "Zeilen ~1 aber in UTF-8: sie wurden als UTF-8 gelesen.")),
+                         {LineList(r.utf8Lines)}) +
+               " " + LocText(QStringLiteral("Bitte prüfen Sie die Vokabeln dieser Zeilen."));
+    if (!r.refusedChars.isEmpty()) {
+        int kinds = 0;
+        const QString named = NamedCharacters(r.refusedChars, &kinds);
+        out += "\r\n\r\n" +
+               FormatMsg(kinds == 1 ? LocText(QStringLiteral("Das Zeichen ~1 kann in der Schrift seiner Sprache nicht "
+                                                             "gespeichert werden und wurde ausgelassen"))
+                                    : LocText(QStringLiteral("Die Zeichen ~1 können in der Schrift ihrer Sprache nicht "
+                                                             "gespeichert werden und wurden ausgelassen")),
+                         {named}) +
+               FormatMsg(r.refusedLines.size() == 1 ? LocText(QStringLiteral(" (Zeile ~1)."))
+                                                    : LocText(QStringLiteral(" (Zeilen ~1).")),
+                         {LineList(r.refusedLines)}) +
+               " " + LocText(QStringLiteral("Bitte prüfen Sie die Vokabeln dieser Zeilen."));
+    }
     return out;
 }
 
@@ -559,7 +612,8 @@ FileRefusal CheckImportFile(const QString& fsPath) {
     return IsPlainRegularFile(fsPath) ? FileRefusal::None : FileRefusal::NotRegular;
 }
 
-bool ReadImportText(const QString& path, QString& text, QString& message, std::vector<int64_t>* oddLines) {
+bool ReadImportText(const QString& path, QString& text, QString& message, std::vector<int64_t>* oddLines,
+                    std::vector<int64_t>* utf8Lines) {
     // Only a regular file in the chosen place, never through a link, and never
     // waiting on a pipe or reading a device without end.
     QByteArray bytes;
@@ -573,13 +627,14 @@ bool ReadImportText(const QString& path, QString& text, QString& message, std::v
     text = WithCrLf(decoded.text);
     decoded.text.clear();
     if (oddLines) *oddLines = std::move(decoded.oddLines);
+    if (utf8Lines) *utf8Lines = std::move(decoded.utf8Lines);
     return true;
 }
 
 TextImportResult RunTextImport(DbDatabase& db, const TextImportJob& job) {
     QString text, message;
-    std::vector<int64_t> oddLines;
-    if (!ReadImportText(job.Path, text, message, &oddLines)) {
+    std::vector<int64_t> oddLines, utf8Lines;
+    if (!ReadImportText(job.Path, text, message, &oddLines, &utf8Lines)) {
         TextImportResult r;
         r.outcome = TextImportResult::Failed;
         r.detail = message;
@@ -588,5 +643,6 @@ TextImportResult RunTextImport(DbDatabase& db, const TextImportJob& job) {
     Importer imp(db, job);
     TextImportResult r = imp.Run(text);
     r.oddEncodingLines = std::move(oddLines);
+    r.utf8Lines = std::move(utf8Lines);
     return r;
 }
