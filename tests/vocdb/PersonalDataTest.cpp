@@ -159,11 +159,69 @@ TEST_F(PersonalData, ShortPersonalFilesAreReportedAndTheLoadingGoesOn) {
     LoadOrCreateFi();
     const QStringList shown = TakeShown();
     ASSERT_EQ(shown.size(), 2);
-    EXPECT_TRUE(shown[1].contains("modMain.GroupLoad"));
+    EXPECT_TRUE(shown[1].contains(gFiPath) && shown[1].contains("wird nicht überschrieben")) << shown[1].toStdString();
+    EXPECT_EQ(GetOptStr(15011), "");  // the options are the defaults
     EXPECT_EQ(gVocListSize, 4);
     EXPECT_EQ(GetVocValue(1), 11);
     EXPECT_EQ(GetVocValue(4), 0);   // its record was cut
     EXPECT_EQ(GetOptStr(15003), "Cicero");  // the references are stored all the same
+}
+
+// The options file of the file opened next, cut anywhere (a crash, a full disk):
+// it shows the defaults and a message, not the values of the file before, and stays
+// byte for byte as it was through the saves that follow, while the results booked
+// meanwhile still reach the personal list.
+TEST_F(PersonalData, DamagedOptionsFileGivesDefaultsAndIsNeverSavedOver) {
+    OpenWithUser(4);
+    const QString idA = QStringLiteral("Lat-Cic-20050321-143005-0aaaaaaa");
+    const QString idB = QStringLiteral("Lat-Cic-20050321-143005-0bbbbbbb");
+    const auto load = [](const QString& id) {
+        SetTrainFileNames(id);
+        LoadOrCreateFi();
+    };
+    load(idB);
+    SetOptLong(13013, 222222);
+    SetOptStr(15011, QStringLiteral("BBB-S15011"));
+    SaveFi();
+    const QString pathB = gFiPath;
+    QFile fileB(pathB);
+    ASSERT_TRUE(fileB.open(QIODevice::ReadOnly));
+    const QByteArray whole = fileB.readAll();
+    fileB.close();
+    load(idA);
+    SetOptLong(13013, 111111);
+    SetOptStr(15011, QStringLiteral("AAA-S15011"));
+    SaveFi();
+    ASSERT_TRUE(TakeShown().isEmpty());
+
+    for (const int percent : {10, 20, 30, 40, 50, 60, 70, 80, 90, 95}) {
+        const QByteArray cut = whole.left(whole.size() * percent / 100);
+        ASSERT_TRUE(fileB.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(fileB.write(cut), cut.size());
+        fileB.close();
+        load(idA);
+        ASSERT_EQ(GetOptLong(13013), 111111);
+        load(idB);
+        const QStringList shown = TakeShown();
+        ASSERT_EQ(shown.size(), 1) << percent << " %";
+        EXPECT_TRUE(shown[0].contains(pathB)) << shown[0].toStdString();
+        EXPECT_EQ(GetOptLong(13013), 0) << percent << " %";
+        EXPECT_EQ(GetOptStr(15011), "") << percent << " %";
+        EXPECT_EQ(GetOptStr(15003), "Cicero");  // the file's references as for a new user
+
+        SetOptStr(15011, QStringLiteral("changed"));
+        SetVocValue(2, percent);
+        SaveFi();
+        SaveFi();
+        ASSERT_TRUE(fileB.open(QIODevice::ReadOnly));
+        EXPECT_EQ(fileB.readAll(), cut) << percent << " %";
+        fileB.close();
+        EXPECT_FALSE(QFileInfo::exists(pathB + ".new"));
+        ClearVocList();
+        load(idB);
+        EXPECT_EQ(GetVocValue(2), percent);
+        TakeShown();
+    }
 }
 
 // A personal list that cannot be written is reported once per save, and the results
