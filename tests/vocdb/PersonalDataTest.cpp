@@ -201,6 +201,7 @@ TEST_F(PersonalData, DamagedOptionsFileGivesDefaultsAndIsNeverSavedOver) {
         fileB.close();
         load(idA);
         ASSERT_EQ(GetOptLong(13013), 111111);
+        DialogSeam::QueueButton(vbOK);
         load(idB);
         const QStringList shown = TakeShown();
         ASSERT_EQ(shown.size(), 1) << percent << " %";
@@ -218,9 +219,10 @@ TEST_F(PersonalData, DamagedOptionsFileGivesDefaultsAndIsNeverSavedOver) {
         fileB.close();
         EXPECT_FALSE(QFileInfo::exists(pathB + ".new"));
         ClearVocList();
+        DialogSeam::QueueButton(vbOK);
         load(idB);
         EXPECT_EQ(GetVocValue(2), percent);
-        TakeShown();
+        EXPECT_EQ(TakeShown().size(), 1);
     }
 }
 
@@ -319,6 +321,7 @@ TEST_F(PersonalData, OptionsAreWrittenAgainOnlyWhenTheFileDoesNotHoldThem) {
         const char* what;
         std::function<void()> before;  // after the load, before the booking's save
         bool rewritten;
+        bool unreadable = false;  // the load after the save reports the options file
     };
     const Case cases[] = {
         {"only the list changed", [] {}, false},
@@ -339,6 +342,7 @@ TEST_F(PersonalData, OptionsAreWrittenAgainOnlyWhenTheFileDoesNotHoldThem) {
              LoadOrCreateFi();
          },
          true},
+        // The damaged file stays for the learner to look at: the list is saved alone.
         {"the options file could not be read whole",
          [&] {
              QFile tro(gFiPath);
@@ -348,7 +352,7 @@ TEST_F(PersonalData, OptionsAreWrittenAgainOnlyWhenTheFileDoesNotHoldThem) {
              LoadOrCreateFi();
              TakeShown();
          },
-         true},
+         false, true},
     };
     OpenWithUser(4);
     int32_t value = 20;
@@ -369,7 +373,9 @@ TEST_F(PersonalData, OptionsAreWrittenAgainOnlyWhenTheFileDoesNotHoldThem) {
 
         GroupReset(1);
         ClearVocList();
+        if (c.unreadable) DialogSeam::QueueButton(vbOK);
         LoadOrCreateFi();
+        EXPECT_EQ(TakeShown().size(), c.unreadable ? 1 : 0);
         EXPECT_EQ(GroupToStr(1), group1);
         EXPECT_EQ(GetVocValue(2), value);
     }
