@@ -869,7 +869,8 @@ bool EditInputPage::ValidateBox(const BoxRef& ref) {
             gEditLine = n;
             const QString text = RtfBufToVocText(true, true);
             QLineEdit* cell = P.txtVok[size_t(ref.Row - 1)];
-            gParsed[size_t(part)].Lines[size_t(n)].Text = StoreCellText(text, cell->text());
+            QString& line = gParsed[size_t(part)].Lines[size_t(n)].Text;
+            line = StoreCellText(text, cell->text(), line);
             stored = true;
             if (gGapMarksRepaired || gGapsRenumbered > 0) {
                 // A bracket was completed or a copied gap got a number of its own:
@@ -898,8 +899,8 @@ bool EditInputPage::ValidateBox(const BoxRef& ref) {
             ReadRTF(P.rtfAdd[size_t(ref.Row - 1)]->TextRTF());
             gEditPart = part;
             const QString text = RtfBufToVocText(false, true);
-            gResultBoxes[size_t(part)].Parts[size_t(kind)][size_t(page)].Text =
-                StoreCellText(text, P.txtAdd[size_t(ref.Row - 1)]->text());
+            QString& pageText = gResultBoxes[size_t(part)].Parts[size_t(kind)][size_t(page)].Text;
+            pageText = StoreCellText(text, P.txtAdd[size_t(ref.Row - 1)]->text(), pageText);
             StoreAddText(part);
             stored = true;
             if (GetColIme(part)) {

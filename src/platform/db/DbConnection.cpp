@@ -289,6 +289,9 @@ void DbConnection::Validate() {
     // of the structure is a pass over the whole file; a file this process checked or
     // closed cleanly, unchanged since, is not checked again.
     const bool known = DbKnownWhole(path_);
+    // The file checked is the one held open: stamped from its handle, so that a file
+    // put in its place during the check is not taken for it.
+    const DbHandleStamp before = CheckedFileStamp();
     if (!known) {
         const DbValue check = PassScalar(QStringLiteral("PRAGMA quick_check(1)"));
         if (!check.isText() || check.asText() != QLatin1String("ok"))
@@ -298,9 +301,23 @@ void DbConnection::Validate() {
     if (!readOnly_)
         DbForgetWhole(path_);  // until the writer closes cleanly
     else if (!known)
-        DbRememberChecked(path_);
+        DbRememberChecked(lock_.Handle(), before);
     whole_ = true;
     openDataVersion_ = Scalar(QStringLiteral("PRAGMA data_version")).asInteger();
+}
+
+// The stamp of the locked file when it is the one SQLite reads: the lock's handle
+// and SQLite's were opened by name one after the other, so both must still be the
+// file at the path. Not valid otherwise.
+DbHandleStamp DbConnection::CheckedFileStamp() {
+    const DbHandleStamp lock = DbStampOfHandle(lock_.Handle());
+    struct stat st {};
+    int moved = 1;
+    if (!lock.valid || ::stat(Native(path_).constData(), &st) != 0 || uint64_t(st.st_dev) != lock.dev ||
+        uint64_t(st.st_ino) != lock.ino ||
+        sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || moved != 0)
+        return {};
+    return lock;
 }
 
 bool DbConnection::UnchangedSinceOpen() {

@@ -15,6 +15,7 @@
 #include <vector>
 
 struct sqlite3;
+struct DbHandleStamp;
 class DbCursor;
 
 // Marks of a vocabulary file: the application id in the SQLite header and the
@@ -151,6 +152,7 @@ private:
     DbConnection() = default;
     void Configure(bool exclusiveLocking);
     void Validate();
+    DbHandleStamp CheckedFileStamp();
     void EnterWriteMode();
     static int Authorize(void* self, int action, const char* a1, const char* a2, const char*, const char*);
 
