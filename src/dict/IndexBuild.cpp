@@ -293,27 +293,19 @@ bool WritePart(int part, int16_t charSet, IdxPartBuild& build, int32_t maxNr, QB
 
 // 0 when the index at path is current for the stamp, else kIdxOutOfDate; damaged
 // is set when the index cannot be read or its records are damaged.
-// The head is read only from a regular file in the index's own place: a link, a
-// pipe or a device there counts as a damaged index, which a build replaces. The
-// records are then read through the kept image, which the searches use.
+// The index is read only from a regular file in the index's own place: a link, a
+// pipe or a device there counts as a damaged index, which a build replaces.
 int32_t CheckIndexFile(const QString& path, int32_t changeDate, int32_t changeTime, bool& damaged) {
     damaged = true;
-    qint64 size = 0;
-    const int fd = OpenPlainFile(path, INT32_MAX - 1, nullptr, &size);
-    if (fd < 0) return kIdxOutOfDate;
-    const FdCloser closer{fd};
-    QByteArray head(kIdxHeadSize, '\0');
-    if (size < kIdxHeadSize || !ReadFileRange(fd, 0, kIdxHeadSize, head.data())) return kIdxOutOfDate;
+    const IndexReader file = IndexOpen(path);
     IndexHead h1, h2;
-    if (!IndexReadHead(head, size, 1, h1) || !IndexReadHead(head, size, 2, h2) || h1.Format != kIdxFormat)
+    if (!IndexReadHead(file, 1, h1) || !IndexReadHead(file, 2, h2) || h1.Format != kIdxFormat)
         return kIdxOutOfDate;
     damaged = false;
     if (h1.Version < kIdxOldestVersion || changeDate > h1.ChangeDate ||
         (changeDate == h1.ChangeDate && changeTime > h1.ChangeTime))
         return kIdxOutOfDate;
-    const QByteArray file = IndexImage(path);
-    damaged = file.size() != size || !IndexReadHead(file, 1, h1) || !IndexReadHead(file, 2, h2) ||
-              !IndexPartIntact(file, h1) || !IndexPartIntact(file, h2);
+    damaged = !IndexPartIntact(file, h1) || !IndexPartIntact(file, h2);
     return damaged ? kIdxOutOfDate : kIdxOk;
 }
 
@@ -336,7 +328,6 @@ int32_t IndexCreate(DbDatabase& db, bool privateIdx, bool createIfMissing, bool 
         const int32_t changeTime = GetOptLong(Opt_SecFileChangeTime);
         for (int k = 0; k < 6; ++k) IdxMediaFolders[size_t(k)] = GetOptStr(Opt_SecMedFolder0 + k);
 
-        ForgetIndexImage(info.IdxPath);
         // Whatever stands in the index's place counts, a dangling link too: it is
         // removed itself before a build, so that nothing is written through it.
         const bool exists = PathEntryExists(info.IdxPath);
@@ -372,7 +363,6 @@ int32_t IndexCreate(DbDatabase& db, bool privateIdx, bool createIfMissing, bool 
         QSaveFile out(info.IdxPath);
         if (!out.open(QIODevice::WriteOnly) || out.write(image) != image.size() || !out.commit())
             return kIdxFailed;
-        ForgetIndexImage(info.IdxPath);
         return kIdxOk;
     } catch (const RunTimeError&) {
         // The callers turn the code into their own message; the temporary file of an

@@ -1250,7 +1250,7 @@ void frmDict::ShowVocLine(int box, QString text, int16_t steps, int item, bool& 
 void frmDict::FillBrowseList(const DictResultRec& r) {
     lstScroll->clear();
     BrowseLines.clear();
-    const QByteArray file = IndexImage(r.IdxPath);
+    const IndexReader file = IndexOpen(r.IdxPath);
     IndexHead head;
     if (!IndexReadHead(file, r.Part, head)) return;
     const int rows = VocBrowseRowCount();

@@ -183,7 +183,6 @@ TEST_F(DictIndexFixture, DamagedIndexIsOutOfDateAndSearchedWithoutACrash) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bad);
         f.close();
-        ForgetIndexImage(info_.IdxPath);  // as when another program planted it
         for (const char* term : {"Apfel", "Baum", "Zebra", ""}) IndexSearch(info_.IdxPath, 1, term, false);
         // A damaged index, heads or records, is out of date and said to be damaged.
         EXPECT_EQ(Index(false, false), kIdxOutOfDate) << d.what;
@@ -219,7 +218,6 @@ TEST_F(DictIndexFixture, APipeOrALinkInTheIndexsPlaceIsNeverReadOrWrittenThrough
         QFile::remove(outside);
         QFile::remove(info_.IdxPath);
         ASSERT_TRUE(plant.make(info_.IdxPath));
-        ForgetIndexImage(info_.IdxPath);
         int32_t rc = kIdxOk;
         EXPECT_TRUE(FinishesWithoutWaitingOn(info_.IdxPath, [&] { rc = Index(false, false); }));
         EXPECT_EQ(rc, kIdxOutOfDate);
