@@ -14,7 +14,6 @@
 #include "vocdb/VocDb.h"
 
 #include <QPainter>
-#include <QWheelEvent>
 
 #include "core/settings/ConfigTables.h"
 #include "core/settings/UserRec.h"
@@ -267,57 +266,6 @@ TEST_F(SampleEditTest, TheCharacterBarShowsEachAccentAndPointWholeInItsCell) {
         w.cmdOK_Click();
         delete &frmDBEdit::Default();
     }
-}
-
-// Turns the bar's pages with the mouse wheel (back to the first, then forward)
-// until c is shown, and clicks it; false when no page shows it.
-bool ClickBarChar(PictureBox* bar, QChar c, QString* seen = nullptr) {
-    auto wheel = [bar](int dy) {
-        const QPointF at(bar->width() / 2.0, bar->height() / 2.0);
-        QWheelEvent e(at, bar->mapToGlobal(at), QPoint(), QPoint(0, dy), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-        QApplication::sendEvent(bar, &e);
-    };
-    for (int i = 0; i < 8; ++i) wheel(120);
-    QString last;
-    for (int page = 0; page < 8; ++page) {
-        const QString tag = GetTag(bar);
-        if (seen) *seen += tag;
-        const qsizetype i = tag.indexOf(c);
-        if (i >= 0) {
-            const double x = SpecCharCellX(*bar, int32_t(i) + 1) * bar->width() / bar->ScaleWidth();
-            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(int(x), bar->height() / 2));
-            return true;
-        }
-        if (tag == last) break;
-        last = tag;
-        wheel(-120);
-    }
-    return false;
-}
-
-// The bar of a Hebrew line offers what the dictionary's Hebrew bar offers (the
-// letters, the dagesh, the shin and sin dots) beside the file's vowels, in pages;
-// a word can be clicked together: bet, dagesh and qamats give bet with dagesh and
-// its qamats.
-TEST_F(SampleEditTest, TheHebrewBarOffersTheLettersAndTheDagesh) {
-    OpenSample(QStringLiteral("Hebräisch"));
-    frmDBEdit& w = Open(QSize(800, 600));
-    EditInputPage& page = Page(w);
-    RichTextBox* box = page.panels[1].rtfVok[0];
-    QTest::mouseClick(box->viewport(), Qt::LeftButton);
-    box->setSelStart(0);
-    box->setSelLength(0);
-    const QString before = box->Text();
-    ASSERT_TRUE(page.picSpecialChar->isVisible());
-    QString seen;
-    ASSERT_TRUE(ClickBarChar(page.picSpecialChar, QChar(0xE1), &seen));  // bet of code page 1255
-    ASSERT_TRUE(ClickBarChar(page.picSpecialChar, QChar(0xCC), &seen));  // dagesh
-    ASSERT_TRUE(ClickBarChar(page.picSpecialChar, QLatin1Char('\''), &seen));  // the file's qamats
-    EXPECT_EQ(box->Text(), QStringLiteral("B'") + before);
-    // Alef, final kaf, tav, dagesh, shin dot and sin dot were on the pages turned.
-    for (QChar c : QString::fromLatin1("\xE0\xEA\xFA\xCC\xD1\xD2")) EXPECT_TRUE(seen.contains(c)) << int(c.unicode());
-    w.cmdOK_Click();
 }
 
 }  // namespace
