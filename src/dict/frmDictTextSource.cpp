@@ -17,6 +17,7 @@
 #include "platform/fonts/TypedCodes.h"
 #include "platform/Win1252.h"
 #include "platform/richtext/BoxClipboard.h"
+#include "platform/richtext/MirroredAlignment.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/RtfBuffer.h"
 #include "render/RtfInput.h"
@@ -318,6 +319,7 @@ void frmDict::RtfSearchSetStyle() {
     rtfSearch->setSelStart(0);
     rtfSearch->setSelLength(int32_t(rtfSearch->Text().size()));
     Style1Set();
+    SetMirroredAlignment(rtfSearch, gStyles[1].Backwards);  // right-to-left terms stand at the right
     int16_t code = 0;
     SetRtfSelStyle(*rtfSearch, 1, code, 1, 0);
     Style1Restore();

@@ -14,6 +14,7 @@
 #include "platform/richtext/BoxText.h"
 #include "platform/richtext/MirroredAlignment.h"
 #include "platform/richtext/RtfDocument.h"
+#include "platform/richtext/WholeLetters.h"
 
 #include <QFile>
 #include <QInputMethodEvent>
@@ -263,6 +264,7 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
     QTextOption option = document()->defaultTextOption();
     option.setTextDirection(Qt::LeftToRight);
     document()->setDefaultTextOption(option);
+    KeepWholeLetters(this);
 }
 
 // ---- positions: the box counts a paragraph break as two characters (CR LF)
@@ -931,6 +933,12 @@ bool RichTextBox::canInsertFromMimeData(const QMimeData* source) const {
 }
 
 void RichTextBox::insertFromMimeData(const QMimeData* source) {
+    // Pasted or dropped text goes between letters, never between a letter and its marks.
+    if (!textCursor().hasSelection()) {
+        QTextCursor c = textCursor();
+        c.setPosition(LetterEdge(this, c.position(), true));
+        setTextCursor(c);
+    }
     const int32_t before = int32_t(Text().size()) - SelLength();
     if (HasClipboardRtf(source)) {
         setSelRTF(ClipboardRtf(source));
