@@ -26,7 +26,7 @@ void frmDict::TakeOverInit() {
     page->setObjectName(QStringLiteral("pageTakeOver"));
     tabDict->addTab(page, LocText(QStringLiteral("Übernahme")));
     TakeOver = new DictTakeOverPanel(this, page);
-    TakeOver->Relayout = [this] { MovePanels(); };
+    TakeOver->Relayout = [this] { UpdatePanels(); };
     // The focus goes back to the search field the search came from.
     TakeOver->AfterTakeOver = [this] { FocusSearchField(); };
     connect(TakeOver->cmdEnterToVocAll, &QPushButton::clicked, this, [this] { cmdEnterToVocAll_Click(); });
