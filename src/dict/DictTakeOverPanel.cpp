@@ -9,7 +9,8 @@
 #include "dict/ChoiceSgml.h"
 #include "dict/ChoiceVoc.h"
 #include "dict/DictOptions.h"
-#include "dict/StyleTableKeeper.h"
+#include "render/styles/StyleSource.h"
+#include "render/styles/Styles.h"
 #include "dict/TakeOverWrite.h"
 #include "platform/Dialogs.h"
 #include "platform/KeyDown.h"
@@ -34,8 +35,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
-
-#include <optional>
 
 
 namespace {
@@ -309,12 +308,8 @@ void DictTakeOverPanel::MakeChoiceList(const Shown& entry, bool reuse) {
         QString text = e.EntryText;
         MakeChoiceLfg(Set_, text);
     } else {
-        std::optional<StyleTableKeeper> keep;
-        if (e.Styles) {
-            keep.emplace();
-            e.Styles->Install();
-        }
-        MakeChoiceVoc(Set_, e.ShownVoc, e.KeyCharset);
+        if (e.Styles) MakeChoiceVoc(Set_, e.ShownVoc, e.KeyCharset, StyleTableSource(*e.Styles));
+        else MakeChoiceVoc(Set_, e.ShownVoc, e.KeyCharset);
     }
     const std::vector<ChoiceLine> lines = ChoiceListLines(Set_, e.Kind, Preselect());
     Lines_.clear();

@@ -15,7 +15,6 @@
 #include "dict/DictOptions.h"
 #include "dict/DictResultLine.h"
 #include "dict/SearchTermKey.h"
-#include "dict/StyleTableKeeper.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
 #include "platform/RunTimeError.h"
@@ -896,11 +895,11 @@ void frmDict::ShowVocRecord(const DictResultRec& r) {
         }
         return;
     }
-    // The entry is drawn in the styles of its own file.
-    StyleTableKeeper keep;
-    LoadStylesFromDB(DictDb(), r.Path);
-    // The suggestions are read in the same styles.
-    ChoicesOfVocEntry(r, halves);
+    // The entry is drawn in the styles of its own file, which the suggestions are
+    // read in too; the program's table stays the learner's.
+    auto styles = std::make_shared<StyleTable>();
+    LoadStylesFromDB(DictDb(), r.Path, *styles);
+    ChoicesOfVocEntry(r, halves, styles);
     const int sizeIdx = cboRTFFontSize->currentIndex();
     const int16_t steps = int16_t(sizeIdx < 0 ? 0 : sizeIdx - 4);
     for (int box = 1; box <= 2; ++box) {
@@ -915,7 +914,7 @@ void frmDict::ShowVocRecord(const DictResultRec& r) {
             QString extra;
             if (line.endsWith(QLatin1String("</add>"))) extra = line.mid(line.lastIndexOf(QLatin1String("<add>")));
             bool closeItems = true;
-            ShowVocLine(box, RemoveAddTags(line), steps, first ? -1 : 0, closeItems);
+            ShowVocLine(box, RemoveAddTags(line), steps, first ? -1 : 0, closeItems, *styles);
             int item = 0;
             for (qsizetype at = extra.indexOf(QLatin1String("<inf>")); at >= 0;
                  at = extra.indexOf(QLatin1String("<inf>"), at + 5)) {
@@ -923,7 +922,7 @@ void frmDict::ShowVocRecord(const DictResultRec& r) {
                 if (end < 0) break;
                 const QString info = extra.mid(at + 5, end - at - 5);
                 if (info.isEmpty()) continue;
-                ShowVocLine(box, info, steps, ++item, closeItems);
+                ShowVocLine(box, info, steps, ++item, closeItems, *styles);
             }
             if (closeItems && item > 0) {
                 rtf->setSelStart(int32_t(rtf->Text().size()));
@@ -936,7 +935,7 @@ void frmDict::ShowVocRecord(const DictResultRec& r) {
     }
 }
 
-void frmDict::ShowVocLine(int box, QString text, int16_t steps, int item, bool& closeItems) {
+void frmDict::ShowVocLine(int box, QString text, int16_t steps, int item, bool& closeItems, const StyleTable& styles) {
     RichTextBox* rtf = rtfText[box];
     CloseMediaRanges(box);
     QString sep;
@@ -959,7 +958,7 @@ void frmDict::ShowVocLine(int box, QString text, int16_t steps, int item, bool& 
     if (!sep.isEmpty()) rtf->setSelText(sep);
     AddMediaMarks(box, text);
     QString shownSep;
-    const QString doc = MarkupToRtf(RemoveMedParts(text), 0, steps, true, box, true, shownSep);
+    const QString doc = MarkupToRtf(RemoveMedParts(text), 0, steps, true, box, true, shownSep, styles);
     rtf->setSelStart(int32_t(rtf->Text().size()));
     rtf->setSelRTF(doc);
 }
