@@ -63,6 +63,13 @@ public:
         }
         // One entry a line: the entry ends in a line end and the next begins with an element.
         lineBased_ = items_.size() > 3 && items_[2].Lead.isEmpty() && items_.back().Lead.endsWith(QLatin1Char('\n'));
+        // The texts that part elements inside one line (a spreadsheet's ";"): a line of
+        // nothing else is an empty row, not an entry.
+        for (size_t i = 3; i < items_.size(); ++i) {
+            const QString& lead = items_[i].Lead;
+            if (!lead.trimmed().isEmpty() && !lead.contains(QLatin1Char('\n')) && !lead.contains(QLatin1Char('\r')))
+                separators_.push_back(lead);
+        }
     }
 
     TextImportResult Run(const QString& text) {
@@ -250,12 +257,17 @@ private:
         }
     }
 
-    // Passes over empty lines and lines of blanks and tabs where an entry would
-    // begin, counting them.
+    // Passes over empty lines, lines of blanks and tabs, and lines of nothing but
+    // the separators between elements, where an entry would begin, counting them.
     void SkipBlankLines(QStringView body, qsizetype& pos) {
         for (;;) {
             qsizetype end = pos;
-            while (end < body.size() && (body[end] == u' ' || body[end] == u'\t')) ++end;
+            for (qsizetype sep = 1; sep > 0; end += sep) {
+                while (end < body.size() && (body[end] == u' ' || body[end] == u'\t')) ++end;
+                sep = 0;
+                for (const QString& s : separators_)
+                    if (body.mid(end).startsWith(s)) sep = std::max(sep, s.size());
+            }
             if (end < body.size() && body[end] == u'\r' && end + 1 < body.size() && body[end + 1] == u'\n') {
                 end += 2;
             } else if (end < body.size() || end == pos) {
@@ -418,6 +430,7 @@ private:
     double today_ = 0;
     DbRecordset rs_;
     bool open_ = false;
+    std::vector<QString> separators_;
     bool reuseLast_ = false;
     size_t over_ = 0;
     int32_t nr_ = 0;
@@ -458,7 +471,8 @@ bool PrepareImportTemplate(const QString& cont, std::vector<TemplateItemRec>& it
 }
 
 namespace {
-// Every line end, CR LF, LF or CR, becomes CR LF.
+// Every line end, CR LF, LF or CR, becomes CR LF. CR CR LF, what a second
+// conversion of CR LF files leaves, is one line end too, not an empty line.
 QString WithCrLf(const QString& in) {
     if (!in.contains(QLatin1Char('\n')) && !in.contains(QLatin1Char('\r'))) return in;
     QString out;
@@ -468,7 +482,8 @@ QString WithCrLf(const QString& in) {
         const QChar c = in[i];
         if (c == u'\r' || c == u'\n') {
             out += QLatin1String("\r\n");
-            if (c == u'\r' && i + 1 < n && in[i + 1] == u'\n') ++i;
+            if (c == u'\r' && i + 2 < n && in[i + 1] == u'\r' && in[i + 2] == u'\n') i += 2;
+            else if (c == u'\r' && i + 1 < n && in[i + 1] == u'\n') ++i;
         } else {
             out += c;
         }

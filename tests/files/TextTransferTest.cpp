@@ -222,6 +222,7 @@ TEST_F(TextTransferTest, SpreadsheetCellsInQuotes) {
         const char* cont;
         const char* file;
         QStringList side1, side2;
+        int skipped = 0;  // rows counted as empty
     } cases[] = {
         {"comma", "[Latein: Stichwörter],[Deutsch: Stichwörter]<ENTER>",
          "\"amicus, socius\",\"Freund, Gef\xE4hrte\"\r\nvinum,Wein\r\ndux,\"der \"\"F\xFChrer\"\"\"\r\n",
@@ -229,6 +230,9 @@ TEST_F(TextTransferTest, SpreadsheetCellsInQuotes) {
         {"semicolon", "[Latein: Stichwörter];[Deutsch: Stichwörter]<ENTER>",
          "\"amicus; socius\";Freund\r\n\"rosa\";\"Rose\"\r\n",
          {"amicus; socius", "\"rosa\""}, {"Freund", "\"Rose\""}},
+        // A row of nothing but separators is an empty row of the sheet, no entry.
+        {"separator rows", "[Latein: Stichwörter];[Deutsch: Stichwörter]<ENTER>", ";\r\nvinum;Wein\r\n;\r\n ; \r\nrosa;Rose\r\n;",
+         {"vinum", "rosa"}, {"Wein", "Rose"}, 4},
         {"quote in a word", "[Latein: Stichwörter]<TAB>[Deutsch: Stichwörter]<ENTER>",
          "\"ab\"\t\"Vater\"\r\nm\"n\tMann\r\n", {"\"ab\"", "m\"n"}, {"\"Vater\"", "Mann"}},
     };
@@ -240,6 +244,7 @@ TEST_F(TextTransferTest, SpreadsheetCellsInQuotes) {
         s.Cont = QString::fromUtf8(c.cont);
         const TextImportResult r = Import(Write(c.file), s);
         EXPECT_EQ(r.count, c.side1.size());
+        EXPECT_EQ(r.skippedLines, c.skipped);
         EXPECT_EQ(Column(1), c.side1);
         EXPECT_EQ(Column(2), c.side2);
     }
@@ -281,6 +286,7 @@ TEST_F(TextTransferTest, WordListsOfEveryLineEndAndEncoding) {
         {"CR LF", list("\r\n", none), done},
         {"LF", list("\n", none), done},
         {"CR", list("\r", none), done},
+        {"CR CR LF", list("\r\r\n", none), done},
         {"mark", "\xEF\xBB\xBF" + list("\r\n", none), done},
         {"Latin-1", list("\r\n", [](int) { return true; }), done},
         {"UTF-8 with Latin-1 lines", list("\n", [](int i) { return i == 1 || i == 2; }),

@@ -182,7 +182,10 @@ void frmImportWeb::cmdNewsNew_Click() { ShowWebNews(true, true); }
 
 void frmImportWeb::txtDate_Validate() {
     double day = 0;
-    if (!TextToDate(txtDate->text(), day)) day = kWebFirstDay;
+    // A text that does not read as a date is not taken silently: the filter falls
+    // back to the first day of its range and the learner is told why.
+    const bool read = TextToDate(txtDate->text(), day);
+    if (!read) day = kWebFirstDay;
     day = std::clamp(std::floor(day), double(kWebFirstDay), double(kWebLastDay));
     // The date written back must read as the same day again; when the date form
     // cannot carry it, the learner is told how to set a readable one, and the filter
@@ -192,6 +195,9 @@ void frmImportWeb::txtDate_Validate() {
         const QString text = DateToText(day);
         if (!TextToDate(text, back) || back != day) RaiseError(errTypeMismatch, text);
         txtDate->setText(text);
+        // Written back before the message opens, so that the focus leaving the box
+        // for the message finds a readable date and does not warn a second time.
+        if (!read) ShowDateFormatError();
     } catch (const RunTimeError&) {
         ShowDateFormatError();
         txtDate->setText(QString());

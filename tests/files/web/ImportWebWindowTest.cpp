@@ -306,15 +306,21 @@ TEST_F(ImportWebWindowTest, DateBoxKeepsItsRangeAndFilters) {
         const char* typed;
         const char* shown;
         int rows;
+        bool warned;  // a text that is no date is named, not taken silently
     };
-    for (const Case& c : {Case{"31.12.2150", "31.12.2099", 0}, Case{"01.01.1990", "01.01.2002", 2},
-                          Case{"kein Datum", "01.01.2002", 2}, Case{"01.01.2010", "01.01.2010", 1}}) {
+    for (const Case& c : {Case{"31.12.2150", "31.12.2099", 0, false}, Case{"01.01.1990", "01.01.2002", 2, false},
+                          Case{"kein Datum", "01.01.2002", 2, true}, Case{"31.02.2010", "01.01.2002", 2, true},
+                          Case{"01.01.2010", "01.01.2010", 1, false}}) {
+        const qsizetype before = DialogSeam::Shown().size();
+        if (c.warned) DialogSeam::QueueButton(vbOK);
         w.txtDate->setFocus();
         w.txtDate->selectAll();
         QTest::keyClicks(w.txtDate, c.typed);
         QTest::keyClick(w.txtDate, Qt::Key_Return);
         EXPECT_EQ(w.txtDate->text(), c.shown) << c.typed;
         EXPECT_EQ(w.grdWeb->isVisible() ? w.grdWeb->rowCount() : 0, c.rows) << c.typed;
+        EXPECT_EQ(DialogSeam::Shown().size() - before, c.warned ? 1 : 0) << c.typed;
+        if (c.warned) EXPECT_TRUE(LastMessage().contains("Datumsformat")) << LastMessage().toStdString();
     }
     // Ctrl+End goes to the first day of the range, Ctrl+Home to the last.
     QTest::keyClick(w.txtDate, Qt::Key_End, Qt::ControlModifier);
