@@ -432,13 +432,14 @@ bool DictTakeOverPanel::TakeOver(QString& message) {
                                    "auf Media-Dateien zu übernehmen (nicht die Dateien selbst)!§di1006§"));
         return MsgBox(text, vbYesNo | vbDefaultButton2, LocText(QStringLiteral("Media-Datei kopieren§di1007§"))) == vbYes;
     };
-    int32_t refused = 0;
+    int32_t refused = 0, unreachable = 0;
     bool written = false, twin = false, empty = takes.empty();
     TwinNr_ = 0;
     const bool opened = WithWritableFile([&] {
         for (TakeText& t : takes) {
             const EnterToVocResult r = EnterToVoc(gVocDb, t, ctx);
             refused += r.RefusedMedia;
+            unreachable += r.UnreachableMedia;
             if (r.Written || r.Twin) ShowEnteredVocID(r.Nr, r.Written);
             if (r.Written) {
                 written = true;
@@ -459,6 +460,11 @@ bool DictTakeOverPanel::TakeOver(QString& message) {
     if (opened && refused > 0)
         message = FormatMsg(LocText(QStringLiteral("~1 Media-Verweis(e) mit unzulässigem Pfad wurde(n) nicht übernommen.")),
                             {refused});
+    if (opened && unreachable > 0)
+        message += (message.isEmpty() ? QString() : QStringLiteral("\r\n")) +
+                   FormatMsg(LocText(QStringLiteral("~1 Media-Verweis(e) wurde(n) nicht übernommen: Die Vokabeldatei findet "
+                                                    "die Datei nicht in ihrem Media-Ordner (Option 'Media-Dateien kopieren').")),
+                             {unreachable});
     if (written) LastOutcome = Outcome::Written;
     else if (twin) LastOutcome = Outcome::Twin;
     else if (opened && empty) LastOutcome = Outcome::NothingChosen;

@@ -149,6 +149,16 @@ void frmDict::BuildLayout() {
     PlaceHintImg(this, imgHint);
     EntryBelowBar = true;
     PlaceEntryColumn(false);
+
+    // Tab goes round the window as it reads: the folder, the two search fields, the
+    // tabs, the entry column from top to bottom, the browse list, "Schließen". The
+    // special characters take no focus; Ctrl+F1 to F12 type them.
+    picSpecialChar->setFocusPolicy(Qt::NoFocus);
+    const std::vector<QWidget*> order = {
+        cboFolder, rtfSearch, cboSearch, cmdSearch, tabDict, rtfText[1], rtfText[2], TakeOver->chkShowEnterToVoc,
+        TakeOver->cmdEnterToVocHint, TakeOver->lstChoice, TakeOver->cmdEnterToVoc, rtfAbbrev, cmdTextClear, cmdClipText,
+        cmdClipRTF, TakeOver->cmdEnterToVocAll, TakeOver->cmdEnterToVocAllCancel, rtfText[3], lstScroll, cmdOK};
+    for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 void frmDict::PlaceEntryColumn(bool belowBar) {

@@ -7,7 +7,9 @@
 
 #include "core/settings/ConfigTables.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
+#include "core/text/ValueHelpers.h"
 #include "dict/DictOptions.h"
 #include "dict/PastedText.h"
 #include "dict/SearchTermKey.h"
@@ -49,6 +51,13 @@ const char* const kBackLanguages =
     "arabic/hebräisch/modernhebräisch/modern-hebräisch/ivrit/ivrith/hebrew/modern hebrew/ebraico/hebreo/hébraïque/"
     "hébreu/";
 
+// A key pressed in a search field makes it the field searched; a modifier alone
+// or the Tab that leaves the field does not.
+bool ChoosesField(int key) {
+    return key != Qt::Key_Shift && key != Qt::Key_Control && key != Qt::Key_Alt && key != Qt::Key_Meta &&
+           key != Qt::Key_AltGr && key != Qt::Key_Tab && key != Qt::Key_Backtab;
+}
+
 // Routes the events of the search row, the palette and the text boxes to the window.
 class DictEvents : public QObject {
 public:
@@ -80,11 +89,10 @@ private:
             auto* ke = static_cast<QKeyEvent*>(e);
             w_.SearchSelSave();
             if (w_.SpecialCharKey(ke->key(), ke->modifiers())) return true;
-            if (!ke->text().isEmpty() && ke->text().at(0).isPrint()) {
-                // The field typed in last supplies the term.
-                w_.rtfSearch->setText(QStringLiteral(" "));
-                w_.SearchInRtf = false;
-            }
+            // Any key in the field makes it the field searched; a typed character
+            // starts a term of its own, so the other field is emptied.
+            if (ChoosesField(ke->key())) w_.SearchInRtf = false;
+            if (!ke->text().isEmpty() && ke->text().at(0).isPrint()) w_.rtfSearch->setText(QStringLiteral(" "));
             return false;
         }
         case QEvent::KeyRelease:
@@ -118,6 +126,7 @@ private:
             return false;
         case QEvent::KeyPress: {
             auto* ke = static_cast<QKeyEvent*>(e);
+            if (ChoosesField(ke->key())) w_.SearchInRtf = true;
             return w_.SpecialCharKey(ke->key(), ke->modifiers());
         }
         default:
@@ -429,6 +438,7 @@ void frmDict::SetRtfSearchWord(const QString& word, int16_t charset) {
 }
 
 bool frmDict::LookUpWordFrom(int index, const QString& word, int16_t charset) {
+    gUser.DictLookups = CapCount(gUser.DictLookups + 1);
     // The plain field holds letters: a word of a code page goes in as its letters.
     const QString letters = CodesToUnicode(word, charset);
     if (rtfSearch->isHidden() || !RtfSearchOn()) {
