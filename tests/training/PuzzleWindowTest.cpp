@@ -488,9 +488,10 @@ TEST_F(PuzzleWindow, HebrewWordsTypedInReadingOrder) {
         int across = 0, down = 0;
         for (int32_t i = 1; i <= 5; ++i) {
             const PuzzleWord word = w.S().Words[size_t(i)];
-            // Across is right to left; a word never runs up.
+            // Across and diagonally right to left (a reversed diagonal climbs);
+            // down from top to bottom.
             EXPECT_LE(word.StepX, 0) << i;
-            EXPECT_GE(word.StepY, 0) << i;
+            if (word.StepX == 0) EXPECT_EQ(word.StepY, 1) << i;
             if (word.StepX != 0) ++across;
             else ++down;
             // The learner may type the samekh with its dagesh all the same.
