@@ -5,23 +5,12 @@
 #include "dict/EntryKeys.h"
 #include "dict/EntryPrepare.h"
 #include "platform/RegularFile.h"
-#include "platform/Win1252.h"
 
-#include <unistd.h>
 #include <algorithm>
 
 namespace {
 
 constexpr int32_t kReadSize = 128;
-
-// The bytes from the 1-based position, at most n, decoded one character per byte.
-QString ReadAt(int fd, int32_t length, int32_t position, int32_t n) {
-    if (position < 1 || position > length || n <= 0) return {};
-    n = std::min(n, length - position + 1);
-    QByteArray bytes(n, '\0');
-    if (::pread(fd, bytes.data(), size_t(n), off_t(position) - 1) != n) return {};
-    return DecodeCp1252(bytes.constData(), n);
-}
 
 // The row of the entry between start and end (indices into text, end at the entry
 // end tag); false when it has no headword.
@@ -66,14 +55,14 @@ std::vector<DictBrowseRow> DictBrowseRows(const QString& path, int16_t kind, int
     const int middle = (n + 1) / 2;  // 1-based
 
     // Forward: the window starts at the entry's position and moves past each row.
-    QString text = ReadAt(fd, length, position, kReadSize);
+    QString text = ReadDictText(fd, length, position, kReadSize);
     int32_t base = position;
     int32_t next = position + int32_t(text.size());
     for (int r = middle; r <= n; ++r) {
         qsizetype start = text.indexOf(tags.EntryStart);
         qsizetype end = start < 0 ? -1 : text.indexOf(tags.EntryEnd, start);
         while (end < 0 && next <= length && text.size() - std::max<qsizetype>(start, 0) < kDictMaxEntryBytes) {
-            const QString more = ReadAt(fd, length, next, kReadSize);
+            const QString more = ReadDictText(fd, length, next, kReadSize);
             if (more.isEmpty()) break;
             text += more;
             next += int32_t(more.size());
@@ -89,7 +78,7 @@ std::vector<DictBrowseRow> DictBrowseRows(const QString& path, int16_t kind, int
             if (!RowOf(cut, 0, cut.size() - tags.EntryEnd.size(), base + int32_t(start), kind, tags, rows[size_t(r - 1)]))
                 break;
             base = endAt;
-            text = ReadAt(fd, length, base, kReadSize);
+            text = ReadDictText(fd, length, base, kReadSize);
             next = base + int32_t(text.size());
             continue;
         }
@@ -106,7 +95,7 @@ std::vector<DictBrowseRow> DictBrowseRows(const QString& path, int16_t kind, int
         qsizetype start = end < 0 ? -1 : text.lastIndexOf(tags.EntryStart, end);
         while (start < 0 && base > 1 && (end < 0 ? text.size() : end) < kDictMaxEntryBytes) {
             const int32_t from = std::max(1, base - kReadSize);
-            text.prepend(ReadAt(fd, length, from, base - from));
+            text.prepend(ReadDictText(fd, length, from, base - from));
             base = from;
             end = text.lastIndexOf(tags.EntryEnd);
             start = end < 0 ? -1 : text.lastIndexOf(tags.EntryStart, end);
@@ -117,7 +106,7 @@ std::vector<DictBrowseRow> DictBrowseRows(const QString& path, int16_t kind, int
             const int32_t startAt =
                 FindDictTagBefore(fd, length, base + int32_t(tags.EntryStart.size()) - 1, tags.EntryStart);
             if (startAt <= 0) break;
-            const QString cut = CutLongEntry(ReadAt(fd, length, startAt, kDictMaxEntryBytes), tags.EntryEnd);
+            const QString cut = CutLongEntry(ReadDictText(fd, length, startAt, kDictMaxEntryBytes), tags.EntryEnd);
             if (!RowOf(cut, 0, cut.size() - tags.EntryEnd.size(), startAt, kind, tags, rows[size_t(r - 1)])) break;
             text.clear();
             base = startAt;

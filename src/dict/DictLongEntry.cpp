@@ -10,8 +10,9 @@ namespace {
 
 constexpr int32_t kScanBlock = 1 << 16;
 
-// The bytes from the 1-based position, at most n, one character per byte.
-QString ReadBlock(int fd, int32_t length, int32_t position, int32_t n) {
+}  // namespace
+
+QString ReadDictText(int fd, int32_t length, int32_t position, int32_t n) {
     if (position < 1 || position > length || n <= 0) return {};
     n = std::min(n, length - position + 1);
     QByteArray bytes(n, '\0');
@@ -19,12 +20,10 @@ QString ReadBlock(int fd, int32_t length, int32_t position, int32_t n) {
     return DecodeCp1252(bytes.constData(), n);
 }
 
-}  // namespace
-
 int32_t FindDictTag(int fd, int32_t length, int32_t position, const QString& tag) {
     const int32_t overlap = int32_t(tag.size()) - 1;
     for (int32_t at = std::max(position, 1); at <= length;) {
-        const QString block = ReadBlock(fd, length, at, kScanBlock);
+        const QString block = ReadDictText(fd, length, at, kScanBlock);
         if (block.isEmpty()) return 0;
         const qsizetype hit = block.indexOf(tag);
         if (hit >= 0) return at + int32_t(hit);
@@ -39,7 +38,7 @@ int32_t FindDictTagBefore(int fd, int32_t length, int32_t position, const QStrin
     const int32_t overlap = int32_t(tag.size()) - 1;
     for (int32_t end = std::min(position, length + 1); end > 1;) {
         const int32_t from = std::max(1, end - kScanBlock);
-        const QString block = ReadBlock(fd, length, from, end - from);
+        const QString block = ReadDictText(fd, length, from, end - from);
         if (block.isEmpty()) return 0;
         const qsizetype hit = block.lastIndexOf(tag);
         if (hit >= 0 && hit + tag.size() <= block.size()) return from + int32_t(hit);

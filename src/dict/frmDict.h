@@ -145,6 +145,9 @@ public:
     void cmdClipText_Click();
     void cmdTextClear_Click();
     void picSpecialChar_MouseDown(int button, int shift, double x, double y);
+    // Puts the bar's character picked (at cell in the joined sets, from 1; 0: none)
+    // into the search field, upper case with shift 1 where its set allows.
+    void InsertSpecChar(const QString& picked, int32_t cell, int16_t shift);
     // Ctrl(+Shift)+F1..F12 in a search field: true when the key inserted a character.
     bool SpecialCharKey(int key, Qt::KeyboardModifiers mods);
     void rtfText_MouseUp(int index);

@@ -362,15 +362,13 @@ QString frmDict::SearchTermFromRtf() {
 }
 
 bool frmDict::SpecialCharKey(int key, Qt::KeyboardModifiers mods) {
-    if (key < Qt::Key_F1 || key > Qt::Key_F12) return false;
-    const Qt::KeyboardModifiers m = mods & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
-    int shift = -1;
-    if (m == Qt::ControlModifier) shift = 0;
-    else if (m == (Qt::ControlModifier | Qt::ShiftModifier)) shift = 1;
-    if (shift < 0) return false;
-    const int k = key - Qt::Key_F1 + 1;
-    const double x = SpecCharCellX(*picSpecialChar, k);
-    if (x >= 0) picSpecialChar_MouseDown(1, shift, x, 0);
+    int16_t shift = 0;
+    const int32_t cell = SpecCharKeyCell(key, mods, shift);
+    if (cell == 0) return false;
+    if (picSpecialChar->isHidden() || SpecCharWidth <= 0) return true;
+    int32_t index = 0;
+    const QString picked = SpecCharShown(*picSpecialChar, cell, &index);
+    InsertSpecChar(picked, index, shift);
     return true;
 }
 
@@ -380,6 +378,10 @@ void frmDict::picSpecialChar_MouseDown(int button, int shift, double x, double y
     if (picSpecialChar->isHidden() || SpecCharWidth <= 0) return;
     int32_t cell = 0;
     const QString picked = SpecCharAt(*picSpecialChar, x, &cell);
+    InsertSpecChar(picked, cell, int16_t(shift));
+}
+
+void frmDict::InsertSpecChar(const QString& picked, int32_t cell, int16_t shift) {
     if (cell <= 0) return;  // nothing, or an arrow that turned the bar's page
     const int32_t count1 = SpecCharLang[1] > 0 ? int32_t(gLangInfo[size_t(SpecCharLang[1])].SpecialChars.size()) : 0;
     const int32_t lang = cell > count1 ? SpecCharLang[2] : SpecCharLang[1];

@@ -142,6 +142,9 @@ public:
     void cboStyle_Click();
     // A click on the bar at x (the bar's scale units); shift 1 for Shift.
     void picSpecialChar_MouseDown(int16_t button, int16_t shift, double x, double y);
+    // Puts the bar's character picked (at index in the joined sets, from 1; 0: none)
+    // into the active line box, upper case with shift 1 where its set allows.
+    void InsertSpecChar(const QString& picked, int32_t index, int16_t shift);
     void MarkFuncKeys();
     void cmdClearFunc_Click();
     void mnuFontMap_Click(int16_t index);

@@ -242,6 +242,10 @@ void EditInputPage::picSpecialChar_MouseDown(int16_t button, int16_t shift, doub
     if (!picSpecialChar->isVisible() || SpecCellWidth <= 0) return;
     int32_t index = 0;
     const QString picked = SpecCharAt(*picSpecialChar, x, &index);
+    InsertSpecChar(picked, index, shift);
+}
+
+void EditInputPage::InsertSpecChar(const QString& picked, int32_t index, int16_t shift) {
     if (index <= 0) return;  // nothing, or an arrow that turned the bar's page
     const int32_t count1 = int32_t(ShownSpecChars.chars1.size());
     const int16_t charset =
@@ -335,10 +339,13 @@ bool EditInputPage::FuncKey(QKeyEvent* e) {
     const int k = key - Qt::Key_F1 + 1;
     const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     RichTextBox* box = RichBox(active_);
-    if (mods & Qt::ControlModifier) {
+    int16_t shift = 0;
+    if (const int32_t cell = SpecCharKeyCell(key, e->modifiers(), shift)) {
         // Ctrl+F1 to Ctrl+F12: the first twelve characters the bar shows.
-        const double x = picSpecialChar ? SpecCharCellX(*picSpecialChar, k) : -1;
-        if (x >= 0) picSpecialChar_MouseDown(1, (mods & Qt::ShiftModifier) ? 1 : 0, x, 0);
+        if (!picSpecialChar || !picSpecialChar->isVisible() || SpecCellWidth <= 0) return true;
+        int32_t index = 0;
+        const QString picked = SpecCharShown(*picSpecialChar, cell, &index);
+        InsertSpecChar(picked, index, shift);
         return true;
     }
     if (k == 1 || !box) return false;  // F1 is the help key

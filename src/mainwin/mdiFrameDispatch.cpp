@@ -1,7 +1,7 @@
 // The command dispatch of the command bar and the keys Enter and Escape.
 #include "core/hooks/MainGlobals.h"
 #include "core/text/LocText.h"
-#include "core/window/BarPictures.h"
+#include "mainwin/BarPictures.h"
 #include "core/window/ControlHelpers.h"
 #include "core/window/ErrorReport.h"
 #include "core/window/FormRegistry.h"

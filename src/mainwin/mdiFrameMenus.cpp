@@ -7,7 +7,7 @@
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/OptStore.h"
 #include "core/text/LocText.h"
-#include "core/window/BarPictures.h"
+#include "mainwin/BarPictures.h"
 #include "core/window/ControlHelpers.h"
 #include "core/window/FormRegistry.h"
 #include "core/window/FormTracking.h"

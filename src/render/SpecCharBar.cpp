@@ -292,6 +292,26 @@ QString SpecCharAt(PictureBox& box, double x, int32_t* index) {
     return tag.mid(j, 1);
 }
 
+QString SpecCharShown(const PictureBox& box, int32_t n, int32_t* index) {
+    if (index != nullptr) *index = 0;
+    SpecCharPage page;
+    int32_t cellWidth = 0;
+    const QString tag = GetTag(&box);
+    if (tag.isEmpty() || !box.isVisible() || !KeptPage(box, page, cellWidth) || n < 1) return {};
+    const int32_t j = std::min<int32_t>(n, int32_t(tag.size())) - 1;
+    if (index != nullptr) *index = page.first + j + 1;
+    return tag.mid(j, 1);
+}
+
+int32_t SpecCharKeyCell(int key, Qt::KeyboardModifiers mods, int16_t& shift) {
+    shift = 0;
+    if (key < Qt::Key_F1 || key > Qt::Key_F12) return 0;
+    const Qt::KeyboardModifiers m = mods & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (m != Qt::ControlModifier && m != (Qt::ControlModifier | Qt::ShiftModifier)) return 0;
+    shift = (m & Qt::ShiftModifier) ? 1 : 0;
+    return key - Qt::Key_F1 + 1;
+}
+
 double SpecCharCellX(const PictureBox& box, int32_t n) {
     SpecCharPage page;
     int32_t cellWidth = 0;

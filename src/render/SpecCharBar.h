@@ -8,6 +8,7 @@
 // arrow (or the mouse wheel) turns to the next or previous page, so that every
 // character can be reached. The box's Tag holds the characters shown.
 #include <QString>
+#include <Qt>
 #include <algorithm>
 #include <cstdint>
 
@@ -72,6 +73,16 @@ QString SpecCharAt(PictureBox& box, double x, int32_t* index = nullptr);
 // the keys that pick a character of the bar (beyond the cells shown: the last
 // one); -1 when there is none.
 double SpecCharCellX(const PictureBox& box, int32_t n);
+
+// The n-th character shown (from 1; beyond the cells shown: the last one), or ""
+// when the bar shows none; index receives its place in the joined sets (from 1),
+// 0 when none.
+QString SpecCharShown(const PictureBox& box, int32_t n, int32_t* index = nullptr);
+
+// The keys that pick a character of the bar: Ctrl+F1 .. Ctrl+F12 the cell of the
+// key's number, Ctrl+Shift with it in upper case (shift receives 1, else 0). Any
+// other key or modifier (Alt, Meta) picks none: 0.
+int32_t SpecCharKeyCell(int key, Qt::KeyboardModifiers mods, int16_t& shift);
 
 // Turns the bar's page forward (step > 0) or back (step < 0) and draws it again.
 void TurnSpecCharPage(PictureBox& box, int step);

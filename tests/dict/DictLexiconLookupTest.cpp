@@ -4,7 +4,7 @@
 // letters of the code page, while the pasted word carries its accents, breathings
 // or vowel points. Changing the language folder empties the suggestion list.
 #include "dict/DictIndexFixture.h"
-#include "dict/DictKeys.h"
+#include "support/UserInput.h"
 #include "dict/DictCatalogue.h"
 #include "dict/DictOptions.h"
 #include "dict/DictTakeOverPanel.h"

@@ -5,7 +5,7 @@
 // wrote is read back with plain SQL.
 #include "dict/DictCatalogue.h"
 #include "dict/DictIndexFixture.h"
-#include "dict/DictKeys.h"
+#include "support/UserInput.h"
 #include "dict/DictOptions.h"
 #include "dict/DictTakeOverPanel.h"
 #include "dict/TakeAllStats.h"

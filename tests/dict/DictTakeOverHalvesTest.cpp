@@ -5,7 +5,7 @@
 // second take-over of the same lines finds the row already there.
 #include "dict/DictCatalogue.h"
 #include "dict/DictIndexFixture.h"
-#include "dict/DictKeys.h"
+#include "support/UserInput.h"
 #include "dict/DictOptions.h"
 #include "dict/DictTakeOverPanel.h"
 #include "dict/frmDict.h"
@@ -181,18 +181,17 @@ TEST_F(TakeOverHalves, EachLanguageGoesIntoItsOwnColumnFromEitherHalf) {
         ASSERT_EQ(w.lstResult->currentRow(), row);
         DictTakeOverPanel& p = *w.TakeOver;
         ASSERT_TRUE(p.lstChoice->isVisible());
-        // a line shown in a Greek or Hebrew glyph font holds the font's codes, which
-        // spell the word in Latin letters (code-page letters would show as boxes);
-        // the first line, the headword, is readable either way
-        for (int i = 0; i < p.lstChoice->count(); ++i) {
-            const QListWidgetItem* item = p.lstChoice->item(i);
-            if (!item->font().family().startsWith("Glossa")) continue;
-            EXPECT_TRUE(item->text().contains(QRegularExpression("[A-Za-z]")))
-                << item->text().toStdString() << " in " << item->font().family().toStdString();
-        }
-        if (!glyphFont.isEmpty() && !p.lstChoice->item(0)->font().family().startsWith("Glossa")) {
+        // the lines offered are Unicode text: a Greek or Hebrew entry shows its
+        // letters, never the glyph font's codes (which spell the word in Latin
+        // letters and are what the file stores)
+        if (!glyphFont.isEmpty()) {
+            const QString codes = QString::fromUtf8(c.in[0]).remove(QRegularExpression("<[^>]*>"));
+            for (int i = 0; i < p.lstChoice->count(); ++i) {
+                const QListWidgetItem* item = p.lstChoice->item(i);
+                EXPECT_FALSE(item->text().contains(codes)) << item->text().toStdString();
+            }
             const QString first = p.lstChoice->item(0)->text();
-            EXPECT_TRUE(first.contains(QRegularExpression(QStringLiteral("[\\x{0370}-\\x{03FF}\\x{05D0}-\\x{05EA}]"))))
+            EXPECT_TRUE(first.contains(QRegularExpression(QStringLiteral("[\\x{0370}-\\x{03FF}\\x{1F00}-\\x{1FFF}\\x{05D0}-\\x{05EA}]"))))
                 << first.toStdString();
         }
         QTest::mouseClick(p.cmdEnterToVoc, Qt::LeftButton);

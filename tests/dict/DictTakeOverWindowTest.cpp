@@ -3,7 +3,7 @@
 // are ticked and taken over into the open file, which plain SQL then reads.
 #include "dict/DictCatalogue.h"
 #include "dict/DictIndexFixture.h"
-#include "dict/DictKeys.h"
+#include "support/UserInput.h"
 #include "dict/DictOptions.h"
 #include "dict/DictTakeOverPanel.h"
 #include "dict/frmDict.h"

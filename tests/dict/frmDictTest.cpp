@@ -3,7 +3,7 @@
 // its entry and the browse list, and the list's order, selection and search font
 // of the folder survive closing and reopening the window.
 #include "dict/DictIndexFixture.h"
-#include "dict/DictKeys.h"
+#include "support/UserInput.h"
 #include "dict/DictCatalogue.h"
 #include "dict/DictOptions.h"
 #include "dict/IndexFile.h"

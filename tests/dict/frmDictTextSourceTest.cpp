@@ -4,7 +4,7 @@
 // (found words turn green), the paste commands with their size cap and the dropping
 // of colour codes, and the separator rule of the take-over of all words.
 #include "dict/DictIndexFixture.h"
-#include "dict/DictKeys.h"
+#include "support/UserInput.h"
 #include "dict/DictCatalogue.h"
 #include "dict/DictOptions.h"
 #include "dict/frmDict.h"
@@ -93,6 +93,8 @@ TEST_F(DictTextSource, PaletteKeysAndClicksReplaceTheRememberedSelection) {
     } cases[] = {
         {Qt::ControlModifier, Qt::Key_F1, "abäef"},
         {Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_F2, "abÖef"},
+        {Qt::ControlModifier, Qt::Key_F3, "abüef"},
+        {Qt::ControlModifier | Qt::AltModifier, Qt::Key_F3, ""},
         {Qt::AltModifier, Qt::Key_F1, ""},
         {Qt::NoModifier, Qt::Key_F1, ""},
         {Qt::ControlModifier, Qt::Key_F12, "abüef"},  // beyond the palette: its last character

@@ -41,6 +41,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include "support/UserInput.h"
 #include <QTest>
 #include <QToolButton>
 
@@ -124,7 +125,7 @@ TEST_F(EditMediaTest, TheLinkBarMovedToNewByHandStoresNothing) {
     Med(1).txtMed[1]->setFocus();
     QTest::keyClick(Med(1).txtMed[1], Qt::Key_Return, Qt::ShiftModifier);
     EXPECT_EQ(Med(1).hsbMed->value(), 1);
-    Med(1).hsbMed->setValue(0);  // as the user moves it
+    ClickScrollBarTo(Med(1).hsbMed, 0);
     EXPECT_EQ(Med(1).txtMed[1]->text(), QString());
     QLineEdit* text = Med(1).txtMed[3];
     text->setFocus();
@@ -369,7 +370,7 @@ TEST_F(EditMediaTest, MovingTheLinkBarToAnInfoPageSelectsThePage) {
     QTest::mouseClick(Line(w, 2, 1)->viewport(), Qt::LeftButton);
     RichTextBox* page = nullptr;
     for (int link = 1; link <= Med(1).hsbMed->maximum() && !page; ++link) {
-        Med(1).hsbMed->setValue(link);
+        ClickScrollBarTo(Med(1).hsbMed, link);
         if (Med(1).txtMed[1]->text() != QStringLiteral("z.jpg")) continue;
         for (RichTextBox* box : Page(w).panels[1].rtfAdd)
             if (box->isVisible() && box->toPlainText() == QStringLiteral("zwei")) page = box;
@@ -399,7 +400,7 @@ TEST_F(EditMediaTest, MovingTheLinkBarToAnOwnerInAnotherBoxKeepsTheLinkAndSelect
         SCOPED_TRACE(c.link);
         // The focus in part 2; the bar of part 1's panel moved as the user does.
         QTest::mouseClick(Line(w, 2, 1)->viewport(), Qt::LeftButton);
-        Med(1).hsbMed->setValue(c.link);
+        ClickScrollBarTo(Med(1).hsbMed, c.link);
         EXPECT_EQ(Med(1).hsbMed->value(), c.link);
         EXPECT_EQ(Med(1).txtMed[1]->text(), QString::fromUtf8(c.picture));
         EXPECT_EQ(QApplication::focusWidget(), box);
@@ -464,7 +465,7 @@ TEST_F(EditMediaTest, TheMediaCaptionShowsWholeAt800x600) {
     ASSERT_TRUE(caption->isVisible());
     QStringList seen, cut;
     for (int v = Med(1).hsbMed->minimum(); v <= Med(1).hsbMed->maximum(); ++v) {
-        Med(1).hsbMed->setValue(v);
+        ClickScrollBarTo(Med(1).hsbMed, v);
         QApplication::processEvents();
         seen << caption->text();
         if (caption->fontMetrics().horizontalAdvance(caption->text()) > caption->contentsRect().width())

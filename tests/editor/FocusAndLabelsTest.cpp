@@ -3,28 +3,40 @@
 #include "EditInputPageFixture.h"
 
 #include "render/styles/Styles.h"
+#include "support/UserInput.h"
 
 #include <QComboBox>
 
 namespace {
 
+// A line found by the search panel is focused in its box.
 TEST_F(EditInputPageTest, AFocusedLineStandsInTheMiddleBoxUnlessThePartStartsOrEndsThere) {
     QStringList words;
-    for (int i = 1; i <= 20; ++i) words << QStringLiteral("w%1").arg(i);
+    for (int i = 1; i <= 20; ++i) words << QStringLiteral("w%1x").arg(i);
     Add(Column(words), Column({QStringLiteral("x")}));
     frmDBEdit& w = Open();
+    EditInputPage& page = Page(w);
     ASSERT_EQ(gEditView.ShownVok[1], 5);
+    // The search panel in place of the information panels.
+    ClickCheck(page.chkAdd1, false);
+    ClickCheck(page.chkAdd2, false);
+    ClickCheck(page.chkSearch, true);
+    ClickVisible(page.cmdShow);
+    ASSERT_TRUE(page.txtSearch->isVisible());
     struct Case {
         int line, firstShown, box;
     };
     const Case cases[] = {{10, 8, 3}, {1, 1, 1}, {20, 16, 5}, {2, 1, 2}, {11, 9, 3}, {18, 16, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        RichTextBox* box = Page(w).FocusLine(1, int16_t(c.line));
-        EXPECT_EQ(box, Line(w, 1, c.box));
+        ClickInto(page.txtSearch);
+        PressKey(Qt::Key_A, Qt::ControlModifier);
+        TypeKeys(QStringLiteral("w%1x").arg(c.line));
+        ClickVisible(page.cmdSearch);
+        RichTextBox* box = Line(w, 1, c.box);
         EXPECT_EQ(QApplication::focusWidget(), box);
-        EXPECT_EQ(Line(w, 1, 1)->Text(), QStringLiteral("w%1").arg(c.firstShown));
-        EXPECT_EQ(box ? box->Text() : QString(), QStringLiteral("w%1").arg(c.line));
+        EXPECT_EQ(Line(w, 1, 1)->Text(), QStringLiteral("w%1x").arg(c.firstShown));
+        EXPECT_EQ(box->Text(), QStringLiteral("w%1x").arg(c.line));
     }
     w.cmdOK_Click();
 }
@@ -42,20 +54,24 @@ TEST_F(EditInputPageTest, InfoRowsAreNamedByKindAndPage) {
     w.cmdOK_Click();
 }
 
-TEST_F(EditInputPageTest, AStyleMenuItemBeyondTheListSelectsItsLastStyle) {
+// The style menu (Alt+S) picks a style by its item's letter for the focused line.
+TEST_F(EditInputPageTest, AStyleMenuItemSelectsItsStyle) {
     Add(Column({QStringLiteral("a")}), Column({QStringLiteral("x")}));
     frmDBEdit& w = Open();
     EditInputPage& page = Page(w);
-    QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
+    ClickInto(Line(w, 1, 1)->viewport());
     const int count = page.cboStyle->count();
-    ASSERT_GE(count, 2);
-    struct Case {
-        int item, selected;
-    };
-    for (const Case c : {Case{3, 2}, Case{count + 5, count - 1}, Case{1, 0}}) {
-        SCOPED_TRACE(c.item);
-        page.mnuStyle_Click(c.item);
-        EXPECT_EQ(page.cboStyle->currentIndex(), c.selected);
+    ASSERT_GE(count, 3);
+    for (const int item : {3, count, 1}) {
+        SCOPED_TRACE(item);
+        const QString letter = gStyles[size_t(item)].Shortcut;
+        ASSERT_EQ(letter.size(), 1);
+        PressKey(Qt::Key_S, Qt::AltModifier);
+        ASSERT_EQ(QApplication::activePopupWidget(), w.mnuSelStyle) << "the style menu did not open";
+        TypeKeys(letter);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(page.cboStyle->currentIndex(), item - 1);
     }
     w.cmdOK_Click();
 }

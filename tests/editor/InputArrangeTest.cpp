@@ -9,6 +9,8 @@
 #include "editor/model/EditOptKeys.h"
 #include "platform/FormProps.h"
 #include "platform/PictureBox.h"
+#include "render/SpecCharBar.h"
+#include "support/UserInput.h"
 #include "render/RtfBuffer.h"
 #include "render/layout/LayoutModel.h"
 #include "render/styles/Styles.h"
@@ -181,30 +183,47 @@ TEST_F(InputArrangeTest, SpecialCharacterBarInsertsInTheColumnsCharacterSet) {
     SetOptInt(Opt_CharSet1, 0);
     SetOptInt(Opt_CharSet2, 161);
     Add(Column({QStringLiteral("x")}), Column({QStringLiteral("y")}));
-    frmDBEdit& w = Open();
+    frmDBEdit& w = Open(QSize(1024, 768));
     EditInputPage& page = Page(w);
-    w.resize(1600, 700);
-    QApplication::processEvents();
+    PictureBox* bar = page.picSpecialChar;
     ASSERT_GT(page.SpecCellWidth, 0);
-    ASSERT_EQ(GetTag(page.picSpecialChar), QString::fromLatin1("abc\xe1\xe2"));
+    ASSERT_EQ(GetTag(bar), QString::fromLatin1("abc\xe1\xe2"));
     RichTextBox* box = Line(w, 1, 1);
-    QTest::mouseClick(box->viewport(), Qt::LeftButton);
-    box->setSelStart(1);
-    box->setSelLength(0);
+    auto clickCell = [&](int n, Qt::KeyboardModifiers mods) {
+        QTest::mouseClick(bar, Qt::LeftButton, mods, QPoint(int(bar->ToPixels(SpecCharCellX(*bar, n))), bar->height() / 2));
+        QApplication::processEvents();
+    };
+    ClickInto(box->viewport());
+    PressKey(Qt::Key_End);
     // Cell 4: the first character of language 2, in its character set.
-    page.picSpecialChar_MouseDown(1, 0, page.SpecCellWidth * 3.5, 0);
+    clickCell(4, Qt::NoModifier);
     EXPECT_EQ(box->Text(), QString::fromLatin1("x\xe1"));
     ReadRTF(box->TextRTF());
     EXPECT_EQ(int(gRtfBuf.CharsetStr.at(1).unicode()), 161);
     // Right of the last cell: the last character; Shift upper-cases a Greek letter.
-    page.picSpecialChar_MouseDown(1, 1, page.SpecCellWidth * 40.0, 0);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::ShiftModifier, QPoint(bar->width() - 2, bar->height() / 2));
     EXPECT_EQ(box->Text().size(), 3);
-    // Ctrl+F1 in a line box: the first cell's character.
-    box->setFocus();
-    box->setSelStart(0);
-    box->setSelLength(0);
-    QTest::keyClick(box, Qt::Key_F1, Qt::ControlModifier);
-    EXPECT_TRUE(box->Text().startsWith(QLatin1Char('a'))) << box->Text().toStdString() << " sel " << box->SelStart();
+    // Ctrl+F1 .. Ctrl+F12 in a line box: the character of that cell; with Shift in
+    // upper case; with Alt or alone the key picks none.
+    const struct {
+        Qt::KeyboardModifiers mods;
+        Qt::Key key;
+        const char* inserted;
+    } keys[] = {
+        {Qt::ControlModifier, Qt::Key_F1, "a"},
+        {Qt::ControlModifier, Qt::Key_F3, "c"},
+        {Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_F3, "C"},
+        {Qt::ControlModifier | Qt::AltModifier, Qt::Key_F3, ""},
+        {Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier, Qt::Key_F3, ""},
+    };
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.inserted);
+        const QString before = box->Text();
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        PressKey(Qt::Key_Home);
+        PressKey(k.key, k.mods);
+        EXPECT_EQ(box->Text(), QString::fromLatin1(k.inserted) + before) << box->Text().toStdString();
+    }
 }
 
 TEST_F(InputArrangeTest, AStyleChosenOverAGapKeepsBothBracketCodes) {

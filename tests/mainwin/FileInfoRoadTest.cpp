@@ -39,11 +39,10 @@ TEST_F(FileInfoRoadTest, NewFileFromTheFileMenuOpensInTheEditor) {
     Type(fi.txtName, "Cicero");
     Type(fi.txtLang[1], "Latein");
     Type(fi.txtLang[2], "Deutsch");
-    fi.tabInfo->setCurrentIndex(1);
-    QApplication::processEvents();
+    ClickTab(fi.tabInfo, 1);
     for (QCheckBox* box : fi.chkCategory) QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
     // Enter goes to the command bar, whose OK runs the window's OK.
-    QTest::keyClick(&fi, Qt::Key_Return);
+    PressKey(Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_FALSE(fi.isVisible());
     const QString path = gVocPath + "Latein/Cicero.vt2";
@@ -64,7 +63,7 @@ TEST_F(FileInfoRoadTest, NewFileFromTheFileMenuOpensInTheEditor) {
     ASSERT_TRUE(fi.isVisible());
     EXPECT_EQ(fi.txtLang[1]->text(), "Latein");
     Type(fi.txtLang[2], "Neudeutsch");
-    QTest::keyClick(&fi, Qt::Key_Return);
+    PressKey(Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_FALSE(fi.isVisible());
     EXPECT_EQ(GetOptStr(Opt_LangName2), "Neudeutsch");

@@ -1,60 +1,117 @@
 // A learner makes a Hebrew and a Greek file of their own through the new-file
-// window and types pointed Hebrew and polytonic Greek into the editor: keys of the
-// German keyboard through the glyph fonts' keyboard maps, letters of a Hebrew or
-// Greek keyboard, and text pasted from another program. The stored rows hold what
-// was typed, in reading order, with every point and accent.
+// window and types pointed Hebrew and polytonic Greek into the editor.
 #include "OwnScriptFixture.h"
 
 namespace {
 
 class OwnScriptFileTest : public OwnScriptFixture {};
 
-TEST_F(OwnScriptFileTest, PointedHebrewTypedMappedAsLettersAndPastedIsStoredInReadingOrder) {
+// Whether a bar's page begins with the file's own set (the bar of a Hebrew or Greek
+// line goes on with the letters of the script).
+bool OwnSetFirst(const QString& shown, const QString& own) {
+    return !shown.isEmpty() && (own.startsWith(shown) || shown.startsWith(own));
+}
+
+// One way of putting a word into the line of the file's own script.
+struct Way {
+    const char* what;
+    std::function<void(QWidget*)> enter;
+    const char* expected;
+};
+
+// A file of one script: its folder (the language of column 1), the glyph font and
+// direction of its main style, a special character its bar offers, its character
+// set, and the ways tried.
+struct ScriptCase {
+    const char* folder;
+    const char* font;
+    bool backwards;
+    char barMark;
+    int charset;
+    std::vector<Way> ways;
+};
+
+void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.folder; }
+
+class OwnScriptFileCases : public OwnScriptFixture, public testing::WithParamInterface<ScriptCase> {};
+
+// Keys of the German keyboard through the glyph font's keyboard map, letters of a
+// Hebrew or Greek keyboard, and text pasted from another program: the stored rows
+// hold what was typed, in reading order, with every point and accent.
+TEST_P(OwnScriptFileCases, TypedMappedAsLettersAndPastedIsStoredInReadingOrder) {
+    const ScriptCase& c = GetParam();
+    const QString folder = QString::fromUtf8(c.folder);
     ASSERT_NO_FATAL_FAILURE(SignIn());
-    ASSERT_NO_FATAL_FAILURE(NewFile(QString::fromUtf8("Hebräisch"), QString::fromUtf8("Hebräisch"), "Deutsch"));
-    // The file has the sample's Hebrew style as its main style, with its bar.
+    ASSERT_NO_FATAL_FAILURE(NewFile(folder, folder, "Deutsch"));
+    // The file has the sample's style of the script as its main style, with its bar.
     const int32_t main = GetOptInt(Opt_MainSty0 + 1);
     ASSERT_GE(main, 1);
-    EXPECT_EQ(gStyles[size_t(main)].FontName.toLower(), "bwhebb");
-    EXPECT_TRUE(gStyles[size_t(main)].Backwards);
-    EXPECT_TRUE(GetOptStr(Opt_SpecialChars1).contains(']'));  // hataf patah
-    EXPECT_EQ(GetOptInt(Opt_CharSet0), 177);
-
-    struct Way {
-        const char* what;
-        std::function<void(QWidget*)> enter;
-        const char* expected;
-    };
-    const Way ways[] = {
-        // alef, qamats (the vowel key goes behind its letter), bet
-        {"keyboard map", [](QWidget* w) { Keys(w, "a'b"); }, "אָב"},
-        {"Hebrew keys", [](QWidget* w) { Keys(w, QString::fromUtf8("אֱלֹהִים")); }, "אֱלֹהִים"},
-        {"pasted", [](QWidget* w) { Paste(w, QString::fromUtf8("שָׁלוֹם")); }, "שָׁלוֹם"},
-        // Dagesh and shin dot as keys of their own, after the letter (and its vowel).
-        {"points apart", [](QWidget* w) { Keys(w, QString::fromUtf8("ש\u05B7\u05C1ב\u05BC\u05B8ת")); }, "שַׁבָּת"},
-        {"mapped dagesh apart", [](QWidget* w) { Keys(w, QString::fromUtf8("b\u05BC'")); }, "בָּ"},
-        // What is typed after a paste follows it in reading order.
-        {"pasted then typed", [](QWidget* w) { Paste(w, QString::fromUtf8("אָ")); Keys(w, "b"); }, "אָב"},
-    };
-    for (const Way& way : ways) {
+    EXPECT_EQ(gStyles[size_t(main)].FontName.toLower().toStdString(), c.font);
+    EXPECT_EQ(gStyles[size_t(main)].Backwards, c.backwards);
+    EXPECT_TRUE(GetOptStr(Opt_SpecialChars1).contains(QLatin1Char(c.barMark)));
+    EXPECT_EQ(GetOptInt(Opt_CharSet0), c.charset);
+    // The editor opens in the empty line of the script: the list shows the style it
+    // types in, and the bar offers its points or accents, not the German letters.
+    QWidget* editor = Page().window();
+    editor->activateWindow();
+    QApplication::setActiveWindow(editor);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), Page().panels[1].rtfVok[0]);
+    EXPECT_EQ(Page().cboStyle->currentIndex() + 1, main);
+    const QString bar = GetTag(Page().picSpecialChar);
+    EXPECT_TRUE(OwnSetFirst(bar, GetOptStr(Opt_SpecialChars1))) << bar.toStdString();
+    for (const Way& way : c.ways) {
         Keys(Focus(2), way.what);
         QWidget* focus = Focus(1);
         ASSERT_TRUE(qobject_cast<RichTextBox*>(focus)) << way.what;
         way.enter(focus);
-        // Back to the German line: the Hebrew or Greek one is taken over as it is left.
+        // Back to the German line: the line of the script is taken over as it is left.
         Focus(2);
         NextEntry();
     }
     EXPECT_TRUE(Messages().isEmpty()) << Messages().join('\n').toStdString();
-    const auto rows = Rows(QString::fromUtf8("Hebräisch"), "Deutsch");
-    ASSERT_GE(rows.size(), std::size(ways));
-    for (size_t i = 0; i < std::size(ways); ++i) {
-        SCOPED_TRACE(ways[i].what);
-        EXPECT_EQ(Decoded("Bwhebb", true, LineCodes(rows[i][0])).toStdString(),
-                  QString::fromUtf8(ways[i].expected).normalized(QString::NormalizationForm_C).toStdString());
-        EXPECT_EQ(LineCodes(rows[i][1]).toStdString(), ways[i].what);
+    const auto rows = Rows(folder, "Deutsch");
+    ASSERT_GE(rows.size(), c.ways.size());
+    for (size_t i = 0; i < c.ways.size(); ++i) {
+        SCOPED_TRACE(c.ways[i].what);
+        EXPECT_EQ(Decoded(c.font, c.backwards, LineCodes(rows[i][0])).toStdString(),
+                  QString::fromUtf8(c.ways[i].expected).normalized(QString::NormalizationForm_C).toStdString());
+        EXPECT_EQ(LineCodes(rows[i][1]).toStdString(), c.ways[i].what);
     }
 }
+
+// Keys or a paste into the focused line box w.
+void TypeIn(QWidget* w, const char* text) {
+    ASSERT_EQ(QApplication::focusWidget(), w);
+    TypeKeys(QString::fromUtf8(text));
+}
+void PasteIn(QWidget* w, const char* text) {
+    ASSERT_EQ(QApplication::focusWidget(), w);
+    PasteKeys(QString::fromUtf8(text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, OwnScriptFileCases,
+    testing::Values(
+        ScriptCase{"Hebräisch", "bwhebb", true, ']' /* hataf patah */, 177,
+                   {
+                       // alef, qamats (the vowel key goes behind its letter), bet
+                       {"keyboard map", [](QWidget* w) { TypeIn(w, "a'b"); }, "אָב"},
+                       {"Hebrew keys", [](QWidget* w) { TypeIn(w, "אֱלֹהִים"); }, "אֱלֹהִים"},
+                       {"pasted", [](QWidget* w) { PasteIn(w, "שָׁלוֹם"); }, "שָׁלוֹם"},
+                       // Dagesh and shin dot as keys of their own, after the letter (and its vowel).
+                       {"points apart", [](QWidget* w) { TypeIn(w, "ש\u05B7\u05C1ב\u05BC\u05B8ת"); }, "שַׁבָּת"},
+                       {"mapped dagesh apart", [](QWidget* w) { TypeIn(w, "b\u05BC'"); }, "בָּ"},
+                       // What is typed after a paste follows it in reading order.
+                       {"pasted then typed", [](QWidget* w) { PasteIn(w, "אָ"); TypeIn(w, "b"); }, "אָב"},
+                   }},
+        // alpha with smooth breathing and acute, nu, theta, rho, omega, pi, omicron, final sigma
+        ScriptCase{"Griechisch", "bwgrkl", false, 'j' /* final sigma */, 161,
+                   {
+                       {"keyboard map", [](QWidget* w) { TypeIn(w, "a;nqrwpoj"); }, "ἄνθρωπος"},
+                       {"Greek keys", [](QWidget* w) { TypeIn(w, "ἡμέρᾳ"); }, "ἡμέρᾳ"},
+                       {"pasted", [](QWidget* w) { PasteIn(w, "ἐν ἀρχῇ ἦν ὁ λόγος"); }, "ἐν ἀρχῇ ἦν ὁ λόγος"},
+                   }}));
 
 TEST_F(OwnScriptFileTest, AStylePickedFromTheListTypesRightToLeftFromTheFirstKey) {
     ASSERT_NO_FATAL_FAILURE(SignIn());
@@ -66,9 +123,7 @@ TEST_F(OwnScriptFileTest, AStylePickedFromTheListTypesRightToLeftFromTheFirstKey
     for (int i = 0; i < styles->count(); ++i)
         if (gStyles[size_t(i + 1)].FontName.toLower() == "bwhebb") hebrew = i;
     ASSERT_GE(hebrew, 0);
-    styles->setCurrentIndex(hebrew);
-    emit styles->activated(hebrew);
-    QApplication::processEvents();
+    ClickListItem(styles, hebrew);
     ASSERT_EQ(QApplication::focusWidget(), focus);
     Keys(focus, "bm");
     Focus(1);
@@ -78,12 +133,6 @@ TEST_F(OwnScriptFileTest, AStylePickedFromTheListTypesRightToLeftFromTheFirstKey
     // In reading order: bet, then mem.
     EXPECT_EQ(LineCodes(rows[0][1]).toStdString(), "bm");
     EXPECT_EQ(Decoded("Bwhebb", true, LineCodes(rows[0][1])).toStdString(), "במ");
-}
-
-// Whether a bar's page begins with the file's own set (the bar of a Hebrew or Greek
-// line goes on with the letters of the script).
-static bool OwnSetFirst(const QString& shown, const QString& own) {
-    return !shown.isEmpty() && (own.startsWith(shown) || shown.startsWith(own));
 }
 
 // The character bar offers what the line at the caret can take: the Hebrew points
@@ -108,12 +157,12 @@ TEST_F(OwnScriptFileTest, TheCharacterBarOffersWhatTheLineAtTheCaretTakes) {
     EXPECT_EQ(GetTag(bar), german);
     Keys(focus, "Rad");
     QComboBox* styles = Page().cboStyle;
+    int hebrewStyle = -1;
     for (int i = 0; i < styles->count(); ++i)
-        if (gStyles[size_t(i + 1)].FontName.toLower() == "bwhebb") {
-            styles->setCurrentIndex(i);
-            emit styles->activated(i);
-        }
-    QApplication::processEvents();
+        if (gStyles[size_t(i + 1)].FontName.toLower() == "bwhebb") hebrewStyle = i;
+    ASSERT_GE(hebrewStyle, 0);
+    ClickListItem(styles, hebrewStyle);
+    ASSERT_EQ(QApplication::focusWidget(), focus);
     EXPECT_TRUE(offersHebrew()) << GetTag(bar).toStdString();
     Focus(1);
     NextEntry();
@@ -153,8 +202,7 @@ TEST_F(OwnScriptFileTest, TheStyleListAndBarFollowTheFocusedLineFromTheFirstOpen
     focus = Focus(2);
     EXPECT_EQ(styles->currentText(), gStyles[size_t(GetOptInt(Opt_MainSty0 + 2))].StyleName);
     Keys(focus, "Vater");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
-    QApplication::processEvents();
+    PressKey(Qt::Key_N, Qt::AltModifier);
     ASSERT_EQ(QApplication::focusWidget(), Page().panels[1].rtfVok[0]);
     showsHebrew("next entry");
 }
@@ -194,54 +242,6 @@ TEST_F(OwnScriptFileTest, RightToLeftLinesAlignRightInTheBoxesAndTheTable) {
         }
     }
     EXPECT_EQ(checked, 2);
-}
-
-TEST_F(OwnScriptFileTest, PolytonicGreekTypedMappedAsLettersAndPastedKeepsEveryAccent) {
-    ASSERT_NO_FATAL_FAILURE(SignIn());
-    ASSERT_NO_FATAL_FAILURE(NewFile("Griechisch", "Griechisch", "Deutsch"));
-    const int32_t main = GetOptInt(Opt_MainSty0 + 1);
-    ASSERT_GE(main, 1);
-    EXPECT_EQ(gStyles[size_t(main)].FontName.toLower(), "bwgrkl");
-    EXPECT_TRUE(GetOptStr(Opt_SpecialChars1).contains('j'));  // final sigma
-    EXPECT_EQ(GetOptInt(Opt_CharSet0), 161);
-    // The editor opens in the empty Greek line: the list shows the style it types in,
-    // and the bar offers the Greek accents, not the German letters.
-    QWidget* editor = Page().window();
-    editor->activateWindow();
-    QApplication::setActiveWindow(editor);
-    QApplication::processEvents();
-    ASSERT_EQ(QApplication::focusWidget(), Page().panels[1].rtfVok[0]);
-    EXPECT_EQ(Page().cboStyle->currentIndex() + 1, main);
-    const QString bar = GetTag(Page().picSpecialChar);
-    EXPECT_TRUE(OwnSetFirst(bar, GetOptStr(Opt_SpecialChars1))) << bar.toStdString();
-    struct Way {
-        const char* what;
-        std::function<void(QWidget*)> enter;
-        const char* expected;
-    };
-    const Way ways[] = {
-        // alpha with smooth breathing and acute, nu, theta, rho, omega, pi, omicron, final sigma
-        {"keyboard map", [](QWidget* w) { Keys(w, "a;nqrwpoj"); }, "ἄνθρωπος"},
-        {"Greek keys", [](QWidget* w) { Keys(w, QString::fromUtf8("ἡμέρᾳ")); }, "ἡμέρᾳ"},
-        {"pasted", [](QWidget* w) { Paste(w, QString::fromUtf8("ἐν ἀρχῇ ἦν ὁ λόγος")); }, "ἐν ἀρχῇ ἦν ὁ λόγος"},
-    };
-    for (const Way& way : ways) {
-        Keys(Focus(2), way.what);
-        QWidget* focus = Focus(1);
-        ASSERT_TRUE(qobject_cast<RichTextBox*>(focus)) << way.what;
-        way.enter(focus);
-        // Back to the German line: the Hebrew or Greek one is taken over as it is left.
-        Focus(2);
-        NextEntry();
-    }
-    EXPECT_TRUE(Messages().isEmpty()) << Messages().join('\n').toStdString();
-    const auto rows = Rows("Griechisch", "Deutsch");
-    ASSERT_GE(rows.size(), std::size(ways));
-    for (size_t i = 0; i < std::size(ways); ++i) {
-        SCOPED_TRACE(ways[i].what);
-        EXPECT_EQ(Decoded("Bwgrkl", false, LineCodes(rows[i][0])).toStdString(),
-                  QString::fromUtf8(ways[i].expected).normalized(QString::NormalizationForm_C).toStdString());
-    }
 }
 
 TEST_F(OwnScriptFileTest, ACharacterTheFontCannotHoldIsNamedAndTheRestKept) {

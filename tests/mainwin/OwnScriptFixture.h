@@ -22,6 +22,7 @@
 #include "users/frmNewUser.h"
 #include "vocdb/VocDb.h"
 #include "support/InkSpan.h"
+#include "support/UserInput.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -69,18 +70,19 @@ protected:
         ASSERT_EQ(gUser.ShortName, "lena");
         SetOptBool(kOptHintOff, true);
     }
-    // Keys as a keyboard sends them: ASCII by its key, anything else with its text.
+    // Keys as a keyboard sends them, to the focused widget, which must be w.
     static void Keys(QWidget* w, const QString& text) {
-        for (const QChar c : text) {
-            if (c.unicode() < 128) QTest::keyClick(w, c.toLatin1());
-            else QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
+        ASSERT_EQ(QApplication::focusWidget(), w) << "the keys would go elsewhere";
+        TypeKeys(text);
+        QApplication::processEvents();
     }
+    // A click into the field, Ctrl+A and the text typed over what it held.
     static void Type(QLineEdit* box, const QString& text) {
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Delete);
-        Keys(box, text);
+        ClickInto(box);
+        ASSERT_EQ(QApplication::focusWidget(), box) << box->objectName().toStdString();
+        PressKey(Qt::Key_A, Qt::ControlModifier);
+        PressKey(Qt::Key_Delete);
+        TypeKeys(text);
     }
     // Vokabeldatei > Neu with the two languages; the editor opens on the new file.
     void NewFile(const QString& folder, const QString& lang1, const QString& lang2) {
@@ -92,7 +94,8 @@ protected:
         Type(fi.txtName, "Eigene");
         Type(fi.txtLang[1], lang1);
         Type(fi.txtLang[2], lang2);
-        QTest::keyClick(&fi, Qt::Key_Return);
+        // Enter in the last field: the window's OK.
+        PressKey(Qt::Key_Return);
         QApplication::processEvents();
         ASSERT_FALSE(fi.isVisible());
         ASSERT_TRUE(frmDBEdit::Exists() && frmDBEdit::Default().isVisible());
@@ -119,17 +122,11 @@ protected:
         return f;
     }
     static void Paste(QWidget* focus, const QString& text) {
-        auto* mime = new QMimeData;
-        mime->setText(text);
-        mime->setHtml("<p>" + text + "</p>");
-        QApplication::clipboard()->setMimeData(mime);
-        QTest::keyClick(focus, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(QApplication::focusWidget(), focus) << "the paste would go elsewhere";
+        PasteKeys(text);
     }
-    // The next entry through the command button.
-    static void NextEntry() {
-        frmDBEdit::Default().cmdNext->click();
-        QApplication::processEvents();
-    }
+    // The next entry through the command button, clicked as the editor shows it.
+    static void NextEntry() { ClickVisible(frmDBEdit::Default().cmdNext); }
     // The stored halves of every entry, after the editor closed.
     std::vector<std::array<QString, 2>> Rows(const QString& lang1, const QString& lang2) {
         frmDBEdit::Default().mnuOK->trigger();

@@ -5,7 +5,7 @@
 
 #include "core/files/StartPaths.h"
 #include "core/text/StartTables.h"
-#include "core/window/BarPictures.h"
+#include "mainwin/BarPictures.h"
 #include "core/window/InputKeys.h"
 #include "core/window/PrinterHelpers.h"
 #include "core/window/frmHint.h"

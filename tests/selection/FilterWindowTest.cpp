@@ -52,7 +52,8 @@ protected:
         DialogSeam::Clear();
     }
     void TearDown() override {
-        if (frmFilter::Exists()) frmFilter::Default().hide();
+        // The window keeps the criteria it was left with: the next test opens a new one.
+        if (frmFilter::Exists()) delete &frmFilter::Default();
         ChapFixture::TearDown();
     }
 

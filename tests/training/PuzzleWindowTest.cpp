@@ -429,12 +429,17 @@ TEST_F(PuzzleWindow, AKeptPuzzleThatCannotBeWrittenGoesOn) {
     EXPECT_EQ(evaluations_, 0);
 }
 
-// Hebrew answers in a right-to-left legacy font: the styles are kept (forced), the
-// words read from right to left across and downwards when they run down, and each
-// word typed in reading order lands letter by letter in its cells.
+// Hebrew answers in a right-to-left legacy font, in each cell shape: the styles
+// are kept (forced), the words read from right to left across and downwards when
+// they run down, and each word typed in reading order lands letter by letter in
+// its cells.
 TEST_F(PuzzleWindow, HebrewWordsTypedInReadingOrder) {
     ASSERT_GE(gStyleCount, 2);
-    const auto keptStyles = gStyles;
+    // The styles are the fixture's again after the test, whatever its end.
+    struct KeepStyles {
+        decltype(gStyles) kept = gStyles;
+        ~KeepStyles() { gStyles = kept; }
+    } keepStyles;
     gStyles[2].FontName = QStringLiteral("bwhebb");
     gStyles[2].Backwards = true;
     const QString tag = QStringLiteral("<sty ") + gStyles[2].Shortcut + QStringLiteral(">");
@@ -450,50 +455,55 @@ TEST_F(PuzzleWindow, HebrewWordsTypedInReadingOrder) {
         rs.Update();
     }
     rs.Close();
-    StartQueryLesson(9, 5);
-    for (int i = 1; i <= 5; ++i) gUnitList[size_t(i)].Direction = 1;  // the Hebrew half is the answer
-    SetOptInt(82010, 2);
-    SetOptBool(81027, true);
-    SetOptBool(81035, false);
-    // One attempt from a fixed seed: a search for better layouts bounded by the clock
-    // would make the layout depend on the machine's load.
-    frmCrossword::SearchMillis = 0;
-    Randomize(3);
-    ShowMainWindow();
-    frmCrossword& w = frmCrossword::Default();
-    w.hide();
-    mdiFrame::Default().ShowWithCmdGen(&w, "frmCrossword");
-    QApplication::processEvents();
-    w.cmdCalcIt_Click();
-    ASSERT_TRUE(w.f3dCrossword->isVisible());
-    EXPECT_TRUE(w.SpecialFontWords);
-    EXPECT_TRUE(w.chkStyleSens->isChecked());
-    ASSERT_EQ(gPuzzleUnplaced, 0);
-    // The words hold their letters in reading order, as the learner types them.
-    QStringList typed, expected;
-    for (int32_t i = 1; i <= 5; ++i) typed << w.S().Words[size_t(i)].Letters;
-    // A cell shows no points: the samekh with dagesh ("S") goes in as the bare one.
-    for (const char* word : hebrew) expected << QString::fromLatin1(word).replace(QLatin1Char('S'), QLatin1Char('s'));
-    typed.sort();
-    expected.sort();
-    EXPECT_EQ(typed, expected);
-    int across = 0, down = 0;
-    for (int32_t i = 1; i <= 5; ++i) {
-        const PuzzleWord word = w.S().Words[size_t(i)];
-        if (word.StepX != 0) {
-            EXPECT_EQ(word.StepX, -1) << i;
-            ++across;
-        } else {
-            EXPECT_EQ(word.StepY, 1) << i;
-            ++down;
+    for (const int shape : {0, 1, 2}) {
+        SCOPED_TRACE(shape);
+        if (frmCrossword::Exists()) delete &frmCrossword::Default();
+        CloseQueryWindows();
+        StartQueryLesson(9, 5);
+        for (int i = 1; i <= 5; ++i) gUnitList[size_t(i)].Direction = 1;  // the Hebrew half is the answer
+        SetOptInt(82010, int16_t(shape));
+        SetOptBool(81027, true);
+        SetOptBool(81035, false);
+        // One attempt from a fixed seed: a search for better layouts bounded by the clock
+        // would make the layout depend on the machine's load.
+        frmCrossword::SearchMillis = 0;
+        Randomize(3);
+        ShowMainWindow();
+        frmCrossword& w = frmCrossword::Default();
+        w.hide();
+        mdiFrame::Default().ShowWithCmdGen(&w, "frmCrossword");
+        QApplication::processEvents();
+        // Next on the command bar generates the puzzle.
+        QTest::mouseClick(mdiFrame::Default().imgGen[1], Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_TRUE(w.f3dCrossword->isVisible());
+        EXPECT_TRUE(w.SpecialFontWords);
+        EXPECT_TRUE(w.chkStyleSens->isChecked());
+        ASSERT_EQ(gPuzzleUnplaced, 0);
+        // The words hold their letters in reading order, as the learner types them.
+        QStringList typed, expected;
+        for (int32_t i = 1; i <= 5; ++i) typed << w.S().Words[size_t(i)].Letters;
+        // A cell shows no points: the samekh with dagesh ("S") goes in as the bare one.
+        for (const char* word : hebrew) expected << QString::fromLatin1(word).replace(QLatin1Char('S'), QLatin1Char('s'));
+        typed.sort();
+        expected.sort();
+        EXPECT_EQ(typed, expected);
+        int across = 0, down = 0;
+        for (int32_t i = 1; i <= 5; ++i) {
+            const PuzzleWord word = w.S().Words[size_t(i)];
+            // Across and diagonally right to left (a reversed diagonal climbs);
+            // down from top to bottom.
+            EXPECT_LE(word.StepX, 0) << i;
+            if (word.StepX == 0) EXPECT_EQ(word.StepY, 1) << i;
+            if (word.StepX != 0) ++across;
+            else ++down;
+            // The learner may type the samekh with its dagesh all the same.
+            TypeWord(w, i, word.Letters == QLatin1String("sm") ? QStringLiteral("Sm") : QString());
+            EXPECT_TRUE(WordIsCorrect(w.S(), i, 9)) << i;
         }
-        // The learner may type the samekh with its dagesh all the same.
-        TypeWord(w, i, word.Letters == QLatin1String("sm") ? QStringLiteral("Sm") : QString());
-        EXPECT_TRUE(WordIsCorrect(w.S(), i, 9)) << i;
+        EXPECT_GT(across, 0);
+        EXPECT_GT(down, 0);
     }
-    EXPECT_GT(across, 0);
-    EXPECT_GT(down, 0);
-    gStyles = keptStyles;
 }
 
 // Pointed Hebrew clues in the right-to-left glyph font read in the clue panels as

@@ -2,6 +2,7 @@
 // signed in again after wrong tries, "anonym", and a co-player beside them.
 #include "core/settings/OptStore.h"
 #include "core/text/NumberRules.h"
+#include "core/window/FormTracking.h"
 #include "core/window/frmHint.h"
 #include "platform/Dialogs.h"
 #include "support/TempProgramFolder.h"
@@ -26,6 +27,9 @@ protected:
     QTimer hintCloser;
     void SetUp() override {
         OptStore();
+        keptOpenForms_ = gOpenForms;
+        keptTesterLevel_ = gTesterLevel;
+        keptCoPlayer_ = gCoPlayerMode;
         gUser = gUserTemplate;
         gCoPlayerMode = false;
         gTesterLevel = 0;
@@ -39,8 +43,15 @@ protected:
         if (frmAskUser::Exists()) delete &frmAskUser::Default();
         if (frmNewUser::Exists()) delete &frmNewUser::Default();
         gUser = gUserTemplate;
-        gCoPlayerMode = false;
+        // The sign-in records the windows it shows (the title behind the sign-in):
+        // the next test finds what this one found.
+        gOpenForms = keptOpenForms_;
+        gTesterLevel = keptTesterLevel_;
+        gCoPlayerMode = keptCoPlayer_;
     }
+    QString keptOpenForms_;
+    decltype(gTesterLevel) keptTesterLevel_{};
+    bool keptCoPlayer_ = false;
     // The change of user: the record stamped and saved, then no user signed in.
     static void SignOut() {
         gUser.LastUseAt = NowDayNumber();

@@ -2,7 +2,7 @@
 // The hidden holder window: it is never shown and holds the controls that other
 // modules borrow for measuring, converting and playing (the measuring box, the
 // scratch rich-text box, the media devices). The pictures of the main window's bars
-// are kept apart (BarPictures): the bar is built at start, this window when first
+// are the main window's own (mainwin/BarPictures): the bar is built at start, this window when first
 // needed. Each module that needs one of them adds its control here as a member.
 #include <QPixmap>
 #include <QWidget>

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -59,7 +62,11 @@ TEST(GeneratedFonts, AreUpToDateWithTheirTables) {
 // The start notes the program's fonts and loads them when first needed: the first
 // question about them loads a noted folder once, and a later one loads nothing.
 TEST(GeneratedFonts, NotedFontsAreLoadedByTheFirstQuestionOnce) {
-    static QTemporaryDir prg;  // the application reads a loaded font's file while the tests run
+    // The application reads a loaded font's file while the tests run: each run of
+    // the test (they may be repeated) notes a folder of its own that stays.
+    static std::vector<std::unique_ptr<QTemporaryDir>> folders;
+    folders.push_back(std::make_unique<QTemporaryDir>());
+    QTemporaryDir& prg = *folders.back();
     ASSERT_TRUE(prg.isValid());
     ASSERT_TRUE(QDir().mkpath(prg.filePath(QStringLiteral("Data/Fonts"))));
     ASSERT_TRUE(QFile::copy(QStringLiteral(GLOSSA_DATA_DIR "/Data/Fonts/GlossaGreekA.ttf"),

@@ -1,4 +1,4 @@
-#include "core/window/BarPictures.h"
+#include "mainwin/BarPictures.h"
 
 #include "core/files/StartPaths.h"
 #include "platform/FsPath.h"
