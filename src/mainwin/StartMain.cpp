@@ -60,6 +60,7 @@ void StartPrepareFolders(const QString& prgPath) {
     Step("AdoptNewVocFiles", [] {
         ClearStaleWorkFiles(gVocPath);
         ClearStaleWorkFiles(gIdxPath);
+        ClearStaleWorkFiles(gMediaPath);
         AdoptNewVocFiles(gVocPath);
     });
 }

@@ -1,15 +1,20 @@
 // A file copy killed at any moment leaves the old or the new file and a work file
 // beside it; clearing the stale work files removes those of killed copies and
-// leaves the one a running copy holds.
+// leaves the one a running copy holds. The same holds for the work files of the
+// program's other jobs.
 #include "core/files/PathHelpers.h"
 #include "core/files/SeqFile.h"
+#include "platform/WorkFileHold.h"
 #include "support/KillChild.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <random>
 #include <sys/file.h>
@@ -111,6 +116,57 @@ TEST(KilledCopy, WorkFilesOfKilledSafeSavesAreClearedAtTheNextStart) {
     ClearStaleWorkFiles(dir.path());
     for (const QString& name : stale) EXPECT_FALSE(QFile::exists(dir.filePath(name))) << name.toStdString();
     for (const QString& name : kept) EXPECT_TRUE(QFile::exists(dir.filePath(name))) << name.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The work files of the program's other jobs killed before their move into place go
+// at the next sign-in (the user's folder) or start: an unpacked download, a
+// recording, a picture taken out of a package, a booking's list, a media text. Files
+// that only look alike stay, and so do the work files that running jobs hold.
+TEST(KilledCopy, WorkFilesOfEveryKilledJobAreClearedAndRunningOnesKept) {
+    QTemporaryDir dir;
+    const QString user = dir.filePath("Anwender/anna/");
+    const QStringList stale = {"Data/Temp/WebFile.vt2.QwErTy",  "Data/Temp/RecMedia.tmp.AbCdEf",
+                               "Data/Temp/RecUnit.tmp.zyxwvu",  "Data/Temp/Aufnahme.wav.GhIjKl",
+                               "Data/Temp/Merge-MnOpQr.part",   "Training/Latein Grundwortschatz.trt.StUvWx",
+                               "Media/Text/000001a.rtf.YzAbCd", "Media/Text/000002a.txt.EfGhIj"};
+    const QStringList kept = {"Data/Temp/WebFile.vt2",       "Data/Temp/Merge-MnOpQr.partial",
+                              "Data/Temp/Merge-Mn.part",     "Data/Temp/Brief.doc.abcdef",
+                              "Data/Temp/Aufnahme.wav.ab",   "Training/Latein.trt",
+                              "Media/Text/000001a.rtf",      "Media/Text/Notiz.rtf.backup1"};
+    for (const QString& name : stale + kept) {
+        QDir().mkpath(QFileInfo(user + name).absolutePath());
+        Write(user + name, "work");
+    }
+    // Two jobs still running, as the program's writers run them: a booking's safe save
+    // and a picture's work file, each held while it is written.
+    QSaveFile booking(user + "Training/Cicero.trt");
+    ASSERT_TRUE(booking.open(QIODevice::WriteOnly));
+    const WorkFileHold bookingHold(booking);
+    booking.write("list");
+    QTemporaryFile picture(user + "Data/Temp/Merge-XXXXXX.part");
+    ASSERT_TRUE(picture.open());
+    const WorkFileHold pictureHold(picture);
+    const QString pictureWork = picture.fileName();
+    // A save that holds nothing stands for one that was killed, under Qt's own work name.
+    QSaveFile killed(user + "Training/Ovid.trt");
+    ASSERT_TRUE(killed.open(QIODevice::WriteOnly));
+    killed.write("list");
+    const QStringList before = QDir(user + "Training").entryList(QDir::Files);
+    ASSERT_EQ(before.size(), 4) << before.join(' ').toStdString();
+
+    ClearStaleWorkFiles(dir.filePath("Anwender/anna"));
+    for (const QString& name : stale) EXPECT_FALSE(QFile::exists(user + name)) << name.toStdString();
+    for (const QString& name : kept) EXPECT_TRUE(QFile::exists(user + name)) << name.toStdString();
+    EXPECT_TRUE(QFile::exists(pictureWork));
+    // The booking's work file stayed: its move into place still works.
+    EXPECT_TRUE(booking.commit());
+    EXPECT_EQ(Read(user + "Training/Cicero.trt"), "list");
+    EXPECT_FALSE(killed.commit());
+    EXPECT_EQ(QDir(user + "Training").entryList(QDir::Files), (QStringList{"Cicero.trt", "Latein.trt"}));
 }
 
 }  // namespace

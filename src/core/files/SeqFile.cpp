@@ -109,14 +109,20 @@ void ClearStaleWorkFiles(const QString& folder) {
     static const QRegularExpression kDbWorkName(
         QStringLiteral("^\\.(.+)\\.[0-9a-f]{8}\\.(new|compact)(-journal|-wal|-shm)?$"));
     // "name.XXXXXX" (six letters or digits), the work file in which a safe save
-    // (QSaveFile) of an index, a learner's list or a download waits for its move into
-    // place; only these files of the program's own kinds, never a file of the user.
-    static const QRegularExpression kSaveName(
-        QStringLiteral("^(.+\\.(idx|trt)|WebDir\\.tmp|WebFile\\.tmp)\\.[0-9A-Za-z]{6}$"));
+    // (QSaveFile) of an index, a learner's list, a recording, a media text, a download
+    // or an unpacked download waits for its move into place; "Merge-XXXXXX.part", a
+    // picture taken out of a package. Only these files of the program's own kinds,
+    // never a file of the user; a running job holds its work file (WorkFileHold).
+    static const QRegularExpression kSaveName(QStringLiteral(
+        "^((.+\\.(idx|trt|wav|txt|rtf)|WebDir\\.tmp|WebFile\\.tmp|WebFile\\.vt2|RecMedia\\.tmp|RecUnit\\.tmp)"
+        "\\.[0-9A-Za-z]{6}|Merge-[0-9A-Za-z]{6}\\.part)$"));
     QDirIterator it(folder,
                     {QStringLiteral(".*.tmp"), QStringLiteral(".copy-*"), QStringLiteral(".*.new*"),
                      QStringLiteral(".*.compact*"), QStringLiteral("*.idx.??????"), QStringLiteral("*.trt.??????"),
-                     QStringLiteral("WebDir.tmp.??????"), QStringLiteral("WebFile.tmp.??????")},
+                     QStringLiteral("*.wav.??????"), QStringLiteral("*.txt.??????"), QStringLiteral("*.rtf.??????"),
+                     QStringLiteral("WebDir.tmp.??????"), QStringLiteral("WebFile.tmp.??????"),
+                     QStringLiteral("WebFile.vt2.??????"), QStringLiteral("RecMedia.tmp.??????"),
+                     QStringLiteral("RecUnit.tmp.??????"), QStringLiteral("Merge-??????.part")},
                     QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
