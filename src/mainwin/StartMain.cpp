@@ -38,6 +38,7 @@
 #include "vocdb/EntryMarkup.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTimer>
 
 namespace {
@@ -61,6 +62,7 @@ void StartPrepareFolders(const QString& prgPath) {
         ClearStaleWorkFiles(gVocPath);
         ClearStaleWorkFiles(gIdxPath);
         ClearStaleWorkFiles(gMediaPath);
+        ClearStaleTempWorkFiles(QDir::tempPath());
         AdoptNewVocFiles(gVocPath);
     });
 }

@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
@@ -130,43 +129,66 @@ TEST(KilledCopy, WorkFilesOfEveryKilledJobAreClearedAndRunningOnesKept) {
     QTemporaryDir dir;
     const QString user = dir.filePath("Anwender/anna/");
     const QStringList stale = {"Data/Temp/WebFile.vt2.QwErTy",  "Data/Temp/RecMedia.tmp.AbCdEf",
-                               "Data/Temp/RecUnit.tmp.zyxwvu",  "Data/Temp/Aufnahme.wav.GhIjKl",
+                               "Data/Temp/RecUnit.tmp.zyxwvu",  "Media/Wav/000003a.wav.GhIjKl",
                                "Data/Temp/Merge-MnOpQr.part",   "Training/Latein Grundwortschatz.trt.StUvWx",
                                "Media/Text/000001a.rtf.YzAbCd", "Media/Text/000002a.txt.EfGhIj"};
+    // A text, sound or list of the user's of the same form outside the media folders stays.
     const QStringList kept = {"Data/Temp/WebFile.vt2",       "Data/Temp/Merge-MnOpQr.partial",
                               "Data/Temp/Merge-Mn.part",     "Data/Temp/Brief.doc.abcdef",
                               "Data/Temp/Aufnahme.wav.ab",   "Training/Latein.trt",
-                              "Media/Text/000001a.rtf",      "Media/Text/Notiz.rtf.backup1"};
+                              "Media/Text/000001a.rtf",      "Media/Text/Notiz.rtf.backup1",
+                              "Texte/Brief.txt.backup",      "Texte/Brief.rtf.Kopie1",
+                              "Vokabeln/Sprache.wav.Kopie2"};
     for (const QString& name : stale + kept) {
         QDir().mkpath(QFileInfo(user + name).absolutePath());
         Write(user + name, "work");
     }
-    // Two jobs still running, as the program's writers run them: a booking's safe save
-    // and a picture's work file, each held while it is written.
-    QSaveFile booking(user + "Training/Cicero.trt");
+    // Two jobs still running, each holding its work file as the program's writers do:
+    // a booking's safe save (under the work name a save has where the file system
+    // gives it no unnamed work file) and a picture's work file, closed but held.
+    QFile booking(user + "Training/Cicero.trt.Kq7ZpA");
     ASSERT_TRUE(booking.open(QIODevice::WriteOnly));
     const WorkFileHold bookingHold(booking);
-    booking.write("list");
+    booking.close();
     QTemporaryFile picture(user + "Data/Temp/Merge-XXXXXX.part");
     ASSERT_TRUE(picture.open());
     const WorkFileHold pictureHold(picture);
-    const QString pictureWork = picture.fileName();
-    // A save that holds nothing stands for one that was killed, under Qt's own work name.
-    QSaveFile killed(user + "Training/Ovid.trt");
-    ASSERT_TRUE(killed.open(QIODevice::WriteOnly));
-    killed.write("list");
-    const QStringList before = QDir(user + "Training").entryList(QDir::Files);
-    ASSERT_EQ(before.size(), 4) << before.join(' ').toStdString();
+    picture.close();
 
     ClearStaleWorkFiles(dir.filePath("Anwender/anna"));
     for (const QString& name : stale) EXPECT_FALSE(QFile::exists(user + name)) << name.toStdString();
     for (const QString& name : kept) EXPECT_TRUE(QFile::exists(user + name)) << name.toStdString();
-    EXPECT_TRUE(QFile::exists(pictureWork));
-    // The booking's work file stayed: its move into place still works.
-    EXPECT_TRUE(booking.commit());
-    EXPECT_EQ(Read(user + "Training/Cicero.trt"), "list");
-    EXPECT_FALSE(killed.commit());
-    EXPECT_EQ(QDir(user + "Training").entryList(QDir::Files), (QStringList{"Cicero.trt", "Latein.trt"}));
+    EXPECT_TRUE(QFile::exists(booking.fileName()));
+    EXPECT_TRUE(QFile::exists(picture.fileName()));
+}
+
+}  // namespace
+
+namespace {
+
+// Jobs run with nobody signed in put their work files in the system's temporary
+// folder, which other programs share: only the program's own fixed-name work files in
+// that folder itself go, and not the one a running job holds.
+TEST(KilledCopy, SystemTempFolderLosesOnlyTheProgramsStaleWorkFiles) {
+    QTemporaryDir dir;
+    const QString temp = dir.path() + "/";
+    const QStringList stale = {"WebDir.tmp.a1B2c3",     "WebFile.tmp.QwErTy",    "WebFile.vt2.Zz09aa",
+                               "RecUnit.tmp.abcdef",    "RecMedia.tmp.ABCDEF",   "Merge-MnOpQr.part",
+                               "glossa-rec-x1Y2z3.wav"};
+    const QStringList kept = {".andere.k3x9.tmp",      ".copy-AbCdEf",          "Liste.trt.AbCdEf",
+                              "Register.idx.AbCdEf",   "WebFile.vt2",           "glossa-rec-x1Y2z3.wav.bak",
+                              "Ordner/WebFile.tmp.QwErTy"};
+    QDir().mkpath(temp + "Ordner");
+    for (const QString& name : stale + kept) Write(temp + name, "work");
+    QTemporaryFile playing(temp + "glossa-rec-XXXXXX.wav");
+    ASSERT_TRUE(playing.open());
+    const WorkFileHold hold(playing);
+    playing.close();  // closed while it plays, still held
+
+    ClearStaleTempWorkFiles(dir.path());
+    for (const QString& name : stale) EXPECT_FALSE(QFile::exists(temp + name)) << name.toStdString();
+    for (const QString& name : kept) EXPECT_TRUE(QFile::exists(temp + name)) << name.toStdString();
+    EXPECT_TRUE(QFile::exists(playing.fileName()));
 }
 
 }  // namespace

@@ -1,33 +1,14 @@
 // Standard SQLite tools know nothing of the program's text order. They check a new
 // vocabulary file (entries, styles and a chapter table, whose chapter names may not be
 // empty) and the shipped sample files all the same.
+#include "PlainSqliteCheck.h"
 #include "VocFileFixture.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <QDirIterator>
 
 namespace {
-
-// The answer of SQLite's full check through a plain connection that has none of the
-// program's functions or text orders.
-QString PlainIntegrityCheck(const QString& path) {
-    sqlite3* raw = nullptr;
-    QString answer;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(raw, "PRAGMA integrity_check", -1, &st, nullptr) != SQLITE_OK) {
-            answer = QString::fromUtf8(sqlite3_errmsg(raw));
-        } else {
-            while (sqlite3_step(st) == SQLITE_ROW)
-                answer += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-        }
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(raw);
-    return answer;
-}
 
 class PlainToolCheck : public VocFileFixture {};
 

@@ -339,12 +339,28 @@ TEST_F(DbHostileFile, CompanionsThatAreNoPlainFilesAreRefusedBeforeTheOpen) {
 // order. They keep opening as they did and keep their form when a field is added.
 TEST_F(DbHostileFile, FilesWhoseEmptyTextCheckUsesTheTextOrderKeepOpening) {
     const QString path = MakeFile();
+    auto textField = [](const char* name) {
+        DbFieldDef f;
+        f.name = QString::fromLatin1(name);
+        f.size = 20;  // refuses "" as a field made through a definition does
+        return f;
+    };
+    {
+        DbDatabase db = DbOpenDatabase(path, true, false);
+        db.AppendField(QStringLiteral("Style"), textField("Label"));
+        db.Close();
+    }
+    // The form files made before have.
     RawEdit(path, "UPDATE sqlite_master SET sql = replace(sql, ' COLLATE BINARY)', ')') WHERE type = 'table'");
     {
         DbDatabase db = DbOpenDatabase(path, true, false);
-        db.Execute(QStringLiteral("ALTER TABLE Style ADD COLUMN Note TEXT(10)"));
-        EXPECT_EQ(ErrorOf([&] { db.Execute(QStringLiteral("INSERT INTO Style (Nr, StyleName) VALUES (99, '')")); }),
-                  errDbZeroLength);
+        db.AppendField(QStringLiteral("Style"), textField("Note"));
+        for (const char* field : {"Label", "Note"})
+            EXPECT_EQ(ErrorOf([&] {
+                          db.Execute(QStringLiteral("INSERT INTO Style (Nr, %1) VALUES (99, '')").arg(field));
+                      }),
+                      errDbZeroLength)
+                << field;
         db.Close();
     }
     for (const bool readOnly : {true, false}) {
@@ -361,7 +377,7 @@ TEST_F(DbHostileFile, FilesWhoseEmptyTextCheckUsesTheTextOrderKeepOpening) {
     const QString sql = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
     sqlite3_finalize(st);
     sqlite3_close(raw);
-    EXPECT_TRUE(sql.contains(QLatin1String("CHECK (\"StyleName\" <> '')"))) << sql.toStdString();
+    EXPECT_TRUE(sql.contains(QLatin1String("CHECK (\"Label\" <> '')"))) << sql.toStdString();
     EXPECT_TRUE(sql.contains(QLatin1String("CHECK (\"Note\" <> '' COLLATE BINARY)"))) << sql.toStdString();
 }
 
