@@ -177,7 +177,7 @@ TEST_F(MedLink, TextIsNotWrittenThroughALinkInTheFilesPlace) {
         EXPECT_EQ(TakeOverKind(t), QString::fromLatin1(c.name));
         ASSERT_EQ(DialogSeam::Shown().size(), 1);
         EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("konnte nicht kopiert werden"));
-        EXPECT_EQ(QFileInfo(folder + c.name).symLinkTarget(), c.target);
+        EXPECT_EQ(QFileInfo(folder + c.name).symLinkTarget(), QDir::cleanPath(c.target));
         EXPECT_EQ(Read(folder + "Ziel.rtf"), "{\\rtf1 alt}");
         EXPECT_FALSE(QFileInfo::exists(outsideTarget));
         EXPECT_EQ(OutsideState(), before);
