@@ -11,6 +11,7 @@
 #include "platform/FsPath.h"
 #include "platform/Dialogs.h"
 #include "platform/RunTimeError.h"
+#include "platform/db/DbCompanions.h"
 #include "platform/db/DbWorkFiles.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/FileOptions.h"
@@ -41,7 +42,7 @@ void ClearStaleNewFileWork(const QString& target) {
         // "." + inner work name + ".xxxxxxxx.new": the inner name ends 13 characters
         // before the end of a work name, companions aside.
         QString inner = name.mid(1);
-        for (const char* c : {"-journal", "-wal", "-shm"})
+        for (const char* c : kDbCompanionEndings)
             if (inner.endsWith(QLatin1String(c))) inner.chop(int(qstrlen(c)));
         if (inner.size() > 13) DbClearStaleWorkFiles(folder.filePath(inner.left(inner.size() - 13)));
     }

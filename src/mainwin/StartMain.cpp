@@ -38,6 +38,7 @@
 #include "vocdb/EntryMarkup.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTimer>
 
 namespace {
@@ -60,6 +61,8 @@ void StartPrepareFolders(const QString& prgPath) {
     Step("AdoptNewVocFiles", [] {
         ClearStaleWorkFiles(gVocPath);
         ClearStaleWorkFiles(gIdxPath);
+        ClearStaleWorkFiles(gMediaPath);
+        ClearStaleTempWorkFiles(QDir::tempPath());
         AdoptNewVocFiles(gVocPath);
     });
 }

@@ -11,6 +11,7 @@
 #include "platform/RegularFile.h"
 #include "platform/RunTimeError.h"
 #include "platform/Win1252.h"
+#include "platform/WorkFileHold.h"
 
 #include <QDir>
 #include <QHash>
@@ -160,6 +161,7 @@ void CopyPicture(int fd, int32_t start, int32_t length, const QString& target) {
     const QString folder = ToFsPath(gUser.TempPath);
     QTemporaryFile work(folder + QStringLiteral("Merge-XXXXXX.part"));
     if (!work.open()) RaiseError(errPathFileAccess, target);
+    const WorkFileHold hold(work);
 
     constexpr int32_t kBlock = 256;
     const int32_t blocks = length / kBlock;

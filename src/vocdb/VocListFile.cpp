@@ -16,6 +16,7 @@
 #include "platform/FsPath.h"
 #include "platform/PlainFile.h"
 #include "platform/RunTimeError.h"
+#include "platform/WorkFileHold.h"
 #include "vocdb/VocListStore.h"
 
 #include <QFile>
@@ -332,7 +333,9 @@ void WriteVocListTo(const QString& path) {
         LoadMaxVocNr();
         // Written beside the old list and moved over it only when whole.
         QSaveFile file(ToFsPath(path));
-        if (!file.open(QIODevice::WriteOnly) || !WriteRecords(file) || !file.commit())
+        const bool opened = file.open(QIODevice::WriteOnly);
+        const WorkFileHold hold(file);
+        if (!opened || !WriteRecords(file) || !file.commit())
             RaiseError(errPathFileAccess, path);
     } catch (const std::bad_alloc&) {
         RaiseError(errOutOfMemory, path);

@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FsPath.h"
 #include "platform/RunTimeError.h"
+#include "platform/db/DbCompanions.h"
 #include "platform/db/DbEngine.h"
 #include "platform/db/DbNames.h"
 #include "vocdb/VocSchema.h"
@@ -46,6 +47,15 @@ void ShowOpenRefused(const QString& path, int32_t number) {
         MsgBox(FormatMsg(LocText("Die Vokabeldatei ~1 konnte nicht geöffnet werden.§xm12BA§"), {path}) + kCrLf2 +
                LocText(QStringLiteral("Unter diesem Namen steht keine Datei, sondern ein Ordner, ein Gerät oder "
                                       "eine Pipe.")));
+        return;
+    }
+    // Nor is a pipe, a device or a link beside it in place of SQLite's journal or log.
+    if (const QString stray = DbStrayCompanion(fsPath); !stray.isEmpty()) {
+        MsgBox(FormatMsg(LocText("Die Vokabeldatei ~1 konnte nicht geöffnet werden.§xm12BA§"), {path}) + kCrLf2 +
+               FormatMsg(LocText(QStringLiteral("Neben ihr steht unter dem Namen ~1 keine Datei, sondern ein Ordner, "
+                                                "ein Gerät, eine Pipe oder eine Verknüpfung. Bitte entfernen Sie "
+                                                "diesen Eintrag.")),
+                         {stray}));
         return;
     }
     QString text = LocText("Dateizugriff verweigert!§xm12B9§") + kCrLf2 +

@@ -1,15 +1,19 @@
 // A file copy killed at any moment leaves the old or the new file and a work file
 // beside it; clearing the stale work files removes those of killed copies and
-// leaves the one a running copy holds.
+// leaves the one a running copy holds. The same holds for the work files of the
+// program's other jobs.
 #include "core/files/PathHelpers.h"
 #include "core/files/SeqFile.h"
+#include "platform/WorkFileHold.h"
 #include "support/KillChild.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <random>
 #include <sys/file.h>
@@ -111,6 +115,80 @@ TEST(KilledCopy, WorkFilesOfKilledSafeSavesAreClearedAtTheNextStart) {
     ClearStaleWorkFiles(dir.path());
     for (const QString& name : stale) EXPECT_FALSE(QFile::exists(dir.filePath(name))) << name.toStdString();
     for (const QString& name : kept) EXPECT_TRUE(QFile::exists(dir.filePath(name))) << name.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The work files of the program's other jobs killed before their move into place go
+// at the next sign-in (the user's folder) or start: an unpacked download, a
+// recording, a picture taken out of a package, a booking's list, a media text. Files
+// that only look alike stay, and so do the work files that running jobs hold.
+TEST(KilledCopy, WorkFilesOfEveryKilledJobAreClearedAndRunningOnesKept) {
+    QTemporaryDir dir;
+    const QString user = dir.filePath("Anwender/anna/");
+    const QStringList stale = {"Data/Temp/WebFile.vt2.QwErTy",  "Data/Temp/RecMedia.tmp.AbCdEf",
+                               "Data/Temp/RecUnit.tmp.zyxwvu",  "Media/Wav/000003a.wav.GhIjKl",
+                               "Data/Temp/Merge-MnOpQr.part",   "Training/Latein Grundwortschatz.trt.StUvWx",
+                               "Media/Text/000001a.rtf.YzAbCd", "Media/Text/000002a.txt.EfGhIj"};
+    // A text, sound or list of the user's of the same form outside the media folders stays.
+    const QStringList kept = {"Data/Temp/WebFile.vt2",       "Data/Temp/Merge-MnOpQr.partial",
+                              "Data/Temp/Merge-Mn.part",     "Data/Temp/Brief.doc.abcdef",
+                              "Data/Temp/Aufnahme.wav.ab",   "Training/Latein.trt",
+                              "Media/Text/000001a.rtf",      "Media/Text/Notiz.rtf.backup1",
+                              "Texte/Brief.txt.backup",      "Texte/Brief.rtf.Kopie1",
+                              "Vokabeln/Sprache.wav.Kopie2"};
+    for (const QString& name : stale + kept) {
+        QDir().mkpath(QFileInfo(user + name).absolutePath());
+        Write(user + name, "work");
+    }
+    // Two jobs still running, each holding its work file as the program's writers do:
+    // a booking's safe save (under the work name a save has where the file system
+    // gives it no unnamed work file) and a picture's work file, closed but held.
+    QFile booking(user + "Training/Cicero.trt.Kq7ZpA");
+    ASSERT_TRUE(booking.open(QIODevice::WriteOnly));
+    const WorkFileHold bookingHold(booking);
+    booking.close();
+    QTemporaryFile picture(user + "Data/Temp/Merge-XXXXXX.part");
+    ASSERT_TRUE(picture.open());
+    const WorkFileHold pictureHold(picture);
+    picture.close();
+
+    ClearStaleWorkFiles(dir.filePath("Anwender/anna"));
+    for (const QString& name : stale) EXPECT_FALSE(QFile::exists(user + name)) << name.toStdString();
+    for (const QString& name : kept) EXPECT_TRUE(QFile::exists(user + name)) << name.toStdString();
+    EXPECT_TRUE(QFile::exists(booking.fileName()));
+    EXPECT_TRUE(QFile::exists(picture.fileName()));
+}
+
+}  // namespace
+
+namespace {
+
+// Jobs run with nobody signed in put their work files in the system's temporary
+// folder, which other programs share: only the program's own fixed-name work files in
+// that folder itself go, and not the one a running job holds.
+TEST(KilledCopy, SystemTempFolderLosesOnlyTheProgramsStaleWorkFiles) {
+    QTemporaryDir dir;
+    const QString temp = dir.path() + "/";
+    const QStringList stale = {"WebDir.tmp.a1B2c3",     "WebFile.tmp.QwErTy",    "WebFile.vt2.Zz09aa",
+                               "RecUnit.tmp.abcdef",    "RecMedia.tmp.ABCDEF",   "Merge-MnOpQr.part",
+                               "glossa-rec-x1Y2z3.wav"};
+    const QStringList kept = {".andere.k3x9.tmp",      ".copy-AbCdEf",          "Liste.trt.AbCdEf",
+                              "Register.idx.AbCdEf",   "WebFile.vt2",           "glossa-rec-x1Y2z3.wav.bak",
+                              "Ordner/WebFile.tmp.QwErTy"};
+    QDir().mkpath(temp + "Ordner");
+    for (const QString& name : stale + kept) Write(temp + name, "work");
+    QTemporaryFile playing(temp + "glossa-rec-XXXXXX.wav");
+    ASSERT_TRUE(playing.open());
+    const WorkFileHold hold(playing);
+    playing.close();  // closed while it plays, still held
+
+    ClearStaleTempWorkFiles(dir.path());
+    for (const QString& name : stale) EXPECT_FALSE(QFile::exists(temp + name)) << name.toStdString();
+    for (const QString& name : kept) EXPECT_TRUE(QFile::exists(temp + name)) << name.toStdString();
+    EXPECT_TRUE(QFile::exists(playing.fileName()));
 }
 
 }  // namespace

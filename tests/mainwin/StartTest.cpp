@@ -24,6 +24,7 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -70,6 +71,33 @@ TEST_F(StartTest, UsersFolderOfAUserPathFileIsMadeWithAllItsLevels) {
     EXPECT_TRUE(QFileInfo(prg->file("Daten/Benutzer")).isDir());
     EXPECT_EQ(gVocPath, prg->path() + "Vokabeln/");
     EXPECT_EQ(gMediaPath, prg->path() + "Media/");
+}
+
+// The start clears the work files of killed jobs from the public vocabulary, index
+// and media folders and, for jobs run with nobody signed in, from the system's
+// temporary folder; the program's own files and other programs' files stay.
+TEST_F(StartTest, StaleWorkFilesOfThePublicFoldersAndTheSystemTempGoAtTheStart) {
+    QTemporaryDir systemTemp;
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(systemTemp.path()));
+    const QString temp = systemTemp.path() + "/";
+    const QStringList stale = {"Vokabeln/Latein/.Cicero.vt2.k3x9.tmp", "Data/Idx/Latein-Deutsch.idx.RTNjAo",
+                               "Media/Text/000001a.txt.AbCdEf", "Media/Wav/000002a.wav.GhIjKl"};
+    const QStringList kept = {"Vokabeln/Latein/Cicero.vt2", "Data/Idx/Latein-Deutsch.idx", "Media/Text/000001a.txt"};
+    for (const QString& f : stale + kept) prg->write(f, "work");
+    const QStringList staleTemp = {"WebFile.vt2.QwErTy", "RecUnit.tmp.abcdef", "glossa-rec-x1Y2z3.wav"};
+    const QStringList keptTemp = {".anderes.k3x9.tmp", "WebFile.vt2"};
+    for (const QString& f : staleTemp + keptTemp) {
+        QFile file(temp + f);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    StartPrepareFolders(prg->path());
+    if (oldTmp.isNull()) qunsetenv("TMPDIR");
+    else qputenv("TMPDIR", oldTmp);
+    for (const QString& f : stale) EXPECT_FALSE(QFileInfo::exists(prg->file(f))) << f.toStdString();
+    for (const QString& f : kept) EXPECT_TRUE(QFileInfo::exists(prg->file(f))) << f.toStdString();
+    for (const QString& f : staleTemp) EXPECT_FALSE(QFileInfo::exists(temp + f)) << f.toStdString();
+    for (const QString& f : keptTemp) EXPECT_TRUE(QFileInfo::exists(temp + f)) << f.toStdString();
 }
 
 TEST_F(StartTest, OptionStoreLayoutAndConstantTables) {

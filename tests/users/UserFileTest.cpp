@@ -557,6 +557,12 @@ TEST_F(UserFileTest, StaleWorkFilesOfTheUsersFolderGoAtSignIn) {
     const QString data = prg.file("Anwender/anna/Data/");
     const QStringList stale = {".User.dat.k3x9.tmp", "Def/.OptWin.dat.a1.tmp", "Def/.Printer.dat.zz.tmp"};
     for (const QString& f : stale) prg.write("Anwender/anna/Data/" + f, "halb");
+    // Those of a booking in the Training folder, of downloads, a recording and a
+    // picture in the Temp folder, of a media text in the Media folder.
+    const QStringList staleJobs = {"Training/Latein.trt.StUvWx", "Data/Temp/WebFile.vt2.QwErTy",
+                                   "Data/Temp/RecMedia.tmp.AbCdEf", "Data/Temp/Merge-MnOpQr.part",
+                                   "Media/Text/000001a.rtf.YzAbCd"};
+    for (const QString& f : staleJobs) prg.write("Anwender/anna/" + f, "halb");
     prg.write("Anwender/anna/Data/Def/.Styles.dat.b2.tmp", "in Arbeit");
     prg.write("Anwender/anna/Data/Notiz.tmp", "eigene Datei");
     QFile held(data + "Def/.Styles.dat.b2.tmp");
@@ -565,6 +571,8 @@ TEST_F(UserFileTest, StaleWorkFilesOfTheUsersFolderGoAtSignIn) {
     LoadUser(gUser, "anna", true, false);
     EXPECT_EQ(gUser.ShortName, "anna");
     for (const QString& f : stale) EXPECT_FALSE(QFile::exists(data + f)) << f.toStdString();
+    for (const QString& f : staleJobs)
+        EXPECT_FALSE(QFile::exists(prg.file("Anwender/anna/" + f))) << f.toStdString();
     EXPECT_TRUE(QFile::exists(data + "Def/.Styles.dat.b2.tmp"));
     EXPECT_TRUE(QFile::exists(data + "Notiz.tmp"));
 }

@@ -3,6 +3,7 @@
 // entry of a shipped file parses into the lines of its source, with the key text
 // the source gives, Hebrew with its points and Greek with accents and breathings.
 // Also: a source the tool cannot build stops the build with a message.
+#include "PlainSqliteCheck.h"
 #include "SampleBuild.h"
 #include "VocLoadFixture.h"
 #include "core/settings/ConfigTables.h"
@@ -216,6 +217,8 @@ TEST_F(SampleFilesTest, RebuiltFromTheirSourcesTheyEqualTheShippedFiles) {
         OptStore();
         ASSERT_TRUE(BuildSampleFile(source, rebuilt, error)) << error.toStdString();
         EXPECT_TRUE(TakeShown().isEmpty());
+        // A standard SQLite tool checks the file the build makes.
+        EXPECT_EQ(PlainIntegrityCheck(rebuilt), QStringLiteral("ok"));
 
         const FileContent fresh = Load(rebuilt);
         const FileContent shipped = Load(prg_.file("Vokabeln/" + c.rel + ".vt2"));

@@ -5,6 +5,7 @@
 #include "platform/PlainFile.h"
 #include "platform/RunTimeError.h"
 #include "platform/Win1252.h"
+#include "platform/db/DbCompanions.h"
 #include "platform/db/DbWorkFiles.h"
 
 #include <QDir>
@@ -96,37 +97,83 @@ bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 // ---------------------------------------------------------------- writer
 
+namespace {
+
+// "name.XXXXXX" (six letters or digits): the work file in which a safe save (QSaveFile)
+// waits for its move into place. These kinds go wherever they stand in the folders
+// cleared: the work files of an index and of a learner's list (a booking's list in the
+// Training folder).
+const QRegularExpression& SaveWorkName() {
+    static const QRegularExpression re(QStringLiteral("^.+\\.(idx|trt)\\.[0-9A-Za-z]{6}$"));
+    return re;
+}
+
+// Those of a media text or sound go only inside a media folder: elsewhere a user's
+// "Brief.txt.backup" has the same form.
+const QRegularExpression& MediaSaveWorkName() {
+    static const QRegularExpression re(QStringLiteral("^.+\\.(wav|txt|rtf)\\.[0-9A-Za-z]{6}$"));
+    return re;
+}
+
+// The work files of the program's jobs that use fixed names in a temporary folder
+// (the user's or, with nobody signed in, the system's): a download of the list or of
+// a file, an unpacked download, a recording, a picture taken out of a package, a
+// recording copied for playing.
+const QRegularExpression& FixedWorkName() {
+    static const QRegularExpression re(
+        QStringLiteral("^((WebDir\\.tmp|WebFile\\.tmp|WebFile\\.vt2|RecMedia\\.tmp|RecUnit\\.tmp)\\.[0-9A-Za-z]{6}|"
+                       "Merge-[0-9A-Za-z]{6}\\.part|glossa-rec-[0-9A-Za-z]{6}\\.wav)$"));
+    return re;
+}
+
+// The engine's work file of a new, converted or compacted file (also of a work file's
+// own work file), ".name.xxxxxxxx.new" or ".compact", with the journal and log SQLite
+// keeps beside it; the engine clears them by the name they belong to.
+const QRegularExpression& DbWorkName() {
+    static const QRegularExpression re = [] {
+        QStringList endings;
+        for (const char* c : kDbCompanionEndings) endings.append(QRegularExpression::escape(QLatin1String(c)));
+        return QRegularExpression(
+            QStringLiteral("^\\.(.+)\\.[0-9a-f]{8}\\.(new|compact)(%1)?$").arg(endings.join(QLatin1Char('|'))));
+    }();
+    return re;
+}
+
+bool InMediaFolder(const QString& folder, const QString& path) {
+    if (QDir(folder).dirName() == QLatin1String("Media")) return true;
+    return (QLatin1Char('/') + QDir(folder).relativeFilePath(path)).contains(QLatin1String("/Media/"));
+}
+
+}  // namespace
+
 // Besides the work files of saves and copies, the engine's work files of killed
-// creations, conversions and compactions go too, with their journals and logs.
+// creations, conversions and compactions go too, with their journals and logs. A
+// running job holds its work file locked (WorkFileHold), so it stays.
 void ClearStaleWorkFiles(const QString& folder) {
     // ".name.code.tmp", the code in base 36 as the writer makes it; ".copy-" and six
     // letters or digits, the work file of a file copy (CopyFileReplacing).
     static const QRegularExpression kWorkName(
         QStringLiteral("^(\\..+\\.[0-9a-z]{1,6}\\.tmp|\\.copy-[0-9A-Za-z]{6})$"));
-    // ".name.xxxxxxxx.new" or ".compact", the engine's work file of a new, converted
-    // or compacted file (also of a work file's own work file), with the journal and
-    // log SQLite keeps beside it; the engine clears them by the name they belong to.
-    static const QRegularExpression kDbWorkName(
-        QStringLiteral("^\\.(.+)\\.[0-9a-f]{8}\\.(new|compact)(-journal|-wal|-shm)?$"));
-    // "name.XXXXXX" (six letters or digits), the work file in which a safe save
-    // (QSaveFile) of an index, a learner's list or a download waits for its move into
-    // place; only these files of the program's own kinds, never a file of the user.
-    static const QRegularExpression kSaveName(
-        QStringLiteral("^(.+\\.(idx|trt)|WebDir\\.tmp|WebFile\\.tmp)\\.[0-9A-Za-z]{6}$"));
-    QDirIterator it(folder,
-                    {QStringLiteral(".*.tmp"), QStringLiteral(".copy-*"), QStringLiteral(".*.new*"),
-                     QStringLiteral(".*.compact*"), QStringLiteral("*.idx.??????"), QStringLiteral("*.trt.??????"),
-                     QStringLiteral("WebDir.tmp.??????"), QStringLiteral("WebFile.tmp.??????")},
-                    QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        if (kWorkName.match(it.fileName()).hasMatch() || kSaveName.match(it.fileName()).hasMatch()) {
+        const QString name = it.fileName();
+        if (kWorkName.match(name).hasMatch() || SaveWorkName().match(name).hasMatch() ||
+            FixedWorkName().match(name).hasMatch() ||
+            (MediaSaveWorkName().match(name).hasMatch() && InMediaFolder(folder, path))) {
             RemoveUnlockedWork(path);
             continue;
         }
-        const QRegularExpressionMatch db = kDbWorkName.match(it.fileName());
+        const QRegularExpressionMatch db = DbWorkName().match(name);
         if (db.hasMatch()) DbClearStaleWorkFiles(it.fileInfo().absolutePath() + QLatin1Char('/') + db.captured(1));
     }
+}
+
+void ClearStaleTempWorkFiles(const QString& folder) {
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks))
+        if (FixedWorkName().match(name).hasMatch()) RemoveUnlockedWork(dir.filePath(name));
 }
 
 struct SeqWriter::Impl {

@@ -6,6 +6,7 @@
 #include "platform/FsPath.h"
 #include "platform/PlainFile.h"
 #include "platform/RunTimeError.h"
+#include "platform/WorkFileHold.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -198,6 +199,7 @@ bool WebFilyExtract(const QString& name, const QString& source, const QString& t
         ReportError(2, errPathFileAccess, kExtractName, name);
         return false;
     }
+    const WorkFileHold hold(out.file);
     const Outcome how = UnpackStream(in, b, tokens, n, wl, wt, out);
     if (how != Outcome::Clean || !out.Flush() || !out.file.commit()) {
         out.file.cancelWriting();

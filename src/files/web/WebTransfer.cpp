@@ -4,6 +4,7 @@
 #include "core/text/LocText.h"
 #include "platform/FsPath.h"
 #include "platform/PlainFile.h"
+#include "platform/WorkFileHold.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -106,6 +107,7 @@ int32_t WebTransfer::DownloadFile(const QUrl& url, const QString& target, qint64
         out_.reset();
         return kWebLocalFailure;
     }
+    outHold_ = std::make_unique<WorkFileHold>(*out_);
     // The time-out is the transfer's own (below), not the network's as well: two
     // clocks ending one request at the same moment would end it twice.
     QNetworkRequest request(url);
@@ -166,6 +168,7 @@ int32_t WebTransfer::DownloadFile(const QUrl& url, const QString& target, qint64
     }
     if (result != kWebDone) out_->cancelWriting();
     out_.reset();
+    outHold_.reset();
     if (result == kWebReceiveFailure && failure_.isEmpty())
         failure_ = LocText(QStringLiteral("Die Verbindung wurde unterbrochen.§iw1034§"));
     return result;

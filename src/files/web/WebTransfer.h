@@ -18,6 +18,7 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 class QSaveFile;
+class WorkFileHold;
 
 // Results of DownloadFile.
 constexpr int32_t kWebDone = 0;
@@ -60,6 +61,7 @@ private:
     std::unique_ptr<QNetworkAccessManager> net_;
     QNetworkReply* reply_ = nullptr;
     std::unique_ptr<QSaveFile> out_;
+    std::unique_ptr<WorkFileHold> outHold_;  // marks out_'s work file as in use
     qint64 received_ = 0;
     qint64 limit_ = 0;
     bool sizeNamed_ = false;  // the limit is the size the list names

@@ -6,7 +6,9 @@
 #include "media/MedFolders.h"
 #include "platform/Dialogs.h"
 #include "platform/FsPath.h"
+#include "platform/PlainFile.h"
 #include "platform/Win1252.h"
+#include "platform/WorkFileHold.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -46,8 +48,13 @@ QString FileExt(const QString& name) {
 }
 
 bool WriteTextFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile f(ToFsPath(path));
+    // A link, a pipe or a device in the file's own place is refused, not written
+    // through (the safe save would follow a link onto the file it names).
+    const QString fsPath = ToFsPath(path);
+    if (!IsPlainFilePlace(fsPath)) return false;
+    QSaveFile f(fsPath);
     if (!f.open(QIODevice::WriteOnly)) return false;
+    const WorkFileHold hold(f);
     if (f.write(bytes) != bytes.size()) {
         f.cancelWriting();
         return false;

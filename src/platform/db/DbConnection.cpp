@@ -2,6 +2,7 @@
 #include "platform/RegularFile.h"
 
 #include "platform/db/DbCheckedFiles.h"
+#include "platform/db/DbCompanions.h"
 #include "platform/db/DbLockDown.h"
 #include "platform/db/DbCountAhead.h"
 #include "platform/db/DbCursor.h"
@@ -93,6 +94,14 @@ void CheckRegularFile(const QString& path) {
     if (!IsRegularFile(path)) RaiseError(errDbCannotOpen, path);
 }
 
+// Nothing but regular files of their own beside it: checked before SQLite opens
+// anything, since SQLite reads a journal it finds (and waits on a pipe) at its first
+// read, and a failed open must leave the file as it was.
+void CheckCompanions(const QString& path) {
+    const QString stray = DbStrayCompanion(path);
+    if (!stray.isEmpty()) RaiseError(errDbCannotOpen, QStringLiteral("no plain file beside the database: ") + stray);
+}
+
 // Writing needs the file to be writable and not write-protected (no write permission
 // bit at all, which holds even for a privileged user), and the folder to take the
 // engine's journal.
@@ -164,6 +173,7 @@ void FullLength(sqlite3_context* ctx, int, sqlite3_value** argv) {
 
 std::shared_ptr<DbConnection> DbConnection::Open(const QString& path, bool exclusive, bool readOnly) {
     CheckRegularFile(path);
+    CheckCompanions(path);
     if (!readOnly) CheckWritableFile(path);
     DbFileLock lock = DbFileLock::Take(path, exclusive);
     RecoverCrashRemnants(path, lock, exclusive);
@@ -224,6 +234,7 @@ std::shared_ptr<DbConnection> DbConnection::Create(const QString& path) {
     struct stat st {};
     if (::lstat(Native(path).constData(), &st) == 0) RaiseError(errDbDatabaseExists, path);
     if (!QFileInfo(QFileInfo(path).absolutePath()).isDir()) RaiseError(errDbInvalidPath, path);
+    CheckCompanions(path);
 
     std::shared_ptr<DbConnection> c(new DbConnection);
     c->path_ = path;

@@ -377,8 +377,10 @@ QString ColumnTail(const DbFieldDef& f) {
             s += QStringLiteral(" CONSTRAINT %1 CHECK (length(%2) <= %3)")
                      .arg(DbQuoteName(f.name + kSizeCheck), DbQuoteName(f.name))
                      .arg(f.Size());
+        // Compared byte for byte: only "" equals "" in the text order too, and a tool
+        // without the program's text order can check the file.
         if (!f.allowZeroLength)
-            s += QStringLiteral(" CONSTRAINT %1 CHECK (%2 <> '')")
+            s += QStringLiteral(" CONSTRAINT %1 CHECK (%2 <> '' COLLATE BINARY)")
                      .arg(DbQuoteName(f.name + kZeroLengthCheck), DbQuoteName(f.name));
     }
     return s;

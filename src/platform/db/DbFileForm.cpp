@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 
 QString DbPropertiesTableSql() {
     return QStringLiteral("CREATE TABLE %1 (\"TableName\" TEXT NOT NULL COLLATE NOCASE, "
@@ -33,6 +34,15 @@ namespace {
 
 [[noreturn]] void Refuse(const DbConnection& c, const QString& what) {
     RaiseError(errDbNotADatabase, what + QStringLiteral(" changed outside the program: ") + c.Path());
+}
+
+// Files made before compare "" in the refusal of empty texts in the field's text
+// order, which a tool without the program's order cannot check; the check gives the
+// same answer as the byte-wise one the engine writes now, and is read as that one, so
+// that these files keep opening (a table of one changed later holds both forms).
+QString WithByteWiseEmptyChecks(const QString& sql) {
+    static const QRegularExpression textOrder(QStringLiteral("( CHECK \\(\"(?:[^\"]|\"\")*\" <> '')\\)"));
+    return QString(sql).replace(textOrder, QStringLiteral("\\1 COLLATE BINARY)"));
 }
 
 struct SchemaRow {
@@ -71,7 +81,8 @@ void DbCheckFileForm(DbConnection& c) {
         } catch (const RunTimeError&) {
             def = nullptr;
         }
-        if (!def || DbCreateTableSql(*def, r.name) != r.sql) Refuse(c, QStringLiteral("table ") + r.name);
+        if (!def || DbCreateTableSql(*def, r.name) != WithByteWiseEmptyChecks(r.sql))
+            Refuse(c, QStringLiteral("table ") + r.name);
         for (const DbIndexDef& ix : def->indexes)
             if (!ix.primary) indexSql.insert(DbStoredIndexName(r.name, ix.name), DbCreateIndexSql(r.name, ix));
     }

@@ -1,5 +1,6 @@
 #include "platform/db/DbWorkFiles.h"
 
+#include "platform/db/DbCompanions.h"
 #include "platform/db/DbFileLock.h"
 #include "platform/RunTimeError.h"
 
@@ -17,7 +18,6 @@
 namespace {
 
 const char* const kKinds[] = {"new", "compact"};
-const char* const kCompanions[] = {"-journal", "-wal", "-shm"};
 
 bool Exists(const QString& path) {
     struct stat st {};
@@ -63,7 +63,7 @@ QString DbWorkFileName(const QString& target, const QString& kind) {
 void DbRemoveWorkFile(const QString& work) {
     if (work.isEmpty()) return;
     QFile::remove(work);
-    for (const char* c : kCompanions) QFile::remove(work + QLatin1String(c));
+    for (const char* c : kDbCompanionEndings) QFile::remove(work + QLatin1String(c));
 }
 
 void DbClearStaleWorkFiles(const QString& target) {
@@ -81,7 +81,7 @@ void DbClearStaleWorkFiles(const QString& target) {
         rest.left(8).toUInt(&hex, 16);
         if (!hex) continue;
         QString kind = rest.mid(9);
-        for (const char* c : kCompanions)
+        for (const char* c : kDbCompanionEndings)
             if (kind.endsWith(QLatin1String(c))) kind.chop(int(qstrlen(c)));
         bool ours = false;
         for (const char* k : kKinds) ours = ours || kind == QLatin1String(k);

@@ -10,6 +10,7 @@
 #include "platform/media/MidiStream.h"
 #include "platform/media/SoundThread.h"
 #include "platform/media/WavFile.h"
+#include "platform/WorkFileHold.h"
 
 #include <QAudioFormat>
 #include <QAudioOutput>
@@ -107,11 +108,15 @@ public:
             if (!info.valid) return Fail(error, QStringLiteral("not a WAV file"));
             headerMs_ = info.durationMs();
             if (ext == "tmp") {
+                renderedHold_.reset();
                 rendered_ = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/glossa-rec-XXXXXX.wav");
                 QByteArray recording;
                 if (!ReadRegularFile(fsPath, kMaxSoundFileSize, recording) || !rendered_->open() ||
                     rendered_->write(recording) < 0)
                     return Fail(error, rendered_->errorString());
+                // Held while it plays: the start of another instance clears only
+                // copies that nobody holds.
+                renderedHold_ = std::make_unique<WorkFileHold>(*rendered_);
                 rendered_->close();
                 source = rendered_->fileName();
             }
@@ -165,6 +170,7 @@ public:
         player_.setVideoOutput(static_cast<QObject*>(nullptr));
         delete videoWidget_;
         videoWidget_ = nullptr;
+        renderedHold_.reset();
         rendered_.reset();
         open_ = false;
     }
@@ -409,6 +415,7 @@ private:
     QAudioOutput audio_;
     QVideoWidget* videoWidget_ = nullptr;
     std::unique_ptr<QTemporaryFile> rendered_;
+    std::unique_ptr<WorkFileHold> renderedHold_;  // keeps rendered_ from the stale clean-up
     std::unique_ptr<QAudioSource> source_;
     QByteArray recorded_;
     bool open_ = false;

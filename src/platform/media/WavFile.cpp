@@ -2,6 +2,7 @@
 
 #include "platform/PlainFile.h"
 #include "platform/RegularFile.h"
+#include "platform/WorkFileHold.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -107,7 +108,9 @@ bool WriteWavFile(const QString& fsPath, const QByteArray& pcm, int16_t channels
         return false;
     }
     QSaveFile f(fsPath);
-    if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size() || !f.commit()) {
+    const bool opened = f.open(QIODevice::WriteOnly);
+    const WorkFileHold hold(f);
+    if (!opened || f.write(out) != out.size() || !f.commit()) {
         if (error) *error = f.errorString();
         return false;
     }

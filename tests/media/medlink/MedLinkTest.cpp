@@ -150,3 +150,45 @@ TEST_F(MedLink, HostileLinksAreNeverFollowed) {
     }
     EXPECT_EQ(OutsideState(), before);
 }
+
+// The text kind writes the entry's text into the old file in its own place: a link
+// standing there (to a file of the folder, or dangling towards the outside folder) is
+// refused with the copy message, and neither the link nor what it names changes.
+TEST_F(MedLink, TextIsNotWrittenThroughALinkInTheFilesPlace) {
+    const QString folder = MedKindFolder(3);
+    Write(folder + "Ziel.rtf", "{\\rtf1 alt}");
+    const QString outsideTarget = outside_ + "neu.rtf";
+    const struct {
+        const char* name;
+        QString target;
+    } cases[] = {{"Verweis.rtf", folder + "Ziel.rtf"}, {"Offen.rtf", outsideTarget}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QFile::link(c.target, folder + c.name));
+        const QStringList before = OutsideState();
+        gMedLinkOld[3] = QString::fromLatin1(c.name);
+        MedTakeOver t;
+        t.kind = 3;
+        t.choice = MedChoice::Keep;
+        t.textToWrite = true;
+        t.rtf = "{\\rtf1 neu}";
+        DialogSeam::Clear();
+        DialogSeam::QueueButton(vbOK);
+        EXPECT_EQ(TakeOverKind(t), QString::fromLatin1(c.name));
+        ASSERT_EQ(DialogSeam::Shown().size(), 1);
+        EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("konnte nicht kopiert werden"));
+        EXPECT_EQ(QFileInfo(folder + c.name).symLinkTarget(), QDir::cleanPath(c.target));
+        EXPECT_EQ(Read(folder + "Ziel.rtf"), "{\\rtf1 alt}");
+        EXPECT_FALSE(QFileInfo::exists(outsideTarget));
+        EXPECT_EQ(OutsideState(), before);
+    }
+    // A plain file in its place takes the text.
+    gMedLinkOld[3] = QStringLiteral("Ziel.rtf");
+    MedTakeOver t;
+    t.kind = 3;
+    t.choice = MedChoice::Keep;
+    t.textToWrite = true;
+    t.rtf = "{\\rtf1 neu}";
+    EXPECT_EQ(TakeOverKind(t), "Ziel.rtf");
+    EXPECT_EQ(Read(folder + "Ziel.rtf"), "{\\rtf1 neu}");
+}

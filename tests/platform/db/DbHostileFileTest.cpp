@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -267,6 +268,117 @@ TEST_F(DbHostileFile, EmptyFilesFoldersAndOtherKindsOfFile) {
             EXPECT_EQ(ErrorOf([&] { DbOpenDatabase(Path(c.name), false, readOnly); }), c.expected) << c.name;
     }
     EXPECT_EQ(QFileInfo(Path("empty.vt2")).size(), 0);
+}
+
+// SQLite opens the journal, the log and the log's index beside the file by name: a pipe
+// there would hold the open up, a link or a device would be read as the journal of an
+// unfinished change or written through (a dangling link as the log would be made the
+// log while the file's header is switched to it). Each is refused with the number of a
+// file that cannot be opened, naming it, before anything is opened, for every kind of
+// open; the file and what stands beside it stay as they were.
+TEST_F(DbHostileFile, CompanionsThatAreNoPlainFilesAreRefusedBeforeTheOpen) {
+    const QString path = MakeFile();
+    const QByteArray before = ReadBytes(path);
+    const QString elsewhere = Path("elsewhere.dat");
+    const QByteArray elsewhereBytes(8192, 'x');
+    WriteBytes(elsewhere, elsewhereBytes);
+    enum Kind { Pipe, LinkToFile, DanglingLink, LinkToDevice, Folder };
+    const struct {
+        Kind kind;
+        const char* name;
+    } kinds[] = {{Pipe, "pipe"},
+                 {LinkToFile, "link to a file"},
+                 {DanglingLink, "dangling link"},
+                 {LinkToDevice, "link to a device"},
+                 {Folder, "folder"}};
+    const struct {
+        bool exclusive, readOnly;
+    } opens[] = {{false, true}, {true, true}, {true, false}};
+    for (const char* ending : {"-journal", "-wal", "-shm"}) {
+        const QString companion = path + QLatin1String(ending);
+        const QByteArray native = QFile::encodeName(companion);
+        for (const auto& k : kinds) {
+            SCOPED_TRACE(std::string(ending) + ", " + k.name);
+            switch (k.kind) {
+            case Pipe: ASSERT_TRUE(MakePipe(companion)); break;
+            case LinkToFile: ASSERT_TRUE(QFile::link(elsewhere, companion)); break;
+            case DanglingLink: ASSERT_TRUE(QFile::link(Path("missing/log"), companion)); break;
+            case LinkToDevice: ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), companion)); break;
+            case Folder: ASSERT_TRUE(QDir().mkdir(companion)); break;
+            }
+            struct stat planted {};
+            ASSERT_EQ(::lstat(native.constData(), &planted), 0);
+            for (const auto& o : opens) {
+                int error = 0;
+                QString detail;
+                EXPECT_TRUE(FinishesWithoutWaitingOn(k.kind == Pipe ? companion : Path("no pipe"), [&] {
+                    error = ErrorOf([&] { DbOpenDatabase(path, o.exclusive, o.readOnly); }, &detail);
+                })) << "read-only " << o.readOnly;
+                EXPECT_EQ(error, errDbCannotOpen) << "read-only " << o.readOnly;
+                EXPECT_TRUE(detail.endsWith(companion)) << detail.toStdString();
+            }
+            EXPECT_EQ(ReadBytes(path), before);
+            EXPECT_EQ(ReadBytes(elsewhere), elsewhereBytes);
+            struct stat after {};
+            ASSERT_EQ(::lstat(native.constData(), &after), 0);
+            EXPECT_EQ(after.st_mode, planted.st_mode);
+            EXPECT_EQ(after.st_ino, planted.st_ino);
+            EXPECT_FALSE(QFileInfo::exists(Path("missing")));
+            ASSERT_TRUE(k.kind == Folder ? QDir().rmdir(companion) : QFile::remove(companion));
+        }
+    }
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name),
+              (QStringList{QStringLiteral("Test.vt2"), QStringLiteral("elsewhere.dat")}));
+    // With the companions gone the file opens again, for writing too.
+    DbDatabase db = DbOpenDatabase(path, true, false);
+    EXPECT_EQ(db.OpenTable(QStringLiteral("Voc")).RecordCount(), 40);
+    db.Close();
+}
+
+// Files made before compare "" in the refusal of empty texts in the program's text
+// order. They keep opening as they did and keep their form when a field is added.
+TEST_F(DbHostileFile, FilesWhoseEmptyTextCheckUsesTheTextOrderKeepOpening) {
+    const QString path = MakeFile();
+    auto textField = [](const char* name) {
+        DbFieldDef f;
+        f.name = QString::fromLatin1(name);
+        f.size = 20;  // refuses "" as a field made through a definition does
+        return f;
+    };
+    {
+        DbDatabase db = DbOpenDatabase(path, true, false);
+        db.AppendField(QStringLiteral("Style"), textField("Label"));
+        db.Close();
+    }
+    // The form files made before have.
+    RawEdit(path, "UPDATE sqlite_master SET sql = replace(sql, ' COLLATE BINARY)', ')') WHERE type = 'table'");
+    {
+        DbDatabase db = DbOpenDatabase(path, true, false);
+        db.AppendField(QStringLiteral("Style"), textField("Note"));
+        for (const char* field : {"Label", "Note"})
+            EXPECT_EQ(ErrorOf([&] {
+                          db.Execute(QStringLiteral("INSERT INTO Style (Nr, %1) VALUES (99, '')").arg(field));
+                      }),
+                      errDbZeroLength)
+                << field;
+        db.Close();
+    }
+    for (const bool readOnly : {true, false}) {
+        DbDatabase db = DbOpenDatabase(path, true, readOnly);
+        EXPECT_EQ(db.OpenTable(QStringLiteral("Style")).RecordCount(), 40);
+        db.Close();
+    }
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &raw), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(raw, "SELECT sql FROM sqlite_master WHERE name = 'Style'", -1, &st, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    const QString sql = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    sqlite3_close(raw);
+    EXPECT_TRUE(sql.contains(QLatin1String("CHECK (\"Label\" <> '')"))) << sql.toStdString();
+    EXPECT_TRUE(sql.contains(QLatin1String("CHECK (\"Note\" <> '' COLLATE BINARY)"))) << sql.toStdString();
 }
 
 // Another program holds the file with SQLite's own locks.

@@ -1,0 +1,20 @@
+#include "platform/WorkFileHold.h"
+
+#include <QFileDevice>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+WorkFileHold::WorkFileHold(const QFileDevice& writer) {
+    const int handle = writer.handle();
+    if (handle < 0) return;
+    // A copy of the writer's descriptor shares its lock, which lasts until the last
+    // copy is closed: the writer's own close before its move keeps the file held.
+    fd_ = ::fcntl(handle, F_DUPFD_CLOEXEC, 0);
+    if (fd_ >= 0) ::flock(fd_, LOCK_EX | LOCK_NB);
+}
+
+WorkFileHold::~WorkFileHold() {
+    if (fd_ >= 0) ::close(fd_);
+}
