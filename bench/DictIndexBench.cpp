@@ -81,7 +81,7 @@ void BaselineBuild(DbDatabase& db, const QString& out, qsizetype bytes) {
 
 // All keys of part 1 with their record numbers, read once.
 std::vector<QByteArray> ReadAllKeys(const QString& path, IndexHead& head) {
-    const QByteArray f = IndexImage(path);
+    const IndexReader f = IndexOpen(path);
     if (!IndexReadHead(f, 1, head)) bench::Fail("index unreadable");
     std::vector<QByteArray> keys;
     IndexRec rec;

@@ -126,7 +126,9 @@ inline void InitProgramFolder(const QString& prg) {
     SetUserFolders(gUser);
 }
 
-inline File Build(const QString& prg, int entries) {
+// commits > 1: the entries are added in that many transactions, as a file grows by
+// use, so that the pages of its tables and indexes lie interleaved in the file.
+inline File Build(const QString& prg, int entries, int commits = 1) {
     InitProgramFolder(prg);
     File f;
     f.entries = entries;
@@ -145,6 +147,10 @@ inline File Build(const QString& prg, int entries) {
     gVocDb.BeginTrans();
     DbRecordset rs = gVocDb.OpenTable(kVocTable);
     for (int i = 1; i <= entries; ++i) {
+        if (i > 1 && int64_t(i - 1) * commits / entries != int64_t(i - 2) * commits / entries) {
+            gVocDb.CommitTrans();
+            gVocDb.BeginTrans();
+        }
         rs.AddNew();
         rs.SetValue(cols[0], DbValue(StoredHalf(Markup(w, i % 5 == 0))));
         rs.SetValue(cols[1], DbValue(StoredHalf(Markup(w, false))));
@@ -171,14 +177,15 @@ inline File Build(const QString& prg, int entries) {
     return f;
 }
 
-// The file of that many entries, built once per process in a folder of its own.
-inline const File& BenchFile(int entries) {
-    static std::map<int, std::pair<std::unique_ptr<QTemporaryDir>, File>> files;
-    auto it = files.find(entries);
+// The file of that many entries, added in that many commits, built once per process
+// in a folder of its own.
+inline const File& BenchFile(int entries, int commits = 1) {
+    static std::map<std::pair<int, int>, std::pair<std::unique_ptr<QTemporaryDir>, File>> files;
+    auto it = files.find({entries, commits});
     if (it == files.end()) {
         auto dir = std::make_unique<QTemporaryDir>();
-        File f = Build(dir->path() + "/", entries);
-        it = files.emplace(entries, std::make_pair(std::move(dir), f)).first;
+        File f = Build(dir->path() + "/", entries, commits);
+        it = files.emplace(std::make_pair(entries, commits), std::make_pair(std::move(dir), f)).first;
     }
     return it->second.second;
 }

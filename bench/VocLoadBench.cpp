@@ -5,11 +5,13 @@
 // two personal files as bytes. The two are timed in turns; the median ratio is
 // printed for files of 10,000, 50,000 and 100,000 entries.
 //
-// Three ratios per size: opening a file again that this run of the program has opened
+// Four ratios per size: opening a file again that this run of the program has opened
 // or closed before (the common case: the program reopens its file after every
 // change); the first open in a run of a file that an earlier run closed cleanly (its
-// stamp read from the store the program keeps between runs); and the first open of a
-// file that no run knows whole (its full check included).
+// stamp read from the store the program keeps between runs); the first open of a
+// file that no run knows whole (its full check included); and the same for a file
+// grown by use (its entries added in commits of 250, so that the pages of its table
+// and its indexes lie interleaved, as they do in the files of the learners).
 #include "VocBenchFile.h"
 
 #include "platform/db/DbCheckedFiles.h"
@@ -102,6 +104,16 @@ int main(int argc, char** argv) {
             },
             [&] { Baseline(f); });
         bench::PrintRatio("LoadFile, file never seen", "one SQLite pass", entries, "entries", "entry", unknown);
+        const bench::File& g = bench::BenchFile(entries, std::max(1, entries / 250));
+        bench::OpenAsTheUserDoes(g);
+        CloseVocFile();
+        const bench::RatioResult grown = bench::Interleave(
+            [&] {
+                DbForgetAllWhole();
+                Load(g);
+            },
+            [&] { Baseline(g); });
+        bench::PrintRatio("LoadFile, grown file never seen", "one SQLite pass", entries, "entries", "entry", grown);
     }
     return 0;
 }

@@ -8,6 +8,8 @@ export QT_QPA_PLATFORM=offscreen
 # to a file may depend on it.
 export LC_ALL=de_DE.UTF-8
 ctest --test-dir build --output-on-failure -j "$(nproc)"
-# Each fuzz target for a short, bounded time where libFuzzer is at hand; what
-# crashes is kept in the target's corpus, which the ctest run above replays.
-tools/fuzz.sh
+# Where libFuzzer is at hand, each fuzz target replays its corpus under the
+# sanitizers and runs a fixed number of inputs from a fixed seed: the same inputs
+# on every machine. What crashes is kept in the target's corpus, which every ctest
+# run replays. Random runs for a time: FUZZ_SECONDS=300 tools/fuzz.sh.
+FUZZ_RUNS="${FUZZ_RUNS:-5000}" tools/fuzz.sh

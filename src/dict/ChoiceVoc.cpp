@@ -8,26 +8,27 @@
 namespace {
 
 // The plain key text of a small entry holding one line.
-QString LineKey(const QString& lines, int16_t charset) {
+QString LineKey(const QString& lines, int16_t charset, const StyleSource& styles) {
     const QString entry = QStringLiteral("\r\n<ent>\r\n <wrd>") + lines + QStringLiteral("\r\n </wrd>\r\n</ent>");
     int16_t restart = -2;
-    return MakeKeyText(entry, 0, charset, restart);
+    return MakeKeyText(entry, 0, charset, restart, styles);
 }
 
 }  // namespace
 
 void AddVocChoice(ChoiceSet& set, int16_t half, bool phrase, int32_t ordinal, const QString current[2],
-                  const int16_t charsets[2]) {
+                  const int16_t charsets[2], const StyleSource& styles) {
     const int16_t cs[2] = {charsets ? charsets[0] : int16_t(-2), charsets ? charsets[1] : int16_t(-2)};
     VocChoiceRec r;
     if (phrase) {
         // Each half's key in its own code page; the line reads the line of half 1,
         // " = ", the line of half 2, as one key of both lines would.
         for (int h = 0; h < 2; ++h)
-            r.HalfText[h] = current[h].isEmpty() ? QString() : LineKey(QStringLiteral("\r\n  <lin>") + current[h] + QStringLiteral("</lin>"), cs[h]);
+            r.HalfText[h] = current[h].isEmpty() ? QString() : LineKey(QStringLiteral("\r\n  <lin>") + current[h] + QStringLiteral("</lin>"), cs[h], styles);
         r.Text = r.HalfText[0] + QStringLiteral(" = ") + r.HalfText[1];
     } else {
-        r.HalfText[half - 1] = LineKey(QStringLiteral("\r\n  <lin>") + current[half - 1] + QStringLiteral("</lin>"), cs[half - 1]);
+        r.HalfText[half - 1] = LineKey(QStringLiteral("\r\n  <lin>") + current[half - 1] + QStringLiteral("</lin>"), cs[half - 1],
+                                      styles);
         r.Text = r.HalfText[half - 1];
     }
     r.Half = phrase ? 3 : half;
@@ -71,7 +72,7 @@ QString LineContent(const QString& line) {
 
 }  // namespace
 
-void MakeChoiceVoc(ChoiceSet& set, const QString shownTexts[2], const int16_t charsets[2]) {
+void MakeChoiceVoc(ChoiceSet& set, const QString shownTexts[2], const int16_t charsets[2], const StyleSource& styles) {
     set.VocChoices.clear();
     QStringList words[2], phrases[2];
     for (int p = 0; p < 2; ++p) {
@@ -91,7 +92,7 @@ void MakeChoiceVoc(ChoiceSet& set, const QString shownTexts[2], const int16_t ch
         for (qsizetype k = 0; k < words[p].size(); ++k) {
             QString cur[2];
             cur[p] = words[p][k];
-            AddVocChoice(set, int16_t(p + 1), false, int32_t(k + 1), cur, charsets);
+            AddVocChoice(set, int16_t(p + 1), false, int32_t(k + 1), cur, charsets, styles);
         }
         if (p == 0) AddVocChoiceSeparator(set, false);
     }
@@ -99,7 +100,7 @@ void MakeChoiceVoc(ChoiceSet& set, const QString shownTexts[2], const int16_t ch
     if (pairs > 0) AddVocChoiceSeparator(set, true);
     for (qsizetype k = 0; k < pairs; ++k) {
         const QString cur[2] = {phrases[0].value(k), phrases[1].value(k)};
-        AddVocChoice(set, 3, true, int32_t(k + 1), cur, charsets);
+        AddVocChoice(set, 3, true, int32_t(k + 1), cur, charsets, styles);
     }
     set.GroupCount = 0;
 }

@@ -9,7 +9,8 @@
 #include "dict/ChoiceSgml.h"
 #include "dict/ChoiceVoc.h"
 #include "dict/DictOptions.h"
-#include "dict/StyleTableKeeper.h"
+#include "render/styles/StyleSource.h"
+#include "render/styles/Styles.h"
 #include "dict/TakeOverWrite.h"
 #include "platform/Dialogs.h"
 #include "platform/KeyDown.h"
@@ -24,14 +25,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
 
-#include <optional>
 
 namespace {
 
@@ -90,6 +94,8 @@ DictTakeOverPanel::DictTakeOverPanel(QWidget* window, QWidget* page) : QObject(w
     cmdEnterToVocHint->setObjectName(QStringLiteral("cmdEnterToVocHint"));
     lblChoice = new QLabel(LocText(QStringLiteral("In die &Vokabeldatei:§di002E§")), window);
     lblChoice->setObjectName(QStringLiteral("lblChoice"));
+    // A caption too long for the column runs over two lines, so the number stays in sight.
+    lblChoice->setWordWrap(true);
     lstChoice = new QListWidget(window);
     lstChoice->setObjectName(QStringLiteral("lstChoice"));
     lblChoice->setBuddy(lstChoice);
@@ -104,40 +110,61 @@ DictTakeOverPanel::DictTakeOverPanel(QWidget* window, QWidget* page) : QObject(w
     cmdEnterToVocAllCancel->setObjectName(QStringLiteral("cmdEnterToVocAllCancel"));
     cmdEnterToVocAllCancel->hide();
 
+    // The check box (or the hint without an open file), the caption beside the
+    // button, and the list below, which keeps two lines and its scroll bar for
+    // long lines when the column is short.
+    Box = new QVBoxLayout;
+    QVBoxLayout* box = Box;
+    auto* top = new QHBoxLayout;
+    top->addWidget(chkShowEnterToVoc);
+    top->addWidget(cmdEnterToVocHint);
+    top->addStretch(1);
+    box->addLayout(top);
+    auto* caption = new QHBoxLayout;
+    caption->addWidget(lblChoice, 1);
+    caption->addWidget(cmdEnterToVoc, 0, Qt::AlignTop);
+    box->addLayout(caption);
+    box->addWidget(lstChoice, 1);
+    lstChoice->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    const int row = lstChoice->fontMetrics().height() + 2;
+    lstChoice->setMinimumHeight(2 * row + 2 * lstChoice->frameWidth() + lstChoice->horizontalScrollBar()->sizeHint().height());
+
     const char* meanNames[2] = {"chkMeanSent0", "chkMeanSent1"};
     const QString meanTexts[2] = {QStringLiteral("S&tichwörter automatisch vorschlagen"),
                                   QStringLiteral("&Phrasen automatisch vorschlagen")};
-    int y = 8;
+    auto* options = new QGridLayout(page);
+    int r = 0;
     for (int k = 0; k < 2; ++k) {
         chkMeanSent[k] = Check(page, meanNames[k], meanTexts[k]);
-        chkMeanSent[k]->setGeometry(8, y, 300, 22);
         cboGroup[k] = new QComboBox(page);
         cboGroup[k]->setObjectName(QStringLiteral("cboGroup%1").arg(k));
         cboGroup[k]->addItems({LocText(QStringLiteral("Aus der ersten Gruppe")), LocText(QStringLiteral("Aus jeder Gruppe"))});
-        cboGroup[k]->setGeometry(24, y + 26, 170, 24);
         cboMax[k] = new QComboBox(page);
         cboMax[k]->setObjectName(QStringLiteral("cboMax%1").arg(k));
         cboMax[k]->addItem(LocText(QStringLiteral("Alle")));
         for (int n = 1; n <= 10; ++n) cboMax[k]->addItem(FormatMsg(LocText(QStringLiteral("Maximal ~1")), {n}));
-        cboMax[k]->setGeometry(200, y + 26, 110, 24);
         lblTogether[k] = new QLabel(LocText(QStringLiteral("Zusammen &höchstens:")), page);
-        lblTogether[k]->setGeometry(24, y + 54, 170, 22);
         txtMax[k] = new QLineEdit(page);
         txtMax[k]->setObjectName(QStringLiteral("txtMax%1").arg(k));
-        txtMax[k]->setGeometry(200, y + 52, 60, 24);
+        txtMax[k]->setMaximumWidth(txtMax[k]->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
         lblTogether[k]->setBuddy(txtMax[k]);
-        y += 86;
+        options->addWidget(chkMeanSent[k], r++, 0, 1, 3);
+        // Indented below their check box.
+        options->addWidget(cboGroup[k], r, 1);
+        options->addWidget(cboMax[k], r++, 2);
+        options->addWidget(lblTogether[k], r, 1);
+        options->addWidget(txtMax[k], r++, 2, Qt::AlignLeft);
     }
     chkPhraseSingle = Check(page, "chkPhraseSingle", QStringLiteral("&Jede Phrase als eigenen Vokabeleintrag§di0021§"));
     chkNoTwins = Check(page, "chkNoTwins", QStringLiteral("&Doppeltes Eintragen in die Datei verhindern§di001E§"));
     chkEnterAdd = Check(page, "chkEnterAdd", QStringLiteral("Zusatzinformationen mit übernehmen§di001B§"));
     chkEnterMedRef = Check(page, "chkEnterMedRef", QStringLiteral("Media-Verweise mit übernehmen§di001A§"));
     chkEnterMedFile = Check(page, "chkEnterMedFile", QStringLiteral("Media-Dateien kopieren§di0019§"));
-    for (QCheckBox* c : {chkPhraseSingle, chkNoTwins, chkEnterAdd, chkEnterMedRef}) {
-        c->setGeometry(8, y, 330, 22);
-        y += 24;
-    }
-    chkEnterMedFile->setGeometry(24, y, 314, 22);
+    for (QCheckBox* c : {chkPhraseSingle, chkNoTwins, chkEnterAdd, chkEnterMedRef}) options->addWidget(c, r++, 0, 1, 3);
+    options->addWidget(chkEnterMedFile, r++, 1, 1, 2);
+    options->setColumnMinimumWidth(0, chkMeanSent[0]->style()->pixelMetric(QStyle::PM_IndicatorWidth));
+    options->setColumnStretch(3, 1);
+    options->setRowStretch(r, 1);
 
     connect(chkShowEnterToVoc, &QCheckBox::clicked, this, [this] {
         if (Relayout) Relayout();
@@ -178,9 +205,6 @@ void DictTakeOverPanel::ShowGroupControls(bool dictFiles) {
     for (int k = 0; k < 2; ++k) {
         cboGroup[k]->setVisible(dictFiles);
         cboMax[k]->setVisible(dictFiles);
-        const int top = cboMax[k]->y() + (dictFiles ? 26 : 0);
-        txtMax[k]->move(txtMax[k]->x(), top);
-        lblTogether[k]->move(lblTogether[k]->x(), top + 2);
     }
     chkPhraseSingle->setVisible(dictFiles);
 }
@@ -238,30 +262,7 @@ void DictTakeOverPanel::OptionsSave() {
 
 bool DictTakeOverPanel::ListWanted() const { return !gOpenFile.Name.isEmpty() && chkShowEnterToVoc->isChecked(); }
 
-DictTakeOverPanel::CaptionPlace DictTakeOverPanel::CaptionFor(int width) const {
-    // The caption beside the button names the entry written last. Where the column
-    // is too narrow for its longest form, the button takes no more room than its
-    // text and the caption runs over two lines, so the number stays in sight.
-    CaptionPlace c;
-    c.ButtonW = std::min(104, cmdEnterToVoc->sizeHint().width());
-    c.Width = width - c.ButtonW - 6;
-    QString longest = FormatMsg(LocText(QStringLiteral("In die &Vokabeldatei: -> Nr. ~1")), {QLocale().toString(99999)});
-    longest.remove(QLatin1Char('&'));
-    c.Wrap = lblChoice->fontMetrics().horizontalAdvance(longest) > c.Width;
-    c.Height = c.Wrap ? 2 * lblChoice->fontMetrics().lineSpacing() + 2 : 22;
-    c.ListTop = 26 + std::max(c.Height + (c.Wrap ? 0 : 2), 26) + 4;
-    return c;
-}
-
-int DictTakeOverPanel::MinHeight(int width) const {
-    // Two lines of the list below the check box and the caption, and the list's
-    // scroll bar for its long lines.
-    const int line = lstChoice->fontMetrics().height() + 2;
-    return CaptionFor(width).ListTop + 2 * line + 2 * lstChoice->frameWidth() +
-           lstChoice->horizontalScrollBar()->sizeHint().height() + 4;
-}
-
-void DictTakeOverPanel::Place(const QRect& area) {
+void DictTakeOverPanel::ShowParts() {
     const bool open = !gOpenFile.Name.isEmpty();
     const bool list = ListWanted();
     chkShowEnterToVoc->setVisible(open);
@@ -269,14 +270,6 @@ void DictTakeOverPanel::Place(const QRect& area) {
     lblChoice->setVisible(list);
     lstChoice->setVisible(list);
     cmdEnterToVoc->setVisible(list);
-    const int x = area.x(), w = area.width();
-    chkShowEnterToVoc->setGeometry(x, area.y(), std::min(w, 260), 24);
-    cmdEnterToVocHint->setGeometry(x, area.y(), std::min(w, 240), 26);
-    const CaptionPlace c = CaptionFor(w);
-    lblChoice->setWordWrap(c.Wrap);
-    lblChoice->setGeometry(x, area.y() + (c.Wrap ? 26 : 28), c.Width, c.Height);
-    cmdEnterToVoc->setGeometry(x + w - c.ButtonW, area.y() + 26, c.ButtonW, 26);
-    lstChoice->setGeometry(x, area.y() + c.ListTop, w, std::max(20, area.height() - c.ListTop));
 }
 
 void DictTakeOverPanel::ShowEnteredVocID(int32_t nr, bool) {
@@ -291,6 +284,8 @@ void DictTakeOverPanel::ShowEnteredVocID(int32_t nr, bool) {
     }
     CaptionStale_ = false;
     lblChoice->setText(caption);
+    // A longer caption may take a second line: the column is laid out for it now.
+    if (Relayout) Relayout();
 }
 
 void DictTakeOverPanel::MakeChoiceList(const Shown& entry, bool reuse) {
@@ -313,12 +308,8 @@ void DictTakeOverPanel::MakeChoiceList(const Shown& entry, bool reuse) {
         QString text = e.EntryText;
         MakeChoiceLfg(Set_, text);
     } else {
-        std::optional<StyleTableKeeper> keep;
-        if (e.Styles) {
-            keep.emplace();
-            e.Styles->Install();
-        }
-        MakeChoiceVoc(Set_, e.ShownVoc, e.KeyCharset);
+        if (e.Styles) MakeChoiceVoc(Set_, e.ShownVoc, e.KeyCharset, StyleTableSource(*e.Styles));
+        else MakeChoiceVoc(Set_, e.ShownVoc, e.KeyCharset);
     }
     const std::vector<ChoiceLine> lines = ChoiceListLines(Set_, e.Kind, Preselect());
     Lines_.clear();
@@ -441,13 +432,14 @@ bool DictTakeOverPanel::TakeOver(QString& message) {
                                    "auf Media-Dateien zu übernehmen (nicht die Dateien selbst)!§di1006§"));
         return MsgBox(text, vbYesNo | vbDefaultButton2, LocText(QStringLiteral("Media-Datei kopieren§di1007§"))) == vbYes;
     };
-    int32_t refused = 0;
+    int32_t refused = 0, unreachable = 0;
     bool written = false, twin = false, empty = takes.empty();
     TwinNr_ = 0;
     const bool opened = WithWritableFile([&] {
         for (TakeText& t : takes) {
             const EnterToVocResult r = EnterToVoc(gVocDb, t, ctx);
             refused += r.RefusedMedia;
+            unreachable += r.UnreachableMedia;
             if (r.Written || r.Twin) ShowEnteredVocID(r.Nr, r.Written);
             if (r.Written) {
                 written = true;
@@ -468,6 +460,11 @@ bool DictTakeOverPanel::TakeOver(QString& message) {
     if (opened && refused > 0)
         message = FormatMsg(LocText(QStringLiteral("~1 Media-Verweis(e) mit unzulässigem Pfad wurde(n) nicht übernommen.")),
                             {refused});
+    if (opened && unreachable > 0)
+        message += (message.isEmpty() ? QString() : QStringLiteral("\r\n")) +
+                   FormatMsg(LocText(QStringLiteral("~1 Media-Verweis(e) wurde(n) nicht übernommen: Die Vokabeldatei findet "
+                                                    "die Datei nicht in ihrem Media-Ordner (Option 'Media-Dateien kopieren').")),
+                             {unreachable});
     if (written) LastOutcome = Outcome::Written;
     else if (twin) LastOutcome = Outcome::Twin;
     else if (opened && empty) LastOutcome = Outcome::NothingChosen;

@@ -9,7 +9,6 @@
 #include "dict/TakeOverCompose.h"
 
 #include <QObject>
-#include <QRect>
 #include <functional>
 #include <memory>
 
@@ -19,15 +18,18 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QVBoxLayout;
 class QWidget;
-struct StyleTableState;
+struct StyleTable;
 
 class DictTakeOverPanel : public QObject {
     Q_OBJECT
 public:
-    // The list and its buttons go on window, the options on optionsPage.
+    // The list and its buttons go on window, in the layout Box, the options on optionsPage.
     DictTakeOverPanel(QWidget* window, QWidget* optionsPage);
 
+    // The check box, the list's caption and button and the list, in the entry column.
+    QVBoxLayout* Box = nullptr;
     QCheckBox* chkShowEnterToVoc = nullptr;
     QPushButton* cmdEnterToVocHint = nullptr;
     QLabel* lblChoice = nullptr;
@@ -58,7 +60,7 @@ public:
         // shown in, and the file's style table, in which its lines are read.
         int16_t KeyCharset[2] = {-2, -2};
         int ShowCharset[2] = {0, 0};
-        std::shared_ptr<const StyleTableState> Styles;
+        std::shared_ptr<const StyleTable> Styles;  // none: the program's
         QString ShownVoc[2];
         DictMediaSource Media;
     };
@@ -81,11 +83,9 @@ public:
     // suggestions of dictionary files only: without such a file they are hidden and
     // each number box takes the place of its maximum box.
     void ShowGroupControls(bool dictFiles);
-    // The height the panel needs in a column of the width to show two lines of
-    // its list.
-    int MinHeight(int width) const;
-    // Places the controls in the area of the window (list below the check box).
-    void Place(const QRect& area);
+    // Shows the check box, or without an open file the hint, and the list with its
+    // caption and button when it is wanted.
+    void ShowParts();
     void OptionsLoad();
     void OptionsSave();
     // Takes the ticked lines over; true when an entry was written.
@@ -116,12 +116,6 @@ private:
     ChoiceSet Set_;
     Shown Last_;
     // The lines of the list as made last; ListStale_ while the list does not show them.
-    // Where the caption beside the take-over button goes in a column of a width.
-    struct CaptionPlace {
-        int ButtonW = 0, Width = 0, Height = 0, ListTop = 0;
-        bool Wrap = false;
-    };
-    CaptionPlace CaptionFor(int width) const;
     struct ListLine {
         QString Text;
         bool Separator = false;

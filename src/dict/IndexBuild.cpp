@@ -8,7 +8,6 @@
 #include "core/text/TextHelpers.h"
 #include "core/window/DoEvents.h"
 #include "dict/IndexFile.h"
-#include "dict/StyleTableKeeper.h"
 #include "platform/PlainFile.h"
 #include "platform/RunTimeError.h"
 #include "platform/Win1252.h"
@@ -98,20 +97,22 @@ void AddIdxKey(const QString& key, int32_t entryNr, IdxPartBuild& build) {
     build.Keys.push_back(rec);
 }
 
-void IndexDictLine(QString line, int16_t charSet, int32_t entryNr, int part, IdxPartBuild& build) {
+void IndexDictLine(QString line, int16_t charSet, int32_t entryNr, int part, IdxPartBuild& build,
+                   const StyleSource& styles) {
     const qsizetype sep = line.indexOf("</sep>");
     if (sep >= 0) line = line.mid(sep + 6);
     const QString wrapped = "\r\n<ent>\r\n <wrd>\r\n  <lin>" + line + "</lin>\r\n </wrd>\r\n</ent>";
     int16_t cs = charSet, restart = 0;
-    AddIdxKey(MakeKeyText(wrapped, part, cs, restart), entryNr, build);
+    AddIdxKey(MakeKeyText(wrapped, part, cs, restart, styles), entryNr, build);
     if (wrapped.contains("<srt>")) {
         cs = charSet;
         restart = -1;
-        AddIdxKey(MakeKeyText(wrapped, part, cs, restart), entryNr, build);
+        AddIdxKey(MakeKeyText(wrapped, part, cs, restart, styles), entryNr, build);
     }
 }
 
-void IndexEntryKeys(const QString& text, int16_t charSet, int32_t entryNr, int part, IdxPartBuild& build) {
+void IndexEntryKeys(const QString& text, int16_t charSet, int32_t entryNr, int part, IdxPartBuild& build,
+                    const StyleSource& styles) {
     const qsizetype ent = text.indexOf("<ent>");
     if (ent < 0) return;
     const qsizetype wrd = text.indexOf("<wrd>", ent);
@@ -139,14 +140,14 @@ void IndexEntryKeys(const QString& text, int16_t charSet, int32_t entryNr, int p
             }
         }
         line = RemoveEnclosed(line, "<add>", "</add>");
-        IndexDictLine(line, charSet, entryNr, part, build);
+        IndexDictLine(line, charSet, entryNr, part, build, styles);
         for (const QString& rig : EnclosedParts(extra, "<rig>", "</rig>")) {
             const qsizetype sepEnd = rig.indexOf("</sep>");
             if (sepEnd >= 0 && rig.left(sepEnd).contains('~')) continue;
-            IndexDictLine(rig, charSet, entryNr, part, build);
+            IndexDictLine(rig, charSet, entryNr, part, build, styles);
         }
         for (const QString& puz : EnclosedParts(extra, "<puz>", "</puz>"))
-            IndexDictLine(puz, charSet, entryNr, part, build);
+            IndexDictLine(puz, charSet, entryNr, part, build, styles);
     }
 }
 
@@ -219,7 +220,8 @@ struct ScanResult {
     bool stopped = false;
 };
 
-void ScanKeys(DbDatabase& db, const int16_t charSets[2], ScanResult& scan) {
+// The keys are made in the file's own styles.
+void ScanKeys(DbDatabase& db, const int16_t charSets[2], const StyleSource& styles, ScanResult& scan) {
     const QString col1 = PartColumn(db, 1), col2 = PartColumn(db, 2);
     if (col1.isEmpty() || col2.isEmpty()) throw RunTimeError(errPathFileAccess, "a language column is missing");
     int64_t rows = 0;
@@ -233,7 +235,7 @@ void ScanKeys(DbDatabase& db, const int16_t charSets[2], ScanResult& scan) {
                         IdxPartBuild& build = scan.parts[part - 1];
                         build.StartRow();
                         const DbValue text = row.Value(part);
-                        if (text.isText()) IndexEntryKeys(text.asText(), charSets[part - 1], nr, part, build);
+                        if (text.isText()) IndexEntryKeys(text.asText(), charSets[part - 1], nr, part, build, styles);
                     }
                     scan.maxNr = std::max(scan.maxNr, nr);
                     if (++rows % 100 == 0) {
@@ -293,27 +295,19 @@ bool WritePart(int part, int16_t charSet, IdxPartBuild& build, int32_t maxNr, QB
 
 // 0 when the index at path is current for the stamp, else kIdxOutOfDate; damaged
 // is set when the index cannot be read or its records are damaged.
-// The head is read only from a regular file in the index's own place: a link, a
-// pipe or a device there counts as a damaged index, which a build replaces. The
-// records are then read through the kept image, which the searches use.
+// The index is read only from a regular file in the index's own place: a link, a
+// pipe or a device there counts as a damaged index, which a build replaces.
 int32_t CheckIndexFile(const QString& path, int32_t changeDate, int32_t changeTime, bool& damaged) {
     damaged = true;
-    qint64 size = 0;
-    const int fd = OpenPlainFile(path, INT32_MAX - 1, nullptr, &size);
-    if (fd < 0) return kIdxOutOfDate;
-    const FdCloser closer{fd};
-    QByteArray head(kIdxHeadSize, '\0');
-    if (size < kIdxHeadSize || !ReadFileRange(fd, 0, kIdxHeadSize, head.data())) return kIdxOutOfDate;
+    const IndexReader file = IndexOpen(path);
     IndexHead h1, h2;
-    if (!IndexReadHead(head, size, 1, h1) || !IndexReadHead(head, size, 2, h2) || h1.Format != kIdxFormat)
+    if (!IndexReadHead(file, 1, h1) || !IndexReadHead(file, 2, h2) || h1.Format != kIdxFormat)
         return kIdxOutOfDate;
     damaged = false;
     if (h1.Version < kIdxOldestVersion || changeDate > h1.ChangeDate ||
         (changeDate == h1.ChangeDate && changeTime > h1.ChangeTime))
         return kIdxOutOfDate;
-    const QByteArray file = IndexImage(path);
-    damaged = file.size() != size || !IndexReadHead(file, 1, h1) || !IndexReadHead(file, 2, h2) ||
-              !IndexPartIntact(file, h1) || !IndexPartIntact(file, h2);
+    damaged = !IndexPartIntact(file, h1) || !IndexPartIntact(file, h2);
     return damaged ? kIdxOutOfDate : kIdxOk;
 }
 
@@ -336,7 +330,6 @@ int32_t IndexCreate(DbDatabase& db, bool privateIdx, bool createIfMissing, bool 
         const int32_t changeTime = GetOptLong(Opt_SecFileChangeTime);
         for (int k = 0; k < 6; ++k) IdxMediaFolders[size_t(k)] = GetOptStr(Opt_SecMedFolder0 + k);
 
-        ForgetIndexImage(info.IdxPath);
         // Whatever stands in the index's place counts, a dangling link too: it is
         // removed itself before a build, so that nothing is written through it.
         const bool exists = PathEntryExists(info.IdxPath);
@@ -351,14 +344,17 @@ int32_t IndexCreate(DbDatabase& db, bool privateIdx, bool createIfMissing, bool 
 
         ShowProgress(progress, "0%");
         if (onBuildStart) onBuildStart();
-        StyleTableKeeper keepStyles;
-        LoadStylesFromDB(db, db.Name());
+        // The file's styles are read into a table of their own: the program's stay
+        // those of the learner's file, which windows draw with while the build
+        // lets them repaint.
+        StyleTable styles;
+        LoadStylesFromDB(db, db.Name(), styles);
         QByteArray head = LongToStr4(kIdxFormat) + LongToStr4(kIdxVersion) + LongToStr4(changeDate) +
                           LongToStr4(changeTime) + QByteArray(16, '\0');
         QByteArray image(kIdxHeadSize, '\0');
         const int16_t sets[2] = {info.CharSet1, info.CharSet2};
         ScanResult scan;
-        ScanKeys(db, sets, scan);
+        ScanKeys(db, sets, StyleTableSource(styles), scan);
         bool stopped = scan.stopped;
         for (int part = 1; part <= 2 && !stopped; ++part)
             stopped = !WritePart(part, sets[part - 1], scan.parts[part - 1], scan.maxNr, image, head, progress);
@@ -372,7 +368,6 @@ int32_t IndexCreate(DbDatabase& db, bool privateIdx, bool createIfMissing, bool 
         QSaveFile out(info.IdxPath);
         if (!out.open(QIODevice::WriteOnly) || out.write(image) != image.size() || !out.commit())
             return kIdxFailed;
-        ForgetIndexImage(info.IdxPath);
         return kIdxOk;
     } catch (const RunTimeError&) {
         // The callers turn the code into their own message; the temporary file of an

@@ -4,6 +4,8 @@
 // the entry-markup key builder, so a search term prepared the same way finds them.
 // The index is built in memory and written through a temporary file that takes its
 // name only when complete: a stop or a crash leaves the old index or none.
+#include "render/styles/StyleSource.h"
+
 #include <QByteArray>
 #include <QString>
 #include <array>
@@ -82,10 +84,13 @@ struct IdxPartBuild {
 
 // Takes the keys of one entry half's stored text for the part (word lines, their
 // right answers and puzzle texts; remark and phrase lines give none).
-void IndexEntryKeys(const QString& text, int16_t charSet, int32_t entryNr, int part, IdxPartBuild& build);
+// The keys are made in styles, the style table of the indexed file.
+void IndexEntryKeys(const QString& text, int16_t charSet, int32_t entryNr, int part, IdxPartBuild& build,
+                    const StyleSource& styles = CurrentStyles());
 // Makes the key of one line (wrapped as the only word line of an entry) and adds it,
 // with the sort-key form too when the line holds "<srt>".
-void IndexDictLine(QString line, int16_t charSet, int32_t entryNr, int part, IdxPartBuild& build);
+void IndexDictLine(QString line, int16_t charSet, int32_t entryNr, int part, IdxPartBuild& build,
+                   const StyleSource& styles = CurrentStyles());
 // Adds one key: character 0 removed, trimmed, cut to 127; empty and repeated keys
 // of the row are dropped; a key found in the row's written bytes points there.
 void AddIdxKey(const QString& key, int32_t entryNr, IdxPartBuild& build);

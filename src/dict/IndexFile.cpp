@@ -5,11 +5,11 @@
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <QElapsedTimer>
-#include <QMutex>
-#include <sys/stat.h>
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
+#include <utility>
 
 QByteArray LongToStr4(int32_t value) {
     const auto v = uint32_t(value);
@@ -46,8 +46,70 @@ const std::array<uint8_t, 256>& FoldTable() {
 
 }  // namespace
 
-bool IndexReadHead(const QByteArray& file, int part, IndexHead& head) {
-    return IndexReadHead(file, file.size(), part, head);
+namespace {
+std::atomic<qint64> gBytesRead{0};
+}  // namespace
+
+qint64 IndexReader::BytesRead() { return gBytesRead.load(); }
+
+IndexReader::IndexReader(int fd, qint64 size) : fd_(fd), size_(size) {}
+
+IndexReader::~IndexReader() { FdCloser{fd_}; }
+
+IndexReader::IndexReader(IndexReader&& other) noexcept { *this = std::move(other); }
+
+IndexReader& IndexReader::operator=(IndexReader&& other) noexcept {
+    if (this != &other) {
+        FdCloser{fd_};
+        fd_ = std::exchange(other.fd_, -1);
+        size_ = std::exchange(other.size_, 0);
+        blocks_ = std::move(other.blocks_);
+        next_ = other.next_;
+    }
+    return *this;
+}
+
+bool IndexReader::Bytes(qint64 at, int len, const char*& out) const {
+    if (fd_ < 0 || at < 0 || len < 0 || len > kMaxRead || at + len > size_) return false;
+    const qint64 start = at / kBlockBytes * kBlockBytes;
+    if (at + len > start + kBlockBytes) {
+        // Across two blocks (a key or a record now and then): read on its own.
+        gBytesRead += len;
+        if (!ReadFileRange(fd_, at, len, across_.data())) return false;
+        out = across_.data();
+        return true;
+    }
+    if (!blocks_) blocks_ = std::make_unique<std::array<Block, kBlocks>>();
+    for (Block& b : *blocks_)
+        if (b.start == start && at + len <= start + b.bytes) {
+            out = b.data.data() + (at - start);
+            return true;
+        }
+    // The block read longest ago makes room.
+    Block& b = (*blocks_)[next_];
+    next_ = (next_ + 1) % kBlocks;
+    b.start = -1;
+    b.bytes = int(std::min<qint64>(kBlockBytes, size_ - start));
+    gBytesRead += b.bytes;
+    if (!ReadFileRange(fd_, start, b.bytes, b.data.data())) return false;
+    b.start = start;
+    out = b.data.data() + (at - start);
+    return true;
+}
+
+IndexReader IndexOpen(const QString& path) {
+    qint64 size = 0;
+    const int fd = OpenPlainFile(path, INT32_MAX - 1, nullptr, &size);
+    return fd < 0 ? IndexReader() : IndexReader(fd, size);
+}
+
+bool IndexReadHead(const IndexReader& file, int part, IndexHead& head) {
+    const char* bytes = nullptr;
+    if (!file.Bytes(0, kIdxHeadSize, bytes)) {
+        head = IndexHead{};
+        return false;
+    }
+    return IndexReadHead(QByteArray::fromRawData(bytes, kIdxHeadSize), file.size(), part, head);
 }
 
 bool IndexReadHead(const QByteArray& headBytes, qint64 fileSize, int part, IndexHead& head) {
@@ -74,7 +136,24 @@ bool IndexReadHead(const QByteArray& headBytes, qint64 fileSize, int part, Index
     return recEnd <= fileSize;
 }
 
-bool ReadDictIndexRec(const QByteArray& file, const IndexHead& head, int32_t recNr, const char*& key, int& keyLen,
+namespace {
+
+// Record recNr (1 to the count) of the part: its key offset, key and entry number.
+bool ReadStoredRec(const IndexReader& file, const IndexHead& head, int32_t recNr, int32_t& offset,
+                   const char*& key, int& keyLen, int32_t& entryNr) {
+    const char* r = nullptr;
+    if (!file.Bytes(int64_t(head.RecPos) - 1 + int64_t(recNr) * head.RecSize, head.RecSize, r)) return false;
+    offset = BytesToLong(r, head.WO);
+    keyLen = BytesToLong(r + head.WO, head.WL);
+    entryNr = BytesToLong(r + head.WO + head.WL, head.WN);
+    if (offset < 0 || keyLen < 1 || keyLen > kIdxKeyMax || int64_t(offset) + keyLen > head.KeyAreaLength())
+        return false;
+    return file.Bytes(int64_t(head.KeyPos) - 1 + offset, keyLen, key);
+}
+
+}  // namespace
+
+bool ReadDictIndexRec(const IndexReader& file, const IndexHead& head, int32_t recNr, const char*& key, int& keyLen,
                       int32_t& entryNr) {
     static const QByteArray behind(kIdxKeyMax, char(0xFF));
     key = "";
@@ -86,46 +165,42 @@ bool ReadDictIndexRec(const QByteArray& file, const IndexHead& head, int32_t rec
         keyLen = kIdxKeyMax;
         return true;
     }
-    // The head was checked against this file: the record lies within it.
-    const int64_t at = int64_t(head.RecPos) - 1 + int64_t(recNr) * head.RecSize;
-    if (at < 0 || at + head.RecSize > file.size()) return false;
-    const char* r = file.constData() + at;
-    const int32_t offset = BytesToLong(r, head.WO);
-    keyLen = BytesToLong(r + head.WO, head.WL);
-    entryNr = BytesToLong(r + head.WO + head.WL, head.WN);
-    if (offset < 0 || keyLen < 1 || keyLen > kIdxKeyMax || int64_t(offset) + keyLen > head.KeyAreaLength())
-        return false;
-    const int64_t keyAt = int64_t(head.KeyPos) - 1 + offset;
-    if (keyAt + keyLen > file.size()) return false;
-    key = file.constData() + keyAt;
-    return true;
+    int32_t offset = 0;
+    if (ReadStoredRec(file, head, recNr, offset, key, keyLen, entryNr)) return true;
+    key = "";
+    keyLen = 0;
+    return false;
 }
 
-bool ReadDictIndexRec(const QByteArray& file, const IndexHead& head, int32_t recNr, IndexRec& rec) {
+bool ReadDictIndexRec(const IndexReader& file, const IndexHead& head, int32_t recNr, IndexRec& rec) {
     rec = IndexRec{};
-    const char* key = nullptr;
+    const char* key = "";
     int keyLen = 0;
-    if (!ReadDictIndexRec(file, head, recNr, key, keyLen, rec.EntryNr)) return false;
-    rec.KeyLen = recNr > head.RecCount ? 0 : keyLen;
     if (recNr >= 1 && recNr <= head.RecCount) {
-        const int64_t at = int64_t(head.RecPos) - 1 + int64_t(recNr) * head.RecSize;
-        rec.KeyOffset = BytesToLong(file.constData() + at, head.WO);
+        if (!ReadStoredRec(file, head, recNr, rec.KeyOffset, key, keyLen, rec.EntryNr)) {
+            rec = IndexRec{};
+            return false;
+        }
+        rec.KeyLen = keyLen;
+    } else if (!ReadDictIndexRec(file, head, recNr, key, keyLen, rec.EntryNr)) {
+        return false;
     }
     rec.Key = QByteArray(key, keyLen);
     return true;
 }
 
-bool IndexPartIntact(const QByteArray& file, const IndexHead& head) {
+bool IndexPartIntact(const IndexReader& file, const IndexHead& head) {
     const int16_t mode = GetCmpMode(head.CharSet);
-    const char* prev = nullptr;
-    int prevLen = 0;
+    // The key before, copied: the reader's bytes last until its next read.
+    std::array<char, kIdxKeyMax> prev{};
+    int prevLen = -1;
     for (int32_t r = 1; r <= head.RecCount; ++r) {
         const char* key = nullptr;
         int keyLen = 0;
         int32_t entry = 0;
         if (!ReadDictIndexRec(file, head, r, key, keyLen, entry) || entry < 0) return false;
-        if (prev && IndexKeyCompare(prev, prevLen, key, keyLen, mode) > 0) return false;
-        prev = key;
+        if (prevLen >= 0 && IndexKeyCompare(prev.data(), prevLen, key, keyLen, mode) > 0) return false;
+        std::memcpy(prev.data(), key, size_t(keyLen));
         prevLen = keyLen;
     }
     return true;
@@ -155,57 +230,6 @@ QByteArray IndexKeyFold(const QByteArray& key) {
     QByteArray out = key;
     for (char& c : out) c = char(fold[uint8_t(c)]);
     return out;
-}
-
-namespace {
-
-struct CachedImage {
-    QString path;
-    dev_t dev = 0;
-    ino_t ino = 0;
-    off_t size = 0;
-    timespec mtime{};
-    qint64 checkedMs = 0;
-    QByteArray bytes;
-};
-// The last few indexes searched; a search over several files keeps each.
-std::array<CachedImage, 8> gImageCache;
-size_t gImageNext = 0;
-QMutex gImageMutex;
-QElapsedTimer gImageClock;
-constexpr qint64 kImageRecheckMs = 2000;
-
-}  // namespace
-
-QByteArray IndexImage(const QString& path) {
-    QMutexLocker lock(&gImageMutex);
-    if (!gImageClock.isValid()) gImageClock.start();
-    const qint64 now = gImageClock.elapsed();
-    for (CachedImage& c : gImageCache)
-        if (c.path == path && now - c.checkedMs < kImageRecheckMs) return c.bytes;
-    struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
-    for (CachedImage& c : gImageCache)
-        if (c.path == path && c.dev == st.st_dev && c.ino == st.st_ino && c.size == st.st_size &&
-            c.mtime.tv_sec == st.st_mtim.tv_sec && c.mtime.tv_nsec == st.st_mtim.tv_nsec) {
-            c.checkedMs = now;
-            return c.bytes;
-        }
-    QByteArray bytes;
-    if (!ReadPlainFile(path, INT32_MAX - 1, bytes)) return {};
-    // A file changed while it was read is not kept.
-    if (bytes.size() != st.st_size) return bytes;
-    for (CachedImage& c : gImageCache)
-        if (c.path == path) c = CachedImage{};
-    gImageCache[gImageNext] = CachedImage{path, st.st_dev, st.st_ino, st.st_size, st.st_mtim, now, bytes};
-    gImageNext = (gImageNext + 1) % gImageCache.size();
-    return bytes;
-}
-
-void ForgetIndexImage(const QString& path) {
-    QMutexLocker lock(&gImageMutex);
-    for (CachedImage& c : gImageCache)
-        if (c.path == path) c = CachedImage{};
 }
 
 QString IndexFileName(const QString& fileId, const QString& vocPath) {

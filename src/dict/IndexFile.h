@@ -16,7 +16,9 @@
 // it is used, and a file that fails a check counts as damaged.
 #include <QByteArray>
 #include <QString>
+#include <array>
 #include <cstdint>
+#include <memory>
 
 
 constexpr int32_t kIdxFormat = 20000;
@@ -45,11 +47,55 @@ struct IndexHead {
     int64_t KeyAreaLength() const { return int64_t(RecPos) - KeyPos; }
 };
 
-// Reads the head of part 1 or 2 from the bytes of an index file. False when the
-// file is shorter than the head, or the part's widths, count and positions do not
-// describe areas that lie within the file; the head is then filled as far as it
-// was read.
-bool IndexReadHead(const QByteArray& file, int part, IndexHead& head);
+// An index file open for reading in the parts that a search, a browse fill or a
+// check asks for: a bisection over millions of records reads a few small blocks, and
+// no more than a few blocks are kept, whatever the size of the file. Opened by
+// IndexOpen; not shared between threads.
+class IndexReader {
+public:
+    IndexReader() = default;  // no file: every read fails
+    IndexReader(int fd, qint64 size);
+    ~IndexReader();
+    IndexReader(IndexReader&& other) noexcept;
+    IndexReader& operator=(IndexReader&& other) noexcept;
+    IndexReader(const IndexReader&) = delete;
+    IndexReader& operator=(const IndexReader&) = delete;
+
+    bool IsOpen() const { return fd_ >= 0; }
+    // The file's length when it was opened.
+    qint64 size() const { return size_; }
+    // Points out at the len bytes (at most kMaxRead) at position at (from 0); false
+    // when they do not lie within the file or cannot be read. They stay valid until
+    // the next read.
+    bool Bytes(qint64 at, int len, const char*& out) const;
+    static constexpr int kMaxRead = 256;
+    // The bytes read from index files so far in this process (tests).
+    static qint64 BytesRead();
+
+private:
+    static constexpr int kBlockBytes = 4096;
+    static constexpr size_t kBlocks = 16;
+    struct Block {
+        qint64 start = -1;
+        int bytes = 0;
+        std::array<char, kBlockBytes> data;
+    };
+    int fd_ = -1;
+    qint64 size_ = 0;
+    mutable std::unique_ptr<std::array<Block, kBlocks>> blocks_;  // taken at the first read
+    mutable size_t next_ = 0;                                      // the block read next
+    mutable std::array<char, kMaxRead> across_{};                  // bytes across two blocks
+};
+
+// Opens the index file at path for reading; not open when it cannot be read or is
+// not a regular file (a link, a pipe or a device in its place). Its bytes are still
+// untrusted: read them through IndexReadHead and ReadDictIndexRec.
+IndexReader IndexOpen(const QString& path);
+
+// Reads the head of part 1 or 2 from an index file. False when the file is shorter
+// than the head, or the part's widths, count and positions do not describe areas
+// that lie within the file; the head is then filled as far as it was read.
+bool IndexReadHead(const IndexReader& file, int part, IndexHead& head);
 // The same from the first kIdxHeadSize bytes of a file of fileSize bytes.
 bool IndexReadHead(const QByteArray& headBytes, qint64 fileSize, int part, IndexHead& head);
 
@@ -64,26 +110,16 @@ struct IndexRec {
 // Reads record recNr of the part. Record 0 gives an empty key, a record behind the
 // last gives 127 bytes of code 255 (a key behind every key); nothing is read for
 // either. False when the record or its key does not lie within the part's areas.
-bool ReadDictIndexRec(const QByteArray& file, const IndexHead& head, int32_t recNr, IndexRec& rec);
-// The same without copying the key: key points into file (or to the key behind
-// every key).
-bool ReadDictIndexRec(const QByteArray& file, const IndexHead& head, int32_t recNr, const char*& key, int& keyLen,
+bool ReadDictIndexRec(const IndexReader& file, const IndexHead& head, int32_t recNr, IndexRec& rec);
+// The same without copying the key: key points into the reader's bytes (valid until
+// its next read) or to the key behind every key.
+bool ReadDictIndexRec(const IndexReader& file, const IndexHead& head, int32_t recNr, const char*& key, int& keyLen,
                       int32_t& entryNr);
-
-// The bytes of the index file at path, read once and kept while the file stays the
-// same (device, inode, size and change time), so that searches and browse fills
-// over one index do not read it again; "" when it cannot be read or is not a
-// regular file (a link, a pipe or a device in its place). The bytes are
-// still untrusted: read them through IndexReadHead and ReadDictIndexRec.
-// Within two seconds of its last check a kept file is not looked at again; a build
-// of this process forgets the file it replaces at once.
-QByteArray IndexImage(const QString& path);
-void ForgetIndexImage(const QString& path);
 
 // True when every record of the part reads (its key lies within the key area) and
 // the keys stand in the part's order: a search by bisection over it finds what it
 // holds.
-bool IndexPartIntact(const QByteArray& file, const IndexHead& head);
+bool IndexPartIntact(const IndexReader& file, const IndexHead& head);
 
 // Compares two keys in a compare mode (kCompareExact: byte order; kCompareNoCase:
 // the code-page letters folded to lower case first). Build, search and browse

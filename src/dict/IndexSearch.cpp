@@ -26,7 +26,7 @@ int32_t Middle(int32_t low, int32_t high) {
 }  // namespace
 
 QString IndexSearch(const QString& path, int part, const QString& term, bool exact) {
-    const QByteArray file = IndexImage(path);
+    const IndexReader file = IndexOpen(path);
     IndexHead head;
     if (!IndexReadHead(file, part, head)) return {};
     const int16_t mode = GetCmpMode(head.CharSet);
@@ -82,7 +82,7 @@ QString IndexSearch(const QString& path, int part, const QString& term, bool exa
     return Item('~', part, choice, entry, DecodeCp1252(key, keyLen));
 }
 
-bool IndexBrowseStep(const QByteArray& file, const IndexHead& head, int line, int middle, BrowseState& state,
+bool IndexBrowseStep(const IndexReader& file, const IndexHead& head, int line, int middle, BrowseState& state,
                      BrowseLineRec& out) {
     const int dir = line < middle ? -1 : 1;
     IndexRec rec;

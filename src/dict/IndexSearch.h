@@ -37,5 +37,5 @@ struct BrowseState {
 // records of one entry is shown by its first record when going backward. At either
 // end of the part, or on a damaged record, More is cleared and nothing is stored.
 // Returns true when the line was filled.
-bool IndexBrowseStep(const QByteArray& file, const IndexHead& head, int line, int middle, BrowseState& state,
+bool IndexBrowseStep(const IndexReader& file, const IndexHead& head, int line, int middle, BrowseState& state,
                      BrowseLineRec& out);

@@ -2,18 +2,19 @@
 
 #include "platform/Win1252.h"
 #include "platform/fonts/FontCodePages.h"
+#include "platform/fonts/UnicodeCodes.h"
 
 namespace {
 
 // The code (0-255) of c in the character set's code page, or -1.
 int CodeIn(int16_t charset, QChar c) {
     if (c.unicode() < 128) return c.unicode();
-    if (charset == 0) return HasCode1252(c) ? Asc(c) : -1;
-    const int page = CodePageOfCharset(charset);
-    if (page == 0) return -1;
-    const int code = UnicodeToCodePage(page, c.unicode());
+    if (charset != 0 && CodePageOfCharset(charset) == 0) return -1;
+    const UnicodeCodes u = CodesForUnicode(FontSpec{QStringLiteral("Arial"), charset}, QString(c));
+    if (!u.ok() || u.codes.size() != 1) return -1;
     // An unused byte's stand-in is no letter of pasted text.
-    return code >= 0 && IsDefinedByte(page, code) ? code : -1;
+    const int code = Asc(u.codes[0]);
+    return charset == 0 || IsDefinedByte(CodePageOfCharset(charset), code) ? code : -1;
 }
 
 // The character set that holds c: the current one when it can (punctuation and

@@ -3,6 +3,7 @@
 #include "dict/PastedText.h"
 #include "platform/Win1252.h"
 #include "platform/fonts/FontCodePages.h"
+#include "platform/fonts/UnicodeCodes.h"
 
 QString SearchTermCodes(const QString& term, int16_t preferredCharset, int16_t& charset) {
     charset = 0;
@@ -36,6 +37,6 @@ QString BareLetterKey(const QString& key, int16_t charset) {
 }
 
 QString CodesToUnicode(const QString& codes, int16_t charset) {
-    const int page = CodePageOfCharset(charset);
-    return charset == 0 || page == 0 ? codes : CodePageTextToUnicode(codes, page);
+    if (charset == 0 || CodePageOfCharset(charset) == 0) return codes;
+    return UnicodeForCodes(FontSpec{QStringLiteral("Arial"), charset}, codes);
 }

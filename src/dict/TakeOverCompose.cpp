@@ -103,6 +103,7 @@ void MedCopyAdd(TakeText& take, int16_t column, int16_t kind, QString& link, qsi
     MedCopyRec r;
     r.Column = column;
     r.Kind = kind;
+    r.Name = name;
     if (media.NameMode == 1 && name.count(u'\\') == 1) r.KeptName = name;
     const qsizetype dot = name.lastIndexOf(u'.');
     const qsizetype slash = std::max(name.lastIndexOf(u'\\'), name.lastIndexOf(u'/'));
@@ -178,7 +179,8 @@ TakeText EnterVocLinesToVoc(const ChoiceSet& set, const std::vector<bool>& ticks
         if (block == 1) out += QStringLiteral("\r\n </wrd>");
         if (block == 2) out += QStringLiteral("\r\n </phr>");
         take.Text[p] = out;
-        if (!(opt.EnterMedRef && opt.EnterMedFile)) continue;
+        take.CopyMedia = opt.EnterMedFile;
+        if (!opt.EnterMedRef) continue;
         static const char* const kKindTags[4][2] = {
             {"<aud>", "</aud>"}, {"<pic>", "</pic>"}, {"<vid>", "</vid>"}, {"<txt>", "</txt>"}};
         for (qsizetype from = 0;;) {

@@ -14,6 +14,7 @@ struct MedCopyRec {
     QString SourcePath;    // "" when the reference may not be followed
     QString TargetPath;    // set when copied
     QString KeptName;      // the reference as it stays; "" for a generated name
+    QString Name;          // the reference as the dictionary writes it
     QString Ext;
     char16_t Letter = u'a';  // where the reference stands: a to h in part 1, n to u in part 2
 };
@@ -23,6 +24,9 @@ struct MedCopyRec {
 struct TakeText {
     QString Text[2];
     std::vector<MedCopyRec> MedCopies;
+    // The files are copied; else a reference stays only where the learner's file
+    // reaches the file it names from its own media folders.
+    bool CopyMedia = true;
 };
 
 struct TakeOverOptions {
@@ -47,7 +51,9 @@ struct DictMediaSource {
 };
 
 // The entry made of the ticked lines of a vocabulary-file entry (shown: its two
-// stored half texts; ticks[i] the tick of line i of the set).
+// stored half texts; ticks[i] the tick of line i of the set). Its media references
+// wait as placeholders for the write, which copies the files or keeps the
+// references the learner's file reaches.
 TakeText EnterVocLinesToVoc(const ChoiceSet& set, const std::vector<bool>& ticks, const QString shown[2],
                             const TakeOverOptions& opt, const DictMediaSource& media);
 

@@ -131,6 +131,19 @@ EnterToVocResult EnterToVoc(DbDatabase& db, TakeText& take, const EnterToVocCont
                 continue;
             }
             const QString folder = ResolveFileMedFolder(GetOptStr(Opt_MedFolder0 + m.Kind), true);
+            if (!take.CopyMedia) {
+                // Not copied: the reference stays only where the learner's file finds
+                // the file in its own media folder; a lesson would not find it else.
+                const QString own = folder.isEmpty() ? QString() : MediaLinkPath(folder, m.Name);
+                if (!own.isEmpty() && FileExists(own)) {
+                    text.replace(placeholder, m.Name);
+                } else {
+                    ++res.UnreachableMedia;
+                    text.replace(placeholder, QString());
+                    dropped = true;
+                }
+                continue;
+            }
             QString reference;
             bool ok = false;
             if (!m.KeptName.isEmpty()) {
@@ -218,6 +231,5 @@ EnterToVocResult EnterToVoc(DbDatabase& db, TakeText& take, const EnterToVocCont
     }
     SetFiChangeTime(now);
     SetOptLong(Opt_FiEdLastNr, res.Nr);
-    gUser.DictLookups = CapCount(gUser.DictLookups + 1);  // entries taken over from the dictionary
     return res;
 }

@@ -27,6 +27,7 @@ struct EnterToVocResult {
     bool Empty = false;        // one language has no line: nothing to write
     int32_t RefusedMedia = 0;  // references that may not be followed, left out
     int32_t DroppedMedia = 0;  // references left out after a failed copy
+    int32_t UnreachableMedia = 0;  // references not copied that the learner's file cannot reach, left out
 };
 
 // The take is changed in place (placeholders resolved). Raises RunTimeError on a

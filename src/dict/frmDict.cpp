@@ -15,7 +15,6 @@
 #include "dict/DictOptions.h"
 #include "dict/DictResultLine.h"
 #include "dict/SearchTermKey.h"
-#include "dict/StyleTableKeeper.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
 #include "platform/RunTimeError.h"
@@ -113,25 +112,6 @@ QStringList EntryLines(const QString& half) {
     return lines;
 }
 
-// The shown form of a key: keys of the Greek and Hebrew glyph fonts hold the
-// letters of their code page, which the list shows as those letters.
-QString DisplayKey(const QString& key, int charset) {
-    if (charset == 0) return key;
-    return CodesToDisplay(ResolveFace(QStringLiteral("Arial"), charset), key);
-}
-
-// The code page of a part's keys: its own character set; else, for the part in the
-// folder's language, that of the glyph font the folder uses. The other language's
-// keys are Western: a German "ü" is no Greek letter.
-int KeyCharset(int16_t partCharset, const QString& folder, bool folderLanguage) {
-    if (partCharset != 0) return partCharset;
-    if (!folderLanguage) return 0;
-    const QString font = DefaultFolderFont(folder, 0).Font.toLower();
-    if (font == "bwgrkl") return 161;
-    if (font == "bwhebb") return 177;
-    return 0;
-}
-
 }  // namespace
 
 frmDict& frmDict::Default() {
@@ -208,18 +188,6 @@ frmDict::frmDict(QWidget* parent) : QWidget(parent) {
     for (const CharsetRow& c : gCharsets)
         if (!c.Name.isEmpty()) cboCharset->addItem(c.Name, int(c.Number));
     if (cboCharset->count() == 0) cboCharset->addItem("Western", 0);
-    int y = 10;
-    for (QWidget* w : {static_cast<QWidget*>(chkCapitals), static_cast<QWidget*>(chkApprox),
-                       static_cast<QWidget*>(chkMedSymbol)}) {
-        w->setGeometry(8, y, 330, 22);
-        y += 26;
-    }
-    lblSize->setGeometry(8, y + 2, 110, 20);
-    cboRTFFontSize->setGeometry(120, y, 70, 24);
-    y += 34;
-    chkRtfSearch->setGeometry(8, y, 330, 22);
-    cboFontName->setGeometry(24, y + 26, 140, 24);
-    cboCharset->setGeometry(170, y + 26, 120, 24);
     tabDict->addTab(pageOpt, LocText(QStringLiteral("Optionen")));
     TakeOverInit();
 
@@ -241,11 +209,6 @@ frmDict::frmDict(QWidget* parent) : QWidget(parent) {
     lblIndexFile = Label(f3dIndex, "lblIndexFile", QString());
     lblStatus = Label(f3dIndex, "lblStatus", QString());
     cmdIndexStop = Button(f3dIndex, "cmdIndexStop", QStringLiteral("Stop"));
-    lblIndexInfo->setGeometry(10, 8, 300, 20);
-    lblIndexFile->setGeometry(10, 30, 300, 20);
-    lblStatus->setGeometry(10, 54, 120, 20);
-    cmdIndexStop->setGeometry(210, 52, 90, 26);
-    f3dIndex->resize(320, 88);
     f3dIndex->hide();
     lblMsg = Label(this, "lblMsg", QString());
     // The info symbol in the top right corner opens the window's short information.
@@ -296,153 +259,8 @@ frmDict::frmDict(QWidget* parent) : QWidget(parent) {
     connect(cboFontName, &QComboBox::currentTextChanged, this, fontChanged);
     connect(cboCharset, &QComboBox::currentIndexChanged, this, fontChanged);
     TextSourceSetup();
-    MovePanels();
-}
-
-void frmDict::MovePanels() {
-    const int w = width(), h = height();
-    // The left column is wide enough for every tab of the tab control, and leaves
-    // the entry column at least 300 pixels.
-    int tabsNeed = 12;
-    for (int i = 0; i < tabDict->count(); ++i)
-        tabsNeed += tabDict->tabBar()->fontMetrics().horizontalAdvance(tabDict->tabText(i).remove(QLatin1Char('&'))) + 28;
-    const int left = std::max(220, std::min(std::max(w * 2 / 5, tabsNeed), w - 300));
-    lblFolder->setGeometry(8, 8, 100, 22);
-    cboFolder->setGeometry(110, 6, left - 118, 26);
-    // The search label has a row of its own: with the field in the folder's font it
-    // names both languages.
-    lblSearch->setGeometry(8, 36, left - 12, 20);
-    cboSearch->setGeometry(8, 56, left - 12, 26);
-    cmdSearch->setGeometry(8, 88, 100, 28);
-    cmdOK->setGeometry(w - 110, h - 36, 100, 28);
-    tabDict->setGeometry(4, 122, left - 4, h - 166);
-    const QRect page = tabDict->widget(1)->rect();
-    lstDict->setGeometry(4, 4, std::max(60, page.width() - 8), std::max(40, page.height() - 42));
-    cmdUp->setGeometry(4, page.height() - 34, 100, 28);
-    cmdDown->setGeometry(110, page.height() - 34, 100, 28);
-    const int x = left + 8, rw = w - x - 8;
-    const int browseW = std::min(180, rw / 3);
-    const int entryW = rw - browseW - 8;
-    // The special characters have a row of their own below the search field, as
-    // wide as the window, so that every character of the language can be reached;
-    // the entry column then starts below it.
-    const bool bar = picSpecialChar && !picSpecialChar->isHidden();
-    const int head = bar ? 120 : 8;
-    lblEntry->setGeometry(x, head, entryW, 22);
-    // The column below the label is shared by weight: entry 4, abbreviations 1,
-    // text source 5; each panel keeps at least 8 pixels.
-    const int gap = 8, top = head + 24, bottom = h - 48;
-    const bool two = !rtfText[2]->isHidden();
-    const bool abbrev = chkAbbrev && chkAbbrev->isChecked();
-    const bool source = chkTextSource && chkTextSource->isChecked();
-    // The take-over list weighs 3; without it its check box (or the hint) keeps one row.
-    const bool take = TakeOver && TakeOver->ListWanted();
-    const int takeRow = TakeOver && !take ? 28 : 0;
-    const int n = 1 + (abbrev ? 1 : 0) + (source ? 1 : 0) + (take ? 1 : 0) + (takeRow ? 1 : 0);
-    const int weights = 4 + (abbrev ? 1 : 0) + (source ? 5 : 0) + (take ? 3 : 0);
-    // The text source's label and four buttons share a row; when they do not fit,
-    // the label stands above the buttons, and when the buttons do not fit in one
-    // row with their captions whole, they take two rows of two.
-    int need = 60;
-    std::vector<QPushButton*> sourceButtons;
-    if (rtfText[3]) sourceButtons = {cmdTextClear, cmdClipText, cmdClipRTF};
-    if (rtfText[3] && TakeOver) sourceButtons.insert(sourceButtons.end(), {TakeOver->cmdEnterToVocAll, TakeOver->cmdEnterToVocAllCancel});
-    for (QPushButton* b : sourceButtons)
-        need = std::max(need, b->fontMetrics().horizontalAdvance(QString(b->text()).remove('&')) + 12);
-    const bool oneRow = entryW >= 84 + 4 * (std::max(need, 84) + 4);
-    const bool fourInRow = oneRow || entryW >= 4 * (need + 4);
-    const int sourceHead = (oneRow ? 0 : 24) + (fourInRow ? 0 : 30) + 26 + 7;
-    // The entry keeps a line in each of its boxes, the take-over list two lines and
-    // the text source two below its buttons; the other panels share the rest by
-    // weight.
-    const int line = std::max(20, rtfText[1]->fontMetrics().lineSpacing());
-    const int entryMin = two ? 2 * (line + 8) + gap : line + 8;
-    const int takeMin = take ? TakeOver->MinHeight(entryW) : 0;
-    const int sourceMin = source ? sourceHead + 2 * line + 2 * rtfText[3]->frameWidth() + 4 : 0;
-    const int avail = bottom - top - takeRow - (n - 1) * gap;
-    int shared = weights, reserved = 0;
-    bool entryFixed = false, takeFixed = false, sourceFixed = false;
-    const auto shareUnit = [&] { return std::max(8, int(std::lround(double(avail - reserved) / std::max(1, shared)))); };
-    const auto fix = [&](bool wanted, bool& fixed, int weight, int minimum) {
-        if (!wanted || fixed || weight * shareUnit() >= minimum) return;
-        fixed = true;
-        reserved += minimum;
-        shared -= weight;
-    };
-    for (int pass = 0; pass < 3; ++pass) {
-        fix(true, entryFixed, 4, entryMin);
-        fix(take, takeFixed, 3, takeMin);
-        fix(source, sourceFixed, 5, sourceMin);
-    }
-    const int unit = shareUnit();
-    const int entryH = std::max(4 * unit, entryMin);
-    const int takeH = take ? std::max(3 * unit, takeMin) : takeRow;
-    const int sourceH = std::max(5 * unit, sourceMin);
-    int y = top;
-    if (two) {
-        const int half = std::max(8, int(std::lround((double(entryH) - gap) / 2)));
-        rtfText[1]->setGeometry(x, y, entryW, half);
-        rtfText[2]->setGeometry(x, y + half + gap, entryW, half);
-    } else {
-        rtfText[1]->setGeometry(x, y, entryW, entryH);
-    }
-    y += entryH + gap;
-    if (TakeOver) {
-        TakeOver->Place(QRect(x, y, entryW, takeH));
-        y += takeH + gap;
-    }
-    if (rtfAbbrev) {
-        rtfAbbrev->setGeometry(x, y, entryW, unit);
-        rtfAbbrev->setVisible(abbrev);
-        if (abbrev) y += unit + gap;
-    }
-    if (rtfText[3]) {
-        const int bx0 = oneRow ? x + 84 : x;
-        lblTextSource->setGeometry(x, y + 4, 80, 20);
-        const int rowY = oneRow ? y : y + 24;
-        const int perRow = fourInRow ? 4 : 2;
-        const int bw = fourInRow ? std::clamp((entryW - (bx0 - x)) / 4 - 4, need, 84)
-                                 : std::max(need, (entryW - 4) / 2);
-        const auto place = [&](QPushButton* b, int i) {
-            b->setGeometry(bx0 + (i % perRow) * (bw + 4), rowY + (i / perRow) * 30, bw, 26);
-        };
-        int index = 0;
-        for (QPushButton* b : {cmdTextClear, cmdClipText, cmdClipRTF}) place(b, index++);
-        const int lastRowY = rowY + (fourInRow ? 0 : 30);
-        if (TakeOver) {
-            place(TakeOver->cmdEnterToVocAll, index);
-            place(TakeOver->cmdEnterToVocAllCancel, index);
-            const bool allowed = source && !gOpenFile.Name.isEmpty();
-            TakeOver->cmdEnterToVocAll->setVisible(allowed && !TakeAllRunning);
-            TakeOver->cmdEnterToVocAllCancel->setVisible(allowed && TakeAllRunning);
-        }
-        const int bh = lastRowY - y + 26 + 7;
-        rtfText[3]->setGeometry(x, y + bh, entryW, std::max(sourceH - bh, 8));
-        for (QWidget* wdg : {static_cast<QWidget*>(lblTextSource), static_cast<QWidget*>(cmdTextClear),
-                             static_cast<QWidget*>(cmdClipText), static_cast<QWidget*>(cmdClipRTF),
-                             static_cast<QWidget*>(rtfText[3])})
-            wdg->setVisible(source);
-    }
-    PlaceHintImg(this, imgHint);
-    lblScroll->setGeometry(x + entryW + 8, head, std::max(8, std::min(browseW, (imgHint ? imgHint->x() : w) - 4 - (x + entryW + 8))), 22);
-    lstScroll->setGeometry(x + entryW + 8, top, browseW, bottom - top);
-    if (picSpecialChar) {
-        const QRect place(114, 90, std::max(8, w - 122), 24);
-        if (picSpecialChar->geometry() != place) {
-            picSpecialChar->setGeometry(place);
-            // The bar is drawn for its width.
-            if (bar) SpecialCharsDraw();
-        }
-    }
-    if (rtfSearch) MoveSearchElements();
-    lblMsg->setGeometry(8, h - 34, w - 130, 24);
-    f3dIndex->move((w - f3dIndex->width()) / 2, (h - f3dIndex->height()) / 2);
-}
-
-void frmDict::resizeEvent(QResizeEvent* e) {
-    QWidget::resizeEvent(e);
-    MovePanels();
-    RefillBrowseListForSize();
+    BuildLayout();
+    UpdatePanels();
 }
 
 void frmDict::showEvent(QShowEvent* e) {
@@ -464,6 +282,10 @@ void frmDict::closeEvent(QCloseEvent* e) {
 }
 
 bool frmDict::eventFilter(QObject* watched, QEvent* e) {
+    // The special characters are drawn for the bar's width, and the browse list
+    // holds the rows that fit.
+    if (watched == picSpecialChar && e->type() == QEvent::Resize && !picSpecialChar->isHidden()) SpecialCharsDraw();
+    if (watched == lstScroll && e->type() == QEvent::Resize) RefillBrowseListForSize();
     if (watched == lstResult->viewport() && e->type() == QEvent::MouseButtonPress) RowBeforePress = lstResult->currentRow();
     if (watched == imgHint && e->type() == QEvent::MouseButtonRelease) {
         gSkipActivate = true;
@@ -596,7 +418,7 @@ void frmDict::LoadDictList() {
     AbbrevSource.clear();
     // The suggestions belonged to the entry just emptied.
     if (TakeOver) TakeOver->Clear();
-    MovePanels();
+    UpdatePanels();
     CurLangFolder = cboFolder->currentIndex() > 0 ? cboFolder->currentText() : QString();
 
     const QStringList savedSel = ReadFolderRecord(GetOptStr(Opt_DictSelection), CurLangFolder);
@@ -629,7 +451,7 @@ void frmDict::LoadDictList() {
     lstDict->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
     if (tabDict->currentIndex() == 0 || selectedCount == 0) tabDict->setCurrentIndex(1);
     SpecialCharsDraw();
-    MovePanels();
+    UpdatePanels();
     if (RtfSearchOn()) RtfSearchSetStyle();
     if (RtfSearchOn() && SearchInRtf) rtfSearch->setFocus();
     else cboSearch->setFocus();
@@ -709,6 +531,8 @@ DbDatabase& frmDict::DictDb() { return DictOwnFile ? gVocDb : DictVocDb; }
 
 void frmDict::IndexCreatePre() {
     Indexing = true;
+    f3dIndex->adjustSize();
+    f3dIndex->move((width() - f3dIndex->width()) / 2, (height() - f3dIndex->height()) / 2);
     f3dIndex->show();
     f3dIndex->raise();
     for (QWidget* w : {static_cast<QWidget*>(cmdOK), static_cast<QWidget*>(cmdSearch),
@@ -825,113 +649,52 @@ void frmDict::cmdSearch_Click() {
     PendingResultRow = -1;
     // While all words are taken over, the status line shows the run's progress.
     if (!TakeAllRunning) lblMsg->clear();
-    const bool exact = chkCapitals->isChecked();
-    // A term of the plain field with Greek, Hebrew or other letters Western lacks is
-    // searched by the codes of their code page, as keys hold them.
-    const int16_t folderCharset = FolderLangIndex > 0 ? gLangInfo[size_t(FolderLangIndex)].Charset : 0;
-    int16_t termCharset = 0;
-    const QString termCodes = SearchInRtf ? term : SearchTermCodes(term, folderCharset, termCharset);
-    // Letters of the folder's own code page in the plain field make a term of the
-    // folder's language.
-    TermOfFolderScript = !SearchInRtf && termCharset != 0 && termCharset == folderCharset;
-    QString damageMsg;  // an index that could not be read: said in the status line
-    try {
-        for (int i = 0; i < lstDict->count(); ++i) {
-            QListWidgetItem* item = lstDict->item(i);
-            if (!item->isSelected()) continue;
-            const QString listName = item->text().mid(1);
-            if (item->text().startsWith(QLatin1Char(' '))) {
-                SearchDictionary(listName, term, exact);
-                continue;
-            }
-            if (!item->text().startsWith(kNbsp)) continue;
-            const QString path = VocPathOf(listName);
-            IndexInfo info;
-            const QString idx = CheckVocIndex(listName, path, info);
-            if (idx.isEmpty()) {
-                item->setSelected(false);
-                continue;
-            }
-            const int only = SearchPartFilter(info.LangName1, info.LangName2, false);
-            for (int part = 1; part <= 2; ++part) {
-                if (only > 0 && part != only) continue;
-                // The term as a key, made as the index makes its keys; a term from the
-                // field in the folder's font is a key already.
-                int16_t cs = part == 1 ? info.CharSet1 : info.CharSet2, restart = 0;
-                // The keys to try in turn. Code-page letters are their own key first:
-                // keys keep a run tagged with its code page as it is. Then the key
-                // of the same codes as untagged text of the part, then, for a word
-                // with accents or vowel points as it stands in a text, its bare
-                // letters, as the keys of the glyph fonts hold them.
-                QStringList keys;
-                if (SearchInRtf || termCharset != 0) keys << termCodes;
-                if (!SearchInRtf) {
-                    QString key = MakeKeyText("<ent><wrd><lin>" + termCodes + "</lin></wrd></ent>", part, cs, restart);
-                    keys << (key == "----------" ? term : key);
-                }
-                keys << BareLetterKey(keys.front(), SearchInRtf ? cs : termCharset);
-                keys.removeDuplicates();
-                bool damaged = false;
-                const QStringList items = SearchVocKeys(idx, part, keys, exact, damaged);
-                if (damaged) {
-                    // The next search checks the index again and builds it anew.
-                    IndexCheckCache.remove(VocCacheKey(listName));
-                    damageMsg = FormatMsg(
-                        LocText(QStringLiteral("Der Index zu ~1 ist beschädigt und wird bei der nächsten Suche neu erstellt.")),
-                        {listName});
-                    break;
-                }
-                for (const QString& it : items) {
-                    const QStringList f = it.mid(1).split('/');
-                    if (f.size() < 4) continue;
-                    DictResultRec r;
-                    r.Exact = it.startsWith('=');
-                    if (!r.Exact && (!chkApprox->isChecked() || f[1].toInt() == 0)) continue;
-                    r.Part = part;
-                    r.RecNr = f[1].toInt();
-                    r.EntryNr = f[2].toInt();
-                    r.Display = listName;
-                    r.Path = path;
-                    r.IdxPath = idx;
-                    r.Lang1 = part == 1 ? info.LangName1 : info.LangName2;
-                    r.Lang2 = part == 1 ? info.LangName2 : info.LangName1;
-                    r.SoundFolder = IdxMediaFolders[0];
-                    r.Private = listName.startsWith(kPrivateMark);
-                    r.PartCharset[0] = info.CharSet1;
-                    r.PartCharset[1] = info.CharSet2;
-                    r.PartShowCharset[0] = KeyCharset(info.CharSet1, CurLangFolder, IsFolderLanguage(info.LangName1));
-                    r.PartShowCharset[1] = KeyCharset(info.CharSet2, CurLangFolder, IsFolderLanguage(info.LangName2));
-                    r.KeyCharset = r.PartShowCharset[part - 1];
-                    const QString keyText = DisplayKey(f.mid(3).join('/'), r.KeyCharset);
-                    r.ListText = (r.Exact ? "" : "-----  ") + keyText;
-                    AddResultEntry(r);
-                }
-            }
+    DictSearchTerm t;
+    t.Text = term;
+    t.FromFolderField = SearchInRtf;
+    t.CaseSensitive = chkCapitals->isChecked();
+    t.Approx = chkApprox->isChecked();
+    t.TwoFields = RtfSearchOn() && SearchFieldText() != rtfSearch->toPlainText();
+    std::vector<DictSearchSource> sources;
+    std::vector<QListWidgetItem*> sourceItems;
+    for (int i = 0; i < lstDict->count(); ++i) {
+        QListWidgetItem* item = lstDict->item(i);
+        if (!item->isSelected()) continue;
+        DictSearchSource src;
+        src.ListName = item->text().mid(1);
+        src.Dictionary = item->text().startsWith(QLatin1Char(' '));
+        if (!src.Dictionary && !item->text().startsWith(kNbsp)) continue;
+        if (!src.Dictionary) {
+            src.Path = VocPathOf(src.ListName);
+            src.Private = src.ListName.startsWith(kPrivateMark);
         }
-    } catch (const std::exception& e) {
-        // The search ends; what was found is dropped and the status line says why.
+        sources.push_back(src);
+        sourceItems.push_back(item);
+    }
+    const DictSearch::Outcome found = Searcher().Run(t, sources);
+    TermOfFolderScript = found.TermOfFolderScript;
+    // A file whose index cannot be used now is searched no more.
+    for (const size_t i : found.Unsearchable) sourceItems[i]->setSelected(false);
+    if (!found.Error.isEmpty()) {
         lstResult->clear();
         DictResults.clear();
         ResultListPending = false;
-        lblMsg->setText(LocText(QStringLiteral("Fehler bei der Suche: ")) + QString::fromLocal8Bit(e.what()));
+        lblMsg->setText(found.Error);
         return;
     }
+    for (const DictResultRec& r : found.Results) AddResultEntry(r);
     gUser.DictSearches = CapCount(gUser.DictSearches + 1);
     tabDict->setCurrentIndex(0);
-    if (!damageMsg.isEmpty()) lblMsg->setText(damageMsg);
-    // The first exact hit is chosen and shown; approximations are only listed.
-    int first = -1;
-    for (size_t i = 0; i < DictResults.size(); ++i)
-        if (DictResults[i].Exact) {
-            first = int(i);
-            break;
-        }
+    if (!found.DamageMsg.isEmpty()) lblMsg->setText(found.DamageMsg);
+    const int first = found.FirstExact;
     if (first < 0) {
-        if (!TakeAllRunning && damageMsg.isEmpty())
+        if (!TakeAllRunning && found.DamageMsg.isEmpty()) {
             // A term of the field in the folder's font is held in the codes of the
             // folder's code page: the learner reads it in its letters.
+            const int16_t folderCharset = FolderLangIndex > 0 ? gLangInfo[size_t(FolderLangIndex)].Charset : 0;
             lblMsg->setText(FormatMsg(LocText(QStringLiteral("\"~1\" wurde nicht gefunden.")),
                                       {SearchInRtf && folderCharset != 0 ? CodesToUnicode(term, folderCharset) : term}));
+        }
         if (!ResultListPending) {
             lstResult->setCurrentRow(-1);
             FocusSearchField();
@@ -947,6 +710,15 @@ void frmDict::cmdSearch_Click() {
     FocusSearchField();
 }
 
+DictSearch frmDict::Searcher() {
+    DictSearch s;
+    s.LangFolder = CurLangFolder;
+    s.FolderLangIndex = FolderLangIndex;
+    s.VocIndex = [this](const DictSearchSource& src, IndexInfo& info) { return CheckVocIndex(src.ListName, src.Path, info); };
+    s.IndexDamaged = [this](const DictSearchSource& src) { IndexCheckCache.remove(VocCacheKey(src.ListName)); };
+    return s;
+}
+
 void frmDict::FocusSearchField() {
     if (TakeAllRunning) return;
     if (RtfSearchOn() && SearchInRtf) {
@@ -956,32 +728,6 @@ void frmDict::FocusSearchField() {
         cboSearch->setFocus();
         cboSearch->lineEdit()->selectAll();
     }
-}
-
-QStringList frmDict::SearchVocKeys(const QString& idx, int part, const QStringList& keys, bool exact,
-                                   bool& damaged) const {
-    QStringList first;
-    for (qsizetype i = 0; i < keys.size(); ++i) {
-        const QString key = exact ? keys[i] : keys[i].toLower();
-        const QString found = IndexSearch(idx, part, key, exact);
-        // A readable index always gives a hit or its nearest key.
-        if (found.isEmpty()) {
-            damaged = true;
-            return {};
-        }
-        const QStringList items = found.split(QChar(0), Qt::SkipEmptyParts);
-        for (const QString& it : items)
-            if (it.startsWith('=')) return items;
-        if (i == 0) first = items;
-    }
-    // No key has an exact hit: the neighbours of the first.
-    return first;
-}
-
-bool frmDict::IsFolderLanguage(const QString& lang) const {
-    if (lang.isEmpty()) return false;
-    if (lang.compare(CurLangFolder, Qt::CaseInsensitive) == 0) return true;
-    return FolderLangIndex > 0 && gLangInfo[size_t(FolderLangIndex)].Names.contains("/" + lang.toLower() + "/");
 }
 
 int frmDict::CurrentResultRow() const { return ResultListPending ? PendingResultRow : lstResult->currentRow(); }
@@ -996,36 +742,6 @@ void frmDict::ShowResultList() {
     // suggestions anew.
     const QSignalBlocker quiet(lstResult);
     lstResult->setCurrentRow(PendingResultRow);
-}
-
-void frmDict::SearchDictionary(const QString& title, const QString& term, bool caseSensitive) {
-    // Two catalogue entries of one title: the first one counts.
-    for (int32_t i = 1; i <= gDictCatCount; ++i) {
-        const DictCatRec& c = gDictCat[size_t(i)];
-        if (c.Title.compare(title, Qt::CaseInsensitive) != 0) continue;
-        if (SearchPartFilter(c.Lang1, c.Lang2, true) < 0) return;
-        bool found = false;
-        QString listText, entryText;
-        int32_t position = 0;
-        SearchDictFile(gDicPath, c.FileName, QString(), c.Kind, true, term, caseSensitive, found, 0, listText,
-                       entryText, position);
-        if (listText.isEmpty() || (!found && !chkApprox->isChecked())) return;
-        DictResultRec r;
-        r.Exact = found;
-        r.Kind = c.Kind;
-        r.ListText = listText;
-        r.Display = title;
-        r.Path = gDicPath + c.FileName;
-        r.FileName = c.FileName;
-        r.AbbrevFile = c.AbbrevFile;
-        r.EntryText = entryText;
-        r.Position = position;
-        r.Lang1 = c.Lang1;
-        r.Lang2 = c.Lang2;
-        r.Part = 0;
-        AddResultEntry(r);
-        return;
-    }
 }
 
 void frmDict::AddResultEntry(const DictResultRec& r) {
@@ -1101,7 +817,7 @@ void frmDict::ShowDictEntry(const DictResultRec& r, const QString& entryText, bo
     rtfText[1]->show();
     lblScroll->show();
     lstScroll->show();
-    MovePanels();
+    UpdatePanels();
     QStringList sizes;
     for (int i = 0; i < cboRTFFontSize->count(); ++i) sizes << cboRTFFontSize->itemText(i);
     ShowEntryRtf(*rtfText[1], Shown, entryText, r.Kind, EntryFontSizes(sizes, cboRTFFontSize->currentIndex()));
@@ -1145,7 +861,7 @@ void frmDict::ShowVocRecord(const DictResultRec& r) {
     rtfText[2]->show();
     lblScroll->show();
     lstScroll->show();
-    MovePanels();
+    UpdatePanels();
     lblEntry->setText(r.Display + " " + FormatMsg(LocText(QStringLiteral("(Nr. ~1):§di1020§")), {QString::number(r.EntryNr)}));
     if (!OpenDictVoc(r.Path)) return;
     const QStringList cols = DictDb().FieldNames(kVocTable);
@@ -1179,11 +895,11 @@ void frmDict::ShowVocRecord(const DictResultRec& r) {
         }
         return;
     }
-    // The entry is drawn in the styles of its own file.
-    StyleTableKeeper keep;
-    LoadStylesFromDB(DictDb(), r.Path);
-    // The suggestions are read in the same styles.
-    ChoicesOfVocEntry(r, halves);
+    // The entry is drawn in the styles of its own file, which the suggestions are
+    // read in too; the program's table stays the learner's.
+    auto styles = std::make_shared<StyleTable>();
+    LoadStylesFromDB(DictDb(), r.Path, *styles);
+    ChoicesOfVocEntry(r, halves, styles);
     const int sizeIdx = cboRTFFontSize->currentIndex();
     const int16_t steps = int16_t(sizeIdx < 0 ? 0 : sizeIdx - 4);
     for (int box = 1; box <= 2; ++box) {
@@ -1198,7 +914,7 @@ void frmDict::ShowVocRecord(const DictResultRec& r) {
             QString extra;
             if (line.endsWith(QLatin1String("</add>"))) extra = line.mid(line.lastIndexOf(QLatin1String("<add>")));
             bool closeItems = true;
-            ShowVocLine(box, RemoveAddTags(line), steps, first ? -1 : 0, closeItems);
+            ShowVocLine(box, RemoveAddTags(line), steps, first ? -1 : 0, closeItems, *styles);
             int item = 0;
             for (qsizetype at = extra.indexOf(QLatin1String("<inf>")); at >= 0;
                  at = extra.indexOf(QLatin1String("<inf>"), at + 5)) {
@@ -1206,7 +922,7 @@ void frmDict::ShowVocRecord(const DictResultRec& r) {
                 if (end < 0) break;
                 const QString info = extra.mid(at + 5, end - at - 5);
                 if (info.isEmpty()) continue;
-                ShowVocLine(box, info, steps, ++item, closeItems);
+                ShowVocLine(box, info, steps, ++item, closeItems, *styles);
             }
             if (closeItems && item > 0) {
                 rtf->setSelStart(int32_t(rtf->Text().size()));
@@ -1219,7 +935,7 @@ void frmDict::ShowVocRecord(const DictResultRec& r) {
     }
 }
 
-void frmDict::ShowVocLine(int box, QString text, int16_t steps, int item, bool& closeItems) {
+void frmDict::ShowVocLine(int box, QString text, int16_t steps, int item, bool& closeItems, const StyleTable& styles) {
     RichTextBox* rtf = rtfText[box];
     CloseMediaRanges(box);
     QString sep;
@@ -1242,7 +958,7 @@ void frmDict::ShowVocLine(int box, QString text, int16_t steps, int item, bool& 
     if (!sep.isEmpty()) rtf->setSelText(sep);
     AddMediaMarks(box, text);
     QString shownSep;
-    const QString doc = MarkupToRtf(RemoveMedParts(text), 0, steps, true, box, true, shownSep);
+    const QString doc = MarkupToRtf(RemoveMedParts(text), 0, steps, true, box, true, shownSep, styles);
     rtf->setSelStart(int32_t(rtf->Text().size()));
     rtf->setSelRTF(doc);
 }
@@ -1250,7 +966,7 @@ void frmDict::ShowVocLine(int box, QString text, int16_t steps, int item, bool& 
 void frmDict::FillBrowseList(const DictResultRec& r) {
     lstScroll->clear();
     BrowseLines.clear();
-    const QByteArray file = IndexImage(r.IdxPath);
+    const IndexReader file = IndexOpen(r.IdxPath);
     IndexHead head;
     if (!IndexReadHead(file, r.Part, head)) return;
     const int rows = VocBrowseRowCount();
@@ -1271,7 +987,7 @@ void frmDict::FillBrowseList(const DictResultRec& r) {
     for (int line = 1; line <= rows; ++line) {
         if (!filled[size_t(line)]) continue;
         BrowseLines.push_back(lines[size_t(line)]);
-        lstScroll->addItem(DisplayKey(lines[size_t(line)].Display, r.KeyCharset));
+        lstScroll->addItem(DictDisplayKey(lines[size_t(line)].Display, r.KeyCharset));
         if (line == middle) lstScroll->setCurrentRow(lstScroll->count() - 1);
     }
 }

@@ -5,6 +5,7 @@
 // browse list of the neighbouring headwords. Vocabulary files are searched through
 // their index, which is built (with progress and a Stop button) when missing.
 #include "dict/DictBrowse.h"
+#include "dict/DictSearch.h"
 #include "dict/DictTakeOverPanel.h"
 #include "dict/EntryRtf.h"
 #include "dict/IndexBuild.h"
@@ -13,6 +14,7 @@
 #include "platform/db/DbDatabase.h"
 
 #include <QHash>
+#include <memory>
 #include <array>
 #include <QWidget>
 #include <vector>
@@ -20,6 +22,9 @@
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QGridLayout;
+class QHBoxLayout;
+class QVBoxLayout;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -66,30 +71,7 @@ public:
     QLabel* imgHint = nullptr;  // opens the short information
     DictTakeOverPanel* TakeOver = nullptr;  // suggestions and take-over (frmDictTakeOver.cpp)
 
-    // The result of one hit.
-    struct DictResultRec {
-        bool Exact = false;
-        int16_t Kind = 2;  // 0 SGML, 1 LFG dictionary, 2 vocabulary file
-        QString ListText;
-        QString Display;   // the source's list name
-        QString Path;      // the vocabulary file, or the dictionary file
-        QString FileName;  // the dictionary file's name in Data/Dic/
-        QString AbbrevFile;
-        QString EntryText;  // a dictionary hit's prepared entry
-        int32_t Position = 0;  // a dictionary hit's file position
-        QString IdxPath;
-        QString Lang1, Lang2;
-        int Part = 1;
-        int32_t RecNr = 0;
-        int32_t EntryNr = 0;
-        int KeyCharset = 0;  // the code page the keys are shown in
-        // A vocabulary file's parts 1 and 2: the code page its index makes their keys
-        // with, and the one they are shown in.
-        int16_t PartCharset[2] = {0, 0};
-        int PartShowCharset[2] = {0, 0};
-        QString SoundFolder;  // the vocabulary file's sound folder setting
-        bool Private = false;
-    };
+    using DictResultRec = ::DictResultRec;
     const std::vector<DictResultRec>& Results() const { return DictResults; }
     QString CurLangFolder;
 
@@ -107,11 +89,13 @@ public:
     QString CheckVocIndex(const QString& listName, const QString& path, IndexInfo& info);
     void IndexCreatePre();
     void IndexCreatePost();
-    void MovePanels();
-    // True when a file's language name is the language of the current folder.
-    bool IsFolderLanguage(const QString& lang) const;
+    // Shows the panels the options and the entry shown ask for and lays the window
+    // out again.
+    void UpdatePanels();
     // The take-over (frmDictTakeOver.cpp): the suggestions of an entry just shown.
-    void ChoicesOfVocEntry(const DictResultRec& r, const QString halves[2]);
+    // styles: the file's style table (none: the program's).
+    void ChoicesOfVocEntry(const DictResultRec& r, const QString halves[2],
+                           std::shared_ptr<const StyleTable> styles = nullptr);
     void ChoicesOfDictEntry(int kind, const QString& entryText, const QString& fileName, const QString& lang1,
                             const QString& lang2);
 
@@ -212,13 +196,19 @@ private:
     void CloseMediaRanges(int side);
     void SpecialCharsDraw();
     void FolderLanguageSet();
-    void MoveSearchElements();
+    void ShowSearchFields();
+    void BuildLayout();
+    // The text source's caption and buttons: in one row where their captions fit
+    // whole, else the caption above the buttons, else the buttons in two rows. True
+    // when the arrangement changed.
+    bool ArrangeSourceButtons();
+    // The entry column starts below the row of special characters while it is
+    // shown, else at the top beside the folder box.
+    void PlaceEntryColumn(bool belowBar);
     void RtfSearchSetStyle();
     QString SearchTermFromRtf();
     // Puts a looked-up word into the rich-text search field.
     void SetRtfSearchWord(const QString& word, int16_t charset);
-    // -1: the source is left out; 0: both parts; 1 or 2: that part only.
-    int SearchPartFilter(const QString& lang1, const QString& lang2, bool isDictionary) const;
     void FillFolders();
     bool OpenDictVoc(const QString& path);
     void CloseDictVoc();
@@ -230,10 +220,9 @@ private:
     void FillBrowseList(const DictResultRec& r);
     // Appends one line (item 0, or -1 for the first line) or one extra-information
     // item (from 1) of a vocabulary entry to entry box 1 or 2, with its media marks.
-    void ShowVocLine(int box, QString text, int16_t steps, int item, bool& closeItems);
+    void ShowVocLine(int box, QString text, int16_t steps, int item, bool& closeItems, const StyleTable& styles);
     void AddResultEntry(const DictResultRec& r);
     void LoadVocAbbrev(const QString& path);
-    void SearchDictionary(const QString& title, const QString& term, bool caseSensitive);
     // With choices false the suggestions made for the entry already stay.
     void ShowDictEntry(const DictResultRec& r, const QString& entryText, bool choices = true);
     void FillDictBrowseList(const DictResultRec& r, int32_t position);
@@ -243,11 +232,8 @@ private:
     void ListDictionaries(const QStringList& savedSel, QStringList& present, QStringList& toSelect,
                           int& selectedCount);
     void SearchHistoryAdd(const QString& term);
-    // The index items of the first of the keys with an exact hit in one part of a
-    // vocabulary file; without one, the neighbours of the first key.
-    // damaged is set when the index cannot be read there.
-    QStringList SearchVocKeys(const QString& idx, int part, const QStringList& keys, bool exact,
-                              bool& damaged) const;
+    // The search with the window's folder and its index checks.
+    DictSearch Searcher();
     // The key of a vocabulary file's record in IndexCheckCache.
     QString VocCacheKey(const QString& listName) const;
     void TakeOverInit();
@@ -280,4 +266,16 @@ private:
     QStringList NoRebuildList;
     bool FolderLoading = false;
     bool Indexing = false;
+    // The layout: the left column and the entry column in a grid, the entry
+    // column's panels sharing its height by weight. Every control stays a child
+    // of the window itself.
+    QGridLayout* Grid = nullptr;
+    QHBoxLayout* EntryPane = nullptr;    // the entry column and the browse list
+    QHBoxLayout* SearchRow = nullptr;    // the search button and the special characters
+    QVBoxLayout* EntryColumn = nullptr;
+    QHBoxLayout* BrowseHead = nullptr;   // the browse list's caption (and the info symbol)
+    QVBoxLayout* SourceLayout = nullptr; // the text source's buttons and box
+    QGridLayout* SourceButtons = nullptr;
+    int SourceArrangement = -1;          // 0 one row, 1 caption above one row, 2 two rows
+    bool EntryBelowBar = false;
 };

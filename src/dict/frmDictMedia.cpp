@@ -36,8 +36,6 @@ void frmDict::MediaSetup() {
     cboMedPlay->setObjectName("cboMedPlay");
     cboMedPlay->addItems(LocText(QStringLiteral("Sofort incl. Blättern#Sofort beim Suchen#Nur auf Mausklick#Nie"))
                              .split(QLatin1Char('#')));
-    lbl->setGeometry(8, 240, 150, 22);
-    cboMedPlay->setGeometry(160, 238, 170, 24);
 }
 
 void frmDict::AddMediaMarks(int side, const QString& line) {

@@ -69,7 +69,7 @@ void frmDict::cmdEnterToVocAll_Click() {
                        static_cast<QWidget *>(cmdClipRTF),
                        static_cast<QWidget *>(TakeOver->cmdEnterToVoc)})
       b->setEnabled(!on);
-    MovePanels();
+    UpdatePanels();
   };
   setRunning(true);
   QCoreApplication::processEvents();

@@ -2,7 +2,6 @@
 // the entry shown, and the media folders of a vocabulary file used as dictionary.
 #include "dict/DictTakeOverPanel.h"
 #include "dict/IndexBuild.h"
-#include "dict/StyleTableKeeper.h"
 #include "dict/frmDict.h"
 
 #include "core/settings/ConfigTables.h"
@@ -26,7 +25,7 @@ void frmDict::TakeOverInit() {
     page->setObjectName(QStringLiteral("pageTakeOver"));
     tabDict->addTab(page, LocText(QStringLiteral("Übernahme")));
     TakeOver = new DictTakeOverPanel(this, page);
-    TakeOver->Relayout = [this] { MovePanels(); };
+    TakeOver->Relayout = [this] { UpdatePanels(); };
     // The focus goes back to the search field the search came from.
     TakeOver->AfterTakeOver = [this] { FocusSearchField(); };
     connect(TakeOver->cmdEnterToVocAll, &QPushButton::clicked, this, [this] { cmdEnterToVocAll_Click(); });
@@ -50,7 +49,8 @@ DictMediaSource frmDict::DictMediaOf(const QString& path) {
     return media;
 }
 
-void frmDict::ChoicesOfVocEntry(const DictResultRec& r, const QString halves[2]) {
+void frmDict::ChoicesOfVocEntry(const DictResultRec& r, const QString halves[2],
+                                std::shared_ptr<const StyleTable> styles) {
     if (!TakeOver) return;
     DictTakeOverPanel::Shown s;
     s.Kind = 2;
@@ -61,15 +61,15 @@ void frmDict::ChoicesOfVocEntry(const DictResultRec& r, const QString halves[2])
     const QString langs[2] = {r.Part == 1 ? r.Lang1 : r.Lang2, r.Part == 1 ? r.Lang2 : r.Lang1};
     s.Lang1 = langs[0];
     s.Lang2 = langs[1];
-    // The lines are made as the dictionary's own keys are: in its styles (those in
-    // force now) and the code page of each of its halves, not in those of the
+    // The lines are made as the dictionary's own keys are: in its styles and the
+    // code page of each of its halves, not in those of the
     // learner's file, which would fold a German "ö" of a Greek or Hebrew file's
     // dictionary into "oe" and leave its glyph-font codes unread.
     for (int h = 0; h < 2; ++h) {
         s.KeyCharset[h] = r.PartCharset[h];
         s.ShowCharset[h] = r.PartShowCharset[h];
     }
-    s.Styles = std::make_shared<const StyleTableState>(StyleTableState::Current());
+    s.Styles = std::move(styles);
     s.ShownVoc[0] = halves[0];
     s.ShownVoc[1] = halves[1];
     if (!gOpenFile.Name.isEmpty() && TakeOver->chkShowEnterToVoc->isChecked()) s.Media = DictMediaOf(r.Path);

@@ -7,7 +7,9 @@
 
 #include "core/settings/ConfigTables.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
+#include "core/text/ValueHelpers.h"
 #include "dict/DictOptions.h"
 #include "dict/PastedText.h"
 #include "dict/SearchTermKey.h"
@@ -16,6 +18,8 @@
 #include "platform/fonts/FontResolver.h"
 #include "platform/fonts/TypedCodes.h"
 #include "platform/Win1252.h"
+#include "platform/richtext/BoxClipboard.h"
+#include "platform/richtext/MirroredAlignment.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/RtfBuffer.h"
 #include "render/RtfInput.h"
@@ -49,6 +53,13 @@ const char* const kBackLanguages =
     "arabic/hebräisch/modernhebräisch/modern-hebräisch/ivrit/ivrith/hebrew/modern hebrew/ebraico/hebreo/hébraïque/"
     "hébreu/";
 
+// A key pressed in a search field makes it the field searched; a modifier alone
+// or the Tab that leaves the field does not.
+bool ChoosesField(int key) {
+    return key != Qt::Key_Shift && key != Qt::Key_Control && key != Qt::Key_Alt && key != Qt::Key_Meta &&
+           key != Qt::Key_AltGr && key != Qt::Key_Tab && key != Qt::Key_Backtab;
+}
+
 // Routes the events of the search row, the palette and the text boxes to the window.
 class DictEvents : public QObject {
 public:
@@ -80,11 +91,10 @@ private:
             auto* ke = static_cast<QKeyEvent*>(e);
             w_.SearchSelSave();
             if (w_.SpecialCharKey(ke->key(), ke->modifiers())) return true;
-            if (!ke->text().isEmpty() && ke->text().at(0).isPrint()) {
-                // The field typed in last supplies the term.
-                w_.rtfSearch->setText(QStringLiteral(" "));
-                w_.SearchInRtf = false;
-            }
+            // Any key in the field makes it the field searched; a typed character
+            // starts a term of its own, so the other field is emptied.
+            if (ChoosesField(ke->key())) w_.SearchInRtf = false;
+            if (!ke->text().isEmpty() && ke->text().at(0).isPrint()) w_.rtfSearch->setText(QStringLiteral(" "));
             return false;
         }
         case QEvent::KeyRelease:
@@ -118,6 +128,7 @@ private:
             return false;
         case QEvent::KeyPress: {
             auto* ke = static_cast<QKeyEvent*>(e);
+            if (ChoosesField(ke->key())) w_.SearchInRtf = true;
             return w_.SpecialCharKey(ke->key(), ke->modifiers());
         }
         default:
@@ -169,8 +180,6 @@ void frmDict::TextSourceSetup() {
     chkAbbrev->setObjectName("chkAbbrev");
     chkTextSource = new QCheckBox(LocText(QStringLiteral("Text&quelle")), pageOpt);
     chkTextSource->setObjectName("chkTextSource");
-    chkAbbrev->setGeometry(8, 186, 330, 22);
-    chkTextSource->setGeometry(8, 212, 330, 22);
 
     rtfAbbrev = new RichTextBox(this);
     rtfAbbrev->setObjectName("rtfAbbrev");
@@ -215,14 +224,15 @@ void frmDict::TextSourceSetup() {
     connect(cmdTextClear, &QPushButton::clicked, this, [this] { cmdTextClear_Click(); });
     connect(cmdClipText, &QPushButton::clicked, this, [this] { cmdClipText_Click(); });
     connect(cmdClipRTF, &QPushButton::clicked, this, [this] { cmdClipRTF_Click(); });
-    connect(chkAbbrev, &QCheckBox::toggled, this, [this] { MovePanels(); });
+    connect(chkAbbrev, &QCheckBox::toggled, this, [this] { UpdatePanels(); });
     connect(chkTextSource, &QCheckBox::toggled, this, [this](bool on) {
         if (on && !FolderLoading) TextSourceInit();
-        MovePanels();
+        UpdatePanels();
     });
     connect(chkRtfSearch, &QCheckBox::toggled, this, [this] {
-        MoveSearchElements();
+        ShowSearchFields();
         SpecialCharsDraw();
+        UpdatePanels();
     });
 }
 
@@ -288,21 +298,12 @@ void frmDict::SpecialCharsDraw() {
     picSpecialChar->setVisible(width > 0);
 }
 
-void frmDict::MoveSearchElements() {
-    // The row below the label, to the right edge of the column of the tab control.
-    const QRect row = cboSearch->geometry();
-    const int left = 8;
-    const int right = std::max(left + 40, tabDict->geometry().right() - 3);
+void frmDict::ShowSearchFields() {
+    // The field in the folder's font stands left of the plain field, the two
+    // sharing the row.
     const bool on = RtfSearchOn();
     if (on && rtfSearch->isHidden()) RtfSearchSetStyle();
     rtfSearch->setVisible(on);
-    if (on) {
-        const int w = (right - left) / 2;
-        rtfSearch->setGeometry(left, row.top(), w, row.height());
-        cboSearch->setGeometry(left + w - 1, row.top(), right - left - w + 1, row.height());
-    } else {
-        cboSearch->setGeometry(left, row.top(), right - left, row.height());
-    }
     if (on && FolderLangIndex > 0)
         lblSearch->setText(FormatMsg(LocText(QStringLiteral("S&uchbegriff ~1 / ~2:")),
                                      {cboFolder->currentText(), QStringLiteral("Deutsch")}));
@@ -317,6 +318,7 @@ void frmDict::RtfSearchSetStyle() {
     rtfSearch->setSelStart(0);
     rtfSearch->setSelLength(int32_t(rtfSearch->Text().size()));
     Style1Set();
+    SetMirroredAlignment(rtfSearch, gStyles[1].Backwards);  // right-to-left terms stand at the right
     int16_t code = 0;
     SetRtfSelStyle(*rtfSearch, 1, code, 1, 0);
     Style1Restore();
@@ -357,22 +359,6 @@ QString frmDict::SearchTermFromRtf() {
     const QString key = MakeKeyText(markup, 1, charset, restart).trimmed();
     Style1Restore();
     return key;
-}
-
-int frmDict::SearchPartFilter(const QString& lang1, const QString& lang2, bool isDictionary) const {
-    if (!RtfSearchOn() || FolderLangIndex <= 0 || SearchFieldText() == rtfSearch->toPlainText()) return 0;
-    const QString& names = gLangInfo[size_t(FolderLangIndex)].Names;
-    const bool m1 = names.contains(lang1.toLower()), m2 = names.contains(lang2.toLower());
-    if (m1 == m2) return 0;
-    // A term of the folder's language: typed in its own field, or Greek or Hebrew
-    // letters typed into the plain one.
-    const bool folderTerm = SearchInRtf || TermOfFolderScript;
-    if (m2) {
-        if (isDictionary) return folderTerm ? -1 : 0;
-        return folderTerm ? 2 : 1;
-    }
-    if (isDictionary) return folderTerm ? 0 : -1;
-    return folderTerm ? 1 : 2;
 }
 
 bool frmDict::SpecialCharKey(int key, Qt::KeyboardModifiers mods) {
@@ -455,6 +441,7 @@ void frmDict::SetRtfSearchWord(const QString& word, int16_t charset) {
 }
 
 bool frmDict::LookUpWordFrom(int index, const QString& word, int16_t charset) {
+    gUser.DictLookups = CapCount(gUser.DictLookups + 1);
     // The plain field holds letters: a word of a code page goes in as its letters.
     const QString letters = CodesToUnicode(word, charset);
     if (rtfSearch->isHidden() || !RtfSearchOn()) {
@@ -592,14 +579,10 @@ void frmDict::cmdClipText_Click() {
 
 void frmDict::cmdClipRTF_Click() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    QByteArray rtf;
-    if (data) {
-        for (const char* type : {"text/rtf", "application/rtf", "text/richtext"})
-            if (data->hasFormat(QLatin1String(type))) {
-                rtf = data->data(QLatin1String(type));
-                break;
-            }
-    }
+    // The program's own RTF first (a copy from one of its boxes), then another's.
+    QString rtf = ClipboardRtf(data);
+    if (rtf.isEmpty() && data && data->hasFormat(QStringLiteral("text/richtext")))
+        rtf = DecodeCp1252(data->data(QStringLiteral("text/richtext")));
     if (rtf.isEmpty()) {
         // No formatted text on the clipboard: the plain text serves.
         cmdClipText_Click();
@@ -613,7 +596,7 @@ void frmDict::cmdClipRTF_Click() {
     TextSourceFontSet();
     const int32_t start = box->SelStart();
     const int32_t before = int32_t(box->Text().size()) - box->SelLength();
-    box->setSelRTF(QString::fromLatin1(rtf));
+    box->setSelRTF(rtf);
     // Colours of a pasted text could carry the program's style numbers and mark
     // codes in their low bits: the pasted part is set to plain black.
     const int32_t inserted = int32_t(box->Text().size()) - before;

@@ -22,6 +22,7 @@
 #include "platform/SignalSound.h"
 #include "platform/Win1252.h"
 #include "platform/richtext/MirroredAlignment.h"
+#include "platform/richtext/BoxClipboard.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/EditorState.h"
 #include "render/RtfBuffer.h"
@@ -381,7 +382,7 @@ void EditInputPage::BuildEditMenu() {
             if (!box || !m) return;
             box->setFocus();
             // Plain text carries no mark code, also right behind a gap bracket.
-            if (!m->hasFormat(QStringLiteral("text/rtf")) && box->SelLength() == 0) {
+            if (!HasClipboardRtf(m) && box->SelLength() == 0) {
                 int16_t plainCode = 0;
                 SetRtfSelStyle(*box, PlainStyleOfColour(box->SelColor().value_or(0)), plainCode, FontSizeFactor, 0);
             }
@@ -407,10 +408,10 @@ void EditInputPage::BuildEditMenu() {
                 int16_t plainCode = 0;
                 SetRtfSelStyle(*box, PlainStyleOfColour(box->SelColor().value_or(0)), plainCode, FontSizeFactor, 0);
             }
-            if (m->hasFormat(QStringLiteral("text/rtf"))) {
+            if (HasClipboardRtf(m)) {
                 // The hidden box reads the RTF; its text holds the characters' codes.
                 RichTextBox* dummy = frmTest::Default().rtfDummy;
-                dummy->setTextRTF(DecodeCp1252(m->data(QStringLiteral("text/rtf"))));
+                dummy->setTextRTF(ClipboardRtf(m));
                 box->insertPlainText(dummy->Text());
             } else if (m->hasText()) {
                 box->paste();  // plain text becomes the codes of the face at the caret
@@ -479,11 +480,12 @@ void EditInputPage::cmdAddGap_Click() {
         SetRtfSelStyle(*box, style, code, 1.0f, 0);
         box->setSelText(ch);
     };
-    // A right-to-left run shows its text mirrored: there the closing bracket comes
-    // first in the box, so that in reading order the gap opens before its text.
+    // A right-to-left run holds its text in drawn order: there the gap's end comes
+    // first in the box, so that in reading order the gap opens before its text. The
+    // brackets face the text either way, as the gap shows when the entry is loaded.
     const bool back = first >= 1 && size_t(first) < gStyles.size() && gStyles[size_t(first)].Backwards;
-    mark(p, first, back ? int16_t(g + 256) : g, back ? QStringLiteral("]") : QStringLiteral("["));
-    mark(p + 1 + l, last, back ? g : int16_t(g + 256), back ? QStringLiteral("[") : QStringLiteral("]"));
+    mark(p, first, back ? int16_t(g + 256) : g, QStringLiteral("["));
+    mark(p + 1 + l, last, back ? g : int16_t(g + 256), QStringLiteral("]"));
     box->setSelStart(p + 1);
     box->setSelLength(l);
     if (l == 0) {
@@ -868,7 +870,8 @@ bool EditInputPage::ValidateBox(const BoxRef& ref) {
             gEditLine = n;
             const QString text = RtfBufToVocText(true, true);
             QLineEdit* cell = P.txtVok[size_t(ref.Row - 1)];
-            gParsed[size_t(part)].Lines[size_t(n)].Text = StoreCellText(text, cell->text());
+            QString& line = gParsed[size_t(part)].Lines[size_t(n)].Text;
+            line = StoreCellText(text, cell->text(), line);
             stored = true;
             if (gGapMarksRepaired || gGapsRenumbered > 0) {
                 // A bracket was completed or a copied gap got a number of its own:
@@ -897,8 +900,8 @@ bool EditInputPage::ValidateBox(const BoxRef& ref) {
             ReadRTF(P.rtfAdd[size_t(ref.Row - 1)]->TextRTF());
             gEditPart = part;
             const QString text = RtfBufToVocText(false, true);
-            gResultBoxes[size_t(part)].Parts[size_t(kind)][size_t(page)].Text =
-                StoreCellText(text, P.txtAdd[size_t(ref.Row - 1)]->text());
+            QString& pageText = gResultBoxes[size_t(part)].Parts[size_t(kind)][size_t(page)].Text;
+            pageText = StoreCellText(text, P.txtAdd[size_t(ref.Row - 1)]->text(), pageText);
             StoreAddText(part);
             stored = true;
             if (GetColIme(part)) {

@@ -10,6 +10,8 @@
 #include "platform/TextDecode.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/db/DbRecordset.h"
+#include "platform/fonts/TypedCodes.h"
+#include "vocdb/ColFontSpec.h"
 #include "vocdb/EditorStamp.h"
 #include "vocdb/EntryMarkup.h"
 #include "vocdb/FieldNames.h"
@@ -53,7 +55,10 @@ public:
         rules_.Marks = marks_;
         rules_.ShowAdd = job.Settings.ShowAdd[0];
         rules_.MedMarkStyle = job.Settings.MedMarkStyle;
-        for (int s = 1; s <= 2; ++s) rules_.StyleTag[s] = GetColStyleTag(s);
+        for (int s = 1; s <= 2; ++s) {
+            rules_.StyleTag[s] = GetColStyleTag(s);
+            rules_.Font[s] = GetColFontSpec(s);
+        }
         lang_[1] = GetOptStr(Opt_LangName1);
         lang_[2] = GetOptStr(Opt_LangName2);
         today_ = double(GetNowSng(true));
@@ -63,6 +68,13 @@ public:
         }
         // One entry a line: the entry ends in a line end and the next begins with an element.
         lineBased_ = items_.size() > 3 && items_[2].Lead.isEmpty() && items_.back().Lead.endsWith(QLatin1Char('\n'));
+        // The texts that part elements inside one line (a spreadsheet's ";"): a line of
+        // nothing else is an empty row, not an entry.
+        for (size_t i = 3; i < items_.size(); ++i) {
+            const QString& lead = items_[i].Lead;
+            if (!lead.trimmed().isEmpty() && !lead.contains(QLatin1Char('\n')) && !lead.contains(QLatin1Char('\r')))
+                separators_.push_back(lead);
+        }
     }
 
     TextImportResult Run(const QString& text) {
@@ -115,6 +127,8 @@ public:
         res.skippedLines = skipped_;
         res.oddItems = oddItems_;
         res.firstOddLine = firstOddLine_;
+        res.refusedChars = refusedChars_;
+        res.refusedLines = refusedLines_;
         res.outcome = count_ < 1 ? TextImportResult::NothingFound : TextImportResult::Imported;
         return res;
     }
@@ -250,12 +264,17 @@ private:
         }
     }
 
-    // Passes over empty lines and lines of blanks and tabs where an entry would
-    // begin, counting them.
+    // Passes over empty lines, lines of blanks and tabs, and lines of nothing but
+    // the separators between elements, where an entry would begin, counting them.
     void SkipBlankLines(QStringView body, qsizetype& pos) {
         for (;;) {
             qsizetype end = pos;
-            while (end < body.size() && (body[end] == u' ' || body[end] == u'\t')) ++end;
+            for (qsizetype sep = 1; sep > 0; end += sep) {
+                while (end < body.size() && (body[end] == u' ' || body[end] == u'\t')) ++end;
+                sep = 0;
+                for (const QString& s : separators_)
+                    if (body.mid(end).startsWith(s)) sep = std::max(sep, s.size());
+            }
             if (end < body.size() && body[end] == u'\r' && end + 1 < body.size() && body[end + 1] == u'\n') {
                 end += 2;
             } else if (end < body.size() || end == pos) {
@@ -271,8 +290,25 @@ private:
     // first one's line kept for the message.
     void CheckOdd(const QString& text) {
         if (!(leadsBreak_ && text.contains(QLatin1Char('\n'))) && !(leadsTab_ && text.contains(QLatin1Char('\t')))) return;
-        if (oddItems_++ == 0)
-            firstOddLine_ = 1 + QStringView(*text_).left(bodyStart_ + pieceAt_).count(QLatin1Char('\n'));
+        if (oddItems_++ == 0) firstOddLine_ = LineOfPiece();
+    }
+
+    // Characters an element held that its side's font cannot store: named with the
+    // line they stood in.
+    void NoteRefused(const QString& chars) {
+        for (const QChar c : chars)
+            if (!refusedChars_.contains(c)) refusedChars_ += c;
+        const int64_t line = LineOfPiece();
+        if (refusedLines_.empty() || refusedLines_.back() != line) refusedLines_.push_back(line);
+    }
+
+    // The line of the file (from 1) in which the element read last begins.
+    int64_t LineOfPiece() {
+        const qsizetype at = bodyStart_ + pieceAt_;
+        if (at < countedTo_) countedTo_ = 0, linesBefore_ = 0;
+        linesBefore_ += QStringView(*text_).mid(countedTo_, at - countedTo_).count(QLatin1Char('\n'));
+        countedTo_ = at;
+        return 1 + linesBefore_;
     }
 
     void StartEntry() {
@@ -339,8 +375,10 @@ private:
             // would give the entry an empty line to learn.
             if (text.trimmed().isEmpty()) break;
             const int s = std::clamp<int>(it.Side, 1, 2);
-            texts_[s - 1][it.Part == 1 ? 0 : 1] += TextToVocLines(text, int16_t(s), it.Part, rules_);
+            QString refused;
+            texts_[s - 1][it.Part == 1 ? 0 : 1] += TextToVocLines(text, int16_t(s), it.Part, rules_, &refused);
             touched_[s - 1] = true;
+            if (!refused.isEmpty()) NoteRefused(refused);
             break;
         }
         case kKindEdited:
@@ -418,6 +456,7 @@ private:
     double today_ = 0;
     DbRecordset rs_;
     bool open_ = false;
+    std::vector<QString> separators_;
     bool reuseLast_ = false;
     size_t over_ = 0;
     int32_t nr_ = 0;
@@ -430,6 +469,10 @@ private:
     qsizetype bodyStart_ = 0, pieceAt_ = 0;
     int32_t skipped_ = 0, oddItems_ = 0;
     int64_t firstOddLine_ = 0;
+    qsizetype countedTo_ = 0;  // the line count below reaches up to here
+    int64_t linesBefore_ = 0;
+    QString refusedChars_;
+    std::vector<int64_t> refusedLines_;
 };
 }  // namespace
 
@@ -458,7 +501,8 @@ bool PrepareImportTemplate(const QString& cont, std::vector<TemplateItemRec>& it
 }
 
 namespace {
-// Every line end, CR LF, LF or CR, becomes CR LF.
+// Every line end, CR LF, LF or CR, becomes CR LF. CR CR LF, what a second
+// conversion of CR LF files leaves, is one line end too, not an empty line.
 QString WithCrLf(const QString& in) {
     if (!in.contains(QLatin1Char('\n')) && !in.contains(QLatin1Char('\r'))) return in;
     QString out;
@@ -468,7 +512,8 @@ QString WithCrLf(const QString& in) {
         const QChar c = in[i];
         if (c == u'\r' || c == u'\n') {
             out += QLatin1String("\r\n");
-            if (c == u'\r' && i + 1 < n && in[i + 1] == u'\n') ++i;
+            if (c == u'\r' && i + 2 < n && in[i + 1] == u'\r' && in[i + 2] == u'\n') i += 2;
+            else if (c == u'\r' && i + 1 < n && in[i + 1] == u'\n') ++i;
         } else {
             out += c;
         }
@@ -525,6 +570,29 @@ QString TextImportMessage(const TextImportResult& r, const QString& path) {
                                                       "wurden als Windows-1252 (westeuropäisch) gelesen.")),
                          {LineList(r.oddEncodingLines)}) +
                " " + LocText(QStringLiteral("Bitte prüfen Sie die Vokabeln dieser Zeilen."));
+    if (!r.utf8Lines.empty())
+        out += "\r\n\r\n" +
+               FormatMsg(r.utf8Lines.size() == 1
+                             ? LocText(QStringLiteral("Die Textdatei ist in Windows-1252 (westeuropäisch) gespeichert, Zeile ~1 "
+                                                      "aber in UTF-8: sie wurde als UTF-8 gelesen."))
+                             : LocText(QStringLiteral("Die Textdatei ist in Windows-1252 (westeuropäisch) gespeichert, die "
+                                                      "Zeilen ~1 aber in UTF-8: sie wurden als UTF-8 gelesen.")),
+                         {LineList(r.utf8Lines)}) +
+               " " + LocText(QStringLiteral("Bitte prüfen Sie die Vokabeln dieser Zeilen."));
+    if (!r.refusedChars.isEmpty()) {
+        int kinds = 0;
+        const QString named = NamedCharacters(r.refusedChars, &kinds);
+        out += "\r\n\r\n" +
+               FormatMsg(kinds == 1 ? LocText(QStringLiteral("Das Zeichen ~1 kann in der Schrift seiner Sprache nicht "
+                                                             "gespeichert werden und wurde ausgelassen"))
+                                    : LocText(QStringLiteral("Die Zeichen ~1 können in der Schrift ihrer Sprache nicht "
+                                                             "gespeichert werden und wurden ausgelassen")),
+                         {named}) +
+               FormatMsg(r.refusedLines.size() == 1 ? LocText(QStringLiteral(" (Zeile ~1)."))
+                                                    : LocText(QStringLiteral(" (Zeilen ~1).")),
+                         {LineList(r.refusedLines)}) +
+               " " + LocText(QStringLiteral("Bitte prüfen Sie die Vokabeln dieser Zeilen."));
+    }
     return out;
 }
 
@@ -544,7 +612,8 @@ FileRefusal CheckImportFile(const QString& fsPath) {
     return IsPlainRegularFile(fsPath) ? FileRefusal::None : FileRefusal::NotRegular;
 }
 
-bool ReadImportText(const QString& path, QString& text, QString& message, std::vector<int64_t>* oddLines) {
+bool ReadImportText(const QString& path, QString& text, QString& message, std::vector<int64_t>* oddLines,
+                    std::vector<int64_t>* utf8Lines) {
     // Only a regular file in the chosen place, never through a link, and never
     // waiting on a pipe or reading a device without end.
     QByteArray bytes;
@@ -558,13 +627,14 @@ bool ReadImportText(const QString& path, QString& text, QString& message, std::v
     text = WithCrLf(decoded.text);
     decoded.text.clear();
     if (oddLines) *oddLines = std::move(decoded.oddLines);
+    if (utf8Lines) *utf8Lines = std::move(decoded.utf8Lines);
     return true;
 }
 
 TextImportResult RunTextImport(DbDatabase& db, const TextImportJob& job) {
     QString text, message;
-    std::vector<int64_t> oddLines;
-    if (!ReadImportText(job.Path, text, message, &oddLines)) {
+    std::vector<int64_t> oddLines, utf8Lines;
+    if (!ReadImportText(job.Path, text, message, &oddLines, &utf8Lines)) {
         TextImportResult r;
         r.outcome = TextImportResult::Failed;
         r.detail = message;
@@ -573,5 +643,6 @@ TextImportResult RunTextImport(DbDatabase& db, const TextImportJob& job) {
     Importer imp(db, job);
     TextImportResult r = imp.Run(text);
     r.oddEncodingLines = std::move(oddLines);
+    r.utf8Lines = std::move(utf8Lines);
     return r;
 }

@@ -44,6 +44,12 @@ struct TextImportResult {
     int64_t firstOddLine = 0;
     // Lines of a UTF-8 file that were no UTF-8 and were read as Windows-1252.
     std::vector<int64_t> oddEncodingLines;
+    // Lines of a Windows-1252 file that were UTF-8 and were read as UTF-8.
+    std::vector<int64_t> utf8Lines;
+    // Characters that the font of their side cannot store (left out), and the lines
+    // that held them.
+    QString refusedChars;
+    std::vector<int64_t> refusedLines;
 };
 
 // Runs the import into db (open for writing).
@@ -53,8 +59,11 @@ TextImportResult RunTextImport(DbDatabase& db, const TextImportJob& job);
 // 1252; every line end made CR LF, the line end the main part's <ENTER> stands
 // for); false with a German message when the file is missing, is no regular file
 // (a folder, a link, a device or a pipe), cannot be read or is too large.
-// oddLines: the lines of a UTF-8 file that were read as Windows-1252.
-bool ReadImportText(const QString& path, QString& text, QString& message, std::vector<int64_t>* oddLines = nullptr);
+// oddLines: the lines of a UTF-8 file that were read as Windows-1252; utf8Lines:
+// the lines of a Windows-1252 file that were read as UTF-8. UTF-16 is read by its
+// byte-order mark.
+bool ReadImportText(const QString& path, QString& text, QString& message, std::vector<int64_t>* oddLines = nullptr,
+                    std::vector<int64_t>* utf8Lines = nullptr);
 // Whether a chosen file (file-system form) can be imported: None, Missing or
 // NotRegular (a folder, a link, a device or a pipe); nothing is opened.
 FileRefusal CheckImportFile(const QString& fsPath);

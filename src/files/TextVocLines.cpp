@@ -1,6 +1,7 @@
 #include "files/TextVocLines.h"
 
 #include "core/text/MarkupUtils.h"
+#include "files/ImportCodes.h"
 #include "vocdb/KeyText.h"
 
 namespace {
@@ -163,8 +164,9 @@ void InsertParts(QString& text, QString& list, QChar mark, const QString& open, 
 void InsertAddParts(QString& text, QString& list) { InsertParts(text, list, kAddMark, "<add>", "</add>"); }
 void InsertMedParts(QString& text, QString& list) { InsertParts(text, list, kMedMark, "<med>", "</med>"); }
 
-QString TextToVocLines(const QString& input, int16_t side, int16_t part, const VocLineRules& r) {
-    const QString tag = side >= 1 && side <= 2 ? r.StyleTag[side] : QString();
+QString TextToVocLines(const QString& input, int16_t side, int16_t part, const VocLineRules& r, QString* refused) {
+    const bool known = side >= 1 && side <= 2;
+    const QString tag = known ? r.StyleTag[side] : QString();
     QString text = input;
     QString media, adds;
     ExtractMedParts(text, media, r);
@@ -215,6 +217,11 @@ QString TextToVocLines(const QString& input, int16_t side, int16_t part, const V
     }
     InsertAddParts(body, adds);
     InsertMedParts(body, media);
+    // Split and marked on the file's own characters first: a separator or a gap mark
+    // may be a point or an accent among the codes of a glyph font.
+    QString left;
+    body = MarkupTextToCodes(body, known ? r.Font[side] : FontSpec{}, left);
+    if (refused != nullptr) *refused += left;
     return body;
 }
 

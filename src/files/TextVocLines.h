@@ -4,6 +4,7 @@
 // part, file names between the media marks a <med> part, text between the gap
 // marks a gap in sentences), and the lines of an entry become a language column.
 #include "files/TextTemplate.h"
+#include "platform/fonts/FontSpec.h"
 
 #include <QString>
 
@@ -13,6 +14,7 @@ struct VocLineRules {
     bool ShowAdd = true;        // additional information is taken apart
     int16_t MedMarkStyle = 1;   // list index of the media marks, -1 typed
     QString StyleTag[3];        // per side 1, 2: the side's style tag ("" for the base style)
+    FontSpec Font[3];           // per side 1, 2: the font of that style, whose codes the text becomes
 };
 
 // A media name the import may link: one plain name or a relative path without
@@ -27,8 +29,10 @@ void InsertAddParts(QString& text, QString& list);
 void InsertMedParts(QString& text, QString& list);
 // The markup lines (each beginning with CR LF) for one element text of side 1 or 2;
 // part 1 keywords, any other sentences. Text outside the parts taken apart is
-// escaped, so a file never adds tags of its own.
-QString TextToVocLines(const QString& text, int16_t side, int16_t part, const VocLineRules& r);
+// escaped, so a file never adds tags of its own, and turned into the codes of the
+// side's font; characters without a code are left out and appended to refused.
+QString TextToVocLines(const QString& text, int16_t side, int16_t part, const VocLineRules& r,
+                       QString* refused = nullptr);
 // The stored column (key text, CR LF, markup) of collected keyword and sentence
 // lines.
 QString ImportColumnText(const QString& keywords, const QString& sentences);

@@ -1,9 +1,13 @@
 #include "platform/Dialogs.h"
+#include "platform/Notice.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QHash>
+#include <QPointer>
 #include <QPushButton>
 #include <deque>
 #include <variant>
@@ -25,6 +29,8 @@ struct SeamState {
     QList<ShownDialog> shown;
     std::function<void(const ShownDialog&)> unexpected;
     QString defaultTitle;
+    QHash<QString, QPointer<QMessageBox>> notices;  // open notices by id
+    QHash<QString, qsizetype> testNotices;           // test mode: index in shown by id
 };
 
 SeamState& State() {
@@ -156,6 +162,76 @@ int MsgBox(const QString& prompt, int style, const QString& title) {
     return index >= 0 ? buttons[index] : (buttons.contains(vbCancel) ? vbCancel : defaultResult);
 }
 
+namespace {
+// Gives the keyboard back to the widget that had it whenever a notice is made the
+// active window (platforms that activate every window they show).
+class HandBackFocus : public QObject {
+public:
+    HandBackFocus(QWidget* typing, QObject* parent) : QObject(parent), typing_(typing) {}
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::WindowActivate && typing_) {
+            typing_->activateWindow();
+            QApplication::setActiveWindow(typing_->window());
+            typing_->setFocus(Qt::OtherFocusReason);
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    QPointer<QWidget> typing_;
+};
+
+QMessageBox::Icon IconOf(int style) {
+    switch (style & 112) {
+    case vbCritical: return QMessageBox::Critical;
+    case vbQuestion: return QMessageBox::Question;
+    case vbExclamation: return QMessageBox::Warning;
+    case vbInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+}  // namespace
+
+void ShowNotice(const QString& id, const QString& prompt, int style) {
+    SeamState& s = State();
+    if (s.testMode) {
+        const auto open = s.testNotices.constFind(id);
+        if (open != s.testNotices.constEnd() && *open < s.shown.size()) {
+            s.shown[*open].text = prompt;
+            return;
+        }
+        ShownDialog d;
+        d.kind = ShownDialog::Message;
+        d.title = TitleOr(QString());
+        d.text = prompt;
+        d.icon = style & 112;
+        s.testNotices.insert(id, s.shown.size());
+        s.shown.append(d);
+        return;
+    }
+    if (QMessageBox* box = s.notices.value(id)) {
+        box->setText(prompt);
+        return;
+    }
+    auto* box = new QMessageBox(IconOf(style), TitleOr(QString()), prompt, QMessageBox::Ok, DialogOwner());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setAttribute(Qt::WA_ShowWithoutActivating);
+    box->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    box->setWindowModality(Qt::NonModal);
+    // Neither the box nor its button takes the keys: they stay where they were typed.
+    for (QAbstractButton* b : box->buttons()) b->setFocusPolicy(Qt::NoFocus);
+    s.notices.insert(id, box);
+    box->installEventFilter(new HandBackFocus(QApplication::focusWidget(), box));
+    box->show();
+}
+
+bool NoticeOpen(const QString& id) {
+    const SeamState& s = State();
+    if (s.testMode) return s.testNotices.contains(id);
+    const QPointer<QMessageBox> box = s.notices.value(id);
+    return box && box->isVisible();
+}
+
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
     ShownDialog d;
     d.kind = ShownDialog::Input;
@@ -185,6 +261,7 @@ const QList<ShownDialog>& Shown() { return State().shown; }
 void Clear() {
     State().shown.clear();
     State().answers.clear();
+    State().testNotices.clear();
 }
 int PendingAnswers() { return int(State().answers.size()); }
 void SetUnexpectedHandler(std::function<void(const ShownDialog&)> handler) {

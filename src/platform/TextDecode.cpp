@@ -2,6 +2,8 @@
 
 #include "platform/Win1252.h"
 
+#include <QStringDecoder>
+
 bool IsWellFormedUtf8(const QByteArray& bytes) { return IsWellFormedUtf8(bytes.constData(), bytes.size()); }
 
 bool IsWellFormedUtf8(const char* data, qsizetype n) {
@@ -75,6 +77,15 @@ void ForEachLine(const char* p, qsizetype n, Each each) {
 DecodedText DecodeTextLines(const QByteArray& bytes) {
     static const QByteArray kBom("\xEF\xBB\xBF");
     DecodedText out;
+    const bool little = bytes.startsWith("\xFF\xFE"), big = bytes.startsWith("\xFE\xFF");
+    if (little || big) {
+        // A broken pair or a last odd byte shows as the replacement character, which
+        // no font stores: the import names it.
+        QStringDecoder decoder(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        out.text = decoder.decode(QByteArrayView(bytes).sliced(2));
+        out.utf16 = true;
+        return out;
+    }
     const bool bom = bytes.startsWith(kBom);
     const char* p = bytes.constData() + (bom ? kBom.size() : 0);
     const qsizetype n = bytes.size() - (bom ? kBom.size() : 0);
@@ -84,27 +95,33 @@ DecodedText DecodeTextLines(const QByteArray& bytes) {
         else if (kind == 2) ++other;
     });
     out.utf8 = bom || (utf8 > 0 && utf8 >= other);
-    if (!out.utf8) {
-        out.text = DecodeCp1252(p, n);
+    // The kind of line read the other way than the file.
+    const int odd = out.utf8 ? 2 : 1;
+    if ((out.utf8 ? other : utf8) == 0) {
+        out.text = out.utf8 ? QString::fromUtf8(p, n) : DecodeCp1252(p, n);
         return out;
     }
-    if (other == 0) {
-        out.text = QString::fromUtf8(p, n);
-        return out;
-    }
-    // Runs of UTF-8 lines are decoded at once, each odd line on its own.
+    auto decodeRun = [&](qsizetype from, qsizetype to) {
+        out.text += out.utf8 ? QString::fromUtf8(p + from, to - from) : DecodeCp1252(p + from, to - from);
+    };
+    // Runs of lines that fit the file are decoded at once, each odd line on its own.
     out.text.reserve(n);
     qsizetype runFrom = 0;
     int64_t line = 0;
     ForEachLine(p, n, [&](qsizetype from, qsizetype to, int kind) {
         ++line;
-        if (kind != 2) return;
-        out.text += QString::fromUtf8(p + runFrom, from - runFrom);
-        out.text += DecodeCp1252(p + from, to - from);
-        out.oddLines.push_back(line);
+        if (kind != odd) return;
+        decodeRun(runFrom, from);
+        if (out.utf8) {
+            out.text += DecodeCp1252(p + from, to - from);
+            out.oddLines.push_back(line);
+        } else {
+            out.text += QString::fromUtf8(p + from, to - from);
+            out.utf8Lines.push_back(line);
+        }
         runFrom = to;
     });
-    out.text += QString::fromUtf8(p + runFrom, n - runFrom);
+    decodeRun(runFrom, n);
     return out;
 }
 

@@ -25,3 +25,9 @@ double ZoomFactor(const QString& text) {
     const double v = LeadingNumber(text) / 100;
     return std::isfinite(v) && v > 0 ? v : 1.0;
 }
+
+QString NotCompleteText(int32_t count) {
+    return count == 1 ? LocText(QStringLiteral("Achtung: 1 Vokabel konnte nicht oder nur unvollständig gedruckt werden!"))
+                      : FormatMsg(LocText(QStringLiteral("Achtung: ~1 Vokabeln konnten nicht oder nur unvollständig gedruckt werden!")),
+                                  {count});
+}

@@ -7,6 +7,10 @@
 // with a leading blank (" 13 Vokabeln auf 3 Seiten").
 QString VocsOnPagesText(int32_t vocs, int32_t pages, bool leadingBlank);
 
+// The warning after a printing, its preview or its page count that entries were
+// cut or left out: "Achtung: 1 Vokabel konnte nicht ..." or "~1 Vokabeln konnten ...".
+QString NotCompleteText(int32_t count);
+
 // The fitting zoom choices of the preview for a picture and a page in screen
 // pixels: "Seitenbreite" (whole = false) and "Ganze Seite" (whole = true), as "35%".
 QString FitZoomText(int32_t picW, int32_t picH, int32_t pageW, int32_t pageH, bool whole);

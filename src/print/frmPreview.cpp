@@ -6,6 +6,7 @@
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "core/window/ColorScheme.h"
+#include "core/window/ErrorReport.h"
 #include "core/window/FormTracking.h"
 #include "core/window/HelpTopics.h"
 #include "core/window/InputKeys.h"
@@ -15,6 +16,7 @@
 #include "platform/Dialogs.h"
 #include "platform/KeyDown.h"
 #include "platform/PictureBox.h"
+#include "platform/RunTimeError.h"
 #include "print/CardPrinter.h"
 #include "print/ListPrinter.h"
 #include "print/PreviewRender.h"
@@ -29,6 +31,7 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QCloseEvent>
+#include <QWheelEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -84,6 +87,7 @@ frmPreview::frmPreview() : QWidget(MainWindow(), Qt::Dialog | Qt::WindowTitleHin
     picPreview = new PictureBox(this);
     picPreview->setObjectName(QStringLiteral("picPreview"));
     picPreview->SetScaleMode(3);
+    picPreview->installEventFilter(this);
     hsbPreview = new QScrollBar(Qt::Horizontal, this);
     hsbPreview->setObjectName(QStringLiteral("hsbPreview"));
     vsbPreview = new QScrollBar(Qt::Vertical, this);
@@ -138,6 +142,9 @@ void frmPreview::SavePreviewOptions() {
 
 void frmPreview::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // Where no window manager activates a new window, the keys would still go to
+    // the main window behind the preview.
+    activateWindow();
     Form_Activate();
 }
 
@@ -157,9 +164,12 @@ bool frmPreview::Prepare() {
         }
         list_ = PrintListFromSel();
         return true;
-    } catch (const std::exception&) {
-        return false;
+    } catch (const RunTimeError& e) {
+        ReportError(0, e.number(), QStringLiteral("frmPreview.Prepare"), e.detail());
+    } catch (const std::bad_alloc&) {
+        ReportError(0, errOutOfMemory, QStringLiteral("frmPreview.Prepare"), QString());
     }
+    return false;
 }
 
 void frmPreview::Form_Activate() {
@@ -195,6 +205,7 @@ void frmPreview::ShowPreviewPage() {
     // The zoom box shows what is drawn: a number from 1 to 1000 with "%".
     const int32_t zoomPercent = std::clamp(WholeNumber(cboZoom->currentText(), 100), 1, 1000);
     cboZoom->setEditText(QString::number(zoomPercent) + "%");
+    if (LastPage(0) > 0) ClampTextBox(*txtPage, 1, float(LastPage(0)), 1);
     shownPage_ = txtPage->text();
     shownZoom_ = cboZoom->currentText();
     shownFront_ = optFrontBack[0]->isChecked();
@@ -214,19 +225,29 @@ void frmPreview::ShowPreviewPage() {
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     int32_t notComplete = 0;
+    int32_t failed = 0;
+    QString failedDetail;
     try {
         QImage canvas = PreviewCanvas(w, h, zoom, page_, offX, offY);
-        const int32_t pageNo = WholeNumber(shownPage_, 1);
+        int32_t pageNo = WholeNumber(shownPage_, 1);
         if (gCardPrintActive) {
             CardPrinter cards(frmPrintCard::Default().Settings(), cardGeometry_, list_, gPrintVocCount);
             PreviewCardSheet(canvas, cards, pageNo, optFrontBack[1]->isChecked() ? 1 : 0, offX, offY);
         } else if (listPrinter_) {
             // The list engine draws from the printable area's corner.
-            PreviewListPage(canvas, *listPrinter_, pageNo, offX - listGeometry_.OffsetLeft, offY - listGeometry_.OffsetTop);
+            const int32_t shiftX = offX - listGeometry_.OffsetLeft, shiftY = offY - listGeometry_.OffsetTop;
+            const bool drawn = PreviewListPage(canvas, *listPrinter_, pageNo, shiftX, shiftY);
             // Once a page reached the end of the list, the page box and the run
             // window know the number of pages.
             if (listPrinter_->ListPageCount > 0) gListPageCount = listPrinter_->ListPageCount;
             if (gListPageCount > 0) ClampTextBox(*txtPage, 1, float(gListPageCount), 1);
+            // A page past the end shows the last page, not empty paper.
+            if (!drawn && gListPageCount > 0 && pageNo > gListPageCount) {
+                pageNo = gListPageCount;
+                shownPage_ = txtPage->text();
+                canvas = PreviewCanvas(w, h, zoom, page_, offX, offY);
+                PreviewListPage(canvas, *listPrinter_, pageNo, shiftX, shiftY);
+            }
             // The warning comes once for a page, not again at each scroll or zoom.
             if (listPrinter_->NotComplete > 0 && pageNo != warnedPage_) {
                 warnedPage_ = pageNo;
@@ -235,8 +256,12 @@ void frmPreview::ShowPreviewPage() {
         }
         picPreview->Image() = canvas;
         picPreview->Refresh();
-    } catch (const std::exception&) {
-        // The drawing ends silently; the page box and zoom stay for another try.
+        reportedPage_.clear();
+    } catch (const RunTimeError& e) {
+        failed = e.number();
+        failedDetail = e.detail();
+    } catch (const std::bad_alloc&) {
+        failed = errOutOfMemory;
     }
     QApplication::restoreOverrideCursor();
     if (txtPage->isVisible()) {
@@ -246,11 +271,13 @@ void frmPreview::ShowPreviewPage() {
     busy_ = false;
     cmdShowPage->setVisible(txtPage->text() != shownPage_ || cboZoom->currentText() != shownZoom_ ||
                             optFrontBack[0]->isChecked() != shownFront_);
-    if (notComplete > 0)
-        MsgBox(notComplete == 1 ? LocText(QStringLiteral("Achtung: 1 Vokabel konnte nicht oder nur unvollständig gedruckt werden!"))
-                                : FormatMsg(LocText(QStringLiteral("Achtung: ~1 Vokabeln konnten nicht oder nur unvollständig gedruckt werden!")),
-                                            {notComplete}),
-               vbExclamation);
+    // The page box and zoom stay for another try; a failed page is reported once,
+    // not again at each scroll or zoom of the same page.
+    if (failed != 0 && reportedPage_ != shownPage_) {
+        reportedPage_ = shownPage_;
+        ReportError(0, failed, QStringLiteral("frmPreview.ShowPreviewPage"), failedDetail);
+    }
+    if (notComplete > 0) MsgBox(NotCompleteText(notComplete), vbExclamation);
 }
 
 void frmPreview::resizeEvent(QResizeEvent* event) {
@@ -267,9 +294,31 @@ void frmPreview::Layout() {
     hsbPreview->setGeometry(0, height() - 16, width() - 16, 16);
 }
 
+bool frmPreview::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != picPreview || event->type() != QEvent::Wheel) return QWidget::eventFilter(watched, event);
+    // The wheel over the page scrolls it: up and down, sideways with Shift or a
+    // tilted wheel.
+    auto* wheel = static_cast<QWheelEvent*>(event);
+    const QPoint angle = wheel->angleDelta();
+    const bool sideways = angle.x() != 0 || (wheel->modifiers() & Qt::ShiftModifier);
+    const int delta = angle.x() != 0 ? angle.x() : angle.y();
+    QScrollBar* bar = sideways ? hsbPreview : vsbPreview;
+    if (!bar->isVisible() || delta == 0) return false;
+    // One notch is a quarter of a screen; a touchpad's small steps move at least one.
+    const int steps = delta / 120 != 0 ? delta / 120 : (delta > 0 ? 1 : -1);
+    bar->setValue(bar->value() - steps * std::max(1, bar->pageStep() / 4));
+    return true;
+}
+
 void frmPreview::cmdCancel_Click() {
     SavePreviewOptions();
     HideFormTracked(this);
+    // Where no window manager passes the activation on, the main window would wait
+    // for a click that only activates it.
+    if (QWidget* main = MainWindow()) {
+        main->activateWindow();
+        main->raise();
+    }
     listPrinter_.reset();
     // A hidden preview holds no page picture; the next showing lays it out anew.
     picPreview->resize(8, 8);

@@ -48,6 +48,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     frmPreview();
@@ -66,6 +67,7 @@ private:
     std::unique_ptr<ListPrinter> listPrinter_;
     QString shownPage_, shownZoom_;
     int32_t warnedPage_ = 0;  // the list page whose cut entries were reported
+    QString reportedPage_;    // the page whose drawing failure was reported
     bool shownFront_ = true;
 };
 

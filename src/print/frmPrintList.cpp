@@ -25,6 +25,7 @@
 #include "print/ListLimits.h"
 #include "print/ListPrinter.h"
 #include "print/PrintGlobals.h"
+#include "platform/RunTimeError.h"
 #include "print/PrintTexts.h"
 #include "print/PresetPage.h"
 #include "print/PrintUi.h"
@@ -695,19 +696,20 @@ void frmPrintList::cmdCalcPages_Click() {
     try {
         lp.PrintPages(100000, 100000, ListMode::Count, nullptr);
         if (lp.ListPageCount > 0) gListPageCount = lp.ListPageCount;
-    } catch (const std::exception&) {
-        ReportError(1, 482, QStringLiteral("frmPrintListInfo.PrintPages"), LocText(QStringLiteral("Fehler beim Drucken")));
+    } catch (const RunTimeError& e) {
+        // The report names the counting, the engine's step and the reason, as a
+        // failed printing does.
+        ReportError(1, e.number(), QStringLiteral("frmPrintList.cmdCalcPages_Click#%1").arg(lp.At), e.detail());
+    } catch (const std::exception& e) {
+        ReportError(1, 482, QStringLiteral("frmPrintList.cmdCalcPages_Click#%1").arg(lp.At),
+                    LocText(QStringLiteral("Fehler beim Drucken")) + ": " + QString::fromLocal8Bit(e.what()));
     }
     counting_ = false;
     cmdCalcPagesStop->hide();
     cmdCalcPages->show();
     cmdPreview->setEnabled(true);
     if (stop_) lblCalcPages->clear();
-    if (lp.NotComplete > 0 && !stop_)
-        MsgBox(lp.NotComplete == 1 ? LocText(QStringLiteral("Achtung: 1 Vokabel konnte nicht oder nur unvollständig gedruckt werden!"))
-                                   : FormatMsg(LocText(QStringLiteral("Achtung: ~1 Vokabeln konnten nicht oder nur unvollständig gedruckt werden!")),
-                                               {lp.NotComplete}),
-               vbExclamation);
+    if (lp.NotComplete > 0 && !stop_) MsgBox(NotCompleteText(lp.NotComplete), vbExclamation);
 }
 
 void frmPrintList::cmdPreview_Click() {
@@ -777,6 +779,8 @@ void frmPrintList::Form_Activate() {
         SetUpPrinter(CurrentPrinter(), 1);
         page_ = ReadPageMetrics(CurrentPrinter());
     } catch (const std::exception&) {
+        // No usable printer: the sketch uses the default paper, and printing or
+        // counting reports the printer's failure itself.
         page_ = PageMetrics();
     }
     if (s_.ElemCount() < 1) {

@@ -18,6 +18,7 @@
 #include "platform/PictureBox.h"
 #include "print/ListPrinter.h"
 #include "print/PrintGlobals.h"
+#include "print/PrintTexts.h"
 #include "print/PrintJob.h"
 #include "print/PrintPage.h"
 #include "print/PrintTarget.h"
@@ -186,10 +187,7 @@ void frmPrintListInfo::cmdPrint_Click() {
         ReportError(1, 482, QStringLiteral("frmPrintListInfo.PrintPages#%1").arg(lp.At),
                     LocText(QStringLiteral("Fehler beim Drucken")) + (r.Error.isEmpty() ? QString() : ": " + r.Error));
     } else if (r.End == JobEnd::Printed && lp.NotComplete > 0) {
-        MsgBox(lp.NotComplete == 1 ? LocText(QStringLiteral("Achtung: 1 Vokabel konnte nicht oder nur unvollständig gedruckt werden!"))
-                                   : FormatMsg(LocText(QStringLiteral("Achtung: ~1 Vokabeln konnten nicht oder nur unvollständig gedruckt werden!")),
-                                               {lp.NotComplete}),
-               vbExclamation);
+        MsgBox(NotCompleteText(lp.NotComplete), vbExclamation);
     }
     if (r.End == JobEnd::Printed && lp.PagesOut > 0 && !file.Path().isEmpty()) MsgBox(PdfWrittenText(file.Path()), vbInformation);
     if (isVisible() && isEnabled()) txtFromPage->setFocus();

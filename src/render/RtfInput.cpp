@@ -5,6 +5,7 @@
 #include "core/window/SysColors.h"
 #include "platform/SignalSound.h"
 #include "platform/Win1252.h"
+#include "platform/fonts/LegacyTables.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/EditorState.h"
 #include "render/RtfBuffer.h"
@@ -134,10 +135,10 @@ void TypeRtfChar(RichTextBox& box, int16_t& keyAscii, bool& refuse, int32_t& sty
     if (!backwards && !hebrew) return;
 
     QChar c = Chr(keyAscii & 255);
+    bool moves = false;  // the vowel goes behind the letter at the caret
     if (hebrew) {
         const QString text = box.Text();
         const QChar n = s >= 0 && s < text.size() ? text[s] : QChar();
-        bool moves = false;
         c = BwhebbVowel(c, n, moves);
         if (moves) {
             box.setSelStart(s + 1);
@@ -148,6 +149,27 @@ void TypeRtfChar(RichTextBox& box, int16_t& keyAscii, bool& refuse, int32_t& sty
     SetRtfSelStyle(box, style, code, sizeFactor, sizeDelta);
     box.setSelText(QString(c));
     keyAscii = 0;
+    // A vowel the font draws together with its letter in one code (holam on vav,
+    // sheva or qamats in final kaf) takes that code, as pasted text does.
+    bool joined = false;
+    if (hebrew && moves) {
+        const QString text = box.Text();
+        const LegacyEntry vowel = LegacyTableEntry(QStringLiteral("bwhebb"), Asc(c));
+        const int letter = s >= 0 && s < text.size() && vowel.cls == LegacyClass::Mark
+                               ? LegacyCodeWithMark(QStringLiteral("bwhebb"), Asc(text[s]), vowel.display[0])
+                               : -1;
+        if (letter >= 0) {
+            box.setSelStart(s);
+            box.setSelLength(2);
+            SetRtfSelStyle(box, style, code, sizeFactor, sizeDelta);
+            box.setSelText(QString(Chr(letter)));
+            joined = true;
+        }
+    }
+    if (!backwards && joined) {
+        box.setSelStart(s + 1);
+        box.setSelLength(0);
+    }
     if (backwards) {
         box.setSelStart(s);
         box.setSelLength(0);

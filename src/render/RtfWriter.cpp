@@ -7,6 +7,7 @@
 #include "render/RtfColourCode.h"
 #include "render/composer/SpellCheck.h"
 #include "render/styles/StyleFonts.h"
+#include "render/styles/StyleSource.h"
 #include "render/styles/Styles.h"
 #include "vocdb/EntryMarkup.h"
 #include "vocdb/EntryParser.h"
@@ -54,11 +55,11 @@ bool IsDoubleByteCharset(int32_t charset) {
     return charset == 128 || charset == 129 || charset == 134 || charset == 136;
 }
 
-int32_t LimitStyle(int32_t style) { return std::clamp<int32_t>(style, 1, std::max<int32_t>(1, gStyleCount)); }
+int32_t LimitStyle(const StyleTable& t, int32_t style) { return std::clamp<int32_t>(style, 1, std::max<int32_t>(1, t.Count)); }
 
-const StyleRec& StyleOf(int32_t style) {
-    const int32_t s = LimitStyle(style);
-    return size_t(s) < gStyles.size() ? gStyles[size_t(s)] : gStyles[0];
+const StyleRec& StyleOf(const StyleTable& t, int32_t style) {
+    const int32_t s = LimitStyle(t, style);
+    return size_t(s) < t.Styles.size() ? t.Styles[size_t(s)] : t.Styles[0];
 }
 
 // The leading whole number of a text, 0 when it has none, held within Integer range.
@@ -79,17 +80,31 @@ QString Assemble(const QString& fontTable, const QString& colourTable, const QSt
 
 }  // namespace
 
+// The writer's steps in the styles of a table.
+int32_t AddRtfFont(const StyleTable& t, int32_t style, int32_t charset, int32_t code, QString& fontTable);
+int32_t AddRtfColor(const StyleTable& t, int32_t style, int32_t errorFlag, int32_t code, QString& colourTable);
+void AddRtfRun(const StyleTable& t, float sizeFactor, int16_t sizeDelta, int32_t style, int32_t code,
+               int32_t fontNumber, int32_t colourNumber, bool backwards, QString& body, QString& pending,
+               QString& text);
+void AddRtfStyledRun(const StyleTable& t, float scale, int16_t steps, int32_t& style, int16_t& errorFlag, int16_t code,
+                     int16_t charset, QString& fontTable, QString& colourTable, QString& pending, QString& body,
+                     QString& backBody, bool force);
+
 void ResetRtfLists() {
     gFontList.clear();
     gColourList.clear();
 }
 
 int32_t AddRtfFont(int32_t style, int32_t charset, int32_t code, QString& fontTable) {
+    return AddRtfFont(ProgramStyles(), style, charset, code, fontTable);
+}
+
+int32_t AddRtfFont(const StyleTable& t, int32_t style, int32_t charset, int32_t code, QString& fontTable) {
     if (code > 0) {
         style = 0;
         charset = 0;
     }
-    if (style > 0) style = LimitStyle(style);
+    if (style > 0) style = LimitStyle(t, style);
     else charset = 0;
     const int32_t key = std::max(style, 0);
     for (size_t i = 0; i < gFontList.size(); ++i)
@@ -100,19 +115,23 @@ int32_t AddRtfFont(int32_t style, int32_t charset, int32_t code, QString& fontTa
         fontTable += QStringLiteral("{\\f") + QString::number(n) + QStringLiteral(" Arial;}");
     } else {
         fontTable += QStringLiteral("{\\f") + QString::number(n) + QStringLiteral("\\fcharset") + QString::number(charset) +
-                     QLatin1Char(' ') + EscapeFontName(StyleOf(key).FontName) + QStringLiteral(";}");
+                     QLatin1Char(' ') + EscapeFontName(StyleOf(t, key).FontName) + QStringLiteral(";}");
     }
     return n;
 }
 
 int32_t AddRtfColor(int32_t style, int32_t errorFlag, int32_t code, QString& colourTable) {
+    return AddRtfColor(ProgramStyles(), style, errorFlag, code, colourTable);
+}
+
+int32_t AddRtfColor(const StyleTable& t, int32_t style, int32_t errorFlag, int32_t code, QString& colourTable) {
     for (size_t i = 0; i < gColourList.size(); ++i) {
         const ColourEntry& e = gColourList[i];
         if (e.style == style && e.errorFlag == errorFlag && e.code == code) return int32_t(i) + 1;
     }
     gColourList.push_back({style, errorFlag, code});
-    const int32_t s = std::clamp<int32_t>(style, 1, std::max<int32_t>(1, std::min<int32_t>(255, gStyleCount)));
-    int32_t c = StampStyleColour(GetRgbColor(StyleOf(s).Color), s);
+    const int32_t s = std::clamp<int32_t>(style, 1, std::max<int32_t>(1, std::min<int32_t>(255, t.Count)));
+    int32_t c = StampStyleColour(GetRgbColor(StyleOf(t, s).Color), s);
     if (errorFlag) c = StampErrorColour(c);
     if (code > 0) c = StampMarkColour(c, std::clamp<int32_t>(code, 1, 511));
     colourTable += QStringLiteral("\\red") + QString::number(c & 255) + QStringLiteral("\\green") +
@@ -123,10 +142,17 @@ int32_t AddRtfColor(int32_t style, int32_t errorFlag, int32_t code, QString& col
 
 void AddRtfRun(float sizeFactor, int16_t sizeDelta, int32_t style, int32_t code, int32_t fontNumber,
                int32_t colourNumber, bool backwards, QString& body, QString& pending, QString& text) {
-    const StyleRec& st = StyleOf(style);
+    AddRtfRun(ProgramStyles(), sizeFactor, sizeDelta, style, code, fontNumber, colourNumber, backwards, body, pending,
+              text);
+}
+
+void AddRtfRun(const StyleTable& t, float sizeFactor, int16_t sizeDelta, int32_t style, int32_t code,
+               int32_t fontNumber, int32_t colourNumber, bool backwards, QString& body, QString& pending,
+               QString& text) {
+    const StyleRec& st = StyleOf(t, style);
     QString run = QStringLiteral("\\plain\\f") + QString::number(fontNumber);
-    double size = sizeFactor > 0 ? double(GetStyleFontSize(LimitStyle(style), 0, false)) * 2.0 * sizeFactor
-                                 : double(GetStyleFontSize(LimitStyle(style), sizeDelta, false)) * 2.0;
+    double size = sizeFactor > 0 ? double(GetStyleFontSize(t, LimitStyle(t, style), 0, false)) * 2.0 * sizeFactor
+                                 : double(GetStyleFontSize(t, LimitStyle(t, style), sizeDelta, false)) * 2.0;
     if (code != 0) {
         run += QStringLiteral("\\fs") + QString::number(int(std::floor(size * 0.8 + 0.5)));
     } else {
@@ -168,21 +194,33 @@ void AddRtfRun(float sizeFactor, int16_t sizeDelta, int32_t style, int32_t code,
 void AddRtfStyledRun(float scale, int16_t steps, int32_t& style, int16_t& errorFlag, int16_t code, int16_t charset,
                      QString& fontTable, QString& colourTable, QString& pending, QString& body, QString& backBody,
                      bool force) {
+    AddRtfStyledRun(ProgramStyles(), scale, steps, style, errorFlag, code, charset, fontTable, colourTable, pending,
+                    body, backBody, force);
+}
+
+void AddRtfStyledRun(const StyleTable& t, float scale, int16_t steps, int32_t& style, int16_t& errorFlag, int16_t code,
+                     int16_t charset, QString& fontTable, QString& colourTable, QString& pending, QString& body,
+                     QString& backBody, bool force) {
     if (pending.isEmpty() && !force) return;
-    const int32_t font = AddRtfFont(style, charset, code, fontTable);
+    const int32_t font = AddRtfFont(t, style, charset, code, fontTable);
     errorFlag = 0;
-    const int32_t colour = AddRtfColor(style, errorFlag, code, colourTable);
-    style = LimitStyle(style);
-    AddRtfRun(scale, steps, style, code, font, colour, StyleOf(style).Backwards, body, backBody, pending);
+    const int32_t colour = AddRtfColor(t, style, errorFlag, code, colourTable);
+    style = LimitStyle(t, style);
+    AddRtfRun(t, scale, steps, style, code, font, colour, StyleOf(t, style).Backwards, body, backBody, pending);
 }
 
 QString MarkupToRtf(const QString& input, float scale, int16_t steps, bool useColumnStyle, int32_t column,
                     bool fontBrackets, QString& sepText) {
+    return MarkupToRtf(input, scale, steps, useColumnStyle, column, fontBrackets, sepText, ProgramStyles());
+}
+
+QString MarkupToRtf(const QString& input, float scale, int16_t steps, bool useColumnStyle, int32_t column,
+                    bool fontBrackets, QString& sepText, const StyleTable& t) {
     ResetRtfLists();
     QString fontTable, colourTable, body, backBody, pending;
     int32_t style = 1;
     int16_t charset = 0, errorFlag = 0;
-    bool backwards = StyleOf(1).Backwards;
+    bool backwards = StyleOf(t, 1).Backwards;
 
     QString text = input;
     sepText.clear();
@@ -194,10 +232,10 @@ QString MarkupToRtf(const QString& input, float scale, int16_t steps, bool useCo
         sepText.replace(QLatin1Char(' '), Chr(183));
         text = text.mid(sepEnd + 6);
     }
-    if (text.isEmpty() && useColumnStyle) text = GetColStyleTag(column);
+    if (text.isEmpty() && useColumnStyle) text = GetColStyleTag(column, StyleTableSource(t));
 
     auto flush = [&](int16_t code, bool force = false) {
-        AddRtfStyledRun(scale, steps, style, errorFlag, code, charset, fontTable, colourTable, pending, body,
+        AddRtfStyledRun(t, scale, steps, style, errorFlag, code, charset, fontTable, colourTable, pending, body,
                         backBody, force);
     };
     auto writeMark = [&](const QString& ch, int16_t code) {
@@ -206,7 +244,7 @@ QString MarkupToRtf(const QString& input, float scale, int16_t steps, bool useCo
         flush(code);
     };
     auto bracketFont = [&]() {
-        const QString f = StyleOf(style).FontName.toUpper();
+        const QString f = StyleOf(t, style).FontName.toUpper();
         return fontBrackets && (f == QLatin1String("BWHEBB") || f == QLatin1String("BWGRKL"));
     };
 
@@ -231,9 +269,9 @@ QString MarkupToRtf(const QString& input, float scale, int16_t steps, bool useCo
         pos = gt + 1;
         if (tag.startsWith(MarkupTag::StyOpen) && tag.size() > 6) {
             flush(0);
-            style = FindStyleByShortcut(tag.mid(5, tag.size() - 6));
+            style = FindStyleByShortcut(t, tag.mid(5, tag.size() - 6));
             charset = gLastCharset;
-            backwards = StyleOf(style).Backwards;
+            backwards = StyleOf(t, style).Backwards;
         } else if (tag == MarkupTag::MedEnd) {
             writeMark(QString(Chr(149)), 255);
         } else if (tag == MarkupTag::Srt) {
@@ -276,7 +314,8 @@ QString BufferToRtf(float scale, int16_t steps, const QString& spellMarks) {
     QString fontTable, colourTable, body, backBody;
     auto marked = [&](qsizetype i) { return i < spellMarks.size() && spellMarks[i] == QLatin1Char('x'); };
     auto write = [&](int32_t style, int32_t charset, bool red, QString text) {
-        const int32_t s = LimitStyle(style);
+        const StyleTable& t = ProgramStyles();
+        const int32_t s = LimitStyle(t, style);
         const int32_t font = AddRtfFont(s, charset, 0, fontTable);
         const int32_t colour = AddRtfColor(s, red ? 1 : 0, 0, colourTable);
         AddRtfRun(scale, steps, s, 0, font, colour, false, body, backBody, text);

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class QLineEdit;
+struct StyleTable;
 class RichTextBox;
 
 // The text that makes VocTextToRtf write the styled-character buffer.
@@ -52,6 +53,9 @@ void VocTextToRtf(const QString& text, QLineEdit* sepBox, RichTextBox* rtfBox, f
 // the separator's shown text).
 QString MarkupToRtf(const QString& text, float scale, int16_t steps, bool useColumnStyle, int32_t column,
                     bool fontBrackets, QString& sepText);
+// The same in the styles of a table of its own (another file's, read as a dictionary).
+QString MarkupToRtf(const QString& text, float scale, int16_t steps, bool useColumnStyle, int32_t column,
+                    bool fontBrackets, QString& sepText, const StyleTable& styles);
 // The RTF document of the styled-character buffer with the characters that
 // spellMarks marks "x" in red ("" for an empty buffer).
 QString BufferToRtf(float scale, int16_t steps, const QString& spellMarks);

@@ -116,12 +116,13 @@ qsizetype MarkupIndex::FindLast(Kind k, qsizetype from, qsizetype end) const {
     return -1;
 }
 
-QString GetColStyleTag(int32_t col) {
+QString GetColStyleTag(int32_t col) { return GetColStyleTag(col, CurrentStyles()); }
+
+QString GetColStyleTag(int32_t col, const StyleSource& styles) {
     // Only the three columns have style options; any other number has no style.
     if (col < 0 || col > 2) return QString();
     const int32_t s = GetOptInt(Opt_MainSty0 + col);
     const int32_t n = GetOptInt(Opt_CharSet0 + col);
-    const StyleSource& styles = CurrentStyles();
     const bool ownStyle = 1 < s && s <= styles.StyleCount();
     if (!ownStyle && n == 0) return QString();
     QString tag = MarkupTag::StyOpen + (ownStyle ? styles.Shortcut(s) : QStringLiteral("0"));

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+class StyleSource;
+
 // The tag texts, read everywhere.
 namespace MarkupTag {
 inline constexpr QLatin1String Ent("<ent>");
@@ -143,6 +145,7 @@ constexpr int kMediaKinds = 5;
 
 // The opening style tag of the column's default style («<sty h-177>»), or "".
 QString GetColStyleTag(int32_t col);
+QString GetColStyleTag(int32_t col, const StyleSource& styles);
 
 // The stored value of an empty half in the column's style: its key text, CR LF
 // and one main word line holding one blank.

@@ -58,6 +58,11 @@ FoldLists FoldListsFor(int32_t charset) {
 }
 
 QString MakeKeyText(const QString& text, int32_t column, int16_t& charset, int16_t& srtRestart) {
+    return MakeKeyText(text, column, charset, srtRestart, CurrentStyles());
+}
+
+QString MakeKeyText(const QString& text, int32_t column, int16_t& charset, int16_t& srtRestart,
+                    const StyleSource& styles) {
     Q_UNUSED(column);
     if (charset < 0) charset = GetOptInt(Opt_CharSet0);
     const bool restart = srtRestart != 0;  // True is -1; below -1 is the default, True
@@ -68,8 +73,6 @@ QString MakeKeyText(const QString& text, int32_t column, int16_t& charset, int16
         lists = FoldListsFor(charset);
         listsCharset = charset;
     }
-    const StyleSource& styles = CurrentStyles();
-
     static const QString kLineEndMark(QChar(0));
     static const QString kTabText = QStringLiteral(" - ");
     QString key;
@@ -88,7 +91,7 @@ QString MakeKeyText(const QString& text, int32_t column, int16_t& charset, int16
         run.resize(0);
         run.append(text);
         FoldSpecFontText(run, styles.Backwards(style), key, mask, style, tagCharset != 0, charset,
-                         lists.AccentFrom, lists.AccentTo, lists.PairFrom, lists.PairTo);
+                         lists.AccentFrom, lists.AccentTo, lists.PairFrom, lists.PairTo, styles);
     };
     // Behind the ">" of the next line tag at or after from, or -1.
     auto enterLine = [&](qsizetype from) -> qsizetype {

@@ -4,6 +4,8 @@
 // characters converted to code-page letters and accents folded by the character
 // set, so that the database can sort and search the halves.
 #include <QString>
+
+class StyleSource;
 #include <cstdint>
 
 // The four folding lists of a character set.
@@ -21,6 +23,9 @@ FoldLists FoldListsFor(int32_t charset);
 // "<srt>" start the key anew. Markup without "<ent>" or without a line gives "";
 // a key without visible text is "----------".
 QString MakeKeyText(const QString& text, int32_t column, int16_t& charset, int16_t& srtRestart);
+// The same in the styles of a table of its own (another file's, read as a dictionary).
+QString MakeKeyText(const QString& text, int32_t column, int16_t& charset, int16_t& srtRestart,
+                    const StyleSource& styles);
 // The same with the defaults (-2 for both).
 QString MakeKeyText(const QString& text, int32_t column = 0);
 

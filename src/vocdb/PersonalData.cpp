@@ -11,6 +11,7 @@
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "core/window/ErrorReport.h"
+#include "platform/Dialogs.h"
 #include "platform/FsPath.h"
 #include "platform/RunTimeError.h"
 #include "platform/db/DbDatabase.h"
@@ -80,6 +81,22 @@ struct FiOptionsOnDisk {
 FiOptionsOnDisk& FiOnDisk() {
     static FiOptionsOnDisk onDisk;
     return onDisk;
+}
+
+// The options file of the open file when it could not be read: it stays as it is,
+// and no save writes over it (the learner may still want what it holds).
+QString& FiKeptUnread() {
+    static QString path;
+    return path;
+}
+
+void ReportUnreadableFi(const QString& path) {
+    MsgBox(FormatMsg(LocText(QStringLiteral("Ihre persönlichen Einstellungen zu dieser Vokabeldatei in \"~1\" sind "
+                                            "beschädigt oder können nicht gelesen werden. Es gelten die Vorgaben. Die "
+                                            "Datei bleibt unverändert und wird nicht überschrieben: Einstellungen, "
+                                            "die Sie jetzt ändern, werden nicht gespeichert.§vf0010§")),
+                     {path}),
+           vbExclamation + vbOKOnly, LocText(QStringLiteral("Fehler§xm1020§")));
 }
 
 // The name a file of a paired save is written under before it is moved into place.
@@ -224,11 +241,18 @@ void LoadOrCreateFi() {
     }
     try {
         FiOnDisk().path.clear();
+        FiKeptUnread().clear();
         if (!gFiPath.isEmpty() && FileExists(gFiPath)) {
-            // A file read whole in the current form holds exactly these values.
-            if (GroupLoadReported(1, gFiPath, 0) && gFileFormat == kFileFormat && gFileVersion == kFileVersion)
-                FiOnDisk() = {gFiPath, TakeGroupSnapshot(1)};
-            AdaptLoadedFiOptions();
+            if (GroupLoadReported(1, gFiPath, 2)) {
+                // A file read whole in the current form holds exactly these values.
+                if (gFileFormat == kFileFormat && gFileVersion == kFileVersion)
+                    FiOnDisk() = {gFiPath, TakeGroupSnapshot(1)};
+                AdaptLoadedFiOptions();
+            } else {
+                FiKeptUnread() = gFiPath;
+                CreateFiOptions();
+                ReportUnreadableFi(gFiPath);
+            }
         } else {
             CreateFiOptions();
         }
@@ -261,7 +285,10 @@ void SaveFi() {
     // disk stays a pair at every moment.
     const OptGroupSnapshot options = TakeGroupSnapshot(1);
     FiOptionsOnDisk& onDisk = FiOnDisk();
-    if (paired && onDisk.path == gFiPath && onDisk.values == options && FileExists(gFiPath)) {
+    // An options file that could not be read is not written at all.
+    const bool kept = FiKeptUnread() == gFiPath;
+    if (kept && !paired) return;
+    if (kept || (paired && onDisk.path == gFiPath && onDisk.values == options && FileExists(gFiPath))) {
         KillFile(optNew);
         try {
             WriteVocListTo(gVocListPath);

@@ -411,10 +411,9 @@ TEST_F(OptGroupFileTest, RoundTripsByteForByte) {
 
 TEST_F(OptGroupFileTest, OlderFilesWithFewerOrMoreValues) {
     FillDistinct();
-    const float sng = GetOptSng(24001);
-    const QString str = GetOptStr(25001);
     // Group 2 has 11 Booleans; this file has 13, then 2 Integers, no Longs and
-    // no Singles or Strings at all.
+    // no Singles or Strings at all: what the file lacks takes its default, nothing
+    // stays of the values the group held before.
     QStringList lines = {"20000,20011", "3", "13", "1", "0", "1"};
     for (int i = 4; i <= 13; ++i) lines << "-1";
     lines << "2" << "7" << "-8" << "0";
@@ -429,8 +428,8 @@ TEST_F(OptGroupFileTest, OlderFilesWithFewerOrMoreValues) {
     EXPECT_EQ(GetOptInt(22003), 0);
     EXPECT_EQ(GetOptInt(22020), 0);
     EXPECT_EQ(GetOptLong(23001), 0);
-    EXPECT_EQ(GetOptSng(24001), sng);
-    EXPECT_EQ(GetOptStr(25001), str);
+    EXPECT_EQ(GetOptSng(24001), 0.0f);
+    EXPECT_EQ(GetOptStr(25001), "");
 }
 
 TEST_F(OptGroupFileTest, OldTutoriumSystemIsConverted) {
@@ -474,35 +473,26 @@ TEST_F(OptGroupFileTest, OldTutoriumSystemIsConverted) {
     EXPECT_EQ(GetOptStr(Opt_TutSysText), "bleibt");
 }
 
-TEST_F(OptGroupFileTest, FailuresAreReportedAndKeepWhatWasRead) {
-    FillDistinct();
-    const QString before = GroupToStr(6);
-    QString msg = FailingLoad(6, Path("fehlt.dat"));
-    EXPECT_TRUE(msg.contains("[Routine modMain.GroupLoad]")) << msg.toStdString();
-    EXPECT_TRUE(msg.contains("(" + Path("fehlt.dat") + ")")) << msg.toStdString();
-    EXPECT_EQ(GroupToStr(6), before);
-
-    // The file ends inside the Integers: the Booleans and the first Integer are
-    // read, the other Integers keep their values.
-    const int16_t second = GetOptInt(62002);
-    QStringList lines = {"20000,20033", "5", "23"};
-    for (int i = 1; i <= 23; ++i) lines << (i == 5 ? "1" : "0");
-    lines << "12" << "44";
-    prg.write("kurz.dat", Lines(lines));
-    DialogSeam::Clear();
-    FailingLoad(6, Path("kurz.dat"));
-    EXPECT_TRUE(GetOptBool(61005));
-    EXPECT_FALSE(GetOptBool(61001));
-    EXPECT_EQ(GetOptInt(62001), 44);
-    EXPECT_EQ(GetOptInt(62002), second);
-
-    // An Integer out of range.
-    lines = {"20000,20033", "5", "0", "2", "1", "40000", "0"};
-    prg.write("gross.dat", Lines(lines));
-    DialogSeam::Clear();
-    FailingLoad(6, Path("gross.dat"));
-    EXPECT_EQ(GetOptInt(62001), 1);
-    EXPECT_EQ(GetOptInt(62002), second);
+// A file that cannot be read whole gives nothing of it: the group holds its
+// defaults, neither the values read before the damage nor those of a group read
+// before (another file's settings).
+TEST_F(OptGroupFileTest, FailuresAreReportedAndLeaveTheDefaults) {
+    QStringList shortLines = {"20000,20033", "5", "23"};
+    for (int i = 1; i <= 23; ++i) shortLines << (i == 5 ? "1" : "0");
+    shortLines << "12" << "44";  // the file ends inside the Integers
+    prg.write("kurz.dat", Lines(shortLines));
+    prg.write("gross.dat", Lines({"20000,20033", "5", "0", "2", "1", "40000", "0"}));  // an Integer out of range
+    GroupReset(6);
+    const QString defaults = GroupToStr(6);
+    for (const char* name : {"fehlt.dat", "kurz.dat", "gross.dat"}) {
+        FillDistinct();
+        DialogSeam::Clear();
+        const QString msg = FailingLoad(6, Path(name));
+        EXPECT_TRUE(msg.contains("[Routine modMain.GroupLoad]")) << msg.toStdString();
+        EXPECT_TRUE(msg.contains("(" + Path(name) + ")")) << msg.toStdString();
+        EXPECT_EQ(GroupToStr(6), defaults) << name;
+        EXPECT_EQ(GetOptInt(72001), int16_t(72001 % 30000 - 15000)) << "other groups stay";
+    }
 }
 
 TEST_F(OptGroupFileTest, SaveFailsSilentlyAndBadGroupsDoNothing) {

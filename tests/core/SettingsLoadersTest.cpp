@@ -533,3 +533,34 @@ TEST_F(SettingsLoaders, PrinterMarginsOutOfTheirRangeAreKeptInItWithAMessage) {
     EXPECT_FLOAT_EQ(gPrnMarginT, 0.3f);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 }
+
+// Margins out of range are named once: the program's own file once a run, a
+// user's file once for good, since it gets the limited values back.
+TEST_F(SettingsLoaders, PrinterMarginsOutOfTheirRangeAreNamedOnce) {
+    const QByteArray wide = "20000,20033\r\n15,-3\r\n1.5,2\r\n1\r\n";
+    prg.write("Data/Def/Printer.dat", wide);
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);  // a second message would come unasked and fail the test
+    LoadPrinter(false);
+    LoadPrinter(false);
+    EXPECT_EQ(DialogSeam::Shown().size(), 1);
+    EXPECT_EQ(prg.read("Data/Def/Printer.dat"), wide);  // the program's file stays as it is
+
+    SignIn("Anna");
+    const QString userFile = gUser.DefPath + "Printer.dat";
+    QDir().mkpath(gUser.DefPath);
+    {
+        QFile f(userFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(wide);
+    }
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
+    for (int signIn = 0; signIn < 2; ++signIn) LoadPrinter(true);
+    ASSERT_EQ(DialogSeam::Shown().size(), 1);
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("Anna")) << DialogSeam::Shown()[0].text.toStdString();
+    EXPECT_FLOAT_EQ(gPrnMarginL, 5);
+    EXPECT_FLOAT_EQ(gPrnMarginR, 0);
+    EXPECT_FLOAT_EQ(gPrnMarginT, 1.5f);
+    EXPECT_TRUE(gPrnInColor);
+}

@@ -8,7 +8,11 @@
 #include "core/text/TextHelpers.h"
 #include "platform/Win1252.h"
 #include "support/HostileFiles.h"
+#include "render/RtfWriter.h"
 #include "render/styles/Styles.h"
+
+#include <QApplication>
+#include <QWidget>
 
 #include <QFileInfo>
 
@@ -183,7 +187,6 @@ TEST_F(DictIndexFixture, DamagedIndexIsOutOfDateAndSearchedWithoutACrash) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bad);
         f.close();
-        ForgetIndexImage(info_.IdxPath);  // as when another program planted it
         for (const char* term : {"Apfel", "Baum", "Zebra", ""}) IndexSearch(info_.IdxPath, 1, term, false);
         // A damaged index, heads or records, is out of date and said to be damaged.
         EXPECT_EQ(Index(false, false), kIdxOutOfDate) << d.what;
@@ -219,7 +222,6 @@ TEST_F(DictIndexFixture, APipeOrALinkInTheIndexsPlaceIsNeverReadOrWrittenThrough
         QFile::remove(outside);
         QFile::remove(info_.IdxPath);
         ASSERT_TRUE(plant.make(info_.IdxPath));
-        ForgetIndexImage(info_.IdxPath);
         int32_t rc = kIdxOk;
         EXPECT_TRUE(FinishesWithoutWaitingOn(info_.IdxPath, [&] { rc = Index(false, false); }));
         EXPECT_EQ(rc, kIdxOutOfDate);
@@ -250,3 +252,55 @@ TEST_F(DictIndexFixture, FileIdThatIsNoPlainNameGivesAHashedNameInTheIndexFolder
 }
 
 }  // namespace
+
+namespace {
+
+// A window that draws an entry of the learner's file whenever it is painted.
+class LearnerEntryView : public QWidget {
+public:
+    QStringList Drawn;
+    bool Recording = false;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QString sep;
+        if (Recording) Drawn << MarkupToRtf(QStringLiteral("amo <sty x>amas"), 0, 0, false, 0, false, sep);
+    }
+};
+
+}  // namespace
+
+// The index of another file is built with that file's styles while the windows
+// repaint: a window painted meanwhile still draws the learner's file in its own
+// styles, and the program's style table is the learner's after the build.
+TEST_F(DictIndexFixture, AWindowRepaintedDuringABuildDrawsTheLearnersStyles) {
+    // the file indexed has the default styles; the learner's own differ
+    std::vector<QStringList> halves;
+    for (int i = 0; i < 150; ++i) halves.push_back({QStringLiteral("verbum%1").arg(i)});
+    MakeDictFile(halves);
+    GrowStyles(3);
+    gStyles[1].FontName = QStringLiteral("Courier New");
+    gStyles[2] = gStyles[1];
+    gStyles[2].Shortcut = QStringLiteral("x");
+    gStyles[2].FontName = QStringLiteral("Liberation Serif");
+    gStyles[2].Bold = true;
+    gStyleCount = std::max(gStyleCount, 2);
+    gStyAdd1 = std::max<int16_t>(gStyAdd1, 3);
+    const std::vector<StyleRec> learner = gStyles;
+    QString sep;
+    const QString expected = MarkupToRtf(QStringLiteral("amo <sty x>amas"), 0, 0, false, 0, false, sep);
+    ASSERT_TRUE(expected.contains("Liberation Serif")) << expected.toStdString();
+
+    LearnerEntryView view;
+    view.resize(200, 100);
+    view.show();
+    QApplication::processEvents();
+    view.Recording = true;
+    const int32_t rc = IndexCreate(gVocDb, false, true, true, nullptr, info_, [&view] { view.update(); });
+    ASSERT_EQ(rc, kIdxOk);
+    // painted while the build ran, in the learner's styles
+    ASSERT_FALSE(view.Drawn.isEmpty());
+    for (const QString& rtf : view.Drawn) EXPECT_EQ(rtf, expected);
+    ASSERT_EQ(gStyles.size(), learner.size());
+    for (size_t i = 1; i < learner.size(); ++i) EXPECT_EQ(gStyles[i].FontName, learner[i].FontName) << i;
+}

@@ -74,6 +74,28 @@ TEST_F(DictIndexFixture, ARunOfMillionsOfEqualKeysIsSearchedWithinABound) {
     EXPECT_TRUE(result.startsWith("=1/")) << result.left(40).toStdString();
 }
 
+// An index that another program has grown to hundreds of megabytes (its head as it
+// was): a search and a browse fill read a few blocks of it, not the whole file.
+TEST_F(DictIndexFixture, ASearchReadsOnlyTheBlocksItNeeds) {
+    MakeDictFile({{"Apfel"}, {"Baum"}, {"Dach"}});
+    ASSERT_EQ(Index(), kIdxOk);
+    {
+        QFile f(info_.IdxPath);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(300LL * 1024 * 1024));
+    }
+    const qint64 before = IndexReader::BytesRead();
+    EXPECT_EQ(IndexSearch(info_.IdxPath, 1, "Baum", false), Items({"=1/2/2/Baum"}));
+    const IndexReader file = IndexOpen(info_.IdxPath);
+    IndexHead head;
+    ASSERT_TRUE(IndexReadHead(file, 1, head));
+    BrowseState s;
+    BrowseLineRec line;
+    ASSERT_TRUE(IndexBrowseStep(file, head, 5, 5, s, line));
+    EXPECT_EQ(line.Key, "Apfel");
+    EXPECT_LT(IndexReader::BytesRead() - before, 64 * 1024);
+}
+
 TEST_F(DictIndexFixture, LineWithoutTextIsIndexedAsHyphens) {
     MakeDictFile({{""}});
     ASSERT_EQ(Index(), kIdxOk);
@@ -91,7 +113,7 @@ TEST_F(DictIndexFixture, BrowseShowsEachEntryOnceByItsFirstRecord) {
     // records: 1 Apfel (1), 2 Bach, 3 Bad, 4 Bahn (all entry 2), 5 Dach (3)
     MakeDictFile({{"Apfel"}, {"Bach", "Bad", "Bahn"}, {"Dach"}});
     ASSERT_EQ(Index(), kIdxOk);
-    const QByteArray file = IndexImage(info_.IdxPath);
+    const IndexReader file = IndexOpen(info_.IdxPath);
     IndexHead head;
     ASSERT_TRUE(IndexReadHead(file, 1, head));
     ASSERT_EQ(head.RecCount, 5);

@@ -1,6 +1,9 @@
 // Composing taken-over entries from the ticked suggestions and writing them into
 // the open vocabulary file: column choice, twins, the empty last row, media copies
 // with safe names, and the rollback of a failed take-over.
+#include <QFile>
+#include "core/settings/OptStore.h"
+#include "media/MedFolders.h"
 #include "../vocdb/VocFileFixture.h"
 
 #include "core/hooks/MainGlobals.h"
@@ -196,6 +199,39 @@ TEST_F(TakeOverWriteTest, PhrasesAloneAndEmptyParts) {
     TakeText half;
     half.Text[0] = t.Text[0];
     EXPECT_FALSE(EnterToVoc(gVocDb, half, ctx_).Written);
+}
+
+// Media files not copied: a reference stays only where the learner's file finds the
+// file in its own media folder; one it cannot reach is left out and counted.
+TEST_F(TakeOverWriteTest, ReferencesNotCopiedStayOnlyWhereTheLearnersFileReachesThem) {
+    DictMediaSource media;
+    media.Folders[0] = prg_.file(QStringLiteral("DictMedia/"));
+    prg_.write(QStringLiteral("DictMedia/de/gr-0032-01.wav"), "RIFF-d");
+    const QString own = ResolveFileMedFolder(GetOptStr(Opt_MedFolder0), true);
+    ASSERT_FALSE(own.isEmpty());
+    QDir().mkpath(own);
+    QFile shared(own + "both.wav");
+    ASSERT_TRUE(shared.open(QIODevice::WriteOnly));
+    shared.close();
+    const QString shown[2] = {
+        Crlf("house|<ent>| <wrd>|  <lin>house<med><aud>de\\gr-0032-01.wav</aud><aud>both.wav</aud></med></lin>| </wrd>|</ent>"),
+        Crlf("Haus|<ent>| <wrd>|  <lin>Haus</lin>| </wrd>|</ent>")};
+    ChoiceSet lines;
+    for (int half = 1; half <= 2; ++half) {
+        VocChoiceRec r;
+        r.Half = int16_t(half);
+        r.Ordinal = 1;
+        lines.VocChoices.push_back(r);
+    }
+    TakeOverOptions opt;
+    opt.EnterMedFile = false;
+    TakeText t = EnterVocLinesToVoc(lines, {true, true}, shown, opt, media);
+    const EnterToVocResult r = EnterToVoc(gVocDb, t, ctx_);
+    ASSERT_TRUE(r.Written);
+    EXPECT_EQ(r.UnreachableMedia, 1);
+    const QString stored = Cell(r.Nr, "Englisch");
+    EXPECT_FALSE(stored.contains(QStringLiteral("gr-0032-01"))) << stored.toStdString();
+    EXPECT_TRUE(stored.contains(QStringLiteral("<aud>both.wav</aud>"))) << stored.toStdString();
 }
 
 TEST_F(TakeOverWriteTest, MediaNamesAreSafeAndNeverOverwrite) {

@@ -225,7 +225,6 @@ TEST_F(DictWindow, DamagedIndexIsBuiltAgainAndASearchMeetingDamageSaysSo) {
         f.seek(0);
         f.write(b);
         f.close();
-        ForgetIndexImage(idx);
     };
     damage();
     DialogSeam::Clear();

@@ -10,6 +10,7 @@
 #include "dict/frmDict.h"
 
 #include "core/settings/ConfigTables.h"
+#include "core/settings/UserRec.h"
 #include "platform/PictureBox.h"
 #include "platform/fonts/FontCodePages.h"
 #include "platform/richtext/RichTextBox.h"
@@ -364,6 +365,70 @@ TEST_F(DictTextSource, PastedGreekAndHebrewKeepTheirLetters) {
     ASSERT_GE(w.lstResult->currentRow(), 0);
     EXPECT_EQ(box->SelText(), greekWord);
     EXPECT_EQ(box->SelColor().value_or(-1), w.FoundColor);
+}
+
+// The field with the last key is the one searched: a German word pasted into the
+// plain field after a search in the folder's font is searched as typed there, and
+// Tab goes from the field in the folder's font to the plain field, which takes the
+// keys typed next. Every stop of Tab round the window is a control in sight.
+TEST_F(DictTextSource, TheFieldWithTheLastKeyIsSearchedAndTabGoesToTheNextField) {
+    frmDict& w = Open();
+    ClickTab(w.tabDict, 2);
+    ClickCheck(w.chkRtfSearch, true);
+    ClickInto(w.rtfSearch->viewport());
+    TypeKeys("villa");
+    PressKey(Qt::Key_Return);
+    ASSERT_EQ(w.lstResult->count(), 1);
+    ASSERT_EQ(w.Results()[0].Part, 1);
+
+    // pasted, not typed: the plain field's term is searched all the same
+    QGuiApplication::clipboard()->setText("x");
+    ClickInto(w.cboSearch->lineEdit());
+    PressKey(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(w.cboSearch->currentText(), "x");
+    PressKey(Qt::Key_Return);
+    ASSERT_EQ(w.lstResult->count(), 3) << w.lblMsg->text().toStdString();
+    EXPECT_EQ(w.Results()[0].Part, 2);
+
+    ClickInto(w.rtfSearch->viewport());
+    PressKey(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w.cboSearch);
+    PressKey(Qt::Key_A, Qt::ControlModifier);
+    TypeKeys("x");
+    EXPECT_EQ(w.cboSearch->currentText(), "x");
+
+    // round the window: each stop is in sight, and Tab comes back to the plain field
+    QStringList stops;
+    for (int i = 0; i < 40 && (i == 0 || QApplication::focusWidget() != w.cboSearch); ++i) {
+        PressKey(Qt::Key_Tab);
+        QWidget* f = QApplication::focusWidget();
+        ASSERT_NE(f, nullptr);
+        stops << f->objectName();
+        EXPECT_TRUE(f->isVisible()) << f->objectName().toStdString();
+        EXPECT_NE(f, w.picSpecialChar);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), w.cboSearch) << stops.join(' ').toStdString();
+    EXPECT_TRUE(stops.contains("cmdSearch")) << stops.join(' ').toStdString();
+    EXPECT_TRUE(stops.contains("cmdOK")) << stops.join(' ').toStdString();
+}
+
+// A word looked up by double click counts as a look-up of the dictionary.
+TEST_F(DictTextSource, ADoubleClickLookUpIsCounted) {
+    frmDict& w = Open();
+    ClickTab(w.tabDict, 2);
+    ClickCheck(w.chkTextSource, true);
+    const int32_t before = gUser.DictLookups;
+    QGuiApplication::clipboard()->setText("villa amicus");
+    QTest::mouseClick(w.cmdTextClear, Qt::LeftButton);
+    QTest::mouseClick(w.cmdClipText, Qt::LeftButton);
+    DoubleClickWord(w.rtfText[3], "amicus");
+    ASSERT_FALSE(w.Results().empty());
+    EXPECT_EQ(gUser.DictLookups, before + 1);
+    // a search by the field is a search, not a look-up
+    ClickInto(w.cboSearch->lineEdit());
+    TypeKeys("villa");
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(gUser.DictLookups, before + 1);
 }
 
 }  // namespace

@@ -23,9 +23,27 @@ TEST(CellTextTest, CellCharactersBecomeSeparatorMarkup) {
 
 TEST(CellTextTest, TheSeparatorIsReplacedPutInFrontOrRemoved) {
     const QString tab(QChar(187));
-    EXPECT_EQ(StoreCellText(QStringLiteral("<sep>, </sep>Haus"), tab).toStdString(), "<sep><tab></sep>Haus");
-    EXPECT_EQ(StoreCellText(QStringLiteral("Haus"), tab).toStdString(), "<sep><tab></sep>Haus");
-    EXPECT_EQ(StoreCellText(QStringLiteral("<sep>, </sep>Haus"), QString()).toStdString(), "Haus");
+    struct Case {
+        const char* target;
+        QString cell;
+        const char* stored;  // the text before the boxes were edited
+        const char* result;
+    };
+    const Case cases[] = {
+        {"<sep>, </sep>Haus", tab, "<sep>, </sep>Haus", "<sep><tab></sep>Haus"},
+        {"Haus", tab, "Haus", "<sep><tab></sep>Haus"},
+        {"<sep>, </sep>Haus", QString(), "<sep>, </sep>Haus", "Haus"},
+        {"Haus", QString(), "<sep>, </sep>Haus", "Haus"},
+        // An empty separator shows as an empty cell and stays, also when the text
+        // of the line changes; a typed one replaces it.
+        {"Haus", QString(), "<sep></sep>Haus", "<sep></sep>Haus"},
+        {"Hof", QString(), "<sep></sep>Haus", "<sep></sep>Hof"},
+        {"Haus", tab, "<sep></sep>Haus", "<sep><tab></sep>Haus"},
+        {"Haus", QString(), "Haus", "Haus"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StoreCellText(QString::fromUtf8(c.target), c.cell, QString::fromUtf8(c.stored)).toStdString(), c.result)
+            << c.target << " / " << c.stored;
 }
 
 }  // namespace

@@ -189,6 +189,46 @@ TEST_F(TextTemplateTest, EntryTexts) {
         EXPECT_EQ(TextToVocLines(QString::fromUtf8(c.text), 1, int16_t(c.part), r), c.out) << c.text;
 }
 
+// A Hebrew or Greek side's text becomes the glyph font's codes after it was split
+// and marked on the file's own characters, where a separator or a gap mark can
+// never be a point or an accent; Hebrew in reading order, each vowel code before its
+// letter, as the markup holds it; a "<" or ">" code escaped. What is not the side's
+// text (a media name) keeps its characters.
+TEST_F(TextTemplateTest, GlyphFontSidesTakeCodesAfterTheSplit) {
+    VocLineRules r;
+    r.Marks.GapBegin = QStringLiteral("[");
+    r.Marks.GapEnd = QStringLiteral("]");
+    r.Marks.MedBegin = QStringLiteral("{");
+    r.Marks.MedEnd = QStringLiteral("}");
+    r.StyleTag[1] = QStringLiteral("<sty g>");
+    r.Font[1] = FontSpec{QStringLiteral("bwgrkl"), 0};
+    r.StyleTag[2] = QStringLiteral("<sty h>");
+    r.Font[2] = FontSpec{QStringLiteral("bwhebb"), 0};
+    r.Font[2].Backwards = true;
+    const QString nl = QStringLiteral("\r\n");
+    const struct {
+        const char* text;
+        int side, part;
+        QString out;
+    } cases[] = {
+        {"τί ἐστιν", 1, 1, nl + "  <lin><sty g>ti, evstin</lin>"},
+        {"λόγος, ἔργον", 1, 1, nl + "  <lin><sty g>lo,goj</lin>" + nl + "  <lin><sep>, </sep><sty g>e;rgon</lin>"},
+        {"ἐν [ἀρχῇ] ἦν", 1, 2, nl + "  <lin><sep><par></sep><sty g>evn <gap>avrch/|</gap> h=n</lin>"},
+        {"λόγος {ö.wav}", 1, 1, nl + "  <lin><sty g>lo,goj<med><aud>ö.wav</aud></med></lin>"},
+        {"lo,goj", 1, 1, nl + "  <lin><sty g>lo,goj</lin>"},
+        {"אָב / בָּרָא", 2, 1, nl + "  <lin><sty h>'ab</lin>" + nl + "  <lin><sep> / </sep><sty h>'B'ra</lin>"},
+        // a code that is ">" (sheva under yod) stands escaped, never as a tag's end
+        {"יָדְךָ", 2, 1, nl + "  <lin><sty h>\"y<gt>d^</lin>"},
+    };
+    for (const auto& c : cases) {
+        QString refused;
+        EXPECT_EQ(TextToVocLines(QString::fromUtf8(c.text), int16_t(c.side), int16_t(c.part), r, &refused).toStdString(),
+                  c.out.toStdString())
+            << c.text;
+        EXPECT_TRUE(refused.isEmpty()) << refused.toStdString();
+    }
+}
+
 TEST_F(TextTemplateTest, SettingsFilesKeepLanguagesNeutral) {
     TextTransferSettings s;
     s.Cont = QStringLiteral("[Latein: Stichwörter]<TAB>[Deutsch: Satz]");

@@ -90,6 +90,15 @@ protected:
         out.write(bytes);
         return f;
     }
+    // UTF-8 text saved as "Unicode text": UTF-16 with its byte-order mark.
+    static QByteArray Utf16(const QByteArray& utf8, bool bigEndian) {
+        QByteArray out = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+        for (const QChar c : QString::fromUtf8(utf8)) {
+            const char hi = char(c.unicode() >> 8), lo = char(c.unicode() & 0xFF);
+            out += bigEndian ? QByteArray{&hi, 1} + QByteArray{&lo, 1} : QByteArray{&lo, 1} + QByteArray{&hi, 1};
+        }
+        return out;
+    }
     static TextTransferSettings Defaults() {
         TextTransferSettings s;
         s.Cont = BuiltInCont();
@@ -222,6 +231,7 @@ TEST_F(TextTransferTest, SpreadsheetCellsInQuotes) {
         const char* cont;
         const char* file;
         QStringList side1, side2;
+        int skipped = 0;  // rows counted as empty
     } cases[] = {
         {"comma", "[Latein: Stichwörter],[Deutsch: Stichwörter]<ENTER>",
          "\"amicus, socius\",\"Freund, Gef\xE4hrte\"\r\nvinum,Wein\r\ndux,\"der \"\"F\xFChrer\"\"\"\r\n",
@@ -229,6 +239,9 @@ TEST_F(TextTransferTest, SpreadsheetCellsInQuotes) {
         {"semicolon", "[Latein: Stichwörter];[Deutsch: Stichwörter]<ENTER>",
          "\"amicus; socius\";Freund\r\n\"rosa\";\"Rose\"\r\n",
          {"amicus; socius", "\"rosa\""}, {"Freund", "\"Rose\""}},
+        // A row of nothing but separators is an empty row of the sheet, no entry.
+        {"separator rows", "[Latein: Stichwörter];[Deutsch: Stichwörter]<ENTER>", ";\r\nvinum;Wein\r\n;\r\n ; \r\nrosa;Rose\r\n;",
+         {"vinum", "rosa"}, {"Wein", "Rose"}, 4},
         {"quote in a word", "[Latein: Stichwörter]<TAB>[Deutsch: Stichwörter]<ENTER>",
          "\"ab\"\t\"Vater\"\r\nm\"n\tMann\r\n", {"\"ab\"", "m\"n"}, {"\"Vater\"", "Mann"}},
     };
@@ -240,6 +253,7 @@ TEST_F(TextTransferTest, SpreadsheetCellsInQuotes) {
         s.Cont = QString::fromUtf8(c.cont);
         const TextImportResult r = Import(Write(c.file), s);
         EXPECT_EQ(r.count, c.side1.size());
+        EXPECT_EQ(r.skippedLines, c.skipped);
         EXPECT_EQ(Column(1), c.side1);
         EXPECT_EQ(Column(2), c.side2);
     }
@@ -281,11 +295,17 @@ TEST_F(TextTransferTest, WordListsOfEveryLineEndAndEncoding) {
         {"CR LF", list("\r\n", none), done},
         {"LF", list("\n", none), done},
         {"CR", list("\r", none), done},
+        {"CR CR LF", list("\r\r\n", none), done},
         {"mark", "\xEF\xBB\xBF" + list("\r\n", none), done},
         {"Latin-1", list("\r\n", [](int) { return true; }), done},
         {"UTF-8 with Latin-1 lines", list("\n", [](int i) { return i == 1 || i == 2; }),
          done + "\r\n\r\nDie Textdatei ist in UTF-8 gespeichert, die Zeilen 2, 3 aber nicht: sie wurden als Windows-1252 "
                 "(westeuropäisch) gelesen. Bitte prüfen Sie die Vokabeln dieser Zeilen."},
+        {"UTF-16 little-endian with its mark", Utf16(list("\r\n", none), false), done},
+        {"UTF-16 big-endian with its mark", Utf16(list("\n", none), true), done},
+        {"Latin-1 with a UTF-8 line", list("\r\n", [](int i) { return i != 7; }),
+         done + "\r\n\r\nDie Textdatei ist in Windows-1252 (westeuropäisch) gespeichert, Zeile 8 aber in UTF-8: sie "
+                "wurde als UTF-8 gelesen. Bitte prüfen Sie die Vokabeln dieser Zeilen."},
         {"mark and a Latin-1 line", "\xEF\xBB\xBF" + list("\r\n", [](int i) { return i == 47; }),
          done + "\r\n\r\nDie Textdatei ist in UTF-8 gespeichert, Zeile 48 aber nicht: sie wurde als Windows-1252 "
                 "(westeuropäisch) gelesen. Bitte prüfen Sie die Vokabeln dieser Zeilen."},
@@ -320,6 +340,18 @@ TEST_F(TextTransferTest, WordListsOfEveryLineEndAndEncoding) {
         }
         EXPECT_EQ(got2, want2);
     }
+}
+
+// Letters the column's font cannot store are left out and named with their lines,
+// never stored as they came.
+TEST_F(TextTransferTest, CharactersTheFontCannotStoreAreNamed) {
+    const TextImportResult r = Import(Write("n\xC5\x8Dmen\tName\r\nvox\tStimme\r\nr\xC4\x93x\tK\xC3\xB6nig\r\n"), Defaults());
+    EXPECT_EQ(TextImportMessage(r, QStringLiteral("liste.txt")).toStdString(),
+              "3 Vokabeln wurden aus der Textdatei liste.txt in die Vokabeldatei importiert!\r\n\r\nDie Zeichen „ō“, "
+              "„ē“ (U+014D, U+0113) können in der Schrift ihrer Sprache nicht gespeichert werden und wurden ausgelassen "
+              "(Zeilen 1, 3). Bitte prüfen Sie die Vokabeln dieser Zeilen.");
+    EXPECT_EQ(Column(1), (QStringList{"nmen", "vox", "rx"}));
+    EXPECT_EQ(Column(2), (QStringList{"Name", "Stimme", "König"}));
 }
 
 TEST_F(TextTransferTest, OverwriteWritesIntoListedEntriesThenAppends) {

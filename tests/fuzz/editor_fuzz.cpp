@@ -120,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             // The box may give a gap a new number; the writer maps numbers, so the
             // text, brackets, marks and separator are what must come back.
             static const QRegularExpression number(QStringLiteral("<gap\\d+>"));
-            QString back = StoreCellText(RtfBufToVocText(true, true), sep);
+            QString back = StoreCellText(RtfBufToVocText(true, true), sep, gParsed[size_t(p)].Lines[size_t(i)].Text);
             back.replace(number, QStringLiteral("<gap>"));
             QString line = gParsed[size_t(p)].Lines[size_t(i)].Text;
             line.replace(number, QStringLiteral("<gap>"));

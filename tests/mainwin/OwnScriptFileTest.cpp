@@ -3,168 +3,11 @@
 // German keyboard through the glyph fonts' keyboard maps, letters of a Hebrew or
 // Greek keyboard, and text pasted from another program. The stored rows hold what
 // was typed, in reading order, with every point and accent.
-#include "MainWindowFixture.h"
-
-#include "core/files/StartPaths.h"
-#include "core/settings/OptKeys.h"
-#include "core/window/ShortInfo.h"
-#include "core/window/frmHint.h"
-#include "editor/EditInputPage.h"
-#include "editor/frmDBEdit.h"
-#include "files/frmFileInfo.h"
-#include "platform/Dialogs.h"
-#include "platform/db/DbEngine.h"
-#include "platform/db/DbRecordset.h"
-#include "platform/FormProps.h"
-#include "platform/PictureBox.h"
-#include "platform/fonts/UnicodeCodes.h"
-#include "platform/richtext/RichTextBox.h"
-#include "render/SpecCharBar.h"
-#include "render/styles/Styles.h"
-#include "users/frmNewUser.h"
-#include "vocdb/VocDb.h"
-#include "support/InkSpan.h"
-
-#include <QAbstractItemModel>
-#include <QAction>
-#include <QApplication>
-#include <QClipboard>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMimeData>
-#include <QPushButton>
-#include <QRegularExpression>
-#include <QTableView>
-#include <QTest>
-#include <QTimer>
+#include "OwnScriptFixture.h"
 
 namespace {
 
-class OwnScriptFileTest : public MainWindowTest {
-protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        DialogSeam::SetTestMode(true);
-        DialogSeam::Clear();
-        QObject::connect(&hintCloser_, &QTimer::timeout, [] {
-            if (frmHint::Exists() && frmHint::Default().isVisible()) frmHint::Default().cmdOK->click();
-        });
-        hintCloser_.start(0);
-    }
-    void TearDown() override {
-        hintCloser_.stop();
-        if (frmDBEdit::Exists()) frmDBEdit::Default().hide();
-        if (frmFileInfo::Exists()) frmFileInfo::Default().hide();
-        CloseVocDB(true);
-        DialogSeam::Clear();
-        MainWindowTest::TearDown();
-    }
-    void SignIn() {
-        Main(prg->path());
-        SetOptBool(kOptHintOff, true);
-        frmNewUser& create = frmNewUser::Default();
-        ASSERT_TRUE(create.isVisible());
-        QTest::keyClicks(create.txtName, "Lena Weber");
-        QTest::keyClicks(create.txtShortcut, "lena");
-        QTest::keyClick(create.txtShortcut, Qt::Key_Return);
-        ASSERT_EQ(gUser.ShortName, "lena");
-        SetOptBool(kOptHintOff, true);
-    }
-    // Keys as a keyboard sends them: ASCII by its key, anything else with its text.
-    static void Keys(QWidget* w, const QString& text) {
-        for (const QChar c : text) {
-            if (c.unicode() < 128) QTest::keyClick(w, c.toLatin1());
-            else QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
-    static void Type(QLineEdit* box, const QString& text) {
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Delete);
-        Keys(box, text);
-    }
-    // Vokabeldatei > Neu with the two languages; the editor opens on the new file.
-    void NewFile(const QString& folder, const QString& lang1, const QString& lang2) {
-        Frame().mnuFileNew->trigger();
-        QApplication::processEvents();
-        frmFileInfo& fi = frmFileInfo::Default();
-        ASSERT_TRUE(fi.isVisible());
-        Type(fi.txtFolder, folder);
-        Type(fi.txtName, "Eigene");
-        Type(fi.txtLang[1], lang1);
-        Type(fi.txtLang[2], lang2);
-        QTest::keyClick(&fi, Qt::Key_Return);
-        QApplication::processEvents();
-        ASSERT_FALSE(fi.isVisible());
-        ASSERT_TRUE(frmDBEdit::Exists() && frmDBEdit::Default().isVisible());
-        path_ = gVocPath + folder + "/Eigene.vt2";
-        // The title and the status line name the new file at once.
-        EXPECT_TRUE(Frame().windowTitle().contains(folder + " / Eigene")) << Frame().windowTitle().toStdString();
-        EXPECT_TRUE(Frame().lblStatus->text().contains("Eigene")) << Frame().lblStatus->text().toStdString();
-    }
-    static EditInputPage& Page() { return *static_cast<EditInputPage*>(frmDBEdit::Default().InputPage()); }
-    // Clicks into line box 1 of a part and returns the focused widget.
-    static QWidget* Focus(int part) {
-        RichTextBox* box = Page().panels[size_t(part)].rtfVok[0];
-        // The program's window is the active one, as on a desktop.
-        if (QApplication::activeWindow() != box->window()) {
-            box->window()->activateWindow();
-            QApplication::setActiveWindow(box->window());
-        }
-        QTest::mouseClick(box->viewport(), Qt::LeftButton);
-        QApplication::processEvents();
-        QWidget* f = QApplication::focusWidget();
-        if (f != box) ADD_FAILURE() << "focus: " << (f ? f->metaObject()->className() : "none") << " "
-                                   << (f ? f->objectName().toStdString() : "") << " active "
-                                   << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");
-        return f;
-    }
-    static void Paste(QWidget* focus, const QString& text) {
-        auto* mime = new QMimeData;
-        mime->setText(text);
-        mime->setHtml("<p>" + text + "</p>");
-        QApplication::clipboard()->setMimeData(mime);
-        QTest::keyClick(focus, Qt::Key_V, Qt::ControlModifier);
-    }
-    // The next entry through the command button.
-    static void NextEntry() {
-        frmDBEdit::Default().cmdNext->click();
-        QApplication::processEvents();
-    }
-    // The stored halves of every entry, after the editor closed.
-    std::vector<std::array<QString, 2>> Rows(const QString& lang1, const QString& lang2) {
-        frmDBEdit::Default().mnuOK->trigger();
-        QApplication::processEvents();
-        CloseVocDB(true);
-        std::vector<std::array<QString, 2>> rows;
-        DbDatabase db = DbOpenDatabase(path_, false, true);
-        DbRecordset rs = db.OpenRecordset("SELECT * FROM Voc ORDER BY Nr");
-        for (; !rs.Eof(); rs.MoveNext()) rows.push_back({rs.Value(lang1).asText(), rs.Value(lang2).asText()});
-        rs.Close();
-        db.Close();
-        return rows;
-    }
-    // The first line of a half with its tags left out: the codes as stored.
-    static QString LineCodes(const QString& half) {
-        const qsizetype a = half.indexOf("<lin>"), b = half.indexOf("</lin>");
-        if (a < 0 || b < a) return {};
-        return half.mid(a + 5, b - a - 5).remove(QRegularExpression("<[^>]*>"));
-    }
-    static QString Decoded(const QString& font, bool backwards, const QString& codes) {
-        FontSpec shown;
-        shown.Name = font;
-        shown.Backwards = backwards;
-        return UnicodeForCodes(shown, codes, CodeOrder::Reading);
-    }
-    static QStringList Messages() {
-        QStringList texts;
-        for (const ShownDialog& d : DialogSeam::Shown()) texts << d.text;
-        return texts;
-    }
-    QTimer hintCloser_;
-    QString path_;
-};
+class OwnScriptFileTest : public OwnScriptFixture {};
 
 TEST_F(OwnScriptFileTest, PointedHebrewTypedMappedAsLettersAndPastedIsStoredInReadingOrder) {
     ASSERT_NO_FATAL_FAILURE(SignIn());
@@ -190,6 +33,8 @@ TEST_F(OwnScriptFileTest, PointedHebrewTypedMappedAsLettersAndPastedIsStoredInRe
         // Dagesh and shin dot as keys of their own, after the letter (and its vowel).
         {"points apart", [](QWidget* w) { Keys(w, QString::fromUtf8("ש\u05B7\u05C1ב\u05BC\u05B8ת")); }, "שַׁבָּת"},
         {"mapped dagesh apart", [](QWidget* w) { Keys(w, QString::fromUtf8("b\u05BC'")); }, "בָּ"},
+        // What is typed after a paste follows it in reading order.
+        {"pasted then typed", [](QWidget* w) { Paste(w, QString::fromUtf8("אָ")); Keys(w, "b"); }, "אָב"},
     };
     for (const Way& way : ways) {
         Keys(Focus(2), way.what);

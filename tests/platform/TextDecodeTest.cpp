@@ -44,11 +44,13 @@ TEST(TextDecodeTest, EachLineIsKeptAndTheOddOnesNamed) {
         const char* want;  // UTF-8
         bool utf8;
         std::vector<int64_t> odd;
+        std::vector<int64_t> utf8Lines = {};  // UTF-8 lines of a Latin-1 file
     } cases[] = {
         {"UTF-8, one Latin-1 line", bar + "\r\nK\xE4se\r\n" + strasse, "Bär\r\nKäse\r\nStraße", true, {2}},
         {"with the mark, LF ends", "\xEF\xBB\xBF" "a\nK\xE4se\n" + bar + "\n", "a\nKäse\nBär\n", true, {2}},
         {"CR ends, two odd lines", bar + "\rK\xE4se\r\xDF\r" + strasse + "\r" + bar, "Bär\rKäse\rß\rStraße\rBär", true, {2, 3}},
-        {"mostly Latin-1", "K\xE4se\r\n\xDF\r\n" + bar, "Käse\r\nß\r\nBÃ¤r", false, {}},
+        {"mostly Latin-1, one UTF-8 line", "K\xE4se\r\n\xDF\r\n" + bar, "Käse\r\nß\r\nBär", false, {}, {3}},
+        {"mostly Latin-1, UTF-8 lines", bar + "\n\xDF\n" + strasse + "\nK\xE4se\n\xDF", "Bär\nß\nStraße\nKäse\nß", false, {}, {1, 3}},
         {"a tie is UTF-8", "K\xE4se\n" + bar, "Käse\nBär", true, {1}},
     };
     for (const auto& c : cases) {
@@ -57,7 +59,28 @@ TEST(TextDecodeTest, EachLineIsKeptAndTheOddOnesNamed) {
         EXPECT_EQ(d.text, QString::fromUtf8(c.want));
         EXPECT_EQ(d.utf8, c.utf8);
         EXPECT_EQ(d.oddLines, c.odd);
+        EXPECT_EQ(d.utf8Lines, c.utf8Lines);
     }
+}
+
+// "Unicode text" as word processors save it: UTF-16 with its mark, either byte
+// order; a last odd byte shows as the replacement character, which no font stores.
+TEST(TextDecodeTest, Utf16IsReadByItsMark) {
+    const QString text = QString::fromUtf8("ursus\tBär\r\nὥρα\tStunde");
+    QByteArray little("\xFF\xFE"), big("\xFE\xFF");
+    for (const QChar c : text) {
+        little += char(c.unicode() & 0xFF);
+        little += char(c.unicode() >> 8);
+        big += char(c.unicode() >> 8);
+        big += char(c.unicode() & 0xFF);
+    }
+    for (const QByteArray& bytes : {little, big}) {
+        const DecodedText d = DecodeTextLines(bytes);
+        EXPECT_EQ(d.text, text);
+        EXPECT_TRUE(d.utf16);
+        EXPECT_TRUE(d.oddLines.empty());
+    }
+    EXPECT_EQ(DecodeTextLines(little + 'x').text, text + QChar(0xFFFD));
 }
 
 TEST(TextDecodeTest, ATextMediumInUtf8ShowsAsWritten) {

@@ -40,6 +40,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QTimer>
 #include <filesystem>
 #include <QToolButton>
@@ -490,6 +492,55 @@ TEST_F(PrintWindowTest, ListPreviewLearnsThePageCountAndReportsCutEntries) {
     EXPECT_EQ(page, QString::number(gListPageCount));
     ASSERT_FALSE(DialogSeam::Shown().isEmpty());
     EXPECT_TRUE(DialogSeam::Shown()[0].text.startsWith(QStringLiteral("Achtung: 1 Vokabel konnte nicht")));
+}
+
+// A page number past the end, typed into the page box, shows the last page, not
+// empty paper; the wheel scrolls the page; after closing, the main window is the
+// active one, so that the next click is not spent on activating it.
+TEST_F(PrintWindowTest, ListPreviewPastTheEndWheelAndClose) {
+    AddVocs(100);
+    LoadVocCountForTest();
+    Menu(mdiFrame::Default().mnuPrintList);
+    frmPrintList& w = frmPrintList::Default();
+    w.tabPrintList->setCurrentIndex(0);
+    ClickBox(w.optAllVocs);
+    QImage pastEnd, lastPage;
+    QString shownPastEnd;
+    int before = -1, after = -1;
+    bool barShown = false;
+    WhenShown([&] {
+        frmPreview& p = frmPreview::Default();
+        const auto typePage = [&](const QString& page) {
+            QTest::qWaitFor([&] { return QApplication::focusWidget() == p.txtPage; }, 2000);
+            QWidget* box = QApplication::focusWidget();
+            ASSERT_EQ(box, p.txtPage) << (box ? box->objectName().toStdString() : "no focus") << " active: "
+                                      << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box, page);
+            QTest::keyClick(box, Qt::Key_Return);
+        };
+        typePage(QStringLiteral("400"));
+        pastEnd = p.picPreview->Image();
+        shownPastEnd = p.txtPage->text();
+        typePage(shownPastEnd);
+        lastPage = p.picPreview->Image();
+        barShown = p.vsbPreview->isVisible();
+        before = p.vsbPreview->value();
+        const QPoint at = p.picPreview->rect().center();
+        QWheelEvent wheel(at, p.picPreview->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(p.picPreview, &wheel);
+        after = p.vsbPreview->value();
+        QTest::mouseClick(p.cmdCancel, Qt::LeftButton);
+    });
+    QTest::mouseClick(w.cmdPreview, Qt::LeftButton);
+    ASSERT_GT(gListPageCount, 1);
+    EXPECT_EQ(shownPastEnd, QString::number(gListPageCount));
+    EXPECT_FALSE(pastEnd.isNull());
+    EXPECT_EQ(pastEnd, lastPage) << "the page past the end drew something else than the last page";
+    ASSERT_TRUE(barShown) << "a page at 100 % is taller than the preview";
+    EXPECT_GT(after, before);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == &mdiFrame::Default(); }, 2000));
 }
 
 // The borders the boxes accept are printed: a top border of 24 cm (A4 leaves up

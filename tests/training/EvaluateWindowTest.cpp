@@ -3,6 +3,7 @@
 // guide line and scrolling, a second activation, and OK or the close box booking
 // exactly once.
 #include "MainWindowTeardown.h"
+#include "support/EditorInk.h"
 #include "training/evaluate/EvalValues.h"
 #include "training/evaluate/frmEvaluate.h"
 
@@ -454,8 +455,8 @@ TEST_F(EvaluateWindow, EntryTextsAreDrawnInTheirStylesFontWithAccents) {
     ASSERT_EQ(w.Table.Count, 1);
     const EvalDirRow& r = w.Table.Row(1);
     EXPECT_EQ(r.Text[1], QStringLiteral("logoj"));
-    ASSERT_EQ(r.Display[1].Codes, word);
-    EXPECT_EQ(r.Display[2].Codes, QStringLiteral("Wort"));
+    ASSERT_EQ(r.Display[1].codes, word);
+    EXPECT_EQ(r.Display[2].codes, QStringLiteral("Wort"));
 
     const QImage& drawn = w.picEvalDir->Image();
     QImage expected = drawn.copy();
@@ -474,6 +475,49 @@ TEST_F(EvaluateWindow, EntryTextsAreDrawnInTheirStylesFontWithAccents) {
     EXPECT_EQ(differing, 0);
     // The measured width is that of the codes in the glyph font, not of the key text.
     EXPECT_EQ(r.Width[1], int(std::nearbyint(TextWidth(greek, word))));
+    w.cmdOK_Click();
+}
+
+// Pointed Hebrew in the right-to-left glyph font reads in the table as in the
+// editor: each row draws, left to right from the cell's start, the codes that the
+// editor's box holds for the entry, each point on its letter.
+TEST_F(EvaluateWindow, HebrewEntriesReadAsInTheEditor) {
+    ScriptStyles styles;
+    const QStringList words = {QString::fromUtf8("בַּיִת"), QString::fromUtf8("שָׁלוֹם"),
+                               QString::fromUtf8("בְּרֵאשִׁית בָּרָא")};
+    DbRecordset rs = gVocDb.OpenTable(kVocTable);
+    for (const QString& word : words) {
+        rs.AddNew();
+        rs.SetValue(cols_[0], DbValue("key\r\n<ent><wrd><lin>" + styles.Markup(word) + "</lin></wrd></ent>"));
+        rs.SetValue(cols_[1], DbValue(QStringLiteral("Haus\r\n<ent><wrd><lin>Haus</lin></wrd></ent>")));
+        rs.Update();
+    }
+    rs.Close();
+    GrowVocList(int32_t(words.size()));
+    Lesson(3, int(words.size()), int(words.size()));
+    frmEvaluate& w = Open();
+    ASSERT_EQ(w.Table.Count, words.size());
+    // Points below a letter may reach into the next row: the rows are compared together.
+    QRect column;
+    for (int32_t i = 1; i <= w.Table.Count; ++i) {
+        const EvalDirRow& r = w.Table.Row(i);
+        const QString word = words[r.VocNr - 1];
+        EXPECT_EQ(r.Display[1].codes, EditorBoxCodes(styles.Markup(word))) << word.toStdString();
+        column |= QRect(r.TextX, r.Y - 2, w.Table.TextColWidth, w.Table.RowHeight);
+    }
+    int ink = 0;
+    const int differing = InkDifference(
+        w.picEvalDir->Image(), column, PictureBox::ToQColor(gColors[clrChapText]),
+        [&](QPainter& p) {
+            for (int32_t i = 1; i <= w.Table.Count; ++i) {
+                const EvalDirRow& r = w.Table.Row(i);
+                DrawText(p, ScriptStyles::Font(w.Table.FontSize), EditorBoxCodes(styles.Markup(words[r.VocNr - 1])),
+                         QPointF(r.TextX, r.Y), {}, CodeOrder::Drawn);
+            }
+        },
+        &ink);
+    EXPECT_GT(ink, 30);
+    EXPECT_EQ(differing, 0);
     w.cmdOK_Click();
 }
 

@@ -81,6 +81,7 @@ protected:
         gFiPath = gUser.TrainingPath + QStringLiteral("Cicero.tro");
         gVocListPath = gUser.TrainingPath + QStringLiteral("Cicero.trt");
         InstallTutoriumHooks();
+        dialogTestMode_ = DialogSeam::TestMode();
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
         // Ten tutor systems of four boxes, three strictness levels, five sizes.
@@ -119,7 +120,8 @@ protected:
             delete w;
         CloseMainWindow();
         DialogSeam::Clear();
-        DialogSeam::SetTestMode(false);
+        // What the process set up once stays for the tests that run after this one.
+        DialogSeam::SetTestMode(dialogTestMode_);
         gSysCount[1] = 0;
         gTutStrictCount = 0;
         gTutStrictLevels.clear();
@@ -134,6 +136,9 @@ protected:
         QApplication::processEvents();
         return w;
     }
+
+private:
+    bool dialogTestMode_ = true;
 };
 
 // The whole road of a new course: Next of the creation window numbers the

@@ -159,11 +159,71 @@ TEST_F(PersonalData, ShortPersonalFilesAreReportedAndTheLoadingGoesOn) {
     LoadOrCreateFi();
     const QStringList shown = TakeShown();
     ASSERT_EQ(shown.size(), 2);
-    EXPECT_TRUE(shown[1].contains("modMain.GroupLoad"));
+    EXPECT_TRUE(shown[1].contains(gFiPath) && shown[1].contains("wird nicht überschrieben")) << shown[1].toStdString();
+    EXPECT_EQ(GetOptStr(15011), "");  // the options are the defaults
     EXPECT_EQ(gVocListSize, 4);
     EXPECT_EQ(GetVocValue(1), 11);
     EXPECT_EQ(GetVocValue(4), 0);   // its record was cut
     EXPECT_EQ(GetOptStr(15003), "Cicero");  // the references are stored all the same
+}
+
+// The options file of the file opened next, cut anywhere (a crash, a full disk):
+// it shows the defaults and a message, not the values of the file before, and stays
+// byte for byte as it was through the saves that follow, while the results booked
+// meanwhile still reach the personal list.
+TEST_F(PersonalData, DamagedOptionsFileGivesDefaultsAndIsNeverSavedOver) {
+    OpenWithUser(4);
+    const QString idA = QStringLiteral("Lat-Cic-20050321-143005-0aaaaaaa");
+    const QString idB = QStringLiteral("Lat-Cic-20050321-143005-0bbbbbbb");
+    const auto load = [](const QString& id) {
+        SetTrainFileNames(id);
+        LoadOrCreateFi();
+    };
+    load(idB);
+    SetOptLong(13013, 222222);
+    SetOptStr(15011, QStringLiteral("BBB-S15011"));
+    SaveFi();
+    const QString pathB = gFiPath;
+    QFile fileB(pathB);
+    ASSERT_TRUE(fileB.open(QIODevice::ReadOnly));
+    const QByteArray whole = fileB.readAll();
+    fileB.close();
+    load(idA);
+    SetOptLong(13013, 111111);
+    SetOptStr(15011, QStringLiteral("AAA-S15011"));
+    SaveFi();
+    ASSERT_TRUE(TakeShown().isEmpty());
+
+    for (const int percent : {10, 20, 30, 40, 50, 60, 70, 80, 90, 95}) {
+        const QByteArray cut = whole.left(whole.size() * percent / 100);
+        ASSERT_TRUE(fileB.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(fileB.write(cut), cut.size());
+        fileB.close();
+        load(idA);
+        ASSERT_EQ(GetOptLong(13013), 111111);
+        DialogSeam::QueueButton(vbOK);
+        load(idB);
+        const QStringList shown = TakeShown();
+        ASSERT_EQ(shown.size(), 1) << percent << " %";
+        EXPECT_TRUE(shown[0].contains(pathB)) << shown[0].toStdString();
+        EXPECT_EQ(GetOptLong(13013), 0) << percent << " %";
+        EXPECT_EQ(GetOptStr(15011), "") << percent << " %";
+        EXPECT_EQ(GetOptStr(15003), "Cicero");  // the file's references as for a new user
+
+        SetOptStr(15011, QStringLiteral("changed"));
+        SetVocValue(2, percent);
+        SaveFi();
+        SaveFi();
+        ASSERT_TRUE(fileB.open(QIODevice::ReadOnly));
+        EXPECT_EQ(fileB.readAll(), cut) << percent << " %";
+        fileB.close();
+        EXPECT_FALSE(QFileInfo::exists(pathB + ".new"));
+        ClearVocList();
+        DialogSeam::QueueButton(vbOK);
+        load(idB);
+        EXPECT_EQ(GetVocValue(2), percent);
+        EXPECT_EQ(TakeShown().size(), 1);
+    }
 }
 
 // A personal list that cannot be written is reported once per save, and the results
@@ -261,6 +321,7 @@ TEST_F(PersonalData, OptionsAreWrittenAgainOnlyWhenTheFileDoesNotHoldThem) {
         const char* what;
         std::function<void()> before;  // after the load, before the booking's save
         bool rewritten;
+        bool unreadable = false;  // the load after the save reports the options file
     };
     const Case cases[] = {
         {"only the list changed", [] {}, false},
@@ -281,6 +342,7 @@ TEST_F(PersonalData, OptionsAreWrittenAgainOnlyWhenTheFileDoesNotHoldThem) {
              LoadOrCreateFi();
          },
          true},
+        // The damaged file stays for the learner to look at: the list is saved alone.
         {"the options file could not be read whole",
          [&] {
              QFile tro(gFiPath);
@@ -290,7 +352,7 @@ TEST_F(PersonalData, OptionsAreWrittenAgainOnlyWhenTheFileDoesNotHoldThem) {
              LoadOrCreateFi();
              TakeShown();
          },
-         true},
+         false, true},
     };
     OpenWithUser(4);
     int32_t value = 20;
@@ -311,7 +373,9 @@ TEST_F(PersonalData, OptionsAreWrittenAgainOnlyWhenTheFileDoesNotHoldThem) {
 
         GroupReset(1);
         ClearVocList();
+        if (c.unreadable) DialogSeam::QueueButton(vbOK);
         LoadOrCreateFi();
+        EXPECT_EQ(TakeShown().size(), c.unreadable ? 1 : 0);
         EXPECT_EQ(GroupToStr(1), group1);
         EXPECT_EQ(GetVocValue(2), value);
     }

@@ -77,6 +77,9 @@ void GroupLoad(int group, const QString& path) { GroupLoadReported(group, path, 
 
 bool GroupLoadReported(int group, const QString& path, int16_t reportLevel) {
     if (group < 1 || group > kOptGroups) return false;
+    // Every value starts from its default: nothing of a group read before stays,
+    // beside a file of fewer values or in place of a damaged one.
+    GroupReset(group);
     try {
         SeqReader in;
         in.Open(ToFsPath(path));
@@ -100,11 +103,13 @@ bool GroupLoadReported(int group, const QString& path, int16_t reportLevel) {
                     default: gOptStr[s + i] = DecodeDatText(in.Str()); break;
                 }
             }
-            if (written < have) ResetOptTail(group, type, std::max(written, int32_t(0)) + 1);
         }
         if (group == 1 && gFileVersion < kTutSysTextVersion) ConvertOldTutSys();
         return true;
     } catch (const RunTimeError& e) {
+        // What was read before the damage is dropped as well: half a group (half a
+        // Tutorium's state) does not fit the defaults of the other half.
+        GroupReset(group);
         ReportError(reportLevel, e.number(), "modMain.GroupLoad", path);
         return false;
     }

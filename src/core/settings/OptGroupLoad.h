@@ -6,5 +6,5 @@
 #include <cstdint>
 
 // GroupLoad with the given report level; false when the file could not be read
-// (the values read before the failure stay).
+// (the group then holds its defaults, nothing of the file).
 bool GroupLoadReported(int group, const QString& path, int16_t reportLevel);

@@ -71,8 +71,8 @@ void StrToGroup(int group, const QString& text);
 // save silently and leaves a former file in place. Missing folders of the path
 // are created first. Paths may be stored ("\") or file-system paths.
 void GroupSave(int group, const QString& path);
-// Reads a settings file written by GroupSave (also of older versions) into the
-// group; a failure is reported as "modMain.GroupLoad" with the path as detail and
-// the values read before it stay. A group 1 file older than 20030 gets the
-// Tutorium's tutor system converted from its old form.
+// Reads a settings file written by GroupSave (also of older versions) into the group
+// from its defaults (False, 0, ""), which values the file lacks keep; a failure is
+// reported as "modMain.GroupLoad" with the path as detail and leaves the defaults.
+// A group 1 file older than 20030 gets the Tutorium's tutor system converted.
 void GroupLoad(int group, const QString& path);

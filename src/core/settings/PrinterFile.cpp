@@ -12,6 +12,7 @@
 #include "platform/RunTimeError.h"
 
 #include <QDir>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 
@@ -51,12 +52,20 @@ void LoadPrinter(bool useUserCopy) {
     } catch (const RunTimeError&) {
         // Without a readable file the values read so far stay; nothing is shown.
     }
-    if (kept)
+    if (!kept) return;
+    // The program's own file may be write-protected and is read at every start and
+    // sign-in: it is named once a run. A user's file gets the limited values back,
+    // so that the next sign-in finds them in range and says nothing.
+    static QSet<QString> named;
+    if (!named.contains(path)) {
+        named.insert(path);
         MsgBox(FormatMsg(LocText(QStringLiteral("Die Datei ~1 enthält nicht bedruckbare Ränder außerhalb von 0 bis 5 cm. "
                                                  "Sie wurden auf diesen Bereich begrenzt; bitte prüfen Sie sie im Menü "
                                                  "\"Drucker\".")),
                          {QDir::toNativeSeparators(ToFsPath(path))}),
                vbExclamation);
+    }
+    if (useUserCopy) SavePrinter(true);
 }
 
 void SavePrinter(bool useUserCopy) {

@@ -12,8 +12,10 @@ QString CellToMarkup(const QString& cellText) {
     return MarkupTag::Sep + t + MarkupTag::SepEnd;
 }
 
-QString StoreCellText(const QString& target, const QString& cellText) {
+QString StoreCellText(const QString& target, const QString& cellText, const QString& stored) {
     const qsizetype s = target.indexOf(MarkupTag::SepEnd);
     const qsizetype rest = s < 0 ? 0 : s + MarkupTag::SepEnd.size();
+    const QString emptySep = MarkupTag::Sep + MarkupTag::SepEnd;
+    if (cellText.isEmpty() && stored.startsWith(emptySep)) return emptySep + target.mid(rest);
     return CellToMarkup(cellText) + target.mid(rest);
 }

@@ -197,6 +197,18 @@ void WriteGaps(int16_t part, QString& line) {
     }
 }
 
+// A "<gap" followed by a digit that is still in a written line is none of the
+// editor's gaps (those are written out by now): text of a damaged entry that only
+// looks like the editor's numbered form, as "<ga" before a gap tag without end,
+// whose tag goes. Its "<" is written escaped, so that no reader of the stored text
+// takes it for a numbered gap.
+void EscapeStrayGapNumbers(QString& line) {
+    for (qsizetype at = line.indexOf(MarkupTag::GapStart); at >= 0; at = line.indexOf(MarkupTag::GapStart, at + 1)) {
+        const qsizetype d = at + MarkupTag::GapStart.size();
+        if (d < line.size() && line[d].unicode() >= '0' && line[d].unicode() <= '9') line.replace(at, 1, MarkupTag::Lt);
+    }
+}
+
 }  // namespace
 
 QString MergeMedTags(const QString& text, const QString& media) {
@@ -282,6 +294,7 @@ QString MakeVocText(int16_t part) {
         if (!own.isEmpty()) line += MarkupTag::Add + own + MarkupTag::AddEnd;
         line.replace(kMee, MarkupTag::Med);
         line.replace(kMeeEnd, MarkupTag::MedEnd);
+        EscapeStrayGapNumbers(line);
         out += line;
         out += MarkupTag::LinEnd;
     }

@@ -88,6 +88,9 @@ void frmImportWeb::BuildControls() {
     grdWeb->setSelectionMode(QAbstractItemView::ContiguousSelection);
     grdWeb->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdWeb->verticalHeader()->hide();
+    // Whole rows are chosen: headings drawn bold for the chosen row's columns would
+    // all be bold and wider than the columns are made for.
+    grdWeb->horizontalHeader()->setHighlightSections(false);
     grdWeb->verticalHeader()->setDefaultSectionSize(20);
     grdWeb->setWordWrap(false);
     lblNoFiles = Make<QLabel>(this, "lblNoFiles", kGridLeft, kGridTop, 360, 90);

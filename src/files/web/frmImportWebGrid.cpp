@@ -75,21 +75,32 @@ void frmImportWeb::FillWebGrid() {
     grdWeb->setColumnCount(6);
     grdWeb->setRowCount(int(shown_.size()));
     cmdStart->hide();
-    grdWeb->setHorizontalHeaderLabels(WebGridHeader());
-    // The fixed columns are at least as wide as the design says and as their
-    // longest texts need in the grid's font.
+    const QStringList header = WebGridHeader();
+    grdWeb->setHorizontalHeaderLabels(header);
+    // Every column is at least as wide as its heading needs in the heading's font;
+    // the fixed columns also as the design says and as their longest texts need.
     const QFontMetrics fm(grdWeb->font());
-    auto need = [&](int design, const QString& sample) { return std::max(design, fm.horizontalAdvance(sample) + 12); };
-    const int wCount = need(52, QStringLiteral("88.888 ")), wDate = need(64, QStringLiteral("88.88.8888")),
-              wDpm = need(44, QStringLiteral("8.888")), wLoaded = 20;
+    // A heading needs its text and the header's margins (the list is sorted by the
+    // boxes below it, so no sort mark takes room); a cell its text and the margins
+    // of a cell.
+    const QFontMetrics fmHead(grdWeb->horizontalHeader()->font());
+    const int headMargin = grdWeb->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grdWeb);
+    auto head = [&](int c) { return fmHead.horizontalAdvance(header[c]) + 2 * headMargin + 2; };
+    auto need = [&](int c, int design, const QString& sample) {
+        return std::max({design, fm.horizontalAdvance(sample) + 8, head(c)});
+    };
+    const int wCount = need(2, 40, QStringLiteral("88.888")), wDate = need(3, 64, QStringLiteral("88.88.8888")),
+              wDpm = need(4, 32, QStringLiteral("8.888")), wLoaded = 16;
     const int fixed = wCount + wDate + wDpm + wLoaded;
     // The folder and file names share what the fixed columns leave, so every column
     // is in sight without scrolling sideways; a long name ends in "...".
     // Room is kept for the upright scroll bar that a long list brings.
     const int inside = grdWeb->width() - 2 * grdWeb->frameWidth() -
                        grdWeb->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grdWeb);
-    const int text = std::max((inside - fixed) / 2, 40);
-    const int widths[] = {text, text, wCount, wDate, wDpm, wLoaded};
+    const int share = inside - fixed;
+    const int wFolder = std::max(share / 2, head(0));
+    const int wName = std::max(share - wFolder, head(1));
+    const int widths[] = {wFolder, wName, wCount, wDate, wDpm, wLoaded};
     const Qt::Alignment aligns[] = {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignRight,
                                     Qt::AlignRight, Qt::AlignRight, Qt::AlignHCenter};
     for (int c = 0; c < 6; ++c) grdWeb->setColumnWidth(c, widths[c]);
@@ -148,7 +159,10 @@ void frmImportWeb::grdWeb_Click() {
 void frmImportWeb::ShowWebFileInfo(int entry) {
     if (entry < 0 || entry >= int(list_.Files.size())) return;
     const WebFileEntry& e = list_.Files[size_t(entry)];
-    lblFileName->setText(WebFileNameText(e));
+    // A name longer than the panel ends in "..." and is whole in the tip.
+    const QString name = WebFileNameText(e);
+    lblFileName->setText(lblFileName->fontMetrics().elidedText(name, Qt::ElideMiddle, lblFileName->width()));
+    lblFileName->setToolTip(name);
     lblFileInfo->setText(QString(WebFileInfoText(e)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
@@ -182,7 +196,10 @@ void frmImportWeb::cmdNewsNew_Click() { ShowWebNews(true, true); }
 
 void frmImportWeb::txtDate_Validate() {
     double day = 0;
-    if (!TextToDate(txtDate->text(), day)) day = kWebFirstDay;
+    // A text that does not read as a date is not taken silently: the filter falls
+    // back to the first day of its range and the learner is told why.
+    const bool read = TextToDate(txtDate->text(), day);
+    if (!read) day = kWebFirstDay;
     day = std::clamp(std::floor(day), double(kWebFirstDay), double(kWebLastDay));
     // The date written back must read as the same day again; when the date form
     // cannot carry it, the learner is told how to set a readable one, and the filter
@@ -192,6 +209,9 @@ void frmImportWeb::txtDate_Validate() {
         const QString text = DateToText(day);
         if (!TextToDate(text, back) || back != day) RaiseError(errTypeMismatch, text);
         txtDate->setText(text);
+        // Written back before the message opens, so that the focus leaving the box
+        // for the message finds a readable date and does not warn a second time.
+        if (!read) ShowDateFormatError();
     } catch (const RunTimeError&) {
         ShowDateFormatError();
         txtDate->setText(QString());

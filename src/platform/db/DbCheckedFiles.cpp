@@ -122,9 +122,15 @@ void DbForgetAllWhole() {
     k.loaded = k.store.Path().isEmpty();
 }
 
-void DbRememberChecked(const QString& path) {
+DbHandleStamp DbStampOfHandle(int fd) {
     struct stat st {};
-    if (!StatOf(path, st)) return;
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    return {true, uint64_t(st.st_dev), uint64_t(st.st_ino), int64_t(st.st_size), Nanos(st.st_mtim), Nanos(st.st_ctim)};
+}
+
+void DbRememberChecked(int fd, const DbHandleStamp& before) {
+    struct stat st {};
+    if (!before.valid || ::fstat(fd, &st) != 0 || DbStampOfHandle(fd) != before) return;
     // A write in the same clock tick as the last one keeps the time: remember only a
     // file that has rested for a second.
     const int64_t last = std::max(Nanos(st.st_mtim), Nanos(st.st_ctim));

@@ -7,12 +7,25 @@
 #include <QString>
 #include <cstdint>
 
+// The identity and times of a file as its open handle shows them, wherever the
+// file's name points meanwhile.
+struct DbHandleStamp {
+    bool valid = false;  // false: the handle is no plain file
+    uint64_t dev = 0, ino = 0;
+    int64_t size = 0, mtimeNs = 0, ctimeNs = 0;
+    bool operator==(const DbHandleStamp&) const = default;
+};
+DbHandleStamp DbStampOfHandle(int fd);
+
 // True when the file is as it was when it was last known whole.
 bool DbKnownWhole(const QString& path);
-// After a full check: the file is whole as it stands. A file changed within the last
-// moments is not remembered, since a change in the same tick of the file system's
-// clock would leave its times as they are.
-void DbRememberChecked(const QString& path);
+// After a full check of the file an open handle reads, stamped from the handle
+// before the check: the file checked is remembered whole when the handle shows it
+// unchanged since. What stands at its path now (a copy put in its place during the
+// check) is not remembered. A file changed within the last moments is not
+// remembered either, since a change in the same tick of the file system's clock
+// would leave its times as they are.
+void DbRememberChecked(int fd, const DbHandleStamp& before);
 // After a clean close of a writer (the file holds all its changes): marks the file's
 // modification time with a value no later write can give it, and remembers the file.
 void DbRememberClosed(const QString& path);

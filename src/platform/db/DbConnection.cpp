@@ -192,8 +192,8 @@ std::shared_ptr<DbConnection> DbConnection::Open(const QString& path, bool exclu
         if (!readOnly && sqlite3_db_readonly(c->db_, "main") == 1)
             RaiseError(errDbExclusiveLocked, QStringLiteral("write-protected: ") + path);
         // The check of a file not known whole reads all of it; the tables of a large
-        // one are counted beside it, for a reader that keeps the counts. A failed
-        // check ends the counting unheard.
+        // one are counted beside it, for a reader that asks for a count while the file
+        // is open. A failed check ends the counting unheard.
         std::unique_ptr<DbCountAhead> ahead;
         if (readOnly && QFileInfo(path).size() >= kCountAheadBytes && !DbKnownWhole(path)) {
             try {
@@ -204,8 +204,7 @@ std::shared_ptr<DbConnection> DbConnection::Open(const QString& path, bool exclu
         }
         c->Configure(exclusive);
         c->Validate();
-        if (ahead)
-            for (const auto& [table, count] : ahead->Finish()) DbRememberCount(path, table, count);
+        c->countAhead_ = std::move(ahead);
         if (!readOnly) c->EnterWriteMode();
     } catch (const RunTimeError& e) {
         c->Close();
@@ -289,6 +288,9 @@ void DbConnection::Validate() {
     // of the structure is a pass over the whole file; a file this process checked or
     // closed cleanly, unchanged since, is not checked again.
     const bool known = DbKnownWhole(path_);
+    // The file checked is the one held open: stamped from its handle, so that a file
+    // put in its place during the check is not taken for it.
+    const DbHandleStamp before = CheckedFileStamp();
     if (!known) {
         const DbValue check = PassScalar(QStringLiteral("PRAGMA quick_check(1)"));
         if (!check.isText() || check.asText() != QLatin1String("ok"))
@@ -298,9 +300,23 @@ void DbConnection::Validate() {
     if (!readOnly_)
         DbForgetWhole(path_);  // until the writer closes cleanly
     else if (!known)
-        DbRememberChecked(path_);
+        DbRememberChecked(lock_.Handle(), before);
     whole_ = true;
     openDataVersion_ = Scalar(QStringLiteral("PRAGMA data_version")).asInteger();
+}
+
+// The stamp of the locked file when it is the one SQLite reads: the lock's handle
+// and SQLite's were opened by name one after the other, so both must still be the
+// file at the path. Not valid otherwise.
+DbHandleStamp DbConnection::CheckedFileStamp() {
+    const DbHandleStamp lock = DbStampOfHandle(lock_.Handle());
+    struct stat st {};
+    int moved = 1;
+    if (!lock.valid || ::stat(Native(path_).constData(), &st) != 0 || uint64_t(st.st_dev) != lock.dev ||
+        uint64_t(st.st_ino) != lock.ino ||
+        sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || moved != 0)
+        return {};
+    return lock;
 }
 
 bool DbConnection::UnchangedSinceOpen() {
@@ -369,6 +385,7 @@ int64_t DbConnection::FreePages() {
 DbConnection::~DbConnection() { Close(); }
 
 void DbConnection::Close() {
+    countAhead_.reset();  // it reads the file: it ends before the lock is given up
     if (!db_) {
         lock_.Release();
         return;
@@ -506,24 +523,30 @@ void DbConnection::Exec(const QString& sql, const std::vector<DbValue>& params) 
 
 DbValue DbConnection::PassScalar(const QString& sql) {
     // Outside a transaction no changed page waits in the cache: it is made small for
-    // the pass and set back after it.
-    const bool small = sqlite3_get_autocommit(db_) != 0;
-    int64_t cachePages = 0;
-    if (small) {
+    // the pass and set back after it, also when the pass fails.
+    struct CacheSize {
+        DbConnection* c = nullptr;
+        int64_t pages = 0;
+        ~CacheSize() {
+            if (!c) return;
+            Internal in(*c);
+            // Setting the size allocates nothing: it cannot fail on an open connection.
+            sqlite3_exec(c->db_, ("PRAGMA cache_size = " + QByteArray::number(qint64(pages))).constData(), nullptr,
+                         nullptr, nullptr);
+        }
+    } restore;
+    if (sqlite3_get_autocommit(db_) != 0) {
         Internal in(*this);
-        cachePages = Scalar(QStringLiteral("PRAGMA cache_size")).asInteger();
+        restore.pages = Scalar(QStringLiteral("PRAGMA cache_size")).asInteger();
         Exec(QStringLiteral("PRAGMA cache_size = %1").arg(kPassCachePages));
+        restore.c = this;
     }
-    DbValue value;
-    {
-        DbReadAhead blocks(db_);
-        value = Scalar(sql);
-    }
-    if (small) {
-        Internal in(*this);
-        Exec(QStringLiteral("PRAGMA cache_size = %1").arg(cachePages));
-    }
-    return value;
+    DbReadAhead blocks(db_);
+    return Scalar(sql);
+}
+
+bool DbConnection::CountedAhead(const QString& table, int64_t& count) {
+    return countAhead_ && countAhead_->Count(table, count);
 }
 
 DbValue DbConnection::Scalar(const QString& sql, const std::vector<DbValue>& params) {

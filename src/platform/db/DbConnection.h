@@ -15,6 +15,8 @@
 #include <vector>
 
 struct sqlite3;
+struct DbHandleStamp;
+class DbCountAhead;
 class DbCursor;
 
 // Marks of a vocabulary file: the application id in the SQLite header and the
@@ -91,6 +93,10 @@ public:
     // cache is kept for it, as the memory of the usual one, taken anew at each open,
     // would cost more than the reading.
     DbValue PassScalar(const QString& sql);
+    // The row count of a table as counted beside the check of the open (a large file
+    // opened read-only and checked in full): waits for the counting to get to the
+    // table. False when there is none; the caller counts the table itself.
+    bool CountedAhead(const QString& table, int64_t& count);
 
     // Before anything is written: open queries read their rows to the end, so that
     // they keep what they showed and no statement reads while the file changes.
@@ -151,6 +157,7 @@ private:
     DbConnection() = default;
     void Configure(bool exclusiveLocking);
     void Validate();
+    DbHandleStamp CheckedFileStamp();
     void EnterWriteMode();
     static int Authorize(void* self, int action, const char* a1, const char* a2, const char*, const char*);
 
@@ -176,4 +183,5 @@ private:
     std::vector<DbCursor*> cursors_;
     int64_t schemaVersion_ = -1;
     std::map<QString, DbTableDef> tables_;  // key: name in lower case
+    std::unique_ptr<DbCountAhead> countAhead_;  // the counting beside the check, while the file is open
 };

@@ -7,22 +7,43 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <memory>
 #include <vector>
+
+namespace {
+
+std::mutex gHookMutex;
+std::function<void(const QString&)> gBeforeTable;  // under gHookMutex
+
+void BeforeTable(const QString& table) {
+    std::function<void(const QString&)> hook;
+    {
+        std::lock_guard<std::mutex> lock(gHookMutex);
+        hook = gBeforeTable;
+    }
+    if (hook) hook(table);
+}
+
+}  // namespace
+
+void DbCountAhead::SetBeforeTableHook(std::function<void(const QString&)> hook) {
+    std::lock_guard<std::mutex> lock(gHookMutex);
+    gBeforeTable = std::move(hook);
+}
 
 DbCountAhead::DbCountAhead(const QByteArray& openName, int openFlags)
     : worker_([this, openName, openFlags] { Run(openName, openFlags); }) {}
 
 DbCountAhead::~DbCountAhead() { Stop(); }
 
-std::map<QString, int64_t> DbCountAhead::Finish() {
-    // The file passed its check: the counting runs to its end, sooner than counts
-    // begun anew would. A check that ends before the counting has begun (a fast
-    // check, a busy machine) must not leave the tables uncounted.
+bool DbCountAhead::Count(const QString& table, int64_t& count) {
+    const QString key = table.toLower();
     std::unique_lock<std::mutex> lock(mutex_);
-    ended_changed_.wait(lock, [this] { return ended_; });
-    lock.unlock();
-    worker_.join();
-    return counts_;
+    changed_.wait(lock, [&] { return ended_ || counts_.count(key) || (listed_ && !tables_.count(key)); });
+    const auto it = counts_.find(key);
+    if (it == counts_.end()) return false;
+    count = it->second;
+    return true;
 }
 
 void DbCountAhead::Stop() {
@@ -32,69 +53,85 @@ void DbCountAhead::Stop() {
     // was read is reached by the next one.
     while (!ended_) {
         if (db_) sqlite3_interrupt(db_);
-        ended_changed_.wait_for(lock, std::chrono::milliseconds(1));
+        changed_.wait_for(lock, std::chrono::milliseconds(1));
     }
     lock.unlock();
     if (worker_.joinable()) worker_.join();
 }
 
-void DbCountAhead::Run(QByteArray openName, int openFlags) {
-    auto end = [this] {
-        std::lock_guard<std::mutex> lock(mutex_);
-        ended_ = true;
-        ended_changed_.notify_all();
-    };
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(openName.constData(), &db, openFlags, DbReadAheadVfs()) != SQLITE_OK) {
-        sqlite3_close_v2(db);
-        end();
-        return;
+void DbCountAhead::Run(const QByteArray& openName, int openFlags) {
+    try {
+        CountTables(openName, openFlags);
+    } catch (...) {
+        // Nothing is lost: the counts only save a pass, and a table the counting did
+        // not get to is counted when a reader asks for it.
     }
+    std::lock_guard<std::mutex> lock(mutex_);
+    ended_ = true;
+    changed_.notify_all();
+}
+
+void DbCountAhead::CountTables(const QByteArray& openName, int openFlags) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(openName.constData(), &raw, openFlags, DbReadAheadVfs());
+    // Closed on every way out, once Stop can no longer reach it.
+    auto close = [this](sqlite3* db) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            db_ = nullptr;
+        }
+        sqlite3_close_v2(db);
+    };
+    const std::unique_ptr<sqlite3, decltype(close)> db(raw, close);
+    if (rc != SQLITE_OK) return;
     // The file is not checked yet: nothing of it may run, and its schema is read as
     // the engine's own connections read it.
-    DbLockDown(db);
+    DbLockDown(db.get());
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        db_ = db;
+        if (stopped_) return;
+        db_ = db.get();
     }
-    // Runs one statement of one value, unless the counting has been stopped.
-    auto scalar = [&](const QByteArray& sql, auto&& take) {
+    // Runs one statement to its end, unless the counting has been stopped.
+    auto run = [&](const QByteArray& sql, auto&& take) {
         {
             std::lock_guard<std::mutex> lock(mutex_);
             if (stopped_) return false;
         }
-        sqlite3_stmt* st = nullptr;
-        bool ok = sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) == SQLITE_OK;
+        sqlite3_stmt* prepared = nullptr;
+        bool ok = sqlite3_prepare_v2(db.get(), sql.constData(), -1, &prepared, nullptr) == SQLITE_OK;
+        const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> st(prepared, sqlite3_finalize);
         while (ok) {
-            const int rc = sqlite3_step(st);
+            const int rc = sqlite3_step(st.get());
             if (rc == SQLITE_DONE) break;
             ok = rc == SQLITE_ROW;
-            if (ok) take(st);
+            if (ok) take(st.get());
         }
-        sqlite3_finalize(st);
         return ok;
     };
-    {
-        DbReadAhead blocks(db);  // a pass over every page of each table; ends before the close
-        std::vector<QString> tables;
-        if (scalar("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid", [&](sqlite3_stmt* st) {
-                tables.push_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))));
-            })) {
-            for (const QString& table : tables) {
-                int64_t count = -1;
-                if (!scalar(QStringLiteral("SELECT count(*) FROM %1").arg(DbQuoteName(table)).toUtf8(),
-                            [&](sqlite3_stmt* st) { count = sqlite3_column_int64(st, 0); }) ||
-                    count < 0)
-                    break;
-                std::lock_guard<std::mutex> lock(mutex_);
-                counts_[table.toLower()] = count;
-            }
-        }
-    }
+    DbReadAhead blocks(db.get());  // a pass over every page of each table; ends before the close
+    std::vector<QString> names;
+    if (!run("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid", [&](sqlite3_stmt* st) {
+            names.push_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))));
+        }))
+        return;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        db_ = nullptr;
+        for (const QString& name : names) tables_.insert(name.toLower());
+        listed_ = true;
     }
-    sqlite3_close_v2(db);
-    end();
+    changed_.notify_all();
+    for (const QString& table : names) {
+        BeforeTable(table);
+        int64_t count = -1;
+        if (!run(QStringLiteral("SELECT count(*) FROM %1").arg(DbQuoteName(table)).toUtf8(),
+                 [&](sqlite3_stmt* st) { count = sqlite3_column_int64(st, 0); }) ||
+            count < 0)
+            return;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            counts_[table.toLower()] = count;
+        }
+        changed_.notify_all();
+    }
 }

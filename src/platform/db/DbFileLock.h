@@ -18,6 +18,8 @@ public:
     // conflicting lock, errDbCannotOpen when the file cannot be opened.
     static DbFileLock Take(const QString& path, bool exclusive);
     bool IsHeld() const { return fd_ >= 0; }
+    // The handle of the locked file (-1 when none is held).
+    int Handle() const { return fd_; }
     // Turns a shared lock into an exclusive one when no other open holds the file
     // (true), and back.
     bool TryExclusive();

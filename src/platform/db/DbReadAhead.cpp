@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <memory>
@@ -10,11 +11,13 @@
 
 namespace {
 
-// 16 pages of the usual size: large enough that the calls no longer count, small
-// enough to come from memory the process already has.
+// At most 16 pages of the usual size: large enough that the calls no longer count,
+// small enough to come from memory the process already has.
 constexpr int kBlockBytes = 64 * 1024;
 
 std::atomic<long> gBlockReads{0};
+std::atomic<long> gReadCalls{0};
+std::atomic<long long> gBytesRead{0};
 
 // The block of the thread, kept for its life: memory given back and taken anew would
 // cost the process more than the block saves. One scope of a thread uses it at a time.
@@ -39,6 +42,11 @@ struct DbReadAheadFile {
     unsigned char* block;
     sqlite3_int64 blockStart;
     int blockBytes;       // 0: no block held
+    // The last read of the pass, and how many reads before it each began where the
+    // one before it ended (up) or ended where it began (down).
+    sqlite3_int64 lastStart, lastEnd;
+    int run;
+    bool up;
 };
 
 namespace {
@@ -54,29 +62,53 @@ int Close(sqlite3_file* f) {
     return p->real->pMethods->xClose(p->real);
 }
 
-// A read from the block when it holds all of it; else the block around the read is
-// read first. Whatever the block cannot answer goes to SQLite's own reading.
+bool InBlock(const DbReadAheadFile* p, sqlite3_int64 offset, int amount) {
+    return p->blockBytes > 0 && offset >= p->blockStart && offset + amount <= p->blockStart + p->blockBytes;
+}
+
+// Notes a read of the pass: a read next to the last one, in the same direction,
+// lengthens the run; any other begins a new one.
+void NoteRead(DbReadAheadFile* p, sqlite3_int64 offset, int amount) {
+    const bool up = offset == p->lastEnd, down = offset + amount == p->lastStart;
+    if ((up || down) && p->run > 0 && up == p->up)
+        p->run = p->run < 8 ? p->run + 1 : 8;
+    else
+        p->run = up || down ? 1 : 0;
+    p->up = up;
+    p->lastStart = offset;
+    p->lastEnd = offset + amount;
+}
+
+// A read from the block when it holds all of it. Pages read one next to the other
+// (SQLite walks the pages of a table written at once upwards or downwards) are read
+// in blocks in the direction of the walk, the longer the run the larger the block,
+// up to kBlockBytes. A read that stands alone goes to SQLite's own reading: in a file
+// grown by use the pages of a table or an index lie scattered among the others, and
+// a block for each would read many pages that nothing asks for.
 int Read(sqlite3_file* f, void* out, int amount, sqlite3_int64 offset) {
     DbReadAheadFile* p = Of(f);
     if (p->on && p->block && amount > 0 && amount <= kBlockBytes && offset >= 0 && offset + amount <= p->size) {
-        const bool inBlock = p->blockBytes > 0 && offset >= p->blockStart &&
-                             offset + amount <= p->blockStart + p->blockBytes;
-        if (!inBlock) {
-            const sqlite3_int64 start = offset / kBlockBytes * kBlockBytes;
-            const sqlite3_int64 end = start + kBlockBytes < p->size ? start + kBlockBytes : p->size;
+        NoteRead(p, offset, amount);
+        if (!InBlock(p, offset, amount) && p->run > 0) {
+            const sqlite3_int64 want = std::min<sqlite3_int64>(kBlockBytes, sqlite3_int64(amount) << p->run);
+            const sqlite3_int64 start = p->up ? offset : std::max<sqlite3_int64>(0, offset + amount - want);
+            const sqlite3_int64 end = std::min(start + want, p->size);
             DropBlock(p);
-            if (offset + amount <= end &&
-                p->real->pMethods->xRead(p->real, p->block, int(end - start), start) == SQLITE_OK) {
+            ++gReadCalls;
+            gBytesRead += end - start;
+            if (p->real->pMethods->xRead(p->real, p->block, int(end - start), start) == SQLITE_OK) {
                 p->blockStart = start;
                 p->blockBytes = int(end - start);
                 ++gBlockReads;
             }
         }
-        if (p->blockBytes > 0 && offset >= p->blockStart && offset + amount <= p->blockStart + p->blockBytes) {
+        if (InBlock(p, offset, amount)) {
             std::memcpy(out, p->block + (offset - p->blockStart), size_t(amount));
             return SQLITE_OK;
         }
     }
+    ++gReadCalls;
+    gBytesRead += amount;
     return p->real->pMethods->xRead(p->real, out, amount, offset);
 }
 
@@ -162,6 +194,9 @@ int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* out
     p->block = nullptr;
     p->blockStart = 0;
     p->blockBytes = 0;
+    p->lastStart = p->lastEnd = -1;
+    p->run = 0;
+    p->up = true;
     const int rc = Root()->xOpen(Root(), name, p->real, flags, outFlags);
     // SQLite calls xClose after a failed open only when pMethods is set.
     p->base.pMethods = p->real->pMethods ? Methods(p->real->pMethods->iVersion) : nullptr;
@@ -230,6 +265,8 @@ DbReadAhead::DbReadAhead(sqlite3* db) {
     p->block = tBlock.bytes.get();
     p->size = size;
     p->on = true;
+    p->lastStart = p->lastEnd = -1;
+    p->run = 0;
     DropBlock(p);
     file_ = p;
 }
@@ -243,3 +280,5 @@ DbReadAhead::~DbReadAhead() {
 }
 
 long DbReadAhead::BlockReads() { return gBlockReads.load(); }
+long DbReadAhead::ReadCalls() { return gReadCalls.load(); }
+long long DbReadAhead::BytesRead() { return gBytesRead.load(); }

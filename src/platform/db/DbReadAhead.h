@@ -4,8 +4,11 @@
 // page the calls cost more than the reading itself. The engine's connections open
 // their files through a thin layer over the system's SQLite file layer (a "VFS")
 // that reads page by page as SQLite asks, unless a DbReadAhead is alive on the
-// connection: then a page is read with the pages around it into a block of the
-// layer's own, and the next pages come from there.
+// connection: then pages asked for one next to the other are read ahead in blocks
+// of the layer's own, in the direction of the walk, and the next pages come from
+// there. Pages asked for out of order (a table or an index whose pages lie scattered
+// among others in a file grown by use) are still read one by one: a block for each
+// would read many pages that nothing asks for.
 //
 // The block is dropped at every change of the file's lock, every write and when the
 // scope ends, so it never outlives the read that filled it. A read that fails, or
@@ -28,8 +31,11 @@ public:
     DbReadAhead(const DbReadAhead&) = delete;
     DbReadAhead& operator=(const DbReadAhead&) = delete;
 
-    // The blocks read so far in this process (tests).
+    // The blocks read so far in this process; the reads from files opened through the
+    // layer, in blocks or not, and their bytes (tests, benchmarks).
     static long BlockReads();
+    static long ReadCalls();
+    static long long BytesRead();
 
 private:
     DbReadAheadFile* file_ = nullptr;

@@ -167,7 +167,8 @@ int64_t DbTableCursor::RecordCount() {
     int64_t count = 0;
     if (unchanged && DbKnownCount(Conn().Path(), def_.name, count)) return count;
     DbConnection::Internal in(Conn());
-    count = Conn().PassScalar(QStringLiteral("SELECT count(*) FROM %1").arg(DbQuoteName(def_.name))).asInteger();
+    if (!unchanged || !Conn().CountedAhead(def_.name, count))
+        count = Conn().PassScalar(QStringLiteral("SELECT count(*) FROM %1").arg(DbQuoteName(def_.name))).asInteger();
     if (unchanged) DbRememberCount(Conn().Path(), def_.name, count);
     return count;
 }

@@ -2,6 +2,8 @@
 
 #include "platform/fonts/DisplayString.h"
 #include "platform/fonts/FontResolver.h"
+#include "platform/fonts/PdfText.h"
+#include "platform/fonts/UnicodeCodes.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -174,7 +176,10 @@ double DrawText(QPainter& painter, const FontSpec& font, const QString& codes, Q
     painter.save();
     painter.translate(topLeft);
     if (sx > 0 && sy > 0) painter.scale(1.0 / sx, 1.0 / sy);
-    layout.draw(&painter, QPointF(0, 0));
+    if (ds.face.kind == FaceKind::Legacy && PaintsPdf(painter))
+        DrawLayoutAsPdfText(painter, layout, font, UnicodeForCodes(font, codes, order));
+    else
+        layout.draw(&painter, QPointF(0, 0));
     painter.restore();
     const double advance = layout.lineAt(0).horizontalAdvance();
     return sx > 0 ? advance / sx : advance;

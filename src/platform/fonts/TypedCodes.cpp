@@ -1,6 +1,7 @@
 #include "platform/fonts/TypedCodes.h"
 
 #include "platform/Dialogs.h"
+#include "platform/Notice.h"
 #include "platform/SignalSound.h"
 #include "platform/Win1252.h"
 #include "platform/fonts/DisplayString.h"
@@ -58,9 +59,9 @@ bool HasScriptLetters(const QString& text) {
 
 }  // namespace
 
-UnicodeCodes CodesForText(const FontSpec& font, const QString& text) {
+UnicodeCodes CodesForText(const FontSpec& font, const QString& text, CodeOrder order) {
     const ResolvedFace face = ResolveFace(font.Name, font.Charset);
-    if (face.kind == FaceKind::Legacy && HasScriptLetters(text)) return CodesForUnicode(font, text, CodeOrder::Drawn);
+    if (face.kind != FaceKind::Legacy || HasScriptLetters(text)) return CodesForUnicode(font, text, order);
     UnicodeCodes out;
     out.codes.reserve(text.size());
     for (const QChar c : text.normalized(QString::NormalizationForm_C)) {
@@ -71,9 +72,7 @@ UnicodeCodes CodesForText(const FontSpec& font, const QString& text) {
     return out;
 }
 
-void RefuseCharacters(const QString& chars) {
-    if (chars.isEmpty()) return;
-    Sound(1);
+QString NamedCharacters(const QString& chars, int* count) {
     QStringList shown, numbers;
     for (const QChar c : chars) {
         const QString one = c.isMark() ? QString(QChar(0x25CC)) + c : QString(c);
@@ -81,12 +80,27 @@ void RefuseCharacters(const QString& chars) {
         shown << one;
         numbers << QStringLiteral("U+") + QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0'));
     }
-    const bool one = shown.size() == 1;
+    if (count != nullptr) *count = int(shown.size());
+    if (shown.isEmpty()) return {};
     const QString quoted = QString(QChar(0x201E)) + shown.join(QString(QChar(0x201C)) + QStringLiteral(", ") + QChar(0x201E)) + QChar(0x201C);
-    const QString text = (one ? QStringLiteral("Das Zeichen %1 (%2) gibt es in der Schrift an dieser Stelle nicht; "
-                                               "es wurde nicht eingefügt.")
-                              : QStringLiteral("Die Zeichen %1 (%2) gibt es in der Schrift an dieser Stelle nicht; "
-                                               "sie wurden nicht eingefügt."))
-                             .arg(quoted, numbers.join(QStringLiteral(", ")));
-    MsgBox(text, vbOKOnly | vbExclamation);
+    return quoted + QStringLiteral(" (") + numbers.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+void RefuseCharacters(const QString& chars) {
+    if (chars.isEmpty()) return;
+    Sound(1);
+    // One notice for a burst of refused keys: the characters refused while it is
+    // open are added to it, and the keys that follow still reach the box.
+    static const QString kNotice = QStringLiteral("refused-characters");
+    static QString refused;
+    if (!NoticeOpen(kNotice)) refused.clear();
+    refused += chars;
+    int count = 0;
+    const QString named = NamedCharacters(refused, &count);
+    const QString text = (count == 1 ? QStringLiteral("Das Zeichen %1 gibt es in der Schrift an dieser Stelle nicht; "
+                                                      "es wurde nicht eingefügt.")
+                                     : QStringLiteral("Die Zeichen %1 gibt es in der Schrift an dieser Stelle nicht; "
+                                                      "sie wurden nicht eingefügt."))
+                             .arg(named);
+    ShowNotice(kNotice, text, vbOKOnly | vbExclamation);
 }

@@ -20,13 +20,23 @@ QString CodesForTypedChar(const FontSpec& font, QChar typed);
 // result then holds the codes of the characters before it).
 QString CodesForTyped(const FontSpec& font, const QString& typed, bool* ok = nullptr);
 
-// The codes of typed, committed or pasted text in a font, in the order a box holds
-// them: Hebrew and Greek letters with their points, accents and breathings become
-// the glyph font's letter and mark codes, other text each character's code (letters
-// with accents composed first, as code pages hold them). The characters without a
-// code are left out and listed in unencodable.
-UnicodeCodes CodesForText(const FontSpec& font, const QString& text);
+// The one way from Unicode into a font's codes, for typed, committed, pasted,
+// imported and taken-over text: Hebrew and Greek letters with their points, accents
+// and breathings become the glyph font's letter and mark codes, other text each
+// character's code (letters with accents composed first, as code pages hold them).
+// Text without a Hebrew or Greek letter in a glyph font is taken as the font's codes
+// already (the Latin keys type them, the program's own export writes them) and stays
+// as it is. order: the order the caller holds the codes in (a box: drawn; entry
+// markup: reading). The characters without a code are left out and listed in
+// unencodable.
+UnicodeCodes CodesForText(const FontSpec& font, const QString& text, CodeOrder order = CodeOrder::Drawn);
+
+// Characters that cannot be stored, named for a message: each once, in quotes, a
+// mark on a dotted circle, and their numbers («„ō“, „ē“ (U+014D, U+0113)»); count
+// gets how many different ones there are.
+QString NamedCharacters(const QString& chars, int* count = nullptr);
 
 // Answers characters that cannot be stored in the font at the caret: the error
-// signal and a message that names them. Nothing when chars is empty.
+// signal and a notice that names them, one for a burst of refusals (it does not
+// wait, so the keys that follow reach the box). Nothing when chars is empty.
 void RefuseCharacters(const QString& chars);

@@ -45,11 +45,13 @@ bool WantsMirrored(const QTextCharFormat& f) {
     return colour >= 0 && gBackwardsTest(colour);
 }
 
-bool HeldInDrawnOrder(const QTextCharFormat& f) {
-    if (gBackwardsTest == nullptr || StoredMirrored(f)) return false;
+bool BackwardsRun(const QTextCharFormat& f) {
+    if (gBackwardsTest == nullptr) return false;
     const int32_t colour = ColourOf(f);
     return colour >= 0 && gBackwardsTest(colour);
 }
+
+bool HeldInDrawnOrder(const QTextCharFormat& f) { return !StoredMirrored(f) && BackwardsRun(f); }
 
 bool AnyMirrored(const QTextDocument* doc) {
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())

@@ -41,6 +41,8 @@ void SetBackwardsTest(BackwardsTest test);
 // True when a run of this format must be held mirrored: a Backwards run whose codes
 // are Hebrew or Arabic code-page letters.
 bool WantsMirrored(const QTextCharFormat& f);
+// True when a run of this format is of a Backwards style.
+bool BackwardsRun(const QTextCharFormat& f);
 // True when a run of this format is held in drawn order (a Backwards run that is not
 // held mirrored): its reading begins at its right end.
 bool HeldInDrawnOrder(const QTextCharFormat& f);

@@ -10,9 +10,11 @@
 #include "platform/fonts/LegacyTables.h"
 #include "platform/fonts/TypedCodes.h"
 #include "platform/fonts/UnicodeCodes.h"
+#include "platform/richtext/BoxClipboard.h"
 #include "platform/richtext/BoxText.h"
 #include "platform/richtext/MirroredAlignment.h"
 #include "platform/richtext/RtfDocument.h"
+#include "platform/richtext/WholeLetters.h"
 
 #include <QFile>
 #include <QInputMethodEvent>
@@ -41,9 +43,6 @@ using boxtext::kPropFontName;
 using boxtext::kPropMirrored;
 using boxtext::kPropOffsetTwips;
 
-const QString kRtfMime = QStringLiteral("text/rtf");
-const QString kRtfMimeAlt = QStringLiteral("application/rtf");
-
 // The family that draws a run.
 QString FaceFamily(const QString& fontName, int charset) { return RunFace(fontName, charset).family; }
 
@@ -51,6 +50,7 @@ FontSpec SpecOf(const QTextCharFormat& f) {
     FontSpec fontSpec;
     fontSpec.Name = FontNameOf(f);
     fontSpec.Charset = f.intProperty(kPropCharset);
+    fontSpec.Backwards = boxtext::BackwardsRun(f);
     return fontSpec;
 }
 
@@ -264,6 +264,7 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
     QTextOption option = document()->defaultTextOption();
     option.setTextDirection(Qt::LeftToRight);
     document()->setDefaultTextOption(option);
+    KeepWholeLetters(this);
 }
 
 // ---- positions: the box counts a paragraph break as two characters (CR LF)
@@ -905,40 +906,60 @@ void RichTextBox::inputMethodEvent(QInputMethodEvent* e) {
     QTextEdit::inputMethodEvent(e);
 }
 
-QMimeData* RichTextBox::createMimeDataFromSelection() const {
-    auto* m = new QMimeData;
-    m->setData(kRtfMime, EncodeCp1252(SelRTF()));
-    QString plain = textCursor().selectedText();
-    plain.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    m->setText(plain);
-    return m;
+namespace {
+
+// Puts the caret after codes just pasted in front of it, in reading order: a run
+// held in drawn order is typed right to left, so what is read after the pasted text
+// goes in at its left end (the start of its last line in the box).
+void CaretAfterPaste(RichTextBox& box, int32_t inserted) {
+    if (inserted <= 0 || !boxtext::HeldInDrawnOrder(box.textCursor().charFormat())) return;
+    const int32_t end = box.SelStart();
+    const QString codes = box.Text();
+    const qsizetype lineStart = end > 0 ? codes.lastIndexOf(QLatin1String("\r\n"), end - 1) : -1;
+    const int32_t start = std::max(end - inserted, lineStart < 0 ? 0 : int32_t(lineStart) + 2);
+    const QTextCharFormat typing = box.textCursor().charFormat();
+    box.setSelStart(start);
+    QTextCursor c = box.textCursor();
+    c.setCharFormat(typing);
+    box.setTextCursor(c);
 }
 
+}  // namespace
+
+QMimeData* RichTextBox::createMimeDataFromSelection() const { return SelectionMime(*this); }
+
 bool RichTextBox::canInsertFromMimeData(const QMimeData* source) const {
-    return source->hasFormat(kRtfMime) || source->hasFormat(kRtfMimeAlt) || source->hasText();
+    return HasClipboardRtf(source) || source->hasText();
 }
 
 void RichTextBox::insertFromMimeData(const QMimeData* source) {
-    if (source->hasFormat(kRtfMime) || source->hasFormat(kRtfMimeAlt)) {
-        const QByteArray data = source->data(source->hasFormat(kRtfMime) ? kRtfMime : kRtfMimeAlt);
-        setSelRTF(DecodeCp1252(data));
-        return;
+    // Pasted or dropped text goes between letters, never between a letter and its marks.
+    if (!textCursor().hasSelection()) {
+        QTextCursor c = textCursor();
+        c.setPosition(LetterEdge(this, c.position(), true));
+        setTextCursor(c);
     }
-    if (!source->hasText()) return;
-    // Plain text takes the face at the caret: pointed Hebrew and accented Greek
-    // become the glyph font's letter and mark codes together, in the order the box
-    // shows them; characters it has no code for are left out and named.
-    const FontSpec fontSpec = SpecOf(textCursor().charFormat());
-    QString codes, refused;
-    const QStringList paragraphs = WithParagraphs(source->text()).split(QChar::ParagraphSeparator);
-    for (qsizetype i = 0; i < paragraphs.size(); ++i) {
-        if (i > 0) codes += QLatin1String("\r\n");
-        const UnicodeCodes u = CodesForText(fontSpec, paragraphs[i]);
-        codes += u.codes;
-        refused += u.unencodable;
+    const int32_t before = int32_t(Text().size()) - SelLength();
+    if (HasClipboardRtf(source)) {
+        setSelRTF(ClipboardRtf(source));
+    } else {
+        if (!source->hasText()) return;
+        // Plain text takes the face at the caret: pointed Hebrew and accented Greek
+        // become the glyph font's letter and mark codes together, in the order the box
+        // holds them; characters it has no code for are left out and named.
+        const FontSpec fontSpec = SpecOf(textCursor().charFormat());
+        QString codes, refused;
+        const QStringList paragraphs = WithParagraphs(source->text()).split(QChar::ParagraphSeparator);
+        for (qsizetype i = 0; i < paragraphs.size(); ++i) {
+            if (i > 0) codes += QLatin1String("\r\n");
+            const UnicodeCodes u = CodesForText(fontSpec, paragraphs[i]);
+            codes += u.codes;
+            refused += u.unencodable;
+        }
+        InsertCodes(codes);
+        RefuseCharacters(refused);
     }
-    InsertCodes(codes);
-    RefuseCharacters(refused);
+    CaretAfterPaste(*this, int32_t(Text().size()) - before);
 }
 
 void SetMirroredAlignment(RichTextBox* box, bool on) {

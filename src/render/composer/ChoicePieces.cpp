@@ -5,6 +5,7 @@
 #include "core/text/MarkupUtils.h"
 #include "core/text/Random.h"
 #include "core/text/ValueHelpers.h"
+#include "render/AnswerCanon.h"
 #include "render/PlainText.h"
 #include "render/RunRec.h"
 #include "render/composer/Misspelling.h"
@@ -63,19 +64,22 @@ QString AnswerMedia(const QString& answer) {
     return out;
 }
 
-// True when a choice text among first..last shows the same text as text (style
-// tags do not count: the learner sees only the letters).
+// The letters the learner sees of a choice text: style tags do not count, and
+// codes that show the same letters with the same marks are the same.
+QString ShownLetters(const QString& text) { return StripTags(CanonicalMarkup(text)); }
+
+// True when a choice text among first..last shows the same text as text.
 bool ListHolds(const QString& text, int32_t first, int32_t last) {
-    const QString shown = StripTags(text);
+    const QString shown = ShownLetters(text);
     for (int32_t i = std::max(first, 1); i <= last && size_t(i) < gTextPieces.size(); ++i)
-        if (StripTags(gTextPieces[size_t(i)].text) == shown) return true;
+        if (ShownLetters(gTextPieces[size_t(i)].text) == shown) return true;
     return false;
 }
 
 // True when a wrong alternative would show the solution or a text the gap's list
 // (from firstPiece on; 0: nothing yet) already holds.
 bool ShownTwice(const QString& text, const QString& solution, int32_t firstPiece) {
-    if (StripTags(text) == StripTags(solution)) return true;
+    if (ShownLetters(text) == ShownLetters(solution)) return true;
     return firstPiece > 0 && ListHolds(text, firstPiece, gTextPieceCount);
 }
 

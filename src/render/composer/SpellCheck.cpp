@@ -5,6 +5,7 @@
 #include "core/settings/OptStore.h"
 #include "core/text/AnswerFold.h"
 #include "core/window/ErrorReport.h"
+#include "render/AnswerCanon.h"
 #include "render/PlainText.h"
 #include "render/RunRec.h"
 #include "render/composer/ChoicePieces.h"
@@ -53,6 +54,7 @@ struct Grader {
     std::array<std::vector<Match>, 4> matches;         // 1-based; element 0 unused
     std::vector<QString> folded;                       // per item k - first
     int32_t first = 0, last = 0, M = 0;
+    int16_t side = 0;
     bool keepCase = false, keepAccents = false;
 
     AnswerItem& Item(int32_t k) { return gAnswerItems[size_t(k)]; }
@@ -77,7 +79,7 @@ struct Grader {
         for (int n = 1; n <= 3; ++n) matches[n].assign(1, Match{});
         for (int32_t k = first; k <= last; ++k) {
             AnswerItem& it = Item(k);
-            folded.push_back(FoldAnswerText(it.compareText, keepCase, keepAccents));
+            folded.push_back(FoldAnswerText(CanonicalPlain(it.compareText, side).codes, keepCase, keepAccents));
             const QString& s = folded.back();
             const int32_t L = int32_t(s.size());
             it.checkValue = 0;
@@ -268,6 +270,17 @@ struct Grader {
     }
 };
 
+// The marks of the canonical answer on the answer as typed: a character is
+// wrong when its letter is; a mark beyond the end stays beyond the end.
+QString MarksOnTyped(const CanonicalText& canon, const QString& marks) {
+    QList<bool> flags;
+    for (qsizetype i = 0; i < canon.codes.size(); ++i) flags.append(i < marks.size() && marks[i] == QLatin1Char('x'));
+    QString out;
+    for (bool f : FlagsOnInput(canon, flags)) out += f ? QLatin1Char('x') : QLatin1Char(' ');
+    if (marks.size() > canon.codes.size()) out += marks.mid(canon.codes.size());
+    return out;
+}
+
 void DecideSwitches(int16_t side, bool& keepCase, bool& keepAccents) {
     const int16_t cs = GetOptInt(Opt_CharSet0 + side);
     keepCase = cs == 2 || cs == 177 || cs == 178;
@@ -294,12 +307,16 @@ void SpellCheck(const QString& answer, int32_t gapIndex, int16_t side) {
     }
     GapRec& gap = gGaps[size_t(gapIndex)];
     Grader g;
+    g.side = side;
     DecideSwitches(side, g.keepCase, g.keepAccents);
     QString a = MakePlainText(answer, false);
     if (a.endsWith(QLatin1Char(' '))) a.chop(1);
-    g.A = FoldAnswerText(a, g.keepCase, g.keepAccents);
+    // Graded in the canonical form of the codes; the marks go back onto the
+    // characters as typed.
+    const CanonicalText canon = CanonicalPlain(a, side);
+    g.A = FoldAnswerText(canon.codes, g.keepCase, g.keepAccents);
     g.N = int32_t(g.A.size());
-    gSpellMarks = QString(g.N, QLatin1Char(' '));
+    gSpellMarks = QString(a.size(), QLatin1Char(' '));
 
     g.first = gap.firstAnswer;
     g.last = gap.lastAnswer;
@@ -321,10 +338,12 @@ void SpellCheck(const QString& answer, int32_t gapIndex, int16_t side) {
         ReportError(0, 9, QStringLiteral("modMain.SpellCheck"), QString());
         return;
     }
+    gSpellMarks = QString(g.N, QLatin1Char(' '));
     g.CollectGrams();
     g.MatchItems();
     g.Choose();
     gSpellScore = g.Score();
     g.SecondMarkPass();
+    gSpellMarks = MarksOnTyped(canon, gSpellMarks);
     gap.markText = gSpellMarks;
 }

@@ -102,25 +102,16 @@ void RenameShortcutInCopy(const QString& name, const QString& styleName, const Q
                           const QString& newCut) {
     const QString path = StyleWorkPath(name);
     if (!FileExists(path)) return;
-    const std::vector<StyleRec> styles = gStyles;
-    const int32_t count = gStyleCount;
-    const int16_t add1 = gStyAdd1;
-    const auto factors = gParaFact;
-    const QString setName = gStyleSetName;
-    LoadStyles(path, false);
-    for (int32_t s = 1; s < gStyAdd1 && s <= gStyleCount; ++s) {
-        if (gStyles[size_t(s)].Shortcut == oldCut && gStyles[size_t(s)].StyleName == styleName) {
-            gStyles[size_t(s)].Shortcut = newCut;
-            SaveStyles(path);
+    // The copy is read into a table of its own: the styles in use stay as they are.
+    StyleTable copy;
+    LoadStyles(path, false, copy);
+    for (int32_t s = 1; s < copy.Add1 && s <= copy.Count; ++s) {
+        if (copy.Styles[size_t(s)].Shortcut == oldCut && copy.Styles[size_t(s)].StyleName == styleName) {
+            copy.Styles[size_t(s)].Shortcut = newCut;
+            SaveStyles(path, copy);
             break;
         }
     }
-    gStyles = styles;
-    gStyleCount = count;
-    gStyAdd1 = add1;
-    gParaFact = factors;
-    gStyleSetName = setName;
-    gStyShortcuts = GetStyShortcuts();
 }
 }  // namespace
 

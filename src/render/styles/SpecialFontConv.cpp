@@ -73,14 +73,14 @@ const SpecFontTable* FindSpecFontTable(const QString& fontName) {
 void FoldSpecFontText(QString& text, bool maskFlag, QString& keyText, QString& maskText,
                       int32_t style, bool noAccentFold, int32_t charset,
                       const QString& accentFrom, const QString& accentTo,
-                      const QString& pairFrom, const QString& pairTo) {
+                      const QString& pairFrom, const QString& pairTo, const StyleSource& styles) {
     // The font name of each style is lower-cased once, not for every run of text.
     struct LowerName {
         QString name, lower;
     };
     static std::array<LowerName, 64> lowerNames;
     static LowerName other;
-    const QString name = CurrentStyles().FontName(style);
+    const QString name = styles.FontName(style);
     LowerName& cached = style >= 0 && style < int32_t(lowerNames.size()) ? lowerNames[size_t(style)] : other;
     if (name.constData() != cached.name.constData() && name != cached.name) {
         cached.name = name;

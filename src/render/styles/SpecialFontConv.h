@@ -4,6 +4,8 @@
 // the script's code page (1255 Hebrew, 1253 Greek), so that keys of pointed and
 // unpointed spellings compare equal; Esperanto fonts give the x-digraphs; other
 // text goes through the caller's accent folding.
+#include "render/styles/StyleSource.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -22,11 +24,13 @@ const SpecFontTable* FindSpecFontTable(const QString& fontName);
 
 // Converts one run of text in the given style and character set and appends it to
 // keyText (and a mask of the same length to maskText). text receives the converted
-// run. noAccentFold switches the accent folding off.
+// run. noAccentFold switches the accent folding off. The style's font is read in
+// styles.
 void FoldSpecFontText(QString& text, bool maskFlag, QString& keyText, QString& maskText,
                       int32_t style, bool noAccentFold, int32_t charset,
                       const QString& accentFrom, const QString& accentTo,
-                      const QString& pairFrom, const QString& pairTo);
+                      const QString& pairFrom, const QString& pairTo,
+                      const StyleSource& styles = CurrentStyles());
 
 // Accent folding: a character of accentFrom becomes the character at its place in
 // accentTo; a character of pairFrom (each followed by a blank there) becomes the

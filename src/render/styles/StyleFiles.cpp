@@ -49,8 +49,7 @@ void ReadStyleFileRec(SeqReader& in, StyleRec& rec) {
     ParseStyleFlags(in.Str(), rec);  // the flag text is not escaped
 }
 
-void WriteStyleFileRec(SeqWriter& out, int32_t style) {
-    const StyleRec& s = gStyles[size_t(style)];
+void WriteStyleFileRec(SeqWriter& out, const StyleRec& s) {
     out.Str(EncodeDatText(s.StyleName));
     out.EndRecord();
     out.Str(EncodeDatText(s.Shortcut));
@@ -70,7 +69,10 @@ void WriteStyleFileRec(SeqWriter& out, int32_t style) {
     out.Bool(s.Hidden);
     out.Bool(s.Backwards);
     out.EndRecord();
-    out.Str(MakeStyleFlags(style));
+    QString flags(kFixStyleCount, QChar('0'));
+    for (int i = 0; i < kFixStyleCount; ++i)
+        if (s.FixStyle[size_t(i)]) flags[i] = QChar('1');
+    out.Str(flags);
     out.EndRecord();
 }
 
@@ -78,7 +80,9 @@ qint64 FileBytes(const QString& fsPath) { return QFileInfo(fsPath).size(); }
 
 }  // namespace
 
-void LoadStyles(const QString& path, bool merge) {
+void LoadStyles(const QString& path, bool merge) { LoadStyles(path, merge, ProgramStyles()); }
+
+void LoadStyles(const QString& path, bool merge, StyleTable& t) {
     try {
         // The whole set is read first and taken only when it is whole: a truncated or
         // damaged file leaves the styles in use as they were, behind its message.
@@ -96,29 +100,29 @@ void LoadStyles(const QString& path, bool merge) {
         if (!merge && (firstKind < 1 || firstKind > n + 1)) RaiseError(errSubscriptOutOfRange);
         std::vector<StyleRec> recs(size_t(std::max(n, 0)));
         for (StyleRec& rec : recs) ReadStyleFileRec(in, rec);
-        std::array<float, kParaFactCount + 1> paraFact = gParaFact;
+        std::array<float, kParaFactCount + 1> paraFact = t.ParaFact;
         for (int i = 1; i <= kParaFactCount; ++i) paraFact[size_t(i)] = in.Sng();
 
         if (!merge) {
             // The table is grown before the count changes, so that the count never
             // names styles the table cannot hold.
-            GrowStyles(n);
-            gStyleSetName = setName;
-            gStyleCount = n;
-            gStyAdd1 = firstKind;
-            gStyShortcuts = shortcuts;
-            for (int32_t i = 1; i <= n; ++i) gStyles[size_t(i)] = recs[size_t(i - 1)];
+            t.Grow(n);
+            t.Name = setName;
+            t.Count = n;
+            t.Add1 = firstKind;
+            t.Shortcuts = shortcuts;
+            for (int32_t i = 1; i <= n; ++i) t.Styles[size_t(i)] = recs[size_t(i - 1)];
         } else {
-            const int32_t last = std::min(gStyleCount, StyleCapacity());
+            const int32_t last = std::min(t.Count, t.Capacity());
             for (const StyleRec& rec : recs)
                 for (int32_t j = 1; j <= last; ++j)
-                    if (gStyles[size_t(j)].StyleName == rec.StyleName && gStyles[size_t(j)].Shortcut == rec.Shortcut) {
-                        gStyles[size_t(j)] = rec;
+                    if (t.Styles[size_t(j)].StyleName == rec.StyleName && t.Styles[size_t(j)].Shortcut == rec.Shortcut) {
+                        t.Styles[size_t(j)] = rec;
                         break;
                     }
         }
-        gParaFact = paraFact;
-        CheckBackStyles();
+        t.ParaFact = paraFact;
+        CheckBackStyles(t);
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("modMain.LoadStyles"), path);
     } catch (const std::bad_alloc&) {
@@ -126,34 +130,40 @@ void LoadStyles(const QString& path, bool merge) {
     }
 }
 
-void SaveStyles(const QString& path) {
+void SaveStyles(const QString& path) { SaveStyles(path, ProgramStyles()); }
+
+void SaveStyles(const QString& path, StyleTable& t) {
     try {
         CreateFolderPath(path, true);
         SeqWriter out;
         out.Open(ToFsPath(path));
         out.Header();
-        out.Str(EncodeDatText(gStyleSetName));
+        out.Str(EncodeDatText(t.Name));
         out.EndRecord();
-        out.Int(gStyleCount);
+        out.Int(t.Count);
         out.EndRecord();
-        out.Int(gStyAdd1);
+        out.Int(t.Add1);
         out.EndRecord();
-        out.Str(EncodeDatText(gStyShortcuts));
+        out.Str(EncodeDatText(t.Shortcuts));
         out.EndRecord();
-        const int32_t last = std::min(gStyleCount, StyleCapacity());
-        for (int32_t i = 1; i <= last; ++i) WriteStyleFileRec(out, i);
+        const int32_t last = std::min(t.Count, t.Capacity());
+        for (int32_t i = 1; i <= last; ++i) WriteStyleFileRec(out, t.Styles[size_t(i)]);
         for (int i = 1; i <= kParaFactCount; ++i) {
-            out.Sng(gParaFact[size_t(i)]);
+            out.Sng(t.ParaFact[size_t(i)]);
             out.EndRecord();
         }
         out.Close();
-        CheckBackStyles();
+        CheckBackStyles(t);
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("modMain.SaveStyles"), path);
     }
 }
 
-void LoadStylesDat(bool userCopy) { LoadStyles(GetSettingsFolder(userCopy, kStylesDat) + kStylesDat, false); }
+void LoadStylesDat(bool userCopy) { LoadStylesDat(userCopy, ProgramStyles()); }
+
+void LoadStylesDat(bool userCopy, StyleTable& table) {
+    LoadStyles(GetSettingsFolder(userCopy, kStylesDat) + kStylesDat, false, table);
+}
 
 void SaveStylesDat(bool userCopy) {
     QString folder;

@@ -5,9 +5,13 @@
 // The file format itself is LoadStyles and SaveStyles (render/styles/Styles.h).
 #include <QString>
 
+struct StyleTable;
+
 // Loads "Styles.dat" as the whole style set: the user's copy when userCopy is set
 // and the user has one, else the program's default.
 void LoadStylesDat(bool userCopy);
+// The same into a table of its own.
+void LoadStylesDat(bool userCopy, StyleTable& table);
 // Saves the style set as "Styles.dat" into the user's settings folder (userCopy)
 // or into the program's default settings folder.
 void SaveStylesDat(bool userCopy);

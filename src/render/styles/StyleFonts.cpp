@@ -17,9 +17,9 @@ int16_t gLastCharset = 0;
 
 namespace {
 
-int32_t LastStyle() { return std::min(gStyleCount, StyleCapacity()); }
+int32_t LastStyle(const StyleTable& t) { return std::min(t.Count, t.Capacity()); }
 
-int32_t LastUserStyle() { return std::min(int32_t(gStyAdd1) - 1, LastStyle()); }
+int32_t LastUserStyle(const StyleTable& t) { return std::min(int32_t(t.Add1) - 1, LastStyle(t)); }
 
 // True when the font is listed as installed together with the program.
 bool CameWithProgram(const QString& font) {
@@ -71,13 +71,15 @@ QString MissingFontsMessage(const QStringList& missing, const QStringList& withP
 
 }  // namespace
 
-void CheckStyleFonts() {
+void CheckStyleFonts() { CheckStyleFonts(ProgramStyles()); }
+
+void CheckStyleFonts(StyleTable& t) {
     QStringList missing;
     QStringList withProgram;
     QString replacement;
-    const int32_t last = LastStyle();
+    const int32_t last = LastStyle(t);
     for (int32_t i = 1; i <= last; ++i) {
-        StyleRec& s = gStyles[size_t(i)];
+        StyleRec& s = t.Styles[size_t(i)];
         if (IsFontPresent(s.FontName)) continue;
         if (replacement.isEmpty()) replacement = FirstScreenFont();
         // A style without a font name gets the replacement without a word.
@@ -99,7 +101,9 @@ void CheckStyleFonts() {
            LocText(QStringLiteral("Fehler§xm101E§")));
 }
 
-int32_t FindStyleByShortcut(const QString& param) {
+int32_t FindStyleByShortcut(const QString& param) { return FindStyleByShortcut(ProgramStyles(), param); }
+
+int32_t FindStyleByShortcut(const StyleTable& t, const QString& param) {
     QString shortcut = param;
     const qsizetype dash = param.indexOf(QChar('-'));
     gLastCharset = 0;
@@ -114,16 +118,18 @@ int32_t FindStyleByShortcut(const QString& param) {
         }
         gLastCharset = CInt(std::clamp(charset, -32768.0, 32767.0));
     }
-    const int32_t last = LastUserStyle();
+    const int32_t last = LastUserStyle(t);
     for (int32_t i = 1; i <= last; ++i)
-        if (gStyles[size_t(i)].Shortcut == shortcut) return i;
+        if (t.Styles[size_t(i)].Shortcut == shortcut) return i;
     return 1;
 }
 
-QString GetStyShortcuts() {
+QString GetStyShortcuts() { return GetStyShortcuts(ProgramStyles()); }
+
+QString GetStyShortcuts(const StyleTable& t) {
     QString result;
-    const int32_t last = LastStyle();
-    for (int32_t i = 1; i <= last; ++i) result += gStyles[size_t(i)].Shortcut;
+    const int32_t last = LastStyle(t);
+    for (int32_t i = 1; i <= last; ++i) result += t.Styles[size_t(i)].Shortcut;
     return result;
 }
 

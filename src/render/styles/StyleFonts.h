@@ -4,6 +4,8 @@
 // a style by the parameter of a style tag, the shortcuts in use and the choice of
 // a free shortcut for a new style.
 #include <QString>
+
+struct StyleTable;
 #include <cstdint>
 
 // The character set of the last style-tag parameter read by FindStyleByShortcut
@@ -14,14 +16,17 @@ extern int16_t gLastCharset;
 // stays; any other missing font is replaced by the first screen font. The missing
 // fonts are named once in one warning.
 void CheckStyleFonts();
+void CheckStyleFonts(StyleTable& table);
 
 // The user style named by a style-tag parameter (a shortcut, optionally "-" and a
 // character-set number, which goes to gLastCharset); 1 when no user style has
 // that shortcut (case counts). Text-kind styles are never found.
 int32_t FindStyleByShortcut(const QString& param);
+int32_t FindStyleByShortcut(const StyleTable& table, const QString& param);
 
 // The shortcuts of styles 1 to gStyleCount, joined in order.
 QString GetStyShortcuts();
+QString GetStyShortcuts(const StyleTable& table);
 
 // A shortcut not yet in gStyShortcuts: wanted itself when it is one free
 // character, else its first free letter or digit in lower case, else the first

@@ -3,26 +3,21 @@
 #include "render/styles/StyleFonts.h"
 #include "render/styles/Styles.h"
 
+int32_t StyleTableSource::StyleCount() const { return table_.Count; }
+QString StyleTableSource::Shortcut(int32_t style) const { return Has(style) ? table_.Styles[size_t(style)].Shortcut : QString(); }
+QString StyleTableSource::FontName(int32_t style) const { return Has(style) ? table_.Styles[size_t(style)].FontName : QString(); }
+bool StyleTableSource::Hidden(int32_t style) const { return Has(style) && table_.Styles[size_t(style)].Hidden; }
+bool StyleTableSource::Backwards(int32_t style) const { return Has(style) && table_.Styles[size_t(style)].Backwards; }
+int32_t StyleTableSource::FindByShortcut(const QString& param) const { return FindStyleByShortcut(table_, param); }
+bool StyleTableSource::Has(int32_t style) const {
+    return style >= 1 && style <= table_.Count && style < int32_t(table_.Styles.size());
+}
+
 namespace {
 
 // The program's style table (gStyles): what the entry model reads unless a
 // caller installs another source.
-class StyleTable final : public StyleSource {
-public:
-    int32_t StyleCount() const override { return gStyleCount; }
-    QString Shortcut(int32_t style) const override { return Has(style) ? gStyles[style].Shortcut : QString(); }
-    QString FontName(int32_t style) const override { return Has(style) ? gStyles[style].FontName : QString(); }
-    bool Hidden(int32_t style) const override { return Has(style) && gStyles[style].Hidden; }
-    bool Backwards(int32_t style) const override { return Has(style) && gStyles[style].Backwards; }
-    int32_t FindByShortcut(const QString& param) const override { return FindStyleByShortcut(param); }
-
-private:
-    static bool Has(int32_t style) {
-        return style >= 1 && style <= gStyleCount && style < int32_t(gStyles.size());
-    }
-};
-
-const StyleTable kStyleTable;
+const StyleTableSource kStyleTable(ProgramStyles());
 const StyleSource* gSource = nullptr;
 
 }  // namespace

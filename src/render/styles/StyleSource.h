@@ -20,6 +20,25 @@ public:
     virtual int32_t FindByShortcut(const QString& param) const = 0;
 };
 
+struct StyleTable;
+
+// The entry model's view of a style table (the program's, or that of another
+// file read as a dictionary).
+class StyleTableSource final : public StyleSource {
+public:
+    explicit StyleTableSource(const StyleTable& table) : table_(table) {}
+    int32_t StyleCount() const override;
+    QString Shortcut(int32_t style) const override;
+    QString FontName(int32_t style) const override;
+    bool Hidden(int32_t style) const override;
+    bool Backwards(int32_t style) const override;
+    int32_t FindByShortcut(const QString& param) const override;
+
+private:
+    bool Has(int32_t style) const;
+    const StyleTable& table_;
+};
+
 // Installs the style table the entry model reads (nullptr: none). The source must
 // outlive its installation.
 void SetStyleSource(const StyleSource* source);

@@ -5,20 +5,23 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
 // The start procedure gives the table its first place; loaders grow it.
-std::vector<StyleRec> gStyles(2);
-int32_t gStyleCount = 0;
-int16_t gStyAdd1 = 0;
-QString gStyleSetName;
-QString gStyShortcuts;
-std::array<float, kParaFactCount + 1> gParaFact{};
-bool gHasBackStyles = false;
+StyleTable gProgramStyles;
+}  // namespace
 
-int32_t StyleCapacity() { return int32_t(gStyles.size()) - 1; }
+StyleTable& ProgramStyles() { return gProgramStyles; }
+std::vector<StyleRec>& gStyles = gProgramStyles.Styles;
+int32_t& gStyleCount = gProgramStyles.Count;
+int16_t& gStyAdd1 = gProgramStyles.Add1;
+QString& gStyleSetName = gProgramStyles.Name;
+QString& gStyShortcuts = gProgramStyles.Shortcuts;
+std::array<float, kParaFactCount + 1>& gParaFact = gProgramStyles.ParaFact;
+bool& gHasBackStyles = gProgramStyles.Back;
 
-void GrowStyles(int32_t n) {
-    if (n > StyleCapacity()) gStyles.resize(size_t(n) + 1);
-}
+int32_t StyleCapacity() { return gProgramStyles.Capacity(); }
+
+void GrowStyles(int32_t n) { gProgramStyles.Grow(n); }
 
 QString MakeStyleFlags(int32_t style) {
     QString text(kFixStyleCount, QChar('0'));
@@ -33,29 +36,38 @@ void ParseStyleFlags(const QString& text, StyleRec& rec) {
 }
 
 float GetStyleFontSize(int32_t style, int16_t steps, bool applyScript) {
-    const bool known = style >= 1 && style <= StyleCapacity();
-    double place = GetFontSizeIndex(gStyles[1].Size) + double(steps);
+    // The stored size of the program's base style is held within the list's range.
+    GetFontSizeIndex(gProgramStyles.Styles[1].Size);
+    return GetStyleFontSize(gProgramStyles, style, steps, applyScript);
+}
+
+float GetStyleFontSize(const StyleTable& t, int32_t style, int16_t steps, bool applyScript) {
+    const bool known = style >= 1 && style <= t.Capacity();
+    float base = t.Styles[1].Size;
+    double place = GetFontSizeIndex(base) + double(steps);
     if (style > 1) {
         // The relative size of the style, rounded with halves to even; sizes far
         // outside the list only need to stay far outside it.
-        const double own = known ? double(gStyles[size_t(style)].Size) : 0.0;
+        const double own = known ? double(t.Styles[size_t(style)].Size) : 0.0;
         place = std::isnan(own) ? place : std::nearbyint(std::clamp(own + place, -1000.0, 1000.0));
     }
     const int k = int(std::clamp(place, 1.0, double(kFontSizeCount)));
     float size = gFontSizes[size_t(k)];
-    if (applyScript && known && (gStyles[size_t(style)].SuperScript || gStyles[size_t(style)].SubScript)) {
+    if (applyScript && known && (t.Styles[size_t(style)].SuperScript || t.Styles[size_t(style)].SubScript)) {
         float reduced = size * 2.0f / 3.0f;
         size = gFontSizes[size_t(GetFontSizeIndex(reduced))];
     }
     return size;
 }
 
-void CheckBackStyles() {
-    gHasBackStyles = false;
-    const int32_t last = std::min({int32_t(gStyAdd1) - 1, gStyleCount, StyleCapacity()});
+void CheckBackStyles() { CheckBackStyles(gProgramStyles); }
+
+void CheckBackStyles(StyleTable& t) {
+    t.Back = false;
+    const int32_t last = std::min({int32_t(t.Add1) - 1, t.Count, t.Capacity()});
     for (int32_t i = 1; i <= last; ++i) {
-        if (gStyles[size_t(i)].Backwards) {
-            gHasBackStyles = true;
+        if (t.Styles[size_t(i)].Backwards) {
+            t.Back = true;
             return;
         }
     }

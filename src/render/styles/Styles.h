@@ -47,24 +47,46 @@ struct StyleRec {
     std::array<bool, kFixStyleCount> FixStyle{};
 };
 
-// The style table, 1-based (element 0 is never used); its capacity is
-// gStyles.size() - 1 and only grows (GrowStyles). Loaders keep gStyleCount within
-// the capacity.
-extern std::vector<StyleRec> gStyles;
-extern int32_t gStyleCount;     // styles in use: 1 to gStyleCount
-extern int16_t gStyAdd1;        // number of the first text-kind style
-extern QString gStyleSetName;   // description of the loaded set
-extern QString gStyShortcuts;   // the shortcuts of styles 1 to gStyleCount, joined
-// Paragraph factors 1 to 7 (element 0 unused): 1 entry input, 2 training and
-// dictation, 3 viewing and matching, 4 memory game and puzzles, 5 cards, 6 lists,
-// 7 crossword.
-extern std::array<float, kParaFactCount + 1> gParaFact;
-extern bool gHasBackStyles;     // a user style has the backwards attribute
+// A style table, 1-based (element 0 is never used); its capacity is
+// Styles.size() - 1 and only grows (Grow). Loaders keep Count within the capacity.
+// The program has one (ProgramStyles, named by the g-names below); the styles of
+// another vocabulary file, read for its keys or its display, are a table of their
+// own that is handed to what makes and draws its lines.
+struct StyleTable {
+    std::vector<StyleRec> Styles = std::vector<StyleRec>(2);
+    int32_t Count = 0;       // styles in use: 1 to Count
+    int16_t Add1 = 0;        // number of the first text-kind style
+    QString Name;            // description of the loaded set
+    QString Shortcuts;       // the shortcuts of styles 1 to Count, joined
+    // Paragraph factors 1 to 7 (element 0 unused): 1 entry input, 2 training and
+    // dictation, 3 viewing and matching, 4 memory game and puzzles, 5 cards, 6
+    // lists, 7 crossword.
+    std::array<float, kParaFactCount + 1> ParaFact{};
+    bool Back = false;       // a user style has the backwards attribute
 
-// The number of styles the table can hold.
+    // The number of styles the table can hold.
+    int32_t Capacity() const { return int32_t(Styles.size()) - 1; }
+    // Enlarges the table to n styles when n exceeds its capacity, keeping the
+    // styles; new styles are empty. Never shrinks.
+    void Grow(int32_t n) {
+        if (n > Capacity()) Styles.resize(size_t(n) + 1);
+    }
+};
+
+// The program's style table: the styles of the learner's open file or of the
+// loaded style set.
+StyleTable& ProgramStyles();
+extern std::vector<StyleRec>& gStyles;
+extern int32_t& gStyleCount;
+extern int16_t& gStyAdd1;
+extern QString& gStyleSetName;
+extern QString& gStyShortcuts;
+extern std::array<float, kParaFactCount + 1>& gParaFact;
+extern bool& gHasBackStyles;
+
+// The number of styles the program's table can hold.
 int32_t StyleCapacity();
-// Enlarges the table to n styles when n exceeds its capacity, keeping the styles;
-// new styles are empty. Never shrinks.
+// Enlarges the program's table to n styles (StyleTable::Grow).
 void GrowStyles(int32_t n);
 
 // The eleven-character text of a style's fixed-attribute flags ("1" set, "0" not,
@@ -79,14 +101,18 @@ void ParseStyleFlags(const QString& text, StyleRec& rec);
 // the largest listed size not above two thirds. Limits the stored size of the
 // base style to 6 to 80.
 float GetStyleFontSize(int32_t style, int16_t steps, bool applyScript);
+float GetStyleFontSize(const StyleTable& table, int32_t style, int16_t steps, bool applyScript);
 
-// Recomputes gHasBackStyles from the user styles.
+// Recomputes gHasBackStyles (a table's Back) from the user styles.
 void CheckBackStyles();
+void CheckBackStyles(StyleTable& table);
 
 // Reads a style-set file. Without merge it replaces the whole set; with merge
 // each style of the file replaces only the style of equal name and shortcut, and
 // the paragraph factors are taken. Failures are reported ("modMain.LoadStyles").
 void LoadStyles(const QString& path, bool merge);
+void LoadStyles(const QString& path, bool merge, StyleTable& table);
 // Writes the whole set as a style-set file, creating missing folders first.
 // Failures are reported ("modMain.SaveStyles").
 void SaveStyles(const QString& path);
+void SaveStyles(const QString& path, StyleTable& table);

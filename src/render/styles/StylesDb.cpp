@@ -46,24 +46,26 @@ void SetProp(DbProperties& props, const QString& name, DbType type, const DbValu
 
 // Empties the table: every place gets an empty record, so nothing of the styles
 // loaded before survives a file with fewer rows than its count.
-void ClearStyles() {
-    for (StyleRec& s : gStyles) s = StyleRec{};
-    gStyleCount = 0;
-    gStyAdd1 = 0;
-    gStyShortcuts.clear();
-    gParaFact = {};
+void ClearStyles(StyleTable& t) {
+    for (StyleRec& s : t.Styles) s = StyleRec{};
+    t.Count = 0;
+    t.Add1 = 0;
+    t.Shortcuts.clear();
+    t.ParaFact = {};
 }
 
-void ReadStyles(DbDatabase& db) {
+bool ReadStyleRec(StyleTable& t, int32_t position, DbRecordset& rs);
+
+void ReadStyles(DbDatabase& db, StyleTable& t) {
     DbProperties props = db.Properties();
     const int32_t count = NullToLong(props.Value(kPropCount));
     const int32_t add1 = NullToLong(props.Value(kPropAdd1));
     if (count < 0 || count > kMaxStyles) RaiseError(errSubscriptOutOfRange, kPropCount);
     // The first text-kind style must lie in the set or just behind it.
     if (add1 < 1 || add1 > count + 1) RaiseError(errSubscriptOutOfRange, kPropAdd1);
-    GrowStyles(count);
-    gStyleCount = count;
-    gStyAdd1 = int16_t(add1);
+    t.Grow(count);
+    t.Count = count;
+    t.Add1 = int16_t(add1);
 
     DbRecordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM %1 ORDER BY %2")
                                           .arg(DbQuoteName(kStyleTableName), DbQuoteName(kStyleTableName, QStringLiteral("Nr"))));
@@ -71,16 +73,16 @@ void ReadStyles(DbDatabase& db) {
     // read and not counted.
     for (int32_t p = 1; !rs.Eof(); ++p) {
         if (p > kMaxStyles) RaiseError(errSubscriptOutOfRange, kStyleTableName);
-        GrowStyles(p);
-        if (ReadStyleRec(p, rs)) RaiseError(errTypeMismatch, kStyleTableName);
+        t.Grow(p);
+        if (ReadStyleRec(t, p, rs)) RaiseError(errTypeMismatch, kStyleTableName);
         rs.MoveNext();
     }
     rs.Close();
-    gStyShortcuts = GetStyShortcuts();
-    CheckStyleFonts();
+    t.Shortcuts = GetStyShortcuts(t);
+    CheckStyleFonts(t);
 
     QString factors = NullToStr(props.Value(kPropParaFact));
-    for (int i = 1; i <= kParaFactCount; ++i) gParaFact[size_t(i)] = PopListSng(factors);
+    for (int i = 1; i <= kParaFactCount; ++i) t.ParaFact[size_t(i)] = PopListSng(factors);
 }
 
 void WriteStyles(DbDatabase& db) {
@@ -120,8 +122,12 @@ void WriteStyles(DbDatabase& db) {
 
 }  // namespace
 
-bool ReadStyleRec(int32_t position, DbRecordset& rs) {
-    if (position < 1 || position > StyleCapacity()) return true;
+bool ReadStyleRec(int32_t position, DbRecordset& rs) { return ReadStyleRec(ProgramStyles(), position, rs); }
+
+namespace {
+
+bool ReadStyleRec(StyleTable& t, int32_t position, DbRecordset& rs) {
+    if (position < 1 || position > t.Capacity()) return true;
     try {
         StyleRec rec;
         rec.StyleName = TextOf(rs, QStringLiteral("StyleName"));
@@ -138,24 +144,28 @@ bool ReadStyleRec(int32_t position, DbRecordset& rs) {
         rec.Hidden = BoolOf(rs, QStringLiteral("Hidden"));
         rec.Backwards = BoolOf(rs, QStringLiteral("Backwards"));
         ParseStyleFlags(TextOf(rs, QStringLiteral("FixStyle")), rec);
-        gStyles[size_t(position)] = rec;
+        t.Styles[size_t(position)] = rec;
         return false;
     } catch (const RunTimeError&) {
         return true;
     }
 }
 
-void LoadStylesFromDB(DbDatabase& db, const QString& path) {
-    ClearStyles();
+}  // namespace
+
+void LoadStylesFromDB(DbDatabase& db, const QString& path) { LoadStylesFromDB(db, path, ProgramStyles()); }
+
+void LoadStylesFromDB(DbDatabase& db, const QString& path, StyleTable& table) {
+    ClearStyles(table);
     try {
-        ReadStyles(db);
+        ReadStyles(db, table);
         return;
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("modMain.LoadStylesFromDB"), path);
     } catch (const std::bad_alloc&) {
         ReportError(0, errOutOfMemory, QStringLiteral("modMain.LoadStylesFromDB"), path);
     }
-    LoadStylesDat(true);
+    LoadStylesDat(true, table);
 }
 
 void SaveStylesToDB(DbDatabase& db, const QString& path) {

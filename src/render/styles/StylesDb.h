@@ -7,12 +7,16 @@
 
 class DbDatabase;
 class DbRecordset;
+struct StyleTable;
 
 // Reads the file's styles into the style table, which is emptied first so that no
 // style of a former file stays. The count is nSty; rows are placed in the order of
 // their Nr. Any failure is reported ("modMain.LoadStylesFromDB", path as detail)
 // and the default set "Styles.dat" is loaded instead.
 void LoadStylesFromDB(DbDatabase& db, const QString& path);
+// The same into a table of its own (the styles of a file read as a dictionary);
+// the program's table stays as it is.
+void LoadStylesFromDB(DbDatabase& db, const QString& path, StyleTable& table);
 
 // Copies the current row of a recordset on table Style into the style table at
 // the position (which the table must hold). True when reading failed (a Null

@@ -1,10 +1,7 @@
 #include "training/connect/CardText.h"
 
 #include "core/settings/OptStore.h"
-#include "platform/fonts/FontSpec.h"
-#include "platform/fonts/TextDraw.h"
-#include "render/PlainText.h"
-#include "render/styles/Styles.h"
+#include "render/draw/EntryLine.h"
 #include "training/connect/ConnectRounds.h"
 #include "training/query/QueryOptions.h"
 
@@ -23,112 +20,38 @@ constexpr double kLeastPoints = 2.0;
 // How much larger a text broken into lines must be to be preferred to one line.
 constexpr double kWrapGain = 1.2;
 
-// The font of a style for an entry side: untagged text takes the side's main style.
-FontSpec FontOf(int32_t style, int16_t side, int charset) {
-    if (style < 1 || style >= int32_t(gStyles.size()))
-        style = GetOptInt(side == 2 ? Opt_MainSty2 : Opt_MainSty1);
-    FontSpec f;
-    if (style >= 1 && style < int32_t(gStyles.size())) {
-        const StyleRec& s = gStyles[size_t(style)];
-        f.Name = s.FontName;
-        f.Bold = s.Bold;
-        f.Italic = s.Italic;
-        f.Backwards = s.Backwards;
-    }
-    if (f.Name.isEmpty()) f.Name = QStringLiteral("Arial");
-    f.Charset = charset;
-    return f;
-}
-
-// The plain text of a card in drawn order (right-to-left stretches as the entry
-// display draws its fragments, so that each vowel point stays on its letter) and
-// its runs of equal style and character set.
+// The text of a card: its entry line (drawn order, runs of one style and
+// character set; untagged text in the side's main style) with the widths and
+// heights the size search asks for again and again.
 struct CardRuns {
-    struct Run {
-        int start = 0;
-        int length = 0;
-        FontSpec font;
-    };
-    QString plain;
-    std::vector<Run> runs;
-    bool backwards = false;  // every run writes right to left
+    EntryLine line;
     using Key = std::tuple<int, int, double>;
     mutable std::map<Key, double> widths, heights;
 
-    CardRuns(const QString& markup, int16_t side) {
-        plain = MakePlainText(markup, true);
-        const QString styles = gPlainStyles, charsets = gPlainCharsets;
-        int32_t lastStyle = -1, lastSet = -1;
-        for (qsizetype i = 0; i < plain.size(); ++i) {
-            if (plain.at(i) == QLatin1Char('\r') || plain.at(i) == QLatin1Char('\n')) plain[i] = QLatin1Char(' ');
-            const int32_t st = i < styles.size() ? styles.at(i).unicode() : 0;
-            const int32_t cs = i < charsets.size() ? charsets.at(i).unicode() : 0;
-            if (runs.empty() || st != lastStyle || cs != lastSet) {
-                runs.push_back({int(i), 0, FontOf(st, side, cs)});
-                lastStyle = st;
-                lastSet = cs;
-            }
-            ++runs.back().length;
-        }
-        backwards = !runs.empty() && std::all_of(runs.begin(), runs.end(), [](const Run& r) { return r.font.Backwards; });
-    }
+    CardRuns(const QString& markup, int16_t side)
+        : line(MakeEntryLine(markup, GetOptInt(side == 2 ? Opt_MainSty2 : Opt_MainSty1))) {}
 
-    // Calls f(font, codes) for each run piece of a stretch of the plain text.
-    template <typename F>
-    void Pieces(int start, int length, double size, F f) const {
-        const int end = start + length;
-        for (const Run& r : runs) {
-            const int a = std::max(start, r.start), b = std::min(end, r.start + r.length);
-            if (a >= b) continue;
-            FontSpec font = r.font;
-            font.Size = size;
-            f(font, plain.mid(a, b - a));
-        }
-    }
-    // Widths and heights by stretch and size: the searches ask for the same
-    // ones again and again.
     double Width(int start, int length, double size) const {
         const Key key{start, length, size};
         if (const auto it = widths.find(key); it != widths.end()) return it->second;
-        double w = 0;
-        Pieces(start, length, size,
-               [&](const FontSpec& font, const QString& codes) { w += TextWidth(font, codes, {}, CodeOrder::Drawn); });
+        const double w = EntryLineWidth(line, {start, length}, size);
         widths.emplace(key, w);
         return w;
     }
     double Height(int start, int length, double size) const {
         const Key key{start, length, size};
         if (const auto it = heights.find(key); it != heights.end()) return it->second;
-        double h = 0;
-        Pieces(start, length, size,
-               [&](const FontSpec& font, const QString& codes) { h = std::max(h, TextHeight(font, {}, codes)); });
+        const double h = EntryLineHeight(line, {start, length}, size);
         heights.emplace(key, h);
         return h;
     }
     double Draw(QPainter& p, int start, int length, double size, QPointF at) const {
-        double x = at.x();
-        Pieces(start, length, size, [&](const FontSpec& font, const QString& codes) {
-            x += DrawText(p, font, codes, QPointF(x, at.y()), {}, CodeOrder::Drawn);
-        });
-        return x - at.x();
+        return DrawEntryLine(p, line, {start, length}, size, at);
     }
 
-    // The words: stretches between blanks, in the order in which lines are
-    // filled (from the end of the drawn order for right-to-left text, whose
-    // reading starts at the right).
-    std::vector<std::pair<int, int>> Words() const {
-        std::vector<std::pair<int, int>> words;
-        int i = 0;
-        const int n = int(plain.size());
-        while (i < n) {
-            while (i < n && plain.at(i).isSpace()) ++i;
-            const int s = i;
-            while (i < n && !plain.at(i).isSpace()) ++i;
-            if (i > s) words.push_back({s, i - s});
-        }
-        if (backwards) std::reverse(words.begin(), words.end());
-        return words;
-    }
+    // The words in the order in which lines are filled (from the right for
+    // right-to-left text, whose reading starts there).
+    std::vector<std::pair<int, int>> Words() const { return EntryLineWords(line); }
 
     // The lines at a size, filled word by word up to the room's width; false
     // when a word alone is too wide, the lines are too high or more than
@@ -248,5 +171,5 @@ void DrawCardTextFit(QPainter& p, const QString& markup, int16_t side, const Car
 
 double DrawCardText(QPainter& p, const QString& markup, int16_t side, double size, QPointF at) {
     const CardRuns text(markup, side);
-    return text.Draw(p, 0, int(text.plain.size()), size, at);
+    return text.Draw(p, 0, int(text.line.codes.size()), size, at);
 }

@@ -6,6 +6,7 @@
 #include "core/settings/UnitKeys.h"
 #include "core/text/MarkupUtils.h"
 #include "core/text/Random.h"
+#include "render/AnswerCanon.h"
 #include "render/PlainText.h"
 #include "render/composer/Misspelling.h"
 #include "training/query/QueryQueue.h"
@@ -217,7 +218,7 @@ QStringList WrongOfSide(const QString& markup) {
     return out;
 }
 
-QString FieldPlain(const QString& markup) { return MakePlainText(markup, false).simplified(); }
+QString FieldPlain(const QString& markup) { return MakePlainText(CanonicalMarkup(markup), false).simplified(); }
 
 void BuildConItems(const std::vector<ConnectSource>& sources) {
     const int32_t n = std::clamp<int32_t>(GetOptLong(Opt_UnitCount), 0, UnitListCapacity());

@@ -29,7 +29,7 @@ struct EvalDirRow {
     uint8_t Bookmark = 0;
     std::array<QString, 3> Text;       // sides 1 and 2: key texts, by which the table sorts
     std::array<QString, 3> Field;      // the language fields as read, laid out when the row is first shown
-    std::array<EvalShownText, 3> Display;  // what the table draws; empty codes: the key text
+    std::array<EntryLine, 3> Display;  // what the table draws; empty codes: the key text
     bool LaidOut = false;              // Display made from Field
     std::array<int32_t, 3> Width{};    // width of each text in the table font
     std::array<int16_t, 3> Kept{-1, -1, -1};  // leading characters that fit; -1 not yet computed

@@ -12,6 +12,7 @@
 #include "core/window/ColorScheme.h"
 #include "core/window/InputKeys.h"
 #include "platform/PictureBox.h"
+#include "platform/fonts/FontCodePages.h"
 #include "platform/fonts/TextDraw.h"
 #include "selection/ChapDirView.h"
 #include "selection/frmFilter.h"
@@ -112,27 +113,32 @@ void frmEvaluate::SetTableScroll() {
     Table.Scrolling = false;
 }
 
-// An entry's own text in its styles' fonts, shortened with the ellipsis like a key text.
+// An entry's own text in its styles' fonts, shortened with the ellipsis like a key
+// text: a text that reads right to left keeps its right part, the ellipsis on its left.
 void frmEvaluate::DrawShownText(QPainter& painter, EvalDirRow& row, int k, int32_t colWidth, double x, bool mirror) {
-    const EvalShownText& shown = row.Display[size_t(k)];
-    const qsizetype length = shown.Codes.size();
+    const EntryLine& shown = row.Display[size_t(k)];
+    const qsizetype length = shown.codes.size();
     const FontSpec plain = TableFont(Table.FontSize);
     const QString ellipsis = Ellipsis();
     int16_t& kept = row.Kept[size_t(k)];
     if (kept < 0) {
         ++Table.Measures;
         if (row.Width[size_t(k)] > colWidth)
-            kept = EvalFitLen(shown.Codes, row.Width[size_t(k)], colWidth, Measure(plain, ellipsis), [&](int m) {
+            kept = EvalFitLen(shown.codes, row.Width[size_t(k)], colWidth, Measure(plain, ellipsis), [&](int m) {
                 return Round(row.Width[size_t(k)] - EvalTextWidth(shown, length - m, Table.FontSize));
             });
         else
             kept = int16_t(std::min<qsizetype>(length, 32767));
     }
     const bool cut = kept < length;
-    if (mirror)
-        x += colWidth - (EvalTextWidth(shown, kept, Table.FontSize) + (cut ? TextWidth(plain, ellipsis) : 0));
+    const double cutWidth = cut ? TextWidth(plain, ellipsis) : 0;
+    if (mirror) x += colWidth - (EvalTextWidth(shown, kept, Table.FontSize) + cutWidth);
+    if (cut && shown.backwards) {
+        DrawText(painter, plain, ellipsis, QPointF(x, row.Y));
+        x += cutWidth;
+    }
     const double advance = DrawEvalText(painter, shown, kept, Table.FontSize, QPointF(x, row.Y));
-    if (cut) DrawText(painter, plain, ellipsis, QPointF(x + advance, row.Y));
+    if (cut && !shown.backwards) DrawText(painter, plain, ellipsis, QPointF(x + advance, row.Y));
 }
 
 void frmEvaluate::DrawEvalDir() {
@@ -220,10 +226,10 @@ void frmEvaluate::DrawEvalDir() {
         // Rows that show their entry's own text are as wide as that text in its styles' fonts.
         if (LayOutEvalRow(row))
             for (size_t k = 1; k <= 2; ++k)
-                if (!row.Display[k].Codes.isEmpty())
-                    row.Width[k] = Round(EvalTextWidth(row.Display[k], row.Display[k].Codes.size(), Table.FontSize));
+                if (!row.Display[k].codes.isEmpty())
+                    row.Width[k] = Round(EvalTextWidth(row.Display[k], row.Display[k].codes.size(), Table.FontSize));
         for (int k = 1; k <= 2; ++k) {
-            if (!row.Display[size_t(k)].Codes.isEmpty()) {
+            if (!row.Display[size_t(k)].codes.isEmpty()) {
                 DrawShownText(painter, row, k, l.ColWidth, textX + (k == 2 ? l.ColWidth + 10 : 0), mirror[size_t(k)]);
                 continue;
             }
@@ -309,9 +315,18 @@ void frmEvaluate::picEvalDir_MouseMove(int, int, double x, double y) {
             const EvalDirRow& row = Table.Row(r);
             const int32_t w = Table.TextColWidth;
             QString tip;
-            auto shortened = [&](int k) { return row.Kept[size_t(k)] >= 0 && row.Kept[size_t(k)] < row.Text[size_t(k)].size(); };
-            if (x >= row.TextX && x <= row.TextX + w) tip = shortened(1) ? row.Text[1] : QString();
-            else if (x >= row.TextX + w + 10 && x <= row.TextX + 2 * w + 10) tip = shortened(2) ? row.Text[2] : QString();
+            // The full text of a shortened cell, in Unicode: the entry's own text, or
+            // the key text in its code page.
+            auto fullText = [&](int k) {
+                const EntryLine& shown = row.Display[size_t(k)];
+                const bool own = !shown.codes.isEmpty();
+                const qsizetype length = own ? shown.codes.size() : row.Text[size_t(k)].size();
+                if (row.Kept[size_t(k)] < 0 || row.Kept[size_t(k)] >= length) return QString();
+                return own ? EntryLineUnicode(shown)
+                           : CodePageTextToUnicode(row.Text[size_t(k)], CodePageOfCharset(SideCharset(k)));
+            };
+            if (x >= row.TextX && x <= row.TextX + w) tip = fullText(1);
+            else if (x >= row.TextX + w + 10 && x <= row.TextX + 2 * w + 10) tip = fullText(2);
             picEvalDir->SetToolTipText(tip);
             const int32_t lineY = row.Y + Table.RowHeight - 2 - 1;
             if (lineY == Table.GuideY) return;

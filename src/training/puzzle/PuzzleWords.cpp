@@ -7,6 +7,7 @@
 #include "core/text/Random.h"
 #include "core/text/ValueHelpers.h"
 #include "platform/db/DbValue.h"
+#include "platform/fonts/DisplayString.h"
 #include "platform/fonts/FontResolver.h"
 #include "platform/fonts/LegacyTables.h"
 #include "render/PlainText.h"
@@ -132,7 +133,9 @@ bool IsPuzzleLetter(int16_t styleNr, int16_t charset, QChar code) {
         }))
         return listed;
     if (code.unicode() < 32 || code.unicode() > 255) return false;
-    return code.isLetter();
+    // A letter of the run's code page: a Hebrew point of code page 1255 stands on
+    // its letter and takes no cell, whatever Western letter shares its code.
+    return CodeToDisplayChar(ResolveFace(font, charset), code).isLetter();
 }
 
 bool MakePuzzleLetters(PuzzleState& s, PuzzleWord& w, const QString& markup, const PuzzleWordOptions& o) {

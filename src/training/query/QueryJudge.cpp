@@ -3,6 +3,7 @@
 #include "core/settings/OptStore.h"
 #include "core/window/ErrorReport.h"
 #include "platform/RunTimeError.h"
+#include "render/AnswerCanon.h"
 #include "render/RunRec.h"
 #include "render/composer/SpellCheck.h"
 #include "training/services/GapFields.h"
@@ -50,7 +51,9 @@ void FillInFate(int32_t i, bool rawScore) {
         if (kind == 2 || kind == 3) {
             int16_t grade;
             if (GapChosenItem(g) > 0)
-                grade = GapTypedText(g).trimmed() == GapSolutionText(g).trimmed() ? 100 : 0;
+                grade = CanonicalMarkup(GapTypedText(g).trimmed()) == CanonicalMarkup(GapSolutionText(g).trimmed())
+                            ? 100
+                            : 0;
             else
                 grade = rawScore ? -1 : 101;
             // A placed term can be changed until the gap is finished: the grade

@@ -8,6 +8,10 @@
 #include "core/text/ValueHelpers.h"
 #include "files/web/WebTransfer.h"
 #include "files/web/frmImportWeb.h"
+#include "core/settings/OptStore.h"
+#include "core/window/FormRegistry.h"
+#include "core/window/ShortInfo.h"
+#include "mainwin/mdiFrame.h"
 #include "media/frmMedShow.h"
 
 #include <QCheckBox>
@@ -20,6 +24,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QElapsedTimer>
+#include <QHeaderView>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -135,10 +141,8 @@ TEST_F(ImportWebWindowTest, ChosenFilesAreCheckedAndStored) {
     EXPECT_EQ(w.lblFiles[0]->text(), "5");
     EXPECT_EQ(w.lblFolders[0]->text(), "2");
     Shot("importweb-list", &w);
-    // Every column, "already loaded" too, is in sight without scrolling sideways.
-    int columns = 0;
-    for (int c = 0; c < w.grdWeb->columnCount(); ++c) columns += w.grdWeb->columnWidth(c);
-    EXPECT_LE(columns, w.grdWeb->viewport()->width());
+    // Whether every column is in sight is checked where the program shows the
+    // window, inside the main window (ListFitsTheWorkAreaAt800x600).
     // Unticking the category "Uni" hides its file.
     w.lstGroup->setFocus();
     w.lstGroup->setCurrentRow(w.lstGroup->row(w.lstGroup->findItems("Uni", Qt::MatchExactly).first()));
@@ -297,6 +301,43 @@ TEST_F(ImportWebWindowTest, NoServerADeadServerAndTheStopButton) {
     EXPECT_TRUE(WarningTrap::Caught().isEmpty()) << WarningTrap::Caught().join("\n").toStdString();
 }
 
+// Opened from the main window's menu at 800 x 600, the list shows every column
+// without scrolling sideways, each heading whole, and every frame of the window
+// inside the work area.
+TEST_F(ImportWebWindowTest, ListFitsTheWorkAreaAt800x600) {
+    ServeList({WebEntry("Schule", "Griechisch", "homer-ilias-erster-gesang.vt2", 38000),
+               WebEntry("Schule", "Latein", "cicero.vt2", 45000), WebEntry("Uni", "Hebräisch", "genesis.vt2", 45000)});
+    SetOptBool(kOptHintOff, true);
+    RegisterProgramForms();
+    mdiFrame& frame = mdiFrame::Default();
+    frame.resize(800, 600);
+    frame.show();
+    frame.SetMenuStep(false, 1);
+    frame.mnuImportWeb->trigger();
+    frmImportWeb& w = frmImportWeb::Default();
+    ASSERT_TRUE(WaitShown(w)) << LastMessage().toStdString();
+    QApplication::processEvents();
+    Shot("importweb-800x600", &w);
+    int columns = 0;
+    for (int c = 0; c < w.grdWeb->columnCount(); ++c) {
+        columns += w.grdWeb->columnWidth(c);
+        const QString head = w.grdWeb->horizontalHeaderItem(c) ? w.grdWeb->horizontalHeaderItem(c)->text() : QString();
+        const int margin = w.grdWeb->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, w.grdWeb);
+        EXPECT_GE(w.grdWeb->columnWidth(c), w.grdWeb->horizontalHeader()->fontMetrics().horizontalAdvance(head) + 2 * margin)
+            << head.toStdString();
+    }
+    EXPECT_LE(columns, w.grdWeb->viewport()->width());
+    // The chosen file's long name is shortened to the panel, and whole in its tip.
+    EXPECT_LE(w.lblFileName->fontMetrics().horizontalAdvance(w.lblFileName->text()), w.lblFileName->width());
+    EXPECT_EQ(w.lblFileName->toolTip(), "Griechisch - homer-ilias-erster-gesang.vt2");
+    const QRect inside = w.rect();
+    for (QWidget* part : std::initializer_list<QWidget*>{w.grdWeb, w.f3dGroupAndNews, w.f3dWeb, w.f3dWebFile, w.f3dStatus})
+        EXPECT_TRUE(inside.contains(QRect(part->mapTo(&w, QPoint(0, 0)), part->size())))
+            << part->objectName().toStdString() << " at " << part->x() << "," << part->y() << " " << part->width()
+            << "x" << part->height() << " in " << inside.width() << "x" << inside.height();
+    delete &frame;
+}
+
 TEST_F(ImportWebWindowTest, DateBoxKeepsItsRangeAndFilters) {
     ServeList({WebEntry("A", "Latein", "alt.vt2", 38000), WebEntry("A", "Latein", "neu.vt2", 45000)});
     frmImportWeb& w = ShowWindow();
@@ -306,15 +347,21 @@ TEST_F(ImportWebWindowTest, DateBoxKeepsItsRangeAndFilters) {
         const char* typed;
         const char* shown;
         int rows;
+        bool warned;  // a text that is no date is named, not taken silently
     };
-    for (const Case& c : {Case{"31.12.2150", "31.12.2099", 0}, Case{"01.01.1990", "01.01.2002", 2},
-                          Case{"kein Datum", "01.01.2002", 2}, Case{"01.01.2010", "01.01.2010", 1}}) {
+    for (const Case& c : {Case{"31.12.2150", "31.12.2099", 0, false}, Case{"01.01.1990", "01.01.2002", 2, false},
+                          Case{"kein Datum", "01.01.2002", 2, true}, Case{"31.02.2010", "01.01.2002", 2, true},
+                          Case{"01.01.2010", "01.01.2010", 1, false}}) {
+        const qsizetype before = DialogSeam::Shown().size();
+        if (c.warned) DialogSeam::QueueButton(vbOK);
         w.txtDate->setFocus();
         w.txtDate->selectAll();
         QTest::keyClicks(w.txtDate, c.typed);
         QTest::keyClick(w.txtDate, Qt::Key_Return);
         EXPECT_EQ(w.txtDate->text(), c.shown) << c.typed;
         EXPECT_EQ(w.grdWeb->isVisible() ? w.grdWeb->rowCount() : 0, c.rows) << c.typed;
+        EXPECT_EQ(DialogSeam::Shown().size() - before, c.warned ? 1 : 0) << c.typed;
+        if (c.warned) EXPECT_TRUE(LastMessage().contains("Datumsformat")) << LastMessage().toStdString();
     }
     // Ctrl+End goes to the first day of the range, Ctrl+Home to the last.
     QTest::keyClick(w.txtDate, Qt::Key_End, Qt::ControlModifier);

@@ -108,7 +108,7 @@ TEST_F(DbCheckedFiles, CountFollowsChangesByTheEngineAndByOthers) {
 }
 
 // A large file that is not known whole has its tables counted beside its full check:
-// once it is open, the count is known without a pass of its own. A damaged copy is
+// a count asked for once it is open is known without a pass of its own, and kept. A damaged copy is
 // refused, stays as it was, and nothing counted of it is kept.
 TEST_F(DbCheckedFiles, LargeFileIsCountedBesideItsCheckUnlessTheCheckFails) {
     {
@@ -130,15 +130,70 @@ TEST_F(DbCheckedFiles, LargeFileIsCountedBesideItsCheckUnlessTheCheckFails) {
     int64_t count = 0;
     {
         DbDatabase db = DbOpenDatabase(path_, false, true);
-        ASSERT_TRUE(DbKnownCount(path_, QStringLiteral("Voc"), count));
-        EXPECT_EQ(count, 4300);
         DbRecordset rs = db.OpenTable(QStringLiteral("Voc"));
         EXPECT_EQ(rs.RecordCount(), 4300);
+        ASSERT_TRUE(DbKnownCount(path_, QStringLiteral("Voc"), count));
+        EXPECT_EQ(count, 4300);
     }
     EXPECT_EQ(ErrorOf([&] { DbOpenDatabase(broken, false, true); }), errDbCorrupt);
     EXPECT_FALSE(DbKnownWhole(broken));
     EXPECT_FALSE(DbKnownCount(broken, QStringLiteral("Voc"), count));
     EXPECT_EQ(ReadAll(broken), brokenBytes);
+}
+
+// A sync tool renames a damaged copy over the file while its first check reads the
+// file: the check finds the file it reads whole, but only that file is remembered,
+// and the copy at the path is checked at the next open. The rename comes from
+// SQLite's own reading: the first read beyond the first block of the checked file.
+namespace {
+
+struct RenameDuringCheck {
+    static inline sqlite3_syscall_ptr original = nullptr;
+    static inline ino_t checked = 0;
+    static inline QByteArray from, to;
+    static inline bool done = false;
+
+    static ssize_t Read(int fd, void* buf, size_t n, off_t offset) {
+        struct stat st {};
+        if (!done && offset >= 65536 && ::fstat(fd, &st) == 0 && st.st_ino == checked) {
+            done = true;
+            EXPECT_EQ(::rename(from.constData(), to.constData()), 0);
+            // The copy's times rest past the second a file needs to be remembered.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+        }
+        return reinterpret_cast<ssize_t (*)(int, void*, size_t, off_t)>(original)(fd, buf, n, offset);
+    }
+};
+
+}  // namespace
+
+TEST_F(DbCheckedFiles, FileRenamedOverDuringItsFirstCheckIsCheckedAgain) {
+    const QString copy = dir_.filePath(QStringLiteral("copy"));
+    ASSERT_TRUE(QFile::copy(path_, copy));
+    Scribble(copy);
+    ASSERT_GT(QFileInfo(path_).size(), 65536 * 3 / 2);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path_).constData(), &st), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    DbForgetAllWhole();
+
+    sqlite3_vfs* unix = sqlite3_vfs_find("unix");
+    ASSERT_NE(unix, nullptr);
+    RenameDuringCheck::original = unix->xGetSystemCall(unix, "pread64");
+    ASSERT_NE(RenameDuringCheck::original, nullptr);
+    RenameDuringCheck::checked = st.st_ino;
+    RenameDuringCheck::from = QFile::encodeName(copy);
+    RenameDuringCheck::to = QFile::encodeName(path_);
+    RenameDuringCheck::done = false;
+    ASSERT_EQ(unix->xSetSystemCall(unix, "pread64", reinterpret_cast<sqlite3_syscall_ptr>(&RenameDuringCheck::Read)),
+              SQLITE_OK);
+    const int opened = ErrorOf([&] { DbOpenDatabase(path_, false, true).Close(); });
+    unix->xSetSystemCall(unix, "pread64", RenameDuringCheck::original);
+    ASSERT_TRUE(RenameDuringCheck::done);
+    EXPECT_EQ(opened, 0);
+
+    EXPECT_FALSE(DbKnownWhole(path_));
+    EXPECT_EQ(ErrorOf([&] { DbOpenDatabase(path_, false, true); }), errDbCorrupt);
 }
 
 // The stamps kept in a store between runs of the program. A "restart" forgets what the

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -71,10 +73,10 @@ TEST_F(DbReadAheadTest, BlocksGiveTheSameRowsAsPagesWhateverTheFileSize) {
     for (const int rows : {3, 90, 1500}) {
         SCOPED_TRACE(rows);
         const QString path = MakeFile(QStringLiteral("F%1.vt2").arg(rows), rows);
-        sqlite3* db = OpenRaw(path);
-        const QStringList pages = ReadAll(db);
+        const QStringList pages = ReadAll(OpenRaw(path));
         ASSERT_EQ(pages.size(), rows + 1);
         EXPECT_EQ(pages.last(), "ok");
+        sqlite3* db = OpenRaw(path);  // no page in its cache
         const long before = DbReadAhead::BlockReads();
         {
             DbReadAhead blocks(db);
@@ -85,6 +87,48 @@ TEST_F(DbReadAheadTest, BlocksGiveTheSameRowsAsPagesWhateverTheFileSize) {
         const qint64 pageCount = QFileInfo(path).size() / 4096;
         EXPECT_GE(blockReads, 1);
         EXPECT_LE(blockReads, 2 * (pageCount / 16 + 2) + 4) << pageCount;
+    }
+}
+
+// A file written at once is read in far fewer calls in blocks than page by page. In a
+// file grown by use (rows added in many commits, the pages of the table and of its
+// index interleaved) a pass over the index (the count) or over every page (the check)
+// reads scarcely more of the file in blocks than page by page.
+TEST_F(DbReadAheadTest, BlocksAreReadOnlyWherePagesFollowEachOther) {
+    const QString grown = dir_.filePath(QStringLiteral("Grown.vt2"));
+    {
+        DbDatabase db = DbCreateDatabase(grown);
+        db.Execute(QStringLiteral("CREATE TABLE Voc (Nr COUNTER CONSTRAINT Nr PRIMARY KEY, Latein MEMO, Art LONG)"));
+        db.Execute(QStringLiteral("CREATE INDEX Art ON Voc (Art)"));
+        for (int commit = 0; commit < 200; ++commit) {
+            db.BeginTrans();
+            for (int i = 0; i < 25; ++i)
+                db.Execute(QStringLiteral("INSERT INTO Voc (Latein, Art) VALUES (?, ?)"),
+                           {DbValue(QString(800, QChar('a' + i))), DbValue((commit * 25 + i) * 7 % 12)});
+            db.CommitTrans();
+        }
+        db.Close();
+    }
+    const QString atOnce = MakeFile(QStringLiteral("AtOnce.vt2"), 1500);
+    // Reads and bytes of one pass on a connection of its own, whose cache holds no page.
+    auto measure = [&](const QString& path, const char* sql, bool inBlocks) {
+        sqlite3* db = OpenRaw(path);
+        const long calls = DbReadAhead::ReadCalls();
+        const long long bytes = DbReadAhead::BytesRead();
+        std::optional<DbReadAhead> blocks;
+        if (inBlocks) blocks.emplace(db);
+        sqlite3_stmt* st = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db, sql, -1, &st, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_step(st), SQLITE_ROW);
+        sqlite3_finalize(st);
+        return std::make_pair(DbReadAhead::ReadCalls() - calls, DbReadAhead::BytesRead() - bytes);
+    };
+    for (const char* sql : {"SELECT count(*) FROM Voc", "PRAGMA quick_check"}) {
+        SCOPED_TRACE(sql);
+        const auto pages = measure(atOnce, sql, false), blocks = measure(atOnce, sql, true);
+        EXPECT_LE(blocks.first * 4, pages.first);
+        const auto grownPages = measure(grown, sql, false), grownBlocks = measure(grown, sql, true);
+        EXPECT_LE(grownBlocks.second, grownPages.second * 3 / 2);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "core/text/Random.h"
 #include "core/window/ErrorReport.h"
 #include "platform/fonts/TextDraw.h"
+#include "support/EditorInk.h"
 #include "platform/fonts/UnicodeCodes.h"
 #include "render/styles/StyleFonts.h"
 #include "render/styles/Styles.h"
@@ -427,49 +428,28 @@ TEST_F(ConnectTest, EachItemTakesTheTimeSpentOnItEveryTryIncluded) {
 
 TEST_F(ConnectTest, PointedHebrewOnACardKeepsEachPointOnItsLetter) {
     // A Hebrew style in the glyph font, right to left, as the Hebrew sample has it.
-    const std::vector<StyleRec> kept = gStyles;
-    const int32_t keptCount = gStyleCount;
-    const int16_t keptAdd1 = gStyAdd1;
-    GrowStyles(2);
-    gStyleCount = 2;
-    gStyAdd1 = 3;  // both are user styles, so that markup finds them by their shortcut
-    gStyles[1] = StyleRec();
-    gStyles[1].FontName = QStringLiteral("Arial");
-    gStyles[1].Shortcut = QStringLiteral("0");
-    gStyles[2] = StyleRec();
-    gStyles[2].FontName = QStringLiteral("Bwhebb");
-    gStyles[2].Shortcut = QStringLiteral("h");
-    gStyles[2].Backwards = true;
-    gStyShortcuts = GetStyShortcuts();
-    CheckBackStyles();
-    EXPECT_EQ(FindStyleByShortcut(QStringLiteral("h")), 2);
-    FontSpec hebrew;
-    hebrew.Name = QStringLiteral("Bwhebb");
-    hebrew.Backwards = true;
-    hebrew.Size = 16;
-    for (const char16_t* word : {u"אָדָם", u"אִישׁ"}) {
+    ScriptStyles styles;
+    for (const char16_t* word : {u"אָדָם", u"אִישׁ", u"בְּרֵאשִׁית בָּרָא"}) {
         const QString text = QString::fromUtf16(word);
         SCOPED_TRACE(text.toStdString());
-        // The entry stores reading order; the font module says how the word is drawn.
-        const QString stored = CodesForUnicode(hebrew, text, CodeOrder::Reading).codes;
-        const QString drawn = CodesForUnicode(hebrew, text, CodeOrder::Drawn).codes;
-        QImage card(200, 60, QImage::Format_RGB32), expected(200, 60, QImage::Format_RGB32);
+        // The card draws what the editor's box shows for the stored entry.
+        const QString markup = styles.Markup(text);
+        QImage card(300, 60, QImage::Format_RGB32);
         card.fill(Qt::white);
-        expected.fill(Qt::white);
-        QPainter pc(&card), pe(&expected);
+        QPainter pc(&card);
         pc.setPen(Qt::black);
-        pe.setPen(Qt::black);
-        DrawCardText(pc, "<sty h>" + stored, 1, 16, QPointF(10, 10));
-        DrawText(pe, hebrew, drawn, QPointF(10, 10), {}, CodeOrder::Drawn);
+        DrawCardText(pc, markup, 1, 16, QPointF(10, 10));
         pc.end();
-        pe.end();
-        EXPECT_TRUE(card == expected);
+        int ink = 0;
+        EXPECT_EQ(InkDifference(card, card.rect(), Qt::black,
+                                [&](QPainter& p) {
+                                    DrawText(p, ScriptStyles::Font(16), EditorBoxCodes(markup), QPointF(10, 10), {},
+                                             CodeOrder::Drawn);
+                                },
+                                &ink),
+                  0);
+        EXPECT_GT(ink, 20);
     }
-    gStyles = kept;
-    gStyleCount = keptCount;
-    gStyAdd1 = keptAdd1;
-    gStyShortcuts = GetStyShortcuts();
-    CheckBackStyles();
 }
 
 TEST_F(ConnectTest, FieldAreaLinksByClicksAndKeysAndPicksByKeyLetter) {

@@ -1,0 +1,110 @@
+#include "platform/fonts/CanonicalCodes.h"
+
+#include "platform/Win1252.h"
+#include "platform/fonts/DisplayString.h"
+#include "platform/fonts/FontResolver.h"
+#include "platform/fonts/LegacyTables.h"
+#include "platform/fonts/UnicodeCodes.h"
+
+#include <algorithm>
+
+namespace {
+
+// One letter of the text: the positions of its codes, in the order the
+// conversion reads them; kept letters (codes without an identity) stay as given.
+struct Letter {
+    QList<int> at;
+    bool keep = false;
+};
+
+// Legacy glyph fonts hold their codes in drawn order: a mark follows the letter it
+// is drawn on, or stands before a capital it belongs to.
+QList<Letter> LegacyLetters(const QString& legacyName, const QString& codes, const QList<int>& order) {
+    QList<Letter> out;
+    QList<int> pendingNext;
+    auto flushPending = [&] {
+        if (!pendingNext.isEmpty()) out.append({pendingNext, true});
+        pendingNext.clear();
+    };
+    for (int i : order) {
+        const LegacyEntry e = LegacyTableEntry(legacyName, Asc(codes[i]));
+        if (e.cls == LegacyClass::Base) {
+            pendingNext.append(i);
+            out.append({pendingNext, false});
+            pendingNext.clear();
+        } else if (e.cls == LegacyClass::Mark && e.attach == LegacyAttach::Next) {
+            pendingNext.append(i);
+        } else if (e.cls == LegacyClass::Mark && pendingNext.isEmpty() && !out.isEmpty() && !out.last().keep) {
+            out.last().at.append(i);
+        } else {
+            flushPending();
+            out.append({{i}, true});
+        }
+    }
+    flushPending();
+    return out;
+}
+
+// Code pages hold logical order: a combining mark follows its letter.
+QList<Letter> CodePageLetters(const ResolvedFace& face, const QString& codes, const QList<int>& order) {
+    QList<Letter> out;
+    for (int i : order) {
+        if (CodeToDisplayChar(face, codes[i]).isMark() && !out.isEmpty())
+            out.last().at.append(i);
+        else
+            out.append({{i}, false});
+    }
+    return out;
+}
+
+}  // namespace
+
+CanonicalText CanonicalCodes(const FontSpec& font, const QString& codes, CodeOrder order) {
+    const ResolvedFace face = ResolveFace(font.Name, font.Charset);
+    const bool legacy = face.kind == FaceKind::Legacy;
+    // Work in the order the conversion holds a run that is not Backwards: drawn
+    // order for a glyph font, logical order for a code page.
+    const bool flip = font.Backwards && (legacy ? order == CodeOrder::Reading : order == CodeOrder::Drawn);
+    QList<int> positions;
+    for (int i = 0; i < codes.size(); ++i) positions.append(i);
+    if (flip) std::reverse(positions.begin(), positions.end());
+    const QList<Letter> letters =
+        legacy ? LegacyLetters(face.legacyName, codes, positions) : CodePageLetters(face, codes, positions);
+
+    FontSpec forward = font;
+    forward.Backwards = false;
+    CanonicalText out;
+    out.letterOfInput = QList<int>(codes.size(), 0);
+    for (int n = 0; n < letters.size(); ++n) {
+        QString given;
+        for (int i : letters[n].at) {
+            given += codes[i];
+            out.letterOfInput[i] = n;
+        }
+        QString canonical = given;
+        if (!letters[n].keep) {
+            const QString shown = UnicodeForCodes(forward, given, CodeOrder::Drawn);
+            const UnicodeCodes back = CodesForUnicode(forward, shown, CodeOrder::Drawn);
+            if (back.ok() && !back.codes.isEmpty()) canonical = back.codes;
+        }
+        out.codes += canonical;
+        out.letterOfCode += QList<int>(canonical.size(), n);
+    }
+    if (flip) {
+        std::reverse(out.codes.begin(), out.codes.end());
+        std::reverse(out.letterOfCode.begin(), out.letterOfCode.end());
+    }
+    return out;
+}
+
+QList<bool> FlagsOnInput(const CanonicalText& canon, const QList<bool>& flags) {
+    QList<bool> letterFlagged;
+    for (int i = 0; i < canon.letterOfCode.size() && i < flags.size(); ++i) {
+        const int n = canon.letterOfCode[i];
+        if (n >= letterFlagged.size()) letterFlagged.resize(n + 1, false);
+        if (flags[i]) letterFlagged[n] = true;
+    }
+    QList<bool> out;
+    for (int n : canon.letterOfInput) out.append(n < letterFlagged.size() && letterFlagged[n]);
+    return out;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Answers compared as a reader sees them: before a typed or chosen answer is
+// compared with its solution, both are put into the canonical form of their
+// font's codes, so that two code sequences that show the same letters with the
+// same marks count as the same answer.
+#include "platform/fonts/CanonicalCodes.h"
+#include "platform/fonts/FontSpec.h"
+
+#include <QString>
+#include <cstdint>
+
+// The font answers of a language side (1, 2) are written in: the font of the
+// side's main style, with the side's character set.
+FontSpec SideAnswerFont(int16_t side);
+
+// Plain text of a side (as MakePlainText gives it: backwards stretches in drawn
+// order) in canonical form.
+CanonicalText CanonicalPlain(const QString& plain, int16_t side);
+
+// Entry markup with the text between its tags in canonical form, each stretch by
+// the font of the style in force there (reading order).
+QString CanonicalMarkup(const QString& markup);

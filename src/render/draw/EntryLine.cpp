@@ -1,0 +1,126 @@
+#include "render/draw/EntryLine.h"
+
+#include "platform/fonts/TextDraw.h"
+#include "platform/fonts/UnicodeCodes.h"
+#include "render/PlainText.h"
+#include "render/styles/Styles.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+bool IsStyle(int32_t style) { return style >= 1 && size_t(style) < gStyles.size(); }
+
+FontSpec StyleFont(int32_t style, int32_t fallbackStyle, int charset) {
+    if (!IsStyle(style)) style = fallbackStyle;
+    FontSpec f;
+    if (IsStyle(style)) {
+        const StyleRec& s = gStyles[size_t(style)];
+        f.Name = s.FontName;
+        f.Bold = s.Bold;
+        f.Italic = s.Italic;
+        f.Backwards = s.Backwards;
+    }
+    if (f.Name.isEmpty()) f.Name = QStringLiteral("Arial");
+    f.Charset = charset;
+    f.Size = 0;
+    return f;
+}
+
+// Calls f(font at size, codes) for each run piece of a stretch.
+template <typename F>
+void ForEachPiece(const EntryLine& line, LineStretch stretch, double size, F f) {
+    const int end = stretch.first + stretch.second;
+    for (const EntryLine::Run& r : line.runs) {
+        const int a = std::max(stretch.first, r.start), b = std::min(end, r.start + r.length);
+        if (a >= b) continue;
+        FontSpec font = r.font;
+        font.Size = size;
+        f(font, line.codes.mid(a, b - a));
+    }
+}
+
+}  // namespace
+
+EntryLine MakeEntryLine(const QString& markup, int32_t fallbackStyle) {
+    EntryLine line;
+    line.codes = MakePlainText(markup, true);
+    const QString styles = gPlainStyles, charsets = gPlainCharsets;
+    int32_t lastStyle = -1, lastSet = -1;
+    for (qsizetype i = 0; i < line.codes.size(); ++i) {
+        if (line.codes.at(i) == QLatin1Char('\r') || line.codes.at(i) == QLatin1Char('\n')) line.codes[i] = QLatin1Char(' ');
+        const int32_t st = i < styles.size() ? styles.at(i).unicode() : 0;
+        const int32_t cs = i < charsets.size() ? charsets.at(i).unicode() : 0;
+        if (line.runs.empty() || st != lastStyle || cs != lastSet) {
+            line.runs.push_back({int(i), 0, StyleFont(st, fallbackStyle, cs)});
+            lastStyle = st;
+            lastSet = cs;
+        }
+        ++line.runs.back().length;
+    }
+    line.backwards = !line.runs.empty() && std::all_of(line.runs.begin(), line.runs.end(),
+                                                       [](const EntryLine::Run& r) { return r.font.Backwards; });
+    return line;
+}
+
+LineStretch ReadingStart(const EntryLine& line, int count) {
+    const int n = int(line.codes.size());
+    count = std::clamp(count, 0, n);
+    return line.backwards ? LineStretch{n - count, count} : LineStretch{0, count};
+}
+
+std::vector<LineStretch> EntryLineWords(const EntryLine& line) {
+    std::vector<LineStretch> words;
+    const int n = int(line.codes.size());
+    int i = 0;
+    while (i < n) {
+        while (i < n && line.codes.at(i).isSpace()) ++i;
+        const int s = i;
+        while (i < n && !line.codes.at(i).isSpace()) ++i;
+        if (i > s) words.push_back({s, i - s});
+    }
+    if (line.backwards) std::reverse(words.begin(), words.end());
+    return words;
+}
+
+QString EntryLineUnicode(const EntryLine& line) {
+    // Neighbouring right-to-left runs stand in drawn order, the one read first on
+    // the right: each such group is read from its last run back.
+    QString text;
+    size_t i = 0;
+    while (i < line.runs.size()) {
+        size_t end = i + 1;
+        if (line.runs[i].font.Backwards)
+            while (end < line.runs.size() && line.runs[end].font.Backwards) ++end;
+        for (size_t k = end; k-- > i;) {
+            const EntryLine::Run& r = line.runs[k];
+            text += UnicodeForCodes(r.font, line.codes.mid(r.start, r.length), CodeOrder::Drawn);
+        }
+        i = end;
+    }
+    return text;
+}
+
+double EntryLineWidth(const EntryLine& line, LineStretch stretch, double size) {
+    double w = 0;
+    ForEachPiece(line, stretch, size,
+                 [&](const FontSpec& font, const QString& codes) { w += TextWidth(font, codes, {}, CodeOrder::Drawn); });
+    return w;
+}
+
+double EntryLineHeight(const EntryLine& line, LineStretch stretch, double size) {
+    double h = 0;
+    ForEachPiece(line, stretch, size,
+                 [&](const FontSpec& font, const QString& codes) { h = std::max(h, TextHeight(font, {}, codes)); });
+    return h;
+}
+
+double DrawEntryLine(QPainter& painter, const EntryLine& line, LineStretch stretch, double size, QPointF topLeft) {
+    double x = topLeft.x();
+    ForEachPiece(line, stretch, size, [&](const FontSpec& font, const QString& codes) {
+        x += DrawText(painter, font, codes, QPointF(x, topLeft.y()), {}, CodeOrder::Drawn);
+    });
+    return x - topLeft.x();
+}

@@ -1,0 +1,53 @@
+#pragma once
+// Entry text drawn on one line by the windows that show entries without composing
+// them (the evaluation table, the matching cards): the plain text of the markup in
+// drawn order, right-to-left stretches turned as the layout turns its fragments, so
+// that such text reads as in the editor and the query window and every point stays
+// on its letter; cut into runs of one style and character set, each measured and
+// drawn through the font module in that order.
+#include "platform/fonts/FontSpec.h"
+
+#include <QPointF>
+#include <QString>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+class QPainter;
+
+struct EntryLine {
+    struct Run {
+        int start = 0;   // in codes
+        int length = 0;
+        FontSpec font;   // size 0: the size is given when measuring or drawing
+    };
+    QString codes;            // drawn order, line breaks as blanks
+    std::vector<Run> runs;
+    bool backwards = false;   // every run writes right to left: reading starts at the right
+};
+
+// A stretch of an entry line's codes (start, length) in drawn order.
+using LineStretch = std::pair<int, int>;
+
+// The line of entry markup. Text in no known style takes fallbackStyle's font
+// (Arial when that is no style either).
+EntryLine MakeEntryLine(const QString& markup, int32_t fallbackStyle = 0);
+
+// The stretch of the first count characters in reading order: the left part of a
+// line that reads left to right, the right part of one that reads right to left.
+LineStretch ReadingStart(const EntryLine& line, int count);
+
+// The words (stretches between blanks) in reading order.
+std::vector<LineStretch> EntryLineWords(const EntryLine& line);
+
+// The Unicode text of the line in reading order (for tooltips and other programs).
+QString EntryLineUnicode(const EntryLine& line);
+
+// Width and height (pixels of the screen) of a stretch at size points.
+double EntryLineWidth(const EntryLine& line, LineStretch stretch, double size);
+double EntryLineHeight(const EntryLine& line, LineStretch stretch, double size);
+
+// Draws a stretch at size points from its top-left corner in the painter's pen
+// colour; returns the advance drawn (painter units).
+double DrawEntryLine(QPainter& painter, const EntryLine& line, LineStretch stretch, double size, QPointF topLeft);

@@ -1,0 +1,139 @@
+// Two code sequences that show the same letters with the same marks are the same
+// answer in every mode that compares one: a typed answer (query, exam and
+// dictation grade it alike), a choice or drag gap, the alternatives of the
+// matching window and the letters of a crossword or word search.
+#include "core/settings/ConfigTables.h"
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "platform/Win1252.h"
+#include "render/PlainText.h"
+#include "render/RunRec.h"
+#include "render/composer/ChoicePieces.h"
+#include "render/composer/SpellCheck.h"
+#include "render/styles/Styles.h"
+#include "support/TempProgramFolder.h"
+#include "training/connect/ConnectRounds.h"
+#include "training/puzzle/PuzzleWords.h"
+#include "training/query/QueryJudge.h"
+#include "training/services/GapFields.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int32_t kHebrew = 2, kGreek = 3, kCodePage = 4;
+
+// One word written two ways, in reading order (as entry markup holds it).
+struct Pair {
+    const char* what;
+    int32_t style;
+    int16_t charset;
+    QString typed, stored;
+};
+
+QString Cp(std::initializer_list<int> codes) {
+    QString s;
+    for (int c : codes) s += Chr(c);
+    return s;
+}
+
+const Pair kPairs[] = {
+    // עוֹלָם: vav then holam (keys w o) and the one code of vav with holam
+    {"vav and holam", kHebrew, 0, "[Ow'l~", "[A'l~"},
+    // מֶלֶךְ: final kaf then sheva and the one code of both
+    {"final kaf and sheva", kHebrew, 0, ",m,l.$", ",m,l%"},
+    // ἄνθρωπος: breathing and accent as two codes (either order) and as one
+    {"breathing and accent", kGreek, 0, "av,nqrwpoj", "a;nqrwpoj"},
+    {"accent and breathing", kGreek, 0, "a,vnqrwpoj", "a;nqrwpoj"},
+    // בָּיִת in code page 1255: dagesh and qamats in either order
+    {"dagesh and qamats", kCodePage, 177, Cp({0xE1, 0xCC, 0xC8, 0xE9, 0xC4, 0xFA}),
+     Cp({0xE1, 0xC8, 0xCC, 0xE9, 0xC4, 0xFA})},
+};
+
+class EquivalentAnswers : public testing::Test {
+protected:
+    void SetUp() override {
+        OptStore();
+        LoadLangInfo();
+        LoadPuzzleChar();
+        gStyles.assign(6, StyleRec{});
+        const char* shortcuts[] = {"", "0", "h", "g", "c"};
+        const char* fonts[] = {"", "Arial", "Bwhebb", "Bwgrkl", "Arial"};
+        for (int s = 1; s <= 4; ++s) {
+            gStyles[size_t(s)].Shortcut = QString::fromLatin1(shortcuts[s]);
+            gStyles[size_t(s)].FontName = QString::fromLatin1(fonts[s]);
+        }
+        gStyles[kHebrew].Backwards = true;
+        gStyleCount = 4;
+        gStyAdd1 = 5;
+        gGaps.assign(3, GapRec{});
+    }
+    static QString Markup(const Pair& p, const QString& codes) {
+        const QString tag = p.charset ? QStringLiteral("<sty %1-%2>").arg(gStyles[size_t(p.style)].Shortcut).arg(p.charset)
+                                      : QStringLiteral("<sty %1>").arg(gStyles[size_t(p.style)].Shortcut);
+        return tag + codes;
+    }
+    // A typed answer as the answer box holds it (right-to-left text in drawn order)
+    // graded against the solution, the pair's style the side's main style.
+    static void Grade(const Pair& p, const QString& answer, const QString& solution) {
+        SetOptInt(Opt_MainSty0 + 1, int16_t(p.style));
+        SetOptInt(Opt_CharSet0 + 1, p.charset);
+        gAnswerItemCount = 0;
+        AnswerItem& item = AppendAnswerItem();
+        item.text = Markup(p, solution);
+        item.compareText = MakePlainText(item.text, false);
+        gGaps[1].firstAnswer = gGaps[1].lastAnswer = 1;
+        SpellCheck(MakePlainText(Markup(p, answer), false), 1, 1);
+    }
+    static int16_t ChoiceGrade(const Pair& p, const QString& placed, const QString& solution) {
+        gGaps[1] = GapRec{};
+        GapKind(gGaps[1]) = 2;
+        GapTypedText(gGaps[1]) = Markup(p, placed);
+        GapSolutionText(gGaps[1]) = Markup(p, solution);
+        GapChosenItem(gGaps[1]) = 1;
+        FillInFate(1, false);
+        return GapFirstGrade(gGaps[1]);
+    }
+    static QString PuzzleLetters(const Pair& p, const QString& codes) {
+        PuzzleState s;
+        PuzzleWord w;
+        MakePuzzleLetters(s, w, QStringLiteral("<ent><wrd><lin>") + Markup(p, codes) + QStringLiteral("</lin></wrd></ent>"),
+                          PuzzleWordOptions{});
+        return w.Letters;
+    }
+    TempProgramFolder prg_;
+};
+
+TEST_F(EquivalentAnswers, AreRightInEveryModeThatComparesAnAnswer) {
+    for (const Pair& p : kPairs) {
+        SCOPED_TRACE(p.what);
+        for (const auto& [answer, solution] : {std::pair{p.typed, p.stored}, std::pair{p.stored, p.typed}}) {
+            Grade(p, answer, solution);
+            EXPECT_FLOAT_EQ(gSpellScore, 100);
+            EXPECT_EQ(gSpellMarks, QString(answer.size(), QLatin1Char(' ')));
+            EXPECT_EQ(ChoiceGrade(p, answer, solution), 100);
+        }
+        EXPECT_EQ(FieldPlain(Markup(p, p.typed)), FieldPlain(Markup(p, p.stored)));
+        const QString letters = PuzzleLetters(p, p.stored);
+        EXPECT_GE(letters.size(), 3);
+        EXPECT_EQ(PuzzleLetters(p, p.typed), letters);
+    }
+}
+
+// What looks different stays wrong, and the error marks stand on the characters as
+// typed: a letter and its vowel are marked together.
+TEST_F(EquivalentAnswers, OtherLettersStayWrongAndMarksFollowTheTypedCodes) {
+    const Pair& olam = kPairs[0];
+    // עוֹלָה: he in place of final mem, vav and holam typed as two codes
+    const QString other = "[Ow'lh";
+    Grade(olam, other, olam.stored);
+    EXPECT_LT(gSpellScore, 80);
+    const QString drawn = MakePlainText(Markup(olam, other), false);  // "hl'wO["
+    ASSERT_GE(gSpellMarks.size(), drawn.size());
+    EXPECT_EQ(gSpellMarks[0], QLatin1Char('x')) << gSpellMarks.toStdString();  // he
+    EXPECT_EQ(gSpellMarks[3], gSpellMarks[4]) << gSpellMarks.toStdString();      // vav and its holam
+    EXPECT_EQ(ChoiceGrade(olam, other, olam.stored), 0);
+    EXPECT_NE(FieldPlain(Markup(olam, other)), FieldPlain(Markup(olam, olam.stored)));
+}
+
+}  // namespace
