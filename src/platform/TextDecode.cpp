@@ -83,6 +83,8 @@ DecodedText DecodeTextLines(const QByteArray& bytes) {
         // no font stores: the import names it.
         QStringDecoder decoder(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
         out.text = decoder.decode(QByteArrayView(bytes).sliced(2));
+        // The decoder keeps a last odd byte for a next call that never comes.
+        if (bytes.size() % 2 != 0) out.text += QChar(QChar::ReplacementCharacter);
         out.utf16 = true;
         return out;
     }

@@ -107,7 +107,6 @@ TEST_F(DictSearchFixture, ADamagedIndexIsReportedAndCheckedAgainNextTime) {
     ASSERT_TRUE(idx.open(QIODevice::ReadWrite));
     ASSERT_TRUE(idx.resize(10));
     idx.close();
-    ForgetIndexImage(info_.IdxPath);
     const DictSearch::Outcome out = Find(QStringLiteral("amo"), false);
     EXPECT_TRUE(out.Results.empty());
     EXPECT_EQ(out.FirstExact, -1);

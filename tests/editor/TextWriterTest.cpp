@@ -132,9 +132,10 @@ TEST_F(TextWriterTest, AGapWithoutItsEndKeepsItsTextWithoutGapTags) {
     ASSERT_EQ(gGapCounter, 1);
     gParsed[1].Lines[1].Text = QStringLiteral("a <gap1>b c");
     EXPECT_EQ(S(MakeVocText(1)), S(Column({QStringLiteral("a b c")})));
-    // A number that is no gap of this entry is written as it stands.
+    // A number that is no gap of this entry is no tag the stored text may carry: its
+    // bracket is written as a character, so the text reads back as it stands.
     gParsed[1].Lines[1].Text = QStringLiteral("a <gap7>b</gap>");
-    EXPECT_EQ(S(MakeVocText(1)), S(Column({QStringLiteral("a <gap7>b</gap>")})));
+    EXPECT_EQ(S(MakeVocText(1)), S(Column({QStringLiteral("a <lt>gap7>b</gap>")})));
 }
 
 TEST_F(TextWriterTest, StoreAddTextKeepsFilledPagesAndDropsEmptyInputPages) {

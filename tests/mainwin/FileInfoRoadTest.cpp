@@ -1,7 +1,7 @@
 // A learner starts a vocabulary file of their own from the file menu: the file
 // settings window, OK through the command bar, and the new file in the editor;
 // then its settings from the edit menu, stored in the file.
-#include "MainWindowFixture.h"
+#include "OwnScriptFixture.h"
 
 #include "core/files/StartPaths.h"
 #include "core/settings/OptKeys.h"
@@ -25,48 +25,8 @@
 
 namespace {
 
-class FileInfoRoadTest : public MainWindowTest {
-protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        DialogSeam::SetTestMode(true);
-        DialogSeam::Clear();
-        QObject::connect(&hintCloser_, &QTimer::timeout, [] {
-            if (frmHint::Exists() && frmHint::Default().isVisible()) frmHint::Default().cmdOK->click();
-        });
-        hintCloser_.start(0);
-    }
-    void TearDown() override {
-        hintCloser_.stop();
-        if (frmDBEdit::Exists()) frmDBEdit::Default().hide();
-        if (frmFileInfo::Exists()) frmFileInfo::Default().hide();
-        CloseVocDB(true);
-        DialogSeam::Clear();
-        MainWindowTest::TearDown();
-    }
-    void SignIn() {
-        Main(prg->path());
-        SetOptBool(kOptHintOff, true);
-        frmNewUser& create = frmNewUser::Default();
-        ASSERT_TRUE(create.isVisible());
-        QTest::keyClicks(create.txtName, "Lena Weber");
-        QTest::keyClicks(create.txtShortcut, "lena");
-        QTest::keyClick(create.txtShortcut, Qt::Key_Return);
-        ASSERT_EQ(gUser.ShortName, "lena");
-        SetOptBool(kOptHintOff, true);
-    }
-    static void Type(QLineEdit* box, const QString& text) {
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Delete);
-        // Characters beyond ASCII come with their text, as a German keyboard sends them.
-        for (const QChar c : text) {
-            if (c.unicode() < 128) QTest::keyClick(box, c.toLatin1());
-            else QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
-    QTimer hintCloser_;
-};
+// The sign-in, typing and clean-up of the own-script window tests.
+class FileInfoRoadTest : public OwnScriptFixture {};
 
 TEST_F(FileInfoRoadTest, NewFileFromTheFileMenuOpensInTheEditor) {
     ASSERT_NO_FATAL_FAILURE(SignIn());
