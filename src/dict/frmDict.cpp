@@ -165,7 +165,7 @@ frmDict::frmDict(QWidget* parent) : QWidget(parent) {
     chkCapitals = Check(pageOpt, "chkCapitals", QStringLiteral("&Groß- / Kleinschreibung beachten"));
     chkApprox = Check(pageOpt, "chkApprox", QStringLiteral("Auch Näherungen anzeigen"));
     chkMedSymbol = Check(pageOpt, "chkMedSymbol", QStringLiteral("Vertonungs-Symbole anzeigen"));
-    auto* lblSize = Label(pageOpt, "lblRTFFontSize", QStringLiteral("Schriftgröße:"));
+    Label(pageOpt, "lblRTFFontSize", QStringLiteral("Schriftgröße:"));
     cboRTFFontSize = new QComboBox(pageOpt);
     cboRTFFontSize->setObjectName("cboRTFFontSize");
     cboRTFFontSize->addItems(kFontSizes);

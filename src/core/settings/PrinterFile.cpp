@@ -13,8 +13,6 @@
 
 #include <QDir>
 #include <QSet>
-#include <algorithm>
-#include <cmath>
 
 float gPrnMarginL = 0;
 float gPrnMarginR = 0;
@@ -27,13 +25,6 @@ namespace {
 const QString kPrinterFile = QStringLiteral("Printer.dat");
 
 }  // namespace
-
-bool KeepPrnMarginInRange(float& margin) {
-    const float kept = std::isnan(margin) ? kPrnMarginMin : std::clamp(margin, kPrnMarginMin, kPrnMarginMax);
-    if (kept == margin) return false;
-    margin = kept;
-    return true;
-}
 
 void LoadPrinter(bool useUserCopy) {
     const QString path = SettingsLoadPath(useUserCopy, kPrinterFile);

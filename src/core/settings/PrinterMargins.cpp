@@ -1,0 +1,11 @@
+#include "core/settings/PrinterMargins.h"
+
+#include <algorithm>
+#include <cmath>
+
+bool KeepPrnMarginInRange(float& margin) {
+    const float kept = std::isnan(margin) ? kPrnMarginMin : std::clamp(margin, kPrnMarginMin, kPrnMarginMax);
+    if (kept == margin) return false;
+    margin = kept;
+    return true;
+}
