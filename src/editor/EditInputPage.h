@@ -155,6 +155,9 @@ public:
     // of the open file.
     void RefreshTypingAids();
     void DrawSpecialBar();
+    // The sets the bar offers in a line of the style (the file's sets for that line,
+    // with the letters of a glyph font's script).
+    SpecCharSets LineSpecChars(int32_t lineStyle);
     // Search panel.
     QFrame* f3dSearch = nullptr;
     QLineEdit* txtSearch = nullptr;

@@ -26,6 +26,7 @@
 #include "render/RtfInput.h"
 #include "render/RtfToMarkup.h"
 #include "render/RtfWriter.h"
+#include "render/ScriptBarLetters.h"
 #include "render/SpecCharBar.h"
 #include "render/styles/Styles.h"
 #include "training/query/QueryOptions.h"
@@ -76,7 +77,7 @@ void EditInputPage::BuildTypingAids() {
     // The bar offers what can be typed in the style of the line at the caret.
     connect(cboStyle, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (!picSpecialChar) return;
-        if (SpecCharSetsForLine(FileSpecCharSets(), index + 1) != ShownSpecChars) DrawSpecialBar();
+        if (LineSpecChars(index + 1) != ShownSpecChars) DrawSpecialBar();
     });
 
     // The text modules below the display settings.
@@ -180,11 +181,15 @@ void EditInputPage::mnuStyle_Click(int32_t index) {
     cboStyle_Click();
 }
 
+SpecCharSets EditInputPage::LineSpecChars(int32_t lineStyle) {
+    return WithScriptLetters(SpecCharSetsForLine(FileSpecCharSets(), lineStyle), lineStyle);
+}
+
 void EditInputPage::DrawSpecialBar() {
     if (!picSpecialChar) return;
     picSpecialChar->show();
     int32_t width = 0;
-    ShownSpecChars = SpecCharSetsForLine(FileSpecCharSets(), cboStyle ? cboStyle->currentIndex() + 1 : 0);
+    ShownSpecChars = LineSpecChars(cboStyle ? cboStyle->currentIndex() + 1 : 0);
     DrawSpecChars(*picSpecialChar, ShownSpecChars, width);
     SpecCellWidth = width;
 }
@@ -246,12 +251,15 @@ void EditInputPage::picSpecialChar_MouseDown(int16_t button, int16_t shift, doub
     if (!editor_.isVisible() || !box || !box->isEnabled() || !box->isVisible()) return;
     int32_t g = cboStyle->currentIndex() + 1;
     if (g < 1 || g > gStyleCount || g >= int32_t(gStyles.size())) g = 1;
-    if (charset == 0 && code.size() == 1 && IsLegacyGlyphFont(gStyles[size_t(g)].FontName)) {
+    if (code.size() == 1 && IsLegacyGlyphFont(gStyles[size_t(g)].FontName)) {
         // A point or accent of a glyph font goes in as its key does: a Hebrew vowel
-        // takes the form of its letter and stands with it, also right to left.
+        // takes the form of its letter and stands with it, also right to left. A
+        // letter or sign of the script's code page is typed as a keyboard of that
+        // script types it (a dagesh goes onto the letter before it).
+        const QString key = charset == 0 ? code : QString(ScriptBarCharTyped(code[0], charset));
         box->setFocus();
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, code);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, code);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, key);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, key);
         QCoreApplication::sendEvent(box, &press);
         QCoreApplication::sendEvent(box, &release);
         return;

@@ -14,6 +14,7 @@
 #include "vocdb/VocDb.h"
 
 #include <QPainter>
+#include <QWheelEvent>
 
 #include "core/settings/ConfigTables.h"
 #include "core/settings/UserRec.h"
@@ -186,14 +187,23 @@ int InkRows(const FontSpec& f, QChar c, const QImage& like) {
     return top < 0 ? 0 : bottom - top + 1;
 }
 
-// Each character of the bar lies whole in its cell: its ink is as tall as the
-// character drawn alone (a glyph cut at the bar's edge is shorter), no ink lies in
-// the bar's top or bottom row or on a border between two cells, and every cell has
-// some, also for the accents, breathings and points that stand high above the
-// letters of their glyph fonts.
-void ExpectWholeInCells(PictureBox* bar, int32_t cellWidth) {
+// Turns the bar's page with the mouse wheel: forward for dy < 0, back for dy > 0.
+void WheelBar(PictureBox* bar, int dy) {
+    const QPointF at(bar->width() / 2.0, bar->height() / 2.0);
+    QWheelEvent e(at, bar->mapToGlobal(at), QPoint(), QPoint(0, dy), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(bar, &e);
+}
+
+// Each character of the bar's page lies whole in its cell: its ink is as tall as
+// the character drawn alone in its set's font (a glyph cut at the bar's edge is
+// shorter), no ink lies in the bar's top or bottom row or on a border between two
+// cells, and every cell has some, also for the accents, breathings and points that
+// stand high above the letters of their glyph fonts. Arrow cells that turn the page
+// are not characters.
+void ExpectWholeInCells(PictureBox* bar, int32_t cellWidth, const SpecCharSets& sets) {
     const QString tag = GetTag(bar);
-    ASSERT_GE(tag.size(), 8);
+    ASSERT_FALSE(tag.isEmpty());
     const QImage img = bar->Image().convertToFormat(QImage::Format_RGB32);
     const QRgb back = img.pixel(img.width() - 1, img.height() / 2);
     auto inked = [&](int x, int y) { return img.pixel(x, y) != back; };
@@ -203,21 +213,22 @@ void ExpectWholeInCells(PictureBox* bar, int32_t cellWidth) {
             if (!inked(x, y)) return false;
         return true;
     };
-    const int count = int(tag.size());
-    const int count1 = int(GetOptStr(Opt_SpecialChars1).size());
-    std::vector<int> edges;
-    for (int k = 0; k <= count; ++k) edges.push_back(int(std::lround(bar->ToPixels(double(cellWidth) * k))));
-    // Cells rounded up may reach past the bar's end; the last one ends with the bar.
-    for (int& e : edges) e = std::min(e, img.width());
-    for (int x = 0; x < edges.back(); ++x) {
+    for (int x = 0; x < img.width(); ++x) {
         if (line(x)) continue;
         EXPECT_FALSE(inked(x, 0)) << "top row, x " << x;
         EXPECT_FALSE(inked(x, img.height() - 1)) << "bottom row, x " << x;
     }
-    for (int k = 0; k < count; ++k) {
+    const int32_t count1 = int32_t(sets.chars1.size());
+    for (int k = 0; k < tag.size(); ++k) {
         SCOPED_TRACE(testing::Message() << "cell " << k << " code " << int(tag.at(k).unicode()));
+        const double middle = SpecCharCellX(*bar, k + 1);
+        int32_t index = 0;
+        ASSERT_EQ(SpecCharAt(*bar, middle, &index), QString(tag.at(k)));
+        // Cells rounded up may reach past the bar's end; the last one ends with the bar.
+        const int left = int(std::lround(bar->ToPixels(middle - cellWidth / 2.0)));
+        const int right = std::min(int(std::lround(bar->ToPixels(middle + cellWidth / 2.0))), img.width());
         int ink = 0, top = -1, bottom = -1;
-        for (int x = edges[size_t(k)] + 1; x < edges[size_t(k) + 1] - 1; ++x)
+        for (int x = left + 1; x < right - 1; ++x)
             for (int y = 0; y < img.height(); ++y)
                 if (inked(x, y) && !line(x)) {
                     ++ink;
@@ -225,15 +236,29 @@ void ExpectWholeInCells(PictureBox* bar, int32_t cellWidth) {
                     bottom = std::max(bottom, y);
                 }
         EXPECT_GT(ink, 0);
-        SetSpecCharFont(*bar, k + 1, count1, GetOptInt(Opt_MainSty0 + 1), GetOptInt(Opt_MainSty0 + 2),
-                        GetOptInt(Opt_CharSet0 + 1), GetOptInt(Opt_CharSet0 + 2));
+        SetSpecCharFont(*bar, index <= count1 ? 1 : count1 + 1, count1, sets.style1, sets.style2, sets.charset1,
+                        sets.charset2);
         const int whole = InkRows(ShownFont(bar), tag.at(k), bar->Image());
         EXPECT_GE(bottom - top + 1, std::min(whole, img.height() - 3));
-        if (k == 0) continue;
-        const int border = edges[size_t(k)];
-        if (line(border)) continue;
-        for (int y = 0; y < img.height(); ++y) EXPECT_FALSE(inked(border, y)) << "border, y " << y;
+        if (left <= 0 || line(left)) continue;
+        for (int y = 0; y < img.height(); ++y) EXPECT_FALSE(inked(left, y)) << "border, y " << y;
     }
+}
+
+// Checks every page of the bar (turned forward with the mouse wheel from the page
+// shown) and returns the characters shown on all of them, in order.
+QString ExpectWholeOnEveryPage(PictureBox* bar, int32_t cellWidth, const SpecCharSets& sets) {
+    QString seen, last;
+    for (int page = 0; page < 12; ++page) {
+        const QString tag = GetTag(bar);
+        if (page > 0 && tag == last) break;
+        SCOPED_TRACE(testing::Message() << "page " << page);
+        ExpectWholeInCells(bar, cellWidth, sets);
+        seen += tag;
+        last = tag;
+        WheelBar(bar, -120);
+    }
+    return seen;
 }
 
 TEST_F(SampleEditTest, TheCharacterBarShowsEachAccentAndPointWholeInItsCell) {
@@ -242,13 +267,19 @@ TEST_F(SampleEditTest, TheCharacterBarShowsEachAccentAndPointWholeInItsCell) {
         OpenSample(QString::fromUtf8(lang));
         frmDBEdit& w = Open(QSize(800, 600));
         EditInputPage& page = Page(w);
-        // In a line of the file's own language the bar offers its points and accents.
+        // In a line of the file's own language the bar offers its points and accents
+        // first, then the letters of its script, on as many pages as they need.
         RichTextBox* own = page.panels[1].rtfVok[0];
         own->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
         ASSERT_TRUE(page.picSpecialChar->isVisible());
-        EXPECT_EQ(GetTag(page.picSpecialChar), GetOptStr(Opt_SpecialChars1).left(GetTag(page.picSpecialChar).size()));
-        ExpectWholeInCells(page.picSpecialChar, page.SpecCellWidth);
+        const SpecCharSets sets = page.ShownSpecChars;
+        EXPECT_EQ(sets.chars1, GetOptStr(Opt_SpecialChars1));
+        EXPECT_FALSE(sets.chars2.isEmpty());
+        const QString tag = GetTag(page.picSpecialChar);
+        EXPECT_GE(tag.size(), 8);
+        EXPECT_EQ(tag, (sets.chars1 + sets.chars2).left(tag.size()));
+        EXPECT_EQ(ExpectWholeOnEveryPage(page.picSpecialChar, page.SpecCellWidth, sets), sets.chars1 + sets.chars2);
         // Larger fonts in a bar of the same height: the marks are made to fit.
         for (int size : {12, 16, 22}) {
             SCOPED_TRACE(size);
@@ -261,8 +292,78 @@ TEST_F(SampleEditTest, TheCharacterBarShowsEachAccentAndPointWholeInItsCell) {
             bar.show();
             int32_t cell = 0;
             DrawSpecCharsFi(bar, cell);
-            ExpectWholeInCells(&bar, cell);
+            const SpecCharSets file = FileSpecCharSets();
+            EXPECT_EQ(ExpectWholeOnEveryPage(&bar, cell, file), file.chars1 + file.chars2);
         }
+        w.cmdOK_Click();
+        delete &frmDBEdit::Default();
+    }
+}
+
+// Turns the bar's pages with the mouse wheel (back to the first, then forward)
+// until c is shown, and clicks it; false when no page shows it.
+bool ClickBarChar(PictureBox* bar, QChar c, QString* seen = nullptr) {
+    auto wheel = [bar](int dy) { WheelBar(bar, dy); };
+    for (int i = 0; i < 8; ++i) wheel(120);
+    QString last;
+    for (int page = 0; page < 8; ++page) {
+        const QString tag = GetTag(bar);
+        if (seen) *seen += tag;
+        const qsizetype i = tag.indexOf(c);
+        if (i >= 0) {
+            const double x = SpecCharCellX(*bar, int32_t(i) + 1) * bar->width() / bar->ScaleWidth();
+            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(int(x), bar->height() / 2));
+            return true;
+        }
+        if (tag == last) break;
+        last = tag;
+        wheel(-120);
+    }
+    return false;
+}
+
+// The bar of a Hebrew or Greek line offers what the dictionary's bar of that
+// script offers (the letters; for Hebrew the dagesh, the shin and sin dots) beside
+// the file's points and accents, in pages; a word can be clicked together: bet,
+// dagesh and qamats give bet with dagesh and its qamats, alpha and the file's
+// first accent give alpha with it.
+TEST_F(SampleEditTest, TheBarOfAHebrewOrGreekLineOffersTheLettersOfItsScript) {
+    struct Case {
+        const char* lang;
+        std::vector<QChar> clicks;  // code-page letters and signs, then the file's own codes
+        const char* typed;          // the codes the clicks put in front of the line
+        const char* offered;        // code-page characters some page must show
+        bool thenOwnAccent;         // then the first of the file's own characters
+    };
+    const Case cases[] = {
+        {"Hebräisch", {QChar(0xE1), QChar(0xCC), QLatin1Char('\'')}, "B'", "\xE0\xEA\xFA\xCC\xD1\xD2", false},
+        {"Griechisch", {QChar(0xE1)}, "a", "\xE1\xE7\xF9\xDC", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang);
+        OpenSample(QString::fromUtf8(c.lang));
+        frmDBEdit& w = Open(QSize(800, 600));
+        EditInputPage& page = Page(w);
+        RichTextBox* box = page.panels[1].rtfVok[0];
+        QTest::mouseClick(box->viewport(), Qt::LeftButton);
+        box->setSelStart(0);
+        box->setSelLength(0);
+        const QString before = box->Text();
+        ASSERT_TRUE(page.picSpecialChar->isVisible());
+        QString seen;
+        std::vector<QChar> clicks = c.clicks;
+        QString typed = QString::fromLatin1(c.typed);
+        if (c.thenOwnAccent) {
+            ASSERT_FALSE(page.ShownSpecChars.chars1.isEmpty());
+            clicks.push_back(page.ShownSpecChars.chars1.at(0));
+            typed += page.ShownSpecChars.chars1.at(0);
+        }
+        for (QChar k : clicks) ASSERT_TRUE(ClickBarChar(page.picSpecialChar, k)) << int(k.unicode());
+        EXPECT_EQ(box->Text(), typed + before);
+        // Every page turned through: a character no page shows is not found.
+        EXPECT_FALSE(ClickBarChar(page.picSpecialChar, QChar(0x01), &seen));
+        for (QChar k : QString::fromLatin1(c.offered))
+            EXPECT_TRUE(seen.contains(k)) << int(k.unicode()) << " " << seen.toStdString();
         w.cmdOK_Click();
         delete &frmDBEdit::Default();
     }

@@ -80,6 +80,12 @@ TEST_F(OwnScriptFileTest, AStylePickedFromTheListTypesRightToLeftFromTheFirstKey
     EXPECT_EQ(Decoded("Bwhebb", true, LineCodes(rows[0][1])).toStdString(), "במ");
 }
 
+// Whether a bar's page begins with the file's own set (the bar of a Hebrew or Greek
+// line goes on with the letters of the script).
+static bool OwnSetFirst(const QString& shown, const QString& own) {
+    return !shown.isEmpty() && (own.startsWith(shown) || shown.startsWith(own));
+}
+
 // The character bar offers what the line at the caret can take: the Hebrew points
 // in a Hebrew line, the German letters in a German one, and the points again when
 // the Hebrew style is picked for the German line. A click puts the point in.
@@ -90,7 +96,8 @@ TEST_F(OwnScriptFileTest, TheCharacterBarOffersWhatTheLineAtTheCaretTakes) {
     const QString hebrew = GetOptStr(Opt_SpecialChars1), german = GetOptStr(Opt_SpecialChars2);
     ASSERT_TRUE(hebrew.startsWith(';'));  // patah first
     ASSERT_FALSE(german.isEmpty());
-    auto offersHebrew = [&] { return !GetTag(bar).isEmpty() && hebrew.startsWith(GetTag(bar)); };
+    // The file's points come first; the Hebrew letters may follow on the same page.
+    auto offersHebrew = [&] { return OwnSetFirst(GetTag(bar), hebrew); };
     QWidget* focus = Focus(1);
     EXPECT_TRUE(offersHebrew()) << GetTag(bar).toStdString();
     Keys(focus, "b");
@@ -135,7 +142,7 @@ TEST_F(OwnScriptFileTest, TheStyleListAndBarFollowTheFocusedLineFromTheFirstOpen
     auto showsHebrew = [&](const char* when) {
         SCOPED_TRACE(when);
         EXPECT_EQ(styles->currentText(), hebrewStyle);
-        EXPECT_TRUE(!GetTag(bar).isEmpty() && hebrew.startsWith(GetTag(bar))) << GetTag(bar).toStdString();
+        EXPECT_TRUE(OwnSetFirst(GetTag(bar), hebrew)) << GetTag(bar).toStdString();
     };
     ASSERT_EQ(QApplication::focusWidget(), Page().panels[1].rtfVok[0]);
     showsHebrew("first opening");
@@ -206,7 +213,7 @@ TEST_F(OwnScriptFileTest, PolytonicGreekTypedMappedAsLettersAndPastedKeepsEveryA
     ASSERT_EQ(QApplication::focusWidget(), Page().panels[1].rtfVok[0]);
     EXPECT_EQ(Page().cboStyle->currentIndex() + 1, main);
     const QString bar = GetTag(Page().picSpecialChar);
-    EXPECT_TRUE(!bar.isEmpty() && GetOptStr(Opt_SpecialChars1).startsWith(bar)) << bar.toStdString();
+    EXPECT_TRUE(OwnSetFirst(bar, GetOptStr(Opt_SpecialChars1))) << bar.toStdString();
     struct Way {
         const char* what;
         std::function<void(QWidget*)> enter;

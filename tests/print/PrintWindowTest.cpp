@@ -30,6 +30,7 @@
 #include "render/presets/PresetLists.h"
 #include "selection/frmOutSimple.h"
 #include "vocdb/VocCount.h"
+#include "support/EditorInk.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -820,6 +821,47 @@ TEST_F(PrintWindowTest, ClosedPreviewLetsItsPictureGo) {
 // The shipped Latin, Hebrew and Greek sample files through both settings windows
 // and their previews at 800 x 600: the pages show the entries' text (glyph fonts,
 // right to left for Hebrew) and no control is cut off.
+// A pointed Hebrew word in the right-to-left glyph font reads in the list's print
+// preview as in the editor: the ink right of the entry's number is that of the
+// codes the editor's box holds for the entry, not of the word's codes in reading
+// order drawn left to right.
+TEST_F(PrintWindowTest, AHebrewWordInTheListPreviewReadsAsInTheEditor) {
+    ScriptStyles styles;
+    const QString word = QString::fromUtf8("שָׁלוֹם");
+    AddVoc(styles.Markup(word), QString());
+    LoadVocCountForTest();
+    Menu(mdiFrame::Default().mnuPrintList);
+    frmPrintList& w = frmPrintList::Default();
+    ASSERT_TRUE(w.isVisible());
+    w.tabPrintList->setCurrentIndex(0);
+    ClickBox(w.optAllVocs);
+    QImage page;
+    WhenShown([&] {
+        frmPreview& p = frmPreview::Default();
+        p.resize(600 + 16, 400 + 42 + 16);
+        p.cboZoom->setEditText(QStringLiteral("100%"));
+        QTest::keyClick(p.txtPage, Qt::Key_Return);
+        page = p.picPreview->Image().copy();
+        Shot("preview_hebrew_word", &p);
+        QTest::mouseClick(p.cmdCancel, Qt::LeftButton);
+    });
+    QTest::mouseClick(w.cmdPreview, Qt::LeftButton);
+    ASSERT_FALSE(page.isNull());
+    // The entry's number comes first on its line: the word is what follows the
+    // first gap after it.
+    auto inked = [&](int x) {
+        for (int y = 0; y < page.height(); ++y)
+            if (qGray(page.pixel(x, y)) < 128) return true;
+        return false;
+    };
+    int x = 0;
+    while (x < page.width() && !inked(x)) ++x;
+    for (int blank = 0; x < page.width() && blank < 6; ++x) blank = inked(x) ? 0 : blank + 1;
+    const QRect right(x, 0, page.width() - x, page.height());
+    EXPECT_LT(InkMismatch(page, right, EditorBoxCodes(styles.Markup(word))), 0.15);
+    EXPECT_GT(InkMismatch(page, right, CodesForUnicode(ScriptStyles::Font(10), word, CodeOrder::Reading).codes), 0.3);
+}
+
 TEST_F(PrintWindowTest, SampleFilesInEveryScript) {
     gUser.ShortName = QStringLiteral("anna");
     SetUserFolders(gUser);

@@ -226,3 +226,52 @@ TEST_F(FontMapsTest, ShippedMapIsShownReadable) {
     EXPECT_GE(double(w.imgBitmap->width()) / 918, bound) << w.imgBitmap->width() << " of 918 on " << room.width();
     EXPECT_NEAR(double(w.imgBitmap->height()) / w.imgBitmap->width(), 328.0 / 918, 0.01);
 }
+
+// The vowel and accent keys of the shipped glyph-font maps show their sign large
+// and dark enough to be read, also at the scale an 800x600 screen shows the map
+// (a point drawn at the size of the letters was a dot of two pixels, its letter
+// pale beside it).
+TEST(ShippedFontMaps, VowelAndAccentKeysShowTheirSignsLarge) {
+    // The maps' key grid: rows of keys 62 pixels square, 4 apart, from y 48; the
+    // unshifted character stands below the key's label.
+    constexpr int kKey = 62, kStep = 66, kTop = 48;
+    const int indent[4] = {0, 30, 42, 18};
+    struct Key {
+        const char* map;
+        int row, index;
+        const char* name;
+    };
+    const Key keys[] = {
+        {"FontMap-BWHEBB.jpg", 1, 6, "u: qubuts"}, {"FontMap-BWHEBB.jpg", 1, 7, "i: hiriq"},
+        {"FontMap-BWHEBB.jpg", 1, 8, "o: holam"},  {"FontMap-BWHEBB.jpg", 3, 8, ",: segol"},
+        {"FontMap-BWHEBB.jpg", 3, 9, ".: sheva"},  {"FontMap-BWGRKL.jpg", 3, 4, "v: smooth breathing"},
+        {"FontMap-BWGRKL.jpg", 3, 8, ",: acute"},  {"FontMap-BWGRKL.jpg", 3, 9, ".: grave"},
+    };
+    for (const Key& k : keys) {
+        SCOPED_TRACE(k.name);
+        const QImage full = QImage(ShippedDataDir() + "Data/Pic/" + k.map).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(full.isNull());
+        for (double scale : {1.0, 0.8}) {
+            SCOPED_TRACE(scale);
+            const QImage img = scale == 1.0 ? full
+                                            : full.scaled(full.size() * scale, Qt::IgnoreAspectRatio,
+                                                          Qt::SmoothTransformation);
+            const int left = int((16 + indent[k.row] + k.index * kStep) * scale);
+            const int top = int((kTop + k.row * kStep) * scale);
+            const QRect below(left + int(4 * scale), top + int(24 * scale), int((kKey - 8) * scale),
+                              int((kKey - 26) * scale));
+            int dark = 0;
+            QRect ink;
+            for (int y = below.top(); y <= below.bottom(); ++y)
+                for (int x = below.left(); x <= below.right(); ++x)
+                    if (qGray(img.pixel(x, y)) < 100) {
+                        ++dark;
+                        ink |= QRect(x, y, 1, 1);
+                    }
+            // A point drawn at the letters' size gave 1 to 4 dark pixels at 0.8, an
+            // accent up to 11 at full size.
+            EXPECT_GE(dark, int(20 * scale * scale));
+            EXPECT_GE(std::max(ink.width(), ink.height()), int(6 * scale)) << ink.width() << "x" << ink.height();
+        }
+    }
+}

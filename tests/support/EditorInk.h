@@ -118,3 +118,63 @@ inline int InkDifference(const QImage& drawn, const QRect& area, const QColor& p
     if (inkOut != nullptr) *inkOut = ink;
     return differing;
 }
+
+// How far the dark ink in area of a window's picture is from the codes drawn in
+// the Hebrew style's font: the windows choose their own sizes and places, so the
+// codes are drawn at every size whose ink is as wide and as tall as the area's and
+// laid over it at the same ink corner. The share of differing ink pixels of the
+// best fit: near 0 for the same picture, far above for other codes (the letters in
+// the other order, points on other letters); 1 when no size fits.
+inline double InkMismatch(const QImage& picture, const QRect& area, const QString& codes) {
+    const QImage window = picture.convertToFormat(QImage::Format_RGB32);
+    const QRect r = area.intersected(window.rect());
+    auto dark = [](QRgb c) { return qGray(c) < 128; };
+    QRect ink;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (dark(window.pixel(x, y))) ink |= QRect(x, y, 1, 1);
+    if (ink.isEmpty()) return 1;
+    // The codes drawn at a size, from a corner a fraction of a pixel off (windows
+    // and pages place text between pixels), and their ink.
+    auto drawn = [&](double size, QPointF corner, QRect& refInk) {
+        QImage ref(ink.width() * 2 + 40, ink.height() * 3 + 40, QImage::Format_ARGB32_Premultiplied);
+        ref.setDotsPerMeterX(picture.dotsPerMeterX());
+        ref.setDotsPerMeterY(picture.dotsPerMeterY());
+        ref.fill(Qt::transparent);
+        {
+            QPainter p(&ref);
+            p.setPen(Qt::black);
+            DrawText(p, ScriptStyles::Font(size), codes, corner, {}, CodeOrder::Drawn);
+        }
+        refInk = QRect();
+        for (int y = 0; y < ref.height(); ++y)
+            for (int x = 0; x < ref.width(); ++x)
+                if (qAlpha(ref.pixel(x, y)) >= 128) refInk |= QRect(x, y, 1, 1);
+        return ref;
+    };
+    double best = 1;
+    for (double size = 4; size <= 72; size += 0.25) {
+        QRect refInk;
+        drawn(size, QPointF(10, 10), refInk);
+        if (refInk.width() > ink.width() + 2) break;
+        if (std::abs(refInk.width() - ink.width()) > 2 || std::abs(refInk.height() - ink.height()) > 2) continue;
+        for (double fx : {0.0, 0.25, 0.5, 0.75})
+            for (double fy : {0.0, 0.25, 0.5, 0.75}) {
+                const QImage ref = drawn(size, QPointF(10 + fx, 10 + fy), refInk);
+                for (int dx = -1; dx <= 1; ++dx)
+                    for (int dy = -1; dy <= 1; ++dy) {
+                        int differing = 0, count = 0;
+                        for (int y = -1; y <= refInk.height(); ++y)
+                            for (int x = -1; x <= refInk.width(); ++x) {
+                                const QPoint w = ink.topLeft() + QPoint(x, y), f = refInk.topLeft() + QPoint(x + dx, y + dy);
+                                const bool a = r.contains(w) && dark(window.pixel(w));
+                                const bool b = ref.rect().contains(f) && qAlpha(ref.pixel(f)) >= 128;
+                                differing += a != b;
+                                count += b;
+                            }
+                        if (count > 0) best = std::min(best, double(differing) / count);
+                    }
+            }
+    }
+    return best;
+}

@@ -28,6 +28,9 @@
 #include "training/services/LessonRecords.h"
 #include "training/services/UnitFile.h"
 #include "vocdb/VocFileFixture.h"
+#include "support/EditorInk.h"
+
+#include <map>
 
 #include <QDir>
 #include <optional>
@@ -491,6 +494,62 @@ TEST_F(PuzzleWindow, HebrewWordsTypedInReadingOrder) {
     EXPECT_GT(across, 0);
     EXPECT_GT(down, 0);
     gStyles = keptStyles;
+}
+
+// Pointed Hebrew clues in the right-to-left glyph font read in the clue panels as
+// in the editor: each panel's ink is that of the codes the editor's box holds for
+// its entry, not of the word's codes in reading order drawn left to right.
+TEST_F(PuzzleWindow, HebrewCluesReadAsInTheEditor) {
+    ScriptStyles styles;
+    const char* const hebrew[5] = {"שָׁלוֹם", "בַּיִת", "אָדָם", "דָּבָר", "מֶלֶךְ"};
+    std::map<int32_t, QString> wordOf;  // entry number -> Hebrew word
+    DbRecordset rs = gVocDb.OpenTable(kVocTable);
+    rs.SetIndex(gKeyField);
+    const QStringList cols = gVocDb.FieldNames(kVocTable);
+    for (int i = 0; i < 5; ++i) {
+        rs.Seek(QStringLiteral("="), DbValue(int64_t(i + 1)));
+        ASSERT_FALSE(rs.NoMatch());
+        rs.Edit();
+        rs.SetValue(cols[0], DbValue(WordSide(styles.Markup(QString::fromUtf8(hebrew[i])))));
+        rs.Update();
+        wordOf[i + 1] = QString::fromUtf8(hebrew[i]);
+    }
+    rs.Close();
+    StartQueryLesson(9, 5);
+    for (int i = 1; i <= 5; ++i) gUnitList[size_t(i)].Direction = 0;  // the Hebrew half is the clue
+    SetOptInt(82010, 2);
+    SetOptBool(81027, true);
+    SetOptBool(81035, false);
+    frmCrossword::SearchMillis = 0;
+    Randomize(3);
+    ShowMainWindow();
+    frmCrossword& w = frmCrossword::Default();
+    w.hide();
+    mdiFrame::Default().ShowWithCmdGen(&w, "frmCrossword");
+    QApplication::processEvents();
+    w.cmdCalcIt_Click();
+    ASSERT_TRUE(w.f3dCrossword->isVisible());
+    int panels = 0;
+    for (int32_t i = 1; i <= 5; ++i) {
+        const PuzzleWord word = w.S().Words[size_t(i)];
+        Click(w, word.StartX, word.StartY);
+        QTest::keyClick(w.picCrossword, Qt::Key(Qt::Key_F2 + word.Direction));
+        for (int k = 0; k < 4; ++k) {
+            const int32_t shown = w.S().PanelWord[size_t(k)];
+            if (shown <= 0 || !w.picText[size_t(k)]->isVisible()) continue;
+            const QString text = wordOf[w.S().Words[size_t(shown)].EntryNr];
+            SCOPED_TRACE(text.toStdString());
+            ASSERT_FALSE(text.isEmpty());
+            const QString markup = styles.Markup(text);
+            const QImage& picture = w.picText[size_t(k)]->Image();
+            const QRect inner = picture.rect().adjusted(2, 2, -2, -2);
+            EXPECT_LT(InkMismatch(picture, inner, EditorBoxCodes(markup)), 0.15);
+            EXPECT_GT(InkMismatch(picture, inner, CodesForUnicode(ScriptStyles::Font(10), text, CodeOrder::Reading).codes),
+                      0.3);
+            ++panels;
+        }
+    }
+    EXPECT_GT(panels, 0);
 }
 
 // The command bar's Print opens the print panel of the puzzle's type with the

@@ -2,10 +2,11 @@
 // Greek or Hebrew letter: for the Greek and Hebrew character sets (the standard
 // Greek and Hebrew keyboard layouts, by key position) and for the legacy fonts
 // "bwhebb" and "bwgrkl" (the key's own character shown in that font, unshifted
-// and shifted; a vowel or accent key shown on a pale letter that takes it). Every
+// and shifted; a vowel or accent key shown large on a dotted circle). Every
 // letter is drawn through the program's font module, as the program itself draws
 // such text.
 #include "platform/Win1252.h"
+#include "platform/fonts/CharCell.h"
 #include "platform/fonts/FontCodePages.h"
 #include "platform/fonts/FontResolver.h"
 #include "platform/fonts/FontSpec.h"
@@ -56,40 +57,30 @@ void DrawKeyFrame(QPainter& p, QRectF r) {
     p.drawRoundedRect(r, 6, 6);
 }
 
-// The pale letter a mark code of a legacy font is shown on: one whose vowel form it
-// is (Hebrew), a small letter or, for marks standing before a capital, a capital.
-QString Carrier(const LegacyEntry& mark, bool hebrew) {
-    if (hebrew) {
-        if (mark.variant == QLatin1String("narrow")) return QStringLiteral("n");
-        if (mark.variant == QLatin1String("lamed")) return QStringLiteral("l");
-        return QStringLiteral("b");
-    }
-    return mark.attach == LegacyAttach::Next ? QStringLiteral("A") : QStringLiteral("a");
-}
-
-// Draws the codes of a key centred at x, or ending at x when alignRight; a lone
-// mark code on its pale letter.
+// Draws the codes of a key centred at x, or ending at x when alignRight, in a
+// stripe of the given height from top; a lone mark code as the character bars show
+// it, large on a dotted circle that stands for its letter, so that a point of two
+// pixels stays readable when the map is shown smaller.
 void DrawKeyText(QPainter& p, const FontSpec& font, const QString& codes, double x, bool alignRight, double top,
-                 QColor colour, const QImage& img) {
+                 int height, QColor colour, const QImage& img) {
     LegacyEntry mark;
     if (IsLegacyGlyphFont(font.Name) && codes.size() == 1)
         mark = LegacyTableEntry(font.Name.toLower(), Asc(codes[0]));
     // A code the font gives no letter stays off the map rather than showing an empty box.
     if (IsLegacyGlyphFont(font.Name) && codes.size() == 1 && mark.cls == LegacyClass::None) return;
-    const bool isMark = mark.cls == LegacyClass::Mark;
-    const QString carrier = isMark ? Carrier(mark, font.Name.toLower().contains(QLatin1String("heb"))) : QString();
-    const bool before = mark.attach == LegacyAttach::Next;
-    const double width = TextWidth(font, before ? codes + carrier : carrier + codes, {&img, 0});
-    const double left = alignRight ? x - width : x - width / 2;
-    double codeLeft = left;
-    if (isMark) {
-        p.setPen(QColor(205, 205, 215));
-        const double codeWidth = TextWidth(font, codes, {&img, 0});
-        DrawText(p, font, carrier, QPointF(before ? left + codeWidth : left, top));
-        if (!before) codeLeft = left + TextWidth(font, carrier, {&img, 0});
+    if (mark.cls == LegacyClass::Mark) {
+        const CharCell cell = MeasureCharCell(img, font, codes[0], height);
+        const double width = cell.Width();
+        p.save();
+        p.translate(0, top);
+        p.setPen(colour);
+        DrawCharCell(p, cell, codes[0], alignRight ? x - width / 2 : x, height);
+        p.restore();
+        return;
     }
+    const double width = TextWidth(font, codes, {&img, 0});
     p.setPen(colour);
-    DrawText(p, font, codes, QPointF(codeLeft, top));
+    DrawText(p, font, codes, QPointF(alignRight ? x - width : x - width / 2, top));
 }
 
 // The glyphs of a key: 0 unshifted, 1 shifted, 2 with AltGr.
@@ -115,14 +106,14 @@ bool DrawMap(const QString& file, const QString& title, const KeyGlyphs& glyphs,
             DrawText(p, kLabelFont, Code(keys[i]), r.topLeft() + QPointF(5, 3));
             const QString lower = glyphs(row, i, 0);
             if (!lower.isEmpty())
-                DrawKeyText(p, big, lower, r.center().x(), false, r.top() + 22, QColor(10, 30, 110), img);
+                DrawKeyText(p, big, lower, r.center().x(), false, r.top() + 22, kKey - 24, QColor(10, 30, 110), img);
             const QString upper = glyphs(row, i, 1);
             if (!upper.isEmpty())
-                DrawKeyText(p, small, upper, r.right() - 5, true, r.top() + 2, QColor(140, 40, 40), img);
+                DrawKeyText(p, small, upper, r.right() - 5, true, r.top() + 2, 22, QColor(140, 40, 40), img);
             // AltGr: at the bottom right, as the key caps of a German keyboard show it.
             const QString alt = glyphs(row, i, 2);
             if (!alt.isEmpty())
-                DrawKeyText(p, small, alt, r.right() - 5, true, r.bottom() - 22, QColor(20, 110, 40), img);
+                DrawKeyText(p, small, alt, r.right() - 5, true, r.bottom() - 22, 22, QColor(20, 110, 40), img);
         }
     }
     p.end();

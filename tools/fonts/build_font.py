@@ -140,16 +140,29 @@ def base_parts(src, chars):
     return parts, adv
 
 
-def greek_mark_parts(src, chars, capital):
+def top_centre(src, u):
+    """The middle of the topmost ink of u's glyph: for the iota subscript the middle
+    of its stem, without the hook that runs out to the right below it."""
+    rec = DecomposingRecordingPen(src.glyphs)
+    src.glyphs[src.cmap[u]].draw(rec)
+    points = [p for _, args in rec.value for p in args]
+    top = max(y for _, y in points)
+    xs = [x for x, y in points if y >= top - 1]
+    return (min(xs) + max(xs)) / 2
+
+
+def greek_mark_parts(src, chars, capital, below):
     """A Greek mark from the spacing form of the source: centred over the small
-    letter to its left, or (before a capital) a glyph of its own width."""
+    letter to its left, or (before a capital) a glyph of its own width. A mark
+    below (the iota subscript) is centred by its stem: centred by its box, the stem
+    came under the left stem of eta and read as a longer leg of the letter."""
     spacing = GREEK_SPACING.get(tuple(chars))
     if spacing is None or spacing not in src.cmap:
         return None, 0
     if capital:
         return [src.record(spacing)], src.advance(spacing)
     b = src.bounds(spacing)
-    centre = (b[0] + b[2]) / 2
+    centre = top_centre(src, spacing) if below else (b[0] + b[2]) / 2
     return [src.record(spacing, -mean_advance(src, GREEK_VOWELS) / 2 - centre)], 0
 
 
@@ -182,7 +195,7 @@ def build(rows, source_path, family, out_path, hebrew):
         usable = row.chars and all(c in src.cmap for c in row.chars)
         greek_mark = None
         if row.cls == 'mark' and usable and not hebrew:
-            greek_mark = greek_mark_parts(src, row.chars, row.attach == 'next')
+            greek_mark = greek_mark_parts(src, row.chars, row.attach == 'next', row.variant == 'below')
         if row.cls == 'base' and usable:
             parts, adv = base_parts(src, row.chars)
             glyphs[name] = draw_parts(parts)

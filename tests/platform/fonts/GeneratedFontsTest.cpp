@@ -5,16 +5,22 @@
 #include "platform/fonts/FontResolver.h"
 #include "platform/fonts/LegacyTables.h"
 #include "platform/fonts/ProgramFonts.h"
+#include "platform/fonts/TextDraw.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QPainterPath>
 #include <QProcess>
 #include <QRawFont>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -216,6 +222,60 @@ TEST(GeneratedFonts, MarksSitOnTheLetterTheyAreDrawnWith) {
             EXPECT_GT(second.top(), 0) << "under the line";
         else
             EXPECT_LT(second.bottom(), -1000) << "over a small letter";
+    }
+}
+
+// Codes drawn large through the program's drawing at (40, 40) on a transparent
+// image of screen resolution.
+QImage DrawnLarge(const FontSpec& font, const QString& codes) {
+    QImage img(700, 700, QImage::Format_ARGB32_Premultiplied);
+    img.setDotsPerMeterX(3780);
+    img.setDotsPerMeterY(3780);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setPen(Qt::black);
+    DrawText(p, font, codes, QPointF(40, 40));
+    return img;
+}
+
+bool Inked(const QImage& img, int x, int y) { return qAlpha(img.pixel(x, y)) > 127; }
+
+// The iota subscript drawn with alpha, eta and omega after their circumflex (as
+// in the words that end in them): ink of its own under the line, within the
+// letter's width and clear of the letter's legs where they come down to the line,
+// so that it reads as a mark of its own and not as a longer leg of the letter.
+TEST(GeneratedFonts, TheIotaSubscriptStandsUnderAlphaEtaAndOmegaApartFromTheirLegs) {
+    const FontSpec font{QStringLiteral("Bwgrkl"), 0, 200};
+    const QImage device = DrawnLarge(font, QString());
+    const int baseline = 40 + int(std::lround(TextAscent(font, {&device, 0})));
+    for (const char* letter : {"a", "h", "w"}) {
+        SCOPED_TRACE(letter);
+        const QImage bare = DrawnLarge(font, QString::fromLatin1(letter) + "/");
+        const QImage with = DrawnLarge(font, QString::fromLatin1(letter) + "/|");
+        int left = bare.width(), right = -1, iotaTop = -1;
+        for (int y = 0; y < bare.height(); ++y)
+            for (int x = 0; x < bare.width(); ++x) {
+                if (Inked(bare, x, y)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+                if (Inked(with, x, y) && !Inked(bare, x, y) && iotaTop < 0) iotaTop = y;
+            }
+        ASSERT_GE(iotaTop, 0) << "no ink of the iota";
+        EXPECT_GT(iotaTop, baseline) << "under the line";
+        // The columns of its stem (its top rows) and those of the letter a little
+        // above the line (a leg of eta, the sides of alpha and omega).
+        const int legRow = baseline - int(std::lround((baseline - 40) * 0.12));
+        int stemLeft = bare.width(), stemRight = -1;
+        for (int y = iotaTop; y < iotaTop + 6; ++y)
+            for (int x = 0; x < bare.width(); ++x)
+                if (Inked(with, x, y) && !Inked(bare, x, y)) {
+                    stemLeft = std::min(stemLeft, x);
+                    stemRight = std::max(stemRight, x);
+                }
+        EXPECT_GE(stemLeft, left);
+        EXPECT_LE(stemRight, right);
+        for (int x = stemLeft; x <= stemRight; ++x) EXPECT_FALSE(Inked(bare, x, legRow)) << "under a leg, x " << x;
     }
 }
 

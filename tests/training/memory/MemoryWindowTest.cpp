@@ -39,6 +39,7 @@
 #include "users/UserFile.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocFileFixture.h"
+#include "support/EditorInk.h"
 
 #include <QApplication>
 #include <QDir>
@@ -481,4 +482,41 @@ TEST_F(MemoryWindow, ATakenPairLeavesNoTraceOnTheBoard) {
                 }
             }
     }
+}
+
+// A pointed Hebrew word in the right-to-left glyph font, turned up on its card and
+// shown in the text field beside the board, reads as in the editor: the ink is that
+// of the codes the editor's box holds for the entry, not of the word's codes in
+// reading order drawn left to right.
+TEST_F(MemoryWindow, AHebrewWordOnACardAndInItsFieldReadsAsInTheEditor) {
+    ScriptStyles styles;
+    const QString word = QString::fromUtf8("שָׁלוֹם");
+    const QString markup = styles.Markup(word);
+    {
+        const QStringList cols = gVocDb.FieldNames(kVocTable);
+        DbRecordset rs = gVocDb.OpenTable(kVocTable);
+        rs.SetIndex(gKeyField);
+        rs.Seek(QStringLiteral("="), DbValue(int64_t(gUnitList[1].VocNr)));
+        ASSERT_FALSE(rs.NoMatch());
+        rs.Edit();
+        rs.SetValue(cols[0], DbValue("key\r\n<ent><wrd><lin>" + markup + "</lin></wrd></ent>"));
+        rs.Update();
+        rs.Close();
+    }
+    frmMemory& w = Show();
+    const auto [a, b] = PairOf(1);
+    const int32_t question = gMemoGame.Cards[size_t(a)].Side == 0 ? a : b;
+    Click(w, question);
+    ASSERT_EQ(gMemoGame.OpenCount, 1);
+    const QString editor = EditorBoxCodes(markup);
+    const QString reading = CodesForUnicode(ScriptStyles::Font(10), word, CodeOrder::Reading).codes;
+    ASSERT_NE(editor, reading);
+    const MemoCard& c = gMemoGame.Cards[size_t(question)];
+    const QRect card(c.Left + 3, c.Top + 3, c.Width - 6, c.Height - 6);
+    EXPECT_LT(InkMismatch(w.picCard->Image(), card, editor), 0.15);
+    EXPECT_GT(InkMismatch(w.picCard->Image(), card, reading), 0.3);
+    const QImage& field = w.picText[0]->Image();
+    const QRect inner = field.rect().adjusted(2, 2, -2, -2);
+    EXPECT_LT(InkMismatch(field, inner, editor), 0.15);
+    EXPECT_GT(InkMismatch(field, inner, reading), 0.3);
 }
