@@ -49,6 +49,7 @@
 #include "vocdb/PersonalData.h"
 #include "vocdb/SelectionGlobals.h"
 #include "vocdb/SortEngine.h"
+#include "vocdb/VocCount.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocList.h"
 
@@ -463,6 +464,8 @@ void frmDBEdit::cmdOK_Click() {
         CloseVocDB(true);
         if (compact) CompactDB(gOpenFile.Folder, gOpenFile.Name, nullptr);
     }
+    // Closed, the file counts what it holds: a blank entry that stays is an entry.
+    gVocBlankNew = 0;
     if (MainWindow()) MainHideTracked(this);
     else HideFormTracked(this);
     const int16_t r = OpenVocDB(gVocDb, gOpenFile.Folder + gOpenFile.Name + kVocExt, false);

@@ -30,6 +30,7 @@
 #include "vocdb/EditorStamp.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/PersonalData.h"
+#include "vocdb/VocCount.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocList.h"
 
@@ -139,7 +140,13 @@ void frmDBEdit::SaveVoc(bool countStats) {
         const SaveOutcome out = SaveEntry(gVocDb, s);
         SaveFailed = false;
         if (!out.found) return;
-        if (out.counted && out.entered > 0) CountsAsNew = false;
+        if (out.counted && out.entered > 0) {
+            CountsAsNew = false;
+            if (gVocBlankNew == s.nr) {
+                gVocBlankNew = 0;
+                UpdateStatusLine();
+            }
+        }
         ApplySaveOutcome(out);
     } catch (...) {
         // Nothing of a failed save stays in the file; the page keeps the typed text
@@ -179,6 +186,7 @@ int32_t frmDBEdit::AddVoc() {
     if (gMaxVocNr < n) GrowVocList(n);
     SaveUserDataRow(n);
     ++gVocCount;
+    gVocBlankNew = n;
     UpdateStatusLine();
     LoadedEmpty = true;
     CountsAsNew = true;
@@ -498,7 +506,9 @@ void frmDBEdit::cmdDeleteEntry_Click() {
             ClearInput();
         } else {
             const int32_t row = List.Pos();
-            if (DeleteEntry(gVocDb, List.NrAt(row))) {
+            const int32_t nr = List.NrAt(row);
+            if (DeleteEntry(gVocDb, nr)) {
+                if (gVocBlankNew == nr) gVocBlankNew = 0;
                 CurVocNr = -1;
                 model_->RemoveListRow(row);
                 --gVocCount;
@@ -526,7 +536,9 @@ void frmDBEdit::dbgrdEdit0_Delete() {
                          vbYesNoCancel | vbDefaultButton2, L("Vokabeleintrag löschen"));
     if (a != vbYes) return;
     try {
-        if (DeleteEntry(gVocDb, List.NrAt(cur.row()))) {
+        const int32_t nr = List.NrAt(cur.row());
+        if (DeleteEntry(gVocDb, nr)) {
+            if (gVocBlankNew == nr) gVocBlankNew = 0;
             model_->RemoveListRow(cur.row());
             --gVocCount;
             UpdateStatusLine();

@@ -1,7 +1,9 @@
 #pragma once
 // Where the main window opens: its design size centred in the screen's work area
 // (the screen without the desktop's panels), or maximised when the work area
-// cannot hold the window with its frame, or when it was maximised last time.
+// cannot hold the window with its frame, or when it was maximised last time. The
+// place itself always lies whole in the work area, frame included, so that a
+// window that nothing maximises still shows its bottom command bar.
 #include <QMargins>
 #include <QRect>
 #include <QSize>

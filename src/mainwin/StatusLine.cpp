@@ -35,7 +35,7 @@ QString StatusLineText() {
                                 : QString();
     if (!gStatusFile.isEmpty()) {
         if (!t.isEmpty()) t += " / ";
-        t += gStatusFile + tutMark + "  " + StatusCountText(gVocCount, gSelShownCount);
+        t += gStatusFile + tutMark + "  " + StatusCountText(gVocCount - (gVocBlankNew > 0 ? 1 : 0), gSelShownCount);
     }
     if (!gStatusTrain.isEmpty()) t += " / " + gStatusTrain;
     if (!gSelChapText.isEmpty()) t += " / " + gSelChapText;

@@ -546,6 +546,9 @@ void OpenVFile(const QString& path, const QString& langFolder, const QString& na
         UpdateStatusLine();
         ShowVFileMark();
         RemoveRecentFile(isPrivate, langFolder, bare + kVocExt);
+        // No file is open now: the main window shows the file list over its
+        // background again, not the empty area of the file it was leaving.
+        GoStep(false, 2);
         return;
     }
     AddRecentFile(gOpenFile.Private, gOpenFile.LangFolder, gOpenFile.Name + kVocExt);

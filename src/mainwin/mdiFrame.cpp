@@ -9,7 +9,7 @@
 #include "core/window/FormRegistry.h"
 #include "core/window/WindowPlacement.h"
 #include "mainwin/BrowserWiring.h"
-#include "mainwin/MainPlace.h"
+#include "mainwin/MainPlaceWindow.h"
 #include "mainwin/MainWindowHooks.h"
 #include "mainwin/RecentMenu.h"
 #include "mainwin/StatusLine.h"
@@ -30,7 +30,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmap>
-#include <QScreen>
 #include <QScrollBar>
 
 std::function<void(const QString&)> gMainSpy;
@@ -223,25 +222,7 @@ void mdiFrame::ShowSidePanels() {
 
 void mdiFrame::MDIForm_Load() {
     inLoad_ = true;
-    // 800 by 600 pixels, centred in the work area; maximised where that area is
-    // too small for it with its frame (an 800x600 screen), or as it was left.
-    if (QScreen* screen = QApplication::primaryScreen()) {
-        // Before the window is first shown its frame is unknown: a usual title bar
-        // and border stand in for it (a screen drawn off-screen has no frames).
-        const bool frameless = QGuiApplication::platformName() == QLatin1String("offscreen");
-        const QMargins frame = isVisible() ? QMargins(geometry().left() - frameGeometry().left(),
-                                                      geometry().top() - frameGeometry().top(),
-                                                      frameGeometry().right() - geometry().right(),
-                                                      frameGeometry().bottom() - geometry().bottom())
-                               : frameless ? QMargins()
-                                           : QMargins(4, 30, 4, 4);
-        const MainPlace place =
-            PlaceMainWindow(screen->availableGeometry(), QSize(800, 600), frame, GetOptBool(Opt_MainMaximized));
-        setGeometry(place.client);
-        if (place.maximised) setWindowState(windowState() | Qt::WindowMaximized);
-    } else {
-        resize(800, 600);
-    }
+    PlaceInWorkArea(*this);
     LocForm(this);
     ApplyFrameColors();
     LoadLogo();

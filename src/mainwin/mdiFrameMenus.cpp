@@ -12,6 +12,7 @@
 #include "core/window/FormRegistry.h"
 #include "core/window/FormTracking.h"
 #include "core/window/HelpTopics.h"
+#include "core/window/ShortInfoHold.h"
 #include "files/FileInfoOpen.h"
 #include "files/convert/frmConvert.h"
 #include "lesson/SysEditorOpen.h"
@@ -183,7 +184,11 @@ void mdiFrame::BuildMenus() {
     connect(mnuClose, &QAction::triggered, this, &mdiFrame::mnuClose_Click);
     // A new file: the open file is closed first; its language folder stays as the proposal.
     connect(mnuFileNew, &QAction::triggered, this, [this] {
-        mnuClose_Click();
+        {
+            // The language step is only passed: its short information does not show.
+            const ShortInfoHold hold;
+            mnuClose_Click();
+        }
         gOpenFile.Name.clear();
         OpenFileInfo(1);
     });

@@ -1,6 +1,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Notice.h"
 
+#include "platform/FocusReturn.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
@@ -13,15 +15,6 @@
 #include <variant>
 
 namespace {
-
-// The window a dialog belongs to, so that it opens centred over it: the active
-// window, else the visible main window (the program has one QMainWindow).
-QWidget* DialogOwner() {
-    if (QWidget* active = QApplication::activeWindow()) return active;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->inherits("QMainWindow")) return w;
-    return nullptr;
-}
 
 struct SeamState {
     bool testMode = false;
@@ -97,7 +90,9 @@ QString FileDialog(const FileDialogArgs& a, bool save) {
         if (!TakeAnswer(d, answer)) return QString();
         return std::holds_alternative<QString>(answer) ? std::get<QString>(answer) : QString();
     }
-    QFileDialog dlg(DialogOwner(), a.title, a.initDir, QtFilter(a.filter));
+    QWidget* owner = ModalOwner();
+    const FocusReturn back(owner);
+    QFileDialog dlg(owner, a.title, a.initDir, QtFilter(a.filter));
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(save ? QFileDialog::AnyFile
                          : (a.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
@@ -129,7 +124,9 @@ int MsgBox(const QString& prompt, int style, const QString& title) {
         return std::holds_alternative<int>(answer) ? std::get<int>(answer) : defaultResult;
     }
 
-    QMessageBox box(DialogOwner());
+    QWidget* owner = ModalOwner();
+    const FocusReturn back(owner);
+    QMessageBox box(owner);
     box.setWindowTitle(d.title);
     box.setText(prompt);
     switch (d.icon) {
@@ -213,7 +210,7 @@ void ShowNotice(const QString& id, const QString& prompt, int style) {
         box->setText(prompt);
         return;
     }
-    auto* box = new QMessageBox(IconOf(style), TitleOr(QString()), prompt, QMessageBox::Ok, DialogOwner());
+    auto* box = new QMessageBox(IconOf(style), TitleOr(QString()), prompt, QMessageBox::Ok, ModalOwner());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setAttribute(Qt::WA_ShowWithoutActivating);
     box->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
@@ -244,7 +241,9 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
         return std::holds_alternative<QString>(answer) ? std::get<QString>(answer) : QString();
     }
     bool ok = false;
-    QString text = QInputDialog::getText(DialogOwner(), d.title, prompt, QLineEdit::Normal,
+    QWidget* owner = ModalOwner();
+    const FocusReturn back(owner);
+    QString text = QInputDialog::getText(owner, d.title, prompt, QLineEdit::Normal,
                                          defaultText, &ok);
     return ok ? text : QString();
 }

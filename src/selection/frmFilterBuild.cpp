@@ -11,6 +11,10 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QHBoxLayout>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QVBoxLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -278,20 +282,18 @@ void frmFilter::BuildSelFrame() {
     f3dSel->setFrameShape(QFrame::StyledPanel);
     Place(f3dSel, kStripWidth + 2, 400, kFrameWidth, 64);
     lblSelCapt = Label(f3dSel, "lblSelCapt", QStringLiteral("Auswahl:"));
-    Place(lblSelCapt, 8, 8, 56, 20);
     lblSel = Label(f3dSel, "lblSel", QStringLiteral("0"));
     lblSel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Place(lblSel, 62, 8, 48, 20);
     lblSelCapt2 = Label(f3dSel, "lblSelCapt2", QStringLiteral("Vokabeln"));
-    Place(lblSelCapt2, 114, 8, 60, 20);
     lblLimit = Label(f3dSel, "lblLimit", QStringLiteral("da&von:"));
-    Place(lblLimit, 177, 8, 43, 20);
     cboLimitCrit = Combo(f3dSel, "cboLimitCrit");
-    Place(cboLimitCrit, 221, 6, 139, 24);
+    // The list's lines of dashes would make the box as wide as the row: it takes
+    // what the counts leave.
+    cboLimitCrit->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cboLimitCrit->setMinimumContentsLength(6);
     lblLimit->setBuddy(cboLimitCrit);
     connect(cboLimitCrit, &QComboBox::currentIndexChanged, this, [this] { cboLimitCrit_Click(); });
     txtLimit = Box(f3dSel, "txtLimit", QStringLiteral("25"));
-    Place(txtLimit, 364, 6, 40, 24);
     txtLimit->installEventFilter(this);
     OnKeyDown(txtLimit, [this](int16_t& code, int16_t shift) { txtLimit_KeyDown(code, shift); });
     connect(txtLimit, &QLineEdit::textChanged, this, [this] { txtLimit_Change(); });
@@ -301,31 +303,57 @@ void frmFilter::BuildSelFrame() {
         txtLimit->setModified(false);
     });
     lblLimitCapt = Label(f3dSel, "lblLimitCapt", QStringLiteral("Vo&kabeln"));
-    Place(lblLimitCapt, 407, 8, 56, 20);
     lblLimitCapt->setBuddy(txtLimit);
+    // The count and the limit show every digit of the largest file's count.
+    const QString widest = QStringLiteral("99999999");
+    lblSel->setMinimumWidth(lblSel->fontMetrics().horizontalAdvance(widest));
+    QStyleOptionFrame opt;
+    opt.initFrom(txtLimit);
+    txtLimit->setFixedWidth(txtLimit->style()
+                                ->sizeFromContents(QStyle::CT_LineEdit, &opt,
+                                                   QSize(txtLimit->fontMetrics().horizontalAdvance(widest), 0), txtLimit)
+                                .width());
 
     cmdSelAll = new QPushButton(QStringLiteral("&alles"), f3dSel);
     cmdSelAll->setObjectName("cmdSelAll");
     cmdSelAll->setToolTip(QString::fromUtf8("alles auswählen"));
-    Place(cmdSelAll, 8, 34, 56, 24);
     connect(cmdSelAll, &QPushButton::clicked, this, [this] { cmdSelAll_Click(); });
     cmdSelNothing = new QPushButton(QStringLiteral("ni&chts"), f3dSel);
     cmdSelNothing->setObjectName("cmdSelNothing");
     cmdSelNothing->setToolTip(QString::fromUtf8("Auswahl löschen"));
-    Place(cmdSelNothing, 68, 34, 56, 24);
     connect(cmdSelNothing, &QPushButton::clicked, this, [this] { cmdSelNothing_Click(); });
     cmdFilterCount = new QPushButton(QString::fromUtf8("Jetzt zählen"), f3dSel);
     cmdFilterCount->setObjectName("cmdFilterCount");
-    Place(cmdFilterCount, 132, 34, 90, 24);
     connect(cmdFilterCount, &QPushButton::clicked, this, [this] { cmdFilterCount_Click(); });
     chkFilterCount = new QCheckBox(QString::fromUtf8("Dauernd zählen"), f3dSel);
     chkFilterCount->setObjectName("chkFilterCount");
-    Place(chkFilterCount, 228, 36, 120, 20);
     connect(chkFilterCount, &QCheckBox::toggled, this, [this] { chkFilterCount_Click(); });
     chkOptions = new QCheckBox(QStringLiteral("&Optionen"), f3dSel);
     chkOptions->setObjectName("chkOptions");
-    Place(chkOptions, 370, 36, 90, 20);
     connect(chkOptions, &QCheckBox::toggled, this, [this] { chkOptions_Click(); });
+
+    auto* rows = new QVBoxLayout(f3dSel);
+    rows->setContentsMargins(8, 4, 4, 4);
+    rows->setSpacing(2);
+    auto* counts = new QHBoxLayout;
+    counts->setSpacing(4);
+    counts->addWidget(lblSelCapt);
+    counts->addWidget(lblSel);
+    counts->addWidget(lblSelCapt2);
+    counts->addSpacing(4);
+    counts->addWidget(lblLimit);
+    counts->addWidget(cboLimitCrit, 1);
+    counts->addWidget(txtLimit);
+    counts->addWidget(lblLimitCapt);
+    rows->addLayout(counts);
+    auto* commands = new QHBoxLayout;
+    commands->setSpacing(4);
+    for (QWidget* w : {static_cast<QWidget*>(cmdSelAll), static_cast<QWidget*>(cmdSelNothing),
+                       static_cast<QWidget*>(cmdFilterCount), static_cast<QWidget*>(chkFilterCount)})
+        commands->addWidget(w);
+    commands->addStretch(1);
+    commands->addWidget(chkOptions);
+    rows->addLayout(commands);
 }
 
 void frmFilter::AddCritRow(bool changeVisible) {

@@ -11,6 +11,7 @@
 #include "platform/RunTimeError.h"
 #include "platform/db/DbCompanions.h"
 #include "platform/db/DbEngine.h"
+#include "platform/db/DbFileDamage.h"
 #include "platform/db/DbNames.h"
 #include "vocdb/VocSchema.h"
 #include "vocdb/SelectionGlobals.h"
@@ -38,33 +39,72 @@ void ShowWriteRefused() {
                    "hinzufügen.§xm12BD§"));
 }
 
+// The lead line and the reason for a file that is no vocabulary file or is damaged.
+QString DamageText(DbFileDamage damage, const QString& cannot) {
+    QString lead = LocText(QStringLiteral("Keine Vokabeldatei!"));
+    QString why;
+    switch (damage) {
+    case DbFileDamage::Empty:
+        lead = LocText(QStringLiteral("Vokabeldatei beschädigt!"));
+        why = LocText(QStringLiteral("Die Datei ist leer."));
+        break;
+    case DbFileDamage::OldEngine:
+        why = LocText(QStringLiteral("Die Datei hat das Datenbankformat der früheren Windows-Fassung, das dieses "
+                                     "Programm nicht liest."));
+        break;
+    case DbFileDamage::NoDatabase:
+        why = LocText(QStringLiteral("Die Datei enthält keine Datenbank; sie ist eine Datei anderer Art."));
+        break;
+    case DbFileDamage::OtherProgram:
+        why = LocText(QStringLiteral("Die Datei ist die Datenbank eines anderen Programms."));
+        break;
+    case DbFileDamage::NewerLayout:
+        lead = LocText(QStringLiteral("Neuere Vokabeldatei!"));
+        why = LocText(QStringLiteral("Die Datei wurde von einer neueren Version des Programms geschrieben, die diese "
+                                     "Version nicht lesen kann."));
+        break;
+    case DbFileDamage::CutShort:
+        lead = LocText(QStringLiteral("Vokabeldatei beschädigt!"));
+        why = LocText(QStringLiteral("Das Ende der Datei fehlt: sie wurde nicht vollständig geschrieben oder kopiert."));
+        break;
+    case DbFileDamage::Inside:
+        lead = LocText(QStringLiteral("Vokabeldatei beschädigt!"));
+        why = LocText(QStringLiteral("Der Inhalt der Datei ist fehlerhaft oder wurde außerhalb des Programms "
+                                     "verändert."));
+        break;
+    }
+    return lead + kCrLf2 + cannot + kCrLf2 + why + kCrLf2 +
+           LocText(QStringLiteral("Die Datei bleibt, wie sie ist."));
+}
+
 }  // namespace
 
 void ShowOpenRefused(const QString& path, int32_t number) {
     const QString fsPath = ToFsPath(path);
+    const QString cannot = FormatMsg(LocText("Die Vokabeldatei ~1 konnte nicht geöffnet werden.§xm12BA§"), {path});
     // A folder, a pipe or a device under the file's name is no matter of access rights.
     if (PathEntryExists(fsPath) && !IsRegularFile(fsPath)) {
-        MsgBox(FormatMsg(LocText("Die Vokabeldatei ~1 konnte nicht geöffnet werden.§xm12BA§"), {path}) + kCrLf2 +
+        MsgBox(cannot + kCrLf2 +
                LocText(QStringLiteral("Unter diesem Namen steht keine Datei, sondern ein Ordner, ein Gerät oder "
                                       "eine Pipe.")));
         return;
     }
     // Nor is a pipe, a device or a link beside it in place of SQLite's journal or log.
     if (const QString stray = DbStrayCompanion(fsPath); !stray.isEmpty()) {
-        MsgBox(FormatMsg(LocText("Die Vokabeldatei ~1 konnte nicht geöffnet werden.§xm12BA§"), {path}) + kCrLf2 +
+        MsgBox(cannot + kCrLf2 +
                FormatMsg(LocText(QStringLiteral("Neben ihr steht unter dem Namen ~1 keine Datei, sondern ein Ordner, "
                                                 "ein Gerät, eine Pipe oder eine Verknüpfung. Bitte entfernen Sie "
                                                 "diesen Eintrag.")),
                          {stray}));
         return;
     }
-    QString text = LocText("Dateizugriff verweigert!§xm12B9§") + kCrLf2 +
-                   FormatMsg(LocText("Die Vokabeldatei ~1 konnte nicht geöffnet werden.§xm12BA§"), {path});
-    // A file that is there but is no vocabulary file gets its reason, so that the
-    // user does not look for a permission problem.
-    if (number == errDbNotADatabase || number == errDbCorrupt)
-        text += kCrLf2 + LocText("Die Datei ist keine Vokabeldatei oder ist beschädigt.§vf0001§");
-    MsgBox(text);
+    // A file that is there but is no vocabulary file, or a damaged one, is named as
+    // such, so that the user does not look for a permission problem.
+    if (number == errDbNotADatabase || number == errDbCorrupt) {
+        MsgBox(DamageText(DbDamageOf(fsPath), cannot));
+        return;
+    }
+    MsgBox(LocText("Dateizugriff verweigert!§xm12B9§") + kCrLf2 + cannot);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "editor/EntryTableModel.h"
 #include "render/styles/Styles.h"
 #include "editor/frmDBEdit.h"
+#include "mainwin/StatusLine.h"
 #include "editor/frmDBCat.h"
 #include "editor/frmDBTables.h"
 #include "editor/frmDBTwins.h"
@@ -140,6 +141,26 @@ TEST_F(EditorWindowTest, AddTypeNavigateDeleteAndClose) {
     EXPECT_EQ(Cell(second, "L2").asText(), QStringLiteral("Gebäude"));
     EXPECT_EQ(Cell(third, "L1").asText(), QStringLiteral("via"));
     EXPECT_EQ(gUser.EnteredCount, 1);
+}
+
+// A new, empty file: the editor gives it a blank entry to type into, which the
+// status line does not count; the typed entry counts once the editor closes.
+TEST_F(EditorWindowTest, ABlankEntryOfANewFileIsNotCountedInTheStatusLine) {
+    CountVocs();
+    ASSERT_EQ(gVocCount, 0);
+    gStatusFile = QStringLiteral("Test");
+    frmDBEdit& w = frmDBEdit::Default();
+    w.resize(800, 600);
+    w.show();
+    w.Form_Activate();
+    ASSERT_EQ(w.List.Count(), 1);
+    EXPECT_FALSE(StatusLineText().contains(QStringLiteral("Vokabel"))) << StatusLineText().toStdString();
+    Type(Page(w).boxes_[0], QStringLiteral("amicus"));
+    Type(Page(w).boxes_[1], QStringLiteral("Freund"));
+    w.cmdOK_Click();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM \"Voc\""), 1);
+    EXPECT_TRUE(StatusLineText().contains(QStringLiteral("(1 Vokabel)"))) << StatusLineText().toStdString();
+    gStatusFile.clear();
 }
 
 TEST_F(EditorWindowTest, GridWritesEditableColumnsAndDeletesWithQuestion) {

@@ -54,6 +54,28 @@ TEST_F(PageArrangeTest, TwoEntryPanelsStandBelowEachOtherUnlessAllFourSideRowsAr
     EXPECT_EQ(p.Vok[1].Left, p.Vok[2].Left);
 }
 
+// "As far as possible one below the other": in a page as low as an editor at
+// 800x600, two stacked entry panels would leave the information row a single row
+// ("Vorgeben"); they stand side by side instead, and the row gets the lines asked
+// for. Where there is room they stand one below the other.
+TEST_F(PageArrangeTest, EntryPanelsStandSideBySideWhereStackedTheyWouldCrowdOutTheInformationRow) {
+    in.Switches.Vok1 = in.Switches.Vok2 = in.Switches.Add1 = true;
+    in.VokLines = 5;
+    in.AddLines = 7;
+    in.RectHeight = 6300;
+    PageLayout p = ArrangePage(in);
+    EXPECT_EQ(p.Vok[1].Top, p.Vok[2].Top);
+    EXPECT_GT(p.Vok[2].Left, p.Vok[1].Left);
+    EXPECT_EQ(p.ShownVok[1], 5);
+    EXPECT_EQ(p.ShownAdd[1], 7);
+    EXPECT_LE(p.Add[1].Top + p.Add[1].Height, 6300);
+    in.RectHeight = 30000;
+    p = ArrangePage(in);
+    EXPECT_EQ(p.Vok[1].Left, p.Vok[2].Left);
+    EXPECT_GT(p.Vok[2].Top, p.Vok[1].Top);
+    EXPECT_EQ(p.ShownAdd[1], 7);
+}
+
 TEST_F(PageArrangeTest, RowsThatDoNotFitAreSwitchedOff) {
     in.Switches = PageSwitches{true, true, true, true, true, true, true, true, true, true};
     in.RectHeight = 4000;

@@ -250,8 +250,11 @@ TEST_F(ContUnit, OnlyTheLearnersTrainingFolderIsListed) {
 }
 
 TEST_F(ContUnit, ChosenQueryLessonResumesInTheQueryWindow) {
+    gSelChapText = QStringLiteral("Verben");
     const QString path = Save("Cicero_001.tru", 3, 33, 1);
+    gSelChapText = QStringLiteral("Nomen");
     Save("Cicero_002.tru", 5, 10, 0);
+    gSelChapText.clear();
     // The running state is gone before the lesson is continued.
     GroupReset(kOptGroupUnit);
     gUnitList.assign(20, gEmptyEntry);
@@ -290,6 +293,13 @@ TEST_F(ContUnit, ChosenQueryLessonResumesInTheQueryWindow) {
     EXPECT_TRUE(q.EntryShown);
     EXPECT_EQ(gSelShownCount, 3);
     EXPECT_EQ(gStatusTrain, "Trainieren");
+    // The status line names the lesson's chapters as before the interruption.
+    EXPECT_TRUE(StatusLineText().endsWith(QStringLiteral(" / Trainieren / Verben"))) << StatusLineText().toStdString();
+    // The main window is active again after the dialog, with the focus in the
+    // lesson: the next key reaches it without a click.
+    EXPECT_EQ(QApplication::activeWindow(), &main);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(q.isAncestorOf(QApplication::focusWidget()));
     EXPECT_FALSE(GetOptBool(Opt_UnitIsTut));
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     // The other lesson stays for later.

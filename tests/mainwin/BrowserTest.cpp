@@ -199,7 +199,7 @@ TEST_F(BrowserTest, AFileThatIsNoVocabularyFileIsRefusedAndForgotten) {
     EXPECT_FALSE(gOpenFile.Private);
     EXPECT_TRUE(gUser.RecentFiles[1].isEmpty());
     ASSERT_FALSE(DialogSeam::Shown().isEmpty());  // LoadFile told the user
-    EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("keine Vokabeldatei"));
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("Keine Vokabeldatei!"));
     EXPECT_TRUE(std::find(host.steps.begin(), host.steps.end(), 3) == host.steps.end());
 
     // A file that vanished from disk after the list was built: the same.

@@ -5,10 +5,13 @@
 
 #include "mainwin/CmdBarLayout.h"
 #include "mainwin/WindowTable.h"
+#include "mainwin/MainPlaceWindow.h"
 #include "platform/ImageControl.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QMenu>
+#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -251,4 +254,40 @@ TEST_F(CmdBarTest, LevelImagesShowTheLevelAndAWindowOfTheBuildThatIsMissingIsNot
     RegisterProgramForms();
     f.DisableMissingCommands();
     EXPECT_TRUE(f.mnuImportWeb->isEnabled());
+}
+
+// Under a platform that reports a frame, on a screen too narrow for the window
+// with its frame, the bar at the bottom stands whole in the work area with Next,
+// Back and the level images: when the window is maximised, and where nothing
+// maximises it (no window manager: the window keeps the place it asked for).
+TEST_F(CmdBarTest, TheBarStandsWholeInTheWorkAreaWhetherOrNotTheWindowIsMaximised) {
+    mdiFrame& f = Frame();
+    f.ShowMenu(1, 1);
+    f.ShowCmdGen("NB3");
+    f.show();
+    QApplication::processEvents();
+    const QRect area = QApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(area.width(), 800) << "the test platform's screen";
+    ASSERT_GT(f.frameGeometry().height(), f.height()) << "the platform reports a frame";
+    // Placed again now that the frame is known, as at a start where the frame is.
+    PlaceInWorkArea(f);
+    for (const bool maximised : {true, false}) {
+        SCOPED_TRACE(maximised ? "maximised" : "left where it was placed");
+        if (!maximised) f.showNormal();
+        QApplication::processEvents();
+        EXPECT_EQ(f.isMaximized(), maximised);
+        EXPECT_TRUE(area.contains(f.frameGeometry()));
+        const QRect bar(f.picBottom->mapToGlobal(QPoint(0, 0)), f.picBottom->size());
+        EXPECT_TRUE(area.contains(bar));
+        EXPECT_TRUE(f.rect().contains(QRect(f.picBottom->mapTo(&f, QPoint(0, 0)), f.picBottom->size())));
+        // Every picture and button the bar shows stands whole in it.
+        int shown = 0;
+        for (QWidget* item : f.picBottom->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!item->isVisible()) continue;
+            ++shown;
+            EXPECT_TRUE(bar.contains(QRect(item->mapToGlobal(QPoint(0, 0)), item->size())))
+                << item->objectName().toStdString();
+        }
+        EXPECT_GE(shown, 3);
+    }
 }

@@ -585,6 +585,41 @@ TEST_F(RoadTest, ACrosswordFromTheLessonSettingsToTheEvaluation) {
     EXPECT_TRUE(frmEvaluate::Exists() && frmEvaluate::Default().isVisible());
 }
 
+// A damaged file clicked in the list while another file is open: the message names
+// the damage (no matter of access rights), and the main window shows the file list
+// over its background again instead of the empty area of the closed file.
+TEST_F(RoadTest, ADamagedFileIsNamedAndTheFileListComesBackOverTheBackground) {
+    ASSERT_NO_FATAL_FAILURE(BuildLatinFile("Erste Wörter", {{"amicus", "Freund"}, {"aqua", "Wasser"}}));
+    const QString folder = gVocPath + "Latein/";
+    {
+        QFile good(folder + "Erste Wörter.vt2");
+        ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+        QFile cut(folder + "Kaputt.vt2");
+        ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+        cut.write(good.readAll().left(int(good.size() / 3) + 1));
+    }
+    SignIn();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_NO_FATAL_FAILURE(OpenInBrowser("Erste Wörter"));
+    mdiFrame& f = mdiFrame::Default();
+    QLabel* file = Row(f.lblVFile, "Kaputt");
+    ASSERT_NE(file, nullptr);
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
+    QTest::mouseClick(file, Qt::LeftButton);
+    ASSERT_EQ(DialogSeam::Shown().size(), 1);
+    const QString text = DialogSeam::Shown()[0].text;
+    EXPECT_TRUE(text.startsWith(QString::fromUtf8("Vokabeldatei beschädigt!"))) << text.toStdString();
+    EXPECT_TRUE(text.contains("Kaputt.vt2")) << text.toStdString();
+    EXPECT_FALSE(text.contains("verweigert")) << text.toStdString();
+    EXPECT_EQ(gOpenFile.Name, "");
+    EXPECT_EQ(gMenuStep, 2);
+    EXPECT_TRUE(frmTitle::Default().isVisible());
+    EXPECT_FALSE(frmFilter::Default().isVisible());
+    EXPECT_TRUE(f.f3dVFile->isVisible());
+    EXPECT_NE(Row(f.lblVFile, "Erste Wörter"), nullptr);
+}
+
 TEST_F(RoadTest, TheEditorFromTheEditMenuAndBackToTheSelection) {
     SignIn();
     ASSERT_FALSE(HasFailure());

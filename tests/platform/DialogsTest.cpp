@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QVBoxLayout>
+#include <QtTest/QTest>
 
 #include <functional>
 
@@ -227,3 +229,82 @@ TEST(QtTranslationsTest, QtsOwnDialogsSpeakGerman) {
                                 dialog.labelText(QFileDialog::Reject)};
     EXPECT_EQ(labels.join("|"), QString::fromUtf8("Datei&name:|Dateien des Typs:|Abbrechen"));
 }
+
+namespace {
+
+// A window with two boxes; the second box has the focus.
+struct OwnerWindow {
+    OwnerWindow() {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(first);
+        layout->addWidget(second);
+        window.show();
+        window.activateWindow();
+        second->setFocus();
+        QApplication::processEvents();
+    }
+    QWidget window;
+    QLineEdit* first = new QLineEdit(&window);
+    QLineEdit* second = new QLineEdit(&window);
+};
+
+// Runs a real box (test mode off) and presses the key on the box's focused widget
+// once it is up. Test mode is switched back on however the test ends.
+class RealBoxTest : public testing::Test {
+protected:
+    void TearDown() override { DialogSeam::SetTestMode(true); }
+    void Run(const std::function<void()>& show, Qt::Key key) {
+        bool found = false;
+        QElapsedTimer waited;
+        waited.start();
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (box && box->isVisible()) {
+                poll.stop();
+                found = true;
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, key);
+                if (box->isVisible()) box->close();
+            } else if (waited.elapsed() > 10000) {
+                poll.stop();
+            }
+        });
+        poll.start();
+        DialogSeam::SetTestMode(false);
+        show();
+        DialogSeam::SetTestMode(true);
+        EXPECT_TRUE(found) << "no box came up";
+        QApplication::processEvents();
+    }
+};
+
+// Where no window manager hands the activation back after a box closes, the window
+// that opened it is active again with the focus where it was: the next key reaches
+// its focused box.
+TEST_F(RealBoxTest, TheOwnerGetsTheFocusBackAfterEveryKindOfBox) {
+    struct Case {
+        const char* name;
+        std::function<void()> show;
+        Qt::Key key;
+    };
+    const Case cases[] = {
+        {"message box", [] { MsgBox(QStringLiteral("Gespeichert."), vbOKOnly); }, Qt::Key_Return},
+        {"question", [] { MsgBox(QStringLiteral("Speichern?"), vbYesNoCancel | vbQuestion); }, Qt::Key_Escape},
+        {"input box", [] { InputBox(QStringLiteral("Name:"), QString(), QStringLiteral("x")); }, Qt::Key_Return},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OwnerWindow owner;
+        ASSERT_EQ(QApplication::focusWidget(), owner.second);
+        Run(c.show, c.key);
+        EXPECT_EQ(QApplication::activeWindow(), &owner.window);
+        EXPECT_EQ(QApplication::focusWidget(), owner.second);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QTest::keyClick(focused, Qt::Key_A);
+        EXPECT_EQ(owner.second->text(), "a");
+    }
+}
+
+}  // namespace

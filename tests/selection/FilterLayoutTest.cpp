@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -81,6 +83,35 @@ TEST_F(FilterLayoutTest, HeadingsAndOptionCaptionsFitTheirPlaces) {
     ASSERT_TRUE(longest);
     EXPECT_LT(longest->geometry().right(), f.cboStats[2]->x());
     f.chkOptions->setChecked(false);
+}
+
+// The counts row of a file with 100,001 entries: the selection count and the limit
+// the learner types beside "davon" show every digit, and the row's controls stand
+// side by side inside their frame without covering one another.
+TEST_F(FilterLayoutTest, TheCountsRowShowsSixDigitCountsWhole) {
+    frmFilter& f = frmFilter::Default();
+    f.resize(500, 560);
+    f.show();
+    f.Form_Activate();
+    QApplication::processEvents();
+    f.lblSel->setText(QStringLiteral("100001"));
+    f.txtLimit->setFocus();
+    f.txtLimit->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("100001"));
+    EXPECT_EQ(f.txtLimit->text(), "100001");
+    QApplication::processEvents();
+    // The typed number and the count fit their boxes (the line edit keeps a few pixels
+    // of margin on each side).
+    EXPECT_TRUE(TextFits(f.txtLimit, f.txtLimit->text(), 8));
+    EXPECT_TRUE(TextFits(f.lblSel, f.lblSel->text()));
+    const QWidget* row[] = {f.lblSelCapt, f.lblSel, f.lblSelCapt2, f.lblLimit, f.cboLimitCrit, f.txtLimit, f.lblLimitCapt};
+    const QWidget* previous = nullptr;
+    for (const QWidget* w : row) {
+        EXPECT_TRUE(f.f3dSel->rect().contains(w->geometry())) << qPrintable(w->objectName());
+        if (previous) EXPECT_LE(previous->geometry().right(), w->x()) << qPrintable(w->objectName());
+        previous = w;
+    }
+    EXPECT_TRUE(TextFits(f.lblLimitCapt, f.lblLimitCapt->text().remove(QLatin1Char('&'))));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // versions, a failed save that keeps the previous file, and damaged files that
 // are refused without a crash or a large allocation.
 #include "training/services/UnitFile.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include "core/files/SeqFile.h"
 #include "core/settings/OptStore.h"
@@ -229,10 +230,13 @@ TEST_F(UnitFileTest, SavedLessonsReadBackEqual) {
         const auto boxes2 = gBoxCount2[0];
         const SysRec sys = gUnitSys[0];
         const std::vector<GapRec> gaps = gGaps;
+        // The chosen chapters come back for the status line of the resumed lesson.
+        gSelChapText = QStringLiteral("Verben: \"starke\", schwache");
         const QString path = SaveNew();
         const QString group = GroupToStr(kOptGroupUnit);
 
         ClearLesson();
+        gSelChapText.clear();
         const QFileInfo file(path);
         ASSERT_TRUE(LoadUnit(file.absolutePath() + "/", file.fileName()));
         EXPECT_EQ(GroupToStr(kOptGroupUnit), group);
@@ -284,6 +288,7 @@ TEST_F(UnitFileTest, SavedLessonsReadBackEqual) {
             EXPECT_EQ(gConLinks[1].Long3, 10);
         }
         EXPECT_EQ(gViewShowMode, c.type == 1 ? 2 : 0);
+        EXPECT_EQ(gSelChapText, QStringLiteral("Verben: \"starke\", schwache"));
         QFile::remove(path);
     }
     EXPECT_TRUE(gReports.isEmpty()) << gReports.join(",").toStdString();
@@ -450,7 +455,9 @@ TEST_F(UnitFileTest, OlderVersionsReadWhatTheyHave) {
         SCOPED_TRACE(c.version);
         prg_.write("Training/old.tru", OldMatchingFile(c.version));
         ClearLesson();
+        gSelChapText = QStringLiteral("vorher");
         ASSERT_TRUE(LoadUnit(gUser.TrainingPath, "old.tru"));
+        EXPECT_EQ(gSelChapText, "") << "a file without the chosen chapters names none";
         ASSERT_EQ(gConItemCount, 1);
         EXPECT_EQ(gConItems[1].Texts[1], "zwei");
         EXPECT_EQ(gConItems[1].Texts[2], c.third);
@@ -483,9 +490,11 @@ TEST_F(UnitFileTest, DamagedFilesAreRefusedWithTheReport) {
         EXPECT_LT(UnitQueueCapacity(), 100) << what;
         EXPECT_LT(gGaps.size(), 100u) << what;
     };
-    // Cut anywhere before the last value (the learning system's text, whose tail
-    // holds values no rule reads).
-    const qsizetype lastLine = whole.lastIndexOf("\r\n", whole.size() - 3) + 2;
+    // Cut anywhere before the learning system's text, whose tail holds values no
+    // rule reads (the chosen chapters' names after it may be missing, as in files
+    // of earlier builds).
+    const qsizetype chaptersLine = whole.lastIndexOf("\r\n", whole.size() - 3) + 2;
+    const qsizetype lastLine = whole.lastIndexOf("\r\n", chaptersLine - 3) + 2;
     for (qsizetype cut = 0; cut <= lastLine; cut += 5) refused(whole.left(cut), "truncated");
 
     // Counts far beyond the file: rows, queue slots, gap records.

@@ -173,14 +173,16 @@ TEST_F(LoadFileTest, BrokenFilesAreRefusedOrLoadWhatTheyHold) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray whole = f.readAll();
     f.close();
-    for (const QByteArray& bytes : {noise, whole.left(whole.size() / 3)}) {
+    const std::pair<QByteArray, const char*> broken[] = {{noise, "Keine Vokabeldatei!"},
+                                                         {whole.left(whole.size() / 3), "Vokabeldatei beschädigt!"}};
+    for (const auto& [bytes, lead] : broken) {
         prg_.write("Vokabeln/Latein/Broken.vt2", bytes);
         DialogSeam::QueueButton(vbOK);
         gLoadFailed = false;
         LoadFile(folder_, "Broken.vt2", false);
         const QStringList shown = TakeShown();
         ASSERT_EQ(shown.size(), 1);
-        EXPECT_TRUE(shown[0].startsWith("Dateizugriff verweigert!"));
+        EXPECT_TRUE(shown[0].startsWith(QString::fromUtf8(lead))) << shown[0].toStdString();
         EXPECT_TRUE(gLoadFailed);
         EXPECT_EQ(gOpenResult, kOpenFailed);
         EXPECT_EQ(gOpenFile.Name, "");
@@ -326,8 +328,8 @@ TEST_F(LoadFileTest, LargeFileSeenForTheFirstTimeLoadsOrIsRefusedWhenDamaged) {
     LoadFile(folder_, "Broken.vt2", false);
     const QStringList shown = TakeShown();
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown[0].startsWith("Dateizugriff verweigert!"));
-    EXPECT_TRUE(shown[0].contains(QString::fromUtf8("beschädigt"))) << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].startsWith(QString::fromUtf8("Vokabeldatei beschädigt!"))) << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].contains(QString::fromUtf8("Der Inhalt der Datei ist fehlerhaft"))) << shown[0].toStdString();
     EXPECT_TRUE(gLoadFailed);
     EXPECT_EQ(gOpenFile.Name, "");
     EXPECT_FALSE(gVocDb.IsOpen());

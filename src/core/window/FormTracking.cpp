@@ -2,6 +2,7 @@
 
 #include "core/hooks/MainWindow.h"
 #include "core/text/TextHelpers.h"
+#include "platform/FocusReturn.h"
 
 #include <QEvent>
 #include <QEventLoop>
@@ -44,6 +45,8 @@ void ShowFormTracked(QWidget* window, int16_t modal) {
         window->show();
         return;
     }
+    // The window that was active gets the activation and the focus back at the end.
+    const FocusReturn back(ModalOwner() == window ? nullptr : ModalOwner());
     const Qt::WindowModality was = window->windowModality();
     if (window->isWindow()) window->setWindowModality(Qt::ApplicationModal);
     QPointer<QWidget> guard(window);

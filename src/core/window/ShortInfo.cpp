@@ -1,4 +1,5 @@
 #include "core/window/ShortInfo.h"
+#include "core/window/ShortInfoHold.h"
 
 #include "core/settings/OptStore.h"
 #include "core/text/LocText.h"
@@ -62,9 +63,16 @@ void SetHintAutoLeft(int32_t topic, int count) {
     SetOptStr(kOptHintAutoState, s);
 }
 
+namespace {
+int gShortInfoHolds = 0;
+}  // namespace
+
+ShortInfoHold::ShortInfoHold() { ++gShortInfoHolds; }
+ShortInfoHold::~ShortInfoHold() { --gShortInfoHolds; }
+
 void ShowShortInfo(bool automatic) {
     const int32_t t = gHelpTopic;
-    if (automatic && GetOptBool(kOptHintOff)) return;
+    if (automatic && (GetOptBool(kOptHintOff) || gShortInfoHolds > 0)) return;
     const bool hasText = t > 0 && !GetShortInfo(t).isEmpty();
     if (!hasText) {
         if (!automatic) MsgBox(LocText(QStringLiteral("Zu diesem diesem Thema ist leider keine Kurzinformation vorhanden!§xm12D7§")), vbOKOnly);

@@ -77,9 +77,16 @@ PageLayout ArrangePage(const PageInput& in) {
     if (!sw.Vok1 && !sw.Vok2) {
         v = h6;
     } else if (sw.Vok1 && sw.Vok2) {
-        const bool below = in.LayoutVok == 2 || (in.LayoutVok == 1 && !(sw.Add1 && sw.Add2 && sw.Med1 && sw.Med2));
+        bool below = in.LayoutVok == 2 || (in.LayoutVok == 1 && !(sw.Add1 && sw.Add2 && sw.Med1 && sw.Med2));
+        const int32_t stacked = 2 * v > r - h6 ? Round((r - h6) / 2.0) : v;
+        // "As far as possible one below the other": not where the two panels would
+        // leave the information row less than the lines it asks for (a small window).
+        if (below && in.LayoutVok == 1 && (sw.Add1 || sw.Add2)) {
+            const int32_t wanted = Round(kRow1Top + double(onePixel + e) * ClampLong(in.AddLines, 1, 9) + Px(25));
+            below = r - (2 * stacked - Px(4)) - Px(8) >= wanted;
+        }
         if (below) {
-            if (2 * v > r - h6) v = Round((r - h6) / 2.0);
+            v = stacked;
             out.Vok[1] = a.Rows(false, 1, l, t, w, v);
             out.Vok[2] = a.Rows(false, 2, l, t + out.Vok[1].Height - h2, w, v);
             v = out.Vok[2].Height + out.Vok[1].Height - Px(4);

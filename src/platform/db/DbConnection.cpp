@@ -1,4 +1,5 @@
 #include "platform/db/DbConnection.h"
+#include "platform/db/DbFileDamage.h"
 #include "platform/RegularFile.h"
 
 #include "platform/db/DbCheckedFiles.h"
@@ -60,14 +61,6 @@ bool HasEngineHeader(const QString& path) {
     if (head.size() < 100 || !head.startsWith(QByteArrayLiteral("SQLite format 3"))) return false;
     const auto b = [&](int i) { return uint32_t(uint8_t(head[i])); };
     return int32_t(b(68) << 24 | b(69) << 16 | b(70) << 8 | b(71)) == kDbApplicationId;
-}
-
-// Files of the original Windows engine begin with this signature after four bytes.
-bool IsOldEngineFile(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    const QByteArray head = f.read(32);
-    return head.mid(4, 15) == QByteArrayLiteral("Standard Jet DB");
 }
 
 // The header of a file that a writer left in write-ahead-log mode (bytes 18 and 19 are
@@ -222,7 +215,7 @@ std::shared_ptr<DbConnection> DbConnection::Open(const QString& path, bool exclu
         // A read-only open that SQLite could only make by writing (an unfinished change
         // to take back) lacks the permission.
         if (number == errDbReadOnly) number = errDbExclusiveLocked;
-        if (number == errDbNotADatabase && IsOldEngineFile(path))
+        if (number == errDbNotADatabase && DbDamageOf(path) == DbFileDamage::OldEngine)
             RaiseError(number, QStringLiteral("file of the original Windows database engine: ") + path);
         RaiseError(number, e.detail());
     }

@@ -19,6 +19,7 @@
 #include "training/services/LessonRecords.h"
 #include "training/services/UnitFileName.h"
 #include "vocdb/PersonalData.h"
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocDb.h"
 
 #include <QDir>
@@ -364,6 +365,9 @@ void ReadUnit(const QString& fsPath) {
         gUnitSys[0] = gSys;
     }
     if (type == 1) gViewShowMode = version > kViewModeVersion ? in.Int() : int16_t(3);
+    // The chosen chapters, for the status line of the resumed lesson; files of
+    // earlier builds end before it.
+    gSelChapText = in.ValuesOnLine() > 0 ? ReadText(in) : QString();
     CheckRows(type);
 }
 
@@ -434,6 +438,7 @@ bool SaveUnit(QString& path) {
             WriteText(out, FormatSys());
         }
         if (type == 1) WriteLine(out, gViewShowMode);
+        WriteText(out, gSelChapText);
         out.Close();
         return true;
     } catch (const RunTimeError& e) {

@@ -1,10 +1,11 @@
 #pragma once
 // The lesson file: an unfinished lesson written out whole (option group 2, the
 // lesson list, the card boxes and the query queue or a game's state, the exam's
-// gaps or the matching tables, the Tutorium positions, the learning system) and
-// read back to continue it later. The file is outside input when it is read: every
-// count is checked against the bytes that follow it and the tables' limits before a table
-// grows, and a damaged file is refused with a message, never a crash.
+// gaps or the matching tables, the Tutorium positions, the learning system, the
+// names of the chosen chapters for the status line) and read back to continue it
+// later. The file is outside input when it is read: every count is checked against
+// the bytes that follow it and the tables' limits before a table grows, and a
+// damaged file is refused with a message, never a crash.
 #include <QString>
 #include <cstdint>
 #include <functional>
