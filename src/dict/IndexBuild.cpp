@@ -8,7 +8,7 @@
 #include "core/text/TextHelpers.h"
 #include "core/window/DoEvents.h"
 #include "dict/IndexFile.h"
-#include "platform/PlainFile.h"
+#include "platform/RegularFile.h"
 #include "platform/RunTimeError.h"
 #include "platform/Win1252.h"
 #include "platform/db/DbDatabase.h"

@@ -1,7 +1,7 @@
 #include "dict/IndexFile.h"
 
 #include "core/text/TextHelpers.h"
-#include "platform/PlainFile.h"
+#include "platform/RegularFile.h"
 
 #include <QCryptographicHash>
 #include <QFile>

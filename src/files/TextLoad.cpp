@@ -5,7 +5,7 @@
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "core/text/ValueHelpers.h"
-#include "platform/PlainFile.h"
+#include "platform/RegularFile.h"
 #include "platform/RunTimeError.h"
 #include "platform/TextDecode.h"
 #include "platform/db/DbDatabase.h"

@@ -1,5 +1,4 @@
 #include "platform/RegularFile.h"
-#include "platform/PlainFile.h"
 
 #include <QFile>
 

@@ -8,7 +8,7 @@
 #include "core/text/TextHelpers.h"
 #include "platform/Dialogs.h"
 #include "platform/FsPath.h"
-#include "platform/PlainFile.h"
+#include "platform/RegularFile.h"
 #include "platform/RunTimeError.h"
 #include "users/UserFileFormat.h"
 

@@ -14,7 +14,7 @@
 #include "core/window/ErrorReport.h"
 #include "platform/Dialogs.h"
 #include "platform/FsPath.h"
-#include "platform/PlainFile.h"
+#include "platform/RegularFile.h"
 #include "platform/RunTimeError.h"
 #include "platform/WorkFileHold.h"
 #include "vocdb/VocListStore.h"

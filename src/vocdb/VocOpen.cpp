@@ -5,7 +5,7 @@
 #include "core/files/StartPaths.h"
 #include "core/text/LocText.h"
 #include "core/window/ControlHelpers.h"
-#include "platform/PlainFile.h"
+#include "platform/RegularFile.h"
 #include "platform/Dialogs.h"
 #include "platform/FsPath.h"
 #include "platform/RunTimeError.h"

@@ -2,7 +2,7 @@
 
 #include "core/files/UsersFolderGuard.h"
 #include "core/text/NumberRules.h"
-#include "platform/PlainFile.h"
+#include "platform/RegularFile.h"
 #include "platform/RunTimeError.h"
 #include "platform/Win1252.h"
 #include "platform/db/DbCompanions.h"

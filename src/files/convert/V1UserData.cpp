@@ -12,7 +12,7 @@
 #include "core/window/ErrorReport.h"
 #include "platform/Dialogs.h"
 #include "platform/FsPath.h"
-#include "platform/PlainFile.h"
+#include "platform/RegularFile.h"
 #include "platform/RunTimeError.h"
 #include "training/evaluate/EvalValues.h"
 #include "users/UserFile.h"

@@ -4,7 +4,7 @@
 #include "core/text/LocText.h"
 #include "files/web/WebPack.h"
 #include "platform/FsPath.h"
-#include "platform/PlainFile.h"
+#include "platform/RegularFile.h"
 #include "platform/RunTimeError.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/db/DbEngine.h"

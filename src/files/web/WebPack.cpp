@@ -4,7 +4,7 @@
 #include "core/window/ControlHelpers.h"
 #include "core/window/ErrorReport.h"
 #include "platform/FsPath.h"
-#include "platform/PlainFile.h"
+#include "platform/RegularFile.h"
 #include "platform/RunTimeError.h"
 #include "platform/WorkFileHold.h"
 

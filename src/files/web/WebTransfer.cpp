@@ -3,7 +3,7 @@
 #include "core/files/PathHelpers.h"
 #include "core/text/LocText.h"
 #include "platform/FsPath.h"
-#include "platform/PlainFile.h"
+#include "platform/RegularFile.h"
 #include "platform/WorkFileHold.h"
 
 #include <QEventLoop>

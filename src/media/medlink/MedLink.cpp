@@ -6,7 +6,7 @@
 #include "media/MedFolders.h"
 #include "platform/Dialogs.h"
 #include "platform/FsPath.h"
-#include "platform/PlainFile.h"
+#include "platform/RegularFile.h"
 #include "platform/Win1252.h"
 #include "platform/WorkFileHold.h"
 

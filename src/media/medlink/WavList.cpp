@@ -3,7 +3,7 @@
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "platform/FsPath.h"
-#include "platform/PlainFile.h"
+#include "platform/RegularFile.h"
 #include "platform/Win1252.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "platform/db/DbCompanions.h"
 
-#include "platform/PlainFile.h"
+#include "platform/RegularFile.h"
 
 const char* const kDbCompanionEndings[3] = {"-journal", "-wal", "-shm"};
 

@@ -1,6 +1,5 @@
 #include "platform/media/WavFile.h"
 
-#include "platform/PlainFile.h"
 #include "platform/RegularFile.h"
 #include "platform/WorkFileHold.h"
 

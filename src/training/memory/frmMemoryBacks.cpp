@@ -14,7 +14,7 @@
 #include "platform/FormProps.h"
 #include "platform/FsPath.h"
 #include "platform/PictureBox.h"
-#include "platform/PlainFile.h"
+#include "platform/RegularFile.h"
 #include "platform/SignalSound.h"
 #include "training/memory/MemoBacks.h"
 #include "training/memory/MemoDeal.h"
