@@ -30,10 +30,9 @@
 #include "platform/FormProps.h"
 #include "platform/KeyDown.h"
 #include "platform/PictureBox.h"
-#include "platform/RunTimeError.h"
 #include "training/services/LessonRecords.h"
 #include "users/SignIn.h"
-#include "vocdb/FieldNames.h"
+#include "vocdb/CategoryColumns.h"
 #include "vocdb/VocDb.h"
 
 #include <QApplication>
@@ -284,15 +283,7 @@ void frmUnit::FillCategoryList() {
     lstCatMatch->clear();
     F.lstCatMatch.clear();
     if (gOpenMode == 0) return;
-    try {
-        for (const QString& field : gVocDb.FieldNames(QStringLiteral("Voc"))) {
-            const int16_t type = GetFieldType(field);
-            if (type == 11) F.lstCatMatch << StripLinkSuffix(field);
-            else if (type >= 12 && type <= 14) F.lstCatMatch << field;
-        }
-    } catch (const RunTimeError&) {
-        // A file whose table cannot be read offers no categories.
-    }
+    for (const VocCategory& c : VocCategories(gVocDb)) F.lstCatMatch << c.Name;
     lstCatMatch->addItems(F.lstCatMatch);
     F.lstCatSel.assign(size_t(F.lstCatMatch.size()), false);
 }

@@ -4,6 +4,9 @@
 #include "core/text/NumberRules.h"
 #include "core/text/ValueHelpers.h"
 #include "core/window/InputKeys.h"
+#include "platform/Win1252.h"
+#include "platform/fonts/LegacyTables.h"
+#include "platform/fonts/ProgramFonts.h"
 #include "render/styles/StyleFonts.h"
 #include "render/styles/Styles.h"
 
@@ -112,4 +115,16 @@ bool DeleteUserStyle(int32_t style) {
     gStyAdd1 = int16_t(gStyAdd1 - 1);
     gStyShortcuts = GetStyShortcuts();
     return true;
+}
+
+std::vector<PreviewRun> PreviewRuns(const QString& fontName, const QString& text) {
+    const QString legacy = LegacyFontName(fontName).trimmed().toLower();
+    const bool glyphFont = !GeneratedFamilyName(legacy).isEmpty();
+    std::vector<PreviewRun> runs;
+    for (const QChar c : text) {
+        const bool drawn = !glyphFont || LegacyTableEntry(legacy, Asc(c)).cls != LegacyClass::None;
+        if (runs.empty() || runs.back().InStyleFont != drawn) runs.push_back({QString(), drawn});
+        runs.back().Text += c;
+    }
+    return runs;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <vector>
 
 // "Standard", "Standard + 3", "Standard - 3" (the word is the base-size word).
 QString FormatRelSize(float value, const QString& baseWord);
@@ -35,3 +36,12 @@ int32_t AddUserStyle(int32_t selected, const QString& name);
 bool DeleteUserStyle(int32_t style);
 // True when every letter and digit is taken as a shortcut, so a new style would get none.
 bool AllShortcutsTaken();
+
+// The preview of a style's name in its font, cut into runs: true for a run the
+// font draws, false for one of characters that a glyph font has no letter for (the
+// "ä" of "Hebräisch"), which the preview draws in a Latin font instead of boxes.
+struct PreviewRun {
+    QString Text;
+    bool InStyleFont = true;
+};
+std::vector<PreviewRun> PreviewRuns(const QString& fontName, const QString& text);

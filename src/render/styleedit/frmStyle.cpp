@@ -354,22 +354,23 @@ void frmStyle::Form_Load() {
 void frmStyle::FillFontList() {
     Guard g(FontFromCode);
     lstFonts->clear();
-    // The program's generated fonts are listed under the legacy names they stand for,
-    // so a style never stores a family the text rules do not know.
+    // The program's generated fonts are listed under their own names, as the learner
+    // finds them installed, and under the legacy names that styles and files store;
+    // choosing either stores the legacy name (TakeFont), which the text rules know.
     QStringList fonts;
-    for (const QString& family : QFontDatabase::families()) {
-        const QString name = LegacyFontName(family);
-        if (!fonts.contains(name, Qt::CaseInsensitive)) fonts.append(name);
-    }
+    for (const QString& family : QFontDatabase::families())
+        for (const QString& name : {family, LegacyFontName(family)})
+            if (!fonts.contains(name, Qt::CaseInsensitive)) fonts.append(name);
     fonts.sort(Qt::CaseInsensitive);
     lstFonts->addItems(fonts);
     // A glyph font's entry says which script it writes and which font draws it.
     for (int i = 0; i < lstFonts->count(); ++i) {
         QListWidgetItem* item = lstFonts->item(i);
-        const QString family = GeneratedFamilyName(item->text());
+        const QString legacy = LegacyFontName(item->text());
+        const QString family = GeneratedFamilyName(legacy);
         if (family.isEmpty()) continue;
-        const QString script = IsHebrewGlyphFont(item->text()) ? LocText(QStringLiteral("Hebräisch mit Vokalzeichen"))
-                                                               : LocText(QStringLiteral("Griechisch mit Akzenten"));
+        const QString script = IsHebrewGlyphFont(legacy) ? LocText(QStringLiteral("Hebräisch mit Vokalzeichen"))
+                                                         : LocText(QStringLiteral("Griechisch mit Akzenten"));
         item->setToolTip(script + QStringLiteral(" (") + family + QLatin1Char(')'));
     }
 }
@@ -502,11 +503,17 @@ void frmStyle::DrawStylePreview() {
     if (st.Backwards) std::reverse(text.begin(), text.end());
     QImage& img = picPreview->Image();
     const TextDevice device{&img, 0};
+    // Letters a glyph font lacks are drawn in a Latin font beside its letters.
+    FontSpec latin = font;
+    latin.Name = QStringLiteral("Arial");
+    const std::vector<PreviewRun> runs = PreviewRuns(font.Name, text);
+    double width = 0;
+    for (const PreviewRun& r : runs) width += TextWidth(r.InStyleFont ? font : latin, r.Text, device, CodeOrder::Drawn);
     QPainter p(&img);
     p.setPen(ToQColor(st.Color));
-    const double x = (img.width() - TextWidth(font, text, device, CodeOrder::Drawn)) / 2;
+    double x = (img.width() - width) / 2;
     const double y = (img.height() - TextHeight(font, device, text)) / 2;
-    DrawText(p, font, text, QPointF(x, y));
+    for (const PreviewRun& r : runs) x += DrawText(p, r.InStyleFont ? font : latin, r.Text, QPointF(x, y));
     p.end();
     picPreview->Refresh();
 }

@@ -40,6 +40,7 @@
 #include "training/services/ProgressGrid.h"
 #include "training/services/TrainCaption.h"
 #include "training/services/UnitFile.h"
+#include "vocdb/CategoryColumns.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocDb.h"
 
@@ -85,10 +86,12 @@ bool ExamMode() { return GetOptInt(Opt_UnitMode) == 1; }
 // pair is marked.
 bool ExamLesson() { return ExamMode() && GetOptInt(Opt_TrainingType) != 1; }
 
-// Names of the category columns of the preferred categories ("A/B/").
+// The columns of Voc of the preferred categories, which the option names as the
+// lesson settings list them ("Kapitel/Wortart/"); a name the file lacks is passed over.
 QStringList CatColumns() {
     QStringList cols;
-    for (const QString& c : GetOptStr(Opt_CatMatch).split(QLatin1Char('/'), Qt::SkipEmptyParts)) cols << c;
+    for (const QString& name : GetOptStr(Opt_CatMatch).split(QLatin1Char('/'), Qt::SkipEmptyParts))
+        if (const QString col = CategoryColumnOfName(gVocDb, name); !col.isEmpty()) cols << col;
     return cols;
 }
 

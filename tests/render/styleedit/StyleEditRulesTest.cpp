@@ -101,3 +101,28 @@ TEST_F(StyleEditRules, AllShortcutsTakenIsToldApart) {
     EXPECT_LT(added, 40);
     EXPECT_EQ(gStyShortcuts.count('?'), 0);
 }
+
+// The preview draws a style's name in its font; the letters a glyph font has no
+// letter for (the "ä" of "Hebräisch") go to a Latin run, so no placeholder box shows.
+TEST(StylePreviewRuns, LettersAGlyphFontLacksGoToALatinRun) {
+    struct Case {
+        const char* font;
+        const char* text;
+        std::vector<std::pair<const char*, bool>> runs;
+    };
+    const Case cases[] = {
+        {"Bwhebb", "Hebräisch", {{"Hebr", true}, {"ä", false}, {"isch", true}}},
+        {"Glossa Hebrew A", "hcsiärbeH", {{"hcsi", true}, {"ä", false}, {"rbeH", true}}},
+        {"Bwgrkl", "Griechisch", {{"Griechisch", true}}},
+        {"Arial", "Hebräisch", {{"Hebräisch", true}}},
+        {"Bwhebb", "", {}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<PreviewRun> runs = PreviewRuns(QString::fromUtf8(c.font), QString::fromUtf8(c.text));
+        ASSERT_EQ(runs.size(), c.runs.size()) << c.font << " " << c.text;
+        for (size_t i = 0; i < runs.size(); ++i) {
+            EXPECT_EQ(runs[i].Text, QString::fromUtf8(c.runs[i].first)) << c.font << " " << i;
+            EXPECT_EQ(runs[i].InStyleFont, c.runs[i].second) << c.font << " " << i;
+        }
+    }
+}

@@ -89,11 +89,24 @@ TEST_F(StyleEditor, ShowingTheBaseStyleKeepsItsStoredSize) {
     EXPECT_TRUE(gStylesChanged[0]);
 }
 
+// The list offers the program's fonts under the names they are installed with, which
+// the learner finds in every other font list of the machine, and under the legacy names
+// that styles and files store; a click on either stores the legacy name.
 TEST_F(StyleEditor, AProgramFontIsTakenAsTheLegacyFontItStandsFor) {
     MakeLoadedFile();
     frmStyle& w = Open(QStringLiteral("DBEdit"));
-    for (int i = 0; i < w.lstFonts->count(); ++i)
-        EXPECT_FALSE(w.lstFonts->item(i)->text().startsWith(QStringLiteral("Glossa "))) << i;
+    auto row = [&](const QString& name) -> QListWidgetItem* {
+        const QList<QListWidgetItem*> found = w.lstFonts->findItems(name, Qt::MatchFixedString);
+        return found.isEmpty() ? nullptr : found.first();
+    };
+    for (const char* name : {"Glossa Hebrew A", "Glossa Greek A", "Bwhebb", "Bwgrkl"})
+        EXPECT_NE(row(QString::fromLatin1(name)), nullptr) << name;
+    SelectStyle(w, 3);
+    QListWidgetItem* greek = row(QStringLiteral("Glossa Greek A"));
+    ASSERT_NE(greek, nullptr);
+    w.lstFonts->scrollToItem(greek);
+    QTest::mouseClick(w.lstFonts->viewport(), Qt::LeftButton, {}, w.lstFonts->visualItemRect(greek).center());
+    EXPECT_EQ(gStyles[3].FontName, QStringLiteral("Bwgrkl"));
     SelectStyle(w, 2);
     gStyles[2].Backwards = false;
     w.TakeFont(QStringLiteral("Glossa Hebrew A"));

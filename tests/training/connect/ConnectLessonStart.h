@@ -1,7 +1,8 @@
 #pragma once
 // A new lesson of the matching window for window tests: up to twelve Latin words
 // with their German meanings, in a learning system of three boxes, shown offscreen
-// at 900 × 600 (without the main window the window keeps that size).
+// at 900 × 600 (without the main window the window keeps that size). With a
+// vocabulary file open, the lesson's entries 1 to 10 are read from the file.
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/SettingsFiles.h"
@@ -23,6 +24,9 @@ struct ConnectLessonStart {
     int16_t wrongRight = 3;
     int words = 10;                  // entries offered, at most 12
     std::optional<bool> cardMove;    // the box chart's card move (a quarter of a second); unset leaves it
+    // With a vocabulary file open, the window reads its entries from the file: the
+    // names of its language columns, and the preferred categories of alternatives.
+    QString lang1, lang2, catMatch;
 };
 
 inline frmConnect& StartConnectLesson(const ConnectLessonStart& c) {
@@ -38,6 +42,9 @@ inline frmConnect& StartConnectLesson(const ConnectLessonStart& c) {
     SetOptInt(Opt_ConWrongR, c.wrongRight);
     SetOptLong(Opt_UnitCount, 10);
     SetOptLong(Opt_UnitCount2, 10);
+    SetOptStr(Opt_LangName1, c.lang1);
+    SetOptStr(Opt_LangName2, c.lang2);
+    SetOptStr(Opt_CatMatch, c.catMatch);
     if (c.cardMove) {
         SetOptBool(Opt_BoxAnim, *c.cardMove);
         SetOptSng(Opt_BoxAnimLen, 25);
