@@ -3,6 +3,7 @@
 #include "dict/DictFileRules.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 #include <cmath>
 
 QString DictDirAbbrev(const QString& text) {
@@ -44,5 +45,12 @@ QString DictResultLineText(const QString& text, const QString& source, int listW
     const int blankW = std::max(1, fm.horizontalAdvance(QLatin1Char(' ')));
     int n = 1;
     if (textW + blankW < column) n = std::max(1, int(std::nearbyint((column - textW) / blankW)));
-    return text + QString(n, QLatin1Char(' ')) + source;
+    const QString line = text + QString(n, QLatin1Char(' ')) + source;
+    if (fm.horizontalAdvance(line) <= listWidth) return line;
+    // Too wide for the list: the source stands whole on a line of its own below the
+    // hit, at the column where it fits there, else as far right as it fits.
+    const double indent = std::clamp<double>(listWidth - fm.horizontalAdvance(source), 0, column);
+    int m = int(indent / blankW);
+    while (fm.horizontalAdvance(QString(m + 1, QLatin1Char(' '))) <= indent) ++m;
+    return text + QLatin1Char('\n') + QString(m, QLatin1Char(' ')) + source;
 }

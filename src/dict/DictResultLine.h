@@ -17,5 +17,6 @@ QString DictSourceName(const QString& fileName, const QString& name, const QStri
                        int part);
 
 // The hit text padded with blanks to the column (at least one blank), then the
-// source name, measured in the list's font.
+// source name, measured in the list's font. A line wider than the list puts the
+// source on a second line of the item, so that neither is cut.
 QString DictResultLineText(const QString& text, const QString& source, int listWidth, const QFontMetrics& fm);

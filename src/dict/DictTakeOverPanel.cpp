@@ -19,6 +19,7 @@
 #include "platform/db/DbDatabase.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/FileOptions.h"
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocList.h"
 #include "vocdb/VocDb.h"
 
@@ -197,6 +198,8 @@ DictTakeOverPanel::DictTakeOverPanel(QWidget* window, QWidget* page) : QObject(w
 void DictTakeOverPanel::RecountFile() {
     CountVocs();
     LoadMaxVocNr();
+    // The selection window's chapters are counted again.
+    gFilterDirReady = false;
     // The main window's status line shows the count.
     UpdateStatusLine();
 }

@@ -40,6 +40,7 @@
 #include <QKeyEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QStyle>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
@@ -192,6 +193,8 @@ frmDict::frmDict(QWidget* parent) : QWidget(parent) {
     TakeOverInit();
 
     lblEntry = Label(this, "lblEntry", QStringLiteral("Wörterbucheintrag:"));
+    // A source name too long for the column runs over two lines, so "(Nr. …)" stays whole.
+    lblEntry->setWordWrap(true);
     for (int i = 1; i <= 2; ++i) {
         rtfText[i] = new RichTextBox(this);
         rtfText[i]->setObjectName(QString("rtfText%1").arg(i));
@@ -573,7 +576,12 @@ QString frmDict::CheckVocIndex(const QString& listName, const QString& path, Ind
     // A private file keeps its index in the user's own index folder, apart from the
     // shared index of a public file of the same name.
     const bool privateIdx = listName.startsWith(kPrivateMark) && !gUser.IdxPath.isEmpty();
-    int32_t rc = run(privateIdx, false);
+    // The learner's own file changed by a take-over of this window is indexed again
+    // without asking, under its change stamp as stored.
+    const bool ownChanged = DictOwnFile && OwnIndexStale;
+    if (ownChanged && gOpenMode == 2) SaveProp();
+    int32_t rc = run(privateIdx, ownChanged);
+    if (ownChanged && rc == kIdxOk) OwnIndexStale = false;
     if (rc == kIdxOutOfDate && info.Damaged) {
         // A damaged index would find nothing: it is built anew without asking.
         rc = run(privateIdx, true);
@@ -751,7 +759,10 @@ void frmDict::AddResultEntry(const DictResultRec& r) {
     const QString source = r.Kind == 2 ? "(" + r.Display + ": " + DictDirAbbrev(r.Lang1) + " -> " +
                                              DictDirAbbrev(r.Lang2) + ")"
                                        : DictSourceName(r.FileName, r.Display, r.Lang1, r.Lang2, r.Part);
-    lstResult->addItem(DictResultLineText(r.ListText, source, lstResult->width(), lstResult->fontMetrics()));
+    // The width a line has in the list, with room for the scroll bar that many hits bring.
+    const int margins = 2 * lstResult->frameWidth() + lstResult->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                        2 * (lstResult->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lstResult) + 1);
+    lstResult->addItem(DictResultLineText(r.ListText, source, lstResult->width() - margins, lstResult->fontMetrics()));
 }
 
 void frmDict::lstResult_Click() {

@@ -182,6 +182,9 @@ public:
     void SetSearchField(const QString& text);
     // Gives the focus back to the search field in use, its whole text selected.
     void FocusSearchField();
+    // The take-over wrote into the learner's open file: the index checks are made
+    // again, so that a search finds the new entries at once.
+    void OwnFileWritten();
     void ShowPendingSearch();
 
 protected:
@@ -267,6 +270,9 @@ private:
     QHash<QString, IndexInfo> IndexCheckCache;
     QHash<QString, std::array<QString, 6>> MediaFolderCache;
     QStringList NoRebuildList;
+    // The take-over wrote into the learner's open file after its index was checked:
+    // the next check builds the index again.
+    bool OwnIndexStale = false;
     bool FolderLoading = false;
     bool Indexing = false;
     // The layout: the left column and the entry column in a grid, the entry

@@ -26,6 +26,9 @@
 
 namespace {
 
+// The take-over list's share of the entry column's height (see BuildLayout).
+constexpr int kTakeOverWeight = 6;
+
 // The height of a text box that shows lines lines of its font.
 int LinesHeight(const RichTextBox* box, int lines) {
     const int margin = int(box->document()->documentMargin());
@@ -106,9 +109,11 @@ void frmDict::BuildLayout() {
     Grid->addWidget(tabDict, 4, 0);
     Grid->setRowStretch(4, 1);
 
-    // The entry column: the entry weighs 4 (2 per box), the take-over list 3, the
+    // The entry column: the entry weighs 4 (2 per box), the take-over list 6, the
     // abbreviations 1 and the text source 5; the entry keeps a line per box, the
-    // take-over list two and the text source two below its buttons.
+    // take-over list two and the text source two below its buttons. The list weighs
+    // most: an entry's example sentences stand below its word and meanings, and the
+    // learner sees and ticks them there.
     EntryPane = new QHBoxLayout;
     EntryColumn = new QVBoxLayout;
     EntryColumn->addWidget(lblEntry);
@@ -116,7 +121,7 @@ void frmDict::BuildLayout() {
         Shared(rtfText[i], LinesHeight(rtfText[i], 1));
         EntryColumn->addWidget(rtfText[i], 2);
     }
-    EntryColumn->addLayout(TakeOver->Box, 3);
+    EntryColumn->addLayout(TakeOver->Box, kTakeOverWeight);
     Shared(rtfAbbrev, LinesHeight(rtfAbbrev, 1));
     EntryColumn->addWidget(rtfAbbrev, 1);
     SourceLayout = new QVBoxLayout;
@@ -226,9 +231,9 @@ void frmDict::UpdatePanels() {
                        static_cast<QWidget*>(cmdClipText), static_cast<QWidget*>(cmdClipRTF),
                        static_cast<QWidget*>(rtfText[3])})
         w->setVisible(source);
-    // The take-over list weighs 3; without it its check box (or the hint) keeps one row.
+    // Without the take-over list its check box (or the hint) keeps one row.
     TakeOver->ShowParts();
-    EntryColumn->setStretchFactor(TakeOver->Box, TakeOver->ListWanted() ? 3 : 0);
+    EntryColumn->setStretchFactor(TakeOver->Box, TakeOver->ListWanted() ? kTakeOverWeight : 0);
     const bool allowed = source && !gOpenFile.Name.isEmpty();
     TakeOver->cmdEnterToVocAll->setVisible(allowed && !TakeAllRunning);
     TakeOver->cmdEnterToVocAllCancel->setVisible(allowed && TakeAllRunning);

@@ -27,10 +27,19 @@ void frmDict::TakeOverInit() {
     TakeOver = new DictTakeOverPanel(this, page);
     TakeOver->Relayout = [this] { UpdatePanels(); };
     // The focus goes back to the search field the search came from.
-    TakeOver->AfterTakeOver = [this] { FocusSearchField(); };
+    TakeOver->AfterTakeOver = [this] {
+        if (TakeOver->LastOutcome == DictTakeOverPanel::Outcome::Written) OwnFileWritten();
+        FocusSearchField();
+    };
     connect(TakeOver->cmdEnterToVocAll, &QPushButton::clicked, this, [this] { cmdEnterToVocAll_Click(); });
     // On the press, so the request is seen at the run's next pause.
     connect(TakeOver->cmdEnterToVocAllCancel, &QPushButton::pressed, this, [this] { TakeAllStop = true; });
+}
+
+void frmDict::OwnFileWritten() {
+    OwnIndexStale = true;
+    IndexCheckCache.clear();
+    MediaFolderCache.clear();
 }
 
 DictMediaSource frmDict::DictMediaOf(const QString& path) {

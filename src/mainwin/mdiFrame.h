@@ -223,6 +223,9 @@ private:
     void LayoutDocked();
     void ClickCmdImage(int index);
     void RunDispatchKey(const QString& key);
+    // The chapter directory of the selection window on show, counted again from the
+    // file (its entries or results changed behind the window).
+    void RecountShownChapDir();
     QMdiArea* mdiClient_ = nullptr;
     QWidget* client_ = nullptr;
     bool loaded_ = false;

@@ -459,14 +459,17 @@ void mdiFrame::mnuFiTabClear_Click() {
     ResetVocResults(gMaxVocNr);
     SaveVocList();
     gFilterDirReady = false;
-    if (gMenuStep == 3)
-        if (QWidget* filter = LoadedForm("frmFilter"); filter && filter->isVisible() &&
-                                                        IsControlVisible(filter, "f3dChapDir")) {
-            MouseBusyScope busy;
-            CallFormMember(filter, "ChapDirCallCreate");
-            CallFormMember(filter, "RefreshVsb");
-            CallFormMember(filter, "ChapDirShow");
-        }
+    RecountShownChapDir();
+}
+
+void mdiFrame::RecountShownChapDir() {
+    if (gMenuStep != 3) return;
+    QWidget* filter = LoadedForm("frmFilter");
+    if (!filter || !filter->isVisible() || !IsControlVisible(filter, "f3dChapDir")) return;
+    MouseBusyScope busy;
+    CallFormMember(filter, "ChapDirCallCreate");
+    CallFormMember(filter, "RefreshVsb");
+    CallFormMember(filter, "ChapDirShow");
 }
 
 void mdiFrame::mnuHelpContext_Click() {
@@ -501,6 +504,8 @@ void mdiFrame::imgDict_MouseUp() {
     if (fromEditor) CallFormMember(ActiveForm(), "DictPre");
     ShowFormByName("frmDict");
     imgDict->SetPicture(BarPictures::Get().imgDictUp);
+    // A take-over added entries: the chapters on show count them at once.
+    if (!gFilterDirReady) RecountShownChapDir();
     if (fromEditor && GetActiveFormName() == "frmDBEdit") CallFormMember(ActiveForm(), "DictPost");
 }
 

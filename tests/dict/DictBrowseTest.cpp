@@ -111,8 +111,22 @@ TEST(DictResultLine, SourceColumnAndPadding) {
     const int blanks = int(shortLine.indexOf("(S)") - 4);
     EXPECT_NEAR(fm.horizontalAdvance("Haus") + blanks * fm.horizontalAdvance(' '), 160, fm.horizontalAdvance(' '));
     // a text that reaches the column gets exactly one blank
-    const QString longText(60, QLatin1Char('m'));
+    QString longText;
+    while (fm.horizontalAdvance(longText) < 160) longText += QLatin1Char('m');
     EXPECT_EQ(DictResultLineText(longText, "(S)", 400, fm), longText + " (S)");
+    // A line wider than the list: the source stands whole on a second line, at the
+    // column when it fits there, else as far right as it fits; no line is wider than the list.
+    const QString source = QStringLiteral("(Lexikon Latein-Deutsch: Latein -> D)");
+    for (const int width : {fm.horizontalAdvance(source) * 3 / 2, fm.horizontalAdvance(source) + 20}) {
+        const QStringList lines = DictResultLineText("domus", source, width, fm).split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 2) << width;
+        EXPECT_EQ(lines[0], "domus");
+        EXPECT_EQ(lines[1].trimmed(), source);
+        EXPECT_LE(fm.horizontalAdvance(lines[1]), width);
+        // its blanks reach to within two blanks of that place
+        EXPECT_GE(fm.horizontalAdvance(lines[1]), std::min(width * 0.4, width - fm.horizontalAdvance(source) - 0.0) +
+                                                       fm.horizontalAdvance(source) - 2 * fm.horizontalAdvance(' '));
+    }
 }
 
 }  // namespace

@@ -433,3 +433,81 @@ TEST_F(TakeOverHalves, TheLearnersOwnFileAmongTheDictionariesStaysWritable) {
 }
 
 }  // namespace
+
+namespace {
+
+// At the size the program opens the window (780 x 540, on an 800 x 600 screen), with
+// the abbreviations and the text source shown, a hit of the Latin sample file shows
+// whole: its result line with the file's name, the entry's caption with its number,
+// and every line of the take-over list, the example sentence below the word and its
+// meaning too, which the learner reaches with the keys and ticks for the take-over.
+TEST_F(TakeOverHalves, AHitShowsWholeAtTheSizeTheProgramOpens) {
+    OpenTarget("Latein", "Latein", "Deutsch");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(GLOSSA_BUILT_DIC_DIR) + "../../Vokabeln/Latein/Grundwortschatz.vt2",
+                            prg_.file("Vokabeln/Latein/Grundwortschatz.vt2")));
+    QFile(prg_.file("Vokabeln/Latein/Grundwortschatz.vt2")).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    frmDict& w = Open();
+    w.resize(780, 540);
+    ClickTab(w.tabDict, 1);
+    for (int i = 0; i < w.lstDict->count(); ++i) {
+        QListWidgetItem* item = w.lstDict->item(i);
+        if (item->isSelected() != item->text().contains("Grundwortschatz"))
+            QTest::mouseClick(w.lstDict->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              w.lstDict->visualItemRect(item).center());
+    }
+    // The file's word lines hold the forms too ("amicus, amici m"): found as approximations.
+    ClickTab(w.tabDict, 2);
+    ClickCheck(w.chkApprox, true);
+    // The abbreviations and the text source share the column with the list.
+    ClickCheck(w.chkAbbrev, true);
+    ClickCheck(w.chkTextSource, true);
+    ClickTab(w.tabDict, 0);
+    ClickInto(w.cboSearch->lineEdit());
+    TypeKeys("amicus");
+    PressKey(Qt::Key_Return);
+    ASSERT_GE(w.lstResult->count(), 1) << w.lblMsg->text().toStdString();
+    for (int i = 0; i < w.lstResult->count(); ++i) {
+        const QString text = w.lstResult->item(i)->text();
+        EXPECT_TRUE(text.contains("(Grundwortschatz")) << text.toStdString();
+        for (const QString& line : text.split('\n'))
+            EXPECT_LE(w.lstResult->fontMetrics().horizontalAdvance(line) + 8, w.lstResult->viewport()->width())
+                << line.toStdString();
+    }
+    const QList<QListWidgetItem*> hits = w.lstResult->findItems("amicus, amici", Qt::MatchContains);
+    ASSERT_FALSE(hits.isEmpty());
+    QTest::mouseClick(w.lstResult->viewport(), Qt::LeftButton, {}, w.lstResult->visualItemRect(hits[0]).center());
+    // The caption ends in the entry's number; wrapped where the column is short, never cut.
+    const QString caption = w.lblEntry->text();
+    EXPECT_TRUE(caption.contains(QRegularExpression("\\(Nr\\. \\d+\\):$"))) << caption.toStdString();
+    const int needed = w.lblEntry->wordWrap() ? w.lblEntry->heightForWidth(w.lblEntry->width())
+                                              : w.lblEntry->sizeHint().height();
+    EXPECT_LE(needed, w.lblEntry->height()) << caption.toStdString();
+    if (!w.lblEntry->wordWrap()) EXPECT_LE(w.lblEntry->sizeHint().width(), w.lblEntry->width());
+
+    QListWidget* list = w.TakeOver->lstChoice;
+    ASSERT_TRUE(list->isVisible());
+    int sentence = -1;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text().contains("amicus certus")) sentence = i;
+    ASSERT_GE(sentence, 0);
+    // The sentence is in sight at once, below the word and its meaning.
+    EXPECT_LE(list->visualItemRect(list->item(sentence)).bottom(), list->viewport()->height())
+        << list->viewport()->height();
+    // The list stands inside the window, and the learner's keys reach the sentence
+    // and tick it.
+    const QRect inWindow(list->mapTo(&w, QPoint(0, 0)), list->size());
+    EXPECT_TRUE(w.rect().contains(inWindow)) << inWindow.y() << "+" << inWindow.height() << " in " << w.height();
+    // A click on the first line's text (a long line's middle lies beyond the list).
+    ClickInto(list->viewport(), QPoint(list->viewport()->width() / 3, list->visualItemRect(list->item(0)).center().y()));
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    while (list->currentRow() < sentence) PressKey(Qt::Key_Down);
+    const bool ticked = list->item(sentence)->checkState() == Qt::Checked;
+    PressKey(Qt::Key_Space);
+    EXPECT_NE(list->item(sentence)->checkState() == Qt::Checked, ticked);
+    const QRect shown = list->visualItemRect(list->item(sentence));
+    EXPECT_GE(shown.top(), 0);
+    EXPECT_LE(shown.bottom(), list->viewport()->height()) << shown.y() << " in " << list->viewport()->height();
+    w.grab().save(QDir::tempPath() + "/dict-hit-780x540.png");
+}
+
+}  // namespace

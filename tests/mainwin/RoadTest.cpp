@@ -18,6 +18,7 @@
 #include "core/window/ShortInfo.h"
 #include "core/window/frmHint.h"
 #include "dict/DictCatalogue.h"
+#include "support/UserInput.h"
 #include "dict/DictTakeOverPanel.h"
 #include "dict/frmDict.h"
 #include "editor/frmDBEdit.h"
@@ -25,6 +26,7 @@
 #include "lesson/SysEdit.h"
 #include "lesson/frmUnit.h"
 #include "platform/Dialogs.h"
+#include "platform/ImageControl.h"
 #include "platform/PictureBox.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/styles/StyleFiles.h"
@@ -63,6 +65,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -794,4 +797,74 @@ TEST_F(RoadTest, TheDictionaryFromTheEditorTakesAnEntryOver) {
     EXPECT_EQ(ed.CurVocNr, nr);
     ed.mnuOK->trigger();
     EXPECT_EQ(gOpenMode, 1);
+}
+
+// At the selection step the learner opens the dictionary from the command bar, looks
+// "domus" up in the lexicon and takes it over into the open file: a second search in
+// the same window finds it in the learner's own file, and back in the main window the
+// chapter directory counts it at once.
+TEST_F(RoadTest, AWordTakenOverIsCountedAndFoundAtOnce) {
+    const std::vector<std::pair<QString, QString>> words = {
+        {"amicus", "Freund"}, {"aqua", "Wasser"}, {"terra", "Erde"}, {"via", "Weg"},    {"rex", "König"},
+        {"puella", "Mädchen"}, {"liber", "Buch"}, {"bellum", "Krieg"}, {"urbs", "Stadt"}};
+    ASSERT_NO_FATAL_FAILURE(BuildLatinFile("Erste Wörter", words));
+    SignIn();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(GLOSSA_MRG_PACKS_DIR) + "/../../Vokabeln/Latein/Lexikon Latein-Deutsch.vt2",
+                            gVocPath + "Latein/Lexikon Latein-Deutsch.vt2"));
+    QFile(gVocPath + "Latein/Lexikon Latein-Deutsch.vt2").setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    WriteDictCatalogue(gCfgPath + "DicNames.dat", {});
+    ASSERT_NO_FATAL_FAILURE(OpenInBrowser("Erste Wörter"));
+    frmFilter& sel = frmFilter::Default();
+    ASSERT_TRUE(sel.isVisible());
+    QApplication::processEvents();
+    // The entries the drawn directory counts: those of its top rows.
+    auto counted = [] {
+        int32_t n = 0;
+        for (const ChapDirHit& hit : ChapDirHits)
+            if (gChapDir[size_t(hit.Row)].Depth == 0) n += gChapDir[size_t(hit.Row)].EntryCount;
+        return n;
+    };
+    ASSERT_EQ(counted(), 9);
+
+    QStringList before, after;
+    QString taken;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(frmDict::Exists());
+        frmDict& w = frmDict::Default();
+        QApplication::setActiveWindow(&w);
+        DictTakeOverPanel& p = *w.TakeOver;
+        if (!p.chkShowEnterToVoc->isChecked()) QTest::mouseClick(p.chkShowEnterToVoc, Qt::LeftButton);
+        // On the page "Wörterbücher" the lexicon and the learner's own file are chosen.
+        ClickTab(w.tabDict, 1);
+        for (int i = 0; i < w.lstDict->count(); ++i) {
+            QListWidgetItem* item = w.lstDict->item(i);
+            if (!item->isSelected())
+                QTest::mouseClick(w.lstDict->viewport(), Qt::LeftButton, {}, w.lstDict->visualItemRect(item).center());
+        }
+        auto search = [&](QStringList& hits) {
+            ClickInto(w.cboSearch->lineEdit());
+            PressKey(Qt::Key_A, Qt::ControlModifier);
+            TypeKeys("domus");
+            QTest::mouseClick(w.cmdSearch, Qt::LeftButton);
+            for (int i = 0; i < w.lstResult->count(); ++i) hits << w.lstResult->item(i)->text().simplified();
+        };
+        search(before);
+        QTest::mouseClick(p.cmdEnterToVoc, Qt::LeftButton);
+        taken = p.lblChoice->text();
+        search(after);
+        QTest::mouseClick(w.cmdOK, Qt::LeftButton);
+    });
+    QTest::mouseClick(Frame().imgDict, Qt::LeftButton);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_TRUE(taken.contains("Nr. 10")) << taken.toStdString();
+    // The exact hits in the learner's own file: none before, the new entry after.
+    const QRegularExpression own(QStringLiteral("^domus \\(Erste Wörter: Latein"));
+    EXPECT_EQ(before.filter(own).size(), 0) << before.join(" | ").toStdString();
+    EXPECT_EQ(after.filter(own).size(), 1) << after.join(" | ").toStdString();
+    EXPECT_TRUE(DialogSeam::Shown().isEmpty()) << DialogSeam::Shown().value(0).text.toStdString();
+    // Back at the selection: the directory counts the new entry, as the status line does.
+    QApplication::processEvents();
+    EXPECT_EQ(gVocCount, 10);
+    EXPECT_EQ(counted(), 10);
 }
