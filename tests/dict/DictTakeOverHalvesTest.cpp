@@ -31,6 +31,18 @@
 
 namespace {
 
+// On the "Wörterbücher" page, ctrl-clicks the dictionaries so that only the one
+// whose name holds `name` stays selected.
+void PickOnlyDictionary(frmDict& w, const char* name) {
+    ClickTab(w.tabDict, 1);
+    for (int i = 0; i < w.lstDict->count(); ++i) {
+        QListWidgetItem* item = w.lstDict->item(i);
+        if (item->isSelected() != item->text().contains(QLatin1String(name)))
+            QTest::mouseClick(w.lstDict->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              w.lstDict->visualItemRect(item).center());
+    }
+}
+
 class TakeOverHalves : public DictIndexFixture {
 protected:
     void SetUp() override {
@@ -293,13 +305,7 @@ TEST_F(TakeOverHalves, SuggestionLinesOfAVocabularyFileReadAsThatFileWritesThem)
         for (int i = 0; i < 5 && w.cboFolder->currentText() != hebrew; ++i) PressKey(Qt::Key_Up);
         for (int i = 0; i < 5 && w.cboFolder->currentText() != hebrew; ++i) PressKey(Qt::Key_Down);
         ASSERT_EQ(w.CurLangFolder, hebrew);
-        ClickTab(w.tabDict, 1);
-        for (int i = 0; i < w.lstDict->count(); ++i) {
-            QListWidgetItem* item = w.lstDict->item(i);
-            if (item->isSelected() != item->text().contains("Grundwortschatz"))
-                QTest::mouseClick(w.lstDict->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                                  w.lstDict->visualItemRect(item).center());
-        }
+        PickOnlyDictionary(w, "Grundwortschatz");
         ClickInto(w.cboSearch->lineEdit());
         TypeKeys(QString::fromUtf8("König"));
         PressKey(Qt::Key_Return);
@@ -448,13 +454,7 @@ TEST_F(TakeOverHalves, AHitShowsWholeAtTheSizeTheProgramOpens) {
     QFile(prg_.file("Vokabeln/Latein/Grundwortschatz.vt2")).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     frmDict& w = Open();
     w.resize(780, 540);
-    ClickTab(w.tabDict, 1);
-    for (int i = 0; i < w.lstDict->count(); ++i) {
-        QListWidgetItem* item = w.lstDict->item(i);
-        if (item->isSelected() != item->text().contains("Grundwortschatz"))
-            QTest::mouseClick(w.lstDict->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                              w.lstDict->visualItemRect(item).center());
-    }
+    PickOnlyDictionary(w, "Grundwortschatz");
     // The file's word lines hold the forms too ("amicus, amici m"): found as approximations.
     ClickTab(w.tabDict, 2);
     ClickCheck(w.chkApprox, true);

@@ -174,6 +174,14 @@ protected:
         gSysListDirty = true;
         return sysNo;
     }
+    // The shipped Latin lexicon (made by the build) beside the learner's files, writable
+    // as a copy a learner made would be; it serves as dictionary.
+    static void InstallLatinLexicon() {
+        const QString target = gVocPath + "Latein/Lexikon Latein-Deutsch.vt2";
+        ASSERT_TRUE(QFile::copy(QStringLiteral(GLOSSA_MRG_PACKS_DIR) + "/../../Vokabeln/Latein/Lexikon Latein-Deutsch.vt2",
+                                target));
+        QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
     // The browser: the language folder "Latein", then the file; step 3 follows.
     static void OpenInBrowser(const QString& name) {
         mdiFrame& f = mdiFrame::Default();
@@ -727,9 +735,7 @@ TEST_F(RoadTest, TheDictionaryFromTheEditorTakesAnEntryOver) {
     SignIn();
     ASSERT_FALSE(HasFailure());
     // The shipped Latin lexicon (made by the build) serves as dictionary.
-    ASSERT_TRUE(QFile::copy(QStringLiteral(GLOSSA_MRG_PACKS_DIR) + "/../../Vokabeln/Latein/Lexikon Latein-Deutsch.vt2",
-                            gVocPath + "Latein/Lexikon Latein-Deutsch.vt2"));
-    QFile(gVocPath + "Latein/Lexikon Latein-Deutsch.vt2").setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_NO_FATAL_FAILURE(InstallLatinLexicon());
     // No dictionary file beside it: the catalogue is empty.
     WriteDictCatalogue(gCfgPath + "DicNames.dat", {});
     ASSERT_NO_FATAL_FAILURE(OpenInBrowser("Grundwortschatz"));
@@ -810,9 +816,7 @@ TEST_F(RoadTest, AWordTakenOverIsCountedAndFoundAtOnce) {
     ASSERT_NO_FATAL_FAILURE(BuildLatinFile("Erste Wörter", words));
     SignIn();
     ASSERT_FALSE(HasFailure());
-    ASSERT_TRUE(QFile::copy(QStringLiteral(GLOSSA_MRG_PACKS_DIR) + "/../../Vokabeln/Latein/Lexikon Latein-Deutsch.vt2",
-                            gVocPath + "Latein/Lexikon Latein-Deutsch.vt2"));
-    QFile(gVocPath + "Latein/Lexikon Latein-Deutsch.vt2").setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_NO_FATAL_FAILURE(InstallLatinLexicon());
     WriteDictCatalogue(gCfgPath + "DicNames.dat", {});
     ASSERT_NO_FATAL_FAILURE(OpenInBrowser("Erste Wörter"));
     frmFilter& sel = frmFilter::Default();

@@ -94,6 +94,33 @@ TEST(DialogSeamTest, AnswerOfTheWrongKindIsUsedUpAndGivesTheBoxItsCancelOrDefaul
     EXPECT_EQ(DialogSeam::Shown().size(), 5);
 }
 
+// Runs `show` with the real boxes (test mode off) and hands the modal window it
+// brings up to `act`, which closes it and says whether it was the one expected.
+// Without one in ten seconds any modal window is closed so that `show` returns.
+// True when `act` took a window. Test mode is on again however `show` ends.
+bool ActOnModal(const std::function<void()>& show, const std::function<bool(QWidget*)>& act) {
+    bool found = false;
+    QElapsedTimer waited;
+    waited.start();
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box && box->isVisible() && act(box)) {
+            poll.stop();
+            found = true;
+        } else if (waited.elapsed() > 10000) {
+            poll.stop();
+            if (QWidget* w = QApplication::activeModalWidget()) w->close();
+        }
+    });
+    poll.start();
+    DialogSeam::SetTestMode(false);
+    show();
+    DialogSeam::SetTestMode(true);
+    return found;
+}
+
 // Runs the real file dialog (test mode off) and hands it to `act` once it is up;
 // `act` must close it. Test mode is switched back on however the test ends.
 class RealFileDialogTest : public testing::Test {
@@ -102,27 +129,15 @@ protected:
     void TearDown() override { DialogSeam::SetTestMode(true); }
 
     QString run(const FileDialogArgs& args, bool save, const std::function<void(QFileDialog*)>& act) {
-        bool found = false;
-        QElapsedTimer waited;
-        waited.start();
-        QTimer poll;
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (dlg && dlg->isVisible()) {
-                poll.stop();
-                found = true;
-                act(dlg);
-                if (dlg->isVisible()) dlg->reject();
-            } else if (waited.elapsed() > 10000) {
-                poll.stop();
-                if (auto* w = QApplication::activeModalWidget()) w->close();
-            }
-        });
-        poll.start();
-        DialogSeam::SetTestMode(false);
-        const QString result = save ? ShowSaveDialog(args) : ShowOpenDialog(args);
-        DialogSeam::SetTestMode(true);
+        QString result;
+        const bool found = ActOnModal([&] { result = save ? ShowSaveDialog(args) : ShowOpenDialog(args); },
+                                      [&](QWidget* box) {
+                                          auto* dlg = qobject_cast<QFileDialog*>(box);
+                                          if (!dlg) return false;
+                                          act(dlg);
+                                          if (dlg->isVisible()) dlg->reject();
+                                          return true;
+                                      });
         EXPECT_TRUE(found) << "no file dialog came up";
         return result;
     }
@@ -254,26 +269,11 @@ class RealBoxTest : public testing::Test {
 protected:
     void TearDown() override { DialogSeam::SetTestMode(true); }
     void Run(const std::function<void()>& show, Qt::Key key) {
-        bool found = false;
-        QElapsedTimer waited;
-        waited.start();
-        QTimer poll;
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            QWidget* box = QApplication::activeModalWidget();
-            if (box && box->isVisible()) {
-                poll.stop();
-                found = true;
-                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, key);
-                if (box->isVisible()) box->close();
-            } else if (waited.elapsed() > 10000) {
-                poll.stop();
-            }
+        const bool found = ActOnModal(show, [&](QWidget* box) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, key);
+            if (box->isVisible()) box->close();
+            return true;
         });
-        poll.start();
-        DialogSeam::SetTestMode(false);
-        show();
-        DialogSeam::SetTestMode(true);
         EXPECT_TRUE(found) << "no box came up";
         QApplication::processEvents();
     }
