@@ -46,8 +46,18 @@ protected:
         SoundSeam::SetTestMode(false);
         EditInputPageTest::TearDown();
     }
-    static void Immediate(EditInputPage& page) {
-        ClickCheck(page.chkShowImmediately, true);
+    // Clicks the tab of the editor's page that holds the control.
+    static void TurnTo(frmDBEdit& w, QWidget* control) {
+        for (int tab = 0; tab < w.tabEdit->count(); ++tab)
+            if (w.tabEdit->widget(tab)->isAncestorOf(control)) ClickTab(w.tabEdit, tab);
+        ASSERT_TRUE(control->isVisible()) << control->objectName().toStdString() << " is not in sight";
+    }
+    // Ticks "Bildelemente sofort zuschalten" on the settings page and turns back.
+    static void Immediate(frmDBEdit& w) {
+        const int input = w.tabEdit->currentIndex();
+        TurnTo(w, Page(w).chkShowImmediately);
+        ClickCheck(Page(w).chkShowImmediately, true);
+        ClickTab(w.tabEdit, input);
     }
 };
 
@@ -109,7 +119,7 @@ TEST_F(InputArrangeTest, OnlyThePartTwoSwitchShowsPartTwoInTheFirstPanel) {
     Add(Column({QStringLiteral("domus")}), Column({QStringLiteral("Haus")}));
     frmDBEdit& w = Open();
     EditInputPage& page = Page(w);
-    Immediate(page);
+    Immediate(w);
     ClickCheck(page.chkVok1, false);
     ASSERT_FALSE(page.chkVok1->isChecked());
     EXPECT_TRUE(page.panels[1].f3dVok->isVisible());
@@ -138,7 +148,7 @@ TEST_F(InputArrangeTest, PairLabelsAndSwitchesActOnlyInImmediateMode) {
     EXPECT_TRUE(page.panels[2].f3dAdd->isVisible());
     QTest::mouseClick(page.cmdShow, Qt::LeftButton);
     EXPECT_FALSE(page.panels[2].f3dAdd->isVisible());
-    Immediate(page);
+    Immediate(w);
     EXPECT_FALSE(page.cmdShow->isVisible());
     // Both on: the label turns both off (one arrangement); again: both on.
     const int n = page.ArrangeCount;
@@ -270,6 +280,7 @@ TEST_F(InputArrangeTest, TextModulesAreStoredWithShiftAndInsertedByTheirKey) {
     PressKey(Qt::Key_F3);
     EXPECT_EQ(box->Text(), QStringLiteral("HausHaus"));
     // Clearing needs the Yes of the warning.
+    TurnTo(w, page.cmdClearFunc);
     DialogSeam::QueueButton(vbNo);
     ClickVisible(page.cmdClearFunc);
     EXPECT_FALSE(gUser.FuncKeyTexts[3].isEmpty());
