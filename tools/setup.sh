@@ -17,7 +17,7 @@ PACKAGES=(
   espeak-ng
   trans-de-en dict-freedict-lat-deu sword-dict-strongs-greek sword-dict-strongs-hebrew sgml-data
   python3
-  xvfb xauth locales poppler-utils xdotool
+  xvfb xauth locales poppler-utils xdotool x11-utils openbox
 )
 
 missing=()

@@ -12,6 +12,17 @@ constexpr int32_t Opt_DictAbbrev = 81091;
 constexpr int32_t Opt_DictCapitals = 81092;
 constexpr int32_t Opt_DictShowEnterToVoc = 81093;
 constexpr int32_t Opt_DictTextSource = 81108;
+// The take-over settings; those ending in 0 are kept for keywords (+ 0) and for
+// phrases (+ 1): suggested at once, from the first group or from every group
+// (0, 1), the most per group (0 all), the most together. Then: each phrase as an
+// entry of its own, no entry written twice, media files copied.
+constexpr int32_t Opt_DictMeanSent0 = 81094;
+constexpr int32_t Opt_DictPhraseSingle = 81096;
+constexpr int32_t Opt_DictNoTwins = 81097;
+constexpr int32_t Opt_DictEnterMedFileKey = 81105;
+constexpr int32_t Opt_DictGroup0 = 82040;
+constexpr int32_t Opt_DictMax0 = 82042;
+constexpr int32_t Opt_DictTotal0 = 82044;
 constexpr int32_t Opt_DictRtfFontSize = 82046;
 constexpr int32_t Opt_DictOrder = 85008;
 constexpr int32_t Opt_DictSelection = 85009;

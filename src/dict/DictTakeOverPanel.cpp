@@ -40,13 +40,6 @@
 
 namespace {
 
-constexpr int32_t Opt_DictMeanSent0 = 81094;
-constexpr int32_t Opt_DictPhraseSingle = 81096;
-constexpr int32_t Opt_DictNoTwins = 81097;
-constexpr int32_t Opt_DictEnterMedFileKey = 81105;
-constexpr int32_t Opt_DictGroup0 = 82040;
-constexpr int32_t Opt_DictMax0 = 82042;
-constexpr int32_t Opt_DictTotal0 = 82044;
 
 QCheckBox* Check(QWidget* parent, const char* name, const QString& text) {
     auto* c = new QCheckBox(LocText(text), parent);

@@ -38,7 +38,6 @@
 
 namespace {
 frmPrintCardInfo* gForm = nullptr;
-constexpr int32_t Opt_CardOneByOne = 81180;
 
 int32_t BoxValue(const QLineEdit* box) {
     const double v = LeadingNumber(box->text());

@@ -13,6 +13,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+// Window option: one sheet at a time ("Je eine Seite ..."), stored by OK.
+constexpr int32_t Opt_CardOneByOne = 81180;
+
 class frmPrintCardInfo : public QWidget {
     Q_OBJECT
 public:

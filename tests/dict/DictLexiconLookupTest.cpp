@@ -3,7 +3,7 @@
 // Hebrew lexicons hold their lemmas in the glyph fonts, whose keys keep the bare
 // letters of the code page, while the pasted word carries its accents, breathings
 // or vowel points. Changing the language folder empties the suggestion list.
-#include "dict/DictIndexFixture.h"
+#include "dict/DictLexiconFixture.h"
 #include "support/UserInput.h"
 #include "dict/DictCatalogue.h"
 #include "dict/DictOptions.h"
@@ -31,51 +31,16 @@
 
 namespace {
 
-class DictLexiconLookup : public DictIndexFixture {
+class DictLexiconLookup : public DictLexiconFixture {
 protected:
     void SetUp() override {
-        DictIndexFixture::SetUp();
-        // The lexicons as the build made them, in the language folders of the
-        // program folder.
-        const QString built = QStringLiteral(GLOSSA_BUILT_DIC_DIR) + "../../Vokabeln/";
-        for (const char* name : {"Griechisch/Lexikon Griechisch-Englisch.vt2", "Griechisch/Grundwortschatz.vt2",
-                                 "Hebräisch/Lexikon Hebräisch-Englisch.vt2", "Latein/Lexikon Latein-Deutsch.vt2"}) {
-            const QString file = QString::fromUtf8(name);
-            QDir().mkpath(prg_.file("Vokabeln/" + file.section('/', 0, 0)));
-            ASSERT_TRUE(QFile::copy(built + file, prg_.file("Vokabeln/" + file))) << name;
-        }
+        DictLexiconFixture::SetUp();
+        CopyBuilt({"Griechisch/Lexikon Griechisch-Englisch.vt2", "Griechisch/Grundwortschatz.vt2",
+                   "Hebräisch/Lexikon Hebräisch-Englisch.vt2", "Latein/Lexikon Latein-Deutsch.vt2"});
         // a file open for the take-over, so the suggestion list shows
-        MakeOpenFile(QStringLiteral("Cicero.vt2"));
-        gOpenFile.LangFolder = "Latein";
-        SetOptBool(Opt_DictShowEnterToVoc, true);
-        QDir().mkpath(gCfgPath);
-        WriteDictCatalogue(gCfgPath + "DicNames.dat", {});
-        savedLang_ = gLangInfo;
-        savedCount_ = gLangInfoCount;
-        gLangInfo.assign(1, LangInfoRec{});
-        for (const auto& [names, charset] : {std::pair{"/hebräisch/althebräisch/", 177},
-                                             std::pair{"/griechisch/altgriechisch/", 161},
-                                             std::pair{"/latein/lateinisch/", 0}}) {
-            LangInfoRec r;
-            r.Names = QString::fromUtf8(names);
-            r.Charset = int16_t(charset);
-            gLangInfo.push_back(r);
-        }
-        gLangInfoCount = int32_t(gLangInfo.size()) - 1;
+        OpenLearnersFile(QStringLiteral("Latein"), QStringLiteral("Latein"), QStringLiteral("Deutsch"));
     }
-    void TearDown() override {
-        if (frmDict::Exists()) delete &frmDict::Default();
-        gLangInfo = savedLang_;
-        gLangInfoCount = savedCount_;
-        DictIndexFixture::TearDown();
-    }
-    static frmDict& Open() {
-        frmDict& w = frmDict::Default();
-        w.resize(800, 600);
-        w.show();
-        QApplication::setActiveWindow(&w);
-        return w;
-    }
+    static frmDict& Open() { return ShowDict(); }
     // Chooses the folder in the folder list: a click opens the list, the arrow keys
     // move to the folder's line and Return chooses it.
     static void ChooseFolder(frmDict& w, const QString& folder) {
@@ -116,8 +81,6 @@ protected:
     // The English or German half of the entry shown.
     static QString ShownMeaning(const frmDict& w) { return w.rtfText[2]->toPlainText(); }
 
-    std::vector<LangInfoRec> savedLang_;
-    int32_t savedCount_ = 0;
 };
 
 TEST_F(DictLexiconLookup, DoubleClickedWordsOfAPastedTextAreFoundAndColoured) {

@@ -4,7 +4,7 @@
 // into its own column whichever half of the dictionary the hit came from, and a
 // second take-over of the same lines finds the row already there.
 #include "dict/DictCatalogue.h"
-#include "dict/DictIndexFixture.h"
+#include "dict/DictLexiconFixture.h"
 #include "support/UserInput.h"
 #include "dict/DictOptions.h"
 #include "dict/DictTakeOverPanel.h"
@@ -43,75 +43,21 @@ void PickOnlyDictionary(frmDict& w, const char* name) {
     }
 }
 
-class TakeOverHalves : public DictIndexFixture {
+class TakeOverHalves : public DictLexiconFixture {
 protected:
     void SetUp() override {
-        DictIndexFixture::SetUp();
-        DialogSeam::SetTestMode(true);
-        DialogSeam::Clear();
-        const QString built = QStringLiteral(GLOSSA_BUILT_DIC_DIR);
-        for (const char* name : {"Griechisch/Lexikon Griechisch-Englisch.vt2", "Hebräisch/Lexikon Hebräisch-Englisch.vt2",
-                                 "Latein/Lexikon Latein-Deutsch.vt2", "Hebräisch/Grundwortschatz.vt2"}) {
-            const QString file = QString::fromUtf8(name);
-            QDir().mkpath(prg_.file("Vokabeln/" + file.section('/', 0, 0)));
-            ASSERT_TRUE(QFile::copy(built + "../../Vokabeln/" + file, prg_.file("Vokabeln/" + file))) << name;
-        }
-        QDir().mkpath(gCfgPath);
-        QFile::remove(gCfgPath + "DicNames.dat");
-        ASSERT_TRUE(QFile::copy(built + "../Cfg/DicNames.dat", gCfgPath + "DicNames.dat"));
-        gDicPath = built;
-        savedLang_ = gLangInfo;
-        savedCount_ = gLangInfoCount;
-        gLangInfo.assign(1, LangInfoRec{});
-        for (const auto& [names, charset] : {std::pair{"/hebräisch/althebräisch/", 177},
-                                             std::pair{"/griechisch/altgriechisch/", 161},
-                                             std::pair{"/latein/lateinisch/", 0}}) {
-            LangInfoRec r;
-            r.Names = QString::fromUtf8(names);
-            r.Charset = int16_t(charset);
-            gLangInfo.push_back(r);
-        }
-        gLangInfoCount = int32_t(gLangInfo.size()) - 1;
-    }
-    void TearDown() override {
-        if (frmDict::Exists()) delete &frmDict::Default();
-        gLangInfo = savedLang_;
-        gLangInfoCount = savedCount_;
-        DictIndexFixture::TearDown();
+        DictLexiconFixture::SetUp();
+        CopyBuilt({"Griechisch/Lexikon Griechisch-Englisch.vt2", "Hebräisch/Lexikon Hebräisch-Englisch.vt2",
+                   "Latein/Lexikon Latein-Deutsch.vt2", "Hebräisch/Grundwortschatz.vt2"});
+        UseBuiltCatalogue();
+        // The take-over options as the learner left them.
+        SetOptBool(Opt_DictMeanSent0, true);  // keywords suggested at once
+        SetOptInt(Opt_DictGroup0, 0);         // from the first group, as shipped
+        SetOptInt(Opt_DictTotal0, 1);         // at most one keyword
+        SetOptBool(Opt_DictNoTwins, true);    // no entry written twice
     }
 
-    // The learner's file with the two columns, open read-only as from the main window.
-    void OpenTarget(const QString& langFolder, const QString& lang1, const QString& lang2, const QString& folder = {}) {
-        CloseVocDB(true);
-        folder_ = folder.isEmpty() ? prg_.file("Eigene/") : folder;
-        const QString name = lang1 + "-" + lang2 + ".vt2";
-        NewDatabase(folder_, name, langFolder.isEmpty() ? QStringLiteral("Latein") : langFolder, lang1, lang2);
-        ASSERT_EQ(OpenVocDB(gVocDb, folder_ + name, false), kOpenOk);
-        gOpenMode = 1;
-        gOpenFile.Folder = folder_;
-        gOpenFile.Name = name.left(name.size() - 4);
-        gOpenFile.LangFolder = langFolder;
-        SetOptBool(Opt_DictShowEnterToVoc, true);
-        SetOptBool(81094, true);  // keywords preselected
-        SetOptInt(82040, 0);      // "Aus der ersten Gruppe", as shipped
-        SetOptInt(82044, 1);      // at most one keyword per half
-        SetOptBool(81097, true);  // no entry twice
-        // the styles a file made through "Vokabeldatei > Neu" takes from its folder's preset
-        const QString preset = QStringLiteral(GLOSSA_BUILT_DIC_DIR) + "../Sty/" + langFolder + ".sty";
-        if (!langFolder.isEmpty() && QFile::exists(preset)) LoadStyles(preset, false);
-        // and the code page of its first language
-        if (langFolder == "Griechisch") SetOptInt(Opt_CharSet0, 161);
-        if (langFolder == QString::fromUtf8("Hebräisch")) SetOptInt(Opt_CharSet0, 177);
-    }
-
-    static frmDict& Open() {
-        if (frmDict::Exists()) delete &frmDict::Default();
-        frmDict& w = frmDict::Default();
-        w.resize(800, 600);
-        w.show();
-        QApplication::setActiveWindow(&w);
-        return w;
-    }
+    static frmDict& Open() { return ShowDict(); }
 
     // The texts of the written rows, by column.
     static std::vector<std::pair<QString, QString>> Rows(const QString& col1, const QString& col2) {
@@ -122,8 +68,6 @@ protected:
         return rows;
     }
 
-    std::vector<LangInfoRec> savedLang_;
-    int32_t savedCount_ = 0;
 };
 
 TEST_F(TakeOverHalves, EachLanguageGoesIntoItsOwnColumnFromEitherHalf) {
@@ -158,7 +102,7 @@ TEST_F(TakeOverHalves, EachLanguageGoesIntoItsOwnColumnFromEitherHalf) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QString cols[2] = {QString::fromUtf8(c.cols[0]), QString::fromUtf8(c.cols[1])};
-        OpenTarget(QString::fromUtf8(c.folder), cols[0], cols[1]);
+        OpenLearnersFile(QString::fromUtf8(c.folder), cols[0], cols[1]);
         frmDict& w = Open();
         ASSERT_EQ(w.CurLangFolder, QString::fromUtf8(c.folder));
         // in a Greek or Hebrew folder the learner writes the search field in the
@@ -249,7 +193,7 @@ TEST_F(TakeOverHalves, HebrewFromTheKeysOrTheCharacterBarIsSearchedInReadingOrde
         const char* font = "Bwhebb";
         for (const bool bar : {false, true}) {
             SCOPED_TRACE(bar ? "from the bar" : "typed");
-            OpenTarget(hebrew, hebrew, "Englisch");
+            OpenLearnersFile(hebrew, hebrew, "Englisch");
             frmDict& w = Open();
             ClickTab(w.tabDict, 2);
             ClickCheck(w.chkRtfSearch, true);
@@ -297,7 +241,7 @@ TEST_F(TakeOverHalves, SuggestionLinesOfAVocabularyFileReadAsThatFileWritesThem)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        OpenTarget(QString::fromUtf8(c.folder), QString::fromUtf8(c.cols[0]), QString::fromUtf8(c.cols[1]));
+        OpenLearnersFile(QString::fromUtf8(c.folder), QString::fromUtf8(c.cols[0]), QString::fromUtf8(c.cols[1]));
         frmDict& w = Open();
         // Alt+S ("&Sprachordner") reaches the folder box, the arrow keys turn it
         PressKey(Qt::Key_S, Qt::AltModifier);
@@ -332,7 +276,7 @@ TEST_F(TakeOverHalves, TextSourceButtonsAndTakeOverListFitTheWindow) {
     const QString hebrew = QString::fromUtf8("Hebräisch");
     for (const QSize size : {QSize(800, 600), QSize(780, 540)}) {
         SCOPED_TRACE(QString("%1x%2").arg(size.width()).arg(size.height()).toStdString());
-        OpenTarget(hebrew, hebrew, "Englisch");
+        OpenLearnersFile(hebrew, hebrew, "Englisch");
         frmDict& w = Open();
         w.resize(size);
         ClickTab(w.tabDict, 2);
@@ -369,12 +313,12 @@ TEST_F(TakeOverHalves, TextSourceButtonsAndTakeOverListFitTheWindow) {
 // The window is hidden when it closes and keeps what the learner set, but shown
 // again from a file of another folder it turns to that file's folder.
 TEST_F(TakeOverHalves, ShownAgainTheWindowTurnsToTheOpenFilesFolder) {
-    OpenTarget(QString::fromUtf8("Hebräisch"), QString::fromUtf8("Hebräisch"), "Deutsch");
+    OpenLearnersFile(QString::fromUtf8("Hebräisch"), QString::fromUtf8("Hebräisch"), "Deutsch");
     frmDict& w = Open();
     EXPECT_EQ(w.CurLangFolder, QString::fromUtf8("Hebräisch"));
     PressKey(Qt::Key_Escape);
     ASSERT_FALSE(w.isVisible());
-    OpenTarget("Griechisch", "Griechisch", "Deutsch");
+    OpenLearnersFile("Griechisch", "Griechisch", "Deutsch");
     w.show();
     QApplication::setActiveWindow(&w);
     EXPECT_EQ(w.CurLangFolder, "Griechisch");
@@ -389,10 +333,10 @@ TEST_F(TakeOverHalves, TheLearnersOwnFileAmongTheDictionariesStaysWritable) {
     for (const bool fromEditor : {false, true}) {
         SCOPED_TRACE(fromEditor ? "file open for writing, as from the editor" : "file open read-only");
         // each time a file of its own
-        OpenTarget(hebrew, hebrew, fromEditor ? "Deutsch" : "Englisch", prg_.file("Vokabeln/" + hebrew + "/"));
+        OpenLearnersFile(hebrew, hebrew, fromEditor ? "Deutsch" : "Englisch");
         if (fromEditor) {
             CloseVocDB(false);
-            ASSERT_EQ(OpenVocDB(gVocDb, folder_ + gOpenFile.Name + ".vt2", true), kOpenOk);
+            ASSERT_EQ(OpenVocDB(gVocDb, gOpenFile.Folder + gOpenFile.Name + ".vt2", true), kOpenOk);
         }
         const int16_t mode = gOpenMode;
         // the lexicon's "house" goes into the file; in the window opened again the
@@ -448,7 +392,7 @@ namespace {
 // and every line of the take-over list, the example sentence below the word and its
 // meaning too, which the learner reaches with the keys and ticks for the take-over.
 TEST_F(TakeOverHalves, AHitShowsWholeAtTheSizeTheProgramOpens) {
-    OpenTarget("Latein", "Latein", "Deutsch");
+    OpenLearnersFile("Latein", "Latein", "Deutsch");
     ASSERT_TRUE(QFile::copy(QStringLiteral(GLOSSA_BUILT_DIC_DIR) + "../../Vokabeln/Latein/Grundwortschatz.vt2",
                             prg_.file("Vokabeln/Latein/Grundwortschatz.vt2")));
     QFile(prg_.file("Vokabeln/Latein/Grundwortschatz.vt2")).setPermissions(QFile::ReadOwner | QFile::WriteOwner);

@@ -25,6 +25,13 @@
 #include <QFrame>
 
 namespace {
+// Selects length characters from start in the focused box with the keys.
+void SelectByKeys(int start, int length) {
+    PressKey(Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 0; i < start; ++i) PressKey(Qt::Key_Right);
+    for (int i = 0; i < length; ++i) PressKey(Qt::Key_Right, Qt::ShiftModifier);
+}
+
 // The texts of the laid-out fragments of a text slot, joined.
 QString SlotText(int slot) {
     QString t;
@@ -39,9 +46,18 @@ protected:
         SoundSeam::SetTestMode(false);
         EditInputPageTest::TearDown();
     }
-    static void Immediate(EditInputPage& page) {
-        page.chkShowImmediately->setChecked(true);
-        page.chkShowImmediately_Click();
+    // Clicks the tab of the editor's page that holds the control.
+    static void TurnTo(frmDBEdit& w, QWidget* control) {
+        for (int tab = 0; tab < w.tabEdit->count(); ++tab)
+            if (w.tabEdit->widget(tab)->isAncestorOf(control)) ClickTab(w.tabEdit, tab);
+        ASSERT_TRUE(control->isVisible()) << control->objectName().toStdString() << " is not in sight";
+    }
+    // Ticks "Bildelemente sofort zuschalten" on the settings page and turns back.
+    static void Immediate(frmDBEdit& w) {
+        const int input = w.tabEdit->currentIndex();
+        TurnTo(w, Page(w).chkShowImmediately);
+        ClickCheck(Page(w).chkShowImmediately, true);
+        ClickTab(w.tabEdit, input);
     }
 };
 
@@ -103,18 +119,18 @@ TEST_F(InputArrangeTest, OnlyThePartTwoSwitchShowsPartTwoInTheFirstPanel) {
     Add(Column({QStringLiteral("domus")}), Column({QStringLiteral("Haus")}));
     frmDBEdit& w = Open();
     EditInputPage& page = Page(w);
-    Immediate(page);
-    page.chkVok1->click();
+    Immediate(w);
+    ClickCheck(page.chkVok1, false);
     ASSERT_FALSE(page.chkVok1->isChecked());
     EXPECT_TRUE(page.panels[1].f3dVok->isVisible());
     EXPECT_FALSE(page.panels[2].f3dVok->isVisible());
     EXPECT_EQ(gEditView.VokPanelCount, 1);
     EXPECT_EQ(Line(w, 1, 1)->Text(), QStringLiteral("Haus"));
     // Typing there stores part 2.
-    Line(w, 1, 1)->setFocus();
-    Line(w, 1, 1)->selectAll();
-    QTest::keyClicks(Line(w, 1, 1), QStringLiteral("Hof"));
-    QTest::keyClick(Line(w, 1, 1), Qt::Key_Backtab, Qt::ShiftModifier);
+    ClickInto(Line(w, 1, 1)->viewport());
+    PressKey(Qt::Key_A, Qt::ControlModifier);
+    TypeKeys(QStringLiteral("Hof"));
+    PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(S(Cell(w.CurVocNr, "L2")), S(DbValue(Column({QStringLiteral("Hof")}))));
     EXPECT_EQ(S(Cell(w.CurVocNr, "L1")), S(DbValue(Column({QStringLiteral("domus")}))));
 }
@@ -125,14 +141,14 @@ TEST_F(InputArrangeTest, PairLabelsAndSwitchesActOnlyInImmediateMode) {
     EditInputPage& page = Page(w);
     const int before = page.ArrangeCount;
     // Without immediate mode a switch only changes itself, a pair label nothing.
-    page.chkAdd2->click();
+    ClickCheck(page.chkAdd2, !page.chkAdd2->isChecked());
     QTest::mouseClick(page.lblVok, Qt::LeftButton);
     EXPECT_EQ(page.ArrangeCount, before);
     EXPECT_TRUE(page.cmdShow->isVisible());
     EXPECT_TRUE(page.panels[2].f3dAdd->isVisible());
     QTest::mouseClick(page.cmdShow, Qt::LeftButton);
     EXPECT_FALSE(page.panels[2].f3dAdd->isVisible());
-    Immediate(page);
+    Immediate(w);
     EXPECT_FALSE(page.cmdShow->isVisible());
     // Both on: the label turns both off (one arrangement); again: both on.
     const int n = page.ArrangeCount;
@@ -149,9 +165,9 @@ TEST_F(InputArrangeTest, ASmallWindowOnlyCommitsWhatWasTyped) {
     const int32_t nr = Add(Column({QStringLiteral("a")}), Column({QStringLiteral("b")}));
     frmDBEdit& w = Open();
     EditInputPage& page = Page(w);
-    Line(w, 1, 1)->setFocus();
-    Line(w, 1, 1)->selectAll();
-    QTest::keyClicks(Line(w, 1, 1), QStringLiteral("neu"));
+    ClickInto(Line(w, 1, 1)->viewport());
+    PressKey(Qt::Key_A, Qt::ControlModifier);
+    TypeKeys(QStringLiteral("neu"));
     const int n = page.ArrangeCount;
     page.Form_Resize(69, 70, true, false);
     EXPECT_EQ(page.ArrangeCount, n);
@@ -167,9 +183,9 @@ TEST_F(InputArrangeTest, TheArrangementSurvivesATinyRectangle) {
     Add(Column({QStringLiteral("a")}), Column({QStringLiteral("b")}));
     frmDBEdit& w = Open();
     EditInputPage& page = Page(w);
-    for (QCheckBox* c : {page.chkMed1, page.chkMed2, page.chkView1, page.chkView2, page.chkTab}) c->setChecked(true);
+    for (QCheckBox* c : {page.chkMed1, page.chkMed2, page.chkView1, page.chkView2, page.chkTab}) ClickCheck(c, true);
     page.lblShpBorders->setFixedSize(3, 3);
-    page.cmdShow_Click();
+    ClickVisible(page.cmdShow);
     // Nothing fits: the rows that can be switched off are; the line rows show one box.
     EXPECT_FALSE(page.chkMed1->isChecked());
     EXPECT_FALSE(page.chkView1->isChecked());
@@ -233,11 +249,9 @@ TEST_F(InputArrangeTest, AStyleChosenOverAGapKeepsBothBracketCodes) {
     EditInputPage& page = Page(w);
     ASSERT_GE(page.cboStyle->count(), 2);
     RichTextBox* box = Line(w, 1, 1);
-    QTest::mouseClick(box->viewport(), Qt::LeftButton);
-    box->setSelStart(4);
-    box->setSelLength(8);  // " [Dach] "
-    page.cboStyle->setCurrentIndex(1);
-    page.cboStyle_Click();
+    ClickInto(box->viewport());
+    SelectByKeys(4, 8);  // " [Dach] "
+    ClickListItem(page.cboStyle, 1);
     ReadRTF(box->TextRTF());
     const int32_t open = int32_t(gRtfBuf.MarkStr.indexOf(QLatin1Char('B')));
     const int32_t close = int32_t(gRtfBuf.MarkStr.indexOf(QLatin1Char('E')));
@@ -246,7 +260,7 @@ TEST_F(InputArrangeTest, AStyleChosenOverAGapKeepsBothBracketCodes) {
     EXPECT_EQ(int(gRtfBuf.StyleStr.at(open + 1).unicode()), 2);
     EXPECT_EQ(box->SelStart(), 4);
     EXPECT_EQ(box->SelLength(), 8);
-    QTest::keyClick(box, Qt::Key_Backtab, Qt::ShiftModifier);
+    PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_TRUE(S(Cell(nr, "L1")).find("</gap>") != std::string::npos);
 }
 
@@ -256,23 +270,22 @@ TEST_F(InputArrangeTest, TextModulesAreStoredWithShiftAndInsertedByTheirKey) {
     EditInputPage& page = Page(w);
     for (int k = 0; k <= 12; ++k) gUser.FuncKeyTexts[size_t(k)].clear();
     RichTextBox* box = Line(w, 1, 1);
-    QTest::mouseClick(box->viewport(), Qt::LeftButton);
-    box->setSelStart(0);
-    box->setSelLength(4);
-    QTest::keyClick(box, Qt::Key_F3, Qt::ShiftModifier);
+    ClickInto(box->viewport());
+    SelectByKeys(0, 4);
+    PressKey(Qt::Key_F3, Qt::ShiftModifier);
     EXPECT_TRUE(gUser.FuncKeyTexts[3].endsWith(QStringLiteral("Haus")));
     EXPECT_TRUE(page.lblFuncKey[2]->property("marked").toBool());
     EXPECT_FALSE(page.lblFuncKey[3]->property("marked").toBool());
-    box->setSelStart(4);
-    box->setSelLength(0);
-    QTest::keyClick(box, Qt::Key_F3);
+    PressKey(Qt::Key_End);
+    PressKey(Qt::Key_F3);
     EXPECT_EQ(box->Text(), QStringLiteral("HausHaus"));
     // Clearing needs the Yes of the warning.
+    TurnTo(w, page.cmdClearFunc);
     DialogSeam::QueueButton(vbNo);
-    page.cmdClearFunc_Click();
+    ClickVisible(page.cmdClearFunc);
     EXPECT_FALSE(gUser.FuncKeyTexts[3].isEmpty());
     DialogSeam::QueueButton(vbYes);
-    page.cmdClearFunc_Click();
+    ClickVisible(page.cmdClearFunc);
     EXPECT_TRUE(gUser.FuncKeyTexts[3].isEmpty());
     EXPECT_FALSE(page.lblFuncKey[2]->property("marked").toBool());
 }
@@ -306,8 +319,8 @@ TEST_F(InputArrangeTest, RowCaptionsShowWholeAt800x600) {
         Column({QStringLiteral("Haus")}));
     frmDBEdit& w = Open(QSize(629, 516));
     EditInputPage& page = Page(w);
-    page.txtVokLines->setText(QStringLiteral("4"));
-    page.cmdShow_Click();
+    TypeOver(page.txtVokLines, QStringLiteral("4"));
+    ClickVisible(page.cmdShow);
     QApplication::processEvents();
     QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
     QApplication::processEvents();
@@ -340,10 +353,10 @@ TEST_F(InputArrangeTest, PreviewShowsThePartOfItsSwitchAndComposesOnlyOnChange) 
     Add(Column({QStringLiteral("domus")}), Column({QStringLiteral("Haus")}));
     frmDBEdit& w = Open();
     EditInputPage& page = Page(w);
-    page.chkAdd1->setChecked(false);
-    page.chkAdd2->setChecked(false);
-    page.chkView2->setChecked(true);
-    page.cmdShow_Click();
+    ClickCheck(page.chkAdd1, false);
+    ClickCheck(page.chkAdd2, false);
+    ClickCheck(page.chkView2, true);
+    ClickVisible(page.cmdShow);
     ASSERT_TRUE(page.panels[1].f3dView->isVisible());
     EXPECT_EQ(page.PreviewPart(1), 2);
     EXPECT_TRUE(SlotText(2).contains(QStringLiteral("Haus")));
@@ -351,10 +364,10 @@ TEST_F(InputArrangeTest, PreviewShowsThePartOfItsSwitchAndComposesOnlyOnChange) 
     w.SaveVocRefresh();
     EXPECT_EQ(page.previewKept[1].ComposeCount, composed);
     // A changed stored text is drawn again.
-    QTest::mouseClick(Line(w, 2, 1)->viewport(), Qt::LeftButton);
-    Line(w, 2, 1)->selectAll();
-    QTest::keyClicks(Line(w, 2, 1), QStringLiteral("Hof"));
-    QTest::keyClick(Line(w, 2, 1), Qt::Key_Backtab, Qt::ShiftModifier);
+    ClickInto(Line(w, 2, 1)->viewport());
+    PressKey(Qt::Key_A, Qt::ControlModifier);
+    TypeKeys(QStringLiteral("Hof"));
+    PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(page.previewKept[1].ComposeCount, composed + 1);
     EXPECT_TRUE(SlotText(2).contains(QStringLiteral("Hof")));
 }
@@ -363,13 +376,12 @@ TEST_F(InputArrangeTest, PreviewLeavesOutTheEmptyInputLinesAndKeepsThem) {
     Add(Column({QStringLiteral("domus")}, {QStringLiteral("domus mea")}), Column({QStringLiteral("Haus")}));
     frmDBEdit& w = Open();
     EditInputPage& page = Page(w);
-    w.chkEmpty->setChecked(true);
-    page.chkEmpty_Click();
+    ClickCheck(w.chkEmpty, true);
     const int16_t lines = LineCount(1);
-    page.chkAdd1->setChecked(false);
-    page.chkAdd2->setChecked(false);
-    page.chkView1->setChecked(true);
-    page.cmdShow_Click();
+    ClickCheck(page.chkAdd1, false);
+    ClickCheck(page.chkAdd2, false);
+    ClickCheck(page.chkView1, true);
+    ClickVisible(page.cmdShow);
     EXPECT_EQ(page.PreviewPart(1), 1);
     const QString shown = SlotText(1);
     EXPECT_TRUE(shown.contains(QStringLiteral("domus mea")));
@@ -414,18 +426,13 @@ TEST_F(InputArrangeTest, CraftedRtfPastedIntoALineBoxGivesPlainTextOrWellFormedG
         frmDBEdit& w = Open();
         EditInputPage& page = Page(w);
         RichTextBox* box = Line(w, 1, 1);
-        QTest::mouseClick(box->viewport(), Qt::LeftButton);
-        box->setSelStart(int32_t(box->Text().size()));
-        box->setSelLength(0);
+        ClickInto(box->viewport());
+        PressKey(Qt::Key_End, Qt::ControlModifier);
         auto* mime = new QMimeData;
         mime->setData(QStringLiteral("text/rtf"), rtf(c.runs).toLatin1());
         QApplication::clipboard()->setMimeData(mime);
-        QAction* paste = nullptr;
-        for (QAction* a : w.mnuEdit->actions())
-            if (a->text() == QStringLiteral("&Einfügen")) paste = a;
-        ASSERT_NE(paste, nullptr);
-        paste->trigger();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        ClickMenuItem(w.menuBar, w.mnuEdit, QStringLiteral("&Einfügen"));
+        PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
         const QString stored = Cell(nr, "L1").asText();
         const int opens = int(stored.count(QStringLiteral("<gap"))), closes = int(stored.count(QStringLiteral("</gap>")));
         EXPECT_EQ(opens, closes) << c.name << ": " << stored.toStdString();
@@ -459,31 +466,23 @@ TEST_F(InputArrangeTest, HebrewAndGreekTypedAreStoredAsTheFontsCodesInReadingOrd
     RichTextBox* hebrew = Line(w, 1, 1);
     RichTextBox* greek = Line(w, 2, 1);
     // Bet then mem after the dalet: the box shows them in drawn order.
-    QTest::mouseClick(hebrew->viewport(), Qt::LeftButton);
-    hebrew->selectAll();
-    // A key of a foreign layout: its text is the letter, its key code none.
-    auto type = [](QWidget* box, const QString& letters) {
-        for (const QChar ch : letters) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-            QApplication::sendEvent(box, &press);
-            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-            QApplication::sendEvent(box, &release);
-        }
-    };
-    type(hebrew, QString(QChar(0x05D1)) + QChar(0x05DE));
+    ClickInto(hebrew->viewport());
+    PressKey(Qt::Key_A, Qt::ControlModifier);
+    // Keys of a Hebrew and a Greek layout: their text is the letter, their key code none.
+    TypeKeys(QString(QChar(0x05D1)) + QChar(0x05DE));
     EXPECT_EQ(hebrew->Text(), QStringLiteral("mb"));
-    QTest::mouseClick(greek->viewport(), Qt::LeftButton);
-    greek->selectAll();
-    type(greek, QString(QChar(0x03B1)) + QChar(0x03B2));
+    ClickInto(greek->viewport());
+    PressKey(Qt::Key_A, Qt::ControlModifier);
+    TypeKeys(QString(QChar(0x03B1)) + QChar(0x03B2));
     EXPECT_EQ(greek->Text(), QStringLiteral("ab"));
-    QTest::keyClick(greek, Qt::Key_Backtab, Qt::ShiftModifier);
+    PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({heb + QStringLiteral("bm")}))));
     EXPECT_EQ(S(Cell(nr, "L2")), S(DbValue(Column({grk + QStringLiteral("ab")}))));
     // The preview draws the Hebrew part in drawn order too.
-    Page(w).chkView1->setChecked(true);
-    Page(w).chkAdd1->setChecked(false);
-    Page(w).chkAdd2->setChecked(false);
-    Page(w).cmdShow_Click();
+    ClickCheck(Page(w).chkView1, true);
+    ClickCheck(Page(w).chkAdd1, false);
+    ClickCheck(Page(w).chkAdd2, false);
+    ClickVisible(Page(w).cmdShow);
     EXPECT_TRUE(SlotText(1).contains(QStringLiteral("mb")) || SlotText(1).contains(QStringLiteral("bm")));
     gStyles = keptStyles;
     gHasBackStyles = keptBack;
@@ -499,10 +498,10 @@ TEST_F(InputArrangeTest, PreviewShowsAlternativesOnlyWhenAsked) {
         if (frmDBEdit::Exists()) delete &frmDBEdit::Default();
         frmDBEdit& w = Open();
         EditInputPage& page = Page(w);
-        page.chkAdd1->setChecked(false);
-        page.chkAdd2->setChecked(false);
-        page.chkView2->setChecked(true);
-        page.cmdShow_Click();
+        ClickCheck(page.chkAdd1, false);
+        ClickCheck(page.chkAdd2, false);
+        ClickCheck(page.chkView2, true);
+        ClickVisible(page.cmdShow);
         const QString shown = SlotText(2);
         EXPECT_TRUE(shown.contains(QStringLiteral("Haus"))) << with;
         EXPECT_EQ(shown.contains(QStringLiteral("= Heim")) || shown.contains(QStringLiteral("=Heim")) ||
@@ -520,23 +519,16 @@ TEST_F(InputArrangeTest, CopyPutsRtfOnlyAndPasteKeepsTheGap) {
     const int32_t nr = Add(Column({QStringLiteral("<gap1>Dach</gap>")}), Column({QStringLiteral("roof")}));
     frmDBEdit& w = Open();
     RichTextBox* box = Line(w, 1, 1);
-    QTest::mouseClick(box->viewport(), Qt::LeftButton);
-    box->selectAll();
-    auto item = [&](const char* caption) {
-        for (QAction* a : w.mnuEdit->actions())
-            if (a->text() == QString::fromUtf8(caption)) return a;
-        return static_cast<QAction*>(nullptr);
-    };
-    ASSERT_NE(item("&Kopieren"), nullptr);
-    item("&Kopieren")->trigger();
+    ClickInto(box->viewport());
+    PressKey(Qt::Key_A, Qt::ControlModifier);
+    ClickMenuItem(w.menuBar, w.mnuEdit, QStringLiteral("&Kopieren"));
     const QMimeData* m = QApplication::clipboard()->mimeData();
     ASSERT_NE(m, nullptr);
     EXPECT_TRUE(m->hasFormat(QStringLiteral("text/rtf")));
     EXPECT_FALSE(m->hasText());
-    box->setSelStart(int32_t(box->Text().size()));
-    box->setSelLength(0);
-    item("&Einfügen")->trigger();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    PressKey(Qt::Key_End, Qt::ControlModifier);
+    ClickMenuItem(w.menuBar, w.mnuEdit, QStringLiteral("&Einfügen"));
+    PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
     const QString stored = Cell(nr, "L1").asText();
     // Two gaps: the writer stores them without their numbers.
     EXPECT_EQ(stored.count(QStringLiteral("<gap")), 2) << stored.toStdString();
@@ -550,20 +542,20 @@ TEST_F(InputArrangeTest, SearchPanelFindsAndSelectsTheText) {
     Add(Column({QStringLiteral("amicus")}), Column({QStringLiteral("der Freund")}));
     frmDBEdit& w = Open();
     EditInputPage& page = Page(w);
-    page.chkAdd1->setChecked(false);
-    page.chkAdd2->setChecked(false);
-    page.chkSearch->setChecked(true);
-    page.cmdShow_Click();
+    ClickCheck(page.chkAdd1, false);
+    ClickCheck(page.chkAdd2, false);
+    ClickCheck(page.chkSearch, true);
+    ClickVisible(page.cmdShow);
     ASSERT_TRUE(page.f3dSearch->isVisible());
     EXPECT_EQ(page.f3dSearch->y() + page.f3dSearch->height(), page.lblShpBorders->height() - 1);
-    page.txtSearch->setText(QStringLiteral("freund"));
+    TypeOver(page.txtSearch, QStringLiteral("freund"));
     QTest::mouseClick(page.cmdSearch, Qt::LeftButton);
     RichTextBox* box = Line(w, 2, 1);
     EXPECT_EQ(box->Text(), QStringLiteral("der Freund"));
     EXPECT_EQ(box->SelStart(), 4);
     EXPECT_EQ(box->SelLength(), 6);
     // Not found: the message, the entry stays.
-    page.txtSearch->setText(QStringLiteral("xyz"));
+    TypeOver(page.txtSearch, QStringLiteral("xyz"));
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);
     QTest::mouseClick(page.cmdSearch, Qt::LeftButton);
@@ -581,12 +573,12 @@ TEST_F(InputArrangeTest, SearchPanelShowsEveryControlWholeAt800x600) {
     Add(Column({QStringLiteral("domus")}), Column({QStringLiteral("Haus")}));
     frmDBEdit& w = Open(QSize(629, 516));
     EditInputPage& page = Page(w);
-    page.chkAdd1->setChecked(false);
-    page.chkAdd2->setChecked(false);
-    page.chkSearch->setChecked(true);
+    ClickCheck(page.chkAdd1, false);
+    ClickCheck(page.chkAdd2, false);
+    ClickCheck(page.chkSearch, true);
     // Three line rows leave the search panel room below the panels.
-    page.txtVokLines->setText(QStringLiteral("3"));
-    page.cmdShow_Click();
+    TypeOver(page.txtVokLines, QStringLiteral("3"));
+    ClickVisible(page.cmdShow);
     QApplication::processEvents();
     ASSERT_TRUE(page.f3dSearch->isVisible());
     EXPECT_TRUE(page.f3dSearch->parentWidget()->rect().contains(page.f3dSearch->geometry()));
@@ -625,19 +617,12 @@ TEST_F(InputArrangeTest, PasteWithoutFormattingDropsTheMarks) {
     const int32_t nr = Add(Column({QStringLiteral("<gap1>Dach</gap>")}), Column({QStringLiteral("roof")}));
     frmDBEdit& w = Open();
     RichTextBox* box = Line(w, 1, 1);
-    QTest::mouseClick(box->viewport(), Qt::LeftButton);
-    box->selectAll();
-    QAction *copy = nullptr, *plain = nullptr;
-    for (QAction* a : w.mnuEdit->actions()) {
-        if (a->text() == QStringLiteral("&Kopieren")) copy = a;
-        if (a->text() == QStringLiteral("E&infügen ohne Formatierung")) plain = a;
-    }
-    ASSERT_TRUE(copy && plain);
-    copy->trigger();
-    box->setSelStart(int32_t(box->Text().size()));
-    box->setSelLength(0);
-    plain->trigger();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ClickInto(box->viewport());
+    PressKey(Qt::Key_A, Qt::ControlModifier);
+    ClickMenuItem(w.menuBar, w.mnuEdit, QStringLiteral("&Kopieren"));
+    PressKey(Qt::Key_End, Qt::ControlModifier);
+    ClickMenuItem(w.menuBar, w.mnuEdit, QStringLiteral("E&infügen ohne Formatierung"));
+    PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
     const QString stored = Cell(nr, "L1").asText();
     EXPECT_EQ(stored.count(QStringLiteral("</gap>")), 1) << stored.toStdString();
     EXPECT_TRUE(stored.contains(QStringLiteral("</gap>[Dach]"))) << stored.toStdString();

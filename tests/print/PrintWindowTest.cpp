@@ -30,7 +30,10 @@
 #include "render/presets/PresetLists.h"
 #include "selection/frmOutSimple.h"
 #include "vocdb/VocCount.h"
+#include "vocdb/FieldNames.h"
+#include "platform/ImageControl.h"
 #include "support/EditorInk.h"
+#include "support/UserInput.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -49,6 +52,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QListWidget>
+#include <QPrintDialog>
+#include <QDialogButtonBox>
 
 namespace {
 
@@ -58,19 +63,20 @@ void ClickBox(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPo
 // Runs f once the modal window that the next call opens is shown.
 void WhenShown(std::function<void()> f) { QTimer::singleShot(0, std::move(f)); }
 
-// The count of entries the status line shows, as opening the file would set it.
-void LoadVocCountForTest() {
-    DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM \"Voc\""));
-    gVocCount = int32_t(rs.Value(0).asInteger());
+// The count of entries the status line shows, counted as opening the file counts it.
+void LoadVocCountForTest() { CountVocs(); }
+
+// Clicks the tab of the page that holds the control (none for a control beside
+// the pages); then the control is in sight.
+void TurnTo(QTabWidget* tabs, QWidget* control) {
+    for (int tab = 0; tab < tabs->count(); ++tab)
+        if (tabs->widget(tab)->isAncestorOf(control)) ClickTab(tabs, tab);
+    ASSERT_TRUE(control->isVisible()) << control->objectName().toStdString() << " is not in sight";
 }
 
-bool PrintTestPageForTest(const QString& file) {
-    CurrentPrinter().setOutputFileName(file);
-    QString why;
-    const bool printed = PrintTestPage(CurrentPrinter(), false, why);
-    CurrentPrinter().setOutputFileName(QString());
-    return printed;
-}
+// The command bar's Print and Back, below the settings window.
+void ClickBarPrint() { ClickVisible(mdiFrame::Default().imgGen[6]); }
+void ClickBarBack() { ClickVisible(mdiFrame::Default().imgGen[10]); }
 
 // With GLOSSA_SCREENS naming a folder, saves a picture of the window there (for
 // looking at the windows under a real display).
@@ -107,7 +113,7 @@ QStringList CutControls(QWidget* w) {
 QStringList CutOnAnyPage(QWidget* w, QTabWidget* tabs, const char* shotName) {
     QStringList cut;
     for (int tab = 0; tab < tabs->count(); ++tab) {
-        tabs->setCurrentIndex(tab);
+        ClickTab(tabs, tab);
         for (const QString& name : CutControls(w)) cut << QStringLiteral("page %1: ").arg(tab) + name;
         Shot(QStringLiteral("%1_tab%2").arg(QString::fromLatin1(shotName)).arg(tab).toLatin1().constData(), w);
     }
@@ -159,6 +165,39 @@ protected:
         if (keptConfig_.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
         PrintFixture::TearDown();
     }
+    // Chooses the file the printer writes as a learner does: in the printer dialog
+    // of the printer settings, the file typed into the dialog's file box.
+    static void ChooseOutputFile(frmPrinter& w, const QString& file) {
+        bool chosen = false;
+        WhenShown([&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr) << "no printer dialog";
+            auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            ASSERT_NE(box, nullptr);
+            TypeOver(box, file);
+            auto* buttons = dialog->findChild<QDialogButtonBox*>();
+            ASSERT_NE(buttons, nullptr);
+            ClickVisible(buttons->button(QDialogButtonBox::Ok));
+            chosen = true;
+        });
+        ClickVisible(w.cmdPrintDlg);
+        ASSERT_TRUE(chosen);
+    }
+    // Prints the test page from the printer settings, opened from the menu, into
+    // the file chosen there, and closes them with Cancel.
+    static void PrintTestPageInto(const QString& file) {
+        bool ran = false;
+        WhenShown([&] {
+            frmPrinter& w = frmPrinter::Default();
+            ChooseOutputFile(w, file);
+            DialogSeam::QueueButton(vbOK);  // the message that names the file
+            ClickVisible(w.cmdTestPage);
+            ClickVisible(w.cmdCancel);
+            ran = true;
+        });
+        Menu(mdiFrame::Default().mnuPrinter);
+        ASSERT_TRUE(ran);
+    }
     // A file printed into the learner's folder.
     QString Home(const QString& name) const { return QDir(home_).filePath(name); }
     // The messages that named a file printed into.
@@ -178,15 +217,15 @@ TEST_F(PrintWindowTest, CardsFrontsThenBacks) {
     Menu(mdiFrame::Default().mnuPrintCards);
     frmPrintCard& w = frmPrintCard::Default();
     ASSERT_TRUE(w.isVisible());
-    w.tabPrintCard->setCurrentIndex(0);
+    ClickTab(w.tabPrintCard, 0);
     ClickBox(w.optAllVocs);
-    w.tabPrintCard->setCurrentIndex(1);
+    ClickTab(w.tabPrintCard, 1);
     ClickBox(w.chkOnlyPrintable);
     ASSERT_TRUE(w.chkLeaveBlank->isVisible());
     ClickBox(w.chkLeaveBlank);
     EXPECT_EQ(w.lblCalcPages->text(), QStringLiteral(" 13 Vokabeln auf 3 Seiten"));
     for (int tab = 0; tab < 5; ++tab) {
-        w.tabPrintCard->setCurrentIndex(tab);
+        ClickTab(w.tabPrintCard, tab);
         Shot(QStringLiteral("card_tab%1").arg(tab).toLatin1().constData(), &w);
     }
     // Nothing is set before printing: with no printer each side goes into a file
@@ -206,7 +245,7 @@ TEST_F(PrintWindowTest, CardsFrontsThenBacks) {
         QTest::mouseClick(run.cmdOK, Qt::LeftButton);
         ran = true;
     });
-    w.cmdPrint_Click();  // the command bar's Print
+    ClickBarPrint();
     ASSERT_TRUE(ran);
     EXPECT_EQ(PrintedInto(), QStringList({fronts, backs}));
     pdf_ = fronts;
@@ -223,11 +262,11 @@ TEST_F(PrintWindowTest, CardFormatFromTheOutputFormatDialog) {
     LoadVocCountForTest();
     Menu(mdiFrame::Default().mnuPrintCards);
     frmPrintCard& w = frmPrintCard::Default();
-    w.tabPrintCard->setCurrentIndex(3);
+    ClickTab(w.tabPrintCard, 3);
     const QString before = w.lblOutSimple[0]->text();
     WhenShown([] {
         frmOutSimple& d = frmOutSimple::Default();
-        d.chkShowSent->setChecked(!d.chkShowSent->isChecked());
+        ClickCheck(d.chkShowSent, !d.chkShowSent->isChecked());
         QTest::mouseClick(d.cmdOK, Qt::LeftButton);
     });
     QTest::mouseClick(w.cmdOutSimple[0], Qt::LeftButton);
@@ -237,7 +276,7 @@ TEST_F(PrintWindowTest, CardFormatFromTheOutputFormatDialog) {
     const QString now = w.lblOutSimple[0]->text();
     WhenShown([] {
         frmOutSimple& d = frmOutSimple::Default();
-        d.chkShowSent->setChecked(!d.chkShowSent->isChecked());
+        ClickCheck(d.chkShowSent, !d.chkShowSent->isChecked());
         QTest::mouseClick(d.cmdCancel, Qt::LeftButton);
     });
     QTest::mouseClick(w.cmdOutSimple[0], Qt::LeftButton);
@@ -250,9 +289,9 @@ TEST_F(PrintWindowTest, ListCountRangeAndPreview) {
     Menu(mdiFrame::Default().mnuPrintList);
     frmPrintList& w = frmPrintList::Default();
     ASSERT_TRUE(w.isVisible());
-    w.tabPrintList->setCurrentIndex(0);
+    ClickTab(w.tabPrintList, 0);
     ClickBox(w.optAllVocs);
-    w.tabPrintList->setCurrentIndex(1);
+    ClickTab(w.tabPrintList, 1);
     QTest::mouseClick(w.picCols[2], Qt::LeftButton);
     EXPECT_EQ(w.Settings().Cols, 2);
     EXPECT_EQ(w.Settings().ElemCount(), 3);
@@ -264,8 +303,8 @@ TEST_F(PrintWindowTest, ListCountRangeAndPreview) {
     bool ran = false;
     WhenShown([&] {
         frmPrintListInfo& run = frmPrintListInfo::Default();
-        run.txtFromPage->setText(QStringLiteral("2"));
-        run.txtToPage->setText(QStringLiteral("3"));
+        TypeOver(run.txtFromPage, QStringLiteral("2"));
+        TypeOver(run.txtToPage, QStringLiteral("3"));
         DialogSeam::QueueButton(vbOK);
         QTest::mouseClick(run.cmdPrint, Qt::LeftButton);
         EXPECT_EQ(run.PagesPrinted(), 2);
@@ -273,7 +312,7 @@ TEST_F(PrintWindowTest, ListCountRangeAndPreview) {
         QTest::mouseClick(run.cmdOK, Qt::LeftButton);
         ran = true;
     });
-    w.cmdPrint_Click();
+    ClickBarPrint();
     ASSERT_TRUE(ran);
     pdf_ = Home(QStringLiteral("Vokabelliste.pdf"));
     EXPECT_EQ(PrintedInto(), QStringList({pdf_}));
@@ -283,19 +322,16 @@ TEST_F(PrintWindowTest, ListCountRangeAndPreview) {
     QImage page1, page2;
     WhenShown([&] {
         frmPreview& p = frmPreview::Default();
-        p.resize(600 + 16, 400 + 42 + 16);
-        const int whole = p.cboZoom->findText(QStringLiteral("Ganze Seite"));
-        p.cboZoom->setCurrentIndex(whole);
-        emit p.cboZoom->activated(whole);
+        ClickListItem(p.cboZoom, p.cboZoom->findText(QStringLiteral("Ganze Seite")));
         EXPECT_TRUE(p.cboZoom->currentText().endsWith('%')) << p.cboZoom->currentText().toStdString();
         page1 = p.picPreview->Image().copy();
         darkPage1 = DarkPixels(page1);
         Shot("preview_whole", &p);
-        p.txtPage->setText(QStringLiteral("2"));
-        QTest::keyClick(p.txtPage, Qt::Key_Return);
+        TypeOver(p.txtPage, QStringLiteral("2"));
+        PressKey(Qt::Key_Return);
         page2 = p.picPreview->Image().copy();
-        p.cboZoom->setEditText(QStringLiteral("100%"));
-        QTest::keyClick(p.txtPage, Qt::Key_Return);
+        TypeOver(p.cboZoom->lineEdit(), QStringLiteral("100%"));
+        PressKey(Qt::Key_Return);
         Shot("preview_100", &p);
         QTest::mouseClick(p.cmdCancel, Qt::LeftButton);
     });
@@ -309,6 +345,7 @@ TEST_F(PrintWindowTest, RowEditorSplitsDeletesAndDrags) {
     LoadVocCountForTest();
     Menu(mdiFrame::Default().mnuPrintList);
     frmPrintList& w = frmPrintList::Default();
+    TurnTo(w.tabPrintList, w.picRow);
     // Select element 2 by clicking its box, split it.
     const ListPrintSettings s = w.Settings();
     ASSERT_EQ(s.ElemCount(), 3);
@@ -341,14 +378,15 @@ TEST_F(PrintWindowTest, RowEditorSplitsDeletesAndDrags) {
     QTest::mouseRelease(w.picRow, Qt::LeftButton, {}, QPoint(5, 300));
     EXPECT_FLOAT_EQ(w.Settings().Row[1].Border, kept);
     // Typing beside a language reference is undone.
-    w.txtCont->setText(QStringLiteral("[Latein]x"));
+    TypeOver(w.txtCont, QStringLiteral("[Latein]x"));
     EXPECT_EQ(w.txtCont->text(), QStringLiteral("[Latein]"));
     EXPECT_TRUE(w.cmdOutSimple->isVisibleTo(&w));
     for (int tab = 0; tab < 4; ++tab) {
-        w.tabPrintList->setCurrentIndex(tab);
+        ClickTab(w.tabPrintList, tab);
         Shot(QStringLiteral("list_tab%1").arg(tab).toLatin1().constData(), &w);
     }
     // Delete the selected element: the last one reaches the edge.
+    TurnTo(w.tabPrintList, w.cmdDel);
     QTest::mouseClick(w.cmdDel, Qt::LeftButton);
     t = w.Settings();
     EXPECT_EQ(t.ElemCount(), 3);
@@ -362,23 +400,21 @@ TEST_F(PrintWindowTest, PrinterMarginsAndTestPage) {
     WhenShown([&] {
         ran = true;
         frmPrinter& w = frmPrinter::Default();
-    const struct {
-        QLineEdit* box;
-        const char* typed;
-    } typed[] = {{w.txtMarginL, "1.0"}, {w.txtMarginR, "0.5"}, {w.txtMarginT, "0.5"}, {w.txtMarginB, "0.5"}};
-    for (const auto& t : typed) {
-        t.box->setFocus();
-        t.box->selectAll();
-        QTest::keyClicks(t.box, QString::fromLatin1(t.typed));
-        emit t.box->editingFinished();
-    }
-    EXPECT_EQ(w.txtMarginL->text(), QStringLiteral("1 cm "));
-    Shot("printer", &w);
-    DialogSeam::QueueButton(vbOK);
-    QTest::mouseClick(w.cmdTestPage, Qt::LeftButton);
-    pdf_ = Home(QStringLiteral("Drucker-Testseite.pdf"));
-    EXPECT_EQ(PdfPages(), 1);
-    QTest::mouseClick(w.cmdOK, Qt::LeftButton);
+        const struct {
+            QLineEdit* box;
+            const char* typed;
+        } typed[] = {{w.txtMarginL, "1.0"}, {w.txtMarginR, "0.5"}, {w.txtMarginT, "0.5"}, {w.txtMarginB, "0.5"}};
+        for (const auto& t : typed) {
+            TypeOver(t.box, QString::fromLatin1(t.typed));
+            PressKey(Qt::Key_Tab);
+        }
+        EXPECT_EQ(w.txtMarginL->text(), QStringLiteral("1 cm "));
+        Shot("printer", &w);
+        DialogSeam::QueueButton(vbOK);
+        QTest::mouseClick(w.cmdTestPage, Qt::LeftButton);
+        pdf_ = Home(QStringLiteral("Drucker-Testseite.pdf"));
+        EXPECT_EQ(PdfPages(), 1);
+        QTest::mouseClick(w.cmdOK, Qt::LeftButton);
     });
     Menu(mdiFrame::Default().mnuPrinter);
     ASSERT_TRUE(ran);
@@ -391,7 +427,7 @@ TEST_F(PrintWindowTest, PrinterMarginsAndTestPage) {
     // The test page was drawn before OK with the margins of that moment (0): its
     // frame lies on the paper's edges; drawn now, 1 cm in from the left.
     pdf_ = prg_.file("again.pdf");
-    ASSERT_TRUE(PrintTestPageForTest(pdf_));
+    PrintTestPageInto(pdf_);
     const QImage page = PdfPage(1, 50);
     const int cmPx = int(50 / 2.54);
     int darkAtMargin = 0;
@@ -439,7 +475,7 @@ TEST_F(PrintWindowTest, TestPageWithoutPrinterOrFileThenAgain) {
 // The three lines of the test page are Arial 12 pt, each centred on the page.
 TEST_F(PrintWindowTest, TestPageTextIsTwelvePointAndCentred) {
     pdf_ = prg_.file("test.pdf");
-    ASSERT_TRUE(PrintTestPageForTest(pdf_));
+    PrintTestPageInto(pdf_);
     const int dpi = 200;
     const QImage page = PdfPage(1, dpi);
     ASSERT_FALSE(page.isNull());
@@ -474,15 +510,15 @@ TEST_F(PrintWindowTest, ListPreviewLearnsThePageCountAndReportsCutEntries) {
     LoadVocCountForTest();
     Menu(mdiFrame::Default().mnuPrintList);
     frmPrintList& w = frmPrintList::Default();
-    w.tabPrintList->setCurrentIndex(0);
+    ClickTab(w.tabPrintList, 0);
     ClickBox(w.optAllVocs);
     QString page, last;
     bool warned = false;
     WhenShown([&] {
         frmPreview& p = frmPreview::Default();
         warned = !DialogSeam::Shown().isEmpty();
-        p.txtPage->setText(QStringLiteral("40"));
-        QTest::keyClick(p.txtPage, Qt::Key_Return);
+        TypeOver(p.txtPage, QStringLiteral("40"));
+        PressKey(Qt::Key_Return);
         page = p.txtPage->text();
         QTest::mouseClick(p.cmdCancel, Qt::LeftButton);
     });
@@ -503,7 +539,7 @@ TEST_F(PrintWindowTest, ListPreviewPastTheEndWheelAndClose) {
     LoadVocCountForTest();
     Menu(mdiFrame::Default().mnuPrintList);
     frmPrintList& w = frmPrintList::Default();
-    w.tabPrintList->setCurrentIndex(0);
+    ClickTab(w.tabPrintList, 0);
     ClickBox(w.optAllVocs);
     QImage pastEnd, lastPage;
     QString shownPastEnd;
@@ -551,13 +587,11 @@ TEST_F(PrintWindowTest, BordersTheBoxesAcceptAreCounted) {
     LoadVocCountForTest();
     Menu(mdiFrame::Default().mnuPrintList);
     frmPrintList& w = frmPrintList::Default();
-    w.tabPrintList->setCurrentIndex(0);
+    ClickTab(w.tabPrintList, 0);
     ClickBox(w.optAllVocs);
-    w.tabPrintList->setCurrentIndex(2);
-    w.txtBrdUp->setFocus();
-    QApplication::processEvents();  // the box selects its text on getting the focus
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("24"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ClickTab(w.tabPrintList, 2);
+    TypeOver(w.txtBrdUp, QStringLiteral("24"));
+    PressKey(Qt::Key_Tab);
     EXPECT_EQ(w.txtBrdUp->text(), QStringLiteral("24 cm "));
     QTest::mouseClick(w.cmdCalcPages, Qt::LeftButton);
     EXPECT_TRUE(w.lblCalcPages->text().startsWith(QStringLiteral("3 Vokabeln auf"))) << w.lblCalcPages->text().toStdString();
@@ -589,13 +623,23 @@ TEST_F(PrintWindowTest, SettingsWindowsFitTheWorkAreaAt800x600) {
             EXPECT_LE(b->fontMetrics().horizontalAdvance(QString(b->text()).remove('&')) + 8, b->width())
                 << b->objectName().toStdString() << " " << b->text().toStdString();
     // The run window's count line for a long run stays clear of the info symbol.
-    frmPrintCardInfo& run = frmPrintCardInfo::Default();
-    run.show();
-    const QString longest = QStringLiteral("(1000 Vokabeln auf 125 Seiten)");
-    EXPECT_LE(run.lblVocsOnPages->fontMetrics().horizontalAdvance(longest), run.lblVocsOnPages->width());
-    EXPECT_FALSE(run.lblVocsOnPages->geometry().intersects(run.imgHint->geometry()))
-        << run.imgHint->geometry().x() << "," << run.imgHint->geometry().y() << " " << run.imgHint->width() << " window " << run.width();
-    run.hide();
+    Menu(frame.mnuPrintCards);
+    TurnTo(card.tabPrintCard, card.optAllVocs);
+    ClickBox(card.optAllVocs);
+    bool measured = false;
+    WhenShown([&] {
+        frmPrintCardInfo& run = frmPrintCardInfo::Default();
+        const QString longest = QStringLiteral("(1000 Vokabeln auf 125 Seiten)");
+        EXPECT_LE(run.lblVocsOnPages->fontMetrics().horizontalAdvance(longest), run.lblVocsOnPages->width());
+        EXPECT_FALSE(run.lblVocsOnPages->geometry().intersects(run.imgHint->geometry()))
+            << run.imgHint->geometry().x() << "," << run.imgHint->geometry().y() << " " << run.imgHint->width()
+            << " window " << run.width();
+        measured = true;
+        ActivateWindowOf(&run);
+        PressKey(Qt::Key_Escape);
+    });
+    ClickBarPrint();
+    EXPECT_TRUE(measured);
 }
 
 // Enter anywhere in a settings window starts Print, through the command bar, but
@@ -621,18 +665,19 @@ TEST_F(PrintWindowTest, EnterInTheWorkAreaPrints) {
         // The menu command chooses the last selection: all entries are chosen again.
         Menu(c.cards ? mdiFrame::Default().mnuPrintCards : mdiFrame::Default().mnuPrintList);
         QTabWidget* tabs = c.cards ? card.tabPrintCard : list.tabPrintList;
-        tabs->setCurrentIndex(0);
+        ClickTab(tabs, 0);
         ClickBox(c.cards ? card.optAllVocs : list.optAllVocs);
-        tabs->setCurrentIndex(c.tab);
-        c.focus->setFocus();
+        ClickTab(tabs, c.tab);
+        TabTo(c.focus);
         bool printed = false;
         QTimer::singleShot(0, [&] {
             QWidget* run = c.cards ? static_cast<QWidget*>(&frmPrintCardInfo::Default()) : static_cast<QWidget*>(&frmPrintListInfo::Default());
             if (!run->isVisible()) return;
             printed = true;
-            QTest::keyClick(run, Qt::Key_Escape);
+            ActivateWindowOf(run);
+            PressKey(Qt::Key_Escape);
         });
-        QTest::keyClick(c.focus, Qt::Key_Return);
+        PressKey(Qt::Key_Return);
         QApplication::processEvents();
         EXPECT_EQ(printed, c.prints) << c.focus->objectName().toStdString() << " on page " << c.tab;
         EXPECT_TRUE(window->isVisible());
@@ -646,9 +691,9 @@ TEST_F(PrintWindowTest, SpinButtonsStepTheBoxes) {
     LoadVocCountForTest();
     Menu(mdiFrame::Default().mnuPrintCards);
     frmPrintCard& w = frmPrintCard::Default();
-    w.tabPrintCard->setCurrentIndex(0);
+    ClickTab(w.tabPrintCard, 0);
     ClickBox(w.optAllVocs);
-    w.tabPrintCard->setCurrentIndex(1);
+    ClickTab(w.tabPrintCard, 1);
     auto click = [&w](const char* name, int times) {
         auto* b = w.findChild<QToolButton*>(QString::fromLatin1(name));
         ASSERT_NE(b, nullptr) << name;
@@ -667,7 +712,7 @@ TEST_F(PrintWindowTest, SpinButtonsStepTheBoxes) {
     EXPECT_EQ(w.txtXBorder->text(), QStringLiteral("40%"));
     click("updYBorder_Down", 1);
     EXPECT_EQ(w.txtYBorder->text(), QStringLiteral("5%"));
-    w.tabPrintCard->setCurrentIndex(2);
+    ClickTab(w.tabPrintCard, 2);
     click("updExpMax_Up", 1);
     EXPECT_EQ(w.txtExpMax->text(), QStringLiteral("20 "));
     click("updExpMin_Down", 5);
@@ -675,7 +720,7 @@ TEST_F(PrintWindowTest, SpinButtonsStepTheBoxes) {
 
     Menu(mdiFrame::Default().mnuPrintList);
     frmPrintList& list = frmPrintList::Default();
-    list.tabPrintList->setCurrentIndex(1);
+    ClickTab(list.tabPrintList, 1);
     const QImage before = list.picPage->Image().copy();
     auto* up = list.findChild<QToolButton*>(QStringLiteral("updFontSize_Up"));
     ASSERT_NE(up, nullptr);
@@ -691,7 +736,7 @@ TEST_F(PrintWindowTest, ColumnPictogramsChooseTheColumns) {
     LoadVocCountForTest();
     Menu(mdiFrame::Default().mnuPrintList);
     frmPrintList& w = frmPrintList::Default();
-    w.tabPrintList->setCurrentIndex(1);
+    ClickTab(w.tabPrintList, 1);
     QTest::mouseClick(w.picCols[1], Qt::LeftButton);
     EXPECT_EQ(w.Settings().Cols, 1);
     EXPECT_FALSE(w.txtDistance->isVisible());
@@ -713,7 +758,7 @@ TEST_F(PrintWindowTest, OneByOneIsStoredByOk) {
     LoadVocCountForTest();
     Menu(mdiFrame::Default().mnuPrintCards);
     frmPrintCard& w = frmPrintCard::Default();
-    w.tabPrintCard->setCurrentIndex(0);
+    ClickTab(w.tabPrintCard, 0);
     ClickBox(w.optAllVocs);
     const struct {
         bool check;
@@ -725,15 +770,18 @@ TEST_F(PrintWindowTest, OneByOneIsStoredByOk) {
         WhenShown([&] {
             frmPrintCardInfo& run = frmPrintCardInfo::Default();
             shownChecked = run.chkOneByOne->isChecked();
-            if (run.chkOneByOne->isChecked() != step.check) ClickBox(run.chkOneByOne);
+            ClickCheck(run.chkOneByOne, step.check);
             EXPECT_EQ(run.txtToPage->text(), step.check ? QStringLiteral("1") : QStringLiteral("3"));
             if (step.ok) QTest::mouseClick(run.cmdOK, Qt::LeftButton);
-            else run.close();
+            else {
+                ActivateWindowOf(&run);
+                PressKey(Qt::Key_Escape);
+            }
         });
-        const bool before = GetOptBool(81180);
-        w.cmdPrint_Click();
+        const bool before = GetOptBool(Opt_CardOneByOne);
+        ClickBarPrint();
         EXPECT_EQ(shownChecked, before) << "the box shows the stored option";
-        EXPECT_EQ(GetOptBool(81180), step.stored);
+        EXPECT_EQ(GetOptBool(Opt_CardOneByOne), step.stored);
     }
 }
 
@@ -744,17 +792,18 @@ TEST_F(PrintWindowTest, DeleteKeyRemovesASavedSetting) {
     LoadVocCountForTest();
     Menu(mdiFrame::Default().mnuPrintCards);
     frmPrintCard& w = frmPrintCard::Default();
-    for (int i = 0; i < w.tabPrintCard->count(); ++i)
-        if (w.tabPrintCard->tabText(i) == QStringLiteral("D&atei")) w.tabPrintCard->setCurrentIndex(i);
-    w.txtPrcFile->setText(QStringLiteral("Meine Karten"));
+    TurnTo(w.tabPrintCard, w.txtPrcFile);
+    ASSERT_EQ(w.tabPrintCard->tabText(w.tabPrintCard->currentIndex()), QStringLiteral("D&atei"));
+    TypeOver(w.txtPrcFile, QStringLiteral("Meine Karten"));
     QTest::mouseClick(w.cmdSavePrc, Qt::LeftButton);
     const QString file = ToFsPath(PresetPersonalFolder(1) + QStringLiteral("Meine Karten.prc"));
     ASSERT_TRUE(QFile::exists(file));
     const QList<QListWidgetItem*> mine = w.lstPrc->findItems(QStringLiteral("Meine Karten"), Qt::MatchStartsWith);
     ASSERT_EQ(mine.size(), 1);
-    w.lstPrc->setCurrentItem(mine.first());
+    ClickInto(w.lstPrc->viewport(), w.lstPrc->visualItemRect(mine.first()).center());
+    ASSERT_EQ(w.lstPrc->currentItem(), mine.first());
     DialogSeam::QueueButton(vbYes);
-    QTest::keyClick(w.lstPrc, Qt::Key_Delete);
+    PressKey(Qt::Key_Delete);
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_TRUE(w.lstPrc->findItems(QStringLiteral("Meine Karten"), Qt::MatchStartsWith).isEmpty());
 }
@@ -765,13 +814,22 @@ TEST_F(PrintWindowTest, InfoImageShowsTheShortInformation) {
     LoadVocCountForTest();
     Menu(mdiFrame::Default().mnuPrintList);
     frmPrintList& w = frmPrintList::Default();
-    w.tabPrintList->setCurrentIndex(0);
+    ClickTab(w.tabPrintList, 0);
     ClickBox(w.optAllVocs);
     Menu(mdiFrame::Default().mnuPrintCards);
     frmPrintCard& card = frmPrintCard::Default();
-    card.tabPrintCard->setCurrentIndex(0);
+    ClickTab(card.tabPrintCard, 0);
     ClickBox(card.optAllVocs);
     for (int which = 0; which < 3; ++which) {
+        // Print in the command bar below the card window, then the list window
+        // (their menu command chooses the last selection: all entries again).
+        if (which < 2) {
+            Menu(which == 0 ? mdiFrame::Default().mnuPrintCards : mdiFrame::Default().mnuPrintList);
+            QTabWidget* tabs = which == 0 ? card.tabPrintCard : w.tabPrintList;
+            QAbstractButton* all = which == 0 ? card.optAllVocs : w.optAllVocs;
+            TurnTo(tabs, all);
+            ClickBox(all);
+        }
         bool hintShown = false;
         WhenShown([&] {
             QLabel* img = which == 0 ? frmPrintCardInfo::Default().imgHint
@@ -785,10 +843,11 @@ TEST_F(PrintWindowTest, InfoImageShowsTheShortInformation) {
             QTest::mouseClick(img, Qt::LeftButton);
             QWidget* window = img->window();
             EXPECT_TRUE(window->isVisible()) << "the window stays as it was";
-            QTest::keyClick(window, Qt::Key_Escape);
+            ActivateWindowOf(window);
+            PressKey(Qt::Key_Escape);
+            EXPECT_FALSE(window->isVisible()) << "Escape closes it";
         });
-        if (which == 0) card.cmdPrint_Click();
-        else if (which == 1) w.cmdPrint_Click();
+        if (which < 2) ClickBarPrint();
         else QTest::mouseClick(card.cmdPreview, Qt::LeftButton);
         EXPECT_TRUE(hintShown) << which;
     }
@@ -800,7 +859,7 @@ TEST_F(PrintWindowTest, ClosedPreviewLetsItsPictureGo) {
     LoadVocCountForTest();
     Menu(mdiFrame::Default().mnuPrintCards);
     frmPrintCard& w = frmPrintCard::Default();
-    w.tabPrintCard->setCurrentIndex(0);
+    ClickTab(w.tabPrintCard, 0);
     ClickBox(w.optAllVocs);
     for (int round = 0; round < 2; ++round) {
         int dark = 0;
@@ -833,14 +892,13 @@ TEST_F(PrintWindowTest, AHebrewWordInTheListPreviewReadsAsInTheEditor) {
     Menu(mdiFrame::Default().mnuPrintList);
     frmPrintList& w = frmPrintList::Default();
     ASSERT_TRUE(w.isVisible());
-    w.tabPrintList->setCurrentIndex(0);
+    ClickTab(w.tabPrintList, 0);
     ClickBox(w.optAllVocs);
     QImage page;
     WhenShown([&] {
         frmPreview& p = frmPreview::Default();
-        p.resize(600 + 16, 400 + 42 + 16);
-        p.cboZoom->setEditText(QStringLiteral("100%"));
-        QTest::keyClick(p.txtPage, Qt::Key_Return);
+        TypeOver(p.cboZoom->lineEdit(), QStringLiteral("100%"));
+        PressKey(Qt::Key_Return);
         page = p.picPreview->Image().copy();
         Shot("preview_hebrew_word", &p);
         QTest::mouseClick(p.cmdCancel, Qt::LeftButton);
@@ -879,7 +937,7 @@ TEST_F(PrintWindowTest, SampleFilesInEveryScript) {
         const QString tag = folder == "Latein" ? QStringLiteral("latin") : folder == "Griechisch" ? QStringLiteral("greek") : QStringLiteral("hebrew");
         Menu(mdiFrame::Default().mnuPrintCards);
         frmPrintCard& card = frmPrintCard::Default();
-        card.tabPrintCard->setCurrentIndex(0);
+        ClickTab(card.tabPrintCard, 0);
         ClickBox(card.optAllVocs);
         EXPECT_EQ(CutOnAnyPage(&card, card.tabPrintCard, qPrintable("card_" + tag)), QStringList());
         int dark = 0;
@@ -894,25 +952,24 @@ TEST_F(PrintWindowTest, SampleFilesInEveryScript) {
 
         Menu(mdiFrame::Default().mnuPrintList);
         frmPrintList& list = frmPrintList::Default();
-        list.tabPrintList->setCurrentIndex(0);
+        ClickTab(list.tabPrintList, 0);
         ClickBox(list.optAllVocs);
         EXPECT_EQ(CutOnAnyPage(&list, list.tabPrintList, qPrintable("list_" + tag)), QStringList());
         dark = 0;
         WhenShown([&] {
             frmPreview& p = frmPreview::Default();
-            const int whole = p.cboZoom->findText(QStringLiteral("Ganze Seite"));
-            p.cboZoom->setCurrentIndex(whole);
-            emit p.cboZoom->activated(whole);
+            ClickListItem(p.cboZoom, p.cboZoom->findText(QStringLiteral("Ganze Seite")));
             Shot(qPrintable("preview_list_whole_" + tag), &p);
-            p.cboZoom->setEditText(QStringLiteral("100%"));
-            QTest::keyClick(p.txtPage, Qt::Key_Return);
+            TypeOver(p.cboZoom->lineEdit(), QStringLiteral("100%"));
+            PressKey(Qt::Key_Return);
             dark = DarkPixels(p.picPreview->Image());
             Shot(qPrintable("preview_list_" + tag), &p);
             QTest::mouseClick(p.cmdCancel, Qt::LeftButton);
         });
         QTest::mouseClick(list.cmdPreview, Qt::LeftButton);
         EXPECT_GT(dark, 50) << "the list shows text";
-        list.CloseForm();
+        ClickBarBack();
+        EXPECT_FALSE(list.isVisible());
     }
 }
 

@@ -9,9 +9,12 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTabWidget>
@@ -65,6 +68,21 @@ inline void TypeKeys(const QString& text) {
     }
 }
 
+// Presses Tab in the focused widget until w (or the widget it hands its focus to)
+// has the focus, as a user tabs to a control.
+inline void TabTo(QWidget* w) {
+    QWidget* want = w;
+    while (want->focusProxy()) want = want->focusProxy();
+    ASSERT_TRUE(want->isVisible()) << w->objectName().toStdString() << " is not in sight";
+    for (int i = 0; i < 200 && QApplication::focusWidget() != want; ++i) {
+        QWidget* to = KeyTarget();
+        ASSERT_NE(to, nullptr) << "no widget has the focus";
+        QTest::keyClick(to, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(QApplication::focusWidget(), want) << "Tab does not reach " << w->objectName().toStdString();
+}
+
 // Presses one key (with modifiers) in the focused widget, or in the open menu or
 // list, which takes the keys while it is open.
 inline void PressKey(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
@@ -101,7 +119,16 @@ inline void ClickCheck(QCheckBox* box, bool on) {
 inline void ClickListItem(QComboBox* list, int row) {
     ASSERT_TRUE(list->isVisible()) << list->objectName().toStdString() << " is not in sight";
     ASSERT_TRUE(row >= 0 && row < list->count()) << row;
-    QTest::mouseClick(list, Qt::LeftButton, {}, list->rect().center());
+    // A list with a text box opens by its arrow; a click on the box only edits.
+    QPoint opener = list->rect().center();
+    if (list->isEditable()) {
+        QStyleOptionComboBox opt;
+        opt.initFrom(list);
+        opt.editable = true;
+        opt.subControls = QStyle::SC_All;
+        opener = list->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, list).center();
+    }
+    QTest::mouseClick(list, Qt::LeftButton, {}, opener);
     QApplication::processEvents();
     QAbstractItemView* view = list->view();
     ASSERT_TRUE(view->isVisible()) << list->objectName().toStdString() << " did not open";
@@ -121,6 +148,23 @@ inline void ClickListItem(QComboBox* list, int row) {
     QApplication::processEvents();
     ASSERT_FALSE(view->isVisible()) << list->objectName().toStdString() << " stayed open";
     ASSERT_EQ(list->currentIndex(), row) << list->objectName().toStdString();
+}
+
+// Opens the menu by a click on its title in the menu bar and clicks its item with
+// the caption (mnemonic included), as a user picks a command.
+inline void ClickMenuItem(QMenuBar* bar, QMenu* menu, const QString& caption) {
+    ASSERT_TRUE(bar->isVisible()) << "no menu bar in sight";
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    QApplication::processEvents();
+    ASSERT_TRUE(menu->isVisible()) << menu->title().toStdString() << " did not open";
+    QAction* item = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text() == caption) item = a;
+    ASSERT_NE(item, nullptr) << caption.toStdString();
+    ASSERT_TRUE(item->isEnabled()) << caption.toStdString() << " is disabled";
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    QApplication::processEvents();
+    ASSERT_FALSE(menu->isVisible()) << menu->title().toStdString() << " stayed open";
 }
 
 // Moves the scroll bar to value by clicks on its arrows, one step a click.
@@ -162,6 +206,13 @@ void ClickSelection(QListWidget* list, Want want) {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
         ASSERT_EQ(item->isSelected(), bool(want(item))) << item->text().toStdString();
     }
+}
+
+// Clicks into the box and types text over all it holds.
+inline void TypeOver(QWidget* box, const QString& text) {
+    ClickInto(box);
+    PressKey(Qt::Key_A, Qt::ControlModifier);
+    TypeKeys(text);
 }
 
 // Replaces what the focused field holds by text and selects length characters from
