@@ -1,6 +1,9 @@
 #include "MainWindowFixture.h"
 
 #include "core/files/StartPaths.h"
+#include "core/window/frmTest.h"
+#include "media/frmMedShow.h"
+#include "vocdb/VocCount.h"
 
 #include <QDir>
 #include <QMdiArea>
@@ -31,6 +34,9 @@ void MainWindowTest::SetUp() {
     RegisterProgramForms();
     // The sign-in is modal; tests that need it show it themselves.
     UnregisterForm("frmAskUser");
+    hadHolder_ = frmTest::Exists();
+    hadMedShow_ = frmMedShow::Exists();
+    blankNew_ = gVocBlankNew;
 }
 
 void MainWindowTest::TearDown() {
@@ -39,6 +45,13 @@ void MainWindowTest::TearDown() {
     UnregisterForm("frmAskUser");
     if (mdiFrame::Exists()) delete &mdiFrame::Default();
     if (frmTitle::Exists()) delete &frmTitle::Default();
+    // The media window stands beside the main window, not inside it, and the
+    // hidden holder window is made on first use: both go with the test that made
+    // them, so that the next test starts as the program does.
+    if (!hadMedShow_ && frmMedShow::Exists()) delete &frmMedShow::Default();
+    if (!hadHolder_ && frmTest::Exists()) delete &frmTest::Default();
+    // An editor left with its blank new entry would keep it out of later counts.
+    gVocBlankNew = blankNew_;
     gNavRequest.clear();
     gMenuStep = 0;
     gOpenFile = OpenFileRec{};
