@@ -11,6 +11,7 @@ cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
 export LC_ALL=de_DE.UTF-8
 SEEDS="${SEEDS:-1 2 3}"
+JOBS="${JOBS:-2}"  # programs at a time: the machine is shared
 LOGS=build/shuffle_check
 mkdir -p "$LOGS"
 
@@ -37,11 +38,10 @@ run() {
 export -f run
 export LOGS
 
-# Two programs at a time: the machine is shared.
 for prog in "${progs[@]}"; do
     echo "$prog repeat --gtest_repeat=2"
     for seed in $SEEDS; do
         echo "$prog seed$seed --gtest_shuffle --gtest_random_seed=$seed"
     done
-done | xargs -P 2 -L 1 bash -c 'run "$@"' _ | tee "$LOGS/summary.txt"
+done | xargs -P "$JOBS" -L 1 bash -c 'run "$@"' _ | tee "$LOGS/summary.txt"
 ! grep -q '^FAIL' "$LOGS/summary.txt"

@@ -2,6 +2,7 @@
 
 #include "core/files/StartPaths.h"
 #include "core/window/frmTest.h"
+#include "dict/frmDict.h"
 #include "media/frmMedShow.h"
 #include "vocdb/VocCount.h"
 
@@ -36,6 +37,7 @@ void MainWindowTest::SetUp() {
     UnregisterForm("frmAskUser");
     hadHolder_ = frmTest::Exists();
     hadMedShow_ = frmMedShow::Exists();
+    hadDict_ = frmDict::Exists();
     blankNew_ = gVocBlankNew;
 }
 
@@ -45,10 +47,11 @@ void MainWindowTest::TearDown() {
     UnregisterForm("frmAskUser");
     if (mdiFrame::Exists()) delete &mdiFrame::Default();
     if (frmTitle::Exists()) delete &frmTitle::Default();
-    // The media window stands beside the main window, not inside it, and the
-    // hidden holder window is made on first use: both go with the test that made
-    // them, so that the next test starts as the program does.
+    // The media window and the dictionary stand beside the main window, not
+    // inside it, and the hidden holder window is made on first use: each goes with
+    // the test that made it, so that the next test starts as the program does.
     if (!hadMedShow_ && frmMedShow::Exists()) delete &frmMedShow::Default();
+    if (!hadDict_ && frmDict::Exists()) delete &frmDict::Default();
     if (!hadHolder_ && frmTest::Exists()) delete &frmTest::Default();
     // An editor left with its blank new entry would keep it out of later counts.
     gVocBlankNew = blankNew_;
