@@ -20,6 +20,7 @@
 #include "core/window/DrawHelpers.h"
 #include "core/window/FormRegistry.h"
 #include "core/window/FormTracking.h"
+#include "media/frmMedShow.h"
 #include "platform/Dialogs.h"
 #include "platform/FormProps.h"
 #include "platform/PictureBox.h"
@@ -156,6 +157,9 @@ void frmFileInfo::cmdOK_Click() {
         UpdateStatusLine();
         Leave(this);
         if (made && gVocDb.IsOpen()) {
+            // The editor loads the new file in full, even when the media window was
+            // shown since the editor's last activation (a picture in a lesson).
+            gSkipEditActivate = false;
             if (MainWindow()) MainShowWithCmdGen(FormByName(QStringLiteral("frmDBEdit")), QStringLiteral("frmDBEdit"));
         } else {
             MainShowMenu(1, 2);

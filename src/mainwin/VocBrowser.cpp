@@ -108,13 +108,14 @@ QString RowText(const QLabel* row) {
 
 // Names on disk that cannot be listed (a line break or another control
 // character in them) are told once per run, with the reason, rather than left
-// out without a word.
-void TellSkippedNames(const QStringList& skipped, bool folders) {
+// out without a word. A name is told once per place it stands in: the same name
+// in another language folder or another learner's folder is another file.
+void TellSkippedNames(const QStringList& skipped, bool folders, const QString& where) {
     static QSet<QString> told;
     QStringList fresh;
     for (const QString& name : skipped)
-        if (!told.contains(name)) {
-            told.insert(name);
+        if (!told.contains(where + QChar(0) + name)) {
+            told.insert(where + QChar(0) + name);
             fresh << "'" + ShownName(name) + "'";
         }
     if (fresh.isEmpty()) return;
@@ -297,7 +298,7 @@ void CreatePathList(bool blnProceedToMenuStep2) {
     gBrowserState.VPathRightClick = 0;
     QStringList skipped;
     BuildFolderList(PublicVocRoot(), PrivateVocRoot(), true, &skipped);
-    TellSkippedNames(skipped, true);
+    TellSkippedNames(skipped, true, PublicVocRoot() + QChar(0) + PrivateVocRoot());
     if (blnProceedToMenuStep2) {
         if (gFolderList.Count == 0) {
             gOpenFile.LangFolder.clear();
@@ -370,7 +371,7 @@ void CreateFileList(const QString& Folder) {
     gBrowserState.VFileRightClick = 0;
     QStringList skipped;
     BuildFileList(Folder, PublicVocRoot(), PrivateVocRoot(), &skipped);
-    TellSkippedNames(skipped, false);
+    TellSkippedNames(skipped, false, PublicVocRoot() + QChar(0) + PrivateVocRoot() + QChar(0) + Folder);
     if (!gAttached) return;
     gBrowserState.VFileRows = SetUpRows(gCtl.f3dVFile, *gCtl.lblVFile, gCtl.vsbVFile, gFileListCount, true);
     if (gFileListCount > gBrowserState.VFileRows) gCtl.vsbVFile->show();

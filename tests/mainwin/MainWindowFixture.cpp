@@ -1,6 +1,10 @@
 #include "MainWindowFixture.h"
 
 #include "core/files/StartPaths.h"
+#include "core/window/frmTest.h"
+#include "dict/frmDict.h"
+#include "media/frmMedShow.h"
+#include "vocdb/VocCount.h"
 
 #include <QDir>
 #include <QMdiArea>
@@ -31,6 +35,10 @@ void MainWindowTest::SetUp() {
     RegisterProgramForms();
     // The sign-in is modal; tests that need it show it themselves.
     UnregisterForm("frmAskUser");
+    hadHolder_ = frmTest::Exists();
+    hadMedShow_ = frmMedShow::Exists();
+    hadDict_ = frmDict::Exists();
+    blankNew_ = gVocBlankNew;
 }
 
 void MainWindowTest::TearDown() {
@@ -39,6 +47,14 @@ void MainWindowTest::TearDown() {
     UnregisterForm("frmAskUser");
     if (mdiFrame::Exists()) delete &mdiFrame::Default();
     if (frmTitle::Exists()) delete &frmTitle::Default();
+    // The media window and the dictionary stand beside the main window, not
+    // inside it, and the hidden holder window is made on first use: each goes with
+    // the test that made it, so that the next test starts as the program does.
+    if (!hadMedShow_ && frmMedShow::Exists()) delete &frmMedShow::Default();
+    if (!hadDict_ && frmDict::Exists()) delete &frmDict::Default();
+    if (!hadHolder_ && frmTest::Exists()) delete &frmTest::Default();
+    // An editor left with its blank new entry would keep it out of later counts.
+    gVocBlankNew = blankNew_;
     gNavRequest.clear();
     gMenuStep = 0;
     gOpenFile = OpenFileRec{};

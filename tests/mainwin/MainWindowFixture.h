@@ -84,4 +84,10 @@ protected:
     QStringList calls; // members called on recording windows
     bool ended = false;
     QStringList registered;
+
+private:
+    bool hadHolder_ = false;   // the hidden holder window stood before the test
+    bool hadMedShow_ = false;  // the media window stood before the test
+    bool hadDict_ = false;     // the dictionary window stood before the test
+    int32_t blankNew_ = 0;     // the blank new entry before the test
 };

@@ -3,6 +3,7 @@
 // did not queue an answer for fails that test. The application is the program's own,
 // so a run-time error escaping an event handler shows its message (a failure of the
 // test that raised it, as an unexpected dialog) rather than ending the test program.
+#include "core/hooks/MainWindow.h"
 #include "core/window/GuardedApplication.h"
 #include "platform/Dialogs.h"
 #include "platform/fonts/ProgramFonts.h"
@@ -13,12 +14,21 @@
 namespace {
 
 class DialogCheck : public testing::EmptyTestEventListener {
-    void OnTestStart(const testing::TestInfo&) override { DialogSeam::Clear(); }
+    void OnTestStart(const testing::TestInfo&) override {
+        DialogSeam::Clear();
+        hadMainWindow_ = MainWindow() != nullptr;
+    }
     void OnTestEnd(const testing::TestInfo&) override {
         if (DialogSeam::PendingAnswers() != 0)
             ADD_FAILURE() << DialogSeam::PendingAnswers() << " queued dialog answer(s) were not used";
         DialogSeam::Clear();
+        // Asking for the size of the main window's client area makes the main
+        // window, so a test can leave one behind without showing it. Left over, it
+        // would show the windows of the tests after it inside it, with their short
+        // information as a modal box.
+        if (!hadMainWindow_) delete MainWindow();
     }
+    bool hadMainWindow_ = false;
 };
 
 }  // namespace

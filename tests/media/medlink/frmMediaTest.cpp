@@ -51,7 +51,9 @@ protected:
         MediaSeam::SetSilentDevices(true);
     }
     void TearDown() override {
-        if (frmMedia::Exists()) frmMedia::Default().hide();
+        // Each test opens the dialog as the editor first does: the language boxes
+        // of a voice list another test loaded would stand in the next one's way.
+        if (frmMedia::Exists()) delete &frmMedia::Default();
         if (frmTest::Exists()) frmTest::Default().mmcMed->Command("close");
         MediaSeam::SetNoMicrophone(false);
         MediaSeam::SetSilentDevices(false);
