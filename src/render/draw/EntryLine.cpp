@@ -42,10 +42,6 @@ void ForEachPiece(const EntryLine& line, LineStretch stretch, double size, F f) 
     }
 }
 
-}  // namespace
-
-namespace {
-
 // The line of codes in drawn order with a style and a character-set number per
 // code; fontOf gives the font of a pair.
 template <typename FontOf>
