@@ -8,6 +8,7 @@
 #include "mainwin/VocBrowse.h"
 #include "mainwin/mdiFrame.h"
 #include "vocdb/VocDb.h"
+#include "platform/FocusReturn.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,7 +22,7 @@ bool gSaveAsPrivate = false;
 std::function<void()> gShowSaveAs = [] {
     frmSaveAs& f = frmSaveAs::Default();
     f.Form_Activate();
-    f.exec();
+    ExecActive(f);
 };
 
 namespace {

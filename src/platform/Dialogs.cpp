@@ -101,7 +101,7 @@ QString FileDialog(const FileDialogArgs& a, bool save) {
     const QStringList filters = dlg.nameFilters();
     if (a.filterIndex >= 1 && a.filterIndex <= filters.size()) dlg.selectNameFilter(filters[a.filterIndex - 1]);
     if (!a.fileName.isEmpty()) dlg.selectFile(a.fileName);
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
+    if (ExecActive(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
     return dlg.selectedFiles().first();
 }
 
@@ -154,7 +154,7 @@ int MsgBox(const QString& prompt, int style, const QString& title) {
     box.setDefaultButton(pushButtons.value(d.defaultButton - 1, pushButtons.first()));
     if (buttons.contains(vbCancel)) box.setEscapeButton(pushButtons[buttons.indexOf(vbCancel)]);
     else if (buttons.size() == 1) box.setEscapeButton(pushButtons.first());
-    box.exec();
+    ExecActive(box);
     const int index = pushButtons.indexOf(static_cast<QPushButton*>(box.clickedButton()));
     return index >= 0 ? buttons[index] : (buttons.contains(vbCancel) ? vbCancel : defaultResult);
 }
@@ -240,12 +240,14 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
         if (!TakeAnswer(d, answer)) return defaultText;
         return std::holds_alternative<QString>(answer) ? std::get<QString>(answer) : QString();
     }
-    bool ok = false;
     QWidget* owner = ModalOwner();
     const FocusReturn back(owner);
-    QString text = QInputDialog::getText(owner, d.title, prompt, QLineEdit::Normal,
-                                         defaultText, &ok);
-    return ok ? text : QString();
+    QInputDialog box(owner);
+    box.setWindowTitle(d.title);
+    box.setLabelText(prompt);
+    box.setInputMode(QInputDialog::TextInput);
+    box.setTextValue(defaultText);
+    return ExecActive(box) == QDialog::Accepted ? box.textValue() : QString();
 }
 
 QString ShowOpenDialog(const FileDialogArgs& args) { return FileDialog(args, false); }

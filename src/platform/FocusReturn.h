@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QDialog;
+
 // The window a modal window belongs to: the active window, else the visible main
 // window (the program has one QMainWindow); nullptr when there is neither.
 QWidget* ModalOwner();
@@ -21,3 +23,13 @@ private:
     QPointer<QWidget> owner_;
     QPointer<QWidget> focus_;
 };
+
+// Asks for the activation of a window just shown. Where no window manager activates a
+// new window (a bare X display), its keys would otherwise go to the window behind. The
+// request is made even while the window still counts as active from an earlier showing
+// whose deactivation is not yet delivered.
+void ActivateShown(QWidget* window);
+
+// Runs a modal dialog and activates it once it is shown: where no window manager
+// activates a new window, its keys would otherwise go to the blocked window behind.
+int ExecActive(QDialog& dialog);

@@ -18,6 +18,7 @@
 #include "print/PrintTarget.h"
 #include "print/PrintUi.h"
 #include "print/TestPage.h"
+#include "platform/FocusReturn.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -78,7 +79,7 @@ frmPrinter::frmPrinter(QWidget* parent)
     connect(cmdTestPage, &QPushButton::clicked, this, &frmPrinter::cmdTestPage_Click);
     connect(cmdPrintDlg, &QPushButton::clicked, this, [this] {
         QPrintDialog dialog(&CurrentPrinter(), this);
-        dialog.exec();
+        ExecActive(dialog);
     });
     setFixedSize(340, 204);
     LocForm(this);

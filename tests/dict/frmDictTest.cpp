@@ -417,7 +417,7 @@ TEST_F(DictWindow, OrderSelectionAndSearchFontSurviveReopening) {
     QTest::mouseClick(w.cmdDown, Qt::LeftButton);
     EXPECT_EQ(w.lstDict->item(1)->text(), QChar(160) + QString("Anhang"));
     ClickTab(w.tabDict, 2);
-    QTest::mouseClick(w.chkRtfSearch, Qt::LeftButton);
+    ClickCheck(w.chkRtfSearch, true);
     // the font's name typed into the list's field; Delete drops what the list completes
     ClickInto(w.cboFontName->lineEdit());
     PressKey(Qt::Key_A, Qt::ControlModifier);

@@ -12,6 +12,7 @@
 #include "platform/Dialogs.h"
 #include "platform/help/HelpFile.h"
 #include "support/TempProgramFolder.h"
+#include "support/UserInput.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,34 @@ TEST_F(HintWindow, EscapeAndClosingKeepTheSwitches) {
         EXPECT_FALSE(h.isVisible());
     });
     EXPECT_TRUE(GetOptBool(kOptHintOff));
+}
+
+TEST_F(HintWindow, ReturnAndEnterCloseTheHintAsOKDoesWhereverTheFocusIs) {
+    // Return (main keys) and Enter (number pad), with the focus where the window puts it
+    // and on a switch the user ticked with the space bar: the window closes, the tick stays.
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        for (const bool tickFirst : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "key " << key << " tick " << tickFirst);
+            SetOptBool(kOptHintOff, false);
+            bool closed = false;
+            ShowWith(28, [&](frmHint& h) {
+                // The off-screen platform keeps a window shown again inactive; a desktop
+                // activates it, as the program asks.
+                ActivateWindowOf(&h);
+                ASSERT_EQ(KeyTarget() ? KeyTarget()->window() : nullptr, &h);
+                if (tickFirst) {
+                    for (int tabs = 0; tabs < 5 && KeyTarget() != h.chkHintOff; ++tabs) PressKey(Qt::Key_Tab);
+                    ASSERT_EQ(KeyTarget(), h.chkHintOff);
+                    PressKey(Qt::Key_Space);
+                }
+                PressKey(key);
+                closed = !h.isVisible();
+            });
+            EXPECT_TRUE(closed);
+            EXPECT_EQ(GetOptBool(kOptHintOff), tickFirst);
+            EXPECT_EQ(gOpenForms, "");
+        }
+    }
 }
 
 TEST_F(HintWindow, HelpButtonOpensTheTopicsPageOrSaysNoHelpIsInstalled) {

@@ -57,6 +57,7 @@ void ShowFormTracked(QWidget* window, int16_t modal) {
     // A dialog shown again keeps its old stacking place unless raised: it would
     // open behind the dialog that asked for it (the short information of a dialog).
     window->raise();
+    ActivateShown(window);
     if (window->isVisible()) loop.exec(QEventLoop::DialogExec);
     if (guard) {
         guard->removeEventFilter(&watcher);

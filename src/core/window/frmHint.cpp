@@ -268,6 +268,13 @@ void frmHint::keyPressEvent(QKeyEvent* event) {
         CloseHint();
         return;
     }
+    // The window is no dialog, so its default button does not take Return by itself:
+    // Return presses the focused button, else OK.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        auto* button = qobject_cast<QPushButton*>(focusWidget());
+        (button && button->isVisible() ? button : cmdOK)->click();
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 

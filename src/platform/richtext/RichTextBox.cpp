@@ -767,6 +767,52 @@ bool PutMarkOnLetter(QTextEdit* box, QChar mark) {
     return true;
 }
 
+// A mark typed after a letter and its marks in a glyph font held in reading order
+// (Greek): the letter with all its marks takes the codes the font holds for them
+// together, the ones a pasted or one-key letter gets. A Greek font holds a breathing
+// with an accent as one code; the two typed apart would be drawn over each other and
+// compare unlike the same letter pasted. False where nothing is to merge.
+bool MergeMarkIntoLetter(QTextEdit* box, QChar mark) {
+    const QTextCursor caret = box->textCursor();
+    if (caret.hasSelection() || !mark.isMark() || boxtext::HeldInDrawnOrder(caret.charFormat())) return false;
+    const std::vector<BoxBlock> blocks = boxtext::ReadBlocks(box->document());
+    if (blocks.empty()) return false;
+    const CodePos at = boxtext::CodeCaret(blocks, caret.position());
+    if (at.block < 0 || size_t(at.block) >= blocks.size()) return false;
+    const std::vector<BoxChar>& chars = blocks[size_t(at.block)].chars;
+    if (at.index < 1 || size_t(at.index) > chars.size()) return false;
+    const ResolvedFace face = FaceOf(chars[size_t(at.index - 1)].format);
+    if (face.kind != FaceKind::Legacy) return false;
+    // The letter and the marks after it, all in the same face.
+    int k = at.index - 1;
+    QString marks;
+    while (k >= 0 && FaceOf(chars[size_t(k)].format).legacyName == face.legacyName) {
+        const LegacyEntry& e = LegacyTableEntry(face.legacyName, chars[size_t(k)].code.unicode());
+        if (e.cls != LegacyClass::Mark) break;
+        marks.prepend(e.display);
+        --k;
+    }
+    if (k < 0 || marks.isEmpty() || FaceOf(chars[size_t(k)].format).legacyName != face.legacyName) return false;
+    const LegacyEntry& letter = LegacyTableEntry(face.legacyName, chars[size_t(k)].code.unicode());
+    if (letter.cls != LegacyClass::Base || letter.display.isEmpty()) return false;
+    const QString unicode = (letter.display + marks + mark).normalized(QString::NormalizationForm_C);
+    const UnicodeCodes merged = CodesForText(SpecOf(chars[size_t(k)].format), unicode, CodeOrder::Drawn);
+    if (!merged.ok() || merged.codes.isEmpty()) return false;
+    QString typed;
+    for (int j = k; j < at.index; ++j) typed += chars[size_t(j)].code;
+    if (merged.codes == typed + CodesForTypedChar(SpecOf(caret.charFormat()), mark)) return false;
+    const QTextCharFormat format = chars[size_t(k)].format;
+    QTextCursor edit(box->document());
+    edit.setPosition(chars[size_t(k)].docPos);
+    edit.setPosition(chars[size_t(at.index - 1)].docPos + 1, QTextCursor::KeepAnchor);
+    edit.insertText(CodesToDisplay(face, merged.codes), format);
+    QTextCursor after = box->textCursor();
+    after.setPosition(edit.position());
+    after.setCharFormat(caret.charFormat());
+    box->setTextCursor(after);
+    return true;
+}
+
 // Ctrl+Left and Ctrl+Right (with Shift: selecting) in text of a glyph font. Its
 // points and accents are punctuation codes ("'", ";", "/"), where the platform's
 // word rule would stop inside a word; here a word runs from blank to blank. Moves
@@ -823,6 +869,10 @@ void RichTextBox::keyPressEvent(QKeyEvent* e) {
     const QString t = e->text();
     const bool typed = key == 0 && t.size() == 1 && t[0] >= QLatin1Char(' ') && t[0] != QChar(127) &&
                        !(e->modifiers() & Qt::ControlModifier);
+    if (typed && MergeMarkIntoLetter(this, t[0])) {
+        e->accept();
+        return;
+    }
     if (typed) {
         const QString codes = CodesForTypedChar(SpecOf(textCursor().charFormat()), t[0]);
         if (codes.isEmpty()) {

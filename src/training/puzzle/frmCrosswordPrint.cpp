@@ -9,6 +9,7 @@
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "platform/Dialogs.h"
+#include "platform/FocusReturn.h"
 #include "platform/CurrentPrinter.h"
 #include "platform/KeyDown.h"
 #include "platform/PictureBox.h"
@@ -505,5 +506,5 @@ void frmCrossword::cmdPrintCrossword_Click() {
         if (PreviewAnswer(&preview)) PrintGridOn(CurrentPrinter());
         return;
     }
-    preview.exec();
+    ExecActive(preview);
 }

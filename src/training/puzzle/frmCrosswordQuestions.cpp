@@ -9,6 +9,7 @@
 #include "core/window/InputKeys.h"
 #include "core/window/PrinterHelpers.h"
 #include "platform/Dialogs.h"
+#include "platform/FocusReturn.h"
 #include "platform/CurrentPrinter.h"
 #include "platform/PictureBox.h"
 #include "platform/RunTimeError.h"
@@ -267,7 +268,7 @@ void frmCrossword::cmdPrintQuestions_Click() {
         if (printed) print(CurrentPrinter());
     } else {
         // The preview prints the pages itself when the learner asks for it.
-        printed = preview.exec() == QDialog::Accepted;
+        printed = ExecActive(preview) == QDialog::Accepted;
     }
     if (last == GridPrintResult::Failed) {
         MsgBox(LocText(QStringLiteral("Fehler beim Drucken")), vbOKOnly);

@@ -6,6 +6,7 @@
 #include "platform/Win1252.h"
 #include "platform/fonts/FontSpec.h"
 #include "platform/fonts/ShowText.h"
+#include "platform/fonts/TypedCodes.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/richtext/RtfDocument.h"
 
@@ -297,3 +298,40 @@ TEST(RtfDocumentTest, BrokenInputIsReadWithoutFault) {
 }
 
 }  // namespace
+
+// Marks typed one by one after their letter (keys of combining marks, an input
+// method sending them apart) store the codes the same letter gets when it is pasted
+// or typed as one character: a Greek breathing with an accent is one code of the
+// font; kept apart they were drawn over each other and graded unlike the solution.
+TEST(RichTextBoxTest, MarksTypedApartStoreTheCodesOfTheWholeLetter) {
+    const struct Case {
+        const char* font;
+        const char* typed;  // UTF-8, sent one character per key
+        const char* whole;  // the same letters as one pasted text
+    } cases[] = {
+        {"bwgrkl", "\u03C9\u0314\u0301\u03C1\u03B1", "\u1F65\u03C1\u03B1"},  // breathing, then accent
+        {"bwgrkl", "\u03C9\u0301\u0314\u03C1\u03B1", "\u1F65\u03C1\u03B1"},  // accent, then breathing
+        {"bwgrkl", "\u1F61\u0301\u03C1\u03B1", "\u1F65\u03C1\u03B1"},         // accent onto a breathing letter
+        {"sgreek", "\u03C9\u0314\u0301\u03C1\u03B1", "\u1F65\u03C1\u03B1"},
+        {"bwgrkl", "\u03B1\u0313\u0342", "\u1F06"},                              // smooth breathing and circumflex
+        {"bwgrkl", "\u03BB\u03BF\u0301\u03B3\u03BF\u03C2", "\u03BB\u03CC\u03B3\u03BF\u03C2"},
+    };
+    for (const Case& c : cases) {
+        const QString typed = QString::fromUtf8(c.typed);
+        SCOPED_TRACE(std::string(c.font) + " " + c.typed);
+        RichTextBox box;
+        box.setSelFontName(c.font);
+        box.setFocus();
+        for (QChar ch : typed) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(&box, &press);
+        }
+        const UnicodeCodes whole = CodesForText(FontSpec{c.font, 0}, QString::fromUtf8(c.whole));
+        ASSERT_TRUE(whole.ok());
+        EXPECT_EQ(box.Text(), whole.codes);
+        // The caret stands after the letter: the next key follows it.
+        QKeyEvent next(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("\u03BD"));
+        QApplication::sendEvent(&box, &next);
+        EXPECT_EQ(box.Text(), whole.codes + CodesForText(FontSpec{c.font, 0}, QStringLiteral("\u03BD")).codes);
+    }
+}

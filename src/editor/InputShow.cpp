@@ -1,0 +1,274 @@
+// Showing and storing on the input page: an entry's lines and info pages go into
+// the boxes of the panels, and a box's text goes back into the model when it is
+// left.
+#include "editor/EditInputPage.h"
+
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "core/text/LocText.h"
+#include "editor/RowLabel.h"
+#include "editor/frmDBEdit.h"
+#include "editor/model/CellText.h"
+#include "editor/model/EditModel.h"
+#include "editor/model/EditView.h"
+#include "editor/model/InfoPanelRows.h"
+#include "editor/model/TextWriter.h"
+#include "platform/Dialogs.h"
+#include "platform/richtext/MirroredAlignment.h"
+#include "platform/richtext/RichTextBox.h"
+#include "render/EditorState.h"
+#include "render/RtfBuffer.h"
+#include "render/RtfToMarkup.h"
+#include "render/RtfWriter.h"
+#include "vocdb/EntryParser.h"
+#include "vocdb/FileOptions.h"
+#include "vocdb/ResultParts.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextDocument>
+#include <algorithm>
+
+void EditInputPage::ShowEntry(int32_t, const QString& part1, const QString& part2, bool inputMode) {
+    dirty_ = false;
+    active_ = BoxRef();
+    gEditView.chkEmpty = inputMode;
+    gGapCounter = 0;
+    ParseVocText(1, part1, inputMode, QString());
+    ParseVocText(2, part2, inputMode, QString());
+    // The boxes mark gaps with the numbers 1 to 253 (254 and 255 are the sort and
+    // media marks): an entry with more gaps is shown, not edited, and written back
+    // exactly as it was read, so that it loses nothing.
+    locked_ = gGapCounter > kMaxGapNumber;
+    lockedText_ = {QString(), part1, part2};
+    if (locked_)
+        MsgBox(LocText(QStringLiteral("Dieser Eintrag hat mehr als 253 Lücken. Er wird hier nur angezeigt und kann nicht "
+                                      "bearbeitet werden.")),
+               vbOKOnly);
+    for (int16_t panel = 1; panel <= 2; ++panel) {
+        const int16_t part = PartOf(panel);
+        gEditView.vsbVok[size_t(panel)].Value = 1;
+        SetVokVScroll(panel, part);
+        ShowLines(part, panel, 1);
+        gEditView.hsbAdd[size_t(panel)] = ScrollBarRec();
+        ShowOwnInfo(InfoPartOf(panel), panel, 1);
+    }
+    // A box that kept the focus through the load becomes the current box again, so
+    // that typing in it goes on (it gets no new focus event); the style list and the
+    // bar show its new line's style.
+    if (QWidget* f = QApplication::focusWidget()) {
+        const BoxRef ref = RefOf(f);
+        if (auto* box = qobject_cast<RichTextBox*>(f); box && ref.Kind >= 0 && f->isVisible()) {
+            BoxFocused(ref);
+            ShowSelStyle(box);
+        }
+    }
+}
+
+void EditInputPage::ShowLines(int16_t part, int16_t panel, int16_t) {
+    if (panel < 1 || panel > 2 || part < 1 || part > 2) return;
+    Panel& P = panels[size_t(panel)];
+    // The caption names the language of the part the panel shows (a single panel shows either).
+    const QString lang = GetOptStr(part == 1 ? Opt_LangName1 : Opt_LangName2);
+    if (P.lblVokCapt) P.lblVokCapt->setText(lang.isEmpty() ? LocText(QStringLiteral("Vokabel")) : lang);
+    const ScrollBarRec& bar = gEditView.vsbVok[size_t(panel)];
+    const int16_t first = bar.Visible ? bar.Value : 1;
+    const int16_t keepPart = gEditPart, keepLine = gEditLine;
+    ++showDepth_;
+    ++gEditView.EventLock;
+    const int16_t shown = ShownLines(panel);
+    for (int16_t r = 1; r <= int16_t(P.rtfVok.size()); ++r) {
+        const int16_t n = int16_t(first + r - 1);
+        RichTextBox* box = P.rtfVok[size_t(r - 1)];
+        QLineEdit* cell = P.txtVok[size_t(r - 1)];
+        const bool has = r <= shown && n <= LineCount(part);
+        SetMirroredAlignment(box, GetOptBool(part == 1 ? Opt_AlignMirror1 : Opt_AlignMirror2));
+        if (has) {
+            gEditPart = part;
+            gEditLine = n;
+            // No font brackets in the input boxes: a gap's brackets must stay marks, not
+            // become letters of a glyph font that the next save would store.
+            VocTextToRtf(gParsed[size_t(part)].Lines[size_t(n)].Text, cell, box, FontSizeFactor, 0, true, part, 0,
+                         false);
+            SetRowLabel(P.lblVok[size_t(r - 1)], LineLabel(part, n));
+        } else {
+            box->clear();
+            cell->clear();
+            P.lblVok[size_t(r - 1)]->clear();
+        }
+        // Undo goes back to what was shown, never behind it (an empty box).
+        box->document()->clearUndoRedoStacks();
+        box->setEnabled(has);
+        cell->setEnabled(has);
+        box->setReadOnly(locked_);
+        cell->setReadOnly(locked_);
+    }
+    gEditPart = keepPart;
+    gEditLine = keepLine;
+    --gEditView.EventLock;
+    --showDepth_;
+}
+
+void EditInputPage::ShowOwnInfo(int16_t part, int16_t panel, int16_t line) {
+    if (panel < 1 || panel > 2) return;
+    SetOwnInfoBar(gEditView.hsbAdd[size_t(panel)], gParsed[size_t(part)], line);
+    ShowInfoEntry(part, panel, 0, 1);
+    ShowInfoRows(part, panel, 0, 1, false);
+}
+
+void EditInputPage::ShowInfoRows(int16_t part, int16_t panel, int16_t, int16_t, bool focus, int16_t selKind,
+                                 int16_t selPage) {
+    if (panel < 1 || panel > 2 || part < 1 || part > 2) return;
+    Panel& P = panels[size_t(panel)];
+    P.lblAddCapt->setText(gEditView.lblAddCapt[size_t(panel)]);
+    P.lblAddNum->setText(gEditView.lblAddNum[size_t(panel)]);
+    const ScrollBarRec& bar = gEditView.vsbAdd[size_t(panel)];
+    const int16_t first = bar.Visible ? bar.Value : 1;
+    const int16_t keepPart = gEditPart, keepLine = gEditLine;
+    ++showDepth_;
+    ++gEditView.EventLock;
+    CopyBarsToControls();
+    const int16_t shown = ShownInfos(panel);
+    RichTextBox* selected = nullptr;
+    for (int16_t r = 1; r <= int16_t(P.rtfAdd.size()); ++r) {
+        const auto [kind, page] = r <= shown ? PageOfRow(gResultBoxes[size_t(part)], first + r - 1) : RowPage{};
+        RichTextBox* box = P.rtfAdd[size_t(r - 1)];
+        QLineEdit* cell = P.txtAdd[size_t(r - 1)];
+        SetMirroredAlignment(box, GetOptBool(part == 1 ? Opt_AlignMirror1 : Opt_AlignMirror2));
+        if (kind >= 0) {
+            gEditPart = part;
+            VocTextToRtf(gResultBoxes[size_t(part)].Parts[size_t(kind)][size_t(page)].Text, cell, box, FontSizeFactor,
+                         0, true, part, 0, false);
+            const QString label = InfoRowLabel(kind, page);
+            box->setToolTip(label);
+            if (size_t(r - 1) < P.lblAdd.size()) SetRowLabel(P.lblAdd[size_t(r - 1)], label);
+        } else {
+            box->clear();
+            cell->clear();
+            if (size_t(r - 1) < P.lblAdd.size()) P.lblAdd[size_t(r - 1)]->clear();
+        }
+        box->document()->clearUndoRedoStacks();
+        box->setEnabled(kind >= 0);
+        cell->setEnabled(kind >= 0);
+        box->setReadOnly(locked_);
+        cell->setReadOnly(locked_);
+        // The page asked for (the owner of a media link, say) is selected whole.
+        if (kind >= 0 && kind == selKind && page == selPage) selected = box;
+    }
+    gEditPart = keepPart;
+    gEditLine = keepLine;
+    if (selected) {
+        selected->setSelStart(0);
+        selected->setSelLength(int32_t(selected->Text().size()));
+    }
+    --gEditView.EventLock;
+    --showDepth_;
+    if (selected) {
+        if (focus && selected->isVisible()) selected->setFocus();
+    } else if (focus && P.rtfAdd[0]->isEnabled()) {
+        P.rtfAdd[0]->setFocus();
+    }
+}
+
+bool EditInputPage::ValidateBox(const BoxRef& ref) {
+    if (ref.Panel < 1 || ref.Panel > 2 || ref.Row < 1) return false;
+    Panel& P = panels[size_t(ref.Panel)];
+    const int16_t part = ref.Kind == 1 ? InfoPartOf(ref.Panel) : PartOf(ref.Panel);
+    const int16_t keepPart = gEditPart, keepLine = gEditLine;
+    bool stored = false;
+    if (ref.Kind == 0) {
+        const ScrollBarRec& bar = gEditView.vsbVok[size_t(ref.Panel)];
+        const int16_t n = int16_t((bar.Visible ? bar.Value : 1) + ref.Row - 1);
+        if (n >= 1 && n <= LineCount(part)) {
+            RichTextBox* box = P.rtfVok[size_t(ref.Row - 1)];
+            ReadRTF(box->TextRTF());
+            gEditPart = part;
+            gEditLine = n;
+            const QString text = RtfBufToVocText(true, true);
+            QLineEdit* cell = P.txtVok[size_t(ref.Row - 1)];
+            QString& line = gParsed[size_t(part)].Lines[size_t(n)].Text;
+            line = StoreCellText(text, cell->text(), line);
+            stored = true;
+            if (gGapMarksRepaired || gGapsRenumbered > 0) {
+                // A bracket was completed or a copied gap got a number of its own:
+                // the box shows the line as stored, so the next reading finds the
+                // same gaps and numbers and does not number the copy again.
+                const int32_t selStart = box->SelStart(), selLength = box->SelLength();
+                const bool repaired = gGapMarksRepaired;
+                ++showDepth_;
+                VocTextToRtf(gParsed[size_t(part)].Lines[size_t(n)].Text, cell, box, FontSizeFactor, 0, true, part, 0,
+                             false);
+                --showDepth_;
+                if (!repaired) {
+                    box->setSelStart(selStart);
+                    box->setSelLength(std::max<int32_t>(selLength, 0));
+                }
+                NumberVocGaps(part, gEditView.chkEmpty);
+            }
+            // A column typed through an input method gets its automatic empty row
+            // when its box is left: the keys typed were pieces of the composition.
+            if (GetColIme(part)) AutoEmptyRow(ref, true);
+        }
+    } else if (ref.Kind == 1) {
+        const ScrollBarRec& bar = gEditView.vsbAdd[size_t(ref.Panel)];
+        const auto [kind, page] = PageOfRow(gResultBoxes[size_t(part)], (bar.Visible ? bar.Value : 1) + ref.Row - 1);
+        if (kind >= 0) {
+            ReadRTF(P.rtfAdd[size_t(ref.Row - 1)]->TextRTF());
+            gEditPart = part;
+            const QString text = RtfBufToVocText(false, true);
+            QString& pageText = gResultBoxes[size_t(part)].Parts[size_t(kind)][size_t(page)].Text;
+            pageText = StoreCellText(text, P.txtAdd[size_t(ref.Row - 1)]->text(), pageText);
+            StoreAddText(part);
+            stored = true;
+            if (GetColIme(part)) {
+                const int16_t keepKind = gCurKind;
+                gCurKind = kind;
+                gEditLine = page;
+                AutoEmptyRow(ref, true);
+                gCurKind = keepKind;
+            }
+        }
+    }
+    gEditPart = keepPart;
+    gEditLine = keepLine;
+    if (stored) editor_.SaveVocRefresh();
+    return stored;
+}
+
+void EditInputPage::ValidateFocused() {
+    if (active_.Kind < 0 || !dirty_) return;
+    dirty_ = false;
+    ValidateBox(active_);
+}
+
+QString EditInputPage::MakeVocText(int part) {
+    if (locked_ && (part == 1 || part == 2)) return lockedText_[size_t(part)];
+    return ::MakeVocText(int16_t(part));
+}
+
+void EditInputPage::ClearInput() {
+    ++showDepth_;
+    for (int16_t p = 1; p <= 2; ++p) {
+        Panel& P = panels[size_t(p)];
+        for (size_t r = 0; r < P.rtfVok.size(); ++r) {
+            P.rtfVok[r]->clear();
+            P.txtVok[r]->clear();
+            P.lblVok[r]->clear();
+        }
+        for (size_t r = 0; r < P.rtfAdd.size(); ++r) {
+            P.rtfAdd[r]->clear();
+            P.txtAdd[r]->clear();
+        }
+    }
+    --showDepth_;
+    active_ = BoxRef();
+    dirty_ = false;
+}
+
+void EditInputPage::SelectPlaceholder(const BoxRef& ref) {
+    // A box whose whole text is the blank of an empty line gets it selected, so
+    // that the first character typed replaces it.
+    RichTextBox* box = RichBox(ref);
+    if (box && box->Text() == QLatin1String(" ")) box->selectAll();
+}
