@@ -120,12 +120,13 @@ inline int InkDifference(const QImage& drawn, const QRect& area, const QColor& p
 }
 
 // How far the dark ink in area of a window's picture is from the codes drawn in
-// the Hebrew style's font: the windows choose their own sizes and places, so the
+// a font (the Hebrew style's unless told): the windows choose their own sizes and places, so the
 // codes are drawn at every size whose ink is as wide and as tall as the area's and
 // laid over it at the same ink corner. The share of differing ink pixels of the
 // best fit: near 0 for the same picture, far above for other codes (the letters in
 // the other order, points on other letters); 1 when no size fits.
-inline double InkMismatch(const QImage& picture, const QRect& area, const QString& codes) {
+inline double InkMismatch(const QImage& picture, const QRect& area, const QString& codes,
+                          FontSpec font = ScriptStyles::Font(10)) {
     const QImage window = picture.convertToFormat(QImage::Format_RGB32);
     const QRect r = area.intersected(window.rect());
     auto dark = [](QRgb c) { return qGray(c) < 128; };
@@ -144,7 +145,8 @@ inline double InkMismatch(const QImage& picture, const QRect& area, const QStrin
         {
             QPainter p(&ref);
             p.setPen(Qt::black);
-            DrawText(p, ScriptStyles::Font(size), codes, corner, {}, CodeOrder::Drawn);
+            font.Size = size;
+            DrawText(p, font, codes, corner, {}, CodeOrder::Drawn);
         }
         refInk = QRect();
         for (int y = 0; y < ref.height(); ++y)

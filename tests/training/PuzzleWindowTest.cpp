@@ -49,6 +49,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QProcess>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -561,6 +562,180 @@ TEST_F(PuzzleWindow, HebrewCluesReadAsInTheEditor) {
     }
     EXPECT_GT(panels, 0);
 }
+
+namespace {
+
+// Words of a word search in a script of its own, listed from language half 1.
+struct ScriptWordsCase {
+    const char* name;
+    bool hebrew;               // else Greek
+    const char* words[5];
+};
+void PrintTo(const ScriptWordsCase& c, std::ostream* os) { *os << c.name; }
+
+class PuzzleScriptWords : public PuzzleWindow, public ::testing::WithParamInterface<ScriptWordsCase> {
+protected:
+    // The case's words as the first halves of the five entries, and a word search
+    // of them generated through the command bar.
+    frmCrossword& StartSearch() {
+        const ScriptWordsCase& c = GetParam();
+        styles_.emplace();  // beside the styles of the file the fixture opened
+        DbRecordset rs = gVocDb.OpenTable(kVocTable);
+        rs.SetIndex(gKeyField);
+        const QStringList cols = gVocDb.FieldNames(kVocTable);
+        for (int i = 0; i < 5; ++i) {
+            const QString word = QString::fromUtf8(c.words[i]);
+            rs.Seek(QStringLiteral("="), DbValue(int64_t(i + 1)));
+            EXPECT_FALSE(rs.NoMatch());
+            rs.Edit();
+            rs.SetValue(cols[0], DbValue(WordSide(Markup(word))));
+            rs.Update();
+            wordOf_[i + 1] = word;
+        }
+        rs.Close();
+        StartQueryLesson(8, 5);
+        for (int i = 1; i <= 5; ++i) gUnitList[size_t(i)].Direction = 0;  // the first half is listed
+        SetOptInt(82011, 2);
+        SetOptBool(81028, true);
+        SetOptBool(81030, false);
+        frmCrossword::SearchMillis = 0;
+        Randomize(3);
+        ShowMainWindow();
+        frmCrossword& w = frmCrossword::Default();
+        w.hide();
+        mdiFrame::Default().ShowWithCmdGen(&w, "frmCrossword");
+        QApplication::processEvents();
+        mdiFrame::Default().imgGen_Click(1);
+        return w;
+    }
+    QString Markup(const QString& word) const {
+        return GetParam().hebrew ? styles_->Markup(word) : styles_->GreekMarkup(word);
+    }
+    static FontSpec ScriptFont() {
+        if (GetParam().hebrew) return ScriptStyles::Font(10);
+        FontSpec f;
+        f.Name = QStringLiteral("Bwgrkl");
+        return f;
+    }
+    // Ink of a word as the editor shows it, and how far an area's ink is from it
+    // and from the word shown wrongly: Hebrew codes in reading order drawn left to
+    // right, Greek codes in the file's main font.
+    double MismatchOfEditor(const QImage& picture, const QRect& area, const QString& word) const {
+        return InkMismatch(picture, area, EditorBoxCodes(Markup(word)), ScriptFont());
+    }
+    double MismatchOfWrong(const QImage& picture, const QRect& area, const QString& word) const {
+        const QString codes = CodesForUnicode(ScriptFont(), word, CodeOrder::Reading).codes;
+        if (GetParam().hebrew) return InkMismatch(picture, area, codes, ScriptFont());
+        FontSpec plain;
+        plain.Name = gStyles[1].FontName;
+        return InkMismatch(picture, area, codes, plain);
+    }
+    // Each item of the list of words to find that is not selected shows the ink of
+    // its word as the editor does, not as it is shown wrongly.
+    void ExpectListReadsAsInTheEditor(frmCrossword& w) {
+        ASSERT_TRUE(w.f3dSearchPuzzle->isVisible());
+        ASSERT_EQ(w.lstToFind->count(), 5);
+        const QImage list = w.lstToFind->viewport()->grab().toImage();
+        int checked = 0;
+        for (int32_t i = 1; i <= 5; ++i) {
+            const PuzzleWord& word = w.S().Words[size_t(i)];
+            const auto items = w.lstToFind->findItems(word.ListText, Qt::MatchExactly);
+            ASSERT_EQ(items.size(), 1);
+            if (items[0]->isSelected()) continue;
+            const QString text = wordOf_[word.EntryNr];
+            SCOPED_TRACE(text.toStdString());
+            const QRect item = w.lstToFind->visualItemRect(items[0]);
+            EXPECT_LT(MismatchOfEditor(list, item, text), 0.15);
+            EXPECT_GT(MismatchOfWrong(list, item, text), 0.3);
+            ++checked;
+        }
+        EXPECT_GE(checked, 4);
+    }
+    void TearDown() override {
+        styles_.reset();
+        PuzzleWindow::TearDown();
+    }
+    std::optional<ScriptStyles> styles_;
+    std::map<int32_t, QString> wordOf_;  // entry number -> word
+};
+
+const ScriptWordsCase kScriptWords[] = {
+    {"Hebrew", true, {"שָׁלוֹם", "בַּיִת", "אָדָם", "דָּבָר", "מֶלֶךְ"}},
+    {"Greek", false, {"λόγος", "ἀρχή", "ἄνθρωπος", "θεός", "ὥρα"}},
+};
+
+}  // namespace
+
+// The word search's list of words to find shows pointed Hebrew and accented Greek
+// as the editor does: each item's ink is that of the codes the editor's box holds
+// for its entry, in the entry's own font.
+TEST_P(PuzzleScriptWords, WordsToFindReadAsInTheEditor) {
+    ExpectListReadsAsInTheEditor(StartSearch());
+}
+
+// A word search kept half-way lists its words as before when it is continued: the
+// lesson file keeps their codes, the styles come from their entries again.
+TEST_P(PuzzleScriptWords, KeptWordSearchListsItsWordsAsBefore) {
+    StartSearch();
+    DialogSeam::QueueButton(vbYes);
+    mdiFrame::Default().imgGen_Click(10);
+    EXPECT_EQ(evaluations_, 0);
+    ASSERT_FALSE(gUnitFile.isEmpty());
+    const QString path = gUnitFile;
+    delete &frmCrossword::Default();
+    const QFileInfo file(path);
+    ASSERT_TRUE(LoadUnit(file.absolutePath() + "/", file.fileName()));
+    gUnitNew = false;
+    gUnitResumed = true;
+    frmCrossword& again = frmCrossword::Default();
+    again.hide();
+    mdiFrame::Default().ShowWithCmdGen(&again, "frmCrossword");
+    QApplication::processEvents();
+    ExpectListReadsAsInTheEditor(again);
+}
+
+// The printed list of words draws them as the window's list does, through the
+// runs of their own fonts: a PDF reader reads each line as the word (a legacy
+// glyph font's run carries its Unicode in reading order), never the font's Latin
+// codes that a line drawn in the list's one font shows.
+TEST_P(PuzzleScriptWords, PrintedWordsReadAsTheWords) {
+    QPrinter& printer = CurrentPrinter();
+    const QString keptFile = printer.outputFileName();
+    const QPrinter::OutputFormat keptFormat = printer.outputFormat();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = prg_.file(QStringLiteral("words.pdf"));
+    printer.setOutputFileName(pdf);
+    frmCrossword::PreviewAnswer = [](QWidget*) { return true; };
+    frmCrossword& w = StartSearch();
+    mdiFrame::Default().imgGen_Click(6);
+    ASSERT_TRUE(w.f3dPrint->isVisible());
+    QTest::mouseClick(w.cmdPrintQuestions, Qt::LeftButton);
+    frmCrossword::PreviewAnswer = nullptr;
+    printer.setOutputFileName(keptFile);
+    printer.setOutputFormat(keptFormat);
+    EXPECT_EQ(w.lblDataTransfer->text(), QStringLiteral("1 Seiten / 5 Fragen"));
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    // Letters only, as a reader's search compares words.
+    auto letters = [](const QString& s) {
+        QString out;
+        for (QChar c : s.normalized(QString::NormalizationForm_KD))
+            if (c.isLetter()) out += c;
+        return out;
+    };
+    QStringList read, words;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        if (!letters(line).isEmpty()) read << letters(line);
+    for (const auto& [entry, word] : wordOf_) words << letters(word);
+    read.sort();
+    words.sort();
+    EXPECT_EQ(read.join(QLatin1Char(' ')).toStdString(), words.join(QLatin1Char(' ')).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, PuzzleScriptWords, ::testing::ValuesIn(kScriptWords),
+                         [](const ::testing::TestParamInfo<ScriptWordsCase>& info) { return info.param.name; });
 
 // The command bar's Print opens the print panel of the puzzle's type with the
 // stored preferences; "&Rätsel drucken" prints the page through the preview and

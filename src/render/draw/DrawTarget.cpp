@@ -113,6 +113,11 @@ double DrawTarget::Text(const FontSpec& font, const QString& codes, double x, do
     return DrawText(*painter_, font, codes, QPointF(x, y), red, CodeOrder::Drawn);
 }
 
+double DrawTarget::Entry(const EntryLine& line, LineStretch stretch, double size, double x, double y, int32_t colour) {
+    painter_->setPen(ToColor(colour));
+    return DrawEntryLine(*painter_, line, stretch, size, QPointF(x, y));
+}
+
 void DrawTarget::Picture(const QImage& picture, double x, double y, double w, double h) {
     if (picture.isNull() || w == 0 || h == 0) return;
     painter_->save();

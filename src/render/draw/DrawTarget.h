@@ -3,6 +3,7 @@
 // units), an image for previews (in pixels) or a printer page (in twips). The
 // drawing code sees only this class, so the same pass paints all three.
 #include "platform/fonts/FontSpec.h"
+#include "render/draw/EntryLine.h"
 
 #include <QImage>
 #include <QList>
@@ -45,6 +46,9 @@ public:
     // drawn red. Returns the drawn advance.
     double Text(const FontSpec& font, const QString& codes, double x, double y, int32_t colour,
                 const QList<CodeRange>& red = {});
+    // A stretch of an entry line at size points from (x, y) (top-left), in colour.
+    // Returns the drawn advance.
+    double Entry(const EntryLine& line, LineStretch stretch, double size, double x, double y, int32_t colour);
     // A picture scaled into (x, y, w, h); a negative width paints it mirrored from x
     // leftwards.
     void Picture(const QImage& picture, double x, double y, double w, double h);

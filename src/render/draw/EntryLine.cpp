@@ -42,19 +42,19 @@ void ForEachPiece(const EntryLine& line, LineStretch stretch, double size, F f) 
     }
 }
 
-}  // namespace
-
-EntryLine MakeEntryLine(const QString& markup, int32_t fallbackStyle) {
+// The line of codes in drawn order with a style and a character-set number per
+// code; fontOf gives the font of a pair.
+template <typename FontOf>
+EntryLine BuildLine(const QString& codes, const QString& styles, const QString& charsets, FontOf fontOf) {
     EntryLine line;
-    line.codes = MakePlainText(markup, true);
-    const QString styles = gPlainStyles, charsets = gPlainCharsets;
+    line.codes = codes;
     int32_t lastStyle = -1, lastSet = -1;
     for (qsizetype i = 0; i < line.codes.size(); ++i) {
         if (line.codes.at(i) == QLatin1Char('\r') || line.codes.at(i) == QLatin1Char('\n')) line.codes[i] = QLatin1Char(' ');
         const int32_t st = i < styles.size() ? styles.at(i).unicode() : 0;
         const int32_t cs = i < charsets.size() ? charsets.at(i).unicode() : 0;
         if (line.runs.empty() || st != lastStyle || cs != lastSet) {
-            line.runs.push_back({int(i), 0, StyleFont(st, fallbackStyle, cs)});
+            line.runs.push_back({int(i), 0, fontOf(st, cs)});
             lastStyle = st;
             lastSet = cs;
         }
@@ -63,6 +63,23 @@ EntryLine MakeEntryLine(const QString& markup, int32_t fallbackStyle) {
     line.backwards = !line.runs.empty() && std::all_of(line.runs.begin(), line.runs.end(),
                                                        [](const EntryLine::Run& r) { return r.font.Backwards; });
     return line;
+}
+
+}  // namespace
+
+EntryLine MakeEntryLine(const QString& markup, int32_t fallbackStyle) {
+    const QString codes = MakePlainText(markup, true);
+    return BuildLine(codes, gPlainStyles, gPlainCharsets,
+                     [&](int32_t st, int32_t cs) { return StyleFont(st, fallbackStyle, cs); });
+}
+
+EntryLine MakeEntryLine(const QString& codes, const QString& styles, const QString& charsets, const FontSpec& fallback) {
+    return BuildLine(codes, styles, charsets, [&](int32_t st, int32_t cs) {
+        if (IsStyle(st)) return StyleFont(st, 0, cs);
+        FontSpec f = fallback;
+        f.Size = 0;
+        return f;
+    });
 }
 
 LineStretch ReadingStart(const EntryLine& line, int count) {
@@ -103,17 +120,17 @@ QString EntryLineUnicode(const EntryLine& line) {
     return text;
 }
 
-double EntryLineWidth(const EntryLine& line, LineStretch stretch, double size) {
+double EntryLineWidth(const EntryLine& line, LineStretch stretch, double size, const TextDevice& device) {
     double w = 0;
     ForEachPiece(line, stretch, size,
-                 [&](const FontSpec& font, const QString& codes) { w += TextWidth(font, codes, {}, CodeOrder::Drawn); });
+                 [&](const FontSpec& font, const QString& codes) { w += TextWidth(font, codes, device, CodeOrder::Drawn); });
     return w;
 }
 
-double EntryLineHeight(const EntryLine& line, LineStretch stretch, double size) {
+double EntryLineHeight(const EntryLine& line, LineStretch stretch, double size, const TextDevice& device) {
     double h = 0;
     ForEachPiece(line, stretch, size,
-                 [&](const FontSpec& font, const QString& codes) { h = std::max(h, TextHeight(font, {}, codes)); });
+                 [&](const FontSpec& font, const QString& codes) { h = std::max(h, TextHeight(font, device, codes)); });
     return h;
 }
 

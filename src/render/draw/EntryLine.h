@@ -34,6 +34,11 @@ using LineStretch = std::pair<int, int>;
 // (Arial when that is no style either).
 EntryLine MakeEntryLine(const QString& markup, int32_t fallbackStyle = 0);
 
+// The line of plain codes in drawn order with each code's style and character-set
+// number as a character code, as MakePlainText gives them. A code of no known style
+// (also one past the end of styles) takes the fallback font; its size is not used.
+EntryLine MakeEntryLine(const QString& codes, const QString& styles, const QString& charsets, const FontSpec& fallback);
+
 // The stretch of the first count characters in reading order: the left part of a
 // line that reads left to right, the right part of one that reads right to left.
 LineStretch ReadingStart(const EntryLine& line, int count);
@@ -44,9 +49,10 @@ std::vector<LineStretch> EntryLineWords(const EntryLine& line);
 // The Unicode text of the line in reading order (for tooltips and other programs).
 QString EntryLineUnicode(const EntryLine& line);
 
-// Width and height (pixels of the screen) of a stretch at size points.
-double EntryLineWidth(const EntryLine& line, LineStretch stretch, double size);
-double EntryLineHeight(const EntryLine& line, LineStretch stretch, double size);
+// Width and height of a stretch at size points, in pixels of the screen or in the
+// units of a device (a printer page in twips).
+double EntryLineWidth(const EntryLine& line, LineStretch stretch, double size, const TextDevice& device = {});
+double EntryLineHeight(const EntryLine& line, LineStretch stretch, double size, const TextDevice& device = {});
 
 // Draws a stretch at size points from its top-left corner in the painter's pen
 // colour; returns the advance drawn (painter units).

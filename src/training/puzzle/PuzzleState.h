@@ -32,7 +32,9 @@ struct PuzzleWord {
     QString LetterStyles;     // per letter: its index in the letter styles
     QString LetterStylesRev;
     int16_t Length = 0;
-    QString ListText;         // word search: the text it is listed under
+    QString ListText;         // word search: the text it is listed under (codes in drawn order)
+    QString ListStyles;       // per code of ListText: its style and character-set number as a
+    QString ListCharsets;     // character code (the lesson file does not keep them)
     int16_t Score = 0;        // -1: fewer than two letters, never placed
     bool Complete = false;
     int32_t UnitIndex = 0;    // row of the lesson list

@@ -176,16 +176,55 @@ bool MakePuzzleLetters(PuzzleState& s, PuzzleWord& w, const QString& markup, con
     return special;
 }
 
-QString MakePuzzleListText(const QString& markup, bool cutComma) {
-    QStringList parts;
+PuzzleListText MakePuzzleListText(const QString& markup, bool cutComma) {
+    PuzzleListText out;
     for (const QString& line : WordLines(markup)) {
         QString plain = MakePlainText(line, true);
-        if (cutComma) plain = plain.left(FirstMeaningEnd(plain, gPlainStyles));
-        plain = plain.simplified();
-        if (!plain.isEmpty()) parts << plain;
-        if (cutComma && !parts.isEmpty()) break;
+        QString styles = gPlainStyles, sets = gPlainCharsets;
+        if (cutComma) {
+            // The first meaning is the one read first: a right-to-left stretch is
+            // cut in reading order, then shown as drawn again.
+            ToReadingOrder(plain, styles, sets);
+            const qsizetype end = FirstMeaningEnd(plain, styles);
+            plain.truncate(end);
+            styles.truncate(end);
+            sets.truncate(end);
+            ToReadingOrder(plain, styles, sets);
+        }
+        // Blanks as QString::simplified leaves them: none at the ends, one for each
+        // run, which keeps the style of the run's first blank.
+        PuzzleListText part;
+        bool blank = false;
+        for (qsizetype k = 0; k < plain.size(); ++k) {
+            if (plain[k].isSpace()) {
+                blank = !part.Text.isEmpty();
+                continue;
+            }
+            if (blank) {
+                qsizetype first = k;
+                while (first > 0 && plain[first - 1].isSpace()) --first;
+                part.Text += QLatin1Char(' ');
+                part.Styles += first < styles.size() ? styles[first] : QChar(0);
+                part.Charsets += first < sets.size() ? sets[first] : QChar(0);
+                blank = false;
+            }
+            part.Text += plain[k];
+            part.Styles += k < styles.size() ? styles[k] : QChar(0);
+            part.Charsets += k < sets.size() ? sets[k] : QChar(0);
+        }
+        if (part.Text.isEmpty()) continue;
+        if (!out.Text.isEmpty()) {
+            // The separator has no style of its own: it takes the list's font.
+            out.Text += QStringLiteral(", ");
+            out.Styles += QString(2, QChar(0));
+            out.Charsets += QString(2, QChar(0));
+        }
+        out.Text += part.Text;
+        out.Styles += part.Styles;
+        out.Charsets += part.Charsets;
+        if (cutComma) break;
     }
-    return parts.join(QStringLiteral(", "));
+    return out;
 }
 
 bool LoadPuzzleWords(PuzzleState& s, const PuzzleWordOptions& o, std::array<int32_t, 3>& sideCount) {
@@ -214,9 +253,37 @@ bool LoadPuzzleWords(PuzzleState& s, const PuzzleWordOptions& o, std::array<int3
         const QString& question = dir == 0 ? half1 : half2;
         const QString& answer = dir == 0 ? half2 : half1;
         special = MakePuzzleLetters(s, w, answer, o) || special;
-        w.ListText = MakePuzzleListText(question, o.CutComma);
+        const PuzzleListText list = MakePuzzleListText(question, o.CutComma);
+        w.ListText = list.Text;
+        w.ListStyles = list.Styles;
+        w.ListCharsets = list.Charsets;
         ++sideCount[dir == 0 ? 1 : 2];
         s.Words[size_t(i)] = w;
     }
     return special;
+}
+
+void RestoreListStyles(PuzzleState& s) {
+    if (!gVocRs.IsOpen()) return;
+    const QString field1 = GetOptStr(Opt_LangName1), field2 = GetOptStr(Opt_LangName2);
+    const int n = std::min<int>(s.WordCount(), int(s.Words.size()) - 1);
+    for (int i = 1; i <= n; ++i) {
+        PuzzleWord& w = s.Words[size_t(i)];
+        if (w.ListText.isEmpty() || !w.ListStyles.isEmpty()) continue;
+        gVocRs.Seek(QStringLiteral("="), DbValue(int64_t(w.EntryNr)));
+        if (gVocRs.NoMatch()) continue;
+        // The blanks at the end keep equal list texts apart; the text itself ends in no blank.
+        QString text = w.ListText;
+        while (text.endsWith(QLatin1Char(' '))) text.chop(1);
+        bool found = false;
+        for (const QString& field : {field1, field2})
+            for (bool cut : {false, true}) {
+                if (found) break;
+                const PuzzleListText list = MakePuzzleListText(NullToStr(gVocRs.Value(field)), cut);
+                if (list.Text != text) continue;
+                w.ListStyles = list.Styles;
+                w.ListCharsets = list.Charsets;
+                found = true;
+            }
+    }
 }

@@ -31,11 +31,23 @@ QChar PuzzleCellLetter(const QString& font, QChar code);
 // kept). Sets Score -1 for fewer than two letters. Returns true when the letters use
 // a special font or a character set other than the plain one.
 bool MakePuzzleLetters(PuzzleState& s, PuzzleWord& w, const QString& markup, const PuzzleWordOptions& o);
-// The plain text of a half's word lines, for a word search's list.
-QString MakePuzzleListText(const QString& markup, bool cutComma);
+// The plain text of a half's word lines, for a word search's list: the codes in
+// drawn order, and per code its style and character-set number as a character code
+// (as MakePlainText gives them; 0 for the ", " between lines). With cutComma only
+// the first meaning of the first line, in reading order.
+struct PuzzleListText {
+    QString Text, Styles, Charsets;
+};
+PuzzleListText MakePuzzleListText(const QString& markup, bool cutComma);
 
 // Loads the words of lesson rows 1 to option 23003 through the training
 // recordset (the language fields named by options 35003 and 35004). Counts the
 // list texts per language half in sideCount (1 and 2). Returns whether special
 // fonts were met.
 bool LoadPuzzleWords(PuzzleState& s, const PuzzleWordOptions& o, std::array<int32_t, 3>& sideCount);
+
+// A resumed word search: the lesson file keeps only the codes of the list texts,
+// so each word takes the styles of its list text again from the half of its entry
+// (whole or cut to its first meaning) whose list text is the word's. A word whose
+// entry is gone or now reads otherwise keeps none and is listed in the list's font.
+void RestoreListStyles(PuzzleState& s);

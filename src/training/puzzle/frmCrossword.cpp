@@ -15,6 +15,7 @@
 #include "platform/fonts/ShowText.h"
 #include "render/SpecCharBar.h"
 #include "render/draw/DrawVocText.h"
+#include "render/draw/EntryLineDelegate.h"
 #include "training/puzzle/FittingCaption.h"
 #include "training/puzzle/PuzzleBoard.h"
 #include "training/puzzle/PuzzleOptions.h"
@@ -227,6 +228,7 @@ void frmCrossword::BuildControls() {
     lstFound->setGeometry(8, 250, 160, 150);
     lstFound->setFocusPolicy(Qt::NoFocus);
     connect(lstFound, &QListWidget::itemClicked, this, [this] { lstFound_Click(); });
+    for (QListWidget* l : {lstToFind, lstFound}) l->setItemDelegate(new EntryLineDelegate(l));
     cmdAutoFind = Named(new QPushButton(QStringLiteral("&Vorsagen"), f3dSearchPuzzle), QStringLiteral("cmdAutoFind"));
     cmdAutoFind->setGeometry(8, 190, 160, 26);
     cmdAutoFind->setFocusPolicy(Qt::NoFocus);

@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <memory>
 
+struct EntryLine;
+
 class PictureBox;
 class PuzzleBoard;
 class QAction;
@@ -222,8 +224,11 @@ public:
     void BoardRelease(int x, int y);
     bool BoardKey(int key, Qt::KeyboardModifiers mods, const QString& text);
     void ShowPuzzleMenus(bool on);
-    // The word lists show list texts in the style of their column and keep the codes.
-    void AddListItem(QListWidget* list, const QString& codes);
+    // The word lists show list texts in their own styles (text of no style in the
+    // style of their column) and keep the codes.
+    void AddListItem(QListWidget* list, const PuzzleWord& word);
+    // A word's list text as the lists and the question print draw it.
+    EntryLine ListLine(const PuzzleWord& word) const;
     static QString ListItemCodes(const QListWidgetItem* item);
     void SetListStyle();
 
@@ -254,6 +259,7 @@ private:
     MenuBarSwap mainMenus_;
     int32_t specCellWidth_ = 0;
     FontSpec listFont_;
+    int32_t listStyle_ = 1;  // the style of the lists' column
 };
 
 // The words through the current crossword cursor in direction dir (first match).

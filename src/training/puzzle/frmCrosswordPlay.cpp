@@ -20,6 +20,7 @@
 #include "render/composer/Composer.h"
 #include "render/draw/DrawTarget.h"
 #include "render/draw/DrawVocText.h"
+#include "render/draw/EntryLineDelegate.h"
 #include "render/layout/LayoutModel.h"
 #include "render/styles/Styles.h"
 #include "media/PlayMed.h"
@@ -234,10 +235,11 @@ void frmCrossword::StartPlay() {
             }
         }
         SetListStyle();
+        RestoreListStyles(s);
         MakeListTextsUnique(s);
         for (int i = gPuzzleUnplaced + 1; i <= s.WordCount(); ++i) {
             const PuzzleWord& w = s.Words[size_t(i)];
-            AddListItem(w.MarkX != 0 || w.MarkY != 0 ? lstFound : lstToFind, w.ListText);
+            AddListItem(w.MarkX != 0 || w.MarkY != 0 ? lstFound : lstToFind, w);
         }
         SearchShowStat();
     } else {
@@ -603,16 +605,25 @@ void frmCrossword::SetListStyle() {
     const double size = listFont_.Size;
     listFont_ = FontSpec();
     listFont_.Size = size;
+    listStyle_ = style;
     if (size_t(style) < gStyles.size()) listFont_.Name = gStyles[size_t(style)].FontName;
     if (listFont_.Name.isEmpty()) listFont_.Name = QStringLiteral("Arial");
     listFont_.Charset = GetOptInt(int32_t(32004 + e));
     for (QListWidget* l : {lstToFind, lstFound}) SetShowFont(l, listFont_);
 }
 
-void frmCrossword::AddListItem(QListWidget* list, const QString& codes) {
+void frmCrossword::AddListItem(QListWidget* list, const PuzzleWord& word) {
     auto* item = new QListWidgetItem(list);
-    item->setData(Qt::UserRole, codes);
-    ShowText(item, listFont_, codes);
+    item->setData(Qt::UserRole, word.ListText);
+    ShowText(item, listFont_, word.ListText);
+    SetItemEntryLine(item, ListLine(word));
+}
+
+EntryLine frmCrossword::ListLine(const PuzzleWord& word) const {
+    // A word whose styles are unknown shows its codes in the column's style.
+    FontSpec fallback = listFont_;
+    fallback.Backwards = listStyle_ >= 1 && size_t(listStyle_) < gStyles.size() && gStyles[size_t(listStyle_)].Backwards;
+    return MakeEntryLine(word.ListText, word.ListStyles, word.ListCharsets, fallback);
 }
 
 QString frmCrossword::ListItemCodes(const QListWidgetItem* item) {
@@ -646,7 +657,7 @@ void frmCrossword::lstToFind_Click() {
         } else {
             AddLessonTime();
             BookMarking(s, word);
-            AddListItem(lstFound, w.ListText);
+            AddListItem(lstFound, w);
             delete lstToFind->takeItem(lstToFind->currentRow());
             lstToFind->setCurrentRow(-1);
             SearchShowStat();
@@ -682,7 +693,7 @@ void frmCrossword::SearchBackToSearch() {
     PuzzleState& s = S();
     const int32_t word = FindListedWord(s, ListItemCodes(lstFound->currentItem()));
     if (word == 0) return;
-    AddListItem(lstToFind, s.Words[size_t(word)].ListText);
+    AddListItem(lstToFind, s.Words[size_t(word)]);
     delete lstFound->takeItem(lstFound->currentRow());
     lstFound->setCurrentRow(-1);
     SearchShowStat();

@@ -171,8 +171,11 @@ GridPrintResult frmCrossword::PrintQuestionsOn(QPrinter& printer, const std::vec
                 textFont.Name = list.Name;
                 textFont.Charset = list.Charset;
                 textFont.Size = gFontSizes[size_t(sizeIndex)];
-                const QString text = w.ListText.trimmed();
-                const int32_t h = int32_t(TextHeight(textFont, dev, text));
+                // Drawn as the list shows it; the blanks that keep list texts apart stay off paper.
+                const EntryLine text = ListLine(w);
+                const LineStretch stretch{0, int(w.ListText.trimmed().size())};
+                const int32_t h = int32_t(std::max(EntryLineHeight(text, stretch, textFont.Size, dev),
+                                                   TextHeight(textFont, dev, QString())));
                 spot = flow.Place(h);
                 if (spot.Page > page) {
                     columnLines();
@@ -180,7 +183,7 @@ GridPrintResult frmCrossword::PrintQuestionsOn(QPrinter& printer, const std::vec
                     page = spot.Page;
                 }
                 DrawTarget t(painter);
-                t.Text(textFont, text, spot.X, spot.Y, gPrnInColor ? colour : kBlack);
+                t.Entry(text, stretch, textFont.Size, spot.X, spot.Y, gPrnInColor ? colour : kBlack);
             } else {
                 PrepareClueBox(0, line.Word, false);
                 // The clue is laid out in the slot of its own language, whose
