@@ -29,6 +29,7 @@
 #include "training/services/UnitFile.h"
 #include "vocdb/VocFileFixture.h"
 #include "support/EditorInk.h"
+#include "support/UserInput.h"
 
 #include <map>
 
@@ -44,6 +45,9 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QToolBar>
+#include <QToolButton>
+#include <QDialogButtonBox>
+#include <QAction>
 #include <QPrintPreviewDialog>
 #include <QCheckBox>
 #include <QComboBox>
@@ -702,17 +706,49 @@ TEST_P(PuzzleScriptWords, PrintedWordsReadAsTheWords) {
     QPrinter& printer = CurrentPrinter();
     const QString keptFile = printer.outputFileName();
     const QPrinter::OutputFormat keptFormat = printer.outputFormat();
-    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFormat(QPrinter::PdfFormat);  // a machine without a printer
     const QString pdf = prg_.file(QStringLiteral("words.pdf"));
-    printer.setOutputFileName(pdf);
-    frmCrossword::PreviewAnswer = [](QWidget*) { return true; };
     frmCrossword& w = StartSearch();
     mdiFrame::Default().imgGen_Click(6);
     ASSERT_TRUE(w.f3dPrint->isVisible());
+    // In the preview the learner clicks its print button and types the PDF file's
+    // name into the file box of the print dialog that opens.
+    bool named = false;
+    // Runs f once up() holds (the events before a modal window's loop pass first).
+    std::function<void(std::function<bool()>, std::function<void()>, int)> whenUp;
+    whenUp = [&whenUp](std::function<bool()> up, std::function<void()> f, int tries) {
+        QTimer::singleShot(0, [=, &whenUp] {
+            if (up() || tries == 0) f();
+            else whenUp(up, f, tries - 1);
+        });
+    };
+    auto modalIs = [](const char* type) {
+        return [type] { return QApplication::activeModalWidget() && QApplication::activeModalWidget()->inherits(type); };
+    };
+    whenUp(modalIs("QPrintPreviewDialog"), [&] {
+        QWidget* preview = QApplication::activeModalWidget();
+        ASSERT_NE(qobject_cast<QPrintPreviewDialog*>(preview), nullptr) << "no print preview";
+        QToolButton* print = nullptr;
+        for (QToolButton* b : preview->findChildren<QToolButton*>())
+            if (b->defaultAction() && b->defaultAction()->text().contains(QRegularExpression(QStringLiteral("^(Print|Drucken)"))))
+                print = b;
+        ASSERT_NE(print, nullptr) << "no print button in the preview";
+        whenUp(modalIs("QPrintDialog"), [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            ASSERT_NE(box, nullptr) << "no file box in the print dialog";
+            TypeOver(box, pdf);
+            auto* buttons = dialog->findChild<QDialogButtonBox*>();
+            ASSERT_NE(buttons, nullptr);
+            ClickVisible(buttons->button(QDialogButtonBox::Ok));
+            named = true;
+        }, 50);
+        ClickVisible(print);
+    }, 50);
     QTest::mouseClick(w.cmdPrintQuestions, Qt::LeftButton);
-    frmCrossword::PreviewAnswer = nullptr;
-    printer.setOutputFileName(keptFile);
+    printer.setOutputFileName(keptFile);  // what the next test finds
     printer.setOutputFormat(keptFormat);
+    ASSERT_TRUE(named);
     EXPECT_EQ(w.lblDataTransfer->text(), QStringLiteral("1 Seiten / 5 Fragen"));
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
