@@ -15,6 +15,7 @@
 #include "core/settings/OptStore.h"
 #include "core/text/NumberRules.h"
 #include "core/window/FormRegistry.h"
+#include "core/window/FormTracking.h"
 #include "core/window/ShortInfo.h"
 #include "platform/Dialogs.h"
 #include "lesson/SysChart.h"
@@ -83,6 +84,7 @@ protected:
         InstallTutoriumHooks();
         dialogTestMode_ = DialogSeam::TestMode();
         DialogSeam::SetTestMode(true);
+        openForms_ = gOpenForms;
         DialogSeam::Clear();
         // Ten tutor systems of four boxes, three strictness levels, five sizes.
         GrowSysTable(10);
@@ -119,6 +121,10 @@ protected:
                  frmTutRemark::Exists() ? static_cast<QWidget*>(&frmTutRemark::Default()) : nullptr})
             delete w;
         CloseMainWindow();
+        // The windows were deleted, not hidden by the program: their names stay on
+        // the trail of open windows, and the next test's main window would close a
+        // new lesson window as the one it takes for still open.
+        gOpenForms = openForms_;
         DialogSeam::Clear();
         // What the process set up once stays for the tests that run after this one.
         DialogSeam::SetTestMode(dialogTestMode_);
@@ -139,6 +145,7 @@ protected:
 
 private:
     bool dialogTestMode_ = true;
+    QString openForms_;
 };
 
 // The whole road of a new course: Next of the creation window numbers the
