@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include "core/files/StartPaths.h"
+#include "core/window/FormTracking.h"
 #include "core/window/frmTest.h"
 #include "dict/frmDict.h"
 #include "media/frmMedShow.h"
@@ -39,6 +40,7 @@ void MainWindowTest::SetUp() {
     hadMedShow_ = frmMedShow::Exists();
     hadDict_ = frmDict::Exists();
     blankNew_ = gVocBlankNew;
+    openForms_ = gOpenForms;
 }
 
 void MainWindowTest::TearDown() {
@@ -55,6 +57,10 @@ void MainWindowTest::TearDown() {
     if (!hadHolder_ && frmTest::Exists()) delete &frmTest::Default();
     // An editor left with its blank new entry would keep it out of later counts.
     gVocBlankNew = blankNew_;
+    // The windows went with the main window, not hidden by the program: their names
+    // would stay on the trail of open windows, and the next test's main window
+    // would close a new window of the same name as one still open.
+    gOpenForms = openForms_;
     gNavRequest.clear();
     gMenuStep = 0;
     gOpenFile = OpenFileRec{};

@@ -90,4 +90,5 @@ private:
     bool hadMedShow_ = false;  // the media window stood before the test
     bool hadDict_ = false;     // the dictionary window stood before the test
     int32_t blankNew_ = 0;     // the blank new entry before the test
+    QString openForms_;        // the trail of open windows before the test
 };
