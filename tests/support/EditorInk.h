@@ -9,6 +9,7 @@
 #include "render/RtfWriter.h"
 #include "render/styles/StyleFonts.h"
 #include "render/styles/Styles.h"
+#include "support/KeptStyleTable.h"
 
 #include <QImage>
 #include <QPainter>
@@ -21,7 +22,7 @@
 // user styles for the time of a test, in front of the text-kind styles.
 class ScriptStyles {
 public:
-    ScriptStyles() : kept_(gStyles), keptCount_(gStyleCount), keptAdd1_(gStyAdd1) {
+    ScriptStyles() {
         if (gStyleCount < 1) {
             // Without a file: style 1, the base style, in Arial.
             GrowStyles(1);
@@ -51,13 +52,6 @@ public:
         hebrewTag_ = QStringLiteral("<sty ") + hebrew.Shortcut + QLatin1Char('>');
         greekTag_ = QStringLiteral("<sty ") + greek.Shortcut + QLatin1Char('>');
     }
-    ~ScriptStyles() {
-        gStyles = kept_;
-        gStyleCount = keptCount_;
-        gStyAdd1 = keptAdd1_;
-        gStyShortcuts = GetStyShortcuts();
-        CheckBackStyles();
-    }
     ScriptStyles(const ScriptStyles&) = delete;
     ScriptStyles& operator=(const ScriptStyles&) = delete;
 
@@ -81,9 +75,7 @@ public:
     }
 
 private:
-    std::vector<StyleRec> kept_;
-    int32_t keptCount_;
-    int16_t keptAdd1_;
+    KeptStyleTable kept_;  // the table before the two styles came in
     QString hebrewTag_, greekTag_;
 };
 

@@ -11,6 +11,7 @@
 #include "render/composer/ChoicePieces.h"
 #include "render/composer/SpellCheck.h"
 #include "render/styles/Styles.h"
+#include "support/KeptStyleTable.h"
 #include "support/TempProgramFolder.h"
 #include "training/connect/ConnectRounds.h"
 #include "training/puzzle/PuzzleWords.h"
@@ -52,6 +53,7 @@ const Pair kPairs[] = {
 
 class EquivalentAnswers : public testing::Test {
 protected:
+    KeptStyleTable keptStyles_;  // the styles set up here go with the test
     void SetUp() override {
         OptStore();
         LoadLangInfo();

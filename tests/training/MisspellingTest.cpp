@@ -3,6 +3,7 @@
 #include "core/text/Random.h"
 #include "render/composer/Misspelling.h"
 #include "render/styles/Styles.h"
+#include "support/KeptStyleTable.h"
 #include "support/TempProgramFolder.h"
 
 #include "SampleBuild.h"
@@ -51,6 +52,7 @@ void InstallRules(std::vector<RuleSet> sets) {
 
 class Misspelling : public testing::Test {
 protected:
+    KeptStyleTable keptStyles_;  // the styles set up here go with the test
     void SetUp() override {
         OptStore();
         gStyles.assign(4, StyleRec{});

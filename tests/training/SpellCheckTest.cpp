@@ -6,6 +6,7 @@
 #include "render/composer/ChoicePieces.h"
 #include "render/composer/SpellCheck.h"
 #include "render/styles/Styles.h"
+#include "support/KeptStyleTable.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@ namespace {
 
 class Grading : public testing::Test {
 protected:
+    KeptStyleTable keptStyles_;  // the styles set up here go with the test
     void SetUp() override {
         OptStore();
         gLangInfo.assign(1, LangInfoRec{});

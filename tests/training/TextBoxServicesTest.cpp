@@ -7,6 +7,7 @@
 #include "render/composer/ChoicePieces.h"
 #include "render/layout/LayoutModel.h"
 #include "render/styles/Styles.h"
+#include "support/KeptStyleTable.h"
 #include "training/services/GapFields.h"
 #include "training/services/LessonRecords.h"
 #include "vocdb/EntryParser.h"
@@ -18,6 +19,7 @@ namespace {
 
 class TextBoxServices : public ::testing::Test {
 protected:
+    KeptStyleTable keptStyles_;  // the styles set up here go with the test
     void SetUp() override {
         OptStore();
         ResetEntryParser();

@@ -1,13 +1,14 @@
 #pragma once
 // A temporary program folder with an empty option store, the default style set and
 // no user, in which tests make vocabulary files with NewDatabase and open them.
-// Every global these touch is reset around a test.
+// Every global these touch is reset around a test; the style table is put back.
 #include "core/files/MedFolderFlag.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/UserRec.h"
 #include "platform/Dialogs.h"
 #include "platform/db/DbEngine.h"
 #include "render/styles/StyleFiles.h"
+#include "support/KeptStyleTable.h"
 #include "support/TempProgramFolder.h"
 #include "vocdb/PersonalData.h"
 #include "vocdb/VocDb.h"
@@ -84,6 +85,7 @@ protected:
         return out;
     }
 
+    KeptStyleTable keptStyles_;  // the default style set loaded here goes with the test
     TempProgramFolder prg_;
     QString folder_;
 };
