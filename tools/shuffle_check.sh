@@ -29,7 +29,11 @@ run() {
     local prog=$1 name=$2
     shift 2
     local log="$LOGS/$prog.$name.log"
-    if timeout 600 "build/tests/$prog" "$@" >"$log" 2>&1; then
+    local cmd=("build/tests/$prog")
+    # The on-screen tests need a display of their own, as ctest gives them: here
+    # one with a window manager that draws frames.
+    [ "$prog" = test_onscreen ] && cmd=(tests/support/run_on_x_display.sh openbox "${cmd[@]}")
+    if timeout 600 "${cmd[@]}" "$@" >"$log" 2>&1; then
         echo "ok    $prog $name"
     else
         echo "FAIL  $prog $name (see $log)"
