@@ -278,9 +278,11 @@ void mdiFrame::CloseStdWindows(const QString& name) {
     auto onTrail = [](const QString& form) { return OpenFormsTrail().contains(form + "/"); };
     if (onTrail("frmTitle") && name != "frmAskUser" && name != "frmFilter" && frmTitle::Exists())
         frmTitle::Default().CloseForm();
-    for (const QString& form : {QStringLiteral("frmFilter"), QStringLiteral("frmTutUnit")})
-        if (onTrail(form)) CallFormMember(form, "CloseForm");
-    for (const QString& form : {QStringLiteral("frmUnit"), QStringLiteral("frmPrintCard"), QStringLiteral("frmPrintList")})
+    if (onTrail("frmFilter")) CallFormMember(QStringLiteral("frmFilter"), "CloseForm");
+    // A window shown again is not closed first: closing the lesson window of a
+    // Tutorium drops the new lesson its caller asked for and leaves it empty.
+    for (const QString& form : {QStringLiteral("frmTutUnit"), QStringLiteral("frmUnit"), QStringLiteral("frmPrintCard"),
+                                QStringLiteral("frmPrintList")})
         if (onTrail(form) && name != form) CallFormMember(form, "CloseForm");
 }
 

@@ -74,6 +74,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 
 #include <algorithm>
 #include <functional>
@@ -683,7 +684,8 @@ TEST_F(RoadTest, TheEditorFromTheEditMenuAndBackToTheSelection) {
 // marked "Normal" and OK store the course and show the lesson window with its
 // first lesson; its Next leads to the lesson settings. Back at step 3 the file
 // shows the lesson window instead of the selection, and "Tutorium &fortsetzen"
-// is offered in place of "Tutorium &beginnen".
+// is offered in place of "Tutorium &beginnen"; picked there, it keeps the window
+// with its lesson.
 TEST_F(RoadTest, ATutoriumFromTheTrainingMenuToTheLessonSettings) {
     SignIn();
     ASSERT_FALSE(HasFailure());
@@ -726,6 +728,11 @@ TEST_F(RoadTest, ATutoriumFromTheTrainingMenuToTheLessonSettings) {
     EXPECT_FALSE(frmFilter::Default().isVisible());
     EXPECT_FALSE(Frame().mnuTutNew->isEnabled());
     EXPECT_TRUE(Frame().mnuTutUnit->isEnabled());
+    Frame().mnuTutUnit->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(unit.isVisible());
+    EXPECT_EQ(unit.lblNextUnit->text(), "Tutoriums-Lektion 1");
+    EXPECT_FALSE(unit.txtBoxCapt->toPlainText().isEmpty());
 }
 
 // The dictionary from the editor: "W&örterbuch" on the input page opens the
