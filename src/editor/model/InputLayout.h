@@ -9,8 +9,21 @@
 
 // Design values of the panels.
 constexpr int32_t kRow1Top = 300;        // top of row 1 and of the vertical scroll bars
-constexpr int32_t kBoxLeft = 1560;       // left of the rich-text boxes
 constexpr int32_t kPageBarHeight = 195;  // height of the info panels' page scroll bar
+// The columns of a line or information panel from left to right, in pixels: the
+// margin of the captions and row labels, the row label, the separator cell and the
+// rich-text box (each a pixel apart), the room up to the rows' scroll bar, the
+// scroll bar, and the room from there to the right edge, of which the caption
+// takes all but kCaptionRightPx.
+constexpr int32_t kPanelLeftPx = 8, kRowLabelPx = 53, kCellPx = 41, kApartPx = 1;
+constexpr int32_t kBarRoomPx = 7, kBarPx = 13, kRightRoomPx = 12, kCaptionRightPx = 2;
+constexpr int32_t kBoxLeftPx = kPanelLeftPx + kRowLabelPx + kApartPx + kCellPx + kApartPx;
+// Captions: their height; row labels stand lower than their row's top by kLabelDropPx.
+constexpr int32_t kCaptionPx = 17, kLabelDropPx = 4;
+// The entry number of an information panel beside its page bar.
+constexpr int32_t kPageNumberPx = 93;
+// The room of a preview picture to the right and bottom edges of its panel.
+constexpr int32_t kPictureRoomPx = 8;
 constexpr int16_t kMaxLineRows = 8;
 constexpr int16_t kMaxInfoRows = 10;
 constexpr int16_t kMaxCatRows = 8;
@@ -57,7 +70,6 @@ struct RowPanelLayout {
     int32_t PageBarTop = 0;        // information panel: page scroll bar and its label
     int32_t PageBarWidth = 0;
     int32_t PanelHeight = 0;
-    int32_t CaptionWidth = 0;
 };
 RowPanelLayout ArrangeRowPanel(bool info, int16_t existing, int32_t width, int32_t height, float lineHeightFactor,
                                int32_t basePx = kLineBasePx);

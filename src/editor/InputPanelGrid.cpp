@@ -1,0 +1,133 @@
+#include "editor/InputPanelGrid.h"
+
+#include "core/text/Units.h"
+#include "editor/model/InputLayout.h"
+#include "platform/PictureBox.h"
+#include "platform/richtext/RichTextBox.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QWidgetItem>
+
+namespace {
+
+// The grid's columns: label, apart, cell, apart, box, room, scroll bar, room.
+enum Column { kLabelCol, kCellCol = 2, kBoxCol = 4, kBarCol = 6, kLastCol = 7 };
+// Rows: the caption, the boxes' rows from 1; an information panel's page bar after
+// the gap below its rows.
+constexpr int kGapRow = kMaxInfoRows + 1, kPageRow = kMaxInfoRows + 2;
+
+// A widget at its own size in its grid cell, lowered by drop pixels, that asks the
+// cell for no room: a row label keeps its height in a row lower than itself.
+class LooseItem : public QWidgetItem {
+public:
+    LooseItem(QWidget* w, int drop, QSize size) : QWidgetItem(w), drop_(drop), size_(size) {}
+    QSize sizeHint() const override { return {0, 0}; }
+    QSize minimumSize() const override { return {0, 0}; }
+    QSize maximumSize() const override { return {QLAYOUTSIZE_MAX, QLAYOUTSIZE_MAX}; }
+    Qt::Orientations expandingDirections() const override { return {}; }
+    void setGeometry(const QRect& r) override {
+        if (!isEmpty()) widget()->setGeometry(QRect(r.topLeft() + QPoint(0, drop_), size_));
+    }
+
+private:
+    int drop_;
+    QSize size_;
+};
+
+QGridLayout* GridOf(QFrame* panel) { return static_cast<QGridLayout*>(panel->layout()); }
+
+// A grid that places its widgets only where the panel's size says (the panel's
+// size is the arrangement's, not the grid's), with rows and columns only as far
+// apart as their minimum sizes say.
+QGridLayout* MakeGrid(QFrame* panel, QLabel* caption, int captionColumns) {
+    // The margins count from the panel's edge, its frame included.
+    panel->setAttribute(Qt::WA_LayoutOnEntireRect);
+    auto* g = new QGridLayout(panel);
+    g->setSizeConstraint(QLayout::SetNoConstraint);
+    g->setSpacing(0);
+    g->setContentsMargins(kPanelLeftPx, 0, kCaptionRightPx, 0);
+    caption->setFixedHeight(kCaptionPx);
+    caption->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    g->addWidget(caption, 0, 0, 1, captionColumns, Qt::AlignTop);
+    g->setRowMinimumHeight(0, TwipsToPixY(kRow1Top));
+    return g;
+}
+
+// A scroll bar as wide as its column and as high as the rows it spans.
+void SpanBar(QScrollBar* bar) {
+    bar->setFixedWidth(kBarPx);
+    bar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+}
+
+}  // namespace
+
+QGridLayout* MakeRowGrid(QFrame* panel, QLabel* caption, QScrollBar* rowsBar, QLabel* pageNumber,
+                         QScrollBar* pageBar) {
+    QGridLayout* g = MakeGrid(panel, caption, kLastCol + 1);
+    const int widths[kLastCol + 1] = {kRowLabelPx, kApartPx, kCellPx, kApartPx, 0, kBarRoomPx, kBarPx,
+                                      kRightRoomPx - kCaptionRightPx};
+    for (int c = 0; c <= kLastCol; ++c) g->setColumnMinimumWidth(c, widths[c]);
+    g->setColumnStretch(kBoxCol, 1);
+    SpanBar(rowsBar);
+    const bool info = pageBar != nullptr;
+    g->addWidget(rowsBar, 1, kBarCol, info ? kPageRow : kMaxLineRows, 1);
+    if (info) {
+        g->addItem(new LooseItem(pageNumber, 0, QSize(kPageNumberPx, kCaptionPx)), kPageRow, kLabelCol);
+        pageBar->setFixedHeight(TwipsToPixY(kPageBarHeight));
+        pageBar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        g->addWidget(pageBar, kPageRow, kBoxCol);
+    }
+    // The rows stand at the top; what is left stays empty below them.
+    g->setRowStretch(info ? kPageRow + 1 : kMaxLineRows + 1, 1);
+    return g;
+}
+
+void AddGridRow(QFrame* panel, int row, QLabel* label, QLineEdit* cell, RichTextBox* box) {
+    QGridLayout* g = GridOf(panel);
+    g->addItem(new LooseItem(label, kLabelDropPx, QSize(kRowLabelPx, kCaptionPx)), row, kLabelCol);
+    cell->setFixedWidth(kCellPx);
+    g->addWidget(cell, row, kCellCol);
+    box->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    g->addWidget(box, row, kBoxCol);
+}
+
+void FitRowGrid(QFrame* panel, const RowPanelLayout& l) {
+    QGridLayout* g = GridOf(panel);
+    const int boxHeight = TwipsToPixY(l.BoxHeight), pitch = TwipsToPixY(l.Pitch);
+    for (int row = 1; row <= l.Rows.Existing; ++row) {
+        // The box is as high as the model says; the row as high as its pitch, the
+        // last shown row as its box; rows after it are hidden and take no room.
+        for (int c : {kCellCol, kBoxCol})
+            if (QLayoutItem* item = g->itemAtPosition(row, c)) item->widget()->setFixedHeight(boxHeight);
+        g->setRowMinimumHeight(row, row < l.Rows.Shown ? pitch : row == l.Rows.Shown ? boxHeight : 0);
+    }
+    if (l.PageBarTop > 0) {
+        const int32_t bottom = l.RowTops[size_t(l.Rows.Shown - 1)] + l.BoxHeight;
+        g->setRowMinimumHeight(kGapRow, TwipsToPixY(l.PageBarTop - bottom));
+        g->setRowMinimumHeight(kPageRow, TwipsToPixY(kPageBarHeight));
+    }
+    LayOutNow(panel);
+}
+
+void MakePreviewGrid(QFrame* panel, QLabel* caption, PictureBox* picture, QScrollBar* bar) {
+    QGridLayout* g = MakeGrid(panel, caption, 2);
+    g->setContentsMargins(kPanelLeftPx, 0, kCaptionRightPx, kPictureRoomPx);
+    g->setColumnMinimumWidth(1, kPictureRoomPx - kCaptionRightPx);
+    g->setColumnStretch(0, 1);
+    g->setRowStretch(1, 1);
+    picture->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    g->addWidget(picture, 1, 0);
+    // The scroll bar stands over the picture's right edge.
+    SpanBar(bar);
+    g->addWidget(bar, 1, 0, Qt::AlignRight);
+}
+
+void LayOutNow(QFrame* panel) {
+    QLayout* g = panel->layout();
+    g->invalidate();
+    g->activate();
+}
