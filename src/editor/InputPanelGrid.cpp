@@ -5,6 +5,7 @@
 #include "platform/PictureBox.h"
 #include "platform/richtext/RichTextBox.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -38,12 +39,12 @@ private:
     QSize size_;
 };
 
-QGridLayout* GridOf(QFrame* panel) { return static_cast<QGridLayout*>(panel->layout()); }
+QGridLayout* GridOf(QWidget* panel) { return static_cast<QGridLayout*>(panel->layout()); }
 
 // A grid that places its widgets only where the panel's size says (the panel's
 // size is the arrangement's, not the grid's), with rows and columns only as far
 // apart as their minimum sizes say.
-QGridLayout* MakeGrid(QFrame* panel, QLabel* caption, int captionColumns) {
+QGridLayout* MakeGrid(QWidget* panel, QLabel* caption, int captionColumns, int32_t firstRowTop = kRow1Top) {
     // The margins count from the panel's edge, its frame included.
     panel->setAttribute(Qt::WA_LayoutOnEntireRect);
     auto* g = new QGridLayout(panel);
@@ -53,8 +54,15 @@ QGridLayout* MakeGrid(QFrame* panel, QLabel* caption, int captionColumns) {
     caption->setFixedHeight(kCaptionPx);
     caption->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     g->addWidget(caption, 0, 0, 1, captionColumns, Qt::AlignTop);
-    g->setRowMinimumHeight(0, TwipsToPixY(kRow1Top));
+    g->setRowMinimumHeight(0, TwipsToPixY(firstRowTop));
     return g;
+}
+
+// Row `row` as high as its pitch, the last shown row as its boxes; rows after it
+// are hidden and take no room. (The boxes stand at the top of their rows, so that
+// a row may be higher than they are.)
+void FitRow(QGridLayout* g, int row, int shown, int height, int pitch) {
+    g->setRowMinimumHeight(row, row < shown ? pitch : row == shown ? height : 0);
 }
 
 // A scroll bar as wide as its column and as high as the rows it spans.
@@ -90,20 +98,18 @@ void AddGridRow(QFrame* panel, int row, QLabel* label, QLineEdit* cell, RichText
     QGridLayout* g = GridOf(panel);
     g->addItem(new LooseItem(label, kLabelDropPx, QSize(kRowLabelPx, kCaptionPx)), row, kLabelCol);
     cell->setFixedWidth(kCellPx);
-    g->addWidget(cell, row, kCellCol);
+    g->addWidget(cell, row, kCellCol, Qt::AlignTop);
     box->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    g->addWidget(box, row, kBoxCol);
+    g->addWidget(box, row, kBoxCol, Qt::AlignTop);
 }
 
 void FitRowGrid(QFrame* panel, const RowPanelLayout& l) {
     QGridLayout* g = GridOf(panel);
     const int boxHeight = TwipsToPixY(l.BoxHeight), pitch = TwipsToPixY(l.Pitch);
     for (int row = 1; row <= l.Rows.Existing; ++row) {
-        // The box is as high as the model says; the row as high as its pitch, the
-        // last shown row as its box; rows after it are hidden and take no room.
         for (int c : {kCellCol, kBoxCol})
             if (QLayoutItem* item = g->itemAtPosition(row, c)) item->widget()->setFixedHeight(boxHeight);
-        g->setRowMinimumHeight(row, row < l.Rows.Shown ? pitch : row == l.Rows.Shown ? boxHeight : 0);
+        FitRow(g, row, l.Rows.Shown, boxHeight, pitch);
     }
     if (l.PageBarTop > 0) {
         const int32_t bottom = l.RowTops[size_t(l.Rows.Shown - 1)] + l.BoxHeight;
@@ -126,7 +132,41 @@ void MakePreviewGrid(QFrame* panel, QLabel* caption, PictureBox* picture, QScrol
     g->addWidget(bar, 1, 0, Qt::AlignRight);
 }
 
-void LayOutNow(QFrame* panel) {
+void MakeCatGrid(QWidget* panel, QLabel* caption) {
+    QGridLayout* g = MakeGrid(panel, caption, 4, kCatComboTop);
+    // Name, a pixel apart, value, and the room up to where the caption ends.
+    g->setColumnMinimumWidth(1, kApartPx);
+    g->setColumnStretch(2, 1);
+    g->setColumnMinimumWidth(3, kCatRoomPx - kPanelLeftPx - kApartPx - kCaptionRightPx);
+    g->setRowStretch(kMaxCatRows + 1, 1);
+}
+
+void AddCatGridLine(QWidget* panel, int line, QComboBox* name, QComboBox* value) {
+    QGridLayout* g = GridOf(panel);
+    for (QComboBox* c : {name, value}) c->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    g->addWidget(name, line, 0, Qt::AlignTop);
+    g->addWidget(value, line, 2, Qt::AlignTop);
+}
+
+void FitCatGrid(QWidget* panel, int32_t nameWidth, int32_t lineHeight, int32_t pitch, int shown) {
+    QGridLayout* g = GridOf(panel);
+    g->setColumnMinimumWidth(0, TwipsToPixX(nameWidth));
+    const int height = TwipsToPixY(lineHeight);
+    for (int line = 1; line <= kMaxCatRows; ++line) {
+        for (int c : {0, 2})
+            if (QLayoutItem* item = g->itemAtPosition(line, c)) item->widget()->setFixedHeight(height);
+        // A shown line's value combo keeps its place while it waits for a category.
+        if (QLayoutItem* item = g->itemAtPosition(line, 2)) {
+            QSizePolicy p = item->widget()->sizePolicy();
+            p.setRetainSizeWhenHidden(line <= shown);
+            item->widget()->setSizePolicy(p);
+        }
+        FitRow(g, line, shown, height, TwipsToPixY(pitch));
+    }
+    LayOutNow(panel);
+}
+
+void LayOutNow(QWidget* panel) {
     QLayout* g = panel->layout();
     g->invalidate();
     g->activate();

@@ -3,14 +3,20 @@
 // caption on top, then per row the row's label, its separator cell and its
 // rich-text box, the rows' scroll bar at the right; an information panel ends with
 // the entry number and the page bar. A preview panel: its caption and the picture
-// with its scroll bar over the picture's right edge. The model (InputLayout) says
-// how many rows show, how high a box is and the pitch of the rows; the grid places.
+// with its scroll bar over the picture's right edge. The category panel: its
+// caption, then per line the category's name and its value. The model
+// (InputLayout) says how many rows show, how high a box is, the pitch of the rows
+// and the width of the category names; the grid places.
+#include <cstdint>
+
 class PictureBox;
+class QComboBox;
 class QFrame;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QScrollBar;
+class QWidget;
 class RichTextBox;
 struct RowPanelLayout;
 
@@ -24,5 +30,13 @@ void AddGridRow(QFrame* panel, int row, QLabel* label, QLineEdit* cell, RichText
 void FitRowGrid(QFrame* panel, const RowPanelLayout& l);
 
 void MakePreviewGrid(QFrame* panel, QLabel* caption, PictureBox* picture, QScrollBar* bar);
+
+void MakeCatGrid(QWidget* panel, QLabel* caption);
+// Puts the name and value combos of line `line` (from 1) into the category grid.
+void AddCatGridLine(QWidget* panel, int line, QComboBox* name, QComboBox* value);
+// Gives the names' column its width, the lines their height and pitch (lines after
+// the shown ones take no room; all in twips) and lays the panel out.
+void FitCatGrid(QWidget* panel, int32_t nameWidth, int32_t lineHeight, int32_t pitch, int shown);
+
 // Lays the panel out now at its present size (also while it is hidden).
-void LayOutNow(QFrame* panel);
+void LayOutNow(QWidget* panel);

@@ -84,9 +84,9 @@ MediaLayout ArrangeMediaPanel(int16_t panel, int32_t width) {
 
 CatLayout ArrangeCatPanel(int32_t width, int32_t nameLeft) {
     CatLayout c;
-    c.NameWidth = MinLong(int32_t(std::lround((width - PixToTwipsX(32)) / 3.0)), PixToTwipsX(100));
-    c.ValueLeft = nameLeft + c.NameWidth + PixToTwipsX(1);
-    c.ValueWidth = width - PixToTwipsX(32) - c.NameWidth;
+    c.NameWidth = MinLong(int32_t(std::lround((width - PixToTwipsX(kCatRoomPx)) / 3.0)), PixToTwipsX(100));
+    c.ValueLeft = nameLeft + c.NameWidth + PixToTwipsX(kApartPx);
+    c.ValueWidth = width - PixToTwipsX(kCatRoomPx) - c.NameWidth;
     return c;
 }
 

@@ -22,6 +22,10 @@ constexpr int32_t kBoxLeftPx = kPanelLeftPx + kRowLabelPx + kApartPx + kCellPx +
 constexpr int32_t kCaptionPx = 17, kLabelDropPx = 4;
 // The entry number of an information panel beside its page bar.
 constexpr int32_t kPageNumberPx = 93;
+// A category line: the top of line 1 and the combos' height (twips), and what the
+// panel's width holds besides the name and value combos (pixels).
+constexpr int32_t kCatComboTop = 270, kCatComboHeight = 315;
+constexpr int32_t kCatRoomPx = 32;
 // The room of a preview picture to the right and bottom edges of its panel.
 constexpr int32_t kPictureRoomPx = 8;
 constexpr int16_t kMaxLineRows = 8;
