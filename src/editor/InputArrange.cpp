@@ -1,7 +1,7 @@
 // The arrangement of the input page: the display settings of the left column, the
 // placing of the chosen panels in the layout rectangle (in twips, as the page
-// geometry computes them), the rows inside each panel, the factor buttons and the
-// resize of the window.
+// geometry computes them), the row counts and heights each panel's grid takes,
+// the factor buttons and the resize of the window.
 #include "editor/EditInputPage.h"
 
 #include "core/window/ColorScheme.h"

@@ -73,8 +73,7 @@ void SpanBar(QScrollBar* bar) {
 
 }  // namespace
 
-QGridLayout* MakeRowGrid(QFrame* panel, QLabel* caption, QScrollBar* rowsBar, QLabel* pageNumber,
-                         QScrollBar* pageBar) {
+void MakeRowGrid(QFrame* panel, QLabel* caption, QScrollBar* rowsBar, QLabel* pageNumber, QScrollBar* pageBar) {
     QGridLayout* g = MakeGrid(panel, caption, kLastCol + 1);
     const int widths[kLastCol + 1] = {kRowLabelPx, kApartPx, kCellPx, kApartPx, 0, kBarRoomPx, kBarPx,
                                       kRightRoomPx - kCaptionRightPx};
@@ -91,7 +90,6 @@ QGridLayout* MakeRowGrid(QFrame* panel, QLabel* caption, QScrollBar* rowsBar, QL
     }
     // The rows stand at the top; what is left stays empty below them.
     g->setRowStretch(info ? kPageRow + 1 : kMaxLineRows + 1, 1);
-    return g;
 }
 
 void AddGridRow(QFrame* panel, int row, QLabel* label, QLineEdit* cell, RichTextBox* box) {

@@ -12,7 +12,6 @@
 class PictureBox;
 class QComboBox;
 class QFrame;
-class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QScrollBar;
@@ -21,8 +20,8 @@ class RichTextBox;
 struct RowPanelLayout;
 
 // The grid of a line panel (no page bar) or an information panel.
-QGridLayout* MakeRowGrid(QFrame* panel, QLabel* caption, QScrollBar* rowsBar, QLabel* pageNumber = nullptr,
-                         QScrollBar* pageBar = nullptr);
+void MakeRowGrid(QFrame* panel, QLabel* caption, QScrollBar* rowsBar, QLabel* pageNumber = nullptr,
+                 QScrollBar* pageBar = nullptr);
 // Puts the widgets of row `row` (from 1) into the panel's grid.
 void AddGridRow(QFrame* panel, int row, QLabel* label, QLineEdit* cell, RichTextBox* box);
 // Gives the panel's rows the model's box height and pitch (rows after the shown ones

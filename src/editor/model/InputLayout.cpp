@@ -58,7 +58,6 @@ RowPanelLayout ArrangeRowPanel(bool info, int16_t existing, int32_t width, int32
         l.PanelHeight = bottom + PixToTwipsY(10);
     } else {
         l.PageBarTop = bottom + PixToTwipsY(6);
-        l.PageBarWidth = l.BoxWidth;
         l.ScrollHeight = l.PageBarTop + kPageBarHeight - kRow1Top;
         l.PanelHeight = bottom + PixToTwipsY(33);
     }

@@ -1,9 +1,11 @@
 #pragma once
 // The geometry of the input page's panels, in twips: the height and pitch of the
 // line boxes, how many rows of line, information and category boxes fit into a
-// panel, and the places of the media slots, category combos and preview picture.
-// Margins are screen pixels converted with PixToTwipsX/Y; the window moves its
-// controls to what these functions give.
+// panel, the places of the media slots, and the widths of the category names.
+// Margins are screen pixels converted with PixToTwipsX/Y. The grids of the
+// panels (editor/InputPanelGrid) take the row counts, heights and pitches from
+// here and the column widths named below; the box, scroll bar, value and picture
+// places computed here are what those grids give.
 #include <cstdint>
 #include <vector>
 
@@ -72,7 +74,6 @@ struct RowPanelLayout {
     int32_t ScrollLeft = 0;        // vertical scroll bar
     int32_t ScrollHeight = 0;
     int32_t PageBarTop = 0;        // information panel: page scroll bar and its label
-    int32_t PageBarWidth = 0;
     int32_t PanelHeight = 0;
 };
 RowPanelLayout ArrangeRowPanel(bool info, int16_t existing, int32_t width, int32_t height, float lineHeightFactor,
