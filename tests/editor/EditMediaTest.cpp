@@ -114,25 +114,44 @@ TEST_F(EditMediaTest, SlotsTypedForALineAreStoredAndEnterStepsToTheNextLink) {
     EXPECT_EQ(audio->selectedText(), QStringLiteral("000001a"));
 }
 
+// The bar moved to "Neu" by hand offers a link of no owner: what is typed there is
+// stored nowhere, also after the caret stood in a new gap, whose new link has one.
 TEST_F(EditMediaTest, TheLinkBarMovedToNewByHandStoresNothing) {
-    const int32_t nr = Add(Column({QStringLiteral("Haus<med><pic>h.jpg</pic></med>")}), Column({QStringLiteral("house")}));
+    const int32_t nr = Add(Column({QStringLiteral("Haus Dach Hof<med><pic>h.jpg</pic></med>")}), Column({QStringLiteral("house")}));
     frmDBEdit& w = Open();
     ShowMedia(w);
-    QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
+    RichTextBox* box = Line(w, 1, 1);
+    auto clickAt = [box](int pos) {
+        QTextCursor at(box->document());
+        at.setPosition(pos);
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->cursorRect(at).center());
+        ASSERT_EQ(box->SelStart(), pos);
+    };
+    // "Dach" made a gap with the page's button: it has no media, the new link is its.
+    ClickInto(box->viewport());
+    PressKey(Qt::Key_Home);
+    for (int i = 0; i < 5; ++i) PressKey(Qt::Key_Right);
+    for (int i = 0; i < 4; ++i) PressKey(Qt::Key_Right, Qt::ShiftModifier);
+    ClickVisible(Page(w).cmdAddGap);
+    ASSERT_EQ(box->Text(), QStringLiteral("Haus [Dach] Hof"));
+    clickAt(8);
+    EXPECT_EQ(Med(1).hsbMed->value(), 0);
+    // The line's own link.
+    clickAt(1);
     EXPECT_EQ(Med(1).hsbMed->value(), 1);
     EXPECT_EQ(Med(1).txtMed[1]->text(), QStringLiteral("h.jpg"));
     // Up and Down at the only layer and Shift+Enter on link 1 do nothing, and are consumed.
-    Med(1).txtMed[1]->setFocus();
+    ClickInto(Med(1).txtMed[1]);
     QTest::keyClick(Med(1).txtMed[1], Qt::Key_Return, Qt::ShiftModifier);
     EXPECT_EQ(Med(1).hsbMed->value(), 1);
     ClickScrollBarTo(Med(1).hsbMed, 0);
     EXPECT_EQ(Med(1).txtMed[1]->text(), QString());
     QLineEdit* text = Med(1).txtMed[3];
-    text->setFocus();
-    QTest::keyClicks(text, QStringLiteral("x.rtf"));
+    ClickInto(text);
+    TypeKeys(QStringLiteral("x.rtf"));
     QTest::mouseClick(Line(w, 2, 1)->viewport(), Qt::LeftButton);
     EXPECT_EQ(text->text(), QString());
-    EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("Haus<med><pic>h.jpg</pic></med>")}))));
+    EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("Haus <gap>Dach</gap> Hof<med><pic>h.jpg</pic></med>")}))));
 }
 
 TEST_F(EditMediaTest, MenuButtonWithoutATextPartSaysSo) {
