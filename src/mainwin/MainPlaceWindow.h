@@ -1,7 +1,14 @@
 #pragma once
 // Places and sizes the main window in the primary screen's work area (see
 // PlaceMainWindow): at start with a usual frame standing in for the unknown one,
-// and with the measured frame once the window is shown.
+// and again with the measured frame once the window is shown.
 class QWidget;
 
 void PlaceInWorkArea(QWidget& window);
+
+// For a window shown normal whose frame the platform has reported: when the frame
+// reaches beyond the work area (the real frame is larger at one side than the one
+// assumed at start), places the window again with its own frame. True once the
+// frame was known and checked, whether the window moved or not; false while the
+// frame is still unknown or the window is maximised or hidden.
+bool PlaceAgainWithFrame(QWidget& window);

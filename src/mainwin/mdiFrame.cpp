@@ -161,6 +161,10 @@ void mdiFrame::BuildPanels() {
 bool mdiFrame::event(QEvent* event) {
     // Activating the main window brings its menus up to date.
     if (event->type() == QEvent::WindowActivate && loaded_) DisableMissingCommands();
+    // The place at start assumed a usual frame; the first time the window stands
+    // shown normal with its real frame, it is placed again if that frame is cut.
+    if (!frameChecked_ && loaded_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        frameChecked_ = PlaceAgainWithFrame(*this);
     return QMainWindow::event(event);
 }
 

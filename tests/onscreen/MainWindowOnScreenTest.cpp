@@ -76,9 +76,10 @@ TEST_F(MainWindowOnScreen, TheBottomBarIsWholeMaximisedAndShownNormal) {
     QApplication::processEvents();
     EXPECT_FALSE(f.isMaximized());
     if (ManagerFrames()) EXPECT_GT(Frame(f).top(), 0) << "a title bar";
-    // The title bar is in reach, the window's inside on the screen.
-    EXPECT_GE(f.frameGeometry().top(), area.top()) << "shown normal";
-    EXPECT_TRUE(area.contains(f.geometry())) << "shown normal";
+    // The window with its whole frame stands in the work area: placed at start with a
+    // usual frame standing in for the unknown one, it is placed again with its own.
+    EXPECT_TRUE(area.contains(f.frameGeometry())) << "shown normal, frame " << Frame(f).top() << "," << Frame(f).bottom()
+                                                  << " at " << f.frameGeometry().bottom();
     EXPECT_EQ(CutFromBar(f, screen), QStringList()) << "shown normal";
 }
 
