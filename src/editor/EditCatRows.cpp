@@ -3,10 +3,10 @@
 #include "core/settings/OptStore.h"
 #include "core/text/LocText.h"
 #include "core/text/Units.h"
-#include "editor/MoveTwips.h"
 #include "editor/CatComplete.h"
 #include "editor/CatRowChoice.h"
 #include "editor/EditInputPage.h"
+#include "editor/InputPanelGrid.h"
 #include "editor/frmDBEdit.h"
 #include "editor/model/EditView.h"
 #include "editor/model/InputLayout.h"
@@ -25,8 +25,6 @@
 namespace {
 
 constexpr int32_t Opt_FiViewCols3 = 15015;  // the categories of the input rows
-constexpr int32_t kComboTop = 270;          // line 1 (twips, in the panel)
-constexpr int32_t kComboHeight = 315;
 const QString kPlaceholder = QStringLiteral("-----------");
 
 EditCatRows* gCurrent = nullptr;
@@ -56,8 +54,7 @@ EditCatRows::EditCatRows(frmDBEdit& editor, EditInputPage* page) : QObject(page)
     if (!host_) return;
     auto* capt = new QLabel(LocText(QStringLiteral("Kategorien§de0019§")), host_);
     capt->setObjectName(QStringLiteral("lblTabCapt"));
-    MoveTwips(capt, 120, 0, 7635, 255);
-    caption_ = capt;
+    MakeCatGrid(host_, capt);
     // Line 1 exists from the start; the page arrangement makes the further ones.
     AddRow();
     ShownRows = 1;
@@ -81,22 +78,13 @@ void EditCatRows::AddRow() {
     b->setCompleter(nullptr);
     b->installEventFilter(this);
     b->lineEdit()->installEventFilter(this);
-    if (i == 0) {
-        MoveTwips(a, 120, kComboTop, 1500, kComboHeight);
-        MoveTwips(b, 1635, kComboTop, 7950, kComboHeight);
-    } else {
-        // A new line stands one pitch below the line above, with its list filled.
-        const int32_t pitch = CatPitch(kComboHeight);
-        auto below = [pitch](QWidget* w, const QWidget* above) {
-            MoveTwips(w, PixToTwipsX(above->x()), PixToTwipsY(above->y()) + pitch, PixToTwipsX(above->width()),
-                       kComboHeight);
-        };
-        below(a, cboATab.back());
-        below(b, cboBTab.back());
+    if (i > 0) {
+        // A new line gets the list of categories filled.
         const QSignalBlocker block(a);
         for (int k = 1; k < cboATab[0]->count(); ++k) a->addItem(cboATab[0]->itemText(k));
         a->setCurrentIndex(-1);
     }
+    AddCatGridLine(host_, i + 1, a, b);
     a->hide();
     b->hide();
     connect(a, &QComboBox::activated, this, [this] { cboATab_Click(); });
@@ -115,24 +103,21 @@ void EditCatRows::AddRow() {
 
 void EditCatRows::ArrangeLines(int32_t width, int32_t height, int16_t& loaded, int16_t& shown) {
     if (!host_) return;
-    MoveTwips(caption_, 120, 0, width - 120 - PixToTwipsX(2), 255);
     const CatLayout c = ArrangeCatPanel(width);
-    const int32_t pitch = CatPitch(kComboHeight);
-    const RowFit fit = FitRows(int16_t(cboATab.size()), kComboTop, kComboHeight, pitch, PixToTwipsY(4), kMaxCatRows,
-                               height);
+    const int32_t pitch = CatPitch(kCatComboHeight);
+    const RowFit fit = FitRows(int16_t(cboATab.size()), kCatComboTop, kCatComboHeight, pitch, PixToTwipsY(4),
+                               kMaxCatRows, height);
     {
         Raise lock(editor_.EventLock);
         while (int(cboATab.size()) < fit.Existing) AddRow();
     }
     ShownRows = fit.Shown;
     for (size_t j = 0; j < cboATab.size(); ++j) {
-        const int32_t top = kComboTop + int32_t(j) * pitch;
-        MoveTwips(cboATab[j], 120, top, c.NameWidth, kComboHeight);
-        MoveTwips(cboBTab[j], c.ValueLeft, top, c.ValueWidth, kComboHeight);
         const bool lineShown = int(j) < ShownRows;
         cboATab[j]->setVisible(lineShown);
         cboBTab[j]->setVisible(lineShown && cboATab[j]->currentIndex() > 0);
     }
+    FitCatGrid(host_, c.NameWidth, kCatComboHeight, pitch, ShownRows);
     loaded = int16_t(cboATab.size());
     shown = int16_t(ShownRows);
 }

@@ -72,7 +72,6 @@ private:
     frmDBEdit& editor_;
     QPointer<EditInputPage> page_;
     QWidget* host_ = nullptr;
-    QWidget* caption_ = nullptr;
     std::vector<int16_t> offeredTypes_;       // per combo item from 1
     std::vector<int16_t> rowTypes_;
     std::vector<std::vector<CatListItem>> lists_;

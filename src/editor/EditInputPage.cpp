@@ -9,6 +9,7 @@
 #include "core/window/frmTest.h"
 #include "editor/EditCatRows.h"
 #include "editor/EditMedia.h"
+#include "editor/InputPanelGrid.h"
 #include "editor/frmDBEdit.h"
 #include "editor/model/CaretNav.h"
 #include "editor/model/EditModel.h"
@@ -127,6 +128,7 @@ void EditInputPage::BuildPanel(int16_t panel) {
         ShowLines(PartOf(panel), panel, int16_t(v));
         RetakeFocusedRow(panel, 0);
     });
+    MakeRowGrid(P.f3dVok, P.lblVokCapt, P.vsbVok);
     AddLineRow(panel);
 
     P.f3dAdd = new QFrame(lblShpBorders);
@@ -157,6 +159,7 @@ void EditInputPage::BuildPanel(int16_t panel) {
         // Moved by the user: the line boxes show the line or gap the entry belongs to.
         if (gEditPart != 0) FocusInfoOwner(part, panel);
     });
+    MakeRowGrid(P.f3dAdd, P.lblAddCapt, P.vsbAdd, P.lblAddNum, P.hsbAdd);
     AddInfoRow(panel);
 }
 
@@ -210,6 +213,7 @@ void EditInputPage::AddLineRow(int16_t panel) {
     lbl->hide();
     const auto [cell, box] =
         MakeRowBoxes(panel, 0, r, P.f3dVok, QStringLiteral("Vok"), r > 1 ? P.txtVok[0] : nullptr);
+    AddGridRow(P.f3dVok, r, lbl, cell, box);
     P.lblVok.push_back(lbl);
     P.txtVok.push_back(cell);
     P.rtfVok.push_back(box);
@@ -223,6 +227,7 @@ void EditInputPage::AddInfoRow(int16_t panel) {
     lbl->hide();
     const auto [cell, box] =
         MakeRowBoxes(panel, 1, r, P.f3dAdd, QStringLiteral("Add"), r > 1 ? P.txtAdd[0] : nullptr);
+    AddGridRow(P.f3dAdd, r, lbl, cell, box);
     P.lblAdd.push_back(lbl);
     P.txtAdd.push_back(cell);
     P.rtfAdd.push_back(box);

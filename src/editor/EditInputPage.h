@@ -106,8 +106,9 @@ public:
     std::function<void(int16_t panel, int32_t width)> ArrangeMedSlots;
     std::function<void(int32_t width, int32_t height, int16_t& loaded, int16_t& shown)> ArrangeCatLines;
 
-    // Arranges the inside of one panel at the rectangle (twips); height may come
-    // back shorter (cut at the rectangle's bottom).
+    // Moves one panel to the rectangle (twips) and lays out its inside: the rows
+    // that fit are made and shown, the panel's grid takes their heights; height may
+    // come back shorter (cut at the rectangle's bottom).
     // lineBasePx: the line-box height the styles' fonts need, measured once per
     // arrangement; 0 measures it here.
     void ArrangeInput(QFrame* panel, int32_t& left, int32_t& top, int32_t& width, int32_t& height,

@@ -1,7 +1,7 @@
 // The arrangement of the input page: the display settings of the left column, the
 // placing of the chosen panels in the layout rectangle (in twips, as the page
-// geometry computes them), the rows inside each panel, the factor buttons and the
-// resize of the window.
+// geometry computes them), the row counts and heights each panel's grid takes,
+// the factor buttons and the resize of the window.
 #include "editor/EditInputPage.h"
 
 #include "core/window/ColorScheme.h"
@@ -12,6 +12,7 @@
 #include "core/text/Units.h"
 #include "core/window/ControlHelpers.h"
 #include "core/window/InputKeys.h"
+#include "editor/InputPanelGrid.h"
 #include "editor/LineBoxFont.h"
 #include "editor/MoveTwips.h"
 #include "editor/frmDBEdit.h"
@@ -75,6 +76,7 @@ void EditInputPage::BuildOtherPanels(int16_t panel) {
     P.vsbView = new QScrollBar(Qt::Vertical, P.f3dView);
     P.vsbView->setObjectName("vsbView" + n);
     P.vsbView->hide();
+    MakePreviewGrid(P.f3dView, P.lblViewCapt, P.picView, P.vsbView);
     P.f3dView->hide();
     P.picView->setMouseTracking(true);
     P.picView->installEventFilter(this);
@@ -285,7 +287,6 @@ void EditInputPage::ArrangeInput(QFrame* panel, int32_t& left, int32_t& top, int
     if (panel == f3dTab) kind = 4;
     if (kind < 0) return;
     MoveTwips(panel, left, top, width, kind == 2 ? TwHeight(panel) : height);
-    const int32_t captionWidth = width - 120 - PixToTwipsX(2);
     Panel& P = panels[size_t(std::max<int16_t>(index, 1))];
     if (kind == 0 || kind == 1) {
         const bool info = kind == 1;
@@ -301,44 +302,29 @@ void EditInputPage::ArrangeInput(QFrame* panel, int32_t& left, int32_t& top, int
         const int16_t rows = int16_t(info ? P.rtfAdd.size() : P.rtfVok.size());
         ++showDepth_;
         for (int16_t i = 1; i <= rows; ++i) {
-            const int32_t t = l.RowTops[size_t(i - 1)];
-            const bool shown = i <= l.Rows.Shown;
             QLineEdit* cell = info ? P.txtAdd[size_t(i - 1)] : P.txtVok[size_t(i - 1)];
             RichTextBox* box = info ? P.rtfAdd[size_t(i - 1)] : P.rtfVok[size_t(i - 1)];
-            MoveTwips(cell, 930, t, 615, l.BoxHeight);
-            MoveTwips(box, kBoxLeft, t, l.BoxWidth, l.BoxHeight);
+            QLabel* lbl = info ? P.lblAdd[size_t(i - 1)] : P.lblVok[size_t(i - 1)];
             cell->clear();
             box->clear();
-            cell->setVisible(shown);
-            box->setVisible(shown);
-            QLabel* lbl = info ? P.lblAdd[size_t(i - 1)] : P.lblVok[size_t(i - 1)];
-            // The caption has the room up to the separator cell (a pixel apart).
-            MoveTwips(lbl, 120, t + 60, 930 - 120 - PixToTwipsX(1), 255);
             lbl->clear();
-            lbl->setVisible(shown);
+            for (QWidget* w : {static_cast<QWidget*>(cell), static_cast<QWidget*>(box), static_cast<QWidget*>(lbl)})
+                w->setVisible(i <= l.Rows.Shown);
         }
         --showDepth_;
         if (!info) {
-            MoveTwips(P.lblVokCapt, 120, 0, captionWidth, 255);
-            MoveTwips(P.vsbVok, l.ScrollLeft, kRow1Top, 195, l.ScrollHeight);
             gEditView.ShownVok[size_t(index)] = l.Rows.Shown;
             LoadedVok[size_t(index)] = rows;
         } else {
-            MoveTwips(P.lblAddCapt, 120, 0, captionWidth, 255);
-            MoveTwips(P.hsbAdd, kBoxLeft, l.PageBarTop, l.PageBarWidth, kPageBarHeight);
-            MoveTwips(P.lblAddNum, 120, l.PageBarTop, 1395, 255);
-            MoveTwips(P.vsbAdd, l.ScrollLeft, kRow1Top, 195, l.ScrollHeight);
             gEditView.ShownAdd[size_t(index)] = l.Rows.Shown;
             LoadedAdd[size_t(index)] = rows;
         }
         panel->resize(panel->width(), TwipsToPixY(l.PanelHeight));
+        FitRowGrid(panel, l);
     } else if (kind == 2) {
         if (ArrangeMedSlots) ArrangeMedSlots(index, width);
     } else if (kind == 3) {
-        MoveTwips(P.lblViewCapt, 120, 0, captionWidth, 255);
-        const PreviewLayout v = ArrangePreviewPanel(width, height);
-        MoveTwips(P.picView, 120, 300, v.PictureWidth, v.PictureHeight);
-        MoveTwips(P.vsbView, v.ScrollLeft, 300, 195, v.PictureHeight);
+        LayOutNow(panel);
     } else {
         int16_t loaded = LoadedCat, shown = ShownCat;
         if (ArrangeCatLines) ArrangeCatLines(width, height, loaded, shown);

@@ -47,9 +47,8 @@ RowPanelLayout ArrangeRowPanel(bool info, int16_t existing, int32_t width, int32
     RowPanelLayout l;
     l.BoxHeight = LineBoxHeight(lineHeightFactor, basePx);
     l.Pitch = LinePitch(lineHeightFactor, basePx);
-    l.CaptionWidth = width - 120 - PixToTwipsX(2);
-    l.BoxWidth = width - PixToTwipsX(136);
-    l.ScrollLeft = width - PixToTwipsX(25);
+    l.BoxWidth = width - PixToTwipsX(kBoxLeftPx + kBarRoomPx + kBarPx + kRightRoomPx);
+    l.ScrollLeft = width - PixToTwipsX(kBarPx + kRightRoomPx);
     const int32_t gap = PixToTwipsY(info ? 25 : 4);
     l.Rows = FitRows(existing, kRow1Top, l.BoxHeight, l.Pitch, gap, info ? kMaxInfoRows : kMaxLineRows, height);
     for (int16_t i = 1; i <= l.Rows.Existing; ++i) l.RowTops.push_back(kRow1Top + (i - 1) * l.Pitch);
@@ -59,7 +58,6 @@ RowPanelLayout ArrangeRowPanel(bool info, int16_t existing, int32_t width, int32
         l.PanelHeight = bottom + PixToTwipsY(10);
     } else {
         l.PageBarTop = bottom + PixToTwipsY(6);
-        l.PageBarWidth = l.BoxWidth;
         l.ScrollHeight = l.PageBarTop + kPageBarHeight - kRow1Top;
         l.PanelHeight = bottom + PixToTwipsY(33);
     }
@@ -85,16 +83,16 @@ MediaLayout ArrangeMediaPanel(int16_t panel, int32_t width) {
 
 CatLayout ArrangeCatPanel(int32_t width, int32_t nameLeft) {
     CatLayout c;
-    c.NameWidth = MinLong(int32_t(std::lround((width - PixToTwipsX(32)) / 3.0)), PixToTwipsX(100));
-    c.ValueLeft = nameLeft + c.NameWidth + PixToTwipsX(1);
-    c.ValueWidth = width - PixToTwipsX(32) - c.NameWidth;
+    c.NameWidth = MinLong(int32_t(std::lround((width - PixToTwipsX(kCatRoomPx)) / 3.0)), PixToTwipsX(100));
+    c.ValueLeft = nameLeft + c.NameWidth + PixToTwipsX(kApartPx);
+    c.ValueWidth = width - PixToTwipsX(kCatRoomPx) - c.NameWidth;
     return c;
 }
 
 PreviewLayout ArrangePreviewPanel(int32_t width, int32_t height, int32_t pictureLeft, int32_t scrollWidth) {
     PreviewLayout p;
-    p.PictureWidth = width - PixToTwipsX(16);
-    p.PictureHeight = height - PixToTwipsY(28);
+    p.PictureWidth = width - PixToTwipsX(kPanelLeftPx + kPictureRoomPx);
+    p.PictureHeight = height - PixToTwipsY(kPictureRoomPx) - kRow1Top;
     p.ScrollLeft = pictureLeft + p.PictureWidth - scrollWidth;
     return p;
 }

@@ -1,16 +1,35 @@
 #pragma once
 // The geometry of the input page's panels, in twips: the height and pitch of the
 // line boxes, how many rows of line, information and category boxes fit into a
-// panel, and the places of the media slots, category combos and preview picture.
-// Margins are screen pixels converted with PixToTwipsX/Y; the window moves its
-// controls to what these functions give.
+// panel, the places of the media slots, and the widths of the category names.
+// Margins are screen pixels converted with PixToTwipsX/Y. The grids of the
+// panels (editor/InputPanelGrid) take the row counts, heights and pitches from
+// here and the column widths named below; the box, scroll bar, value and picture
+// places computed here are what those grids give.
 #include <cstdint>
 #include <vector>
 
 // Design values of the panels.
 constexpr int32_t kRow1Top = 300;        // top of row 1 and of the vertical scroll bars
-constexpr int32_t kBoxLeft = 1560;       // left of the rich-text boxes
 constexpr int32_t kPageBarHeight = 195;  // height of the info panels' page scroll bar
+// The columns of a line or information panel from left to right, in pixels: the
+// margin of the captions and row labels, the row label, the separator cell and the
+// rich-text box (each a pixel apart), the room up to the rows' scroll bar, the
+// scroll bar, and the room from there to the right edge, of which the caption
+// takes all but kCaptionRightPx.
+constexpr int32_t kPanelLeftPx = 8, kRowLabelPx = 53, kCellPx = 41, kApartPx = 1;
+constexpr int32_t kBarRoomPx = 7, kBarPx = 13, kRightRoomPx = 12, kCaptionRightPx = 2;
+constexpr int32_t kBoxLeftPx = kPanelLeftPx + kRowLabelPx + kApartPx + kCellPx + kApartPx;
+// Captions: their height; row labels stand lower than their row's top by kLabelDropPx.
+constexpr int32_t kCaptionPx = 17, kLabelDropPx = 4;
+// The entry number of an information panel beside its page bar.
+constexpr int32_t kPageNumberPx = 93;
+// A category line: the top of line 1 and the combos' height (twips), and what the
+// panel's width holds besides the name and value combos (pixels).
+constexpr int32_t kCatComboTop = 270, kCatComboHeight = 315;
+constexpr int32_t kCatRoomPx = 32;
+// The room of a preview picture to the right and bottom edges of its panel.
+constexpr int32_t kPictureRoomPx = 8;
 constexpr int16_t kMaxLineRows = 8;
 constexpr int16_t kMaxInfoRows = 10;
 constexpr int16_t kMaxCatRows = 8;
@@ -55,9 +74,7 @@ struct RowPanelLayout {
     int32_t ScrollLeft = 0;        // vertical scroll bar
     int32_t ScrollHeight = 0;
     int32_t PageBarTop = 0;        // information panel: page scroll bar and its label
-    int32_t PageBarWidth = 0;
     int32_t PanelHeight = 0;
-    int32_t CaptionWidth = 0;
 };
 RowPanelLayout ArrangeRowPanel(bool info, int16_t existing, int32_t width, int32_t height, float lineHeightFactor,
                                int32_t basePx = kLineBasePx);

@@ -5,6 +5,8 @@
 // fit switched off, and the panel counts. Pure geometry in twips; the window moves
 // its panels to the rectangles and fills them. Also the steps of the font-size and
 // line-height factors and the toggle of a pair label.
+#include "editor/model/InputLayout.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -36,7 +38,7 @@ struct PageInput {
     int32_t EditBarHeight = 0;
     int32_t MedHeight = 1755;
     int32_t SearchHeight = 0;
-    int32_t CatComboTop = 270, CatComboHeight = 315;
+    int32_t CatComboTop = kCatComboTop, CatComboHeight = kCatComboHeight;
     // Existing rows (they only grow).
     std::array<int16_t, 3> LoadedVok{0, 1, 1};
     std::array<int16_t, 3> LoadedAdd{0, 1, 1};
