@@ -56,12 +56,9 @@ protected:
     static void ShowPanels(frmDBEdit& w, std::initializer_list<QCheckBox*> switches) {
         for (QCheckBox* c : switches) {
             ASSERT_FALSE(c->isChecked());
-            ASSERT_TRUE(c->isVisible());
-            c->setFocus();
-            QTest::keyClick(c, Qt::Key_Space);
-            ASSERT_TRUE(c->isChecked());
+            ClickCheck(c, true);
         }
-        QTest::mouseClick(Page(w).cmdShow, Qt::LeftButton);
+        ClickVisible(Page(w).cmdShow);
     }
     // Both media panels: panel 1 serves part 1, panel 2 part 2.
     static void ShowMedia(frmDBEdit& w) { ShowPanels(w, {Page(w).chkMed1, Page(w).chkMed2}); }
@@ -85,9 +82,9 @@ TEST_F(EditMediaTest, SlotsTypedForALineAreStoredAndEnterStepsToTheNextLink) {
     EXPECT_EQ(Med(1).hsbMed->value(), 1);
     EXPECT_EQ(Med(1).lblMedNum->text(), QStringLiteral("1 /2"));
     QLineEdit* audio = Med(1).txtMed[0];
-    audio->setFocus();
-    QTest::keyClicks(audio, QStringLiteral("000001a.wav"));
-    QTest::keyClick(audio, Qt::Key_Return);
+    ClickInto(audio);
+    TypeKeys(QStringLiteral("000001a.wav"));
+    PressKey(Qt::Key_Return);
     EXPECT_EQ(S(Cell(nr, "L1")),
               S(DbValue(Column({QStringLiteral("Haus<med><aud>000001a.wav</aud></med>"), QStringLiteral("Heim")}))));
     // Enter stored the slot and went on to the next link, the focus stays in the box.
@@ -96,12 +93,12 @@ TEST_F(EditMediaTest, SlotsTypedForALineAreStoredAndEnterStepsToTheNextLink) {
     EXPECT_EQ(audio->text(), QString());
     EXPECT_EQ(QApplication::focusWidget(), audio);
     // Enter on the last link does nothing (and is consumed).
-    QTest::keyClick(audio, Qt::Key_Return);
+    PressKey(Qt::Key_Return);
     EXPECT_EQ(Med(1).hsbMed->value(), 2);
     // The transcription: trimmed, blanks as hyphens, ".pho" added; shown without it.
     QLineEdit* pho = Med(1).txtMed[4];
-    pho->setFocus();
-    QTest::keyClicks(pho, QStringLiteral("  ab  cd  "));
+    ClickInto(pho);
+    TypeKeys(QStringLiteral("  ab  cd  "));
     QTest::mouseClick(Line(w, 2, 1)->viewport(), Qt::LeftButton);
     EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("Haus<med><aud>000001a.wav</aud></med>"),
                                                   QStringLiteral("Heim<med><pho>ab--cd.pho</pho></med>")}))));
@@ -114,25 +111,44 @@ TEST_F(EditMediaTest, SlotsTypedForALineAreStoredAndEnterStepsToTheNextLink) {
     EXPECT_EQ(audio->selectedText(), QStringLiteral("000001a"));
 }
 
+// The bar moved to "Neu" by hand offers a link of no owner: what is typed there is
+// stored nowhere, also after the caret stood in a new gap, whose new link has one.
 TEST_F(EditMediaTest, TheLinkBarMovedToNewByHandStoresNothing) {
-    const int32_t nr = Add(Column({QStringLiteral("Haus<med><pic>h.jpg</pic></med>")}), Column({QStringLiteral("house")}));
+    const int32_t nr = Add(Column({QStringLiteral("Haus Dach Hof<med><pic>h.jpg</pic></med>")}), Column({QStringLiteral("house")}));
     frmDBEdit& w = Open();
     ShowMedia(w);
-    QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
+    RichTextBox* box = Line(w, 1, 1);
+    auto clickAt = [box](int pos) {
+        QTextCursor at(box->document());
+        at.setPosition(pos);
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->cursorRect(at).center());
+        ASSERT_EQ(box->SelStart(), pos);
+    };
+    // "Dach" made a gap with the page's button: it has no media, the new link is its.
+    ClickInto(box->viewport());
+    PressKey(Qt::Key_Home);
+    for (int i = 0; i < 5; ++i) PressKey(Qt::Key_Right);
+    for (int i = 0; i < 4; ++i) PressKey(Qt::Key_Right, Qt::ShiftModifier);
+    ClickVisible(Page(w).cmdAddGap);
+    ASSERT_EQ(box->Text(), QStringLiteral("Haus [Dach] Hof"));
+    clickAt(8);
+    EXPECT_EQ(Med(1).hsbMed->value(), 0);
+    // The line's own link.
+    clickAt(1);
     EXPECT_EQ(Med(1).hsbMed->value(), 1);
     EXPECT_EQ(Med(1).txtMed[1]->text(), QStringLiteral("h.jpg"));
     // Up and Down at the only layer and Shift+Enter on link 1 do nothing, and are consumed.
-    Med(1).txtMed[1]->setFocus();
+    ClickInto(Med(1).txtMed[1]);
     QTest::keyClick(Med(1).txtMed[1], Qt::Key_Return, Qt::ShiftModifier);
     EXPECT_EQ(Med(1).hsbMed->value(), 1);
     ClickScrollBarTo(Med(1).hsbMed, 0);
     EXPECT_EQ(Med(1).txtMed[1]->text(), QString());
     QLineEdit* text = Med(1).txtMed[3];
-    text->setFocus();
-    QTest::keyClicks(text, QStringLiteral("x.rtf"));
+    ClickInto(text);
+    TypeKeys(QStringLiteral("x.rtf"));
     QTest::mouseClick(Line(w, 2, 1)->viewport(), Qt::LeftButton);
     EXPECT_EQ(text->text(), QString());
-    EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("Haus<med><pic>h.jpg</pic></med>")}))));
+    EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("Haus <gap>Dach</gap> Hof<med><pic>h.jpg</pic></med>")}))));
 }
 
 TEST_F(EditMediaTest, MenuButtonWithoutATextPartSaysSo) {
@@ -150,9 +166,9 @@ TEST_F(EditMediaTest, DeactivationStoresWhatWasTypedAndAQuietReturnSavesAgain) {
     const int32_t nr = Add(Column({QStringLiteral("Haus")}), Column({QStringLiteral("house")}));
     frmDBEdit& w = Open();
     RichTextBox* box = Line(w, 1, 1);
-    QTest::mouseClick(box->viewport(), Qt::LeftButton);
-    QTest::keyClick(box, Qt::Key_End);
-    QTest::keyClicks(box, QStringLiteral("tor"));
+    ClickInto(box->viewport());
+    PressKey(Qt::Key_End);
+    TypeKeys(QStringLiteral("tor"));
     w.Form_Deactivate();
     EXPECT_EQ(w.CurVocNr, -1);
     EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("Haustor")}))));
@@ -181,26 +197,21 @@ TEST_F(EditMediaTest, CategoryRowsShowAndStoreTheRowNumber) {
     EXPECT_EQ(GetOptStr(15015), QStringLiteral("{Kapitel.[Kapitel]}"));
     // A value typed in another letter case is the row's number, not its position.
     QLineEdit* edit = rows->cboBTab[0]->lineEdit();
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, QStringLiteral("sieben"));
+    TypeOver(edit, QStringLiteral("sieben"));
     QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
     EXPECT_EQ(Cell(nr, "Kapitel_Nr").asInteger(), 7);
     // A text no row has keeps the link, and the user is told.
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, QStringLiteral("Acht"));
+    TypeOver(edit, QStringLiteral("Acht"));
     QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
     EXPECT_EQ(Cell(nr, "Kapitel_Nr").asInteger(), 7);
     ASSERT_EQ(DialogSeam::Shown().size(), 1u);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.startsWith(QStringLiteral("'Acht' ist kein Eintrag")));
     EXPECT_EQ(rows->cboBTab[0]->currentText(), QStringLiteral("Sieben"));
     // Emptying the box removes the link.
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
+    TypeOver(edit, QString());
+    PressKey(Qt::Key_Delete);
     QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
     EXPECT_EQ(Cell(nr, "Kapitel_Nr").asInteger(), 0);
 }
@@ -212,8 +223,8 @@ TEST_F(EditMediaTest, WithRefreshAfterEveryKeyEachKeyStoresTheSlot) {
     ShowMedia(w);
     QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
     QLineEdit* picture = Med(1).txtMed[1];
-    picture->setFocus();
-    QTest::keyClicks(picture, QStringLiteral("h.jpg"));
+    ClickInto(picture);
+    TypeKeys(QStringLiteral("h.jpg"));
     // Stored while the box still has the focus.
     EXPECT_EQ(QApplication::focusWidget(), picture);
     EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("Haus<med><pic>h.jpg</pic></med>")}))));
@@ -266,10 +277,11 @@ TEST_F(EditMediaTest, TheMenuMakesANewLayerForAGapAndThePanelShowsIt) {
     for (int k = 0; k < 4; ++k) ASSERT_TRUE(QDir().mkpath(MedKindFolder(k)));
     SetOptBool(kOptHintOff, true);
     RichTextBox* box = Line(w, 1, 1);
-    QTest::mouseClick(box->viewport(), Qt::LeftButton);
-    box->setSelStart(5);
-    box->setSelLength(4);
-    QTest::mouseClick(Page(w).cmdAddGap, Qt::LeftButton);
+    ClickInto(box->viewport());
+    PressKey(Qt::Key_Home);
+    for (int i = 0; i < 5; ++i) PressKey(Qt::Key_Right);
+    for (int i = 0; i < 4; ++i) PressKey(Qt::Key_Right, Qt::ShiftModifier);
+    ClickVisible(Page(w).cmdAddGap);
     ASSERT_EQ(box->Text(), QStringLiteral("Haus [Dach] Hof"));
     auto clickIntoGap = [box] {
         QTextCursor at(box->document());
@@ -288,8 +300,8 @@ TEST_F(EditMediaTest, TheMenuMakesANewLayerForAGapAndThePanelShowsIt) {
         seen = dlg.isVisible();
         QTabBar* tabs = dlg.tabMedia->tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
-        dlg.rtfInput->setFocus();
-        QTest::keyClicks(dlg.rtfInput, QStringLiteral("Ziegel"));
+        ClickInto(dlg.rtfInput->viewport());
+        TypeKeys(QStringLiteral("Ziegel"));
         QTest::mouseClick(dlg.cmdOK, Qt::LeftButton);
     });
     QTest::mouseClick(Med(1).cmdMed, Qt::LeftButton);
@@ -347,8 +359,8 @@ TEST_F(EditMediaTest, ASingleMediaPanelSwitchesOverToThePartBeingEdited) {
     // What is typed in the panel goes to the part it serves now.
     QTest::mouseClick(Line(w, 2, 2)->viewport(), Qt::LeftButton);
     QLineEdit* audio = Med(1).txtMed[0];
-    audio->setFocus();
-    QTest::keyClicks(audio, QStringLiteral("home.wav"));
+    ClickInto(audio);
+    TypeKeys(QStringLiteral("home.wav"));
     QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
     EXPECT_EQ(S(Cell(nr, "L2")), S(DbValue(Column({QStringLiteral("house<med><pic>p.jpg</pic></med>"),
                                                   QStringLiteral("home<med><aud>home.wav</aud></med>")}))));
@@ -418,11 +430,10 @@ TEST_F(EditMediaTest, AMediaLayerMarkSplitsTheSegmentAndTheNewLayerTakesItsOwnMe
     frmDBEdit& w = Open();
     ShowMedia(w);
     RichTextBox* box = Line(w, 1, 1);
-    QTest::mouseClick(box->viewport(), Qt::LeftButton);
-    box->setSelStart(2);
-    box->setSelLength(0);
-    QTest::keyClick(box, Qt::Key_Right);
-    QTest::keyClick(box, Qt::Key_Left);
+    ClickInto(box->viewport());
+    PressKey(Qt::Key_Home);
+    for (int i = 0; i < 3; ++i) PressKey(Qt::Key_Right);
+    PressKey(Qt::Key_Left);
     ASSERT_EQ(Med(1).txtMed[1]->text(), QStringLiteral("h.jpg"));
     QTest::mouseClick(Page(w).cmdAddMed, Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), box);
@@ -446,12 +457,8 @@ TEST_F(EditMediaTest, TheMediaCaptionShowsWholeAt800x600) {
         Column({QStringLiteral("Haus")}));
     frmDBEdit& w = EditInputPageTest::Open(QSize(629, 516));
     EditInputPage& page = Page(w);
-    for (QCheckBox* c : {page.chkAdd1, page.chkAdd2}) {
-        c->setFocus();
-        QTest::keyClick(c, Qt::Key_Space);
-        ASSERT_FALSE(c->isChecked());
-    }
-    page.txtVokLines->setText(QStringLiteral("3"));
+    for (QCheckBox* c : {page.chkAdd1, page.chkAdd2}) ClickCheck(c, false);
+    TypeOver(page.txtVokLines, QStringLiteral("3"));
     ShowMedia(w);
     QApplication::processEvents();
     const auto& labels = page.panels[1].lblVok;

@@ -2,6 +2,7 @@
 // style menu item beyond the style list selects.
 #include "EditInputPageFixture.h"
 
+#include "render/RtfBuffer.h"
 #include "render/styles/Styles.h"
 #include "support/UserInput.h"
 
@@ -54,24 +55,31 @@ TEST_F(EditInputPageTest, InfoRowsAreNamedByKindAndPage) {
     w.cmdOK_Click();
 }
 
-// The style menu (Alt+S) picks a style by its item's letter for the focused line.
+// The style menu (Alt+S) picks a style by its item's letter for the focused line:
+// the text selected there takes it, and the style list shows it.
 TEST_F(EditInputPageTest, AStyleMenuItemSelectsItsStyle) {
-    Add(Column({QStringLiteral("a")}), Column({QStringLiteral("x")}));
+    Add(Column({QStringLiteral("ab")}), Column({QStringLiteral("x")}));
     frmDBEdit& w = Open();
     EditInputPage& page = Page(w);
-    ClickInto(Line(w, 1, 1)->viewport());
+    RichTextBox* box = Line(w, 1, 1);
+    ClickInto(box->viewport());
     const int count = page.cboStyle->count();
     ASSERT_GE(count, 3);
     for (const int item : {3, count, 1}) {
         SCOPED_TRACE(item);
         const QString letter = gStyles[size_t(item)].Shortcut;
         ASSERT_EQ(letter.size(), 1);
+        PressKey(Qt::Key_A, Qt::ControlModifier);
         PressKey(Qt::Key_S, Qt::AltModifier);
         ASSERT_EQ(QApplication::activePopupWidget(), w.mnuSelStyle) << "the style menu did not open";
         TypeKeys(letter);
         QApplication::processEvents();
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
         EXPECT_EQ(page.cboStyle->currentIndex(), item - 1);
+        ReadRTF(box->TextRTF());
+        ASSERT_EQ(gRtfBuf.StyleStr.size(), 2);
+        EXPECT_EQ(int(gRtfBuf.StyleStr.at(0).unicode()), item);
+        EXPECT_EQ(int(gRtfBuf.StyleStr.at(1).unicode()), item);
     }
     w.cmdOK_Click();
 }

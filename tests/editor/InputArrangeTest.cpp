@@ -439,6 +439,8 @@ TEST_F(InputArrangeTest, CraftedRtfPastedIntoALineBoxGivesPlainTextOrWellFormedG
         EXPECT_FALSE(stored.contains(QStringLiteral("<gap254"))) << c.name;
         EXPECT_FALSE(stored.contains(QStringLiteral("<gap255"))) << c.name;
         EXPECT_LE(opens, 253) << c.name;
+        // Marks the pasted codes do not stand for (a sort mark from code 254) stay out.
+        EXPECT_FALSE(stored.contains(QStringLiteral("<srt>"))) << c.name << ": " << stored.right(120).toStdString();
         // What was pasted is there as text.
         EXPECT_TRUE(stored.contains(QStringLiteral("Dach")) || stored.contains(QStringLiteral("ab"))) << c.name << ": " << stored.left(300).toStdString() << " box " << box->Text().left(80).toStdString();
         (void)page;

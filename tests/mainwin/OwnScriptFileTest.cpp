@@ -126,12 +126,15 @@ TEST_F(OwnScriptFileTest, AStylePickedFromTheListTypesRightToLeftFromTheFirstKey
     ClickListItem(styles, hebrew);
     ASSERT_EQ(QApplication::focusWidget(), focus);
     Keys(focus, "bm");
+    // The box shows them right to left from the first key: mem stands left of bet.
+    EXPECT_EQ(static_cast<RichTextBox*>(focus)->Text().toStdString(), "mb");
     Focus(1);
     NextEntry();
     const auto rows = Rows(QString::fromUtf8("Hebräisch"), "Deutsch");
     ASSERT_FALSE(rows.empty());
-    // In reading order: bet, then mem.
+    // In reading order: bet, then mem, in the Hebrew style.
     EXPECT_EQ(LineCodes(rows[0][1]).toStdString(), "bm");
+    EXPECT_TRUE(rows[0][1].contains("<sty " + gStyles[size_t(hebrew + 1)].Shortcut + ">")) << rows[0][1].toStdString();
     EXPECT_EQ(Decoded("Bwhebb", true, LineCodes(rows[0][1])).toStdString(), "במ");
 }
 

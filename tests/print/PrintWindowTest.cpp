@@ -54,14 +54,25 @@
 #include <QListWidget>
 #include <QPrintDialog>
 #include <QDialogButtonBox>
+#include <QMenu>
+#include <QPointer>
 
 namespace {
 
 // Clicks a check box or option button on its indicator.
 void ClickBox(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2)); }
 
-// Runs f once the modal window that the next call opens is shown.
-void WhenShown(std::function<void()> f) { QTimer::singleShot(0, std::move(f)); }
+// Runs f once another modal window than the one active now is up: the one that
+// the next click opens (the events before its loop, a menu's among them, pass
+// first).
+void WhenModalAfter(QPointer<QWidget> before, std::function<void()> f, int tries) {
+    QTimer::singleShot(0, [=] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if ((modal && modal != before) || tries == 0) f();
+        else WhenModalAfter(before, f, tries - 1);
+    });
+}
+void WhenShown(std::function<void()> f) { WhenModalAfter(QApplication::activeModalWidget(), std::move(f), 50); }
 
 // The count of entries the status line shows, counted as opening the file counts it.
 void LoadVocCountForTest() { CountVocs(); }
@@ -149,8 +160,13 @@ protected:
         frame.show();
         frame.SetMenuStep(false, 4);
     }
-    // Opens a window from the main window's menu, as the learner does at step 4.
-    static void Menu(QAction* item) { item->trigger(); }
+    // Opens a window from the main window's menu, as the learner does at step 4: a
+    // click on the menu's title in the menu bar, one on the item.
+    static void Menu(QAction* item) {
+        auto* menu = qobject_cast<QMenu*>(item->parent());
+        ASSERT_NE(menu, nullptr) << item->objectName().toStdString();
+        ClickMenuItem(mdiFrame::Default().menuBar(), menu, item->text());
+    }
     void TearDown() override {
         for (QWidget* w : std::initializer_list<QWidget*>{
                  frmPrintCard::Exists() ? &frmPrintCard::Default() : nullptr,

@@ -61,6 +61,52 @@
 
 namespace {
 
+// Runs f on the modal window of the type once it is up (the events before a modal
+// window's loop pass first).
+void WhenModal(const char* type, std::function<void(QWidget*)> f, int tries = 50) {
+    QTimer::singleShot(0, [=] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->inherits(type)) f(modal);
+        else if (tries > 0) WhenModal(type, f, tries - 1);
+        else ADD_FAILURE() << "no " << type << " came up";
+    });
+}
+
+// Prints from the print preview that the next click opens, as a learner without a
+// printer does: the preview's print button, the PDF file's name typed into the
+// print dialog's file box, OK. looked sees the preview first; beforeOk runs just
+// before OK. named tells that the dialog was answered.
+void PrintFromPreviewInto(const QString& pdf, bool& named, std::function<void(QWidget*)> looked = {},
+                          std::function<void()> beforeOk = {}) {
+    named = false;
+    WhenModal("QPrintPreviewDialog", [&named, pdf, looked, beforeOk](QWidget* preview) {
+        if (looked) looked(preview);
+        QToolButton* print = nullptr;
+        for (QToolButton* b : preview->findChildren<QToolButton*>())
+            if (b->defaultAction() && b->defaultAction()->text().contains(QRegularExpression(QStringLiteral("^(Print|Drucken)"))))
+                print = b;
+        if (!print) {
+            ADD_FAILURE() << "no print button in the preview";
+            preview->close();
+            return;
+        }
+        WhenModal("QPrintDialog", [&named, pdf, beforeOk](QWidget* dialog) {
+            auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            auto* buttons = dialog->findChild<QDialogButtonBox*>();
+            if (!box || !buttons) {
+                ADD_FAILURE() << "no file box or buttons in the print dialog";
+                dialog->close();
+                return;
+            }
+            TypeOver(box, pdf);
+            if (beforeOk) beforeOk();
+            ClickVisible(buttons->button(QDialogButtonBox::Ok));
+            named = true;
+        });
+        ClickVisible(print);
+    });
+}
+
 class PuzzleWindow : public VocFileFixture {
 protected:
     void SetUp() override {
@@ -714,37 +760,7 @@ TEST_P(PuzzleScriptWords, PrintedWordsReadAsTheWords) {
     // In the preview the learner clicks its print button and types the PDF file's
     // name into the file box of the print dialog that opens.
     bool named = false;
-    // Runs f once up() holds (the events before a modal window's loop pass first).
-    std::function<void(std::function<bool()>, std::function<void()>, int)> whenUp;
-    whenUp = [&whenUp](std::function<bool()> up, std::function<void()> f, int tries) {
-        QTimer::singleShot(0, [=, &whenUp] {
-            if (up() || tries == 0) f();
-            else whenUp(up, f, tries - 1);
-        });
-    };
-    auto modalIs = [](const char* type) {
-        return [type] { return QApplication::activeModalWidget() && QApplication::activeModalWidget()->inherits(type); };
-    };
-    whenUp(modalIs("QPrintPreviewDialog"), [&] {
-        QWidget* preview = QApplication::activeModalWidget();
-        ASSERT_NE(qobject_cast<QPrintPreviewDialog*>(preview), nullptr) << "no print preview";
-        QToolButton* print = nullptr;
-        for (QToolButton* b : preview->findChildren<QToolButton*>())
-            if (b->defaultAction() && b->defaultAction()->text().contains(QRegularExpression(QStringLiteral("^(Print|Drucken)"))))
-                print = b;
-        ASSERT_NE(print, nullptr) << "no print button in the preview";
-        whenUp(modalIs("QPrintDialog"), [&] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
-            ASSERT_NE(box, nullptr) << "no file box in the print dialog";
-            TypeOver(box, pdf);
-            auto* buttons = dialog->findChild<QDialogButtonBox*>();
-            ASSERT_NE(buttons, nullptr);
-            ClickVisible(buttons->button(QDialogButtonBox::Ok));
-            named = true;
-        }, 50);
-        ClickVisible(print);
-    }, 50);
+    PrintFromPreviewInto(pdf, named);
     QTest::mouseClick(w.cmdPrintQuestions, Qt::LeftButton);
     printer.setOutputFileName(keptFile);  // what the next test finds
     printer.setOutputFormat(keptFormat);
@@ -820,21 +836,27 @@ TEST_F(PuzzleWindow, PrintPanelOfEachTypePrintsThePage) {
         }
 
         const QString pdf = prg_.file(QStringLiteral("puzzle%1.pdf").arg(type));
-        printer.setOutputFileName(pdf);
-        bool previewShown = false, questionsOff = false;
-        frmCrossword::PreviewAnswer = [&](QWidget* preview) {
-            previewShown = preview != nullptr;
-            // Looked at while the page prints: no second print can start meanwhile.
-            QTimer::singleShot(0, &w, [&] { questionsOff = !w.cmdPrintQuestions->isEnabled(); });
-            // The preview's print button is the first of its tool bar, never in its overflow.
-            auto* dialog = qobject_cast<QPrintPreviewDialog*>(preview);
-            QToolBar* bar = dialog ? dialog->findChild<QToolBar*>() : nullptr;
-            EXPECT_TRUE(bar && !bar->actions().isEmpty() && bar->actions().first()->text().contains(
-                                                                QRegularExpression(QStringLiteral("Print|Druck"))));
-            return true;
-        };
+        bool named = false, previewShown = false, questionsOff = false;
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (named && !w.cmdPrintQuestions->isEnabled()) questionsOff = true;
+        });
+        PrintFromPreviewInto(
+            pdf, named,
+            [&](QWidget* preview) {
+                previewShown = true;
+                // The preview's print button is the first of its tool bar, never in its overflow.
+                QToolBar* bar = preview->findChild<QToolBar*>();
+                EXPECT_TRUE(bar && !bar->actions().isEmpty() && bar->actions().first()->text().contains(
+                                                                    QRegularExpression(QStringLiteral("Print|Druck"))));
+            },
+            // Looked at while the page prints, once the print dialog is answered: no
+            // second print can start meanwhile.
+            [&] { watch.start(); });
         QTest::mouseClick(w.cmdPrintCrossword, Qt::LeftButton);
-        frmCrossword::PreviewAnswer = nullptr;
+        watch.stop();
+        EXPECT_TRUE(named);
         EXPECT_TRUE(previewShown);
         EXPECT_TRUE(questionsOff);
         EXPECT_TRUE(w.cmdPrintQuestions->isEnabled());
@@ -1004,7 +1026,6 @@ TEST_F(PuzzleWindow, QuestionPrintOfEachType) {
     const QString keptFile = printer.outputFileName();
     const QPrinter::OutputFormat keptFormat = printer.outputFormat();
     printer.setOutputFormat(QPrinter::PdfFormat);
-    frmCrossword::PreviewAnswer = [](QWidget*) { return true; };
     {
         frmCrossword& w = Start(9, 1);
         mdiFrame::Default().imgGen_Click(1);
@@ -1018,10 +1039,12 @@ TEST_F(PuzzleWindow, QuestionPrintOfEachType) {
         EXPECT_GE(headings, 2);
         EXPECT_EQ(lines.front().Heading, QStringLiteral("Waagerecht"));
         const QString pdf = prg_.file(QStringLiteral("questions9.pdf"));
-        printer.setOutputFileName(pdf);
         w.txtCols->setText(QStringLiteral(" 2"));
         w.chkLine->setChecked(true);
+        bool named = false;
+        PrintFromPreviewInto(pdf, named);
         QTest::mouseClick(w.cmdPrintQuestions, Qt::LeftButton);
+        EXPECT_TRUE(named);
         EXPECT_GT(QFileInfo(pdf).size(), 500);
         EXPECT_TRUE(w.lblDataTransfer->isVisibleTo(w.f3dPrint));
         EXPECT_EQ(w.lblDataTransfer->text(), QStringLiteral("1 Seiten / 5 Fragen"));
@@ -1044,7 +1067,6 @@ TEST_F(PuzzleWindow, QuestionPrintOfEachType) {
         }
         w.cboSearchText->setCurrentIndex(2);
         const QString pdf = prg_.file(QStringLiteral("questions8.pdf"));
-        printer.setOutputFileName(pdf);
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);
         QTest::mouseClick(w.cmdPrintQuestions, Qt::LeftButton);
@@ -1053,12 +1075,14 @@ TEST_F(PuzzleWindow, QuestionPrintOfEachType) {
         EXPECT_FALSE(QFileInfo::exists(pdf));
         // All terms: one question per placed word.
         w.cboSearchText->setCurrentIndex(0);
+        bool named = false;
+        PrintFromPreviewInto(pdf, named);
         QTest::mouseClick(w.cmdPrintQuestions, Qt::LeftButton);
+        EXPECT_TRUE(named);
         EXPECT_GT(QFileInfo(pdf).size(), 500);
         EXPECT_EQ(w.lblDataTransfer->text(), QStringLiteral("1 Seiten / 5 Fragen"));
         delete &frmCrossword::Default();
     }
-    frmCrossword::PreviewAnswer = nullptr;
     printer.setOutputFileName(keptFile);
     printer.setOutputFormat(keptFormat);
 }
@@ -1095,7 +1119,6 @@ TEST_F(PuzzleWindow, PrintedCluesAlignByTheirOwnLanguage) {
     const QString keptFile = printer.outputFileName();
     const QPrinter::OutputFormat keptFormat = printer.outputFormat();
     printer.setOutputFormat(QPrinter::PdfFormat);
-    frmCrossword::PreviewAnswer = [](QWidget*) { return true; };
     struct Case {
         int16_t direction;  // 0 the clue is in language 1, 1 in language 2
         bool mirror1, mirror2;
@@ -1118,8 +1141,10 @@ TEST_F(PuzzleWindow, PrintedCluesAlignByTheirOwnLanguage) {
         mdiFrame::Default().imgGen_Click(1);
         mdiFrame::Default().imgGen_Click(6);
         const QString pdf = prg_.file(QStringLiteral("aligned%1.pdf").arg(++n));
-        printer.setOutputFileName(pdf);
+        bool named = false;
+        PrintFromPreviewInto(pdf, named);
         QTest::mouseClick(w.cmdPrintQuestions, Qt::LeftButton);
+        ASSERT_TRUE(named) << n;
         const std::vector<double> lefts = PdfTextLefts(pdf);
         ASSERT_GE(lefts.size(), 10u) << n;  // headings, numbers and clues
         const double first = *std::min_element(lefts.begin(), lefts.end());
@@ -1130,7 +1155,6 @@ TEST_F(PuzzleWindow, PrintedCluesAlignByTheirOwnLanguage) {
     }
     SetOptBool(Opt_AlignMirror1, false);
     SetOptBool(Opt_AlignMirror2, false);
-    frmCrossword::PreviewAnswer = nullptr;
     printer.setOutputFileName(keptFile);
     printer.setOutputFormat(keptFormat);
 }

@@ -95,8 +95,6 @@ public:
     int32_t PageW = 0, PageH = 0;
     bool PrintCancel = false;
     std::vector<NumberCell> NumberCells;
-    // Tests answer the print preview instead of the learner (true: print).
-    static std::function<bool(QWidget* preview)> PreviewAnswer;
 
     Q_INVOKABLE void cmdPrint_Click();
     Q_INVOKABLE void cmdPrint2_Click();

@@ -39,8 +39,6 @@
 // own preferences are still empty.
 QString gLastPuzzlePrintPrefs;
 
-std::function<bool(QWidget*)> frmCrossword::PreviewAnswer;
-
 namespace {
 
 constexpr double kTwipsPerPoint = 20.0;
@@ -502,9 +500,5 @@ void frmCrossword::cmdPrintCrossword_Click() {
     preview.setObjectName(QStringLiteral("dlgPrintPreview"));
     FitPrintPreview(preview, this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) { PrintGridOn(*printer); });
-    if (PreviewAnswer) {
-        if (PreviewAnswer(&preview)) PrintGridOn(CurrentPrinter());
-        return;
-    }
     ExecActive(preview);
 }

@@ -262,14 +262,8 @@ void frmCrossword::cmdPrintQuestions_Click() {
     preview.setObjectName(QStringLiteral("dlgPrintPreview"));
     FitPrintPreview(preview, this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* printer) { print(*printer); });
-    bool printed = false;
-    if (PreviewAnswer) {
-        printed = PreviewAnswer(&preview);
-        if (printed) print(CurrentPrinter());
-    } else {
-        // The preview prints the pages itself when the learner asks for it.
-        printed = ExecActive(preview) == QDialog::Accepted;
-    }
+    // The preview prints the pages itself when the learner asks for it.
+    const bool printed = ExecActive(preview) == QDialog::Accepted;
     if (last == GridPrintResult::Failed) {
         MsgBox(LocText(QStringLiteral("Fehler beim Drucken")), vbOKOnly);
         return;
