@@ -426,7 +426,9 @@ TEST_F(TakeOverHalves, AHitShowsWholeAtTheSizeTheProgramOpens) {
     const int needed = w.lblEntry->wordWrap() ? w.lblEntry->heightForWidth(w.lblEntry->width())
                                               : w.lblEntry->sizeHint().height();
     EXPECT_LE(needed, w.lblEntry->height()) << caption.toStdString();
-    if (!w.lblEntry->wordWrap()) EXPECT_LE(w.lblEntry->sizeHint().width(), w.lblEntry->width());
+    if (!w.lblEntry->wordWrap()) {
+        EXPECT_LE(w.lblEntry->sizeHint().width(), w.lblEntry->width());
+    }
 
     QListWidget* list = w.TakeOver->lstChoice;
     ASSERT_TRUE(list->isVisible());
