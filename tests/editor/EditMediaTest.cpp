@@ -61,6 +61,16 @@ protected:
         ClickVisible(Page(w).cmdShow);
     }
     // Both media panels: panel 1 serves part 1, panel 2 part 2.
+    // Selects "Dach" in the line "Haus Dach Hof" by keys and makes it a gap with
+    // the page's button, as the learner does.
+    static void MakeGapOfDach(frmDBEdit& w, RichTextBox* box) {
+        ClickInto(box->viewport());
+        PressKey(Qt::Key_Home);
+        for (int i = 0; i < 5; ++i) PressKey(Qt::Key_Right);
+        for (int i = 0; i < 4; ++i) PressKey(Qt::Key_Right, Qt::ShiftModifier);
+        ClickVisible(Page(w).cmdAddGap);
+        ASSERT_EQ(box->Text(), QStringLiteral("Haus [Dach] Hof"));
+    }
     static void ShowMedia(frmDBEdit& w) { ShowPanels(w, {Page(w).chkMed1, Page(w).chkMed2}); }
     static EditMedPanel& Med(int panel) { return *EditMedia::Current()->panels[size_t(panel)]; }
 };
@@ -125,12 +135,7 @@ TEST_F(EditMediaTest, TheLinkBarMovedToNewByHandStoresNothing) {
         ASSERT_EQ(box->SelStart(), pos);
     };
     // "Dach" made a gap with the page's button: it has no media, the new link is its.
-    ClickInto(box->viewport());
-    PressKey(Qt::Key_Home);
-    for (int i = 0; i < 5; ++i) PressKey(Qt::Key_Right);
-    for (int i = 0; i < 4; ++i) PressKey(Qt::Key_Right, Qt::ShiftModifier);
-    ClickVisible(Page(w).cmdAddGap);
-    ASSERT_EQ(box->Text(), QStringLiteral("Haus [Dach] Hof"));
+    ASSERT_NO_FATAL_FAILURE(MakeGapOfDach(w, box));
     clickAt(8);
     EXPECT_EQ(Med(1).hsbMed->value(), 0);
     // The line's own link.
@@ -196,21 +201,20 @@ TEST_F(EditMediaTest, CategoryRowsShowAndStoreTheRowNumber) {
     EXPECT_EQ(rows->cboBTab[0]->currentText(), QStringLiteral("Zwei"));
     EXPECT_EQ(GetOptStr(15015), QStringLiteral("{Kapitel.[Kapitel]}"));
     // A value typed in another letter case is the row's number, not its position.
-    QLineEdit* edit = rows->cboBTab[0]->lineEdit();
-    TypeOver(edit, QStringLiteral("sieben"));
+    TypeOver(rows->cboBTab[0], QStringLiteral("sieben"));
     QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
     EXPECT_EQ(Cell(nr, "Kapitel_Nr").asInteger(), 7);
     // A text no row has keeps the link, and the user is told.
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);
-    TypeOver(edit, QStringLiteral("Acht"));
+    TypeOver(rows->cboBTab[0], QStringLiteral("Acht"));
     QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
     EXPECT_EQ(Cell(nr, "Kapitel_Nr").asInteger(), 7);
     ASSERT_EQ(DialogSeam::Shown().size(), 1u);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.startsWith(QStringLiteral("'Acht' ist kein Eintrag")));
     EXPECT_EQ(rows->cboBTab[0]->currentText(), QStringLiteral("Sieben"));
     // Emptying the box removes the link.
-    TypeOver(edit, QString());
+    TypeOver(rows->cboBTab[0], QString());
     PressKey(Qt::Key_Delete);
     QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
     EXPECT_EQ(Cell(nr, "Kapitel_Nr").asInteger(), 0);
@@ -277,12 +281,7 @@ TEST_F(EditMediaTest, TheMenuMakesANewLayerForAGapAndThePanelShowsIt) {
     for (int k = 0; k < 4; ++k) ASSERT_TRUE(QDir().mkpath(MedKindFolder(k)));
     SetOptBool(kOptHintOff, true);
     RichTextBox* box = Line(w, 1, 1);
-    ClickInto(box->viewport());
-    PressKey(Qt::Key_Home);
-    for (int i = 0; i < 5; ++i) PressKey(Qt::Key_Right);
-    for (int i = 0; i < 4; ++i) PressKey(Qt::Key_Right, Qt::ShiftModifier);
-    ClickVisible(Page(w).cmdAddGap);
-    ASSERT_EQ(box->Text(), QStringLiteral("Haus [Dach] Hof"));
+    ASSERT_NO_FATAL_FAILURE(MakeGapOfDach(w, box));
     auto clickIntoGap = [box] {
         QTextCursor at(box->document());
         at.setPosition(8);

@@ -346,7 +346,7 @@ TEST_F(PrintWindowTest, ListCountRangeAndPreview) {
         TypeOver(p.txtPage, QStringLiteral("2"));
         PressKey(Qt::Key_Return);
         page2 = p.picPreview->Image().copy();
-        TypeOver(p.cboZoom->lineEdit(), QStringLiteral("100%"));
+        TypeOver(p.cboZoom, QStringLiteral("100%"));
         PressKey(Qt::Key_Return);
         Shot("preview_100", &p);
         QTest::mouseClick(p.cmdCancel, Qt::LeftButton);
@@ -913,7 +913,7 @@ TEST_F(PrintWindowTest, AHebrewWordInTheListPreviewReadsAsInTheEditor) {
     QImage page;
     WhenShown([&] {
         frmPreview& p = frmPreview::Default();
-        TypeOver(p.cboZoom->lineEdit(), QStringLiteral("100%"));
+        TypeOver(p.cboZoom, QStringLiteral("100%"));
         PressKey(Qt::Key_Return);
         page = p.picPreview->Image().copy();
         Shot("preview_hebrew_word", &p);
@@ -976,7 +976,7 @@ TEST_F(PrintWindowTest, SampleFilesInEveryScript) {
             frmPreview& p = frmPreview::Default();
             ClickListItem(p.cboZoom, p.cboZoom->findText(QStringLiteral("Ganze Seite")));
             Shot(qPrintable("preview_list_whole_" + tag), &p);
-            TypeOver(p.cboZoom->lineEdit(), QStringLiteral("100%"));
+            TypeOver(p.cboZoom, QStringLiteral("100%"));
             PressKey(Qt::Key_Return);
             dark = DarkPixels(p.picPreview->Image());
             Shot(qPrintable("preview_list_" + tag), &p);

@@ -98,6 +98,10 @@ void PrintFromPreviewInto(const QString& pdf, bool& named, std::function<void(QW
                 dialog->close();
                 return;
             }
+            // A machine with a printer opens the dialog on it: the learner picks the
+            // PDF file in the list of printers, which opens the file box.
+            auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+            if (printers && !box->isEnabled()) ClickListItem(printers, printers->findText(QStringLiteral("PDF"), Qt::MatchContains));
             TypeOver(box, pdf);
             if (beforeOk) beforeOk();
             ClickVisible(buttons->button(QDialogButtonBox::Ok));
@@ -128,8 +132,14 @@ protected:
         RegisterProgramForms();
         keptEvaluation_ = gShowEvaluation;
         gShowEvaluation = [this] { ++evaluations_; };
+        // The print dialog leaves the learner's choice of printer and file on the
+        // program's printer; the next test finds it as this one did.
+        keptPrinterFile_ = CurrentPrinter().outputFileName();
+        keptPrinterFormat_ = CurrentPrinter().outputFormat();
     }
     void TearDown() override {
+        CurrentPrinter().setOutputFormat(keptPrinterFormat_);
+        CurrentPrinter().setOutputFileName(keptPrinterFile_);
         gShowEvaluation = keptEvaluation_;
         gUnitFileParts.savePuzzle = nullptr;
         gUnitFileParts.loadPuzzle = nullptr;
@@ -182,6 +192,8 @@ protected:
         return label->toolTip().isEmpty() ? label->text() : label->toolTip();
     }
     std::function<void()> keptEvaluation_;
+    QString keptPrinterFile_;
+    QPrinter::OutputFormat keptPrinterFormat_ = QPrinter::NativeFormat;
     int evaluations_ = 0;
 };
 
@@ -749,10 +761,6 @@ TEST_P(PuzzleScriptWords, KeptWordSearchListsItsWordsAsBefore) {
 // glyph font's run carries its Unicode in reading order), never the font's Latin
 // codes that a line drawn in the list's one font shows.
 TEST_P(PuzzleScriptWords, PrintedWordsReadAsTheWords) {
-    QPrinter& printer = CurrentPrinter();
-    const QString keptFile = printer.outputFileName();
-    const QPrinter::OutputFormat keptFormat = printer.outputFormat();
-    printer.setOutputFormat(QPrinter::PdfFormat);  // a machine without a printer
     const QString pdf = prg_.file(QStringLiteral("words.pdf"));
     frmCrossword& w = StartSearch();
     mdiFrame::Default().imgGen_Click(6);
@@ -762,8 +770,6 @@ TEST_P(PuzzleScriptWords, PrintedWordsReadAsTheWords) {
     bool named = false;
     PrintFromPreviewInto(pdf, named);
     QTest::mouseClick(w.cmdPrintQuestions, Qt::LeftButton);
-    printer.setOutputFileName(keptFile);  // what the next test finds
-    printer.setOutputFormat(keptFormat);
     ASSERT_TRUE(named);
     EXPECT_EQ(w.lblDataTransfer->text(), QStringLiteral("1 Seiten / 5 Fragen"));
     QProcess p;
@@ -793,10 +799,6 @@ INSTANTIATE_TEST_SUITE_P(Scripts, PuzzleScriptWords, ::testing::ValuesIn(kScript
 // stored preferences; "&Rätsel drucken" prints the page through the preview and
 // stores the preferences; "&Zurück zum Rätsel" returns to play.
 TEST_F(PuzzleWindow, PrintPanelOfEachTypePrintsThePage) {
-    QPrinter& printer = CurrentPrinter();
-    const QString keptFile = printer.outputFileName();
-    const QPrinter::OutputFormat keptFormat = printer.outputFormat();
-    printer.setOutputFormat(QPrinter::PdfFormat);
     for (int16_t type : {int16_t(9), int16_t(8)}) {
         SCOPED_TRACE(type);
         frmCrossword& w = Start(type, 1);
@@ -869,8 +871,6 @@ TEST_F(PuzzleWindow, PrintPanelOfEachTypePrintsThePage) {
         EXPECT_FALSE(w.f3dPrint->isVisible());
         delete &frmCrossword::Default();
     }
-    printer.setOutputFileName(keptFile);
-    printer.setOutputFormat(keptFormat);
 }
 
 // At 800x600 the puzzle window is at most the work area and 480 pixels wide beside
@@ -1022,10 +1022,6 @@ TEST_F(PuzzleWindow, WrongLettersInRedAndNumbersOnTheBoard) {
 // with the page and question counts; a word search with nothing left to seek
 // says so and prints nothing.
 TEST_F(PuzzleWindow, QuestionPrintOfEachType) {
-    QPrinter& printer = CurrentPrinter();
-    const QString keptFile = printer.outputFileName();
-    const QPrinter::OutputFormat keptFormat = printer.outputFormat();
-    printer.setOutputFormat(QPrinter::PdfFormat);
     {
         frmCrossword& w = Start(9, 1);
         mdiFrame::Default().imgGen_Click(1);
@@ -1083,8 +1079,6 @@ TEST_F(PuzzleWindow, QuestionPrintOfEachType) {
         EXPECT_EQ(w.lblDataTransfer->text(), QStringLiteral("1 Seiten / 5 Fragen"));
         delete &frmCrossword::Default();
     }
-    printer.setOutputFileName(keptFile);
-    printer.setOutputFormat(keptFormat);
 }
 
 // The left edges, in printer units, of the texts a PDF written by Qt draws: each
@@ -1115,10 +1109,6 @@ static std::vector<double> PdfTextLefts(const QString& path) {
 // the second language of a file whose first language is right to left stands at
 // the left beside its number, and a clue in a right-to-left language at the right.
 TEST_F(PuzzleWindow, PrintedCluesAlignByTheirOwnLanguage) {
-    QPrinter& printer = CurrentPrinter();
-    const QString keptFile = printer.outputFileName();
-    const QPrinter::OutputFormat keptFormat = printer.outputFormat();
-    printer.setOutputFormat(QPrinter::PdfFormat);
     struct Case {
         int16_t direction;  // 0 the clue is in language 1, 1 in language 2
         bool mirror1, mirror2;
@@ -1150,13 +1140,11 @@ TEST_F(PuzzleWindow, PrintedCluesAlignByTheirOwnLanguage) {
         const double first = *std::min_element(lefts.begin(), lefts.end());
         const double last = *std::max_element(lefts.begin(), lefts.end());
         // Short clues: at the left they begin near the numbers, at the right past the page's middle.
-        EXPECT_EQ(last > first + printer.pageRect(QPrinter::DevicePixel).width() / 3, c.right) << n;
+        EXPECT_EQ(last > first + CurrentPrinter().pageRect(QPrinter::DevicePixel).width() / 3, c.right) << n;
         delete &frmCrossword::Default();
     }
     SetOptBool(Opt_AlignMirror1, false);
     SetOptBool(Opt_AlignMirror2, false);
-    printer.setOutputFileName(keptFile);
-    printer.setOutputFormat(keptFormat);
 }
 
 // The number boxes step with the keys by their own steps and limits.
