@@ -26,6 +26,7 @@
 #include "render/RtfToMarkup.h"
 #include "render/RtfWriter.h"
 #include "render/SpecCharBar.h"
+#include "render/styles/Styles.h"
 #include "training/query/SpecialPalette.h"
 #include "vocdb/KeyText.h"
 
@@ -250,7 +251,7 @@ void frmDict::SearchSelSave() {
 }
 
 void frmDict::Style1Set() {
-    if (gStyles.size() < 2) GrowStyles(1);
+    if (gStyles.size() < 2) ProgramStyles().Grow(1);
     Style1Saved = gStyles[1];
     BackStyleSaved = gHasBackStyles;
     StyleRec& s = gStyles[1];

@@ -45,7 +45,7 @@ QString CanonicalMarkup(const QString& markup) {
         }
         const QString tagText = markup.mid(tag, close - tag + 1);
         if (tagText.startsWith(QLatin1String("<sty "))) {
-            const int32_t style = FindStyleByShortcut(tagText.mid(5, tagText.size() - 6));
+            const int32_t style = FindStyleByShortcut(ProgramStyles(), tagText.mid(5, tagText.size() - 6));
             font = StyleSpec(style, gLastCharset);
         }
         out += tagText;

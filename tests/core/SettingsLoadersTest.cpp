@@ -11,6 +11,7 @@
 #include "core/text/LocText.h"
 #include "platform/Dialogs.h"
 #include "render/styles/StyleFiles.h"
+#include "render/styles/Styles.h"
 #include "support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -422,7 +423,7 @@ TEST(ShippedSettings, LoadWithoutAMessageAndHoldRealContent) {
     OptStore();
     gUser = gUserTemplate;
     // The order of the start procedure.
-    LoadStylesDat(false);
+    LoadStylesDat(false, ProgramStyles());
     LoadSys(false, 0);
     LoadSys(false, 1);
     LoadOptTrain(false);

@@ -278,7 +278,7 @@ TEST_F(DictIndexFixture, AWindowRepaintedDuringABuildDrawsTheLearnersStyles) {
     std::vector<QStringList> halves;
     for (int i = 0; i < 150; ++i) halves.push_back({QStringLiteral("verbum%1").arg(i)});
     MakeDictFile(halves);
-    GrowStyles(3);
+    ProgramStyles().Grow(3);
     gStyles[1].FontName = QStringLiteral("Courier New");
     gStyles[2] = gStyles[1];
     gStyles[2].Shortcut = QStringLiteral("x");
