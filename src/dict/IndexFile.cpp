@@ -11,6 +11,8 @@
 #include <cstring>
 #include <utility>
 
+#include <unistd.h>
+
 QByteArray LongToStr4(int32_t value) {
     const auto v = uint32_t(value);
     QByteArray out(4, '\0');
@@ -54,13 +56,15 @@ qint64 IndexReader::BytesRead() { return gBytesRead.load(); }
 
 IndexReader::IndexReader(int fd, qint64 size) : fd_(fd), size_(size) {}
 
-IndexReader::~IndexReader() { FdCloser{fd_}; }
+IndexReader::~IndexReader() {
+    if (fd_ >= 0) ::close(fd_);
+}
 
 IndexReader::IndexReader(IndexReader&& other) noexcept { *this = std::move(other); }
 
 IndexReader& IndexReader::operator=(IndexReader&& other) noexcept {
     if (this != &other) {
-        FdCloser{fd_};
+        if (fd_ >= 0) ::close(fd_);
         fd_ = std::exchange(other.fd_, -1);
         size_ = std::exchange(other.size_, 0);
         blocks_ = std::move(other.blocks_);

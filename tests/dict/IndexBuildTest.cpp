@@ -231,8 +231,11 @@ TEST_F(DictIndexFixture, APipeOrALinkInTheIndexsPlaceIsNeverReadOrWrittenThrough
         EXPECT_TRUE(QFileInfo(info_.IdxPath).isFile());
         EXPECT_EQ(IndexBytes(), good);
         QFile o(outside);
-        if (QString(plant.what) == "a dangling link") EXPECT_FALSE(o.exists());
-        else if (o.open(QIODevice::ReadOnly)) EXPECT_EQ(o.readAll(), "other");
+        if (QString(plant.what) == "a dangling link") {
+            EXPECT_FALSE(o.exists());
+        } else if (o.open(QIODevice::ReadOnly)) {
+            EXPECT_EQ(o.readAll(), "other");
+        }
     }
 }
 

@@ -672,8 +672,9 @@ TEST_F(UserFileTest, LinksOutOfTheUsersFolderAreNotWrittenThrough) {
         QFile f(victim);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), "precious");
-        if (c.number == 75)  // the link stays where it was
+        if (c.number == 75) {  // the link stays where it was
             EXPECT_TRUE(QFileInfo(prg.file(QString("Anwender/%1/Data/User.dat").arg(c.name))).isSymLink());
+        }
     }
     // A linked folder that stays inside the users folder is written as before.
     QDir().mkpath(prg.file("Anwender/store"));
