@@ -20,6 +20,7 @@
 #include "platform/FsPath.h"
 #include "platform/KeyDown.h"
 #include "platform/RunTimeError.h"
+#include "platform/SaveWorkFile.h"
 #include "render/presets/PresetLists.h"
 #include "selection/frmSort.h"
 #include "vocdb/FieldNames.h"
@@ -43,7 +44,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QTabWidget>
 
 namespace {
@@ -604,7 +604,7 @@ void frmTextSave::TextSaveSub(bool preview) {
     try {
         RunTextExport(gVocDb, job, out);
         if (!preview) {
-            QSaveFile file(ToFsPath(path));
+            SaveWorkFile file(ToFsPath(path));
             if (!file.open(QIODevice::WriteOnly) || file.write(out.Bytes()) != out.Bytes().size() || !file.commit())
                 throw RunTimeError(75, path);
             result = gSelCount == 1

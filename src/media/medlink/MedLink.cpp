@@ -7,12 +7,12 @@
 #include "platform/Dialogs.h"
 #include "platform/FsPath.h"
 #include "platform/RegularFile.h"
+#include "platform/SaveWorkFile.h"
 #include "platform/Win1252.h"
 #include "platform/WorkFileHold.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <set>
 
 MedLinks gMedLinkOld, gMedLinkNew, gMedExtFile, gMedBrowseFolder, gMedLinkResult;
@@ -52,7 +52,7 @@ bool WriteTextFile(const QString& path, const QByteArray& bytes) {
     // through (the safe save would follow a link onto the file it names).
     const QString fsPath = ToFsPath(path);
     if (!IsPlainFilePlace(fsPath)) return false;
-    QSaveFile f(fsPath);
+    SaveWorkFile f(fsPath);
     if (!f.open(QIODevice::WriteOnly)) return false;
     const WorkFileHold hold(f);
     if (f.write(bytes) != bytes.size()) {

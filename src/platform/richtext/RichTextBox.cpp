@@ -1,5 +1,6 @@
 #include "platform/richtext/RichTextBox.h"
 
+#include "platform/SaveWorkFile.h"
 #include "platform/TextDecode.h"
 
 #include "platform/RegularFile.h"
@@ -20,7 +21,6 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -715,7 +715,7 @@ bool RichTextBox::LoadFile(const QString& path, int fileType) {
 }
 
 bool RichTextBox::SaveFile(const QString& path, int fileType) {
-    QSaveFile f(path);
+    SaveWorkFile f(path);
     if (!f.open(QIODevice::WriteOnly)) return false;
     f.write(EncodeCp1252(fileType == 0 ? TextRTF() : Text()));
     return f.commit();
