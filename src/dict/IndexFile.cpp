@@ -8,8 +8,15 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <csetjmp>
+#include <csignal>
 #include <cstring>
+#include <mutex>
 #include <utility>
+#include <vector>
+
+#include <sys/mman.h>
+#include <sys/stat.h>
 
 #include <unistd.h>
 
@@ -48,64 +55,148 @@ const std::array<uint8_t, 256>& FoldTable() {
 
 }  // namespace
 
+// A read-only map of one index file with the identity it had when it was mapped.
+struct IndexMap {
+    const char* data = nullptr;
+    qint64 size = 0;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    timespec mtime{}, ctime{};
+    IndexMap() = default;
+    IndexMap(const IndexMap&) = delete;
+    IndexMap& operator=(const IndexMap&) = delete;
+    ~IndexMap() {
+        if (data) ::munmap(const_cast<char*>(data), size_t(size));
+    }
+    bool SameFile(const struct stat& st) const {
+        return st.st_dev == dev && st.st_ino == ino && st.st_size == size && st.st_mtim.tv_sec == mtime.tv_sec &&
+               st.st_mtim.tv_nsec == mtime.tv_nsec && st.st_ctim.tv_sec == ctime.tv_sec &&
+               st.st_ctim.tv_nsec == ctime.tv_nsec;
+    }
+};
+
 namespace {
+
 std::atomic<qint64> gBytesRead{0};
+
+// The maps kept for the next open, the latest first: a few files, whatever their size
+// (the page cache holds their bytes, the program only the maps).
+constexpr size_t kKeptMaps = 4;
+struct KeptMap {
+    QByteArray path;
+    std::shared_ptr<const IndexMap> map;
+};
+std::mutex gKeptLock;
+std::vector<KeptMap> gKept;
+
+// A file cut by another program while its map is read raises SIGBUS at the bytes
+// behind its new end. The copy out of the map runs under a guard that turns that
+// into a failed read; a SIGBUS anywhere else goes on to the handler before ours.
+thread_local sigjmp_buf* tReadGuard = nullptr;
+struct sigaction gBusBefore;
+
+void OnBusError(int sig, siginfo_t* info, void* context) {
+    if (sigjmp_buf* guard = tReadGuard) siglongjmp(*guard, 1);
+    if (gBusBefore.sa_flags & SA_SIGINFO) {
+        if (gBusBefore.sa_sigaction) return gBusBefore.sa_sigaction(sig, info, context);
+    } else if (gBusBefore.sa_handler != SIG_DFL && gBusBefore.sa_handler != SIG_IGN) {
+        return gBusBefore.sa_handler(sig);
+    }
+    ::signal(SIGBUS, SIG_DFL);
+    ::raise(SIGBUS);
+}
+
+void GuardBusErrors() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        struct sigaction sa {};
+        sa.sa_sigaction = OnBusError;
+        // Not blocked while it runs, so that leaving it by a jump needs no mask restored.
+        sa.sa_flags = SA_SIGINFO | SA_NODEFER;
+        sigemptyset(&sa.sa_mask);
+        ::sigaction(SIGBUS, &sa, &gBusBefore);
+    });
+}
+
+// Copies len bytes out of the map; false when the file no longer holds them.
+bool CopyOut(char* out, const char* from, size_t len) {
+    sigjmp_buf guard;
+    if (sigsetjmp(guard, 0)) {
+        tReadGuard = nullptr;
+        return false;
+    }
+    tReadGuard = &guard;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    std::memcpy(out, from, len);
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    tReadGuard = nullptr;
+    return true;
+}
+
+// The map of the regular file at path: the one kept when the file is still the same,
+// else a new one. Null when nothing readable stands there.
+std::shared_ptr<const IndexMap> MapIndex(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) == 0 && S_ISREG(st.st_mode)) {
+        const std::lock_guard<std::mutex> lock(gKeptLock);
+        for (size_t i = 0; i < gKept.size(); ++i)
+            if (gKept[i].path == name && gKept[i].map->SameFile(st)) {
+                std::rotate(gKept.begin(), gKept.begin() + qsizetype(i), gKept.begin() + qsizetype(i) + 1);
+                return gKept.front().map;
+            }
+    }
+    qint64 size = 0;
+    const int fd = OpenPlainFile(path, INT32_MAX - 1, nullptr, &size);
+    if (fd < 0) return nullptr;
+    const FdCloser closer{fd};  // the map stays when the descriptor closes
+    if (::fstat(fd, &st) != 0 || st.st_size != size) return nullptr;
+    auto map = std::make_shared<IndexMap>();
+    map->size = size;
+    map->dev = st.st_dev;
+    map->ino = st.st_ino;
+    map->mtime = st.st_mtim;
+    map->ctime = st.st_ctim;
+    if (size > 0) {
+        void* data = ::mmap(nullptr, size_t(size), PROT_READ, MAP_SHARED, fd, 0);
+        if (data == MAP_FAILED) return nullptr;
+        map->data = static_cast<const char*>(data);
+    }
+    GuardBusErrors();
+    const std::lock_guard<std::mutex> lock(gKeptLock);
+    gKept.erase(std::remove_if(gKept.begin(), gKept.end(), [&](const KeptMap& k) { return k.path == name; }),
+                gKept.end());
+    gKept.insert(gKept.begin(), KeptMap{name, map});
+    if (gKept.size() > kKeptMaps) gKept.pop_back();
+    return map;
+}
+
 }  // namespace
 
 qint64 IndexReader::BytesRead() { return gBytesRead.load(); }
 
-IndexReader::IndexReader(int fd, qint64 size) : fd_(fd), size_(size) {}
+IndexReader::IndexReader(std::shared_ptr<const IndexMap> map) : map_(std::move(map)) {}
 
-IndexReader::~IndexReader() {
-    if (fd_ >= 0) ::close(fd_);
-}
+IndexReader::~IndexReader() = default;
 
-IndexReader::IndexReader(IndexReader&& other) noexcept { *this = std::move(other); }
+IndexReader::IndexReader(IndexReader&& other) noexcept : map_(std::move(other.map_)) {}
 
 IndexReader& IndexReader::operator=(IndexReader&& other) noexcept {
-    if (this != &other) {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = std::exchange(other.fd_, -1);
-        size_ = std::exchange(other.size_, 0);
-        blocks_ = std::move(other.blocks_);
-        next_ = other.next_;
-    }
+    map_ = std::move(other.map_);
     return *this;
 }
 
+qint64 IndexReader::size() const { return map_ ? map_->size : 0; }
+
 bool IndexReader::Bytes(qint64 at, int len, const char*& out) const {
-    if (fd_ < 0 || at < 0 || len < 0 || len > kMaxRead || at + len > size_) return false;
-    const qint64 start = at / kBlockBytes * kBlockBytes;
-    if (at + len > start + kBlockBytes) {
-        // Across two blocks (a key or a record now and then): read on its own.
-        gBytesRead += len;
-        if (!ReadFileRange(fd_, at, len, across_.data())) return false;
-        out = across_.data();
-        return true;
-    }
-    if (!blocks_) blocks_ = std::make_unique<std::array<Block, kBlocks>>();
-    for (Block& b : *blocks_)
-        if (b.start == start && at + len <= start + b.bytes) {
-            out = b.data.data() + (at - start);
-            return true;
-        }
-    // The block read longest ago makes room.
-    Block& b = (*blocks_)[next_];
-    next_ = (next_ + 1) % kBlocks;
-    b.start = -1;
-    b.bytes = int(std::min<qint64>(kBlockBytes, size_ - start));
-    gBytesRead += b.bytes;
-    if (!ReadFileRange(fd_, start, b.bytes, b.data.data())) return false;
-    b.start = start;
-    out = b.data.data() + (at - start);
+    if (!map_ || at < 0 || len < 0 || len > kMaxRead || at + len > map_->size) return false;
+    gBytesRead.fetch_add(len, std::memory_order_relaxed);
+    if (len > 0 && !CopyOut(bytes_.data(), map_->data + at, size_t(len))) return false;
+    out = bytes_.data();
     return true;
 }
 
-IndexReader IndexOpen(const QString& path) {
-    qint64 size = 0;
-    const int fd = OpenPlainFile(path, INT32_MAX - 1, nullptr, &size);
-    return fd < 0 ? IndexReader() : IndexReader(fd, size);
-}
+IndexReader IndexOpen(const QString& path) { return IndexReader(MapIndex(path)); }
 
 bool IndexReadHead(const IndexReader& file, int part, IndexHead& head) {
     const char* bytes = nullptr;

@@ -47,23 +47,28 @@ struct IndexHead {
     int64_t KeyAreaLength() const { return int64_t(RecPos) - KeyPos; }
 };
 
-// An index file open for reading in the parts that a search, a browse fill or a
-// check asks for: a bisection over millions of records reads a few small blocks, and
-// no more than a few blocks are kept, whatever the size of the file. Opened by
-// IndexOpen; not shared between threads.
+struct IndexMap;
+
+// An index file open for reading: a read-only memory map of the file, which the
+// page cache holds (nothing of it is copied into the program's memory but the few
+// bytes a read asks for). The map of an unchanged file is kept for the next open,
+// so that a search costs no more than a look at the file's identity; a file that
+// changed (replaced, grown, cut or written: its inode, size or times differ) is
+// mapped anew, and a file cut while it is read fails the read instead of ending
+// the program. Opened by IndexOpen; a reader is not shared between threads.
 class IndexReader {
 public:
     IndexReader() = default;  // no file: every read fails
-    IndexReader(int fd, qint64 size);
+    explicit IndexReader(std::shared_ptr<const IndexMap> map);
     ~IndexReader();
     IndexReader(IndexReader&& other) noexcept;
     IndexReader& operator=(IndexReader&& other) noexcept;
     IndexReader(const IndexReader&) = delete;
     IndexReader& operator=(const IndexReader&) = delete;
 
-    bool IsOpen() const { return fd_ >= 0; }
+    bool IsOpen() const { return map_ != nullptr; }
     // The file's length when it was opened.
-    qint64 size() const { return size_; }
+    qint64 size() const;
     // Points out at the len bytes (at most kMaxRead) at position at (from 0); false
     // when they do not lie within the file or cannot be read. They stay valid until
     // the next read.
@@ -73,18 +78,8 @@ public:
     static qint64 BytesRead();
 
 private:
-    static constexpr int kBlockBytes = 4096;
-    static constexpr size_t kBlocks = 16;
-    struct Block {
-        qint64 start = -1;
-        int bytes = 0;
-        std::array<char, kBlockBytes> data;
-    };
-    int fd_ = -1;
-    qint64 size_ = 0;
-    mutable std::unique_ptr<std::array<Block, kBlocks>> blocks_;  // taken at the first read
-    mutable size_t next_ = 0;                                      // the block read next
-    mutable std::array<char, kMaxRead> across_{};                  // bytes across two blocks
+    std::shared_ptr<const IndexMap> map_;
+    mutable std::array<char, kMaxRead> bytes_{};  // the bytes of the last read
 };
 
 // Opens the index file at path for reading; not open when it cannot be read or is

@@ -1,6 +1,8 @@
 #include "dict/TagText.h"
 
+#include "core/files/PathHelpers.h"
 #include "core/text/TextHelpers.h"
+#include "platform/FsPath.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,25 +35,13 @@ QString TakeSepText(QString& text, bool atStartOnly, bool cut) {
 }
 
 int32_t CopyFileRc(const QString& sourcePath, const QString& targetPath) {
-    const QFileInfo source(sourcePath);
+    // Stored paths keep their "\" separators (a media link "gr\gr-0001-01.wav"):
+    // the file system sees each in its own form.
+    const QFileInfo source(ToFsPath(sourcePath));
     if (!source.isFile()) return source.dir().exists() ? -1 : -2;
-    const QFileInfo target(targetPath);
+    const QFileInfo target(ToFsPath(targetPath));
     if (!target.dir().exists()) return -2;
     if (target.isDir()) return -3;
-    // The copy goes to a work file beside the target that replaces it only when whole.
-    const QString work = target.absolutePath() + "/." + target.fileName() + ".copy";
-    QFile::remove(work);
-    if (!QFile::copy(sourcePath, work)) {
-        QFile::remove(work);
-        return -3;
-    }
-    if (target.exists() && !QFile::remove(targetPath)) {
-        QFile::remove(work);
-        return -3;
-    }
-    if (!QFile::rename(work, targetPath)) {
-        QFile::remove(work);
-        return -3;
-    }
-    return 0;
+    // Written beside the target under a work name and renamed over it when whole.
+    return CopyFileReplacing(sourcePath, targetPath) ? 0 : -3;
 }

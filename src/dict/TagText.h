@@ -14,5 +14,5 @@ QString GetTagContent(int32_t& start, const QString& text, const QString& openTa
 QString TakeSepText(QString& text, bool atStartOnly, bool cut);
 
 // Copies a file, overwriting: 0 done, -1 source not found, -2 path not found,
-// -3 any other failure. Paths in file-system form.
+// -3 any other failure. Paths as stored ("\" separators allowed) or in file-system form.
 int32_t CopyFileRc(const QString& sourcePath, const QString& targetPath);

@@ -11,6 +11,7 @@
 #include "editor/model/CellText.h"
 #include "editor/model/EditModel.h"
 #include "editor/model/EditView.h"
+#include "editor/model/EntryLoad.h"
 #include "editor/model/InfoPanelRows.h"
 #include "editor/model/TextWriter.h"
 #include "platform/Dialogs.h"
@@ -34,9 +35,7 @@ void EditInputPage::ShowEntry(int32_t, const QString& part1, const QString& part
     dirty_ = false;
     active_ = BoxRef();
     gEditView.chkEmpty = inputMode;
-    gGapCounter = 0;
-    ParseVocText(1, part1, inputMode, QString());
-    ParseVocText(2, part2, inputMode, QString());
+    ParseEntryForEdit(part1, part2, inputMode);
     // The boxes mark gaps with the numbers 1 to 253 (254 and 255 are the sort and
     // media marks): an entry with more gaps is shown, not edited, and written back
     // exactly as it was read, so that it loses nothing.

@@ -14,6 +14,11 @@
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/ConfigTables.h"
 #include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "media/MedFolders.h"
+#include "platform/FsPath.h"
+#include "platform/media/MMControl.h"
+#include "support/TempProgramFolder.h"
 #include "render/styles/Styles.h"
 #include "platform/db/DbRecordset.h"
 #include "platform/PictureBox.h"
@@ -266,6 +271,67 @@ TEST_F(TakeOverHalves, SuggestionLinesOfAVocabularyFileReadAsThatFileWritesThem)
         // the phrase pair: each half in its own letters
         EXPECT_TRUE(lines.contains(QString::fromUtf8("מלך ישראל = der König Israels"))) << all;
     }
+}
+
+// A word of the shipped Greek sample file taken over with "Media-Dateien kopieren"
+// ticked: its sound links, stored with "\\" as the file holds them, name files of
+// the sample file's media folder, and each comes along into the learner's media
+// folder, where the written entry's links find them with the same bytes.
+TEST_F(TakeOverHalves, AShippedWordComesWithItsSoundFiles) {
+    CopyBuilt({"Griechisch/Grundwortschatz.vt2"});
+    // The recordings of entry 1 where the sample file's media setting puts them, each
+    // a sound of its own (the window plays the word's sound when it shows the entry).
+    const QStringList sounds = {"gr/gr-0001-01.wav", "gr/gr-0001-21.wav", "de/gr-0001-01.wav", "de/gr-0001-02.wav",
+                                "de/gr-0001-21.wav"};
+    const QStringList shipped = {"Gong1.wav", "Gong2.wav", "Gong3.wav", "Sound_Error.wav", "Sound_Exam.wav"};
+    QByteArrayList planted;
+    for (qsizetype i = 0; i < sounds.size(); ++i) {
+        QFile f(ShippedDataDir() + "Data/Wav/" + shipped[i]);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << shipped[i].toStdString();
+        planted << f.readAll();
+        prg_.write("Media/" + sounds[i], planted.back());
+    }
+    MediaSeam::SetSilentDevices(true);
+    OpenLearnersFile("Griechisch", "Griechisch", "Deutsch");
+    frmDict& w = Open();
+    PickOnlyDictionary(w, "Grundwortschatz");
+    DictTakeOverPanel& p = *w.TakeOver;
+    ClickTab(w.tabDict, w.tabDict->indexOf(p.chkEnterMedRef->parentWidget()));
+    ClickCheck(p.chkEnterMedRef, true);
+    ClickCheck(p.chkEnterMedFile, true);
+    ClickInto(w.cboSearch->lineEdit());
+    TypeKeys("Wort");
+    PressKey(Qt::Key_Return);
+    ASSERT_FALSE(w.Results().empty()) << w.lblMsg->text().toStdString();
+    ASSERT_TRUE(w.Results()[0].Exact);
+    // Every line of the entry taken over.
+    for (int i = 0; i < p.lstChoice->count(); ++i) {
+        QListWidgetItem* item = p.lstChoice->item(i);
+        if ((item->flags() & Qt::ItemIsUserCheckable) && item->checkState() != Qt::Checked) {
+            QTest::mouseClick(p.lstChoice->viewport(), Qt::LeftButton, {}, p.lstChoice->visualItemRect(item).center());
+            PressKey(Qt::Key_Space);
+        }
+    }
+    DialogSeam::Clear();
+    QTest::mouseClick(p.cmdEnterToVoc, Qt::LeftButton);
+    EXPECT_TRUE(DialogSeam::Shown().isEmpty()) << DialogSeam::Shown().value(0).text.toStdString();
+    const auto rows = Rows("Griechisch", "Deutsch");
+    ASSERT_EQ(rows.size(), 1u);
+    const QString own = ResolveFileMedFolder(GetOptStr(Opt_MedFolder0), true);
+    static const QRegularExpression aud(QStringLiteral("<aud>([^<]*)</aud>"));
+    QByteArrayList copied;
+    for (const QString& half : {rows[0].first, rows[0].second})
+        for (const QRegularExpressionMatch& m : aud.globalMatch(half)) {
+            const QString path = MediaLinkPath(own, m.captured(1));
+            ASSERT_FALSE(path.isEmpty()) << m.captured(1).toStdString();
+            QFile f(ToFsPath(path));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+            copied << f.readAll();
+        }
+    MediaSeam::SetSilentDevices(false);
+    std::sort(copied.begin(), copied.end());
+    std::sort(planted.begin(), planted.end());
+    EXPECT_TRUE(copied == planted) << rows[0].first.toStdString() << rows[0].second.toStdString();
 }
 
 // With the text source shown beside the take-over list at 800x600 (and the

@@ -96,6 +96,35 @@ TEST_F(DictIndexFixture, ASearchReadsOnlyTheBlocksItNeeds) {
     EXPECT_LT(IndexReader::BytesRead() - before, 64 * 1024);
 }
 
+// The map of an index is kept from search to search, yet every search reads the file
+// as it stands: bytes written in place, a file cut under a reader that still holds
+// it (its reads fail, nothing ends the program) and a file built anew.
+TEST_F(DictIndexFixture, EverySearchReadsTheIndexAsItStands) {
+    MakeDictFile({{"Apfel"}, {"Baum"}, {"Dach"}});
+    ASSERT_EQ(Index(), kIdxOk);
+    const QString path = info_.IdxPath;
+    EXPECT_EQ(IndexSearch(path, 1, "Baum", false), Items({"=1/2/2/Baum"}));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        const qint64 at = f.readAll().indexOf("Baum");
+        ASSERT_GT(at, 0);
+        ASSERT_TRUE(f.seek(at));
+        ASSERT_EQ(f.write("Bast"), 4);
+        ASSERT_TRUE(f.resize(1024 * 1024));  // room for a cut far from the head
+    }
+    EXPECT_EQ(IndexSearch(path, 1, "Bast", false), Items({"=1/2/2/Bast"}));
+    const IndexReader held = IndexOpen(path);
+    ASSERT_EQ(held.size(), 1024 * 1024);
+    ASSERT_TRUE(QFile(path).resize(kIdxHeadSize));
+    const char* bytes = nullptr;
+    EXPECT_FALSE(held.Bytes(900 * 1024, 4, bytes));
+    EXPECT_EQ(IndexSearch(path, 1, "Bast", false), QString());
+    EXPECT_EQ(Index(), kIdxOutOfDate);
+    ASSERT_EQ(Index(true), kIdxOk);
+    EXPECT_EQ(IndexSearch(path, 1, "Baum", false), Items({"=1/2/2/Baum"}));
+}
+
 TEST_F(DictIndexFixture, LineWithoutTextIsIndexedAsHyphens) {
     MakeDictFile({{""}});
     ASSERT_EQ(Index(), kIdxOk);

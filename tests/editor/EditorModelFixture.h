@@ -4,6 +4,7 @@
 #include "core/settings/OptStore.h"
 #include "editor/model/EditModel.h"
 #include "editor/model/EditView.h"
+#include "editor/model/EntryLoad.h"
 #include "editor/model/TextWriter.h"
 #include "render/EditorState.h"
 #include "vocdb/EntryMarkup.h"
@@ -31,9 +32,7 @@ protected:
     // Loads the two stored columns as the editor does.
     static void Load(const QString& part1, const QString& part2, bool inputMode = false) {
         gEditView.chkEmpty = inputMode;
-        gGapCounter = 0;
-        ParseVocText(1, part1, inputMode, QString());
-        ParseVocText(2, part2, inputMode, QString());
+        ParseEntryForEdit(part1, part2, inputMode);
     }
     // A stored column with the given word lines and phrase lines (markup of each).
     static QString Column(const QStringList& words, const QStringList& phrases = {}) {

@@ -138,6 +138,31 @@ TEST_F(TextWriterTest, AGapWithoutItsEndKeepsItsTextWithoutGapTags) {
     EXPECT_EQ(S(MakeVocText(1)), S(Column({QStringLiteral("a <lt>gap7>b</gap>")})));
 }
 
+// The editor tells its numbered gaps from the text by their form: text never takes
+// it, whatever a damaged file holds. A tag dropped from a line (a gap without end)
+// does not join the text around it into a numbered gap: no gap's information is
+// written twice and no character is lost.
+TEST_F(TextWriterTest, TextNeverTakesTheFormOfANumberedGap) {
+    struct Case {
+        const char* line;    // as the file holds it
+        const char* stored;  // as the editor writes it back
+    };
+    const Case cases[] = {
+        {"a <gap>b<add><rig>B</rig></add></gap> c<ga<gap>p1>z", "a <gap>b<add><rig>B</rig></add></gap> c<lt>gap1>z"},
+        {"<gap>a<add><rig>A</rig></add></gap> x<ga<gap>p1>y</gap", "<gap>a<add><rig>A</rig></add></gap> x<lt>gap1>y<lt>/gap"},
+        {"a<b <gap>c</gap> d>", "a<lt>b <gap>c</gap> d>"},
+    };
+    for (const Case& c : cases) {
+        Load(Column({QString::fromUtf8(c.line)}), Column({}));
+        EXPECT_EQ(S(MakeVocText(1)), S(Column({QString::fromUtf8(c.stored)}))) << c.line;
+    }
+    // A numbered gap of the edited line that lost its end in the boxes.
+    Load(Column({QStringLiteral("<gap>a</gap> <gap>b</gap>")}), Column({}));
+    ASSERT_EQ(gGapCounter, 2);
+    gParsed[1].Lines[1].Text = QStringLiteral("<gap1>a</gap> c<ga<gap2>p1>z");
+    EXPECT_EQ(S(MakeVocText(1)), S(Column({QStringLiteral("<gap>a</gap> c<lt>gap1>z")})));
+}
+
 TEST_F(TextWriterTest, StoreAddTextKeepsFilledPagesAndDropsEmptyInputPages) {
     const QString stored =
         Column({QStringLiteral("Haus<add><giv>G</giv><rig>R1</rig><rig>R2<med><aud>a.wav</aud></med></rig></add>")});

@@ -10,6 +10,7 @@
 #include "editor/model/CaretNav.h"
 #include "editor/model/EditModel.h"
 #include "editor/model/EditView.h"
+#include "editor/model/EntryLoad.h"
 #include "editor/model/EntrySearch.h"
 #include "editor/model/SearchRanges.h"
 #include "editor/model/TextWriter.h"
@@ -107,9 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     gEditView.chkAutoComma = flags & 2;
     gEditView.ShownAdd = {0, int16_t(pick % 7), int16_t(pick % 5)};
     gEditView.ShownVok = {0, int16_t(pick % 6), 3};
-    gGapCounter = 0;
-    ParseVocText(1, part1, input, QString());
-    ParseVocText(2, part2, input, QString());
+    ParseEntryForEdit(part1, part2, input);
     // Fidelity: a line loaded into its box and read back is the line.
     for (int16_t p = 1; p <= 2; ++p)
         for (int16_t i = 1; i <= LineCount(p) && i <= 16; ++i) {
@@ -132,8 +131,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const QString out = MakeVocText(p);
         Check(out.endsWith(QLatin1String("</ent>")), "written part ends its entry");
         static const QRegularExpression numberedGap(QStringLiteral("<gap\\d"));
+        // Checked in the markup, from "<ent>" on: the key text before it is plain
+        // text, where a "<lt>" of the markup reads as "<".
+        const QString markup = out.mid(out.indexOf(MarkupTag::Ent));
         if (!part1.contains(numberedGap) && !part2.contains(numberedGap))
-            Check(!out.contains(numberedGap), "no gap number of the editor reaches the stored text");
+            Check(!markup.contains(numberedGap), "no gap number of the editor reaches the stored text");
         gEditPart = p;
         gEditView.hsbAdd[1].Value = int16_t(1 + pick % 3);
         ShowInfoEntry(p, 1, int16_t(pick % 5), int16_t(pick % 4) - 1);

@@ -47,27 +47,57 @@ QString FileExt(const QString& name) {
     return dot < 0 ? QString() : file.mid(dot + 1);
 }
 
-bool WriteTextFile(const QString& path, const QByteArray& bytes) {
+// Why a file could not be written, in the user's words.
+QString WriteFailure(const QFileDevice& f) {
+    switch (f.error()) {
+    case QFileDevice::ResourceError:
+        return LocText(QStringLiteral("der Datenträger ist voll"));
+    case QFileDevice::OpenError:
+    case QFileDevice::PermissionsError:
+        return LocText(QStringLiteral("der Ordner fehlt oder ist schreibgeschützt"));
+    default:
+        return LocText(QStringLiteral("beim Schreiben trat ein Fehler auf"));
+    }
+}
+
+// Writes the bytes in place of the file; why it failed, or "" when it is written.
+QString WriteTextFile(const QString& path, const QByteArray& bytes) {
     // A link, a pipe or a device in the file's own place is refused, not written
     // through (the safe save would follow a link onto the file it names).
     const QString fsPath = ToFsPath(path);
-    if (!IsPlainFilePlace(fsPath)) return false;
+    if (!IsPlainFilePlace(fsPath))
+        return LocText(QStringLiteral("an ihrer Stelle steht ein Verweis, ein Ordner oder ein Gerät"));
     SaveWorkFile f(fsPath);
-    if (!f.open(QIODevice::WriteOnly)) return false;
+    if (!f.open(QIODevice::WriteOnly)) return WriteFailure(f);
     const WorkFileHold hold(f);
     if (f.write(bytes) != bytes.size()) {
+        const QString why = WriteFailure(f);
         f.cancelWriting();
-        return false;
+        return why;
     }
-    return f.commit();
+    return f.commit() ? QString() : WriteFailure(f);
 }
 
-bool WriteTextKind(const QString& path, const MedTakeOver& t) {
+// Writes the text box into a file of the text kind; why it failed, or "".
+QString WriteTextKind(const QString& path, const MedTakeOver& t) {
     // The text kind writes text files only, whatever name a link gives.
     const QString ext = FileExt(path).toLower();
-    if (ext != QLatin1String("txt") && ext != QLatin1String("rtf")) return false;
+    if (ext != QLatin1String("txt") && ext != QLatin1String("rtf")) return MedKindMessage(3);
     const bool plain = ext == QLatin1String("txt");
     return WriteTextFile(path, plain ? EncodeCp1252(t.plainText) : t.rtf.toLatin1());
+}
+
+// Tells why the text was not saved; the dialog keeps it in its box.
+void ShowTextNotSaved(const QString& file, const QString& why) {
+    MsgBox(FormatMsg(LocText(QStringLiteral("Der Text konnte nicht in der Datei ~1 gespeichert werden: ~2")), {file, why}) +
+               "\r\n\r\n" +
+               LocText(QStringLiteral("Er bleibt im Textfeld. Speichern Sie ihn unter einem anderen Namen im "
+                                      "Media-Verzeichnis oder brechen Sie ab.")),
+           vbExclamation);
+}
+
+QString OutsideFolder(const QString& folder) {
+    return FormatMsg(LocText(QStringLiteral("sie liegt außerhalb des Media-Verzeichnisses ~1")), {folder});
 }
 
 void ShowCopyFailed(const QString& source) {
@@ -172,7 +202,8 @@ bool CopyMedFile(const QString& source, const QString& target) {
     return false;
 }
 
-QString TakeOverKind(const MedTakeOver& t) {
+QString TakeOverKind(const MedTakeOver& t, bool* textNotSaved) {
+    if (textNotSaved) *textNotSaved = false;
     const int k = t.kind;
     if (k == 4) return gMedLinkOld[4];
     if (k < 3 && gMedLinkNew[size_t(k)].isEmpty()) return QString();
@@ -180,6 +211,12 @@ QString TakeOverKind(const MedTakeOver& t) {
     const QString oldLink = gMedLinkOld[size_t(k)];
     const QString oldFull = oldLink.isEmpty() ? QString() : MedFilePath(oldLink, k);
     const QString newFull = gMedLinkNew[size_t(k)].isEmpty() ? QString() : MedFilePath(gMedLinkNew[size_t(k)], k);
+    // The text box could not be saved: say why, and keep the old link.
+    const auto textRefused = [&](const QString& file, const QString& why) {
+        ShowTextNotSaved(file, why);
+        if (textNotSaved) *textNotSaved = true;
+        return oldLink;
+    };
 
     switch (t.choice) {
     case MedChoice::None:
@@ -188,12 +225,13 @@ QString TakeOverKind(const MedTakeOver& t) {
         // Overwriting acts only on a previous file inside the kind's folder; keeping
         // leaves the previous file and link as they are.
         if (oldLink.isEmpty()) return QString();
-        if (oldFull.isEmpty() || !PathInsideFolder(oldFull, folder)) return oldLink;
+        if (oldFull.isEmpty() || !PathInsideFolder(oldFull, folder)) {
+            if (k == 3 && t.textToWrite) return textRefused(oldLink, OutsideFolder(folder));
+            return oldLink;
+        }
         if (k == 3) {
-            if (t.textToWrite && !WriteTextKind(oldFull, t)) {
-                ShowCopyFailed(oldFull);
-                return oldLink;
-            }
+            if (t.textToWrite)
+                if (const QString why = WriteTextKind(oldFull, t); !why.isEmpty()) return textRefused(oldFull, why);
             return MakeRelativeLink(oldFull, k);
         }
         if (!t.overwrite || newFull.isEmpty() || newFull == oldFull) return oldLink;
@@ -203,6 +241,7 @@ QString TakeOverKind(const MedTakeOver& t) {
     case MedChoice::Copy: {
         QString dir = t.copyFolder;
         if (!PathInsideFolder(JoinPath(dir, QStringLiteral("x")), folder)) {
+            if (k == 3) return textRefused(JoinPath(dir, t.copyName), OutsideFolder(folder));
             MsgBox(FormatMsg(LocText(QStringLiteral(
                                  "Neue Media-Dateien können nur im Media-Verzeichnis ~1 gespeichert werden.")),
                              {folder}),
@@ -220,16 +259,21 @@ QString TakeOverKind(const MedTakeOver& t) {
         if (k != 3 && newFull.isEmpty()) return oldLink;
         const QString unique = MakeUniqueFileName(dir, name);
         if (unique.isEmpty()) {
-            ShowCopyFailed(k == 3 ? name : newFull);
+            if (k == 3)
+                return textRefused(JoinPath(dir, name),
+                                   LocText(QStringLiteral("der Ordner hat keinen freien Namen dieser Form mehr oder "
+                                                          "kann nicht angelegt werden")));
+            ShowCopyFailed(newFull);
             return oldLink;
         }
         const QString target = JoinPath(dir, unique);
-        if (!PathInsideFolder(target, folder)) return oldLink;
+        if (!PathInsideFolder(target, folder)) {
+            if (k == 3) return textRefused(target, OutsideFolder(folder));
+            ShowCopyFailed(newFull);
+            return oldLink;
+        }
         if (k == 3) {
-            if (!WriteTextKind(target, t)) {
-                ShowCopyFailed(target);
-                return oldLink;
-            }
+            if (const QString why = WriteTextKind(target, t); !why.isEmpty()) return textRefused(target, why);
         } else if (!CopyMedFile(newFull, target)) {
             return oldLink;
         }

@@ -77,7 +77,10 @@ struct MedTakeOver {
     QString plainText;  // the box as plain text
 };
 // The link of the kind after OK. Failures show their message and keep the old link.
-QString TakeOverKind(const MedTakeOver& t);
+// Text of the text kind that could not be written (its file lies outside the media
+// folder, is no text file or cannot be written) is told with the reason and sets
+// textNotSaved, so that the dialog keeps it for another try.
+QString TakeOverKind(const MedTakeOver& t, bool* textNotSaved = nullptr);
 // Deletes a file inside a media folder; "*" in the path is left alone. Shows the
 // message when it cannot be deleted.
 void DeleteMedFile(const QString& path);

@@ -537,7 +537,9 @@ void frmMedia::cmdOK_Click() {
             // Closing a device that is not open: nothing is lost.
         }
     }
-    for (int k = 0; k < kMedKinds; ++k) {
+    // The text first: text that cannot be saved keeps the dialog open with the text
+    // in its box, before any file of another kind is touched.
+    for (const int k : {3, 0, 1, 2, 4}) {
         MedTakeOver t;
         t.kind = k;
         if (k < 4) {
@@ -561,7 +563,13 @@ void frmMedia::cmdOK_Click() {
         // A work file of the Temp folder (a recording, a cut) is copied, never referred to.
         if (t.choice == MedChoice::Refer && !PathInsideFolder(MedFilePath(gMedLinkNew[size_t(k)], k), MedKindFolder(k)))
             t.choice = MedChoice::Copy;
-        gMedLinkResult[size_t(k)] = TakeOverKind(t);
+        bool textNotSaved = false;
+        gMedLinkResult[size_t(k)] = TakeOverKind(t, &textNotSaved);
+        if (textNotSaved) {
+            tabMedia->setCurrentIndex(3);
+            SetFocusSafe(rtfInput);
+            return;
+        }
     }
     SetMouseBusy();
     SaveMediaOpt();

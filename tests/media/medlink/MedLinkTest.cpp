@@ -143,6 +143,8 @@ TEST_F(MedLink, HostileLinksAreNeverFollowed) {
                 t.rtf = "{\\rtf1 new}";
                 t.copyFolder = MedKindFolder(k) + "0000";
                 t.copyName = "000001a*";
+                // Typed text kept for a link that may not be followed is told.
+                if (k == 3 && choice == MedChoice::Keep) DialogSeam::QueueButton(vbOK);
                 const QString r = TakeOverKind(t);
                 EXPECT_TRUE(r == link || r.isEmpty() || r.startsWith("0000/")) << r.toStdString();
             }
@@ -153,7 +155,7 @@ TEST_F(MedLink, HostileLinksAreNeverFollowed) {
 
 // The text kind writes the entry's text into the old file in its own place: a link
 // standing there (to a file of the folder, or dangling towards the outside folder) is
-// refused with the copy message, and neither the link nor what it names changes.
+// refused with its reason, and neither the link nor what it names changes.
 TEST_F(MedLink, TextIsNotWrittenThroughALinkInTheFilesPlace) {
     const QString folder = MedKindFolder(3);
     Write(folder + "Ziel.rtf", "{\\rtf1 alt}");
@@ -176,7 +178,7 @@ TEST_F(MedLink, TextIsNotWrittenThroughALinkInTheFilesPlace) {
         DialogSeam::QueueButton(vbOK);
         EXPECT_EQ(TakeOverKind(t), QString::fromLatin1(c.name));
         ASSERT_EQ(DialogSeam::Shown().size(), 1);
-        EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("konnte nicht kopiert werden"));
+        EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("Verweis")) << DialogSeam::Shown()[0].text.toStdString();
         EXPECT_EQ(QFileInfo(folder + c.name).symLinkTarget(), QDir::cleanPath(c.target));
         EXPECT_EQ(Read(folder + "Ziel.rtf"), "{\\rtf1 alt}");
         EXPECT_FALSE(QFileInfo::exists(outsideTarget));
@@ -191,4 +193,65 @@ TEST_F(MedLink, TextIsNotWrittenThroughALinkInTheFilesPlace) {
     t.rtf = "{\\rtf1 neu}";
     EXPECT_EQ(TakeOverKind(t), "Ziel.rtf");
     EXPECT_EQ(Read(folder + "Ziel.rtf"), "{\\rtf1 neu}");
+}
+
+// Typed text that cannot go where the choice points is not dropped in silence: the
+// message says why, the old link stays, and the caller learns that the text was not
+// saved (the dialog keeps it). Nothing outside the media folder changes.
+TEST_F(MedLink, TextThatCannotBeSavedSaysWhyAndIsKept) {
+    const QString folder = MedKindFolder(3);
+    Write(outside_ + "x.rtf", "{\\rtf1 outside}");
+    Write(folder + "Notiz.doc", "doc");
+    QFile::link(outside_ + "x.rtf", folder + "Verweis.rtf");
+    const QStringList before = OutsideState();
+    const struct {
+        const char* what;
+        const char* oldLink;
+        MedChoice choice;
+        QString copyFolder;
+        const char* reason;
+    } cases[] = {
+        {"keep, a full path", "C:\\Texte\\a.rtf", MedChoice::Keep, {}, "außerhalb des Media-Verzeichnisses"},
+        {"keep, a file outside", "..\\..\\outside\\x.rtf", MedChoice::Keep, {}, "außerhalb des Media-Verzeichnisses"},
+        {"keep, a file that is no text file", "Notiz.doc", MedChoice::Keep, {}, ".txt oder .rtf"},
+        {"keep, a link in the file's place", "Verweis.rtf", MedChoice::Keep, {}, "Verweis"},
+        {"save as outside", "", MedChoice::Copy, outside_, "außerhalb des Media-Verzeichnisses"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        gMedLinkOld[3] = gMedLinkNew[3] = QString::fromLatin1(c.oldLink);
+        MedTakeOver t;
+        t.kind = 3;
+        t.choice = c.choice;
+        t.textToWrite = true;
+        t.rtf = "{\\rtf1 neu}";
+        t.plainText = "neu";
+        t.copyFolder = c.copyFolder;
+        t.copyName = "000001a*";
+        DialogSeam::Clear();
+        DialogSeam::QueueButton(vbOK);
+        bool notSaved = false;
+        EXPECT_EQ(TakeOverKind(t, &notSaved), QString::fromLatin1(c.oldLink));
+        EXPECT_TRUE(notSaved);
+        ASSERT_EQ(DialogSeam::Shown().size(), 1);
+        const QString said = DialogSeam::Shown()[0].text;
+        EXPECT_TRUE(said.contains(QString::fromUtf8(c.reason))) << said.toStdString();
+        EXPECT_TRUE(said.contains("bleibt im Textfeld")) << said.toStdString();
+    }
+    EXPECT_EQ(Read(folder + "Notiz.doc"), "doc");
+    EXPECT_EQ(OutsideState(), before);
+    // Saved as a new file of the folder, the same text goes through.
+    gMedLinkOld[3] = gMedLinkNew[3] = QStringLiteral("C:\\Texte\\a.rtf");
+    MedTakeOver t;
+    t.kind = 3;
+    t.choice = MedChoice::Copy;
+    t.rtf = "{\\rtf1 neu}";
+    t.copyFolder = folder + "0000";
+    t.copyName = "000001a*";
+    DialogSeam::Clear();
+    bool notSaved = true;
+    EXPECT_EQ(TakeOverKind(t, &notSaved), "0000/000001aa.rtf");
+    EXPECT_FALSE(notSaved);
+    EXPECT_TRUE(DialogSeam::Shown().isEmpty());
+    EXPECT_EQ(Read(folder + "0000/000001aa.rtf"), "{\\rtf1 neu}");
 }

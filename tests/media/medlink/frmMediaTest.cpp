@@ -5,6 +5,7 @@
 #include "media/medlink/frmMedia.h"
 
 #include "MedLinkFixture.h"
+#include "support/UserInput.h"
 #include "WavBuilder.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/SettingsFileLoaders.h"
@@ -187,6 +188,44 @@ TEST_F(frmMediaTest, TypedTextIsSavedAsRichTextUnderTheProposedName) {
     QTest::mouseClick(frmMedia::Default().cmdOK, Qt::LeftButton);
     EXPECT_EQ(gMedLinkResult[3], "");
     EXPECT_FALSE(QFile::exists(MedKindFolder(3) + "0000/000002aa.rtf"));
+}
+
+// The text of a part linked to a file outside the media folder, which is never
+// written: OK says why and keeps the dialog open with the typed text, touching no
+// file of another kind; saved as a new file of the folder, the text goes through.
+TEST_F(frmMediaTest, TypedTextForAnOutsideFileStaysUntilSavedElsewhere) {
+    Write(outside_ + "x.rtf", "{\\rtf1 outside}");
+    Write(outside_ + "klang.wav", Wav(Ramp16(100)));
+    const QStringList before = OutsideState();
+    frmMedia& dlg = Open({"", "", "", outside_ + "x.rtf"}, 1, 'a', 0);
+    Pick(dlg, outside_, "klang.wav");  // a sound to be copied on OK
+    ASSERT_TRUE(dlg.optCopy[0]->isChecked());
+    ClickTab(dlg.tabMedia, 3);
+    EXPECT_TRUE(dlg.optReplace[3]->isChecked());
+    ClickInto(dlg.rtfInput->viewport());
+    TypeKeys(QStringLiteral("amicus"));
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
+    QTest::mouseClick(dlg.cmdOK, Qt::LeftButton);
+    ASSERT_EQ(DialogSeam::Shown().size(), 1);
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("außerhalb des Media-Verzeichnisses"))
+        << DialogSeam::Shown()[0].text.toStdString();
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(dlg.tabMedia->currentIndex(), 3);
+    EXPECT_EQ(dlg.rtfInput->Text(), "amicus");
+    EXPECT_FALSE(QFile::exists(MedKindFolder(0) + "0000/000001aa.wav"));
+    // "Text speichern als" and OK again: the text and the sound are saved once each.
+    QTest::mouseClick(dlg.optCopy[3], Qt::LeftButton, {}, QPoint(6, dlg.optCopy[3]->height() / 2));
+    ASSERT_TRUE(dlg.optCopy[3]->isChecked());
+    DialogSeam::Clear();
+    QTest::mouseClick(dlg.cmdOK, Qt::LeftButton);
+    EXPECT_TRUE(DialogSeam::Shown().isEmpty()) << DialogSeam::Shown().value(0).text.toStdString();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(gMedLinkResult[3], "0000/000001aa.rtf");
+    EXPECT_TRUE(Read(MedKindFolder(3) + "0000/000001aa.rtf").contains("amicus"));
+    EXPECT_EQ(gMedLinkResult[0], "0000/000001aa.wav");
+    EXPECT_FALSE(QFile::exists(MedKindFolder(0) + "0000/000001ab.wav"));
+    EXPECT_EQ(OutsideState(), before);
 }
 
 TEST_F(frmMediaTest, AnUnreadUpperCaseRtfIsNeverReplacedByAnEmptyBox) {
