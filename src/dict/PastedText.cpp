@@ -50,16 +50,15 @@ std::vector<PastedRun> PastedTextRuns(const QString& text, int16_t preferred) {
             continue;
         }
         if (add(c)) continue;
-        // A letter with marks no code page here has as one: the letter with the
-        // marks its code page has, through the one conversion of the fonts.
-        for (int16_t cs : {current, preferred, int16_t(161), int16_t(177)}) {
-            const UnicodeCodes u = CodesForUnicode(FontSpec{QStringLiteral("Arial"), cs}, QString(c));
-            if (u.codes.isEmpty() || (cs != 0 && CodePageOfCharset(cs) == 0)) continue;
-            if (runs.empty() || cs != current) runs.push_back({cs, QString()});
-            current = cs;
-            runs.back().Codes += u.codes;
-            break;
-        }
+        // A letter with marks no code page here has as one: the letter and the marks
+        // its code page has. A Greek vowel with an accent of the old script keeps
+        // it as the one accent of the modern script.
+        const QString parts = QString(c).normalized(QString::NormalizationForm_D);
+        if (parts.size() < 2) continue;
+        const bool accented = parts.contains(QChar(0x0300)) || parts.contains(QChar(0x0301)) || parts.contains(QChar(0x0342));
+        const QString tonos = (QString(parts[0]) + QChar(0x0301)).normalized(QString::NormalizationForm_C);
+        if (accented && tonos.size() == 1 && add(tonos[0])) continue;
+        for (const QChar p : parts) add(p);
     }
     return runs;
 }

@@ -1,6 +1,7 @@
 // Plain text pasted into the text source: each stretch becomes the codes of a
 // code page that has its letters, in that page's character set; letters with marks
-// no code page has keep the letter and the marks its page has.
+// no code page has keep the letter (a Greek accent of the old script becomes the
+// modern one).
 #include "dict/PastedText.h"
 
 #include "platform/fonts/FontCodePages.h"
@@ -22,9 +23,8 @@ TEST(PastedText, StretchesTakeTheCodePageOfTheirLetters) {
         // in the run they stand in; a Western letter ASCII lacks starts a new one
         {"ein λόγος, zwei", {{0, "ein "}, {161, page("λόγος, zwei", 1253)}}},
         {"λόγος für", {{161, page("λόγος f", 1253)}, {0, QString::fromUtf8("ür")}}},
-        // marks the code page lacks (breathings, the accents of the old script) are
-        // left out; an acute is the page's tonos
-        {"ἀρχῇ καὶ θεὸς ἄνθρωπος", {{161, page("αρχη και θεος άνθρωπος", 1253)}}},
+        // breathings are left out, old accents become the modern one
+        {"ἀρχῇ καὶ θεὸς", {{161, page("αρχή καί θεός", 1253)}}},
         {"אָב\r\nЖук", {{177, page("אָב", 1255) + "\r\n"}, {204, page("Жук", 1251)}}},
         // a character no code page here has is left out
         {"a\u4E2Db", {{0, "ab"}}},

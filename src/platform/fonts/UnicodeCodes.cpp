@@ -210,10 +210,11 @@ UnicodeCodes CodesForUnicode(const FontSpec& font, const QString& text, CodeOrde
             logical += Chr(code);
             continue;
         }
-        // A letter with marks the page does not hold as one character keeps its
-        // letter with the marks the page has; the others are left out and named.
+        // A Greek or Hebrew letter (any page but the Western one) with marks the
+        // page does not hold as one character keeps its letter with the marks the
+        // page has; the others are left out and named.
         const QString parts = QString(c).normalized(QString::NormalizationForm_D);
-        if (parts.size() < 2 || DisplayCharToCode(face, parts[0]) < 0) {
+        if (face.codePage == 1252 || parts.size() < 2 || DisplayCharToCode(face, parts[0]) < 0) {
             out.unencodable += c;
             continue;
         }

@@ -1103,32 +1103,38 @@ void RichTextBox::mouseReleaseEvent(QMouseEvent* e) {
 
 namespace {
 
-// A drag from the box's own selection moves, unless Ctrl asks for a copy.
-void MoveWithinBox(QDropEvent* e, const QWidget* viewport) {
-    if (e->source() == viewport && (e->possibleActions() & Qt::MoveAction) &&
-        !(e->modifiers() & Qt::ControlModifier))
-        e->setDropAction(Qt::MoveAction);
+// A drag from the box's own selection moves, unless Ctrl asks for a copy; what
+// comes from elsewhere is copied, so that the other program keeps its text.
+void ChooseDropAction(QDropEvent* e, const QWidget* viewport) {
+    if (e->source() == viewport) {
+        if ((e->possibleActions() & Qt::MoveAction) && !(e->modifiers() & Qt::ControlModifier))
+            e->setDropAction(Qt::MoveAction);
+    } else if (e->possibleActions() & Qt::CopyAction) {
+        e->setDropAction(Qt::CopyAction);
+    }
 }
 
 }  // namespace
 
 void RichTextBox::dragEnterEvent(QDragEnterEvent* e) {
     QTextEdit::dragEnterEvent(e);
-    if (e->isAccepted()) MoveWithinBox(e, viewport());
+    if (e->isAccepted()) ChooseDropAction(e, viewport());
 }
 
 void RichTextBox::dragMoveEvent(QDragMoveEvent* e) {
     QTextEdit::dragMoveEvent(e);
-    if (e->isAccepted()) MoveWithinBox(e, viewport());
+    if (e->isAccepted()) ChooseDropAction(e, viewport());
 }
 
 void RichTextBox::dropEvent(QDropEvent* e) {
-    MoveWithinBox(e, viewport());
+    ChooseDropAction(e, viewport());
     dropping_ = e->source() == nullptr;
     // A drop into an empty box takes the format set for typing there (the style of
     // the line), as a paste would.
     if (document()->isEmpty()) dropFormat_ = textCursor().charFormat();
     QTextEdit::dropEvent(e);
+    // The box accepted the proposed action; the one chosen above is what is answered.
+    if (e->isAccepted()) ChooseDropAction(e, viewport());
     dropping_ = false;
     dropFormat_.reset();
 }

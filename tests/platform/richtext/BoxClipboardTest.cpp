@@ -9,10 +9,13 @@
 #include "platform/richtext/BoxClipboard.h"
 #include "platform/richtext/BoxText.h"
 #include "platform/richtext/RichTextBox.h"
+#include "platform/richtext/RtfDocument.h"
+#include "support/TempProgramFolder.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QFile>
 #include <QMimeData>
 #include <QTextDocumentFragment>
 #include <gtest/gtest.h>
@@ -125,6 +128,28 @@ TEST(BoxClipboardTest, WhatOtherProgramsOfferStoresTheCodesOfThePlainWord) {
             EXPECT_EQ(dropped->Text(), want.codes) << b.font << " " << b.charset << ", dropped " << o.what;
         }
     }
+}
+
+// A word processor's own RTF of Hebrew and Greek lines (Unicode escapes with
+// fallback bytes of another code page), with the NUL it puts behind it on the
+// clipboard: the lines as the learner wrote them.
+TEST(BoxClipboardTest, AWordProcessorsRtfReadsAsItsLines) {
+    QFile file(FixturesDir() + QStringLiteral("rtf/words-from-a-word-processor.rtf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString rtf = DecodeCp1252(file.readAll()) + QChar(0);
+    const QString want = U("שָׁלוֹם\nבְּרֵאשִׁית\nλόγος\nἐν ἀρχῇ").normalized(QString::NormalizationForm_C);
+    EXPECT_EQ(RtfUnicode(rtf).normalized(QString::NormalizationForm_C), want);
+    // The reader ends with the document: what follows it is no text.
+    for (const RtfParagraph& p : ParseRtfDocument(rtf + QStringLiteral("\r\n")).paragraphs)
+        for (const RtfRun& r : p.runs)
+            for (const QChar c : r.text) EXPECT_GE(c.unicode(), 32) << r.text.toStdString();
+    // Its first line pasted into a Hebrew box stores what the plain word stores.
+    auto box = BoxIn("Bwhebb", 0);
+    auto* m = new QMimeData;
+    m->setData(QStringLiteral("text/rtf"), EncodeCp1252(rtf.left(rtf.indexOf(QLatin1String("\n\\par "))) + QStringLiteral("}")));
+    QApplication::clipboard()->setMimeData(m);
+    box->paste();
+    EXPECT_EQ(box->Text(), CodesForText(FontSpec{QStringLiteral("Bwhebb")}, U("שָׁלוֹם")).codes);
 }
 
 constexpr int32_t kBackwardsColour = 128;
