@@ -19,6 +19,7 @@ set(FUZZ_LIB_SOURCES
   src/core/settings/CfgLoader.cpp
   src/core/settings/CfgSpellWrong.cpp
   src/core/settings/CfgTexts.cpp
+  src/core/settings/GroupTextFile.cpp
   src/core/settings/OptGroupFile.cpp
   src/core/settings/OptGroupSnapshot.cpp
   src/core/settings/OptGroupText.cpp
@@ -56,6 +57,7 @@ set(FUZZ_LIB_SOURCES
   src/editor/model/CaretNav.cpp
   src/editor/model/CellText.cpp
   src/editor/model/EditModel.cpp
+  src/editor/model/EntryLoad.cpp
   src/editor/model/EntrySearch.cpp
   src/editor/model/SearchRanges.cpp
   src/editor/model/TextWriter.cpp
@@ -73,10 +75,12 @@ set(FUZZ_LIB_SOURCES
   src/platform/FsPath.cpp
   src/platform/PictureBox.cpp
   src/platform/RegularFile.cpp
+  src/platform/SaveWorkFile.cpp
   src/platform/SignalSound.cpp
   src/platform/TextDecode.cpp
   src/platform/Win1252.cpp
   src/platform/WorkFileHold.cpp
+  src/platform/WorkFileName.cpp
   src/platform/db/DbCheckedFiles.cpp
   src/platform/db/DbCheckedStore.cpp
   src/platform/db/DbCollation.cpp
@@ -113,6 +117,7 @@ set(FUZZ_LIB_SOURCES
   src/platform/fonts/LegacyTables.cpp
   src/platform/fonts/PdfText.cpp
   src/platform/fonts/ProgramFonts.cpp
+  src/platform/fonts/ShownKeys.cpp
   src/platform/fonts/TextDraw.cpp
   src/platform/fonts/TypedCodes.cpp
   src/platform/fonts/UnicodeCodes.cpp
