@@ -354,6 +354,18 @@ bool EditInputPage::eventFilter(QObject* watched, QEvent* event) {
             }
         }
     }
+    // Text dropped into a box is typed there: the box becomes the one the editor
+    // stores (the box before it is stored first), also when the drop comes from
+    // another program and this window has no focus to give.
+    if (event->type() == QEvent::Drop) {
+        if (auto* box = qobject_cast<RichTextBox*>(watched->parent())) {
+            const BoxRef ref = RefOf(box);
+            if (ref.Kind >= 0 && watched == box->viewport()) {
+                box->setFocus(Qt::MouseFocusReason);
+                if (!box->hasFocus()) BoxFocused(ref);
+            }
+        }
+    }
     // A click in a box runs its focus rule again (the caret moved). The box places
     // its caret first: a click into a selection places it only on release.
     if (event->type() == QEvent::MouseButtonRelease && !releasing_) {

@@ -20,6 +20,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include "render/RtfColourCode.h"
@@ -614,6 +615,31 @@ TEST_F(InputArrangeTest, SearchPanelShowsEveryControlWholeAt800x600) {
     EXPECT_GE(page.txtSearch->width(), 80);  // room for a word or two
     if (qEnvironmentVariableIsSet("EDITOR_SHOTS"))
         w.grab().save(qEnvironmentVariable("EDITOR_SHOTS") + QStringLiteral("/search-800x600.png"));
+}
+
+// A word dropped from another program into the empty input line, while another
+// line has the focus, is stored with the entry.
+TEST_F(InputArrangeTest, AWordDroppedIntoAnotherLineIsStored) {
+    const int32_t nr = Add(Column({QStringLiteral("Haus")}), Column({QStringLiteral("house")}));
+    frmDBEdit& w = Open();
+    ClickCheck(w.chkEmpty, true);
+    ClickInto(Line(w, 1, 1)->viewport());
+    RichTextBox* input = Line(w, 1, 2);
+    ASSERT_TRUE(input->isVisible() && input->isEnabled());
+    QMimeData data;
+    data.setText(QStringLiteral("Dach"));
+    const QPoint at = input->viewport()->rect().center();
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(input->viewport(), &enter);
+    QDragMoveEvent move(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(input->viewport(), &move);
+    QDropEvent drop(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(input->viewport(), &drop);
+    ASSERT_TRUE(input->Text().endsWith(QStringLiteral("Dach"))) << input->Text().toStdString();
+    PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    const QString stored = Cell(nr, "L1").asText();
+    EXPECT_TRUE(stored.contains(QStringLiteral("Haus")) && stored.contains(QStringLiteral("Dach"))) << stored.toStdString();
 }
 
 // Pasting without formatting drops the marks of copied RTF: no gap comes along.

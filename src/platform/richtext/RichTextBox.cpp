@@ -1000,7 +1000,7 @@ void RichTextBox::insertFromMimeData(const QMimeData* source) {
         }
         if (dropping_) {
             qsizetype lead = 0;
-            while (lead < text.size() && text[lead] == QLatin1Char(' ')) ++lead;
+            while (lead < text.size() && (text[lead].isSpace() || text[lead].category() == QChar::Other_Format)) ++lead;
             text.remove(0, lead);
         }
         PasteUnicode(text);
