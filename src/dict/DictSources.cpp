@@ -21,8 +21,8 @@ QStringList VocFilesIn(const QString& folder) {
 
 // The dictionaries of the catalogue listed for the folder, SGML files first, then
 // LFG files, each in directory order; with the ones to select.
-void ListDictionaries(const QString& folder, const QStringList& savedSel, QStringList& present,
-                      QStringList& toSelect, bool& dictFiles) {
+void ListDictionaries(const QString& folder, const QStringList& savedSel, QStringList& present, QStringList& toSelect,
+                      bool& dictFiles) {
     LoadDict();
     QStringList files;
     for (const char* ext : {"sgml", "lfg"})
@@ -35,8 +35,8 @@ void ListDictionaries(const QString& folder, const QStringList& savedSel, QStrin
         for (int32_t i = 1; i <= gDictCatCount; ++i) {
             const DictCatRec& c = gDictCat[size_t(i)];
             if (c.FileName.compare(file, Qt::CaseInsensitive) != 0) continue;
-            const bool ofFolder = folder.compare(c.Lang1, Qt::CaseInsensitive) == 0 ||
-                                  folder.compare(c.Lang2, Qt::CaseInsensitive) == 0;
+            const bool ofFolder =
+                folder.compare(c.Lang1, Qt::CaseInsensitive) == 0 || folder.compare(c.Lang2, Qt::CaseInsensitive) == 0;
             if (!folder.isEmpty() && !ofFolder) continue;
             const QString text = " " + c.Title;
             present << text;
@@ -69,7 +69,8 @@ DictSourceList MakeDictSourceList(const QString& langFolder, const QStringList& 
         for (const QString& item : present)
             if (savedSel.contains(item.mid(1).toUpper())) toSelect << item;
     }
-    for (const QString& text : OrderDictList(present, savedOrder)) list.Items.push_back({text, toSelect.contains(text)});
+    for (const QString& text : OrderDictList(present, savedOrder))
+        list.Items.push_back({text, toSelect.contains(text)});
     return list;
 }
 

@@ -85,7 +85,7 @@ private:
     bool MayWriteMedFolders();
 
     frmDBEdit& editor_;
-    EditView& view_;  // the page's view of the edit model
+    EditView& view_;             // the page's view of the edit model
     QStringList agreedFolders_;  // outside folders the learner agreed to
     QPointer<EditInputPage> page_;
     int16_t slotPanel_ = 0;  // the slot box that had the focus last

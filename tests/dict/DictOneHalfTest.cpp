@@ -48,17 +48,15 @@ TEST_F(DictOneHalfTest, PartFilterSearchesOnlyTheHalfOfTheTermsLanguage) {
         const char *lang1, *lang2;
         int expected;  // -1 left out, 0 both halves, 1 or 2 that half
     } cases[] = {
-        {false, true, false, "Latein", "Deutsch", 0},   // one field: both halves
-        {true, true, false, "Latein", "Deutsch", 1},    // the folder's term in the folder's half
-        {true, false, false, "Latein", "Deutsch", 2},   // the plain term in the other one
-        {true, true, false, "Deutsch", "Latin", 2},
-        {true, false, false, "Deutsch", "Latin", 1},
+        {false, true, false, "Latein", "Deutsch", 0},  // one field: both halves
+        {true, true, false, "Latein", "Deutsch", 1},   // the folder's term in the folder's half
+        {true, false, false, "Latein", "Deutsch", 2},  // the plain term in the other one
+        {true, true, false, "Deutsch", "Latin", 2},    {true, false, false, "Deutsch", "Latin", 1},
         {true, true, false, "Latein", "Latein", 0},     // no half of another language
         {true, true, false, "Englisch", "Deutsch", 0},  // no half of the folder's language
         {true, true, true, "Latein", "Deutsch", 0},     // a dictionary from the term's language
         {true, false, true, "Latein", "Deutsch", -1},   // ... and one into it
-        {true, true, true, "Deutsch", "Latein", -1},
-        {true, false, true, "Deutsch", "Latein", 0},
+        {true, true, true, "Deutsch", "Latein", -1},   {true, false, true, "Deutsch", "Latein", 0},
         {false, false, true, "Deutsch", "Latein", 0},
     };
     for (const Case& c : cases) {

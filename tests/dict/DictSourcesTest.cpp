@@ -25,11 +25,10 @@ protected:
         // A file of the catalogue missing in Data/Dic/ is not listed; a file of
         // Data/Dic/ missing in the catalogue neither.
         QDir().mkpath(gCfgPath);
-        WriteDictCatalogue(gCfgPath + "DicNames.dat",
-                           {{"a.sgml", "", "Alpha", "Latein", "Deutsch", 0},
-                            {"b.lfg", "", "Beta", "Griechisch", "Deutsch", 1},
-                            {"c.LFG", "", "Gamma", "Deutsch", "Latein", 1},
-                            {"d.lfg", "", "Delta", "Latein", "Deutsch", 1}});
+        WriteDictCatalogue(gCfgPath + "DicNames.dat", {{"a.sgml", "", "Alpha", "Latein", "Deutsch", 0},
+                                                       {"b.lfg", "", "Beta", "Griechisch", "Deutsch", 1},
+                                                       {"c.LFG", "", "Gamma", "Deutsch", "Latein", 1},
+                                                       {"d.lfg", "", "Delta", "Latein", "Deutsch", 1}});
         for (const char* f : {"Data/Dic/a.SGML", "Data/Dic/b.lfg", "Data/Dic/c.lfg", "Data/Dic/e.lfg",
                               "Vokabeln/Latein/Cicero.vt2", "Vokabeln/Latein/Lexikon Latein-Deutsch.vt2",
                               "Vokabeln/Latein/Notiz.txt", "Benutzer/Vokabeln/Latein/Eigen.VT2"})
@@ -44,15 +43,18 @@ TEST_F(DictSourcesTest, TheCatalogueGivesTheFoldersDictionariesBesideItsFiles) {
     const QString file = QString(kDictFileLead), own = kDictFileLead + kDictPrivateMark;
     struct Case {
         const char* folder;
-        QStringList saved;        // the saved choice
-        QStringList listed;       // in any order
+        QStringList saved;   // the saved choice
+        QStringList listed;  // in any order
         QStringList selected;
     } cases[] = {
         // First time in a folder: its dictionaries and the shipped vocabulary dictionary.
-        {"Latein", {}, {" Alpha", " Gamma", file + "Cicero", file + "Lexikon Latein-Deutsch", own + "Eigen"},
+        {"Latein",
+         {},
+         {" Alpha", " Gamma", file + "Cicero", file + "Lexikon Latein-Deutsch", own + "Eigen"},
          {" Alpha", " Gamma", file + "Lexikon Latein-Deutsch"}},
         // A saved choice is taken as it is, the learner's own files included.
-        {"Latein", {"GAMMA", kDictPrivateMark.toUpper() + "EIGEN"},
+        {"Latein",
+         {"GAMMA", kDictPrivateMark.toUpper() + "EIGEN"},
          {" Alpha", " Gamma", file + "Cicero", file + "Lexikon Latein-Deutsch", own + "Eigen"},
          {" Gamma", own + "Eigen"}},
         {"Griechisch", {}, {" Beta"}, {" Beta"}},
@@ -81,7 +83,8 @@ TEST_F(DictSourcesTest, TheSavedOrderComesFirstAndPathsFollowTheListName) {
     ASSERT_GE(list.Items.size(), 2u);
     EXPECT_EQ(list.Items[0].Text, cicero);
     EXPECT_EQ(list.Items[1].Text, QStringLiteral(" Gamma"));
-    EXPECT_EQ(DictVocFilePath(QStringLiteral("Latein"), QStringLiteral("Cicero")), prg_.file("Vokabeln/Latein/Cicero.vt2"));
+    EXPECT_EQ(DictVocFilePath(QStringLiteral("Latein"), QStringLiteral("Cicero")),
+              prg_.file("Vokabeln/Latein/Cicero.vt2"));
     EXPECT_EQ(DictVocFilePath(QStringLiteral("Latein"), kDictPrivateMark + "Eigen"),
               prg_.file("Benutzer/Vokabeln/Latein/Eigen.vt2"));
 }

@@ -34,8 +34,10 @@ TEST_F(DictVocEntryTest, TheHalvesComeInTheFilesOrderWhicheverPartWasHit) {
         if (c.part == 2) std::swap(r.Lang1, r.Lang2);
         QString halves[2];
         EXPECT_EQ(ReadVocHalves(gVocDb, r, halves), c.found);
-        EXPECT_EQ(EntryLines(halves[0]).join(""), c.found ? "<lin>" + QString::fromUtf8(c.first) + "</lin>" : QString());
-        EXPECT_EQ(EntryLines(halves[1]).join(""), c.found ? "<lin>" + QString::fromUtf8(c.second) + "</lin>" : QString());
+        EXPECT_EQ(EntryLines(halves[0]).join(""),
+                  c.found ? "<lin>" + QString::fromUtf8(c.first) + "</lin>" : QString());
+        EXPECT_EQ(EntryLines(halves[1]).join(""),
+                  c.found ? "<lin>" + QString::fromUtf8(c.second) + "</lin>" : QString());
         if (c.part == 2) std::swap(r.Lang1, r.Lang2);
     }
 }
@@ -44,8 +46,10 @@ TEST_F(DictVocEntryTest, LinesAndTheirExtraInformationBecomePiecesBehindTheirSep
     StyleTable styles;
     LoadStylesDat(false, styles);
     const QString half = QStringLiteral(
-        "amo\r\n<ent><wrd><lin>amo</lin><lin><sep>, </sep>amare<add><inf>Verb</inf><inf></inf><inf>a-Konj.</inf></add></lin>"
-        "</wrd><phr><lin>te amo<add><inf><sep><par></sep>Catull</inf></add></lin><lin>odi<med><aud>o.wav</aud></med></lin>"
+        "amo\r\n<ent><wrd><lin>amo</lin><lin><sep>, "
+        "</sep>amare<add><inf>Verb</inf><inf></inf><inf>a-Konj.</inf></add></lin>"
+        "</wrd><phr><lin>te "
+        "amo<add><inf><sep><par></sep>Catull</inf></add></lin><lin>odi<med><aud>o.wav</aud></med></lin>"
         "</phr></ent>");
     struct Piece {
         const char* sep;
@@ -56,8 +60,8 @@ TEST_F(DictVocEntryTest, LinesAndTheirExtraInformationBecomePiecesBehindTheirSep
         {" (", "Verb"},     // the first item of the extra information
         {"; ", "a-Konj."},  // the next one; an empty item is left out
         {")", ""},
-        {"\r\n", "te amo"},        // a line without separator starts a line of its own
-        {"\r\n\n", "Catull"},      // an item opening a paragraph is not bracketed
+        {"\r\n", "te amo"},    // a line without separator starts a line of its own
+        {"\r\n\n", "Catull"},  // an item opening a paragraph is not bracketed
         {"\r\n", "odi"},
     };
     const std::vector<VocEntryPiece> pieces = ComposeVocHalf(half, 0, 1, styles);
