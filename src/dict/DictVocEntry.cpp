@@ -11,8 +11,8 @@ namespace {
 
 // One line (item 0, or -1 for the first line) or one extra-information item (from
 // 1); closeItems turns false when an item opens a paragraph of its own.
-VocEntryPiece ComposeLine(QString text, int16_t steps, int box, int item, bool& closeItems, StyleTable& styles) {
-    VocEntryPiece piece;
+VocEntryChunk ComposeLine(QString text, int16_t steps, int box, int item, bool& closeItems, StyleTable& styles) {
+    VocEntryChunk chunk;
     QString sep;
     if (text.startsWith(QLatin1String("<sep>")) && text.indexOf(QLatin1String("</sep>")) > 0) {
         const qsizetype end = text.indexOf(QLatin1String("</sep>"));
@@ -29,11 +29,11 @@ VocEntryPiece ComposeLine(QString text, int16_t steps, int box, int item, bool& 
     }
     sep.replace(QLatin1String("<par>"), QStringLiteral("\r\n\n"));
     sep.replace(QLatin1String("<tab>"), QStringLiteral(" - "));
-    piece.Sep = sep;
-    piece.Markup = text;
+    chunk.Sep = sep;
+    chunk.Markup = text;
     QString shownSep;
-    piece.Rtf = MarkupToRtf(RemoveMedParts(text), 0, steps, true, box, true, shownSep, styles);
-    return piece;
+    chunk.Rtf = MarkupToRtf(RemoveMedParts(text), 0, steps, true, box, true, shownSep, styles);
+    return chunk;
 }
 
 }  // namespace
@@ -70,8 +70,8 @@ QStringList EntryLines(const QString& half) {
     return lines;
 }
 
-std::vector<VocEntryPiece> ComposeVocHalf(const QString& half, int16_t steps, int box, StyleTable& styles) {
-    std::vector<VocEntryPiece> pieces;
+std::vector<VocEntryChunk> ComposeVocHalf(const QString& half, int16_t steps, int box, StyleTable& styles) {
+    std::vector<VocEntryChunk> chunks;
     bool first = true;
     for (QString line : EntryLines(half)) {
         // The line's own content: behind its opening tag; an extra part standing
@@ -81,7 +81,7 @@ std::vector<VocEntryPiece> ComposeVocHalf(const QString& half, int16_t steps, in
         QString extra;
         if (line.endsWith(QLatin1String("</add>"))) extra = line.mid(line.lastIndexOf(QLatin1String("<add>")));
         bool closeItems = true;
-        pieces.push_back(ComposeLine(RemoveAddTags(line), steps, box, first ? -1 : 0, closeItems, styles));
+        chunks.push_back(ComposeLine(RemoveAddTags(line), steps, box, first ? -1 : 0, closeItems, styles));
         int item = 0;
         for (qsizetype at = extra.indexOf(QLatin1String("<inf>")); at >= 0;
              at = extra.indexOf(QLatin1String("<inf>"), at + 5)) {
@@ -89,15 +89,15 @@ std::vector<VocEntryPiece> ComposeVocHalf(const QString& half, int16_t steps, in
             if (end < 0) break;
             const QString info = extra.mid(at + 5, end - at - 5);
             if (info.isEmpty()) continue;
-            pieces.push_back(ComposeLine(info, steps, box, ++item, closeItems, styles));
+            chunks.push_back(ComposeLine(info, steps, box, ++item, closeItems, styles));
         }
         if (closeItems && item > 0) {
-            VocEntryPiece close;
+            VocEntryChunk close;
             close.Sep = QStringLiteral(")");
             close.Closing = true;
-            pieces.push_back(close);
+            chunks.push_back(close);
         }
         first = false;
     }
-    return pieces;
+    return chunks;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A vocabulary entry as the dictionary window shows it, apart from the window: its
 // two halves read from the file in the file's order of languages, and each half
-// composed into the pieces entry box 1 or 2 is filled with: per line its separator
+// composed into the chunks entry box 1 or 2 is filled with: per line its separator
 // and its rich text, the extra information of a line behind it item by item.
 #include <QString>
 #include <QStringList>
@@ -22,14 +22,14 @@ bool ReadVocHalves(DbDatabase& db, const DictResultRec& r, QString halves[2]);
 // "<ent>" and "</ent>", with its opening tag.
 QStringList EntryLines(const QString& half);
 
-// One piece of an entry box, appended at its end.
-struct VocEntryPiece {
-    QString Sep;           // plain text in front of the piece ("" none)
-    QString Markup;        // the piece's markup with its media parts (their marks go into the box)
-    QString Rtf;           // the piece's rich text
+// One chunk of an entry box, appended at its end.
+struct VocEntryChunk {
+    QString Sep;           // plain text in front of the chunk ("" none)
+    QString Markup;        // the chunk's markup with its media parts (their marks go into the box)
+    QString Rtf;           // the chunk's rich text
     bool Closing = false;  // only Sep: the ")" that closes a line's extra information
 };
 
-// The pieces of one half in the styles of its file, drawn steps font sizes from
+// The chunks of one half in the styles of its file, drawn steps font sizes from
 // the styles' own; box is the column whose style tags are the default.
-std::vector<VocEntryPiece> ComposeVocHalf(const QString& half, int16_t steps, int box, StyleTable& styles);
+std::vector<VocEntryChunk> ComposeVocHalf(const QString& half, int16_t steps, int box, StyleTable& styles);

@@ -766,14 +766,14 @@ void frmDict::ShowVocRecord(const DictResultRec& r) {
     for (int box = 1; box <= 2; ++box) {
         RichTextBox* rtf = rtfText[box];
         MediaItems[box].clear();
-        for (const VocEntryPiece& piece : ComposeVocHalf(halves[box - 1], steps, box, *styles)) {
-            if (!piece.Closing) CloseMediaRanges(box);
+        for (const VocEntryChunk& chunk : ComposeVocHalf(halves[box - 1], steps, box, *styles)) {
+            if (!chunk.Closing) CloseMediaRanges(box);
             rtf->setSelStart(int32_t(rtf->Text().size()));
-            if (!piece.Sep.isEmpty()) rtf->setSelText(piece.Sep);
-            if (piece.Closing) continue;
-            AddMediaMarks(box, piece.Markup);
+            if (!chunk.Sep.isEmpty()) rtf->setSelText(chunk.Sep);
+            if (chunk.Closing) continue;
+            AddMediaMarks(box, chunk.Markup);
             rtf->setSelStart(int32_t(rtf->Text().size()));
-            rtf->setSelRTF(piece.Rtf);
+            rtf->setSelRTF(chunk.Rtf);
         }
         CloseMediaRanges(box);
         rtf->setSelStart(0);

@@ -1,5 +1,5 @@
 // A vocabulary entry as the dictionary shows it: its halves read from the file in
-// the file's order of languages, whichever part was hit, and each half composed into the pieces of its entry
+// the file's order of languages, whichever part was hit, and each half composed into the chunks of its entry
 // box: lines on lines of their own behind their separators, a line's extra
 // information behind it in brackets, item by item.
 #include "dict/DictIndexFixture.h"
@@ -42,7 +42,7 @@ TEST_F(DictVocEntryTest, TheHalvesComeInTheFilesOrderWhicheverPartWasHit) {
     }
 }
 
-TEST_F(DictVocEntryTest, LinesAndTheirExtraInformationBecomePiecesBehindTheirSeparators) {
+TEST_F(DictVocEntryTest, LinesAndTheirExtraInformationBecomeChunksBehindTheirSeparators) {
     StyleTable styles;
     LoadStylesDat(false, styles);
     const QString half = QStringLiteral(
@@ -51,7 +51,7 @@ TEST_F(DictVocEntryTest, LinesAndTheirExtraInformationBecomePiecesBehindTheirSep
         "</wrd><phr><lin>te "
         "amo<add><inf><sep><par></sep>Catull</inf></add></lin><lin>odi<med><aud>o.wav</aud></med></lin>"
         "</phr></ent>");
-    struct Piece {
+    struct Chunk {
         const char* sep;
         const char* text;  // "" for the closing bracket
     } expected[] = {
@@ -64,11 +64,11 @@ TEST_F(DictVocEntryTest, LinesAndTheirExtraInformationBecomePiecesBehindTheirSep
         {"\r\n\n", "Catull"},  // an item opening a paragraph is not bracketed
         {"\r\n", "odi"},
     };
-    const std::vector<VocEntryPiece> pieces = ComposeVocHalf(half, 0, 1, styles);
-    ASSERT_EQ(pieces.size(), std::size(expected));
-    for (size_t i = 0; i < pieces.size(); ++i) {
+    const std::vector<VocEntryChunk> chunks = ComposeVocHalf(half, 0, 1, styles);
+    ASSERT_EQ(chunks.size(), std::size(expected));
+    for (size_t i = 0; i < chunks.size(); ++i) {
         SCOPED_TRACE(i);
-        const VocEntryPiece& p = pieces[i];
+        const VocEntryChunk& p = chunks[i];
         EXPECT_EQ(p.Sep.toStdString(), expected[i].sep);
         EXPECT_EQ(p.Closing, *expected[i].text == 0);
         if (p.Closing) continue;
@@ -77,8 +77,8 @@ TEST_F(DictVocEntryTest, LinesAndTheirExtraInformationBecomePiecesBehindTheirSep
         EXPECT_TRUE(p.Rtf.contains(QString::fromUtf8(expected[i].text))) << p.Rtf.toStdString();
     }
     // The media part stays in the markup for its mark and is not drawn.
-    EXPECT_TRUE(pieces.back().Markup.contains(QLatin1String("o.wav")));
-    EXPECT_FALSE(pieces.back().Rtf.contains(QLatin1String("o.wav")));
+    EXPECT_TRUE(chunks.back().Markup.contains(QLatin1String("o.wav")));
+    EXPECT_FALSE(chunks.back().Rtf.contains(QLatin1String("o.wav")));
 }
 
 }  // namespace
