@@ -14,7 +14,10 @@
 #include "dict/DictFileSearch.h"
 #include "dict/DictOptions.h"
 #include "dict/DictResultLine.h"
+#include "dict/DictSources.h"
+#include "dict/DictVocEntry.h"
 #include "dict/SearchTermKey.h"
+#include "dict/VocIndexChecks.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
 #include "platform/RunTimeError.h"
@@ -53,8 +56,6 @@ namespace {
 
 frmDict* gFrmDict = nullptr;
 
-const QChar kNbsp(160);
-const QString kPrivateMark = QStringLiteral("*") + QChar(160);
 const QStringList kFontSizes = {"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28", "36"};
 constexpr int kHistoryMax = 101;
 
@@ -74,43 +75,6 @@ QCheckBox* Check(QWidget* parent, const char* name, const QString& text) {
     auto* c = new QCheckBox(LocText(text), parent);
     c->setObjectName(name);
     return c;
-}
-
-// The language folders of both vocabulary roots, merged without regard to case.
-QStringList LanguageFolders() {
-    QStringList out;
-    for (const QString& root : {gVocPath, gUser.VocPath}) {
-        if (root.isEmpty()) continue;
-        for (const QString& d : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-            if (!out.contains(d, Qt::CaseInsensitive)) out << d;
-    }
-    return out;
-}
-
-// The base names of the ".vt2" files of a folder (extension in any case).
-QStringList VocFilesIn(const QString& folder) {
-    QStringList out;
-    for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::Files, QDir::Name))
-        if (f.suffix().compare("vt2", Qt::CaseInsensitive) == 0) out << f.completeBaseName();
-    return out;
-}
-
-// The lines of one half of an entry: each part from "<lin" to "</lin>" between
-// "<ent>" and "</ent>", with its opening tag.
-QStringList EntryLines(const QString& half) {
-    QStringList lines;
-    const qsizetype ent = half.indexOf("<ent>");
-    const qsizetype end = half.indexOf("</ent>", ent);
-    if (ent < 0 || end < 0) return lines;
-    for (qsizetype from = ent;;) {
-        const qsizetype a = half.indexOf("<lin", from);
-        if (a < 0 || a > end) break;
-        const qsizetype b = half.indexOf("</lin>", a);
-        if (b < 0 || b > end) break;
-        lines << half.mid(a, b + 6 - a);
-        from = b + 6;
-    }
-    return lines;
 }
 
 }  // namespace
@@ -261,6 +225,11 @@ frmDict::frmDict(QWidget* parent) : QWidget(parent) {
     connect(chkRtfSearch, &QCheckBox::toggled, this, fontChanged);
     connect(cboFontName, &QComboBox::currentTextChanged, this, fontChanged);
     connect(cboCharset, &QComboBox::currentIndexChanged, this, fontChanged);
+    IndexChecks.Build = [this](bool privateIdx, bool rebuild, IndexInfo& info) {
+        const int32_t rc = IndexCreate(DictDb(), privateIdx, true, rebuild, lblStatus, info, [this] { IndexCreatePre(); });
+        if (Indexing) IndexCreatePost();
+        return rc;
+    };
     TextSourceSetup();
     BuildLayout();
     UpdatePanels();
@@ -268,7 +237,7 @@ frmDict::frmDict(QWidget* parent) : QWidget(parent) {
 
 void frmDict::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
-    IndexCheckCache.clear();
+    IndexChecks.ForgetAll();
     FolderLoading = true;
     FillFolders();
     OptionsLoad();
@@ -326,20 +295,14 @@ void frmDict::cmdOK_Click() {
 void frmDict::FillFolders() {
     cboFolder->clear();
     cboFolder->addItem(LocText(QStringLiteral("* nur Wörterbücher *")));
-    cboFolder->addItems(LanguageFolders());
+    cboFolder->addItems(DictLanguageFolders());
     // Each time the window is shown it turns to the folder of the open file (the last
     // item of that name), also when it was last left on another one; without an open
     // file of a listed folder, to the first folder when there are no dictionary files.
     int at = -1;
     for (int i = cboFolder->count() - 1; i >= 1 && at < 0 && !gOpenFile.LangFolder.isEmpty(); --i)
         if (cboFolder->itemText(i).compare(gOpenFile.LangFolder, Qt::CaseInsensitive) == 0) at = i;
-    if (at < 0 && cboFolder->count() > 1) {
-        bool dictFiles = false;
-        for (const QFileInfo& f : QDir(gDicPath).entryInfoList(QDir::Files, QDir::Unsorted))
-            dictFiles = dictFiles || f.suffix().compare(QLatin1String("sgml"), Qt::CaseInsensitive) == 0 ||
-                        f.suffix().compare(QLatin1String("lfg"), Qt::CaseInsensitive) == 0;
-        if (!dictFiles) at = 1;
-    }
+    if (at < 0 && cboFolder->count() > 1 && !DictFilesPresent()) at = 1;
     cboFolder->setCurrentIndex(std::max(at, 0));
 }
 
@@ -424,32 +387,19 @@ void frmDict::LoadDictList() {
     UpdatePanels();
     CurLangFolder = cboFolder->currentIndex() > 0 ? cboFolder->currentText() : QString();
 
-    const QStringList savedSel = ReadFolderRecord(GetOptStr(Opt_DictSelection), CurLangFolder);
-    const QStringList savedOrder = ReadFolderRecord(GetOptStr(Opt_DictOrder), CurLangFolder);
-    QStringList present, toSelect;
-    int dictSelected = 0;
-    ListDictionaries(savedSel, present, toSelect, dictSelected);
+    const DictSourceList list =
+        MakeDictSourceList(CurLangFolder, ReadFolderRecord(GetOptStr(Opt_DictSelection), CurLangFolder),
+                           ReadFolderRecord(GetOptStr(Opt_DictOrder), CurLangFolder));
+    if (TakeOver) TakeOver->ShowGroupControls(list.DictFiles);
     if (gDictCatCut)
         lblMsg->setText(FormatMsg(LocText(QStringLiteral("DicNames.dat enthält zu lange Angaben; sie wurden nach ~1 "
                                                          "Zeichen abgeschnitten.")),
                                   {int(kDictCatValueMax)}));
-    if (!CurLangFolder.isEmpty()) {
-        if (savedSel.isEmpty() && !ShippedDictVoc(CurLangFolder).isEmpty())
-            toSelect << kNbsp + ShippedDictVoc(CurLangFolder);
-        for (const QString& name : VocFilesIn(gVocPath + CurLangFolder)) present << kNbsp + name;
-        if (!gUser.VocPath.isEmpty())
-            for (const QString& name : VocFilesIn(gUser.VocPath + CurLangFolder))
-                present << kNbsp + kPrivateMark + name;
-        for (const QString& item : present)
-            if (savedSel.contains(item.mid(1).toUpper())) toSelect << item;
-    }
     int selectedCount = 0;
-    for (const QString& text : OrderDictList(present, savedOrder)) {
-        auto* item = new QListWidgetItem(text, lstDict);
-        if (toSelect.contains(text)) {
-            item->setSelected(true);
-            ++selectedCount;
-        }
+    for (const DictSourceItem& source : list.Items) {
+        auto* item = new QListWidgetItem(source.Text, lstDict);
+        item->setSelected(source.Selected);
+        selectedCount += source.Selected ? 1 : 0;
     }
     lstDict->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
     if (tabDict->currentIndex() == 0 || selectedCount == 0) tabDict->setCurrentIndex(1);
@@ -458,46 +408,6 @@ void frmDict::LoadDictList() {
     if (RtfSearchOn()) RtfSearchSetStyle();
     if (RtfSearchOn() && SearchInRtf) rtfSearch->setFocus();
     else cboSearch->setFocus();
-}
-
-void frmDict::ListDictionaries(const QStringList& savedSel, QStringList& present, QStringList& toSelect,
-                               int& selectedCount) {
-    LoadDict();
-    QStringList files;
-    // SGML files first, then LFG files, each in directory order.
-    for (const char* ext : {"sgml", "lfg"})
-        for (const QFileInfo& f : QDir(gDicPath).entryInfoList(QDir::Files, QDir::Unsorted))
-            if (f.suffix().compare(QLatin1String(ext), Qt::CaseInsensitive) == 0) files << f.fileName();
-    if (TakeOver) TakeOver->ShowGroupControls(!files.isEmpty());
-    QStringList listed;
-    for (const QString& file : files) {
-        for (int32_t i = 1; i <= gDictCatCount; ++i) {
-            const DictCatRec& c = gDictCat[size_t(i)];
-            if (c.FileName.compare(file, Qt::CaseInsensitive) != 0) continue;
-            const bool ofFolder = CurLangFolder.compare(c.Lang1, Qt::CaseInsensitive) == 0 ||
-                                  CurLangFolder.compare(c.Lang2, Qt::CaseInsensitive) == 0;
-            if (!CurLangFolder.isEmpty() && !ofFolder) continue;
-            const QString text = " " + c.Title;
-            present << text;
-            listed << text;
-            const bool select = savedSel.isEmpty() ? ofFolder : savedSel.contains(c.Title.toUpper());
-            if (select) {
-                toSelect << text;
-                ++selectedCount;
-            }
-        }
-    }
-    // The dictionaries-only list without a saved choice searches every dictionary.
-    if (CurLangFolder.isEmpty() && savedSel.isEmpty() && selectedCount == 0) {
-        toSelect << listed;
-        selectedCount = int(listed.size());
-    }
-}
-
-QString frmDict::VocPathOf(const QString& listName) const {
-    if (listName.startsWith(kPrivateMark))
-        return gUser.VocPath + CurLangFolder + "/" + listName.mid(kPrivateMark.size()) + kVocExt;
-    return gVocPath + CurLangFolder + "/" + listName + kVocExt;
 }
 
 bool frmDict::OpenDictVoc(const QString& path) {
@@ -557,61 +467,14 @@ QString frmDict::VocCacheKey(const QString& listName) const {
 }
 
 QString frmDict::CheckVocIndex(const QString& listName, const QString& path, IndexInfo& info) {
-    const QString cacheKey = VocCacheKey(listName);
-    if (IndexCheckCache.contains(cacheKey)) {
-        info = IndexCheckCache.value(cacheKey);
-        IdxMediaFolders = MediaFolderCache.value(cacheKey);
-        return info.IdxPath;
-    }
+    const QString key = VocCacheKey(listName);
+    if (IndexChecks.Known(key, info)) return info.IdxPath;
     if (!OpenDictVoc(path)) return {};
     lblIndexFile->setText(listName);
-    auto run = [&](bool privateIdx, bool rebuild) {
-        IndexStopFlag = false;
-        const int32_t rc = IndexCreate(DictDb(), privateIdx, true, rebuild, lblStatus, info, [this] {
-            IndexCreatePre();
-        });
-        if (Indexing) IndexCreatePost();
-        return rc;
-    };
-    // A private file keeps its index in the user's own index folder, apart from the
-    // shared index of a public file of the same name.
-    const bool privateIdx = listName.startsWith(kPrivateMark) && !gUser.IdxPath.isEmpty();
-    // The learner's own file changed by a take-over of this window is indexed again
-    // without asking, under its change stamp as stored.
-    const bool ownChanged = DictOwnFile && OwnIndexStale;
-    if (ownChanged && gOpenMode == 2) SaveProp();
-    int32_t rc = run(privateIdx, ownChanged);
-    if (ownChanged && rc == kIdxOk) OwnIndexStale = false;
-    if (rc == kIdxOutOfDate && info.Damaged) {
-        // A damaged index would find nothing: it is built anew without asking.
-        rc = run(privateIdx, true);
-    } else if (rc == kIdxOutOfDate && !NoRebuildList.contains(info.IdxPath.toUpper())) {
-        QString msg = LocText(QStringLiteral(
-            "Der Index zur Vokabeldatei ~1 ist nicht mehr aktuell. Soll er neu erstellt werden?§di1023§"));
-        const int answer = MsgBox(FormatMsg(msg, {listName}), vbYesNoCancel | vbQuestion,
-                                  LocText(QStringLiteral("Index aktualisieren§di1024§")));
-        if (answer == vbCancel) return {};
-        if (answer == vbYes) rc = run(privateIdx, true);
-        else {
-            NoRebuildList << info.IdxPath.toUpper();
-            rc = kIdxOk;
-        }
-    } else if (rc == kIdxOutOfDate) {
-        rc = kIdxOk;  // the user kept the old index; its reads are checked
-    }
-    // Any index of the shared folder that cannot be used: the user's own folder serves
-    // (a private file's index is there already).
-    if (rc < kIdxOk && rc != kIdxStopped && !IndexStopFlag && !privateIdx && !gUser.IdxPath.isEmpty())
-        rc = run(true, rc == kIdxNotDeleted);
-    if (rc != kIdxOk) {
-        if (rc != kIdxStopped)
-            lblMsg->setText(FormatMsg(LocText(QStringLiteral("Der Index zu ~1 kann nicht erstellt werden.")),
-                                      {listName}));
-        return {};
-    }
-    IndexCheckCache.insert(cacheKey, info);
-    MediaFolderCache.insert(cacheKey, IdxMediaFolders);
-    return info.IdxPath;
+    QString message;
+    const QString idx = IndexChecks.Check(key, listName, listName.startsWith(kDictPrivateMark), DictOwnFile, info, message);
+    if (!message.isEmpty()) lblMsg->setText(message);
+    return idx;
 }
 
 void frmDict::SearchHistoryAdd(const QString& term) {
@@ -671,10 +534,10 @@ void frmDict::cmdSearch_Click() {
         DictSearchSource src;
         src.ListName = item->text().mid(1);
         src.Dictionary = item->text().startsWith(QLatin1Char(' '));
-        if (!src.Dictionary && !item->text().startsWith(kNbsp)) continue;
+        if (!src.Dictionary && !item->text().startsWith(kDictFileLead)) continue;
         if (!src.Dictionary) {
-            src.Path = VocPathOf(src.ListName);
-            src.Private = src.ListName.startsWith(kPrivateMark);
+            src.Path = DictVocFilePath(CurLangFolder, src.ListName);
+            src.Private = src.ListName.startsWith(kDictPrivateMark);
         }
         sources.push_back(src);
         sourceItems.push_back(item);
@@ -723,7 +586,7 @@ DictSearch frmDict::Searcher() {
     s.LangFolder = CurLangFolder;
     s.FolderLangIndex = FolderLangIndex;
     s.VocIndex = [this](const DictSearchSource& src, IndexInfo& info) { return CheckVocIndex(src.ListName, src.Path, info); };
-    s.IndexDamaged = [this](const DictSearchSource& src) { IndexCheckCache.remove(VocCacheKey(src.ListName)); };
+    s.IndexDamaged = [this](const DictSearchSource& src) { IndexChecks.Forget(VocCacheKey(src.ListName)); };
     return s;
 }
 
@@ -875,21 +738,8 @@ void frmDict::ShowVocRecord(const DictResultRec& r) {
     UpdatePanels();
     lblEntry->setText(r.Display + " " + FormatMsg(LocText(QStringLiteral("(Nr. ~1):§di1020§")), {QString::number(r.EntryNr)}));
     if (!OpenDictVoc(r.Path)) return;
-    const QStringList cols = DictDb().FieldNames(kVocTable);
     QString halves[2];
-    bool found = false;
-    DictDb().ReadRows("SELECT * FROM " + QString(kVocTable) + " WHERE Nr = ?", {DbValue(int64_t(r.EntryNr))},
-                       [&](const std::vector<DbValue>& row) {
-                           found = true;
-                           for (int p = 0; p < 2; ++p) {
-                               const QString name = p == 0 ? r.Part == 1 ? r.Lang1 : r.Lang2
-                                                           : r.Part == 1 ? r.Lang2 : r.Lang1;
-                               const qsizetype c = cols.indexOf(name);
-                               if (c >= 0 && size_t(c) < row.size() && row[size_t(c)].isText())
-                                   halves[p] = row[size_t(c)].asText();
-                           }
-                       });
-    if (!found) {
+    if (!ReadVocHalves(DictDb(), r, halves)) {
         ChoicesOfVocEntry(r, halves);
         // Both boxes say so, in italics.
         const QString msg = FormatMsg(LocText(QStringLiteral("~1: Vokabeleintrag Nr. ~2 nicht gefunden!§di1025§")),
@@ -916,62 +766,18 @@ void frmDict::ShowVocRecord(const DictResultRec& r) {
     for (int box = 1; box <= 2; ++box) {
         RichTextBox* rtf = rtfText[box];
         MediaItems[box].clear();
-        bool first = true;
-        for (QString line : EntryLines(halves[box - 1])) {
-            // The line's own content: behind its opening tag; an extra part standing
-            // at its very end is shown behind it, item by item.
-            line = line.mid(line.indexOf('>') + 1);
-            line.chop(6);  // "</lin>"
-            QString extra;
-            if (line.endsWith(QLatin1String("</add>"))) extra = line.mid(line.lastIndexOf(QLatin1String("<add>")));
-            bool closeItems = true;
-            ShowVocLine(box, RemoveAddTags(line), steps, first ? -1 : 0, closeItems, *styles);
-            int item = 0;
-            for (qsizetype at = extra.indexOf(QLatin1String("<inf>")); at >= 0;
-                 at = extra.indexOf(QLatin1String("<inf>"), at + 5)) {
-                const qsizetype end = extra.indexOf(QLatin1String("</inf>"), at);
-                if (end < 0) break;
-                const QString info = extra.mid(at + 5, end - at - 5);
-                if (info.isEmpty()) continue;
-                ShowVocLine(box, info, steps, ++item, closeItems, *styles);
-            }
-            if (closeItems && item > 0) {
-                rtf->setSelStart(int32_t(rtf->Text().size()));
-                rtf->setSelText(QStringLiteral(")"));
-            }
-            first = false;
+        for (const VocEntryChunk& chunk : ComposeVocHalf(halves[box - 1], steps, box, *styles)) {
+            if (!chunk.Closing) CloseMediaRanges(box);
+            rtf->setSelStart(int32_t(rtf->Text().size()));
+            if (!chunk.Sep.isEmpty()) rtf->setSelText(chunk.Sep);
+            if (chunk.Closing) continue;
+            AddMediaMarks(box, chunk.Markup);
+            rtf->setSelStart(int32_t(rtf->Text().size()));
+            rtf->setSelRTF(chunk.Rtf);
         }
         CloseMediaRanges(box);
         rtf->setSelStart(0);
     }
-}
-
-void frmDict::ShowVocLine(int box, QString text, int16_t steps, int item, bool& closeItems, StyleTable& styles) {
-    RichTextBox* rtf = rtfText[box];
-    CloseMediaRanges(box);
-    QString sep;
-    if (text.startsWith(QLatin1String("<sep>")) && text.indexOf(QLatin1String("</sep>")) > 0) {
-        const qsizetype end = text.indexOf(QLatin1String("</sep>"));
-        sep = text.mid(5, end - 5);
-        text = text.mid(end + 6);
-    }
-    if (item > 0) {
-        // Extra information: " (" before the first item, "; " before the others; an
-        // item that opens a paragraph of its own is not closed with ")".
-        if (sep.isEmpty()) sep = item == 1 ? QStringLiteral(" (") : QStringLiteral("; ");
-        if (sep.contains(QLatin1String("<par>"))) closeItems = false;
-    } else if (sep.isEmpty() && item == 0) {
-        sep = QStringLiteral("\r\n");  // a line after the first starts a line of its own
-    }
-    sep.replace(QLatin1String("<par>"), QStringLiteral("\r\n\n"));
-    sep.replace(QLatin1String("<tab>"), QStringLiteral(" - "));
-    rtf->setSelStart(int32_t(rtf->Text().size()));
-    if (!sep.isEmpty()) rtf->setSelText(sep);
-    AddMediaMarks(box, text);
-    QString shownSep;
-    const QString doc = MarkupToRtf(RemoveMedParts(text), 0, steps, true, box, true, shownSep, styles);
-    rtf->setSelStart(int32_t(rtf->Text().size()));
-    rtf->setSelRTF(doc);
 }
 
 void frmDict::FillBrowseList(const DictResultRec& r) {

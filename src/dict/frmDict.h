@@ -10,6 +10,7 @@
 #include "dict/EntryRtf.h"
 #include "dict/IndexBuild.h"
 #include "dict/IndexSearch.h"
+#include "dict/VocIndexChecks.h"
 #include "render/styles/Styles.h"
 #include "platform/db/DbDatabase.h"
 
@@ -221,12 +222,8 @@ private:
     // The connection to the vocabulary file opened last: the learner's own when
     // that is the file.
     DbDatabase& DictDb();
-    QString VocPathOf(const QString& listName) const;
     void ShowVocRecord(const DictResultRec& r);
     void FillBrowseList(const DictResultRec& r);
-    // Appends one line (item 0, or -1 for the first line) or one extra-information
-    // item (from 1) of a vocabulary entry to entry box 1 or 2, with its media marks.
-    void ShowVocLine(int box, QString text, int16_t steps, int item, bool& closeItems, StyleTable& styles);
     void AddResultEntry(const DictResultRec& r);
     void LoadVocAbbrev(const QString& path);
     // With choices false the suggestions made for the entry already stay.
@@ -235,12 +232,10 @@ private:
     int BrowseRowCount() const;
     int VocBrowseRowCount() const;
     void RefillBrowseListForSize();
-    void ListDictionaries(const QStringList& savedSel, QStringList& present, QStringList& toSelect,
-                          int& selectedCount);
     void SearchHistoryAdd(const QString& term);
     // The search with the window's folder and its index checks.
     DictSearch Searcher();
-    // The key of a vocabulary file's record in IndexCheckCache.
+    // The key of a vocabulary file's index check.
     QString VocCacheKey(const QString& listName) const;
     void TakeOverInit();
     DictMediaSource DictMediaOf(const QString& path);
@@ -267,12 +262,7 @@ private:
     DbDatabase DictVocDb;
     QString DictVocPath;
     bool DictOwnFile = false;  // DictVocPath is the learner's open file
-    QHash<QString, IndexInfo> IndexCheckCache;
-    QHash<QString, std::array<QString, 6>> MediaFolderCache;
-    QStringList NoRebuildList;
-    // The take-over wrote into the learner's open file after its index was checked:
-    // the next check builds the index again.
-    bool OwnIndexStale = false;
+    VocIndexChecks IndexChecks;
     bool FolderLoading = false;
     bool Indexing = false;
     // The layout: the left column and the entry column in a grid, the entry

@@ -36,11 +36,7 @@ void frmDict::TakeOverInit() {
     connect(TakeOver->cmdEnterToVocAllCancel, &QPushButton::pressed, this, [this] { TakeAllStop = true; });
 }
 
-void frmDict::OwnFileWritten() {
-    OwnIndexStale = true;
-    IndexCheckCache.clear();
-    MediaFolderCache.clear();
-}
+void frmDict::OwnFileWritten() { IndexChecks.OwnFileWritten(); }
 
 DictMediaSource frmDict::DictMediaOf(const QString& path) {
     DictMediaSource media;

@@ -85,8 +85,8 @@ EditInputPage::EditInputPage(frmDBEdit& editor, QWidget* parent) : EntryInputPag
     BuildDisplayColumn();
     BuildTypingAids();
     f3dEdit->resize(f3dEdit->sizeHint().expandedTo(QSize(10, 30)));
-    HookView();
-    AttachMediaPanels(editor_, this);
+    InitView();
+    media_ = AttachMediaPanels(editor_, this);
     AttachCatRows(editor_, this);
     // Input mode switched: the entry is parsed again with or without its empty
     // input lines.
@@ -96,19 +96,11 @@ EditInputPage::EditInputPage(frmDBEdit& editor, QWidget* parent) : EntryInputPag
 }
 
 EditInputPage::~EditInputPage() {
-    // The media and category code leave the page's hooks while the page is whole.
+    // The media and category code leave the page while it is whole: they read its
+    // view and controls up to their end.
     const QObjectList kids = children();
     for (QObject* kid : kids)
         if (dynamic_cast<EditMedia*>(kid) || dynamic_cast<EditCatRows*>(kid)) delete kid;
-    // The model must not call into a page that is gone.
-    gEditView.ShowLines = nullptr;
-    gEditView.ShowInfoRows = nullptr;
-    gEditView.SetAddScroll = nullptr;
-    gEditView.FocusLine = nullptr;
-    gEditView.GoToInfoEntry = nullptr;
-    gEditView.FocusGap = nullptr;
-    gEditView.ScrollBarsChanged = nullptr;
-    gEditView.SetActiveBoxes = nullptr;
 }
 
 void EditInputPage::BuildPanel(int16_t panel) {
@@ -122,9 +114,9 @@ void EditInputPage::BuildPanel(int16_t panel) {
     P.vsbVok = new QScrollBar(Qt::Vertical, P.f3dVok);
     P.vsbVok->setObjectName("vsbVok" + n);
     connect(P.vsbVok, &QScrollBar::valueChanged, this, [this, panel](int v) {
-        if (gEditView.EventLock > 0) return;
+        if (view_.EventLock > 0) return;
         ValidateFocused();
-        gEditView.vsbVok[size_t(panel)].Value = int16_t(v);
+        view_.vsbVok[size_t(panel)].Value = int16_t(v);
         ShowLines(PartOf(panel), panel, int16_t(v));
         RetakeFocusedRow(panel, 0);
     });
@@ -143,18 +135,18 @@ void EditInputPage::BuildPanel(int16_t panel) {
     P.hsbAdd = new QScrollBar(Qt::Horizontal, P.f3dAdd);
     P.hsbAdd->setObjectName("hsbAdd" + n);
     connect(P.vsbAdd, &QScrollBar::valueChanged, this, [this, panel](int v) {
-        if (gEditView.EventLock > 0) return;
+        if (view_.EventLock > 0) return;
         ValidateFocused();
-        gEditView.vsbAdd[size_t(panel)].Value = int16_t(v);
+        view_.vsbAdd[size_t(panel)].Value = int16_t(v);
         ShowInfoRows(InfoPartOf(panel), panel, 0, 0, false);
         RetakeFocusedRow(panel, 1);
     });
     connect(P.hsbAdd, &QScrollBar::valueChanged, this, [this, panel](int v) {
-        if (gEditView.EventLock > 0) return;
+        if (view_.EventLock > 0) return;
         ValidateFocused();
-        gEditView.hsbAdd[size_t(panel)].Value = int16_t(v);
+        view_.hsbAdd[size_t(panel)].Value = int16_t(v);
         const int16_t part = InfoPartOf(panel);
-        ShowInfoEntry(part, panel, 0, 1);
+        ShowInfoEntry(view_, part, panel, 0, 1);
         ShowInfoRows(part, panel, 0, 1, false);
         // Moved by the user: the line boxes show the line or gap the entry belongs to.
         if (gEditPart != 0) FocusInfoOwner(part, panel);
@@ -247,47 +239,54 @@ void EditInputPage::showEvent(QShowEvent* event) {
     if (ArrangeCount == 0 && editor_.isVisible()) cmdShow_Click();
 }
 
-void EditInputPage::HookView() {
-    gEditView.VokPanelCount = 2;
-    gEditView.AddPanelCount = 2;
-    gEditView.ShownVok = {0, 1, 1};
-    gEditView.ShownAdd = {0, 1, 1};
-    gEditView.ShowLines = [this](int16_t part, int16_t panel, int16_t first) { ShowLines(part, panel, first); };
-    gEditView.ShowInfoRows = [this](int16_t part, int16_t panel, int16_t kind, int16_t row, bool focus) {
-        ShowInfoRows(part, panel, kind, row, focus);
-    };
-    gEditView.FocusLine = [this](int16_t part, int16_t line, int16_t gap, int16_t kind, int16_t page) {
-        if (!FocusLine(part, line) || kind < 0) return;
-        // A place on an info page: the info panel shows that page selected.
-        GoToInfoEntry(part, int16_t(InfoEntryAt(part, line, gap)), kind, page, 0, false);
-    };
-    gEditView.FocusGap = [this](int16_t gap) { FocusGap(gap); };
-    gEditView.GoToInfoEntry = [this](int16_t part, int16_t entry, int16_t kind, int16_t page, int16_t seg, bool focus) {
-        GoToInfoEntry(part, entry, kind, page, seg, focus);
-    };
-    gEditView.ScrollBarsChanged = [this] { CopyBarsToControls(); };
+void EditInputPage::InitView() {
+    view_.VokPanelCount = 2;
+    view_.AddPanelCount = 2;
+    view_.ShownVok = {0, 1, 1};
+    view_.ShownAdd = {0, 1, 1};
 }
 
+void EditInputPage::ShowInfoRows(int16_t part, int16_t panel, int16_t kind, int16_t row, bool focus) {
+    ShowInfoRows(part, panel, kind, row, focus, -1, -1);
+}
+
+void EditInputPage::FocusLine(int16_t part, int16_t line, int16_t gap, int16_t kind, int16_t page) {
+    if (!FocusLine(part, line) || kind < 0) return;
+    // A place on an info page: the info panel shows that page selected.
+    GoToInfoEntry(part, int16_t(InfoEntryAt(part, line, gap)), kind, page, 0, false);
+}
+
+void EditInputPage::EnableMedMenus() {
+    if (media_) media_->EnableMedMenus();
+}
+
+void EditInputPage::SyncMedLink(int16_t part, int16_t ownerKind, int16_t ref, int16_t kind, int16_t page,
+                                int16_t seg) {
+    if (media_) media_->SyncMedLink(part, ownerKind, ref, kind, page, seg);
+}
+
+void EditInputPage::ScrollBarsChanged() { CopyBarsToControls(); }
+
 void EditInputPage::CopyBarsToControls() {
-    ++gEditView.EventLock;
+    ++view_.EventLock;
     for (int16_t p = 1; p <= 2; ++p) {
-        CopyBar(gEditView.vsbVok[size_t(p)], panels[size_t(p)].vsbVok);
-        CopyBar(gEditView.vsbAdd[size_t(p)], panels[size_t(p)].vsbAdd);
-        CopyBar(gEditView.hsbAdd[size_t(p)], panels[size_t(p)].hsbAdd);
+        CopyBar(view_.vsbVok[size_t(p)], panels[size_t(p)].vsbVok);
+        CopyBar(view_.vsbAdd[size_t(p)], panels[size_t(p)].vsbAdd);
+        CopyBar(view_.hsbAdd[size_t(p)], panels[size_t(p)].hsbAdd);
     }
-    --gEditView.EventLock;
+    --view_.EventLock;
 }
 
 int16_t EditInputPage::ShownLines(int16_t panel) const {
-    return int16_t(std::clamp<int32_t>(gEditView.ShownVok[size_t(panel)], 1, int32_t(panels[size_t(panel)].rtfVok.size())));
+    return int16_t(std::clamp<int32_t>(view_.ShownVok[size_t(panel)], 1, int32_t(panels[size_t(panel)].rtfVok.size())));
 }
 
 int16_t EditInputPage::ShownInfos(int16_t panel) const {
-    return int16_t(std::clamp<int32_t>(gEditView.ShownAdd[size_t(panel)], 1, int32_t(panels[size_t(panel)].rtfAdd.size())));
+    return int16_t(std::clamp<int32_t>(view_.ShownAdd[size_t(panel)], 1, int32_t(panels[size_t(panel)].rtfAdd.size())));
 }
 
 int16_t EditInputPage::PartOf(int16_t panel) const {
-    return panel == 1 && gEditView.VokPanelCount == 1 && gEditView.chkVok2 ? 2 : panel;
+    return panel == 1 && view_.VokPanelCount == 1 && view_.chkVok2 ? 2 : panel;
 }
 
 EditInputPage::BoxRef EditInputPage::RefOf(QObject* box) const {

@@ -3,16 +3,20 @@
 // the lead separator and a rich-text box) of one language part with their scroll
 // bar, and the info boxes of the info entry shown for that part. The boxes show
 // the edit model; a box writes its text back into the model when it is left
-// (Validate), and the editor stores the entry from the model.
+// (Validate), and the editor stores the entry from the model. The page owns the
+// model's view of its controls and is the frontend the model tells what to show.
 #include "editor/EntryInputPage.h"
+#include "editor/model/EditView.h"
 #include "editor/model/PageArrange.h"
 #include "render/SpecCharBar.h"
 
+#include <QPointer>
 #include <array>
 #include <functional>
 #include <utility>
 #include <vector>
 
+class EditMedia;
 class PictureBox;
 class QAction;
 class QCheckBox;
@@ -25,10 +29,14 @@ class QPushButton;
 class QScrollBar;
 class RichTextBox;
 
-class EditInputPage : public EntryInputPage {
+class EditInputPage : public EntryInputPage, public EditFrontend {
 public:
     EditInputPage(frmDBEdit& editor, QWidget* parent);
     ~EditInputPage() override;
+
+    // What the edit model reads of the page's controls.
+    EditView& View() { return view_; }
+    const EditView& View() const { return view_; }
 
     void ShowEntry(int32_t nr, const QString& part1, const QString& part2, bool inputMode) override;
     QString MakeVocText(int part) override;
@@ -216,14 +224,18 @@ public:
     // The part line panel 1 or 2 shows.
     int16_t PartOf(int16_t panel) const;
     // Shows the lines of the part in the panel from line firstLine on.
-    void ShowLines(int16_t part, int16_t panel, int16_t firstLine);
+    void ShowLines(int16_t part, int16_t panel, int16_t firstLine) override;
     // Shows the info boxes of the panel from the rows of the part's shown entry.
     // The page selKind/selPage, when shown, is selected (and focused with focus).
-    void ShowInfoRows(int16_t part, int16_t panel, int16_t kind, int16_t row, bool focus, int16_t selKind = -1,
-                      int16_t selPage = -1);
+    void ShowInfoRows(int16_t part, int16_t panel, int16_t kind, int16_t row, bool focus, int16_t selKind,
+                      int16_t selPage);
+    void ShowInfoRows(int16_t part, int16_t panel, int16_t kind, int16_t row, bool focus) override;
     // Gives the focus to line `line` of the part, the whole line selected; the line's
     // box, or null when the part shows in no panel.
     RichTextBox* FocusLine(int16_t part, int16_t line);
+    // The same, and for a place on an info page (kind not below 0) the info panel
+    // shows that page selected.
+    void FocusLine(int16_t part, int16_t line, int16_t gap, int16_t kind, int16_t page) override;
     // The part info panel 1 or 2 shows: a single info panel shows the part whose
     // switch is on.
     int16_t InfoPartOf(int16_t panel) const;
@@ -231,12 +243,18 @@ public:
     // part's gap table); a single info panel switches over to the part first.
     // Nothing is shown again when the panel shows the entry already and no row
     // (kind, page; -1 none) is to be selected.
-    void GoToInfoEntry(int16_t part, int16_t entry, int16_t kind, int16_t page, int16_t seg, bool focus);
+    void GoToInfoEntry(int16_t part, int16_t entry, int16_t kind, int16_t page, int16_t seg, bool focus) override;
     // The info panel that serves the part (0 none); a single info panel switches
     // over to the part (switched is set then).
     int16_t InfoPanelFor(int16_t part, bool& switched);
     // Gives the focus to the line of gap number `gap` with the gap's text selected.
-    void FocusGap(int16_t gap);
+    void FocusGap(int16_t gap) override;
+    // The media panels: their menu buttons follow the current part, and they show
+    // the layer of an owner (nothing while the page has none).
+    void EnableMedMenus() override;
+    void SyncMedLink(int16_t part, int16_t ownerKind, int16_t ref, int16_t kind, int16_t page, int16_t seg) override;
+    // The scroll bar records go to the controls.
+    void ScrollBarsChanged() override;
     // The line boxes show the owner of the info entry panel shows: its line, or
     // its gap with the gap's text selected.
     void FocusInfoOwner(int16_t part, int16_t panel);
@@ -253,7 +271,8 @@ private:
     };
     BoxRef RefOf(QObject* box) const;
     void BuildPanel(int16_t panel);
-    void HookView();
+    // The view's first panel and box counts, before the first arrangement.
+    void InitView();
     void CopyBarsToControls();
     // Writes the box's text into the model; false when nothing was there to store.
     bool ValidateBox(const BoxRef& ref);
@@ -327,6 +346,8 @@ private:
     int16_t ShownInfos(int16_t panel) const;
 
     frmDBEdit& editor_;
+    EditView view_{*this};
+    QPointer<EditMedia> media_;  // the media panels, a child of the page
     BoxRef active_;       // the box that had the focus last
     // The line box and the info box whose selection stays shown while they have no
     // focus (the boxes marked before hide theirs).

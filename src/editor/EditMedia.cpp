@@ -52,7 +52,7 @@ QString L(const QString& s) { return LocText(s); }
 
 EditMedia* EditMedia::Current() { return gCurrent; }
 
-void AttachMediaPanels(frmDBEdit& editor, EditInputPage* page) { new EditMedia(editor, page); }
+EditMedia* AttachMediaPanels(frmDBEdit& editor, EditInputPage* page) { return new EditMedia(editor, page); }
 
 void MedEntryLoaded() {
     if (gCurrent) gCurrent->EntryLoaded();
@@ -66,7 +66,8 @@ void MedValidateFocused() {
     if (gCurrent) gCurrent->ValidateFocused();
 }
 
-EditMedia::EditMedia(frmDBEdit& editor, EditInputPage* page) : QObject(page), editor_(editor), page_(page) {
+EditMedia::EditMedia(frmDBEdit& editor, EditInputPage* page)
+    : QObject(page), editor_(editor), view_(page->View()), page_(page) {
     for (int16_t p = 1; p <= 2; ++p) {
         QFrame* host = page->MedPanel(p);
         if (!host) continue;
@@ -90,9 +91,6 @@ EditMedia::EditMedia(frmDBEdit& editor, EditInputPage* page) : QObject(page), ed
     page->ArrangeMedSlots = [this](int16_t panel, int32_t width) {
         if (panel >= 1 && panel <= 2 && panels[size_t(panel)]) panels[size_t(panel)]->Arrange(width);
     };
-    gEditView.EnableMedMenus = [this] { EnableMedMenus(); };
-    gEditView.SyncMedLink = [this](int16_t part, int16_t kind, int16_t owner, int16_t infoKind, int16_t page,
-                                   int16_t layer) { SyncMedLink(part, kind, owner, infoKind, page, layer); };
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusChanged(now); });
     gCurrent = this;
     for (int16_t p = 1; p <= 2; ++p) ShowNoPart(p);
@@ -101,8 +99,6 @@ EditMedia::EditMedia(frmDBEdit& editor, EditInputPage* page) : QObject(page), ed
 EditMedia::~EditMedia() {
     if (gCurrent == this) gCurrent = nullptr;
     if (page_) page_->ArrangeMedSlots = nullptr;
-    gEditView.EnableMedMenus = nullptr;
-    gEditView.SyncMedLink = nullptr;
 }
 
 void EditMedia::ForgetPanel(const EditMedPanel* panel) {
@@ -111,15 +107,15 @@ void EditMedia::ForgetPanel(const EditMedPanel* panel) {
 }
 
 int16_t EditMedia::PanelPart(int16_t panel) const {
-    if (gEditView.MedPanelCount == 2) return panel;
-    if (gEditView.MedPanelCount == 1 && panel == 1 && (gEditPart == 1 || gEditPart == 2)) return gEditPart;
+    if (view_.MedPanelCount == 2) return panel;
+    if (view_.MedPanelCount == 1 && panel == 1 && (gEditPart == 1 || gEditPart == 2)) return gEditPart;
     return 0;
 }
 
 int16_t EditMedia::PanelOfPart(int16_t part) const {
     if (part != 1 && part != 2) return 0;
-    if (gEditView.MedPanelCount == 2) return panels[size_t(part)] ? part : 0;
-    if (gEditView.MedPanelCount == 1 && gEditPart == part) return panels[1] ? 1 : 0;
+    if (view_.MedPanelCount == 2) return panels[size_t(part)] ? part : 0;
+    if (view_.MedPanelCount == 1 && gEditPart == part) return panels[1] ? 1 : 0;
     return 0;
 }
 
@@ -128,7 +124,7 @@ int16_t EditMedia::PanelOfPart(int16_t part) const {
 void EditMedia::NoteMedFocus(int16_t panel, int slot) {
     EditMedPanel* P = panels[size_t(panel)];
     if (panel == 2) gEditPart = 2;
-    else if (gEditView.MedPanelCount == 2) gEditPart = 1;
+    else if (view_.MedPanelCount == 2) gEditPart = 1;
     EnableMedMenus();
     gEditLine = panel;
     gCurBoxKind = 3;
@@ -152,7 +148,7 @@ QLineEdit* EditMedia::LastSlotBox(int& slot) const {
 void EditMedia::NoteBarFocus(int16_t panel) {
     // The link bar of panel 1 makes part 1 current also when no part is; its layer
     // bar only with both panels shown.
-    if (panel == 1 && gEditView.MedPanelCount != 2 && gEditPart == 0) gEditPart = 1;
+    if (panel == 1 && view_.MedPanelCount != 2 && gEditPart == 0) gEditPart = 1;
     NoteMedFocus(panel, -1);
 }
 
@@ -202,16 +198,16 @@ void EditMedia::hsbMed_Change(int16_t panel) {
     EditMedPanel* P = panels[size_t(panel)];
     if (!P) return;
     const int16_t v = int16_t(P->hsbMed->value());
-    if (gEditView.ScrollDepth == 0 && !gEditView.ScrollForce) {
+    if (view_.ScrollDepth == 0 && !view_.ScrollForce) {
         // The user moved the bar.
         NoteBarFocus(panel);
         RequestedLayer = 1;
         const int16_t part = PanelPart(panel);
         if (v == 0 && part > 0) MedLinkAt(part, 0) = NoMedLink();
     }
-    if (gEditView.ScrollDepth > 0 && !gEditView.ScrollForce) return;
-    gEditView.ScrollForce = false;
-    Raise16 depth(gEditView.ScrollDepth);
+    if (view_.ScrollDepth > 0 && !view_.ScrollForce) return;
+    view_.ScrollForce = false;
+    Raise16 depth(view_.ScrollDepth);
     const int16_t part = PanelPart(panel);
     if (part == 0) {
         ShowNoPart(panel);
@@ -221,10 +217,10 @@ void EditMedia::hsbMed_Change(int16_t panel) {
     P->lblMedNum->setText(v > 0 ? QStringLiteral("%1 /%2").arg(v).arg(max)
                                 : L(panel == 1 ? QStringLiteral("Neu§de102A§") : QStringLiteral("Neu§de102C§")));
     CurMedLink[size_t(part)] = v;
-    ReadMedLink(part, v, gEditView.chkEmpty, P->lblMedCapt);
+    ReadMedLink(part, v, view_.chkEmpty, P->lblMedCapt);
     SetRowLabel(P->lblMedCapt, P->lblMedCapt->text());
     {
-        Raise16 lock(gEditView.EventLock);
+        Raise16 lock(view_.EventLock);
         const QSignalBlocker block(P->vsbMed);
         const int layers = std::max<int32_t>(1, MedLayerCount(part));
         P->vsbMed->setRange(1, layers);
@@ -238,9 +234,9 @@ void EditMedia::hsbMed_Change(int16_t panel) {
 void EditMedia::vsbMed_Change(int16_t panel) {
     EditMedPanel* P = panels[size_t(panel)];
     if (!P) return;
-    if (gEditView.ScrollDepth > 0 && !gEditView.ScrollForce) return;
-    gEditView.ScrollForce = false;
-    Raise16 depth(gEditView.ScrollDepth);
+    if (view_.ScrollDepth > 0 && !view_.ScrollForce) return;
+    view_.ScrollForce = false;
+    Raise16 depth(view_.ScrollDepth);
     NoteMedFocus(panel, -1);
     const int16_t part = PanelPart(panel);
     if (part == 0) return;
@@ -259,24 +255,19 @@ void EditMedia::FillMedSlots(int16_t part, int16_t link, int16_t layer, int16_t 
     if (!highlight) return;
     const MediaLink owner = MedLinkAt(part, link);
     CurMedLayer[size_t(part)] = layer;
-    if (gEditView.EventLock > 0 || link == 0) return;
+    if (view_.EventLock > 0 || link == 0) return;
     // The owner of the link shows in the line boxes.
     const ParsedSlot& slot = gParsed[size_t(part)];
     auto lineOfGap = [&](int32_t e) { return e >= 1 && e <= slot.GapCount ? slot.Gaps[size_t(e)].Line : 0; };
     showingOwner_ = true;
-    if (gEditView.FocusLine) {
-        if (owner.PartKind == 0) {
-            gEditView.FocusLine(part, int16_t(owner.Index), 0, -1, -1);
-        } else if (owner.PartKind == 1) {
-            const int32_t gap = owner.Index >= 1 && owner.Index <= slot.GapCount ? slot.Gaps[size_t(owner.Index)].GapNo : 0;
-            gEditView.FocusLine(part, int16_t(lineOfGap(owner.Index)), int16_t(gap), int16_t(owner.ResultKind),
-                                int16_t(owner.Number));
-        } else if (owner.PartKind == 2) {
-            if (gEditView.FocusGap) gEditView.FocusGap(int16_t(owner.Index));
-            else if (owner.Index >= 1 && size_t(owner.Index) < gGapNumbers.size())
-                gEditView.FocusLine(part, int16_t(lineOfGap(gGapNumbers[size_t(owner.Index)].Gap)),
-                                    int16_t(owner.Index), -1, -1);
-        }
+    if (owner.PartKind == 0) {
+        view_.Window.FocusLine(part, int16_t(owner.Index), 0, -1, -1);
+    } else if (owner.PartKind == 1) {
+        const int32_t gap = owner.Index >= 1 && owner.Index <= slot.GapCount ? slot.Gaps[size_t(owner.Index)].GapNo : 0;
+        view_.Window.FocusLine(part, int16_t(lineOfGap(owner.Index)), int16_t(gap), int16_t(owner.ResultKind),
+                               int16_t(owner.Number));
+    } else if (owner.PartKind == 2) {
+        view_.Window.FocusGap(int16_t(owner.Index));
     }
     showingOwner_ = false;
 }
@@ -288,14 +279,14 @@ void EditMedia::SetMedScroll(int16_t which, int16_t link) {
         if (panel == 0) continue;
         EditMedPanel* P = panels[size_t(panel)];
         {
-            Raise16 depth(gEditView.ScrollDepth);
-            Raise16 lock(gEditView.EventLock);
+            Raise16 depth(view_.ScrollDepth);
+            Raise16 lock(view_.EventLock);
             const QSignalBlocker block(P->hsbMed);
             P->hsbMed->setRange(0, MedLinkCount(part));
             P->hsbMed->setPageStep(1);
             P->hsbMed->setValue(std::clamp<int>(link, 0, MedLinkCount(part)));
         }
-        gEditView.ScrollForce = true;
+        view_.ScrollForce = true;
         hsbMed_Change(panel);
     }
 }
@@ -317,20 +308,20 @@ void EditMedia::SyncMedLink(int16_t part, int16_t kind, int16_t owner, int16_t i
     const int16_t panel = PanelOfPart(part);
     if (panel == 0) return;
     EditMedPanel* P = panels[size_t(panel)];
-    Raise16 lock(gEditView.EventLock);
+    Raise16 lock(view_.EventLock);
     {
         const QSignalBlocker block(P->hsbMed);
         P->hsbMed->setRange(0, MedLinkCount(part));
         P->hsbMed->setValue(found);
     }
-    gEditView.ScrollForce = true;
+    view_.ScrollForce = true;
     hsbMed_Change(panel);
 }
 
 void EditMedia::FollowPart(int16_t part) {
     // A single media panel serves the current part: its switches follow, quietly
     // (the link bar gets the part's range where the link is shown).
-    if (gEditView.MedPanelCount != 1 || !page_ || !page_->chkMed1 || !page_->chkMed2 || part != gEditPart) return;
+    if (view_.MedPanelCount != 1 || !page_ || !page_->chkMed1 || !page_->chkMed2 || part != gEditPart) return;
     QCheckBox* on = part == 1 ? page_->chkMed1 : page_->chkMed2;
     if (on->isChecked()) return;
     ++page_->BusyCount;
@@ -364,13 +355,13 @@ void EditMedia::EntryLoaded() {
 void EditMedia::txtMed_Validate(int16_t panel, int slot) {
     EditMedPanel* P = panels[size_t(panel)];
     if (!P) return;
-    if (gEditView.ScrollDepth > 0 && !gEditView.ScrollForce) return;
-    gEditView.ScrollForce = false;
+    if (view_.ScrollDepth > 0 && !view_.ScrollForce) return;
+    view_.ScrollForce = false;
     const int16_t part = PanelPart(panel);
     if (part == 0) return;
     P->txtMed[size_t(slot)]->setModified(false);
     MedSlot(part, slot, P->vsbMed->value()) = TypedSlotValue(P->txtMed[size_t(slot)]->text(), slot);
-    StoreMedRefs(part);
+    StoreMedRefs(view_, part);
     if (P->hsbMed->value() == 0) SetMedScroll(part, FindNewMedLink(part));
     editor_.SaveVocRefresh();
 }
@@ -396,12 +387,12 @@ bool EditMedia::txtMed_KeyDown(int16_t panel, int slot, QKeyEvent* e) {
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     if (!P || (key != Qt::Key_Up && key != Qt::Key_Down && !enter)) return false;
     if (enter && mods != Qt::NoModifier && mods != Qt::ShiftModifier) return false;
-    if (gEditView.ScrollDepth != 0) return false;
+    if (view_.ScrollDepth != 0) return false;
     enum { None, NewLink, Link, Layer } target = None;
     int to = 0;
     {
-        gEditView.ScrollForce = false;
-        Raise16 depth(gEditView.ScrollDepth);
+        view_.ScrollForce = false;
+        Raise16 depth(view_.ScrollDepth);
         const int v = P->hsbMed->value(), w = P->vsbMed->value();
         const bool empty = P->txtMed[size_t(slot)]->text().isEmpty();
         if (key == Qt::Key_Up) {
@@ -416,14 +407,14 @@ bool EditMedia::txtMed_KeyDown(int16_t panel, int slot, QKeyEvent* e) {
         }
     }
     if (target == None) return true;
-    gEditView.ScrollForce = true;
+    view_.ScrollForce = true;
     txtMed_Validate(panel, slot);
     if (target == Link || target == Layer) {
         QScrollBar* bar = target == Link ? P->hsbMed : P->vsbMed;
-        gEditView.ScrollForce = true;
+        view_.ScrollForce = true;
         const int value = std::clamp(to, bar->minimum(), bar->maximum());
         if (bar->value() != value) bar->setValue(value);
-        else gEditView.ScrollForce = false;
+        else view_.ScrollForce = false;
     }
     Refocus(panel, slot);
     return true;
@@ -499,8 +490,8 @@ bool EditMedia::MayWriteMedFolders() {
 }
 
 void EditMedia::OpenMedDialog() {
-    if (gEditView.ScrollDepth > 0 && !gEditView.ScrollForce) return;
-    gEditView.ScrollForce = false;
+    if (view_.ScrollDepth > 0 && !view_.ScrollForce) return;
+    view_.ScrollForce = false;
     const int16_t part = gEditPart;
     if (part != 1 && part != 2) {
         MsgBox(L(QStringLiteral("Bitte klicken Sie zuerst in ein Textfeld, um zu bestimmen, welchen Text Sie mit "
@@ -523,11 +514,11 @@ void EditMedia::OpenMedDialog() {
         EditMedPanel* P = panels[size_t(panel)];
         FillMedSlots(part, int16_t(P->hsbMed->value()), int16_t(P->vsbMed->value()), panel, false);
         if (P->hsbMed->value() == 0) StoreNewMedLink();
-        StoreMedRefs(part);
+        StoreMedRefs(view_, part);
         if ((boxKind == 0 || boxKind == 1) && rich) rich->setFocus();
         else if (boxKind == 3 && seg >= 0 && focusPanel > 0) Refocus(focusPanel, focusSlot);
     } else {
-        StoreMedRefs(part);
+        StoreMedRefs(view_, part);
     }
     editor_.SaveVocRefresh();
 }
@@ -535,7 +526,7 @@ void EditMedia::OpenMedDialog() {
 void EditMedia::StoreNewMedLink() {
     const int16_t part = gEditPart;
     if (part != 1 && part != 2) return;
-    StoreMedRefs(part);
+    StoreMedRefs(view_, part);
     SetMedScroll(part, FindNewMedLink(part));
 }
 

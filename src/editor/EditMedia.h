@@ -17,6 +17,7 @@
 
 class EditInputPage;
 class EditMedPanel;
+struct EditView;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -84,6 +85,7 @@ private:
     bool MayWriteMedFolders();
 
     frmDBEdit& editor_;
+    EditView& view_;             // the page's view of the edit model
     QStringList agreedFolders_;  // outside folders the learner agreed to
     QPointer<EditInputPage> page_;
     int16_t slotPanel_ = 0;  // the slot box that had the focus last
@@ -98,5 +100,5 @@ void MedEntryLoaded();
 // A media panel being deleted is dropped from the running media code.
 void MedPanelGone(const EditMedPanel* panel);
 void MedValidateFocused();
-// Builds the media panels into the page's containers.
-void AttachMediaPanels(frmDBEdit& editor, EditInputPage* page);
+// Builds the media panels into the page's containers; they are the page's child.
+EditMedia* AttachMediaPanels(frmDBEdit& editor, EditInputPage* page);

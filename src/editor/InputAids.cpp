@@ -309,14 +309,14 @@ void EditInputPage::lblVok_Click(int16_t panel, int16_t row) {
     if (row < 1 || size_t(row) > P.lblVok.size() || P.lblVok[size_t(row - 1)]->text().isEmpty()) return;
     ValidateFocused();
     if (panel == 1)
-        SetCurVok1(row);
+        SetCurVok1(view_, row);
     else
-        SetCurVok2(row);
+        SetCurVok2(view_, row);
     if (gEditPart == 0) return;
     CycleLineKind();
     // Only the labels change; the boxes keep what they show.
     const int16_t part = PartOf(panel);
-    const ScrollBarRec& bar = gEditView.vsbVok[size_t(panel)];
+    const ScrollBarRec& bar = view_.vsbVok[size_t(panel)];
     const int16_t first = bar.Visible ? bar.Value : 1;
     for (int16_t r = 1; r <= ShownLines(panel); ++r) {
         const int16_t n = int16_t(first + r - 1);
@@ -325,7 +325,7 @@ void EditInputPage::lblVok_Click(int16_t panel, int16_t row) {
     // The information panel of this part names the line by its new kind ("Zusatz zu W-Anm 1").
     for (int16_t p = 1; p <= 2; ++p) {
         if (InfoPartOf(p) != part || !panels[size_t(p)].f3dAdd) continue;
-        ShowInfoEntry(part, p, 0, 1);
+        ShowInfoEntry(view_, part, p, 0, 1);
         ShowInfoRows(part, p, 0, 1, false);
     }
     editor_.SaveVocRefresh();

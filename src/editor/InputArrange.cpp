@@ -81,7 +81,7 @@ void EditInputPage::BuildOtherPanels(int16_t panel) {
     P.picView->setMouseTracking(true);
     P.picView->installEventFilter(this);
     connect(P.vsbView, &QScrollBar::valueChanged, this, [this, panel](int) {
-        if (gEditView.EventLock == 0) ShowPreviewText(PreviewPart(panel), panel);
+        if (view_.EventLock == 0) ShowPreviewText(PreviewPart(panel), panel);
     });
 }
 
@@ -313,10 +313,10 @@ void EditInputPage::ArrangeInput(QFrame* panel, int32_t& left, int32_t& top, int
         }
         --showDepth_;
         if (!info) {
-            gEditView.ShownVok[size_t(index)] = l.Rows.Shown;
+            view_.ShownVok[size_t(index)] = l.Rows.Shown;
             LoadedVok[size_t(index)] = rows;
         } else {
-            gEditView.ShownAdd[size_t(index)] = l.Rows.Shown;
+            view_.ShownAdd[size_t(index)] = l.Rows.Shown;
             LoadedAdd[size_t(index)] = rows;
         }
         panel->resize(panel->width(), TwipsToPixY(l.PanelHeight));
@@ -376,16 +376,16 @@ void EditInputPage::cmdShow_Click() {
     } else {
         f3dSearch->hide();
     }
-    gEditView.VokPanelCount = lay.VokPanelCount;
-    gEditView.AddPanelCount = lay.AddPanelCount;
-    gEditView.MedPanelCount = lay.MedPanelCount;
+    view_.VokPanelCount = lay.VokPanelCount;
+    view_.AddPanelCount = lay.AddPanelCount;
+    view_.MedPanelCount = lay.MedPanelCount;
     ViewPanelCount = lay.ViewPanelCount;
-    gEditView.chkVok2 = lay.Switches.Vok2;
-    gEditView.chkAdd2 = lay.Switches.Add2;
+    view_.chkVok2 = lay.Switches.Vok2;
+    view_.chkAdd2 = lay.Switches.Add2;
     if (!lay.Tab.Shown) ShownCat = 0;
     SetTabOrder();
     // The first line box of the left panel becomes the current box.
-    SetCurVok1(1);
+    SetCurVok1(view_, 1);
     editor_.FocusFirstBox();
     if (editor_.CurVocNr < 0) {
         editor_.ClearInput();
@@ -442,11 +442,11 @@ void EditInputPage::Form_Resize(int widthPx, int heightPx, bool visible, bool mi
         editor_.ResetCurPart();
     }
     // The media menu buttons follow the current part (none after the reset).
-    if (gEditView.EnableMedMenus) gEditView.EnableMedMenus();
+    EnableMedMenus();
 }
 
 void EditInputPage::chkEmpty_Click() {
-    if (BusyCount > 0 || gEditView.EventLock > 0) return;
+    if (BusyCount > 0 || view_.EventLock > 0) return;
     ValidateFocused();
     editor_.ResetCurPart();
     active_ = BoxRef();

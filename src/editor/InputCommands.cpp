@@ -71,7 +71,7 @@ void EditInputPage::BuildCommands(QWidget* row) {
 }
 
 bool EditInputPage::CommandTarget() {
-    if (gEditView.EventLock > 0) return false;
+    if (view_.EventLock > 0) return false;
     if (locked_ || gEditPart == 0 || gCurBoxKind > 1 || !RichBox(active_)) {
         Sound(1);
         return false;
@@ -138,15 +138,15 @@ void EditInputPage::cmdAddGap_Click() {
     ValidateFocused();
     gEditPart = part;
     gEditLine = line;
-    NumberVocGaps(part, gEditView.chkEmpty);
+    NumberVocGaps(part, view_.chkEmpty);
     const ParsedSlot& slot = gParsed[size_t(part)];
     bool switched = false;
     const int16_t panel = InfoPanelFor(part, switched);
     for (int32_t e = 1; panel > 0 && e <= slot.GapCount; ++e)
         if (slot.Gaps[size_t(e)].GapNo == g && slot.Gaps[size_t(e)].OrderNo > 0) {
-            gEditView.hsbAdd[size_t(panel)].Value = int16_t(slot.Gaps[size_t(e)].OrderNo);
-            gEditView.hsbAdd[size_t(panel)].Max = int16_t(std::max<int32_t>(1, slot.GapOrderCount));
-            ShowInfoEntry(part, panel, 0, 1);
+            view_.hsbAdd[size_t(panel)].Value = int16_t(slot.Gaps[size_t(e)].OrderNo);
+            view_.hsbAdd[size_t(panel)].Max = int16_t(std::max<int32_t>(1, slot.GapOrderCount));
+            ShowInfoEntry(view_, part, panel, 0, 1);
             ShowInfoRows(part, panel, 0, 1, false);
         }
     GiveFocusBack();
@@ -202,7 +202,7 @@ void EditInputPage::cmdRemoveGap_Click() {
     ValidateFocused();
     gEditPart = part;
     gEditLine = line;
-    NumberVocGaps(part, gEditView.chkEmpty);
+    NumberVocGaps(part, view_.chkEmpty);
     bool switched = false;
     ShowOwnInfo(part, InfoPanelFor(part, switched), line);
     gEditLine = line;
@@ -214,13 +214,13 @@ void EditInputPage::cmdAddLine_Click() {
     ValidateFocused();
     const int16_t part = gEditPart, line = gEditLine, panel = active_.Panel;
     if (active_.Kind == 0) {
-        InsertLine(panel, line <= WordLineCount(part) ? 0 : 1, line, line);
-        SetVokVScroll(panel, part);
+        InsertLine(view_, panel, line <= WordLineCount(part) ? 0 : 1, line, line);
+        SetVokVScroll(view_, panel, part);
         ShowLines(part, panel, 0);
     } else if (gCurKind == 0) {
         MsgBox(LocText(QStringLiteral("Es ist nicht möglich, mehrere Texte vorzugeben!")), vbOKOnly);
     } else {
-        InsertInfoPage(panel, gCurKind, line);
+        InsertInfoPage(view_, panel, gCurKind, line);
         ShowInfoRows(part, panel, 0, 0, false);
     }
     gEditPart = part;
@@ -236,15 +236,15 @@ void EditInputPage::cmdRemoveLine_Click() {
     const QString keep = LocText(QStringLiteral(
         "Diese Zeile kann nicht gelöscht werden: Sie dient als Eingabezeile für weitere Informationen zur Vokabel. "
         "Die Option 'Eingabemodus' bestimmt, ob solche Eingabezeilen angezeigt werden sollen."));
-    const bool input = gEditView.chkEmpty;
+    const bool input = view_.chkEmpty;
     if (active_.Kind == 0) {
         if (input && IsInputLine(part, line)) {
             MsgBox(keep, vbOKOnly);
             GiveFocusBack();
             return;
         }
-        RemoveLine(panel, line <= WordLineCount(part) ? 0 : 1, line, line);
-        SetVokVScroll(panel, part);
+        RemoveLine(view_, panel, line <= WordLineCount(part) ? 0 : 1, line, line);
+        SetVokVScroll(view_, panel, part);
         ShowLines(part, panel, 0);
         gEditPart = part;
         gEditLine = int16_t(std::min<int32_t>(line, LineCount(part)));
@@ -260,10 +260,10 @@ void EditInputPage::cmdRemoveLine_Click() {
         if (input && gCurKind == 0) {
             rb.Parts[0][size_t(line)].Text.clear();
             rb.Parts[0][size_t(line)].MediaText.clear();
-            StoreAddText(part);
+            StoreAddText(view_, part);
             ShowInfoRows(part, panel, 0, line, false);
         } else {
-            RemoveInfoPage(panel, gCurKind, line);
+            RemoveInfoPage(view_, panel, gCurKind, line);
             ShowInfoRows(part, panel, 0, 0, false);
         }
     }

@@ -62,7 +62,7 @@ void EditInputPage::BoxFocused(const BoxRef& ref, bool again) {
         if (again && ref.Kind == 1)
             if (RichTextBox* box = RichBox(ref)) {
                 ReadRTF(box->TextRTF());
-                SegmentAt(box->SelStart());
+                SegmentAt(view_, box->SelStart());
             }
         return;
     }
@@ -70,22 +70,22 @@ void EditInputPage::BoxFocused(const BoxRef& ref, bool again) {
     SelectPlaceholder(ref);
     if (ref.Kind == 0) {
         if (ref.Panel == 1)
-            SetCurVok1(ref.Row);
+            SetCurVok1(view_, ref.Row);
         else
-            SetCurVok2(ref.Row);
+            SetCurVok2(view_, ref.Row);
         // The caret's place decides the info entry shown (the gap's or the line's).
         TrackCaret(ref);
     } else {
         if (ref.Panel == 1)
-            SetCurAdd1(ref.Row);
+            SetCurAdd1(view_, ref.Row);
         else
-            SetCurAdd2(ref.Row);
+            SetCurAdd2(view_, ref.Row);
         // The line boxes show the line or gap the info entry belongs to; the caret's
         // segment picks the media layer.
         if (gEditPart != 0) ShowInfoOwner(InfoPartOf(ref.Panel), ref.Panel);
         if (RichTextBox* box = RichBox(ref)) {
             ReadRTF(box->TextRTF());
-            SegmentAt(box->SelStart());
+            SegmentAt(view_, box->SelStart());
         }
     }
 }
@@ -109,7 +109,7 @@ void EditInputPage::MarkBox(const BoxRef& ref) {
 void EditInputPage::ShowInfoOwner(int16_t part, int16_t panel) {
     if (BusyCount > 0 || (part != 1 && part != 2)) return;
     const ParsedSlot& slot = gParsed[size_t(part)];
-    const int32_t e = InfoOrder(part, gEditView.hsbAdd[size_t(panel)].Value);
+    const int32_t e = InfoOrder(part, view_.hsbAdd[size_t(panel)].Value);
     if (e < 1 || e > slot.GapCount || size_t(e) >= slot.Gaps.size()) return;
     const ParsedGap& owner = slot.Gaps[size_t(e)];
     RichTextBox* box = LineIntoView(part, int16_t(owner.Line));
@@ -142,7 +142,7 @@ void EditInputPage::TrackCaret(const BoxRef& ref) {
     RichTextBox* box = RichBox(ref);
     if (!box) return;
     ReadRTF(box->TextRTF());
-    TrackLineCaret(box->SelStart());
+    TrackLineCaret(view_, box->SelStart());
 }
 
 void EditInputPage::FocusFirstBox() {
@@ -154,17 +154,17 @@ RichTextBox* EditInputPage::FocusLine(int16_t part, int16_t line) {
     if ((part != 1 && part != 2) || line < 1 || line > LineCount(part)) return nullptr;
     // The focus only ever goes to a shown box: a single line panel showing the
     // other part switches over (what was typed there is stored first).
-    const int16_t count = gEditView.VokPanelCount;
+    const int16_t count = view_.VokPanelCount;
     if (count == 1 && PartOf(1) != part) {
         ValidateFocused();
         ++BusyCount;
         chkVok1->setChecked(part == 1);
         chkVok2->setChecked(part == 2);
-        gEditView.chkVok2 = part == 2;
+        view_.chkVok2 = part == 2;
         --BusyCount;
         panels[1].lblVokCapt->setText(GetOptStr(part == 1 ? Opt_LangName1 : Opt_LangName2));
-        gEditView.vsbVok[1].Value = 1;
-        SetVokVScroll(1, part);
+        view_.vsbVok[1].Value = 1;
+        SetVokVScroll(view_, 1, part);
         CopyBarsToControls();
         active_ = BoxRef();
         ShowLines(part, 1, 1);
@@ -183,16 +183,16 @@ RichTextBox* EditInputPage::FocusLine(int16_t part, int16_t line) {
 
 RichTextBox* EditInputPage::LineIntoView(int16_t part, int16_t line, bool centre) {
     if ((part != 1 && part != 2) || line < 1 || line > LineCount(part)) return nullptr;
-    const int16_t count = gEditView.VokPanelCount;
+    const int16_t count = view_.VokPanelCount;
     if (count == 1 && PartOf(1) != part) return nullptr;
     const int16_t panel = count == 1 ? 1 : count == 2 ? part : 0;
     if (panel == 0 || panels[size_t(panel)].f3dVok->isHidden()) return nullptr;
-    ScrollBarRec& bar = gEditView.vsbVok[size_t(panel)];
+    ScrollBarRec& bar = view_.vsbVok[size_t(panel)];
     int16_t first = bar.Visible ? bar.Value : 1;
     const int16_t shown = ShownLines(panel);
     if (centre) {
         ValidateFocused();
-        SetVokVScroll(panel, part);
+        SetVokVScroll(view_, panel, part);
         const int16_t middle = CentredFirstLine(line, shown, bar);
         if (middle != first) {
             bar.Value = middle;
@@ -202,7 +202,7 @@ RichTextBox* EditInputPage::LineIntoView(int16_t part, int16_t line, bool centre
         }
     } else if (line < first || line >= first + shown) {
         ValidateFocused();
-        SetVokVScroll(panel, part);
+        SetVokVScroll(view_, panel, part);
         bar.Value = NearestFirstLine(line, first, shown, bar);
         CopyBarsToControls();
         ShowLines(part, panel, bar.Value);

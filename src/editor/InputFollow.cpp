@@ -18,7 +18,7 @@
 #include <algorithm>
 
 int16_t EditInputPage::InfoPartOf(int16_t panel) const {
-    if (panel == 1 && gEditView.AddPanelCount == 1 && chkAdd1 && chkAdd2 && !IsChecked(chkAdd1) && IsChecked(chkAdd2))
+    if (panel == 1 && view_.AddPanelCount == 1 && chkAdd1 && chkAdd2 && !IsChecked(chkAdd1) && IsChecked(chkAdd2))
         return 2;
     return panel;
 }
@@ -27,15 +27,15 @@ int16_t EditInputPage::InfoPanelFor(int16_t part, bool& switched) {
     if (part != 1 && part != 2) return 0;
     // A single info panel showing the other part switches over; the switches' own
     // handlers stay quiet.
-    if (gEditView.AddPanelCount == 1 && InfoPartOf(1) != part) {
+    if (view_.AddPanelCount == 1 && InfoPartOf(1) != part) {
         ++BusyCount;
         chkAdd1->setChecked(part == 1);
         chkAdd2->setChecked(part == 2);
-        gEditView.chkAdd2 = part == 2;
+        view_.chkAdd2 = part == 2;
         --BusyCount;
         switched = true;
     }
-    return gEditView.AddPanelCount == 1 ? 1 : gEditView.AddPanelCount == 2 ? part : 0;
+    return view_.AddPanelCount == 1 ? 1 : view_.AddPanelCount == 2 ? part : 0;
 }
 
 void EditInputPage::GoToInfoEntry(int16_t part, int16_t entry, int16_t kind, int16_t page, int16_t, bool focus) {
@@ -44,7 +44,7 @@ void EditInputPage::GoToInfoEntry(int16_t part, int16_t entry, int16_t kind, int
     bool changed = false;
     const int16_t panel = InfoPanelFor(part, changed);
     if (panel == 0) return;
-    ScrollBarRec& hsb = gEditView.hsbAdd[size_t(panel)];
+    ScrollBarRec& hsb = view_.hsbAdd[size_t(panel)];
     hsb.Min = 1;
     hsb.Max = int16_t(std::clamp<int32_t>(slot.GapOrderCount, 1, 32767));
     hsb.LargeChange = 1;
@@ -59,14 +59,14 @@ void EditInputPage::GoToInfoEntry(int16_t part, int16_t entry, int16_t kind, int
         changed = true;
     }
     if (!changed && kind < 0) return;
-    ShowInfoEntry(part, panel, kind < 0 ? 0 : kind, kind < 0 ? 1 : page);
+    ShowInfoEntry(view_, part, panel, kind < 0 ? 0 : kind, kind < 0 ? 1 : page);
     ShowInfoRows(part, panel, 0, 1, focus, kind, page);
 }
 
 void EditInputPage::FocusInfoOwner(int16_t part, int16_t panel) {
     if (BusyCount > 0 || (part != 1 && part != 2)) return;
     const ParsedSlot& slot = gParsed[size_t(part)];
-    const int32_t e = InfoOrder(part, gEditView.hsbAdd[size_t(panel)].Value);
+    const int32_t e = InfoOrder(part, view_.hsbAdd[size_t(panel)].Value);
     if (e < 1 || e > slot.GapCount || size_t(e) >= slot.Gaps.size()) return;
     const ParsedGap& owner = slot.Gaps[size_t(e)];
     if (owner.GapNo < 1) FocusLine(part, int16_t(owner.Line));

@@ -82,7 +82,7 @@ void EditInputPage::BoxKeyUp(const BoxRef& ref, QKeyEvent* e) {
     } else {
         // The media panel shows the layer of the caret's segment.
         ReadRTF(box->TextRTF());
-        SegmentAt(box->SelStart());
+        SegmentAt(view_, box->SelStart());
     }
     AutoEmptyRow(ref);
     // Stored and previewed after every key when the settings ask for it.
@@ -106,7 +106,7 @@ void EditInputPage::AutoEmptyRow(const BoxRef& ref, bool fromValidate) {
     // each result kind but the given text: the last row gets one as soon as it gets
     // its first character.
     RichTextBox* box = RichBox(ref);
-    if (!gEditView.chkEmpty || !box) return;
+    if (!view_.chkEmpty || !box) return;
     const QString t = box->Text();
     if (t.isEmpty() || t == QLatin1String(" ")) return;
     const int16_t part = gEditPart;
@@ -122,8 +122,8 @@ void EditInputPage::AutoEmptyRow(const BoxRef& ref, bool fromValidate) {
             if (!IsInputLine(part, line)) return;
         }
         const bool last = line == LineCount(part);
-        InsertLine(ref.Panel, last ? 1 : 0, int16_t(line + 1), line);
-        SetVokVScroll(ref.Panel, part);
+        InsertLine(view_, ref.Panel, last ? 1 : 0, int16_t(line + 1), line);
+        SetVokVScroll(view_, ref.Panel, part);
         ShowLines(part, ref.Panel, 0);
     } else {
         if (!IsInputPage(part, gCurKind, gEditLine)) return;
@@ -132,7 +132,7 @@ void EditInputPage::AutoEmptyRow(const BoxRef& ref, bool fromValidate) {
             ValidateFocused();
             if (!IsInputPage(part, gCurKind, gEditLine)) return;
         }
-        InsertInfoPage(ref.Panel, gCurKind, int16_t(gEditLine + 1));
+        InsertInfoPage(view_, ref.Panel, gCurKind, int16_t(gEditLine + 1));
         ShowInfoRows(part, ref.Panel, 0, 0, false);
     }
     gEditPart = part;
@@ -179,16 +179,16 @@ bool EditInputPage::BoxKey(const BoxRef& ref, QKeyEvent* e) {
             const LineTarget t = EnterLineTarget(ref.Panel, shift);
             if (t.Part != 0) FocusLine(t.Part, t.Line);
         } else {
-            const int16_t to = InfoEnterTarget(gEditView.hsbAdd[size_t(ref.Panel)], shift ? 1 : 0);
+            const int16_t to = InfoEnterTarget(view_.hsbAdd[size_t(ref.Panel)], shift ? 1 : 0);
             if (to > 0) {
                 // The next (previous) info entry, on page 1 of the kind being typed;
                 // the line boxes show its owner.
                 const int16_t part = InfoPartOf(ref.Panel);
                 const int16_t kind = std::max<int16_t>(gCurKind, 0);
-                gEditView.hsbAdd[size_t(ref.Panel)].Value = to;
+                view_.hsbAdd[size_t(ref.Panel)].Value = to;
                 CopyBarsToControls();
                 ShowInfoOwner(part, ref.Panel);
-                ShowInfoEntry(part, ref.Panel, kind, 1);
+                ShowInfoEntry(view_, part, ref.Panel, kind, 1);
                 active_ = BoxRef();
                 ShowInfoRows(part, ref.Panel, kind, 1, true, kind, 1);
                 // The focus may have stayed in the same box, which now shows another page.
@@ -217,14 +217,14 @@ bool EditInputPage::BoxKey(const BoxRef& ref, QKeyEvent* e) {
 bool EditInputPage::LineStep(const BoxRef& ref, int key, bool shift, bool fromCell) {
     int16_t code = key == Qt::Key_Up ? kKeyUp : kKeyDown;
     if (fromCell)
-        NavKeyCell(code, shift ? 1 : 0, ref.Row, ShownLines(ref.Panel), gEditView.vsbVok[size_t(ref.Panel)]);
+        NavKeyCell(code, shift ? 1 : 0, ref.Row, ShownLines(ref.Panel), view_.vsbVok[size_t(ref.Panel)]);
     else
-        NavKeyRtf(code, shift ? 1 : 0, ref.Row, ShownLines(ref.Panel), gEditView.vsbVok[size_t(ref.Panel)]);
+        NavKeyRtf(code, shift ? 1 : 0, ref.Row, ShownLines(ref.Panel), view_.vsbVok[size_t(ref.Panel)]);
     if (code != 0) return false;
     if (gNav.NavValidate) ValidateFocused();
     Panel& P = panels[size_t(ref.Panel)];
     if (gNav.NavScrollTo > 0) {
-        gEditView.vsbVok[size_t(ref.Panel)].Value = gNav.NavScrollTo;
+        view_.vsbVok[size_t(ref.Panel)].Value = gNav.NavScrollTo;
         CopyBarsToControls();
         ShowLines(PartOf(ref.Panel), ref.Panel, gNav.NavScrollTo);
         if (gNav.NavRefocus) {
@@ -243,7 +243,7 @@ bool EditInputPage::LineStep(const BoxRef& ref, int key, bool shift, bool fromCe
 
 bool EditInputPage::InfoStep(const BoxRef& ref, int key, bool shift) {
     int16_t code = key == Qt::Key_Up ? kKeyUp : kKeyDown;
-    ScrollBarRec& bar = gEditView.vsbAdd[size_t(ref.Panel)];
+    ScrollBarRec& bar = view_.vsbAdd[size_t(ref.Panel)];
     NavKeyRtf(code, shift ? 1 : 0, ref.Row, ShownInfos(ref.Panel), bar);
     if (code != 0) return false;
     if (gNav.NavValidate) ValidateFocused();

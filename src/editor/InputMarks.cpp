@@ -45,7 +45,7 @@ void EditInputPage::cmdAddMed_Click() {
     for (int32_t k = count; k > c; --k)
         for (int slot = 0; slot < 5; ++slot) MedSlot(part, slot, k + 1) = MedSlot(part, slot, k);
     for (int slot = 0; slot < 5; ++slot) MedSlot(part, slot, c + 1).clear();
-    StoreMedRefs(part);
+    StoreMedRefs(view_, part);
     GiveFocusBack();
 }
 

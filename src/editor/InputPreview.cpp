@@ -87,7 +87,7 @@ void EditInputPage::ComposePreview(int16_t part) {
     // The two empty input lines of the input mode are left out of the preview and
     // put back afterwards.
     ParsedSlot& slot = gParsed[size_t(part)];
-    const bool input = gEditView.chkEmpty;
+    const bool input = view_.chkEmpty;
     const int32_t words = WordLineCount(part), lines = LineCount(part);
     QString keptWord, keptLast;
     auto lineText = [&](int32_t n) -> QString* {

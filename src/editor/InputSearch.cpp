@@ -162,7 +162,7 @@ void EditInputPage::cmdSearch_Click() {
     c.BoxKind = gCurBoxKind;
     c.Line = gEditLine;
     c.Kind = gCurKind;
-    c.InputMode = gEditView.chkEmpty;
+    c.InputMode = view_.chkEmpty;
     // The next search starts one character after the last hit's start, so that
     // overlapping hits are found too.
     auto from = [](int32_t start, bool selected) { return start + (selected ? 1 : 0); };
@@ -186,7 +186,7 @@ void EditInputPage::cmdSearch_Click() {
     }
     // An info box: the info entry its panel shows.
     if (c.BoxKind == 1 && (gCurPanel == 1 || gCurPanel == 2))
-        c.InfoEntry = InfoOrder(gEditPart, gEditView.hsbAdd[size_t(gCurPanel)].Value);
+        c.InfoEntry = InfoOrder(gEditPart, view_.hsbAdd[size_t(gCurPanel)].Value);
     // A filtered list: only its entries are searched (the hit is shown in the list).
     QSet<int32_t> listed;
     for (int32_t row = 0; row < editor_.List.Count(); ++row) listed.insert(editor_.List.NrAt(row));

@@ -34,7 +34,7 @@
 void EditInputPage::ShowEntry(int32_t, const QString& part1, const QString& part2, bool inputMode) {
     dirty_ = false;
     active_ = BoxRef();
-    gEditView.chkEmpty = inputMode;
+    view_.chkEmpty = inputMode;
     ParseEntryForEdit(part1, part2, inputMode);
     // The boxes mark gaps with the numbers 1 to 253 (254 and 255 are the sort and
     // media marks): an entry with more gaps is shown, not edited, and written back
@@ -47,10 +47,10 @@ void EditInputPage::ShowEntry(int32_t, const QString& part1, const QString& part
                vbOKOnly);
     for (int16_t panel = 1; panel <= 2; ++panel) {
         const int16_t part = PartOf(panel);
-        gEditView.vsbVok[size_t(panel)].Value = 1;
-        SetVokVScroll(panel, part);
+        view_.vsbVok[size_t(panel)].Value = 1;
+        SetVokVScroll(view_, panel, part);
         ShowLines(part, panel, 1);
-        gEditView.hsbAdd[size_t(panel)] = ScrollBarRec();
+        view_.hsbAdd[size_t(panel)] = ScrollBarRec();
         ShowOwnInfo(InfoPartOf(panel), panel, 1);
     }
     // A box that kept the focus through the load becomes the current box again, so
@@ -71,11 +71,11 @@ void EditInputPage::ShowLines(int16_t part, int16_t panel, int16_t) {
     // The caption names the language of the part the panel shows (a single panel shows either).
     const QString lang = GetOptStr(part == 1 ? Opt_LangName1 : Opt_LangName2);
     if (P.lblVokCapt) P.lblVokCapt->setText(lang.isEmpty() ? LocText(QStringLiteral("Vokabel")) : lang);
-    const ScrollBarRec& bar = gEditView.vsbVok[size_t(panel)];
+    const ScrollBarRec& bar = view_.vsbVok[size_t(panel)];
     const int16_t first = bar.Visible ? bar.Value : 1;
     const int16_t keepPart = gEditPart, keepLine = gEditLine;
     ++showDepth_;
-    ++gEditView.EventLock;
+    ++view_.EventLock;
     const int16_t shown = ShownLines(panel);
     for (int16_t r = 1; r <= int16_t(P.rtfVok.size()); ++r) {
         const int16_t n = int16_t(first + r - 1);
@@ -105,14 +105,14 @@ void EditInputPage::ShowLines(int16_t part, int16_t panel, int16_t) {
     }
     gEditPart = keepPart;
     gEditLine = keepLine;
-    --gEditView.EventLock;
+    --view_.EventLock;
     --showDepth_;
 }
 
 void EditInputPage::ShowOwnInfo(int16_t part, int16_t panel, int16_t line) {
     if (panel < 1 || panel > 2) return;
-    SetOwnInfoBar(gEditView.hsbAdd[size_t(panel)], gParsed[size_t(part)], line);
-    ShowInfoEntry(part, panel, 0, 1);
+    SetOwnInfoBar(view_.hsbAdd[size_t(panel)], gParsed[size_t(part)], line);
+    ShowInfoEntry(view_, part, panel, 0, 1);
     ShowInfoRows(part, panel, 0, 1, false);
 }
 
@@ -120,13 +120,13 @@ void EditInputPage::ShowInfoRows(int16_t part, int16_t panel, int16_t, int16_t, 
                                  int16_t selPage) {
     if (panel < 1 || panel > 2 || part < 1 || part > 2) return;
     Panel& P = panels[size_t(panel)];
-    P.lblAddCapt->setText(gEditView.lblAddCapt[size_t(panel)]);
-    P.lblAddNum->setText(gEditView.lblAddNum[size_t(panel)]);
-    const ScrollBarRec& bar = gEditView.vsbAdd[size_t(panel)];
+    P.lblAddCapt->setText(view_.lblAddCapt[size_t(panel)]);
+    P.lblAddNum->setText(view_.lblAddNum[size_t(panel)]);
+    const ScrollBarRec& bar = view_.vsbAdd[size_t(panel)];
     const int16_t first = bar.Visible ? bar.Value : 1;
     const int16_t keepPart = gEditPart, keepLine = gEditLine;
     ++showDepth_;
-    ++gEditView.EventLock;
+    ++view_.EventLock;
     CopyBarsToControls();
     const int16_t shown = ShownInfos(panel);
     RichTextBox* selected = nullptr;
@@ -161,7 +161,7 @@ void EditInputPage::ShowInfoRows(int16_t part, int16_t panel, int16_t, int16_t, 
         selected->setSelStart(0);
         selected->setSelLength(int32_t(selected->Text().size()));
     }
-    --gEditView.EventLock;
+    --view_.EventLock;
     --showDepth_;
     if (selected) {
         if (focus && selected->isVisible()) selected->setFocus();
@@ -177,7 +177,7 @@ bool EditInputPage::ValidateBox(const BoxRef& ref) {
     const int16_t keepPart = gEditPart, keepLine = gEditLine;
     bool stored = false;
     if (ref.Kind == 0) {
-        const ScrollBarRec& bar = gEditView.vsbVok[size_t(ref.Panel)];
+        const ScrollBarRec& bar = view_.vsbVok[size_t(ref.Panel)];
         const int16_t n = int16_t((bar.Visible ? bar.Value : 1) + ref.Row - 1);
         if (n >= 1 && n <= LineCount(part)) {
             RichTextBox* box = P.rtfVok[size_t(ref.Row - 1)];
@@ -203,14 +203,14 @@ bool EditInputPage::ValidateBox(const BoxRef& ref) {
                     box->setSelStart(selStart);
                     box->setSelLength(std::max<int32_t>(selLength, 0));
                 }
-                NumberVocGaps(part, gEditView.chkEmpty);
+                NumberVocGaps(part, view_.chkEmpty);
             }
             // A column typed through an input method gets its automatic empty row
             // when its box is left: the keys typed were pieces of the composition.
             if (GetColIme(part)) AutoEmptyRow(ref, true);
         }
     } else if (ref.Kind == 1) {
-        const ScrollBarRec& bar = gEditView.vsbAdd[size_t(ref.Panel)];
+        const ScrollBarRec& bar = view_.vsbAdd[size_t(ref.Panel)];
         const auto [kind, page] = PageOfRow(gResultBoxes[size_t(part)], (bar.Visible ? bar.Value : 1) + ref.Row - 1);
         if (kind >= 0) {
             ReadRTF(P.rtfAdd[size_t(ref.Row - 1)]->TextRTF());
@@ -218,7 +218,7 @@ bool EditInputPage::ValidateBox(const BoxRef& ref) {
             const QString text = RtfBufToVocText(false, true);
             QString& pageText = gResultBoxes[size_t(part)].Parts[size_t(kind)][size_t(page)].Text;
             pageText = StoreCellText(text, P.txtAdd[size_t(ref.Row - 1)]->text(), pageText);
-            StoreAddText(part);
+            StoreAddText(view_, part);
             stored = true;
             if (GetColIme(part)) {
                 const int16_t keepKind = gCurKind;
@@ -243,7 +243,7 @@ void EditInputPage::ValidateFocused() {
 
 QString EditInputPage::MakeVocText(int part) {
     if (locked_ && (part == 1 || part == 2)) return lockedText_[size_t(part)];
-    return ::MakeVocText(int16_t(part));
+    return ::MakeVocText(view_, int16_t(part));
 }
 
 void EditInputPage::ClearInput() {

@@ -145,7 +145,7 @@ void frmDBEdit::BuildSettingsPage() {
     for (QCheckBox* box : {chkViewWithRigWro, chkViewWithInf, chkViewWithPuz, chkViewWithMed, chkViewRefreshPerm})
         connect(box, &QCheckBox::clicked, this, [this] { SettingChanged(true); });
     connect(chkAutoComma, &QCheckBox::clicked, this, [this] {
-        gEditView.chkAutoComma = IsChecked(chkAutoComma);
+        if (auto* page = dynamic_cast<EditInputPage*>(inputPage_)) page->View().chkAutoComma = IsChecked(chkAutoComma);
         SettingChanged(false);
     });
     connect(cboDbgFontSize, &QComboBox::currentIndexChanged, this, [this](int) {
@@ -251,8 +251,8 @@ void frmDBEdit::WriteOptControls(const EditOptions& o, bool onLoad) {
     SetCheck(chkApplyFilter, o.chkApplyFilter);
     SetCheck(chkEmpty, o.chkEmpty);
     SetCheck(chkAutoComma, o.chkAutoComma);
-    gEditView.chkAutoComma = o.chkAutoComma;
     if (page) {
+        page->View().chkAutoComma = o.chkAutoComma;
         const auto panels = page->PanelSwitches();
         for (size_t i = 0; i < panels.size(); ++i) SetCheck(panels[i], o.Panels[i]);
     }
@@ -275,7 +275,8 @@ void frmDBEdit::LoadEditOpt(bool onLoad) {
         Raise lock(EventLock);
         int unused = 0;
         Raise busy(page ? page->BusyCount : unused);
-        ::LoadEditOpt(o, onLoad);
+        int16_t noPageLock = 0;
+        ::LoadEditOpt(o, onLoad, page ? page->View().EventLock : noPageLock);
         WriteOptControls(o, onLoad);
         PreviewOpt = o;
     }

@@ -25,8 +25,27 @@ void SetBuf(const QString& text, const std::vector<int>& codes = {}, const QStri
     }
 }
 
-class CaretNavTest : public testing::Test {
+// The fixture is the window the caret code talks to: it notes which info entry
+// and which media owner it is asked to show.
+class CaretNavTest : public testing::Test, public EditFrontend {
 protected:
+    struct InfoCall {
+        int16_t Part, Entry, Kind, Page;
+        bool Focus;
+    };
+    struct MedCall {
+        int16_t OwnerKind, Ref, Seg;
+    };
+    void GoToInfoEntry(int16_t part, int16_t entry, int16_t kind, int16_t page, int16_t, bool focus) override {
+        infoCalls.push_back({part, entry, kind, page, focus});
+    }
+    void SyncMedLink(int16_t, int16_t ownerKind, int16_t ref, int16_t, int16_t, int16_t seg) override {
+        medCalls.push_back({ownerKind, ref, seg});
+    }
+    std::vector<InfoCall> infoCalls;
+    std::vector<MedCall> medCalls;
+    EditView view{*this};
+
     void SetUp() override {
         savedStyles_ = gStyles;
         savedCount_ = gStyleCount;
@@ -119,12 +138,12 @@ TEST_F(CaretNavTest, RightToLeftPositionsAreMirroredInsideTheirRun) {
 TEST_F(CaretNavTest, TheSegmentOfTheCaretCountsTheMarkBeforeIt) {
     SetBuf(QStringLiteral("ab*cd"), {0, 0, 255});
     gCurPanel = 0;
-    SegmentAt(2);
+    SegmentAt(view, 2);
     EXPECT_EQ(gCurSeg, 1);
-    SegmentAt(3);
+    SegmentAt(view, 3);
     EXPECT_EQ(gCurSeg, 2);
     SetBuf(QString());
-    SegmentAt(0);
+    SegmentAt(view, 0);
     EXPECT_EQ(gCurSeg, 0);
 }
 
@@ -200,14 +219,6 @@ TEST_F(CaretNavTest, TheLineCaretPicksTheGapAndMediaSegmentForTheMediaPanel) {
     // a [ b * c ] d * e: gap 3 from position 2 to 6, media marks at 4 (in the gap)
     // and 8 (outside).
     SetBuf(QStringLiteral("a[b*c]d*e"), {0, 3, 0, 255, 0, 3, 0, 255, 0}, QStringLiteral(" B   E   "));
-    struct Sync {
-        int16_t Kind, Owner, Layer;
-    };
-    std::vector<Sync> calls;
-    const auto kept = gEditView.SyncMedLink;
-    gEditView.SyncMedLink = [&](int16_t, int16_t kind, int16_t owner, int16_t, int16_t, int16_t layer) {
-        calls.push_back({kind, owner, layer});
-    };
     const int16_t keptPart = gEditPart, keptLine = gEditLine;
     gEditPart = 1;
     gEditLine = 2;
@@ -224,22 +235,21 @@ TEST_F(CaretNavTest, TheLineCaretPicksTheGapAndMediaSegmentForTheMediaPanel) {
         {40, 0, 2, 2},  // a caret beyond the text counts as its end
     };
     for (const Case& c : cases) {
-        calls.clear();
-        TrackLineCaret(c.Caret);
-        ASSERT_EQ(calls.size(), 1u) << c.Caret;
-        EXPECT_EQ(calls[0].Kind, c.Kind) << c.Caret;
-        EXPECT_EQ(calls[0].Owner, c.Owner) << c.Caret;
-        EXPECT_EQ(calls[0].Layer, c.Seg) << c.Caret;
+        medCalls.clear();
+        TrackLineCaret(view, c.Caret);
+        ASSERT_EQ(medCalls.size(), 1u) << c.Caret;
+        EXPECT_EQ(medCalls[0].OwnerKind, c.Kind) << c.Caret;
+        EXPECT_EQ(medCalls[0].Ref, c.Owner) << c.Caret;
+        EXPECT_EQ(medCalls[0].Seg, c.Seg) << c.Caret;
         EXPECT_EQ(gCurSeg, c.Seg) << c.Caret;
     }
     // An empty line: segment 0, the line's link.
     SetBuf(QString());
-    calls.clear();
-    TrackLineCaret(0);
+    medCalls.clear();
+    TrackLineCaret(view, 0);
     EXPECT_EQ(gCurSeg, 0);
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].Kind, 0);
-    gEditView.SyncMedLink = kept;
+    ASSERT_EQ(medCalls.size(), 1u);
+    EXPECT_EQ(medCalls[0].OwnerKind, 0);
     gEditPart = keptPart;
     gEditLine = keptLine;
 }
@@ -261,17 +271,6 @@ TEST_F(CaretNavTest, TheInfoPanelGetsTheGapsEntryOrTheLinesWhenTheGapsIsNotVisit
     slot.Gaps[2].GapNo = 3;
     gGapNumbers[3].Gap = 2;
     gGapCounter = 3;
-    std::vector<int16_t> entries, mediaKinds;
-    const auto keptInfo = gEditView.GoToInfoEntry;
-    const auto keptMed = gEditView.SyncMedLink;
-    gEditView.GoToInfoEntry = [&](int16_t part, int16_t entry, int16_t kind, int16_t page, int16_t, bool focus) {
-        EXPECT_EQ(part, 1);
-        EXPECT_EQ(kind, -1);
-        EXPECT_EQ(page, -1);
-        EXPECT_FALSE(focus);
-        entries.push_back(entry);
-    };
-    gEditView.SyncMedLink = [&](int16_t, int16_t kind, int16_t, int16_t, int16_t, int16_t) { mediaKinds.push_back(kind); };
     const int16_t keptPart = gEditPart, keptLine = gEditLine;
     gEditPart = 1;
     gEditLine = 2;
@@ -290,16 +289,18 @@ TEST_F(CaretNavTest, TheInfoPanelGetsTheGapsEntryOrTheLinesWhenTheGapsIsNotVisit
         SCOPED_TRACE(testing::Message() << "order " << c.GapOrderNo << " slot " << c.GapSlot << " caret " << c.Caret);
         slot.Gaps[2].OrderNo = c.GapOrderNo;
         gGapNumbers[3].Slot = c.GapSlot;
-        entries.clear();
-        mediaKinds.clear();
-        TrackLineCaret(c.Caret);
-        ASSERT_EQ(entries.size(), 1u);
-        EXPECT_EQ(entries[0], c.Entry);
-        ASSERT_EQ(mediaKinds.size(), 1u);
-        EXPECT_EQ(mediaKinds[0], c.MediaKind);
+        infoCalls.clear();
+        medCalls.clear();
+        TrackLineCaret(view, c.Caret);
+        ASSERT_EQ(infoCalls.size(), 1u);
+        EXPECT_EQ(infoCalls[0].Part, 1);
+        EXPECT_EQ(infoCalls[0].Entry, c.Entry);
+        EXPECT_EQ(infoCalls[0].Kind, -1);
+        EXPECT_EQ(infoCalls[0].Page, -1);
+        EXPECT_FALSE(infoCalls[0].Focus);
+        ASSERT_EQ(medCalls.size(), 1u);
+        EXPECT_EQ(medCalls[0].OwnerKind, c.MediaKind);
     }
-    gEditView.GoToInfoEntry = keptInfo;
-    gEditView.SyncMedLink = keptMed;
     gEditPart = keptPart;
     gEditLine = keptLine;
     ResetEntryParser();

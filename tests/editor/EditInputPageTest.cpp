@@ -120,7 +120,7 @@ TEST_F(EditInputPageTest, LinesInsertedAndRemovedButNotTheInputLines) {
     EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("a"), QStringLiteral("<sep>, </sep>c")}))));
     // In input mode the empty input lines stay, with the message.
     QTest::mouseClick(w.chkEmpty, Qt::LeftButton);
-    ASSERT_TRUE(gEditView.chkEmpty);
+    ASSERT_TRUE(Page(w).View().chkEmpty);
     const int16_t last = LineCount(1);
     page.FocusLine(1, last);
     DialogSeam::Clear();

@@ -76,7 +76,7 @@ TEST_F(EditKeepsTypedTest, EnterWithOneLinePanelSwitchesItOverAndTypesIntoTheSho
     const int32_t nr = Add(Column({QStringLiteral("a")}), Column({QStringLiteral("x")}));
     frmDBEdit& w = Open();
     EditInputPage& page = Page(w);
-    ASSERT_EQ(gEditView.VokPanelCount, 1);
+    ASSERT_EQ(Page(w).View().VokPanelCount, 1);
     TypeAtEnd(w, 1, 1, QStringLiteral("b"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     // The focus is in a shown box, which now shows part 2.
@@ -169,7 +169,7 @@ TEST_F(EditKeepsTypedTest, AnEmptyLineClickedIntoStoresOnlyWhatWasTyped) {
     const int32_t nr = Add(Column({QStringLiteral("amare")}), Column({QStringLiteral("x")}));
     frmDBEdit& w = Open();
     QTest::mouseClick(w.chkEmpty, Qt::LeftButton);
-    ASSERT_TRUE(gEditView.chkEmpty);
+    ASSERT_TRUE(Page(w).View().chkEmpty);
     // Line 2 is the empty word line of input mode; the click lands after its blank.
     RichTextBox* box = Line(w, 1, 2);
     QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(box->viewport()->width() - 4, 6));

@@ -239,7 +239,7 @@ TEST_F(EditMediaTest, TheArrangementFitsTheMediaSlotsAndCategoryLinesToThePanelW
     frmDBEdit& w = Open();
     ShowPanels(w, {Page(w).chkMed1, Page(w).chkMed2, Page(w).chkTab});
     EditInputPage& page = Page(w);
-    EXPECT_EQ(gEditView.MedPanelCount, 2);
+    EXPECT_EQ(Page(w).View().MedPanelCount, 2);
     ASSERT_TRUE(Med(1).isVisibleTo(&w));
     auto tw = [](const QWidget* c) {
         return std::array<int32_t, 3>{PixToTwipsX(c->x()), PixToTwipsY(c->y()), PixToTwipsX(c->width())};
@@ -334,7 +334,7 @@ TEST_F(EditMediaTest, ASingleMediaPanelSwitchesOverToThePartBeingEdited) {
     frmDBEdit& w = Open();
     EditInputPage& page = Page(w);
     ShowPanels(w, {page.chkMed2});
-    ASSERT_EQ(gEditView.MedPanelCount, 1);
+    ASSERT_EQ(Page(w).View().MedPanelCount, 1);
     const int arranged = page.ArrangeCount;
     struct Case {
         int panel, row;  // the line box clicked
@@ -354,7 +354,7 @@ TEST_F(EditMediaTest, ASingleMediaPanelSwitchesOverToThePartBeingEdited) {
     }
     // The switches changed quietly: no new arrangement, still one panel.
     EXPECT_EQ(page.ArrangeCount, arranged);
-    EXPECT_EQ(gEditView.MedPanelCount, 1);
+    EXPECT_EQ(Page(w).View().MedPanelCount, 1);
     // What is typed in the panel goes to the part it serves now.
     QTest::mouseClick(Line(w, 2, 2)->viewport(), Qt::LeftButton);
     QLineEdit* audio = Med(1).txtMed[0];
@@ -366,7 +366,7 @@ TEST_F(EditMediaTest, ASingleMediaPanelSwitchesOverToThePartBeingEdited) {
     EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("Haus<med><pic>h.jpg</pic></med>")}))));
     // "OK" keeps the panel on the part the switches name now.
     QTest::mouseClick(page.cmdShow, Qt::LeftButton);
-    EXPECT_EQ(gEditView.MedPanelCount, 1);
+    EXPECT_EQ(Page(w).View().MedPanelCount, 1);
     EXPECT_TRUE(page.chkMed1->isChecked());
 }
 

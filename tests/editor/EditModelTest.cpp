@@ -38,9 +38,7 @@ TEST_F(EditModelTest, RemovingALineTakesItsGapsAndEntriesAndKeepsTheGapNumbers) 
     ASSERT_EQ(gGapCounter, 4);
     ASSERT_EQ(Slot(1).GapCount, 5);
     gEditPart = 1;
-    std::vector<int16_t> shown;
-    gEditView.SetAddScroll = [&](int16_t part, int16_t entry) { shown.push_back(entry); };
-    RemoveLine(1, 0, 1, 1);
+    RemoveLine(view, 1, 0, 1, 1);
     EXPECT_EQ(Slot(1).LineCount, 1);
     EXPECT_EQ(Slot(1).WordLineCount, 1);
     EXPECT_EQ(Slot(1).GapCount, 2);  // three entries went
@@ -48,36 +46,36 @@ TEST_F(EditModelTest, RemovingALineTakesItsGapsAndEntriesAndKeepsTheGapNumbers) 
     EXPECT_TRUE(gGapNumbers[1].MediaText.isEmpty());
     ExpectConsistent(1);
     ExpectConsistent(2);
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0], Slot(1).Lines[1].OwnGap);
-    EXPECT_EQ(S(MakeVocText(1)), S(Column({QStringLiteral("d <gap>e<add><rig>E</rig></add></gap><add><inf>D</inf></add>")})));
+    ASSERT_EQ(addScrolls.size(), 1u);
+    EXPECT_EQ(addScrolls[0], Slot(1).Lines[1].OwnGap);
+    EXPECT_EQ(S(MakeVocText(view, 1)), S(Column({QStringLiteral("d <gap>e<add><rig>E</rig></add></gap><add><inf>D</inf></add>")})));
     // The only line: the part is left without lines and newLine 0.
-    shown.clear();
-    RemoveLine(1, 0, 1, 1);
+    addScrolls.clear();
+    RemoveLine(view, 1, 0, 1, 1);
     EXPECT_EQ(Slot(1).LineCount, 0);
     EXPECT_EQ(Slot(1).GapCount, 0);
-    EXPECT_EQ(shown, std::vector<int16_t>{0});
+    EXPECT_EQ(addScrolls, std::vector<int16_t>{0});
 }
 
 TEST_F(EditModelTest, InsertedLinesTakeTheirRoleAndKindAndGetAnEntry) {
     Load(Column({QStringLiteral("w1"), QStringLiteral("<sep>, </sep>w2")}, {QStringLiteral("p1")}), Column({}));
     gEditPart = 1;
     gParsed[1].Lines[3].Kind = 1;
-    InsertLine(1, 0, 3, 3);  // a word line at W + 1 becomes the last word line
+    InsertLine(view, 1, 0, 3, 3);  // a word line at W + 1 becomes the last word line
     EXPECT_EQ(Slot(1).LineCount, 4);
     EXPECT_EQ(Slot(1).WordLineCount, 3);
     EXPECT_EQ(Slot(1).Lines[3].Kind, 1);  // the kind left there by the line pushed down
     EXPECT_EQ(S(Slot(1).Lines[3].Text), "<sep>, </sep>");
-    InsertLine(1, 1, 4, 4);  // a phrase line there becomes the first phrase line
+    InsertLine(view, 1, 1, 4, 4);  // a phrase line there becomes the first phrase line
     EXPECT_EQ(Slot(1).WordLineCount, 3);
     EXPECT_EQ(S(Slot(1).Lines[4].Text), "<sep><par></sep>");
     gParsed[1].Lines[6].Kind = 3;  // a stale kind beyond the last line
-    InsertLine(1, 1, 6, 6);
+    InsertLine(view, 1, 1, 6, 6);
     EXPECT_EQ(Slot(1).Lines[6].Kind, 0);
     ExpectConsistent(1);
     EXPECT_EQ(Slot(1).Lines[5].Text, QStringLiteral("p1"));
     // Out of range: nothing happens.
-    InsertLine(1, 0, 9, 1);
+    InsertLine(view, 1, 0, 9, 1);
     EXPECT_EQ(Slot(1).LineCount, 6);
 }
 
@@ -143,22 +141,22 @@ TEST_F(EditModelTest, NoGapNumberAbove253) {
 
 TEST_F(EditModelTest, TheFocusedBoxSetsThePosition) {
     Load(Column({QStringLiteral("a"), QStringLiteral("b")}, {QStringLiteral("c")}), Column({QStringLiteral("x")}));
-    gEditView.ShownVok = {0, 2, 2};
-    gEditView.vsbVok[1] = ScrollBarRec{1, 2, 2, 1, true};
-    SetCurVok1(2);
+    view.ShownVok = {0, 2, 2};
+    view.vsbVok[1] = ScrollBarRec{1, 2, 2, 1, true};
+    SetCurVok1(view, 2);
     EXPECT_EQ(gEditPart, 1);
     EXPECT_EQ(gEditLine, 3);
     EXPECT_EQ(gCurKind, 1);
     EXPECT_EQ(gCurPanel, 1);
     // One line panel showing part 2.
-    gEditView.VokPanelCount = 1;
-    gEditView.chkVok2 = true;
-    gEditView.vsbVok[1] = ScrollBarRec();
-    SetCurVok1(1);
+    view.VokPanelCount = 1;
+    view.chkVok2 = true;
+    view.vsbVok[1] = ScrollBarRec();
+    SetCurVok1(view, 1);
     EXPECT_EQ(gEditPart, 2);
     EXPECT_EQ(LastEditPart, 2);
     // A box below the last line resets the position; the box kind stays.
-    SetCurVok2(2);
+    SetCurVok2(view, 2);
     EXPECT_EQ(gEditPart, 0);
     EXPECT_EQ(gCurKind, -1);
     EXPECT_EQ(gCurBoxKind, 0);
@@ -167,21 +165,21 @@ TEST_F(EditModelTest, TheFocusedBoxSetsThePosition) {
 TEST_F(EditModelTest, InfoBoxesFindTheirKindAndPage) {
     Load(Column({QStringLiteral("a<add><giv>G</giv><rig>R1</rig><rig>R2</rig><inf>I</inf></add>")}), Column({}));
     gEditPart = 1;
-    gEditView.AddPanelCount = 1;
-    gEditView.ShownAdd = {0, 5, 0};
-    gEditView.hsbAdd[1].Value = 1;
-    gEditView.hsbAdd[1].Max = 1;
-    ShowInfoEntry(1, 1, 1, 2);
-    EXPECT_EQ(S(gEditView.lblAddNum[1]), "Zusatz 1 von 1");
+    view.AddPanelCount = 1;
+    view.ShownAdd = {0, 5, 0};
+    view.hsbAdd[1].Value = 1;
+    view.hsbAdd[1].Max = 1;
+    ShowInfoEntry(view, 1, 1, 1, 2);
+    EXPECT_EQ(S(view.lblAddNum[1]), "Zusatz 1 von 1");
     EXPECT_EQ(gResultBoxes[1].Total, 4);
-    SetCurAdd1(3);
+    SetCurAdd1(view, 3);
     EXPECT_EQ(gCurKind, 1);
     EXPECT_EQ(gEditLine, 2);
     EXPECT_EQ(gCurBoxKind, 1);
-    SetCurAdd1(4);
+    SetCurAdd1(view, 4);
     EXPECT_EQ(gCurKind, 3);
     EXPECT_EQ(gEditLine, 1);
-    SetCurAdd1(5);  // below the last page
+    SetCurAdd1(view, 5);  // below the last page
     EXPECT_EQ(gEditPart, 0);
 }
 
@@ -194,50 +192,44 @@ TEST_F(EditModelTest, InfoCaptionsNameTheLineTheGapAndTheLanguage) {
         if (s.Gaps[size_t(k)].GapNo == 2) second = int16_t(k);
     EXPECT_EQ(S(InfoEntryCaption(1, second)), "Zusatz zu Satz 2, Lücke 2 (Latein)");
     EXPECT_EQ(S(InfoEntryCaption(1, int16_t(s.Lines[1].OwnGap))), "Zusatz zu Wort 1 (Latein)");
-    gEditView.ShownAdd = {0, 3, 0};
-    gEditView.hsbAdd[1].Value = 1;
-    ShowInfoEntry(1, 1, 0, -1);
-    EXPECT_EQ(S(gEditView.lblAddCapt[1]), "Zusatz zu Satz 2, Lücke 1 (Latein)");  // the only entry with information
+    view.ShownAdd = {0, 3, 0};
+    view.hsbAdd[1].Value = 1;
+    ShowInfoEntry(view, 1, 1, 0, -1);
+    EXPECT_EQ(S(view.lblAddCapt[1]), "Zusatz zu Satz 2, Lücke 1 (Latein)");  // the only entry with information
 }
 
 TEST_F(EditModelTest, ScrollValuesCentreTheRowWithinTheirRange) {
     Load(Column({QStringLiteral("a<add><giv>1</giv><rig>2</rig><rig>3</rig><rig>4</rig><wro>5</wro><wro>6</wro>"
                                 "<inf>7</inf><inf>8</inf><inf>9</inf></add>")}),
          Column({}));
-    gEditView.ShownAdd = {0, 5, 5};
-    gEditView.hsbAdd[1].Value = 1;
-    int changes = 0;
-    int16_t lockSeen = 0;
-    gEditView.ScrollBarsChanged = [&] {
-        ++changes;
-        lockSeen = gEditView.EventLock;
-    };
-    ShowInfoEntry(1, 1, 2, 1);  // page 1 of kind 2 is row 5 of the panel
-    const ScrollBarRec& bar = gEditView.vsbAdd[1];
+    view.ShownAdd = {0, 5, 5};
+    view.hsbAdd[1].Value = 1;
+    ShowInfoEntry(view, 1, 1, 2, 1);  // page 1 of kind 2 is row 5 of the panel
+    const ScrollBarRec& bar = view.vsbAdd[1];
     EXPECT_EQ(bar.Max, 5);  // nine pages, five boxes
     EXPECT_EQ(bar.Value, 3);
     EXPECT_TRUE(bar.Visible);
-    EXPECT_GT(changes, 0);
-    EXPECT_GT(lockSeen, 0);
-    EXPECT_EQ(gEditView.EventLock, 0);
-    EXPECT_EQ(InfoRowScrollValue(1, 1, 0, -1), 1);
-    EXPECT_EQ(InfoRowScrollValue(1, 1, 3, 3), 5);  // row 9, clamped to the maximum
-    EXPECT_EQ(InfoRowScrollValue(1, 1, 0, 1), 1);
+    ASSERT_FALSE(locksAtBars.empty());
+    for (int16_t lock : locksAtBars) EXPECT_GT(lock, 0);
+    EXPECT_EQ(view.EventLock, 0);
+    EXPECT_EQ(InfoRowScrollValue(view, 1, 1, 0, -1), 1);
+    EXPECT_EQ(InfoRowScrollValue(view, 1, 1, 3, 3), 5);  // row 9, clamped to the maximum
+    EXPECT_EQ(InfoRowScrollValue(view, 1, 1, 0, 1), 1);
 }
 
 TEST_F(EditModelTest, InfoPagesInsertedAndRemovedKeepTheEntryText) {
     Load(Column({QStringLiteral("a<add><rig>R1</rig><rig>R2</rig></add>")}), Column({}));
     gEditPart = 1;
-    gEditView.ShownAdd = {0, 3, 0};
-    gEditView.hsbAdd[1].Value = 1;
-    ShowInfoEntry(1, 1, 0, -1);
-    InsertInfoPage(1, 1, 2);
+    view.ShownAdd = {0, 3, 0};
+    view.hsbAdd[1].Value = 1;
+    ShowInfoEntry(view, 1, 1, 0, -1);
+    InsertInfoPage(view, 1, 1, 2);
     EXPECT_EQ(gResultBoxes[1].Count[1], 3);
     EXPECT_EQ(S(gResultBoxes[1].Parts[1][3].Text), "R2");
     gResultBoxes[1].Parts[1][2].Text = QStringLiteral("neu");
-    RemoveInfoPage(1, 1, 1);
+    RemoveInfoPage(view, 1, 1, 1);
     EXPECT_EQ(S(InfoText(1, Slot(1).Lines[1].OwnGap)), "<rig>neu</rig><rig>R2</rig>");
-    RemoveInfoPage(1, 1, 7);  // no such page
+    RemoveInfoPage(view, 1, 1, 7);  // no such page
     EXPECT_EQ(gResultBoxes[1].Count[1], 2);
 }
 

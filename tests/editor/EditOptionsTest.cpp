@@ -94,19 +94,20 @@ TEST_F(EditOptionsTest, SavingStoresTheSettingsTheDefaultsAndTheCurrentEntry) {
     EditOptions back;
     int arranged = 0;
     int16_t lockDuringArrange = 0;
-    LoadEditOpt(back, true, [&] { ++arranged; });
+    int16_t pageLock = 0;
+    LoadEditOpt(back, true, pageLock, [&] { ++arranged; });
     EXPECT_EQ(arranged, 0);  // on load: no sizes, counts, factors or arrangement
     EXPECT_EQ(back.txtVokLines, QStringLiteral("5"));
     EXPECT_FLOAT_EQ(back.FontSizeFactor, 1.0f);
     EXPECT_TRUE(back.chkEmpty);
     EXPECT_EQ(back.cboLayoutVok, 2);
-    LoadEditOpt(back, false, [&] {
+    LoadEditOpt(back, false, pageLock, [&] {
         ++arranged;
-        lockDuringArrange = gEditView.EventLock;
+        lockDuringArrange = pageLock;
     });
     EXPECT_EQ(arranged, 1);
     EXPECT_GT(lockDuringArrange, 0);
-    EXPECT_EQ(gEditView.EventLock, 0);
+    EXPECT_EQ(pageLock, 0);
     EXPECT_EQ(back.txtTabLines, QStringLiteral("9"));
     EXPECT_EQ(back.txtExpMin, QStringLiteral(" 9"));
     EXPECT_EQ(back.PreviewMinStep, -1);
@@ -114,13 +115,13 @@ TEST_F(EditOptionsTest, SavingStoresTheSettingsTheDefaultsAndTheCurrentEntry) {
     // A stored list index outside the list is limited to it.
     SetOptInt(Opt_EdLayoutVok, 7);
     SetOptInt(Opt_EdGridFontSize, -5);
-    LoadEditOpt(back, true);
+    LoadEditOpt(back, true, pageLock);
     EXPECT_EQ(back.cboLayoutVok, 2);
     EXPECT_EQ(back.cboDbgFontSize, -1);
     // Factors from a damaged file are kept in their ranges.
     SetOptSng(Opt_FiEdFontFactor, 1e30f);
     SetOptSng(Opt_FiEdLineFactor, -2.0f);
-    LoadEditOpt(back, false);
+    LoadEditOpt(back, false, pageLock);
     EXPECT_FLOAT_EQ(back.FontSizeFactor, 5.0f);
     EXPECT_FLOAT_EQ(back.LineHeightFactor, 0.5f);
 }

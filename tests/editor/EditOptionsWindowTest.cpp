@@ -39,8 +39,8 @@ protected:
         EXPECT_FLOAT_EQ(page.FontSizeFactor, 1.2f) << when;
         EXPECT_TRUE(w.chkViewWithInf->isChecked()) << when;
         // The arrangement ran with them: one line panel of three rows.
-        EXPECT_EQ(gEditView.VokPanelCount, 1) << when;
-        EXPECT_EQ(gEditView.ShownVok[1], 3) << when;
+        EXPECT_EQ(Page(w).View().VokPanelCount, 1) << when;
+        EXPECT_EQ(Page(w).View().ShownVok[1], 3) << when;
         EXPECT_FALSE(page.panels[2].f3dVok->isVisible()) << when;
     }
 };
@@ -144,7 +144,7 @@ TEST_F(EditOptionsWindowTest, LoadingRunsNoHandlers) {
     w.LoadEditOpt(false);
     EXPECT_EQ(page.ArrangeCount, before + 1);
     EXPECT_TRUE(page.chkVok1->isChecked());
-    EXPECT_EQ(gEditView.AddPanelCount, 1);
+    EXPECT_EQ(Page(w).View().AddPanelCount, 1);
     // onLoad leaves the counts and the arrangement alone.
     SetOptInt(Opt_FiEdVokLines, 2);
     w.LoadEditOpt(true);
@@ -185,7 +185,7 @@ TEST_F(EditOptionsWindowTest, OnlyTheSecondInfoSwitchShowsPartTwo) {
     EditInputPage& page = Page(w);
     Click(page.chkAdd1);
     QTest::mouseClick(page.cmdShow, Qt::LeftButton);
-    ASSERT_EQ(gEditView.AddPanelCount, 1);
+    ASSERT_EQ(Page(w).View().AddPanelCount, 1);
     EXPECT_TRUE(page.panels[1].f3dAdd->isVisible());
     EXPECT_FALSE(page.panels[2].f3dAdd->isVisible());
     // The single info panel shows the part being edited: a line of part 2 brings

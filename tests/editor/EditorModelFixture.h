@@ -1,6 +1,7 @@
 #pragma once
 // The edit model's fixture: an empty option store and model, input mode off, and
-// an entry parsed into parts 1 and 2 as the editor loads it.
+// an entry parsed into parts 1 and 2 as the editor loads it. The fixture is the
+// window the model talks to: it notes what it is asked.
 #include "core/settings/OptStore.h"
 #include "editor/model/EditModel.h"
 #include "editor/model/EditView.h"
@@ -14,24 +15,30 @@
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <vector>
 
-class EditorModelFixture : public testing::Test {
+class EditorModelFixture : public testing::Test, public EditFrontend {
 protected:
     void SetUp() override {
         OptStore();
         InitEntryModel();
-        gEditView = EditView();
         ResetCurPart();
         gCurBoxKind = 0;
         gCurBox = 0;
     }
-    void TearDown() override {
-        gEditView = EditView();
-        ResetCurPart();
-    }
+    void TearDown() override { ResetCurPart(); }
+
+    // The entries the info panels were asked to scroll to, and the view's event
+    // lock each time the scroll bars were to be copied to the controls.
+    void SetAddScroll(int16_t part, int16_t entry) override { addScrolls.push_back(entry); }
+    void ScrollBarsChanged() override { locksAtBars.push_back(view.EventLock); }
+    std::vector<int16_t> addScrolls;
+    std::vector<int16_t> locksAtBars;
+    EditView view{*this};
+
     // Loads the two stored columns as the editor does.
-    static void Load(const QString& part1, const QString& part2, bool inputMode = false) {
-        gEditView.chkEmpty = inputMode;
+    void Load(const QString& part1, const QString& part2, bool inputMode = false) {
+        view.chkEmpty = inputMode;
         ParseEntryForEdit(part1, part2, inputMode);
     }
     // A stored column with the given word lines and phrase lines (markup of each).

@@ -17,7 +17,7 @@ TEST_F(EditInputPageTest, AFocusedLineStandsInTheMiddleBoxUnlessThePartStartsOrE
     Add(Column(words), Column({QStringLiteral("x")}));
     frmDBEdit& w = Open();
     EditInputPage& page = Page(w);
-    ASSERT_EQ(gEditView.ShownVok[1], 5);
+    ASSERT_EQ(Page(w).View().ShownVok[1], 5);
     // The search panel in place of the information panels.
     ClickCheck(page.chkAdd1, false);
     ClickCheck(page.chkAdd2, false);

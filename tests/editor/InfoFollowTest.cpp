@@ -97,7 +97,7 @@ TEST_F(InfoFollowTest, ASingleInfoPanelSwitchesOverToThePartBeingEdited) {
     QTest::keyClick(page.chkAdd1, Qt::Key_Space);
     ASSERT_FALSE(page.chkAdd1->isChecked());
     QTest::mouseClick(page.cmdShow, Qt::LeftButton);
-    ASSERT_EQ(gEditView.AddPanelCount, 1);
+    ASSERT_EQ(Page(w).View().AddPanelCount, 1);
     const int arranged = page.ArrangeCount;
     // A line of part 1: the panel turns to part 1, its switches follow.
     RichTextBox* box = Line(w, 1, 1);

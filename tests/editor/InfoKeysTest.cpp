@@ -32,7 +32,7 @@ TEST_F(InfoKeysTest, UpAndDownWalkThePagesOfTheInfoEntryAndTypingStoresTheRowRea
     QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
     RichTextBox* first = InfoBox(w, QStringLiteral("q"));
     ASSERT_NE(first, nullptr);
-    ASSERT_LT(gEditView.ShownAdd[1], 10) << "the walk must scroll";
+    ASSERT_LT(Page(w).View().ShownAdd[1], 10) << "the walk must scroll";
     QTest::mouseClick(first->viewport(), Qt::LeftButton);
     const QStringList pages{"q", "r1", "r2", "r3", "f1", "f2", "f3", "i1", "i2", "i3"};
     for (int k = 1; k < pages.size(); ++k) {

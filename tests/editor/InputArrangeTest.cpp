@@ -85,14 +85,14 @@ TEST_F(InputArrangeTest, LineBoxesTakeTheirHeightAndPitchFromTheLineFactor) {
     }
     // The line count box asks for five rows: five are shown in each panel.
     QTest::mouseClick(page.cmdHeightNormal, Qt::LeftButton);
-    EXPECT_EQ(gEditView.ShownVok[1], 5);
+    EXPECT_EQ(Page(w).View().ShownVok[1], 5);
     EXPECT_TRUE(page.panels[1].rtfVok[4]->isVisible());
     // A line panel given 300 + 5 pitches + 60 twips shows five rows and ends 10
     // pixels below row 5.
     const int32_t pitch = (base + 1) * 15;
     int32_t l = 0, t = 600, wd = 6000, h = 300 + 5 * pitch + 60;
     page.ArrangeInput(page.panels[1].f3dVok, l, t, wd, h);
-    EXPECT_EQ(gEditView.ShownVok[1], 5);
+    EXPECT_EQ(Page(w).View().ShownVok[1], 5);
     EXPECT_EQ(page.panels[1].f3dVok->height(), (300 + 4 * pitch + base * 15 + 150) / 15);
     EXPECT_EQ(page.panels[1].rtfVok[0]->width(), 6000 / 15 - 136);
 }
@@ -126,7 +126,7 @@ TEST_F(InputArrangeTest, OnlyThePartTwoSwitchShowsPartTwoInTheFirstPanel) {
     ASSERT_FALSE(page.chkVok1->isChecked());
     EXPECT_TRUE(page.panels[1].f3dVok->isVisible());
     EXPECT_FALSE(page.panels[2].f3dVok->isVisible());
-    EXPECT_EQ(gEditView.VokPanelCount, 1);
+    EXPECT_EQ(Page(w).View().VokPanelCount, 1);
     EXPECT_EQ(Line(w, 1, 1)->Text(), QStringLiteral("Haus"));
     // Typing there stores part 2.
     ClickInto(Line(w, 1, 1)->viewport());
@@ -192,7 +192,7 @@ TEST_F(InputArrangeTest, TheArrangementSurvivesATinyRectangle) {
     EXPECT_FALSE(page.chkMed1->isChecked());
     EXPECT_FALSE(page.chkView1->isChecked());
     EXPECT_FALSE(page.chkTab->isChecked());
-    EXPECT_EQ(gEditView.ShownVok[1], 1);
+    EXPECT_EQ(Page(w).View().ShownVok[1], 1);
 }
 
 TEST_F(InputArrangeTest, SpecialCharacterBarInsertsInTheColumnsCharacterSet) {

@@ -174,7 +174,7 @@ TEST_F(LineBoxKeysTest, AnInputMethodColumnGetsItsEmptyRowWhenTheBoxIsLeft) {
     const int32_t nr = Add(Column({QStringLiteral("a")}), Column({QStringLiteral("x")}));
     frmDBEdit& w = Open(QSize(1024, 768));
     QTest::mouseClick(w.chkEmpty, Qt::LeftButton);
-    ASSERT_TRUE(gEditView.chkEmpty);
+    ASSERT_TRUE(Page(w).View().chkEmpty);
     const int16_t before = LineCount(1);
     RichTextBox* box = Page(w).FocusLine(1, before);
     ASSERT_NE(box, nullptr);
@@ -223,13 +223,13 @@ TEST_F(LineBoxKeysTest, EnterWithCtrlOrAltStaysInTheBox) {
             ASSERT_NE(box, nullptr);
             QTest::mouseClick(box->viewport(), Qt::LeftButton);
         }
-        const int16_t entry = gEditView.hsbAdd[1].Value;
+        const int16_t entry = Page(w).View().hsbAdd[1].Value;
         const QString text = box->Text();
         box->moveCursor(QTextCursor::End);
         QTest::keyClick(box, Qt::Key_Return, c.modifier);
         EXPECT_EQ(QApplication::focusWidget(), box);
         EXPECT_EQ(box->Text(), text);
-        EXPECT_EQ(gEditView.hsbAdd[1].Value, entry);
+        EXPECT_EQ(Page(w).View().hsbAdd[1].Value, entry);
         QTest::mouseClick(Line(w, 2, 1)->viewport(), Qt::LeftButton);
         EXPECT_EQ(S(Cell(nr, "L1")), stored);
     }

@@ -32,10 +32,10 @@ TEST_F(MedSlotsTest, LayersOfALineAreReadAndStoredBackWithEmptyLayersKept) {
     MedSlot(1, 0, 1).clear();
     MedSlot(1, 1, 1).clear();
     MedSlot(1, 4, 2) = TypedSlotValue(QStringLiteral("  ab  cd  "), 4);
-    StoreMedRefs(1);
+    StoreMedRefs(view, 1);
     EXPECT_EQ(S(Slot(1).Lines[1].MediaText), "<med></med><med><txt>h.rtf</txt><pho>ab--cd.pho</pho></med>");
     EXPECT_EQ(MedLayerCount(1), 2);
-    EXPECT_EQ(S(MakeVocText(1)),
+    EXPECT_EQ(S(MakeVocText(view, 1)),
               S(Column({QStringLiteral("Haus<med></med> klein<med><txt>h.rtf</txt><pho>ab--cd.pho</pho></med>")})));
 }
 
@@ -49,7 +49,7 @@ TEST_F(MedSlotsTest, ANewLinkTakesItsFirstSlotAndIsFoundAmongTheLinks) {
     CurMedLink[1] = 0;
     ReadMedLink(1, 0, false, nullptr);
     MedSlot(1, 0, 1) = QStringLiteral("000001a.wav");
-    StoreMedRefs(1);
+    StoreMedRefs(view, 1);
     const int16_t n = FindNewMedLink(1);
     EXPECT_EQ(n, 2);
     EXPECT_EQ(S(Slot(1).Lines[2].MediaText), "<med><aud>000001a.wav</aud></med>");
@@ -57,13 +57,13 @@ TEST_F(MedSlotsTest, ANewLinkTakesItsFirstSlotAndIsFoundAmongTheLinks) {
     MedLinkAt(1, 0) = NoMedLink();
     CurMedLink[1] = 0;
     MedSlot(1, 1, 1) = QStringLiteral("x.jpg");
-    StoreMedRefs(1);
+    StoreMedRefs(view, 1);
     EXPECT_EQ(MedLayerCount(1), 1);
     EXPECT_EQ(FindNewMedLink(1), 0);
     EXPECT_EQ(S(Slot(1).Lines[1].MediaText), "<med></med>");
     // No link shown (right after loading): nothing is stored.
     ResetMedLinks();
-    StoreMedRefs(1);
+    StoreMedRefs(view, 1);
     EXPECT_EQ(S(Slot(1).Lines[2].MediaText), "<med><aud>000001a.wav</aud></med>");
 }
 
@@ -79,18 +79,18 @@ TEST_F(MedSlotsTest, PagesOfAdditionalInformationAndGapsKeepTheirMedia) {
     CurMedLink[1] = 0;
     ReadMedLink(1, 0, false, nullptr);
     MedSlot(1, 1, 1) = QStringLiteral("i.jpg");
-    StoreMedRefs(1);
+    StoreMedRefs(view, 1);
     EXPECT_GT(FindNewMedLink(1), 0);
-    EXPECT_NE(S(MakeVocText(1)).find("<inf>Info<med><pic>i.jpg</pic></med></inf>"), std::string::npos) << S(MakeVocText(1));
+    EXPECT_NE(S(MakeVocText(view, 1)).find("<inf>Info<med><pic>i.jpg</pic></med></inf>"), std::string::npos) << S(MakeVocText(view, 1));
     // The gap of the sentence line.
     MedLinkAt(1, 0) = MediaLink{2, 1, 0, 0};
     CurMedLink[1] = 0;
     ReadMedLink(1, 0, false, nullptr);
     MedSlot(1, 0, 1) = QStringLiteral("g.wav");
-    StoreMedRefs(1);
+    StoreMedRefs(view, 1);
     EXPECT_GT(FindNewMedLink(1), 0);
-    EXPECT_NE(S(MakeVocText(1)).find("<gap>Satz<med><aud>g.wav</aud></med></gap>"), std::string::npos)
-        << S(MakeVocText(1));
+    EXPECT_NE(S(MakeVocText(view, 1)).find("<gap>Satz<med><aud>g.wav</aud></med></gap>"), std::string::npos)
+        << S(MakeVocText(view, 1));
 }
 
 TEST_F(MedSlotsTest, BaseNamesNameTheOwner) {

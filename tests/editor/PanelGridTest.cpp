@@ -21,7 +21,7 @@ TEST_F(PanelGridTest, TheRowsScrollBarOfALongEntryStandsBesideTheShownRows) {
         SCOPED_TRACE(step->objectName().toStdString());
         QTest::mouseClick(step, Qt::LeftButton);
         QApplication::processEvents();
-        const int shown = gEditView.ShownVok[1];
+        const int shown = Page(w).View().ShownVok[1];
         ASSERT_GE(shown, 2);
         ASSERT_LT(shown, 8);
         QScrollBar* bar = P.vsbVok;

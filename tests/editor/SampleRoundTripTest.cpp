@@ -24,10 +24,8 @@ protected:
         std::filesystem::copy((ShippedDataDir() + "Vokabeln").toStdString(), prg_.file("Vokabeln").toStdString(),
                               std::filesystem::copy_options::recursive);
     }
-    void TearDown() override {
-        gEditView = EditView();
-        VocLoadFixture::TearDown();
-    }
+    EditFrontend noWindow_;
+    EditView view_{noWindow_};
 };
 
 TEST_F(SampleRoundTripTest, EveryEntryIsWrittenBackAsStored) {
@@ -44,12 +42,12 @@ TEST_F(SampleRoundTripTest, EveryEntryIsWrittenBackAsStored) {
         for (; !rs.Eof(); rs.MoveNext(), ++entries) {
             const QString stored[3] = {QString(), rs.Value(cols[0]).asText(), rs.Value(cols[1]).asText()};
             for (const bool inputMode : {false, true}) {
-                gEditView.chkEmpty = inputMode;
+                view_.chkEmpty = inputMode;
                 gGapCounter = 0;
                 ParseVocText(1, stored[1], inputMode, QString());
                 ParseVocText(2, stored[2], inputMode, QString());
                 for (int16_t part = 1; part <= 2; ++part)
-                    EXPECT_EQ(MakeVocText(part).toStdString(), stored[part].toStdString())
+                    EXPECT_EQ(MakeVocText(view_, part).toStdString(), stored[part].toStdString())
                         << "entry " << entries + 1 << " part " << part << (inputMode ? " input mode" : "");
             }
         }

@@ -31,7 +31,7 @@ TEST_F(TextWriterTest, MergeMedTagsPutsLayersAtTheMarksAndDropsEmptyOnesAtTheEnd
 
 TEST_F(TextWriterTest, APartWithoutLinesIsAnEmptyEntryBehindAnEmptyKey) {
     Load(QString(), QString());
-    EXPECT_EQ(S(MakeVocText(1)), "\r\n<ent>\r\n</ent>");
+    EXPECT_EQ(S(MakeVocText(view, 1)), "\r\n<ent>\r\n</ent>");
 }
 
 TEST_F(TextWriterTest, EveryLineGapAdditionAndMediaLayerComesBackAsStored) {
@@ -40,8 +40,8 @@ TEST_F(TextWriterTest, EveryLineGapAdditionAndMediaLayerComesBackAsStored) {
          QStringLiteral("das <gap>Dach<med><pic>d.bmp</pic></med><add><rig>Decke</rig></add></gap> oben")},
         {QStringLiteral("<sep><par></sep>Ein <gap>Satz</gap>.")});
     Load(stored, Column({QStringLiteral("house")}));
-    EXPECT_EQ(S(MakeVocText(1)), S(stored));
-    EXPECT_EQ(S(MakeVocText(2)), S(Column({QStringLiteral("house")})));
+    EXPECT_EQ(S(MakeVocText(view, 1)), S(stored));
+    EXPECT_EQ(S(MakeVocText(view, 2)), S(Column({QStringLiteral("house")})));
 }
 
 TEST_F(TextWriterTest, TheMediaOfAGapsInfoPageStayOnThePage) {
@@ -55,7 +55,7 @@ TEST_F(TextWriterTest, TheMediaOfAGapsInfoPageStayOnThePage) {
     for (const QString& line : lines) {
         const QString stored = Column({line});
         Load(stored, Column({QStringLiteral("roof")}));
-        EXPECT_EQ(S(MakeVocText(1)), S(stored));
+        EXPECT_EQ(S(MakeVocText(view, 1)), S(stored));
     }
 }
 
@@ -69,7 +69,7 @@ TEST_F(TextWriterTest, AGapInsideAGapComesBackAsStored) {
     for (const QString& line : lines) {
         const QString stored = Column({line});
         Load(stored, Column({QStringLiteral("roof")}));
-        EXPECT_EQ(S(MakeVocText(1)), S(stored));
+        EXPECT_EQ(S(MakeVocText(view, 1)), S(stored));
     }
 }
 
@@ -79,7 +79,7 @@ TEST_F(TextWriterTest, ALineEmptiedToItsSeparatorIsLeftOut) {
         Load(Column({QStringLiteral("a"), QStringLiteral("<sep>, </sep>b"), QStringLiteral("<sep>; </sep>c")}),
              Column({}), input);
         gParsed[1].Lines[2].Text = QStringLiteral("<sep>, </sep>");
-        EXPECT_EQ(S(MakeVocText(1)), S(Column({QStringLiteral("a"), QStringLiteral("<sep>; </sep>c")})));
+        EXPECT_EQ(S(MakeVocText(view, 1)), S(Column({QStringLiteral("a"), QStringLiteral("<sep>; </sep>c")})));
     }
 }
 
@@ -87,20 +87,20 @@ TEST_F(TextWriterTest, InputModeLeavesOutTheEmptyInputLinesOnly) {
     const QString stored = Column({QStringLiteral("Haus")}, {QStringLiteral("<sep><par></sep>Ein Haus.")});
     Load(stored, Column({}), true);
     ASSERT_EQ(Slot(1).LineCount, 4);  // word, input word line, phrase, input phrase line
-    EXPECT_EQ(S(MakeVocText(1)), S(stored));
+    EXPECT_EQ(S(MakeVocText(view, 1)), S(stored));
     // A part whose only word line is the empty input line has no word block.
     const QString phrasesOnly = Column({}, {QStringLiteral("Ein Satz.")});
     Load(phrasesOnly, Column({}), true);
-    EXPECT_EQ(S(MakeVocText(1)), S(phrasesOnly));
+    EXPECT_EQ(S(MakeVocText(view, 1)), S(phrasesOnly));
     // Outside input mode every line is written, empty or not.
     Load(Column({QString(), QStringLiteral("b")}), Column({}), false);
-    EXPECT_EQ(S(MakeVocText(1)), S(Column({QString(), QStringLiteral("b")})));
+    EXPECT_EQ(S(MakeVocText(view, 1)), S(Column({QString(), QStringLiteral("b")})));
 }
 
 TEST_F(TextWriterTest, AnInputLineThatGotTextIsWritten) {
     Load(Column({QStringLiteral("Haus")}), Column({}), true);
     gParsed[1].Lines[2].Text += QStringLiteral("Dach");
-    EXPECT_EQ(S(MakeVocText(1)), S(Column({QStringLiteral("Haus"), QStringLiteral("<sep>, </sep>Dach")})));
+    EXPECT_EQ(S(MakeVocText(view, 1)), S(Column({QStringLiteral("Haus"), QStringLiteral("<sep>, </sep>Dach")})));
 }
 
 TEST_F(TextWriterTest, AutomaticKeywordsSplitAWordLineAtCommaAndSemicolon) {
@@ -120,10 +120,10 @@ TEST_F(TextWriterTest, AutomaticKeywordsSplitAWordLineAtCommaAndSemicolon) {
     };
     for (const Case& c : cases) {
         Load(Column({c.line}), Column({}), true);
-        gEditView.chkAutoComma = true;
-        EXPECT_EQ(S(MakeVocText(1)), S(Column(c.stored))) << S(c.line);
-        gEditView.chkAutoComma = false;
-        EXPECT_EQ(S(MakeVocText(1)), S(Column({c.line}))) << S(c.line);
+        view.chkAutoComma = true;
+        EXPECT_EQ(S(MakeVocText(view, 1)), S(Column(c.stored))) << S(c.line);
+        view.chkAutoComma = false;
+        EXPECT_EQ(S(MakeVocText(view, 1)), S(Column({c.line}))) << S(c.line);
     }
 }
 
@@ -131,11 +131,11 @@ TEST_F(TextWriterTest, AGapWithoutItsEndKeepsItsTextWithoutGapTags) {
     Load(Column({QStringLiteral("a <gap>b</gap> c")}), Column({}));
     ASSERT_EQ(gGapCounter, 1);
     gParsed[1].Lines[1].Text = QStringLiteral("a <gap1>b c");
-    EXPECT_EQ(S(MakeVocText(1)), S(Column({QStringLiteral("a b c")})));
+    EXPECT_EQ(S(MakeVocText(view, 1)), S(Column({QStringLiteral("a b c")})));
     // A number that is no gap of this entry is no tag the stored text may carry: its
     // bracket is written as a character, so the text reads back as it stands.
     gParsed[1].Lines[1].Text = QStringLiteral("a <gap7>b</gap>");
-    EXPECT_EQ(S(MakeVocText(1)), S(Column({QStringLiteral("a <lt>gap7>b</gap>")})));
+    EXPECT_EQ(S(MakeVocText(view, 1)), S(Column({QStringLiteral("a <lt>gap7>b</gap>")})));
 }
 
 // The editor tells its numbered gaps from the text by their form: text never takes
@@ -173,13 +173,13 @@ TEST_F(TextWriterTest, StoreAddTextKeepsFilledPagesAndDropsEmptyInputPages) {
     EXPECT_EQ(box.Count[0], 1);
     EXPECT_EQ(box.Count[1], 3);  // two pages and the input page
     EXPECT_EQ(box.Count[3], 1);  // the input page
-    StoreAddText(1);
+    StoreAddText(view, 1);
     EXPECT_EQ(S(InfoText(1, gParsed[1].Lines[1].OwnGap)),
               "<giv>G</giv><rig>R1</rig><rig>R2<med><aud>a.wav</aud></med></rig>");
-    EXPECT_EQ(S(MakeVocText(1)), S(stored));
+    EXPECT_EQ(S(MakeVocText(view, 1)), S(stored));
     // A page emptied by the user goes.
     gResultBoxes[1].Parts[1][1].Text.clear();
-    StoreAddText(1);
+    StoreAddText(view, 1);
     EXPECT_EQ(S(InfoText(1, gParsed[1].Lines[1].OwnGap)), "<giv>G</giv><rig>R2<med><aud>a.wav</aud></med></rig>");
 }
 
@@ -190,9 +190,9 @@ TEST_F(TextWriterTest, HostileLinesEndAndLoseNoTypedText) {
                              QStringLiteral("a<gap"), QStringLiteral("<gap99999999999>b</gap>")};
     for (const QString& t : texts) {
         Load(Column({t}), Column({}), true);
-        gEditView.chkAutoComma = true;
+        view.chkAutoComma = true;
         gParsed[1].Lines[1].Text = t + QStringLiteral(", tail");
-        const QString out = MakeVocText(1);
+        const QString out = MakeVocText(view, 1);
         EXPECT_TRUE(out.contains(QStringLiteral("tail"))) << S(t);
         EXPECT_TRUE(out.endsWith(QStringLiteral("</ent>"))) << S(t);
     }
@@ -209,9 +209,9 @@ TEST_F(TextWriterTest, ASeparatorInsideATagIsNoKeyword) {
                              QStringLiteral("<sty q>a; <b, c")};
     for (const QString& t : lines) {
         Load(Column({QStringLiteral("x")}), Column({}), true);
-        gEditView.chkAutoComma = true;
+        view.chkAutoComma = true;
         gParsed[1].Lines[1].Text = t;
-        const QString out = MakeVocText(1);
+        const QString out = MakeVocText(view, 1);
         EXPECT_LT(out.size(), 400) << S(t);
         EXPECT_TRUE(out.endsWith(QStringLiteral("</ent>"))) << S(t);
     }

@@ -103,11 +103,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (pat >= 0) part2.truncate(pat);
 
     const bool input = flags & 1;
-    gEditView = EditView();
-    gEditView.chkEmpty = input;
-    gEditView.chkAutoComma = flags & 2;
-    gEditView.ShownAdd = {0, int16_t(pick % 7), int16_t(pick % 5)};
-    gEditView.ShownVok = {0, int16_t(pick % 6), 3};
+    EditFrontend noWindow;
+    EditView view(noWindow);
+    view.chkEmpty = input;
+    view.chkAutoComma = flags & 2;
+    view.ShownAdd = {0, int16_t(pick % 7), int16_t(pick % 5)};
+    view.ShownVok = {0, int16_t(pick % 6), 3};
     ParseEntryForEdit(part1, part2, input);
     // Fidelity: a line loaded into its box and read back is the line.
     for (int16_t p = 1; p <= 2; ++p)
@@ -128,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             Check(back == line, "a line comes back from its box as it went in");
         }
     for (int16_t p = 1; p <= 2; ++p) {
-        const QString out = MakeVocText(p);
+        const QString out = MakeVocText(view, p);
         Check(out.endsWith(QLatin1String("</ent>")), "written part ends its entry");
         static const QRegularExpression numberedGap(QStringLiteral("<gap\\d"));
         // Checked in the markup, from "<ent>" on: the key text before it is plain
@@ -137,17 +138,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!part1.contains(numberedGap) && !part2.contains(numberedGap))
             Check(!markup.contains(numberedGap), "no gap number of the editor reaches the stored text");
         gEditPart = p;
-        gEditView.hsbAdd[1].Value = int16_t(1 + pick % 3);
-        ShowInfoEntry(p, 1, int16_t(pick % 5), int16_t(pick % 4) - 1);
-        StoreAddText(p);
+        view.hsbAdd[1].Value = int16_t(1 + pick % 3);
+        ShowInfoEntry(view, p, 1, int16_t(pick % 5), int16_t(pick % 4) - 1);
+        StoreAddText(view, p);
         if (flags & 4) {
-            InsertLine(1, flags & 8, int16_t(1 + pick % 4), 1);
+            InsertLine(view, 1, flags & 8, int16_t(1 + pick % 4), 1);
             NewGap(p, 1);
-            MakeVocText(p);
+            MakeVocText(view, p);
         }
         if ((flags & 16) && LineCount(p) > 0) {
-            RemoveLine(1, 0, int16_t(1 + pick % LineCount(p)), 1);
-            MakeVocText(p);
+            RemoveLine(view, 1, 0, int16_t(1 + pick % LineCount(p)), 1);
+            MakeVocText(view, p);
         }
         LastEmptyMean(p);
         for (int16_t i = 1; i <= LineCount(p) && i <= 8; ++i) LineLabel(p, i);
@@ -197,6 +198,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckRange(s, e, bl, "gap caret range");
     const int32_t m = MapRtlPos(pick % (bl + 1));
     Check(m >= 0 && m <= bl, "mirrored position");
-    SegmentAt(pick);
+    SegmentAt(view, pick);
     return 0;
 }

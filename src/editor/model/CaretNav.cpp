@@ -167,7 +167,7 @@ int32_t MapRtlPos(int32_t pos) {
     return std::clamp(result, 0, len);
 }
 
-void SegmentAt(int32_t caret) {
+void SegmentAt(EditView& view, int32_t caret) {
     int32_t seg = 0;
     const QString* codes = &gRtfBuf.CodeStr;
     if (gHasBackStyles) {
@@ -182,13 +182,13 @@ void SegmentAt(int32_t caret) {
             if (CodeAt(*codes, i) == 255) ++seg;
     }
     gCurSeg = int16_t(seg);
-    if ((gCurPanel == 1 || gCurPanel == 2) && gEditView.SyncMedLink) {
-        const int16_t entry = InfoOrder(gEditPart, gEditView.hsbAdd[size_t(gCurPanel)].Value);
-        gEditView.SyncMedLink(gEditPart, 1, entry, gCurKind, gEditLine, gCurSeg);
+    if (gCurPanel == 1 || gCurPanel == 2) {
+        const int16_t entry = InfoOrder(gEditPart, view.hsbAdd[size_t(gCurPanel)].Value);
+        view.Window.SyncMedLink(gEditPart, 1, entry, gCurKind, gEditLine, gCurSeg);
     }
 }
 
-void TrackLineCaret(int32_t caret) {
+void TrackLineCaret(EditView& view, int32_t caret) {
     const QString* codes = &gRtfBuf.CodeStr;
     const QString* marks = &gRtfBuf.MarkStr;
     caret = std::clamp(caret, 0, Len(*codes));
@@ -234,15 +234,15 @@ void TrackLineCaret(int32_t caret) {
     // The info panel follows the caret: the gap's info entry, or the line's own one
     // outside gaps and for a gap whose entry is not visited. The media panel keeps
     // the gap either way.
-    if (gEditView.GoToInfoEntry && (gEditPart == 1 || gEditPart == 2)) {
-        gEditView.GoToInfoEntry(gEditPart, int16_t(InfoEntryAt(gEditPart, gEditLine, gap)), -1, -1, -1, false);
+    if (gEditPart == 1 || gEditPart == 2) {
+        view.Window.GoToInfoEntry(gEditPart, int16_t(InfoEntryAt(gEditPart, gEditLine, gap)), -1, -1, -1, false);
     }
     gCurSeg = int16_t(seg);
-    if (gEditView.SyncMedLink && (gEditPart == 1 || gEditPart == 2)) {
+    if (gEditPart == 1 || gEditPart == 2) {
         if (gap == 0)
-            gEditView.SyncMedLink(gEditPart, 0, gEditLine, 0, 0, int16_t(seg));
+            view.Window.SyncMedLink(gEditPart, 0, gEditLine, 0, 0, int16_t(seg));
         else
-            gEditView.SyncMedLink(gEditPart, 2, int16_t(gap), 0, 0, int16_t(seg));
+            view.Window.SyncMedLink(gEditPart, 2, int16_t(gap), 0, 0, int16_t(seg));
     }
 }
 

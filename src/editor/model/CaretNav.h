@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class RichTextBox;
+struct EditView;
 struct ScrollBarRec;
 
 // Segment n of the buffer, counting every media mark.
@@ -22,12 +23,12 @@ void GapRange(int32_t& start, int32_t& end, int32_t gap, int32_t mode, int32_t n
 int32_t MapRtlPos(int32_t pos);
 // Sets gCurSeg from the caret of the focused info box and lets the media panel show
 // that layer.
-void SegmentAt(int32_t caret);
+void SegmentAt(EditView& view, int32_t caret);
 // The caret of the focused line box (the box read into the styled-character
 // buffer): the gap and the media segment under it; the info panel shows the gap's
 // info entry (the line's own outside gaps), gCurSeg is set and the media panel
 // shows the link of that gap, or of the current line outside gaps.
-void TrackLineCaret(int32_t caret);
+void TrackLineCaret(EditView& view, int32_t caret);
 // The info entry a place of a line shows: the entry of gap `gap` when that entry is
 // listed in the info order, else the line's own entry (0 none).
 int32_t InfoEntryAt(int16_t part, int32_t line, int32_t gap);

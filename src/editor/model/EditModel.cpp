@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cmath>
 
-EditView gEditView;
 int16_t gCurPanel = 0;
 int16_t gCurBoxKind = 0;
 int16_t gCurBox = 0;
@@ -38,10 +37,10 @@ bool ValidPart(int16_t part) { return part == 1 || part == 2; }
 bool ValidPanel(int16_t panel) { return panel == 1 || panel == 2; }
 
 // Raises EventLock while the window copies the scroll bar records.
-void ScrollBarsChanged() {
-    ++gEditView.EventLock;
-    if (gEditView.ScrollBarsChanged) gEditView.ScrollBarsChanged();
-    --gEditView.EventLock;
+void ScrollBarsChanged(EditView& view) {
+    ++view.EventLock;
+    view.Window.ScrollBarsChanged();
+    --view.EventLock;
 }
 
 void SetScrollMax(ScrollBarRec& bar, int32_t count, int16_t visible) {
@@ -57,18 +56,6 @@ bool ViewMovesUp(const ScrollBarRec& bar, int32_t count, int16_t visible) {
     return bar.Value == bar.Max && bar.Max > 1 && count - visible + 1 < bar.Max;
 }
 
-void CallShowLines(int16_t part, int16_t panel, int16_t first) {
-    if (gEditView.ShowLines) gEditView.ShowLines(part, panel, first);
-}
-void CallShowInfoRows(int16_t part, int16_t panel, int16_t kind, int16_t row) {
-    if (gEditView.ShowInfoRows) gEditView.ShowInfoRows(part, panel, kind, row, false);
-}
-void CallSetAddScroll(int16_t part, int16_t entry) {
-    if (gEditView.SetAddScroll) gEditView.SetAddScroll(part, entry);
-}
-void CallEnableMedMenus() {
-    if (gEditView.EnableMedMenus) gEditView.EnableMedMenus();
-}
 
 int32_t OwnEntry(int16_t part, int32_t line) {
     const ParsedSlot& slot = gParsed[size_t(part)];
@@ -109,7 +96,7 @@ int16_t InfoOrder(int16_t part, int32_t k) {
     return int16_t(slot.GapOrder[size_t(k)]);
 }
 
-void InsertLine(int16_t panel, int16_t isPhrase, int16_t n, int16_t infoLine) {
+void InsertLine(EditView& view, int16_t panel, int16_t isPhrase, int16_t n, int16_t infoLine) {
     const int16_t p = gEditPart;
     if (!ValidPart(p)) return;
     ParsedSlot& slot = gParsed[size_t(p)];
@@ -131,14 +118,14 @@ void InsertLine(int16_t panel, int16_t isPhrase, int16_t n, int16_t infoLine) {
     line.MediaText.clear();
     line.Kind = kind;
     NumberEntryParts(p);
-    SetVokVScroll(panel, p);
-    CallShowLines(p, panel, n);
+    SetVokVScroll(view, panel, p);
+    view.Window.ShowLines(p, panel, n);
     line.OwnGap = AppendEntry(p, n, 0);
-    NumberVocGaps(p, gEditView.chkEmpty);
-    CallSetAddScroll(p, int16_t(OwnEntry(p, infoLine)));
+    NumberVocGaps(p, view.chkEmpty);
+    view.Window.SetAddScroll(p, int16_t(OwnEntry(p, infoLine)));
 }
 
-void RemoveLine(int16_t panel, int16_t isPhrase, int16_t n, int16_t newLine) {
+void RemoveLine(EditView& view, int16_t panel, int16_t isPhrase, int16_t n, int16_t newLine) {
     const int16_t p = gEditPart;
     if (!ValidPart(p)) return;
     ParsedSlot& slot = gParsed[size_t(p)];
@@ -180,18 +167,18 @@ void RemoveLine(int16_t panel, int16_t isPhrase, int16_t n, int16_t newLine) {
     if (isPhrase == 0 && slot.WordLineCount > 0) --slot.WordLineCount;
     NumberEntryParts(p);
     bool moved = false;
-    if (ValidPanel(panel) && ViewMovesUp(gEditView.vsbVok[size_t(panel)], slot.LineCount, gEditView.ShownVok[size_t(panel)])) {
-        gCurBox = ClampInt(int16_t(gCurBox + 1), 1, gEditView.ShownVok[size_t(panel)]);
-        if (gEditView.SetActiveBoxes) gEditView.SetActiveBoxes(panel, 0, gCurBox);
+    if (ValidPanel(panel) && ViewMovesUp(view.vsbVok[size_t(panel)], slot.LineCount, view.ShownVok[size_t(panel)])) {
+        gCurBox = ClampInt(int16_t(gCurBox + 1), 1, view.ShownVok[size_t(panel)]);
+        view.Window.SetActiveBoxes(panel, 0, gCurBox);
         moved = true;
     }
-    SetVokVScroll(panel, p);
-    CallShowLines(p, panel, moved ? 1 : n);
-    NumberVocGaps(p, gEditView.chkEmpty);
-    CallSetAddScroll(p, int16_t(OwnEntry(p, newLine)));
+    SetVokVScroll(view, panel, p);
+    view.Window.ShowLines(p, panel, moved ? 1 : n);
+    NumberVocGaps(p, view.chkEmpty);
+    view.Window.SetAddScroll(p, int16_t(OwnEntry(p, newLine)));
 }
 
-void InsertInfoPage(int16_t panel, int16_t kind, int16_t row) {
+void InsertInfoPage(EditView& view, int16_t panel, int16_t kind, int16_t row) {
     const int16_t p = gEditPart;
     if (!ValidPart(p) || kind < 0 || kind >= kResultKinds) return;
     ResultBox& box = gResultBoxes[size_t(p)];
@@ -206,11 +193,11 @@ void InsertInfoPage(int16_t panel, int16_t kind, int16_t row) {
     ++box.Total;
     pages[size_t(row)].Text = text;
     pages[size_t(row)].MediaText.clear();
-    SetAddVScroll(panel, p);
-    CallShowInfoRows(p, panel, kind, row);
+    SetAddVScroll(view, panel, p);
+    view.Window.ShowInfoRows(p, panel, kind, row, false);
 }
 
-void RemoveInfoPage(int16_t panel, int16_t kind, int16_t row) {
+void RemoveInfoPage(EditView& view, int16_t panel, int16_t kind, int16_t row) {
     const int16_t p = gEditPart;
     if (!ValidPart(p) || kind < 0 || kind >= kResultKinds) return;
     ResultBox& box = gResultBoxes[size_t(p)];
@@ -220,18 +207,18 @@ void RemoveInfoPage(int16_t panel, int16_t kind, int16_t row) {
     for (int32_t r = row; r < count; ++r) pages[size_t(r)] = pages[size_t(r + 1)];
     --count;
     --box.Total;
-    StoreAddText(p);
+    StoreAddText(view, p);
     bool moved = false;
-    if (ValidPanel(panel) && ViewMovesUp(gEditView.vsbAdd[size_t(panel)], box.Total, gEditView.ShownAdd[size_t(panel)])) {
-        gCurBox = ClampInt(int16_t(gCurBox + 1), 1, gEditView.ShownAdd[size_t(panel)]);
-        if (gEditView.SetActiveBoxes) gEditView.SetActiveBoxes(panel, 1, gCurBox);
+    if (ValidPanel(panel) && ViewMovesUp(view.vsbAdd[size_t(panel)], box.Total, view.ShownAdd[size_t(panel)])) {
+        gCurBox = ClampInt(int16_t(gCurBox + 1), 1, view.ShownAdd[size_t(panel)]);
+        view.Window.SetActiveBoxes(panel, 1, gCurBox);
         moved = true;
     }
-    SetAddVScroll(panel, p);
+    SetAddVScroll(view, panel, p);
     if (moved)
-        CallShowInfoRows(p, panel, 0, 1);
+        view.Window.ShowInfoRows(p, panel, 0, 1, false);
     else
-        CallShowInfoRows(p, panel, kind, row);
+        view.Window.ShowInfoRows(p, panel, kind, row, false);
 }
 
 void CycleLineKind() {
@@ -311,88 +298,88 @@ QString InfoEntryCaption(int16_t part, int16_t entry) {
     return caption + QStringLiteral(" (") + GetOptStr(part == 1 ? Opt_LangName1 : Opt_LangName2) + QLatin1Char(')');
 }
 
-void SetVokVScroll(int16_t panel, int16_t part) {
+void SetVokVScroll(EditView& view, int16_t panel, int16_t part) {
     if (!ValidPanel(panel) || !ValidPart(part)) return;
-    ++gEditView.EventLock;
-    SetScrollMax(gEditView.vsbVok[size_t(panel)], gParsed[size_t(part)].LineCount, gEditView.ShownVok[size_t(panel)]);
-    ScrollBarsChanged();
-    --gEditView.EventLock;
+    ++view.EventLock;
+    SetScrollMax(view.vsbVok[size_t(panel)], gParsed[size_t(part)].LineCount, view.ShownVok[size_t(panel)]);
+    ScrollBarsChanged(view);
+    --view.EventLock;
 }
 
-void SetAddVScroll(int16_t panel, int16_t part) {
+void SetAddVScroll(EditView& view, int16_t panel, int16_t part) {
     if (!ValidPanel(panel) || !ValidPart(part)) return;
-    ++gEditView.EventLock;
-    SetScrollMax(gEditView.vsbAdd[size_t(panel)], gResultBoxes[size_t(part)].Total, gEditView.ShownAdd[size_t(panel)]);
-    ScrollBarsChanged();
-    --gEditView.EventLock;
+    ++view.EventLock;
+    SetScrollMax(view.vsbAdd[size_t(panel)], gResultBoxes[size_t(part)].Total, view.ShownAdd[size_t(panel)]);
+    ScrollBarsChanged(view);
+    --view.EventLock;
 }
 
-int16_t InfoRowScrollValue(int16_t part, int16_t panel, int16_t kind, int16_t row) {
+int16_t InfoRowScrollValue(const EditView& view, int16_t part, int16_t panel, int16_t kind, int16_t row) {
     if (row < 0 || !ValidPart(part) || !ValidPanel(panel)) return 1;
     const ResultBox& box = gResultBoxes[size_t(part)];
     int32_t a = row;
     for (int k = 0; k < std::min<int>(kind, kResultKinds); ++k) a += box.Count[size_t(k)];
-    const int32_t visible = gEditView.ShownAdd[size_t(panel)];
+    const int32_t visible = view.ShownAdd[size_t(panel)];
     const auto half = int32_t(std::floor((visible - 1) / 2.0));
-    const ScrollBarRec& bar = gEditView.vsbAdd[size_t(panel)];
+    const ScrollBarRec& bar = view.vsbAdd[size_t(panel)];
     return int16_t(ClampLong(a - half, bar.Min, bar.Max));
 }
 
-void ShowInfoEntry(int16_t part, int16_t panel, int16_t kind, int16_t row) {
+void ShowInfoEntry(EditView& view, int16_t part, int16_t panel, int16_t kind, int16_t row) {
     if (!ValidPart(part) || !ValidPanel(panel)) return;
     ParsedSlot& slot = gParsed[size_t(part)];
-    ScrollBarRec& hsb = gEditView.hsbAdd[size_t(panel)];
-    gEditView.lblAddNum[size_t(panel)] =
+    ScrollBarRec& hsb = view.hsbAdd[size_t(panel)];
+    view.lblAddNum[size_t(panel)] =
         FormatMsg(QStringLiteral("Zusatz ~1 von ~2"), {QVariant(int(hsb.Value)), QVariant(int(slot.GapOrderCount))});
     if (slot.GapOrder.empty()) GrowGapTables(std::max<int32_t>(gGapCapacity, 1));
     if (slot.GapOrderCount != 0) {
         const int32_t v = std::clamp<int32_t>(hsb.Value, 1, slot.GapOrderCount);
         const int32_t e = slot.GapOrder[size_t(v)];
-        gEditView.lblAddCapt[size_t(panel)] = InfoEntryCaption(part, int16_t(e));
+        view.lblAddCapt[size_t(panel)] = InfoEntryCaption(part, int16_t(e));
         slot.GapOrder[0] = e;
     } else {
-        gEditView.lblAddCapt[size_t(panel)] = LocText(QStringLiteral("Zusatz"));
+        view.lblAddCapt[size_t(panel)] = LocText(QStringLiteral("Zusatz"));
         slot.GapOrder[0] = 0;
     }
-    ParseGapResults(part, part, slot.GapOrder[0], gEditView.chkEmpty);
-    ++gEditView.EventLock;
-    ScrollBarRec& vsb = gEditView.vsbAdd[size_t(panel)];
-    const int16_t visible = gEditView.ShownAdd[size_t(panel)];
+    ParseGapResults(part, part, slot.GapOrder[0], view.chkEmpty);
+    ++view.EventLock;
+    ScrollBarRec& vsb = view.vsbAdd[size_t(panel)];
+    const int16_t visible = view.ShownAdd[size_t(panel)];
     vsb.Min = 1;
     vsb.Max = int16_t(ClampLong(gResultBoxes[size_t(part)].Total - visible + 1, 1, 32767));
     vsb.LargeChange = visible;
-    vsb.Value = InfoRowScrollValue(part, panel, kind, row);
+    vsb.Value = InfoRowScrollValue(view, part, panel, kind, row);
     vsb.Visible = vsb.Max > 1;
-    ScrollBarsChanged();
-    --gEditView.EventLock;
+    ScrollBarsChanged(view);
+    --view.EventLock;
 }
 
 namespace {
 
-void SetCurVok(int16_t panel, int16_t part, int16_t box) {
+void SetCurVok(EditView& view, int16_t panel, int16_t part, int16_t box) {
     gEditPart = part;
     LastEditPart = gEditPart;
-    if (panel == 1) CallEnableMedMenus();
+    if (panel == 1) view.Window.EnableMedMenus();
     gCurPanel = panel;
     gCurBoxKind = 0;
     gCurBox = box;
-    const ScrollBarRec& bar = gEditView.vsbVok[size_t(panel)];
+    const ScrollBarRec& bar = view.vsbVok[size_t(panel)];
     gEditLine = int16_t(bar.Visible ? box + bar.Value - 1 : box);
     gCurKind = gEditLine > WordLineCount(gEditPart) ? 1 : 0;
-    if (panel == 2) CallEnableMedMenus();
+    if (panel == 2) view.Window.EnableMedMenus();
     if (gEditLine > LineCount(gEditPart)) {
         ResetCurPart();
-        CallEnableMedMenus();
+        view.Window.EnableMedMenus();
     }
 }
 
-void SetCurAdd(int16_t panel, int16_t box) {
+void SetCurAdd(EditView& view, int16_t panel, int16_t box) {
     LastEditPart = gEditPart;
     gCurPanel = panel;
     gCurBoxKind = 1;
     gCurBox = box;
-    if (panel == 2) CallEnableMedMenus();
-    const ScrollBarRec& bar = gEditView.vsbAdd[size_t(panel)];
+    if (panel == 2) view.Window.EnableMedMenus();
+    const ScrollBarRec& bar = view.vsbAdd[size_t(panel)];
     int32_t row = bar.Visible ? box + bar.Value - 1 : box;
     int32_t kind = 0;
     const ResultBox* pages = ValidPart(gEditPart) ? &gResultBoxes[size_t(gEditPart)] : nullptr;
@@ -405,36 +392,36 @@ void SetCurAdd(int16_t panel, int16_t box) {
     gEditLine = int16_t(row);
     if (count(kind) < gEditLine) {
         ResetCurPart();
-        CallEnableMedMenus();
+        view.Window.EnableMedMenus();
     }
 }
 
 }  // namespace
 
-void SetCurVok1(int16_t box) {
-    SetCurVok(1, gEditView.VokPanelCount == 1 && gEditView.chkVok2 ? 2 : 1, box);
+void SetCurVok1(EditView& view, int16_t box) {
+    SetCurVok(view, 1, view.VokPanelCount == 1 && view.chkVok2 ? 2 : 1, box);
 }
 
-void SetCurVok2(int16_t box) { SetCurVok(2, 2, box); }
+void SetCurVok2(EditView& view, int16_t box) { SetCurVok(view, 2, 2, box); }
 
-void SetCurAdd1(int16_t box) {
+void SetCurAdd1(EditView& view, int16_t box) {
     // The left info panel edits part 1, or part 2 when it is the only one and shows it.
-    if (gEditView.AddPanelCount == 2) gEditPart = 1;
-    else if (gEditView.AddPanelCount == 1) gEditPart = gEditView.chkAdd2 ? 2 : 1;
-    SetCurAdd(1, box);
+    if (view.AddPanelCount == 2) gEditPart = 1;
+    else if (view.AddPanelCount == 1) gEditPart = view.chkAdd2 ? 2 : 1;
+    SetCurAdd(view, 1, box);
 }
 
-void SetCurAdd2(int16_t box) {
+void SetCurAdd2(EditView& view, int16_t box) {
     gEditPart = 2;
-    SetCurAdd(2, box);
+    SetCurAdd(view, 2, box);
 }
 
-void FocusInfoOwner(int16_t part, int16_t ownerKind, int16_t ref) {
-    if (gEditView.EventLock != 0) return;
+void FocusInfoOwner(EditView& view, int16_t part, int16_t ownerKind, int16_t ref) {
+    if (view.EventLock != 0) return;
     if (ownerKind == 0) {
-        if (gEditView.FocusLine) gEditView.FocusLine(part, ref, 0, -1, -1);
+        view.Window.FocusLine(part, ref, 0, -1, -1);
     } else if (ownerKind == 2) {
-        if (gEditView.FocusGap) gEditView.FocusGap(ref);
+        view.Window.FocusGap(ref);
     }
 }
 

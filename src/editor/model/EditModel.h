@@ -2,22 +2,24 @@
 // The edit model of the entry shown on the input page: the parser's tables of
 // part 1 and part 2 (gParsed, gGapNumbers, gResultBoxes) as the editor changes
 // them. Lines, info entries and pages are numbered from 1. The operations work on
-// the current part gEditPart unless a part is passed, and tell the window through
-// the hooks of gEditView what to show again.
+// the current part gEditPart unless a part is passed, read the window's controls
+// from the view and tell the window through it what to show again.
 #include "render/EditorState.h"
+
+struct EditView;
 
 #include <QString>
 #include <cstdint>
 
 // Inserts an empty line at position n (a phrase line when isPhrase is not 0) and
 // shows the info entry of line infoLine.
-void InsertLine(int16_t panel, int16_t isPhrase, int16_t n, int16_t infoLine);
+void InsertLine(EditView& view, int16_t panel, int16_t isPhrase, int16_t n, int16_t infoLine);
 // Removes line n with its gaps and info entries; shows the entry of line newLine.
-void RemoveLine(int16_t panel, int16_t isPhrase, int16_t n, int16_t newLine);
+void RemoveLine(EditView& view, int16_t panel, int16_t isPhrase, int16_t n, int16_t newLine);
 // Inserts an empty page at position row of a result kind of the shown info entry.
-void InsertInfoPage(int16_t panel, int16_t kind, int16_t row);
+void InsertInfoPage(EditView& view, int16_t panel, int16_t kind, int16_t row);
 // Removes page row of a result kind and stores the entry.
-void RemoveInfoPage(int16_t panel, int16_t kind, int16_t row);
+void RemoveInfoPage(EditView& view, int16_t panel, int16_t kind, int16_t row);
 // Steps the kind of the current line: main, form, comment, main.
 void CycleLineKind();
 // The line where input of word lines continues.
@@ -26,23 +28,23 @@ int16_t LastEmptyMean(int16_t part);
 QString LineLabel(int16_t part, int16_t line);
 // Shows the info entry at the panel's horizontal position, unpacks its pages and
 // centres page row of the kind.
-void ShowInfoEntry(int16_t part, int16_t panel, int16_t kind, int16_t row);
+void ShowInfoEntry(EditView& view, int16_t part, int16_t panel, int16_t kind, int16_t row);
 // The caption of an info entry: "Zusatz zu", the label of its line, for a gap entry
 // ", Lücke" and the gap's number among the line's gaps, and the part's language.
 QString InfoEntryCaption(int16_t part, int16_t entry);
 // The value of the info panel's vertical scroll bar that centres page row of a kind.
-int16_t InfoRowScrollValue(int16_t part, int16_t panel, int16_t kind, int16_t row);
+int16_t InfoRowScrollValue(const EditView& view, int16_t part, int16_t panel, int16_t kind, int16_t row);
 // The ranges of a line panel's and an info panel's vertical scroll bar.
-void SetVokVScroll(int16_t panel, int16_t part);
-void SetAddVScroll(int16_t panel, int16_t part);
+void SetVokVScroll(EditView& view, int16_t panel, int16_t part);
+void SetAddVScroll(EditView& view, int16_t panel, int16_t part);
 // A line box or info box of the left or right panel got the focus.
-void SetCurVok1(int16_t box);
-void SetCurVok2(int16_t box);
-void SetCurAdd1(int16_t box);
-void SetCurAdd2(int16_t box);
+void SetCurVok1(EditView& view, int16_t box);
+void SetCurVok2(EditView& view, int16_t box);
+void SetCurAdd1(EditView& view, int16_t box);
+void SetCurAdd2(EditView& view, int16_t box);
 // Moves the line boxes to the owner of the shown info entry: ownerKind 0 a line
 // (ref the line), 2 a gap (ref the gap number).
-void FocusInfoOwner(int16_t part, int16_t ownerKind, int16_t ref);
+void FocusInfoOwner(EditView& view, int16_t part, int16_t ownerKind, int16_t ref);
 // The text without its style tags; an unclosed "<sty " ends the work and stays.
 QString RemoveStyTags(const QString& text);
 

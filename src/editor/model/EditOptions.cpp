@@ -6,7 +6,6 @@
 #include "core/text/ValueHelpers.h"
 #include "core/window/InputKeys.h"
 #include "editor/model/EditOptKeys.h"
-#include "editor/model/EditView.h"
 #include "editor/model/InputLayout.h"
 #include "platform/RunTimeError.h"
 #include "render/styles/Styles.h"
@@ -48,12 +47,12 @@ void Step(F&& f) {
 
 }  // namespace
 
-void LoadEditOpt(EditOptions& o, bool onLoad, const std::function<void()>& arrange) {
+void LoadEditOpt(EditOptions& o, bool onLoad, int16_t& eventLock, const std::function<void()>& arrange) {
     o.PreviewArg1 = 0;
     o.PreviewArg2 = 0;
     o.PreviewMarginX = 14;
     o.PreviewMarginY = 14;
-    ++gEditView.EventLock;
+    ++eventLock;
     o.chkPlayBackRecording = GetOptBool(Opt_EdPlayBackRec);
     o.chkNoOverwriteCheck = GetOptBool(Opt_EdNoOverwriteCheck);
     o.chkShowImmediately = GetOptBool(Opt_EdShowImmediately);
@@ -87,7 +86,7 @@ void LoadEditOpt(EditOptions& o, bool onLoad, const std::function<void()>& arran
         o.LineHeightFactor = BoundedFactor(GetOptSng(Opt_FiEdLineFactor), kLineFactorMin, kLineFactorMax);
         if (arrange) arrange();
     }
-    --gEditView.EventLock;
+    --eventLock;
 }
 
 void SaveEditOpt(const EditOptions& o, std::optional<int32_t> currentNr) {

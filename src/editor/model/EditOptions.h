@@ -57,8 +57,8 @@ constexpr int16_t kDbgFontSizeItems = 5;
 // Puts the stored settings into the record. With onLoad (the window is being
 // loaded) the size boxes, line counts, factors and the page arrangement are left
 // out; otherwise arrange (the input page's arrangement) runs at the end.
-// gEditView.EventLock is raised meanwhile.
-void LoadEditOpt(EditOptions& opt, bool onLoad, const std::function<void()>& arrange = {});
+// The page's event lock is raised meanwhile.
+void LoadEditOpt(EditOptions& opt, bool onLoad, int16_t& eventLock, const std::function<void()>& arrange = {});
 // Stores the record's settings, the defaults for new files and the key of the
 // current entry (none: 1).
 void SaveEditOpt(const EditOptions& opt, std::optional<int32_t> currentNr);

@@ -1,13 +1,12 @@
 #pragma once
 // What the editor window's controls tell the edit model, and what the model asks
-// of the window. The window fills this record from its controls (shown box counts,
-// panel counts, switches, scroll bars) and sets the hooks; the model operations
-// read and change it, so that they run and are tested without a window. A hook
-// that is not set does nothing.
+// of the window. The window owns an EditView, fills it from its controls (shown
+// box counts, panel counts, switches, scroll bars) and hands itself over as the
+// view's EditFrontend; the model operations take the view, read and change it and
+// call the frontend, so that they run and are tested without a window.
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <functional>
 
 // A scroll bar as the model sees it; the window copies it to and from its control.
 struct ScrollBarRec {
@@ -18,7 +17,41 @@ struct ScrollBarRec {
     bool Visible = false;
 };
 
+// What the model asks of the window that shows it. A request the window does not
+// take does nothing.
+class EditFrontend {
+public:
+    virtual ~EditFrontend() = default;
+    // The panel shows the part's lines from firstLine on.
+    virtual void ShowLines(int16_t part, int16_t panel, int16_t firstLine) {}
+    virtual void SetAddScroll(int16_t part, int16_t entry) {}
+    // The info panel shows the rows of the part's shown entry from row `row` of a kind.
+    virtual void ShowInfoRows(int16_t part, int16_t panel, int16_t kind, int16_t row, bool focus) {}
+    virtual void EnableMedMenus() {}
+    virtual void FocusLine(int16_t part, int16_t line, int16_t gap, int16_t kind, int16_t page) {}
+    virtual void FocusGap(int16_t gap) {}
+    // The info panel that serves the part shows info entry `entry` (index in the
+    // part's gap table); kind and page select a row (-1 none), focus moves there.
+    virtual void GoToInfoEntry(int16_t part, int16_t entry, int16_t kind, int16_t page, int16_t seg, bool focus) {}
+    // The panel's boxes of that index (line boxes for boxKind 0, info boxes for 1)
+    // become ActiveRichBox and ActiveCellBox.
+    virtual void SetActiveBoxes(int16_t panel, int16_t boxKind, int16_t box) {}
+    // The media panel shows the layer of an owner: part, owner kind (0 line, 1 info
+    // page, 2 gap), entry or line, result kind, page, segment.
+    virtual void SyncMedLink(int16_t part, int16_t ownerKind, int16_t ref, int16_t kind, int16_t page, int16_t seg) {}
+    // A scroll bar record changed; the window copies it to its control (EventLock is
+    // raised meanwhile).
+    virtual void ScrollBarsChanged() {}
+};
+
 struct EditView {
+    explicit EditView(EditFrontend& window) : Window(window) {}
+    EditView(const EditView&) = delete;
+    EditView& operator=(const EditView&) = delete;
+
+    // The window the model tells what to show again.
+    EditFrontend& Window;
+
     // Switches of the input page.
     bool chkEmpty = false;      // input mode: empty input lines and pages
     bool chkAutoComma = false;  // split keywords at ", " and "; " when storing
@@ -45,31 +78,7 @@ struct EditView {
     int16_t EventLock = 0;
     int16_t ScrollDepth = 0;
     bool ScrollForce = false;
-
-    // Hooks of the window.
-    std::function<void(int16_t part, int16_t panel, int16_t firstLine)> ShowLines;
-    std::function<void(int16_t part, int16_t entry)> SetAddScroll;
-    std::function<void(int16_t part, int16_t panel, int16_t kind, int16_t row, bool focus)> ShowInfoRows;
-    std::function<void()> EnableMedMenus;
-    std::function<void(int16_t part, int16_t line, int16_t gap, int16_t kind, int16_t page)> FocusLine;
-    std::function<void(int16_t gap)> FocusGap;
-    // The info panel that serves the part shows info entry `entry` (index in the
-    // part's gap table); kind and page select a row (-1 none), focus moves there.
-    std::function<void(int16_t part, int16_t entry, int16_t kind, int16_t page, int16_t seg, bool focus)>
-        GoToInfoEntry;
-    // The panel's boxes of that index (line boxes for boxKind 0, info boxes for 1)
-    // become ActiveRichBox and ActiveCellBox.
-    std::function<void(int16_t panel, int16_t boxKind, int16_t box)> SetActiveBoxes;
-    // The media panel shows the layer of an owner: part, owner kind (0 line, 1 info
-    // page, 2 gap), entry or line, result kind, page, segment.
-    std::function<void(int16_t part, int16_t ownerKind, int16_t ref, int16_t kind, int16_t page, int16_t seg)>
-        SyncMedLink;
-    // A scroll bar record changed; the window copies it to its control (EventLock is
-    // raised meanwhile).
-    std::function<void()> ScrollBarsChanged;
 };
-
-extern EditView gEditView;
 
 // Where the focus of the input page is, beside gEditPart and gEditLine
 // (render/EditorState.h): the panel (0 none, 1 left, 2 right), the box kind (0 line

@@ -91,7 +91,7 @@ QString BuildMedText(int16_t part) {
     return out;
 }
 
-void StoreMedRefs(int16_t part) {
+void StoreMedRefs(const EditView& view, int16_t part) {
     if (!ValidMedPart(part) || CurMedLink[size_t(part)] < 0) return;
     const MediaLink l = MedLinkAt(part, CurMedLink[size_t(part)]);
     if (l.PartKind < 0) {
@@ -107,7 +107,7 @@ void StoreMedRefs(int16_t part) {
         if (l.ResultKind >= 0 && l.ResultKind < kResultKinds && l.Number >= 1 &&
             l.Number <= box.Count[size_t(l.ResultKind)] && size_t(l.Number) < box.Parts[size_t(l.ResultKind)].size()) {
             box.Parts[size_t(l.ResultKind)][size_t(l.Number)].MediaText = text;
-            StoreAddText(part);
+            StoreAddText(view, part);
         }
     } else if (l.PartKind == 2) {
         if (l.Index >= 1 && size_t(l.Index) < gGapNumbers.size()) gGapNumbers[size_t(l.Index)].MediaText = text;

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 class QLabel;
+struct EditView;
 
 // Per part (index 1 and 2): the link the panel shows, -1 while none is shown
 // (after an entry is loaded); the layer last shown with highlighting.
@@ -43,7 +44,7 @@ QString BuildMedText(int16_t part);
 // Writes the layers of the shown link into its owner's media text (a line, a page
 // of additional information, or a gap). Nothing when no link is shown; a link
 // without owner keeps one empty layer.
-void StoreMedRefs(int16_t part);
+void StoreMedRefs(const EditView& view, int16_t part);
 // Reads the layers of link n of the part into its slots (a page of additional
 // information loads its block first, so a later store goes there); the caption
 // label (may be null) names the owner.

@@ -249,12 +249,12 @@ QString MergeMedTags(const QString& text, const QString& media) {
     return out;
 }
 
-QString MakeVocText(int16_t part) {
+QString MakeVocText(const EditView& view, int16_t part) {
     if (part < 1 || part > 2) return QString();
     const ParsedSlot& slot = gParsed[size_t(part)];
     const int32_t n = std::min<int32_t>(slot.LineCount, int32_t(slot.Lines.size()) - 1);
     const int32_t w = slot.WordLineCount;
-    const bool input = gEditView.chkEmpty;
+    const bool input = view.chkEmpty;
     const QString colTag = GetColStyleTag(part);
     QString out;
     bool wrdOpen = false, phrOpen = false;
@@ -284,7 +284,7 @@ QString MakeVocText(int16_t part) {
         }
         if (!BlankContent(src.Text) || !own.isEmpty() || !EmptyMedia(src.MediaText)) written = true;
         QString line = kCrLf + QLatin1String("  ") + LineTag(src.Kind) + src.Text;
-        if (input && gEditView.chkAutoComma && i <= w && src.Kind == 0) SplitKeywords(line);
+        if (input && view.chkAutoComma && i <= w && src.Kind == 0) SplitKeywords(line);
         WriteGaps(part, line);
         // A damaged layer that never closes runs to the line's end and takes the
         // gaps behind it along, numbered: they are written out the same way.
@@ -307,10 +307,10 @@ QString MakeVocText(int16_t part) {
     return MakeKeyText(markup, part) + markup;
 }
 
-void StoreAddText(int16_t part) {
+void StoreAddText(const EditView& view, int16_t part) {
     if (part < 1 || part > 2 || size_t(part) >= gResultBoxes.size()) return;
     const ResultBox& box = gResultBoxes[size_t(part)];
-    const bool input = gEditView.chkEmpty;
+    const bool input = view.chkEmpty;
     const QString colTag = GetColStyleTag(part);
     QString out;
     for (int k = 0; k < kResultKinds; ++k) {
