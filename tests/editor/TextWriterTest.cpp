@@ -154,13 +154,13 @@ TEST_F(TextWriterTest, TextNeverTakesTheFormOfANumberedGap) {
     };
     for (const Case& c : cases) {
         Load(Column({QString::fromUtf8(c.line)}), Column({}));
-        EXPECT_EQ(S(MakeVocText(1)), S(Column({QString::fromUtf8(c.stored)}))) << c.line;
+        EXPECT_EQ(S(MakeVocText(view, 1)), S(Column({QString::fromUtf8(c.stored)}))) << c.line;
     }
     // A numbered gap of the edited line that lost its end in the boxes.
     Load(Column({QStringLiteral("<gap>a</gap> <gap>b</gap>")}), Column({}));
     ASSERT_EQ(gGapCounter, 2);
     gParsed[1].Lines[1].Text = QStringLiteral("<gap1>a</gap> c<ga<gap2>p1>z");
-    EXPECT_EQ(S(MakeVocText(1)), S(Column({QStringLiteral("<gap>a</gap> c<lt>gap1>z")})));
+    EXPECT_EQ(S(MakeVocText(view, 1)), S(Column({QStringLiteral("<gap>a</gap> c<lt>gap1>z")})));
 }
 
 TEST_F(TextWriterTest, StoreAddTextKeepsFilledPagesAndDropsEmptyInputPages) {
