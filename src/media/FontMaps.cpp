@@ -8,6 +8,7 @@
 #include "core/text/StartTables.h"
 #include "core/window/FormTracking.h"
 #include "media/frmMedShow.h"
+#include "platform/FocusReturn.h"
 #include "platform/FsPath.h"
 #include "platform/ImageFile.h"
 #include "platform/PictureBox.h"
@@ -18,6 +19,7 @@
 #include "render/styles/Styles.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
@@ -51,7 +53,14 @@ void FitWindowToMap(frmMedShow& w, QSize picture) {
     if (!screen) return;
     const QRect room = screen->availableGeometry();
     const QSize frame = (w.frameGeometry().size() - w.size()).expandedTo(kLeastFrame);
-    const QPoint centre = main ? main->frameGeometry().center() : room.center();
+    QPoint centre = main ? main->frameGeometry().center() : room.center();
+    // The box being typed into and what stands around it stay in sight: the map goes
+    // to the screen's edge farther from it (without a window manager it stands
+    // exactly there).
+    if (const QWidget* typing = QApplication::focusWidget(); typing && typing->window() != &w) {
+        const int y = typing->mapToGlobal(typing->rect().center()).y();
+        centre.setY(y < room.center().y() ? room.bottom() : room.top());
+    }
     const QRect inner = FontMapWindowRect(picture, room, centre, frmMedShow::kPictureMargin, frame);
     w.resize(inner.size());
     w.move(inner.topLeft() - QPoint(frame.width() / 2, frame.height() - frame.width() / 2));
@@ -169,6 +178,9 @@ void ShowFontMap(int16_t n) {
     }
     gSkipEditActivate = true;
     ShowFormTracked(&w, 0);
+    // The map takes the keyboard, so that Escape closes it at once.
+    w.raise();
+    ActivateShown(&w);
     w.Form_Activate();
 }
 

@@ -92,4 +92,8 @@ private:
     void InsertCodes(const QString& codes);
     // Removes the selection, else the code before (or after) the caret.
     void RemoveBesideCaret(bool after);
+    // Marks typed onto a letter that the font shows only with a further mark; the
+    // next key that is no mark refuses them.
+    QString pendingMarks_;
+    void RefusePendingMarks();
 };
