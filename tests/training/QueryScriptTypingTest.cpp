@@ -121,9 +121,10 @@ TEST_F(ScriptTyping, EveryWayOfEnteringAWordStoresItsCodes) {
 
 // A bar too narrow for its characters shows them on pages: every one can be clicked.
 TEST_F(ScriptTyping, EveryCharacterOfALongBarCanBeClicked) {
-    const QString bar = QStringLiteral(",./v`;:=[]-?<>+|j") + QString::fromUtf8("äöüß");
+    const QString bar = QStringLiteral("abgdezhqiklmnxoprstufcyw,./v`;:=[]-?<>+|j") + QString::fromUtf8("äöüß");
     frmAbfrage& w = Ask("Bwgrkl", false, QStringLiteral("a"), bar);
     ASSERT_TRUE(w.picSpecialChar->isVisible());
+    ASSERT_LT(GetTag(w.picSpecialChar).size(), bar.size()) << "the bar shows all at once";
     w.rtfInput->setText(QString());
     for (const QChar c : bar) ClickBar(w, c);
     EXPECT_EQ(w.rtfInput->Text().size(), bar.size()) << w.rtfInput->Text().toStdString();
