@@ -51,15 +51,21 @@ void FitWindowToMap(frmMedShow& w, QSize picture) {
     QWidget* main = MainWindow();
     const QScreen* screen = main && main->screen() ? main->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
-    const QRect room = screen->availableGeometry();
+    QRect room = screen->availableGeometry();
     const QSize frame = (w.frameGeometry().size() - w.size()).expandedTo(kLeastFrame);
     QPoint centre = main ? main->frameGeometry().center() : room.center();
-    // The box being typed into and what stands around it stay in sight: the map goes
-    // to the screen's edge farther from it (without a window manager it stands
-    // exactly there).
+    // The box being typed into stays in sight: the map goes into the larger free
+    // part of the screen above or below it (without a window manager it stands
+    // exactly there), made smaller where it does not fit.
     if (const QWidget* typing = QApplication::focusWidget(); typing && typing->window() != &w) {
-        const int y = typing->mapToGlobal(typing->rect().center()).y();
-        centre.setY(y < room.center().y() ? room.bottom() : room.top());
+        const QRect box(typing->mapToGlobal(QPoint(0, 0)), typing->size());
+        const QRect above(room.left(), room.top(), room.width(), box.top() - room.top());
+        const QRect below(room.left(), box.bottom() + 1, room.width(), room.bottom() - box.bottom());
+        const QRect free = above.height() > below.height() ? above : below;
+        if (free.height() >= room.height() / 3) {
+            room = free;
+            centre = free.center();
+        }
     }
     const QRect inner = FontMapWindowRect(picture, room, centre, frmMedShow::kPictureMargin, frame);
     w.resize(inner.size());

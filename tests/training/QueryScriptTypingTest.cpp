@@ -97,6 +97,9 @@ TEST_F(ScriptTyping, EveryWayOfEnteringAWordStoresItsCodes) {
          [](frmAbfrage&) { TypeKeys(QStringLiteral("\u05E9\u05BC\u05C1\u05B8\u05DD")); }},
         {"holam typed after vav", "Bwhebb", true, shalom, QString(),
          [](frmAbfrage&) { TypeKeys(QStringLiteral("\u05E9\u05C1\u05B8\u05DC\u05D5\u05B9\u05DD")); }},
+        // In another Hebrew glyph font the holam key after vav gives vav with holam.
+        {"vowel key in Shalom Old Style", "Shalom Old Style", true, QStringLiteral("lO"), QString(),
+         [](frmAbfrage&) { TypeKeys(QStringLiteral("lV~")); }},
         {"bar letters and points", "Bwhebb", true, adam, QStringLiteral("ad~'"),
          [](frmAbfrage& w) {
              for (const QChar c : QStringLiteral("a'd'~")) ClickBar(w, c);
