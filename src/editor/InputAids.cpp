@@ -19,7 +19,6 @@
 #include "platform/FormProps.h"
 #include "platform/PictureBox.h"
 #include "platform/SignalSound.h"
-#include "platform/fonts/FontResolver.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/EditorState.h"
 #include "render/RtfBuffer.h"
@@ -39,7 +38,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLabel>
@@ -256,19 +254,8 @@ void EditInputPage::InsertSpecChar(const QString& picked, int32_t index, int16_t
     if (g < 1 || g > gStyleCount || g >= int32_t(gStyles.size())) g = 1;
     // Shift gives the capital of what the style's font shows.
     const QString code = PaletteCharFor(picked, shift, charset, gStyles[size_t(g)].FontName);
-    if (code.size() == 1 && IsLegacyGlyphFont(gStyles[size_t(g)].FontName)) {
-        // A point or accent of a glyph font goes in as its key does: a Hebrew vowel
-        // takes the form of its letter and stands with it, also right to left. A
-        // letter or sign of the script's code page is typed as a keyboard of that
-        // script types it (a dagesh goes onto the letter before it).
-        const QString key = charset == 0 ? code : QString(ScriptBarCharTyped(code[0], charset));
-        box->setFocus();
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, key);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, key);
-        QCoreApplication::sendEvent(box, &press);
-        QCoreApplication::sendEvent(box, &release);
-        return;
-    }
+    // In a glyph font the character goes in as its key does.
+    if (TypeBarChar(*box, code, charset, gStyles[size_t(g)].FontName)) return;
     QString sepText;
     box->setSelRTF(MarkupToRtf(PaletteMarkup(gStyles[size_t(g)].Shortcut, charset, code), FontSizeFactor, 0, false,
                                0, false, sepText));

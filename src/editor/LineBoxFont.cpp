@@ -4,6 +4,7 @@
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
 #include "platform/fonts/FontResolver.h"
+#include "platform/fonts/LineRoom.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/styles/Styles.h"
 
@@ -33,8 +34,10 @@ int32_t LineBoxFontPx(float fontSizeFactor, const RichTextBox& box) {
         for (const int cs : charsets) {
             font.Charset = cs;
             const QFontMetricsF fm(MakeQFont(font, ResolveFace(font.Name, cs).family));
-            ascent = std::max(ascent, fm.ascent());
-            descent = std::max(descent, fm.descent());
+            // The ink of the font's letters, where it reaches beyond what the font declares.
+            const LineRoom room = FontLineRoom(font);
+            ascent = std::max(ascent, room.ascent);
+            descent = std::max(descent, room.descent);
             leading = std::max(leading, fm.leading());
         }
     }

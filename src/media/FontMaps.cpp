@@ -8,6 +8,7 @@
 #include "core/text/StartTables.h"
 #include "core/window/FormTracking.h"
 #include "media/frmMedShow.h"
+#include "platform/FocusReturn.h"
 #include "platform/FsPath.h"
 #include "platform/ImageFile.h"
 #include "platform/PictureBox.h"
@@ -18,6 +19,7 @@
 #include "render/styles/Styles.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
@@ -49,9 +51,22 @@ void FitWindowToMap(frmMedShow& w, QSize picture) {
     QWidget* main = MainWindow();
     const QScreen* screen = main && main->screen() ? main->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
-    const QRect room = screen->availableGeometry();
+    QRect room = screen->availableGeometry();
     const QSize frame = (w.frameGeometry().size() - w.size()).expandedTo(kLeastFrame);
-    const QPoint centre = main ? main->frameGeometry().center() : room.center();
+    QPoint centre = main ? main->frameGeometry().center() : room.center();
+    // The box being typed into stays in sight: the map goes into the larger free
+    // part of the screen above or below it (without a window manager it stands
+    // exactly there), made smaller where it does not fit.
+    if (const QWidget* typing = QApplication::focusWidget(); typing && typing->window() != &w) {
+        const QRect box(typing->mapToGlobal(QPoint(0, 0)), typing->size());
+        const QRect above(room.left(), room.top(), room.width(), box.top() - room.top());
+        const QRect below(room.left(), box.bottom() + 1, room.width(), room.bottom() - box.bottom());
+        const QRect free = above.height() > below.height() ? above : below;
+        if (free.height() >= room.height() / 3) {
+            room = free;
+            centre = free.center();
+        }
+    }
     const QRect inner = FontMapWindowRect(picture, room, centre, frmMedShow::kPictureMargin, frame);
     w.resize(inner.size());
     w.move(inner.topLeft() - QPoint(frame.width() / 2, frame.height() - frame.width() / 2));
@@ -169,6 +184,9 @@ void ShowFontMap(int16_t n) {
     }
     gSkipEditActivate = true;
     ShowFormTracked(&w, 0);
+    // The map takes the keyboard, so that Escape closes it at once.
+    w.raise();
+    ActivateShown(&w);
     w.Form_Activate();
 }
 

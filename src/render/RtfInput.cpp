@@ -5,7 +5,9 @@
 #include "core/window/SysColors.h"
 #include "platform/SignalSound.h"
 #include "platform/Win1252.h"
+#include "platform/fonts/FontResolver.h"
 #include "platform/fonts/LegacyTables.h"
+#include "platform/fonts/LetterJoin.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/EditorState.h"
 #include "render/RtfBuffer.h"
@@ -128,23 +130,32 @@ void TypeRtfChar(RichTextBox& box, int16_t& keyAscii, bool& refuse, int32_t& sty
     if (style == 0) style = GetOptInt(Opt_MainSty0 + gEditPart);
 
     bool backwards = false, hebrew = false;
+    QString glyphFont;  // the legacy glyph font of the style, lower case; "" for others
     if (style >= 1 && style < gStyAdd1) {
         const StyleRec& st = StyleAt(style);
         backwards = st.Backwards;
         hebrew = st.FontName.toLower() == QLatin1String("bwhebb");
+        const ResolvedFace face = ResolveFace(st.FontName, 0);
+        if (face.kind == FaceKind::Legacy) glyphFont = face.legacyName;
     }
     if (!backwards && !hebrew) return;
 
     QChar c = Chr(keyAscii & 255);
     bool moves = false;  // the vowel goes behind the letter at the caret
+    const QString before = box.Text();
+    const QChar n = s >= 0 && s < before.size() ? before[s] : QChar();
     if (hebrew) {
-        const QString text = box.Text();
-        const QChar n = s >= 0 && s < text.size() ? text[s] : QChar();
         c = BwhebbVowel(c, n, moves);
-        if (moves) {
-            box.setSelStart(s + 1);
-            box.setSelLength(0);
-        }
+    } else if (backwards && !glyphFont.isEmpty() && !n.isNull()) {
+        // Typed right to left in another glyph font, a point drawn on the letter
+        // before it goes behind the letter right of the caret, as in "bwhebb".
+        const LegacyEntry mark = LegacyTableEntry(glyphFont, Asc(c));
+        moves = mark.cls == LegacyClass::Mark && mark.attach == LegacyAttach::Prev &&
+                LegacyTableEntry(glyphFont, Asc(n)).cls == LegacyClass::Base;
+    }
+    if (moves) {
+        box.setSelStart(s + 1);
+        box.setSelLength(0);
     }
     int16_t code = 0;
     SetRtfSelStyle(box, style, code, sizeFactor, sizeDelta);
@@ -153,12 +164,14 @@ void TypeRtfChar(RichTextBox& box, int16_t& keyAscii, bool& refuse, int32_t& sty
     // A vowel the font draws together with its letter in one code (holam on vav,
     // sheva or qamats in final kaf) takes that code, as pasted text does.
     bool joined = false;
-    if (hebrew && moves) {
+    if (moves && !glyphFont.isEmpty()) {
         const QString text = box.Text();
-        const LegacyEntry vowel = LegacyTableEntry(QStringLiteral("bwhebb"), Asc(c));
-        const int letter = s >= 0 && s < text.size() && vowel.cls == LegacyClass::Mark
-                               ? LegacyCodeWithMark(QStringLiteral("bwhebb"), Asc(text[s]), vowel.display[0])
-                               : -1;
+        const LegacyEntry vowel = LegacyTableEntry(glyphFont, Asc(c));
+        const JoinedLetter both = s >= 0 && s < text.size() && vowel.cls == LegacyClass::Mark
+                                      ? JoinMarksOnLetter(FontSpec{StyleAt(style).FontName, 0}, QString(text[s]),
+                                                          vowel.display)
+                                      : JoinedLetter{};
+        const int letter = both.codes.size() == 1 ? Asc(both.codes[0]) : -1;
         if (letter >= 0) {
             box.setSelStart(s);
             box.setSelLength(2);

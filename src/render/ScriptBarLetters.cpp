@@ -7,7 +7,10 @@
 #include "platform/fonts/LegacyTables.h"
 #include "render/styles/Styles.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QStringList>
+#include <QWidget>
 
 namespace {
 
@@ -61,3 +64,14 @@ SpecCharSets WithScriptLetters(const SpecCharSets& sets, int32_t lineStyle) {
 }
 
 QChar ScriptBarCharTyped(QChar code, int32_t charset) { return CodeToDisplayChar(CodePageFace(charset), code); }
+
+bool TypeBarChar(QWidget& box, const QString& code, int32_t charset, const QString& styleFont) {
+    if (code.size() != 1 || !IsLegacyGlyphFont(styleFont)) return false;
+    const QString key = charset == 0 ? code : QString(ScriptBarCharTyped(code[0], charset));
+    box.setFocus();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, key);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, key);
+    QCoreApplication::sendEvent(&box, &press);
+    QCoreApplication::sendEvent(&box, &release);
+    return true;
+}

@@ -9,6 +9,9 @@
 
 #include <cstdint>
 
+class QString;
+class QWidget;
+
 // The sets with, in the free place, the language table's characters of the
 // script of lineStyle's glyph font that the glyph font's set does not already show
 // (drawn in that code page). Sets of other lines come back unchanged.
@@ -17,3 +20,12 @@ SpecCharSets WithScriptLetters(const SpecCharSets& sets, int32_t lineStyle);
 // The character a learner means by a bar character of a code page (its Unicode),
 // to be typed into a glyph-font line as a keyboard of that script would type it.
 QChar ScriptBarCharTyped(QChar code, int32_t charset);
+
+// Enters a character picked from a bar into a box whose text at the caret is in
+// the glyph font styleFont, as the learner's key for it would: a point or accent
+// then stands with its letter (a Hebrew vowel after its letter in the order the
+// box holds, in the form that fits it), also right to left, and a letter of a
+// code page bar (charset) is typed as a keyboard of that script types it. The
+// key goes to the box with everything that watches its keys. False, and nothing
+// done, when styleFont is no glyph font or code is not one character.
+bool TypeBarChar(QWidget& box, const QString& code, int32_t charset, const QString& styleFont);

@@ -9,6 +9,9 @@
 #include "render/styles/Styles.h"
 
 #include <QFrame>
+#include <QTextDocument>
+
+#include <cmath>
 
 namespace {
 
@@ -45,7 +48,9 @@ TEST_F(PanelRoom, AllStylesHiddenGiveTheLeastLineHeight) {
     const std::vector<StyleRec> kept = gStyles;
     for (int32_t s = 1; s <= gStyleCount && s < int32_t(gStyles.size()); ++s) gStyles[size_t(s)].Hidden = true;
     w.RestorePictures();
-    EXPECT_EQ(w.rtfInput->height(), 8);
+    // The least line of 8 pixels, inside the box's frame and margins.
+    const int chrome = 2 * w.rtfInput->frameWidth() + 2 * int(std::ceil(w.rtfInput->document()->documentMargin()));
+    EXPECT_EQ(w.rtfInput->height(), 8 + chrome);
     gStyles = kept;
     w.RestorePictures();
     EXPECT_EQ(w.rtfInput->height(), shown);

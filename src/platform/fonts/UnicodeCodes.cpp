@@ -82,22 +82,6 @@ QList<Cluster> SplitClusters(const QString& nfd, QString& unencodable) {
     return out;
 }
 
-// The letter code that shows base with the most of its marks; covered gets those marks.
-int LetterCode(const QString& font, QChar base, const QString& marks, QString& covered) {
-    int best = -1;
-    for (int code : PreferenceOrder()) {
-        const LegacyEntry e = LegacyTableEntry(font, code);
-        if (e.cls != LegacyClass::Base || e.display.isEmpty() || e.display[0] != base) continue;
-        const QString own = Sorted(e.display.mid(1));
-        if (!Holds(marks, own)) continue;
-        if (best < 0 || own.size() > covered.size()) {
-            best = code;
-            covered = own;
-        }
-    }
-    return best;
-}
-
 // How well a mark code fits its letter: 2 the form made for it, 1 a usable form, 0 another.
 int Fit(const LegacyEntry& mark, const LegacyEntry& letter, bool hebrew) {
     if (hebrew) {
@@ -156,6 +140,29 @@ QList<int> MarkCodes(const QString& font, const LegacyEntry& letter, QString mar
     return codes;
 }
 
+// The letter code that shows base with the most of its marks while leaving the
+// fewest marks that no mark code shows (final kaf with sheva leaves a dagesh that
+// only the code of final kaf with dagesh and sheva holds); covered gets the marks
+// the letter code shows.
+int LetterCode(const QString& font, QChar base, const QString& marks, bool hebrew, QString& covered) {
+    int best = -1;
+    qsizetype bestLost = 0;
+    for (int code : PreferenceOrder()) {
+        const LegacyEntry e = LegacyTableEntry(font, code);
+        if (e.cls != LegacyClass::Base || e.display.isEmpty() || e.display[0] != base) continue;
+        const QString own = Sorted(e.display.mid(1));
+        if (!Holds(marks, own)) continue;
+        QString lost;
+        MarkCodes(font, e, Minus(marks, own), hebrew, lost);
+        if (best < 0 || lost.size() < bestLost || (lost.size() == bestLost && own.size() > covered.size())) {
+            best = code;
+            covered = own;
+            bestLost = lost.size();
+        }
+    }
+    return best;
+}
+
 // The codes of a legacy font in drawn order.
 QString LegacyDrawnCodes(const QString& font, const QString& text, QString& unencodable) {
     const bool hebrew = LegacyCodeOfLetter(font, QChar(0x05D0)) >= 0;
@@ -163,9 +170,9 @@ QString LegacyDrawnCodes(const QString& font, const QString& text, QString& unen
     for (const Cluster& cl : SplitClusters(text.normalized(QString::NormalizationForm_D), unencodable)) {
         const QString marks = Sorted(cl.marks);
         QString covered;
-        int letter = LetterCode(font, cl.base, marks, covered);
+        int letter = LetterCode(font, cl.base, marks, hebrew, covered);
         for (const QChar other : OtherForms(cl.base))
-            if (letter < 0) letter = LetterCode(font, other, marks, covered);
+            if (letter < 0) letter = LetterCode(font, other, marks, hebrew, covered);
         if (letter < 0) {
             unencodable += cl.base + cl.marks;
             continue;

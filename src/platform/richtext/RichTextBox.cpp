@@ -15,6 +15,7 @@
 #include "platform/richtext/BoxText.h"
 #include "platform/richtext/MirroredAlignment.h"
 #include "platform/richtext/RtfDocument.h"
+#include "platform/richtext/TypedMarks.h"
 #include "platform/richtext/WholeLetters.h"
 
 #include <QApplication>
@@ -731,94 +732,6 @@ bool RichTextBox::SaveFile(const QString& path, int fileType) {
 
 namespace {
 
-// A dagesh, shin or sin dot typed after its letter. A glyph font draws it only
-// together with its letter, so the letter's code becomes the code of the letter
-// with the mark. The letter is the one the mark follows in reading order: before
-// the caret (its vowels between) in text typed left to right; in a run held in
-// drawn order, typed right to left, the caret stays before the letter just typed.
-bool PutMarkOnLetter(QTextEdit* box, QChar mark) {
-    const QTextCursor caret = box->textCursor();
-    if (caret.hasSelection() || !mark.isMark()) return false;
-    const std::vector<BoxBlock> blocks = boxtext::ReadBlocks(box->document());
-    if (blocks.empty()) return false;
-    const CodePos at = boxtext::CodeCaret(blocks, caret.position());
-    if (at.block < 0 || size_t(at.block) >= blocks.size()) return false;
-    const std::vector<BoxChar>& chars = blocks[size_t(at.block)].chars;
-    auto isMarkCode = [](const BoxChar& ch) {
-        const ResolvedFace face = FaceOf(ch.format);
-        return face.kind == FaceKind::Legacy &&
-               LegacyTableEntry(face.legacyName, ch.code.unicode()).cls == LegacyClass::Mark;
-    };
-    int k = at.index;
-    if (!boxtext::HeldInDrawnOrder(caret.charFormat())) {
-        k = at.index - 1;
-        while (k >= 0 && size_t(k) < chars.size() && isMarkCode(chars[size_t(k)])) --k;
-    }
-    if (k < 0 || size_t(k) >= chars.size()) return false;
-    const BoxChar letter = chars[size_t(k)];
-    const ResolvedFace face = FaceOf(letter.format);
-    if (face.kind != FaceKind::Legacy) return false;
-    const int code = LegacyCodeWithMark(face.legacyName, letter.code.unicode(), mark);
-    if (code < 0) return false;
-    const int position = caret.position();
-    const QTextCharFormat typing = caret.charFormat();
-    QTextCursor edit(box->document());
-    edit.setPosition(letter.docPos);
-    edit.setPosition(letter.docPos + 1, QTextCursor::KeepAnchor);
-    edit.insertText(CodesToDisplay(face, QString(Chr(code))), letter.format);
-    QTextCursor back = box->textCursor();
-    back.setPosition(position);
-    back.setCharFormat(typing);
-    box->setTextCursor(back);
-    return true;
-}
-
-// A mark typed after a letter and its marks in a glyph font held in reading order
-// (Greek): the letter with all its marks takes the codes the font holds for them
-// together, the ones a pasted or one-key letter gets. A Greek font holds a breathing
-// with an accent as one code; the two typed apart would be drawn over each other and
-// compare unlike the same letter pasted. False where nothing is to merge.
-bool MergeMarkIntoLetter(QTextEdit* box, QChar mark) {
-    const QTextCursor caret = box->textCursor();
-    if (caret.hasSelection() || !mark.isMark() || boxtext::HeldInDrawnOrder(caret.charFormat())) return false;
-    const std::vector<BoxBlock> blocks = boxtext::ReadBlocks(box->document());
-    if (blocks.empty()) return false;
-    const CodePos at = boxtext::CodeCaret(blocks, caret.position());
-    if (at.block < 0 || size_t(at.block) >= blocks.size()) return false;
-    const std::vector<BoxChar>& chars = blocks[size_t(at.block)].chars;
-    if (at.index < 1 || size_t(at.index) > chars.size()) return false;
-    const ResolvedFace face = FaceOf(chars[size_t(at.index - 1)].format);
-    if (face.kind != FaceKind::Legacy) return false;
-    // The letter and the marks after it, all in the same face.
-    int k = at.index - 1;
-    QString marks;
-    while (k >= 0 && FaceOf(chars[size_t(k)].format).legacyName == face.legacyName) {
-        const LegacyEntry& e = LegacyTableEntry(face.legacyName, chars[size_t(k)].code.unicode());
-        if (e.cls != LegacyClass::Mark) break;
-        marks.prepend(e.display);
-        --k;
-    }
-    if (k < 0 || marks.isEmpty() || FaceOf(chars[size_t(k)].format).legacyName != face.legacyName) return false;
-    const LegacyEntry& letter = LegacyTableEntry(face.legacyName, chars[size_t(k)].code.unicode());
-    if (letter.cls != LegacyClass::Base || letter.display.isEmpty()) return false;
-    const QString unicode = (letter.display + marks + mark).normalized(QString::NormalizationForm_C);
-    const UnicodeCodes merged = CodesForText(SpecOf(chars[size_t(k)].format), unicode, CodeOrder::Drawn);
-    if (!merged.ok() || merged.codes.isEmpty()) return false;
-    QString typed;
-    for (int j = k; j < at.index; ++j) typed += chars[size_t(j)].code;
-    if (merged.codes == typed + CodesForTypedChar(SpecOf(caret.charFormat()), mark)) return false;
-    const QTextCharFormat format = chars[size_t(k)].format;
-    QTextCursor edit(box->document());
-    edit.setPosition(chars[size_t(k)].docPos);
-    edit.setPosition(chars[size_t(at.index - 1)].docPos + 1, QTextCursor::KeepAnchor);
-    edit.insertText(CodesToDisplay(face, merged.codes), format);
-    QTextCursor after = box->textCursor();
-    after.setPosition(edit.position());
-    after.setCharFormat(caret.charFormat());
-    box->setTextCursor(after);
-    return true;
-}
-
 // Ctrl+Left and Ctrl+Right (with Shift: selecting) in text of a glyph font. Its
 // points and accents are punctuation codes ("'", ";", "/"), where the platform's
 // word rule would stop inside a word; here a word runs from blank to blank. Moves
@@ -875,30 +788,53 @@ void RichTextBox::keyPressEvent(QKeyEvent* e) {
     const QString t = e->text();
     const bool typed = key == 0 && t.size() == 1 && t[0] >= QLatin1Char(' ') && t[0] != QChar(127) &&
                        !(e->modifiers() & Qt::ControlModifier);
-    if (typed && MergeMarkIntoLetter(this, t[0])) {
-        e->accept();
-        return;
+    const bool modifierOnly = e->key() == Qt::Key_Shift || e->key() == Qt::Key_Control || e->key() == Qt::Key_Alt ||
+                              e->key() == Qt::Key_AltGr || e->key() == Qt::Key_Meta;
+    if (!modifierOnly && !(typed && t[0].isMark())) RefusePendingMarks();
+    if (typed && t[0].isMark()) {
+        // A point, accent or breathing goes onto its letter; one that the font
+        // shows only with a further mark (a dagesh before the shin dot) waits for it.
+        const QString marks = pendingMarks_ + t[0];
+        switch (TypeMarksOnLetter(this, marks)) {
+        case MarkOnLetter::Joined: pendingMarks_.clear(); e->accept(); return;
+        case MarkOnLetter::Waits: pendingMarks_ = marks; e->accept(); return;
+        case MarkOnLetter::Refused:
+            pendingMarks_.clear();
+            e->accept();
+            RefuseCharacters(marks);
+            return;
+        case MarkOnLetter::NotHere: break;
+        }
     }
     if (typed) {
         const QString codes = CodesForTypedChar(SpecOf(textCursor().charFormat()), t[0]);
         if (codes.isEmpty()) {
-            // A character the face at the caret has no code for, unless it is a
-            // point that goes onto the letter before it.
             e->accept();
-            if (!PutMarkOnLetter(this, t[0])) RefuseCharacters(t.left(1));
+            RefuseCharacters(t.left(1));
             return;
         }
         if (codes.size() > 1) {
-            // A letter with its accent in one key: the font's letter and mark codes.
-            InsertCodes(codes);
+            const QString pieces = t.left(1).normalized(QString::NormalizationForm_D);
+            if (pieces.size() > 1) {
+                // A letter with its points or accents in one key (a presentation form,
+                // a dead key): typed as its letter and then each mark, so that it is
+                // placed and joined as the keys one by one would be, also right to left.
+                for (const QChar piece : pieces) {
+                    QKeyEvent one(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(piece));
+                    keyPressEvent(&one);
+                }
+            } else {
+                InsertCodes(codes);
+            }
             e->accept();
             return;
         }
         key = int16_t(Asc(codes[0]));
     }
     if (key == 0) {
-        if (e->key() == Qt::Key_Delete && e->modifiers() == Qt::NoModifier && boxtext::AnyMirrored(document())) {
-            RemoveBesideCaret(true);
+        if (e->key() == Qt::Key_Delete && e->modifiers() == Qt::NoModifier) {
+            if (boxtext::AnyMirrored(document())) RemoveBesideCaret(true);
+            else if (!RemoveWholeLetter(this, false)) QTextEdit::keyPressEvent(e);
             e->accept();
             return;
         }
@@ -923,6 +859,10 @@ void RichTextBox::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
+    if (key == 8 && e->modifiers() == Qt::NoModifier && RemoveWholeLetter(this, true)) {
+        e->accept();
+        return;
+    }
     if (!mirroring && (key < 32 || (key == original && (!typed || shownAsTyped)))) {
         QTextEdit::keyPressEvent(e);
         return;
@@ -933,6 +873,13 @@ void RichTextBox::keyPressEvent(QKeyEvent* e) {
     }
     InsertCodes(QString(Chr(key & 255)));
     e->accept();
+}
+
+void RichTextBox::RefusePendingMarks() {
+    if (pendingMarks_.isEmpty()) return;
+    const QString marks = pendingMarks_;
+    pendingMarks_.clear();
+    RefuseCharacters(marks);
 }
 
 void RichTextBox::RemoveBesideCaret(bool after) {

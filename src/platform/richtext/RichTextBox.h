@@ -104,6 +104,10 @@ private:
     // Removes the selection, else the code before (or after) the caret.
     void RemoveBesideCaret(bool after);
     bool InSelection(const QPoint& viewportPos) const;
+    // Marks typed onto a letter that the font shows only with a further mark; the
+    // next key that is no mark refuses them.
+    QString pendingMarks_;
+    void RefusePendingMarks();
 
     std::optional<QPoint> dragFrom_;  // a press into the selection that may start a drag
     bool dropping_ = false;           // another program's text is being dropped

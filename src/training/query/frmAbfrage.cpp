@@ -48,6 +48,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <algorithm>
@@ -134,6 +135,8 @@ void frmAbfrage::BuildControls() {
     rtfInput->setGeometry(8, 480, 400, 28);
     rtfInput->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     rtfInput->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // One line of text, as the editor's line boxes: a narrow margin inside the frame.
+    rtfInput->document()->setDocumentMargin(1);
     rtfInput->hide();
     picSpecialChar = MakePicture(this, QStringLiteral("picSpecialChar"));
     picSpecialChar->setGeometry(420, 480, 200, 28);

@@ -191,6 +191,9 @@ public:
     int16_t PaletteSide = 0;
     PaletteSets ShownPaletteSets() const;
     void picSpecialChar_MouseDown(int16_t button, int16_t shift, double x, double y);
+    // Enters the palette character picked (index: its place in the joined sets,
+    // from 1; 0 for none) into the answer box, in upper case for Shift (1).
+    void InsertPaletteChar(const QString& picked, int32_t index, int16_t shift);
     bool AnswerBoxAtHome() const;
 
     // ---- Entry display

@@ -24,6 +24,7 @@
 #include "render/RtfColourCode.h"
 #include "render/RtfInput.h"
 #include "render/RtfWriter.h"
+#include "render/SpecCharBar.h"
 #include "render/composer/SpellCheck.h"
 #include "render/styles/Styles.h"
 #include "training/query/FinalSigma.h"
@@ -231,11 +232,19 @@ void frmAbfrage::rtfInput_KeyDown(int16_t& keyCode, int16_t shift) {
             keyCode = 0;
             return;
         }
-        if ((shift == vbCtrlMask || shift == (vbCtrlMask | vbShiftMask)) && keyCode >= vbKeyF1 &&
-            keyCode <= vbKeyF1 + 11) {
-            const int32_t n = keyCode - (vbKeyF1 - 1);
-            picSpecialChar_MouseDown(1, shift == vbCtrlMask ? 0 : 1, double(SpecialCharWidth) * (n - 1), 0);
-            keyCode = 0;
+        // Ctrl+F1 .. Ctrl+F12 (with Shift: upper case) pick a character the palette shows.
+        if (keyCode >= vbKeyF1 && keyCode <= vbKeyF1 + 11) {
+            const Qt::KeyboardModifiers mods = (shift & vbShiftMask ? Qt::ShiftModifier : Qt::NoModifier) |
+                                               (shift & vbCtrlMask ? Qt::ControlModifier : Qt::NoModifier) |
+                                               (shift & vbAltMask ? Qt::AltModifier : Qt::NoModifier);
+            int16_t upper = 0;
+            if (const int32_t cell = SpecCharKeyCell(Qt::Key_F1 + (keyCode - vbKeyF1), mods, upper)) {
+                keyCode = 0;
+                if (GetTag(picSpecialChar).isEmpty() || picSpecialChar->isHidden() || SpecialCharWidth <= 0) return;
+                int32_t index = 0;
+                const QString picked = SpecCharShown(*picSpecialChar, cell, &index);
+                InsertPaletteChar(picked, index, upper);
+            }
         }
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("frmAbfrage.rtfInput_KeyDown"), QString());

@@ -19,6 +19,7 @@
 #include "lesson/SysChart.h"
 #include "platform/PictureBox.h"
 #include "platform/RunTimeError.h"
+#include "platform/fonts/LineRoom.h"
 #include "platform/fonts/TextDraw.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/RtfBuffer.h"
@@ -40,6 +41,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +49,8 @@
 namespace {
 int32_t Round(double v) { return int32_t(std::nearbyint(v)); }
 
-// Height of one blank in the tallest style that is not hidden, in pixels, 8..160.
+// Height of one blank in the tallest style that is not hidden, or of the ink of its
+// letters where that is taller, in pixels, 8..160.
 int32_t AnswerLineHeight() {
     float big = 14;
     float base = gStyles.size() > 1 ? gStyles[1].Size : 10;
@@ -64,7 +67,11 @@ int32_t AnswerLineHeight() {
         font.Italic = style.Italic;
         font.Underline = style.Underline;
         font.Strike = style.StrikeThrough;
-        tallest = std::max(tallest, TextHeight(font, TextDevice{&frmTest::Default().picDummy->Image(), 0}));
+        // The ink of the font's letters where it reaches beyond the declared height
+        // (the tails and iota subscripts of the Greek glyph fonts).
+        const LineRoom room = FontLineRoom(font, &frmTest::Default().picDummy->Image());
+        tallest = std::max({tallest, TextHeight(font, TextDevice{&frmTest::Default().picDummy->Image(), 0}),
+                            room.ascent + room.descent});
     }
     return ClampLong(Round(tallest), 8, 160);
 }
@@ -143,7 +150,10 @@ void frmAbfrage::Positions() {
         const int32_t margin = Round((innerW + innerH) * 0.01);
         const int32_t gapX = PixToTwipsX(8), gapY = PixToTwipsY(8);
         HomeLeft = HomeTop = -1;
-        const int32_t lineHeight = PixToTwipsY(AnswerLineHeight());
+        // The answer box holds one line inside its frame and margins.
+        const int32_t boxChrome =
+            2 * rtfInput->frameWidth() + 2 * int32_t(std::ceil(rtfInput->document()->documentMargin()));
+        const int32_t lineHeight = PixToTwipsY(AnswerLineHeight() + boxChrome);
         const int32_t inputHeight = std::max(lineHeight, TwipsHeight(picSpecialChar));
 
         const int16_t qa = EffectiveQA(GetOptInt(Opt_PosQA), WindowMode == 5, GetOptBool(Opt_PosQADict));

@@ -18,6 +18,8 @@
 #include "render/AnswerCanon.h"
 #include "render/RtfColourCode.h"
 #include "render/RtfWriter.h"
+#include "render/ScriptBarLetters.h"
+#include "render/SpecCharBar.h"
 #include "render/styles/Styles.h"
 #include "training/query/QueryOptions.h"
 #include "training/query/SpecialPalette.h"
@@ -25,7 +27,6 @@
 #include "training/services/LessonRecords.h"
 
 #include <QLabel>
-#include <QPainter>
 
 #include <algorithm>
 
@@ -70,8 +71,7 @@ int32_t frmAbfrage::MeasureSpecialChars() {
 void frmAbfrage::DrawSpecialChars(int32_t left, int32_t top, int32_t width, int32_t& paletteWidth, int32_t offset,
                                   int32_t height, bool atRight, int32_t gap) {
     const PaletteSets sets = ShownPaletteSets();
-    const QString chars = sets.first + sets.second;
-    const int32_t m = int32_t(sets.first.size()), n = int32_t(chars.size());
+    const int32_t n = int32_t((sets.first + sets.second).size());
     picSpecialChar->Cls();
     const int32_t natural = MeasureSpecialChars();
 
@@ -92,23 +92,16 @@ void frmAbfrage::DrawSpecialChars(int32_t left, int32_t top, int32_t width, int3
             HomeWidth = std::max(width - paletteWidth - gap, 0);
         }
 
-        QImage& image = picSpecialChar->Image();
-        QPainter p(&image);
-        p.setPen(PictureBox::ToQColor(picSpecialChar->ForeColor()));
-        for (int32_t c = 1; c <= n; ++c) {
-            SetSpecialCharFont(c, m);
-            const CharCell cell = MeasureCharCell(image, ShownFont(picSpecialChar), chars[c - 1], BarHeight(picSpecialChar));
-            DrawCharCell(p, cell, chars[c - 1], (c - 0.5) * SpecialCharWidth, BarHeight(picSpecialChar));
-        }
-        if (m > 0 && n > m) {
-            // the line between the two sets
-            const double lx = double(SpecialCharWidth) * m;
-            p.drawLine(QPointF(lx, 0), QPointF(lx, image.height()));
-        }
-        p.end();
-        SetTag(picSpecialChar, chars);
+        // Drawn as every character bar is: what does not fit is on further pages,
+        // turned by the arrow cells at the cut ends.
+        int32_t cellWidth = 0;
+        picSpecialChar->show();
+        DrawSpecChars(*picSpecialChar,
+                      SpecCharSets{sets.first, sets.second, GetOptInt(Opt_MainSty1), GetOptInt(Opt_MainSty2),
+                                   GetOptInt(Opt_CharSet1), GetOptInt(Opt_CharSet2)},
+                      cellWidth);
+        SpecialCharWidth = cellWidth;
         picSpecialChar->setVisible(WindowMode != 2);
-        picSpecialChar->Refresh();
     } else {
         picSpecialChar->hide();
         SetTag(picSpecialChar, QString());
@@ -132,13 +125,18 @@ void frmAbfrage::DrawSpecialChars(int32_t left, int32_t top, int32_t width, int3
 void frmAbfrage::picSpecialChar_MouseDown(int16_t button, int16_t shift, double x, double y) {
     Q_UNUSED(button);
     Q_UNUSED(y);
-    const QString tag = GetTag(picSpecialChar);
-    if (tag.isEmpty() || picSpecialChar->isHidden() || SpecialCharWidth <= 0) return;
+    if (GetTag(picSpecialChar).isEmpty() || picSpecialChar->isHidden() || SpecialCharWidth <= 0) return;
+    int32_t index = 0;
+    const QString picked = SpecCharAt(*picSpecialChar, x, &index);
+    InsertPaletteChar(picked, index, shift);
+}
+
+void frmAbfrage::InsertPaletteChar(const QString& picked, int32_t index, int16_t shift) {
+    if (index <= 0) return;  // nothing, or an arrow that turned the palette's page
     const int32_t m = int32_t(ShownPaletteSets().first.size());
-    const int32_t cell = PaletteCellAt(x, SpecialCharWidth, int32_t(tag.size()));
-    const int16_t charset = PaletteCharset(cell, m, GetOptInt(Opt_CharSet1), GetOptInt(Opt_CharSet2));
+    const int16_t charset = PaletteCharset(index, m, GetOptInt(Opt_CharSet1), GetOptInt(Opt_CharSet2));
     // Shift gives the capital of what the side's font shows.
-    const QString code = PaletteCharFor(tag.mid(cell - 1, 1), shift, charset, SideAnswerFont(cell > m ? 2 : 1).Name);
+    const QString code = PaletteCharFor(picked, shift, charset, SideAnswerFont(index > m ? 2 : 1).Name);
     if (isHidden() || !rtfInput->isEnabled() || rtfInput->isHidden()) return;
 
     int32_t style = 1;
@@ -147,6 +145,9 @@ void frmAbfrage::picSpecialChar_MouseDown(int16_t button, int16_t shift, double 
         style = DecodeColourStyle(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
     }
     if (style < 1 || style > gStyleCount || style >= int32_t(gStyles.size())) style = 1;
+    // In a glyph font the click is the key of the character: the box's key
+    // handlers place a point with its letter, mark the answer and count the time.
+    if (TypeBarChar(*rtfInput, code, charset, gStyles[size_t(style)].FontName)) return;
     const QString markup = PaletteMarkup(gStyles[size_t(style)].Shortcut, charset, code);
     int16_t sizeStep = 0, side = 1;
     if (GapRec* g = GapAt(gFocusGap)) {

@@ -71,6 +71,10 @@ const WordCase kWords[] = {
     {"bwhebb", u"אֳנִיָּה", "hY\"nIa\\"},
     {"bwhebb", u"הוּא", "aWh"},
     {"bwhebb", u"בְּנֵי־אָדָם", "~d'a'-ynEB."},
+    // A letter code that holds one mark while another has no code of its own would
+    // lose it: final kaf with dagesh then the sheva code, vav with dagesh then holam.
+    {"bwhebb", u"וַיֵּבְךְּ", "&.b.YEw:"},
+    {"bwhebb", u"הַוֹּת", "tWOh;"},
     {"bwgrkl", u"Ἐν ἀρχῇ ἦν ὁ λόγος", "VEn avrch/| h=n o` lo,goj"},
     {"bwgrkl", u"καὶ θεὸς ἦν", "kai. qeo.j h=n"},
     {"bwgrkl", u"οὗτος ἄνθρωπος ὅτι", "ou-toj a;nqrwpoj o[ti"},
