@@ -1,6 +1,7 @@
 #include "files/frmTextSave.h"
 
 #include "core/hooks/ChildWindows.h"
+#include "core/hooks/StatusLine.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/UserRec.h"
@@ -687,6 +688,8 @@ void frmTextSave::TextLoadSub() {
     CountVocs();
     SavePropCount();
     SaveFi();
+    // The status line counts the imported entries while their message is shown.
+    UpdateStatusLine();
     if (!result.isEmpty()) MsgBox(result, vbOKOnly, windowTitle());
     CloseVocDB(true);
     OpenVocDB(gVocDb, vocPath, false);

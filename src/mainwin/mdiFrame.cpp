@@ -161,8 +161,13 @@ void mdiFrame::BuildPanels() {
 bool mdiFrame::event(QEvent* event) {
     // Activating the main window brings its menus up to date.
     if (event->type() == QEvent::WindowActivate && loaded_) DisableMissingCommands();
-    // The place at start assumed a usual frame; the first time the window stands
-    // shown normal with its real frame, it is placed again if that frame is cut.
+    // The place at start assumed a usual frame, and a window manager gives a
+    // maximised window back the place it had before: each time the window comes to
+    // stand shown normal with its real frame, it is placed again if that frame is
+    // cut. Moves the learner makes after that are left as they are.
+    if (event->type() == QEvent::WindowStateChange &&
+        (static_cast<QWindowStateChangeEvent*>(event)->oldState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        frameChecked_ = false;
     if (!frameChecked_ && loaded_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
         frameChecked_ = PlaceAgainWithFrame(*this);
     return QMainWindow::event(event);

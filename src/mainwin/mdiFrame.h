@@ -230,7 +230,7 @@ private:
     QWidget* client_ = nullptr;
     bool loaded_ = false;
     bool inLoad_ = false;
-    bool frameChecked_ = false;  // placed again with the measured frame (once)
+    bool frameChecked_ = false;  // placed again with the measured frame since shown normal
 };
 
 // Observes the main window's sequences (exit, change of user, start): each step

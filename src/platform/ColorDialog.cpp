@@ -1,8 +1,8 @@
 #include "platform/ColorDialog.h"
 
 #include "platform/Dialogs.h"
+#include "platform/FocusReturn.h"
 
-#include <QApplication>
 #include <QColorDialog>
 #include <deque>
 
@@ -25,7 +25,14 @@ bool ShowColorDialog(int32_t& colour) {
         return true;
     }
     const QColor start(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-    const QColor chosen = QColorDialog::getColor(start, QApplication::activeWindow(), QStringLiteral("Farbe"));
+    // Run as every modal dialog of the program: activated once shown, the keyboard
+    // handed back to the owner when it closes.
+    QWidget* owner = ModalOwner();
+    const FocusReturn back(owner);
+    QColorDialog dialog(start, owner);
+    dialog.setWindowTitle(QStringLiteral("Farbe"));
+    if (ExecActive(dialog) != QDialog::Accepted) return false;
+    const QColor chosen = dialog.selectedColor();
     if (!chosen.isValid()) return false;
     colour = chosen.red() + 256 * chosen.green() + 65536 * chosen.blue();
     return true;

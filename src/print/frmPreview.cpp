@@ -72,7 +72,7 @@ frmPreview::frmPreview() : QWidget(MainWindow(), Qt::Dialog | Qt::WindowTitleHin
     cboZoom->addItems(LocText(QStringLiteral("500%#200%#150%#100%#75%#50%#25%#10%#")).split('#', Qt::SkipEmptyParts) +
                       LocText(QStringLiteral("Seitenbreite#Ganze Seite")).split('#'));
     cboZoom->setCurrentIndex(3);
-    MakeLabel(this, "lblPage", LocText(QStringLiteral("&Seite:")), 196, 10, 50)->setBuddy(txtPage = MakeBox(this, "txtPage", "1", 246, 8, 60, 24));
+    MakeLabel(this, "lblPage", LocText(QStringLiteral("S&eite:")), 196, 10, 50)->setBuddy(txtPage = MakeBox(this, "txtPage", "1", 246, 8, 60, 24));
     txtPage->setAlignment(Qt::AlignRight);
     SelectAllOnFocus(txtPage);
     MakeUpDown(this, "updPage", 307, 8, 24, [this](int dir) { StepPage(dir); });

@@ -23,6 +23,7 @@
 #include "platform/db/DbRecordset.h"
 #include "platform/PictureBox.h"
 #include "platform/richtext/RichTextBox.h"
+#include "support/WindowShot.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -355,10 +356,13 @@ TEST_F(TakeOverHalves, TextSourceButtonsAndTakeOverListFitTheWindow) {
         ASSERT_GE(list->count(), 3);
         const int row = list->visualItemRect(list->item(0)).height();
         EXPECT_GE(list->viewport()->height(), 2 * row) << list->geometry().height();
+        int entryBoxes = 0;  // the entry's boxes shown (the second only for a two-sided entry)
         for (const RichTextBox* box : {w.rtfText[1], w.rtfText[2]})
             if (box->isVisible()) {
+                ++entryBoxes;
                 EXPECT_GE(box->viewport()->height(), 19) << box->objectName().toStdString();
             }
+        EXPECT_GE(entryBoxes, 1) << "the entry found is shown in no box";
         const QRect column = w.rtfText[3]->geometry();
         std::vector<QRect> placed;
         for (const QPushButton* b : {w.cmdTextClear, w.cmdClipText, w.cmdClipRTF, w.TakeOver->cmdEnterToVocAll}) {
@@ -521,7 +525,7 @@ TEST_F(TakeOverHalves, AHitShowsWholeAtTheSizeTheProgramOpens) {
     const QRect shown = list->visualItemRect(list->item(sentence));
     EXPECT_GE(shown.top(), 0);
     EXPECT_LE(shown.bottom(), list->viewport()->height()) << shown.y() << " in " << list->viewport()->height();
-    w.grab().save(QDir::tempPath() + "/dict-hit-780x540.png");
+    SaveShot(&w, QStringLiteral("dict-hit-780x540"));
 }
 
 }  // namespace

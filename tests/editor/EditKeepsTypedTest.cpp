@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QTimer>
 #include "vocdb/VocSchema.h"
+#include "support/KeptStyleTable.h"
 
 namespace {
 
@@ -495,8 +496,7 @@ TEST_F(EditKeepsTypedTest, TheMediaDialogAsksBeforeWritingIntoAFolderOutsideTheP
 namespace {
 
 TEST_F(EditKeepsTypedTest, AGapOverRightToLeftTextIsOneGapOverTheSelectionAndGoesWhole) {
-    const auto keptStyles = gStyles;
-    const bool keptBack = gHasBackStyles;
+    const KeptStyleTable keep;  // put back however the test ends
     gStyles[2].FontName = QStringLiteral("bwhebb");
     gStyles[2].Backwards = true;
     gHasBackStyles = true;
@@ -520,8 +520,6 @@ TEST_F(EditKeepsTypedTest, AGapOverRightToLeftTextIsOneGapOverTheSelectionAndGoe
     EXPECT_EQ(box->Text(), QStringLiteral("cba"));
     EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({heb + QStringLiteral("abc")}))));
     w.cmdOK_Click();
-    gStyles = keptStyles;
-    gHasBackStyles = keptBack;
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "vocdb/FieldNames.h"
 #include "vocdb/PersonalData.h"
 #include "vocdb/VocList.h"
+#include "support/KeptStyleTable.h"
+#include "support/WindowShot.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -202,8 +204,7 @@ TEST_F(EditorWindowTest, GridWritesEditableColumnsAndDeletesWithQuestion) {
 TEST_F(EditorWindowTest, TableShowsKeyTextsInTheirOwnLetters) {
     // Language 1 is written in a Hebrew glyph font: its key texts hold Hebrew letters
     // of the entry table's code page; the markup behind them is not shown.
-    const auto keepStyles = gStyles;
-    const int32_t keepCount = gStyleCount;
+    const KeptStyleTable keep;  // put back however the test ends
     gStyles.assign(3, StyleRec());
     gStyleCount = 2;
     gStyles[2].FontName = QStringLiteral("Glossa Hebrew A");
@@ -224,8 +225,6 @@ TEST_F(EditorWindowTest, TableShowsKeyTextsInTheirOwnLetters) {
     QHeaderView* head = w.dbgrdEdit0->horizontalHeader();
     EXPECT_GE(head->sectionSize(3), head->sectionSizeHint(3));
     w.cmdOK_Click();
-    gStyles = keepStyles;
-    gStyleCount = keepCount;
 }
 
 // The entry grid takes its face from the file's character set at each activation:
@@ -374,11 +373,10 @@ TEST_F(EditorWindowTest, InputPageIsRefusedWhileARowIsBeingAdded) {
     w.cmdOK_Click();
 }
 
-// Pictures of the pages and dialogs for a look by eye: only when EDITOR_SHOTS names a
+// Pictures of the pages and dialogs for a look by eye: only when GLOSSA_SCREENS names a
 // folder.
 TEST_F(EditorWindowTest, Pictures) {
-    const QString folder = qEnvironmentVariable("EDITOR_SHOTS");
-    if (folder.isEmpty()) GTEST_SKIP();
+    if (ShotFolder().isEmpty()) GTEST_SKIP() << "pictures only where GLOSSA_SCREENS names a folder";
     NewTable(gVocDb, QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
     NewTable(gVocDb, QStringLiteral("Stichwort"), kKindKeyword, 1, 2, false);
     gVocDb.Execute(QStringLiteral("INSERT INTO \"Kapitel\" (\"Kapitel\") VALUES ('Lektion 1')"));
@@ -390,21 +388,20 @@ TEST_F(EditorWindowTest, Pictures) {
     w.resize(900, 600);
     w.show();
     w.Form_Activate();
-    w.grab().save(folder + "/editor-input.png");
+    SaveShot(&w, QStringLiteral("editor-input"));
     w.tabEdit->setCurrentIndex(0);
-    QApplication::processEvents();
-    w.grab().save(folder + "/editor-table.png");
+    SaveShot(&w, QStringLiteral("editor-table"));
     frmDBView& v = frmDBView::Default();
     v.Form_Activate();
-    v.grab().save(folder + "/editor-view.png");
+    SaveShot(&v, QStringLiteral("editor-view"));
     frmDBTwins& t = frmDBTwins::Default();
     t.Form_Activate();
-    t.grab().save(folder + "/editor-twins.png");
+    SaveShot(&t, QStringLiteral("editor-twins"));
     w.cmdOK_Click();
     CloseVocDB(true);
     std::unique_ptr<frmDBTables> d(frmDBTables::Load());
     d->Form_Activate();
-    d->grab().save(folder + "/editor-tables.png");
+    SaveShot(d.get(), QStringLiteral("editor-tables"));
     d->cmdOK_Click();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "render/EditorState.h"
 #include "render/styles/Styles.h"
+#include "support/KeptStyleTable.h"
 
 namespace {
 
@@ -29,8 +30,7 @@ protected:
 };
 
 TEST_F(GapKeepTest, AGapInsideAGapComesBackAsStoredAfterAnEdit) {
-    const auto keptStyles = gStyles;
-    const bool keptBack = gHasBackStyles;
+    const KeptStyleTable keep;  // put back however the test ends
     gStyles[2].FontName = QStringLiteral("bwhebb");
     gStyles[2].Backwards = true;
     gHasBackStyles = true;
@@ -70,8 +70,6 @@ TEST_F(GapKeepTest, AGapInsideAGapComesBackAsStoredAfterAnEdit) {
     EXPECT_EQ(Line(w, 1, 1)->Text(), QStringLiteral("qHaus [Da[c]h] Hof"));
     w.cmdOK_Click();
     EXPECT_EQ(S(Cell(nrs[0], "L1")), S(DbValue(Column({QStringLiteral("qHaus <gap>Da<gap>c</gap>h</gap> Hof")}))));
-    gStyles = keptStyles;
-    gHasBackStyles = keptBack;
 }
 
 TEST_F(GapKeepTest, EachGapKeepsItsInformationWhenGapsAreAddedRemovedOrCopied) {
@@ -139,8 +137,7 @@ TEST_F(GapKeepTest, EachGapKeepsItsInformationWhenGapsAreAddedRemovedOrCopied) {
 }
 
 TEST_F(GapKeepTest, AGapOverAWholeRightToLeftWordSelectedByKeysEnclosesTheWord) {
-    const auto keptStyles = gStyles;
-    const bool keptBack = gHasBackStyles;
+    const KeptStyleTable keep;  // put back however the test ends
     gStyles[2].FontName = QStringLiteral("bwhebb");
     gStyles[2].Backwards = true;
     gHasBackStyles = true;
@@ -180,15 +177,12 @@ TEST_F(GapKeepTest, AGapOverAWholeRightToLeftWordSelectedByKeysEnclosesTheWord) 
         gOpenMode = 2;
         gUserDataReady = true;
     }
-    gStyles = keptStyles;
-    gHasBackStyles = keptBack;
 }
 
 // The same gap over a word just typed into an empty line of a right-to-left
 // column: the freshly typed letters are selected and enclosed as well.
 TEST_F(GapKeepTest, AGapOverARightToLeftWordJustTypedEnclosesTheWord) {
-    const auto keptStyles = gStyles;
-    const bool keptBack = gHasBackStyles;
+    const KeptStyleTable keep;  // put back however the test ends
     const int32_t keptMain = GetOptInt(Opt_MainSty0 + 1);
     gStyles[2].FontName = QStringLiteral("bwhebb");
     gStyles[2].Backwards = true;
@@ -233,8 +227,6 @@ TEST_F(GapKeepTest, AGapOverARightToLeftWordJustTypedEnclosesTheWord) {
         gUserDataReady = true;
     }
     SetOptInt(Opt_MainSty0 + 1, keptMain);
-    gStyles = keptStyles;
-    gHasBackStyles = keptBack;
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include "render/RtfColourCode.h"
+#include "support/WindowShot.h"
 #include <QFrame>
 
 namespace {
@@ -613,8 +614,7 @@ TEST_F(InputArrangeTest, SearchPanelShowsEveryControlWholeAt800x600) {
     EXPECT_EQ(cut.join(", ").toStdString(), "");
     EXPECT_EQ(page.chkSearchLang[0]->text(), QStringLiteral("Griechisch"));
     EXPECT_GE(page.txtSearch->width(), 80);  // room for a word or two
-    if (qEnvironmentVariableIsSet("EDITOR_SHOTS"))
-        w.grab().save(qEnvironmentVariable("EDITOR_SHOTS") + QStringLiteral("/search-800x600.png"));
+    SaveShot(&w, QStringLiteral("search-800x600"));
 }
 
 // A word dropped from another program into the empty input line, while another

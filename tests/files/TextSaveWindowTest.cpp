@@ -16,6 +16,8 @@
 #include "render/presets/PresetLists.h"
 #include "vocdb/KeyText.h"
 #include "vocdb/VocCount.h"
+#include "support/WindowShot.h"
+#include "core/hooks/StatusLine.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -33,14 +35,6 @@ namespace {
 const QString kData = QStringLiteral(GLOSSA_SOURCE_DIR "/tests/files/data/");
 
 void ClickBox(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2)); }
-
-// With GLOSSA_SCREENS naming a folder, saves a picture of the window there.
-void Shot(const QString& name, QWidget* w) {
-    const QString dir = qEnvironmentVariable("GLOSSA_SCREENS");
-    if (dir.isEmpty()) return;
-    QApplication::processEvents();
-    w->window()->grab().save(dir + "/" + name + ".png");
-}
 
 // Replaces the box's text by typing it.
 void Type(QPlainTextEdit* box, const QString& text) {
@@ -138,7 +132,7 @@ TEST_F(TextSaveWindowTest, ExportByMenuThenImportIntoAnEmptyFile) {
     EXPECT_EQ(w.txtNum->text(), QStringLiteral("5"));
     for (int tab = 0; tab < 4; ++tab) {
         w.tabText->setCurrentIndex(tab);
-        Shot(QStringLiteral("textsave_tab%1").arg(tab), &w);
+        SaveShot(w.window(), QStringLiteral("textsave_tab%1").arg(tab));
     }
 
     // The preview shows the first entries.
@@ -182,13 +176,23 @@ TEST_F(TextSaveWindowTest, ExportByMenuThenImportIntoAnEmptyFile) {
     Type(w.txtFirst, QStringLiteral("Liste ab Nr. 5<ENTER>"));
     Type(w.txtLast, QStringLiteral("Ende 7"));
     w.tabText->setCurrentIndex(2);
-    Shot(QStringLiteral("textload_tab2"), &w);
+    SaveShot(w.window(), QStringLiteral("textload_tab2"));
+    // The status line names the file; while the import's message is up, it counts
+    // the entries imported.
+    gStatusFile = gOpenFile.Name;
+    QString statusAtMessage;
+    DialogSeam::SetUnexpectedHandler(
+        [&](const ShownDialog&) { statusAtMessage = mdiFrame::Default().lblStatus->text(); });
     DialogSeam::QueueText(out);
-    DialogSeam::QueueButton(vbOK);
     w.cmdOK_Click();
+    DialogSeam::SetUnexpectedHandler([](const ShownDialog& d) {
+        ADD_FAILURE() << "unexpected dialog: " << d.text.toStdString();
+    });
+    gStatusFile.clear();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(Entries(), 3);
     EXPECT_TRUE(DialogSeam::Shown().last().text.startsWith(QStringLiteral("3 Vokabeln wurden aus der Textdatei")));
+    EXPECT_TRUE(statusAtMessage.endsWith(QStringLiteral("(3 Vokabeln)"))) << statusAtMessage.toStdString();
     EXPECT_EQ(gOpenMode, 1);  // read-only again
 }
 
@@ -217,7 +221,7 @@ TEST_F(TextSaveWindowTest, LayoutErrorSelectsTheFaultySpot) {
     ClickBox(w.optOverwrite);
     EXPECT_TRUE(w.tabText->isTabVisible(0));
     EXPECT_TRUE(w.lblWarning->isVisible());
-    Shot(QStringLiteral("textload_overwrite"), &w);
+    SaveShot(w.window(), QStringLiteral("textload_overwrite"));
 }
 
 TEST_F(TextSaveWindowTest, SavedSettingsSaveLoadAndDelete) {

@@ -30,6 +30,7 @@
 #include "vocdb/FileOptions.h"
 #include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocSchema.h"
+#include "support/WindowShot.h"
 
 #include <QAction>
 #include <QDir>
@@ -106,13 +107,6 @@ protected:
         QTest::mouseClick(f.lblVFile[0], Qt::LeftButton);
         ASSERT_EQ(gMenuStep, 3);
     }
-    // With WIRING_SHOTS set to a folder, the main window is saved there as a picture.
-    static void Shot(mdiFrame& f, const char* name) {
-        const QString dir = qEnvironmentVariable("WIRING_SHOTS");
-        if (dir.isEmpty()) return;
-        QApplication::processEvents();
-        f.grab().save(dir + "/" + name + ".png");
-    }
     std::function<void()> savedShowSaveAs_ = gShowSaveAs;
 };
 
@@ -130,7 +124,7 @@ TEST_F(BrowserWiringTest, ClicksLeadFromTheFolderListToAnOpenFileInStepThree) {
     EXPECT_EQ(f.lblVPath[1]->text(), "Latein");
     EXPECT_TRUE(f.lblVPath[1]->isVisible());
     EXPECT_FALSE(f.lblShpVPath->isVisible());
-    Shot(f, "1-folders");
+    SaveShot(&f, QStringLiteral("1-folders"));
 
     QTest::mouseClick(f.lblVPath[1], Qt::LeftButton);
     ASSERT_EQ(gMenuStep, 2);
@@ -143,7 +137,7 @@ TEST_F(BrowserWiringTest, ClicksLeadFromTheFolderListToAnOpenFileInStepThree) {
     EXPECT_EQ(f.lblLang->text(), "Latein");
     EXPECT_TRUE(f.mnuUnit->menuAction()->isVisible());
     EXPECT_FALSE(f.mnuClose->isEnabled());
-    Shot(f, "2-files");
+    SaveShot(&f, QStringLiteral("2-files"));
 
     QTest::mouseClick(f.lblVFile[0], Qt::LeftButton);
     ASSERT_EQ(gMenuStep, 3);
@@ -158,7 +152,7 @@ TEST_F(BrowserWiringTest, ClicksLeadFromTheFolderListToAnOpenFileInStepThree) {
     EXPECT_EQ(f.mnuFileInfo->text(), "&Einstellungen für Cicero");
     EXPECT_TRUE(f.lblShpVFile->isVisible());
     EXPECT_EQ(Fore(f.lblVFile[0]), Slot(clrPanelChosen));
-    Shot(f, "3-open");
+    SaveShot(&f, QStringLiteral("3-open"));
 
     // Step 4 shows the training-type panel; the lesson settings copy the file's
     // offered types into it as they open.
@@ -171,7 +165,7 @@ TEST_F(BrowserWiringTest, ClicksLeadFromTheFolderListToAnOpenFileInStepThree) {
     EXPECT_EQ(Fore(type(2)), Slot(clrPanelDisabled));
     EXPECT_EQ(Fore(type(3)), Slot(clrPanelNotChosen));
     EXPECT_EQ(Fore(type(10)), Slot(clrPanelNotChosen));
-    Shot(f, "4-panel");
+    SaveShot(&f, QStringLiteral("4-panel"));
 }
 
 TEST_F(BrowserWiringTest, LanguageLabelAndRecentFilesMoveBetweenFoldersAndFiles) {
@@ -302,7 +296,7 @@ TEST_F(BrowserWiringTest, TheRowUnderTheMouseIsHighlightedInBothListsAndThePanel
     QTest::mouseMove(f.lblVFile[1], f.lblVFile[1]->rect().center());
     EXPECT_EQ(Fore(f.lblVFile[1]), Slot(clrPanelHover));
     EXPECT_EQ(Fore(f.lblVFile[0]), Slot(clrPanelNotChosen));
-    Shot(f, "hover-files");
+    SaveShot(&f, QStringLiteral("hover-files"));
 
     // The training-type panel of the lesson settings.
     QTest::mouseClick(f.lblVFile[0], Qt::LeftButton);
@@ -317,7 +311,7 @@ TEST_F(BrowserWiringTest, TheRowUnderTheMouseIsHighlightedInBothListsAndThePanel
     EXPECT_EQ(Fore(type(3)), Slot(clrPanelHover));
     EXPECT_EQ(Fore(type(4)), Slot(clrPanelNotChosen));
     EXPECT_EQ(Fore(type(1)), Slot(clrPanelChosen));
-    Shot(f, "hover-panel");
+    SaveShot(&f, QStringLiteral("hover-panel"));
 }
 
 TEST_F(BrowserWiringTest, LongFileNamesAreCutWithAnEllipsisAndShownWholeInTheToolTip) {
@@ -336,7 +330,7 @@ TEST_F(BrowserWiringTest, LongFileNamesAreCutWithAnEllipsisAndShownWholeInTheToo
     EXPECT_LE(row->fontMetrics().horizontalAdvance(row->text()), row->width());
     EXPECT_EQ(row->toolTip(), longName + " (öffentliche Vokabeldatei)");
     EXPECT_EQ(f.lblVFile[0]->text(), "Cicero");  // a short name stays whole
-    Shot(f, "long-names");
+    SaveShot(&f, QStringLiteral("long-names"));
     // The cut row still opens its file.
     QTest::mouseClick(row, Qt::LeftButton);
     EXPECT_EQ(gOpenFile.Name, longName);

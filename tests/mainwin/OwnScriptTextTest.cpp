@@ -8,20 +8,13 @@
 
 #include "files/frmTextSave.h"
 #include "platform/richtext/BoxClipboard.h"
+#include "support/WindowShot.h"
 
 #include <QFile>
 #include <QMessageBox>
 #include <QTimer>
 
 namespace {
-
-// With GLOSSA_SCREENS naming a folder, saves a picture of the window there.
-void Shot(const QString& name, QWidget* w) {
-    const QString dir = qEnvironmentVariable("GLOSSA_SCREENS");
-    if (dir.isEmpty()) return;
-    QApplication::processEvents();
-    w->grab().save(dir + "/" + name + ".png");
-}
 
 class OwnScriptTextTest : public OwnScriptFixture {
 protected:
@@ -90,15 +83,18 @@ protected:
         QAbstractItemModel* table = frmDBEdit::Default().dbgrdEdit0->model();
         ASSERT_NE(table, nullptr);
         ASSERT_EQ(size_t(table->rowCount()), 3 * words.size());
+        int columns = 0;  // the table's columns headed with the language
         for (int c = 0; c < table->columnCount(); ++c) {
             if (table->headerData(c, Qt::Horizontal).toString() != lang) continue;
+            ++columns;
             for (size_t i = 0; i < words.size(); ++i) {
                 const QString typed = table->data(table->index(int(i), c)).toString();
                 EXPECT_FALSE(typed.isEmpty() || typed.startsWith("---")) << typed.toStdString();
                 EXPECT_EQ(table->data(table->index(int(words.size() + i), c)).toString().toStdString(), typed.toStdString());
             }
         }
-        Shot(lang + "-editor", frmDBEdit::Default().window());
+        EXPECT_EQ(columns, 1) << "no column of the table is headed " << lang.toStdString();
+        SaveShot(frmDBEdit::Default().window(), lang + "-editor");
         frmDBEdit::Default().mnuOK->trigger();
         QApplication::processEvents();
         const auto rows = StoredRows(lang, "Deutsch");

@@ -10,6 +10,7 @@
 #include "vocdb/FileOptions.h"
 #include "vocdb/LoadFile.h"
 #include "vocdb/VocLoadFixture.h"
+#include "support/WindowShot.h"
 
 #include <QDir>
 #include <QFile>
@@ -155,7 +156,7 @@ TEST_F(VocImportTest, HelpersAndTheCopyWindow) {
     EXPECT_TRUE(f.optPrivate->isChecked());
     f.optPublic->setChecked(true);
     f.show();
-    f.grab().save(qEnvironmentVariable("SAVEAS_SHOT", "/tmp/frmSaveAs.png"));
+    SaveShot(&f, QStringLiteral("frmSaveAs"));
     f.cmdOK_Click();
     EXPECT_FALSE(gSaveAsCancel);
     EXPECT_FALSE(gSaveAsPrivate);

@@ -4,9 +4,31 @@
 // request to maximise does nothing (tests/support/run_on_x_display.sh).
 #include "mainwin/MainWindowFixture.h"
 
+#include "core/files/StartPaths.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UserRec.h"
+#include "mainwin/VocBrowser.h"
+#include "platform/Dialogs.h"
+#include "platform/db/DbEngine.h"
+#include "render/styleedit/frmStyle.h"
+#include "render/styles/StyleFiles.h"
+#include "support/WindowShot.h"
+#include "vocdb/FileOptions.h"
+#include "vocdb/VocDb.h"
+#include "vocdb/VocSchema.h"
+
 #include <QApplication>
+#include <QColorDialog>
+#include <QDir>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -39,6 +61,60 @@ protected:
         if (shown < 3) cut << QStringLiteral("only %1 items shown").arg(shown);
         return cut;
     }
+
+    // Runs xdotool on the test display as a learner's mouse or keyboard would act.
+    static bool XDoTool(const QStringList& args) { return QProcess::execute(QStringLiteral("xdotool"), args) == 0; }
+
+    // A double click on the middle of the window's title bar, where the learner
+    // double-clicks to maximise the window or to give it back its normal size.
+    static bool DoubleClickTitleBar(const QWidget& w) {
+        const QRect out = w.frameGeometry();
+        const QPoint at(out.center().x(), out.top() + Frame(w).top() / 2);
+        return XDoTool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                        QString::number(at.y()), QStringLiteral("click"), QStringLiteral("--repeat"),
+                        QStringLiteral("2"), QStringLiteral("1")});
+    }
+
+    // Signs a user in and opens a small Latin file of the shared folder.
+    void OpenFile(mdiFrame& f) {
+        LoadStylesDat(false);
+        gUser.ShortName = QStringLiteral("anna");
+        gUser.FullName = QStringLiteral("Anna Muster");
+        SetUserFolders(gUser);
+        const QString folder = gVocPath + QStringLiteral("Latein/");
+        QDir().mkpath(folder);
+        NewDatabase(folder, QStringLiteral("Cicero.vt2"), QStringLiteral("Latein"), QStringLiteral("Latein"),
+                    QStringLiteral("Deutsch"));
+        ASSERT_EQ(OpenVocDB(gVocDb, folder + QStringLiteral("Cicero.vt2"), true), kOpenOk);
+        SetOptStr(Opt_FileId, QStringLiteral("Id-Cicero"));
+        SaveProp();
+        CloseVocDB(true);
+        OptStore();
+        SetOptInt(Opt_UserLevel, 2);
+        SetOptBool(81135, true);
+        OpenVFile(folder, QStringLiteral("Latein"), QStringLiteral("Cicero"), false);
+        ASSERT_EQ(gOpenFile.Name, QStringLiteral("Cicero"));
+        f.SetMenuStep(false, 3);
+    }
+
+    // Shows the main window as the program opens it and waits until a window
+    // manager, where one runs, has framed and maximised it.
+    static void ShowMain(mdiFrame& f) {
+        const QSize placed = f.size();
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        if (ManagerFrames()) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return Frame(f).top() > 0 && f.size() != placed; }, 10000))
+                << "the window manager did not frame and maximise the window";
+        }
+        QApplication::processEvents();
+    }
+
+    void TearDown() override {
+        CloseVocDB(true);
+        if (frmStyle::Exists()) frmStyle::Default().hide();
+        MainWindowTest::TearDown();
+    }
 };
 
 // On the settings page the bar shows Next, Back and the level images. Maximised as
@@ -69,22 +145,101 @@ TEST_F(MainWindowOnScreen, TheBottomBarIsWholeMaximisedAndShownNormal) {
     const QSize maximised = f.size();
     EXPECT_TRUE(area.contains(f.frameGeometry())) << "maximised, with its frame";
     EXPECT_EQ(CutFromBar(f, screen), QStringList()) << "maximised";
+    SaveShot(&f, ManagerFrames() ? QStringLiteral("main-maximised-openbox") : QStringLiteral("main-bare"));
 
-    f.showNormal();
-    if (ManagerFrames()) {  // the manager gives the window its place back
+    if (!ManagerFrames()) {
+        // Without a manager there is no title bar to restore the window by: the
+        // program's own request stands in, and the window keeps its place.
+        f.showNormal();
+        QApplication::processEvents();
+        EXPECT_FALSE(f.isMaximized());
+        EXPECT_TRUE(area.contains(f.frameGeometry()));
+        EXPECT_EQ(CutFromBar(f, screen), QStringList()) << "shown normal";
+        return;
+    }
+    // Restored, maximised and restored again by double clicks on the title bar: each
+    // time the manager gives the window back the place it had, and each time the
+    // window with its whole frame stands in the work area (placed at start with a
+    // usual frame standing in for the unknown one, it is placed again with its own).
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(DoubleClickTitleBar(f)) << "xdotool";
         ASSERT_TRUE(QTest::qWaitFor([&] { return !f.isMaximized() && f.size() != maximised; }, 10000))
             << "the window manager did not restore the window";
-    }
-    QApplication::processEvents();
-    EXPECT_FALSE(f.isMaximized());
-    if (ManagerFrames()) {
+        // Settled: the manager's answers to a placing again have arrived.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return area.contains(f.frameGeometry()); }, 3000))
+            << "shown normal, frame " << Frame(f).top() << "," << Frame(f).bottom() << " at "
+            << f.frameGeometry().bottom();
         EXPECT_GT(Frame(f).top(), 0) << "a title bar";
+        EXPECT_EQ(CutFromBar(f, screen), QStringList()) << "shown normal";
+        if (round == 2) break;
+        ASSERT_TRUE(DoubleClickTitleBar(f)) << "xdotool";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.isMaximized() && f.size() == maximised; }, 10000))
+            << "the window manager did not maximise the window again";
     }
-    // The window with its whole frame stands in the work area: placed at start with a
-    // usual frame standing in for the unknown one, it is placed again with its own.
-    EXPECT_TRUE(area.contains(f.frameGeometry())) << "shown normal, frame " << Frame(f).top() << "," << Frame(f).bottom()
-                                                  << " at " << f.frameGeometry().bottom();
-    EXPECT_EQ(CutFromBar(f, screen), QStringList()) << "shown normal";
+}
+
+// The style editor, opened from the menu in the main window as the program shows it,
+// stands whole in the work area with its list, its pages and the buttons below
+// them; nothing of it lies under the status line or the command bar.
+TEST_F(MainWindowOnScreen, TheStyleEditorStandsWholeWithItsButtons) {
+    mdiFrame& f = mdiFrame::Default();
+    ASSERT_NO_FATAL_FAILURE(ShowMain(f));
+    ASSERT_NO_FATAL_FAILURE(OpenFile(f));
+    f.mnuFontPref->trigger();
+    ASSERT_TRUE(frmStyle::Exists());
+    frmStyle& w = frmStyle::Default();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.isVisible(); }, 5000));
+    // A style of the learner's own, which can be deleted: all three buttons show.
+    const QRect second = w.lstStyle->visualItemRect(w.lstStyle->item(1));
+    QTest::mouseClick(w.lstStyle->viewport(), Qt::LeftButton, {}, second.center());
+    ASSERT_EQ(w.SelStyle, 2);
+    QApplication::processEvents();
+    const QRect screen = QApplication::primaryScreen()->geometry();
+    QWidget* area = f.findChild<QMdiArea*>()->viewport();
+    const QRect work(area->mapToGlobal(QPoint(0, 0)), area->size());
+    const QRect bar(f.picBottom->mapToGlobal(QPoint(0, 0)), f.picBottom->size());
+    QStringList cut;
+    for (QWidget* c : {static_cast<QWidget*>(w.lstStyle), static_cast<QWidget*>(w.tabStyle),
+                       static_cast<QWidget*>(w.cmdAdd), static_cast<QWidget*>(w.cmdDelete),
+                       static_cast<QWidget*>(w.cmdLoadPrefs)}) {
+        const QRect at(c->mapToGlobal(QPoint(0, 0)), c->size());
+        if (!c->isVisible() || !screen.contains(at) || !work.contains(at) || at.intersects(bar) ||
+            c->height() < c->minimumSizeHint().height())
+            cut << QStringLiteral("%1 %2,%3 %4x%5").arg(c->objectName()).arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height());
+    }
+    EXPECT_EQ(cut.join(QStringLiteral("; ")).toStdString(), "")
+        << " work area " << work.x() << "," << work.y() << " " << work.width() << "x" << work.height();
+    SaveShot(&f, ManagerFrames() ? QStringLiteral("style-editor-openbox") : QStringLiteral("style-editor-bare"));
+}
+
+// The colour dialog of the style editor takes the keyboard when it opens, with or
+// without a manager that activates new windows: Escape, typed on the X keyboard,
+// closes it, and the keyboard is back on the button that opened it.
+TEST_F(MainWindowOnScreen, TheColourDialogTakesTheKeyboardAndGivesItBack) {
+    mdiFrame& f = mdiFrame::Default();
+    ASSERT_NO_FATAL_FAILURE(ShowMain(f));
+    ASSERT_NO_FATAL_FAILURE(OpenFile(f));
+    f.mnuFontPref->trigger();
+    frmStyle& w = frmStyle::Default();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.isVisible(); }, 5000));
+    bool active = false, closedByKey = false;
+    QTimer::singleShot(0, [&] {
+        QColorDialog* dialog = nullptr;
+        if (!QTest::qWaitFor([&] { return (dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget())); }, 5000))
+            return;
+        active = QTest::qWaitFor([&] { return dialog->isActiveWindow(); }, 5000);
+        if (XDoTool({QStringLiteral("key"), QStringLiteral("Escape")}))
+            closedByKey = QTest::qWaitFor([&] { return !dialog->isVisible(); }, 5000);
+        if (dialog->isVisible()) dialog->reject();  // the keys went elsewhere: ends the dialog
+    });
+    DialogSeam::SetTestMode(false);  // the real dialog
+    QTest::mouseClick(w.cmdColor, Qt::LeftButton);
+    DialogSeam::SetTestMode(true);
+    EXPECT_TRUE(active) << "the colour dialog never became the active window";
+    EXPECT_TRUE(closedByKey) << "Escape on the keyboard did not reach the colour dialog";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == w.cmdColor; }, 5000))
+        << "the keyboard is not back on the button";
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "platform/ImageControl.h"
 #include "support/EditorInk.h"
 #include "support/UserInput.h"
+#include "support/WindowShot.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -89,15 +90,6 @@ void TurnTo(QTabWidget* tabs, QWidget* control) {
 void ClickBarPrint() { ClickVisible(mdiFrame::Default().imgGen[6]); }
 void ClickBarBack() { ClickVisible(mdiFrame::Default().imgGen[10]); }
 
-// With GLOSSA_SCREENS naming a folder, saves a picture of the window there (for
-// looking at the windows under a real display).
-void Shot(const char* name, QWidget* w) {
-    const QString dir = qEnvironmentVariable("GLOSSA_SCREENS");
-    if (dir.isEmpty()) return;
-    QApplication::processEvents();
-    w->window()->grab().save(dir + "/" + QString::fromLatin1(name) + ".png");
-}
-
 // How many pixels of the image are darker than mid grey.
 int DarkPixels(const QImage& img) {
     int n = 0;
@@ -126,7 +118,7 @@ QStringList CutOnAnyPage(QWidget* w, QTabWidget* tabs, const char* shotName) {
     for (int tab = 0; tab < tabs->count(); ++tab) {
         ClickTab(tabs, tab);
         for (const QString& name : CutControls(w)) cut << QStringLiteral("page %1: ").arg(tab) + name;
-        Shot(QStringLiteral("%1_tab%2").arg(QString::fromLatin1(shotName)).arg(tab).toLatin1().constData(), w);
+        SaveShot(w->window(), QStringLiteral("%1_tab%2").arg(QString::fromLatin1(shotName)).arg(tab));
     }
     QMdiArea* area = mdiFrame::Default().mdiClient();
     QWidget* placed = w->parentWidget() ? w->parentWidget() : w;
@@ -242,7 +234,7 @@ TEST_F(PrintWindowTest, CardsFrontsThenBacks) {
     EXPECT_EQ(w.lblCalcPages->text(), QStringLiteral(" 13 Vokabeln auf 3 Seiten"));
     for (int tab = 0; tab < 5; ++tab) {
         ClickTab(w.tabPrintCard, tab);
-        Shot(QStringLiteral("card_tab%1").arg(tab).toLatin1().constData(), &w);
+        SaveShot(w.window(), QStringLiteral("card_tab%1").arg(tab));
     }
     // Nothing is set before printing: with no printer each side goes into a file
     // of its own in the learner's folder, and a message names it.
@@ -257,7 +249,7 @@ TEST_F(PrintWindowTest, CardsFrontsThenBacks) {
         QTest::mouseClick(run.cmdPrintFront, Qt::LeftButton);
         DialogSeam::QueueButton(vbOK);
         QTest::mouseClick(run.cmdPrintBack, Qt::LeftButton);
-        Shot("card_run", &run);
+        SaveShot(run.window(), QStringLiteral("card_run"));
         QTest::mouseClick(run.cmdOK, Qt::LeftButton);
         ran = true;
     });
@@ -324,7 +316,7 @@ TEST_F(PrintWindowTest, ListCountRangeAndPreview) {
         DialogSeam::QueueButton(vbOK);
         QTest::mouseClick(run.cmdPrint, Qt::LeftButton);
         EXPECT_EQ(run.PagesPrinted(), 2);
-        Shot("list_run", &run);
+        SaveShot(run.window(), QStringLiteral("list_run"));
         QTest::mouseClick(run.cmdOK, Qt::LeftButton);
         ran = true;
     });
@@ -342,13 +334,13 @@ TEST_F(PrintWindowTest, ListCountRangeAndPreview) {
         EXPECT_TRUE(p.cboZoom->currentText().endsWith('%')) << p.cboZoom->currentText().toStdString();
         page1 = p.picPreview->Image().copy();
         darkPage1 = DarkPixels(page1);
-        Shot("preview_whole", &p);
+        SaveShot(p.window(), QStringLiteral("preview_whole"));
         TypeOver(p.txtPage, QStringLiteral("2"));
         PressKey(Qt::Key_Return);
         page2 = p.picPreview->Image().copy();
         TypeOver(p.cboZoom, QStringLiteral("100%"));
         PressKey(Qt::Key_Return);
-        Shot("preview_100", &p);
+        SaveShot(p.window(), QStringLiteral("preview_100"));
         QTest::mouseClick(p.cmdCancel, Qt::LeftButton);
     });
     QTest::mouseClick(w.cmdPreview, Qt::LeftButton);
@@ -399,7 +391,7 @@ TEST_F(PrintWindowTest, RowEditorSplitsDeletesAndDrags) {
     EXPECT_TRUE(w.cmdOutSimple->isVisibleTo(&w));
     for (int tab = 0; tab < 4; ++tab) {
         ClickTab(w.tabPrintList, tab);
-        Shot(QStringLiteral("list_tab%1").arg(tab).toLatin1().constData(), &w);
+        SaveShot(w.window(), QStringLiteral("list_tab%1").arg(tab));
     }
     // Delete the selected element: the last one reaches the edge.
     TurnTo(w.tabPrintList, w.cmdDel);
@@ -425,7 +417,7 @@ TEST_F(PrintWindowTest, PrinterMarginsAndTestPage) {
             PressKey(Qt::Key_Tab);
         }
         EXPECT_EQ(w.txtMarginL->text(), QStringLiteral("1 cm "));
-        Shot("printer", &w);
+        SaveShot(w.window(), QStringLiteral("printer"));
         DialogSeam::QueueButton(vbOK);
         QTest::mouseClick(w.cmdTestPage, Qt::LeftButton);
         pdf_ = Home(QStringLiteral("Drucker-Testseite.pdf"));
@@ -548,8 +540,8 @@ TEST_F(PrintWindowTest, ListPreviewLearnsThePageCountAndReportsCutEntries) {
 }
 
 // A page number past the end, typed into the page box, shows the last page, not
-// empty paper; the wheel scrolls the page; after closing, the main window is the
-// active one, so that the next click is not spent on activating it.
+// empty paper; the wheel scrolls the page; Alt+S closes it; after closing, the main
+// window is the active one, so that the next click is not spent on activating it.
 TEST_F(PrintWindowTest, ListPreviewPastTheEndWheelAndClose) {
     AddVocs(100);
     LoadVocCountForTest();
@@ -560,7 +552,7 @@ TEST_F(PrintWindowTest, ListPreviewPastTheEndWheelAndClose) {
     QImage pastEnd, lastPage;
     QString shownPastEnd;
     int before = -1, after = -1;
-    bool barShown = false;
+    bool barShown = false, closedByKey = false;
     WhenShown([&] {
         frmPreview& p = frmPreview::Default();
         const auto typePage = [&](const QString& page) {
@@ -585,9 +577,15 @@ TEST_F(PrintWindowTest, ListPreviewPastTheEndWheelAndClose) {
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(p.picPreview, &wheel);
         after = p.vsbPreview->value();
-        QTest::mouseClick(p.cmdCancel, Qt::LeftButton);
+        // Alt+S, typed where the keyboard is, presses the close button (a pressed
+        // button shows itself down a moment first); where another control claims the
+        // letter too, it only moves the focus, and the click ends the window.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        closedByKey = QTest::qWaitFor([&] { return !p.isVisible(); }, 2000);
+        if (!closedByKey) QTest::mouseClick(p.cmdCancel, Qt::LeftButton);
     });
     QTest::mouseClick(w.cmdPreview, Qt::LeftButton);
+    EXPECT_TRUE(closedByKey) << "Alt+S did not close the preview";
     ASSERT_GT(gListPageCount, 1);
     EXPECT_EQ(shownPastEnd, QString::number(gListPageCount));
     EXPECT_FALSE(pastEnd.isNull());
@@ -917,7 +915,7 @@ TEST_F(PrintWindowTest, AHebrewWordInTheListPreviewReadsAsInTheEditor) {
         TypeOver(p.cboZoom, QStringLiteral("100%"));
         PressKey(Qt::Key_Return);
         page = p.picPreview->Image().copy();
-        Shot("preview_hebrew_word", &p);
+        SaveShot(p.window(), QStringLiteral("preview_hebrew_word"));
         QTest::mouseClick(p.cmdCancel, Qt::LeftButton);
     });
     QTest::mouseClick(w.cmdPreview, Qt::LeftButton);
@@ -961,7 +959,7 @@ TEST_F(PrintWindowTest, SampleFilesInEveryScript) {
         WhenShown([&] {
             frmPreview& p = frmPreview::Default();
             dark = DarkPixels(p.picPreview->Image());
-            Shot(qPrintable("preview_card_" + tag), &p);
+            SaveShot(p.window(), QStringLiteral("preview_card_") + tag);
             QTest::mouseClick(p.cmdCancel, Qt::LeftButton);
         });
         QTest::mouseClick(card.cmdPreview, Qt::LeftButton);
@@ -976,11 +974,11 @@ TEST_F(PrintWindowTest, SampleFilesInEveryScript) {
         WhenShown([&] {
             frmPreview& p = frmPreview::Default();
             ClickListItem(p.cboZoom, p.cboZoom->findText(QStringLiteral("Ganze Seite")));
-            Shot(qPrintable("preview_list_whole_" + tag), &p);
+            SaveShot(p.window(), QStringLiteral("preview_list_whole_") + tag);
             TypeOver(p.cboZoom, QStringLiteral("100%"));
             PressKey(Qt::Key_Return);
             dark = DarkPixels(p.picPreview->Image());
-            Shot(qPrintable("preview_list_" + tag), &p);
+            SaveShot(p.window(), QStringLiteral("preview_list_") + tag);
             QTest::mouseClick(p.cmdCancel, Qt::LeftButton);
         });
         QTest::mouseClick(list.cmdPreview, Qt::LeftButton);

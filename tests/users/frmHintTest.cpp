@@ -13,6 +13,7 @@
 #include "platform/help/HelpFile.h"
 #include "support/TempProgramFolder.h"
 #include "support/UserInput.h"
+#include "support/WindowShot.h"
 
 #include <gtest/gtest.h>
 
@@ -67,14 +68,14 @@ TEST_F(HintWindow, ShowsTitleTextAndSchemeColoursAndGrowsWithTheText) {
         EXPECT_EQ(h.lblHint->palette().color(QPalette::WindowText), QColor(255, 255, 255));
         EXPECT_EQ(GetColorProp(h.cmdOK, ColorProp::BackColor), gColors[clrTabButtons]);
         tallHeight = h.height();
-        h.grab().save(qEnvironmentVariable("GLOSSA_SHOT_DIR", "/tmp") + "/frmHint-16.png");
+        SaveShot(&h, QStringLiteral("frmHint-16"));
     });
     ShowWith(28, [&](frmHint& h) {
         EXPECT_EQ(h.lblTitle->text(), "Sprachwahl");
         EXPECT_EQ(h.cmdShowHelp->text(), "Ausführliche &Hilfe zu diesem Kontext anzeigen");
         shortHeight = h.height();
         EXPECT_GE(h.f3dOptions->y(), h.lblHint->y() + h.lblHint->height() + 12);
-        h.grab().save(qEnvironmentVariable("GLOSSA_SHOT_DIR", "/tmp") + "/frmHint-28.png");
+        SaveShot(&h, QStringLiteral("frmHint-28"));
     });
     EXPECT_GT(tallHeight, shortHeight);
     EXPECT_EQ(gOpenForms, "");

@@ -87,6 +87,13 @@ void CenterInMdi(QWidget* form) {
     MoveTwips(form, (ClientWidth() - TwipsWidth(form)) / 2.0, (ClientHeight() - TwipsHeight(form)) / 2.0);
 }
 
+void FitCenterInMdi(QWidget* form) {
+    const QSize least = form->minimumSizeHint().expandedTo(form->minimumSize());
+    const QSize size = form->sizeHint().boundedTo(QSize(PixOf(ClientWidth()), PixOf(ClientHeight()))).expandedTo(least);
+    const int32_t width = TwipsOf(size.width()), height = TwipsOf(size.height());
+    MoveTwips(form, std::max(0, (ClientWidth() - width) / 2), std::max(0, (ClientHeight() - height) / 2), width, height);
+}
+
 void FitToMdi(QWidget* form) { MoveTwips(form, 0, 0, ClientWidth(), ClientHeight()); }
 
 void MoveTopLeft(QWidget* form) { MoveTwips(form, 0, 0); }

@@ -24,6 +24,9 @@ int32_t ScreenHeightTwips();
 
 // Placements of a child window in the main window's client area.
 void CenterInMdi(QWidget* form);
+// Gives a child window laid out by Qt its preferred size, but no more than the
+// client area holds (never less than its least size), and centres it there.
+void FitCenterInMdi(QWidget* form);
 void FitToMdi(QWidget* form);
 void MoveTopLeft(QWidget* form);
 void PlaceOffRight(QWidget* form);

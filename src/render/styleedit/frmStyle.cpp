@@ -100,7 +100,8 @@ frmStyle::frmStyle(QWidget* parent) : QWidget(parent) {
     setObjectName("frmStyle");
     setWindowTitle(QStringLiteral("Schriftstile bearbeiten"));
     // Laid out to fit the main window's work area beside the right panel at 800 x 600
-    // (629 x 516 pixels): tight margins, lists that give up rows before anything is cut.
+    // (about 620 x 480 pixels under a title bar): tight margins, lists that give up
+    // rows before anything is cut. Each opening sizes it to the work area.
     auto* top = new QHBoxLayout(this);
     top->setContentsMargins(4, 4, 4, 4);
     top->setSpacing(6);
@@ -108,7 +109,7 @@ frmStyle::frmStyle(QWidget* parent) : QWidget(parent) {
     auto* left = new QVBoxLayout;
     lstStyle = new QListWidget(this);
     lstStyle->setObjectName("lstStyle");
-    lstStyle->setMinimumWidth(150);
+    lstStyle->setMinimumWidth(140);
     lstStyle->setMinimumHeight(80);
     left->addWidget(lstStyle, 1);
     auto* buttons = new QHBoxLayout;
@@ -207,6 +208,11 @@ void frmStyle::BuildPropsPage(QWidget* page) {
     grid->addWidget(lstFonts, 2, 2, 1, 1);
     grid->addWidget(Caption(QStringLiteral("Schriftgr&öße:"), txtSize, page), 1, 3);
     grid->addWidget(chkFixStyle[1], 1, 4);
+    // One pair of size boxes shows at a time (absolute for the base style, relative
+    // for the others): the page's least size counts one pair from the start, since
+    // the tab widget does not learn of a page that shrinks later.
+    txtSizeRel->hide();
+    lstSizeRel->hide();
     auto* sizeBox = new QVBoxLayout;
     sizeBox->addWidget(txtSize);
     sizeBox->addWidget(txtSizeRel);

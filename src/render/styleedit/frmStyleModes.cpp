@@ -14,6 +14,7 @@
 #include "core/window/ControlHelpers.h"
 #include "core/window/FormRegistry.h"
 #include "core/window/FormTracking.h"
+#include "core/window/WindowPlacement.h"
 #include "platform/Dialogs.h"
 #include "render/presets/PresetLists.h"
 #include "render/styleedit/StyleModes.h"
@@ -48,6 +49,9 @@ void OpenStyleEditor(const QString& caller) {
     if (MainWindow()) MainShowWithCmdGen(&form, QStringLiteral("frmStyle"));
     else form.show();
     form.Form_Activate();
+    // Sized once its boxes are filled: the work area beside the panels differs with
+    // the screen and the frame.
+    if (MainWindow()) FitCenterInMdi(&form);
     SetMouseNormal();
 }
 

@@ -141,7 +141,7 @@ TEST_F(ImportWebWindowTest, ChosenFilesAreCheckedAndStored) {
     EXPECT_EQ(w.lblFileName->text(), "Griechisch - homer.vt2");
     EXPECT_EQ(w.lblFiles[0]->text(), "5");
     EXPECT_EQ(w.lblFolders[0]->text(), "2");
-    Shot("importweb-list", &w);
+    SaveShot(w.window(), QStringLiteral("importweb-list"));
     // Whether every column is in sight is checked where the program shows the
     // window, inside the main window (ListFitsTheWorkAreaAt800x600).
     // Unticking the category "Uni" hides its file.
@@ -186,8 +186,8 @@ TEST_F(ImportWebWindowTest, ChosenFilesAreCheckedAndStored) {
     QTest::mouseClick(w.cmdNewsAll, Qt::LeftButton);
     ASSERT_TRUE(frmMedShow::Exists());
     EXPECT_TRUE(frmMedShow::Default().txtPreview->toPlainText().contains("Willkommen beim Download"));
-    Shot("importweb-news", &frmMedShow::Default());
-    Shot("importweb-stored", &w);
+    SaveShot(frmMedShow::Default().window(), QStringLiteral("importweb-news"));
+    SaveShot(w.window(), QStringLiteral("importweb-stored"));
 
     // The first sort key chosen by the keyboard; closing stores the settings.
     w.cboSortWeb[1]->setFocus();
@@ -318,7 +318,7 @@ TEST_F(ImportWebWindowTest, ListFitsTheWorkAreaAt800x600) {
     frmImportWeb& w = frmImportWeb::Default();
     ASSERT_TRUE(WaitShown(w)) << LastMessage().toStdString();
     QApplication::processEvents();
-    Shot("importweb-800x600", &w);
+    SaveShot(w.window(), QStringLiteral("importweb-800x600"));
     int columns = 0;
     for (int c = 0; c < w.grdWeb->columnCount(); ++c) {
         columns += w.grdWeb->columnWidth(c);

@@ -68,7 +68,7 @@ TEST_F(InternetWindowTest, TheConfiguredAddressGoesToTheDesktop) {
     EXPECT_TRUE(w.lblInfo->text().startsWith("Neuigkeiten, Hilfe, Updates und Downloads zum Glossamarunder"));
     EXPECT_EQ(w.txtURL->text(), "https://example.org/glossa/");
     EXPECT_TRUE(w.txtURL->isReadOnly());
-    Shot("internet", &w);
+    SaveShot(w.window(), QStringLiteral("internet"));
     QTest::mouseClick(w.cmdOpen, Qt::LeftButton);
     ASSERT_EQ(catcher_.urls.size(), 1);
     EXPECT_EQ(catcher_.urls[0], QUrl("https://example.org/glossa/"));

@@ -5,6 +5,7 @@
 #include "core/files/SeqFile.h"
 #include "core/settings/SettingsFiles.h"
 #include "files/web/WebList.h"
+#include "support/WindowShot.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -172,11 +173,3 @@ private:
     QtMessageHandler previous_;
 };
 
-// With GLOSSA_SCREENS naming a folder, saves a picture of the window there (for
-// looking at the windows under a real display).
-inline void Shot(const char* name, QWidget* w) {
-    const QString dir = qEnvironmentVariable("GLOSSA_SCREENS");
-    if (dir.isEmpty()) return;
-    QApplication::processEvents();
-    w->window()->grab().save(dir + "/" + QString::fromLatin1(name) + ".png");
-}

@@ -10,6 +10,7 @@
 #include "render/styleedit/StyleShortcut.h"
 #include "render/styles/Styles.h"
 #include "support/KillChild.h"
+#include "support/WindowShot.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -397,8 +398,7 @@ TEST_F(StyleEditor, TheWindowFitsTheWorkAreaAt800x600) {
                 cut << c->objectName() + "/" + c->metaObject()->className();
         }
         EXPECT_EQ(cut.join(", ").toStdString(), "") << "page " << tab;
-        if (qEnvironmentVariableIsSet("STYLE_SHOTS"))
-            w.grab().save(QStringLiteral("%1/style_tab%2.png").arg(qEnvironmentVariable("STYLE_SHOTS")).arg(tab));
+        SaveShot(&w, QStringLiteral("style_tab%1").arg(tab));
     }
     w.tabStyle->setCurrentIndex(0);
     QApplication::processEvents();

@@ -17,6 +17,7 @@
 #include "platform/Dialogs.h"
 #include "training/query/QueryOptions.h"
 #include "training/services/LessonRecords.h"
+#include "support/WindowShot.h"
 
 #include <QDir>
 #include <QLabel>
@@ -47,11 +48,6 @@ void StartLesson(int16_t type, int16_t mode) {
     StartConnectLesson(c);
 }
 
-void Save(QWidget& w, const char* name) {
-    QDir().mkpath(QDir::tempPath() + "/connect-shots");
-    w.grab().save(QDir::tempPath() + "/connect-shots/" + name);
-}
-
 TEST_F(ConnectWindowTest, MatchingStartsAndLinksByClicks) {
     HoldLessonClock(46000, 36000);
     StartLesson(4, 0);
@@ -79,7 +75,7 @@ TEST_F(ConnectWindowTest, MatchingStartsAndLinksByClicks) {
     };
     EXPECT_EQ(WrongLinkCount(screen), 1);
     EXPECT_EQ(linked(), 3);
-    Save(w, "matching.png");
+    SaveShot(&w, QStringLiteral("matching"));
     const int32_t open = FirstOpenItem(screen);
     w.cmdTell_Click();
     EXPECT_EQ(gConItems[size_t(open)].Longs[kConState], kConTold);
@@ -97,7 +93,7 @@ TEST_F(ConnectWindowTest, MultipleChoicePicksByKeyAndViewingMarks) {
     QTest::keyClick(&w, Qt::Key(Qt::Key_A + right - 1));
     EXPECT_EQ(gConItems[size_t(item)].Longs[kConState], kConRight1);
     EXPECT_TRUE(ScreenDone(screen));
-    Save(w, "multiple-choice.png");
+    SaveShot(&w, QStringLiteral("multiple-choice"));
 
     StartLesson(1, 0);
     QTest::keyClick(&w, Qt::Key_J);
@@ -105,7 +101,7 @@ TEST_F(ConnectWindowTest, MultipleChoicePicksByKeyAndViewingMarks) {
     const std::vector<int32_t> items = ItemsOfScreen(w.CurrentScreen());
     EXPECT_EQ(gConItems[size_t(items[0])].Longs[kConState], kConRight1);
     EXPECT_EQ(gConItems[size_t(items[1])].Longs[kConState], kConWrongLinked);
-    Save(w, "viewing.png");
+    SaveShot(&w, QStringLiteral("viewing"));
     w.hide();
     ReleaseLessonClock();
 }

@@ -40,6 +40,7 @@
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocFileFixture.h"
 #include "support/EditorInk.h"
+#include "support/WindowShot.h"
 
 #include <QApplication>
 #include <QDir>
@@ -157,10 +158,6 @@ protected:
         const MemoCard& c = gMemoGame.Cards[size_t(place)];
         QTest::mouseClick(w.picCard, button, {}, QPoint(c.Left + c.Width / 2, c.Top + c.Height / 2));
     }
-    static void Shot(QWidget& w, const char* name) {
-        QDir().mkpath(QDir::tempPath() + "/memo-shots");
-        w.grab().save(QDir::tempPath() + "/memo-shots/" + name);
-    }
 };
 
 }  // namespace
@@ -197,7 +194,7 @@ TEST_F(MemoryWindow, AGameByClicksRunsToTheEvaluation) {
     EXPECT_TRUE(g.SecondOpen);
     EXPECT_FALSE(gTextBoxes[1].Text.isEmpty());
     EXPECT_FALSE(gTextBoxes[2].Text.isEmpty());
-    Shot(w, "two-open.png");
+    SaveShot(&w, QStringLiteral("two-open"));
     // The next click ends the turn and turns its card.
     Click(w, b1);
     EXPECT_EQ(g.OpenCount, 1);
@@ -208,7 +205,7 @@ TEST_F(MemoryWindow, AGameByClicksRunsToTheEvaluation) {
     EXPECT_EQ(w.lblPoints[0]->text(), QStringLiteral(" %1").arg(17 + 7));
     EXPECT_EQ(w.lblPointsGiven->text(), "24 Punkte");
     EXPECT_TRUE(w.lblPointsGiven->isVisible());
-    Shot(w, "pair.png");
+    SaveShot(&w, QStringLiteral("pair"));
     for (int32_t e = 2; e <= kPairs; ++e) {
         const auto [p, q] = PairOf(e);
         Click(w, p);
@@ -216,7 +213,7 @@ TEST_F(MemoryWindow, AGameByClicksRunsToTheEvaluation) {
     }
     EXPECT_EQ(g.PairsLeft, 0);
     EXPECT_EQ(w.lblPairs->text(), "Spielende");
-    Shot(w, "end.png");
+    SaveShot(&w, QStringLiteral("end"));
     // The click after the last pair ends the game without a question.
     DialogSeam::Clear();
     Click(w, a1);
@@ -330,7 +327,7 @@ TEST_F(MemoryWindow, BackChoiceWithLibraryPictures) {
     EXPECT_EQ(g.QBackCount, 2);
     EXPECT_TRUE(w.imgForQ[2]->isVisible());
     EXPECT_FALSE(w.imgForQ[3]->isVisible());
-    Shot(w, "back-choice.png");
+    SaveShot(&w, QStringLiteral("back-choice"));
     w.cmdWmfOK_Click();
     EXPECT_FALSE(w.f3dChooseWmfs->isVisible());
     EXPECT_TRUE(w.picCard->isVisible());
@@ -340,7 +337,7 @@ TEST_F(MemoryWindow, BackChoiceWithLibraryPictures) {
         const int16_t back = g.Cards[size_t(k)].Back;
         EXPECT_TRUE((back >= 1 && back <= 2) || back == -1) << k << " " << back;
     }
-    Shot(w, "picture-backs.png");
+    SaveShot(&w, QStringLiteral("picture-backs"));
     // Back keeps the dealt backs, whatever was removed in the dialog.
     std::vector<int16_t> backs;
     for (int k = 1; k <= g.BoardPlaces; ++k) backs.push_back(g.Cards[size_t(k)].Back);
@@ -385,7 +382,7 @@ TEST_F(MemoryWindow, TheChoiceOfBacksFitsAt800x600WithNoRowCoveringAnother) {
     w.ShowBackChoice();
     ASSERT_TRUE(w.f3dChooseWmfs->isVisible());
     EXPECT_TRUE(w.rect().contains(w.f3dChooseWmfs->geometry())) << w.width() << "x" << w.height();
-    Shot(*mdiFrame::Default().window(), "choice-800x600.png");
+    SaveShot(mdiFrame::Default().window(), QStringLiteral("choice-800x600"));
     auto tagRect = [](QLabel* l, int pictures) {
         const QStringList v = GetTag(l).split(QLatin1Char(','));
         const int x = v[0].trimmed().toInt() / 15, y = v[1].trimmed().toInt() / 15, s = v[2].trimmed().toInt() / 15;
@@ -463,7 +460,7 @@ TEST_F(MemoryWindow, ATakenPairLeavesNoTraceOnTheBoard) {
     Click(w, q);
     const auto [r, s] = PairOf(3);
     Click(w, r);  // ends the turn: the pair leaves the board
-    Shot(*mdiFrame::Default().window(), "taken-pair-800x600.png");
+    SaveShot(mdiFrame::Default().window(), QStringLiteral("taken-pair-800x600"));
     const QImage board = w.picCard->Image();
     const QRgb back = PictureBox::ToQColor(w.picCard->BackColor()).rgb();
     for (int32_t place : {p, q}) {
