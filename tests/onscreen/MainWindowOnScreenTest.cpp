@@ -77,7 +77,7 @@ protected:
 
     // Signs a user in and opens a small Latin file of the shared folder.
     void OpenFile(mdiFrame& f) {
-        LoadStylesDat(false);
+        LoadStylesDat(false, ProgramStyles());
         gUser.ShortName = QStringLiteral("anna");
         gUser.FullName = QStringLiteral("Anna Muster");
         SetUserFolders(gUser);
