@@ -18,6 +18,7 @@
 #include "training/services/LessonRecords.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <cstdio>
@@ -101,7 +102,9 @@ struct Baseline {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // Matching looks at the fonts of the fields, which needs a gui application.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     OptStore();
     InitFolderGlobals(QCoreApplication::applicationDirPath() + "/../");
     bench::MakeStyleSet();

@@ -26,7 +26,7 @@ constexpr int32_t kWidth = 400;
 constexpr int32_t kHeight = 300;
 
 void Styles() {
-    GrowStyles(4);
+    ProgramStyles().Grow(4);
     gStyleCount = 3;
     gStyAdd1 = 3;
     gStyles[1].FontName = "Arial";

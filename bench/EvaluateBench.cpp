@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     std::vector<int> sizes;
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--lesson=", 9) == 0) sizes.push_back(std::atoi(argv[i] + 9));
-    if (sizes.empty()) sizes = {100, 300, 1000};
+    if (sizes.empty()) sizes = bench::SmokeSizes({100, 300, 1000});
 
     for (const int n : sizes) {
         const std::vector<int32_t> vocs = MakeLesson(n);

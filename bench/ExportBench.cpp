@@ -11,6 +11,7 @@
 #include "VocBenchFile.h"
 
 #include "files/ExportRun.h"
+#include "files/NewVocFile.h"
 #include "platform/db/DbCollation.h"
 #include "vocdb/LoadFile.h"
 
@@ -119,6 +120,25 @@ QString MakeExisting(const bench::File& f, const QString& empty) {
     return existing;
 }
 
+// The empty target as the program's new-file window makes it beside the source:
+// with its options, its identity and the source's language names, so that the
+// export meets no question a learner's export does not meet.
+QString MakeEmptyTarget(const bench::File& f) {
+    const QString empty = f.folder + "Leer.vt2";
+    if (QFile::exists(empty)) return empty;
+    if (gVocDb.IsOpen()) CloseVocFile();
+    NewFileRequest r;
+    r.Folder = f.folder;
+    r.FileName = QStringLiteral("Leer.vt2");
+    r.LangFolder = QStringLiteral("Latein");
+    r.Lang1 = QStringLiteral("Latein");
+    r.Lang2 = QStringLiteral("Deutsch");
+    r.Recent = false;
+    if (!CreateVocFile(r, nullptr) || !QFile::exists(empty)) bench::Fail("the empty target was not made");
+    CloseVocFile();
+    return empty;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -132,11 +152,7 @@ int main(int argc, char** argv) {
     }
     for (const int entries : bench::EntryCounts(argc, argv)) {
         const bench::File& f = bench::BenchFile(entries);
-        const QString empty = f.folder + "../Leer.vt2";
-        if (!QFile::exists(empty)) {
-            NewDatabase(f.folder + "../", "Leer.vt2", "Latein", "Latein", "Deutsch");
-            if (!QFile::exists(empty)) bench::Fail("the empty target was not made");
-        }
+        const QString empty = MakeEmptyTarget(f);
         if (RunBaseline(f, empty) != entries) bench::Fail("the baseline did not write every entry");
         if (withEmpty) {
             const bench::RatioResult r = bench::Interleave(

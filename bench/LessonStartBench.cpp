@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
     std::vector<int> counts = bench::EntryCounts(argc, argv);
     bool given = false;
     for (int i = 1; i < argc; ++i) given = given || std::strncmp(argv[i], "--entries=", 10) == 0;
-    if (!given) counts = {2000, 20000};
+    if (!given) counts = bench::SmokeSizes({2000, 20000});
     // The query window stands in by its name: the start goes up to its opening.
     RegisterForm(QStringLiteral("frmAbfrage"), [] { return static_cast<QWidget*>(nullptr); });
     for (const int entries : counts) {

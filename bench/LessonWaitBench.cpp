@@ -39,6 +39,7 @@
 #include "platform/db/DbRecordset.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/styles/StyleFiles.h"
+#include "render/styles/Styles.h"
 #include "training/connect/ConnectArea.h"
 #include "training/connect/ConnectJudge.h"
 #include "training/connect/ConnectRounds.h"
@@ -494,7 +495,7 @@ int main(int argc, char** argv) {
     InstallSignalPlayer();
     InitFolderGlobals(QCoreApplication::applicationDirPath() + "/../");
     frmTest::Default().LoadPictures();
-    LoadStylesDat(false);
+    LoadStylesDat(false, ProgramStyles());
     LoadOptTrain(false, gDefPath + "OptTrain-A.dat");
     SetOptBool(kOptHintOff, true);  // no short information over the window (a modal box)
     // A message box would stop the run: each is answered with its default and printed.

@@ -23,6 +23,7 @@
 #include "render/draw/DrawVocText.h"
 #include "render/layout/LayoutModel.h"
 #include "render/styles/StyleFiles.h"
+#include "render/styles/Styles.h"
 #include "training/query/frmAbfrage.h"
 #include "training/services/LessonRecords.h"
 #include "training/services/TrainCaption.h"
@@ -154,7 +155,7 @@ int main(int argc, char** argv) {
     OptStore();
     InitFolderGlobals(QCoreApplication::applicationDirPath() + "/../");
     frmTest::Default().LoadPictures();
-    LoadStylesDat(false);
+    LoadStylesDat(false, ProgramStyles());
     LoadOptTrain(false, gDefPath + "OptTrain-A.dat");
     SetOptBool(kOptHintOff, true);      // no short information over the window
     SetOptBool(Opt_ShowChapter, false);  // the caption without the chapter lookup

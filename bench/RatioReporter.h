@@ -9,6 +9,11 @@
 // medians and the median of the ratio of each pair, so that a moment of load on a
 // busy machine does not decide the figure. Times are the processor time of the
 // thread. PrintRatio prints one result line.
+//
+// SmokeRun: with GLOSSA_BENCH_SMOKE set (as ctest runs every benchmark), each
+// comparison runs once on each side and only the smallest size is measured, so
+// that the test command finds a benchmark that fails or meets a message, not its
+// figures.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -39,6 +44,17 @@ public:
 private:
     std::map<std::string, double> times_;
 };
+
+inline bool SmokeRun() {
+    const char* v = std::getenv("GLOSSA_BENCH_SMOKE");
+    return v && *v;
+}
+
+// The sizes to measure: all of them, or in a smoke run the smallest alone.
+inline std::vector<int> SmokeSizes(std::vector<int> sizes) {
+    if (SmokeRun() && !sizes.empty()) sizes = {*std::min_element(sizes.begin(), sizes.end())};
+    return sizes;
+}
 
 struct RatioResult {
     double project = 0;   // median seconds per run of the program's work
@@ -72,6 +88,10 @@ double TimeRuns(F& work, int runs) {
 // samples pairs; each sample repeats its work until it lasts about minSample seconds.
 template <class P, class B>
 RatioResult Interleave(P&& project, B&& baseline, int samples = 9, double minSample = 0.05) {
+    if (SmokeRun()) {
+        const double p = TimeRuns(project, 1), b = TimeRuns(baseline, 1);
+        return {p, b, b > 0 ? p / b : 0};
+    }
     // A first run of each warms caches and tells how many runs make one sample.
     const double p0 = TimeRuns(project, 1), b0 = TimeRuns(baseline, 1);
     const int pRuns = std::max(1, int(minSample / std::max(p0, 1e-9)));
@@ -117,7 +137,7 @@ inline std::vector<int> EntryCounts(int argc, char** argv) {
         }
     }
     if (counts.empty()) counts = {10000, 50000, 100000};
-    return counts;
+    return SmokeSizes(counts);
 }
 
 }  // namespace bench

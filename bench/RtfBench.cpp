@@ -27,7 +27,7 @@
 namespace {
 
 void MakeStyles() {
-    GrowStyles(5);
+    ProgramStyles().Grow(5);
     const char* shortcuts[] = {"", "0", "h", "b", "c", "A"};
     const char* fonts[] = {"", "Arial", "Bwhebb", "Arial", "Times New Roman", "Arial"};
     for (int i = 1; i <= 5; ++i) {
@@ -40,7 +40,7 @@ void MakeStyles() {
     gStyles[3].Color = 0xA96735;
     gStyleCount = 5;
     gStyAdd1 = 5;
-    CheckBackStyles();
+    CheckBackStyles(ProgramStyles());
 }
 
 // The entry markup and its plain length.

@@ -129,12 +129,17 @@ int main(int argc, char** argv) {
     bench::QuietDialogs("V1ImportBench");
     std::vector<int> counts = bench::EntryCounts(argc, argv);
     if (std::none_of(argv + 1, argv + argc, [](const char* a) { return std::strncmp(a, "--entries=", 10) == 0; }))
-        counts = {8000, 16000, 32000};
+        counts = bench::SmokeSizes({8000, 16000, 32000});
     for (const int entries : counts) {
         if (entries < 1 || entries > 32766) bench::Fail("a version-1 file holds 1 to 32,766 entries");
         QTemporaryDir dir;
         const QString prg = dir.path() + "/";
         bench::InitProgramFolder(prg);
+        // The converted file takes the program's default styles, as a program folder
+        // holds them (the build folder is the program folder, one level up).
+        QDir().mkpath(gDefPath);
+        if (!QFile::copy(QCoreApplication::applicationDirPath() + "/../Data/Def/Styles.dat", gDefPath + "Styles.dat"))
+            bench::Fail("the default styles cannot be copied");
         WriteVoc(prg, entries);
         const QString empty = prg + "Leer.vt2";
         NewDatabase(prg, "Leer.vt2", "Latein", "Latein", "Deutsch");

@@ -44,7 +44,7 @@ inline void Fail(const char* what) {
 
 // A style set like the shipped one: eight user styles and ten text kinds.
 inline void MakeStyleSet() {
-    GrowStyles(18);
+    ProgramStyles().Grow(18);
     for (int i = 1; i <= 18; ++i) {
         StyleRec s;
         s.StyleName = i <= 8 ? QStringLiteral("Stil %1").arg(i) : QStringLiteral("* Textart %1").arg(i - 9);

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Fuzzes every target of tests/fuzz/ with libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer, where clang brings libFuzzer; elsewhere it says so
-# and ends. The targets are built into build-fuzz/ (apart from build/). Each run
+# Fuzzes every target of tests/fuzz/ with libFuzzer under AddressSanitizer (the
+# one sanitizer its targets use: undefined behaviour is looked for by
+# tools/sanitize.sh), where clang brings libFuzzer (tools/setup.sh installs it);
+# elsewhere it says so and ends. The targets are built into build-fuzz/ (apart
+# from build/) from the sources they link (tests/fuzz/sources.cmake). Each run
 # first replays the target's corpus. What a run finds that crashes is written into
 # the target's corpus folder, so that the replay of the corpus in every test run
 # (ctest) keeps it; the run then fails and names it.
@@ -30,7 +32,7 @@ trap 'rm -rf "$probe_dir"' EXIT
 echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' \
   >"$probe_dir/probe.cpp"
 if ! command -v clang++ >/dev/null ||
-   ! clang++ -fsanitize=fuzzer,address,undefined "$probe_dir/probe.cpp" -o "$probe_dir/probe" 2>/dev/null; then
+   ! clang++ -fsanitize=fuzzer,address "$probe_dir/probe.cpp" -o "$probe_dir/probe" 2>/dev/null; then
   echo "fuzz.sh: clang with libFuzzer is not installed here; the corpora are replayed by ctest only"
   exit 0
 fi

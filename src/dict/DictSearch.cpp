@@ -10,6 +10,7 @@
 #include "dict/SearchTermKey.h"
 #include "platform/fonts/DisplayString.h"
 #include "platform/fonts/FontResolver.h"
+#include "platform/fonts/ShownKeys.h"
 #include "vocdb/KeyText.h"
 
 #include <exception>
@@ -22,9 +23,11 @@ namespace {
 int KeyCharset(int16_t partCharset, const QString& folder, bool folderLanguage) {
     if (partCharset != 0) return partCharset;
     if (!folderLanguage) return 0;
-    const QString font = DefaultFolderFont(folder, 0).Font.toLower();
-    if (font == "bwgrkl") return 161;
-    if (font == "bwhebb") return 177;
+    switch (GlyphFontScript(DefaultFolderFont(folder, 0).Font)) {
+    case GlyphScript::Greek: return 161;
+    case GlyphScript::Hebrew: return 177;
+    case GlyphScript::None: break;
+    }
     return 0;
 }
 

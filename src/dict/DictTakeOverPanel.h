@@ -60,7 +60,7 @@ public:
         // shown in, and the file's style table, in which its lines are read.
         int16_t KeyCharset[2] = {-2, -2};
         int ShowCharset[2] = {0, 0};
-        std::shared_ptr<const StyleTable> Styles;  // none: the program's
+        std::shared_ptr<StyleTable> Styles;  // none: the program's
         QString ShownVoc[2];
         DictMediaSource Media;
     };

@@ -10,6 +10,7 @@
 #include "dict/IndexFile.h"
 #include "platform/RegularFile.h"
 #include "platform/RunTimeError.h"
+#include "platform/SaveWorkFile.h"
 #include "platform/Win1252.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/db/DbNames.h"
@@ -23,7 +24,6 @@
 
 #include <QFile>
 #include <QLabel>
-#include <QSaveFile>
 #include <algorithm>
 #include <cstring>
 #include <unistd.h>
@@ -366,14 +366,14 @@ int32_t IndexCreate(DbDatabase& db, bool privateIdx, bool createIfMissing, bool 
         ShowProgress(progress, "");
         std::memcpy(image.data(), head.constData(), kIdxHeadSize);
         CreateFolderPath(info.IdxPath, true);
-        QSaveFile out(info.IdxPath);
+        SaveWorkFile out(info.IdxPath);
         if (!out.open(QIODevice::WriteOnly) || out.write(image) != image.size() || !out.commit())
             return kIdxFailed;
         ForgetIndexMap(info.IdxPath);
         return kIdxOk;
     } catch (const RunTimeError&) {
         // The callers turn the code into their own message; the temporary file of an
-        // unfinished build is removed by QSaveFile, so no half index remains.
+        // unfinished build is removed by SaveWorkFile, so no half index remains.
         ShowProgress(progress, "");
         return kIdxFailed;
     }

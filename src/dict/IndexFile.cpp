@@ -19,6 +19,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <unistd.h>
+
 QByteArray LongToStr4(int32_t value) {
     const auto v = uint32_t(value);
     QByteArray out(4, '\0');

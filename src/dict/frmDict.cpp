@@ -946,7 +946,7 @@ void frmDict::ShowVocRecord(const DictResultRec& r) {
     }
 }
 
-void frmDict::ShowVocLine(int box, QString text, int16_t steps, int item, bool& closeItems, const StyleTable& styles) {
+void frmDict::ShowVocLine(int box, QString text, int16_t steps, int item, bool& closeItems, StyleTable& styles) {
     RichTextBox* rtf = rtfText[box];
     CloseMediaRanges(box);
     QString sep;

@@ -95,7 +95,7 @@ public:
     // The take-over (frmDictTakeOver.cpp): the suggestions of an entry just shown.
     // styles: the file's style table (none: the program's).
     void ChoicesOfVocEntry(const DictResultRec& r, const QString halves[2],
-                           std::shared_ptr<const StyleTable> styles = nullptr);
+                           std::shared_ptr<StyleTable> styles = nullptr);
     void ChoicesOfDictEntry(int kind, const QString& entryText, const QString& fileName, const QString& lang1,
                             const QString& lang2);
 
@@ -226,7 +226,7 @@ private:
     void FillBrowseList(const DictResultRec& r);
     // Appends one line (item 0, or -1 for the first line) or one extra-information
     // item (from 1) of a vocabulary entry to entry box 1 or 2, with its media marks.
-    void ShowVocLine(int box, QString text, int16_t steps, int item, bool& closeItems, const StyleTable& styles);
+    void ShowVocLine(int box, QString text, int16_t steps, int item, bool& closeItems, StyleTable& styles);
     void AddResultEntry(const DictResultRec& r);
     void LoadVocAbbrev(const QString& path);
     // With choices false the suggestions made for the entry already stay.

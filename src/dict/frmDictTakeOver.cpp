@@ -59,7 +59,7 @@ DictMediaSource frmDict::DictMediaOf(const QString& path) {
 }
 
 void frmDict::ChoicesOfVocEntry(const DictResultRec& r, const QString halves[2],
-                                std::shared_ptr<const StyleTable> styles) {
+                                std::shared_ptr<StyleTable> styles) {
     if (!TakeOver) return;
     DictTakeOverPanel::Shown s;
     s.Kind = 2;

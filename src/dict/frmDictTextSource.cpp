@@ -16,6 +16,7 @@
 #include "platform/FormProps.h"
 #include "platform/PictureBox.h"
 #include "platform/fonts/FontResolver.h"
+#include "platform/fonts/ShownKeys.h"
 #include "platform/fonts/TypedCodes.h"
 #include "platform/Win1252.h"
 #include "platform/richtext/BoxClipboard.h"
@@ -26,6 +27,7 @@
 #include "render/RtfToMarkup.h"
 #include "render/RtfWriter.h"
 #include "render/SpecCharBar.h"
+#include "render/styles/Styles.h"
 #include "training/query/SpecialPalette.h"
 #include "vocdb/KeyText.h"
 
@@ -250,12 +252,13 @@ void frmDict::SearchSelSave() {
 }
 
 void frmDict::Style1Set() {
-    if (gStyles.size() < 2) GrowStyles(1);
+    if (gStyles.size() < 2) ProgramStyles().Grow(1);
     Style1Saved = gStyles[1];
     BackStyleSaved = gHasBackStyles;
     StyleRec& s = gStyles[1];
     s.FontName = cboFontName->currentText();
-    s.Size = s.FontName.toLower() == QLatin1String("bwhebb") ? 14 : 10;
+    // Hebrew in a glyph font is set larger: its points are small.
+    s.Size = GlyphFontScript(s.FontName) == GlyphScript::Hebrew ? 14 : 10;
     s.Color = 0;
     s.Bold = s.Italic = s.Underline = s.StrikeThrough = s.SuperScript = s.SubScript = s.Hidden = false;
     s.Backwards = QString::fromUtf8(kBackLanguages).contains("/" + cboFolder->currentText().toLower() + "/");

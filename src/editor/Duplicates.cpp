@@ -4,6 +4,7 @@
 #include "core/text/NumberRules.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/db/DbNames.h"
+#include "render/AnswerCanon.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocSchema.h"
 
@@ -38,16 +39,17 @@ QString TwinLangValue(const QString& text, const TwinOptions& o) {
         if (!o.wrd) t = RemoveEnclosed(t, QStringLiteral("\r\n <wrd>"), QStringLiteral("\r\n </wrd>"));
         if (!o.phr) t = RemoveEnclosed(t, QStringLiteral("\r\n <phr>"), QStringLiteral("\r\n </phr>"));
         if (!o.sep) t = RemoveEnclosed(t, QStringLiteral("<sep>"), QStringLiteral("</sep>"));
-        if (!o.sty) t = RemoveEnclosed(t, QStringLiteral("<sty "), QStringLiteral(">"));
         if (!o.med) t = RemoveEnclosed(t, QStringLiteral("<med>"), QStringLiteral("</med>"));
         if (!o.add) t = RemoveEnclosed(t, QStringLiteral("<add>"), QStringLiteral("</add>"));
-    } else {
-        QString c;
-        if (o.med) CollectParts(t, QStringLiteral("<med>"), QStringLiteral("</med>"), c);
-        if (o.add) CollectParts(t, QStringLiteral("<add>"), QStringLiteral("</add>"), c);
-        t = c;
+        // Capitals fold by the font of each stretch, so the style tags go only after.
+        if (!o.caseSensitive) t = CaseFoldedMarkup(t);
+        if (!o.sty) t = RemoveEnclosed(t, QStringLiteral("<sty "), QStringLiteral(">"));
+        return t;
     }
-    return o.caseSensitive ? t : t.toLower();
+    QString c;
+    if (o.med) CollectParts(t, QStringLiteral("<med>"), QStringLiteral("</med>"), c);
+    if (o.add) CollectParts(t, QStringLiteral("<add>"), QStringLiteral("</add>"), c);
+    return o.caseSensitive ? c : c.toLower();
 }
 
 int CompareTwinKeys(const std::optional<QString>& a, const std::optional<QString>& b) {

@@ -250,11 +250,12 @@ void EditInputPage::InsertSpecChar(const QString& picked, int32_t index, int16_t
     const int32_t count1 = int32_t(ShownSpecChars.chars1.size());
     const int16_t charset =
         PaletteCharset(index, count1, int16_t(ShownSpecChars.charset1), int16_t(ShownSpecChars.charset2));
-    const QString code = PaletteCharFor(picked, shift, charset);
     RichTextBox* box = RichBox(active_);
     if (!editor_.isVisible() || !box || !box->isEnabled() || !box->isVisible()) return;
     int32_t g = cboStyle->currentIndex() + 1;
     if (g < 1 || g > gStyleCount || g >= int32_t(gStyles.size())) g = 1;
+    // Shift gives the capital of what the style's font shows.
+    const QString code = PaletteCharFor(picked, shift, charset, gStyles[size_t(g)].FontName);
     if (code.size() == 1 && IsLegacyGlyphFont(gStyles[size_t(g)].FontName)) {
         // A point or accent of a glyph font goes in as its key does: a Hebrew vowel
         // takes the form of its letter and stands with it, also right to left. A

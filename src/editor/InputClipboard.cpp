@@ -4,10 +4,8 @@
 #include "editor/EditInputPage.h"
 
 #include "core/text/LocText.h"
-#include "core/window/frmTest.h"
 #include "editor/frmDBEdit.h"
 #include "editor/model/CaretNav.h"
-#include "platform/Win1252.h"
 #include "platform/richtext/BoxClipboard.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/RtfInput.h"
@@ -37,7 +35,8 @@ void EditInputPage::BuildEditMenu() {
         auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         return e && editor_.isAncestorOf(e) ? e : nullptr;
     };
-    // Copy and cut put the selection on the clipboard as RTF only.
+    // Copy and cut put the selection on the clipboard as the program's RTF (the
+    // marks of a gap survive) and, for other programs, as Unicode text.
     auto copyRtf = [this, focusedPlain](bool cut) {
         return [this, cut, focusedPlain] {
             if (QLineEdit* e = focusedPlain()) {
@@ -52,10 +51,7 @@ void EditInputPage::BuildEditMenu() {
             RichTextBox* box = RichBox(active_);
             if (!box) return;
             box->setFocus();
-            QApplication::clipboard()->clear();
-            auto* mime = new QMimeData;
-            mime->setData(QStringLiteral("text/rtf"), EncodeCp1252(box->SelRTF()));
-            QApplication::clipboard()->setMimeData(mime);
+            QApplication::clipboard()->setMimeData(SelectionMime(*box));
             if (cut && box->SelLength() > 0) {
                 box->setSelText(QString());
                 dirty_ = true;
@@ -90,29 +86,22 @@ void EditInputPage::BuildEditMenu() {
             const QMimeData* m = nullptr;
             RichTextBox* box = pasteTarget(m);
             if (!box) return;
-            if (!HasClipboardRtf(m) && box->SelLength() == 0) plainAtCaret(box);
+            if (!HasProgramRtf(m) && box->SelLength() == 0) plainAtCaret(box);
             box->paste();
             dirty_ = true;
         },
         before);
-    // Without formatting: RTF becomes the plain text of the hidden box, so neither
-    // styles nor marks come along.
+    // Without formatting: the plain text, which becomes the codes of the face at
+    // the caret, so neither styles nor marks come along (RTF only when no plain
+    // text is offered).
     add(LocText(QStringLiteral("E&infügen ohne Formatierung")),
         [this, pasteTarget, plainAtCaret] {
             const QMimeData* m = nullptr;
             RichTextBox* box = pasteTarget(m);
             if (!box) return;
+            if (!m->hasText() && !HasClipboardRtf(m)) return;
             if (box->SelLength() == 0) plainAtCaret(box);
-            if (HasClipboardRtf(m)) {
-                // The hidden box reads the RTF; its text holds the characters' codes.
-                RichTextBox* dummy = frmTest::Default().rtfDummy;
-                dummy->setTextRTF(ClipboardRtf(m));
-                box->insertPlainText(dummy->Text());
-            } else if (m->hasText()) {
-                box->paste();  // plain text becomes the codes of the face at the caret
-            } else {
-                return;
-            }
+            box->PasteUnicode(m->hasText() ? m->text() : RtfUnicode(ClipboardRtf(m)));
             dirty_ = true;
         },
         before);

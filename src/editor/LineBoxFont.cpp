@@ -27,7 +27,7 @@ int32_t LineBoxFontPx(float fontSizeFactor, const RichTextBox& box) {
         const StyleRec& st = gStyles[size_t(s)];
         FontSpec font;
         font.Name = st.FontName;
-        font.Size = double(GetStyleFontSize(s, 0, false)) * factor;
+        font.Size = double(GetStyleFontSize(ProgramStyles(), s, 0, false)) * factor;
         font.Bold = st.Bold;
         font.Italic = st.Italic;
         for (const int cs : charsets) {

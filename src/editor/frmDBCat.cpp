@@ -288,7 +288,7 @@ void frmDBCat::ShowRow(int32_t line) {
         item->setText(CatCellText(rows.rows[size_t(line)], line, rows.last, c, rows.kind));
         const int ck = ColKind(c, rows.kind);
         const bool left = ck == 1 || ck == 4 || ck == 5 || ck == 6;
-        item->setTextAlignment(int(left ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+        item->setTextAlignment((left ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     }
 }
 

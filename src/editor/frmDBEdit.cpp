@@ -375,7 +375,7 @@ void frmDBEdit::Form_Activate() {
     tabEdit_Click(tabEdit->currentIndex());
     activating_ = false;
     // The style editor may have turned a style's writing direction.
-    CheckBackStyles();
+    CheckBackStyles(ProgramStyles());
     SetMouseNormal();
 }
 

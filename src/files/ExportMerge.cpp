@@ -111,10 +111,10 @@ QString MergeTargetSettings(const QString& sourceName, const QString& targetName
 void TransferStyles(int16_t choice, DbDatabase& source, const QString& targetPath) {
     if (choice != 0 && choice != 2) return;
     if (choice == 0) {
-        LoadStylesFromDB(source, source.Name());
+        LoadStylesFromDB(source, source.Name(), ProgramStyles());
     } else {
-        LoadStylesFromDB(gVocDb, targetPath);
-        QString inUse = GetStyShortcuts();
+        LoadStylesFromDB(gVocDb, targetPath, ProgramStyles());
+        QString inUse = GetStyShortcuts(ProgramStyles());
         const int32_t userStyles = NullToLong(source.Properties().Exists(QStringLiteral("StyAdd1"))
                                                   ? source.Properties().Value(QStringLiteral("StyAdd1"))
                                                   : DbValue()) - 1;
@@ -123,7 +123,7 @@ void TransferStyles(int16_t choice, DbDatabase& source, const QString& targetPat
         for (int32_t i = 1; i <= userStyles && !rs.Eof(); ++i, rs.MoveNext()) {
             const QString shortcut = NullToStr(rs.Value(QStringLiteral("Shortcut")));
             if (shortcut.isEmpty() || inUse.contains(shortcut)) continue;
-            GrowStyles(gStyleCount + 1);
+            ProgramStyles().Grow(gStyleCount + 1);
             // The text-kind styles move up by one place; the freed place takes the
             // source's style.
             for (int32_t s = gStyleCount; s >= gStyAdd1 && s >= 1; --s) gStyles[size_t(s + 1)] = gStyles[size_t(s)];
@@ -132,11 +132,11 @@ void TransferStyles(int16_t choice, DbDatabase& source, const QString& targetPat
             gStyles[size_t(place)].Shortcut = shortcut;
             ++gStyleCount;
             if (gStyAdd1 >= 1) ++gStyAdd1;
-            if (ReadStyleRec(place, rs)) break;
-            inUse = GetStyShortcuts();
+            if (ReadStyleRec(ProgramStyles(), place, rs)) break;
+            inUse = GetStyShortcuts(ProgramStyles());
         }
         rs.Close();
     }
-    CheckBackStyles();
-    SaveStylesToDB(gVocDb, targetPath);
+    CheckBackStyles(ProgramStyles());
+    SaveStylesToDB(gVocDb, targetPath, ProgramStyles());
 }

@@ -136,7 +136,7 @@ void frmFileInfo::cmdOK_Click() {
     if (!existing) {
         CreateFolderPath(folderPath, false);
         if (gFileInfoMainCalls.createPathList) gFileInfoMainCalls.createPathList();
-        LoadStylesDat(true);
+        LoadStylesDat(true, ProgramStyles());
         StyFileLoad();
         NewFileRequest r;
         r.Folder = folderPath;

@@ -118,7 +118,7 @@ void frmFileInfo::cboMainCS_Click(int k) {
 }
 
 void frmFileInfo::cboStyFile_Click() {
-    LoadStylesDat(true);
+    LoadStylesDat(true, ProgramStyles());
     StyFileLoad();
     MainStyFill();
     for (int k = 1; k <= 2; ++k) {
@@ -141,7 +141,7 @@ void frmFileInfo::StyFileLoad() {
                              ? PresetPersonalFolder(0) + text.mid(kUserFileMark.size()) + kStyExt
                              : PresetSharedFolder(0) + text + kStyExt;
     // Names come from the folders' own listings; a missing file keeps the set.
-    if (FileExists(path)) LoadStyles(path, false);
+    if (FileExists(path)) LoadStyles(path, false, ProgramStyles());
 }
 
 void frmFileInfo::MainStyFill() {

@@ -20,6 +20,7 @@
 #include "platform/FsPath.h"
 #include "platform/KeyDown.h"
 #include "platform/RunTimeError.h"
+#include "platform/SaveWorkFile.h"
 #include "render/presets/PresetLists.h"
 #include "selection/frmSort.h"
 #include "vocdb/FieldNames.h"
@@ -43,7 +44,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QTabWidget>
 
 namespace {
@@ -182,6 +182,13 @@ void frmTextSave::BuildPages() {
     cmdTipp = Button(p1, "cmdTipp", QStringLiteral("&Tipp anzeigen"), 8, 254, 150);
     cmdStandard = Button(p1, "cmdStandard", QStringLiteral("&Standardeinstellungen"), 238, 254, 200);
     for (QPlainTextEdit* t : {txtFirst, txtCont, txtLast}) t->setTabChangesFocus(true);
+    lblCodesNote = Label(p1, "lblCodesNote",
+                         QStringLiteral("Hinweis: Hebräisch und Griechisch in Sonderschriften stehen in der Textdatei als "
+                                        "Zeichen dieser Schriften (Windows-1252), so wie das Programm sie speichert und wieder "
+                                        "einliest. Andere Programme zeigen sie nur in diesen Schriften richtig an."),
+                         8, 286, 430, 56);
+    lblCodesNote->setWordWrap(true);
+    lblCodesNote->setAlignment(Qt::AlignTop | Qt::AlignLeft);
 
     // Page 2: the settings.
     QWidget* p2 = page(QStringLiteral("&Einstellungen"));
@@ -377,7 +384,7 @@ void frmTextSave::ApplyMode() {
     for (QWidget* w : {static_cast<QWidget*>(lblLoadHead), static_cast<QWidget*>(cmdTipp), static_cast<QWidget*>(f3dLoadMode),
                        static_cast<QWidget*>(chkUseSep)})
         w->setVisible(imp);
-    for (QWidget* w : {static_cast<QWidget*>(lblSaveHead), static_cast<QWidget*>(lblNumCapt), static_cast<QWidget*>(txtNum),
+    for (QWidget* w : {static_cast<QWidget*>(lblSaveHead), static_cast<QWidget*>(lblCodesNote), static_cast<QWidget*>(lblNumCapt), static_cast<QWidget*>(txtNum),
                        static_cast<QWidget*>(lblGapStyle), static_cast<QWidget*>(cboGapStyle), static_cast<QWidget*>(cmdPreview),
                        static_cast<QWidget*>(lblPreview), static_cast<QWidget*>(txtPreviewChar),
                        static_cast<QWidget*>(lblPreviewChar)})
@@ -604,7 +611,7 @@ void frmTextSave::TextSaveSub(bool preview) {
     try {
         RunTextExport(gVocDb, job, out);
         if (!preview) {
-            QSaveFile file(ToFsPath(path));
+            SaveWorkFile file(ToFsPath(path));
             if (!file.open(QIODevice::WriteOnly) || file.write(out.Bytes()) != out.Bytes().size() || !file.commit())
                 throw RunTimeError(75, path);
             result = gSelCount == 1

@@ -35,6 +35,7 @@ public:
     QPushButton *cmdFilter = nullptr, *cmdSort = nullptr;
     // Page 1.
     QLabel* lblFirstText = nullptr;
+    QLabel* lblCodesNote = nullptr;  // what the written file holds (export only)
     QPlainTextEdit *txtFirst = nullptr, *txtCont = nullptr, *txtLast = nullptr;
     QComboBox* cboCont = nullptr;
     QPushButton *cmdTipp = nullptr, *cmdStandard = nullptr;

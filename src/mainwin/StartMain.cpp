@@ -33,6 +33,7 @@
 #include "platform/help/HelpFile.h"
 #include "print/PrintGlobals.h"
 #include "render/styles/StyleFiles.h"
+#include "render/styles/Styles.h"
 #include "tutorium/TutHooks.h"
 #include "tutorium/TutorCharacters.h"
 #include "vocdb/EntryMarkup.h"
@@ -82,7 +83,7 @@ void StartSetTables() {
 
 void StartLoadSettings() {
     Step("LoadStrings", [] { LoadStrings(); });
-    Step("LoadStylesDat", [] { LoadStylesDat(false); });
+    Step("LoadStylesDat", [] { LoadStylesDat(false, ProgramStyles()); });
     Step("LoadSys 0", [] { LoadSys(false, 0); });
     Step("LoadSys 1", [] { LoadSys(false, 1); });
     Step("LoadTutor", [] { LoadTutor(); });

@@ -12,6 +12,7 @@
 #include "platform/RunTimeError.h"
 #include "platform/Win1252.h"
 #include "platform/WorkFileHold.h"
+#include "platform/WorkFileName.h"
 
 #include <QDir>
 #include <QHash>
@@ -159,7 +160,7 @@ namespace {
 // replaces whatever stands at the target's name instead of writing through it.
 void CopyPicture(int fd, int32_t start, int32_t length, const QString& target) {
     const QString folder = ToFsPath(gUser.TempPath);
-    QTemporaryFile work(folder + QStringLiteral("Merge-XXXXXX.part"));
+    QTemporaryFile work(WorkFileTemplate(folder + QStringLiteral("Merge")));
     if (!work.open()) RaiseError(errPathFileAccess, target);
     const WorkFileHold hold(work);
 

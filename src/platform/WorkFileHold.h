@@ -1,9 +1,10 @@
 #pragma once
 // A work file in which a job writes a file before moving it into place (the work file
-// of a QSaveFile or a QTemporaryFile) is held locked while the job runs, through a
-// descriptor of its own that outlives the writer's close and the move: the clean-up of
-// stale work files removes only work files that nobody holds, those of jobs that were
-// killed, never the one a running job (of this or another instance) writes.
+// of a QTemporaryFile; a SaveWorkFile holds its own as well) is held locked while the
+// job runs, through a descriptor of its own that outlives the writer's close and the
+// move: the clean-up of stale work files removes only work files that nobody holds,
+// those of jobs that were killed, never the one a running job (of this or another
+// instance) writes.
 class QFileDevice;
 
 class WorkFileHold {

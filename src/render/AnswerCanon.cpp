@@ -2,6 +2,7 @@
 
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
+#include "platform/fonts/ShownKeys.h"
 #include "render/styles/StyleFonts.h"
 #include "render/styles/Styles.h"
 
@@ -28,7 +29,12 @@ CanonicalText CanonicalPlain(const QString& plain, int16_t side) {
     return CanonicalCodes(SideAnswerFont(side), plain, CodeOrder::Drawn);
 }
 
-QString CanonicalMarkup(const QString& markup) {
+namespace {
+
+// Markup with each stretch between its tags replaced by what convert makes of
+// it in the font of the style in force there; tags stay as they are.
+template <typename Convert>
+QString ConvertMarkupText(const QString& markup, Convert convert) {
     QString out;
     out.reserve(markup.size());
     FontSpec font = StyleSpec(1, 0);
@@ -36,7 +42,7 @@ QString CanonicalMarkup(const QString& markup) {
     while (i < markup.size()) {
         const qsizetype tag = markup.indexOf(QLatin1Char('<'), i);
         const qsizetype textEnd = tag < 0 ? markup.size() : tag;
-        out += CanonicalCodes(font, markup.mid(i, textEnd - i), CodeOrder::Reading).codes;
+        out += convert(font, markup.mid(i, textEnd - i));
         if (tag < 0) break;
         const qsizetype close = markup.indexOf(QLatin1Char('>'), tag);
         if (close < 0) {  // an unclosed tag stays as it is
@@ -45,11 +51,25 @@ QString CanonicalMarkup(const QString& markup) {
         }
         const QString tagText = markup.mid(tag, close - tag + 1);
         if (tagText.startsWith(QLatin1String("<sty "))) {
-            const int32_t style = FindStyleByShortcut(tagText.mid(5, tagText.size() - 6));
+            const int32_t style = FindStyleByShortcut(ProgramStyles(), tagText.mid(5, tagText.size() - 6));
             font = StyleSpec(style, gLastCharset);
         }
         out += tagText;
         i = close + 1;
     }
     return out;
+}
+
+}  // namespace
+
+QString CanonicalMarkup(const QString& markup) {
+    return ConvertMarkupText(markup, [](const FontSpec& font, const QString& text) {
+        return CanonicalCodes(font, text, CodeOrder::Reading).codes;
+    });
+}
+
+QString CaseFoldedMarkup(const QString& markup) {
+    return ConvertMarkupText(markup, [](const FontSpec& font, const QString& text) {
+        return HasShownKeys(font.Name) ? ShownKeys(font.Name, text, true) : text.toLower();
+    });
 }

@@ -20,3 +20,8 @@ CanonicalText CanonicalPlain(const QString& plain, int16_t side);
 // Entry markup with the text between its tags in canonical form, each stretch by
 // the font of the style in force there (reading order).
 QString CanonicalMarkup(const QString& markup);
+
+// Entry markup without regard to capitals, for ordering texts: text in a legacy
+// glyph font as the keys of what it shows with capitals folded (ShownKeys), other
+// text in lower case; tags stay.
+QString CaseFoldedMarkup(const QString& markup);

@@ -82,7 +82,7 @@ QString MakePlainText(const QString& text, bool withStyles) {
         addSegment(QStringView(text).mid(i, h - i));
         const qsizetype e = text.indexOf(QLatin1Char('>'), h);
         if (e < 0) break;  // an unclosed style tag drops the rest
-        const int32_t style = FindStyleByShortcut(text.mid(h + 5, e - h - 5));
+        const int32_t style = FindStyleByShortcut(ProgramStyles(), text.mid(h + 5, e - h - 5));
         if (style >= 1 && style <= gStyleCount) {
             backwards = StyleBackwards(style);
             if (withStyles) {

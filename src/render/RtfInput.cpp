@@ -76,7 +76,7 @@ void SetRtfSelStyle(RichTextBox& box, int32_t style, int16_t& code, float sizeFa
         box.setSelItalic(false);
         box.setSelUnderline(false);
         box.setSelStrikeThru(false);
-        box.setSelFontSize(GetStyleFontSize(style, 0, false) * sizeFactor * 0.8f);
+        box.setSelFontSize(GetStyleFontSize(ProgramStyles(), style, 0, false) * sizeFactor * 0.8f);
         box.setSelCharOffset(0);
         code = int16_t(std::clamp<int32_t>(code, 1, 511));
         colour = StampMarkColour(colour, code);
@@ -86,8 +86,9 @@ void SetRtfSelStyle(RichTextBox& box, int32_t style, int16_t& code, float sizeFa
         box.setSelItalic(st.Italic);
         box.setSelUnderline(st.Underline);
         box.setSelStrikeThru(st.StrikeThrough);
-        const double halfPoints = sizeFactor > 0 ? double(GetStyleFontSize(style, 0, false)) * 2.0 * sizeFactor
-                                                 : double(GetStyleFontSize(style, sizeDelta, false)) * 2.0;
+        StyleTable& styles = ProgramStyles();
+        const double halfPoints = sizeFactor > 0 ? double(GetStyleFontSize(styles, style, 0, false)) * 2.0 * sizeFactor
+                                                 : double(GetStyleFontSize(styles, style, sizeDelta, false)) * 2.0;
         const double w = std::nearbyint(halfPoints);
         const bool script = st.SuperScript || st.SubScript;
         box.setSelFontSize(float(script ? w / 3 : w / 2));

@@ -20,13 +20,6 @@ bool IsMarkChar(QChar c) {
 
 int Code(const QString& s, qsizetype i1) { return Asc(s[i1 - 1]); }
 
-// 1-based position of ch at or after start, 0 when none.
-qsizetype Find(const QString& s, qsizetype start, QChar ch) {
-    if (start < 1) start = 1;
-    const qsizetype i = s.indexOf(ch, start - 1);
-    return i < 0 ? 0 : i + 1;
-}
-
 void InsertMark(qsizetype at, QChar bracket, QChar kind, int code, int style, int charset) {
     InsertStyledText(int32_t(at), QString(bracket), QString(Chr(style)), QString(Chr(code)), QString(kind),
                      QString(Chr(charset)));

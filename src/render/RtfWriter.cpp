@@ -55,9 +55,9 @@ bool IsDoubleByteCharset(int32_t charset) {
     return charset == 128 || charset == 129 || charset == 134 || charset == 136;
 }
 
-int32_t LimitStyle(const StyleTable& t, int32_t style) { return std::clamp<int32_t>(style, 1, std::max<int32_t>(1, t.Count)); }
+int32_t LimitStyle(StyleTable& t, int32_t style) { return std::clamp<int32_t>(style, 1, std::max<int32_t>(1, t.Count)); }
 
-const StyleRec& StyleOf(const StyleTable& t, int32_t style) {
+const StyleRec& StyleOf(StyleTable& t, int32_t style) {
     const int32_t s = LimitStyle(t, style);
     return size_t(s) < t.Styles.size() ? t.Styles[size_t(s)] : t.Styles[0];
 }
@@ -81,12 +81,12 @@ QString Assemble(const QString& fontTable, const QString& colourTable, const QSt
 }  // namespace
 
 // The writer's steps in the styles of a table.
-int32_t AddRtfFont(const StyleTable& t, int32_t style, int32_t charset, int32_t code, QString& fontTable);
-int32_t AddRtfColor(const StyleTable& t, int32_t style, int32_t errorFlag, int32_t code, QString& colourTable);
-void AddRtfRun(const StyleTable& t, float sizeFactor, int16_t sizeDelta, int32_t style, int32_t code,
+int32_t AddRtfFont(StyleTable& t, int32_t style, int32_t charset, int32_t code, QString& fontTable);
+int32_t AddRtfColor(StyleTable& t, int32_t style, int32_t errorFlag, int32_t code, QString& colourTable);
+void AddRtfRun(StyleTable& t, float sizeFactor, int16_t sizeDelta, int32_t style, int32_t code,
                int32_t fontNumber, int32_t colourNumber, bool backwards, QString& body, QString& pending,
                QString& text);
-void AddRtfStyledRun(const StyleTable& t, float scale, int16_t steps, int32_t& style, int16_t& errorFlag, int16_t code,
+void AddRtfStyledRun(StyleTable& t, float scale, int16_t steps, int32_t& style, int16_t& errorFlag, int16_t code,
                      int16_t charset, QString& fontTable, QString& colourTable, QString& pending, QString& body,
                      QString& backBody, bool force);
 
@@ -99,7 +99,7 @@ int32_t AddRtfFont(int32_t style, int32_t charset, int32_t code, QString& fontTa
     return AddRtfFont(ProgramStyles(), style, charset, code, fontTable);
 }
 
-int32_t AddRtfFont(const StyleTable& t, int32_t style, int32_t charset, int32_t code, QString& fontTable) {
+int32_t AddRtfFont(StyleTable& t, int32_t style, int32_t charset, int32_t code, QString& fontTable) {
     if (code > 0) {
         style = 0;
         charset = 0;
@@ -124,7 +124,7 @@ int32_t AddRtfColor(int32_t style, int32_t errorFlag, int32_t code, QString& col
     return AddRtfColor(ProgramStyles(), style, errorFlag, code, colourTable);
 }
 
-int32_t AddRtfColor(const StyleTable& t, int32_t style, int32_t errorFlag, int32_t code, QString& colourTable) {
+int32_t AddRtfColor(StyleTable& t, int32_t style, int32_t errorFlag, int32_t code, QString& colourTable) {
     for (size_t i = 0; i < gColourList.size(); ++i) {
         const ColourEntry& e = gColourList[i];
         if (e.style == style && e.errorFlag == errorFlag && e.code == code) return int32_t(i) + 1;
@@ -146,7 +146,7 @@ void AddRtfRun(float sizeFactor, int16_t sizeDelta, int32_t style, int32_t code,
               text);
 }
 
-void AddRtfRun(const StyleTable& t, float sizeFactor, int16_t sizeDelta, int32_t style, int32_t code,
+void AddRtfRun(StyleTable& t, float sizeFactor, int16_t sizeDelta, int32_t style, int32_t code,
                int32_t fontNumber, int32_t colourNumber, bool backwards, QString& body, QString& pending,
                QString& text) {
     const StyleRec& st = StyleOf(t, style);
@@ -198,7 +198,7 @@ void AddRtfStyledRun(float scale, int16_t steps, int32_t& style, int16_t& errorF
                     body, backBody, force);
 }
 
-void AddRtfStyledRun(const StyleTable& t, float scale, int16_t steps, int32_t& style, int16_t& errorFlag, int16_t code,
+void AddRtfStyledRun(StyleTable& t, float scale, int16_t steps, int32_t& style, int16_t& errorFlag, int16_t code,
                      int16_t charset, QString& fontTable, QString& colourTable, QString& pending, QString& body,
                      QString& backBody, bool force) {
     if (pending.isEmpty() && !force) return;
@@ -215,7 +215,7 @@ QString MarkupToRtf(const QString& input, float scale, int16_t steps, bool useCo
 }
 
 QString MarkupToRtf(const QString& input, float scale, int16_t steps, bool useColumnStyle, int32_t column,
-                    bool fontBrackets, QString& sepText, const StyleTable& t) {
+                    bool fontBrackets, QString& sepText, StyleTable& t) {
     ResetRtfLists();
     QString fontTable, colourTable, body, backBody, pending;
     int32_t style = 1;
@@ -314,7 +314,7 @@ QString BufferToRtf(float scale, int16_t steps, const QString& spellMarks) {
     QString fontTable, colourTable, body, backBody;
     auto marked = [&](qsizetype i) { return i < spellMarks.size() && spellMarks[i] == QLatin1Char('x'); };
     auto write = [&](int32_t style, int32_t charset, bool red, QString text) {
-        const StyleTable& t = ProgramStyles();
+        StyleTable& t = ProgramStyles();
         const int32_t s = LimitStyle(t, style);
         const int32_t font = AddRtfFont(s, charset, 0, fontTable);
         const int32_t colour = AddRtfColor(s, red ? 1 : 0, 0, colourTable);

@@ -55,7 +55,7 @@ QString MarkupToRtf(const QString& text, float scale, int16_t steps, bool useCol
                     bool fontBrackets, QString& sepText);
 // The same in the styles of a table of its own (another file's, read as a dictionary).
 QString MarkupToRtf(const QString& text, float scale, int16_t steps, bool useColumnStyle, int32_t column,
-                    bool fontBrackets, QString& sepText, const StyleTable& styles);
+                    bool fontBrackets, QString& sepText, StyleTable& styles);
 // The RTF document of the styled-character buffer with the characters that
 // spellMarks marks "x" in red ("" for an empty buffer).
 QString BufferToRtf(float scale, int16_t steps, const QString& spellMarks);

@@ -19,6 +19,7 @@
 #include "platform/Dialogs.h"
 #include "platform/RunTimeError.h"
 #include "render/styles/StyleFiles.h"
+#include "render/styles/Styles.h"
 #include "users/Digest.h"
 #include "users/UserFileFormat.h"
 #include "vocdb/VocDb.h"
@@ -88,7 +89,7 @@ void LoadUserSettings() {
     LoadTemplates(true);
     LoadSys(true, 0);
     LoadSys(true, 1);
-    if (gOpenFile.Name.isEmpty()) LoadStylesDat(true);
+    if (gOpenFile.Name.isEmpty()) LoadStylesDat(true, ProgramStyles());
     // The music list depends on the user's folder and the tracks deselected in the training options.
     LoadMusic();
 }

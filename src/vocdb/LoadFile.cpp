@@ -86,15 +86,15 @@ bool LoadOpenedFile(const QString& folder, const QString& fileName, const QStrin
     GroupReset(3);
     LoadProp(gVocDb, false);
     gMsgText.clear();
-    LoadStylesFromDB(gVocDb, path);
+    LoadStylesFromDB(gVocDb, path, ProgramStyles());
 
     const QString fileId = GetOptStr(Opt_FileId);
     const bool personal = SetPersonalPaths(fileId);
     if (personal && !gUser.TrainingPath.isEmpty()) {
         const QString styPath = gUser.TrainingPath + fileId + QStringLiteral(".sty");
-        if (FileExists(styPath)) LoadStyles(styPath, true);
+        if (FileExists(styPath)) LoadStyles(styPath, true, ProgramStyles());
     }
-    CheckBackStyles();
+    CheckBackStyles(ProgramStyles());
 
     gOpenFile.Name = StripSuffix(fileName, kVocExt);
     gOpenFile.Folder = folder;

@@ -3,6 +3,7 @@
 // those values and, for a sort of all entries, stores the positions in column Sort.
 #include "vocdb/SortEngine.h"
 
+#include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
 #include "core/text/NumberRules.h"
 #include "core/text/Random.h"
@@ -13,7 +14,9 @@
 #include "platform/RunTimeError.h"
 #include "platform/db/DbNames.h"
 #include "platform/db/DbRecordset.h"
+#include "platform/fonts/ShownKeys.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/KeyText.h"
 #include "vocdb/SelectionGlobals.h"
 #include "vocdb/SortKeyKind.h"
 #include "vocdb/SortString.h"
@@ -49,7 +52,16 @@ struct KeyReader {
     // Kind -6: the texts read so far by element number. A category has far fewer
     // elements than entries, and its table does not change during the sort.
     QHash<int32_t, QString> linked;
+    // A language column: the character set its key texts are written in (0 Western).
+    int32_t keyCharset = 0;
 };
+
+// The character set of the key texts of a language column, found by its name.
+int32_t LangKeyCharset(const QString& column) {
+    for (int part = 1; part <= 2; ++part)
+        if (column.compare(GetOptStr(Opt_LangName1 + part - 1), Qt::CaseInsensitive) == 0) return KeyTextCharset(part);
+    return 0;
+}
 
 // Sets up one reader and one work key per sort key. False when a key cannot be
 // read: a name that nothing has (kind -100), a kind the sort does not know, or a
@@ -102,6 +114,7 @@ bool PrepareKeys(const DbRecordset& rs, SortWork& work, std::vector<KeyReader>& 
             if (r.field < 0) return false;
         }
         if (r.field >= 0) r.column = rs.Field(r.field).name;
+        if (key.Kind == kKindLang) r.keyCharset = LangKeyCharset(r.column);
         work.AddKey(group, key.Desc, exact);
         readers.push_back(r);
     }
@@ -133,6 +146,12 @@ void ReadKeys(const DbValue* values, std::vector<KeyReader>& readers, int32_t p,
         case kKindEdited: work.SetNumber(k, p, float(NullToDate(v))); break;
         case kKindNumber: work.SetNumber(k, p, NullToSng(v)); break;
         case kKindLang:
+            // Key texts in a code page compare by the letters they hold.
+            if (r.keyCharset != 0)
+                work.SetText(k, p, ShownText(QString(), r.keyCharset, NullToStr(v).left(kTextKeyLength)));
+            else
+                work.SetText(k, p, NullToStr(v).left(kTextKeyLength));
+            break;
         case kKindRange:
         case kKindKeyword: work.SetText(k, p, NullToStr(v).left(kTextKeyLength)); break;
         case kSortKindCategory: {

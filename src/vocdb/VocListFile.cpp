@@ -16,12 +16,12 @@
 #include "platform/FsPath.h"
 #include "platform/RegularFile.h"
 #include "platform/RunTimeError.h"
+#include "platform/SaveWorkFile.h"
 #include "platform/WorkFileHold.h"
 #include "vocdb/VocListStore.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -204,7 +204,7 @@ PieceKind Classify(const VocListStore::Piece& piece) {
 // zero records and pages of numbers without an entry that hold only zero and
 // new-entry records are left as holes. Apart from such pages the file reads back
 // byte for byte as every record written in turn.
-bool WriteRecords(QSaveFile& file) {
+bool WriteRecords(SaveWorkFile& file) {
     const VocListStore& store = VocListRecords();
     std::vector<int32_t> numbers;
     bool numbersRead = false;
@@ -332,7 +332,7 @@ void WriteVocListTo(const QString& path) {
         CreateFolderPath(path, true);
         LoadMaxVocNr();
         // Written beside the old list and moved over it only when whole.
-        QSaveFile file(ToFsPath(path));
+        SaveWorkFile file(ToFsPath(path));
         const bool opened = file.open(QIODevice::WriteOnly);
         const WorkFileHold hold(file);
         if (!opened || !WriteRecords(file) || !file.commit())

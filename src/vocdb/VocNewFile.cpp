@@ -14,6 +14,7 @@
 #include "platform/db/DbEngine.h"
 #include "platform/db/DbFileLock.h"
 #include "platform/db/DbWorkFiles.h"
+#include "render/styles/Styles.h"
 #include "render/styles/StylesDb.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocDb.h"
@@ -136,7 +137,7 @@ void BuildFile(DbDatabase& db, const QString& path, const QString& langFolder, c
     props.Create(QStringLiteral("StyAdd1"), dbInteger, DbValue(0));
     props.Create(QStringLiteral("ParaFact"), dbMemo, DbValue(QStringLiteral("0")));
     gFileError = false;
-    SaveStylesToDB(db, path);
+    SaveStylesToDB(db, path, ProgramStyles());
     if (gFileError) RaiseError(errDbGeneric, path);
 }
 

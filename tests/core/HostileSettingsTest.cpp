@@ -9,6 +9,7 @@
 #include "media/Music.h"
 #include "platform/Dialogs.h"
 #include "render/styles/StyleFiles.h"
+#include "render/styles/Styles.h"
 #include "support/HostileFiles.h"
 #include "support/TempProgramFolder.h"
 
@@ -25,7 +26,7 @@ TEST(HostileSettings, PipesInPlaceOfSettingsFilesAreNotWaitedOn) {
         {"~/Data/Def/Printer.dat", [] { LoadPrinter(true); }},
         {"~/Data/Def/Template.dat", [] { LoadTemplates(true); }},
         {"~/Data/Def/LearnSys.dat", [] { LoadSys(true, 0); }},
-        {"~/Data/Def/Styles.dat", [] { LoadStylesDat(true); }},
+        {"~/Data/Def/Styles.dat", [] { LoadStylesDat(true, ProgramStyles()); }},
         {"~/Data/Def/Music.dat", [] { LoadMusic(); }},
         {"Data/Def/Music.dat", [] { LoadMusic(); }},
     };

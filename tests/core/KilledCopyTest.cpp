@@ -4,7 +4,9 @@
 // program's other jobs.
 #include "core/files/PathHelpers.h"
 #include "core/files/SeqFile.h"
+#include "platform/SaveWorkFile.h"
 #include "platform/WorkFileHold.h"
+#include "platform/WorkFileName.h"
 #include "support/KillChild.h"
 
 #include <gtest/gtest.h>
@@ -15,14 +17,19 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
+#include <functional>
 #include <random>
 #include <sys/file.h>
 #include <unistd.h>
 
 namespace {
 
-QStringList CopyWorkFiles(const QString& folder) {
-    return QDir(folder).entryList({QStringLiteral(".copy-*")}, QDir::Files | QDir::Hidden | QDir::System);
+// The work files in a folder, by the program's form of their names.
+QStringList WorkFiles(const QString& folder) {
+    QStringList names;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (IsWorkFileName(name)) names << name;
+    return names;
 }
 
 void Write(const QString& path, const QByteArray& bytes) {
@@ -54,18 +61,19 @@ TEST(KilledCopy, WorkFilesOfKilledCopiesAreClearedAndARunningCopysIsKept) {
     }
 
     // A copy still running holds its work file locked.
-    const QString running = folder + "/.copy-Ab12Cd";
+    const QString running = NewWorkFileName(target);
     Write(running, "running");
     QFile held(running);
     ASSERT_TRUE(held.open(QIODevice::ReadOnly));
     ASSERT_EQ(::flock(held.handle(), LOCK_EX), 0);
     // Names that only look alike are not work files.
     Write(folder + "/.copy-notes.txt", "mine");
-    Write(folder + "/x.copy-ABCDEF", "mine");
+    Write(folder + "/.copy-ABCDEF", "mine");
 
     ClearStaleWorkFiles(dir.path());
-    EXPECT_EQ(CopyWorkFiles(folder), (QStringList{".copy-Ab12Cd", ".copy-notes.txt"}));
-    EXPECT_TRUE(QFile::exists(folder + "/x.copy-ABCDEF"));
+    EXPECT_EQ(WorkFiles(folder), QStringList{QFileInfo(running).fileName()});
+    EXPECT_TRUE(QFile::exists(folder + "/.copy-notes.txt"));
+    EXPECT_TRUE(QFile::exists(folder + "/.copy-ABCDEF"));
     held.close();
 }
 
@@ -97,87 +105,136 @@ TEST(KilledCopy, WorkFilesOfKilledCreationsAreClearedAtTheNextStart) {
     EXPECT_EQ(left, want);
 }
 
-// A safe save (QSaveFile) killed before its move into place leaves "name.XXXXXX"
-// beside the file: those of an index, a learner's list and the downloads go at the
-// next start; a user's file of the same form but another kind stays.
-TEST(KilledCopy, WorkFilesOfKilledSafeSavesAreClearedAtTheNextStart) {
-    QTemporaryDir dir;
-    const QString idx = dir.filePath("Data/Idx"), temp = dir.filePath("Benutzer/Temp");
-    QDir().mkpath(idx);
-    QDir().mkpath(temp);
-    const QStringList stale = {"Data/Idx/Latein-Deutsch.idx.RTNjAo", "Benutzer/Grundwortschatz.trt.a1B2c3",
-                               "Benutzer/Temp/WebDir.tmp.Zz09aa", "Benutzer/Temp/WebFile.tmp.abcdef"};
-    const QStringList kept = {"Data/Idx/Latein-Deutsch.idx",      "Data/Idx/Latein-Deutsch.idx.backup1",
-                              "Data/Idx/Latein-Deutsch.idx.ab-cde", "Benutzer/Grundwortschatz.vt2.backup",
-                              "Benutzer/Temp/WebDir.tmp",         "Benutzer/Temp/Mein.tmp.abcdef"};
-    for (const QString& name : stale + kept) Write(dir.filePath(name), "work");
-
-    ClearStaleWorkFiles(dir.path());
-    for (const QString& name : stale) EXPECT_FALSE(QFile::exists(dir.filePath(name))) << name.toStdString();
-    for (const QString& name : kept) EXPECT_TRUE(QFile::exists(dir.filePath(name))) << name.toStdString();
-}
-
-}  // namespace
-
-namespace {
-
-// The work files of the program's other jobs killed before their move into place go
-// at the next sign-in (the user's folder) or start: an unpacked download, a
-// recording, a picture taken out of a package, a booking's list, a media text. Files
-// that only look alike stay, and so do the work files that running jobs hold.
-TEST(KilledCopy, WorkFilesOfEveryKilledJobAreClearedAndRunningOnesKept) {
+// Every writer of the program killed before its move into place leaves a work file
+// of the program's own form beside its target: a settings or user file, an index, a
+// learner's list, a media text or sound, a download, a picture, a copy. All of them go
+// at the next start or sign-in, nested in any folder; the work files that running
+// jobs hold stay, and so does every name of a learner's own that only looks alike,
+// whatever folder it lies in.
+TEST(KilledCopy, WorkFilesOfEveryKilledJobGoAndTheLearnersLookAlikesStay) {
     QTemporaryDir dir;
     const QString user = dir.filePath("Anwender/anna/");
-    const QStringList stale = {"Data/Temp/WebFile.vt2.QwErTy",  "Data/Temp/RecMedia.tmp.AbCdEf",
-                               "Data/Temp/RecUnit.tmp.zyxwvu",  "Media/Wav/000003a.wav.GhIjKl",
-                               "Data/Temp/Merge-MnOpQr.part",   "Training/Latein Grundwortschatz.trt.StUvWx",
-                               "Media/Text/000001a.rtf.YzAbCd", "Media/Text/000002a.txt.EfGhIj"};
-    // A text, sound or list of the user's of the same form outside the media folders stays.
-    const QStringList kept = {"Data/Temp/WebFile.vt2",       "Data/Temp/Merge-MnOpQr.partial",
-                              "Data/Temp/Merge-Mn.part",     "Data/Temp/Brief.doc.abcdef",
-                              "Data/Temp/Aufnahme.wav.ab",   "Training/Latein.trt",
-                              "Media/Text/000001a.rtf",      "Media/Text/Notiz.rtf.backup1",
-                              "Texte/Brief.txt.backup",      "Texte/Brief.rtf.Kopie1",
-                              "Vokabeln/Sprache.wav.Kopie2"};
-    for (const QString& name : stale + kept) {
+    const auto target = [&](const char* name) {
         QDir().mkpath(QFileInfo(user + name).absolutePath());
-        Write(user + name, "work");
+        return user + name;
+    };
+    // Each job in a child process that ends before it commits, as a kill leaves it.
+    const struct {
+        const char* job;
+        const char* target;
+        std::function<void(const QString&)> startAndDie;
+    } jobs[] = {
+        {"settings save", "Data/Def/OptWin.dat",
+         [](const QString& t) {
+             SeqWriter w;
+             w.Open(t);
+             w.Header();
+             ::_exit(0);
+         }},
+        {"user file save", "Data/User.dat",
+         [](const QString& t) {
+             SeqWriter w;
+             w.Open(t);
+             ::_exit(0);
+         }},
+        {"index", "Data/Idx/Latein-Deutsch.idx",
+         [](const QString& t) {
+             SaveWorkFile f(t);
+             if (f.open(QIODevice::WriteOnly)) f.write("index");
+             f.flush();
+             ::_exit(0);
+         }},
+        {"learner's list", "Training/Lat-Cic.trt",
+         [](const QString& t) {
+             SaveWorkFile f(t);
+             if (f.open(QIODevice::WriteOnly)) f.write("list");
+             f.flush();
+             ::_exit(0);
+         }},
+        {"media text", "Media/Latein/Notiz.rtf",
+         [](const QString& t) {
+             SaveWorkFile f(t);
+             if (f.open(QIODevice::WriteOnly)) f.write("{\\rtf1}");
+             f.flush();
+             ::_exit(0);
+         }},
+        {"recording", "Data/Temp/RecMedia.tmp",
+         [](const QString& t) {
+             SaveWorkFile f(t);
+             if (f.open(QIODevice::WriteOnly)) f.write("RIFF");
+             f.flush();
+             ::_exit(0);
+         }},
+        {"download", "Data/Temp/WebFile.vt2",
+         [](const QString& t) {
+             SaveWorkFile f(t);
+             if (f.open(QIODevice::WriteOnly)) f.write("SQLite");
+             f.flush();
+             ::_exit(0);
+         }},
+        {"picture", "Data/Temp/Merge",
+         [](const QString& t) {
+             QTemporaryFile f(WorkFileTemplate(t));
+             if (f.open()) f.write("picture");
+             f.close();
+             (void)f.fileName();  // named now, as before its move into place
+             ::_exit(0);
+         }},
+    };
+    QStringList left;
+    for (const auto& j : jobs) {
+        SCOPED_TRACE(j.job);
+        const QString t = target(j.target);
+        const QString folder = QFileInfo(t).absolutePath();
+        const QStringList before = WorkFiles(folder);
+        RunChildKilledAfter([&] { j.startAndDie(t); }, 0, {}, false);
+        const QStringList after = WorkFiles(folder);
+        ASSERT_EQ(after.size(), before.size() + 1) << "the job left no work file";
+        for (const QString& name : after)
+            if (!before.contains(name)) left << folder + "/" + name;
     }
-    // Two jobs still running, each holding its work file as the program's writers do:
-    // a booking's safe save (under the work name a save has where the file system
-    // gives it no unnamed work file) and a picture's work file, closed but held.
-    QFile booking(user + "Training/Cicero.trt.Kq7ZpA");
+    // The learner's own files of such names stay, in every folder.
+    const QStringList kept = {"Training/Lat-Cic.trt.backup",     "Data/Idx/Latein-Deutsch.idx.backup",
+                              "Media/Latein/Notiz.rtf.backup",   "Media/Aussprache.wav.kopie1",
+                              "Texte/Media/Brief.txt.sicher",    "Media/Brief.txt.sicher",
+                              "Data/Temp/WebFile.vt2.QwErTy",    "Data/Temp/Merge-MnOpQr.part",
+                              "Data/Def/.OptWin.dat.k3x9.tmp",   "Data/.Notiz.txt.abcdef.glossa",
+                              "Data/Notiz.txt.abcdef.glossa-work", "Data/.Notiz.glossa-work"};
+    for (const QString& name : kept) Write(target(name.toUtf8().constData()), "mine");
+    // Two jobs still running, each holding its work file as the program's writers do.
+    SaveWorkFile booking(target("Training/Cicero.trt"));
     ASSERT_TRUE(booking.open(QIODevice::WriteOnly));
-    const WorkFileHold bookingHold(booking);
-    booking.close();
-    QTemporaryFile picture(user + "Data/Temp/Merge-XXXXXX.part");
+    QTemporaryFile picture(WorkFileTemplate(target("Data/Temp/Merge")));
     ASSERT_TRUE(picture.open());
     const WorkFileHold pictureHold(picture);
     picture.close();
+    const QString pictureName = picture.fileName();
 
     ClearStaleWorkFiles(dir.filePath("Anwender/anna"));
-    for (const QString& name : stale) EXPECT_FALSE(QFile::exists(user + name)) << name.toStdString();
+    for (const QString& path : left) EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
     for (const QString& name : kept) EXPECT_TRUE(QFile::exists(user + name)) << name.toStdString();
-    EXPECT_TRUE(QFile::exists(booking.fileName()));
-    EXPECT_TRUE(QFile::exists(picture.fileName()));
+    EXPECT_EQ(WorkFiles(user + "Training"), QStringList{QFileInfo(booking.fileName()).fileName()});
+    EXPECT_TRUE(QFile::exists(pictureName));
+    // The running save still ends whole.
+    booking.write("list");
+    ASSERT_TRUE(booking.commit());
+    EXPECT_EQ(Read(user + "Training/Cicero.trt"), "list");
+    EXPECT_TRUE(WorkFiles(user + "Training").isEmpty());
 }
 
-}  // namespace
-
-namespace {
-
 // Jobs run with nobody signed in put their work files in the system's temporary
-// folder, which other programs share: only the program's own fixed-name work files in
-// that folder itself go, and not the one a running job holds.
+// folder, which other programs share: only the program's own work files and its
+// player's copies of recordings in that folder itself go, and not the one a running
+// job holds.
 TEST(KilledCopy, SystemTempFolderLosesOnlyTheProgramsStaleWorkFiles) {
     QTemporaryDir dir;
     const QString temp = dir.path() + "/";
-    const QStringList stale = {"WebDir.tmp.a1B2c3",     "WebFile.tmp.QwErTy",    "WebFile.vt2.Zz09aa",
-                               "RecUnit.tmp.abcdef",    "RecMedia.tmp.ABCDEF",   "Merge-MnOpQr.part",
-                               "glossa-rec-x1Y2z3.wav"};
-    const QStringList kept = {".andere.k3x9.tmp",      ".copy-AbCdEf",          "Liste.trt.AbCdEf",
-                              "Register.idx.AbCdEf",   "WebFile.vt2",           "glossa-rec-x1Y2z3.wav.bak",
-                              "Ordner/WebFile.tmp.QwErTy"};
+    const QStringList stale = {QFileInfo(NewWorkFileName(temp + "WebDir.tmp")).fileName(),
+                               QFileInfo(NewWorkFileName(temp + "RecUnit.tmp")).fileName(),
+                               QFileInfo(NewWorkFileName(temp + "Merge")).fileName(), "glossa-rec-x1Y2z3.wav"};
+    const QStringList kept = {".andere.k3x9.tmp",      ".copy-AbCdEf",         "Liste.trt.AbCdEf",
+                              "WebFile.vt2.Zz09aa",    "WebFile.vt2",          "glossa-rec-x1Y2z3.wav.bak",
+                              "Ordner/" + QFileInfo(NewWorkFileName(temp + "WebFile.tmp")).fileName()};
     QDir().mkpath(temp + "Ordner");
     for (const QString& name : stale + kept) Write(temp + name, "work");
     QTemporaryFile playing(temp + "glossa-rec-XXXXXX.wav");

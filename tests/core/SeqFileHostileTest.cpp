@@ -38,7 +38,7 @@ void Save(const QString& path, const QString& text) {
 
 // Hidden work files of saves left in the folder.
 QStringList WorkFiles(const QString& folder) {
-    return QDir(folder).entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden | QDir::System);
+    return QDir(folder).entryList({QStringLiteral(".*.glossa-work")}, QDir::Files | QDir::Hidden | QDir::System);
 }
 
 class SeqFileHostile : public testing::Test {

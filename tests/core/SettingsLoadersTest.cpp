@@ -11,6 +11,7 @@
 #include "core/text/LocText.h"
 #include "platform/Dialogs.h"
 #include "render/styles/StyleFiles.h"
+#include "render/styles/Styles.h"
 #include "support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -193,6 +194,121 @@ TEST_F(SettingsLoaders, BrokenOptionFilesKeepTheGroupAndReport) {
             EXPECT_EQ(GroupValues(8), win);
             EXPECT_EQ(gSysChangeDown, 0.5f);  // no factors without a file
         }
+    }
+}
+
+// A user's own options file that cannot be read whole (empty, cut short anywhere,
+// a byte damaged) gives the program's defaults, not the values of the user loaded
+// before, with one message naming it; it stays byte for byte through the saves that
+// follow (a sign-out saves the window options). A byte damaged so that the file
+// still has the form reads as a file whose one value is another: never the values
+// after it shifted.
+TEST_F(SettingsLoaders, UsersDamagedOptionFileGivesTheDefaultsAndIsNeverSavedOver) {
+    struct Kind {
+        const char* name;
+        int group;
+        void (*load)(bool);
+        void (*save)(bool);
+    };
+    const auto loadTrain = [](bool user) { LoadOptTrain(user); };
+    const Kind kinds[] = {{"OptTrain-A.dat", 7, loadTrain, SaveOptTrain}, {"OptWin.dat", 8, LoadOptWin, SaveOptWin}};
+    // The values of the program's file, of the user's file and of the user loaded before.
+    const auto fill = [](int group, int marker) {
+        OptStore();
+        for (int type = optBool; type <= optStr; ++type)
+            for (int32_t i = 1; i <= gOptCount[group][type]; ++i) {
+                const int32_t key = group * 10000 + type * 1000 + i;
+                switch (type) {
+                case optBool: SetOptBool(key, (i + marker) % 3 == 0); break;
+                case optInt: SetOptInt(key, int16_t(marker * 100 + i)); break;
+                case optLong: SetOptLong(key, marker * 100000 + i); break;
+                case optSng: SetOptSng(key, float(marker) + i / 4.0f); break;
+                default: SetOptStr(key, QStringLiteral("Wert %1-%2").arg(marker).arg(i)); break;
+                }
+            }
+        SetOptBool(Opt_ConvEvalMisTime, true);
+        SetOptBool(Opt_ConvEvalThisPrev, true);
+        SetOptBool(Opt_ConvEvalMisTime2, true);
+        SetOptInt(Opt_SysChangeGoal, int16_t(20 + marker));
+    };
+    const auto fields = [](int group) { return GroupValues(group).split(QChar(char16_t(gOptSepFlag[group]))); };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.name);
+        fill(k.group, 1);
+        k.save(false);
+        fill(k.group, 1);
+        k.load(false);
+        const QString defaults = GroupValues(k.group);
+        SignIn("bea");
+        fill(k.group, 2);
+        k.save(true);
+        const QString userFile = gUser.DefPath + k.name;
+        const QByteArray whole = prg.read(QString("Anwender/bea/Data/Def/") + k.name);
+        ASSERT_FALSE(whole.isEmpty());
+        k.load(true);
+        const QStringList userValues = fields(k.group);
+        ASSERT_TRUE(DialogSeam::Shown().isEmpty());
+
+        struct Damage {
+            QString what;
+            QByteArray bytes;
+        };
+        std::vector<Damage> damages = {{"empty", QByteArray()}};
+        for (const int percent : {10, 20, 30, 40, 50, 60, 70, 80, 90, 95})
+            damages.push_back({QStringLiteral("cut at %1 %").arg(percent), whole.left(whole.size() * percent / 100)});
+        // Each byte of the text with one bit flipped, the bit going round.
+        for (qsizetype at = whole.indexOf('"'); at < whole.size(); ++at) {
+            QByteArray flipped = whole;
+            flipped[at] = char(flipped[at] ^ (1 << (at % 8)));
+            damages.push_back({QStringLiteral("byte %1 flipped").arg(at), flipped});
+        }
+        int refused = 0;
+        for (const Damage& d : damages) {
+            SCOPED_TRACE(d.what.toStdString());
+            QFile::remove(userFile);
+            QFile out(userFile);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            ASSERT_EQ(out.write(d.bytes), d.bytes.size());
+            out.close();
+            fill(k.group, 3);  // the user loaded before
+            DialogSeam::Clear();
+            DialogSeam::QueueButton(vbOK);
+            k.load(true);
+            if (DialogSeam::PendingAnswers() == 1) {
+                // Read as a file of the form: one value is another, no more.
+                ASSERT_TRUE(DialogSeam::Shown().isEmpty());
+                const QStringList got = fields(k.group);
+                ASSERT_EQ(got.size(), userValues.size());
+                int differ = 0;
+                for (qsizetype i = 0; i < got.size(); ++i) differ += got[i] != userValues[i];
+                EXPECT_LE(differ, 1);
+                DialogSeam::Clear();
+                continue;
+            }
+            ++refused;
+            ASSERT_EQ(DialogSeam::Shown().size(), 1);
+            EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(userFile)) << DialogSeam::Shown()[0].text.toStdString();
+            EXPECT_EQ(GroupValues(k.group), defaults);
+            // Loaded again (a dialog cancelled): no second message.
+            k.load(true);
+            EXPECT_EQ(DialogSeam::Shown().size(), 1);
+            SetOptLong(k.group * 10000 + optLong * 1000 + 1, 77);
+            k.save(true);
+            k.save(true);
+            EXPECT_EQ(prg.read(QString("Anwender/bea/Data/Def/") + k.name), d.bytes);
+        }
+        EXPECT_GT(refused, int(damages.size()) / 2);
+        // The file written whole again by hand reads as before, and is saved again.
+        QFile::remove(userFile);
+        prg.write(QString("Anwender/bea/Data/Def/") + k.name, whole);
+        DialogSeam::Clear();
+        k.load(true);
+        EXPECT_EQ(fields(k.group), userValues);
+        SetOptLong(k.group * 10000 + optLong * 1000 + 1, 66);
+        k.save(true);
+        EXPECT_NE(prg.read(QString("Anwender/bea/Data/Def/") + k.name), whole);
+        EXPECT_TRUE(DialogSeam::Shown().isEmpty());
+        gUser = gUserTemplate;
     }
 }
 
@@ -422,7 +538,7 @@ TEST(ShippedSettings, LoadWithoutAMessageAndHoldRealContent) {
     OptStore();
     gUser = gUserTemplate;
     // The order of the start procedure.
-    LoadStylesDat(false);
+    LoadStylesDat(false, ProgramStyles());
     LoadSys(false, 0);
     LoadSys(false, 1);
     LoadOptTrain(false);

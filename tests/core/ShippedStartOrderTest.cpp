@@ -21,7 +21,7 @@ TEST(ShippedProgramFolder, LoadsInStartOrderWithoutAnyMessage) {
     LoadUserPath();
     OptStore();
     LoadStrings();
-    LoadStylesDat(false);
+    LoadStylesDat(false, ProgramStyles());
     LoadSys(false, 0);
     LoadSys(false, 1);
     LoadTutor();

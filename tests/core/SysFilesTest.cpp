@@ -341,6 +341,8 @@ TEST_F(SysFiles, SystemsFromAFileAreBoundedBeforeUse) {
         EXPECT_GT(f.RightTarget[i], i);
         EXPECT_LE(f.RightTarget[i], 17);
         EXPECT_GE(f.WrongTarget[i], 1);
-        if (f.WrongTarget[i] <= 16) EXPECT_GE(f.WrongDelay[i], 3) << i;
+        if (f.WrongTarget[i] <= 16) {
+            EXPECT_GE(f.WrongDelay[i], 3) << i;
+        }
     }
 }

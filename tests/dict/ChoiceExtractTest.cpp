@@ -176,7 +176,9 @@ TEST(VocChoices, LinesAndSeparators) {
     const char* texts[] = {"domus", "aedes", nullptr, "Haus", nullptr, "domi = zu Hause"};
     const int halves[] = {1, 1, 0, 2, 0, 3};
     for (size_t i = 0; i < 6; ++i) {
-        if (texts[i]) EXPECT_EQ(set.VocChoices[i].Text, QString::fromUtf8(texts[i])) << i;
+        if (texts[i]) {
+            EXPECT_EQ(set.VocChoices[i].Text, QString::fromUtf8(texts[i])) << i;
+        }
         EXPECT_EQ(set.VocChoices[i].Half, halves[i]) << i;
     }
     EXPECT_EQ(set.VocChoices[2].Text, QString(78, u'-'));

@@ -16,6 +16,7 @@
 #include "mainwin/VocBrowser.h"
 #include "platform/Dialogs.h"
 #include "render/styles/StyleFiles.h"
+#include "render/styles/Styles.h"
 #include "vocdb/LoadFile.h"
 
 #include <QApplication>
@@ -86,14 +87,14 @@ protected:
         made.Recent = false;
         QFile::remove(made.Folder + made.FileName);  // an earlier case's file of that name
         const QString preset = BuiltDir() + "../Sty/" + langFolder + ".sty";
-        if (!langFolder.isEmpty() && QFile::exists(preset)) LoadStyles(preset, false);
+        if (!langFolder.isEmpty() && QFile::exists(preset)) LoadStyles(preset, false, ProgramStyles());
         int16_t charset = 0;
         for (int32_t i = 1; i <= gLangInfoCount; ++i)
             if (!langFolder.isEmpty() && gLangInfo[size_t(i)].Names.contains("/" + langFolder.toLower() + "/"))
                 charset = gLangInfo[size_t(i)].Charset;
         ASSERT_TRUE(CreateVocFile(made, [charset] { SetOptInt(Opt_CharSet0, charset); }));
         CloseVocFile();
-        LoadStylesDat(false);
+        LoadStylesDat(false, ProgramStyles());
         GroupReset(3);
         gOpenFile = OpenFileRec();
 

@@ -356,7 +356,9 @@ TEST_F(TakeOverHalves, TextSourceButtonsAndTakeOverListFitTheWindow) {
         const int row = list->visualItemRect(list->item(0)).height();
         EXPECT_GE(list->viewport()->height(), 2 * row) << list->geometry().height();
         for (const RichTextBox* box : {w.rtfText[1], w.rtfText[2]})
-            if (box->isVisible()) EXPECT_GE(box->viewport()->height(), 19) << box->objectName().toStdString();
+            if (box->isVisible()) {
+                EXPECT_GE(box->viewport()->height(), 19) << box->objectName().toStdString();
+            }
         const QRect column = w.rtfText[3]->geometry();
         std::vector<QRect> placed;
         for (const QPushButton* b : {w.cmdTextClear, w.cmdClipText, w.cmdClipRTF, w.TakeOver->cmdEnterToVocAll}) {

@@ -231,8 +231,11 @@ TEST_F(DictIndexFixture, APipeOrALinkInTheIndexsPlaceIsNeverReadOrWrittenThrough
         EXPECT_TRUE(QFileInfo(info_.IdxPath).isFile());
         EXPECT_EQ(IndexBytes(), good);
         QFile o(outside);
-        if (QString(plant.what) == "a dangling link") EXPECT_FALSE(o.exists());
-        else if (o.open(QIODevice::ReadOnly)) EXPECT_EQ(o.readAll(), "other");
+        if (QString(plant.what) == "a dangling link") {
+            EXPECT_FALSE(o.exists());
+        } else if (o.open(QIODevice::ReadOnly)) {
+            EXPECT_EQ(o.readAll(), "other");
+        }
     }
 }
 
@@ -278,7 +281,7 @@ TEST_F(DictIndexFixture, AWindowRepaintedDuringABuildDrawsTheLearnersStyles) {
     std::vector<QStringList> halves;
     for (int i = 0; i < 150; ++i) halves.push_back({QStringLiteral("verbum%1").arg(i)});
     MakeDictFile(halves);
-    GrowStyles(3);
+    ProgramStyles().Grow(3);
     gStyles[1].FontName = QStringLiteral("Courier New");
     gStyles[2] = gStyles[1];
     gStyles[2].Shortcut = QStringLiteral("x");

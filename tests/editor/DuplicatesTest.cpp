@@ -1,6 +1,8 @@
 #include "EditorFileFixture.h"
 
 #include "editor/Duplicates.h"
+#include "render/styles/Styles.h"
+#include "support/KeptStyleTable.h"
 
 #include <random>
 
@@ -46,6 +48,40 @@ TEST(DuplicatesKeys, CompareAndNormalise) {
     o.wrd = false;
     o.med = true;
     EXPECT_EQ(TwinLangValue(a, o), QString());  // only media parts, and there are none
+}
+
+// With case unticked, words in a glyph font are twins only when they look alike:
+// "D" (dalet with dagesh) and "d" (dalet) differ, Greek Θ and θ are one letter.
+TEST(DuplicatesKeys, GlyphFontWordsFoldByWhatTheyShow) {
+    KeptStyleTable kept;
+    gStyles.assign(4, StyleRec{});
+    const char* shortcuts[] = {"", "0", "h", "g"};
+    const char* fonts[] = {"", "Arial", "Bwhebb", "Bwgrkl"};
+    for (int st = 1; st <= 3; ++st) {
+        gStyles[size_t(st)].Shortcut = QString::fromLatin1(shortcuts[st]);
+        gStyles[size_t(st)].FontName = QString::fromLatin1(fonts[st]);
+    }
+    gStyleCount = 3;
+    gStyAdd1 = 4;
+    const struct {
+        const char* a;
+        const char* b;
+        bool twins;
+    } cases[] = {
+        {"<sty h>'D'br", "<sty h>'d'br", false},  // דָּבָר, דָבָר
+        {"<sty h>bAj", "<sty h>baj", false},      // holam vav, alef
+        {"<sty g>Qeo,j", "<sty g>qeo,j", true},   // Θεός, θεός
+        {"<sty g>lo,goj", "<sty g>lo,goJ", false},
+        {"<sty 0>Amicus", "<sty 0>amicus", true},
+    };
+    TwinOptions o;
+    o.caseSensitive = false;
+    for (const auto& c : cases) {
+        auto entry = [](const char* line) {
+            return QStringLiteral("<ent>\r\n <wrd>") + QString::fromLatin1(line) + QStringLiteral("\r\n </wrd></ent>");
+        };
+        EXPECT_EQ(TwinLangValue(entry(c.a), o) == TwinLangValue(entry(c.b), o), c.twins) << c.a << " / " << c.b;
+    }
 }
 
 TEST_F(DuplicatesTest, ThreeEqualEntriesAreMarkedOthersCleared) {

@@ -6,6 +6,8 @@
 #include "core/settings/OptKeys.h"
 #include "editor/model/EntrySearch.h"
 #include "platform/db/DbNames.h"
+#include "render/styles/Styles.h"
+#include "support/KeptStyleTable.h"
 #include "vocdb/VocLoadFixture.h"
 
 namespace {
@@ -66,6 +68,49 @@ TEST_F(EntryScanTest, PatternsMatchVisibleCharactersOnly) {
         ASSERT_GT(hit.Start, 0);
         EXPECT_EQ(BoxOffset(c.text, hit), c.offset);
         EXPECT_EQ(hit.Length, ParsePattern(c.pattern).size());
+    }
+}
+
+// In a glyph font a code means what it shows: with the case box unticked a
+// capital code is another letter ("D" dalet with dagesh, "d" dalet; "J" a rough
+// breathing, "j" final sigma) while Greek capitals still fold, and "any letter"
+// takes a final letter but no vowel point.
+TEST_F(EntryScanTest, GlyphFontCodesMatchByWhatTheyShow) {
+    KeptStyleTable kept;
+    gStyles.assign(4, StyleRec{});
+    const char* shortcuts[] = {"", "0", "h", "g"};
+    const char* fonts[] = {"", "Arial", "Bwhebb", "Bwgrkl"};
+    for (int st = 1; st <= 3; ++st) {
+        gStyles[size_t(st)].Shortcut = QString::fromLatin1(shortcuts[st]);
+        gStyles[size_t(st)].FontName = QString::fromLatin1(fonts[st]);
+    }
+    gStyles[2].Backwards = true;
+    gStyleCount = 3;
+    gStyAdd1 = 4;
+    const struct {
+        const char* text;
+        const char* pattern;
+        int32_t offset;  // -1: no hit
+    } cases[] = {
+        {"<sty h>'D'br", "'d'br", -1},  // דָבָר does not find דָּבָר
+        {"<sty h>'d'br", "'D'br", -1},
+        {"<sty h>'d'br", "'d'br", 0},
+        {"<sty h>,K,s@", ",k,s@", -1},  // כֶּסֶף and כֶסֶף
+        {"<sty g>Qeo,j", "qeo,j", 0},   // θεός finds Θεός
+        {"<sty g>lo,goj", "lo,goJ", -1},
+        {"<sty h>'d~", "^$^$", 1},      // dalet and final mem; qamats is no letter
+        {"<sty 0>Haus<sty h>d", "haus", 0},
+    };
+    for (const auto& c : cases) {
+        const QString text = Column({QString::fromLatin1(c.text)});
+        const ScanHit hit = Scan(text, QString::fromLatin1(c.pattern));
+        SCOPED_TRACE(std::string(c.text) + " / " + c.pattern);
+        if (c.offset < 0) {
+            EXPECT_EQ(hit.Start, 0);
+            continue;
+        }
+        ASSERT_GT(hit.Start, 0);
+        EXPECT_EQ(BoxOffset(text, hit), c.offset);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "editor/model/EditOptKeys.h"
 #include "platform/FormProps.h"
 #include "platform/PictureBox.h"
+#include "platform/richtext/BoxClipboard.h"
 #include "render/SpecCharBar.h"
 #include "support/UserInput.h"
 #include "render/RtfBuffer.h"
@@ -388,8 +389,8 @@ TEST_F(InputArrangeTest, PreviewLeavesOutTheEmptyInputLinesAndKeepsThem) {
     EXPECT_EQ(LineCount(1), lines);
 }
 
-// RTF from another program, pasted into a line box through the edit menu: marks it
-// carries stay only as well-formed gaps; the stored text never holds a broken or a
+// RTF in the program's own format with mark codes of any value, pasted into a line
+// box through the edit menu: marks it carries stay only as well-formed gaps; the stored text never holds a broken or a
 // 254th gap.
 TEST_F(InputArrangeTest, CraftedRtfPastedIntoALineBoxGivesPlainTextOrWellFormedGaps) {
     auto colour = [](int code) { return StampMarkColour(StampStyleColour(0, 1), code); };
@@ -429,7 +430,7 @@ TEST_F(InputArrangeTest, CraftedRtfPastedIntoALineBoxGivesPlainTextOrWellFormedG
         ClickInto(box->viewport());
         PressKey(Qt::Key_End, Qt::ControlModifier);
         auto* mime = new QMimeData;
-        mime->setData(QStringLiteral("text/rtf"), rtf(c.runs).toLatin1());
+        mime->setData(ProgramRtfMime(), rtf(c.runs).toLatin1());
         QApplication::clipboard()->setMimeData(mime);
         ClickMenuItem(w.menuBar, w.mnuEdit, QStringLiteral("&Einfügen"));
         PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
@@ -515,9 +516,10 @@ TEST_F(InputArrangeTest, PreviewShowsAlternativesOnlyWhenAsked) {
     }
 }
 
-// The edit menu's copy puts the selection on the clipboard as RTF only; pasted
-// back, the gap comes with it as a second gap.
-TEST_F(InputArrangeTest, CopyPutsRtfOnlyAndPasteKeepsTheGap) {
+// The edit menu's copy puts the selection on the clipboard as the program's RTF
+// and, for other programs, as its text; pasted back, the gap comes with it as a
+// second gap.
+TEST_F(InputArrangeTest, CopyPutsTheCodesAndTheTextAndPasteKeepsTheGap) {
     const int32_t nr = Add(Column({QStringLiteral("<gap1>Dach</gap>")}), Column({QStringLiteral("roof")}));
     frmDBEdit& w = Open();
     RichTextBox* box = Line(w, 1, 1);
@@ -526,8 +528,8 @@ TEST_F(InputArrangeTest, CopyPutsRtfOnlyAndPasteKeepsTheGap) {
     ClickMenuItem(w.menuBar, w.mnuEdit, QStringLiteral("&Kopieren"));
     const QMimeData* m = QApplication::clipboard()->mimeData();
     ASSERT_NE(m, nullptr);
-    EXPECT_TRUE(m->hasFormat(QStringLiteral("text/rtf")));
-    EXPECT_FALSE(m->hasText());
+    EXPECT_TRUE(m->hasFormat(ProgramRtfMime()));
+    EXPECT_TRUE(m->text().contains(QStringLiteral("Dach"))) << m->text().toStdString();
     PressKey(Qt::Key_End, Qt::ControlModifier);
     ClickMenuItem(w.menuBar, w.mnuEdit, QStringLiteral("&Einfügen"));
     PressKey(Qt::Key_Backtab, Qt::ShiftModifier);

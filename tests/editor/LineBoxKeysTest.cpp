@@ -31,7 +31,7 @@ protected:
     static QString SetStyle(int s, const QString& font, bool backwards, int charset = 0) {
         gStyles[size_t(s)].FontName = font;
         gStyles[size_t(s)].Backwards = backwards;
-        CheckBackStyles();
+        CheckBackStyles(ProgramStyles());
         return QStringLiteral("<sty ") + gStyles[size_t(s)].Shortcut +
                (charset ? QStringLiteral("-%1").arg(charset) : QString()) + QStringLiteral(">");
     }

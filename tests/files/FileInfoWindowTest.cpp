@@ -246,7 +246,9 @@ TEST_F(FileInfoWindow, MarksInTheCharacterBoxStandOnACircle) {
         const QString shown = f.txtSpecialChar[1]->text();
         EXPECT_TRUE(everyMarkOnABase(shown)) << shown.toStdString();
         EXPECT_FALSE(f.SpecialChars(1).contains(circle));
-        if (c.codes != nullptr) EXPECT_EQ(f.SpecialChars(1), QString::fromLatin1(c.codes));
+        if (c.codes != nullptr) {
+            EXPECT_EQ(f.SpecialChars(1), QString::fromLatin1(c.codes));
+        }
     }
     // A point typed at the end stands on a circle of its own; the codes gain only it.
     Type(f.txtLang[1], QString::fromUtf8("Hebräisch"));

@@ -142,8 +142,9 @@ TEST_F(TextTemplateTest, DelimitingChecks) {
         auto items = ParseTemplate(Cont(QString::fromUtf8(c.cont)), err);
         ASSERT_FALSE(err.IsError()) << c.cont;
         CheckDelimiting(items, err);
-        if (*c.messageStart)
+        if (*c.messageStart) {
             EXPECT_TRUE(err.Message.startsWith(QString::fromUtf8(c.messageStart))) << c.cont << " gave " << err.Message.toStdString();
+        }
         EXPECT_EQ(err.Message.isEmpty(), QByteArray(c.messageStart).isEmpty()) << c.cont;
     }
 }

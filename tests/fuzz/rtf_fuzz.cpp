@@ -31,7 +31,7 @@ void Check(bool ok, const char* what) {
 
 // Base style, a backwards Hebrew style and a Greek style, then one text-kind style.
 void MakeStyles() {
-    GrowStyles(4);
+    ProgramStyles().Grow(4);
     const char* shortcuts[] = {"", "0", "h", "g", "A"};
     const char* fonts[] = {"", "Arial", "Bwhebb", "bwgrkl", "Arial"};
     for (int i = 1; i <= 4; ++i) {
@@ -42,7 +42,7 @@ void MakeStyles() {
     gStyles[2].Backwards = true;
     gStyleCount = 4;
     gStyAdd1 = 4;
-    CheckBackStyles();
+    CheckBackStyles(ProgramStyles());
 }
 
 }  // namespace

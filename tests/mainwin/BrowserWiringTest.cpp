@@ -26,6 +26,7 @@
 #include "platform/db/DbEngine.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/styles/StyleFiles.h"
+#include "render/styles/Styles.h"
 #include "vocdb/FileOptions.h"
 #include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocSchema.h"
@@ -48,7 +49,7 @@ protected:
         MainWindowTest::SetUp();
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
-        LoadStylesDat(false);
+        LoadStylesDat(false, ProgramStyles());
         gUser.ShortName = QStringLiteral("anna");
         gUser.FullName = QStringLiteral("Anna Muster");
         SetUserFolders(gUser);

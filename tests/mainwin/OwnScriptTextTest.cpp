@@ -115,6 +115,54 @@ protected:
             }
         }
     }
+    // A word from a word processor (RTF with Unicode escapes ending in a NUL, beside
+    // the plain text) by Ctrl+V, the menu's paste and its paste without formatting
+    // stores the codes of the word typed; the menu's copy gives it back as Unicode.
+    void FromWordProcessor(const QString& lang, const char* keys, const char* unicode) {
+        ASSERT_NO_FATAL_FAILURE(SignIn());
+        ASSERT_NO_FATAL_FAILURE(NewFile(lang, lang, "Deutsch"));
+        Keys(Focus(1), QString::fromLatin1(keys));
+        Keys(Focus(2), "getippt");
+        NextEntry();
+        const QString word = QString::fromUtf8(unicode);
+        QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Gamma Serif;}}\\pard\\plain \\f0 ";
+        for (const QChar c : word) rtf += "\\u" + QByteArray::number(c.unicode()) + "\\'3f";
+        rtf += "}";
+        rtf += '\0';
+        const auto offer = [&] {
+            auto* m = new QMimeData;
+            m->setText(word);
+            m->setData("text/rtf", rtf);
+            QApplication::clipboard()->setMimeData(m);
+        };
+        frmDBEdit& w = frmDBEdit::Default();
+        offer();
+        QTest::keyClick(Focus(1), Qt::Key_V, Qt::ControlModifier);
+        Keys(Focus(2), "Strg V");
+        NextEntry();
+        for (const char* item : {"&Einfügen", "E&infügen ohne Formatierung"}) {
+            offer();
+            Focus(1);
+            ClickMenuItem(w.menuBar, w.mnuEdit, QString::fromUtf8(item));
+            Keys(Focus(2), "Menü");
+            NextEntry();
+        }
+        QWidget* box = Focus(1);
+        Keys(box, QString::fromLatin1(keys));
+        PressKey(Qt::Key_A, Qt::ControlModifier);
+        QApplication::clipboard()->clear();
+        ClickMenuItem(w.menuBar, w.mnuEdit, QStringLiteral("&Kopieren"));
+        const QMimeData* copied = QApplication::clipboard()->mimeData();
+        ASSERT_NE(copied, nullptr);
+        EXPECT_EQ(copied->text().toStdString(), word.normalized(QString::NormalizationForm_C).toStdString());
+        Keys(Focus(2), "kopiert");
+        NextEntry();
+        const auto rows = Rows(lang, "Deutsch");
+        ASSERT_GE(rows.size(), 4u);
+        EXPECT_FALSE(LineCodes(rows[0][0]).isEmpty());
+        for (size_t i = 1; i < 4; ++i)
+            EXPECT_EQ(LineCodes(rows[i][0]).toStdString(), LineCodes(rows[0][0]).toStdString()) << rows[i][1].toStdString();
+    }
     void CopyOutAndBack(const QString& lang, const char* keys, const char* unicode) {
         ASSERT_NO_FATAL_FAILURE(SignIn());
         ASSERT_NO_FATAL_FAILURE(NewFile(lang, lang, "Deutsch"));
@@ -127,7 +175,9 @@ protected:
         EXPECT_EQ(copied->text().toStdString(),
                   QString::fromUtf8(unicode).normalized(QString::NormalizationForm_C).toStdString());
         EXPECT_TRUE(copied->hasFormat(ProgramRtfMime()));
-        EXPECT_FALSE(copied->hasFormat("text/rtf"));  // codes in a font other programs lack
+        // Word processors get the letters as Unicode in RTF too, never the glyph codes.
+        EXPECT_EQ(RtfUnicode(QString::fromLatin1(copied->data("text/rtf"))).toStdString(),
+                  QString::fromUtf8(unicode).normalized(QString::NormalizationForm_C).toStdString());
         Keys(Focus(2), "kopiert");
         NextEntry();
         QTest::keyClick(Focus(1), Qt::Key_V, Qt::ControlModifier);
@@ -193,6 +243,14 @@ TEST_F(OwnScriptTextTest, ACopiedHebrewWordIsUnicodeOutsideAndTheSameCodesInside
 
 TEST_F(OwnScriptTextTest, ACopiedGreekWordIsUnicodeOutsideAndTheSameCodesInside) {
     CopyOutAndBack("Griechisch", "evn avrch/|", "ἐν ἀρχῇ");
+}
+
+TEST_F(OwnScriptTextTest, AHebrewWordFromAWordProcessorIsStoredAsTyped) {
+    FromWordProcessor(QString::fromUtf8("Hebräisch"), "a/l{hiy~", "אֱלֹהִים");
+}
+
+TEST_F(OwnScriptTextTest, AGreekWordFromAWordProcessorIsStoredAsTyped) {
+    FromWordProcessor("Griechisch", "evn avrch/|", "ἐν ἀρχῇ");
 }
 
 // Keys typed on after a character the Latin font cannot hold all arrive: one notice

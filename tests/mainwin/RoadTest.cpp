@@ -18,6 +18,7 @@
 #include "core/window/ShortInfo.h"
 #include "core/window/frmHint.h"
 #include "dict/DictCatalogue.h"
+#include "render/styles/Styles.h"
 #include "support/UserInput.h"
 #include "dict/DictTakeOverPanel.h"
 #include "dict/frmDict.h"
@@ -229,7 +230,7 @@ protected:
     // chapter "Erste Wörter" (category "Kapitel") holding one entry per word pair,
     // each half a single word line.
     static void BuildLatinFile(const QString& name, const std::vector<std::pair<QString, QString>>& words) {
-        LoadStylesDat(false);
+        LoadStylesDat(false, ProgramStyles());
         const QString folder = gVocPath + "Latein/";
         NewDatabase(folder, name + ".vt2", QStringLiteral("Latein"), QStringLiteral("Latein"),
                     QStringLiteral("Deutsch"));

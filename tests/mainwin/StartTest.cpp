@@ -14,6 +14,7 @@
 #include "platform/CurrentPrinter.h"
 #include "platform/ImageControl.h"
 #include "platform/Dialogs.h"
+#include "platform/WorkFileName.h"
 #include "print/PrintGlobals.h"
 #include "users/SignIn.h"
 #include "users/frmAskUser.h"
@@ -81,12 +82,17 @@ TEST_F(StartTest, StaleWorkFilesOfThePublicFoldersAndTheSystemTempGoAtTheStart) 
     const QByteArray oldTmp = qgetenv("TMPDIR");
     qputenv("TMPDIR", QFile::encodeName(systemTemp.path()));
     const QString temp = systemTemp.path() + "/";
-    const QStringList stale = {"Vokabeln/Latein/.Cicero.vt2.k3x9.tmp", "Data/Idx/Latein-Deutsch.idx.RTNjAo",
-                               "Media/Text/000001a.txt.AbCdEf", "Media/Wav/000002a.wav.GhIjKl"};
-    const QStringList kept = {"Vokabeln/Latein/Cicero.vt2", "Data/Idx/Latein-Deutsch.idx", "Media/Text/000001a.txt"};
+    const auto work = [](const QString& target) {
+        return QFileInfo(target).path() + "/" + QFileInfo(NewWorkFileName(target)).fileName();
+    };
+    const QStringList stale = {work("Vokabeln/Latein/Cicero.vt2"), work("Data/Idx/Latein-Deutsch.idx"),
+                               work("Media/Text/000001a.txt"), work("Media/Wav/000002a.wav")};
+    const QStringList kept = {"Vokabeln/Latein/Cicero.vt2", "Data/Idx/Latein-Deutsch.idx", "Media/Text/000001a.txt",
+                              "Data/Idx/Latein-Deutsch.idx.backup", "Media/Text/Brief.txt.sicher"};
     for (const QString& f : stale + kept) prg->write(f, "work");
-    const QStringList staleTemp = {"WebFile.vt2.QwErTy", "RecUnit.tmp.abcdef", "glossa-rec-x1Y2z3.wav"};
-    const QStringList keptTemp = {".anderes.k3x9.tmp", "WebFile.vt2"};
+    const QStringList staleTemp = {QFileInfo(work("WebFile.vt2")).fileName(), QFileInfo(work("RecUnit.tmp")).fileName(),
+                                   "glossa-rec-x1Y2z3.wav"};
+    const QStringList keptTemp = {".anderes.k3x9.tmp", "WebFile.vt2", "WebFile.vt2.QwErTy"};
     for (const QString& f : staleTemp + keptTemp) {
         QFile file(temp + f);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));

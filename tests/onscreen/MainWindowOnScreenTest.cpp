@@ -60,9 +60,10 @@ TEST_F(MainWindowOnScreen, TheBottomBarIsWholeMaximisedAndShownNormal) {
     ASSERT_EQ(f.LastGenVis, QStringLiteral("NB3"));
     const QRect area = QApplication::primaryScreen()->availableGeometry();
 
-    if (ManagerFrames())  // the manager frames the window and maximises it
+    if (ManagerFrames()) {  // the manager frames the window and maximises it
         ASSERT_TRUE(QTest::qWaitFor([&] { return Frame(f).top() > 0 && f.size() != placed; }, 10000))
             << "the window manager did not frame and maximise the window";
+    }
     QApplication::processEvents();
     EXPECT_TRUE(f.isMaximized());
     const QSize maximised = f.size();
@@ -70,12 +71,15 @@ TEST_F(MainWindowOnScreen, TheBottomBarIsWholeMaximisedAndShownNormal) {
     EXPECT_EQ(CutFromBar(f, screen), QStringList()) << "maximised";
 
     f.showNormal();
-    if (ManagerFrames())  // the manager gives the window its place back
+    if (ManagerFrames()) {  // the manager gives the window its place back
         ASSERT_TRUE(QTest::qWaitFor([&] { return !f.isMaximized() && f.size() != maximised; }, 10000))
             << "the window manager did not restore the window";
+    }
     QApplication::processEvents();
     EXPECT_FALSE(f.isMaximized());
-    if (ManagerFrames()) EXPECT_GT(Frame(f).top(), 0) << "a title bar";
+    if (ManagerFrames()) {
+        EXPECT_GT(Frame(f).top(), 0) << "a title bar";
+    }
     // The window with its whole frame stands in the work area: placed at start with a
     // usual frame standing in for the unknown one, it is placed again with its own.
     EXPECT_TRUE(area.contains(f.frameGeometry())) << "shown normal, frame " << Frame(f).top() << "," << Frame(f).bottom()

@@ -564,7 +564,8 @@ TEST_F(PrintWindowTest, ListPreviewPastTheEndWheelAndClose) {
     WhenShown([&] {
         frmPreview& p = frmPreview::Default();
         const auto typePage = [&](const QString& page) {
-            QTest::qWaitFor([&] { return QApplication::focusWidget() == p.txtPage; }, 2000);
+            // The check below names the widget that has the focus when the wait ends without it.
+            static_cast<void>(QTest::qWaitFor([&] { return QApplication::focusWidget() == p.txtPage; }, 2000));
             QWidget* box = QApplication::focusWidget();
             ASSERT_EQ(box, p.txtPage) << (box ? box->objectName().toStdString() : "no focus") << " active: "
                                       << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");

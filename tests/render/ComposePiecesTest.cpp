@@ -225,6 +225,16 @@ TEST_F(ComposeTest, ChoicePieces) {
     for (int i = 1; i <= 5; ++i) order << gTextPieces[i].text;
     EXPECT_EQ(order, QStringList({"<sty a-0>apfel", "<sty a-0>Baum", "<sty a-0>Zebra", "zebra", "Äpfel"}));
 
+    // Greek in a glyph font by the letters shown: α, δ, Χ (the codes a, d, C).
+    gStyles[3].FontName = QStringLiteral("Bwgrkl");
+    gTextPieceCount = 0;
+    for (const char* t : {"<sty b>Cw", "<sty b>dw", "<sty b>aw"}) AppendTextPiece().text = QString::fromUtf8(t);
+    OrderChoicePieces(1, 3);
+    order.clear();
+    for (int i = 1; i <= 3; ++i) order << gTextPieces[i].text;
+    EXPECT_EQ(order, QStringList({"<sty b>aw", "<sty b>dw", "<sty b>Cw"}));
+    gStyles[3].FontName = QStringLiteral("Arial");
+
     // Without wrong alternatives and without the generator: no choice texts.
     SetOptInt(Opt_AltMisGen, 0);
     Compose(Entry("<lin>ein <gap>Hund</gap></lin>"), tpl, 1, 0, 1);

@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QTest>
 #include "platform/Dialogs.h"
+#include "render/styles/Styles.h"
 
 #include <gtest/gtest.h>
 
@@ -112,7 +113,7 @@ TEST_F(RtfInputTest, SuperAndSubscriptSizesAndOffsets) {
 
 TEST_F(RtfInputTest, BackwardsTypingKeepsTheCaretLeftOfTheNewCharacter) {
     gStyles[kCodePage].Backwards = true;
-    CheckBackStyles();
+    CheckBackStyles(ProgramStyles());
     RichTextBox box;
     VocTextToRtf("wxyz", nullptr, &box, 0, 0, false, 0, 0, false);
     box.setSelStart(3);

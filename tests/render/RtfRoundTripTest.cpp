@@ -7,6 +7,7 @@
 #include "render/RtfBuffer.h"
 #include "render/RtfToMarkup.h"
 #include "render/RtfWriter.h"
+#include "render/styles/Styles.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -129,11 +130,11 @@ protected:
     void SetUp() override {
         RtfRoundTripTest::SetUp();
         gStyles[kCodePage].Backwards = true;
-        CheckBackStyles();
+        CheckBackStyles(ProgramStyles());
     }
     void TearDown() override {
         gStyles[kCodePage].Backwards = false;
-        CheckBackStyles();
+        CheckBackStyles(ProgramStyles());
     }
 };
 

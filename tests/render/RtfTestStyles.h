@@ -8,6 +8,7 @@
 #include "core/window/SysColors.h"
 #include "render/EditorState.h"
 #include "render/RtfBuffer.h"
+#include "render/styles/Styles.h"
 #include "vocdb/EntryParser.h"
 
 namespace rtftest {
@@ -36,7 +37,7 @@ inline void MakeRtfStyles() {
     QString shortcuts;
     for (int32_t i = 1; i <= gStyleCount; ++i) shortcuts += gStyles[size_t(i)].Shortcut;
     gStyShortcuts = shortcuts;
-    CheckBackStyles();
+    CheckBackStyles(ProgramStyles());
 }
 
 // An entry whose part 1 has one line being edited, with the gap counter at

@@ -49,7 +49,7 @@ protected:
 TEST_F(StyleFiles, ShippedStylesDatLoadsAndSavesByteForByte) {
     const QByteArray shipped = prg.read("Data/Def/Styles.dat");
     ASSERT_FALSE(shipped.isEmpty());
-    LoadStylesDat(false);
+    LoadStylesDat(false, ProgramStyles());
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     EXPECT_EQ(gStyleCount, 18);
     EXPECT_EQ(gStyAdd1, 9);
@@ -70,14 +70,14 @@ TEST_F(StyleFiles, ShippedStylesDatLoadsAndSavesByteForByte) {
         }
     }
     EXPECT_EQ(gStyles[1].Shortcut, "0");  // "<sty 0>" names the base style
-    EXPECT_EQ(gStyShortcuts, GetStyShortcuts());
+    EXPECT_EQ(gStyShortcuts, GetStyShortcuts(ProgramStyles()));
     for (int i = 1; i <= kParaFactCount; ++i) {
         EXPECT_GE(gParaFact[size_t(i)], 1) << i;
         EXPECT_LE(gParaFact[size_t(i)], 10) << i;
     }
     EXPECT_EQ(gFileVersion, kFileVersion);
 
-    SaveStyles(prg.file("Copy/Styles.dat"));  // also creates the folder
+    SaveStyles(prg.file("Copy/Styles.dat"), ProgramStyles());  // also creates the folder
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     EXPECT_EQ(prg.read("Copy/Styles.dat"), shipped);
 }
@@ -98,10 +98,10 @@ TEST_F(StyleFiles, EveryTextAndAttributeSurvivesSaveAndLoad) {
     for (int i = 1; i <= kParaFactCount; ++i) gParaFact[size_t(i)] = .1f * float(i);
     const auto saved = gStyles;
     const QString path = prg.file("Data/Sty/Odd.sty");
-    SaveStyles(path);
+    SaveStyles(path, ProgramStyles());
 
     ResetStyles();
-    LoadStyles(path, false);
+    LoadStyles(path, false, ProgramStyles());
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     EXPECT_EQ(gStyleSetName, "Satz " + odd);
     EXPECT_EQ(gStyleCount, 7);
@@ -122,11 +122,11 @@ TEST_F(StyleFiles, MergeReplacesOnlyStylesOfEqualNameAndShortcut) {
     gStyles[3].Color = 999;
     for (int i = 1; i <= kParaFactCount; ++i) gParaFact[size_t(i)] = 2;
     const QString path = prg.file("personal.sty");
-    SaveStyles(path);
+    SaveStyles(path, ProgramStyles());
 
     MakeStyles(5, 2);
     gStyleSetName = "shared";
-    LoadStyles(path, true);
+    LoadStyles(path, true, ProgramStyles());
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     EXPECT_EQ(gStyleCount, 7);
     EXPECT_EQ(gStyAdd1, 6);
@@ -143,7 +143,7 @@ TEST_F(StyleFiles, MergeReplacesOnlyStylesOfEqualNameAndShortcut) {
 TEST_F(StyleFiles, BrokenFilesAreReportedAndChangeNothing) {
     MakeStyles(3, 1);
     gStyles[3].Backwards = true;
-    SaveStyles(prg.file("good.sty"));
+    SaveStyles(prg.file("good.sty"), ProgramStyles());
     const QByteArray good = prg.read("good.sty");
 
     struct Case {
@@ -168,7 +168,7 @@ TEST_F(StyleFiles, BrokenFilesAreReportedAndChangeNothing) {
         SCOPED_TRACE(c.name);
         MakeStyles(12, 0);
         for (int i = 2; i <= 12; ++i) gStyles[size_t(i)].StyleName = "User " + QString::number(i);
-        const int32_t capacity = StyleCapacity();
+        const int32_t capacity = ProgramStyles().Capacity();
         const auto stylesBefore = gStyles;
         const auto paraBefore = gParaFact;
         const QString setBefore = gStyleSetName;
@@ -177,7 +177,7 @@ TEST_F(StyleFiles, BrokenFilesAreReportedAndChangeNothing) {
         if (!c.bytes.isEmpty()) prg.write("broken.sty", c.bytes);
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);
-        LoadStyles(path, false);
+        LoadStyles(path, false, ProgramStyles());
         ExpectReported("modMain.LoadStyles", path);
         EXPECT_EQ(gStyleCount, c.count);
         EXPECT_EQ(gStyles[2].StyleName, c.style2);
@@ -189,7 +189,7 @@ TEST_F(StyleFiles, BrokenFilesAreReportedAndChangeNothing) {
         }
         EXPECT_EQ(gParaFact, paraBefore);
         EXPECT_EQ(gStyleSetName, setBefore);
-        EXPECT_EQ(StyleCapacity(), capacity);  // nothing was allocated for a refused count
+        EXPECT_EQ(ProgramStyles().Capacity(), capacity);  // nothing was allocated for a refused count
         EXPECT_FALSE(gHasBackStyles);           // CheckBackStyles did not run
     }
 }
@@ -199,29 +199,29 @@ TEST_F(StyleFiles, SaveFailureIsReported) {
     prg.write("blocker", "a file where a folder should be");
     const QString path = prg.file("blocker/Styles.dat");
     DialogSeam::QueueButton(vbOK);
-    SaveStyles(path);
+    SaveStyles(path, ProgramStyles());
     ExpectReported("modMain.SaveStyles", path);
 }
 
 TEST_F(StyleFiles, StylesDatComesFromTheUsersCopyWhenThereIsOne) {
     gUser.ShortName = "anna";
     SetUserFolders(gUser);
-    LoadStylesDat(true);  // no copy yet: the program's default
+    LoadStylesDat(true, ProgramStyles());  // no copy yet: the program's default
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     ASSERT_EQ(gStyleCount, 18);
     gStyles[1].FontName = "Times New Roman";
-    SaveStylesDat(true);
+    SaveStylesDat(true, ProgramStyles());
     EXPECT_TRUE(QFileInfo::exists(gUser.DefPath + "Styles.dat"));
-    LoadStylesDat(false);
+    LoadStylesDat(false, ProgramStyles());
     EXPECT_EQ(gStyles[1].FontName, "Arial");
-    LoadStylesDat(true);
+    LoadStylesDat(true, ProgramStyles());
     EXPECT_EQ(gStyles[1].FontName, "Times New Roman");
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 
     // Without a signed-in user there is no personal folder to save into.
     gUser = gUserTemplate;
     DialogSeam::QueueButton(vbOK);
-    SaveStylesDat(true);
+    SaveStylesDat(true, ProgramStyles());
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_TRUE(DialogSeam::Shown().first().text.contains("modMain.SaveStyles"));
 }
@@ -232,14 +232,14 @@ TEST_F(StyleFiles, LoadStyAddTakesTheTextKindStylesOfStylesDat) {
     for (int i = 9; i <= 12; ++i) gStyles[size_t(i)].StyleName = "file kind " + QString::number(i);
     gStyles[2].Backwards = true;
     gStyleSetName = "file";
-    SaveStyles(gDefPath + "Styles.dat");
+    SaveStyles(gDefPath + "Styles.dat", ProgramStyles());
 
     // The table of the imported file: 6 user styles, text-kind styles from 7.
     MakeStyles(6, 1);
     gStyles[3].Backwards = true;
     gStyleSetName = "imported";
     gParaFact[1] = 3;
-    LoadStyAdd();
+    LoadStyAdd(ProgramStyles());
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     EXPECT_EQ(gStyleCount, 10);
     EXPECT_EQ(gStyAdd1, 7);
@@ -267,7 +267,7 @@ TEST_F(StyleFiles, LoadStyAddRefusesFilesThatWouldLeaveTheTable) {
         if (!c.bytes.isEmpty()) prg.write("Data/Def/Styles.dat", c.bytes);
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);
-        LoadStyAdd();
+        LoadStyAdd(ProgramStyles());
         ExpectReported("modMain.LoadStyAdd", gDefPath + "Styles.dat");
         EXPECT_EQ(gStyleCount, 6);
     }
@@ -280,7 +280,7 @@ namespace {
 void WriteStyleFile(const QString& path, int n, int k, const QString& prefix) {
     MakeStyles(k - 1, n - k + 1);
     for (int i = k; i <= n; ++i) gStyles[size_t(i)].StyleName = prefix + QString::number(i);
-    SaveStyles(path);
+    SaveStyles(path, ProgramStyles());
     ResetStyles();
 }
 
@@ -314,7 +314,7 @@ TEST_F(StyleFiles, LoadStyAddKeepsTheStylesReadBeforeTheFileEnds) {
         MakeStyles(6, 1);
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);
-        LoadStyAdd();
+        LoadStyAdd(ProgramStyles());
         ExpectReported("modMain.LoadStyAdd", gDefPath + "Styles.dat");
         EXPECT_TRUE(DialogSeam::Shown().value(0).text.startsWith("Einlesen hinter Dateiende"));
         // The count of the whole file stays, and so do the styles stored until then.
@@ -333,7 +333,7 @@ TEST_F(StyleFiles, LoadStyAddReadsTheUsersOwnStylesDat) {
     WriteStyleFile(gUser.DefPath + "Styles.dat", 4, 2, "own kind ");
 
     MakeStyles(3, 1);
-    LoadStyAdd();
+    LoadStyAdd(ProgramStyles());
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     ASSERT_EQ(gStyleCount, 6);
     for (int i = 4; i <= 6; ++i) EXPECT_EQ(gStyles[size_t(i)].StyleName, "own kind " + QString::number(i - 2)) << i;
@@ -341,7 +341,7 @@ TEST_F(StyleFiles, LoadStyAddReadsTheUsersOwnStylesDat) {
     // Without the user's copy the program's file is read.
     ASSERT_TRUE(QFile::remove(gUser.DefPath + "Styles.dat"));
     MakeStyles(3, 1);
-    LoadStyAdd();
+    LoadStyAdd(ProgramStyles());
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     ASSERT_EQ(gStyleCount, 5);
     for (int i = 4; i <= 5; ++i) EXPECT_EQ(gStyles[size_t(i)].StyleName, "program kind " + QString::number(i)) << i;
@@ -351,13 +351,13 @@ TEST_F(StyleFiles, RestoreStylesFileLoadsTheCopyAndDeletesIt) {
     MakeStyles(3, 2);
     gStyleSetName = "work copy";
     const QString path = prg.file("Styles.tmp");
-    SaveStyles(path);
+    SaveStyles(path, ProgramStyles());
     MakeStyles(1, 0);
-    RestoreStylesFile(path);
+    RestoreStylesFile(path, ProgramStyles());
     EXPECT_EQ(gStyleSetName, "work copy");
     EXPECT_EQ(gStyleCount, 5);
     EXPECT_FALSE(QFileInfo::exists(path));
-    RestoreStylesFile(path);  // gone: nothing happens
-    RestoreStylesFile(QString());
+    RestoreStylesFile(path, ProgramStyles());  // gone: nothing happens
+    RestoreStylesFile(QString(), ProgramStyles());
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 }

@@ -6,6 +6,7 @@
 #include "core/text/LocText.h"
 #include "platform/Dialogs.h"
 #include "platform/fonts/FontPresence.h"
+#include "render/styles/Styles.h"
 #include "support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ void MakeShortcutTable() {
     gStyles[4].Shortcut = "x";
     gStyles[5].Shortcut = "K";  // text-kind
     gStyles[6].Shortcut = "t";  // text-kind
-    gStyShortcuts = GetStyShortcuts();
+    gStyShortcuts = GetStyShortcuts(ProgramStyles());
 }
 
 class StyleFonts : public testing::Test {
@@ -68,7 +69,7 @@ TEST(StyleShortcuts, FindStyleByShortcutLooksAtUserStylesOnly) {
     MakeShortcutTable();
     for (const Case& c : cases) {
         gLastCharset = -9;
-        EXPECT_EQ(FindStyleByShortcut(c.param), c.style) << c.param.toStdString();
+        EXPECT_EQ(FindStyleByShortcut(ProgramStyles(), c.param), c.style) << c.param.toStdString();
         EXPECT_EQ(gLastCharset, c.charset) << c.param.toStdString();
     }
     ResetStyles();
@@ -76,7 +77,7 @@ TEST(StyleShortcuts, FindStyleByShortcutLooksAtUserStylesOnly) {
 
 TEST(StyleShortcuts, ShortcutsInUseAndFreeShortcuts) {
     MakeShortcutTable();
-    EXPECT_EQ(GetStyShortcuts(), "0hgxKt");
+    EXPECT_EQ(GetStyShortcuts(ProgramStyles()), "0hgxKt");
     struct Case {
         QString wanted;
         QString expected;
@@ -91,20 +92,20 @@ TEST(StyleShortcuts, ShortcutsInUseAndFreeShortcuts) {
         {"", "a"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(GetFreeShortcut(c.wanted), c.expected) << c.wanted.toStdString();
+        EXPECT_EQ(GetFreeShortcut(ProgramStyles(), c.wanted), c.expected) << c.wanted.toStdString();
 
     gStyShortcuts = "abcdefghijklmnopqrstuvwxyz";
-    EXPECT_EQ(GetFreeShortcut("Kuh"), "0");
+    EXPECT_EQ(GetFreeShortcut(ProgramStyles(), "Kuh"), "0");
     gStyShortcuts += "0123456789";
-    EXPECT_EQ(GetFreeShortcut("Kuh"), "?");
-    EXPECT_EQ(GetFreeShortcut("#"), "#");
+    EXPECT_EQ(GetFreeShortcut(ProgramStyles(), "Kuh"), "?");
+    EXPECT_EQ(GetFreeShortcut(ProgramStyles(), "#"), "#");
     ResetStyles();
 }
 
 TEST_F(StyleFonts, PresentFontsAndTheirTwinsGiveNoMessage) {
     SetFonts({"Arial", "Times New Roman", "COURIER NEW", "MS Sans Serif", "bwhebb", "BWGRKL", "Shalom Old Style",
               "davidy", "Liberation Serif", "DejaVu Sans"});
-    CheckStyleFonts();
+    CheckStyleFonts(ProgramStyles());
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     EXPECT_EQ(gStyles[6].FontName, "BWGRKL");
 }
@@ -112,7 +113,7 @@ TEST_F(StyleFonts, PresentFontsAndTheirTwinsGiveNoMessage) {
 TEST_F(StyleFonts, MissingFontIsReplacedByTheFirstScreenFont) {
     SetFonts({"Arial", "Nirgendwo Sans", "Nirgendwo Sans", "Nirgendwo"});
     DialogSeam::QueueButton(vbOK);
-    CheckStyleFonts();
+    CheckStyleFonts(ProgramStyles());
     const QString first = FirstScreenFont();
     ASSERT_FALSE(first.isEmpty());
     EXPECT_EQ(Warning(), "Ihr System stellt die Schriftarten Nirgendwo Sans, Nirgendwo nicht zur Verfügung. Der " +
@@ -127,7 +128,7 @@ TEST_F(StyleFonts, MissingFontThatCameWithTheProgramStays) {
     gFontInstText = "###ezra###NIRGENDWO HEBREW###";
     SetFonts({"Nirgendwo Hebrew", "Nirgendwo Hebrew"});
     DialogSeam::QueueButton(vbOK);
-    CheckStyleFonts();
+    CheckStyleFonts(ProgramStyles());
     const QString text = Warning();
     EXPECT_EQ(text, "Ihr System stellt die Schriftart Nirgendwo Hebrew nicht zur Verfügung. Die Schriftart ist aber "
                     "zusammen mit dem " + GetPrgTitle(false, 0) + " installiert worden und befindet sich im "
@@ -143,7 +144,7 @@ TEST_F(StyleFonts, SeveralMissingFontsSomeCameWithTheProgram) {
     gFontInstText = "###nirgendwo a###nirgendwo b###";
     SetFonts({"Nirgendwo A", "Nirgendwo B", "Nirgendwo C"});
     DialogSeam::QueueButton(vbOK);
-    CheckStyleFonts();
+    CheckStyleFonts(ProgramStyles());
     const QString text = Warning();
     EXPECT_TRUE(text.startsWith("Ihr System stellt die Schriftarten Nirgendwo A, Nirgendwo B, Nirgendwo C nicht zur "
                                 "Verfügung. Die Schriftarten Nirgendwo A, Nirgendwo B sind aber zusammen mit dem "))
@@ -186,7 +187,7 @@ TEST_F(StyleFonts, FontsThatCameWithTheProgramAreNamedByTheirCount) {
         gFontInstText = c.installed;
         SetFonts(c.fonts);
         DialogSeam::QueueButton(vbOK);
-        CheckStyleFonts();
+        CheckStyleFonts(ProgramStyles());
         QString came = c.came;
         came.replace("~1", GetPrgTitle(false, 0)).replace("~2", gPrgPath);
         EXPECT_EQ(Warning(), c.missing + " " + came + "\r\n\r\n" + c.closing);
@@ -197,15 +198,15 @@ TEST_F(StyleFonts, FontsThatCameWithTheProgramAreNamedByTheirCount) {
 
 TEST_F(StyleFonts, StyleWithoutFontGetsTheReplacementQuietly) {
     SetFonts({"Arial", ""});
-    CheckStyleFonts();
+    CheckStyleFonts(ProgramStyles());
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     EXPECT_EQ(gStyles[2].FontName, FirstScreenFont());
 }
 
 TEST_F(StyleFonts, ShippedStylesNeverWarn) {
     MakeStyles(1, 0);
-    LoadStyles(gDefPath + "Styles.dat", false);
+    LoadStyles(gDefPath + "Styles.dat", false, ProgramStyles());
     ASSERT_EQ(gStyleCount, 18);
-    CheckStyleFonts();
+    CheckStyleFonts(ProgramStyles());
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 }

@@ -76,13 +76,13 @@ protected:
 TEST_F(StylesDb, SavedStylesReadBackWithCountFirstKindShortcutsAndFactors) {
     MakeVariedStyles();
     const std::vector<StyleRec> saved(gStyles.begin(), gStyles.begin() + 8);
-    SaveStylesToDB(db_, path_);
+    SaveStylesToDB(db_, path_, ProgramStyles());
     EXPECT_FALSE(gFileError);
     EXPECT_EQ(db_.Properties().Value("ParaFact").asText(), "1.5/1/1/2/.25/1/3/");
     EXPECT_EQ(db_.Properties().Value("nSty").asInteger(), 7);
 
     ResetStyles();
-    LoadStylesFromDB(db_, path_);
+    LoadStylesFromDB(db_, path_, ProgramStyles());
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     EXPECT_EQ(gStyleCount, 7);
     EXPECT_EQ(gStyAdd1, 5);
@@ -95,7 +95,7 @@ TEST_F(StylesDb, LongNamesAndFontsAreCutToTheirColumns) {
     MakeStyles(1, 0);
     gStyles[1].StyleName = QString(40, 'n');
     gStyles[1].FontName = "Arial" + QString(30, ' ');
-    SaveStylesToDB(db_, path_);
+    SaveStylesToDB(db_, path_, ProgramStyles());
     EXPECT_FALSE(gFileError);
     DbRecordset rs = db_.OpenRecordset("SELECT StyleName, FontName FROM Style");
     EXPECT_EQ(rs.Value(0).asText(), QString(32, 'n'));
@@ -115,7 +115,7 @@ TEST_F(StylesDb, TableIsEmptiedFirstAndRowsArePlacedInTheirOrder) {
     db_.Properties().SetValue("nSty", DbValue(12));
     db_.Properties().SetValue("StyAdd1", DbValue(13));
 
-    LoadStylesFromDB(db_, path_);
+    LoadStylesFromDB(db_, path_, ProgramStyles());
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     EXPECT_EQ(gStyleCount, 12);
     EXPECT_EQ(gStyles[1].StyleName, "Row 1");
@@ -154,12 +154,12 @@ TEST_F(StylesDb, BrokenFilesFallBackToTheDefaultSet) {
         QFile::remove(path_);
         SetUp();
         MakeVariedStyles();
-        SaveStylesToDB(db_, path_);
+        SaveStylesToDB(db_, path_, ProgramStyles());
         ASSERT_FALSE(gFileError);
         c.breakIt(db_);
         MakeStyles(2, 0);
         DialogSeam::QueueButton(vbOK);
-        LoadStylesFromDB(db_, path_);
+        LoadStylesFromDB(db_, path_, ProgramStyles());
         ExpectReported("modMain.LoadStylesFromDB", path_);
         EXPECT_EQ(gStyleCount, 18);  // the shipped Styles.dat
         EXPECT_EQ(gStyles[1].StyleName, "Standard");
@@ -168,12 +168,12 @@ TEST_F(StylesDb, BrokenFilesFallBackToTheDefaultSet) {
 
 TEST_F(StylesDb, ReadStyleRecRefusesAPlaceOutsideTheTable) {
     MakeStyles(2, 0);
-    SaveStylesToDB(db_, path_);
+    SaveStylesToDB(db_, path_, ProgramStyles());
     DbRecordset rs = db_.OpenTable("Style");
-    EXPECT_TRUE(ReadStyleRec(0, rs));
-    EXPECT_TRUE(ReadStyleRec(StyleCapacity() + 1, rs));
+    EXPECT_TRUE(ReadStyleRec(ProgramStyles(), 0, rs));
+    EXPECT_TRUE(ReadStyleRec(ProgramStyles(), ProgramStyles().Capacity() + 1, rs));
     gStyles[2] = StyleRec{};
-    EXPECT_FALSE(ReadStyleRec(2, rs));
+    EXPECT_FALSE(ReadStyleRec(ProgramStyles(), 2, rs));
     EXPECT_EQ(gStyles[2].StyleName, "Standard");
 }
 
@@ -181,14 +181,14 @@ TEST_F(StylesDb, ReadStyleRecRefusesAPlaceOutsideTheTable) {
 // file keeps all its former rows and properties.
 TEST_F(StylesDb, FailedSaveKeepsTheFormerStylesWhole) {
     MakeVariedStyles();
-    SaveStylesToDB(db_, path_);
+    SaveStylesToDB(db_, path_, ProgramStyles());
     ASSERT_FALSE(gFileError);
 
     MakeStyles(9, 2);
     gStyles[5].Shortcut = "xy";
     gParaFact = {0, 9, 9, 9, 9, 9, 9, 9};
     DialogSeam::QueueButton(vbOK);
-    SaveStylesToDB(db_, path_);
+    SaveStylesToDB(db_, path_, ProgramStyles());
     EXPECT_TRUE(gFileError);
     ExpectReported("modMain.SaveStylesToDB", path_);
 
@@ -201,12 +201,12 @@ TEST_F(StylesDb, FailedSaveKeepsTheFormerStylesWhole) {
 
 TEST_F(StylesDb, SaveToAReadOnlyFileFailsAndChangesNothing) {
     MakeVariedStyles();
-    SaveStylesToDB(db_, path_);
+    SaveStylesToDB(db_, path_, ProgramStyles());
     db_.Close();
     DbDatabase ro = DbOpenDatabase(path_, false, true);
     MakeStyles(3, 0);
     DialogSeam::QueueButton(vbOK);
-    SaveStylesToDB(ro, path_);
+    SaveStylesToDB(ro, path_, ProgramStyles());
     EXPECT_TRUE(gFileError);
     ExpectReported("modMain.SaveStylesToDB", path_);
     EXPECT_EQ(ro.Properties().Value("nSty").asInteger(), 7);

@@ -10,10 +10,10 @@ TEST(StyleFlags, MakeStyleFlagsOfStylesOutsideTheTableIsAllZero) {
     MakeStyles(2, 2);
     gStyles[4].FixStyle[kFixBold] = true;
     gStyles[4].FixStyle[kFixBackwards] = true;
-    EXPECT_EQ(MakeStyleFlags(4), "00010000001");
-    EXPECT_EQ(MakeStyleFlags(0), "00000000000");
-    EXPECT_EQ(MakeStyleFlags(-3), "00000000000");
-    EXPECT_EQ(MakeStyleFlags(gStyleCount + 1), "00000000000");
+    EXPECT_EQ(MakeStyleFlags(ProgramStyles(), 4), "00010000001");
+    EXPECT_EQ(MakeStyleFlags(ProgramStyles(), 0), "00000000000");
+    EXPECT_EQ(MakeStyleFlags(ProgramStyles(), -3), "00000000000");
+    EXPECT_EQ(MakeStyleFlags(ProgramStyles(), gStyleCount + 1), "00000000000");
 }
 
 TEST(StyleFlags, ParseStyleFlagsReadsOnlyOnesInTheFirstElevenPlaces) {
@@ -32,7 +32,7 @@ TEST(StyleFlags, ParseStyleFlagsReadsOnlyOnesInTheFirstElevenPlaces) {
     for (const Case& c : cases) {
         gStyles[2].FixStyle.fill(true);  // flags not set by the text must be cleared
         ParseStyleFlags(c.text, gStyles[2]);
-        EXPECT_EQ(MakeStyleFlags(2), c.expected) << c.text.toStdString();
+        EXPECT_EQ(MakeStyleFlags(ProgramStyles(), 2), c.expected) << c.text.toStdString();
     }
 }
 
@@ -67,7 +67,7 @@ TEST(StyleFontSize, SizesFollowTheFontSizeList) {
         gStyles[1].Size = c.baseSize;
         gStyles[2].Size = c.relSize;
         gStyles[2].SuperScript = c.superScript;
-        EXPECT_EQ(GetStyleFontSize(c.style, c.steps, c.applyScript), c.expected)
+        EXPECT_EQ(GetStyleFontSize(ProgramStyles(), c.style, c.steps, c.applyScript), c.expected)
             << "base " << c.baseSize << " rel " << c.relSize << " style " << c.style << " steps " << c.steps;
     }
 }
@@ -75,35 +75,35 @@ TEST(StyleFontSize, SizesFollowTheFontSizeList) {
 TEST(StyleFontSize, BaseSizeIsLimitedInTheTable) {
     MakeStyles(1, 0);
     gStyles[1].Size = 13;
-    GetStyleFontSize(1, 0, false);
+    GetStyleFontSize(ProgramStyles(), 1, 0, false);
     EXPECT_EQ(gStyles[1].Size, 13);  // within 6 to 80: kept
     gStyles[1].Size = 100;
-    EXPECT_EQ(GetStyleFontSize(1, 0, false), 80);
+    EXPECT_EQ(GetStyleFontSize(ProgramStyles(), 1, 0, false), 80);
     EXPECT_EQ(gStyles[1].Size, 80);
 }
 
 TEST(StyleTable, CheckBackStylesLooksAtUserStylesOnly) {
     MakeStyles(3, 2);
     gStyles[5].Backwards = true;  // a text-kind style
-    CheckBackStyles();
+    CheckBackStyles(ProgramStyles());
     EXPECT_FALSE(gHasBackStyles);
     gStyles[3].Backwards = true;
-    CheckBackStyles();
+    CheckBackStyles(ProgramStyles());
     EXPECT_TRUE(gHasBackStyles);
     // A first text-kind number beyond the table looks no further than the table.
     gStyles[3].Backwards = false;
     gStyAdd1 = 30000;
-    CheckBackStyles();
+    CheckBackStyles(ProgramStyles());
     EXPECT_TRUE(gHasBackStyles);  // style 5 now counts as a user style
 }
 
 TEST(StyleTable, GrowStylesKeepsStylesAndNeverShrinks) {
     MakeStyles(3, 0);
-    const int32_t capacity = StyleCapacity();
-    GrowStyles(capacity - 1);
-    EXPECT_EQ(StyleCapacity(), capacity);
-    GrowStyles(40);
-    EXPECT_EQ(StyleCapacity(), 40);
+    const int32_t capacity = ProgramStyles().Capacity();
+    ProgramStyles().Grow(capacity - 1);
+    EXPECT_EQ(ProgramStyles().Capacity(), capacity);
+    ProgramStyles().Grow(40);
+    EXPECT_EQ(ProgramStyles().Capacity(), 40);
     EXPECT_EQ(gStyles[2].StyleName, "User 2");
     EXPECT_TRUE(gStyles[40].StyleName.isEmpty());
     EXPECT_EQ(gStyles[40].Size, 0);

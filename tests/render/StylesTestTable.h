@@ -33,7 +33,7 @@ inline void ResetStyles() {
 inline void MakeStyles(int userCount, int kindCount) {
     ResetStyles();
     const int n = userCount + kindCount;
-    GrowStyles(n);
+    ProgramStyles().Grow(n);
     gStyles[1] = Style("Standard", "0", "Arial", 12);
     for (int i = 2; i <= userCount; ++i)
         gStyles[size_t(i)] = Style("User " + QString::number(i), QString(QChar('a' + i - 2)));

@@ -108,7 +108,9 @@ TEST_F(FilterLayoutTest, TheCountsRowShowsSixDigitCountsWhole) {
     const QWidget* previous = nullptr;
     for (const QWidget* w : row) {
         EXPECT_TRUE(f.f3dSel->rect().contains(w->geometry())) << qPrintable(w->objectName());
-        if (previous) EXPECT_LE(previous->geometry().right(), w->x()) << qPrintable(w->objectName());
+        if (previous) {
+            EXPECT_LE(previous->geometry().right(), w->x()) << qPrintable(w->objectName());
+        }
         previous = w;
     }
     EXPECT_TRUE(TextFits(f.lblLimitCapt, f.lblLimitCapt->text().remove(QLatin1Char('&'))));

@@ -25,7 +25,7 @@ public:
     ScriptStyles() {
         if (gStyleCount < 1) {
             // Without a file: style 1, the base style, in Arial.
-            GrowStyles(1);
+            ProgramStyles().Grow(1);
             gStyles[1] = StyleRec();
             gStyles[1].FontName = QStringLiteral("Arial");
             gStyles[1].Shortcut = QStringLiteral("0");
@@ -33,22 +33,22 @@ public:
             gStyAdd1 = 2;
         }
         const int32_t at = gStyAdd1 >= 1 && gStyAdd1 <= gStyleCount + 1 ? gStyAdd1 : gStyleCount + 1;
-        GrowStyles(gStyleCount);
+        ProgramStyles().Grow(gStyleCount);
         gStyles.resize(std::max<size_t>(gStyles.size(), size_t(at)));
-        gStyShortcuts = GetStyShortcuts();
+        gStyShortcuts = GetStyShortcuts(ProgramStyles());
         StyleRec hebrew;
         hebrew.FontName = QStringLiteral("Bwhebb");
         hebrew.Backwards = true;
-        hebrew.Shortcut = GetFreeShortcut(QStringLiteral("h"));
+        hebrew.Shortcut = GetFreeShortcut(ProgramStyles(), QStringLiteral("h"));
         gStyShortcuts += hebrew.Shortcut;
         StyleRec greek;
         greek.FontName = QStringLiteral("Bwgrkl");
-        greek.Shortcut = GetFreeShortcut(QStringLiteral("g"));
+        greek.Shortcut = GetFreeShortcut(ProgramStyles(), QStringLiteral("g"));
         gStyles.insert(gStyles.begin() + at, {hebrew, greek});
         gStyleCount += 2;
         gStyAdd1 = int16_t(gStyAdd1 == at ? at + 2 : gStyleCount + 1);
-        gStyShortcuts = GetStyShortcuts();
-        CheckBackStyles();
+        gStyShortcuts = GetStyShortcuts(ProgramStyles());
+        CheckBackStyles(ProgramStyles());
         hebrewTag_ = QStringLiteral("<sty ") + hebrew.Shortcut + QLatin1Char('>');
         greekTag_ = QStringLiteral("<sty ") + greek.Shortcut + QLatin1Char('>');
     }

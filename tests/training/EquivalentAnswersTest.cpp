@@ -6,6 +6,7 @@
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
 #include "platform/Win1252.h"
+#include "platform/fonts/UnicodeCodes.h"
 #include "render/PlainText.h"
 #include "render/RunRec.h"
 #include "render/composer/ChoicePieces.h"
@@ -80,12 +81,28 @@ protected:
     static void Grade(const Pair& p, const QString& answer, const QString& solution) {
         SetOptInt(Opt_MainSty0 + 1, int16_t(p.style));
         SetOptInt(Opt_CharSet0 + 1, p.charset);
+        // Names a learner may give the language, which the language table lacks.
+        SetOptStr(Opt_LangName1, p.style == kGreek ? "Koine" : p.style == kHebrew ? "Ivrit" : "Latein");
         gAnswerItemCount = 0;
         AnswerItem& item = AppendAnswerItem();
         item.text = Markup(p, solution);
         item.compareText = MakePlainText(item.text, false);
         gGaps[1].firstAnswer = gGaps[1].lastAnswer = 1;
         SpellCheck(MakePlainText(Markup(p, answer), false), 1, 1);
+    }
+    // A typed gap of the given kind (1 typed, 4 answer field) judged as the query,
+    // exam and dictation judge it; the grade and whether it counts as right.
+    static std::pair<int16_t, bool> TypedGrade(const Pair& p, int16_t kind, const QString& answer,
+                                               const QString& solution) {
+        Grade(p, answer, solution);  // the answer item of the gap
+        gGaps[1] = GapRec{};
+        GapKind(gGaps[1]) = kind;
+        GapSide(gGaps[1]) = 1;
+        GapTypedText(gGaps[1]) = Markup(p, answer);
+        GapFirstItem(gGaps[1]) = GapLastItem(gGaps[1]) = 1;
+        GapFirstGrade(gGaps[1]) = -1;
+        FillInFate(1, false);
+        return {GapFirstGrade(gGaps[1]), GapResult(gGaps[1]) == 1};
     }
     static int16_t ChoiceGrade(const Pair& p, const QString& placed, const QString& solution) {
         gGaps[1] = GapRec{};
@@ -136,6 +153,71 @@ TEST_F(EquivalentAnswers, OtherLettersStayWrongAndMarksFollowTheTypedCodes) {
     EXPECT_EQ(gSpellMarks[3], gSpellMarks[4]) << gSpellMarks.toStdString();      // vav and its holam
     EXPECT_EQ(ChoiceGrade(olam, other, olam.stored), 0);
     EXPECT_NE(FieldPlain(Markup(olam, other)), FieldPlain(Markup(olam, olam.stored)));
+}
+
+// Words that look different to a reader, in the glyph fonts with character set 0
+// as the new-file window makes such a side: each pair differs in one code, which
+// a Latin case or accent rule would take for the same letter.
+struct Different {
+    const char* what;
+    int32_t style;
+    QString answer, solution;  // Unicode Hebrew, or codes
+};
+
+QString Codes(const Different& d, const QString& text) {
+    bool hebrew = false;
+    for (QChar c : text) hebrew = hebrew || (c.unicode() >= 0x0590 && c.unicode() <= 0x05FF);
+    if (!hebrew) return text;
+    FontSpec font;
+    font.Name = QStringLiteral("Bwhebb");
+    font.Backwards = true;
+    const UnicodeCodes codes = CodesForUnicode(font, text, CodeOrder::Reading);
+    EXPECT_TRUE(codes.ok()) << d.what;
+    return codes.codes;
+}
+
+const Different kDifferent[] = {
+    {"dalet without dagesh (d, D)", kHebrew, QStringLiteral(u"דָבָר"), QStringLiteral(u"דָּבָר")},
+    {"kaf without dagesh (k, K)", kHebrew, QStringLiteral(u"כֶסֶף"), QStringLiteral(u"כֶּסֶף")},
+    {"vav for shuruq (w, W)", kHebrew, QStringLiteral(u"יְרושָׁלַיִם"), QStringLiteral(u"יְרוּשָׁלַיִם")},
+    {"alef for holam vav (a, A)", kHebrew, QStringLiteral(u"טאב"), QStringLiteral(u"טוֹב")},
+    // טוֹב with a comma (its code 195 is no Western "Ã" that folds to "a", alef)
+    {"alef for a comma", kHebrew, "jAba", QString("jAb") + Chr(195)},
+    // πρός ending in a rough breathing (J) in place of final sigma (j)
+    {"rough breathing for final sigma", kGreek, "pro,J", "pro,j"},
+};
+
+TEST_F(EquivalentAnswers, WhatLooksDifferentIsWrongInEveryModeThatGradesATypedAnswer) {
+    for (const Different& d : kDifferent) {
+        SCOPED_TRACE(d.what);
+        const Pair p{d.what, d.style, 0, Codes(d, d.answer), Codes(d, d.solution)};
+        ASSERT_NE(p.typed, p.stored);
+        for (const auto& [answer, solution] : {std::pair{p.typed, p.stored}, std::pair{p.stored, p.typed}}) {
+            Grade(p, answer, solution);  // the instant marks of the answer box
+            EXPECT_LT(gSpellScore, 100);
+            EXPECT_TRUE(gSpellMarks.contains(QLatin1Char('x'))) << gSpellMarks.toStdString();
+            for (int16_t kind : {1, 4}) {
+                const auto [grade, right] = TypedGrade(p, kind, answer, solution);
+                EXPECT_LT(grade, 100) << "kind " << kind;
+                EXPECT_FALSE(right) << "kind " << kind;
+            }
+        }
+    }
+}
+
+// Capitals fold by the letter a Greek code shows: Θ and θ are one letter unless
+// capitals count; a code that shows no letter has no capital.
+TEST_F(EquivalentAnswers, GreekCapitalsFoldByTheLetterShown) {
+    const Pair theos{"capital theta", kGreek, 0, "Qeo,j", "qeo,j"};
+    for (int16_t kind : {1, 4}) {
+        const auto [grade, right] = TypedGrade(theos, kind, theos.typed, theos.stored);
+        EXPECT_EQ(grade, 100) << "kind " << kind;
+        EXPECT_TRUE(right) << "kind " << kind;
+    }
+    SetOptBool(71024, true);  // capitals count
+    Grade(theos, theos.typed, theos.stored);
+    EXPECT_LT(gSpellScore, 100);
+    SetOptBool(71024, false);
 }
 
 }  // namespace

@@ -394,7 +394,7 @@ TEST_F(EvaluateWindow, ShorteningTooltipsScrollingAndRightToLeft) {
 TEST_F(EvaluateWindow, KeyTextsOfASpecialFontAreDrawnInTheirScript) {
     // The Hebrew file: column 1 in the special font "Bwhebb" at character set 0;
     // its key texts hold Hebrew code-page letters (alef, bet).
-    GrowStyles(gStyleCount + 1);
+    ProgramStyles().Grow(gStyleCount + 1);
     ++gStyleCount;
     gStyles[size_t(gStyleCount)] = StyleRec();
     gStyles[size_t(gStyleCount)].FontName = QStringLiteral("Bwhebb");
@@ -437,7 +437,7 @@ TEST_F(EvaluateWindow, KeyTextsOfASpecialFontAreDrawnInTheirScript) {
 // shortens it like a key text; sorting still goes by the key text.
 TEST_F(EvaluateWindow, EntryTextsAreDrawnInTheirStylesFontWithAccents) {
     // Style 1 of the file is the Greek word style.
-    GrowStyles(std::max(gStyleCount, 1));
+    ProgramStyles().Grow(std::max(gStyleCount, 1));
     gStyleCount = std::max(gStyleCount, 1);
     gStyles[1] = StyleRec();
     gStyles[1].FontName = QStringLiteral("Bwgrkl");

@@ -165,6 +165,13 @@ TEST_F(Misspelling, GreekModeNeedsTheSpecialFont) {
     EXPECT_EQ(MakeMisspelling("aVKb", "griechisch", 1, 1, 1), "eVKb");
     gStyles[2].FontName = "BWGRKL";
     EXPECT_EQ(MakeMisspelling("aVKb", "griechisch", 1, 1, 1), "akvb");
+    // Any glyph font that shows Greek counts, whatever its name.
+    gStyles[2].FontName = "SGreek";
+    EXPECT_EQ(MakeMisspelling("aVKb", "griechisch", 1, 1, 1), "akvb");
+    // A glyph-font word of a language without rules of its own gets no Latin rule:
+    // its "a" is an alpha, no Latin vowel.
+    EXPECT_EQ(MakeMisspelling("<sty g>aVKb", "koine", 1, 1, 1), "");
+    EXPECT_EQ(MakeMisspelling("aVKb", "koine", 1, 1, 1), "eVKb");
 }
 
 TEST_F(Misspelling, NoUsableTableIsAFailure) {

@@ -557,7 +557,9 @@ TEST_F(PuzzleWindow, HebrewWordsTypedInReadingOrder) {
             // Across and diagonally right to left (a reversed diagonal climbs);
             // down from top to bottom.
             EXPECT_LE(word.StepX, 0) << i;
-            if (word.StepX == 0) EXPECT_EQ(word.StepY, 1) << i;
+            if (word.StepX == 0) {
+                EXPECT_EQ(word.StepY, 1) << i;
+            }
             if (word.StepX != 0) ++across;
             else ++down;
             // The learner may type the samekh with its dagesh all the same.

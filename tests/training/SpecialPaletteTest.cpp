@@ -64,6 +64,27 @@ TEST(SpecialPalette, ShiftGivesUpperCaseOnlyForSetsWithCase) {
     EXPECT_EQ(PaletteCharFor(QStringLiteral("a"), 0, 0), QStringLiteral("a"));
 }
 
+// In a glyph font with character set 0, Shift gives the code that shows the
+// capital of what is shown, never the Windows-1252 capital of the code.
+TEST(SpecialPalette, ShiftInAGlyphFontGivesTheCapitalShown) {
+    const struct {
+        const char* font;
+        const char* code;
+        const char* shifted;
+    } cases[] = {
+        {"Bwgrkl", "s", "S"},  // σ: Σ
+        {"Bwgrkl", "q", "Q"},  // θ: Θ
+        {"Bwgrkl", "j", "j"},  // final sigma, not the rough breathing J
+        {"Bwgrkl", "v", "v"},  // a breathing has no capital
+        {"Bwhebb", "d", "d"},  // dalet, not dalet with dagesh
+        {"Bwhebb", "w", "w"},  // vav, not shuruq
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PaletteCharFor(QString::fromLatin1(c.code), 1, 0, QString::fromLatin1(c.font)),
+                  QString::fromLatin1(c.shifted))
+            << c.font << " " << c.code;
+}
+
 TEST(SpecialPalette, MarkupNamesStyleAndCharacterSet) {
     EXPECT_EQ(PaletteMarkup(QStringLiteral("g"), 161, QStringLiteral("x")), QStringLiteral("<sty g-161>x"));
     EXPECT_EQ(PaletteMarkup(QStringLiteral("0"), 0, QStringLiteral("x")), QStringLiteral("<sty 0>x"));

@@ -24,7 +24,7 @@ protected:
         OptStore();
         ResetEntryParser();
         ResetResultParts();
-        GrowStyles(3);
+        ProgramStyles().Grow(3);
         gStyleCount = 2;
         gStyles[1].Shortcut = "0";
         gStyles[1].FontName = "Arial";

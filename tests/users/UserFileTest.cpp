@@ -7,6 +7,7 @@
 #include "core/text/NumberRules.h"
 #include "core/window/ErrorReport.h"
 #include "platform/Dialogs.h"
+#include "platform/WorkFileName.h"
 #include "support/TempProgramFolder.h"
 #include "users/Digest.h"
 #include "users/UserFileFormat.h"
@@ -555,17 +556,22 @@ TEST_F(UserFileTest, CoPlayerSaveWritesNoWindowOptionsIntoItsFolder) {
 TEST_F(UserFileTest, StaleWorkFilesOfTheUsersFolderGoAtSignIn) {
     SaveNewUser("anna");
     const QString data = prg.file("Anwender/anna/Data/");
-    const QStringList stale = {".User.dat.k3x9.tmp", "Def/.OptWin.dat.a1.tmp", "Def/.Printer.dat.zz.tmp"};
+    const auto work = [](const QString& target) {
+        return QFileInfo(target).path() + "/" + QFileInfo(NewWorkFileName(target)).fileName();
+    };
+    const QStringList stale = {work("User.dat"), work("Def/OptWin.dat"), work("Def/Printer.dat")};
     for (const QString& f : stale) prg.write("Anwender/anna/Data/" + f, "halb");
     // Those of a booking in the Training folder, of downloads, a recording and a
     // picture in the Temp folder, of a media text in the Media folder.
-    const QStringList staleJobs = {"Training/Latein.trt.StUvWx", "Data/Temp/WebFile.vt2.QwErTy",
-                                   "Data/Temp/RecMedia.tmp.AbCdEf", "Data/Temp/Merge-MnOpQr.part",
-                                   "Media/Text/000001a.rtf.YzAbCd"};
+    const QStringList staleJobs = {work("Training/Latein.trt"), work("Data/Temp/WebFile.vt2"),
+                                   work("Data/Temp/RecMedia.tmp"), work("Data/Temp/Merge"),
+                                   work("Media/Text/000001a.rtf")};
     for (const QString& f : staleJobs) prg.write("Anwender/anna/" + f, "halb");
-    prg.write("Anwender/anna/Data/Def/.Styles.dat.b2.tmp", "in Arbeit");
+    const QString running = work("Def/Styles.dat");
+    prg.write("Anwender/anna/Data/" + running, "in Arbeit");
     prg.write("Anwender/anna/Data/Notiz.tmp", "eigene Datei");
-    QFile held(data + "Def/.Styles.dat.b2.tmp");
+    prg.write("Anwender/anna/Training/Latein.trt.backup", "eigene Datei");
+    QFile held(data + running);
     ASSERT_TRUE(held.open(QIODevice::ReadOnly));
     ASSERT_EQ(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);  // a save at work elsewhere
     LoadUser(gUser, "anna", true, false);
@@ -573,8 +579,9 @@ TEST_F(UserFileTest, StaleWorkFilesOfTheUsersFolderGoAtSignIn) {
     for (const QString& f : stale) EXPECT_FALSE(QFile::exists(data + f)) << f.toStdString();
     for (const QString& f : staleJobs)
         EXPECT_FALSE(QFile::exists(prg.file("Anwender/anna/" + f))) << f.toStdString();
-    EXPECT_TRUE(QFile::exists(data + "Def/.Styles.dat.b2.tmp"));
+    EXPECT_TRUE(QFile::exists(data + running));
     EXPECT_TRUE(QFile::exists(data + "Notiz.tmp"));
+    EXPECT_TRUE(QFile::exists(prg.file("Anwender/anna/Training/Latein.trt.backup")));
 }
 
 TEST_F(UserFileTest, TopicCountThatDisagreesWithItsLinesMakesTheFileDamagedNotShifted) {
@@ -672,8 +679,9 @@ TEST_F(UserFileTest, LinksOutOfTheUsersFolderAreNotWrittenThrough) {
         QFile f(victim);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), "precious");
-        if (c.number == 75)  // the link stays where it was
+        if (c.number == 75) {  // the link stays where it was
             EXPECT_TRUE(QFileInfo(prg.file(QString("Anwender/%1/Data/User.dat").arg(c.name))).isSymLink());
+        }
     }
     // A linked folder that stays inside the users folder is written as before.
     QDir().mkpath(prg.file("Anwender/store"));

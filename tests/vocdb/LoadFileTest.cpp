@@ -6,6 +6,7 @@
 #include "VocLoadFixture.h"
 #include "core/files/PathConfig.h"
 #include "core/files/StartPaths.h"
+#include "render/styles/Styles.h"
 #include "vocdb/FileOptions.h"
 #include "platform/db/DbCheckedFiles.h"
 #include "platform/db/DbNames.h"
@@ -127,11 +128,11 @@ TEST_F(LoadFileTest, DialogChoices) {
 // right-to-left flag follows the merged set.
 TEST_F(LoadFileTest, PersonalStylesAreMergedOverTheFilesStyles) {
     const QString path = MakeLoadableFile(1);
-    LoadStylesDat(false);
+    LoadStylesDat(false, ProgramStyles());
     gStyles[2].Backwards = true;
     gStyles[2].FontName = QStringLiteral("Liberation Serif");
-    SaveStyles(Training(".sty"));
-    LoadStylesDat(false);
+    SaveStyles(Training(".sty"), ProgramStyles());
+    LoadStylesDat(false, ProgramStyles());
 
     LoadFile(folder_, "Cicero.vt2", false);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());

@@ -186,7 +186,7 @@ protected:
         c.options = GroupToStr(3);
         for (int32_t i = 1; i <= gStyleCount; ++i) {
             const StyleRec& s = gStyles[size_t(i)];
-            c.styles << QStringLiteral("%1|%2|%3|%4|%5|%6").arg(s.StyleName, s.Shortcut, s.FontName).arg(s.Size).arg(s.Color).arg(MakeStyleFlags(i) + (s.Backwards ? "B" : "") + (s.Bold ? "b" : "") + (s.Italic ? "i" : "") + (s.Hidden ? "h" : ""));
+            c.styles << QStringLiteral("%1|%2|%3|%4|%5|%6").arg(s.StyleName, s.Shortcut, s.FontName).arg(s.Size).arg(s.Color).arg(MakeStyleFlags(ProgramStyles(), i) + (s.Backwards ? "B" : "") + (s.Bold ? "b" : "") + (s.Italic ? "i" : "") + (s.Hidden ? "h" : ""));
         }
         if (TableExists(QStringLiteral("Kapitel"))) {
             DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT * FROM Kapitel ORDER BY Nr"));

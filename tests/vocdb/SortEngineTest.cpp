@@ -198,6 +198,19 @@ TEST_F(SortEngineTest, LanguageKeysCompareExactlyForGreekAndHebrewCharacterSets)
     EXPECT_EQ(List(), (std::vector<int32_t>{2, 5, 6, 3, 4, 1}));
 }
 
+// Key texts of a Hebrew half are code page 1255 letters: they sort by those
+// letters (אי, בא, גא), not as the Western "à", "á" and "â" that all fold to "a".
+TEST_F(SortEngineTest, CodePageKeyTextsSortByTheLettersTheyHold) {
+    SetOptInt(Opt_CharSet0 + 1, 177);
+    const int32_t ba = AddEntry({"áà", "x", 0, 0, 0, -1.0f, nullptr, 0, 0, 0});
+    const int32_t ga = AddEntry({"âà", "x", 0, 0, 0, -1.0f, nullptr, 0, 0, 0});
+    const int32_t ai = AddEntry({"àé", "x", 0, 0, 0, -1.0f, nullptr, 0, 0, 0});
+    LoadMaxVocNr();
+    SetList({ba, ga, ai});
+    SortVocs(QStringLiteral("{Voc.[1]}"), false);
+    EXPECT_EQ(List(), (std::vector<int32_t>{ai, ba, ga}));
+}
+
 TEST_F(SortEngineTest, NumbersWithoutAnEntryAreDropped) {
     gVocDb.Execute(QStringLiteral("DELETE FROM Voc WHERE Nr = 4"));
     const std::pair<const char*, std::vector<int32_t>> cases[] = {

@@ -8,7 +8,7 @@
 
 TEST(StyleSource, ReadsTheProgramsStyleTableByDefault) {
     TempProgramFolder prg;
-    LoadStylesDat(false);
+    LoadStylesDat(false, ProgramStyles());
     SetStyleSource(nullptr);
     const StyleSource& styles = CurrentStyles();
     ASSERT_EQ(styles.StyleCount(), gStyleCount);

@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/db/DbEngine.h"
 #include "render/styles/StyleFiles.h"
+#include "render/styles/Styles.h"
 #include "support/KeptStyleTable.h"
 #include "support/TempProgramFolder.h"
 #include "vocdb/PersonalData.h"
@@ -23,7 +24,7 @@ class VocFileFixture : public testing::Test {
 protected:
     void SetUp() override {
         ResetGlobals();
-        LoadStylesDat(false);
+        LoadStylesDat(false, ProgramStyles());
         folder_ = prg_.file("Vokabeln/Latein/");
     }
     void TearDown() override {

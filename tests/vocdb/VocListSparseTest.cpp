@@ -225,9 +225,15 @@ TEST_F(VocListSparseTest, APipeOrALinkInTheListsPlaceIsNeitherWaitedOnNorWritten
         SCOPED_TRACE(kind);
         QFile::remove(gVocListPath);
         const QByteArray place = QFile::encodeName(gVocListPath);
-        if (kind == std::string("pipe")) ASSERT_EQ(::mkfifo(place.constData(), 0600), 0);
-        if (kind == std::string("link")) ASSERT_TRUE(QFile::link(prg.file("Anwender/anna/other.dat"), gVocListPath));
-        if (kind == std::string("dangling")) ASSERT_TRUE(QFile::link(prg.file("Anwender/anna/new.dat"), gVocListPath));
+        if (kind == std::string("pipe")) {
+            ASSERT_EQ(::mkfifo(place.constData(), 0600), 0);
+        }
+        if (kind == std::string("link")) {
+            ASSERT_TRUE(QFile::link(prg.file("Anwender/anna/other.dat"), gVocListPath));
+        }
+        if (kind == std::string("dangling")) {
+            ASSERT_TRUE(QFile::link(prg.file("Anwender/anna/new.dat"), gVocListPath));
+        }
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);
         ClearVocList();

@@ -76,13 +76,13 @@ void AddScriptStyle(const SampleScript& script) {
     rec.FontName = script.FontName;
     rec.Size = script.SizeSteps;
     rec.Backwards = script.Backwards;
-    GrowStyles(gStyleCount + 1);
+    ProgramStyles().Grow(gStyleCount + 1);
     std::rotate(gStyles.begin() + gStyAdd1, gStyles.begin() + gStyleCount + 1, gStyles.begin() + gStyleCount + 2);
     gStyles[size_t(gStyAdd1)] = rec;
     ++gStyleCount;
     ++gStyAdd1;
-    gStyShortcuts = GetStyShortcuts();
-    CheckBackStyles();
+    gStyShortcuts = GetStyShortcuts(ProgramStyles());
+    CheckBackStyles(ProgramStyles());
 }
 
 // The language presets a new file gets for a language name (as the file settings
@@ -269,7 +269,7 @@ bool BuildSampleFile(const SampleFile& source, const QString& targetPath, QStrin
     const SampleScript* lang1Script = script.LegacyFont.isEmpty() ? nullptr : &script;
     const QFileInfo target(targetPath);
     const QString folder = target.absolutePath() + "/";
-    LoadStylesDat(false);
+    LoadStylesDat(false, ProgramStyles());
     if (lang1Script) AddScriptStyle(script);
     LoadLangInfo();
 
@@ -329,10 +329,10 @@ bool BuildStylePreset(const SampleFile& source, const QString& targetPath, QStri
         error = "unknown font \"" + source.Font + "\"";
         return false;
     }
-    LoadStylesDat(false);
+    LoadStylesDat(false, ProgramStyles());
     if (!script.LegacyFont.isEmpty()) AddScriptStyle(script);
     gStyleSetName = source.Lang1;
-    SaveStyles(targetPath);
+    SaveStyles(targetPath, ProgramStyles());
     if (!QFileInfo::exists(targetPath)) {
         error = targetPath + ": the style set was not written";
         return false;

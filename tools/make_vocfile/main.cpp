@@ -29,6 +29,7 @@
 #include "platform/RunTimeError.h"
 #include "platform/db/DbDatabase.h"
 #include "render/styles/StyleFiles.h"
+#include "render/styles/Styles.h"
 #include "vocdb/FileOptions.h"
 #include "vocdb/LoadFile.h"
 #include "vocdb/VocDb.h"
@@ -173,7 +174,7 @@ int main(int argc, char** argv) {
 
     InitFolderGlobals(prg);
     OptStore();
-    LoadStylesDat(false);
+    LoadStylesDat(false, ProgramStyles());
     const QFileInfo target(QDir::current().absoluteFilePath(plain[0]));
     const QString folder = target.absolutePath() + "/";
     NewDatabase(folder, target.fileName(), target.dir().dirName(), QStringLiteral("Latein"), QStringLiteral("Deutsch"));

@@ -2,6 +2,7 @@
 
 #include "platform/FsPath.h"
 #include "platform/RegularFile.h"
+#include "platform/WorkFileName.h"
 
 #include <QDir>
 #include <QFile>
@@ -190,7 +191,7 @@ bool CopyFileReplacing(const QString& source, const QString& target) {
         // A fresh name beside the target, so that the rename stays on one file system.
         // The work file stays locked while the copy runs: the start removes only
         // unlocked ones, left by a copy that was killed (ClearStaleWorkFiles).
-        QTemporaryFile slot(QFileInfo(dst).absolutePath() + QStringLiteral("/.copy-XXXXXX"));
+        QTemporaryFile slot(WorkFileTemplate(QFileInfo(dst).absoluteFilePath()));
         slot.setAutoRemove(false);
         if (!slot.open()) return false;
         ::flock(slot.handle(), LOCK_EX);

@@ -5,6 +5,7 @@
 #include "platform/RegularFile.h"
 #include "platform/RunTimeError.h"
 #include "platform/Win1252.h"
+#include "platform/WorkFileName.h"
 #include "platform/db/DbCompanions.h"
 #include "platform/db/DbWorkFiles.h"
 
@@ -12,7 +13,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -81,13 +81,15 @@ void RemoveUnlockedWork(const QString& path) {
 }
 
 // Removes the work files of saves of this file that ended without cleaning up (the
-// program was killed): ".name.xxxx.tmp" files that no running save holds locked.
+// program was killed): work files of its name that no running save holds locked.
 void ClearStaleTemps(const QFileInfo& target) {
     const QDir folder(target.path());
     const QString prefix = QStringLiteral(".") + target.fileName() + QLatin1Char('.');
-    const QStringList names = folder.entryList({prefix + QStringLiteral("*.tmp")},
+    const QStringList names = folder.entryList({prefix + QStringLiteral("*") + kWorkFileMark},
                                                QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-    for (const QString& name : names) RemoveUnlockedWork(folder.filePath(name));
+    for (const QString& name : names)
+        if (IsWorkFileName(name) && name.size() == prefix.size() + 6 + kWorkFileMark.size())
+            RemoveUnlockedWork(folder.filePath(name));
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -99,30 +101,10 @@ bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 namespace {
 
-// "name.XXXXXX" (six letters or digits): the work file in which a safe save (QSaveFile)
-// waits for its move into place. These kinds go wherever they stand in the folders
-// cleared: the work files of an index and of a learner's list (a booking's list in the
-// Training folder).
-const QRegularExpression& SaveWorkName() {
-    static const QRegularExpression re(QStringLiteral("^.+\\.(idx|trt)\\.[0-9A-Za-z]{6}$"));
-    return re;
-}
-
-// Those of a media text or sound go only inside a media folder: elsewhere a user's
-// "Brief.txt.backup" has the same form.
-const QRegularExpression& MediaSaveWorkName() {
-    static const QRegularExpression re(QStringLiteral("^.+\\.(wav|txt|rtf)\\.[0-9A-Za-z]{6}$"));
-    return re;
-}
-
-// The work files of the program's jobs that use fixed names in a temporary folder
-// (the user's or, with nobody signed in, the system's): a download of the list or of
-// a file, an unpacked download, a recording, a picture taken out of a package, a
-// recording copied for playing.
-const QRegularExpression& FixedWorkName() {
-    static const QRegularExpression re(
-        QStringLiteral("^((WebDir\\.tmp|WebFile\\.tmp|WebFile\\.vt2|RecMedia\\.tmp|RecUnit\\.tmp)\\.[0-9A-Za-z]{6}|"
-                       "Merge-[0-9A-Za-z]{6}\\.part|glossa-rec-[0-9A-Za-z]{6}\\.wav)$"));
+// The work files of the media player's copies of recordings in the system's
+// temporary folder: a fixed name of the program's own with six letters or digits.
+const QRegularExpression& PlayCopyName() {
+    static const QRegularExpression re(QStringLiteral("^glossa-rec-[0-9A-Za-z]{6}\\.wav$"));
     return re;
 }
 
@@ -139,29 +121,20 @@ const QRegularExpression& DbWorkName() {
     return re;
 }
 
-bool InMediaFolder(const QString& folder, const QString& path) {
-    if (QDir(folder).dirName() == QLatin1String("Media")) return true;
-    return (QLatin1Char('/') + QDir(folder).relativeFilePath(path)).contains(QLatin1String("/Media/"));
-}
-
 }  // namespace
 
+// Only names of the program's own work-file form go (WorkFileName.h): a learner's
+// "Liste.trt.backup" or "Brief.txt.sicher" stays, whatever folder it lies in.
 // Besides the work files of saves and copies, the engine's work files of killed
 // creations, conversions and compactions go too, with their journals and logs. A
-// running job holds its work file locked (WorkFileHold), so it stays.
+// running job holds its work file locked, so it stays.
 void ClearStaleWorkFiles(const QString& folder) {
-    // ".name.code.tmp", the code in base 36 as the writer makes it; ".copy-" and six
-    // letters or digits, the work file of a file copy (CopyFileReplacing).
-    static const QRegularExpression kWorkName(
-        QStringLiteral("^(\\..+\\.[0-9a-z]{1,6}\\.tmp|\\.copy-[0-9A-Za-z]{6})$"));
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         const QString name = it.fileName();
-        if (kWorkName.match(name).hasMatch() || SaveWorkName().match(name).hasMatch() ||
-            FixedWorkName().match(name).hasMatch() ||
-            (MediaSaveWorkName().match(name).hasMatch() && InMediaFolder(folder, path))) {
+        if (IsWorkFileName(name)) {
             RemoveUnlockedWork(path);
             continue;
         }
@@ -173,7 +146,7 @@ void ClearStaleWorkFiles(const QString& folder) {
 void ClearStaleTempWorkFiles(const QString& folder) {
     const QDir dir(folder);
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks))
-        if (FixedWorkName().match(name).hasMatch()) RemoveUnlockedWork(dir.filePath(name));
+        if (IsWorkFileName(name) || PlayCopyName().match(name).hasMatch()) RemoveUnlockedWork(dir.filePath(name));
 }
 
 struct SeqWriter::Impl {
@@ -256,9 +229,7 @@ void SeqWriter::Open(const QString& path) {
     // It is held locked while it is written: a save that is killed leaves it unlocked,
     // and the next save of the file removes it.
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString temp = info.path() + "/." + info.fileName() + '.' +
-                             QString::number(QRandomGenerator::global()->generate() & 0xFFFFFF, 36) +
-                             ".tmp";
+        const QString temp = NewWorkFileName(path);
         const int fd = ::open(NativePath(temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0) {
             if (errno == EEXIST) continue;

@@ -55,17 +55,17 @@ private:
     std::unique_ptr<Impl> d;
 };
 
-// Removes the work files of the program's jobs that were killed (".name.code.tmp"
-// and ".copy-XXXXXX" of saves and copies, "name.XXXXXX" of a safe save of an index, a
-// learner's list, a media text or sound, the fixed-name work files of downloads,
-// recordings and pictures, the engine's work files) from a folder and its subfolders,
-// unless a running job holds them locked; links are not followed. Used at the start
-// for the public vocabulary, index and media folders and at sign-in for the user's
-// folder (its Training and Temp folders included).
+// Removes the work files of the program's jobs that were killed (names of the
+// program's work-file form, WorkFileName.h: those of saves, copies, downloads,
+// recordings and pictures; and the engine's work files) from a folder and its
+// subfolders, unless a running job holds them locked; links are not followed, and
+// no other name is ever removed. Used at the start for the public vocabulary, index
+// and media folders and at sign-in for the user's folder (its Training and Temp
+// folders included).
 void ClearStaleWorkFiles(const QString& folder);
 // The same for the system's temporary folder, where jobs run with nobody signed in
-// put their work files: only the program's fixed-name work files, in that folder
-// itself, never other programs' files.
+// put their work files and the player its copies of recordings: only those, in that
+// folder itself, never other programs' files.
 void ClearStaleTempWorkFiles(const QString& folder);
 
 // Reads a file of records value by value: a value ends at a comma or at the end

@@ -8,6 +8,8 @@
 #include "core/text/NumberRules.h"
 #include "platform/RunTimeError.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -296,4 +298,78 @@ void StrToGroup(int group, const QString& text) {
     } catch (const RunTimeError&) {
         // A value out of range ends the reading; what was stored stays.
     }
+}
+
+namespace {
+
+// One field of a whole group text: up to the next separator, which must follow it.
+bool NextField(const QString& text, QChar sep, qsizetype& pos, QStringView& field) {
+    const qsizetype end = text.indexOf(sep, pos);
+    if (end < 0) return false;
+    field = QStringView(text).mid(pos, end - pos);
+    pos = end + 1;
+    return true;
+}
+
+// A whole number as GroupToStr writes it, within [low, high].
+bool WholeNumber(QStringView field, int64_t low, int64_t high) {
+    qsizetype i = !field.isEmpty() && field[0] == u'-' ? 1 : 0;
+    if (field.size() == i || field.size() - i > 10) return false;
+    int64_t v = 0;
+    for (; i < field.size(); ++i) {
+        if (field[i] < u'0' || field[i] > u'9') return false;
+        v = v * 10 + (field[i].unicode() - u'0');
+    }
+    if (field[0] == u'-') v = -v;
+    return v >= low && v <= high;
+}
+
+// A Single as the number-text rule writes it: digits with at most one point, an
+// optional sign and exponent.
+bool SngNumber(QStringView field) {
+    static const QRegularExpression form(QStringLiteral("^-?(\\d+\\.?\\d*|\\.\\d+)(E[-+]\\d+)?$"));
+    return form.match(field.toString()).hasMatch();
+}
+
+// A text value: every escape followed by one of its codes.
+bool EscapedText(QStringView field) {
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        if (field[i] != QChar(kEsc)) continue;
+        if (++i >= field.size() || !QStringView(u"4123abc").contains(field[i])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool GroupTextIsWhole(int group, const QString& text) {
+    if (group < 1 || group > kOptGroups) return false;
+    const QChar sep = GroupSeparator(group);
+    qsizetype pos = 0;
+    QStringView field;
+    if (!NextField(text, sep, pos, field) || !WholeNumber(field, 0, INT32_MAX)) return false;
+    if (!NextField(text, sep, pos, field) || !WholeNumber(field, 1, kOptTypes)) return false;
+    const int types = int(field.toInt());
+    for (int type = 1; type <= types; ++type) {
+        // No group has more than some hundred values of a type.
+        if (!NextField(text, sep, pos, field) || !WholeNumber(field, 0, 100000)) return false;
+        const int32_t written = int32_t(field.toInt());
+        if (type == optBool) {
+            if (written == 0) continue;
+            if (pos + written >= text.size() || text[pos + written] != sep) return false;
+            for (qsizetype i = pos; i < pos + written; ++i)
+                if (text[i] != u'0' && text[i] != u'1') return false;
+            pos += written + 1;
+            continue;
+        }
+        for (int32_t i = 1; i <= written; ++i) {
+            if (!NextField(text, sep, pos, field)) return false;
+            const bool ok = type == optInt    ? WholeNumber(field, INT16_MIN, INT16_MAX)
+                            : type == optLong ? WholeNumber(field, INT32_MIN, INT32_MAX)
+                            : type == optSng  ? SngNumber(field)
+                                              : EscapedText(field);
+            if (!ok) return false;
+        }
+    }
+    return pos == text.size();
 }

@@ -56,18 +56,18 @@ void MigrateOptTrain(int32_t version) {
     }
 }
 
-}  // namespace
-
-void LoadOptTrain(bool useUserCopy, const QString& path) {
-    const QString file = path.isEmpty() ? SettingsLoadPath(useUserCopy, kOptTrainFile) : path;
-    QString text;
-    if (!ReadSettingsText(file, "modMain.LoadOptTrain", text)) return;
-    const int32_t version = gFileVersion;
-    StrToGroup(kTrainGroup, text);
+// The factors of the learning system follow the goal read; then the migrations.
+void ApplyOptTrain(int32_t version) {
     CalcSysChangeFactor(GetOptInt(Opt_SysChangeGoal));
     MigrateOptTrain(version);
 }
 
+}  // namespace
+
+void LoadOptTrain(bool useUserCopy, const QString& path) {
+    LoadGroupTextFile(useUserCopy, kOptTrainFile, kTrainGroup, "modMain.LoadOptTrain", &ApplyOptTrain, path);
+}
+
 void SaveOptTrain(bool useUserCopy) {
-    SaveSettingsText(useUserCopy, kOptTrainFile, "modMain.SaveOptTrain", GroupToStr(kTrainGroup));
+    SaveGroupTextFile(useUserCopy, kOptTrainFile, kTrainGroup, "modMain.SaveOptTrain");
 }

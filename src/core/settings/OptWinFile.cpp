@@ -73,15 +73,10 @@ void ConvertEvalShares() {
 }  // namespace
 
 void LoadOptWin(bool useUserCopy) {
-    const QString file = SettingsLoadPath(useUserCopy, kOptWinFile);
-    QString text;
-    if (!ReadSettingsText(file, "modMain.LoadOptWin", text)) return;
-    const int32_t version = gFileVersion;
-    StrToGroup(kWinGroup, text);
-    MigrateOptWin(version);
+    LoadGroupTextFile(useUserCopy, kOptWinFile, kWinGroup, "modMain.LoadOptWin", &MigrateOptWin);
 }
 
 void SaveOptWin(bool useUserCopy) {
     ConvertEvalShares();
-    SaveSettingsText(useUserCopy, kOptWinFile, "modMain.SaveOptWin", GroupToStr(kWinGroup));
+    SaveGroupTextFile(useUserCopy, kOptWinFile, kWinGroup, "modMain.SaveOptWin");
 }

@@ -21,36 +21,21 @@ inline QString SettingsSavePathForReport(bool useUserCopy, const QString& fileNa
     return (useUserCopy ? gUser.DefPath : gDefPath) + fileName;
 }
 
-// Reads a settings file that holds one escaped text after its header. A failure
-// is reported under the routine's name and gives false; gFileVersion then tells
-// the version of the file that was read.
-inline bool ReadSettingsText(const QString& file, const char* routine, QString& text) {
-    try {
-        SeqReader in;
-        in.Open(ToFsPath(file));
-        in.Header();
-        text = DecodeDatText(in.Str());
-        return true;
-    } catch (const RunTimeError& e) {
-        ReportError(0, e.number(), routine, file);
-        return false;
-    }
-}
-
-// Saves one escaped text after the header; a failure is reported under the
-// routine's name.
-inline void SaveSettingsText(bool useUserCopy, const QString& fileName, const char* routine,
-                             const QString& text) {
-    QString file = SettingsSavePathForReport(useUserCopy, fileName);
-    try {
-        file = GetSettingsSaveFolder(useUserCopy) + fileName;
-        SeqWriter out;
-        out.Open(ToFsPath(file));
-        out.Header();
-        out.Str(EncodeDatText(text));
-        out.EndRecord();
-        out.Close();
-    } catch (const RunTimeError& e) {
-        ReportError(0, e.number(), routine, file);
-    }
-}
+// The settings files that hold one option group as one escaped text after their
+// header (OptWin.dat, OptTrain-A.dat).
+//
+// Loads the file (or exactly the file at path, when one is given, reported as the
+// program's default file is) into the group and hands the file's version to apply
+// (the migrations). Only a whole file is read: the header, the quoted text closed and
+// nothing after it, and a whole text form of the group (GroupTextIsWhole). Else
+// the program's default file is reported under the routine's name and the group
+// keeps what it held; a user's own file (useUserCopy) gives the user's defaults
+// instead (the program's default file, or the empty group when that cannot be read
+// either) with a message that names it, stays as it is and is not saved over. A
+// user without a copy of his own whose default file fails gets the empty group
+// too, never the values of whoever was loaded before.
+void LoadGroupTextFile(bool useUserCopy, const QString& fileName, int group, const char* routine,
+                       void (*apply)(int32_t version), const QString& path = QString());
+// Saves the group as one escaped text after the header; a failure is reported under
+// the routine's name. A user's file that could not be read is left as it is.
+void SaveGroupTextFile(bool useUserCopy, const QString& fileName, int group, const char* routine);

@@ -2,6 +2,7 @@
 
 #include "core/settings/OptStore.h"
 #include "platform/Win1252.h"
+#include "platform/fonts/ShownKeys.h"
 
 namespace {
 
@@ -35,4 +36,9 @@ QString FoldAnswerText(const QString& text, bool keepCase, bool keepAccents) {
         }
     }
     return result;
+}
+
+QString FoldAnswerCodes(const QString& fontName, const QString& codes, bool keepCase, bool keepAccents) {
+    if (!HasShownKeys(fontName)) return FoldAnswerText(codes, keepCase, keepAccents);
+    return ShownKeys(fontName, codes, !keepCase && !GetOptBool(Opt_RateCapitals));
 }

@@ -8,6 +8,9 @@
 #include "platform/db/DbDatabase.h"
 #include "platform/db/DbNames.h"
 #include "platform/db/DbRowView.h"
+#include "platform/fonts/ShownKeys.h"
+#include "render/styles/StyleFonts.h"
+#include "render/styles/Styles.h"
 #include "vocdb/EntryMarkup.h"
 #include "vocdb/EntryParser.h"
 #include "vocdb/FieldNames.h"
@@ -112,17 +115,56 @@ bool IsLetter(QChar c) {
     return (u >= 65 && u <= 90) || (u >= 97 && u <= 122) || (u >= 192 && u <= 255);
 }
 
-// Tests one token against the visible character c (a tag when tag is not empty).
-bool TokenMatches(const SearchToken& t, QChar c, QStringView tag, bool matchCase) {
+// Per position of a text, the legacy glyph font of the style in force there (an
+// empty name elsewhere): its codes are compared and classed by what they show.
+// Texts of files without such a style need no table.
+class GlyphFonts {
+public:
+    explicit GlyphFonts(const QString& text) {
+        std::vector<QString> byStyle(size_t(std::max(gStyleCount, 0)) + 1);
+        bool any = false;
+        for (int32_t st = 1; st <= gStyleCount && size_t(st) < gStyles.size(); ++st)
+            if (HasShownKeys(gStyles[size_t(st)].FontName)) {
+                byStyle[size_t(st)] = gStyles[size_t(st)].FontName;
+                any = true;
+            }
+        if (!any) return;
+        fonts_.resize(size_t(text.size()));
+        const QString* font = &byStyle[size_t(std::min<int32_t>(1, int32_t(byStyle.size()) - 1))];
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == QLatin1Char('<') && TagAt(text, i, QLatin1String("<sty "))) {
+                const qsizetype e = text.indexOf(QLatin1Char('>'), i);
+                if (e > i) {
+                    const int32_t st = FindStyleByShortcut(text.mid(i + 5, e - i - 5));
+                    font = &byStyle[size_t(st >= 1 && size_t(st) < byStyle.size() ? st : 0)];
+                }
+            }
+            fonts_[size_t(i)] = *font;
+        }
+    }
+    // The glyph font at index p (0-based), or an empty name.
+    QString At(qsizetype p) const { return p >= 0 && size_t(p) < fonts_.size() ? fonts_[size_t(p)] : QString(); }
+
+private:
+    std::vector<QString> fonts_;
+};
+
+// Tests one token against the visible character c (a tag when tag is not empty),
+// a code of the glyph font glyphFont when that is not empty.
+bool TokenMatches(const SearchToken& t, QChar c, QStringView tag, bool matchCase, const QString& glyphFont) {
+    const bool glyph = !glyphFont.isEmpty();
     switch (t.Kind) {
     case 0:
         if (!tag.isEmpty()) return false;
-        return matchCase ? t.Char == c : Lower(t.Char) == Lower(c);
+        if (matchCase) return t.Char == c;
+        // Capitals of a glyph font fold by the letters shown: "D" is not "d".
+        if (glyph) return ShownKey(glyphFont, t.Char, true) == ShownKey(glyphFont, c, true);
+        return Lower(t.Char) == Lower(c);
     case 1: return IsTag(tag, MarkupTag::Par);
     case 2: return IsTag(tag, MarkupTag::Tab);
     case 3: return true;
-    case 4: return tag.isEmpty() && IsDigit(c);
-    case 5: return tag.isEmpty() && IsLetter(c);
+    case 4: return tag.isEmpty() && (glyph ? ShownIsDigit(glyphFont, c) : IsDigit(c));
+    case 5: return tag.isEmpty() && (glyph ? ShownIsLetter(glyphFont, c) : IsLetter(c));
     case 6: return IsTag(tag, MarkupTag::Lt);
     case 7: return IsTag(tag, MarkupTag::Gt);
     default: return false;
@@ -138,7 +180,8 @@ qsizetype NextLineContent(const QString& text, qsizetype g) {
 }
 
 // The match attempt at p (0-based here); p may move over tags in front of the hit.
-bool MatchAt(const QString& text, qsizetype& p, qsizetype& s, const std::vector<SearchToken>& tokens, bool matchCase) {
+bool MatchAt(const QString& text, qsizetype& p, qsizetype& s, const std::vector<SearchToken>& tokens, bool matchCase,
+             const GlyphFonts& fonts) {
     const qsizetype len = text.size();
     s = p;
     qsizetype q = p;
@@ -182,7 +225,7 @@ bool MatchAt(const QString& text, qsizetype& p, qsizetype& s, const std::vector<
                 p = q;
             }
         }
-        if (!TokenMatches(t, c, tag, matchCase)) return false;
+        if (!TokenMatches(t, c, tag, matchCase, tag.isEmpty() ? fonts.At(q) : QString())) return false;
         q += tag.isEmpty() ? 1 : tag.size();
         matched = true;
     }
@@ -196,6 +239,7 @@ ScanHit ScanEntryText(const QString& text, int32_t p1, const std::vector<SearchT
     ScanHit hit;
     if (tokens.empty()) return hit;
     const ScopeFlags tags(text);
+    const GlyphFonts fonts(text);
     // The elements the search leaves out.
     const uint8_t outside = uint8_t((scope.Med ? 0 : ScopeFlags::Med) | (scope.Add ? 0 : ScopeFlags::Add) |
                                     (scope.Wrd ? 0 : ScopeFlags::Wrd) | (scope.Phr ? 0 : ScopeFlags::Phr));
@@ -220,7 +264,7 @@ ScanHit ScanEntryText(const QString& text, int32_t p1, const std::vector<SearchT
         } else {
             if (p >= len) break;
             qsizetype s = p;
-            if (MatchAt(text, p, s, tokens, scope.Case) && !firstPos) {
+            if (MatchAt(text, p, s, tokens, scope.Case, fonts) && !firstPos) {
                 hit.Start = int32_t(s + 1);
                 hit.Length = int32_t(tokens.size());
                 return hit;

@@ -83,7 +83,7 @@ QString LangInfoSpecials(const QString& lang) {
 // place in the size list, then the user's personal styles behind them.
 void TakeStyles(const V1VocFile& f) {
     const int32_t n = int32_t(f.Styles.size()) - 1;
-    GrowStyles(n);
+    ProgramStyles().Grow(n);
     for (int32_t i = 1; i <= n; ++i) gStyles[size_t(i)] = f.Styles[size_t(i)];
     gStyleCount = n;
     gStyAdd1 = f.StyAdd1;
@@ -96,9 +96,9 @@ void TakeStyles(const V1VocFile& f) {
         float size = gStyles[size_t(i)].Size;
         gStyles[size_t(i)].Size = float(GetFontSizeIndex(size) - basePlace);
     }
-    LoadStyAdd();
-    gStyShortcuts = GetStyShortcuts();
-    CheckStyleFonts();
+    LoadStyAdd(ProgramStyles());
+    gStyShortcuts = GetStyShortcuts(ProgramStyles());
+    CheckStyleFonts(ProgramStyles());
 }
 
 // The row of the conversion table that names this file, else nullptr.

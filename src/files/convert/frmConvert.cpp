@@ -29,6 +29,7 @@
 #include "platform/PictureBox.h"
 #include "platform/RunTimeError.h"
 #include "render/styles/StyleFiles.h"
+#include "render/styles/Styles.h"
 #include "users/UserFile.h"
 
 #include <QCheckBox>
@@ -521,7 +522,7 @@ void frmConvert::cmdCancel_Click() {
     LoadSys(true, 0);
     LoadSys(true, 1);
     LoadOptTrain(true);
-    LoadStylesDat(false);
+    LoadStylesDat(false, ProgramStyles());
     LoadPrinter(true);
     SaveConvertOpt();
     if (gUser.V1Imported && !gUser.ShortName.isEmpty()) SaveUser(gUser);

@@ -6,10 +6,10 @@
 #include "platform/FsPath.h"
 #include "platform/RegularFile.h"
 #include "platform/RunTimeError.h"
+#include "platform/SaveWorkFile.h"
 #include "platform/WorkFileHold.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <limits>
 #include <unistd.h>
 #include <vector>
@@ -41,7 +41,7 @@ const uchar* At(const WebFilyBuffer& b) { return reinterpret_cast<const uchar*>(
 
 // The output under its work name, with the caps on its size.
 struct Output {
-    QSaveFile file;
+    SaveWorkFile file;
     QByteArray pending;
     qint64 written = 0;
     qint64 cap = 0;
@@ -193,8 +193,7 @@ bool WebFilyExtract(const QString& name, const QString& source, const QString& t
     CreateFolderPath(target, true);
     Output out;
     out.cap = std::min(kWebPackMaxOutput, kWebPackMaxRatio * std::max<qint64>(b.fileLength, 1));
-    out.file.setFileName(ToFsPath(target));
-    out.file.setDirectWriteFallback(false);
+    out.file.setTarget(ToFsPath(target));
     if (!out.file.open(QIODevice::WriteOnly)) {
         ReportError(2, errPathFileAccess, kExtractName, name);
         return false;

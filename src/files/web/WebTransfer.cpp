@@ -4,6 +4,7 @@
 #include "core/text/LocText.h"
 #include "platform/FsPath.h"
 #include "platform/RegularFile.h"
+#include "platform/SaveWorkFile.h"
 #include "platform/WorkFileHold.h"
 
 #include <QEventLoop>
@@ -11,7 +12,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QTimer>
 
 #include <unistd.h>
@@ -100,8 +100,7 @@ int32_t WebTransfer::DownloadFile(const QUrl& url, const QString& target, qint64
     // A link or a pipe planted in the target's place is removed itself: the saved
     // file would follow a link and write wherever it points.
     if (!IsPlainFilePlace(fsTarget)) ::unlink(QFile::encodeName(fsTarget).constData());
-    out_ = std::make_unique<QSaveFile>(fsTarget);
-    out_->setDirectWriteFallback(false);
+    out_ = std::make_unique<SaveWorkFile>(fsTarget);
     if (!out_->open(QIODevice::WriteOnly)) {
         failure_ = LocText(QStringLiteral("Die Datei konnte nicht geschrieben werden.§iw1032§"));
         out_.reset();

@@ -17,7 +17,7 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
-class QSaveFile;
+class SaveWorkFile;
 class WorkFileHold;
 
 // Results of DownloadFile.
@@ -60,7 +60,7 @@ private:
 
     std::unique_ptr<QNetworkAccessManager> net_;
     QNetworkReply* reply_ = nullptr;
-    std::unique_ptr<QSaveFile> out_;
+    std::unique_ptr<SaveWorkFile> out_;
     std::unique_ptr<WorkFileHold> outHold_;  // marks out_'s work file as in use
     qint64 received_ = 0;
     qint64 limit_ = 0;

@@ -7,12 +7,12 @@
 #include "platform/Dialogs.h"
 #include "platform/FsPath.h"
 #include "platform/RegularFile.h"
+#include "platform/SaveWorkFile.h"
 #include "platform/Win1252.h"
 #include "platform/WorkFileHold.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <set>
 
 MedLinks gMedLinkOld, gMedLinkNew, gMedExtFile, gMedBrowseFolder, gMedLinkResult;
@@ -48,7 +48,7 @@ QString FileExt(const QString& name) {
 }
 
 // Why a file could not be written, in the user's words.
-QString WriteFailure(const QSaveFile& f) {
+QString WriteFailure(const QFileDevice& f) {
     switch (f.error()) {
     case QFileDevice::ResourceError:
         return LocText(QStringLiteral("der Datenträger ist voll"));
@@ -67,7 +67,7 @@ QString WriteTextFile(const QString& path, const QByteArray& bytes) {
     const QString fsPath = ToFsPath(path);
     if (!IsPlainFilePlace(fsPath))
         return LocText(QStringLiteral("an ihrer Stelle steht ein Verweis, ein Ordner oder ein Gerät"));
-    QSaveFile f(fsPath);
+    SaveWorkFile f(fsPath);
     if (!f.open(QIODevice::WriteOnly)) return WriteFailure(f);
     const WorkFileHold hold(f);
     if (f.write(bytes) != bytes.size()) {

@@ -185,7 +185,7 @@ void frmMedia::cboStyle_Click() {
     rtfInput->setSelStrikeThru(st.StrikeThrough);
     rtfInput->setSelBullet(false);
     rtfInput->setSelFontName(st.FontName);
-    rtfInput->setSelFontSize(GetStyleFontSize(s, 0, true));
+    rtfInput->setSelFontSize(GetStyleFontSize(ProgramStyles(), s, 0, true));
     rtfInput->setSelColor(GetRgbColor(st.Color));
     ShowSelFormat();
     SetFocusSafe(rtfInput);
@@ -217,7 +217,8 @@ void frmMedia::ShowSelFormat() {
         for (int32_t s = 1; s < gStyAdd1 && s <= gStyleCount; ++s) {
             const StyleRec& st = gStyles[size_t(s)];
             if (st.Bold == *bold && st.Italic == *italic && st.Underline == *underline &&
-                st.StrikeThrough == *strike && st.FontName == *font && GetStyleFontSize(s, 0, true) == *size &&
+                st.StrikeThrough == *strike && st.FontName == *font &&
+                GetStyleFontSize(ProgramStyles(), s, 0, true) == *size &&
                 (st.Color < 0 || st.Color == *colour)) {
                 found = std::clamp<int>(s - 1, 0, cboStyle->count() - 1);
                 break;

@@ -18,7 +18,7 @@ uint32_t Weight(uint32_t cls, char32_t base) { return (cls << 21) | uint32_t(bas
 
 struct Primary {
     uint32_t w[2] = {0, 0};
-    int n = 1;
+    int n = 1;  // weights the character gives: 0 (ignored), 1 or 2
 };
 
 // Primary weights of the code points below kTableEnd: base letter without accent and
@@ -75,6 +75,8 @@ Primary PrimaryOf(char32_t c) {
     Primary p;
     if (c >= 0x10000)
         p.w[0] = Weight(kOther, c);
+    else if (QChar(char16_t(c)).isMark())
+        p.n = 0;  // points and accents decide only between otherwise equal texts
     else if (QChar(char16_t(c)).isLetter())
         p.w[0] = Weight(kLetter, Fold(c));
     else if (QChar(char16_t(c)).isDigit())
@@ -94,8 +96,11 @@ public:
             pending_ = false;
             return true;
         }
-        if (p_ >= end_) return false;
-        const Primary pr = PrimaryOf(NextCodePoint(p_, end_));
+        Primary pr;
+        do {
+            if (p_ >= end_) return false;
+            pr = PrimaryOf(NextCodePoint(p_, end_));
+        } while (pr.n == 0);
         w = pr.w[0];
         if (pr.n == 2) held_ = pr.w[1], pending_ = true;
         return true;

@@ -11,3 +11,7 @@ QString DbStrayCompanion(const QString& path) {
     }
     return QString();
 }
+
+QString DbStrayCompanionDetail(const QString& companion) {
+    return QStringLiteral("no plain file beside the database: ") + companion;
+}

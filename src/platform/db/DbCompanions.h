@@ -13,3 +13,7 @@ extern const char* const kDbCompanionEndings[3];
 // standing in its own place (a pipe, a device, a folder, a socket, a link, a dangling
 // one included); empty when there is none. Nothing is opened.
 QString DbStrayCompanion(const QString& path);
+
+// The detail of the refusal of a file that has such a companion beside it, at its open
+// and at any read that meets the companion later.
+QString DbStrayCompanionDetail(const QString& companion);

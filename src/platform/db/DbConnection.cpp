@@ -49,6 +49,13 @@ QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 // The page cache of a pass over a whole file (pages; a few of the blocks it is read in).
 constexpr int kPassCachePages = 64;
 
+// The bound of the check of a file's structure: a whole file of the engine's form
+// takes at most about four steps per byte (a table of 255 short fields, each with its
+// size check, every row checked), a small one some thousand steps besides.
+constexpr int64_t kCheckStepsPerByte = 32;
+constexpr int64_t kCheckFixedSteps = 1000000;
+constexpr int kCheckStepsPerCall = 1000;
+
 // Below this size a count takes about a millisecond: not worth a thread of its own.
 constexpr qint64 kCountAheadBytes = 1 << 20;
 
@@ -92,7 +99,7 @@ void CheckRegularFile(const QString& path) {
 // read, and a failed open must leave the file as it was.
 void CheckCompanions(const QString& path) {
     const QString stray = DbStrayCompanion(path);
-    if (!stray.isEmpty()) RaiseError(errDbCannotOpen, QStringLiteral("no plain file beside the database: ") + stray);
+    if (!stray.isEmpty()) RaiseError(errDbCannotOpen, DbStrayCompanionDetail(stray));
 }
 
 // Writing needs the file to be writable and not write-protected (no write permission
@@ -132,7 +139,8 @@ void RecoverCrashRemnants(const QString& path, DbFileLock& lock, bool exclusive)
     }
     if (!exclusive && !lock.TryExclusive()) return;  // another open keeps its log in use
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
+    if (sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, DbReadAheadVfs()) ==
+        SQLITE_OK) {
         sqlite3_exec(db, "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
     }
     sqlite3_close_v2(db);
@@ -234,7 +242,7 @@ std::shared_ptr<DbConnection> DbConnection::Create(const QString& path) {
     c->readOnly_ = false;
     c->exclusive_ = true;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
-    const int rc = sqlite3_open_v2(Native(path).constData(), &c->db_, flags, nullptr);
+    const int rc = sqlite3_open_v2(Native(path).constData(), &c->db_, flags, DbReadAheadVfs());
     if (rc != SQLITE_OK) {
         sqlite3_close_v2(c->db_);
         c->db_ = nullptr;
@@ -296,7 +304,7 @@ void DbConnection::Validate() {
     // put in its place during the check is not taken for it.
     const DbHandleStamp before = CheckedFileStamp();
     if (!known) {
-        const DbValue check = PassScalar(QStringLiteral("PRAGMA quick_check(1)"));
+        const DbValue check = BoundedCheck();
         if (!check.isText() || check.asText() != QLatin1String("ok"))
             RaiseError(errDbCorrupt, QStringLiteral("damaged: ") + path_);
     }
@@ -307,6 +315,37 @@ void DbConnection::Validate() {
         DbRememberChecked(lock_.Handle(), before);
     whole_ = true;
     openDataVersion_ = Scalar(QStringLiteral("PRAGMA data_version")).asInteger();
+}
+
+// The check of the structure, stopped when it runs longer than any whole file of its
+// size needs: a file changed in place while it is checked (by another program, a
+// copy over it) can lead the check round and round its pages without end. The steps
+// of SQLite's machine are counted, not the time, so that a file gets the same answer
+// on every machine; a check stopped so refuses the file as damaged.
+DbValue DbConnection::BoundedCheck() {
+    Internal in(*this);
+    const int64_t bytes = Scalar(QStringLiteral("PRAGMA page_count")).asInteger() *
+                          Scalar(QStringLiteral("PRAGMA page_size")).asInteger();
+    struct Budget {
+        sqlite3* db;
+        int64_t callsLeft;
+        bool hit = false;
+        static int Step(void* self) {
+            auto* b = static_cast<Budget*>(self);
+            if (--b->callsLeft >= 0) return 0;
+            b->hit = true;
+            return 1;  // stops the statement with SQLITE_INTERRUPT
+        }
+        ~Budget() { sqlite3_progress_handler(db, 0, nullptr, nullptr); }
+    } budget{db_, (kCheckFixedSteps + kCheckStepsPerByte * std::max<int64_t>(bytes, 0)) / kCheckStepsPerCall};
+    sqlite3_progress_handler(db_, kCheckStepsPerCall, &Budget::Step, &budget);
+    try {
+        return PassScalar(QStringLiteral("PRAGMA quick_check(1)"));
+    } catch (const RunTimeError&) {
+        if (budget.hit)
+            RaiseError(errDbCorrupt, QStringLiteral("damaged or changed while it was checked: ") + path_);
+        throw;
+    }
 }
 
 // The stamp of the locked file when it is the one SQLite reads: the lock's handle

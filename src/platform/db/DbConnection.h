@@ -157,6 +157,7 @@ private:
     DbConnection() = default;
     void Configure(bool exclusiveLocking);
     void Validate();
+    DbValue BoundedCheck();
     DbHandleStamp CheckedFileStamp();
     void EnterWriteMode();
     static int Authorize(void* self, int action, const char* a1, const char* a2, const char*, const char*);

@@ -1,6 +1,9 @@
 #include "platform/db/DbError.h"
 
 #include "platform/RunTimeError.h"
+#include "platform/db/DbCompanions.h"
+
+#include <QFile>
 
 #include <sqlite3.h>
 
@@ -60,7 +63,25 @@ int DbErrorNumber(int code, const QString& message) {
 }
 
 void DbRaise(sqlite3* db, int code, const QString& context) {
-    DbRaise(code, db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(code)), context);
+    DbRaise(db, code, db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(code)), context);
+}
+
+void DbRaise(sqlite3* db, int code, const QString& message, const QString& context) {
+    // A read or write that could not open the journal, the log or the log's index
+    // because something else stands in its place (planted after the open) fails as
+    // the open of the file does, naming what stands there.
+    switch (code & 0xFF) {
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+    case SQLITE_READONLY:
+        if (const char* file = db ? sqlite3_db_filename(db, "main") : nullptr; file && *file) {
+            const QString stray = DbStrayCompanion(QFile::decodeName(file));
+            if (!stray.isEmpty()) RaiseError(errDbCannotOpen, DbStrayCompanionDetail(stray));
+        }
+        break;
+    default: break;
+    }
+    DbRaise(code, message, context);
 }
 
 void DbRaise(int code, const QString& message, const QString& context) {

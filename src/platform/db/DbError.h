@@ -10,6 +10,8 @@ struct sqlite3;
 int DbErrorNumber(int sqliteCode, const QString& message);
 // Raises the failure of the last call on the connection.
 [[noreturn]] void DbRaise(sqlite3* db, int sqliteCode, const QString& context = QString());
+// The same with the message taken before the statement was reset.
+[[noreturn]] void DbRaise(sqlite3* db, int sqliteCode, const QString& message, const QString& context);
 // Raises the failure of a SQLite code with its message.
 [[noreturn]] void DbRaise(int sqliteCode, const QString& message, const QString& context);
 // The error number of the refusal the connection's guard is about to give (SQLite

@@ -29,6 +29,11 @@ DbFileDamage DbDamageOf(const QString& path) {
     if (pageSize == 1) pageSize = 65536;
     if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0) return DbFileDamage::Inside;
     if (f.size() % pageSize != 0) return DbFileDamage::CutShort;
+    // Bytes 28 to 31 hold the file's page count, valid when bytes 92 to 95 repeat the
+    // change counter of bytes 24 to 27: a file cut at a page boundary has fewer pages.
+    const uint32_t pages = BigEndian(head, 28);
+    if (pages != 0 && BigEndian(head, 92) == BigEndian(head, 24) && qint64(pages) * pageSize > f.size())
+        return DbFileDamage::CutShort;
     if (int32_t(BigEndian(head, 68)) != kDbApplicationId) return DbFileDamage::OtherProgram;
     if (int32_t(BigEndian(head, 60)) > kDbFormatVersion) return DbFileDamage::NewerLayout;
     return DbFileDamage::Inside;

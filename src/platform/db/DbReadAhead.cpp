@@ -1,6 +1,11 @@
 #include "platform/db/DbReadAhead.h"
 
+#include "platform/RegularFile.h"
+#include "platform/db/DbCompanions.h"
+
 #include <sqlite3.h>
+
+#include <QFile>
 
 #include <algorithm>
 #include <atomic>
@@ -47,6 +52,8 @@ struct DbReadAheadFile {
     sqlite3_int64 lastStart, lastEnd;
     int run;
     bool up;
+    const char* name;  // of a main file: SQLite keeps it until the close
+    bool shmOpen;      // the log's index is mapped
 };
 
 namespace {
@@ -138,15 +145,27 @@ int CheckReservedLock(sqlite3_file* f, int* out) { return Real(f)->xCheckReserve
 int FileControl(sqlite3_file* f, int op, void* arg) { return Real(f)->xFileControl(Of(f)->real, op, arg); }
 int SectorSize(sqlite3_file* f) { return Real(f)->xSectorSize(Of(f)->real); }
 int DeviceCharacteristics(sqlite3_file* f) { return Real(f)->xDeviceCharacteristics(Of(f)->real); }
+// The log's index is opened by SQLite's own layer at the first mapping, by name: it
+// is opened only where nothing or a plain file of its own stands.
 int ShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** out) {
-    return Real(f)->xShmMap(Of(f)->real, region, size, extend, out);
+    DbReadAheadFile* p = Of(f);
+    if (!p->shmOpen && p->name && !IsPlainFilePlace(QFile::decodeName(p->name) + QStringLiteral("-shm"))) {
+        *out = nullptr;
+        return SQLITE_IOERR_SHMOPEN;
+    }
+    const int rc = Real(f)->xShmMap(p->real, region, size, extend, out);
+    if (rc == SQLITE_OK) p->shmOpen = true;
+    return rc;
 }
 int ShmLock(sqlite3_file* f, int offset, int n, int flags) {
     DropBlock(Of(f));
     return Real(f)->xShmLock(Of(f)->real, offset, n, flags);
 }
 void ShmBarrier(sqlite3_file* f) { Real(f)->xShmBarrier(Of(f)->real); }
-int ShmUnmap(sqlite3_file* f, int deleteFlag) { return Real(f)->xShmUnmap(Of(f)->real, deleteFlag); }
+int ShmUnmap(sqlite3_file* f, int deleteFlag) {
+    Of(f)->shmOpen = false;
+    return Real(f)->xShmUnmap(Of(f)->real, deleteFlag);
+}
 int Fetch(sqlite3_file* f, sqlite3_int64 offset, int amount, void** out) {
     return Real(f)->xFetch(Of(f)->real, offset, amount, out);
 }
@@ -197,6 +216,22 @@ int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* out
     p->lastStart = p->lastEnd = -1;
     p->run = 0;
     p->up = true;
+    p->name = (flags & SQLITE_OPEN_MAIN_DB) ? name : nullptr;
+    p->shmOpen = false;
+    // SQLite opens the journal and the log beside the file by name whenever it reads
+    // or writes, long after the file's own open: a pipe planted there would hold it
+    // up, a link or a device would be read as an unfinished change or written through.
+    // Only nothing or a plain file of its own is opened; else the read or write fails
+    // without touching the file. A log is opened only with its index (opened by
+    // SQLite's own layer at the first mapping) in order too.
+    if (name && (flags & (SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_WAL | SQLITE_OPEN_SUPER_JOURNAL))) {
+        const QString path = QFile::decodeName(name);
+        const bool log = (flags & SQLITE_OPEN_WAL) && path.endsWith(QLatin1String("-wal"));
+        if (!IsPlainFilePlace(path) || (log && !IsPlainFilePlace(path.chopped(4) + QStringLiteral("-shm")))) {
+            p->base.pMethods = nullptr;
+            return SQLITE_CANTOPEN;
+        }
+    }
     const int rc = Root()->xOpen(Root(), name, p->real, flags, outFlags);
     // SQLite calls xClose after a failed open only when pMethods is set.
     p->base.pMethods = p->real->pMethods ? Methods(p->real->pMethods->iVersion) : nullptr;
@@ -204,7 +239,22 @@ int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* out
 }
 
 int Delete(sqlite3_vfs*, const char* name, int syncDir) { return Root()->xDelete(Root(), name, syncDir); }
-int Access(sqlite3_vfs*, const char* name, int flags, int* out) { return Root()->xAccess(Root(), name, flags, out); }
+// SQLite asks whether a journal or a log stands beside the file before it opens one,
+// and the system's layer follows a link to answer: a link that leads nowhere (or to
+// an empty file) would be passed by for reading and written through later. Anything
+// but nothing or a plain file there is said to stand there, so that the open that
+// follows refuses it.
+int Access(sqlite3_vfs*, const char* name, int flags, int* out) {
+    if (flags == SQLITE_ACCESS_EXISTS && name) {
+        const QString path = QFile::decodeName(name);
+        for (const char* ending : kDbCompanionEndings)
+            if (path.endsWith(QLatin1String(ending)) && !IsPlainFilePlace(path)) {
+                *out = 1;
+                return SQLITE_OK;
+            }
+    }
+    return Root()->xAccess(Root(), name, flags, out);
+}
 int FullPathname(sqlite3_vfs*, const char* name, int n, char* out) {
     return Root()->xFullPathname(Root(), name, n, out);
 }

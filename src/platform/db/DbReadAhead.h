@@ -14,6 +14,10 @@
 // scope ends, so it never outlives the read that filled it. A read that fails, or
 // falls beyond the end of the file, is passed to SQLite's own reading as it is, and
 // gives SQLite the same answer as without the block.
+//
+// The layer also guards what SQLite opens beside a file by name at any later read or
+// write (the journal, the log, the log's index): where something else than nothing or
+// a plain file of its own stands, it is not opened and the read or write fails.
 
 struct sqlite3;
 struct DbReadAheadFile;

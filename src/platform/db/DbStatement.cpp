@@ -75,7 +75,7 @@ bool DbStatement::Step() {
     if (rc == SQLITE_DONE) return false;
     const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
     sqlite3_reset(st_);
-    DbRaise(rc, message, QString::fromUtf8(sqlite3_sql(st_)));
+    DbRaise(db_, rc, message, QString::fromUtf8(sqlite3_sql(st_)));
 }
 
 void DbStatement::Run() {

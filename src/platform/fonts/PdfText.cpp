@@ -39,33 +39,69 @@ void DrawDecorations(QPainter& painter, const QTextLayout& layout, const QColor&
     if (f.strikeOut()) painter.fillRect(QRectF(0, baseline - raw.xHeight() / 2, width, thickness), colour);
 }
 
-// Draws text character by character across width, on the baseline, in the
-// painter's font and pen: each character has a place of its own, in reading order
-// from the left or, for right-to-left text, from the right, so that a reader that
-// orders a page's characters by their places reads them in their order. Points and
-// accents get a small share of the width too; a mark drawn on its letter would stand
-// where the reader might put it before the letter.
+// Draws text across width, on the baseline, in the painter's font and pen, letter
+// by letter in reading order: each letter is its glyph stretched or squeezed to its
+// share of the width, placed from the left or, for right-to-left text, from the
+// right, so that the letters of a word touch and a reader finds the word whole; each
+// mark is its own glyph drawn on its letter after it, so that the reader puts it
+// after the letter. Glyphs are drawn as they are, not shaped: a mark alone is never
+// given a circle to stand on.
 void DrawInvisibleText(QPainter& painter, const QString& text, double width, double baseline) {
-    const QFontMetricsF metrics(painter.font(), painter.device());
-    const double least = metrics.averageCharWidth() / 4;
-    QList<QString> chars;
-    QList<double> shares;
-    double total = 0;
+    const QRawFont raw = QRawFont::fromFont(painter.font());
+    if (!raw.isValid()) return;
+    struct Letter {
+        QString base, marks;
+    };
+    QList<Letter> letters;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        chars.append(text.mid(i, n));
-        shares.append(std::max(least, metrics.horizontalAdvance(chars.last())));
-        total += shares.last();
+        const QString one = text.mid(i, n);
         i += n - 1;
+        if (text[i].isMark() && !letters.isEmpty()) letters.last().marks += one;
+        else letters.append({one, QString()});
+    }
+    const auto advanceOf = [&raw](const QString& s) {
+        const QList<quint32> glyphs = raw.glyphIndexesForString(s);
+        double a = 0;
+        for (const QPointF& p : raw.advancesForGlyphIndexes(glyphs)) a += p.x();
+        return a;
+    };
+    const double least = raw.averageCharWidth() / 4;
+    QList<double> shares;
+    double total = 0;
+    for (const Letter& l : letters) {
+        shares.append(std::max(least, advanceOf(l.base)));
+        total += shares.last();
     }
     if (total <= 0) return;
     const bool rightToLeft = text.isRightToLeft();
+    const auto draw = [&painter, &raw](const QString& s, double x) {
+        QGlyphRun run;
+        run.setRawFont(raw);
+        const QList<quint32> glyphs = raw.glyphIndexesForString(s);
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(QList<QPointF>(glyphs.size(), QPointF(x, 0)));
+        painter.drawGlyphRun(QPointF(0, 0), run);
+    };
     double at = 0;
-    for (qsizetype k = 0; k < chars.size(); ++k) {
+    for (qsizetype k = 0; k < letters.size(); ++k) {
         const double share = shares[k] * width / total;
         const double left = rightToLeft ? width - at - share : at;
-        painter.drawText(QPointF(left, baseline), chars[k]);
         at += share;
+        if (letters[k].base.trimmed().isEmpty()) continue;
+        painter.save();
+        painter.translate(left, baseline);
+        painter.scale(share / shares[k], 1);
+        draw(letters[k].base, 0);
+        // A reader orders by where a glyph begins: the marks begin a little after
+        // their letter in the reading direction, one after the other.
+        const double step = shares[k] / 50;
+        double markAt = rightToLeft ? -step : shares[k] / 2;
+        for (const QChar m : letters[k].marks) {
+            draw(QString(m), markAt);
+            markAt += rightToLeft ? -step : step;
+        }
+        painter.restore();
     }
 }
 

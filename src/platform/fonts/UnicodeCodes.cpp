@@ -22,9 +22,19 @@ struct Cluster {
     QString marks;
 };
 
-// The typographic apostrophes of elided Greek words; the fonts show a plain one.
-bool IsApostrophe(QChar c) {
-    return c == QChar(0x2019) || c == QChar(0x02BC) || c == QChar(0x1FBD);
+// Punctuation a font may hold in another form, tried in turn when it lacks the
+// form given: hyphens as the hyphen-minus; the typographic apostrophes of elided
+// Greek words, the plain one and the Hebrew geresh as one another; the Hebrew
+// gershayim and the double quote.
+QString OtherForms(QChar c) {
+    static const QString kGroups[] = {
+        QStringLiteral("-\u2010\u2011"),
+        QStringLiteral("'\u2019\u02BC\u1FBD\u05F3"),
+        QStringLiteral("\"\u05F4"),
+    };
+    for (const QString& g : kGroups)
+        if (g.contains(c)) return QString(g).remove(c);
+    return {};
 }
 
 QString Sorted(QString s) {
@@ -154,7 +164,8 @@ QString LegacyDrawnCodes(const QString& font, const QString& text, QString& unen
         const QString marks = Sorted(cl.marks);
         QString covered;
         int letter = LetterCode(font, cl.base, marks, covered);
-        if (letter < 0 && IsApostrophe(cl.base)) letter = LetterCode(font, QChar(u'\''), marks, covered);
+        for (const QChar other : OtherForms(cl.base))
+            if (letter < 0) letter = LetterCode(font, other, marks, covered);
         if (letter < 0) {
             unencodable += cl.base + cl.marks;
             continue;
@@ -192,11 +203,34 @@ UnicodeCodes CodesForUnicode(const FontSpec& font, const QString& text, CodeOrde
     // Code pages hold precomposed letters where they have them (Greek with tonos).
     QString logical;
     for (QChar c : text.normalized(QString::NormalizationForm_C)) {
-        const int code = DisplayCharToCode(face, c);
-        if (code < 0)
-            out.unencodable += c;
-        else
+        int code = DisplayCharToCode(face, c);
+        for (const QChar other : OtherForms(c))
+            if (code < 0) code = DisplayCharToCode(face, other);
+        if (code >= 0) {
             logical += Chr(code);
+            continue;
+        }
+        // A Greek or Hebrew letter (any page but the Western one) with marks the
+        // page does not hold as one character keeps its letter with the marks the
+        // page has; the others are left out and named.
+        const QString parts = QString(c).normalized(QString::NormalizationForm_D);
+        if (face.codePage == 1252 || parts.size() < 2 || DisplayCharToCode(face, parts[0]) < 0) {
+            out.unencodable += c;
+            continue;
+        }
+        QString letter(parts[0]);
+        QString apart;  // marks the page holds as characters of their own
+        for (qsizetype i = 1; i < parts.size(); ++i) {
+            const QString joined = (letter + parts[i]).normalized(QString::NormalizationForm_C);
+            if (joined.size() == 1 && DisplayCharToCode(face, joined[0]) >= 0)
+                letter = joined;
+            else if (DisplayCharToCode(face, parts[i]) >= 0)
+                apart += parts[i];
+            else
+                out.unencodable += parts[i];
+        }
+        logical += Chr(DisplayCharToCode(face, letter[0]));
+        for (const QChar m : apart) logical += Chr(DisplayCharToCode(face, m));
     }
     out.codes = font.Backwards && order == CodeOrder::Drawn ? Reversed(logical) : logical;
     return out;

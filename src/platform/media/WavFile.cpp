@@ -1,10 +1,10 @@
 #include "platform/media/WavFile.h"
 
 #include "platform/RegularFile.h"
+#include "platform/SaveWorkFile.h"
 #include "platform/WorkFileHold.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <algorithm>
@@ -106,7 +106,7 @@ bool WriteWavFile(const QString& fsPath, const QByteArray& pcm, int16_t channels
         if (error) *error = QStringLiteral("no plain file: ") + fsPath;
         return false;
     }
-    QSaveFile f(fsPath);
+    SaveWorkFile f(fsPath);
     const bool opened = f.open(QIODevice::WriteOnly);
     const WorkFileHold hold(f);
     if (!opened || f.write(out) != out.size() || !f.commit()) {

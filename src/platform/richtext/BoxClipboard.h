@@ -1,9 +1,11 @@
 #pragma once
 // What a rich-text box puts on the clipboard and takes from it. Other programs read
-// Unicode: the plain text of a copy is the Unicode of its codes (Hebrew and Greek
-// letters with their points and accents, in reading order). The codes themselves go
-// as RTF under the program's own format, so that a paste inside the program is
-// exact; RTF from other programs is read as well.
+// Unicode: a copy offers the Unicode of its codes (Hebrew and Greek letters with
+// their points and accents, each line in reading order) as plain text, and as RTF
+// and HTML in fonts that have those letters. The codes themselves go as RTF under
+// the program's own format, so that a paste inside the program is exact. What other
+// programs give is read as Unicode (their RTF through each run's font) and becomes
+// the codes of the font at the caret, as typed text does.
 #include <QString>
 
 class QMimeData;
@@ -17,10 +19,23 @@ QString ProgramRtfMime();
 // program gave as RTF; empty when there is none.
 QString ClipboardRtf(const QMimeData* data);
 bool HasClipboardRtf(const QMimeData* data);
+// True when the content holds the program's own RTF (a copy from one of its boxes).
+bool HasProgramRtf(const QMimeData* data);
+
+// The Unicode text of RTF as a reader reads it: Unicode escapes as they are,
+// code-page bytes through their character set, a glyph font's codes through its
+// table, each line in reading order; paragraphs parted by "\n", control characters
+// left out, no break at the end.
+QString RtfUnicode(const QString& rtf);
+
+// The Unicode text another program offers: its RTF when that holds text in a glyph
+// font (its plain text would be the font's Latin codes), else its plain text, else
+// its RTF read as above. Paragraphs parted by "\n"; control characters left out.
+QString OfferedUnicode(const QMimeData* data);
 
 // The Unicode text of the codes in the box's selection (paragraphs parted by "\n").
 QString SelectionUnicode(const QTextEdit* box);
 
 // What a copy of the box's selection puts on the clipboard: the codes as the
-// program's own RTF, their Unicode as plain text.
+// program's own RTF; their Unicode as plain text, RTF and HTML.
 QMimeData* SelectionMime(const RichTextBox& box);

@@ -9,6 +9,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <utility>
 
 namespace boxtext {
 
@@ -34,7 +35,7 @@ int32_t ColourOf(const QTextCharFormat& f) {
     return c.red() + 256 * c.green() + 65536 * c.blue();
 }
 
-void SetBackwardsTest(BackwardsTest test) { gBackwardsTest = test; }
+BackwardsTest SetBackwardsTest(BackwardsTest test) { return std::exchange(gBackwardsTest, test); }
 
 bool WantsMirrored(const QTextCharFormat& f) {
     if (gBackwardsTest == nullptr) return false;

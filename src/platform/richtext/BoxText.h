@@ -36,7 +36,8 @@ int32_t ColourOf(const QTextCharFormat& f);
 // Decides from a run's colour whether its style is Backwards (the program hides the
 // style number in the colour). Without a test nothing is held mirrored.
 using BackwardsTest = bool (*)(int32_t colour);
-void SetBackwardsTest(BackwardsTest test);
+// Returns the test set before.
+BackwardsTest SetBackwardsTest(BackwardsTest test);
 
 // True when a run of this format must be held mirrored: a Backwards run whose codes
 // are Hebrew or Arabic code-page letters.

@@ -1,5 +1,6 @@
 #include "platform/richtext/RichTextBox.h"
 
+#include "platform/SaveWorkFile.h"
 #include "platform/TextDecode.h"
 
 #include "platform/RegularFile.h"
@@ -16,11 +17,16 @@
 #include "platform/richtext/RtfDocument.h"
 #include "platform/richtext/WholeLetters.h"
 
+#include <QApplication>
+#include <QDrag>
+#include <QDropEvent>
 #include <QFile>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QAbstractTextDocumentLayout>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -715,7 +721,7 @@ bool RichTextBox::LoadFile(const QString& path, int fileType) {
 }
 
 bool RichTextBox::SaveFile(const QString& path, int fileType) {
-    QSaveFile f(path);
+    SaveWorkFile f(path);
     if (!f.open(QIODevice::WriteOnly)) return false;
     f.write(EncodeCp1252(fileType == 0 ? TextRTF() : Text()));
     return f.commit();
@@ -983,33 +989,154 @@ bool RichTextBox::canInsertFromMimeData(const QMimeData* source) const {
 }
 
 void RichTextBox::insertFromMimeData(const QMimeData* source) {
-    // Pasted or dropped text goes between letters, never between a letter and its marks.
+    if (!HasProgramRtf(source)) {
+        // Another program's text (its RTF or its plain text) is read as Unicode and
+        // goes in as typed text does; a drop leaves out the blanks it brings in front.
+        QString text = OfferedUnicode(source);
+        if (dropFormat_) {
+            QTextCursor c = textCursor();
+            c.setCharFormat(*dropFormat_);
+            setTextCursor(c);
+        }
+        if (dropping_) {
+            qsizetype lead = 0;
+            while (lead < text.size() && text[lead] == QLatin1Char(' ')) ++lead;
+            text.remove(0, lead);
+        }
+        PasteUnicode(text);
+        return;
+    }
+    // The program's own RTF holds codes and marks: it goes in as it is, between
+    // letters, never between a letter and its marks.
     if (!textCursor().hasSelection()) {
         QTextCursor c = textCursor();
         c.setPosition(LetterEdge(this, c.position(), true));
         setTextCursor(c);
     }
     const int32_t before = int32_t(Text().size()) - SelLength();
-    if (HasClipboardRtf(source)) {
-        setSelRTF(ClipboardRtf(source));
-    } else {
-        if (!source->hasText()) return;
-        // Plain text takes the face at the caret: pointed Hebrew and accented Greek
-        // become the glyph font's letter and mark codes together, in the order the box
-        // holds them; characters it has no code for are left out and named.
-        const FontSpec fontSpec = SpecOf(textCursor().charFormat());
-        QString codes, refused;
-        const QStringList paragraphs = WithParagraphs(source->text()).split(QChar::ParagraphSeparator);
-        for (qsizetype i = 0; i < paragraphs.size(); ++i) {
-            if (i > 0) codes += QLatin1String("\r\n");
-            const UnicodeCodes u = CodesForText(fontSpec, paragraphs[i]);
-            codes += u.codes;
-            refused += u.unencodable;
-        }
-        InsertCodes(codes);
-        RefuseCharacters(refused);
-    }
+    setSelRTF(ClipboardRtf(source));
     CaretAfterPaste(*this, int32_t(Text().size()) - before);
+}
+
+void RichTextBox::PasteUnicode(const QString& text) {
+    // Pasted text goes between letters, never between a letter and its marks.
+    if (!textCursor().hasSelection()) {
+        QTextCursor c = textCursor();
+        c.setPosition(LetterEdge(this, c.position(), true));
+        setTextCursor(c);
+    }
+    const int32_t before = int32_t(Text().size()) - SelLength();
+    // The text takes the face at the caret: pointed Hebrew and accented Greek
+    // become the glyph font's letter and mark codes together, in the order the box
+    // holds them; characters it has no code for are left out and named.
+    const FontSpec fontSpec = SpecOf(textCursor().charFormat());
+    QString codes, refused;
+    // A NUL or another control character is never text.
+    QString shown;
+    for (const QChar c : text)
+        if (c.category() != QChar::Other_Control || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            shown += c;
+    const QStringList paragraphs = WithParagraphs(shown).split(QChar::ParagraphSeparator);
+    for (qsizetype i = 0; i < paragraphs.size(); ++i) {
+        if (i > 0) codes += QLatin1String("\r\n");
+        const UnicodeCodes u = CodesForText(fontSpec, paragraphs[i]);
+        codes += u.codes;
+        refused += u.unencodable;
+    }
+    InsertCodes(codes);
+    RefuseCharacters(refused);
+    CaretAfterPaste(*this, int32_t(Text().size()) - before);
+}
+
+// ---- dragging: a drag out of the box copies, a drag inside it moves
+
+bool RichTextBox::InSelection(const QPoint& viewportPos) const {
+    const QTextCursor c = textCursor();
+    if (!c.hasSelection()) return false;
+    const int pos = document()->documentLayout()->hitTest(viewportPos + QPoint(horizontalScrollBar()->value(),
+                                                                                verticalScrollBar()->value()),
+                                                            Qt::ExactHit);
+    return pos >= c.selectionStart() && pos < c.selectionEnd();
+}
+
+void RichTextBox::mousePressEvent(QMouseEvent* e) {
+    dragFrom_.reset();
+    if (e->button() == Qt::LeftButton && e->modifiers() == Qt::NoModifier && !isReadOnly() &&
+        InSelection(e->position().toPoint())) {
+        dragFrom_ = e->position().toPoint();
+        e->accept();
+        return;
+    }
+    QTextEdit::mousePressEvent(e);
+}
+
+void RichTextBox::mouseMoveEvent(QMouseEvent* e) {
+    if (!dragFrom_) {
+        QTextEdit::mouseMoveEvent(e);
+        return;
+    }
+    e->accept();
+    if (!(e->buttons() & Qt::LeftButton)) {
+        dragFrom_.reset();
+        return;
+    }
+    if ((e->position().toPoint() - *dragFrom_).manhattanLength() < QApplication::startDragDistance()) return;
+    dragFrom_.reset();
+    // The drag starts from the viewport, as the box's own drags do, so that a drop
+    // back into this box moves the text (the box removes it there); any other
+    // target gets a copy and the text stays.
+    auto* drag = new QDrag(viewport());
+    drag->setMimeData(createMimeDataFromSelection());
+    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+}
+
+void RichTextBox::mouseReleaseEvent(QMouseEvent* e) {
+    if (!dragFrom_) {
+        QTextEdit::mouseReleaseEvent(e);
+        return;
+    }
+    // A click into the selection without a drag puts the caret there.
+    dragFrom_.reset();
+    setTextCursor(cursorForPosition(e->position().toPoint()));
+    e->accept();
+}
+
+namespace {
+
+// A drag from the box's own selection moves, unless Ctrl asks for a copy; what
+// comes from elsewhere is copied, so that the other program keeps its text.
+void ChooseDropAction(QDropEvent* e, const QWidget* viewport) {
+    if (e->source() == viewport) {
+        if ((e->possibleActions() & Qt::MoveAction) && !(e->modifiers() & Qt::ControlModifier))
+            e->setDropAction(Qt::MoveAction);
+    } else if (e->possibleActions() & Qt::CopyAction) {
+        e->setDropAction(Qt::CopyAction);
+    }
+}
+
+}  // namespace
+
+void RichTextBox::dragEnterEvent(QDragEnterEvent* e) {
+    QTextEdit::dragEnterEvent(e);
+    if (e->isAccepted()) ChooseDropAction(e, viewport());
+}
+
+void RichTextBox::dragMoveEvent(QDragMoveEvent* e) {
+    QTextEdit::dragMoveEvent(e);
+    if (e->isAccepted()) ChooseDropAction(e, viewport());
+}
+
+void RichTextBox::dropEvent(QDropEvent* e) {
+    ChooseDropAction(e, viewport());
+    dropping_ = e->source() == nullptr;
+    // A drop into an empty box takes the format set for typing there (the style of
+    // the line), as a paste would.
+    if (document()->isEmpty()) dropFormat_ = textCursor().charFormat();
+    QTextEdit::dropEvent(e);
+    // The box accepted the proposed action; the one chosen above is what is answered.
+    if (e->isAccepted()) ChooseDropAction(e, viewport());
+    dropping_ = false;
+    dropFormat_.reset();
 }
 
 void SetMirroredAlignment(RichTextBox* box, bool on) {

@@ -7,11 +7,11 @@
 // numbers and mark codes in their low bits), font names, sizes and attributes.
 // Text, SelText and SelStart count a paragraph break as CR LF. Copy and paste
 // between boxes of the program go through RTF, so nothing of a run is lost.
+#include <QTextCharFormat>
 #include <QTextEdit>
 #include <cstdint>
 #include <optional>
 
-class QTextCharFormat;
 struct RtfDocument;
 
 class RichTextBox : public QTextEdit {
@@ -69,6 +69,11 @@ public:
     // Saves TextRTF (0) or Text (1) in a new file that replaces the old one.
     bool SaveFile(const QString& path, int fileType = 0);
 
+    // Puts Unicode text (paragraphs parted by line breaks) in place of the
+    // selection as pasted text: the codes of the font at the caret, characters
+    // without a code left out and named.
+    void PasteUnicode(const QString& text);
+
 signals:
     // A typed character as its code in the face at the caret (or 8, 9, 13, 27 for
     // Backspace, Tab, Enter, Escape). A handler may change it, or set it to 0 to
@@ -81,6 +86,12 @@ protected:
     QMimeData* createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
     RtfDocument DocumentOf(int from, int to) const;
@@ -92,4 +103,9 @@ private:
     void InsertCodes(const QString& codes);
     // Removes the selection, else the code before (or after) the caret.
     void RemoveBesideCaret(bool after);
+    bool InSelection(const QPoint& viewportPos) const;
+
+    std::optional<QPoint> dragFrom_;  // a press into the selection that may start a drag
+    bool dropping_ = false;           // another program's text is being dropped
+    std::optional<QTextCharFormat> dropFormat_;  // the typing format of an empty box a drop goes into
 };

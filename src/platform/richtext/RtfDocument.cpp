@@ -64,10 +64,13 @@ public:
             } else if (c == QLatin1Char('}')) {
                 Pop();
                 ++p;
+                // The document ends with its outermost group; other programs put a
+                // NUL or a line break behind it.
+                if (stack_.size() == 1 && overflow_ == 0) break;
             } else if (c == QLatin1Char('\\')) {
                 p = Control(p);
-            } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-                ++p;
+            } else if (c.unicode() < 32 && c != QLatin1Char('\t')) {
+                ++p;  // line breaks and other control characters of the RTF text are no text
             } else {
                 Byte(Asc(c), c);
                 ++p;

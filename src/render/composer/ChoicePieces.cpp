@@ -144,7 +144,7 @@ void OrderChoicePieces(int32_t first, int32_t last) {
     if (first <= 0 || first >= last || size_t(last) >= gTextPieces.size()) return;
     if (GetOptBool(Opt_MCSort)) {
         std::vector<QString> keys;
-        for (int32_t i = first; i <= last; ++i) keys.push_back(gTextPieces[size_t(i)].text.toLower());
+        for (int32_t i = first; i <= last; ++i) keys.push_back(CaseFoldedMarkup(gTextPieces[size_t(i)].text));
         for (bool swapped = true; swapped;) {
             swapped = false;
             for (int32_t i = first; i < last; ++i) {

@@ -6,6 +6,7 @@
 #include "core/text/NumberRules.h"
 #include "render/composer/Template.h"
 #include "render/styles/StyleFonts.h"
+#include "render/styles/Styles.h"
 #include "vocdb/FileOptions.h"
 #include "vocdb/ResultParts.h"
 
@@ -278,7 +279,7 @@ void EmitStyledText() {
         if (h < 0) break;
         const qsizetype e = text.indexOf(QLatin1Char('>'), h);
         if (e < 0) break;  // an unclosed style tag drops the rest
-        CurRun.style = int16_t(FindStyleByShortcut(text.mid(h + 5, e - h - 5)));
+        CurRun.style = int16_t(FindStyleByShortcut(ProgramStyles(), text.mid(h + 5, e - h - 5)));
         CurRun.charset = gLastCharset;
         pos = e + 1;
         if (pos >= text.size() && !(CurRun.gapIndex != 0 && !CurRun.runEmitted)) break;

@@ -698,7 +698,7 @@ void ReverseBackText(const QString& markup, QString& marks) {
         if (tag == QLatin1String("<lt>") || tag == QLatin1String("<gt>")) {
             ++count;
         } else if (tag.startsWith(QLatin1String("<sty "))) {
-            const int32_t s = FindStyleByShortcut(tag.mid(5, tag.size() - 6).toString());
+            const int32_t s = FindStyleByShortcut(ProgramStyles(), tag.mid(5, tag.size() - 6).toString());
             if (s >= 1 && s <= gStyleCount && size_t(s) < gStyles.size() && gStyles[size_t(s)].Backwards != on) {
                 if (on && count > onAt) reverse(onAt, count);
                 on = !on;

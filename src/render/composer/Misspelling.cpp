@@ -4,6 +4,8 @@
 #include "core/text/LocText.h"
 #include "core/text/Random.h"
 #include "core/text/ValueHelpers.h"
+#include "platform/fonts/ShownKeys.h"
+#include "render/styles/StyleFonts.h"
 #include "render/styles/Styles.h"
 
 #include <algorithm>
@@ -39,10 +41,24 @@ QString LowerEach(const QString& s) {
     return out;
 }
 
-bool UserStyleHasFont(const char* font) {
-    const QString want = QString::fromLatin1(font);
+// Whether one of the user styles writes the script in a glyph font.
+bool UserStyleHasGlyphFont(GlyphScript script) {
     for (int32_t s = 1; s < gStyAdd1 && s <= gStyleCount && size_t(s) < gStyles.size(); ++s)
-        if (gStyles[size_t(s)].FontName.toLower() == want) return true;
+        if (GlyphFontScript(gStyles[size_t(s)].FontName) == script) return true;
+    return false;
+}
+
+// Whether text of the word stands in a glyph font: the style in force at its
+// start (style 1 without a tag) or one it names.
+bool WordInGlyphFont(const QString& word) {
+    auto glyph = [](int32_t s) {
+        return s >= 1 && s <= gStyleCount && size_t(s) < gStyles.size() && HasShownKeys(gStyles[size_t(s)].FontName);
+    };
+    if (!word.startsWith(QLatin1String("<sty ")) && glyph(1)) return true;
+    for (qsizetype a = word.indexOf(QLatin1String("<sty ")); a >= 0; a = word.indexOf(QLatin1String("<sty "), a + 1)) {
+        const qsizetype e = word.indexOf(QLatin1Char('>'), a);
+        if (e > a && glyph(FindStyleByShortcut(word.mid(a + 5, e - a - 5)))) return true;
+    }
     return false;
 }
 
@@ -68,6 +84,7 @@ QString Candidate(const QString& text, const QString& mask) {
 
 struct Generator {
     Script script = Script::Latin;
+    bool noRules = false;  // a glyph-font word without rules of its script
     int32_t entry = 0;
     int group = 0;
     std::vector<int32_t> rules;
@@ -80,6 +97,8 @@ struct Generator {
     const QString& Cmp() const { return script == Script::Latin ? lower : text; }
 
     void FillRules() {
+        rules.clear();
+        if (noRules) return;
         if (gSpellGroupMax < 2 || size_t(entry) >= gSpellRuleFirst.size() ||
             size_t(group) >= gSpellRuleFirst[size_t(entry)].size())
             throw std::runtime_error("misspelling rules: no usable group");
@@ -224,15 +243,18 @@ void ChooseEntry(const QString& language, Generator& g) {
         const QString names = gSpellLangNames[size_t(i)].toLower();
         if (!names.contains(key)) continue;
         if (names.contains(QStringLiteral("*griechisch*"))) {
-            if (!UserStyleHasFont("bwgrkl")) continue;
+            if (!UserStyleHasGlyphFont(GlyphScript::Greek)) continue;
             g.script = Script::Greek;
         } else if (names.contains(QStringLiteral("*hebräisch*"))) {
-            if (!UserStyleHasFont("bwhebb")) continue;
+            if (!UserStyleHasGlyphFont(GlyphScript::Hebrew)) continue;
             g.script = Script::Hebrew;
         }
         g.entry = i;
-        return;
+        break;
     }
+    // Latin rules would read the codes of a glyph font as Latin letters (a vowel
+    // class, capitals): such a word gets no rules of a Latin entry.
+    if (g.script == Script::Latin && WordInGlyphFont(g.word)) g.noRules = true;
 }
 
 }  // namespace

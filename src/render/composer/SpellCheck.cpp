@@ -5,6 +5,7 @@
 #include "core/settings/OptStore.h"
 #include "core/text/AnswerFold.h"
 #include "core/window/ErrorReport.h"
+#include "platform/fonts/ShownKeys.h"
 #include "render/AnswerCanon.h"
 #include "render/PlainText.h"
 #include "render/RunRec.h"
@@ -55,6 +56,7 @@ struct Grader {
     std::vector<QString> folded;                       // per item k - first
     int32_t first = 0, last = 0, M = 0;
     int16_t side = 0;
+    QString font;  // the font of the side's main style: codes are folded by it
     bool keepCase = false, keepAccents = false;
 
     AnswerItem& Item(int32_t k) { return gAnswerItems[size_t(k)]; }
@@ -79,7 +81,7 @@ struct Grader {
         for (int n = 1; n <= 3; ++n) matches[n].assign(1, Match{});
         for (int32_t k = first; k <= last; ++k) {
             AnswerItem& it = Item(k);
-            folded.push_back(FoldAnswerText(CanonicalPlain(it.compareText, side).codes, keepCase, keepAccents));
+            folded.push_back(FoldAnswerCodes(font, CanonicalPlain(it.compareText, side).codes, keepCase, keepAccents));
             const QString& s = folded.back();
             const int32_t L = int32_t(s.size());
             it.checkValue = 0;
@@ -282,6 +284,13 @@ QString MarksOnTyped(const CanonicalText& canon, const QString& marks) {
 }
 
 void DecideSwitches(int16_t side, bool& keepCase, bool& keepAccents) {
+    // The codes of a glyph font mean what the font shows, whatever the side's
+    // character set says: accents count, and capitals fold by the letters shown.
+    if (HasShownKeys(SideAnswerFont(side).Name)) {
+        keepCase = false;
+        keepAccents = true;
+        return;
+    }
     const int16_t cs = GetOptInt(Opt_CharSet0 + side);
     keepCase = cs == 2 || cs == 177 || cs == 178;
     keepAccents = cs != 0;
@@ -308,13 +317,14 @@ void SpellCheck(const QString& answer, int32_t gapIndex, int16_t side) {
     GapRec& gap = gGaps[size_t(gapIndex)];
     Grader g;
     g.side = side;
+    g.font = SideAnswerFont(side).Name;
     DecideSwitches(side, g.keepCase, g.keepAccents);
     QString a = MakePlainText(answer, false);
     if (a.endsWith(QLatin1Char(' '))) a.chop(1);
     // Graded in the canonical form of the codes; the marks go back onto the
     // characters as typed.
     const CanonicalText canon = CanonicalPlain(a, side);
-    g.A = FoldAnswerText(canon.codes, g.keepCase, g.keepAccents);
+    g.A = FoldAnswerCodes(g.font, canon.codes, g.keepCase, g.keepAccents);
     g.N = int32_t(g.A.size());
     gSpellMarks = QString(a.size(), QLatin1Char(' '));
 

@@ -77,7 +77,7 @@ void StartPassFont(LayoutPass& pass) {
     pass.curStyle = 1;
     LoadStyleAttrs(1);
     gRunFont.Charset = 0;
-    gRunFont.Size = GetStyleFontSize(1, pass.call.sizeStep, true);
+    gRunFont.Size = GetStyleFontSize(ProgramStyles(), 1, pass.call.sizeStep, true);
     pass.prevStyle = pass.prevCharset = -1;
     pass.prevKind = {-1, -1, -1};
 }
@@ -113,7 +113,7 @@ void UpdateRunFont(LayoutPass& pass, int32_t run) {
         if (k.FixStyle[kFixBackwards]) gRunFont.Backwards = k.Backwards;
     }
     // The two-thirds reduction follows the user style's own script attributes.
-    gRunFont.Size = GetStyleFontSize(pass.curStyle, int16_t(std::clamp(steps, -1000.0, 1000.0)), true);
+    gRunFont.Size = GetStyleFontSize(ProgramStyles(), pass.curStyle, int16_t(std::clamp(steps, -1000.0, 1000.0)), true);
 }
 
 void SetLayoutFont(LayoutPass& pass, int32_t run) {

@@ -88,7 +88,7 @@ bool AllShortcutsTaken() {
 }
 
 int32_t AddUserStyle(int32_t selected, const QString& name) {
-    if (gStyleCount + 1 > StyleCapacity()) GrowStyles(gStyleCount + 1);
+    if (gStyleCount + 1 > ProgramStyles().Capacity()) ProgramStyles().Grow(gStyleCount + 1);
     for (int32_t s = gStyleCount; s >= gStyAdd1; --s) gStyles[size_t(s) + 1] = gStyles[size_t(s)];
     ++gStyleCount;
     const int32_t p = gStyAdd1;
@@ -101,9 +101,9 @@ int32_t AddUserStyle(int32_t selected, const QString& name) {
     }
     gStyles[size_t(p)].StyleName = name;
     gStyles[size_t(p)].Shortcut = QString();
-    gStyShortcuts = GetStyShortcuts();
-    gStyles[size_t(p)].Shortcut = GetFreeShortcut(name);
-    gStyShortcuts = GetStyShortcuts();
+    gStyShortcuts = GetStyShortcuts(ProgramStyles());
+    gStyles[size_t(p)].Shortcut = GetFreeShortcut(ProgramStyles(), name);
+    gStyShortcuts = GetStyShortcuts(ProgramStyles());
     return p;
 }
 
@@ -113,7 +113,7 @@ bool DeleteUserStyle(int32_t style) {
     gStyles[size_t(gStyleCount)] = StyleRec{};
     --gStyleCount;
     gStyAdd1 = int16_t(gStyAdd1 - 1);
-    gStyShortcuts = GetStyShortcuts();
+    gStyShortcuts = GetStyShortcuts(ProgramStyles());
     return true;
 }
 

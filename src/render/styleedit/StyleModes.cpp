@@ -51,48 +51,48 @@ QString PersonalStylePath() {
 }
 
 void PrepareStyleWorkFiles() {
-    SaveStyles(StyleWorkPath(kInUse));
+    SaveStyles(StyleWorkPath(kInUse), ProgramStyles());
     const QString personal = PersonalStylePath();
-    if (!personal.isEmpty() && FileExists(personal)) SaveStyles(StyleWorkPath(kPrivate));
+    if (!personal.isEmpty() && FileExists(personal)) SaveStyles(StyleWorkPath(kPrivate), ProgramStyles());
     else KillFile(StyleWorkPath(kPrivate));
-    if (gVocDb.IsOpen()) LoadStylesFromDB(gVocDb, VocFilePath());
-    SaveStyles(StyleWorkPath(kPublic));
+    if (gVocDb.IsOpen()) LoadStylesFromDB(gVocDb, VocFilePath(), ProgramStyles());
+    SaveStyles(StyleWorkPath(kPublic), ProgramStyles());
 }
 
 bool HasPrivateWorkCopy() { return FileExists(StyleWorkPath(kPrivate)); }
 
 void LoadModeStyles(int mode) {
-    LoadStyles(StyleWorkPath(kPublic), false);
-    if (mode == 1 && HasPrivateWorkCopy()) LoadStyles(StyleWorkPath(kPrivate), true);
+    LoadStyles(StyleWorkPath(kPublic), false, ProgramStyles());
+    if (mode == 1 && HasPrivateWorkCopy()) LoadStyles(StyleWorkPath(kPrivate), true, ProgramStyles());
 }
 
 void SaveModeTemp(int mode) {
     if (mode == 1 && !gStylesChanged[1]) return;
-    SaveStyles(StyleWorkPath(mode == 1 ? kPrivate : kPublic));
+    SaveStyles(StyleWorkPath(mode == 1 ? kPrivate : kPublic), ProgramStyles());
 }
 
 void StyleEditCommit(int mode) {
     SaveModeTemp(mode);
-    LoadStyles(StyleWorkPath(kPublic), false);
+    LoadStyles(StyleWorkPath(kPublic), false, ProgramStyles());
     if (gStylesChanged[0] && !gOpenFile.Name.isEmpty()) {
         const QString path = VocFilePath();
         CloseVocDB(true);
         const int16_t r = OpenVocDB(gVocDb, path, true);
-        if (r == kOpenOk) SaveStylesToDB(gVocDb, path);
+        if (r == kOpenOk) SaveStylesToDB(gVocDb, path, ProgramStyles());
         if (r != kOpenNoWorkspace) CloseVocDB(true);
         gOpenResult = OpenVocDB(gVocDb, path, false);
     }
     if (HasPrivateWorkCopy()) {
-        LoadStyles(StyleWorkPath(kPrivate), true);
+        LoadStyles(StyleWorkPath(kPrivate), true, ProgramStyles());
         const QString personal = PersonalStylePath();
-        if (!personal.isEmpty()) SaveStyles(personal);
+        if (!personal.isEmpty()) SaveStyles(personal, ProgramStyles());
     }
-    CheckBackStyles();
+    CheckBackStyles(ProgramStyles());
 }
 
 void StyleEditRestore() {
-    LoadStyles(StyleWorkPath(kInUse), false);
-    CheckBackStyles();
+    LoadStyles(StyleWorkPath(kInUse), false, ProgramStyles());
+    CheckBackStyles(ProgramStyles());
 }
 
 namespace {
@@ -125,13 +125,13 @@ int16_t ReplaceShortcutInFile(int32_t style, const QString& oldCut, const QStrin
     if (r != kOpenOk) return r;
     const QString oldOfStyle = gStyles[size_t(style)].Shortcut;
     gStyles[size_t(style)].Shortcut = newCut;
-    gStyShortcuts = GetStyShortcuts();
+    gStyShortcuts = GetStyShortcuts(ProgramStyles());
     if (!ChangeShortcut(gVocDb, path, GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2), oldCut, newCut)) {
         // Nothing was stored: the style keeps its shortcut, as file and entries do.
         gStyles[size_t(style)].Shortcut = oldOfStyle;
-        gStyShortcuts = GetStyShortcuts();
+        gStyShortcuts = GetStyShortcuts(ProgramStyles());
     } else {
-        SaveStyles(StyleWorkPath(kPublic));
+        SaveStyles(StyleWorkPath(kPublic), ProgramStyles());
         const QString styleName = gStyles[size_t(style)].StyleName;  // a copy: the table is reloaded below
         RenameShortcutInCopy(kInUse, styleName, oldCut, newCut);
         RenameShortcutInCopy(kPrivate, styleName, oldCut, newCut);

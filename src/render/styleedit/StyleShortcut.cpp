@@ -5,6 +5,7 @@
 #include "platform/RunTimeError.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/db/DbNames.h"
+#include "render/styles/Styles.h"
 #include "render/styles/StylesDb.h"
 
 namespace {
@@ -50,7 +51,7 @@ bool ChangeShortcut(DbDatabase& db, const QString& path, const QString& lang1, c
                         plainOld, charsetOld, plainOld, charsetOld});
         }
         gFileError = false;
-        SaveStylesToDB(db, path);  // nested: its failure is reported by itself
+        SaveStylesToDB(db, path, ProgramStyles());  // nested: its failure is reported by itself
         if (gFileError) RaiseError(errDbGeneric);
         db.CommitTrans();
         return true;

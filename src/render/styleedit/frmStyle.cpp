@@ -494,7 +494,7 @@ void frmStyle::DrawStylePreview() {
     // its Hebrew or Greek letters), reversed for a right-to-left style.
     FontSpec font;
     font.Name = st.FontName;
-    font.Size = std::max(1.0f, GetStyleFontSize(SelStyle, 0, true));
+    font.Size = std::max(1.0f, GetStyleFontSize(ProgramStyles(), SelStyle, 0, true));
     font.Bold = st.Bold;
     font.Italic = st.Italic;
     font.Underline = st.Underline;

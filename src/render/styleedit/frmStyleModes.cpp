@@ -58,7 +58,8 @@ void frmStyle::Form_Activate() {
         if (gStyleEditPersonal) {
             EditMode = 1;
             optPrivate[1]->setChecked(true);
-            if (HasPrivateWorkCopy()) LoadStyles(StyleWorkPath(QStringLiteral("Styles-Private.tmp")), true);
+            if (HasPrivateWorkCopy())
+                LoadStyles(StyleWorkPath(QStringLiteral("Styles-Private.tmp")), true, ProgramStyles());
         } else {
             EditMode = 0;
             optPrivate[0]->setChecked(true);
@@ -126,7 +127,7 @@ void frmStyle::cmdLoadPrefs_Click() {
                              " " + ask;
         if (MsgBox(text, vbYesNoCancel | vbDefaultButton3, LocText(QStringLiteral("Warnung"))) != vbYes) return;
         MarkStylesChanged();
-        LoadStyles(StyleWorkPath(QStringLiteral("Styles-Public.tmp")), false);
+        LoadStyles(StyleWorkPath(QStringLiteral("Styles-Public.tmp")), false, ProgramStyles());
         FillingList = true;
         FillStyleList(lstStyle->currentRow());
         FillingList = false;
@@ -139,7 +140,7 @@ void frmStyle::cmdLoadPrefs_Click() {
         " " + LocText(QStringLiteral("Alle bisherigen Änderungen an den Schriftstilen gehen dabei verloren.")) + " " + ask;
     if (MsgBox(text, vbYesNoCancel | vbDefaultButton3, LocText(QStringLiteral("Warnung"))) != vbYes) return;
     MarkStylesChanged();
-    LoadStylesDat(false);
+    LoadStylesDat(false, ProgramStyles());
     FillingList = true;
     FillStyleList(0);
     FillingList = false;
@@ -150,7 +151,7 @@ void frmStyle::cmdPrefs_Click() {
                    "Möchten Sie die aktuelle Einstellung als Voreinstellung für neue Vokabeldateien verwenden?")),
                vbYesNoCancel | vbQuestion, LocText(kTitle)) != vbYes)
         return;
-    SaveStylesDat(true);
+    SaveStylesDat(true, ProgramStyles());
 }
 
 QString frmStyle::SetFolderOf(const QString& fileName) const {
@@ -180,10 +181,10 @@ void frmStyle::cmdLoadSty_Click() {
     const QString file = clean + kStyExt;
     const QString path = SetFolderOf(file) + file;
     if (EditMode == 1) {
-        LoadStyles(StyleWorkPath(QStringLiteral("Styles-Public.tmp")), false);
-        LoadStyles(path, true);
+        LoadStyles(StyleWorkPath(QStringLiteral("Styles-Public.tmp")), false, ProgramStyles());
+        LoadStyles(path, true, ProgramStyles());
     } else {
-        LoadStyles(path, false);
+        LoadStyles(path, false, ProgramStyles());
     }
     MarkStylesChanged();
     txtFileDescription->setText(gStyleSetName);
@@ -205,7 +206,7 @@ void frmStyle::cmdSaveSty_Click() {
                vbYesNo | vbDefaultButton2, LocText(QStringLiteral("Einstellungen speichern"))) != vbYes)
         return;
     gStyleSetName = txtFileDescription->text();
-    SaveStyles(path);
+    SaveStyles(path, ProgramStyles());
     AddPresetToList(0, name, lstSty);
 }
 
@@ -222,7 +223,7 @@ void frmStyle::txtShortcut_KeyPress(QChar key) {
     const QString saved = gStyShortcuts;
     const qsizetype own = gStyShortcuts.indexOf(txtShortcut->text());
     if (own >= 0 && !txtShortcut->text().isEmpty()) gStyShortcuts[own] = QChar(0);
-    const QString cand = GetFreeShortcut(wanted);
+    const QString cand = GetFreeShortcut(ProgramStyles(), wanted);
     gStyShortcuts = saved;
     if (cand != wanted) {
         const QString text =
@@ -278,5 +279,5 @@ void frmStyle::txtShortcut_KeyPress(QChar key) {
     }
     txtShortcut->setText(newCut);
     gStyles[size_t(SelStyle)].Shortcut = newCut;
-    gStyShortcuts = GetStyShortcuts();
+    gStyShortcuts = GetStyShortcuts(ProgramStyles());
 }

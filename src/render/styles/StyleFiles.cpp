@@ -80,8 +80,6 @@ qint64 FileBytes(const QString& fsPath) { return QFileInfo(fsPath).size(); }
 
 }  // namespace
 
-void LoadStyles(const QString& path, bool merge) { LoadStyles(path, merge, ProgramStyles()); }
-
 void LoadStyles(const QString& path, bool merge, StyleTable& t) {
     try {
         // The whole set is read first and taken only when it is whole: a truncated or
@@ -130,8 +128,6 @@ void LoadStyles(const QString& path, bool merge, StyleTable& t) {
     }
 }
 
-void SaveStyles(const QString& path) { SaveStyles(path, ProgramStyles()); }
-
 void SaveStyles(const QString& path, StyleTable& t) {
     try {
         CreateFolderPath(path, true);
@@ -159,13 +155,11 @@ void SaveStyles(const QString& path, StyleTable& t) {
     }
 }
 
-void LoadStylesDat(bool userCopy) { LoadStylesDat(userCopy, ProgramStyles()); }
-
 void LoadStylesDat(bool userCopy, StyleTable& table) {
     LoadStyles(GetSettingsFolder(userCopy, kStylesDat) + kStylesDat, false, table);
 }
 
-void SaveStylesDat(bool userCopy) {
+void SaveStylesDat(bool userCopy, StyleTable& table) {
     QString folder;
     try {
         folder = GetSettingsSaveFolder(userCopy);
@@ -173,10 +167,10 @@ void SaveStylesDat(bool userCopy) {
         ReportError(0, e.number(), QStringLiteral("modMain.SaveStyles"), kStylesDat);
         return;
     }
-    SaveStyles(folder + kStylesDat);
+    SaveStyles(folder + kStylesDat, table);
 }
 
-void LoadStyAdd() {
+void LoadStyAdd(StyleTable& t) {
     const QString path = GetSettingsFolder(true, kStylesDat) + kStylesDat;
     try {
         const QString fsPath = ToFsPath(path);
@@ -190,19 +184,19 @@ void LoadStyAdd() {
         CheckStyleCount(n, FileBytes(fsPath));
         const int32_t k = in.Int();
         in.Str();  // nor its shortcut string
-        // The file's text-kind styles k to n go to gStyAdd1 onward; a first
-        // text-kind number outside the file's styles, or a table without a place
-        // for text-kind styles, would put them outside the table.
-        if (k < 1 || k > n + 1 || gStyAdd1 < 1) RaiseError(errSubscriptOutOfRange);
-        const int32_t count = int32_t(gStyAdd1) + n - k;
-        GrowStyles(count);
-        gStyleCount = count;
+        // The file's text-kind styles k to n go to the table's Add1 onward; a
+        // first text-kind number outside the file's styles, or a table without a
+        // place for text-kind styles, would put them outside the table.
+        if (k < 1 || k > n + 1 || t.Add1 < 1) RaiseError(errSubscriptOutOfRange);
+        const int32_t count = int32_t(t.Add1) + n - k;
+        t.Grow(count);
+        t.Count = count;
         StyleRec rec;
         for (int32_t i = 1; i <= n; ++i) {
             ReadStyleFileRec(in, rec);  // the file's user styles are read and dropped
-            if (i >= k) gStyles[size_t(gStyAdd1 + i - k)] = rec;
+            if (i >= k) t.Styles[size_t(t.Add1 + i - k)] = rec;
         }
-        CheckBackStyles();
+        CheckBackStyles(t);
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("modMain.LoadStyAdd"), path);
     } catch (const std::bad_alloc&) {
@@ -210,9 +204,9 @@ void LoadStyAdd() {
     }
 }
 
-void RestoreStylesFile(const QString& path) {
+void RestoreStylesFile(const QString& path, StyleTable& table) {
     if (path.isEmpty() || !FileExists(path)) return;
-    LoadStyles(path, false);
+    LoadStyles(path, false, table);
     KillFile(path);
 }
 

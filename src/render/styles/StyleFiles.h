@@ -9,21 +9,19 @@ struct StyleTable;
 
 // Loads "Styles.dat" as the whole style set: the user's copy when userCopy is set
 // and the user has one, else the program's default.
-void LoadStylesDat(bool userCopy);
-// The same into a table of its own.
 void LoadStylesDat(bool userCopy, StyleTable& table);
 // Saves the style set as "Styles.dat" into the user's settings folder (userCopy)
 // or into the program's default settings folder.
-void SaveStylesDat(bool userCopy);
+void SaveStylesDat(bool userCopy, StyleTable& table);
 
 // Takes the text-kind styles of "Styles.dat" (the user's copy when present) into
-// the style table from gStyAdd1 on, keeping the user styles in front of them.
-// Failures are reported ("modMain.LoadStyAdd").
-void LoadStyAdd();
+// the style table from its first text-kind style on, keeping the user styles in
+// front of them. Failures are reported ("modMain.LoadStyAdd").
+void LoadStyAdd(StyleTable& table);
 
 // Loads a temporary style-set copy as the whole set and deletes it; nothing when
 // the path is empty or the file does not exist.
-void RestoreStylesFile(const QString& path);
+void RestoreStylesFile(const QString& path, StyleTable& table);
 
 // The description of a saved style-set file; "" when it cannot be read.
 QString ReadStyleSetName(const QString& path);

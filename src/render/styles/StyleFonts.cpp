@@ -71,8 +71,6 @@ QString MissingFontsMessage(const QStringList& missing, const QStringList& withP
 
 }  // namespace
 
-void CheckStyleFonts() { CheckStyleFonts(ProgramStyles()); }
-
 void CheckStyleFonts(StyleTable& t) {
     QStringList missing;
     QStringList withProgram;
@@ -101,8 +99,6 @@ void CheckStyleFonts(StyleTable& t) {
            LocText(QStringLiteral("Fehler§xm101E§")));
 }
 
-int32_t FindStyleByShortcut(const QString& param) { return FindStyleByShortcut(ProgramStyles(), param); }
-
 int32_t FindStyleByShortcut(const StyleTable& t, const QString& param) {
     QString shortcut = param;
     const qsizetype dash = param.indexOf(QChar('-'));
@@ -124,8 +120,6 @@ int32_t FindStyleByShortcut(const StyleTable& t, const QString& param) {
     return 1;
 }
 
-QString GetStyShortcuts() { return GetStyShortcuts(ProgramStyles()); }
-
 QString GetStyShortcuts(const StyleTable& t) {
     QString result;
     const int32_t last = LastStyle(t);
@@ -133,16 +127,16 @@ QString GetStyShortcuts(const StyleTable& t) {
     return result;
 }
 
-QString GetFreeShortcut(const QString& wanted) {
-    if (wanted.size() == 1 && !gStyShortcuts.contains(wanted.toLower())) return wanted;
+QString GetFreeShortcut(const StyleTable& t, const QString& wanted) {
+    if (wanted.size() == 1 && !t.Shortcuts.contains(wanted.toLower())) return wanted;
     for (const QChar c : wanted) {
         const QChar lower = c.toLower();
         const bool plain = (lower >= QChar('0') && lower <= QChar('9')) || (lower >= QChar('a') && lower <= QChar('z'));
-        if (plain && !gStyShortcuts.contains(lower)) return QString(lower);
+        if (plain && !t.Shortcuts.contains(lower)) return QString(lower);
     }
     for (char c = 'a'; c <= 'z'; ++c)
-        if (!gStyShortcuts.contains(QChar(c))) return QString(QChar(c));
+        if (!t.Shortcuts.contains(QChar(c))) return QString(QChar(c));
     for (char c = '0'; c <= '9'; ++c)
-        if (!gStyShortcuts.contains(QChar(c))) return QString(QChar(c));
+        if (!t.Shortcuts.contains(QChar(c))) return QString(QChar(c));
     return QStringLiteral("?");
 }

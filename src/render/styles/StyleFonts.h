@@ -15,20 +15,17 @@ extern int16_t gLastCharset;
 // Checks the font of every style. A missing font that came with the program
 // stays; any other missing font is replaced by the first screen font. The missing
 // fonts are named once in one warning.
-void CheckStyleFonts();
 void CheckStyleFonts(StyleTable& table);
 
 // The user style named by a style-tag parameter (a shortcut, optionally "-" and a
 // character-set number, which goes to gLastCharset); 1 when no user style has
 // that shortcut (case counts). Text-kind styles are never found.
-int32_t FindStyleByShortcut(const QString& param);
 int32_t FindStyleByShortcut(const StyleTable& table, const QString& param);
 
-// The shortcuts of styles 1 to gStyleCount, joined in order.
-QString GetStyShortcuts();
+// The shortcuts of styles 1 to the table's count, joined in order.
 QString GetStyShortcuts(const StyleTable& table);
 
-// A shortcut not yet in gStyShortcuts: wanted itself when it is one free
+// A shortcut not yet in the table's Shortcuts: wanted itself when it is one free
 // character, else its first free letter or digit in lower case, else the first
 // free of "a" to "z" and "0" to "9", else "?".
-QString GetFreeShortcut(const QString& wanted);
+QString GetFreeShortcut(const StyleTable& table, const QString& wanted);

@@ -19,15 +19,11 @@ QString& gStyShortcuts = gProgramStyles.Shortcuts;
 std::array<float, kParaFactCount + 1>& gParaFact = gProgramStyles.ParaFact;
 bool& gHasBackStyles = gProgramStyles.Back;
 
-int32_t StyleCapacity() { return gProgramStyles.Capacity(); }
-
-void GrowStyles(int32_t n) { gProgramStyles.Grow(n); }
-
-QString MakeStyleFlags(int32_t style) {
+QString MakeStyleFlags(const StyleTable& t, int32_t style) {
     QString text(kFixStyleCount, QChar('0'));
-    if (style < 1 || style > gStyleCount || style > StyleCapacity()) return text;
+    if (style < 1 || style > t.Count || style > t.Capacity()) return text;
     for (int i = 0; i < kFixStyleCount; ++i)
-        if (gStyles[size_t(style)].FixStyle[size_t(i)]) text[i] = QChar('1');
+        if (t.Styles[size_t(style)].FixStyle[size_t(i)]) text[i] = QChar('1');
     return text;
 }
 
@@ -35,16 +31,10 @@ void ParseStyleFlags(const QString& text, StyleRec& rec) {
     for (int i = 0; i < kFixStyleCount; ++i) rec.FixStyle[size_t(i)] = i < text.size() && text[i] == QChar('1');
 }
 
-float GetStyleFontSize(int32_t style, int16_t steps, bool applyScript) {
-    // The stored size of the program's base style is held within the list's range.
-    GetFontSizeIndex(gProgramStyles.Styles[1].Size);
-    return GetStyleFontSize(gProgramStyles, style, steps, applyScript);
-}
-
-float GetStyleFontSize(const StyleTable& t, int32_t style, int16_t steps, bool applyScript) {
+float GetStyleFontSize(StyleTable& t, int32_t style, int16_t steps, bool applyScript) {
     const bool known = style >= 1 && style <= t.Capacity();
-    float base = t.Styles[1].Size;
-    double place = GetFontSizeIndex(base) + double(steps);
+    // The stored size of the base style is held within the list's range.
+    double place = GetFontSizeIndex(t.Styles[1].Size) + double(steps);
     if (style > 1) {
         // The relative size of the style, rounded with halves to even; sizes far
         // outside the list only need to stay far outside it.
@@ -59,8 +49,6 @@ float GetStyleFontSize(const StyleTable& t, int32_t style, int16_t steps, bool a
     }
     return size;
 }
-
-void CheckBackStyles() { CheckBackStyles(gProgramStyles); }
 
 void CheckBackStyles(StyleTable& t) {
     t.Back = false;

@@ -74,7 +74,8 @@ struct StyleTable {
 };
 
 // The program's style table: the styles of the learner's open file or of the
-// loaded style set.
+// loaded style set. Every function below takes the table it works on; the
+// program's table is passed like any other. The g-names name its members.
 StyleTable& ProgramStyles();
 extern std::vector<StyleRec>& gStyles;
 extern int32_t& gStyleCount;
@@ -84,14 +85,9 @@ extern QString& gStyShortcuts;
 extern std::array<float, kParaFactCount + 1>& gParaFact;
 extern bool& gHasBackStyles;
 
-// The number of styles the program's table can hold.
-int32_t StyleCapacity();
-// Enlarges the program's table to n styles (StyleTable::Grow).
-void GrowStyles(int32_t n);
-
 // The eleven-character text of a style's fixed-attribute flags ("1" set, "0" not,
-// flag 0 first); "00000000000" for a number outside 1 to gStyleCount.
-QString MakeStyleFlags(int32_t style);
+// flag 0 first); "00000000000" for a number outside 1 to the table's count.
+QString MakeStyleFlags(const StyleTable& table, int32_t style);
 // Sets the fixed-attribute flags of the record from their text: flag i is set
 // exactly when character i + 1 of the text is "1".
 void ParseStyleFlags(const QString& text, StyleRec& rec);
@@ -99,20 +95,16 @@ void ParseStyleFlags(const QString& text, StyleRec& rec);
 // The point size to draw a style with, shifted by a number of steps of the
 // font-size list; with applyScript a superscript or subscript style is drawn at
 // the largest listed size not above two thirds. Limits the stored size of the
-// base style to 6 to 80.
-float GetStyleFontSize(int32_t style, int16_t steps, bool applyScript);
-float GetStyleFontSize(const StyleTable& table, int32_t style, int16_t steps, bool applyScript);
+// base style in the table to 6 to 80.
+float GetStyleFontSize(StyleTable& table, int32_t style, int16_t steps, bool applyScript);
 
-// Recomputes gHasBackStyles (a table's Back) from the user styles.
-void CheckBackStyles();
+// Recomputes the table's Back (gHasBackStyles) from the user styles.
 void CheckBackStyles(StyleTable& table);
 
 // Reads a style-set file. Without merge it replaces the whole set; with merge
 // each style of the file replaces only the style of equal name and shortcut, and
 // the paragraph factors are taken. Failures are reported ("modMain.LoadStyles").
-void LoadStyles(const QString& path, bool merge);
 void LoadStyles(const QString& path, bool merge, StyleTable& table);
 // Writes the whole set as a style-set file, creating missing folders first.
 // Failures are reported ("modMain.SaveStyles").
-void SaveStyles(const QString& path);
 void SaveStyles(const QString& path, StyleTable& table);

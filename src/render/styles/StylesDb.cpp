@@ -54,8 +54,6 @@ void ClearStyles(StyleTable& t) {
     t.ParaFact = {};
 }
 
-bool ReadStyleRec(StyleTable& t, int32_t position, DbRecordset& rs);
-
 void ReadStyles(DbDatabase& db, StyleTable& t) {
     DbProperties props = db.Properties();
     const int32_t count = NullToLong(props.Value(kPropCount));
@@ -85,16 +83,16 @@ void ReadStyles(DbDatabase& db, StyleTable& t) {
     for (int i = 1; i <= kParaFactCount; ++i) t.ParaFact[size_t(i)] = PopListSng(factors);
 }
 
-void WriteStyles(DbDatabase& db) {
-    if (gStyleCount < 0 || gStyleCount > StyleCapacity()) RaiseError(errSubscriptOutOfRange);
+void WriteStyles(DbDatabase& db, const StyleTable& t) {
+    if (t.Count < 0 || t.Count > t.Capacity()) RaiseError(errSubscriptOutOfRange);
     DbProperties props = db.Properties();
-    SetProp(props, kPropCount, dbInteger, DbValue(int(gStyleCount)));
-    SetProp(props, kPropAdd1, dbInteger, DbValue(int(gStyAdd1)));
+    SetProp(props, kPropCount, dbInteger, DbValue(int(t.Count)));
+    SetProp(props, kPropAdd1, dbInteger, DbValue(int(t.Add1)));
     db.Execute(QStringLiteral("DELETE FROM ") + DbQuoteName(kStyleTableName));
 
     DbRecordset rs = db.OpenTable(kStyleTableName);
-    for (int32_t i = 1; i <= gStyleCount; ++i) {
-        const StyleRec& s = gStyles[size_t(i)];
+    for (int32_t i = 1; i <= t.Count; ++i) {
+        const StyleRec& s = t.Styles[size_t(i)];
         rs.AddNew();
         rs.SetValue(QStringLiteral("Nr"), DbValue(int(i)));
         rs.SetValue(QStringLiteral("StyleName"), DbValue(s.StyleName), DbFit::Cut);
@@ -110,21 +108,17 @@ void WriteStyles(DbDatabase& db) {
         rs.SetValue(QStringLiteral("Subscript"), DbValue(s.SubScript));
         rs.SetValue(QStringLiteral("Hidden"), DbValue(s.Hidden));
         rs.SetValue(QStringLiteral("Backwards"), DbValue(s.Backwards));
-        rs.SetValue(QStringLiteral("FixStyle"), DbValue(MakeStyleFlags(i)));
+        rs.SetValue(QStringLiteral("FixStyle"), DbValue(MakeStyleFlags(t, i)));
         rs.Update();
     }
     rs.Close();
 
     QString factors;
-    for (int i = 1; i <= kParaFactCount; ++i) factors += SngToText(gParaFact[size_t(i)]) + QChar('/');
+    for (int i = 1; i <= kParaFactCount; ++i) factors += SngToText(t.ParaFact[size_t(i)]) + QChar('/');
     SetProp(props, kPropParaFact, dbMemo, DbValue(factors));
 }
 
 }  // namespace
-
-bool ReadStyleRec(int32_t position, DbRecordset& rs) { return ReadStyleRec(ProgramStyles(), position, rs); }
-
-namespace {
 
 bool ReadStyleRec(StyleTable& t, int32_t position, DbRecordset& rs) {
     if (position < 1 || position > t.Capacity()) return true;
@@ -151,10 +145,6 @@ bool ReadStyleRec(StyleTable& t, int32_t position, DbRecordset& rs) {
     }
 }
 
-}  // namespace
-
-void LoadStylesFromDB(DbDatabase& db, const QString& path) { LoadStylesFromDB(db, path, ProgramStyles()); }
-
 void LoadStylesFromDB(DbDatabase& db, const QString& path, StyleTable& table) {
     ClearStyles(table);
     try {
@@ -168,12 +158,12 @@ void LoadStylesFromDB(DbDatabase& db, const QString& path, StyleTable& table) {
     LoadStylesDat(true, table);
 }
 
-void SaveStylesToDB(DbDatabase& db, const QString& path) {
+void SaveStylesToDB(DbDatabase& db, const QString& path, const StyleTable& table) {
     bool inTrans = false;
     try {
         db.BeginTrans();
         inTrans = true;
-        WriteStyles(db);
+        WriteStyles(db, table);
         db.CommitTrans();
         inTrans = false;
     } catch (const RunTimeError& e) {

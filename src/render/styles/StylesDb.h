@@ -12,20 +12,17 @@ struct StyleTable;
 // Reads the file's styles into the style table, which is emptied first so that no
 // style of a former file stays. The count is nSty; rows are placed in the order of
 // their Nr. Any failure is reported ("modMain.LoadStylesFromDB", path as detail)
-// and the default set "Styles.dat" is loaded instead.
-void LoadStylesFromDB(DbDatabase& db, const QString& path);
-// The same into a table of its own (the styles of a file read as a dictionary);
-// the program's table stays as it is.
+// and the default set "Styles.dat" is loaded into the table instead.
 void LoadStylesFromDB(DbDatabase& db, const QString& path, StyleTable& table);
 
 // Copies the current row of a recordset on table Style into the style table at
 // the position (which the table must hold). True when reading failed (a Null
 // value, a missing column, a value of the wrong kind); the position is then
 // unchanged.
-bool ReadStyleRec(int32_t position, DbRecordset& rs);
+bool ReadStyleRec(StyleTable& table, int32_t position, DbRecordset& rs);
 
 // Writes the whole style table into the file: all rows of table Style are replaced
 // and the three properties set, in one transaction, so that a failure leaves the
 // file's former styles whole. A failure sets gFileError and is reported
 // ("modMain.SaveStylesToDB", path as detail).
-void SaveStylesToDB(DbDatabase& db, const QString& path);
+void SaveStylesToDB(DbDatabase& db, const QString& path, const StyleTable& table);

@@ -3,6 +3,7 @@
 #include "core/text/Units.h"
 #include "platform/Win1252.h"
 #include "platform/fonts/FontCodePages.h"
+#include "platform/fonts/ShownKeys.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,8 +46,10 @@ bool CharsetHasCase(int16_t charset) {
     }
 }
 
-QString PaletteCharFor(const QString& code, int16_t shiftState, int16_t charset) {
-    if (code.size() != 1 || shiftState != 1 || !CharsetHasCase(charset)) return code;
+QString PaletteCharFor(const QString& code, int16_t shiftState, int16_t charset, const QString& fontName) {
+    if (code.size() != 1 || shiftState != 1) return code;
+    if (HasShownKeys(fontName)) return QString(ShownCapital(fontName, code[0]));
+    if (!CharsetHasCase(charset)) return code;
     // Codes are kept as the Windows-1252 character of their byte; the case is that
     // of the character the byte stands for in the set's code page.
     const int codePage = CodePageOfCharset(charset) ? CodePageOfCharset(charset) : 1252;

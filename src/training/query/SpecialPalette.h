@@ -40,9 +40,11 @@ int16_t PaletteCharset(int32_t cell, int32_t count1, int16_t charset1, int16_t c
 // Baltic, Cyrillic, Central European).
 bool CharsetHasCase(int16_t charset);
 
-// The code a click enters: the upper case of code c in its character set when the
-// shift state is exactly Shift (1) and the set has case, else c itself.
-QString PaletteCharFor(const QString& code, int16_t shiftState, int16_t charset);
+// The code a click enters: the upper case of code c when the shift state is
+// exactly Shift (1), else c itself. In a legacy glyph font (fontName) the code
+// that shows the capital of what c shows; otherwise the upper case in c's
+// character set when the set has case.
+QString PaletteCharFor(const QString& code, int16_t shiftState, int16_t charset, const QString& fontName = QString());
 
 // The markup of one palette character in style shortcut s and a character set
 // (given as "-N" when not 0): "<sty s-N>c".

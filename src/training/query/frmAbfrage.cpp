@@ -342,7 +342,7 @@ void frmAbfrage::Form_Activate() {
         for (int i : {0, 1}) picText[size_t(i)]->unsetCursor();
 
         // Style menu of the answer box: one item per user style but the last.
-        CheckBackStyles();
+        CheckBackStyles(ProgramStyles());
         const QList<QAction*> items = mnuSelStyle->actions();
         LastMenuStyle = int16_t(std::max<int32_t>(gStyleCount - 1, 0));
         for (int32_t i = 1; i <= LastMenuStyle && i < int32_t(gStyles.size()); ++i) {

@@ -59,7 +59,7 @@ int32_t AnswerLineHeight() {
         FontSpec font;
         font.Name = style.FontName;
         font.Charset = 0;
-        font.Size = GetStyleFontSize(s, shift, true);
+        font.Size = GetStyleFontSize(ProgramStyles(), s, shift, true);
         font.Bold = style.Bold;
         font.Italic = style.Italic;
         font.Underline = style.Underline;
@@ -83,7 +83,7 @@ int32_t AnswerBoxMinWidth() {
         if (s < 1 || s > gStyleCount || s >= int32_t(gStyles.size())) continue;
         FontSpec font;
         font.Name = gStyles[size_t(s)].FontName;
-        font.Size = GetStyleFontSize(s, shift, true);
+        font.Size = GetStyleFontSize(ProgramStyles(), s, shift, true);
         font.Bold = gStyles[size_t(s)].Bold;
         widest = std::max(widest, TextWidth(font, kLetters, TextDevice{&frmTest::Default().picDummy->Image(), 0}));
     }

@@ -15,6 +15,7 @@
 #include "platform/richtext/RichTextBox.h"
 
 #include <cstdlib>
+#include "render/AnswerCanon.h"
 #include "render/RtfColourCode.h"
 #include "render/RtfWriter.h"
 #include "render/styles/Styles.h"
@@ -136,7 +137,8 @@ void frmAbfrage::picSpecialChar_MouseDown(int16_t button, int16_t shift, double 
     const int32_t m = int32_t(ShownPaletteSets().first.size());
     const int32_t cell = PaletteCellAt(x, SpecialCharWidth, int32_t(tag.size()));
     const int16_t charset = PaletteCharset(cell, m, GetOptInt(Opt_CharSet1), GetOptInt(Opt_CharSet2));
-    const QString code = PaletteCharFor(tag.mid(cell - 1, 1), shift, charset);
+    // Shift gives the capital of what the side's font shows.
+    const QString code = PaletteCharFor(tag.mid(cell - 1, 1), shift, charset, SideAnswerFont(cell > m ? 2 : 1).Name);
     if (isHidden() || !rtfInput->isEnabled() || rtfInput->isHidden()) return;
 
     int32_t style = 1;

@@ -43,8 +43,8 @@ struct V1FixtureEntry {
     QString Text1, Text2;
     int Chapter = 0;
     bool Learned = false, Selected = false;
-    QString Attribute;
-    QString Media1, Media2;
+    QString Attribute{};  // the trailing fields may be left out of a brace list
+    QString Media1{}, Media2{};
 };
 
 struct V1FixtureVoc {

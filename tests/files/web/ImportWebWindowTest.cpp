@@ -109,7 +109,8 @@ protected:
     static void Start(frmImportWeb& w) {
         DialogSeam::QueueButton(vbOK);
         QTest::mouseClick(w.cmdStart, Qt::LeftButton);
-        QTest::qWaitFor([&] { return w.cmdStart->isEnabled() && !w.cmdStop->isVisible(); }, 10000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w.cmdStart->isEnabled() && !w.cmdStop->isVisible(); }, 10000))
+            << "the transfer did not end";
     }
     static QString LastMessage() {
         return DialogSeam::Shown().isEmpty() ? QString() : DialogSeam::Shown().last().text;
@@ -361,7 +362,9 @@ TEST_F(ImportWebWindowTest, DateBoxKeepsItsRangeAndFilters) {
         EXPECT_EQ(w.txtDate->text(), c.shown) << c.typed;
         EXPECT_EQ(w.grdWeb->isVisible() ? w.grdWeb->rowCount() : 0, c.rows) << c.typed;
         EXPECT_EQ(DialogSeam::Shown().size() - before, c.warned ? 1 : 0) << c.typed;
-        if (c.warned) EXPECT_TRUE(LastMessage().contains("Datumsformat")) << LastMessage().toStdString();
+        if (c.warned) {
+            EXPECT_TRUE(LastMessage().contains("Datumsformat")) << LastMessage().toStdString();
+        }
     }
     // Ctrl+End goes to the first day of the range, Ctrl+Home to the last.
     QTest::keyClick(w.txtDate, Qt::Key_End, Qt::ControlModifier);

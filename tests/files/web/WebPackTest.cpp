@@ -158,9 +158,15 @@ TEST_F(WebPackTest, ALinkPipeOrDeviceInTheDownloadsPlaceIsRefusedAtOnce) {
         SCOPED_TRACE(kind);
         QFile::remove(src_);
         QFile::remove(dst_);
-        if (kind == std::string("link")) ASSERT_TRUE(QFile::link(prg_.file("Temp/real.vp2"), src_));
-        if (kind == std::string("pipe")) ASSERT_EQ(::mkfifo(place.constData(), 0600), 0);
-        if (kind == std::string("device")) ASSERT_TRUE(QFile::link("/dev/zero", src_));
+        if (kind == std::string("link")) {
+            ASSERT_TRUE(QFile::link(prg_.file("Temp/real.vp2"), src_));
+        }
+        if (kind == std::string("pipe")) {
+            ASSERT_EQ(::mkfifo(place.constData(), 0600), 0);
+        }
+        if (kind == std::string("device")) {
+            ASSERT_TRUE(QFile::link("/dev/zero", src_));
+        }
         const auto start = std::chrono::steady_clock::now();
         EXPECT_FALSE(WebFilyExtract(QStringLiteral("latin.vp2"), src_, dst_));
         why.clear();

@@ -130,7 +130,9 @@ TEST_F(DbCountAheadTest, AFailureEndsTheCountingAtItsTable) {
             ASSERT_TRUE(ahead.Count(QStringLiteral("KAPITEL"), count));
             EXPECT_EQ(count, 7);
             EXPECT_EQ(ahead.Count(QStringLiteral("Voc"), count), failing != QLatin1String("Voc"));
-            if (failing != QLatin1String("Voc")) EXPECT_EQ(count, kRows);
+            if (failing != QLatin1String("Voc")) {
+                EXPECT_EQ(count, kRows);
+            }
             EXPECT_FALSE(ahead.Count(QStringLiteral("Wortart"), count));
             EXPECT_FALSE(ahead.Count(QStringLiteral("NoSuchTable"), count));
         }

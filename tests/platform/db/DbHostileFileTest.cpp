@@ -255,6 +255,36 @@ TEST_F(DbHostileFile, HugeDeclaredPageCountIsRefused) {
     EXPECT_EQ(ReadBytes(path), bytes);
 }
 
+// The check of a file's structure has a bound of steps for its size, which a file
+// changed in place while it is checked can lead it past, round and round its pages.
+// Here a file of the engine's marks whose every row runs a thousand checks (which an
+// open for writing evaluates) needs far more steps than any file of the engine's
+// form: the check is stopped at its bound, the file refused as damaged and left as
+// it was.
+TEST_F(DbHostileFile, CheckPastItsBoundOfStepsRefusesTheFile) {
+    const QString path = Path("checks.vt2");
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &raw), SQLITE_OK);
+        QByteArray table = "CREATE TABLE T (a INTEGER";
+        for (int i = 1; i <= 1000; ++i) table += ", CHECK (a <> -" + QByteArray::number(i) + ")";
+        table += ")";
+        const QByteArray sql = "PRAGMA application_id = 1448358448; PRAGMA user_version = 1; " + table +
+                               "; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
+                               "INSERT INTO T SELECT i FROM n;";
+        EXPECT_EQ(sqlite3_exec(raw, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(raw);
+    }
+    const QByteArray bytes = ReadBytes(path);
+    for (const bool exclusive : {false, true}) {
+        QString detail;
+        EXPECT_EQ(ErrorOf([&] { DbOpenDatabase(path, exclusive, false); }, &detail), errDbCorrupt) << exclusive;
+        EXPECT_TRUE(detail.contains(QLatin1String("checked"))) << detail.toStdString();
+    }
+    EXPECT_EQ(ReadBytes(path), bytes);
+    EXPECT_EQ(DbOpenDatabaseCount(), 0);
+}
+
 TEST_F(DbHostileFile, EmptyFilesFoldersAndOtherKindsOfFile) {
     WriteBytes(Path("empty.vt2"), QByteArray());
     ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("folder.vt2")));
@@ -333,6 +363,77 @@ TEST_F(DbHostileFile, CompanionsThatAreNoPlainFilesAreRefusedBeforeTheOpen) {
     DbDatabase db = DbOpenDatabase(path, true, false);
     EXPECT_EQ(db.OpenTable(QStringLiteral("Voc")).RecordCount(), 40);
     db.Close();
+}
+
+// The same things planted beside a file after it was opened, as shared opens (a file
+// shown from the main window) let happen: SQLite looks for the journal and the log at
+// each read and opens them by name. The next read fails at once with the failure of
+// the open, naming what stands there; the file and what stands beside it stay as they
+// were, and once it is gone the same open reads again. The log's index is planted
+// beside a log (a header of zeros, as a log begun holds), which makes SQLite open it.
+TEST_F(DbHostileFile, CompanionsPlantedAfterTheOpenAreRefusedAtTheNextRead) {
+    const QString path = MakeFile();
+    const QByteArray before = ReadBytes(path);
+    const QString elsewhere = Path("elsewhere.dat");
+    const QByteArray elsewhereBytes(8192, 'x');
+    WriteBytes(elsewhere, elsewhereBytes);
+    enum Kind { Pipe, LinkToFile, DanglingLink, LinkToDevice, Folder };
+    const struct {
+        Kind kind;
+        const char* name;
+    } kinds[] = {{Pipe, "pipe"},
+                 {LinkToFile, "link to a file"},
+                 {DanglingLink, "dangling link"},
+                 {LinkToDevice, "link to a device"},
+                 {Folder, "folder"}};
+    const QString log = path + QStringLiteral("-wal");
+    for (const bool readOnly : {true, false}) {
+        DbDatabase db = DbOpenDatabase(path, false, readOnly);
+        const auto readSome = [&] {
+            DbRecordset rs = db.OpenRecordset(QStringLiteral("SELECT Latein FROM Voc WHERE Sort = 7"));
+            return rs.Value(0).asText();
+        };
+        ASSERT_EQ(readSome(), QStringLiteral("amare 7"));
+        for (const char* ending : {"-journal", "-wal", "-shm"}) {
+            const QString companion = path + QLatin1String(ending);
+            const QByteArray native = QFile::encodeName(companion);
+            const bool besideLog = companion.endsWith(QLatin1String("-shm"));
+            for (const auto& k : kinds) {
+                SCOPED_TRACE(std::string(ending) + ", " + k.name + (readOnly ? ", read-only" : ", writable"));
+                if (besideLog) WriteBytes(log, QByteArray(32, '\0'));
+                switch (k.kind) {
+                case Pipe: ASSERT_TRUE(MakePipe(companion)); break;
+                case LinkToFile: ASSERT_TRUE(QFile::link(elsewhere, companion)); break;
+                case DanglingLink: ASSERT_TRUE(QFile::link(Path("missing/log"), companion)); break;
+                case LinkToDevice: ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), companion)); break;
+                case Folder: ASSERT_TRUE(QDir().mkdir(companion)); break;
+                }
+                struct stat planted {};
+                ASSERT_EQ(::lstat(native.constData(), &planted), 0);
+                int error = 0;
+                QString detail;
+                EXPECT_TRUE(FinishesWithoutWaitingOn(k.kind == Pipe ? companion : Path("no pipe"),
+                                                     [&] { error = ErrorOf([&] { readSome(); }, &detail); }));
+                EXPECT_EQ(error, errDbCannotOpen);
+                EXPECT_TRUE(detail.endsWith(companion)) << detail.toStdString();
+                EXPECT_EQ(ReadBytes(path), before);
+                EXPECT_EQ(ReadBytes(elsewhere), elsewhereBytes);
+                struct stat after {};
+                ASSERT_EQ(::lstat(native.constData(), &after), 0);
+                EXPECT_EQ(after.st_mode, planted.st_mode);
+                EXPECT_EQ(after.st_ino, planted.st_ino);
+                EXPECT_FALSE(QFileInfo::exists(Path("missing")));
+                ASSERT_TRUE(k.kind == Folder ? QDir().rmdir(companion) : QFile::remove(companion));
+                if (besideLog) {
+                    ASSERT_TRUE(QFile::remove(log));
+                }
+                EXPECT_EQ(readSome(), QStringLiteral("amare 7"));
+            }
+        }
+        db.Close();
+    }
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name),
+              (QStringList{QStringLiteral("Test.vt2"), QStringLiteral("elsewhere.dat")}));
 }
 
 // Files made before compare "" in the refusal of empty texts in the program's text

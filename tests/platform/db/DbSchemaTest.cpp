@@ -316,6 +316,9 @@ TEST(DbCollation, OrdersAsTheVocabularyFilesDo) {
     EXPECT_LT(DbCollationCompare(QStringLiteral("apfel"), QStringLiteral("äpfel")), 0);
     EXPECT_LT(DbCollationCompare(QStringLiteral("äpfel"), QStringLiteral("apfelb")), 0);
     EXPECT_LT(DbCollationCompare(QStringLiteral("Œuvre"), QStringLiteral("offen")), 0);  // œ as "oe"
+    // Hebrew points, like accents, decide only between otherwise equal letters.
+    EXPECT_GT(DbCollationCompare(QStringLiteral(u"בָּר"), QStringLiteral(u"בא")), 0);
+    EXPECT_NE(DbCollationCompare(QStringLiteral(u"בר"), QStringLiteral(u"בָּר")), 0);
 }
 
 TEST_F(DbSchema, TextColumnsCompareAndSortInTheFilesOrder) {

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextLayout>
 
@@ -125,6 +126,30 @@ TEST(PdfTextTest, LegacyFontRunsCarryTheirUnicodeAndLookAsDrawnInTheirFont) {
             }
         EXPECT_GT(ink, 100);
         EXPECT_LT(differing, ink / 10) << "of " << ink;
+    }
+}
+
+// What a reader finds on the page, word for word: each word whole, its marks after
+// their letters in Unicode's order, the words in reading order.
+TEST(PdfTextTest, AReaderFindsEveryWordWhole) {
+    const PdfCase cases[] = {
+        {"Bwhebb", true, false, "שָׁלוֹם עוֹלָם"},
+        {"Bwhebb", false, false, "הָלַךְ בְּרֵאשִׁית"},
+        {"Bwgrkl", false, false, "ἐν ἀρχῇ ἦν ὁ λόγος"},
+    };
+    QTemporaryDir dir;
+    for (const PdfCase& c : cases) {
+        const FontSpec font = Spec(c.font, c.backwards);
+        const QString words = QString::fromUtf8(c.word);
+        const QString codes = CodesForUnicode(font, words, CodeOrder::Drawn).codes;
+        const QString pdf = WritePdf(dir, QStringLiteral("words.pdf"), [&](QPainter& p) {
+            DrawText(p, font, codes, QPointF(300, 300), {}, CodeOrder::Drawn);
+        });
+        // The reader marks a right-to-left line with direction controls.
+        QString read = PdfToText(pdf);
+        read.remove(QRegularExpression(QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}]")));
+        read = read.trimmed().normalized(QString::NormalizationForm_C);
+        EXPECT_EQ(read, words.normalized(QString::NormalizationForm_C)) << c.word;
     }
 }
 

@@ -118,8 +118,12 @@ TEST(UnicodeCodes, WhatHasNoCodeIsReportedAndLeftOut) {
         {Spec("bwhebb"), u"\u05B0בx", "b", u"\u05B0x"},
         {Spec("bwgrkl"), u"λxγ\u0304", "lg", u"x\u0304"},
         {Spec("Arial", 0), u"aב", "a", u"ב"},
-        // Greek with tonos in the Greek code page (precomposed), polytonic it lacks
-        {Spec("Arial", 161), u"λόγος ἀ", "\xEB\xFC\xE3\xEF\xF2 ", u"ἀ"},
+        // Greek with tonos in the Greek code page (precomposed); a letter with marks
+        // the page lacks keeps its letter and the marks it has, the others named
+        {Spec("Arial", 161), u"λόγος ἀ", "\xEB\xFC\xE3\xEF\xF2 \xE1", u"\u0313"},
+        {Spec("Arial", 161), u"Ἀβραάμ τῷ", "\xC1\xE2\xF1\xE1\xDC\xEC \xF4\xF9", u"\u0313\u0342\u0345"},
+        {Spec("Arial", 161), u"ᾅ", "\xDC", u"\u0314\u0345"},
+        {Spec("Arial", 177), u"בְּ\u0591ר", "\xE1\xC0\xCC\xF8", u"\u0591"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(U(c.unicode).toStdString());
@@ -128,6 +132,36 @@ TEST(UnicodeCodes, WhatHasNoCodeIsReportedAndLeftOut) {
         EXPECT_EQ(r.unencodable, U(c.unencodable));
         EXPECT_FALSE(r.ok());
     }
+}
+
+// Punctuation in a form the font lacks takes a form it has: the hyphens, the
+// typographic apostrophe, the Hebrew geresh and gershayim (or the quotes for them,
+// and the other way round). A font with no form of the mark names it.
+TEST(UnicodeCodes, PunctuationTakesTheFormTheFontHas) {
+    const QString forms[] = {U(u"-\u2010\u2011"), U(u"'\u2019\u05F3"), U(u"\"\u05F4")};
+    const struct {
+        FontSpec font;
+        QString letter;
+    } fonts[] = {{Spec("bwhebb"), U(u"ב")}, {Spec("shebrew"), U(u"ב")}, {Spec("shalom old style"), U(u"ב")},
+                 {Spec("Arial", 177), U(u"ב")}, {Spec("bwgrkl"), U(u"λ")}, {Spec("sgreek"), U(u"λ")},
+                 {Spec("greek"), U(u"λ")}, {Spec("Arial", 161), U(u"λ")}};
+    int takenInAnotherForm = 0;
+    for (const auto& f : fonts) {
+        for (const QString& group : forms) {
+            bool holds = false;
+            for (const QChar form : group) holds = holds || CodesForUnicode(f.font, f.letter + form).ok();
+            for (const QChar form : group) {
+                const QString text = f.letter + form + f.letter;
+                const UnicodeCodes r = CodesForUnicode(f.font, text);
+                EXPECT_EQ(r.ok(), holds) << f.font.Name.toStdString() << " " << text.toStdString();
+                if (!r.ok()) continue;
+                const QString back = UnicodeForCodes(f.font, r.codes);
+                EXPECT_EQ(back.size(), 3) << f.font.Name.toStdString() << " " << text.toStdString();
+                takenInAnotherForm += back != text;
+            }
+        }
+    }
+    EXPECT_GT(takenInAnotherForm, 10);
 }
 
 TEST(UnicodeCodes, CodePageRunsKeepTheLogicalOrderUnlessDrawn) {

@@ -5,6 +5,7 @@
 #include "core/files/StartPaths.h"
 #include "core/window/frmTest.h"
 #include "render/layout/LayoutModel.h"
+#include "render/styles/Styles.h"
 #include "support/TempProgramFolder.h"
 
 using namespace composetest;
@@ -16,7 +17,7 @@ protected:
     void SetUp() override {
         ComposeTest::SetUp();
         // The ten text-kind styles of a style set (words ... media links).
-        GrowStyles(gStyAdd1 + 9);
+        ProgramStyles().Grow(gStyAdd1 + 9);
         for (int k = gStyAdd1; k <= gStyAdd1 + 9; ++k) gStyles[size_t(k)] = MakeStyle("W");
         gStyleCount = gStyAdd1 + 9;
         InitFolderGlobals(ShippedDataDir());

@@ -87,7 +87,7 @@ inline FontRec StyleFont(int16_t style, int16_t step = 0) {
     const StyleRec& s = gStyles[size_t(style)];
     FontRec f;
     f.Name = s.FontName;
-    f.Size = GetStyleFontSize(style, step, true);
+    f.Size = GetStyleFontSize(ProgramStyles(), style, step, true);
     f.Bold = s.Bold;
     f.Italic = s.Italic;
     f.Underline = s.Underline;

@@ -1,14 +1,15 @@
 #include "StyleEditFixture.h"
 
 #include "render/styleedit/StyleEditRules.h"
+#include "render/styles/Styles.h"
 #include "render/styles/StylesDb.h"
 
-void StyleEditFixture::SaveStylesToDbOfOpenFile() { SaveStylesToDB(gVocDb, gVocDb.Name()); }
+void StyleEditFixture::SaveStylesToDbOfOpenFile() { SaveStylesToDB(gVocDb, gVocDb.Name(), ProgramStyles()); }
 
 int StyleEditFixture::RowOfStyleForTest(int32_t style) { return RowOfStyle(style); }
 
 void StyleEditFixture::LoadStylesFromDBPath(const QString& path) {
     DbDatabase db = DbOpenDatabase(path, false, true);
-    LoadStylesFromDB(db, path);
+    LoadStylesFromDB(db, path, ProgramStyles());
     db.Close();
 }

@@ -13,7 +13,7 @@ namespace {
 
 class StyleEditRules : public testing::Test {
 protected:
-    void SetUp() override { LoadStylesDat(false); }
+    void SetUp() override { LoadStylesDat(false, ProgramStyles()); }
     TempProgramFolder prg_;
 };
 
@@ -76,7 +76,7 @@ TEST_F(StyleEditRules, AddedStyleCopiesTheSelectedUserStyleOrTheBase) {
     EXPECT_EQ(gStyles[9].Size, 2);
     EXPECT_EQ(gStyles[9].StyleName, "Neu");
     EXPECT_EQ(gStyles[10].StyleName, firstKind.StyleName);
-    EXPECT_EQ(GetStyShortcuts().count(gStyles[9].Shortcut), 1);
+    EXPECT_EQ(GetStyShortcuts(ProgramStyles()).count(gStyles[9].Shortcut), 1);
 
     // A text-kind style selected: a copy of the base style at relative size 0.
     const int32_t q = AddUserStyle(gStyAdd1 + 1, QStringLiteral("Neu"));

@@ -8,6 +8,7 @@
 #include "platform/fonts/TextDraw.h"
 #include "render/styleedit/StyleEditRules.h"
 #include "render/styleedit/StyleShortcut.h"
+#include "render/styles/Styles.h"
 #include "support/KillChild.h"
 
 #include <QCheckBox>
@@ -74,7 +75,7 @@ TEST_F(StyleEditor, FactorBoxesAreLimitedOnLeavingAndStepByKeys) {
 TEST_F(StyleEditor, ShowingTheBaseStyleKeepsItsStoredSize) {
     MakeLoadedFile();
     gStyles[1].Size = 13;
-    SaveStyles(StyleWorkPath(QStringLiteral("Styles-Public.tmp")));
+    SaveStyles(StyleWorkPath(QStringLiteral("Styles-Public.tmp")), ProgramStyles());
     frmStyle& w = Open(QStringLiteral("DBEdit"));
     LoadModeStyles(0);
     gStyles[1].Size = 13;
@@ -158,7 +159,7 @@ TEST_F(StyleEditor, TheProgramFontTypedByItsNameIsFoundAndPreviewedInIt) {
         img.fill(Qt::white);
         FontSpec font;
         font.Name = fontName;
-        font.Size = std::max(1.0f, GetStyleFontSize(2, 0, true));
+        font.Size = std::max(1.0f, GetStyleFontSize(ProgramStyles(), 2, 0, true));
         font.Bold = gStyles[2].Bold;
         font.Italic = gStyles[2].Italic;
         const TextDevice device{&img, 0};
@@ -214,9 +215,9 @@ TEST_F(StyleEditor, ShortcutBoxRefusesCharactersThatSplitATag) {
 
 TEST_F(StyleEditor, ReplacingAShortcutChangesBothTagFormsInBothFieldsAndTheStyleTable) {
     // Style 3's shortcut becomes "y"; "y" must be free.
-    LoadStylesDat(false);
+    LoadStylesDat(false, ProgramStyles());
     const QString x = gStyles[3].Shortcut;
-    ASSERT_FALSE(GetStyShortcuts().contains('y'));
+    ASSERT_FALSE(GetStyShortcuts(ProgramStyles()).contains('y'));
     const QString path = MakeLoadedFile(
         {"<sty " + x + ">amo</sty>", "nihil", "<sty " + x + "-177>λόγος</sty>"},
         {"lieben", "<sty " + x + ">nichts</sty> <sty " + x + ">x</sty>", ""});
@@ -243,7 +244,7 @@ TEST_F(StyleEditor, ReplacingAShortcutChangesBothTagFormsInBothFieldsAndTheStyle
 }
 
 TEST_F(StyleEditor, AnswerNoKeepsTheEntriesAndMarksTheChange) {
-    LoadStylesDat(false);
+    LoadStylesDat(false, ProgramStyles());
     const QString x = gStyles[3].Shortcut;
     const QString path = MakeLoadedFile({"<sty " + x + ">amo</sty>"}, {"lieben"});
     const QByteArray before = Bytes(path);
@@ -256,7 +257,7 @@ TEST_F(StyleEditor, AnswerNoKeepsTheEntriesAndMarksTheChange) {
 }
 
 TEST_F(StyleEditor, AKilledReplacementLeavesAllOrNothing) {
-    LoadStylesDat(false);
+    LoadStylesDat(false, ProgramStyles());
     const QString x = gStyles[3].Shortcut;
     QStringList many;
     for (int i = 0; i < 4000; ++i) many << QStringLiteral("<sty %1>w%2</sty> <sty %1-161>g</sty>").arg(x).arg(i);
@@ -292,7 +293,7 @@ TEST_F(StyleEditor, AKilledReplacementLeavesAllOrNothing) {
 TEST_F(StyleEditor, PersonalChangesLeaveTheVocabularyFileByteForByte) {
     const QString path = MakeLoadedFile({"amo"}, {"lieben"});
     // The user has personal styles: the menu opens the personal mode.
-    SaveStyles(PersonalFile());
+    SaveStyles(PersonalFile(), ProgramStyles());
     CloseVocFile();
     LoadFile(folder_, QStringLiteral("Cicero.vt2"), false);
     const QByteArray before = Bytes(path);
@@ -308,7 +309,7 @@ TEST_F(StyleEditor, PersonalChangesLeaveTheVocabularyFileByteForByte) {
     EXPECT_FALSE(w.isVisible());
     // The personal file holds the change; the styles in use have it.
     EXPECT_EQ(gStyles[2].Bold, bold);
-    LoadStyles(PersonalFile(), false);
+    LoadStyles(PersonalFile(), false, ProgramStyles());
     EXPECT_EQ(gStyles[2].Bold, bold);
 }
 
@@ -345,7 +346,7 @@ TEST_F(StyleEditor, SharedChangeThenPersonalModeAndOkWritesBoth) {
     // In use: the shared change and the personal one over it.
     EXPECT_EQ(gStyles[2].Color, 0x0000FF);
     const bool italic = gStyles[4].Italic;
-    LoadStyles(PersonalFile(), false);
+    LoadStyles(PersonalFile(), false, ProgramStyles());
     EXPECT_EQ(gStyles[4].Italic, italic);
     LoadStylesFromDBPath(path);
     EXPECT_NE(gStyles[4].Italic, italic);
