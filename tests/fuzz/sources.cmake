@@ -56,6 +56,7 @@ set(FUZZ_LIB_SOURCES
   src/editor/model/CaretNav.cpp
   src/editor/model/CellText.cpp
   src/editor/model/EditModel.cpp
+  src/editor/model/EntryLoad.cpp
   src/editor/model/EntrySearch.cpp
   src/editor/model/SearchRanges.cpp
   src/editor/model/TextWriter.cpp
