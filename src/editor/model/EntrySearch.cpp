@@ -135,7 +135,7 @@ public:
             if (text[i] == QLatin1Char('<') && TagAt(text, i, QLatin1String("<sty "))) {
                 const qsizetype e = text.indexOf(QLatin1Char('>'), i);
                 if (e > i) {
-                    const int32_t st = FindStyleByShortcut(text.mid(i + 5, e - i - 5));
+                    const int32_t st = FindStyleByShortcut(ProgramStyles(), text.mid(i + 5, e - i - 5));
                     font = &byStyle[size_t(st >= 1 && size_t(st) < byStyle.size() ? st : 0)];
                 }
             }

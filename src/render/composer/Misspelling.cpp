@@ -57,7 +57,7 @@ bool WordInGlyphFont(const QString& word) {
     if (!word.startsWith(QLatin1String("<sty ")) && glyph(1)) return true;
     for (qsizetype a = word.indexOf(QLatin1String("<sty ")); a >= 0; a = word.indexOf(QLatin1String("<sty "), a + 1)) {
         const qsizetype e = word.indexOf(QLatin1Char('>'), a);
-        if (e > a && glyph(FindStyleByShortcut(word.mid(a + 5, e - a - 5)))) return true;
+        if (e > a && glyph(FindStyleByShortcut(ProgramStyles(), word.mid(a + 5, e - a - 5)))) return true;
     }
     return false;
 }
