@@ -335,6 +335,7 @@ int32_t IndexCreate(DbDatabase& db, bool privateIdx, bool createIfMissing, bool 
         const bool exists = PathEntryExists(info.IdxPath);
         info.Damaged = false;
         if (exists && !rebuild) return CheckIndexFile(info.IdxPath, changeDate, changeTime, info.Damaged);
+        ForgetIndexMap(info.IdxPath);  // the index is written anew
         if (exists) {
             ::unlink(QFile::encodeName(info.IdxPath).constData());
             if (PathEntryExists(info.IdxPath)) return kIdxNotDeleted;
@@ -368,6 +369,7 @@ int32_t IndexCreate(DbDatabase& db, bool privateIdx, bool createIfMissing, bool 
         SaveWorkFile out(info.IdxPath);
         if (!out.open(QIODevice::WriteOnly) || out.write(image) != image.size() || !out.commit())
             return kIdxFailed;
+        ForgetIndexMap(info.IdxPath);
         return kIdxOk;
     } catch (const RunTimeError&) {
         // The callers turn the code into their own message; the temporary file of an

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <csetjmp>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <mutex>
@@ -17,6 +17,7 @@
 
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <unistd.h>
 
@@ -62,12 +63,11 @@ struct IndexMap {
     dev_t dev = 0;
     ino_t ino = 0;
     timespec mtime{}, ctime{};
+    int guardSlot = -1;  // the slot of the bus-error guard, -1 for none
     IndexMap() = default;
     IndexMap(const IndexMap&) = delete;
     IndexMap& operator=(const IndexMap&) = delete;
-    ~IndexMap() {
-        if (data) ::munmap(const_cast<char*>(data), size_t(size));
-    }
+    ~IndexMap();
     bool SameFile(const struct stat& st) const {
         return st.st_dev == dev && st.st_ino == ino && st.st_size == size && st.st_mtim.tv_sec == mtime.tv_sec &&
                st.st_mtim.tv_nsec == mtime.tv_nsec && st.st_ctim.tv_sec == ctime.tv_sec &&
@@ -80,23 +80,45 @@ namespace {
 std::atomic<qint64> gBytesRead{0};
 
 // The maps kept for the next open, the latest first: a few files, whatever their size
-// (the page cache holds their bytes, the program only the maps).
+// (the page cache holds their bytes, the program only the maps). Bytes written in
+// place are read through a kept map as they stand; whether the file at the path is
+// still the one mapped (not replaced, grown or cut) is asked again at most every two
+// seconds, and a build forgets the map of the index it writes.
 constexpr size_t kKeptMaps = 4;
+constexpr qint64 kRecheckMs = 2000;
 struct KeptMap {
-    QByteArray path;
+    QString path;
     std::shared_ptr<const IndexMap> map;
+    qint64 checkedMs = 0;
 };
 std::mutex gKeptLock;
 std::vector<KeptMap> gKept;
 
-// A file cut by another program while its map is read raises SIGBUS at the bytes
-// behind its new end. The copy out of the map runs under a guard that turns that
-// into a failed read; a SIGBUS anywhere else goes on to the handler before ours.
-thread_local sigjmp_buf* tReadGuard = nullptr;
+qint64 NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// A file cut by another program while its map is read raises SIGBUS at the pages
+// behind its new end. The bus-error handler puts a page of zeros in the place of such
+// a page of a map alive, so the read goes on with zeros (a key out of order or a
+// head that does not fit, which the readers refuse) instead of ending the program; a
+// SIGBUS anywhere else goes on to the handler before ours. The handler takes no lock:
+// the maps alive stand in fixed slots.
+constexpr int kMapSlots = 64;
+std::atomic<uintptr_t> gMapStart[kMapSlots];
+std::atomic<uintptr_t> gMapEnd[kMapSlots];
 struct sigaction gBusBefore;
+uintptr_t gPageSize = 4096;
 
 void OnBusError(int sig, siginfo_t* info, void* context) {
-    if (sigjmp_buf* guard = tReadGuard) siglongjmp(*guard, 1);
+    const auto addr = reinterpret_cast<uintptr_t>(info->si_addr);
+    for (int i = 0; i < kMapSlots; ++i) {
+        const uintptr_t start = gMapStart[i].load(std::memory_order_acquire);
+        if (start == 0 || addr < start || addr >= gMapEnd[i].load(std::memory_order_acquire)) continue;
+        void* page = reinterpret_cast<void*>(addr & ~(gPageSize - 1));
+        if (::mmap(page, gPageSize, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) != MAP_FAILED) return;
+    }
     if (gBusBefore.sa_flags & SA_SIGINFO) {
         if (gBusBefore.sa_sigaction) return gBusBefore.sa_sigaction(sig, info, context);
     } else if (gBusBefore.sa_handler != SIG_DFL && gBusBefore.sa_handler != SIG_IGN) {
@@ -109,39 +131,44 @@ void OnBusError(int sig, siginfo_t* info, void* context) {
 void GuardBusErrors() {
     static std::once_flag once;
     std::call_once(once, [] {
+        gPageSize = uintptr_t(::sysconf(_SC_PAGESIZE));
         struct sigaction sa {};
         sa.sa_sigaction = OnBusError;
-        // Not blocked while it runs, so that leaving it by a jump needs no mask restored.
-        sa.sa_flags = SA_SIGINFO | SA_NODEFER;
+        sa.sa_flags = SA_SIGINFO;
         sigemptyset(&sa.sa_mask);
         ::sigaction(SIGBUS, &sa, &gBusBefore);
     });
 }
 
-// Copies len bytes out of the map; false when the file no longer holds them.
-bool CopyOut(char* out, const char* from, size_t len) {
-    sigjmp_buf guard;
-    if (sigsetjmp(guard, 0)) {
-        tReadGuard = nullptr;
-        return false;
+// Enters the map's range into a free slot; -1 when every slot is taken (the map is
+// then read without the guard).
+int GuardMap(const char* data, qint64 size) {
+    const auto start = reinterpret_cast<uintptr_t>(data);
+    for (int i = 0; i < kMapSlots; ++i) {
+        uintptr_t free = 0;
+        if (gMapStart[i].load(std::memory_order_relaxed) != 0) continue;
+        gMapEnd[i].store(start + uintptr_t(size), std::memory_order_release);
+        if (gMapStart[i].compare_exchange_strong(free, start, std::memory_order_acq_rel)) return i;
     }
-    tReadGuard = &guard;
-    std::atomic_signal_fence(std::memory_order_seq_cst);
-    std::memcpy(out, from, len);
-    std::atomic_signal_fence(std::memory_order_seq_cst);
-    tReadGuard = nullptr;
-    return true;
+    return -1;
 }
 
 // The map of the regular file at path: the one kept when the file is still the same,
 // else a new one. Null when nothing readable stands there.
 std::shared_ptr<const IndexMap> MapIndex(const QString& path) {
+    const qint64 now = NowMs();
+    {
+        const std::lock_guard<std::mutex> lock(gKeptLock);
+        for (KeptMap& k : gKept)
+            if (k.path == path && now - k.checkedMs < kRecheckMs) return k.map;
+    }
     const QByteArray name = QFile::encodeName(path);
     struct stat st {};
     if (::lstat(name.constData(), &st) == 0 && S_ISREG(st.st_mode)) {
         const std::lock_guard<std::mutex> lock(gKeptLock);
         for (size_t i = 0; i < gKept.size(); ++i)
-            if (gKept[i].path == name && gKept[i].map->SameFile(st)) {
+            if (gKept[i].path == path && gKept[i].map->SameFile(st)) {
+                gKept[i].checkedMs = now;
                 std::rotate(gKept.begin(), gKept.begin() + qsizetype(i), gKept.begin() + qsizetype(i) + 1);
                 return gKept.front().map;
             }
@@ -161,17 +188,23 @@ std::shared_ptr<const IndexMap> MapIndex(const QString& path) {
         void* data = ::mmap(nullptr, size_t(size), PROT_READ, MAP_SHARED, fd, 0);
         if (data == MAP_FAILED) return nullptr;
         map->data = static_cast<const char*>(data);
+        GuardBusErrors();
+        map->guardSlot = GuardMap(map->data, size);
     }
-    GuardBusErrors();
     const std::lock_guard<std::mutex> lock(gKeptLock);
-    gKept.erase(std::remove_if(gKept.begin(), gKept.end(), [&](const KeptMap& k) { return k.path == name; }),
+    gKept.erase(std::remove_if(gKept.begin(), gKept.end(), [&](const KeptMap& k) { return k.path == path; }),
                 gKept.end());
-    gKept.insert(gKept.begin(), KeptMap{name, map});
+    gKept.insert(gKept.begin(), KeptMap{path, map, now});
     if (gKept.size() > kKeptMaps) gKept.pop_back();
     return map;
 }
 
 }  // namespace
+
+IndexMap::~IndexMap() {
+    if (guardSlot >= 0) gMapStart[guardSlot].store(0, std::memory_order_release);
+    if (data) ::munmap(const_cast<char*>(data), size_t(size));
+}
 
 qint64 IndexReader::BytesRead() { return gBytesRead.load(); }
 
@@ -191,12 +224,17 @@ qint64 IndexReader::size() const { return map_ ? map_->size : 0; }
 bool IndexReader::Bytes(qint64 at, int len, const char*& out) const {
     if (!map_ || at < 0 || len < 0 || len > kMaxRead || at + len > map_->size) return false;
     gBytesRead.fetch_add(len, std::memory_order_relaxed);
-    if (len > 0 && !CopyOut(bytes_.data(), map_->data + at, size_t(len))) return false;
-    out = bytes_.data();
+    out = len > 0 ? map_->data + at : "";
     return true;
 }
 
 IndexReader IndexOpen(const QString& path) { return IndexReader(MapIndex(path)); }
+
+void ForgetIndexMap(const QString& path) {
+    const std::lock_guard<std::mutex> lock(gKeptLock);
+    gKept.erase(std::remove_if(gKept.begin(), gKept.end(), [&](const KeptMap& k) { return k.path == path; }),
+                gKept.end());
+}
 
 bool IndexReadHead(const IndexReader& file, int part, IndexHead& head) {
     const char* bytes = nullptr;

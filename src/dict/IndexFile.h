@@ -50,12 +50,12 @@ struct IndexHead {
 struct IndexMap;
 
 // An index file open for reading: a read-only memory map of the file, which the
-// page cache holds (nothing of it is copied into the program's memory but the few
-// bytes a read asks for). The map of an unchanged file is kept for the next open,
-// so that a search costs no more than a look at the file's identity; a file that
-// changed (replaced, grown, cut or written: its inode, size or times differ) is
-// mapped anew, and a file cut while it is read fails the read instead of ending
-// the program. Opened by IndexOpen; a reader is not shared between threads.
+// page cache holds (nothing of it is copied into the program's memory). The map of
+// an unchanged file is kept for the next open; bytes written in place read as they
+// stand, a file replaced, grown or cut is mapped anew (its identity is asked again
+// at most every two seconds, and a build forgets the map), and where a file is cut
+// while a map of it is read, the bytes behind its new end read as zeros instead of
+// ending the program. Opened by IndexOpen; a reader is not shared between threads.
 class IndexReader {
 public:
     IndexReader() = default;  // no file: every read fails
@@ -79,13 +79,14 @@ public:
 
 private:
     std::shared_ptr<const IndexMap> map_;
-    mutable std::array<char, kMaxRead> bytes_{};  // the bytes of the last read
 };
 
 // Opens the index file at path for reading; not open when it cannot be read or is
 // not a regular file (a link, a pipe or a device in its place). Its bytes are still
 // untrusted: read them through IndexReadHead and ReadDictIndexRec.
 IndexReader IndexOpen(const QString& path);
+// Drops the kept map of the index at path (a build is about to write it anew).
+void ForgetIndexMap(const QString& path);
 
 // Reads the head of part 1 or 2 from an index file. False when the file is shorter
 // than the head, or the part's widths, count and positions do not describe areas

@@ -10,9 +10,40 @@ namespace {
 
 constexpr int32_t kMaxKeyRun = 1000;
 
-QString Item(char kind, int part, int32_t rec, int32_t entry, const QString& key) {
-    return QChar(kind) + QString::number(part) + "/" + QString::number(rec) + "/" + QString::number(entry) + "/" +
-           key + QChar(0);
+// Appends the number in decimal digits.
+void AppendNumber(QString& out, int64_t n) {
+    char16_t digits[24];
+    int at = 24;
+    const bool minus = n < 0;
+    uint64_t v = minus ? uint64_t(-(n + 1)) + 1 : uint64_t(n);
+    do {
+        digits[--at] = char16_t(u'0' + v % 10);
+        v /= 10;
+    } while (v);
+    if (minus) digits[--at] = u'-';
+    out.append(reinterpret_cast<const QChar*>(digits + at), 24 - at);
+}
+
+// Appends one result item: kind, part/record/entry/key, the place in a run of equal
+// keys (run > 0) and the closing character 0. Written into the result in place, as a
+// search makes it a thousand times over.
+void AppendItem(QString& out, char kind, int part, int32_t rec, int32_t entry, const char* key, int keyLen,
+                int32_t run = 0) {
+    out += QLatin1Char(kind);
+    AppendNumber(out, part);
+    out += QLatin1Char('/');
+    AppendNumber(out, rec);
+    out += QLatin1Char('/');
+    AppendNumber(out, entry);
+    out += QLatin1Char('/');
+    out += DecodeCp1252(key, keyLen);
+    if (run > 0) {
+        out += QChar(160);
+        out += QLatin1Char('[');
+        AppendNumber(out, run);
+        out += QLatin1Char(']');
+    }
+    out += QChar(0);
 }
 
 // Rounds (low + high) / 2 to the nearest whole number, halves to the even one.
@@ -62,9 +93,7 @@ QString IndexSearch(const QString& path, int part, const QString& term, bool exa
         for (int32_t r = low; r <= high; ++r) {
             if (!ReadDictIndexRec(file, head, r, key, keyLen, entry)) return result;
             if (exact && QByteArray::fromRawData(key, keyLen) != t) continue;
-            QString k = DecodeCp1252(key, keyLen);
-            if (high > low) k += QChar(160) + QString("[%1]").arg(r - low + 1);
-            result += Item('=', part, r, entry, k);
+            AppendItem(result, '=', part, r, entry, key, keyLen, high > low ? r - low + 1 : 0);
         }
         if (!result.isEmpty()) return result;
     }
@@ -79,7 +108,9 @@ QString IndexSearch(const QString& path, int part, const QString& term, bool exa
     }
     choice = head.RecCount < 1 ? 0 : std::clamp(choice, 1, head.RecCount);
     if (!ReadDictIndexRec(file, head, choice, key, keyLen, entry)) return {};
-    return Item('~', part, choice, entry, DecodeCp1252(key, keyLen));
+    QString nearest;
+    AppendItem(nearest, '~', part, choice, entry, key, keyLen);
+    return nearest;
 }
 
 bool IndexBrowseStep(const IndexReader& file, const IndexHead& head, int line, int middle, BrowseState& state,

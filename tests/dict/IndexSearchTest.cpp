@@ -98,11 +98,13 @@ TEST_F(DictIndexFixture, ASearchReadsOnlyTheBlocksItNeeds) {
 
 // The map of an index is kept from search to search, yet every search reads the file
 // as it stands: bytes written in place, a file cut under a reader that still holds
-// it (its reads fail, nothing ends the program) and a file built anew.
+// it (behind the new end it reads zeros, nothing ends the program) and a file built
+// anew.
 TEST_F(DictIndexFixture, EverySearchReadsTheIndexAsItStands) {
     MakeDictFile({{"Apfel"}, {"Baum"}, {"Dach"}});
     ASSERT_EQ(Index(), kIdxOk);
     const QString path = info_.IdxPath;
+    ASSERT_TRUE(QFile(path).resize(1024 * 1024));  // room for a cut far from the head
     EXPECT_EQ(IndexSearch(path, 1, "Baum", false), Items({"=1/2/2/Baum"}));
     {
         QFile f(path);
@@ -111,14 +113,14 @@ TEST_F(DictIndexFixture, EverySearchReadsTheIndexAsItStands) {
         ASSERT_GT(at, 0);
         ASSERT_TRUE(f.seek(at));
         ASSERT_EQ(f.write("Bast"), 4);
-        ASSERT_TRUE(f.resize(1024 * 1024));  // room for a cut far from the head
     }
     EXPECT_EQ(IndexSearch(path, 1, "Bast", false), Items({"=1/2/2/Bast"}));
     const IndexReader held = IndexOpen(path);
     ASSERT_EQ(held.size(), 1024 * 1024);
     ASSERT_TRUE(QFile(path).resize(kIdxHeadSize));
     const char* bytes = nullptr;
-    EXPECT_FALSE(held.Bytes(900 * 1024, 4, bytes));
+    ASSERT_TRUE(held.Bytes(900 * 1024, 4, bytes));
+    EXPECT_EQ(QByteArray(bytes, 4), QByteArray(4, '\0'));
     EXPECT_EQ(IndexSearch(path, 1, "Bast", false), QString());
     EXPECT_EQ(Index(), kIdxOutOfDate);
     ASSERT_EQ(Index(true), kIdxOk);
