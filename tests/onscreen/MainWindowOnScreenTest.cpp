@@ -12,6 +12,7 @@
 #include "platform/db/DbEngine.h"
 #include "render/styleedit/frmStyle.h"
 #include "render/styles/StyleFiles.h"
+#include "render/styles/Styles.h"
 #include "support/WindowShot.h"
 #include "vocdb/FileOptions.h"
 #include "vocdb/VocDb.h"
