@@ -115,6 +115,7 @@ set(FUZZ_LIB_SOURCES
   src/platform/fonts/FontPresence.cpp
   src/platform/fonts/FontResolver.cpp
   src/platform/fonts/LegacyTables.cpp
+  src/platform/fonts/LetterJoin.cpp
   src/platform/fonts/PdfText.cpp
   src/platform/fonts/ProgramFonts.cpp
   src/platform/fonts/ShownKeys.cpp
@@ -134,6 +135,7 @@ set(FUZZ_LIB_SOURCES
   src/platform/richtext/BoxText.cpp
   src/platform/richtext/RichTextBox.cpp
   src/platform/richtext/RtfDocument.cpp
+  src/platform/richtext/TypedMarks.cpp
   src/platform/richtext/WholeLetters.cpp
   src/render/AnswerCanon.cpp
   src/render/EditorState.cpp
