@@ -27,13 +27,6 @@ struct CodeRun {
     QString unicode;         // in reading order
 };
 
-FontSpec RunFont(const QTextCharFormat& f) {
-    FontSpec font;
-    font.Name = boxtext::FontNameOf(f);
-    font.Charset = f.intProperty(boxtext::kPropCharset);
-    font.Backwards = boxtext::BackwardsRun(f);
-    return font;
-}
 
 bool SameFont(const FontSpec& a, const FontSpec& b) {
     return a.Name == b.Name && a.Charset == b.Charset && a.Backwards == b.Backwards;
@@ -111,7 +104,7 @@ std::vector<std::vector<CodeRun>> SelectionLines(const QTextEdit* box) {
         std::vector<CodeRun> runs;
         for (const boxtext::BoxChar& ch : b.chars) {
             if (ch.docPos < from || ch.docPos >= to) continue;
-            const FontSpec font = RunFont(ch.format);
+            const FontSpec font = boxtext::FontOfRun(ch.format);
             if (runs.empty() || !SameFont(runs.back().font, font)) runs.push_back({font, ch.format, QString(), QString()});
             runs.back().codes += ch.code;
         }

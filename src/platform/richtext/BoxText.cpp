@@ -52,6 +52,14 @@ bool BackwardsRun(const QTextCharFormat& f) {
     return colour >= 0 && gBackwardsTest(colour);
 }
 
+FontSpec FontOfRun(const QTextCharFormat& f) {
+    FontSpec font;
+    font.Name = FontNameOf(f);
+    font.Charset = f.intProperty(kPropCharset);
+    font.Backwards = BackwardsRun(f);
+    return font;
+}
+
 bool HeldInDrawnOrder(const QTextCharFormat& f) { return !StoredMirrored(f) && BackwardsRun(f); }
 
 bool AnyMirrored(const QTextDocument* doc) {

@@ -44,6 +44,9 @@ BackwardsTest SetBackwardsTest(BackwardsTest test);
 bool WantsMirrored(const QTextCharFormat& f);
 // True when a run of this format is of a Backwards style.
 bool BackwardsRun(const QTextCharFormat& f);
+// The font of a run as the program names it: its name, character set and whether
+// its style is Backwards.
+FontSpec FontOfRun(const QTextCharFormat& f);
 // True when a run of this format is held in drawn order (a Backwards run that is not
 // held mirrored): its reading begins at its right end.
 bool HeldInDrawnOrder(const QTextCharFormat& f);

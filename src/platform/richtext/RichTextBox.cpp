@@ -53,13 +53,6 @@ using boxtext::kPropOffsetTwips;
 // The family that draws a run.
 QString FaceFamily(const QString& fontName, int charset) { return RunFace(fontName, charset).family; }
 
-FontSpec SpecOf(const QTextCharFormat& f) {
-    FontSpec fontSpec;
-    fontSpec.Name = FontNameOf(f);
-    fontSpec.Charset = f.intProperty(kPropCharset);
-    fontSpec.Backwards = boxtext::BackwardsRun(f);
-    return fontSpec;
-}
 
 void SetOffsetTwips(QTextCharFormat& f, int32_t twips) {
     f.setProperty(kPropOffsetTwips, twips);
@@ -807,7 +800,7 @@ void RichTextBox::keyPressEvent(QKeyEvent* e) {
         }
     }
     if (typed) {
-        const QString codes = CodesForTypedChar(SpecOf(textCursor().charFormat()), t[0]);
+        const QString codes = CodesForTypedChar(boxtext::FontOfRun(textCursor().charFormat()), t[0]);
         if (codes.isEmpty()) {
             e->accept();
             RefuseCharacters(t.left(1));
@@ -900,7 +893,7 @@ void RichTextBox::RemoveBesideCaret(bool after) {
 void RichTextBox::inputMethodEvent(QInputMethodEvent* e) {
     // Text an input method commits goes through the face at the caret as typed keys do.
     if (e->preeditString().isEmpty() && !e->commitString().isEmpty() && e->replacementLength() == 0) {
-        const UnicodeCodes u = CodesForText(SpecOf(textCursor().charFormat()), e->commitString());
+        const UnicodeCodes u = CodesForText(boxtext::FontOfRun(textCursor().charFormat()), e->commitString());
         if (!u.codes.isEmpty()) InsertCodes(u.codes);
         e->accept();
         RefuseCharacters(u.unencodable);
@@ -976,7 +969,7 @@ void RichTextBox::PasteUnicode(const QString& text) {
     // The text takes the face at the caret: pointed Hebrew and accented Greek
     // become the glyph font's letter and mark codes together, in the order the box
     // holds them; characters it has no code for are left out and named.
-    const FontSpec fontSpec = SpecOf(textCursor().charFormat());
+    const FontSpec fontSpec = boxtext::FontOfRun(textCursor().charFormat());
     QString codes, refused;
     // A NUL or another control character is never text.
     QString shown;

@@ -20,13 +20,6 @@ namespace {
 using boxtext::BoxChar;
 using boxtext::FaceOf;
 
-FontSpec SpecOfRun(const QTextCharFormat& f) {
-    FontSpec spec;
-    spec.Name = boxtext::FontNameOf(f);
-    spec.Charset = f.intProperty(boxtext::kPropCharset);
-    spec.Backwards = boxtext::BackwardsRun(f);
-    return spec;
-}
 
 LegacyEntry EntryOf(const BoxChar& ch, const QString& legacyName) {
     const ResolvedFace face = FaceOf(ch.format);
@@ -75,7 +68,7 @@ MarkOnLetter TypeMarksOnLetter(QTextEdit* box, const QString& marks) {
     QString codes;
     for (int k = first; k < end; ++k) codes += chars[size_t(k)].code;
     const QTextCharFormat format = chars[size_t(base)].format;
-    const JoinedLetter joined = JoinMarksOnLetter(SpecOfRun(format), codes, marks);
+    const JoinedLetter joined = JoinMarksOnLetter(boxtext::FontOfRun(format), codes, marks);
     if (joined.codes.isEmpty()) return joined.waits ? MarkOnLetter::Waits : MarkOnLetter::Refused;
 
     const QTextCharFormat typing = caret.charFormat();
